@@ -1,0 +1,26 @@
+#include "app/App.h"
+
+#include "app/PrefContainer.h"
+#include "platform/RuntimeException.h"
+
+App::App(int& argc, char** argv) : GuardedApplication(argc, argv)
+{
+}
+
+App::~App() = default;
+
+App& App::instance()
+{
+    auto* app = qobject_cast<App*>(QCoreApplication::instance());
+    return requireObject(app, "App");
+}
+
+PrefContainer& App::prefs() const
+{
+    return requireObject(mPrefs.get(), "App.mPrefs");
+}
+
+void App::setPrefs(std::unique_ptr<PrefContainer> store)
+{
+    mPrefs = std::move(store);
+}

@@ -1,0 +1,344 @@
+#include "app/PrefContainer.h"
+
+#include "app/Methods.h"
+#include "platform/FailureTrail.h"
+#include "platform/NumberText.h"
+#include "platform/SpecialFolder.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+QString foldName(const QString& name)
+{
+    return name.toUpper();
+}
+
+QString programFolderName()
+{
+    return QStringLiteral("Storyloom %1.0").arg(STORYLOOM_VERSION_MAJOR);
+}
+
+// The user's preferences folder, nil when the desktop has none or it does not exist.
+FolderItem userPreferencesFolder()
+{
+    const FolderItem folder(SpecialFolder::path(SpecialFolder::Kind::Preferences));
+    return folder.Directory() ? folder : FolderItem();
+}
+
+std::int32_t colourComponent(const QStringList& fields, int index)
+{
+    const double value = index < fields.size() ? val(fields.at(index)) : 0;
+    return std::clamp(NumberText::toInt32(value), 0, 255);
+}
+
+} // namespace
+
+PrefContainer::PrefContainer(const QString& fileName) : mFileName(fileName)
+{
+    Clear();
+}
+
+void PrefContainer::SetPrefFileName(const QString& name)
+{
+    mFileName = name;
+}
+
+QString PrefContainer::GetPrefFileName() const
+{
+    return mFileName;
+}
+
+void PrefContainer::Read()
+{
+    withTrail("PrefContainer.Read", [&] {
+        if (Methods::PreferenceFile.isNull() || mFileName.isEmpty())
+            return;
+        QFile file(Methods::PreferenceFile.AbsolutePath());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::Utf8);
+        while (!in.atEnd())
+            DecodePreference(in.readLine());
+    });
+}
+
+void PrefContainer::Write()
+{
+    withTrail("PrefContainer.Write", [&] {
+        if (mFileName.isEmpty())
+            return;
+        const FolderItem preferences = userPreferencesFolder();
+        if (Methods::PreferenceFile.isNull() && preferences) {
+            const FolderItem programFolder = preferences.Child(programFolderName());
+            if (!programFolder.Exists())
+                programFolder.CreateAsFolder();
+        }
+        if (preferences) {
+            const FolderItem programFolder = preferences.Child(programFolderName());
+            if (programFolder.Exists())
+                Methods::PreferenceFile = programFolder.Child(QStringLiteral("Prefs.dat"));
+        } else {
+            requireObject(Methods::MacApplicationFolder.isNull() ? nullptr : &Methods::MacApplicationFolder,
+                          "Methods.MacApplicationFolder");
+            Methods::PreferenceFile = Methods::MacApplicationFolder.Child(QStringLiteral("Prefs.dat"));
+        }
+        if (Methods::PreferenceFile.isNull())
+            return;
+
+        // Written whole to a temporary file and renamed over the old one, so a failed write keeps the
+        // old preferences instead of leaving none.
+        QSaveFile file(Methods::PreferenceFile.AbsolutePath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+            throw RuntimeException::io(QStringLiteral("Cannot write ") + file.fileName() + QStringLiteral(": ")
+                                       + file.errorString());
+        QByteArray content;
+        for (std::int32_t i = 0; i < mNumPrefs; ++i)
+            content += EncodePreference(i).toUtf8() + '\n';
+        if (file.write(content) != content.size() || !file.commit())
+            throw RuntimeException::io(QStringLiteral("Cannot write ") + file.fileName() + QStringLiteral(": ")
+                                       + file.errorString());
+    });
+}
+
+QString PrefContainer::Get(const QString& name) const
+{
+    return GetNthValue(FindPrefIndex(name));
+}
+
+void PrefContainer::Put(const QString& name, const QString& value)
+{
+    const std::int32_t index = FindPrefIndex(name);
+    if (index >= 0)
+        SetNthValue(index, value);
+    else
+        AppendValue(name, value);
+}
+
+bool PrefContainer::Exists(const QString& name) const
+{
+    return FindPrefIndex(name) >= 0;
+}
+
+void PrefContainer::Clear()
+{
+    mPrefNames.clear();
+    mPrefValues.clear();
+    mNumPrefs = 0;
+    mFoldedIndex.clear();
+}
+
+void PrefContainer::Delete(const QString& name)
+{
+    DeleteNth(FindPrefIndex(name));
+}
+
+void PrefContainer::PutBoolean(const QString& name, bool flag)
+{
+    PutInteger(name, flag ? 1 : 0);
+}
+
+void PrefContainer::PutDouble(const QString& name, double number)
+{
+    PutString(name, QString::number(number, 'g', 17));
+}
+
+void PrefContainer::PutInteger(const QString& name, std::int32_t number)
+{
+    PutString(name, QString::number(number));
+}
+
+void PrefContainer::PutString(const QString& name, const QString& value)
+{
+    Put(name, value);
+}
+
+void PrefContainer::PutDate(const QString& name, const QDateTime& date)
+{
+    const QDate day = date.date();
+    const QTime time = date.time();
+    PutString(name, QStringLiteral("%1,%2,%3,%4,%5,%6")
+                        .arg(day.year())
+                        .arg(day.month())
+                        .arg(day.day())
+                        .arg(time.hour())
+                        .arg(time.minute())
+                        .arg(time.second()));
+}
+
+void PrefContainer::PutColor(const QString& name, const QColor& colour)
+{
+    PutString(name, QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+}
+
+void PrefContainer::PutFolderItem(const QString& name, const FolderItem& file)
+{
+    if (file.isNull())
+        throw RuntimeException::nilObject(QStringLiteral("PutFolderItem"));
+    PutString(name, file.AbsolutePath());
+}
+
+bool PrefContainer::GetBoolean(const QString& name) const
+{
+    return GetInteger(name) != 0;
+}
+
+double PrefContainer::GetDouble(const QString& name) const
+{
+    return val(GetString(name));
+}
+
+std::int32_t PrefContainer::GetInteger(const QString& name) const
+{
+    return NumberText::toInt32(val(GetString(name)));
+}
+
+QString PrefContainer::GetString(const QString& name) const
+{
+    return Get(name);
+}
+
+QColor PrefContainer::GetColor(const QString& name) const
+{
+    const QStringList fields = GetString(name).split(QLatin1Char(','));
+    return QColor(colourComponent(fields, 0), colourComponent(fields, 1), colourComponent(fields, 2));
+}
+
+QDateTime PrefContainer::GetDate(const QString& name) const
+{
+    const QStringList fields = GetString(name).split(QLatin1Char(','));
+    const auto field = [&](int index) -> qint64 {
+        return index < fields.size() ? NumberText::toInt32(val(fields.at(index))) : 0;
+    };
+    // Components outside their ranges carry into their neighbours, as the date type's arithmetic does.
+    const qint64 months = field(0) * 12 + (field(1) - 1);
+    const QDate firstOfMonth(static_cast<int>(months / 12 - (months % 12 < 0 ? 1 : 0)),
+                             static_cast<int>((months % 12 + 12) % 12) + 1, 1);
+    const QDateTime start(firstOfMonth, QTime(0, 0));
+    return start.addDays(field(2) - 1).addSecs(field(3) * 3600 + field(4) * 60 + field(5));
+}
+
+FolderItem PrefContainer::GetFolderItem(const QString& name) const
+{
+    return FolderItem::fromAbsolutePath(GetString(name));
+}
+
+std::int32_t PrefContainer::FindPrefIndex(const QString& name) const
+{
+    return mFoldedIndex.value(foldName(name), -1);
+}
+
+void PrefContainer::DeleteNth(std::int32_t index)
+{
+    if (index < 0 || index >= mNumPrefs)
+        return;
+    mPrefNames.removeAt(index);
+    mPrefValues.removeAt(index);
+    --mNumPrefs;
+    rebuildIndex();
+}
+
+std::int32_t PrefContainer::NumPrefs() const
+{
+    return mNumPrefs;
+}
+
+QString PrefContainer::GetNthName(std::int32_t index) const
+{
+    return index >= 0 && index < mNumPrefs ? mPrefNames.at(index) : QString();
+}
+
+QString PrefContainer::GetNthValue(std::int32_t index) const
+{
+    return index >= 0 && index < mNumPrefs ? mPrefValues.at(index) : QString();
+}
+
+void PrefContainer::SetNthValue(std::int32_t index, const QString& value)
+{
+    if (index >= 0 && index < mNumPrefs)
+        mPrefValues[index] = value;
+}
+
+FolderItem PrefContainer::PrefLocation() const
+{
+    return {};
+}
+
+void PrefContainer::AppendValue(const QString& name, const QString& value)
+{
+    if (Exists(name))
+        return;
+    mPrefNames.append(name);
+    mPrefValues.append(value);
+    mFoldedIndex.insert(foldName(name), mNumPrefs);
+    ++mNumPrefs;
+}
+
+QString PrefContainer::EncodePreference(std::int32_t index) const
+{
+    return EncodeString(GetNthName(index)) + QStringLiteral(" = ") + EncodeString(GetNthValue(index));
+}
+
+void PrefContainer::DecodePreference(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#')))
+        return;
+    const qsizetype separator = trimmed.indexOf(QLatin1Char('='));
+    if (separator < 0)
+        return;
+    Put(DecodeString(trimmed.left(separator).trimmed()), DecodeString(trimmed.mid(separator + 1).trimmed()));
+}
+
+QString PrefContainer::EncodeString(const QString& text) const
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (c == QLatin1Char('%') || c == QLatin1Char('=') || code == 127 || code <= 32)
+            result += EncodedChar(c);
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString PrefContainer::DecodeString(const QString& text) const
+{
+    QString result = text;
+    qsizetype scan = 0;
+    while ((scan = result.indexOf(QLatin1Char('%'), scan)) >= 0) {
+        const QString escape = result.mid(scan, 3);
+        const QString decoded = DecodedChar(escape);
+        result.replace(scan, escape.size(), decoded);
+        scan += decoded.size();
+    }
+    return result;
+}
+
+QString PrefContainer::EncodedChar(QChar character) const
+{
+    return QStringLiteral("%") + QStringLiteral("%1").arg(character.unicode(), 2, 16, QLatin1Char('0')).right(2).toUpper();
+}
+
+QString PrefContainer::DecodedChar(const QString& escape) const
+{
+    // A malformed escape (fewer than two hexadecimal digits) is kept as it stands.
+    const auto isHex = [](QChar c) { return QStringView(u"0123456789abcdefABCDEF").contains(c); };
+    if (escape.size() != 3 || !isHex(escape.at(1)) || !isHex(escape.at(2)))
+        return escape;
+    return QString(QChar(escape.mid(1).toUShort(nullptr, 16)));
+}
+
+void PrefContainer::rebuildIndex()
+{
+    mFoldedIndex.clear();
+    for (std::int32_t i = 0; i < mNumPrefs; ++i)
+        mFoldedIndex.insert(foldName(mPrefNames.at(i)), i);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/FolderItem.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The ordered store of every application and document setting as name and value texts, kept in the
+// text file "Prefs.dat". Names match ignoring letter case and keep the spelling they were first stored
+// under. A case-folded index sits beside the ordered lists because look-ups run on every cell paint.
+class PrefContainer
+{
+public:
+    explicit PrefContainer(const QString& fileName);
+    virtual ~PrefContainer() = default;
+
+    virtual void SetPrefFileName(const QString& name);
+    virtual QString GetPrefFileName() const;
+
+    virtual void Read();
+    virtual void Write();
+
+    virtual QString Get(const QString& name) const;
+    virtual void Put(const QString& name, const QString& value);
+    virtual bool Exists(const QString& name) const;
+    virtual void Clear();
+    virtual void Delete(const QString& name);
+
+    virtual void PutBoolean(const QString& name, bool flag);
+    virtual void PutDouble(const QString& name, double number);
+    virtual void PutInteger(const QString& name, std::int32_t number);
+    virtual void PutString(const QString& name, const QString& value);
+    virtual void PutDate(const QString& name, const QDateTime& date);
+    virtual void PutColor(const QString& name, const QColor& colour);
+    virtual void PutFolderItem(const QString& name, const FolderItem& file);
+
+    virtual bool GetBoolean(const QString& name) const;
+    virtual double GetDouble(const QString& name) const;
+    virtual std::int32_t GetInteger(const QString& name) const;
+    virtual QString GetString(const QString& name) const;
+    virtual QColor GetColor(const QString& name) const;
+    virtual QDateTime GetDate(const QString& name) const;
+    virtual FolderItem GetFolderItem(const QString& name) const;
+
+protected:
+    virtual std::int32_t FindPrefIndex(const QString& name) const;
+    virtual void DeleteNth(std::int32_t index);
+    virtual std::int32_t NumPrefs() const;
+    virtual QString GetNthName(std::int32_t index) const;
+    virtual QString GetNthValue(std::int32_t index) const;
+    virtual void SetNthValue(std::int32_t index, const QString& value);
+    virtual FolderItem PrefLocation() const;
+    virtual void AppendValue(const QString& name, const QString& value);
+    virtual QString EncodePreference(std::int32_t index) const;
+    virtual void DecodePreference(const QString& line);
+    virtual QString EncodeString(const QString& text) const;
+    virtual QString DecodeString(const QString& text) const;
+    virtual QString EncodedChar(QChar character) const;
+    virtual QString DecodedChar(const QString& escape) const;
+
+    QString mFileName;
+    QStringList mPrefNames;
+    QStringList mPrefValues;
+    std::int32_t mNumPrefs = 0;
+
+private:
+    void rebuildIndex();
+
+    QHash<QString, std::int32_t> mFoldedIndex;
+};

@@ -1,0 +1,10 @@
+#include "app/App.h"
+#include "app/PrefContainer.h"
+
+int main(int argc, char** argv)
+{
+    App app(argc, argv);
+    app.setPrefs(std::make_unique<PrefContainer>(QStringLiteral("Prefs")));
+    app.prefs().Read();
+    return 0;
+}

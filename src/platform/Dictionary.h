@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/RuntimeException.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// The framework's Dictionary with text keys compared ignoring letter case. A key keeps the spelling
+// under which it was first stored; entries keep their insertion order. Looking up a missing key with
+// Value() raises KeyNotFound, as the Parts expect; Lookup() gives a default instead.
+template <typename V>
+class Dictionary
+{
+public:
+    bool HasKey(const QString& key) const { return mIndex.contains(fold(key)); }
+
+    const V& Value(const QString& key) const
+    {
+        const auto it = mIndex.constFind(fold(key));
+        if (it == mIndex.constEnd())
+            throw RuntimeException::keyNotFound(key);
+        return mEntries.at(*it).second;
+    }
+
+    V Lookup(const QString& key, const V& fallback) const
+    {
+        const auto it = mIndex.constFind(fold(key));
+        return it == mIndex.constEnd() ? fallback : mEntries.at(*it).second;
+    }
+
+    void setValue(const QString& key, V value)
+    {
+        const QString folded = fold(key);
+        if (const auto it = mIndex.constFind(folded); it != mIndex.constEnd()) {
+            mEntries[*it].second = std::move(value);
+            return;
+        }
+        mIndex.insert(folded, mEntries.size());
+        mEntries.append({key, std::move(value)});
+    }
+
+    void Remove(const QString& key)
+    {
+        const auto it = mIndex.constFind(fold(key));
+        if (it == mIndex.constEnd())
+            throw RuntimeException::keyNotFound(key);
+        mEntries.removeAt(*it);
+        reindex();
+    }
+
+    void Clear()
+    {
+        mEntries.clear();
+        mIndex.clear();
+    }
+
+    qsizetype Count() const { return mEntries.size(); }
+    const QString& Key(qsizetype index) const { return mEntries.at(checked(index)).first; }
+    const V& ValueAt(qsizetype index) const { return mEntries.at(checked(index)).second; }
+
+    QStringList Keys() const
+    {
+        QStringList keys;
+        keys.reserve(mEntries.size());
+        for (const auto& entry : mEntries)
+            keys << entry.first;
+        return keys;
+    }
+
+private:
+    static QString fold(const QString& key) { return key.toCaseFolded(); }
+
+    qsizetype checked(qsizetype index) const
+    {
+        if (index < 0 || index >= mEntries.size())
+            throw RuntimeException::outOfBounds(QString::number(index));
+        return index;
+    }
+
+    void reindex()
+    {
+        mIndex.clear();
+        for (qsizetype i = 0; i < mEntries.size(); ++i)
+            mIndex.insert(fold(mEntries.at(i).first), i);
+    }
+
+    QList<std::pair<QString, V>> mEntries;
+    QHash<QString, qsizetype> mIndex;
+};

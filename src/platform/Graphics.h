@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+#include <memory>
+
+class Picture;
+
+// The drawing state of a picture, kept between calls as the framework keeps it: colour, pen, font
+// name, fractional size and styles. Lines and rectangles are drawn without antialiasing in the framework's
+// pixel geometry (a rectangle outline of w x h covers exactly w x h pixels); strings are drawn at their
+// baseline.
+class Graphics
+{
+public:
+    explicit Graphics(QImage& target);
+    ~Graphics();
+
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    QColor ForeColor = Qt::black;
+    int PenWidth = 1;
+    int PenHeight = 1;
+    QString TextFont = QStringLiteral("System");
+    double TextSize = 12; // pixels
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+
+    int Width() const;
+    int Height() const;
+
+    void DrawLine(int x1, int y1, int x2, int y2);
+    void DrawRect(int x, int y, int width, int height);
+    void FillRect(int x, int y, int width, int height);
+    void DrawOval(int x, int y, int width, int height);
+    void FillOval(int x, int y, int width, int height);
+    void DrawRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight);
+    void FillRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight);
+    void ClearRect(int x, int y, int width, int height);
+
+    void DrawString(const QString& text, double x, double y);
+    double StringWidth(const QString& text);
+    double TextHeight();
+    double TextAscent();
+
+    void DrawPicture(Picture& picture, int x, int y);
+    void DrawPicture(Picture& picture, int x, int y, int width, int height, int sourceX, int sourceY,
+                     int sourceWidth, int sourceHeight);
+    void drawImage(const QImage& image, int x, int y);
+
+    QColor Pixel(int x, int y);
+    void setPixel(int x, int y, const QColor& colour);
+
+    // The font the state describes, sized so that TextSize is pixels on a 72 dpi picture.
+    QFont currentFont() const;
+
+    // Ends the painter so the picture's pixels can be read; the next call begins it again.
+    void flush();
+
+private:
+    QPainter& painter();
+    QPen currentPen() const;
+
+    QImage& mTarget;
+    std::unique_ptr<QPainter> mPainter;
+};
+
+// The font family the program calls "System": the desktop's general font.
+QString systemFontFamily();

@@ -1,0 +1,115 @@
+#include "platform/NumberText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace NumberText {
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+double hexValue(QStringView digits)
+{
+    double result = 0;
+    for (const QChar c : digits) {
+        const int digit = QStringView(QStringLiteral("0123456789abcdef")).indexOf(c.toLower());
+        if (digit < 0)
+            break;
+        result = result * 16 + digit;
+    }
+    return result;
+}
+
+// The longest prefix that reads as a decimal number, or empty.
+QStringView decimalPrefix(QStringView text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    if (i < text.size() && text[i] == QLatin1Char('.'))
+        for (++i; i < text.size() && isDigit(text[i]);)
+            ++i;
+    if (i == digitsStart || (i == digitsStart + 1 && text[digitsStart] == QLatin1Char('.')))
+        return {};
+    if (i < text.size() && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        qsizetype e = i + 1;
+        if (e < text.size() && (text[e] == QLatin1Char('-') || text[e] == QLatin1Char('+')))
+            ++e;
+        if (e < text.size() && isDigit(text[e])) {
+            while (e < text.size() && isDigit(text[e]))
+                ++e;
+            i = e;
+        }
+    }
+    return text.left(i);
+}
+
+template <typename Int>
+Int saturatingTruncate(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double truncated = std::trunc(value);
+    if (truncated <= static_cast<double>(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::min();
+    if (truncated >= static_cast<double>(std::numeric_limits<Int>::max()))
+        return std::numeric_limits<Int>::max();
+    return static_cast<Int>(truncated);
+}
+
+} // namespace
+
+double val(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && (text[start] == QLatin1Char(' ') || text[start] == QLatin1Char('\t')))
+        ++start;
+    const QStringView rest = text.mid(start);
+    if (rest.startsWith(QLatin1String("&h"), Qt::CaseInsensitive))
+        return hexValue(rest.mid(2));
+    const QStringView number = decimalPrefix(rest);
+    if (number.isEmpty())
+        return 0;
+    bool ok = false;
+    const double value = number.toString().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+std::int32_t toInt32(double value)
+{
+    return saturatingTruncate<std::int32_t>(value);
+}
+
+std::int64_t toInt64(double value)
+{
+    return saturatingTruncate<std::int64_t>(value);
+}
+
+QString formatFixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    const double scale = std::pow(10.0, decimals);
+    // The nudge absorbs the binary error of values such as 0.125 stored as 0.12499999...
+    const double magnitude = std::floor(std::fabs(value) * scale + 0.5 + 1e-9);
+    const double rounded = std::copysign(magnitude / scale, value);
+    QString text = QString::number(rounded, 'f', decimals);
+    if (magnitude == 0 && text.startsWith(QLatin1Char('-')))
+        text.remove(0, 1);
+    return text;
+}
+
+QString Format(double value, QStringView pattern)
+{
+    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
+    return formatFixed(value, decimals);
+}
+
+} // namespace NumberText

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+
+class Graphics;
+
+// An off-screen picture at 72 pixels per inch, so that a font of size N is N pixels high and an inch
+// is 72 pixels. Drawn on through graphics(); image() hands out what has been drawn so far.
+class Picture
+{
+public:
+    Picture(int width, int height);
+    explicit Picture(const QImage& image);
+    ~Picture();
+
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    int Width() const { return mImage.width(); }
+    int Height() const { return mImage.height(); }
+
+    Graphics& graphics();
+    // Ends any drawing in progress and returns the pixels.
+    const QImage& image();
+
+    // "White is transparent": when set, white pixels are left out wherever this picture is drawn.
+    bool Transparent = false;
+
+    static constexpr int dotsPerInch = 72;
+
+private:
+    friend class Graphics;
+
+    QImage mImage;
+    std::unique_ptr<Graphics> mGraphics;
+};

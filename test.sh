@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test offscreen; non-zero on any failure.
+set -euo pipefail
+source "$(dirname "$0")/scripts/setup.sh"
+storyloom_install_packages
+storyloom_build "$STORYLOOM_ROOT/build/test" Debug -DSTORYLOOM_BENCHMARKS=ON
+export QT_QPA_PLATFORM=offscreen
+cd "$STORYLOOM_ROOT/build/test"
+ctest --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Every test program runs in a sandbox: the special folders and the XDG folders point into one temporary
+// folder that is removed at exit, so no test can touch the real home folder. Yielding is off so that long
+// loops run straight through.
+namespace TestEnvironment {
+
+// Call first in main, before the application object exists.
+void prepareProcess();
+// Call once the application object exists.
+void prepareApplication();
+
+// The temporary root of this test program; each test makes its own sub-folders here.
+QString sandboxRoot();
+// A new empty folder inside the sandbox.
+QString makeFolder(const QString& name);
+
+} // namespace TestEnvironment
