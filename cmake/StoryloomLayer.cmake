@@ -29,9 +29,10 @@ function(storyloom_layer name)
 endfunction()
 
 # One test program per layer: every tests/<layer>/*.cpp, run by CTest under the offscreen platform.
-function(storyloom_layer_tests name)
+function(storyloom_layer_tests_in name)
     cmake_parse_arguments(TESTS "" "MAIN" "DEPENDS" ${ARGN})
-    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
     if(NOT test_sources)
         return()
     endif()

@@ -21,6 +21,9 @@ public:
     PrefContainer& prefs() const;
     void setPrefs(std::unique_ptr<PrefContainer> store);
 
+    // Makes the preference store filled with the defaults of a first run (the store is read afterwards).
+    void MakePreferences();
+
 private:
     std::unique_ptr<PrefContainer> mPrefs;
 };
