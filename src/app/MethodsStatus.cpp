@@ -1,0 +1,9 @@
+#include "app/MethodsStatus.h"
+
+namespace Methods {
+
+void ShowStatusBar(bool)
+{
+}
+
+} // namespace Methods

@@ -1,0 +1,13 @@
+#include "app/MethodsWindows.h"
+
+namespace Methods {
+
+void hideFloating()
+{
+}
+
+void showFloating()
+{
+}
+
+} // namespace Methods

@@ -1,0 +1,10 @@
+#include "app/UtilityModule.h"
+
+namespace UtilityModule {
+
+QString convertText(const QString& text)
+{
+    return text;
+}
+
+} // namespace UtilityModule
