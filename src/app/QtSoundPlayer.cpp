@@ -1,0 +1,26 @@
+#include "app/QtSoundPlayer.h"
+
+#include "resources/SoundResources.h"
+
+#include <QAudioDevice>
+#include <QFile>
+#include <QMediaDevices>
+#include <QUrl>
+
+bool QtSoundPlayer::load(const QString& name)
+{
+    const QString path = SoundResources::path(name);
+    if (!QFile::exists(path) || QMediaDevices::audioOutputs().isEmpty())
+        return false;
+    auto effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl(QStringLiteral("qrc") + path));
+    mEffects[name] = std::move(effect);
+    return true;
+}
+
+void QtSoundPlayer::play(const QString& name)
+{
+    // A clip that the backend later fails to decode reports an error status and stays silent.
+    if (const auto found = mEffects.find(name); found != mEffects.end())
+        found->second->play();
+}
