@@ -1,0 +1,21 @@
+#include "app/MainWindowLink.h"
+
+namespace {
+
+std::unique_ptr<MainWindowLink>& installedLink()
+{
+    static std::unique_ptr<MainWindowLink> link;
+    return link;
+}
+
+} // namespace
+
+MainWindowLink* MainWindowLink::current()
+{
+    return installedLink().get();
+}
+
+void MainWindowLink::install(std::unique_ptr<MainWindowLink> link)
+{
+    installedLink() = std::move(link);
+}
