@@ -19,3 +19,13 @@ void MainWindowLink::install(std::unique_ptr<MainWindowLink> link)
 {
     installedLink() = std::move(link);
 }
+
+QWidget* MainWindowLink::currentWindow()
+{
+    return current() ? current()->window() : nullptr;
+}
+
+StatusBarSurface* MainWindowLink::currentStatusBar()
+{
+    return current() ? current()->StatusBar() : nullptr;
+}

@@ -25,4 +25,8 @@ public:
     static MainWindowLink* current();
     // Replaces the installed link; null removes it.
     static void install(std::unique_ptr<MainWindowLink> link);
+
+    // The main window and its status bar through the installed link; null while there is none.
+    static QWidget* currentWindow();
+    static StatusBarSurface* currentStatusBar();
 };

@@ -17,12 +17,6 @@
 namespace Methods {
 namespace {
 
-QWidget* mainWindow()
-{
-    auto* link = MainWindowLink::current();
-    return link ? link->window() : nullptr;
-}
-
 // Visits every palette, reading their number afresh on each pass because a yield may open or close one.
 void forEachPalette(const std::function<void(QWidget&)>& visit)
 {
@@ -35,7 +29,7 @@ void forEachPalette(const std::function<void(QWidget&)>& visit)
 
 void centreOnMainWindow(QWidget& window)
 {
-    const QWidget* main = mainWindow();
+    const QWidget* main = MainWindowLink::currentWindow();
     if (!main || main == &window)
         return;
     if (!window.testAttribute(Qt::WA_Resized))
@@ -147,7 +141,7 @@ void showWindow(QWidget* window, bool modal)
 void closeWindows()
 {
     withTrail("Methods.closeWindows", [] {
-        const QWidget* main = mainWindow();
+        const QWidget* main = MainWindowLink::currentWindow();
         for (const QPointer<QWidget>& window : openWindowsFrontFirst()) {
             if (window && window != main)
                 window->close();
