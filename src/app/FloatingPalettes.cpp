@@ -33,5 +33,5 @@ QWidget* FloatingPalettes::at(int index)
 {
     const auto& open = palettes();
     return index >= 0 && index < static_cast<int>(open.size()) ? open[static_cast<std::size_t>(index)].data()
-                                                                : nullptr;
+                                                               : nullptr;
 }

@@ -38,7 +38,7 @@ SoundPlayer& soundPlayer()
 QString interfaceSoundName(const QString& name)
 {
     static const QString names[] = {
-        QStringLiteral("click"), QStringLiteral("click2"), QStringLiteral("popler"),
+        QStringLiteral("click"),  QStringLiteral("click2"),  QStringLiteral("popler"),
         QStringLiteral("rattle"), QStringLiteral("console"),
     };
     for (const QString& sound : names)

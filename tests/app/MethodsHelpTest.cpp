@@ -1,5 +1,5 @@
-#include "app/Methods.h"
 #include "app/MethodsHelp.h"
+#include "app/Methods.h"
 #include "app/MethodsSounds.h"
 #include "app/StatusBarSurface.h"
 #include "app/UtilityModuleDrawing.h"
@@ -79,10 +79,10 @@ TEST_F(HelpPanel, bandsAndTopEdgeFollowTheirColourTable)
         QColor colour;
     };
     const Row rows[] = {
-        {0, {212, 212, 114}}, {1, {221, 221, 140}}, {2, {235, 235, 178}},  // top edge
-        {3, {246, 246, 213}}, {7, {253, 253, 218}},                        // upper band, r = y / 8
-        {8, {237, 237, 186}},                                              // split row: lower band
-        {16, {239, 239, 197}}, {19, {239, 239, 199}},                      // lower band, r = 8 / y
+        {0, {212, 212, 114}},  {1, {221, 221, 140}},  {2, {235, 235, 178}}, // top edge
+        {3, {246, 246, 213}},  {7, {253, 253, 218}},                        // upper band, r = y / 8
+        {8, {237, 237, 186}},                                               // split row: lower band
+        {16, {239, 239, 197}}, {19, {239, 239, 199}},                       // lower band, r = 8 / y
     };
     const QImage panel = panelFor("A|b", 300, 20);
     ASSERT_EQ(panel.size(), QSize(300, 20));
@@ -129,7 +129,7 @@ TEST_F(HelpPanel, drawsOnlyTheFirstTwoFieldsFromTheLeftMargin)
         const char* sameAs;
     };
     const Case cases[] = {
-        {"Outline - ", "Outline - |"},                        // no "|": the whole text as heading
+        {"Outline - ", "Outline - |"},                               // no "|": the whole text as heading
         {"Outline - |Your steps.|Hidden", "Outline - |Your steps."}, // a third field is never drawn
     };
     for (const auto& c : cases) {
@@ -144,7 +144,8 @@ TEST_F(HelpPanel, drawsOnlyTheFirstTwoFieldsFromTheLeftMargin)
 
 TEST_F(HelpPanel, textTooWideForTheBarShrinksUntilItFits)
 {
-    const QString wide = "Step Cards - |Drag the cards to reorder the steps of your outline and click to edit.";
+    const QString wide =
+        "Step Cards - |Drag the cards to reorder the steps of your outline and click to edit.";
     const int width = 250;
     const auto [first, last] = inkColumns(panelFor(wide, width));
     EXPECT_GE(first, 7);
@@ -194,6 +195,19 @@ TEST(CheckWidth, largestSizeThatFitsOrOne)
     }
 }
 
+struct ShownMessage
+{
+    QString title;
+    QString heading;
+    QString explanation;
+    int icon;
+    QString button;
+    QWidget* parent;
+    bool secondButton;
+
+    bool operator==(const ShownMessage&) const = default;
+};
+
 class UserGuide : public ::testing::Test
 {
 protected:
@@ -203,9 +217,7 @@ protected:
             [this](const FolderItem& document) { opened << document.AbsolutePath(); },
             [this](const QString& title, const QString& heading, const QString& explanation, int icon,
                    const QString& button, QWidget* parent, bool secondButton) {
-                messages << QStringList{title, heading, explanation, QString::number(icon), button,
-                                        secondButton ? "two buttons" : "one button"};
-                parents << parent;
+                messages.push_back({title, heading, explanation, icon, button, parent, secondButton});
                 return true;
             },
         };
@@ -219,8 +231,7 @@ protected:
     InstalledMainWindowLink link;
     QWidget main;
     QStringList opened;
-    QList<QStringList> messages;
-    QList<QWidget*> parents;
+    std::vector<ShownMessage> messages;
 };
 
 TEST_F(UserGuide, opensTheGuideBesideTheApplication)
@@ -231,18 +242,22 @@ TEST_F(UserGuide, opensTheGuideBesideTheApplication)
     file.close();
     Methods::showHelpFile();
     EXPECT_EQ(opened, QStringList{guide});
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(UserGuide, missingGuideIsReportedOncePerRequest)
 {
-    const QStringList expected{"Help File Unavailable", "User Guide could not be found",
-                               "Please contact Storyloom Support.", "0", "&OK", "one button"};
+    const ShownMessage expected{"Help File Unavailable",
+                                "User Guide could not be found",
+                                "Please contact Storyloom Support.",
+                                0,
+                                "&OK",
+                                &main,
+                                false};
     Methods::showHelpFile();
-    Methods::MacApplicationFolder = FolderItem();
+    Methods::MacApplicationFolder = FolderItem(); // no application folder at all: the guide is missing too
     Methods::showHelpFile();
-    EXPECT_EQ(messages, QList<QStringList>({expected, expected}));
-    EXPECT_EQ(parents, QList<QWidget*>({&main, &main}));
+    EXPECT_EQ(messages, std::vector<ShownMessage>({expected, expected}));
     EXPECT_TRUE(opened.isEmpty());
 }
 

@@ -1,5 +1,5 @@
-#include "app/App.h"
 #include "app/MethodsSounds.h"
+#include "app/App.h"
 #include "app/PrefContainer.h"
 #include "app/QtSoundPlayer.h"
 #include "app/SoundPlayer.h"
@@ -70,7 +70,10 @@ TEST_F(InterfaceSounds, playsOnlyKnownNamesWhilePreferenceIsOn)
     const Case cases[] = {
         {false, {"click", "rattle"}, {}, {}},
         {true, {"", "beep", "click 2", "clicks"}, {}, {}},
-        {true, {"Click2", "CONSOLE", "popler"}, {"click2", "console", "popler"}, {"click2", "console", "popler"}},
+        {true,
+         {"Click2", "CONSOLE", "popler"},
+         {"click2", "console", "popler"},
+         {"click2", "console", "popler"}},
         {true, {"rattle", "Rattle", "click"}, {"rattle", "click"}, {"rattle", "rattle", "click"}},
     };
     for (const auto& c : cases) {

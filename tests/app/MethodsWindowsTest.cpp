@@ -1,10 +1,10 @@
-#include "app/FloatingPalettes.h"
-#include "app/Methods.h"
 #include "app/MethodsWindows.h"
-#include "platform/FlagGuard.h"
-#include "support/TestEnvironment.h"
 #include "ExpectTrail.h"
 #include "FakeMainWindowLink.h"
+#include "app/FloatingPalettes.h"
+#include "app/Methods.h"
+#include "platform/FlagGuard.h"
+#include "support/TestEnvironment.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -53,7 +53,7 @@ TEST(ShowWindow, centresOnTheMainWindowDroppingTheFractionOnce)
         QPoint topLeft;
     };
     const Case cases[] = {
-        {{100, 50, 781, 600}, {400, 300}, {290, 200}},  // 100 + 390.5 - 200 = 290.5
+        {{100, 50, 781, 600}, {400, 300}, {290, 200}},   // 100 + 390.5 - 200 = 290.5
         {{-300, -20, 501, 201}, {200, 100}, {-149, 30}}, // partly off the screen, never clamped
         {{10, 10, 300, 200}, {500, 400}, {-90, -90}},
     };
@@ -141,8 +141,8 @@ TEST(CloseWindows, closesEveryOtherWindowOnceAndKeepsThoseThatRefuse)
     CountingWindow first;
     CountingWindow refusing(true);
     CountingWindow hiddenPalette;
-    for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&first),
-                            static_cast<QWidget*>(&refusing)})
+    for (QWidget* window :
+         {static_cast<QWidget*>(&main), static_cast<QWidget*>(&first), static_cast<QWidget*>(&refusing)})
         window->show();
 
     Methods::closeWindows();

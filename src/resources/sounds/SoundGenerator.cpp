@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -44,8 +43,8 @@ void addTone(Samples& out, double start, double seconds, double fromHz, double t
 }
 
 // A burst of noise through a one-pole low-pass (brightness 0..1, 1 = unfiltered), decaying quickly.
-void addNoiseBurst(Samples& out, double start, double seconds, double brightness, double level,
-                   double decay, std::uint32_t seed)
+void addNoiseBurst(Samples& out, double start, double seconds, double brightness, double level, double decay,
+                   std::uint32_t seed)
 {
     const auto first = static_cast<std::size_t>(start * sampleRate);
     const auto count = static_cast<std::size_t>(seconds * sampleRate);
@@ -59,45 +58,57 @@ void addNoiseBurst(Samples& out, double start, double seconds, double brightness
     }
 }
 
-Samples click()
+struct Tone
 {
-    Samples out = silence(0.03);
-    addNoiseBurst(out, 0, 0.03, 0.6, 0.7, 0.003, 7);
-    addTone(out, 0, 0.03, 2200, 1800, 0.3, 0.004);
-    return out;
-}
+    double start, seconds, fromHz, toHz, level, decay;
+};
 
-Samples click2()
+struct NoiseBurst
 {
-    Samples out = silence(0.08);
-    addNoiseBurst(out, 0, 0.02, 0.8, 0.5, 0.002, 11);
-    addTone(out, 0, 0.04, 3200, 3000, 0.3, 0.006);
-    addNoiseBurst(out, 0.04, 0.02, 0.8, 0.4, 0.002, 13);
-    addTone(out, 0.04, 0.04, 3800, 3600, 0.25, 0.006);
-    return out;
-}
+    double start, seconds, brightness, level, decay;
+    std::uint32_t seed;
+};
 
-Samples console()
+struct Recipe
 {
-    Samples out = silence(0.3);
-    addTone(out, 0, 0.3, 660, 660, 0.35, 0.08);
-    addTone(out, 0.09, 0.21, 990, 990, 0.3, 0.07);
-    return out;
-}
+    const char* name;
+    double seconds;
+    std::vector<Tone> tones;
+    std::vector<NoiseBurst> bursts;
+};
 
-Samples popler()
+// Eight dry ticks, each a little softer than the one before.
+std::vector<NoiseBurst> rattleTicks()
 {
-    Samples out = silence(0.2);
-    addTone(out, 0, 0.2, 300, 1400, 0.6, 0.05);
-    addNoiseBurst(out, 0, 0.01, 0.5, 0.3, 0.002, 17);
-    return out;
-}
-
-Samples rattle()
-{
-    Samples out = silence(0.26);
+    std::vector<NoiseBurst> ticks;
     for (int tick = 0; tick < 8; ++tick)
-        addNoiseBurst(out, tick * 0.03, 0.03, 0.45, 0.6 - tick * 0.05, 0.004, 23u + static_cast<unsigned>(tick));
+        ticks.push_back(
+            {tick * 0.03, 0.03, 0.45, 0.6 - tick * 0.05, 0.004, 23u + static_cast<unsigned>(tick)});
+    return ticks;
+}
+
+const std::vector<Recipe>& recipes()
+{
+    static const std::vector<Recipe> all = {
+        {"click", 0.03, {{0, 0.03, 2200, 1800, 0.3, 0.004}}, {{0, 0.03, 0.6, 0.7, 0.003, 7}}},
+        {"click2",
+         0.08,
+         {{0, 0.04, 3200, 3000, 0.3, 0.006}, {0.04, 0.04, 3800, 3600, 0.25, 0.006}},
+         {{0, 0.02, 0.8, 0.5, 0.002, 11}, {0.04, 0.02, 0.8, 0.4, 0.002, 13}}},
+        {"console", 0.3, {{0, 0.3, 660, 660, 0.35, 0.08}, {0.09, 0.21, 990, 990, 0.3, 0.07}}, {}},
+        {"popler", 0.2, {{0, 0.2, 300, 1400, 0.6, 0.05}}, {{0, 0.01, 0.5, 0.3, 0.002, 17}}},
+        {"rattle", 0.26, {}, rattleTicks()},
+    };
+    return all;
+}
+
+Samples synthesise(const Recipe& recipe)
+{
+    Samples out = silence(recipe.seconds);
+    for (const Tone& t : recipe.tones)
+        addTone(out, t.start, t.seconds, t.fromHz, t.toHz, t.level, t.decay);
+    for (const NoiseBurst& b : recipe.bursts)
+        addNoiseBurst(out, b.start, b.seconds, b.brightness, b.level, b.decay, b.seed);
     return out;
 }
 
@@ -114,9 +125,9 @@ bool writeWav(const std::filesystem::path& path, const Samples& samples)
     file.write("RIFF", 4);
     putLittleEndian(file, 36 + dataBytes, 4);
     file.write("WAVEfmt ", 8);
-    putLittleEndian(file, 16, 4);             // format chunk size
-    putLittleEndian(file, 1, 2);              // PCM
-    putLittleEndian(file, 1, 2);              // mono
+    putLittleEndian(file, 16, 4); // format chunk size
+    putLittleEndian(file, 1, 2);  // PCM
+    putLittleEndian(file, 1, 2);  // mono
     putLittleEndian(file, sampleRate, 4);
     putLittleEndian(file, sampleRate * 2, 4); // bytes per second
     putLittleEndian(file, 2, 2);              // bytes per frame
@@ -139,12 +150,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::filesystem::path folder(argv[1]);
-    const std::pair<const char*, std::function<Samples()>> sounds[] = {
-        {"click", click}, {"click2", click2}, {"console", console}, {"popler", popler}, {"rattle", rattle},
-    };
-    for (const auto& [name, make] : sounds) {
-        if (!writeWav(folder / name, make())) {
-            std::fprintf(stderr, "cannot write %s\n", (folder / name).c_str());
+    for (const Recipe& recipe : recipes()) {
+        if (!writeWav(folder / recipe.name, synthesise(recipe))) {
+            std::fprintf(stderr, "cannot write %s\n", (folder / recipe.name).c_str());
             return 1;
         }
     }
