@@ -2,13 +2,14 @@
 
 #include "app/SoundPlayer.h"
 
+#include <QPointer>
 #include <QSoundEffect>
 
 #include <map>
-#include <memory>
 
 // Plays the embedded interface sounds through Qt Multimedia. Without an audio output nothing loads, so
-// a machine with no sound plays nothing rather than failing.
+// a machine with no sound plays nothing rather than failing. The sounds belong to the application object,
+// so they go with it rather than outliving the audio backend.
 class QtSoundPlayer : public SoundPlayer
 {
 public:
@@ -16,5 +17,5 @@ public:
     void play(const QString& name) override;
 
 private:
-    std::map<QString, std::unique_ptr<QSoundEffect>> mEffects;
+    std::map<QString, QPointer<QSoundEffect>> mEffects;
 };

@@ -8,7 +8,10 @@
 #include "resources/SoundResources.h"
 
 #include <QFile>
+#include <QSoundEffect>
 #include <QStringList>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,18 @@ TEST(InterfaceSoundResources, everySoundIsAnEmbeddedPcmWaveClip)
         EXPECT_NE(samples.count('\0'), samples.size()) << "a clip of pure silence";
         EXPECT_NE(wav, previous);
         previous = wav;
+    }
+}
+
+TEST(InterfaceSoundResources, qtMultimediaDecodesEverySound)
+{
+    for (const char* name : {"click", "click2", "console", "popler", "rattle"}) {
+        SCOPED_TRACE(name);
+        QSoundEffect effect;
+        effect.setSource(QUrl(QStringLiteral("qrc") + SoundResources::path(name)));
+        // Decoding runs on the backend's own schedule, with or without an audio device.
+        QTRY_VERIFY_WITH_TIMEOUT(effect.status() != QSoundEffect::Loading, 5000);
+        EXPECT_EQ(effect.status(), QSoundEffect::Ready);
     }
 }
 
