@@ -41,7 +41,8 @@ void centreOnMainWindow(QWidget& window)
     window.setGeometry(left, top, window.width(), window.height());
 }
 
-// Ends the modal loop once the window is hidden (closing hides it) or destroyed.
+// Ends the modal loop once the window is hidden (closing hides it) or destroyed. A spontaneous hide is the
+// desktop minimising the window, which leaves it open.
 class ModalEnd : public QObject
 {
 public:
@@ -54,7 +55,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Hide && !event->spontaneous())
             mLoop.quit();
         return false;
     }
