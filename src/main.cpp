@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/MethodsSounds.h"
 #include "app/PrefContainer.h"
 
 int main(int argc, char** argv)
@@ -6,5 +7,6 @@ int main(int argc, char** argv)
     App app(argc, argv);
     app.setPrefs(std::make_unique<PrefContainer>(QStringLiteral("Prefs")));
     app.prefs().Read();
+    Methods::setDisplayFont();
     return 0;
 }

@@ -1,13 +1,170 @@
 #include "app/MethodsWindows.h"
 
+#include "app/FloatingPalettes.h"
+#include "app/MainWindowLink.h"
+#include "app/Methods.h"
+#include "app/UtilityModuleWindows.h"
+#include "platform/EventYield.h"
+#include "platform/FailureTrail.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
 namespace Methods {
+namespace {
+
+// Visits every palette, reading their number afresh on each pass because a yield may open or close one.
+void forEachPalette(const std::function<void(QWidget&)>& visit)
+{
+    for (int i = 0; i < FloatingPalettes::count(); ++i) {
+        if (QWidget* palette = FloatingPalettes::at(i))
+            visit(*palette);
+        yieldToEventLoop();
+    }
+}
+
+void centreOnMainWindow(QWidget& window)
+{
+    const QWidget* main = MainWindowLink::currentWindow();
+    if (!main || main == &window)
+        return;
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
+    // Halves kept exact; the fraction is dropped once, at the end.
+    const QRect hub = main->geometry();
+    const int left = static_cast<int>(hub.x() + hub.width() / 2.0 - window.width() / 2.0);
+    const int top = static_cast<int>(hub.y() + hub.height() / 2.0 - window.height() / 2.0);
+    window.setGeometry(left, top, window.width(), window.height());
+}
+
+// Ends the modal loop once the window is hidden (closing hides it) or destroyed. A spontaneous hide is the
+// desktop minimising the window, which leaves it open.
+class ModalEnd : public QObject
+{
+public:
+    ModalEnd(QWidget& window, QEventLoop& loop) : mLoop(loop)
+    {
+        window.installEventFilter(this);
+        connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            mLoop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& mLoop;
+};
+
+void showModally(QWidget& window)
+{
+    // Qt takes a new modality only while the window is hidden.
+    window.hide();
+    const Qt::WindowModality previous = window.windowModality();
+    window.setWindowModality(Qt::ApplicationModal);
+    QPointer<QWidget> alive(&window);
+    {
+        QEventLoop loop;
+        const ModalEnd end(window, loop);
+        window.show();
+        if (window.isVisible())
+            loop.exec(QEventLoop::DialogExec);
+    }
+    if (alive)
+        alive->setWindowModality(previous);
+}
+
+// Application windows a user would call open: popups, tool tips and the desktop are not.
+bool isOpenWindow(const QWidget* widget)
+{
+    switch (widget->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+    case Qt::SplashScreen:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Open windows with the active one first; Qt keeps no stacking order for the rest.
+QList<QPointer<QWidget>> openWindowsFrontFirst()
+{
+    QList<QPointer<QWidget>> windows;
+    if (QWidget* active = QApplication::activeWindow(); active && isOpenWindow(active))
+        windows << active;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != QApplication::activeWindow() && isOpenWindow(widget))
+            windows << widget;
+    return windows;
+}
+
+} // namespace
 
 void hideFloating()
 {
+    withTrail("Methods.hideFloating", [] {
+        forEachPalette([](QWidget& palette) {
+            if (palette.isVisible())
+                palette.hide();
+        });
+    });
 }
 
 void showFloating()
 {
+    withTrail("Methods.showFloating", [] { forEachPalette([](QWidget& palette) { palette.show(); }); });
+}
+
+void showWindow(QWidget* window, bool modal)
+{
+    withTrail("Methods.showWindow", [&] {
+        QWidget& shown = requireObject(window, "window");
+        centreOnMainWindow(shown);
+        if (modal)
+            showModally(shown);
+        else
+            shown.show();
+    });
+}
+
+void closeWindows()
+{
+    withTrail("Methods.closeWindows", [] {
+        const QWidget* main = MainWindowLink::currentWindow();
+        for (const QPointer<QWidget>& window : openWindowsFrontFirst()) {
+            if (window && window != main)
+                window->close();
+            yieldToEventLoop();
+        }
+    });
+}
+
+void setProxyIcon(bool force)
+{
+    withTrail("Methods.setProxyIcon", [&] {
+        if (windowModified == ProjectModified && !force)
+            return;
+        auto& link = requireObject(MainWindowLink::current(), "main window");
+        QWidget& main = requireObject(link.window(), "main window");
+        UtilityModule::SetWindowModified(main);
+        if (const FolderItem document = link.Document())
+            UtilityModule::SetProxyAlias(main, document);
+        else
+            UtilityModule::SetProxyCreatorAndType(main);
+        windowModified = ProjectModified;
+    });
 }
 
 } // namespace Methods

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+// The open floating palettes (find, spell check, thesaurus, symbols, auto-complete), in the order they
+// joined. A palette joins when it is made and leaves when it is destroyed; hiding it keeps it here.
+class FloatingPalettes
+{
+public:
+    static void join(QWidget* palette);
+
+    // Read afresh on every pass of a walk: palettes may come and go while the walk yields.
+    static int count();
+    static QWidget* at(int index);
+};
