@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FolderItem.h"
+#include "platform/SystemInformation.h"
 #include "platform/TextEncoding.h"
 
 #include <QByteArray>
@@ -85,8 +86,10 @@ FolderItem GetFolderItemFromFSRef(const FSRef* reference);
 // Whether the item is the user's Trash or lies inside it.
 bool IsInsideTrash(const FolderItem& item);
 
-// Four lines, "label TAB TAB value": OS version, RAM size, CPU type and CPU speed.
+// Four lines, "label TAB TAB value": OS version, RAM size, CPU type and CPU speed ("Unknown" where the
+// machine does not say).
 QString GetSystemInformation();
+QString GetSystemInformation(const SystemInformation::Facts& facts);
 
 // ---- Desktop glue: windows, messages, platform tests ----
 
