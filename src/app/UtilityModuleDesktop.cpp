@@ -136,7 +136,7 @@ QString GetStringFromCFString(std::int32_t reference)
 
 QString GetFontPSName(const QString& fontName)
 {
-    return withTrail("Utilities.GetFontPSName", [&] {
+    return withTrail("Utilities.GetFontPSName", [&]() -> QString {
         const QString name = postScriptName(fontName);
         return name.isEmpty() ? QStringLiteral("Error: #") + QString::number(fontNotFoundStatus) : name;
     });
