@@ -25,7 +25,8 @@ int leadingHex(QStringView digits)
 
 QString hexDigits(int value, int places)
 {
-    return QString(QString(places - 1, QLatin1Char('0')) + QString::number(value, 16).toUpper()).right(places);
+    return QString(QString(places - 1, QLatin1Char('0')) + QString::number(value, 16).toUpper())
+        .right(places);
 }
 
 // The user's own date formats, and the short one with the century written out, which is how most people
@@ -82,8 +83,9 @@ std::int32_t GetLineSpacingFromString(const QString& text)
 QString GetElementAsString(std::int32_t code)
 {
     return withTrail("Utilities.GetElementAsString", [&] {
-        static const std::array<const char*, 8> names{"General",       "Scene Heading", "Action",     "Character",
-                                                      "Parenthetical", "Dialogue",      "Transition", "Shot"};
+        static const std::array<const char*, 8> names{"General",    "Scene Heading", "Action",
+                                                      "Character",  "Parenthetical", "Dialogue",
+                                                      "Transition", "Shot"};
         return QString::fromLatin1(code >= 0 && code < 8 ? names[static_cast<std::size_t>(code)] : "Action");
     });
 }
@@ -100,7 +102,7 @@ QString GetBooleanStringFromValue(const QVariant& value)
     return withTrail("Utilities.GetBooleanStringFromValue", [&] {
         bool isInteger = false;
         const bool yes = value.typeId() == QMetaType::Bool ? value.toBool()
-                                                            : value.toLongLong(&isInteger) == 1 && isInteger;
+                                                           : value.toLongLong(&isInteger) == 1 && isInteger;
         return yes ? QStringLiteral("Yes") : QStringLiteral("No");
     });
 }
@@ -160,8 +162,8 @@ QString GetDateSecondsString(const QString& dateText)
         QDate date = parseUserDate(dateText);
         if (!date.isValid()) {
             const QStringList fields = dateText.split(QLatin1Char('/'));
-            date = parseUserDate(fields.value(1) + QLatin1Char('/') + fields.value(0) + QLatin1Char('/')
-                                 + fields.value(2));
+            date = parseUserDate(fields.value(1) + QLatin1Char('/') + fields.value(0) + QLatin1Char('/') +
+                                 fields.value(2));
         }
         // Whole seconds of local wall-clock time since 1 January 1904, as the framework's dates count.
         const std::int64_t seconds = date.isValid() ? QDate(1904, 1, 1).daysTo(date) * 86400 : 0;

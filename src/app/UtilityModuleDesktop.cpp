@@ -57,8 +57,9 @@ QString postScriptName(const QString& family)
     FcChar8* value = nullptr;
     bool sameFamily = false;
     for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
-        sameFamily = sameFamily
-            || QString::fromUtf8(reinterpret_cast<const char*>(value)).compare(family, Qt::CaseInsensitive) == 0;
+        sameFamily =
+            sameFamily ||
+            QString::fromUtf8(reinterpret_cast<const char*>(value)).compare(family, Qt::CaseInsensitive) == 0;
     if (sameFamily && FcPatternGetString(match, FC_POSTSCRIPT_NAME, 0, &value) == FcResultMatch)
         psName = QString::fromUtf8(reinterpret_cast<const char*>(value));
     FcPatternDestroy(match);
@@ -92,14 +93,16 @@ QString GetSystemInformation(const SystemInformation::Facts& facts)
         return QLatin1String(label) + QStringLiteral("\t\t") + value + QLatin1Char('\n');
     };
     // Megabytes of 1000 x 1048576 bytes make the report's "GB", as the report has always counted them.
-    const QString ram = unknownOr(facts.ramBytes.has_value(),
-                                  NumberText::Format(static_cast<double>(facts.ramBytes.value_or(0)) / 1048576000.0,
-                                                     u"0.00") + QStringLiteral(" GB"));
-    const QString speed = unknownOr(facts.cpuHz.has_value(),
-                                    NumberText::Format(facts.cpuHz.value_or(0) / 1e9, u"0.00") + QStringLiteral(" GHz"));
-    return line("OS Version:", unknownOr(!facts.osVersion.isEmpty(), facts.osVersion))
-        + line("RAM Size:", ram) + line("CPU Type:", unknownOr(!facts.cpuType.isEmpty(), facts.cpuType))
-        + line("CPU Speed:", speed);
+    const QString ram = unknownOr(
+        facts.ramBytes.has_value(),
+        NumberText::Format(static_cast<double>(facts.ramBytes.value_or(0)) / 1048576000.0, u"0.00") +
+            QStringLiteral(" GB"));
+    const QString speed =
+        unknownOr(facts.cpuHz.has_value(),
+                  NumberText::Format(facts.cpuHz.value_or(0) / 1e9, u"0.00") + QStringLiteral(" GHz"));
+    return line("OS Version:", unknownOr(!facts.osVersion.isEmpty(), facts.osVersion)) +
+           line("RAM Size:", ram) + line("CPU Type:", unknownOr(!facts.cpuType.isEmpty(), facts.cpuType)) +
+           line("CPU Speed:", speed);
 }
 
 std::int32_t CreateCFString(const QString& text)
@@ -142,13 +145,9 @@ QString GetFontPSName(const QString& fontName)
     });
 }
 
-FSRef::FSRef() : mData(std::make_shared<QByteArray>(fsRefSize, '\0'))
-{
-}
+FSRef::FSRef() : mData(std::make_shared<QByteArray>(fsRefSize, '\0')) {}
 
-FSRef::FSRef(std::shared_ptr<QByteArray> data) : mData(std::move(data))
-{
-}
+FSRef::FSRef(std::shared_ptr<QByteArray> data) : mData(std::move(data)) {}
 
 ::FolderItem FSRef::FolderItem() const
 {
@@ -181,8 +180,8 @@ bool IsInsideTrash(const FolderItem& item)
             throw RuntimeException::nilObject(QStringLiteral("FolderItem"));
         // Whole path components: a sibling such as ".../Trash2" is not inside the Trash.
         const QString path = item.ShellPath();
-        return path.compare(trash, Qt::CaseInsensitive) == 0
-            || path.startsWith(trash + QLatin1Char('/'), Qt::CaseInsensitive);
+        return path.compare(trash, Qt::CaseInsensitive) == 0 ||
+               path.startsWith(trash + QLatin1Char('/'), Qt::CaseInsensitive);
     });
 }
 

@@ -34,8 +34,8 @@ QStringList desktopLanguages()
 
 bool isNoLanguage(const QString& identifier)
 {
-    return identifier.isEmpty() || identifier.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0
-        || identifier.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0;
+    return identifier.isEmpty() || identifier.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+           identifier.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0;
 }
 
 struct LanguageEncoding
@@ -185,7 +185,8 @@ QString CreateCanonicalLanguageIdentifierFromString(const QString& identifier)
         // region only where it is not the language's usual one (pt-BR, de-AT, but pl, ru).
         if (locale.language() == QLocale::Chinese) {
             const bool traditional = locale.script() == QLocale::TraditionalChineseScript;
-            return QString(QStringLiteral("zh-") + (traditional ? QLatin1String("Hant") : QLatin1String("Hans")));
+            return QString(QStringLiteral("zh-") +
+                           (traditional ? QLatin1String("Hant") : QLatin1String("Hans")));
         }
         return locale.bcp47Name();
     });

@@ -32,8 +32,9 @@ void DrawGradient(Graphics& g, int top, int count, const QColor& start, const QC
 {
     withTrail("Utilities.DrawGradient", [&] {
         for (int i = 0; count > 0 && i <= count; ++i) {
-            g.ForeColor = QColor(blend(start.red(), end.red(), i, count), blend(start.green(), end.green(), i, count),
-                                 blend(start.blue(), end.blue(), i, count));
+            g.ForeColor =
+                QColor(blend(start.red(), end.red(), i, count), blend(start.green(), end.green(), i, count),
+                       blend(start.blue(), end.blue(), i, count));
             drawRow(g, top + i, left, left, width);
         }
         // The edge line of a full-width band starts at column 0 even when the band starts elsewhere.

@@ -48,9 +48,8 @@ bool isAlphaUpper(const QString& character)
 bool hasAlpha(const QString& text)
 {
     return withTrail("Utilities.hasAlpha", [&] {
-        return std::any_of(text.begin(), text.end(), [](QChar c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        });
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); });
     });
 }
 

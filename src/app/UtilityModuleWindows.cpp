@@ -42,9 +42,8 @@ bool winTargetOS()
 
 void DisplayMessage(const QString& title, const QString& message, QWidget* parent)
 {
-    withTrail("Utilities.DisplayMessage", [&] {
-        Methods::showMsgBox(title, title, message, 0, QStringLiteral("&OK"), parent, false);
-    });
+    withTrail("Utilities.DisplayMessage",
+              [&] { Methods::showMsgBox(title, title, message, 0, QStringLiteral("&OK"), parent, false); });
 }
 
 void BringToFront(QWidget* window)
@@ -65,9 +64,8 @@ bool isMinimized(QWidget* window)
 
 void SetWindowModified(QWidget* window)
 {
-    withTrail("Utilities.setWindowModified", [&] {
-        requireObject(window, "window").setWindowModified(Methods::ProjectModified);
-    });
+    withTrail("Utilities.setWindowModified",
+              [&] { requireObject(window, "window").setWindowModified(Methods::ProjectModified); });
 }
 
 void SetProxyAlias(QWidget* window, const FolderItem& item)
@@ -99,7 +97,8 @@ bool IsRowVisible(const QTreeView* list, int row, int first)
         if (rowHeight <= 0)
             return false;
         const int visible = NumberText::toInt32(static_cast<double>(view.height()) / rowHeight);
-        const std::int64_t offset = static_cast<std::int64_t>(row) - (first == -1 ? scrollPositionOf(view) : first);
+        const std::int64_t offset =
+            static_cast<std::int64_t>(row) - (first == -1 ? scrollPositionOf(view) : first);
         return offset >= 0 && offset <= visible;
     });
 }

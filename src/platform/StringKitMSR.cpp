@@ -9,7 +9,8 @@ void MSR::Add(const QString& search, const QString& replacement)
     if (search.isEmpty())
         return;
     auto& bucket = mBuckets[search.front().unicode()];
-    const auto same = std::find_if(bucket.begin(), bucket.end(), [&](const Entry& e) { return e.search == search; });
+    const auto same =
+        std::find_if(bucket.begin(), bucket.end(), [&](const Entry& e) { return e.search == search; });
     if (same != bucket.end())
         same->replacement = replacement;
     else

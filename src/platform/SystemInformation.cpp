@@ -39,8 +39,8 @@ Facts fromProc(const QString& cpuinfo, const QString& meminfo, const QString& os
     if (ok)
         facts.cpuHz = megahertz * 1e6;
     // "MemTotal:  16318496 kB"
-    const std::int64_t kilobytes = field(meminfo, {QLatin1String("MemTotal")}).section(QLatin1Char(' '), 0, 0)
-                                       .toLongLong(&ok);
+    const std::int64_t kilobytes =
+        field(meminfo, {QLatin1String("MemTotal")}).section(QLatin1Char(' '), 0, 0).toLongLong(&ok);
     if (ok)
         facts.ramBytes = kilobytes * 1024;
     return facts;

@@ -123,9 +123,8 @@ public:
             output.append(buffer, out - buffer);
             if (result != static_cast<size_t>(-1) || errno == E2BIG)
                 continue;
-            const qsizetype refused =
-                std::min<qsizetype>(encoding ? utf8Length(static_cast<unsigned char>(*in)) : 1,
-                                    static_cast<qsizetype>(inLeft));
+            const qsizetype refused = std::min<qsizetype>(
+                encoding ? utf8Length(static_cast<unsigned char>(*in)) : 1, static_cast<qsizetype>(inLeft));
             onRefused(QByteArrayView(in, refused));
             in += refused;
             inLeft -= static_cast<size_t>(refused);
@@ -204,10 +203,11 @@ QString TextEncoding::convert(QStringView text) const
     // Runs the encoding has are read back from its bytes; a character it lacks goes in as itself.
     QString result;
     QByteArray pending;
-    IconvHandle(converter.constData(), "UTF-8").run(text.toUtf8(), pending, true, [&](QByteArrayView refused) {
-        result += decode(pending);
-        pending.clear();
-        result += QString::fromUtf8(refused);
-    });
+    IconvHandle(converter.constData(), "UTF-8")
+        .run(text.toUtf8(), pending, true, [&](QByteArrayView refused) {
+            result += decode(pending);
+            pending.clear();
+            result += QString::fromUtf8(refused);
+        });
     return result + decode(pending);
 }

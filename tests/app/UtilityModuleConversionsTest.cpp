@@ -9,8 +9,8 @@ using namespace UtilityModule;
 TEST(UtilityModuleConversions, alignmentWordsAndCodes)
 {
     const std::pair<QString, std::int32_t> read[] = {
-        {"Left", 0}, {"center", 1}, {"RIGHT", 2}, {"Full", 3}, {"justified", 3},
-        {"centre", 0}, {"Center ", 0}, {"", 0},
+        {"Left", 0},      {"center", 1}, {"RIGHT", 2},   {"Full", 3},
+        {"justified", 3}, {"centre", 0}, {"Center ", 0}, {"", 0},
     };
     for (const auto& [word, code] : read)
         EXPECT_EQ(GetAlignmentFromString(word), code) << word.toStdString();
@@ -23,18 +23,20 @@ TEST(UtilityModuleConversions, alignmentWordsAndCodes)
 
 TEST(UtilityModuleConversions, lineSpacingElementNamesAndNumberWords)
 {
-    const std::pair<QString, std::int32_t> spacings[] = {{"1", 0}, {"1.5", 1}, {"3", 2}, {"2", 0}, {"1.0", 0}, {"", 0}};
+    const std::pair<QString, std::int32_t> spacings[] = {{"1", 0}, {"1.5", 1}, {"3", 2},
+                                                         {"2", 0}, {"1.0", 0}, {"", 0}};
     for (const auto& [text, code] : spacings)
         EXPECT_EQ(GetLineSpacingFromString(text), code) << text.toStdString();
 
     const std::pair<std::int32_t, QString> elements[] = {
-        {0, "General"}, {1, "Scene Heading"}, {2, "Action"}, {3, "Character"}, {4, "Parenthetical"},
-        {5, "Dialogue"}, {6, "Transition"}, {7, "Shot"}, {8, "Action"}, {-1, "Action"},
+        {0, "General"},  {1, "Scene Heading"}, {2, "Action"}, {3, "Character"}, {4, "Parenthetical"},
+        {5, "Dialogue"}, {6, "Transition"},    {7, "Shot"},   {8, "Action"},    {-1, "Action"},
     };
     for (const auto& [code, name] : elements)
         EXPECT_EQ(GetElementAsString(code), name) << code;
 
-    const std::pair<std::int32_t, QString> words[] = {{1, "one"}, {5, "five"}, {10, "ten"}, {0, ""}, {11, ""}, {-3, ""}};
+    const std::pair<std::int32_t, QString> words[] = {{1, "one"}, {5, "five"}, {10, "ten"},
+                                                      {0, ""},    {11, ""},    {-3, ""}};
     for (const auto& [number, word] : words)
         EXPECT_EQ(GetNumToWord(number), word) << number;
 }
@@ -42,13 +44,15 @@ TEST(UtilityModuleConversions, lineSpacingElementNamesAndNumberWords)
 TEST(UtilityModuleConversions, yesAndNo)
 {
     const std::pair<QString, bool> texts[] = {
-        {"True", true}, {"Yes", true}, {"yes", true}, {"1", false}, {"No", false}, {"False", false}, {"", false},
+        {"True", true}, {"Yes", true},    {"yes", true}, {"1", false},
+        {"No", false},  {"False", false}, {"", false},
     };
     for (const auto& [text, flag] : texts)
         EXPECT_EQ(GetBooleanFromString(text), flag) << text.toStdString();
 
     const std::pair<QVariant, QString> values[] = {
-        {true, "Yes"}, {false, "No"}, {1, "Yes"}, {0, "No"}, {2, "No"}, {QString("x"), "No"}, {QVariant(), "No"},
+        {true, "Yes"}, {false, "No"},        {1, "Yes"},         {0, "No"},
+        {2, "No"},     {QString("x"), "No"}, {QVariant(), "No"},
     };
     for (const auto& [value, text] : values)
         EXPECT_EQ(GetBooleanStringFromValue(value), text) << value.toString().toStdString();
@@ -93,8 +97,8 @@ TEST(UtilityModuleConversions, coloursToHexAndBack)
 TEST(UtilityModuleConversions, marginsBelowAQuarterInchBecomeAQuarterInch)
 {
     const std::pair<QString, QString> cases[] = {
-        {"0.1", "0.25"}, {".2\"", "0.25"}, {"0", "0"}, {"0.25", "0.25"}, {"-0.1", "-0.1"},
-        {"1.50", "1.50"}, {"abc", "abc"}, {"0.100", "0.25"},
+        {"0.1", "0.25"},  {".2\"", "0.25"}, {"0", "0"},     {"0.25", "0.25"},
+        {"-0.1", "-0.1"}, {"1.50", "1.50"}, {"abc", "abc"}, {"0.100", "0.25"},
     };
     for (const auto& [margin, result] : cases)
         EXPECT_EQ(validateMargin(margin), result) << margin.toStdString();

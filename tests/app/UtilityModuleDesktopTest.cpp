@@ -15,7 +15,8 @@ namespace {
 class FolderOverride
 {
 public:
-    FolderOverride(SpecialFolder::Kind kind, const QString& path) : mKind(kind), mOld(SpecialFolder::path(kind))
+    FolderOverride(SpecialFolder::Kind kind, const QString& path)
+        : mKind(kind), mOld(SpecialFolder::path(kind))
     {
         SpecialFolder::setOverride(kind, path);
     }
@@ -108,7 +109,8 @@ TEST(UtilityModuleDesktop, systemInformationLinesLabelsAndUnits)
 {
     const auto facts = SystemInformation::fromProc(
         QStringLiteral("processor\t: 0\nmodel name\t: Test CPU 9000\ncpu MHz\t\t: 2000.000\n"),
-        QStringLiteral("MemTotal:        2097151 kB\nMemFree:  1 kB\n"), QStringLiteral("Debian GNU/Linux 12"));
+        QStringLiteral("MemTotal:        2097151 kB\nMemFree:  1 kB\n"),
+        QStringLiteral("Debian GNU/Linux 12"));
     EXPECT_EQ(GetSystemInformation(facts), QStringLiteral("OS Version:\t\tDebian GNU/Linux 12\n"
                                                           "RAM Size:\t\t2.05 GB\n"
                                                           "CPU Type:\t\tTest CPU 9000\n"

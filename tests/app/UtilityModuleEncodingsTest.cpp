@@ -96,8 +96,9 @@ TEST_F(UtilityModuleEncodings, checkEncodingKeepsTheNumberOfCharacters)
 
     // A conversion that writes some characters as two: each such character becomes the first of them.
     const auto expanding = [](const QString& text) {
-        return QString(text).replace(QStringLiteral("ﬀ"), QStringLiteral("ff")).replace(QStringLiteral("😀"),
-                                                                                       QStringLiteral(":)"));
+        return QString(text)
+            .replace(QStringLiteral("ﬀ"), QStringLiteral("ff"))
+            .replace(QStringLiteral("😀"), QStringLiteral(":)"));
     };
     EXPECT_EQ(UtilityModule::keepCharacterCount("aﬀb", expanding), "afb");
     EXPECT_EQ(UtilityModule::keepCharacterCount("x😀yﬀ", expanding), "x:yf");
@@ -107,12 +108,21 @@ TEST_F(UtilityModuleEncodings, checkEncodingKeepsTheNumberOfCharacters)
 TEST_F(UtilityModuleEncodings, charsetNamesForTheHtmlHeader)
 {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {0, "utf-8"},           {1252, "iso-8859-1"},      {1250, "windows-1250"}, {1257, "windows-1257"},
-        {874, "windows-874"},   {10029, "x-mac-ce"},      {10000, "iso-8859-1"},  {1361, "iso-8859-1"},
-        {10007, "x-mac-cyrillic"}, {10082, "x-mac-croatian"}, {437, "iso-8859-1"},
+        {0, "utf-8"},
+        {1252, "iso-8859-1"},
+        {1250, "windows-1250"},
+        {1257, "windows-1257"},
+        {874, "windows-874"},
+        {10029, "x-mac-ce"},
+        {10000, "iso-8859-1"},
+        {1361, "iso-8859-1"},
+        {10007, "x-mac-cyrillic"},
+        {10082, "x-mac-croatian"},
+        {437, "iso-8859-1"},
     };
     for (const auto& [codePage, charset] : cases)
-        EXPECT_EQ(UtilityModule::GetCharsetEncodingFromCodePage(codePage), QLatin1String(charset)) << codePage;
+        EXPECT_EQ(UtilityModule::GetCharsetEncodingFromCodePage(codePage), QLatin1String(charset))
+            << codePage;
 }
 
 TEST_F(UtilityModuleEncodings, textEncodingFromCodePageOrTheRtfDeclaration)

@@ -17,7 +17,8 @@ struct CharacterCase
 void expectAll(bool (*test)(const QString&), std::initializer_list<CharacterCase> cases)
 {
     for (const auto& c : cases)
-        EXPECT_EQ(test(c.text), c.expected) << "U+" << std::hex << (c.text.isEmpty() ? 0 : c.text[0].unicode());
+        EXPECT_EQ(test(c.text), c.expected)
+            << "U+" << std::hex << (c.text.isEmpty() ? 0 : c.text[0].unicode());
 }
 
 } // namespace
@@ -25,17 +26,32 @@ void expectAll(bool (*test)(const QString&), std::initializer_list<CharacterCase
 TEST(UtilityModuleTextTests, characterSets)
 {
     SCOPED_TRACE("isWordSplit");
-    expectAll(isWordSplit, {{"\t", false}, {"\n", false}, {"7", false}, {"a", false}, {"\u2019", false},
-                            {"\u2018", false}, {" ", true}, {"\r", true}, {"\u00A3", true}, {"\u201C", true},
-                            {"\u201D", true}, {"\u201A", true}, {"\\", true}, {"@", true}, {"^", true}});
+    expectAll(isWordSplit, {{"\t", false},
+                            {"\n", false},
+                            {"7", false},
+                            {"a", false},
+                            {"\u2019", false},
+                            {"\u2018", false},
+                            {" ", true},
+                            {"\r", true},
+                            {"\u00A3", true},
+                            {"\u201C", true},
+                            {"\u201D", true},
+                            {"\u201A", true},
+                            {"\\", true},
+                            {"@", true},
+                            {"^", true}});
     SCOPED_TRACE("Punctuation");
     expectAll(Punctuation, {{"\"", true}, {"-", true}, {"'", true}, {"(", false}, {" ", false}});
     SCOPED_TRACE("Digit");
     expectAll(Digit, {{"0", true}, {"9", true}, {"12", true}, {"13", false}, {"x", false}});
     SCOPED_TRACE("isAlphaUpper");
-    expectAll(isAlphaUpper, {{"A", true}, {"a", true}, {"z", true}, {"5", false}, {" ", false}, {"\u00C9", false}});
+    expectAll(isAlphaUpper,
+              {{"A", true}, {"a", true}, {"z", true}, {"5", false}, {" ", false}, {"\u00C9", false}});
     SCOPED_TRACE("hasAlpha");
-    expectAll(hasAlpha, {{"123 -- !?", false}, {"\u00E9\u00E8", false}, {"", false},
+    expectAll(hasAlpha, {{"123 -- !?", false},
+                         {"\u00E9\u00E8", false},
+                         {"", false},
                          {QString(500, QLatin1Char('9')) + "q", true}});
 }
 
@@ -56,8 +72,14 @@ TEST(UtilityModuleTextTests, controlCharactersAndFileNames)
 TEST(UtilityModuleTextTests, wordCount)
 {
     const std::pair<QString, std::int32_t> cases[] = {
-        {"", 0}, {"   \r\t ", 0}, {"Hello, world!", 2}, {"don't stop", 2}, {"one\rtwo\tthree", 3},
-        {"12 angry men", 3}, {"-- ... !!", 0}, {"Caf\u00e9 na\u00efve", 2},
+        {"", 0},
+        {"   \r\t ", 0},
+        {"Hello, world!", 2},
+        {"don't stop", 2},
+        {"one\rtwo\tthree", 3},
+        {"12 angry men", 3},
+        {"-- ... !!", 0},
+        {"Caf\u00e9 na\u00efve", 2},
     };
     for (const auto& [text, words] : cases)
         EXPECT_EQ(WordCount(text), words) << text.toStdString();

@@ -97,7 +97,7 @@ TEST(UtilityModuleWindows, rowVisibleCountsOneRowPastTheLastWholeOne)
         int first;
         bool visible;
     } cases[] = {
-        {9, -1, false}, {10, -1, true}, {15, -1, true}, {16, -1, false},
+        {9, -1, false},  {10, -1, true}, {15, -1, true}, {16, -1, false},
         {11, 12, false}, {12, 12, true}, {17, 12, true}, {18, 12, false},
     };
     for (const auto& c : cases)

@@ -16,12 +16,7 @@ TEST(StringKitMSR, replacesInOnePassLongestFirstAndNeverRescans)
         QString data;
         QString expected;
     } cases[] = {
-        {"", ""},
-        {"a", "b"},
-        {"aab", "bX"},
-        {"bba", "BBb"},
-        {"x😀y", "xsmiley"},
-        {"zzz", "zzz"},
+        {"", ""}, {"a", "b"}, {"aab", "bX"}, {"bba", "BBb"}, {"x😀y", "xsmiley"}, {"zzz", "zzz"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(table.ReplaceAll(c.data), c.expected) << c.data.toStdString();

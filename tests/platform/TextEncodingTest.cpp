@@ -44,8 +44,13 @@ TEST(TextEncoding, charactersTheEncodingLacksAreKeptByConvertAndMarkedByEncode)
 
 TEST(TextEncoding, undefinedBytesReadAsReplacementCharacters)
 {
-    EXPECT_EQ(TextEncoding(Id::UTF8).decode("a\xff" "b"), QStringLiteral("a\uFFFDb"));
-    EXPECT_EQ(TextEncoding(Id::WindowsANSI).decode("a\x81" "b"), QStringLiteral("a\uFFFDb"));
+    EXPECT_EQ(TextEncoding(Id::UTF8).decode("a\xff"
+                                            "b"),
+              QStringLiteral("a\uFFFDb"));
+    EXPECT_EQ(TextEncoding(Id::WindowsANSI)
+                  .decode("a\x81"
+                          "b"),
+              QStringLiteral("a\uFFFDb"));
 }
 
 TEST(TextEncoding, everyEncodingIsFoundAgainByItsNameAndConverts)
