@@ -39,31 +39,38 @@ PlatformStrings& platformStrings()
     return strings;
 }
 
+using FcPatternPtr = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+QString fontconfigText(const FcChar8* value)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(value));
+}
+
+bool hasFamily(FcPattern* font, const QString& family)
+{
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &value) == FcResultMatch; ++i)
+        if (fontconfigText(value).compare(family, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // The font's PostScript name from fontconfig; empty when no installed family has that name (fontconfig
 // would otherwise answer with its nearest substitute).
 QString postScriptName(const QString& family)
 {
-    FcPattern* pattern = FcPatternCreate();
+    const FcPatternPtr pattern(FcPatternCreate(), &FcPatternDestroy);
     const QByteArray name = family.toUtf8();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match)
-        return {};
-    QString psName;
+    const FcPatternPtr match(FcFontMatch(nullptr, pattern.get(), &result), &FcPatternDestroy);
     FcChar8* value = nullptr;
-    bool sameFamily = false;
-    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
-        sameFamily =
-            sameFamily ||
-            QString::fromUtf8(reinterpret_cast<const char*>(value)).compare(family, Qt::CaseInsensitive) == 0;
-    if (sameFamily && FcPatternGetString(match, FC_POSTSCRIPT_NAME, 0, &value) == FcResultMatch)
-        psName = QString::fromUtf8(reinterpret_cast<const char*>(value));
-    FcPatternDestroy(match);
-    return psName;
+    if (!match || !hasFamily(match.get(), family) ||
+        FcPatternGetString(match.get(), FC_POSTSCRIPT_NAME, 0, &value) != FcResultMatch)
+        return {};
+    return fontconfigText(value);
 }
 
 // The platform reference of an existing item: its absolute path; nil when the item does not exist.
@@ -110,7 +117,9 @@ std::int32_t CreateCFString(const QString& text)
     return withTrail("Utilities.CreateCFString", [&] {
         auto& strings = platformStrings();
         const QMutexLocker locker(&strings.lock);
-        const std::int32_t reference = ++strings.lastReference;
+        // References count up from 1 and start again there rather than overflow.
+        strings.lastReference = strings.lastReference == INT32_MAX ? 1 : strings.lastReference + 1;
+        const std::int32_t reference = strings.lastReference;
         strings.strings.insert(reference, {text, 1});
         return reference;
     });
