@@ -25,6 +25,7 @@ TEST(TextEncoding, encodesAndDecodesByTheCodePageTables)
         {Id::WindowsCyrillic, QStringLiteral("Ж"), QByteArray("\xc6")},
         {Id::WindowsLatin2, QStringLiteral("č"), QByteArray("\xe8")},
         {Id::WindowsGreek, QStringLiteral("Ω"), QByteArray("\xd9")},
+        {Id::MacJapanese, QStringLiteral("日本"), QByteArray("\x93\xfa\x96\x7b")},
     };
     for (const auto& c : cases) {
         const TextEncoding encoding(c.encoding);
@@ -40,17 +41,21 @@ TEST(TextEncoding, charactersTheEncodingLacksAreKeptByConvertAndMarkedByEncode)
     const TextEncoding macRoman(Id::MacRoman);
     EXPECT_EQ(macRoman.convert(QStringLiteral("aЖé😀b")), QStringLiteral("aЖé😀b"));
     EXPECT_EQ(macRoman.encode(QStringLiteral("aЖé")), QByteArray("a?\x8e"));
+    const TextEncoding japanese(Id::MacJapanese);
+    EXPECT_EQ(japanese.convert(QStringLiteral("日ŝ本")), QStringLiteral("日ŝ本"));
+    EXPECT_EQ(japanese.encode(QStringLiteral("日ŝ本")), QByteArray("\x93\xfa?\x96\x7b"));
 }
 
 TEST(TextEncoding, undefinedBytesReadAsReplacementCharacters)
 {
-    EXPECT_EQ(TextEncoding(Id::UTF8).decode("a\xff"
-                                            "b"),
-              QStringLiteral("a\uFFFDb"));
-    EXPECT_EQ(TextEncoding(Id::WindowsANSI)
-                  .decode("a\x81"
-                          "b"),
-              QStringLiteral("a\uFFFDb"));
+    const std::pair<Id, QByteArray> cases[] = {
+        {Id::UTF8, QByteArrayLiteral("a\xff")},
+        {Id::WindowsANSI, QByteArrayLiteral("a\x81")},
+        {Id::MacJapanese, QByteArrayLiteral("a\x93")}, // the first byte of a pair, cut off
+    };
+    for (const auto& [id, bytes] : cases)
+        EXPECT_EQ(TextEncoding(id).decode(bytes), QStringLiteral("a\uFFFD"))
+            << TextEncoding(id).name().toStdString();
 }
 
 TEST(TextEncoding, everyEncodingIsFoundAgainByItsNameAndConverts)
