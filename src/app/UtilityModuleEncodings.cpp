@@ -205,7 +205,7 @@ TextEncoding GetSystemLanguageEncoding()
 {
     return withTrail("Utilities.GetSystemLanguageEncoding", [] {
         const QString code = GetSystemLanguageCode();
-        // Substring tests, as the language lists have always been matched: "sk-SK" is not found in them.
+        // Substring tests on the lists: a code with a script or region part (sr-Latn, de-AT) is not found.
         if (QStringLiteral("sq,cs,nl,hu,pl,ga,sk,et,lv,lt,sl").contains(code, Qt::CaseInsensitive))
             return TextEncoding(Id::MacCentralEuropeanRoman);
         if (QStringLiteral("ru,sr,uk,cu,kk,ky,mk,bs,tk,uz,be,az").contains(code, Qt::CaseInsensitive))
