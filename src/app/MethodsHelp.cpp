@@ -4,7 +4,7 @@
 #include "app/Methods.h"
 #include "app/MethodsSounds.h"
 #include "app/StatusBarSurface.h"
-#include "app/UtilityModuleDrawing.h"
+#include "app/UtilityModule.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"

@@ -3,7 +3,7 @@
 #include "app/FloatingPalettes.h"
 #include "app/MainWindowLink.h"
 #include "app/Methods.h"
-#include "app/UtilityModuleWindows.h"
+#include "app/UtilityModule.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 
@@ -158,11 +158,11 @@ void setProxyIcon(bool force)
             return;
         auto& link = requireObject(MainWindowLink::current(), "main window");
         QWidget& main = requireObject(link.window(), "main window");
-        UtilityModule::SetWindowModified(main);
+        UtilityModule::SetWindowModified(&main);
         if (const FolderItem document = link.Document())
-            UtilityModule::SetProxyAlias(main, document);
+            UtilityModule::SetProxyAlias(&main, document);
         else
-            UtilityModule::SetProxyCreatorAndType(main);
+            UtilityModule::SetProxyCreatorAndType(&main);
         windowModified = ProjectModified;
     });
 }

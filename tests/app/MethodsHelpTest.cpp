@@ -2,7 +2,7 @@
 #include "app/Methods.h"
 #include "app/MethodsSounds.h"
 #include "app/StatusBarSurface.h"
-#include "app/UtilityModuleDrawing.h"
+#include "app/UtilityModule.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"

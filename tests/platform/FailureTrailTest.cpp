@@ -43,6 +43,7 @@ TEST(FailureTrail, emptyMessageBeginsWithCarriageReturn)
 {
     try {
         inner({});
+        FAIL() << "no failure";
     } catch (RuntimeException& failure) {
         EXPECT_EQ(failure.Message, QStringLiteral("\rT1"));
         EXPECT_TRUE(RuntimeExceptionPlus::stackTrace(std::current_exception()).isEmpty());
@@ -54,6 +55,7 @@ TEST(FailureTrail, foreignFailuresPassUntouched)
     EXPECT_THROW(withTrail("T1", [] { throw std::logic_error("foreign"); }), std::logic_error);
     try {
         withStackTrail("UndoStack.Record", [] { throw std::logic_error("foreign"); });
+        FAIL() << "no failure";
     } catch (const std::logic_error& failure) {
         EXPECT_STREQ(failure.what(), "foreign");
         EXPECT_TRUE(RuntimeExceptionPlus::stackTrace(std::current_exception()).isEmpty());
@@ -77,6 +79,7 @@ TEST(FailureTrail, stackTextsAreKeptPerFailureNotPerMessage)
 
     try {
         RuntimeExceptionPlus::Cascade(first, QStringLiteral("UndoWindow.Undo"));
+        FAIL() << "no failure";
     } catch (RuntimeException&) {
         EXPECT_EQ(RuntimeExceptionPlus::stackTrace(std::current_exception()), QStringLiteral("set\nUndoWindow.Undo"));
     }
@@ -86,6 +89,7 @@ TEST(FailureTrail, cascadeWithoutFailureIsNilObject)
 {
     try {
         RuntimeExceptionPlus::Cascade(nullptr, QStringLiteral("x"));
+        FAIL() << "no failure";
     } catch (const RuntimeException& failure) {
         EXPECT_EQ(failure.kind(), RuntimeException::Kind::NilObject);
     }
