@@ -171,6 +171,7 @@ private:
     void applyReferenceListFont(const PrefContainer& prefs, bool systemFont);
     void saveSwitches(PrefContainer& prefs);
     void saveScriptAndViewOptions(PrefContainer& prefs);
+    void saveNewProjectSceneNumbering(PrefContainer& prefs, const QString& newLM, const QString& newRM);
 
     std::unique_ptr<PrefsChoosers> mChoosers;
 };

@@ -52,72 +52,40 @@ QList<CanvasField*> editingFields(const OutlineWindow& window)
             window.STTitleField, window.STInfoField, window.TPField};
 }
 
-} // namespace
-
-void PrefsWindow::saveScriptAndViewOptions(PrefContainer& prefs)
+// Editor-wide switches and the two auto-complete windows follow the dialog at once.
+void applyAutoComplete(const PrefsWindow& dialog, OutlineWindow& window)
 {
-    OutlineWindow& window = OutlineWindow::instance();
-    CanvasField& script = *window.ScriptField;
+    CanvasFieldGlobals::ACSlug = dialog.ACSlugCheckBox->isChecked();
+    CanvasFieldGlobals::ACTransition = dialog.ACTransitionCheckbox->isChecked();
+    CanvasFieldGlobals::ACCharacter = dialog.ACCharacterCheckbox->isChecked();
+    CanvasFieldGlobals::ACGuessCharacter = dialog.GuessCharacterCheckbox->isChecked();
+    CanvasFieldGlobals::ACExtension = dialog.ACExtensionCheckbox->isChecked();
+    CanvasFieldGlobals::useACTimeSeparator = dialog.ACSeparatorCheckbox->isChecked();
+    CanvasFieldGlobals::ACColor = dialog.ACColorButton->GetColor();
+    window.ScriptField->showACWindow = dialog.ACWindowCheckbox->isChecked();
+    window.TitleField->showACWindow = dialog.TitleACWindowCheckbox->isChecked();
+}
+
+// The check boxes against the title field, which alone tells whether live spelling was switched.
+void applyTitleAutoCompleteAndSpelling(const PrefsWindow& dialog, OutlineWindow& window, RefreshMarks& marks)
+{
     CanvasField& title = *window.TitleField;
-    RefreshMarks marks;
-
-    const bool ignoredUK = prefs.GetBoolean(QStringLiteral("IgnoreUKVariations"));
-    prefs.PutBoolean(QStringLiteral("IgnoreUKVariations"), UKVariationCheckbox->isChecked());
-    if (UKVariationCheckbox->isChecked() != ignoredUK)
-        SpellingModule::loadAdditions();
-
-    const SceneNumbers numbers{withoutInchMarks(LMField->Text()),
-                               withoutInchMarks(RMField->Text()),
-                               BoldSceneNumberingCheckBox->isChecked(),
-                               PrefsDialogHelpers::marginInches(script.sceneNumberLM),
-                               PrefsDialogHelpers::marginInches(script.sceneNumberRM),
-                               script.sceneNumberBold};
-    if (NewProjectSceneNumberingCheckbox->isChecked()) {
-        prefs.PutString(QStringLiteral("sceneNumberLM"), numbers.newLM);
-        prefs.PutString(QStringLiteral("sceneNumberRM"), numbers.newRM);
-        prefs.PutBoolean(QStringLiteral("sceneNumberBold"), numbers.newBold);
-        prefs.PutBoolean(QStringLiteral("NewProjectSceneNumbering"), true);
-        prefs.PutBoolean(QStringLiteral("SceneNumberLeft"), script.sceneNumberLeft);
-        prefs.PutBoolean(QStringLiteral("SceneNumberRight"), script.sceneNumberRight);
-    } else if (sceneNumberingMatch) {
-        prefs.PutBoolean(QStringLiteral("NewProjectSceneNumbering"), false);
-    }
-
-    saveChecks(prefs, {{"ACSlug", ACSlugCheckBox},
-                       {"ACTransition", ACTransitionCheckbox},
-                       {"ACCharacter", ACCharacterCheckbox},
-                       {"ACGuessCharacter", GuessCharacterCheckbox},
-                       {"ACExtension", ACExtensionCheckbox},
-                       {"ACSeparator", ACSeparatorCheckbox},
-                       {"ACWindow", ACWindowCheckbox}});
-    prefs.PutColor(QStringLiteral("ACColor"), ACColorButton->GetColor());
-    saveChecks(prefs, {{"TitleACWindow", TitleACWindowCheckbox}, {"TitleAC", TitleACCheckbox}});
-
-    CanvasFieldGlobals::ACSlug = ACSlugCheckBox->isChecked();
-    CanvasFieldGlobals::ACTransition = ACTransitionCheckbox->isChecked();
-    CanvasFieldGlobals::ACCharacter = ACCharacterCheckbox->isChecked();
-    CanvasFieldGlobals::ACGuessCharacter = GuessCharacterCheckbox->isChecked();
-    CanvasFieldGlobals::ACExtension = ACExtensionCheckbox->isChecked();
-    CanvasFieldGlobals::useACTimeSeparator = ACSeparatorCheckbox->isChecked();
-    CanvasFieldGlobals::ACColor = ACColorButton->GetColor();
-    script.showACWindow = ACWindowCheckbox->isChecked();
-    title.showACWindow = TitleACWindowCheckbox->isChecked();
-
-    if (TitleACCheckbox->isChecked() != title.AutoCompletable) {
-        title.AutoCompletable = TitleACCheckbox->isChecked();
+    if (dialog.TitleACCheckbox->isChecked() != title.AutoCompletable) {
+        title.AutoCompletable = dialog.TitleACCheckbox->isChecked();
         marks.refreshTitle = true;
     }
-    // The title field alone tells whether live spelling was switched.
-    if (liveSpellCheckbox->isChecked() != title.liveSpell) {
+    if (dialog.liveSpellCheckbox->isChecked() != title.liveSpell) {
         for (CanvasField* field : editingFields(window))
-            field->liveSpell = liveSpellCheckbox->isChecked();
+            field->liveSpell = dialog.liveSpellCheckbox->isChecked();
         marks.spellingChanged = true;
     }
+}
 
-    saveChecks(
-        prefs,
-        {{"ShowRefList", RefListCheckbox}, {"ShowRefPanel", RefPanelCheckbox}, {"playSound", SoundCheckbox}});
-
+// The stored view switches against the script field's present ones.
+void applyPageBreaksAndStepHighlighting(const PrefContainer& prefs, OutlineWindow& window,
+                                        RefreshMarks& marks)
+{
+    CanvasField& script = *window.ScriptField;
     const bool showPageBreak = prefs.GetBoolean(QStringLiteral("ShowPageBreak"));
     if (showPageBreak != script.ShowPageBreak) {
         for (CanvasField* field : {window.ScriptField, window.RefSceneField, window.TPField})
@@ -137,37 +105,109 @@ void PrefsWindow::saveScriptAndViewOptions(PrefContainer& prefs)
         if (script.FullContentMode)
             marks.refreshScript = true;
     }
+}
 
-    if (numbers.changed()) {
-        script.sceneNumberBold = numbers.newBold;
-        script.sceneNumberLM = marginPixels(numbers.newLM);
-        script.sceneNumberRM = marginPixels(numbers.newRM);
-        Methods::ProjectModified = true;
-        if (!marks.spellingChanged) {
-            script.refreshField(true);
-            marks.refreshScript = false;
-        }
-        if (window.RefScriptView)
-            window.RefSceneField->refreshField(true);
+// The dialog's scene numbering becomes the open project's; the left and right switches have no control
+// here and stay as they are.
+void applySceneNumbers(const SceneNumbers& numbers, OutlineWindow& window, RefreshMarks& marks)
+{
+    if (!numbers.changed())
+        return;
+    CanvasField& script = *window.ScriptField;
+    script.sceneNumberBold = numbers.newBold;
+    script.sceneNumberLM = marginPixels(numbers.newLM);
+    script.sceneNumberRM = marginPixels(numbers.newRM);
+    Methods::ProjectModified = true;
+    if (!marks.spellingChanged) {
+        script.refreshField(true);
+        marks.refreshScript = false;
     }
+    if (window.RefScriptView)
+        window.RefSceneField->refreshField(true);
+}
 
+void refreshMarkedFields(const RefreshMarks& marks, OutlineWindow& window)
+{
     if (marks.spellingChanged) {
         for (CanvasField* field : editingFields(window))
             field->refreshField(true);
-    } else {
-        if (marks.refreshTitle)
-            title.refreshField(false);
-        if (marks.refreshScript)
-            script.refreshField(false);
-        if (marks.refreshTitlePage)
-            window.TPField->refreshField(false);
+        return;
     }
+    if (marks.refreshTitle)
+        window.TitleField->refreshField(false);
+    if (marks.refreshScript)
+        window.ScriptField->refreshField(false);
+    if (marks.refreshTitlePage)
+        window.TPField->refreshField(false);
+}
 
+// Re-wraps the whole script, which also takes the keyboard focus.
+void applySmartBreaks(const PrefContainer& prefs, CanvasField& script)
+{
     const bool smartBreaks = prefs.GetBoolean(QStringLiteral("SmartBreaks"));
-    if (smartBreaks != script.SmartBreaks) {
-        script.SmartBreaks = smartBreaks;
-        script.redrawField(true);
-    }
+    if (smartBreaks == script.SmartBreaks)
+        return;
+    script.SmartBreaks = smartBreaks;
+    script.redrawField(true);
+}
 
+} // namespace
+
+void PrefsWindow::saveScriptAndViewOptions(PrefContainer& prefs)
+{
+    OutlineWindow& window = OutlineWindow::instance();
+    const CanvasField& script = *window.ScriptField;
+
+    const bool ignoredUK = prefs.GetBoolean(QStringLiteral("IgnoreUKVariations"));
+    prefs.PutBoolean(QStringLiteral("IgnoreUKVariations"), UKVariationCheckbox->isChecked());
+    if (UKVariationCheckbox->isChecked() != ignoredUK)
+        SpellingModule::loadAdditions();
+
+    const SceneNumbers numbers{withoutInchMarks(LMField->Text()),
+                               withoutInchMarks(RMField->Text()),
+                               BoldSceneNumberingCheckBox->isChecked(),
+                               PrefsDialogHelpers::marginInches(script.sceneNumberLM),
+                               PrefsDialogHelpers::marginInches(script.sceneNumberRM),
+                               script.sceneNumberBold};
+    saveNewProjectSceneNumbering(prefs, numbers.newLM, numbers.newRM);
+
+    saveChecks(prefs, {{"ACSlug", ACSlugCheckBox},
+                       {"ACTransition", ACTransitionCheckbox},
+                       {"ACCharacter", ACCharacterCheckbox},
+                       {"ACGuessCharacter", GuessCharacterCheckbox},
+                       {"ACExtension", ACExtensionCheckbox},
+                       {"ACSeparator", ACSeparatorCheckbox},
+                       {"ACWindow", ACWindowCheckbox}});
+    prefs.PutColor(QStringLiteral("ACColor"), ACColorButton->GetColor());
+    saveChecks(prefs, {{"TitleACWindow", TitleACWindowCheckbox}, {"TitleAC", TitleACCheckbox}});
+    applyAutoComplete(*this, window);
+
+    RefreshMarks marks;
+    applyTitleAutoCompleteAndSpelling(*this, window, marks);
+    saveChecks(
+        prefs,
+        {{"ShowRefList", RefListCheckbox}, {"ShowRefPanel", RefPanelCheckbox}, {"playSound", SoundCheckbox}});
+    applyPageBreaksAndStepHighlighting(prefs, window, marks);
+    applySceneNumbers(numbers, window, marks);
+    refreshMarkedFields(marks, window);
+    applySmartBreaks(prefs, *window.ScriptField);
     window.setFieldPrefs();
+}
+
+// Checked, the dialog's numbering with the open project's placement becomes the one for new projects;
+// unchecked, it stops being used only when the dialog had shown it in use.
+void PrefsWindow::saveNewProjectSceneNumbering(PrefContainer& prefs, const QString& newLM,
+                                               const QString& newRM)
+{
+    const CanvasField& script = *OutlineWindow::instance().ScriptField;
+    if (NewProjectSceneNumberingCheckbox->isChecked()) {
+        prefs.PutString(QStringLiteral("sceneNumberLM"), newLM);
+        prefs.PutString(QStringLiteral("sceneNumberRM"), newRM);
+        prefs.PutBoolean(QStringLiteral("sceneNumberBold"), BoldSceneNumberingCheckBox->isChecked());
+        prefs.PutBoolean(QStringLiteral("NewProjectSceneNumbering"), true);
+        prefs.PutBoolean(QStringLiteral("SceneNumberLeft"), script.sceneNumberLeft);
+        prefs.PutBoolean(QStringLiteral("SceneNumberRight"), script.sceneNumberRight);
+    } else if (sceneNumberingMatch) {
+        prefs.PutBoolean(QStringLiteral("NewProjectSceneNumbering"), false);
+    }
 }

@@ -377,6 +377,15 @@ TEST_F(PrefFile, aFailedWriteKeepsTheOldFileAndCarriesItsTrail)
               QStringList{QStringLiteral("Prefs.dat")});
 }
 
+TEST_F(PrefFile, aProgramFolderThatCannotBeMadeIsAFailureNotASilentLoss)
+{
+    put(mPreferences + QStringLiteral("/Storyloom 3.0"), "a file where the folder belongs");
+    PrefContainer store(QStringLiteral("Prefs"));
+    store.PutString(QStringLiteral("Zoom"), QStringLiteral("100%"));
+    EXPECT_TRUE(messageOf([&] { store.Write(); }).endsWith(QStringLiteral("\rPrefContainer.Write")));
+    EXPECT_TRUE(Methods::PreferenceFile.isNull());
+}
+
 TEST_F(PrefFile, withoutAPreferencesFolderTheFileLiesBesideTheApplication)
 {
     SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, QString());

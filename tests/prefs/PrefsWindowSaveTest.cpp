@@ -184,8 +184,7 @@ TEST_F(PrefsDialog, folderFieldsChangeTheFolderInUseOnlyWhenTheyNameAFolder)
             FolderItem::fromSaveInfo(prefs().GetString(QStringLiteral("SaveToDirectory")));
         EXPECT_EQ(stored, c.becomesGlobal ? FolderItem(text) : before);
         EXPECT_EQ(Methods::ProjectFolder, c.becomesGlobal ? FolderItem(text) : before);
-        if (c.becomesGlobal)
-            EXPECT_TRUE(QFileInfo(text).isDir());
+        EXPECT_EQ(QFileInfo(text).isDir(), c.becomesGlobal);
     }
 }
 
