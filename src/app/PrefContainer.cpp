@@ -45,7 +45,7 @@ void locatePreferenceFile()
     const FolderItem programFolder = preferences.Child(programFolderName());
     if (Methods::PreferenceFile.isNull() && !programFolder.Exists())
         programFolder.CreateAsFolder();
-    if (programFolder.Exists())
+    if (programFolder.Directory())
         Methods::PreferenceFile = programFolder.Child(QStringLiteral("Prefs.dat"));
 }
 
