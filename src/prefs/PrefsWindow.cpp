@@ -8,6 +8,7 @@
 #include "controls/SelectColorBevel.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/Dictionary.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 #include "prefs/FileDialogChoosers.h"
@@ -77,16 +78,21 @@ QStringList numberRows(int first, int last)
     return rows;
 }
 
-// Builds one page top to bottom.
+// Builds one page top to bottom; each check box that stands for a preference is noted under its key.
 class PageBuilder
 {
 public:
-    explicit PageBuilder(QWidget* page) : mLayout(new QVBoxLayout(page)) {}
+    PageBuilder(QWidget* page, Dictionary<QCheckBox*>& checks)
+        : mLayout(new QVBoxLayout(page)), mChecks(checks)
+    {}
 
-    QCheckBox* check(const char* caption)
+    QCheckBox* check(const char* caption, const char* key = nullptr, bool onItsOwnLine = true)
     {
         auto* box = new QCheckBox(QString::fromUtf8(caption));
-        mLayout->addWidget(box);
+        if (key)
+            mChecks.setValue(QLatin1String(key), box);
+        if (onItsOwnLine)
+            mLayout->addWidget(box);
         return box;
     }
 
@@ -105,6 +111,7 @@ public:
 
 private:
     QVBoxLayout* mLayout;
+    Dictionary<QCheckBox*>& mChecks;
 };
 
 QComboBox* popup(const QStringList& rows, int selected = 0)
@@ -172,26 +179,26 @@ void PrefsWindow::buildPages()
 QWidget* PrefsWindow::buildGeneralPage()
 {
     auto* page = new QWidget;
-    PageBuilder b(page);
+    PageBuilder b(page, mChecks);
     b.heading("Show");
-    RefListCheckbox = b.check("Reference List on Reference Outline Load");
-    RefPanelCheckbox = b.check("Reference Panel on Reference Outline Load");
-    TipsCheckbox = b.check("Tips on First Add Step of each Session");
+    RefListCheckbox = b.check("Reference List on Reference Outline Load", "ShowRefList");
+    RefPanelCheckbox = b.check("Reference Panel on Reference Outline Load", "ShowRefPanel");
+    TipsCheckbox = b.check("Tips on First Add Step of each Session", "Tips");
     b.heading("General Options");
-    AutoSaveCheckbox = new QCheckBox(QStringLiteral("Auto-Save every"));
+    AutoSaveCheckbox = b.check("Auto-Save every", "AutoSave", false);
     AutoSaveMenu =
         popup({QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"),
                QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("60")});
     AutoSaveMenu->setEnabled(false);
     b.row({AutoSaveCheckbox, AutoSaveMenu, label("minutes")});
-    askSaveCheckbox = b.check("Ask before Auto-Save");
-    LoadLastProjectCheckbox = b.check("Load Last Project on Startup");
+    askSaveCheckbox = b.check("Ask before Auto-Save", "askAutoSave");
+    LoadLastProjectCheckbox = b.check("Load Last Project on Startup", "OpenLastProject");
     RecentsMenu = popup(numberRows(0, 10));
     b.row({label("Recent File Menu:"), RecentsMenu});
-    backupCheckbox = b.check("Auto-Backup");
-    SoundCheckbox = b.check("Play Sounds for Step Editing and Navigation");
-    sectionsCheckbox = b.check("Lock PowerView Parent Section when editing Sub-Sections");
-    updateCheckbox = b.check("Check for Update every week");
+    backupCheckbox = b.check("Auto-Backup", "autoBackup");
+    SoundCheckbox = b.check("Play Sounds for Step Editing and Navigation", "PlaySound");
+    sectionsCheckbox = b.check("Lock PowerView Parent Section when editing Sub-Sections", "lockPVSections");
+    updateCheckbox = b.check("Check for Update every week", "checkUpdate");
     b.finish();
     return page;
 }
@@ -199,17 +206,18 @@ QWidget* PrefsWindow::buildGeneralPage()
 QWidget* PrefsWindow::buildEditingPage()
 {
     auto* page = new QWidget;
-    PageBuilder b(page);
+    PageBuilder b(page, mChecks);
     b.heading("Editing Options");
-    SmartReplaceCheckbox = b.check("Smart Cut && Paste");
-    OvertypeCheckbox = b.check("Overtype Mode");
-    autoFindCheckbox = b.check("Continue Search after Find && Replace");
-    liveSpellCheckbox = b.check("Check Spelling as you type");
-    UKVariationCheckbox = b.check("Ignore UK English Spelling Variations");
-    scriptPasteCheckbox = b.check("Paste As Script when in Script Mode");
-    retainFormatCheckbox = b.check("Retain script format for element drag, cut && paste");
-    autoCapitalizeCheckbox = b.check("Auto-capitalize first word of sentence");
-    autoCapitalizeExceptionCheckbox = b.check("Except when directly preceded by Shot");
+    SmartReplaceCheckbox = b.check("Smart Cut && Paste", "SmartReplace");
+    OvertypeCheckbox = b.check("Overtype Mode", "Overtype");
+    autoFindCheckbox = b.check("Continue Search after Find && Replace", "AutoFind");
+    liveSpellCheckbox = b.check("Check Spelling as you type", "liveSpell");
+    UKVariationCheckbox = b.check("Ignore UK English Spelling Variations", "IgnoreUKVariations");
+    scriptPasteCheckbox = b.check("Paste As Script when in Script Mode", "scriptPaste");
+    retainFormatCheckbox = b.check("Retain script format for element drag, cut && paste", "retainFormat");
+    autoCapitalizeCheckbox = b.check("Auto-capitalize first word of sentence", "autoCapitalize");
+    autoCapitalizeExceptionCheckbox =
+        b.check("Except when directly preceded by Shot", "autoCapitalizeException");
     b.finish();
     return page;
 }
@@ -217,7 +225,7 @@ QWidget* PrefsWindow::buildEditingPage()
 QWidget* PrefsWindow::buildLocationsPage()
 {
     auto* page = new QWidget;
-    PageBuilder b(page);
+    PageBuilder b(page, mChecks);
     b.heading("Default Locations");
     const auto location = [&](const char* caption, CanvasField*& field, QPushButton*& button) {
         b.heading(caption);
@@ -266,7 +274,7 @@ QWidget* PrefsWindow::buildFontsPage()
                                   "and other frequently used text fields."));
     display->setWordWrap(true);
 
-    PageBuilder b(page);
+    PageBuilder b(page, mChecks);
     b.heading("Default Fonts & Sizes");
     qobject_cast<QVBoxLayout*>(page->layout())->addLayout(form);
     b.heading("System Display");
@@ -280,16 +288,16 @@ QWidget* PrefsWindow::buildFontsPage()
 QWidget* PrefsWindow::buildScriptPage()
 {
     auto* page = new QWidget;
-    PageBuilder b(page);
+    PageBuilder b(page, mChecks);
     b.heading("Script Options");
-    PageBreakCheckbox = b.check("Show Page Break on Normal View");
-    SmartBreaksCheckbox = b.check("Break Dialogue && Action at Sentences");
-    ElementStyleCheckbox = b.check("Reset Style for New Element");
+    PageBreakCheckbox = b.check("Show Page Break on Normal View", "ShowPageBreak");
+    SmartBreaksCheckbox = b.check("Break Dialogue && Action at Sentences", "SmartBreaks");
+    ElementStyleCheckbox = b.check("Reset Style for New Element", "ResetElementStyle");
     b.heading("Reset on New Project");
-    ResetHeadersCheckbox = b.check("Headers && Footers");
-    MarginsCheckbox = b.check("Margins");
-    ElementsCheckbox = b.check("Element Values");
-    ResetBreaksCheckbox = b.check("Dialogue && Scene Breaks");
+    ResetHeadersCheckbox = b.check("Headers && Footers", "ResetHeaders");
+    MarginsCheckbox = b.check("Margins", "ResetMargins");
+    ElementsCheckbox = b.check("Element Values", "ResetElements");
+    ResetBreaksCheckbox = b.check("Dialogue && Scene Breaks", "ResetPageBreaks");
     b.heading("Scene Numbering");
     LMField = textField();
     RMField = textField();
@@ -304,20 +312,20 @@ QWidget* PrefsWindow::buildScriptPage()
 QWidget* PrefsWindow::buildAutoCompletePage()
 {
     auto* page = new QWidget;
-    PageBuilder b(page);
+    PageBuilder b(page, mChecks);
     b.heading("Auto-Complete");
-    ACSlugCheckBox = b.check("Scene Heading");
-    ACCharacterCheckbox = b.check("Character");
-    ACTransitionCheckbox = b.check("Transition");
-    GuessCharacterCheckbox = b.check("Guess Next Character");
+    ACSlugCheckBox = b.check("Scene Heading", "ACSlug");
+    ACCharacterCheckbox = b.check("Character", "ACCharacter");
+    ACTransitionCheckbox = b.check("Transition", "ACTransition");
+    GuessCharacterCheckbox = b.check("Guess Next Character", "ACGuessCharacter");
     b.heading("Options");
-    ACExtensionCheckbox = b.check("Tab from Character to Extension");
-    ACSeparatorCheckbox = b.check("Add Time Separator to Location Auto-Complete");
+    ACExtensionCheckbox = b.check("Tab from Character to Extension", "ACExtension");
+    ACSeparatorCheckbox = b.check("Add Time Separator to Location Auto-Complete", "ACSeparator");
     ACColorButton = new SelectColorBevel;
     b.row({label("Text Color"), ACColorButton});
-    TitleACCheckbox = b.check("Step Title Auto-Complete");
-    TitleACWindowCheckbox = b.check("Step Title Auto-Complete Window");
-    ACWindowCheckbox = b.check("Script Auto-Complete Window");
+    TitleACCheckbox = b.check("Step Title Auto-Complete", "TitleAC");
+    TitleACWindowCheckbox = b.check("Step Title Auto-Complete Window", "TitleACWindow");
+    ACWindowCheckbox = b.check("Script Auto-Complete Window", "ACWindow");
     b.finish();
     return page;
 }
@@ -325,14 +333,14 @@ QWidget* PrefsWindow::buildAutoCompletePage()
 QWidget* PrefsWindow::buildImportExportPage()
 {
     auto* page = new QWidget;
-    PageBuilder b(page);
+    PageBuilder b(page, mChecks);
     b.heading("Import");
-    ImportSlugCheckBox = b.check("Consider \"BACK TO...\"  Scene Heading");
-    ImportCharactersCheckbox = b.check("Add Characters to Project");
-    SortCharactersCheckbox = b.check("Sort Characters");
+    ImportSlugCheckBox = b.check("Consider \"BACK TO...\"  Scene Heading", "ImportSlug");
+    ImportCharactersCheckbox = b.check("Add Characters to Project", "ImportCharacters");
+    SortCharactersCheckbox = b.check("Sort Characters", "SortCharacters");
     SortCharactersCheckbox->setEnabled(false);
     b.heading("Export");
-    exportFileCheckbox = b.check("Open file after Export");
+    exportFileCheckbox = b.check("Open file after Export", "launchExport");
     b.heading("HTML, PDF & Rich Text Encoding");
     ExportEncodingMenu = new QComboBox;
     b.row({ExportEncodingMenu});
@@ -346,18 +354,19 @@ QWidget* PrefsWindow::buildImportExportPage()
 QWidget* PrefsWindow::buildStepScenePage()
 {
     auto* page = new QWidget;
-    PageBuilder b(page);
+    PageBuilder b(page, mChecks);
     b.heading("Full Script Mode Options");
-    slugAnimationCheckbox = b.check("Highlight Scene Heading on Scene Navigation");
-    EmptyStepHighlightCheckbox = b.check("Highlight All Empty Steps");
-    ShowStepMarkerCheckbox = b.check("Show Step Division Lines");
+    slugAnimationCheckbox = b.check("Highlight Scene Heading on Scene Navigation", "SlugAnimation");
+    EmptyStepHighlightCheckbox = b.check("Highlight All Empty Steps", "EmptyStepHighlight");
+    ShowStepMarkerCheckbox = b.check("Show Step Division Lines", "ShowStepMarker");
     b.heading("Scene Heading Navigation Animation Speed");
     slugSpeedSlider = new QSlider(Qt::Horizontal);
     slugSpeedSlider->setRange(1, 10);
     slugSpeedSlider->setValue(9);
     b.row({label("Slow"), slugSpeedSlider, label("Fast")});
     b.heading("Scene Card Options");
-    SceneIndexLinkCheckbox = b.check("Link Script Position with Card View Scene List Index");
+    SceneIndexLinkCheckbox =
+        b.check("Link Script Position with Card View Scene List Index", "SceneIndexScriptLink");
     b.finish();
     return page;
 }
@@ -422,25 +431,41 @@ void PrefsWindow::setFonts()
 {
     withTrail("PrefsWindow.setFonts", [&] {
         const PrefContainer& prefs = PrefsDialogHelpers::store();
-        const std::pair<QComboBox*, const char*> fontMenus[] = {
-            {OutlineFontMenu, "OutlineFont"}, {ScriptFontMenu, "ScriptFont"}, {NotesFontMenu, "NotesFont"},
-            {STFontMenu, "STFont"},           {DefaultFontMenu, "DSFont"},
-        };
-        for (const auto& [menu, key] : fontMenus) {
+        const auto fill = [&](QComboBox* menu, const char* key) {
             menu->clear();
             menu->addItems(Methods::FontsArray);
             PrefsDialogHelpers::selectRowIfPresent(menu, menu->findText(prefs.GetString(QLatin1String(key))));
-        }
+        };
+        for (const auto& [menu, key] : fieldFontMenus())
+            fill(menu, key);
+        fill(DefaultFontMenu, "DSFont");
         const bool customFontMissing =
             DefaultFontMenu->findText(prefs.GetString(QStringLiteral("DSFont"))) < 0;
         const bool systemFont = prefs.GetBoolean(QStringLiteral("UseDefaultSystemFont")) || customFontMissing;
         DefaultFontRadioButton->setChecked(systemFont);
         CustomFontRadioButton->setChecked(!systemFont);
         DefaultFontMenu->setEnabled(!systemFont);
-        for (QComboBox* sizes : {OutlineSizeMenu, ScriptSizeMenu, NotesSizeMenu, STSizeMenu, PVSizeMenu})
+        for (const auto& [sizes, key] : pointSizeMenus())
             for (int row = 0; row < sizes->count() && row < pointSizes.size(); ++row)
                 sizes->setItemData(row, pointSizes.at(row));
     });
+}
+
+std::array<PrefsWindow::MenuKey, 4> PrefsWindow::fieldFontMenus() const
+{
+    return {{{OutlineFontMenu, "OutlineFont"},
+             {ScriptFontMenu, "ScriptFont"},
+             {NotesFontMenu, "NotesFont"},
+             {STFontMenu, "STFont"}}};
+}
+
+std::array<PrefsWindow::MenuKey, 5> PrefsWindow::pointSizeMenus() const
+{
+    return {{{OutlineSizeMenu, "OutlineFontSize"},
+             {ScriptSizeMenu, "ScriptFontSize"},
+             {NotesSizeMenu, "NotesFontSize"},
+             {STSizeMenu, "STFontSize"},
+             {PVSizeMenu, "PVFontSize"}}};
 }
 
 void PrefsWindow::OKButton_Action()

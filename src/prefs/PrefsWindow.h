@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/Dictionary.h"
 #include "prefs/PrefsChoosers.h"
 
 #include <QDialog>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -144,7 +146,12 @@ protected:
     bool sceneNumberingMatch = false;
 
 private:
-    using CheckKey = std::pair<const char*, QCheckBox*>;
+    using Keys = std::initializer_list<const char*>;
+    using MenuKey = std::pair<QComboBox*, const char*>;
+
+    // The font menus of the fields and the five point-size menus, each with its preference.
+    std::array<MenuKey, 4> fieldFontMenus() const;
+    std::array<MenuKey, 5> pointSizeMenus() const;
 
     void buildPages();
     QWidget* buildGeneralPage();
@@ -158,12 +165,12 @@ private:
     void connectHandlers();
     void chooseFolderFor(CanvasField* field, const QString& prompt);
 
-    static void loadChecks(const PrefContainer& prefs, std::initializer_list<CheckKey> checks);
+    void loadChecks(const PrefContainer& prefs, Keys keys);
     void loadSceneNumbering(const PrefContainer& prefs);
     void loadLocations(const PrefContainer& prefs);
     void loadPointSizes(const PrefContainer& prefs);
 
-    static void saveChecks(PrefContainer& prefs, std::initializer_list<CheckKey> checks);
+    void saveChecks(PrefContainer& prefs, Keys keys) const;
     void saveLocations(PrefContainer& prefs);
     void saveGeneralOptions(PrefContainer& prefs);
     void saveFontsAndSizes(PrefContainer& prefs);
@@ -174,4 +181,6 @@ private:
     void saveNewProjectSceneNumbering(PrefContainer& prefs, const QString& newLM, const QString& newRM);
 
     std::unique_ptr<PrefsChoosers> mChoosers;
+    // The check boxes that stand for one Boolean preference each, by key (any letter case).
+    Dictionary<QCheckBox*> mChecks;
 };

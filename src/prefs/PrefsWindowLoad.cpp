@@ -34,7 +34,7 @@ void PrefsWindow::setPrefs()
     withTrail("PrefsWindow.setPrefs", [&] {
         const PrefContainer& prefs = PrefsDialogHelpers::store();
         selectRowIfPresent(RecentsMenu, prefs.GetInteger(QStringLiteral("MaxRecents")));
-        loadChecks(prefs, {{"Tips", TipsCheckbox}, {"launchExport", exportFileCheckbox}});
+        loadChecks(prefs, {"Tips", "launchExport"});
 
         const std::int32_t encoding = prefs.GetInteger(QStringLiteral("ExportEncoding"));
         const int rows = ExportEncodingMenu->count();
@@ -46,56 +46,28 @@ void PrefsWindow::setPrefs()
         }
         selectRowIfPresent(PlainTextEncodingMenu, prefs.GetInteger(QStringLiteral("PlainTextEncoding")));
 
-        loadChecks(prefs, {{"autoCapitalize", autoCapitalizeCheckbox},
-                           {"autoCapitalizeException", autoCapitalizeExceptionCheckbox},
-                           {"AutoSave", AutoSaveCheckbox},
-                           {"askAutoSave", askSaveCheckbox}});
+        loadChecks(prefs, {"autoCapitalize", "autoCapitalizeException", "AutoSave", "askAutoSave"});
         selectRowIfPresent(AutoSaveMenu, prefs.GetInteger(QStringLiteral("AutoSaveIndex")));
-        loadChecks(prefs, {{"AutoFind", autoFindCheckbox},
-                           {"liveSpell", liveSpellCheckbox},
-                           {"autoBackup", backupCheckbox},
-                           {"scriptPaste", scriptPasteCheckbox},
-                           {"retainFormat", retainFormatCheckbox},
-                           {"checkUpdate", updateCheckbox},
-                           {"ShowPageBreak", PageBreakCheckbox},
-                           {"ResetHeaders", ResetHeadersCheckbox},
-                           {"ResetPageBreaks", ResetBreaksCheckbox},
-                           {"ResetMargins", MarginsCheckbox},
-                           {"ResetElements", ElementsCheckbox},
-                           {"ResetElementStyle", ElementStyleCheckbox},
-                           {"ImportSlug", ImportSlugCheckBox},
-                           {"ImportCharacters", ImportCharactersCheckbox},
-                           {"SortCharacters", SortCharactersCheckbox},
-                           {"SmartBreaks", SmartBreaksCheckbox},
-                           {"SlugAnimation", slugAnimationCheckbox},
-                           {"EmptyStepHighlight", EmptyStepHighlightCheckbox},
-                           {"ShowStepMarker", ShowStepMarkerCheckbox}});
+        loadChecks(prefs,
+                   {"AutoFind", "liveSpell", "autoBackup", "scriptPaste", "retainFormat", "checkUpdate",
+                    "ShowPageBreak", "ResetHeaders", "ResetPageBreaks", "ResetMargins", "ResetElements",
+                    "ResetElementStyle", "ImportSlug", "ImportCharacters", "SortCharacters", "SmartBreaks",
+                    "SlugAnimation", "EmptyStepHighlight", "ShowStepMarker"});
         // A speed outside the slider's range keeps the present one, as menu rows do.
         const std::int32_t speed = prefs.GetInteger(QStringLiteral("slugAnimationSpeed"));
         if (speed >= slugSpeedSlider->minimum() && speed <= slugSpeedSlider->maximum())
             slugSpeedSlider->setValue(speed);
-        loadChecks(prefs, {{"SceneIndexScriptLink", SceneIndexLinkCheckbox},
-                           {"IgnoreUKVariations", UKVariationCheckbox},
-                           {"OpenLastProject", LoadLastProjectCheckbox}});
+        loadChecks(prefs, {"SceneIndexScriptLink", "IgnoreUKVariations", "OpenLastProject"});
 
         loadSceneNumbering(prefs);
         loadLocations(prefs);
-        loadChecks(prefs, {{"lockPVSections", sectionsCheckbox}});
+        loadChecks(prefs, {"lockPVSections"});
         loadPointSizes(prefs);
-        loadChecks(prefs, {{"SmartReplace", SmartReplaceCheckbox},
-                           {"Overtype", OvertypeCheckbox},
-                           {"ShowRefList", RefListCheckbox},
-                           {"ShowRefPanel", RefPanelCheckbox},
-                           {"PlaySound", SoundCheckbox},
-                           {"ACSlug", ACSlugCheckBox},
-                           {"ACTransition", ACTransitionCheckbox},
-                           {"ACCharacter", ACCharacterCheckbox},
-                           {"ACGuessCharacter", GuessCharacterCheckbox},
-                           {"ACExtension", ACExtensionCheckbox},
-                           {"ACSeparator", ACSeparatorCheckbox},
-                           {"ACWindow", ACWindowCheckbox}});
+        loadChecks(prefs, {"SmartReplace", "Overtype", "ShowRefList", "ShowRefPanel", "PlaySound", "ACSlug",
+                           "ACTransition", "ACCharacter", "ACGuessCharacter", "ACExtension", "ACSeparator",
+                           "ACWindow"});
         ACColorButton->SetColor(prefs.GetColor(QStringLiteral("ACColor")));
-        loadChecks(prefs, {{"TitleAC", TitleACCheckbox}, {"TitleACWindow", TitleACWindowCheckbox}});
+        loadChecks(prefs, {"TitleAC", "TitleACWindow"});
 
         // The dependent controls follow their boxes once loading is done, whether or not a box changed.
         autoCapitalizeCheckbox_Action();
@@ -104,10 +76,10 @@ void PrefsWindow::setPrefs()
     });
 }
 
-void PrefsWindow::loadChecks(const PrefContainer& prefs, std::initializer_list<CheckKey> checks)
+void PrefsWindow::loadChecks(const PrefContainer& prefs, Keys keys)
 {
-    for (const auto& [key, box] : checks)
-        box->setChecked(prefs.GetBoolean(QLatin1String(key)));
+    for (const char* key : keys)
+        mChecks.Value(QLatin1String(key))->setChecked(prefs.GetBoolean(QLatin1String(key)));
 }
 
 // The dialog always shows the open project's scene numbering; the stored new-project numbering only
@@ -156,14 +128,9 @@ void PrefsWindow::loadLocations(const PrefContainer& prefs)
 // The size menus share their rows, so the rows of the first stand for all five.
 void PrefsWindow::loadPointSizes(const PrefContainer& prefs)
 {
-    const std::pair<QComboBox*, const char*> sizeMenus[] = {
-        {OutlineSizeMenu, "OutlineFontSize"}, {ScriptSizeMenu, "ScriptFontSize"},
-        {NotesSizeMenu, "NotesFontSize"},     {STSizeMenu, "STFontSize"},
-        {PVSizeMenu, "PVFontSize"},
-    };
     for (int row = 0; row < OutlineSizeMenu->count(); ++row) {
         const std::int32_t size = tagNumber(OutlineSizeMenu, row);
-        for (const auto& [menu, key] : sizeMenus)
+        for (const auto& [menu, key] : pointSizeMenus())
             if (size == prefs.GetInteger(QLatin1String(key)))
                 menu->setCurrentIndex(row);
     }

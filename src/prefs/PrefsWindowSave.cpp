@@ -56,10 +56,10 @@ void PrefsWindow::savePrefs()
     });
 }
 
-void PrefsWindow::saveChecks(PrefContainer& prefs, std::initializer_list<CheckKey> checks)
+void PrefsWindow::saveChecks(PrefContainer& prefs, Keys keys) const
 {
-    for (const auto& [key, box] : checks)
-        prefs.PutBoolean(QLatin1String(key), box->isChecked());
+    for (const char* key : keys)
+        prefs.PutBoolean(QLatin1String(key), mChecks.Value(QLatin1String(key))->isChecked());
 }
 
 void PrefsWindow::saveLocations(PrefContainer& prefs)
@@ -80,16 +80,16 @@ void PrefsWindow::saveLocations(PrefContainer& prefs)
 
 void PrefsWindow::saveGeneralOptions(PrefContainer& prefs)
 {
-    saveChecks(prefs, {{"OpenLastProject", LoadLastProjectCheckbox}, {"autoBackup", backupCheckbox}});
+    saveChecks(prefs, {"OpenLastProject", "autoBackup"});
     prefs.PutInteger(QStringLiteral("MaxRecents"), RecentsMenu->currentIndex());
-    saveChecks(prefs, {{"Tips", TipsCheckbox}, {"launchExport", exportFileCheckbox}});
+    saveChecks(prefs, {"Tips", "launchExport"});
     // With no chosen code page (the stored one matched no row) the stored value stands.
     if (ExportEncodingMenu->currentIndex() >= 0)
         prefs.PutInteger(
             QStringLiteral("ExportEncoding"),
             PrefsDialogHelpers::tagNumber(ExportEncodingMenu, ExportEncodingMenu->currentIndex()));
     prefs.PutInteger(QStringLiteral("PlainTextEncoding"), PlainTextEncodingMenu->currentIndex());
-    saveChecks(prefs, {{"AutoSave", AutoSaveCheckbox}, {"askAutoSave", askSaveCheckbox}});
+    saveChecks(prefs, {"AutoSave", "askAutoSave"});
     prefs.PutInteger(QStringLiteral("AutoSaveIndex"), AutoSaveMenu->currentIndex());
     OutlineWindow::instance().setAutoSave();
 }

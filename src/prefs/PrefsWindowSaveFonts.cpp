@@ -46,19 +46,9 @@ void applyDisplayFontGroup(OutlineWindow& window, const QString& listFont, const
 
 void PrefsWindow::saveFontsAndSizes(PrefContainer& prefs)
 {
-    const std::pair<const char*, QComboBox*> fonts[] = {{"OutlineFont", OutlineFontMenu},
-                                                        {"ScriptFont", ScriptFontMenu},
-                                                        {"NotesFont", NotesFontMenu},
-                                                        {"STFont", STFontMenu}};
-    for (const auto& [key, menu] : fonts)
+    for (const auto& [menu, key] : fieldFontMenus())
         prefs.PutString(QLatin1String(key), menu->currentText());
-
-    const std::pair<const char*, QComboBox*> sizes[] = {{"OutlineFontSize", OutlineSizeMenu},
-                                                        {"ScriptFontSize", ScriptSizeMenu},
-                                                        {"NotesFontSize", NotesSizeMenu},
-                                                        {"STFontSize", STSizeMenu},
-                                                        {"PVFontSize", PVSizeMenu}};
-    for (const auto& [key, menu] : sizes)
+    for (const auto& [menu, key] : pointSizeMenus())
         prefs.PutInteger(QLatin1String(key), PrefsDialogHelpers::tagNumber(menu, menu->currentIndex()));
 
     // The custom font is stored even while the system font is chosen, so a later switch back finds it.
@@ -102,29 +92,12 @@ void PrefsWindow::applyReferenceListFont(const PrefContainer& prefs, bool system
 
 void PrefsWindow::saveSwitches(PrefContainer& prefs)
 {
-    saveChecks(prefs, {{"lockPVSections", sectionsCheckbox},
-                       {"ShowPageBreak", PageBreakCheckbox},
-                       {"ResetMargins", MarginsCheckbox},
-                       {"SmartReplace", SmartReplaceCheckbox},
-                       {"Overtype", OvertypeCheckbox},
-                       {"ResetHeaders", ResetHeadersCheckbox},
-                       {"ResetPageBreaks", ResetBreaksCheckbox},
-                       {"ResetElements", ElementsCheckbox},
-                       {"ResetElementStyle", ElementStyleCheckbox},
-                       {"ImportSlug", ImportSlugCheckBox},
-                       {"ImportCharacters", ImportCharactersCheckbox},
-                       {"SortCharacters", SortCharactersCheckbox},
-                       {"SmartBreaks", SmartBreaksCheckbox},
-                       {"AutoFind", autoFindCheckbox},
-                       {"liveSpell", liveSpellCheckbox},
-                       {"scriptPaste", scriptPasteCheckbox},
-                       {"retainFormat", retainFormatCheckbox},
-                       {"checkUpdate", updateCheckbox},
-                       {"SlugAnimation", slugAnimationCheckbox},
-                       {"EmptyStepHighlight", EmptyStepHighlightCheckbox},
-                       {"ShowStepMarker", ShowStepMarkerCheckbox}});
+    saveChecks(prefs, {"lockPVSections",    "ShowPageBreak", "ResetMargins",     "SmartReplace",
+                       "Overtype",          "ResetHeaders",  "ResetPageBreaks",  "ResetElements",
+                       "ResetElementStyle", "ImportSlug",    "ImportCharacters", "SortCharacters",
+                       "SmartBreaks",       "AutoFind",      "liveSpell",        "scriptPaste",
+                       "retainFormat",      "checkUpdate",   "SlugAnimation",    "EmptyStepHighlight",
+                       "ShowStepMarker"});
     prefs.PutInteger(QStringLiteral("slugAnimationSpeed"), slugSpeedSlider->value());
-    saveChecks(prefs, {{"SceneIndexScriptLink", SceneIndexLinkCheckbox},
-                       {"autoCapitalize", autoCapitalizeCheckbox},
-                       {"autoCapitalizeException", autoCapitalizeExceptionCheckbox}});
+    saveChecks(prefs, {"SceneIndexScriptLink", "autoCapitalize", "autoCapitalizeException"});
 }

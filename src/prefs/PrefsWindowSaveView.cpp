@@ -171,22 +171,15 @@ void PrefsWindow::saveScriptAndViewOptions(PrefContainer& prefs)
                                script.sceneNumberBold};
     saveNewProjectSceneNumbering(prefs, numbers.newLM, numbers.newRM);
 
-    saveChecks(prefs, {{"ACSlug", ACSlugCheckBox},
-                       {"ACTransition", ACTransitionCheckbox},
-                       {"ACCharacter", ACCharacterCheckbox},
-                       {"ACGuessCharacter", GuessCharacterCheckbox},
-                       {"ACExtension", ACExtensionCheckbox},
-                       {"ACSeparator", ACSeparatorCheckbox},
-                       {"ACWindow", ACWindowCheckbox}});
+    saveChecks(prefs, {"ACSlug", "ACTransition", "ACCharacter", "ACGuessCharacter", "ACExtension",
+                       "ACSeparator", "ACWindow"});
     prefs.PutColor(QStringLiteral("ACColor"), ACColorButton->GetColor());
-    saveChecks(prefs, {{"TitleACWindow", TitleACWindowCheckbox}, {"TitleAC", TitleACCheckbox}});
+    saveChecks(prefs, {"TitleACWindow", "TitleAC"});
     applyAutoComplete(*this, window);
 
     RefreshMarks marks;
     applyTitleAutoCompleteAndSpelling(*this, window, marks);
-    saveChecks(
-        prefs,
-        {{"ShowRefList", RefListCheckbox}, {"ShowRefPanel", RefPanelCheckbox}, {"playSound", SoundCheckbox}});
+    saveChecks(prefs, {"ShowRefList", "ShowRefPanel", "playSound"});
     applyPageBreaksAndStepHighlighting(prefs, window, marks);
     applySceneNumbers(numbers, window, marks);
     refreshMarkedFields(marks, window);
