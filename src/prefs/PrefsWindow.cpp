@@ -434,13 +434,14 @@ void PrefsWindow::setFonts()
         const auto fill = [&](QComboBox* menu, const char* key) {
             menu->clear();
             menu->addItems(Methods::FontsArray);
-            PrefsDialogHelpers::selectRowIfPresent(menu, menu->findText(prefs.GetString(QLatin1String(key))));
+            PrefsDialogHelpers::selectRowIfPresent(menu, menu->findText(prefs.GetString(QLatin1String(key)), Qt::MatchFixedString));
         };
         for (const auto& [menu, key] : fieldFontMenus())
             fill(menu, key);
         fill(DefaultFontMenu, "DSFont");
+        // A custom font that is no longer installed falls back to the system font.
         const bool customFontMissing =
-            DefaultFontMenu->findText(prefs.GetString(QStringLiteral("DSFont"))) < 0;
+            DefaultFontMenu->findText(prefs.GetString(QStringLiteral("DSFont")), Qt::MatchFixedString) < 0;
         const bool systemFont = prefs.GetBoolean(QStringLiteral("UseDefaultSystemFont")) || customFontMissing;
         DefaultFontRadioButton->setChecked(systemFont);
         CustomFontRadioButton->setChecked(!systemFont);

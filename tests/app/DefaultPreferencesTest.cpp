@@ -4,8 +4,7 @@
 #include "app/MethodsFonts.h"
 #include "app/PrefContainer.h"
 #include "platform/FlagGuard.h"
-#include "platform/SpecialFolder.h"
-#include "support/TestEnvironment.h"
+#include "support/ScopedPreferencesFolder.h"
 
 #include <QFile>
 
@@ -23,20 +22,6 @@ QByteArray contents(const QString& path)
 class DefaultPreferences : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        mSavedPreferences = SpecialFolder::path(SpecialFolder::Kind::Preferences);
-        SpecialFolder::setOverride(SpecialFolder::Kind::Preferences,
-                                   TestEnvironment::makeFolder(QStringLiteral("defaults")));
-        Methods::PreferenceFile = FolderItem();
-    }
-
-    void TearDown() override
-    {
-        SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, mSavedPreferences);
-        Methods::PreferenceFile = FolderItem();
-    }
-
     static QByteArray writtenDefaults(std::int32_t screenDPI)
     {
         const FlagGuard resolution(CanvasFieldGlobals::screenDPI, screenDPI);
@@ -46,7 +31,7 @@ protected:
     }
 
 private:
-    QString mSavedPreferences;
+    const ScopedPreferencesFolder mFolder;
 };
 
 TEST_F(DefaultPreferences, aFirstRunWritesExactlyTheDefaultTable)
@@ -82,13 +67,15 @@ TEST_F(DefaultPreferences, anOlderFileKeepsDefaultPlacesAndNewNamesFollowTheDefa
 TEST(FontsArray, skipsSymbolAndNumberedFontsSortsAndFindsTheCommonFonts)
 {
     Methods::fillFontsArray({QStringLiteral("Zapf Chancery"), QStringLiteral("@MS Gothic"),
-                             QStringLiteral("3 of 9 Barcode"), QStringLiteral("Arial"), QStringLiteral("Times Roman"),
-                             QStringLiteral("Times New Roman"), QStringLiteral("courier new"),
-                             QStringLiteral("Courier"), QStringLiteral("System"), QStringLiteral("DejaVu Sans")});
+                             QStringLiteral("3 of 9 Barcode"), QStringLiteral("Arial"),
+                             QStringLiteral("Times Roman"), QStringLiteral("Times New Roman"),
+                             QStringLiteral("courier new"), QStringLiteral("Courier"),
+                             QStringLiteral("System"), QStringLiteral("DejaVu Sans")});
     EXPECT_EQ(Methods::FontsArray,
               QStringList({QStringLiteral("Arial"), QStringLiteral("Courier"), QStringLiteral("courier new"),
-                           QStringLiteral("DejaVu Sans"), QStringLiteral("System"), QStringLiteral("Times New Roman"),
-                           QStringLiteral("Times Roman"), QStringLiteral("Zapf Chancery")}));
+                           QStringLiteral("DejaVu Sans"), QStringLiteral("System"),
+                           QStringLiteral("Times New Roman"), QStringLiteral("Times Roman"),
+                           QStringLiteral("Zapf Chancery")}));
     EXPECT_EQ(Methods::ArialIndex, 0);
     EXPECT_EQ(Methods::CourierIndex, 1);
     EXPECT_EQ(Methods::CourierNewIndex, 2);

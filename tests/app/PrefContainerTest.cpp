@@ -1,7 +1,9 @@
-#include "app/Methods.h"
 #include "app/PrefContainer.h"
+#include "app/Methods.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
+#include "support/FailureMessage.h"
+#include "support/ScopedPreferencesFolder.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -9,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <limits>
 
 namespace {
@@ -18,34 +19,21 @@ namespace {
 class OpenStore : public PrefContainer
 {
 public:
-    using PrefContainer::PrefContainer;
     using PrefContainer::DecodeString;
     using PrefContainer::DeleteNth;
     using PrefContainer::EncodeString;
     using PrefContainer::FindPrefIndex;
     using PrefContainer::GetNthName;
     using PrefContainer::NumPrefs;
+    using PrefContainer::PrefContainer;
 };
 
 // Each test writes into a preferences folder of its own, never the sandbox's shared one.
 class PrefFile : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        mSavedPreferences = SpecialFolder::path(SpecialFolder::Kind::Preferences);
-        mSavedApplicationFolder = Methods::MacApplicationFolder;
-        mPreferences = TestEnvironment::makeFolder(QStringLiteral("prefs"));
-        SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, mPreferences);
-        Methods::PreferenceFile = FolderItem();
-    }
-
-    void TearDown() override
-    {
-        SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, mSavedPreferences);
-        Methods::MacApplicationFolder = mSavedApplicationFolder;
-        Methods::PreferenceFile = FolderItem();
-    }
+    void SetUp() override { mSavedApplicationFolder = Methods::MacApplicationFolder; }
+    void TearDown() override { Methods::MacApplicationFolder = mSavedApplicationFolder; }
 
     QString prefsPath() const { return mPreferences + QStringLiteral("/Storyloom 3.0/Prefs.dat"); }
 
@@ -63,22 +51,12 @@ protected:
         file.write(bytes);
     }
 
-    QString mPreferences;
+    const ScopedPreferencesFolder mFolder;
+    const QString mPreferences = mFolder.path();
 
 private:
-    QString mSavedPreferences;
     FolderItem mSavedApplicationFolder;
 };
-
-QString messageOf(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const RuntimeException& failure) {
-        return failure.Message;
-    }
-    return QStringLiteral("<no failure>");
-}
 
 TEST(PrefContainer, absentNamesReadAsEmptyZeroFalseAndBlack)
 {
@@ -123,8 +101,12 @@ TEST(PrefContainer, typedPutsStoreTheirTexts)
     store.PutDouble(QStringLiteral("Third"), 1.0 / 3.0);
 
     const std::pair<const char*, const char*> stored[] = {
-        {"Zero", "0"},     {"Splitter", "227"},         {"Minus", "-1"},
-        {"On", "1"},       {"Off", "0"},                {"Highlight", "253,227,192"},
+        {"Zero", "0"},
+        {"Splitter", "227"},
+        {"Minus", "-1"},
+        {"On", "1"},
+        {"Off", "0"},
+        {"Highlight", "253,227,192"},
         {"Checked", "2026,3,7,9,5,0"},
     };
     for (const auto& [name, text] : stored)
@@ -240,7 +222,7 @@ TEST(PrefContainer, escapingReplacesPercentEqualsAndControlsOnly)
 TEST(PrefContainer, unescapingResumesAfterEachEscape)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"%2541", "%41"},  {"%41%6a", "Aj"}, {"100%", "100%"}, {"%4", "%4"},
+        {"%2541", "%41"}, {"%41%6a", "Aj"}, {"100%", "100%"},   {"%4", "%4"},
         {"%G1x", "%G1x"}, {"%%41", "%%41"}, {"%4%41", "%4%41"},
     };
     OpenStore store(QStringLiteral("Prefs"));
@@ -275,7 +257,8 @@ TEST_F(PrefFile, awkwardNamesAndValuesSurviveARoundTrip)
         {QStringLiteral("Spaces"), QStringLiteral("  both ends  ")},
         {QStringLiteral("Tabs\t"), QStringLiteral("\tcolumn\t")},
         {QStringLiteral("Lines"), QStringLiteral("one\rtwo\nthree\r\n")},
-        {QStringLiteral("Letters"), QStringLiteral("\u00a0Gr\u00fc\u00dfe \u00ac\u00a9 \u65e5\u672c \U0001F3AC\u00a0")},
+        {QStringLiteral("Letters"),
+         QStringLiteral("\u00a0Gr\u00fc\u00dfe \u00ac\u00a9 \u65e5\u672c \U0001F3AC\u00a0")},
         {QStringLiteral("Escapes"), QStringLiteral("%2541 %%")},
         {QStringLiteral("Empty"), QString()},
         {QStringLiteral("#NotAComment"), QStringLiteral(";value")},
@@ -371,7 +354,7 @@ TEST_F(PrefFile, aFailedWriteKeepsTheOldFileAndCarriesItsTrail)
     store.PutString(QStringLiteral("Zoom"), QStringLiteral("50%"));
     store.PutString(QStringLiteral("Second"), QStringLiteral("x"));
 
-    EXPECT_EQ(messageOf([&] { store.Write(); }), QStringLiteral("disk full\rPrefContainer.Write"));
+    EXPECT_EQ(failureMessage([&] { store.Write(); }), QStringLiteral("disk full\rPrefContainer.Write"));
     EXPECT_EQ(contents(prefsPath()), QByteArray("Zoom = 100%25\n"));
     EXPECT_EQ(QDir(QFileInfo(prefsPath()).absolutePath()).entryList(QDir::Files),
               QStringList{QStringLiteral("Prefs.dat")});
@@ -382,7 +365,7 @@ TEST_F(PrefFile, aProgramFolderThatCannotBeMadeIsAFailureNotASilentLoss)
     put(mPreferences + QStringLiteral("/Storyloom 3.0"), "a file where the folder belongs");
     PrefContainer store(QStringLiteral("Prefs"));
     store.PutString(QStringLiteral("Zoom"), QStringLiteral("100%"));
-    EXPECT_TRUE(messageOf([&] { store.Write(); }).endsWith(QStringLiteral("\rPrefContainer.Write")));
+    EXPECT_TRUE(failureMessage([&] { store.Write(); }).endsWith(QStringLiteral("\rPrefContainer.Write")));
     EXPECT_TRUE(Methods::PreferenceFile.isNull());
 }
 
@@ -397,11 +380,11 @@ TEST_F(PrefFile, withoutAPreferencesFolderTheFileLiesBesideTheApplication)
     EXPECT_EQ(contents(applicationFolder + QStringLiteral("/Prefs.dat")), QByteArray("Zoom = 100%25\n"));
 
     Methods::MacApplicationFolder = FolderItem();
-    EXPECT_TRUE(messageOf([&] { store.Write(); }).endsWith(QStringLiteral("\rPrefContainer.Write")));
+    EXPECT_TRUE(failureMessage([&] { store.Write(); }).endsWith(QStringLiteral("\rPrefContainer.Write")));
 
     // A folder nobody may create files in, not even the administrator.
     Methods::MacApplicationFolder = FolderItem(QStringLiteral("/proc"));
-    EXPECT_TRUE(messageOf([&] { store.Write(); }).endsWith(QStringLiteral("\rPrefContainer.Write")));
+    EXPECT_TRUE(failureMessage([&] { store.Write(); }).endsWith(QStringLiteral("\rPrefContainer.Write")));
 }
 
 } // namespace

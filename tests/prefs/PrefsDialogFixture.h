@@ -8,8 +8,8 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/ImplicitInstance.h"
-#include "platform/SpecialFolder.h"
 #include "prefs/PrefsWindow.h"
+#include "support/ScopedPreferencesFolder.h"
 #include "support/TestEnvironment.h"
 #include "text/SpellingModule.h"
 
@@ -74,10 +74,6 @@ class PrefsDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        mSavedPreferences = SpecialFolder::path(SpecialFolder::Kind::Preferences);
-        SpecialFolder::setOverride(SpecialFolder::Kind::Preferences,
-                                   TestEnvironment::makeFolder(QStringLiteral("dialog")));
-        Methods::PreferenceFile = FolderItem();
         CanvasFieldGlobals::screenDPI = 72;
         App::instance().MakePreferences();
         // The font menus offer a known list, whatever the machine has installed.
@@ -94,8 +90,6 @@ protected:
     void TearDown() override
     {
         ImplicitInstance<OutlineWindow>::release();
-        SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, mSavedPreferences);
-        Methods::PreferenceFile = FolderItem();
         CanvasFieldGlobals::screenDPI = 0;
     }
 
@@ -140,5 +134,5 @@ protected:
     }
 
 private:
-    QString mSavedPreferences;
+    const ScopedPreferencesFolder mFolder;
 };

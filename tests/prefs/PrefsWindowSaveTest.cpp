@@ -1,4 +1,5 @@
 #include "PrefsDialogFixture.h"
+#include "support/FailureMessage.h"
 
 #include "controls/SelectColorBevel.h"
 #include "platform/Listbox.h"
@@ -19,16 +20,6 @@ QStringList names(std::initializer_list<const char*> list)
     for (const char* name : list)
         result << QString::fromUtf8(name);
     return result;
-}
-
-QString failureOf(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const RuntimeException& failure) {
-        return failure.Message;
-    }
-    return QStringLiteral("<no failure>");
 }
 
 TEST_F(PrefsDialog, savingStoresEveryPageInItsOrderAndWritesOnceAtTheEnd)
@@ -142,7 +133,8 @@ TEST_F(PrefsDialog, aFailureEndsTheSaveWithItsTrailAndLeavesTheFileAsItWas)
         prepare(*dialog, store);
         dialog->show();
 
-        EXPECT_TRUE(failureOf([&] { dialog->OKButton_Action(); }).endsWith(QStringLiteral("\rsavePrefs")));
+        EXPECT_TRUE(
+            failureMessage([&] { dialog->OKButton_Action(); }).endsWith(QStringLiteral("\rsavePrefs")));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(store.log.contains(QStringLiteral("<Write>")));
         EXPECT_EQ(prefsFile(), before);
@@ -166,11 +158,12 @@ TEST_F(PrefsDialog, folderFieldsChangeTheFolderInUseOnlyWhenTheyNameAFolder)
     const FolderCase cases[] = {
         {"blank", [](const QString&) { return QStringLiteral("   "); }, false},
         {"names nothing", [](const QString&) { return QStringLiteral("relative/folder"); }, false},
-        {"an existing file", [](const QString& e) -> QString { return e + QStringLiteral("/a file"); }, false},
+        {"an existing file", [](const QString& e) -> QString { return e + QStringLiteral("/a file"); },
+         false},
         {"an existing folder", [](const QString& e) -> QString { return e; }, true},
         {"a new folder", [](const QString& e) -> QString { return e + QStringLiteral("/new one"); }, true},
-        {"a folder with trailing spaces", [](const QString& e) -> QString { return e + QStringLiteral("/spaced  "); },
-         true},
+        {"a folder with trailing spaces",
+         [](const QString& e) -> QString { return e + QStringLiteral("/spaced  "); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
