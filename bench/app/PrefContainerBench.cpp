@@ -19,7 +19,8 @@ void getBooleanOfLastKey(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(prefs.GetBoolean(lastKey));
 }
-BENCHMARK(getBooleanOfLastKey)->Iterations(1000000)->Unit(benchmark::kMillisecond);
+// Reported per look-up; a million of them take a million times as long.
+BENCHMARK(getBooleanOfLastKey)->Iterations(1000000)->Unit(benchmark::kNanosecond);
 
 // Never the real preferences folder.
 class PrefsFolder

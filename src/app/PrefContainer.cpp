@@ -10,12 +10,33 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-QString foldName(const QString& name)
+char16_t asciiFolded(char16_t c)
 {
-    return name.toUpper();
+    return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+}
+
+// The whole number at the start of a text ("0", "227", "-1", the 0 of "0,0,0"), read without the general
+// number parser that every cell paint would otherwise pay for. A text whose number may go on (a decimal
+// point or an exponent), or that starts otherwise, is left to val().
+std::optional<std::int32_t> leadingInteger(QStringView text)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    qsizetype end = negative ? 1 : 0;
+    std::int32_t value = 0;
+    for (; end < text.size() && text.at(end).isDigit() && text.at(end).unicode() < 128; ++end) {
+        if (end - (negative ? 1 : 0) == 9)
+            return std::nullopt;
+        value = value * 10 + (text.at(end).unicode() - '0');
+    }
+    if (end == (negative ? 1 : 0))
+        return std::nullopt;
+    if (end < text.size() && QStringView(u".eE").contains(text.at(end)))
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 QString programFolderName()
@@ -221,7 +242,10 @@ double PrefContainer::GetDouble(const QString& name) const
 
 std::int32_t PrefContainer::GetInteger(const QString& name) const
 {
-    return NumberText::toInt32(val(GetString(name)));
+    const QString text = GetString(name);
+    if (const auto number = leadingInteger(text))
+        return *number;
+    return NumberText::toInt32(val(text));
 }
 
 QString PrefContainer::GetString(const QString& name) const
@@ -256,7 +280,7 @@ FolderItem PrefContainer::GetFolderItem(const QString& name) const
 
 std::int32_t PrefContainer::FindPrefIndex(const QString& name) const
 {
-    return mFoldedIndex.value(foldName(name), -1);
+    return mFoldedIndex.value(CaselessName{name}, -1);
 }
 
 void PrefContainer::DeleteNth(std::int32_t index)
@@ -301,7 +325,7 @@ void PrefContainer::AppendValue(const QString& name, const QString& value)
         return;
     mPrefNames.append(name);
     mPrefValues.append(value);
-    mFoldedIndex.insert(foldName(name), mNumPrefs);
+    mFoldedIndex.insert(CaselessName{name}, mNumPrefs);
     ++mNumPrefs;
 }
 
@@ -365,9 +389,43 @@ QString PrefContainer::DecodedChar(const QString& escape) const
     return QString(QChar(escape.mid(1).toUShort(nullptr, 16)));
 }
 
+// Names are nearly always ASCII: their letters fold without a table look-up.
+bool PrefContainer::CaselessName::sameLetters(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a.at(i).unicode();
+        const char16_t y = b.at(i).unicode();
+        if (x >= 128 || y >= 128)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (asciiFolded(x) != asciiFolded(y))
+            return false;
+    }
+    return true;
+}
+
+size_t PrefContainer::CaselessName::foldedHash(const QString& text, size_t seed)
+{
+    // Folded code point by code point, as the case-insensitive comparison folds them.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t letter = text.at(i).unicode();
+        if (letter < 128) {
+            letter = asciiFolded(static_cast<char16_t>(letter));
+        } else if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            letter = QChar::toCaseFolded(QChar::surrogateToUcs4(text.at(i), text.at(i + 1)));
+            ++i;
+        } else {
+            letter = QChar::toCaseFolded(letter);
+        }
+        seed = seed * 31 + letter;
+    }
+    return seed;
+}
+
 void PrefContainer::rebuildIndex()
 {
     mFoldedIndex.clear();
     for (std::int32_t i = 0; i < mNumPrefs; ++i)
-        mFoldedIndex.insert(foldName(mPrefNames.at(i)), i);
+        mFoldedIndex.insert(CaselessName{mPrefNames.at(i)}, i);
 }

@@ -86,6 +86,10 @@ TEST(PrefContainer, namesMatchIgnoringCaseAndKeepTheirFirstSpelling)
     EXPECT_EQ(store.GetNthName(0), QStringLiteral("winSettings"));
     EXPECT_EQ(store.GetNthName(1), QStringLiteral("PlaySound"));
     EXPECT_FALSE(store.GetBoolean(QStringLiteral("PLAYSOUND")));
+
+    store.PutString(QStringLiteral("\u00dcberschrift\u00c9"), QStringLiteral("accented"));
+    EXPECT_EQ(store.Get(QStringLiteral("\u00fcBERSCHRIFT\u00e9")), QStringLiteral("accented"));
+    EXPECT_FALSE(store.Exists(QStringLiteral("Uberschrift\u00e9")));
 }
 
 TEST(PrefContainer, typedPutsStoreTheirTexts)
