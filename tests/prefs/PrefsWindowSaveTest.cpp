@@ -392,6 +392,24 @@ TEST_F(PrefsDialog, viewSwitchesReachTheFieldsThatShowThem)
     EXPECT_EQ(prefs().GetString(QStringLiteral("ACColor")), QStringLiteral("10,20,30"));
 }
 
+TEST_F(PrefsDialog, theReferenceFieldIsRenderedAgainOnlyWhileItShowsAScript)
+{
+    for (const bool scriptView : {true, false}) {
+        SCOPED_TRACE(scriptView);
+        freshMainWindow();
+        window().RefScriptView = scriptView;
+        const auto dialog = openDialog();
+        dialog->liveSpellCheckbox->setChecked(false);
+        dialog->LMField->setText(QStringLiteral("1.00\""), false);
+        dialog->PageBreakCheckbox->setChecked(false);
+        dialog->savePrefs();
+        EXPECT_EQ(window().RefSceneField->Redraw, scriptView);
+        EXPECT_FALSE(window().RefSceneField->ShowPageBreak);
+        EXPECT_TRUE(script().Redraw);
+        EXPECT_EQ(script().sceneNumberLM, 72.0f);
+    }
+}
+
 TEST_F(PrefsDialog, stepHighlightingOutsideFullScriptModeMarksNothing)
 {
     const auto dialog = openDialog();
