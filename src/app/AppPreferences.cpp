@@ -135,7 +135,8 @@ void putPageAndSceneNumberDefaults(PrefContainer& prefs)
     prefs.PutString(QStringLiteral("Zoom"), QStringLiteral("100%"));
     prefs.PutBoolean(QStringLiteral("ShowRuler"), true);
 
-    for (const char* key : {"NewProjectSceneNumbering", "sceneNumberLeft", "sceneNumberRight", "sceneNumberBold"})
+    for (const char* key :
+         {"NewProjectSceneNumbering", "sceneNumberLeft", "sceneNumberRight", "sceneNumberBold"})
         prefs.PutBoolean(QLatin1String(key), false);
     prefs.PutString(QStringLiteral("sceneNumberLM"), QStringLiteral("0.75"));
     prefs.PutString(QStringLiteral("sceneNumberRM"), QStringLiteral("0.75"));
@@ -153,12 +154,13 @@ void putElementFormatDefaults(PrefContainer& prefs)
     };
     for (const auto& [suffix, row] : margins)
         for (std::size_t element = 0; element < elements.size(); ++element)
-            prefs.PutString(QLatin1String(elements[element]) + QLatin1String(suffix), QLatin1String(row[element]));
+            prefs.PutString(QLatin1String(elements[element]) + QLatin1String(suffix),
+                            QLatin1String(row[element]));
 
     using Numbers = std::array<std::int32_t, 8>;
     const std::pair<const char*, Numbers> numbers[] = {
-        {"Return", {0, 2, 2, 5, 5, 2, 1, 2}},    {"SB", {0, 1, 1, 1, 0, 0, 1, 1}},
-        {"LS", {0, 0, 0, 0, 0, 0, 0, 0}},        {"Alignment", {0, 0, 0, 0, 0, 0, 2, 0}},
+        {"Return", {0, 2, 2, 5, 5, 2, 1, 2}}, {"SB", {0, 1, 1, 1, 0, 0, 1, 1}},
+        {"LS", {0, 0, 0, 0, 0, 0, 0, 0}},     {"Alignment", {0, 0, 0, 0, 0, 0, 2, 0}},
         {"SK", {0, 1, 2, 3, 4, 5, 6, 7}},
     };
     for (const auto& [suffix, row] : numbers)
@@ -168,7 +170,8 @@ void putElementFormatDefaults(PrefContainer& prefs)
 
 void putAutoCompleteDefaults(PrefContainer& prefs)
 {
-    for (const char* key : {"ACSlug", "ACExtension", "ACTransition", "ACCharacter", "ACSeparator", "ACWindow"})
+    for (const char* key :
+         {"ACSlug", "ACExtension", "ACTransition", "ACCharacter", "ACSeparator", "ACWindow"})
         prefs.PutBoolean(QLatin1String(key), true);
     prefs.PutColor(QStringLiteral("ACColor"), QColor(128, 128, 128));
     for (const char* key : {"ACGuessCharacter", "TitleAC", "TitleACWindow"})

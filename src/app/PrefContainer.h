@@ -74,7 +74,10 @@ private:
     struct CaselessName
     {
         QString text;
-        friend bool operator==(const CaselessName& a, const CaselessName& b) { return sameLetters(a.text, b.text); }
+        friend bool operator==(const CaselessName& a, const CaselessName& b)
+        {
+            return sameLetters(a.text, b.text);
+        }
         friend size_t qHash(const CaselessName& name, size_t seed) { return foldedHash(name.text, seed); }
         static bool sameLetters(const QString& a, const QString& b);
         static size_t foldedHash(const QString& text, size_t seed);

@@ -434,7 +434,8 @@ void PrefsWindow::setFonts()
         const auto fill = [&](QComboBox* menu, const char* key) {
             menu->clear();
             menu->addItems(Methods::FontsArray);
-            PrefsDialogHelpers::selectRowIfPresent(menu, menu->findText(prefs.GetString(QLatin1String(key)), Qt::MatchFixedString));
+            PrefsDialogHelpers::selectRowIfPresent(
+                menu, menu->findText(prefs.GetString(QLatin1String(key)), Qt::MatchFixedString));
         };
         for (const auto& [menu, key] : fieldFontMenus())
             fill(menu, key);
