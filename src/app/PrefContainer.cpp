@@ -24,17 +24,17 @@ char16_t asciiFolded(char16_t c)
 // point or an exponent), or that starts otherwise, is left to val().
 std::optional<std::int32_t> leadingInteger(QStringView text)
 {
+    constexpr qsizetype mostDigits = 9; // always within 32 bits
     const bool negative = text.startsWith(QLatin1Char('-'));
-    qsizetype end = negative ? 1 : 0;
+    const QStringView rest = negative ? text.sliced(1) : text;
+    qsizetype digits = 0;
     std::int32_t value = 0;
-    for (; end < text.size() && text.at(end).isDigit() && text.at(end).unicode() < 128; ++end) {
-        if (end - (negative ? 1 : 0) == 9)
+    for (; digits < rest.size() && rest.at(digits) >= u'0' && rest.at(digits) <= u'9'; ++digits) {
+        if (digits == mostDigits)
             return std::nullopt;
-        value = value * 10 + (text.at(end).unicode() - '0');
+        value = value * 10 + (rest.at(digits).unicode() - u'0');
     }
-    if (end == (negative ? 1 : 0))
-        return std::nullopt;
-    if (end < text.size() && QStringView(u".eE").contains(text.at(end)))
+    if (digits == 0 || (digits < rest.size() && QStringView(u".eE").contains(rest.at(digits))))
         return std::nullopt;
     return negative ? -value : value;
 }
