@@ -5,7 +5,7 @@
 int main(int argc, char** argv)
 {
     App app(argc, argv);
-    app.setPrefs(std::make_unique<PrefContainer>(QStringLiteral("Prefs")));
+    app.MakePreferences();
     app.prefs().Read();
     Methods::setDisplayFont();
     return 0;

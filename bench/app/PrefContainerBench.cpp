@@ -1,46 +1,67 @@
+#include "app/App.h"
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
 #include "platform/SpecialFolder.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// About the size of the real store: a few hundred names of mixed kinds.
-void fill(PrefContainer& store)
-{
-    for (int i = 0; i < 240; ++i)
-        store.PutString(QStringLiteral("Preference%1").arg(i), QStringLiteral("value %1 = 100%").arg(i));
-    store.PutBoolean(QStringLiteral("LastBoolean"), true);
-}
+// The last name of the default store: the worst case of a look-up.
+const QString lastKey = QStringLiteral("printcolor");
 
 void getBooleanOfLastKey(benchmark::State& state)
 {
-    PrefContainer store(QStringLiteral("Prefs"));
-    fill(store);
+    App::instance().MakePreferences();
+    const PrefContainer& prefs = App::instance().prefs();
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.GetBoolean(QStringLiteral("lastboolean")));
+        benchmark::DoNotOptimize(prefs.GetBoolean(lastKey));
 }
-BENCHMARK(getBooleanOfLastKey);
+// Reported per look-up; a million of them take a million times as long.
+BENCHMARK(getBooleanOfLastKey)->Iterations(1000000)->Unit(benchmark::kNanosecond);
 
-void writeAndReadPrefsFile(benchmark::State& state)
+// Never the real preferences folder.
+class PrefsFolder
 {
-    // Never the real preferences folder.
-    QTemporaryDir folder;
-    SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, folder.path());
-    Methods::PreferenceFile = FolderItem();
-    PrefContainer store(QStringLiteral("Prefs"));
-    fill(store);
-    for (auto _ : state) {
-        store.Write();
-        store.Read();
+public:
+    PrefsFolder()
+    {
+        SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, mFolder.path());
+        Methods::PreferenceFile = FolderItem();
+        App::instance().MakePreferences();
+        App::instance().prefs().Write();
     }
+
+private:
+    QTemporaryDir mFolder;
+};
+
+void writePrefsFile(benchmark::State& state)
+{
+    const PrefsFolder folder;
+    for (auto _ : state)
+        App::instance().prefs().Write();
 }
-BENCHMARK(writeAndReadPrefsFile);
+BENCHMARK(writePrefsFile)->Unit(benchmark::kMillisecond);
+
+void readPrefsFile(benchmark::State& state)
+{
+    const PrefsFolder folder;
+    for (auto _ : state)
+        App::instance().prefs().Read();
+}
+BENCHMARK(readPrefsFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

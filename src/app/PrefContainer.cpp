@@ -10,12 +10,33 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-QString foldName(const QString& name)
+char16_t asciiFolded(char16_t c)
 {
-    return name.toUpper();
+    return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+}
+
+// The whole number at the start of a text ("0", "227", "-1", the 0 of "0,0,0"), read without the general
+// number parser that every cell paint would otherwise pay for. A text whose number may go on (a decimal
+// point or an exponent), or that starts otherwise, is left to val().
+std::optional<std::int32_t> leadingInteger(QStringView text)
+{
+    constexpr qsizetype mostDigits = 9; // always within 32 bits
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QStringView rest = negative ? text.sliced(1) : text;
+    qsizetype digits = 0;
+    std::int32_t value = 0;
+    for (; digits < rest.size() && rest.at(digits) >= u'0' && rest.at(digits) <= u'9'; ++digits) {
+        if (digits == mostDigits)
+            return std::nullopt;
+        value = value * 10 + (rest.at(digits).unicode() - u'0');
+    }
+    if (digits == 0 || (digits < rest.size() && QStringView(u".eE").contains(rest.at(digits))))
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 QString programFolderName()
@@ -28,6 +49,49 @@ FolderItem userPreferencesFolder()
 {
     const FolderItem folder(SpecialFolder::path(SpecialFolder::Kind::Preferences));
     return folder.Directory() ? folder : FolderItem();
+}
+
+// Points Methods::PreferenceFile at "Prefs.dat" in the program's folder of the user's preferences, making
+// that folder on a first start; without a preferences folder the file lies beside the application.
+void locatePreferenceFile()
+{
+    const FolderItem preferences = userPreferencesFolder();
+    if (!preferences) {
+        const FolderItem& applicationFolder = Methods::MacApplicationFolder;
+        requireObject(applicationFolder.isNull() ? nullptr : &applicationFolder,
+                      "Methods.MacApplicationFolder");
+        Methods::PreferenceFile = applicationFolder.Child(QStringLiteral("Prefs.dat"));
+        return;
+    }
+    const FolderItem programFolder = preferences.Child(programFolderName());
+    if (Methods::PreferenceFile.isNull() && !programFolder.Exists())
+        programFolder.CreateAsFolder();
+    if (programFolder.Directory())
+        Methods::PreferenceFile = programFolder.Child(QStringLiteral("Prefs.dat"));
+}
+
+// The file's white space is what Write escapes (codes up to 32); letters such as a no-break space are
+// part of a name or value and survive the round trip.
+QString trimControls(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 32)
+        ++start;
+    while (end > start && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.sliced(start, end - start);
+}
+
+// The stored year counts as the calendar does arithmetic (year 0 is 1 BC); Qt has no year 0.
+int storedYear(const QDate& day)
+{
+    return day.year() < 0 ? day.year() + 1 : day.year();
+}
+
+int qtYear(qint64 storedYear)
+{
+    return static_cast<int>(storedYear <= 0 ? storedYear - 1 : storedYear);
 }
 
 std::int32_t colourComponent(const QStringList& fields, int index)
@@ -73,36 +137,19 @@ void PrefContainer::Write()
     withTrail("PrefContainer.Write", [&] {
         if (mFileName.isEmpty())
             return;
-        const FolderItem preferences = userPreferencesFolder();
-        if (Methods::PreferenceFile.isNull() && preferences) {
-            const FolderItem programFolder = preferences.Child(programFolderName());
-            if (!programFolder.Exists())
-                programFolder.CreateAsFolder();
-        }
-        if (preferences) {
-            const FolderItem programFolder = preferences.Child(programFolderName());
-            if (programFolder.Exists())
-                Methods::PreferenceFile = programFolder.Child(QStringLiteral("Prefs.dat"));
-        } else {
-            requireObject(Methods::MacApplicationFolder.isNull() ? nullptr : &Methods::MacApplicationFolder,
-                          "Methods.MacApplicationFolder");
-            Methods::PreferenceFile = Methods::MacApplicationFolder.Child(QStringLiteral("Prefs.dat"));
-        }
+        locatePreferenceFile();
         if (Methods::PreferenceFile.isNull())
-            return;
+            throw RuntimeException::io(QStringLiteral("The folder for the preferences cannot be made."));
 
         // Written whole to a temporary file and renamed over the old one, so a failed write keeps the
         // old preferences instead of leaving none.
         QSaveFile file(Methods::PreferenceFile.AbsolutePath());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-            throw RuntimeException::io(QStringLiteral("Cannot write ") + file.fileName() + QStringLiteral(": ")
-                                       + file.errorString());
         QByteArray content;
         for (std::int32_t i = 0; i < mNumPrefs; ++i)
             content += EncodePreference(i).toUtf8() + '\n';
-        if (file.write(content) != content.size() || !file.commit())
-            throw RuntimeException::io(QStringLiteral("Cannot write ") + file.fileName() + QStringLiteral(": ")
-                                       + file.errorString());
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+            throw RuntimeException::io(QStringLiteral("Cannot write ") + file.fileName() +
+                                       QStringLiteral(": ") + file.errorString());
     });
 }
 
@@ -163,7 +210,7 @@ void PrefContainer::PutDate(const QString& name, const QDateTime& date)
     const QDate day = date.date();
     const QTime time = date.time();
     PutString(name, QStringLiteral("%1,%2,%3,%4,%5,%6")
-                        .arg(day.year())
+                        .arg(storedYear(day))
                         .arg(day.month())
                         .arg(day.day())
                         .arg(time.hour())
@@ -195,7 +242,10 @@ double PrefContainer::GetDouble(const QString& name) const
 
 std::int32_t PrefContainer::GetInteger(const QString& name) const
 {
-    return NumberText::toInt32(val(GetString(name)));
+    const QString text = GetString(name);
+    if (const auto number = leadingInteger(text))
+        return *number;
+    return NumberText::toInt32(val(text));
 }
 
 QString PrefContainer::GetString(const QString& name) const
@@ -217,8 +267,8 @@ QDateTime PrefContainer::GetDate(const QString& name) const
     };
     // Components outside their ranges carry into their neighbours, as the date type's arithmetic does.
     const qint64 months = field(0) * 12 + (field(1) - 1);
-    const QDate firstOfMonth(static_cast<int>(months / 12 - (months % 12 < 0 ? 1 : 0)),
-                             static_cast<int>((months % 12 + 12) % 12) + 1, 1);
+    const qint64 year = months / 12 - (months % 12 < 0 ? 1 : 0);
+    const QDate firstOfMonth(qtYear(year), static_cast<int>(months - year * 12) + 1, 1);
     const QDateTime start(firstOfMonth, QTime(0, 0));
     return start.addDays(field(2) - 1).addSecs(field(3) * 3600 + field(4) * 60 + field(5));
 }
@@ -230,7 +280,7 @@ FolderItem PrefContainer::GetFolderItem(const QString& name) const
 
 std::int32_t PrefContainer::FindPrefIndex(const QString& name) const
 {
-    return mFoldedIndex.value(foldName(name), -1);
+    return mFoldedIndex.value(CaselessName{name}, -1);
 }
 
 void PrefContainer::DeleteNth(std::int32_t index)
@@ -275,7 +325,7 @@ void PrefContainer::AppendValue(const QString& name, const QString& value)
         return;
     mPrefNames.append(name);
     mPrefValues.append(value);
-    mFoldedIndex.insert(foldName(name), mNumPrefs);
+    mFoldedIndex.insert(CaselessName{name}, mNumPrefs);
     ++mNumPrefs;
 }
 
@@ -286,13 +336,14 @@ QString PrefContainer::EncodePreference(std::int32_t index) const
 
 void PrefContainer::DecodePreference(const QString& line)
 {
-    const QString trimmed = line.trimmed();
+    const QString trimmed = trimControls(line);
     if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#')))
         return;
     const qsizetype separator = trimmed.indexOf(QLatin1Char('='));
     if (separator < 0)
         return;
-    Put(DecodeString(trimmed.left(separator).trimmed()), DecodeString(trimmed.mid(separator + 1).trimmed()));
+    Put(DecodeString(trimControls(trimmed.left(separator))),
+        DecodeString(trimControls(trimmed.mid(separator + 1))));
 }
 
 QString PrefContainer::EncodeString(const QString& text) const
@@ -324,21 +375,57 @@ QString PrefContainer::DecodeString(const QString& text) const
 
 QString PrefContainer::EncodedChar(QChar character) const
 {
-    return QStringLiteral("%") + QStringLiteral("%1").arg(character.unicode(), 2, 16, QLatin1Char('0')).right(2).toUpper();
+    const QString digits = QStringLiteral("00") + QString::number(character.unicode(), 16).toUpper();
+    return QLatin1Char('%') + digits.right(2);
 }
 
 QString PrefContainer::DecodedChar(const QString& escape) const
 {
-    // A malformed escape (fewer than two hexadecimal digits) is kept as it stands.
+    // A malformed escape (fewer than two hexadecimal digits) is kept as it stands; the scan resumes after
+    // it, so its characters are never taken into a later escape.
     const auto isHex = [](QChar c) { return QStringView(u"0123456789abcdefABCDEF").contains(c); };
     if (escape.size() != 3 || !isHex(escape.at(1)) || !isHex(escape.at(2)))
         return escape;
     return QString(QChar(escape.mid(1).toUShort(nullptr, 16)));
 }
 
+// Names are nearly always ASCII: their letters fold without a table look-up.
+bool PrefContainer::CaselessName::sameLetters(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a.at(i).unicode();
+        const char16_t y = b.at(i).unicode();
+        if (x >= 128 || y >= 128)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (asciiFolded(x) != asciiFolded(y))
+            return false;
+    }
+    return true;
+}
+
+size_t PrefContainer::CaselessName::foldedHash(const QString& text, size_t seed)
+{
+    // Folded code point by code point, as the case-insensitive comparison folds them.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t letter = text.at(i).unicode();
+        if (letter < 128) {
+            letter = asciiFolded(static_cast<char16_t>(letter));
+        } else if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            letter = QChar::toCaseFolded(QChar::surrogateToUcs4(text.at(i), text.at(i + 1)));
+            ++i;
+        } else {
+            letter = QChar::toCaseFolded(letter);
+        }
+        seed = seed * 31 + letter;
+    }
+    return seed;
+}
+
 void PrefContainer::rebuildIndex()
 {
     mFoldedIndex.clear();
     for (std::int32_t i = 0; i < mNumPrefs; ++i)
-        mFoldedIndex.insert(foldName(mPrefNames.at(i)), i);
+        mFoldedIndex.insert(CaselessName{mPrefNames.at(i)}, i);
 }

@@ -69,7 +69,21 @@ protected:
     std::int32_t mNumPrefs = 0;
 
 private:
+    // A name as the index sees it: equal to another when they differ only in letter case. Hashing and
+    // comparing fold the letters as they go, so a look-up makes no upper-cased copy of the name.
+    struct CaselessName
+    {
+        QString text;
+        friend bool operator==(const CaselessName& a, const CaselessName& b)
+        {
+            return sameLetters(a.text, b.text);
+        }
+        friend size_t qHash(const CaselessName& name, size_t seed) { return foldedHash(name.text, seed); }
+        static bool sameLetters(const QString& a, const QString& b);
+        static size_t foldedHash(const QString& text, size_t seed);
+    };
+
     void rebuildIndex();
 
-    QHash<QString, std::int32_t> mFoldedIndex;
+    QHash<CaselessName, std::int32_t> mFoldedIndex;
 };

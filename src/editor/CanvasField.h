@@ -39,6 +39,9 @@ public:
     float sceneNumberLM = 0; // pixels at 100 % zoom
     float sceneNumberRM = 0;
 
+    // The point size the font preferences give the field's text.
+    int TextSize = 12;
+
 private:
     QString mText;
 };

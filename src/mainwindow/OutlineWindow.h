@@ -1,6 +1,10 @@
 #pragma once
 
+#include "controls/DragCanvas.h"
+#include "controls/ListCanvas.h"
+
 #include <QMainWindow>
+#include <QTimer>
 
 class CanvasField;
 class Listbox;
@@ -41,4 +45,16 @@ public:
     Listbox* CharacterList;
     Listbox* StepCharacterList;
     Listbox* LibraryList;
+
+    // Settings taken from the preferences: auto-save, field fonts and editing switches, the display font's
+    // canvases and graph, the reference panel's view and the preferences dialog's deferred page.
+    void setAutoSave();
+    void setFonts(const QString& fontsSection);
+    void setFieldPrefs();
+    void generateFactorGraph();
+    QTimer* AutoSaveTimer = new QTimer(this);
+    DragCanvas* CardCanvas = new DragCanvas(this);
+    ListCanvas* PVCanvas = new ListCanvas(this);
+    bool RefScriptView = false;
+    QString GlitchAction;
 };

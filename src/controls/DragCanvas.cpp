@@ -1,0 +1,10 @@
+#include "controls/DragCanvas.h"
+
+#include "platform/FailureTrail.h"
+
+DragCanvas::DragCanvas(QWidget* parent) : QWidget(parent) {}
+
+void DragCanvas::refreshCanvas()
+{
+    withTrail("DragCanvas.resfreshCanvas", [&] { update(); });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+// The PowerView panel's canvas: its rows are drawn in the display font at the panel's text size.
+class ListCanvas : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ListCanvas(QWidget* parent = nullptr);
+
+    // Rebuilds the rows and draws the picture anew.
+    virtual void updateCanvas();
+
+    int TextSize = 12;
+};

@@ -1,0 +1,44 @@
+#include "text/SpellingModule.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "platform/FailureTrail.h"
+
+namespace SpellingModule {
+namespace {
+
+// Screenplay words that a general dictionary lacks.
+const char* const builtInWords[] = {
+    "INT",        "EXT",     "CONT'D", "V.O.",    "O.S.",     "O.C.",      "POV",
+    "SFX",        "VFX",     "FADE",   "logline", "walla",    "voiceover", "screenplay",
+    "storyboard", "montage", "smash",  "dolly",   "intercut", "slugline",
+};
+
+// British spellings accepted as correct when UK variations are ignored.
+const char* const britishSpellings[] = {
+    "colour",    "colours",   "favour",    "favourite",  "honour",    "humour",    "labour",
+    "neighbour", "behaviour", "centre",    "theatre",    "metre",     "realise",   "organise",
+    "apologise", "recognise", "travelled", "travelling", "cancelled", "grey",      "programme",
+    "catalogue", "defence",   "licence",   "offence",    "analyse",   "cheque",    "jewellery",
+    "mould",     "plough",    "tyre",      "aluminium",  "aeroplane", "manoeuvre", "practise",
+};
+
+template <std::size_t N> void append(const char* const (&words)[N])
+{
+    for (const char* word : words)
+        additions.append(QString::fromUtf8(word));
+}
+
+} // namespace
+
+void loadAdditions()
+{
+    withTrail("SpellModule.loadAdditions", [] {
+        additions.clear();
+        append(builtInWords);
+        if (App::instance().prefs().GetBoolean(QStringLiteral("IgnoreUKVariations")))
+            append(britishSpellings);
+    });
+}
+
+} // namespace SpellingModule

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+// The spelling engine's module of accepted words.
+namespace SpellingModule {
+
+// Words the checker accepts beyond its dictionary.
+inline QStringList additions;
+
+// Refills additions with the built-in words, and the British spellings while the preference
+// "IgnoreUKVariations" is on.
+void loadAdditions();
+
+} // namespace SpellingModule

@@ -1,0 +1,78 @@
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+struct AutoSaveCase
+{
+    std::int32_t index;
+    bool on;
+    int period;
+};
+
+TEST(OutlineWindowSettings, autoSaveTimerFollowsIndexAndSwitch)
+{
+    App::instance().MakePreferences();
+    QTimer* timer = OutlineWindow::instance().AutoSaveTimer;
+    const AutoSaveCase cases[] = {
+        {0, true, 300000},  {1, true, 600000},   {4, true, 1800000}, {6, false, 3600000},
+        {7, true, 3600000}, {-1, true, 3600000}, {2, true, 900000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        prefs().PutInteger(QStringLiteral("AutoSaveIndex"), c.index);
+        prefs().PutBoolean(QStringLiteral("AutoSave"), c.on);
+        OutlineWindow::instance().setAutoSave();
+        EXPECT_EQ(timer->interval(), c.period);
+        EXPECT_EQ(timer->isActive(), c.on);
+        EXPECT_FALSE(timer->isSingleShot());
+    }
+}
+
+TEST(OutlineWindowSettings, fieldPrefsReachTheEditingFields)
+{
+    App::instance().MakePreferences();
+    prefs().PutBoolean(QStringLiteral("SmartReplace"), false);
+    prefs().PutBoolean(QStringLiteral("Overtype"), true);
+    prefs().PutBoolean(QStringLiteral("liveSpell"), false);
+    prefs().PutBoolean(QStringLiteral("ShowPageBreak"), true);
+    OutlineWindow& window = OutlineWindow::instance();
+    window.setFieldPrefs();
+    for (const CanvasField* field :
+         {window.TitleField, window.SceneField, window.ScriptField, window.NotesField, window.TPField,
+          window.STTitleField, window.STInfoField}) {
+        EXPECT_FALSE(field->SmartReplace);
+        EXPECT_TRUE(field->AllowOverType);
+        EXPECT_FALSE(field->liveSpell);
+    }
+    EXPECT_TRUE(window.ScriptField->ShowPageBreak);
+    EXPECT_TRUE(window.TPField->ShowPageBreak);
+    EXPECT_FALSE(window.RefSceneField->ShowPageBreak);
+}
+
+TEST(OutlineWindowSettings, fontsOfThePreferencesGoToTheirFields)
+{
+    App::instance().MakePreferences();
+    prefs().PutString(QStringLiteral("NotesFont"), QStringLiteral("DejaVu Serif"));
+    prefs().PutInteger(QStringLiteral("NotesFontSize"), 14);
+    prefs().PutInteger(QStringLiteral("PVFontSize"), 9);
+    OutlineWindow& window = OutlineWindow::instance();
+    window.setFonts(QString());
+    EXPECT_EQ(window.TitleField->TextFont, QStringLiteral("Arial"));
+    EXPECT_EQ(window.TPField->TextFont, QStringLiteral("Courier"));
+    EXPECT_EQ(window.NotesField->TextFont, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(window.NotesField->TextSize, 14);
+    EXPECT_EQ(window.STInfoField->TextSize, 12);
+    EXPECT_EQ(window.PVCanvas->TextSize, 9);
+}
+
+} // namespace
