@@ -11,8 +11,7 @@
 // The framework's Dictionary with text keys compared ignoring letter case. A key keeps the spelling
 // under which it was first stored; entries keep their insertion order. Looking up a missing key with
 // Value() raises KeyNotFound, as the Parts expect; Lookup() gives a default instead.
-template <typename V>
-class Dictionary
+template <typename V> class Dictionary
 {
 public:
     bool HasKey(const QString& key) const { return mIndex.contains(fold(key)); }

@@ -9,8 +9,7 @@
 // method's trail text to its Message and rethrows the same object. Anything else passes untouched.
 //
 //     void CanvasField::wrapText(int start) { withTrail("CanvasField.WrapText", [&] { ... }); }
-template <typename Body>
-decltype(auto) withTrail(const char* trail, Body&& body)
+template <typename Body> decltype(auto) withTrail(const char* trail, Body&& body)
 {
     try {
         return std::forward<Body>(body)();
@@ -34,8 +33,7 @@ void setStackTrace(const std::exception_ptr& failure, const QString& text);
 
 } // namespace RuntimeExceptionPlus
 
-template <typename Body>
-decltype(auto) withStackTrail(const char* trail, Body&& body)
+template <typename Body> decltype(auto) withStackTrail(const char* trail, Body&& body)
 {
     try {
         return std::forward<Body>(body)();

@@ -5,8 +5,7 @@
 // Sets a flag for the length of a scope and restores its old value on every exit, a failure included.
 //
 //     const FlagGuard typingGuard(typing, true);
-template <typename T>
-class FlagGuard
+template <typename T> class FlagGuard
 {
 public:
     FlagGuard(T& flag, T value) : mFlag(flag), mOld(std::exchange(flag, std::move(value))) {}
@@ -20,5 +19,4 @@ private:
     T mOld;
 };
 
-template <typename T, typename U>
-FlagGuard(T&, U) -> FlagGuard<T>;
+template <typename T, typename U> FlagGuard(T&, U) -> FlagGuard<T>;

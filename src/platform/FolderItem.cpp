@@ -11,8 +11,7 @@ constexpr int saveInfoLineLength = 76;
 
 FolderItem::FolderItem(const QString& absolutePath)
     : mPath(QDir::isAbsolutePath(absolutePath) ? QDir::cleanPath(absolutePath) : QString())
-{
-}
+{}
 
 FolderItem FolderItem::fromAbsolutePath(const QString& path)
 {
@@ -23,8 +22,8 @@ FolderItem FolderItem::fromSaveInfo(const QString& record)
 {
     QString compact = record;
     compact.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    const auto decoded = QByteArray::fromBase64Encoding(compact.toLatin1(),
-                                                         QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(compact.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return {};
     return FolderItem(QString::fromUtf8(*decoded));
@@ -48,8 +47,8 @@ bool FolderItem::Directory() const
 FolderItem FolderItem::Child(const QString& name) const
 {
     // A child is always inside its folder: no separators and no "." or ".." that would step out.
-    if (isNull() || name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
-        || name == QLatin1String(".."))
+    if (isNull() || name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
         return {};
     return FolderItem(mPath + QLatin1Char('/') + name);
 }

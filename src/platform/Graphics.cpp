@@ -26,9 +26,7 @@ QString systemFontFamily()
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
-Graphics::Graphics(QImage& target) : mTarget(target)
-{
-}
+Graphics::Graphics(QImage& target) : mTarget(target) {}
 
 Graphics::~Graphics() = default;
 
@@ -71,7 +69,7 @@ QPen Graphics::currentPen() const
 QFont Graphics::currentFont() const
 {
     QFont font(TextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 ? systemFontFamily()
-                                                                                     : TextFont);
+                                                                                   : TextFont);
     // Point sizes on the picture's device: compensate its rounded 72 dpi so TextSize comes out as pixels.
     const double deviceDpi = mTarget.dotsPerMeterY() * 0.0254;
     font.setPointSizeF(qMax(0.5, TextSize * 72.0 / deviceDpi));

@@ -2,9 +2,7 @@
 
 #include <QDebug>
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
-}
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 GuardedApplication::~GuardedApplication()
 {

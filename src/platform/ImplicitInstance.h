@@ -9,8 +9,7 @@
 
 // The framework's implicit window instance: the one object of a window class, made on first use and
 // owned by the application object until it ends (or until release() closes it for good).
-template <typename T>
-class ImplicitInstance
+template <typename T> class ImplicitInstance
 {
 public:
     static T& get()

@@ -102,7 +102,8 @@ void Listbox::setTextFont(const QString& name)
 {
     mTextFont = name;
     QFont listFont = font();
-    listFont.setFamily(name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 ? systemFontFamily() : name);
+    listFont.setFamily(name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 ? systemFontFamily()
+                                                                                       : name);
     setFont(listFont);
 }
 

@@ -50,8 +50,7 @@ QStringView decimalPrefix(QStringView text)
     return text.left(i);
 }
 
-template <typename Int>
-Int saturatingTruncate(double value)
+template <typename Int> Int saturatingTruncate(double value)
 {
     if (std::isnan(value))
         return 0;

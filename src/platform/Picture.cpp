@@ -15,9 +15,7 @@ QImage makeImage(int width, int height)
 
 } // namespace
 
-Picture::Picture(int width, int height) : mImage(makeImage(width, height))
-{
-}
+Picture::Picture(int width, int height) : mImage(makeImage(width, height)) {}
 
 Picture::Picture(const QImage& image) : mImage(makeImage(image.width(), image.height()))
 {

@@ -1,9 +1,6 @@
 #include "platform/RuntimeException.h"
 
-RuntimeException::RuntimeException(QString message, Kind kind)
-    : Message(std::move(message)), mKind(kind)
-{
-}
+RuntimeException::RuntimeException(QString message, Kind kind) : Message(std::move(message)), mKind(kind) {}
 
 RuntimeException RuntimeException::nilObject(const QString& message)
 {

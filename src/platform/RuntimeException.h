@@ -46,8 +46,7 @@ private:
 
 // Throws a nil-object failure when the pointer is null: the places that would dereference an object
 // the program may not have yet check explicitly instead of crashing.
-template <typename T>
-T& requireObject(T* object, const char* what = "")
+template <typename T> T& requireObject(T* object, const char* what = "")
 {
     if (!object)
         throw RuntimeException::nilObject(QString::fromUtf8(what));

@@ -11,9 +11,9 @@ enum class Kind
     ApplicationData, // ~/.local/share
     Documents,       // ~/Documents
     Temporary,
-    Trash,           // the freedesktop trash, ~/.local/share/Trash
-    Application,     // the folder that holds the executable
-    Resources,       // what the install ships beside the program (data, images, sounds)
+    Trash,       // the freedesktop trash, ~/.local/share/Trash
+    Application, // the folder that holds the executable
+    Resources,   // what the install ships beside the program (data, images, sounds)
 };
 
 // The folder's absolute path, or an empty text when the desktop has none.

@@ -35,7 +35,8 @@ TEST(FailureTrail, messageTrailAppendsEachMethodAndStackTrailKeepsItsOwnText)
         FAIL() << "no failure";
     } catch (RuntimeException& failure) {
         EXPECT_EQ(failure.Message, QStringLiteral("boom\rT1\rT2"));
-        EXPECT_EQ(RuntimeExceptionPlus::stackTrace(std::current_exception()), QStringLiteral("\nUndoStack.Record"));
+        EXPECT_EQ(RuntimeExceptionPlus::stackTrace(std::current_exception()),
+                  QStringLiteral("\nUndoStack.Record"));
     }
 }
 
@@ -81,7 +82,8 @@ TEST(FailureTrail, stackTextsAreKeptPerFailureNotPerMessage)
         RuntimeExceptionPlus::Cascade(first, QStringLiteral("UndoWindow.Undo"));
         FAIL() << "no failure";
     } catch (RuntimeException&) {
-        EXPECT_EQ(RuntimeExceptionPlus::stackTrace(std::current_exception()), QStringLiteral("set\nUndoWindow.Undo"));
+        EXPECT_EQ(RuntimeExceptionPlus::stackTrace(std::current_exception()),
+                  QStringLiteral("set\nUndoWindow.Undo"));
     }
 }
 

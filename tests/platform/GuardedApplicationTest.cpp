@@ -1,6 +1,6 @@
+#include "platform/GuardedApplication.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
-#include "platform/GuardedApplication.h"
 #include "platform/ImplicitInstance.h"
 
 #include <QTimer>

@@ -1,5 +1,5 @@
-#include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/Graphics.h"
 
 #include <gtest/gtest.h>
 

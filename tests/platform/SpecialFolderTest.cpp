@@ -6,7 +6,8 @@
 TEST(SpecialFolder, testsNeverSeeTheRealHomeFolder)
 {
     using SpecialFolder::Kind;
-    for (const Kind kind : {Kind::Preferences, Kind::ApplicationData, Kind::Documents, Kind::Temporary, Kind::Trash})
+    for (const Kind kind :
+         {Kind::Preferences, Kind::ApplicationData, Kind::Documents, Kind::Temporary, Kind::Trash})
         EXPECT_TRUE(SpecialFolder::path(kind).startsWith(TestEnvironment::sandboxRoot())) << int(kind);
 }
 

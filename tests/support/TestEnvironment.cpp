@@ -4,6 +4,7 @@
 #include "platform/SpecialFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -32,7 +33,10 @@ void prepareProcess()
     qputenv("XDG_CONFIG_HOME", sandboxFolder(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", sandboxFolder(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CACHE_HOME", sandboxFolder(QStringLiteral("cache")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", sandboxFolder(QStringLiteral("runtime")).toUtf8());
+    // Qt refuses a runtime folder that others can read.
+    const QString runtime = sandboxFolder(QStringLiteral("runtime"));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     qputenv("HOME", sandboxFolder(QStringLiteral("home")).toUtf8());
 }
 
