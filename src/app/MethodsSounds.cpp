@@ -1,0 +1,9 @@
+#include "app/MethodsSounds.h"
+
+namespace Methods {
+
+void Play(const QString&)
+{
+}
+
+} // namespace Methods
