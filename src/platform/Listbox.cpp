@@ -78,7 +78,13 @@ Listbox::Listbox(QWidget* parent, int columnCount) : QTreeWidget(parent)
     });
 }
 
-Listbox::~Listbox() = default;
+Listbox::~Listbox()
+{
+    // The tree deletes its rows after this part of the object is gone: nothing may call back into it.
+    model()->disconnect(this);
+    selectionModel()->disconnect(this);
+    blockSignals(true);
+}
 
 // Rows ----------------------------------------------------------------------------------------------------
 
