@@ -111,8 +111,9 @@ void UndoStack::Redo()
     });
 }
 
-void UndoStack::replay(const UndoableActionPtr& entry)
+void UndoStack::replay(UndoableActionPtr entry)
 {
+    // Held by value: the sender's reverse record takes the entry's place in actions during the call.
     // Cleared again on every way out, so a failed replay cannot leave later records replacing entries.
     const FlagGuard undoingGuard(undoing, true);
     bringForward(dynamic_cast<QWidget*>(entry->sender), entry->menuText);

@@ -38,7 +38,7 @@ protected:
 
 private:
     int entryCount() const { return static_cast<int>(actions.size()); }
-    void replay(const UndoableActionPtr& entry);
+    void replay(UndoableActionPtr entry);
     void historyChanged();
     void refreshMenus();
     static void bringForward(QWidget* control, const QString& menuText);

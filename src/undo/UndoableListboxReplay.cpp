@@ -188,12 +188,11 @@ void UndoableListbox::replayRow(const ChangeAction& record)
 void UndoableListbox::changeTail(const ChangeAction& record, int row, bool checkChanged, bool selectChangedRow)
 {
     MainWindowServices& mainWindow = MainWindowServices::current();
-    if (checkChanged) {
-        if (isNamed("STList"))
-            mainWindow.ShowStatusBar(true);
-    } else if (selectChangedRow) {
+    // A task's check box counts in the status bar; every other change shows its row.
+    if (checkChanged && isNamed("STList"))
+        mainWindow.ShowStatusBar(true);
+    else if (selectChangedRow)
         selectRow(row);
-    }
     if (record.column == factorColumn) {
         mainWindow.updateSlider();
         mainWindow.generateFactorGraph();
