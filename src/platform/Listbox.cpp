@@ -198,6 +198,9 @@ void Listbox::RemoveRow(int row)
     QTreeWidgetItem* item = rowItem(row);
     if (!item)
         throw RuntimeException::outOfBounds(QStringLiteral("Listbox.RemoveRow %1").arg(row));
+    // The selection goes with the row rather than moving on to a neighbour, so Change fires once.
+    if (item->isSelected())
+        selectionModel()->clear();
     // The list owns its items; taking one out hands it back to us to release.
     QTreeWidgetItem* parent = item->parent();
     std::unique_ptr<QTreeWidgetItem> removed(parent ? parent->takeChild(parent->indexOfChild(item))
