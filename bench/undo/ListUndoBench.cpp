@@ -42,14 +42,19 @@ void replaceAllRecord(benchmark::State& state)
 }
 BENCHMARK(replaceAllRecord)->Unit(benchmark::kMillisecond);
 
-void replaceAllUndoRedo(benchmark::State& state)
+void undoAndRedo(benchmark::State& state, Outline& outline)
 {
-    Outline outline(1000, 10 * 1024);
-    outline.list->uModifyColumns({1, 2, 3, 4}, QStringLiteral("Replace All"));
     for (auto _ : state) {
         outline.window.uMgr->Undo();
         outline.window.uMgr->Redo();
     }
+}
+
+void replaceAllUndoRedo(benchmark::State& state)
+{
+    Outline outline(1000, 10 * 1024);
+    outline.list->uModifyColumns({1, 2, 3, 4}, QStringLiteral("Replace All"));
+    undoAndRedo(state, outline);
 }
 BENCHMARK(replaceAllUndoRedo)->Unit(benchmark::kMillisecond);
 
@@ -58,10 +63,7 @@ void columnReplay2000Rows(benchmark::State& state)
 {
     Outline outline(2000, 20);
     outline.list->uModifyColumn(11, QStringLiteral("Reset All Factors"));
-    for (auto _ : state) {
-        outline.window.uMgr->Undo();
-        outline.window.uMgr->Redo();
-    }
+    undoAndRedo(state, outline);
 }
 BENCHMARK(columnReplay2000Rows)->Unit(benchmark::kMillisecond);
 
@@ -69,10 +71,7 @@ void removeReplay2000Rows(benchmark::State& state)
 {
     Outline outline(2000, 20);
     outline.list->uRemoveRow(1000, QStringLiteral("Delete Step"));
-    for (auto _ : state) {
-        outline.window.uMgr->Undo();
-        outline.window.uMgr->Redo();
-    }
+    undoAndRedo(state, outline);
 }
 BENCHMARK(removeReplay2000Rows)->Unit(benchmark::kMillisecond);
 

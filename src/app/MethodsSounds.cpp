@@ -2,8 +2,6 @@
 
 namespace Methods {
 
-void Play(const QString&)
-{
-}
+void Play(const QString&) {}
 
 } // namespace Methods

@@ -96,10 +96,13 @@ struct PictureRecipe
 const std::vector<PictureRecipe>& recipes()
 {
     static const std::vector<PictureRecipe> all = {
-        {"bluetabsmall.gif", 78, 20, tabFace(QColor(170, 200, 245), QColor(90, 140, 220), QColor(60, 90, 150))},
-        {"greytabsmall.gif", 78, 20, tabFace(QColor(238, 238, 238), QColor(200, 200, 200), QColor(130, 130, 130))},
+        {"bluetabsmall.gif", 78, 20,
+         tabFace(QColor(170, 200, 245), QColor(90, 140, 220), QColor(60, 90, 150))},
+        {"greytabsmall.gif", 78, 20,
+         tabFace(QColor(238, 238, 238), QColor(200, 200, 200), QColor(130, 130, 130))},
         {"bluetab.gif", 104, 30, tabFace(QColor(170, 200, 245), QColor(90, 140, 220), QColor(60, 90, 150))},
-        {"greytab.gif", 104, 30, tabFace(QColor(238, 238, 238), QColor(200, 200, 200), QColor(130, 130, 130))},
+        {"greytab.gif", 104, 30,
+         tabFace(QColor(238, 238, 238), QColor(200, 200, 200), QColor(130, 130, 130))},
         {"tabbg.gif", 8, 30, drawStripBackground},
         {"OpenDrawer.gif", 18, 18, [](Graphics& g) { drawDrawer(g, false); }},
         {"CloseDrawer.gif", 18, 18, [](Graphics& g) { drawDrawer(g, true); }},

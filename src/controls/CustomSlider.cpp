@@ -11,7 +11,8 @@ constexpr int remotePosition = -99999;
 
 } // namespace
 
-CustomSlider::CustomSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent), EndTimer(new MouseUpTimer(this))
+CustomSlider::CustomSlider(QWidget* parent)
+    : QSlider(Qt::Horizontal, parent), EndTimer(new MouseUpTimer(this))
 {
     setMouseTracking(true);
     connect(this, &QSlider::valueChanged, this, &CustomSlider::onValueChanged);
@@ -111,8 +112,8 @@ void CustomSlider::onValueChanged()
 void CustomSlider::DoMouseUp(int x, int y, bool changed)
 {
     inControlRect = x >= 0 && x < width() && y >= 0 && y < height();
-    const bool abort = hasTracking() && AllowAbort && !inControlRect && !isRemoteUpdate && !HandleDrag
-                       && value() != InitialValue;
+    const bool abort = hasTracking() && AllowAbort && !inControlRect && !isRemoteUpdate && !HandleDrag &&
+                       value() != InitialValue;
     if (abort) {
         Updating = true;
         setValue(InitialValue);

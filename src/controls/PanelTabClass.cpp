@@ -23,9 +23,7 @@ void drawIfAny(Graphics& g, const std::shared_ptr<Picture>& picture, int x, int 
 
 } // namespace
 
-PanelTabClass::PanelTabClass(QWidget* parent) : QWidget(parent)
-{
-}
+PanelTabClass::PanelTabClass(QWidget* parent) : QWidget(parent) {}
 
 void PanelTabClass::showEvent(QShowEvent* event)
 {
@@ -61,7 +59,8 @@ void PanelTabClass::compose()
     const auto strip = std::make_unique<Picture>(width(), height());
     Graphics& g = strip->graphics();
     Picture& background = ControlPictures::named(QStringLiteral("tabbg.gif"));
-    g.DrawPicture(background, 0, 1, strip->Width(), strip->Height(), 0, 0, background.Width(), background.Height());
+    g.DrawPicture(background, 0, 1, strip->Width(), strip->Height(), 0, 0, background.Width(),
+                  background.Height());
     strip->Transparent = true;
 
     if (FirstRun) {

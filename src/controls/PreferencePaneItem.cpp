@@ -22,9 +22,7 @@ void drawKeyed(Graphics& g, const char* name, int x, int y)
 
 } // namespace
 
-PreferencePaneItem::PreferencePaneItem(const QString& name) : Name(name)
-{
-}
+PreferencePaneItem::PreferencePaneItem(const QString& name) : Name(name) {}
 
 PreferencePaneItem::~PreferencePaneItem() = default;
 

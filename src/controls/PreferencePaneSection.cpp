@@ -154,7 +154,8 @@ void PreferencePaneSection::MouseUp(int x, int y)
     if (!Visible && enabled)
         Visible = true;
     if (Visible) {
-        for (const auto& other : requireObject(ParentPreferencePane, "PreferencePaneSection.ParentPreferencePane").Sections)
+        for (const auto& other :
+             requireObject(ParentPreferencePane, "PreferencePaneSection.ParentPreferencePane").Sections)
             if (other->Visible && other->Name.compare(Name, Qt::CaseInsensitive) != 0)
                 other->Visible = false;
     }

@@ -6,8 +6,8 @@
 void checkItem::MouseUp(int, int)
 {
     const PreferencePaneSection& section = requireObject(ParentSection, "checkItem.ParentSection");
-    if (linkedParent >= 0 && linkedParent < static_cast<int>(section.Items.size())
-        && section.Items[linkedParent]->isOn())
+    if (linkedParent >= 0 && linkedParent < static_cast<int>(section.Items.size()) &&
+        section.Items[linkedParent]->isOn())
         return;
     Value = !isOn();
     Refresh();

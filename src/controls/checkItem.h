@@ -1,18 +1,15 @@
 #pragma once
 
-#include "controls/PreferencePaneItem.h"
+#include "controls/OptionItem.h"
 
 // A check option: on or off, held off while the radio item named by linkedParent is chosen.
-class checkItem : public PreferencePaneItem
+class checkItem : public OptionItem
 {
 public:
-    using PreferencePaneItem::PreferencePaneItem;
+    using OptionItem::OptionItem;
 
-    void drawPic(Graphics& g, int y, int paneWidth);
+    void drawPic(Graphics& g, int y, int paneWidth) override;
 
 protected:
-    int Height() override { return 50; }
-    void Paint(Graphics& g, int y, int paneWidth) override { drawPic(g, y, paneWidth); }
-    void MouseDown(int, int) override { Refresh(); }
     void MouseUp(int x, int y) override;
 };

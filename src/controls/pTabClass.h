@@ -13,7 +13,8 @@ class Picture;
 class pTabClass
 {
 public:
-    // Fills this tab and returns it. size 0 makes a small tab (78 by 20), any other value a large one (104 by 30).
+    // Fills this tab and returns it. size 0 makes a small tab (78 by 20), any other value a large one (104 by
+    // 30).
     pTabClass& NewTab(const QString& text, QStackedWidget* boundTo, int index, int size);
 
     int x = 0;

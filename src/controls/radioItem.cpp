@@ -13,7 +13,8 @@ namespace {
 
 radioItem::ColorChooser& colorChooser()
 {
-    static radioItem::ColorChooser chooser = [](const QString& prompt, const QColor& start) -> std::optional<QColor> {
+    static radioItem::ColorChooser chooser = [](const QString& prompt,
+                                                const QColor& start) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(start, nullptr, prompt);
         return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
     };

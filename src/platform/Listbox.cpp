@@ -17,8 +17,8 @@ constexpr int rowTagRole = Qt::UserRole + 1;
 constexpr int cellTagRole = Qt::UserRole + 2;
 constexpr int cellTypeRole = Qt::UserRole + 3;
 
-constexpr Qt::ItemFlags rowFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable
-                                   | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
+constexpr Qt::ItemFlags rowFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable |
+                                   Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
 
 } // namespace
 
@@ -59,8 +59,8 @@ Listbox::Listbox(QWidget* parent, int columnCount) : QTreeWidget(parent)
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                    | QAbstractItemView::EditKeyPressed);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed);
     setItemDelegate(new CellDelegate(this));
 
     connect(model(), &QAbstractItemModel::rowsInserted, this, &Listbox::rowsChanged);
@@ -214,8 +214,8 @@ void Listbox::DeleteAllRows()
 
 bool Listbox::RowIsFolder(int row) const
 {
-    return requireObject(rowItem(row), "Listbox.RowIsFolder").childIndicatorPolicy()
-           == QTreeWidgetItem::ShowIndicator;
+    return requireObject(rowItem(row), "Listbox.RowIsFolder").childIndicatorPolicy() ==
+           QTreeWidgetItem::ShowIndicator;
 }
 
 bool Listbox::Expanded(int row) const
@@ -394,8 +394,9 @@ void Listbox::setTextSize(int size)
 void Listbox::applyFont()
 {
     QFont listFont = font();
-    listFont.setFamily(mTextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 ? systemFontFamily()
-                                                                                            : mTextFont);
+    listFont.setFamily(mTextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
+                           ? systemFontFamily()
+                           : mTextFont);
     if (mTextSize > 0)
         listFont.setPixelSize(mTextSize);
     setFont(listFont);
@@ -516,7 +517,8 @@ bool Listbox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const int row = rowOf(itemFromIndex(index));
     const int type = row >= 0 ? CellType(row, index.column()) : TypeNormal;
-    const bool editable = type == TypeEditable || (type == TypeDefault && ColumnType(index.column()) == TypeEditable);
+    const bool editable =
+        type == TypeEditable || (type == TypeDefault && ColumnType(index.column()) == TypeEditable);
     if (!editable && trigger != QAbstractItemView::AllEditTriggers)
         return false;
     const bool wasEditing = state() == QAbstractItemView::EditingState;

@@ -13,20 +13,20 @@ class ChangeAction : public UndoableAction
 {
 public:
     explicit ChangeAction(UndoProvider* sender) : UndoableAction(sender) {}
-    ChangeAction(UndoProvider* sender, const QVariant& oldValue) : UndoableAction(sender), oldContents(oldValue) {}
+    ChangeAction(UndoProvider* sender, const QVariant& oldValue)
+        : UndoableAction(sender), oldContents(oldValue)
+    {}
     ChangeAction(UndoProvider* sender, int position, const QVariant& oldValue, const QVariant& newValue)
         : UndoableAction(sender), oldContents(oldValue), newContents(newValue), pos(position)
-    {
-    }
+    {}
     // The selection of a control on a page panel: the row, the panel and the page it showed.
     ChangeAction(UndoProvider* sender, int position, QStackedWidget* pagePanel, int page)
         : UndoableAction(sender), oldContents(position), panel(pagePanel), index(page)
-    {
-    }
+    {}
     ChangeAction(UndoProvider* sender, const QString& oldText, const QString& newText)
-        : UndoableAction(sender), oldContents(oldText), newContents(newText), action(QStringLiteral("Contents"))
-    {
-    }
+        : UndoableAction(sender), oldContents(oldText), newContents(newText),
+          action(QStringLiteral("Contents"))
+    {}
 
     QString ClassName() const override { return QStringLiteral("ChangeAction"); }
 

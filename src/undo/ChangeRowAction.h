@@ -7,9 +7,9 @@ class ChangeRowAction : public UndoableAction
 {
 public:
     explicit ChangeRowAction(UndoProvider* sender) : UndoableAction(sender) {}
-    ChangeRowAction(UndoProvider* sender, int oldPos, int newPos) : UndoableAction(sender), oldPos(oldPos), newPos(newPos)
-    {
-    }
+    ChangeRowAction(UndoProvider* sender, int oldPos, int newPos)
+        : UndoableAction(sender), oldPos(oldPos), newPos(newPos)
+    {}
 
     QString ClassName() const override { return QStringLiteral("ChangeRowAction"); }
 

@@ -11,12 +11,11 @@ class MergeAction : public UndoableAction
 {
 public:
     explicit MergeAction(UndoProvider* sender) : UndoableAction(sender) {}
-    MergeAction(UndoProvider* sender, int oldPos, int newPos, const QVariant& oldValue, const QVariant& newValue,
-                const QList<int>& rows, bool merge)
-        : UndoableAction(sender), oldPos(oldPos), oldContents(oldValue), newContents(newValue), rowArray(rows),
-          newPos(newPos), merge(merge)
-    {
-    }
+    MergeAction(UndoProvider* sender, int oldPos, int newPos, const QVariant& oldValue,
+                const QVariant& newValue, const QList<int>& rows, bool merge)
+        : UndoableAction(sender), oldPos(oldPos), oldContents(oldValue), newContents(newValue),
+          rowArray(rows), newPos(newPos), merge(merge)
+    {}
 
     QString ClassName() const override { return QStringLiteral("MergeAction"); }
 

@@ -10,15 +10,16 @@ class MoveAction : public UndoableAction
 {
 public:
     explicit MoveAction(UndoProvider* sender) : UndoableAction(sender) {}
-    MoveAction(UndoProvider* sender, const QVariant& oldParent, int oldPos, const QVariant& newParent, int newPos)
+    MoveAction(UndoProvider* sender, const QVariant& oldParent, int oldPos, const QVariant& newParent,
+               int newPos)
         : UndoableAction(sender), oldParent(oldParent), oldPos(oldPos), newParent(newParent), newPos(newPos)
-    {
-    }
+    {}
     MoveAction(UndoProvider* sender, int oldPos, int newPos, int originalPos)
         : UndoableAction(sender), oldPos(oldPos), newPos(newPos), originalPos(originalPos)
-    {
-    }
-    MoveAction(UndoProvider* sender, int oldPos, int newPos) : UndoableAction(sender), oldPos(oldPos), newPos(newPos) {}
+    {}
+    MoveAction(UndoProvider* sender, int oldPos, int newPos)
+        : UndoableAction(sender), oldPos(oldPos), newPos(newPos)
+    {}
 
     QString ClassName() const override { return QStringLiteral("MoveAction"); }
 

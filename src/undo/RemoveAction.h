@@ -15,8 +15,7 @@ public:
     explicit RemoveAction(UndoProvider* sender) : UndoableAction(sender) {}
     RemoveAction(UndoProvider* sender, int pos, const QVariant& oldContents)
         : UndoableAction(sender), pos(pos), oldContents(oldContents)
-    {
-    }
+    {}
 
     QString ClassName() const override { return QStringLiteral("RemoveAction"); }
     void Removed(int newPos, const QVariant& contents)

@@ -14,7 +14,8 @@ public:
     virtual ~UndoProvider() = default;
 
     virtual void Undo(const std::shared_ptr<UndoableAction>& action) = 0;
-    virtual void FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& menuText) = 0;
+    virtual void FireModifiedEvent(const std::shared_ptr<UndoableAction>& action,
+                                   const QString& menuText) = 0;
     virtual void EndCurrentAction() = 0;
     virtual QString ClassName() const = 0;
 };

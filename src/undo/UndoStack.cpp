@@ -126,7 +126,8 @@ bool UndoStack::HasUndo()
     return withStackTrail("UndoStack.HasUndo", [&] {
         const bool has = index >= 0;
         UndoMenuItems::setText(UndoMenuItems::EditUndo,
-                               has ? QStringLiteral("Undo ") + actions[index]->menuText : QStringLiteral("Can't Undo"));
+                               has ? QStringLiteral("Undo ") + actions[index]->menuText
+                                   : QStringLiteral("Can't Undo"));
         return has;
     });
 }
@@ -135,8 +136,9 @@ bool UndoStack::HasRedo()
 {
     return withStackTrail("UndoStack.HasRedo", [&] {
         const bool has = index < entryCount() - 1;
-        UndoMenuItems::setText(UndoMenuItems::EditRedo, has ? QStringLiteral("Redo ") + actions[index + 1]->menuText
-                                                            : QStringLiteral("Can't Redo"));
+        UndoMenuItems::setText(UndoMenuItems::EditRedo,
+                               has ? QStringLiteral("Redo ") + actions[index + 1]->menuText
+                                   : QStringLiteral("Can't Redo"));
         return has;
     });
 }
@@ -200,13 +202,14 @@ void UndoStack::bringForward(QWidget* control, const QString& menuText)
     window->show();
     window->raise();
     const PagePlace place = pagePlaceOf(control);
-    const bool sceneCardChange = isAnyOf(menuText, {"Scene Mode Change", "Move Scene Card", "Delete Scene Card"});
+    const bool sceneCardChange =
+        isAnyOf(menuText, {"Scene Mode Change", "Move Scene Card", "Delete Scene Card"});
     constexpr int stepCardPage = 8;
     if (place.pages && sceneCardChange) {
         if (place.pages->currentIndex() != stepCardPage)
             place.pages->setCurrentIndex(stepCardPage);
-    } else if (place.pages && place.pages->currentIndex() != place.page
-               && !sameText(menuText, QLatin1String("Script Mode Change"))) {
+    } else if (place.pages && place.pages->currentIndex() != place.page &&
+               !sameText(menuText, QLatin1String("Script Mode Change"))) {
         place.pages->setCurrentIndex(place.page);
     }
     if (place.tabs && place.tabs->currentIndex() != place.page)

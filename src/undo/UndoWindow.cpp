@@ -10,8 +10,7 @@
 UndoWindow::UndoWindow(int undoLimit, QWidget* parent)
     : QMainWindow(parent), uMgr(withStackTrail("UndoWindow.UndoWindow",
                                                [&] { return std::make_unique<UndoStack>(this, undoLimit); }))
-{
-}
+{}
 
 UndoWindow::~UndoWindow() = default;
 
@@ -119,17 +118,11 @@ void UndoWindow::SetUndoLimit(int limit)
     withStackTrail("UndoWindow.setUndoLimit", [&] { uMgr->SetUndoLimit(limit); });
 }
 
-void UndoWindow::Undo(const UndoableActionPtr&)
-{
-}
+void UndoWindow::Undo(const UndoableActionPtr&) {}
 
-void UndoWindow::FireModifiedEvent(const UndoableActionPtr&, const QString&)
-{
-}
+void UndoWindow::FireModifiedEvent(const UndoableActionPtr&, const QString&) {}
 
-void UndoWindow::EndCurrentAction()
-{
-}
+void UndoWindow::EndCurrentAction() {}
 
 QString UndoWindow::ClassName() const
 {

@@ -34,9 +34,7 @@ constexpr DragTexts dragTexts[] = {
 
 } // namespace
 
-UndoableListbox::UndoableListbox(QWidget* parent, int columnCount) : Listbox(parent, columnCount)
-{
-}
+UndoableListbox::UndoableListbox(QWidget* parent, int columnCount) : Listbox(parent, columnCount) {}
 
 bool UndoableListbox::isNamed(const char* name) const
 {
@@ -125,7 +123,8 @@ void UndoableListbox::eventCellLostFocus(int row, int column)
     withStackTrail("UndoableListBox.CellLostFocus", [&] {
         const QString now = Row2String(row);
         if (now.compare(oldContents, Qt::CaseInsensitive) != 0)
-            FireModifiedEvent(std::make_shared<ChangeAction>(this, row, oldContents, now), QStringLiteral("Typing"));
+            FireModifiedEvent(std::make_shared<ChangeAction>(this, row, oldContents, now),
+                              QStringLiteral("Typing"));
         Listbox::eventCellLostFocus(row, column);
     });
 }
@@ -137,11 +136,13 @@ void UndoableListbox::eventCellAction(int row, int column)
             const bool checked = CellCheck(row, column);
             QString menuText = QStringLiteral("Checkbox");
             if (isNamed("STList"))
-                menuText = checked ? QStringLiteral("Check Story Task") : QStringLiteral("Uncheck Story Task");
+                menuText =
+                    checked ? QStringLiteral("Check Story Task") : QStringLiteral("Uncheck Story Task");
             setCellCheck(row, column, !checked);
             oldContents = Row2String(row);
             setCellCheck(row, column, checked);
-            FireModifiedEvent(std::make_shared<ChangeAction>(this, row, oldContents, Row2String(row)), menuText);
+            FireModifiedEvent(std::make_shared<ChangeAction>(this, row, oldContents, Row2String(row)),
+                              menuText);
         }
         Listbox::eventCellAction(row, column);
     });
@@ -170,9 +171,7 @@ void UndoableListbox::FireModifiedEvent(const UndoableActionPtr& action, const Q
     });
 }
 
-void UndoableListbox::EndCurrentAction()
-{
-}
+void UndoableListbox::EndCurrentAction() {}
 
 QString UndoableListbox::ClassName() const
 {

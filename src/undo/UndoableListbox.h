@@ -41,10 +41,10 @@ public:
                        const QString& newColumnText, const QString& menuText);
     void uInsertModify(int row, const QString& rowText, UndoableListbox* other, int column,
                        const QString& oldColumnText, const QString& newColumnText, const QString& menuText);
-    void uMergeRows(int oldPos, int newPos, const QString& oldText, const QString& newText, const QList<int>& rows,
-                    bool merge, const QString& menuText);
-    void uExpandRows(int oldPos, int newPos, const QString& oldText, const QString& newText, const QList<int>& rows,
-                     bool merge, const QString& menuText);
+    void uMergeRows(int oldPos, int newPos, const QString& oldText, const QString& newText,
+                    const QList<int>& rows, bool merge, const QString& menuText);
+    void uExpandRows(int oldPos, int newPos, const QString& oldText, const QString& newText,
+                     const QList<int>& rows, bool merge, const QString& menuText);
     void uChangeContents(const QString& newText, const QString& menuText);
 
     // Operations that only record; the caller makes the change.

@@ -53,7 +53,8 @@ void UndoableListbox::addFilledRow(int row, const QString& rowText)
 
 void UndoableListbox::uAddRow(const QString& rowText)
 {
-    withStackTrail("UndoableListBox.uAddRow", [&] { uInsertRow(ListCount(), rowText, QStringLiteral("Insert")); });
+    withStackTrail("UndoableListBox.uAddRow",
+                   [&] { uInsertRow(ListCount(), rowText, QStringLiteral("Insert")); });
 }
 
 void UndoableListbox::uInsertRow(int row, const QString& rowText, const QString& menuText)
@@ -133,7 +134,8 @@ void UndoableListbox::uMergeRows(int oldPos, int newPos, const QString& oldText,
             yieldToEventLoop();
         }
         fillRow(newPos, newText, false);
-        FireModifiedEvent(std::make_shared<MergeAction>(this, oldPos, newPos, oldText, newText, rows, merge), menuText);
+        FireModifiedEvent(std::make_shared<MergeAction>(this, oldPos, newPos, oldText, newText, rows, merge),
+                          menuText);
         InvalidateCell(-1, -1);
     });
 }
@@ -151,7 +153,8 @@ void UndoableListbox::uExpandRows(int oldPos, int newPos, const QString& oldText
             yieldToEventLoop();
         }
         fillRow(newPos, fieldAt(pieces, 0), false);
-        FireModifiedEvent(std::make_shared<MergeAction>(this, oldPos, newPos, oldText, newText, rows, merge), menuText);
+        FireModifiedEvent(std::make_shared<MergeAction>(this, oldPos, newPos, oldText, newText, rows, merge),
+                          menuText);
     });
 }
 

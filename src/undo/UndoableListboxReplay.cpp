@@ -78,7 +78,8 @@ void UndoableListbox::replayMerge(const MergeAction& record)
     oldContents = record.oldContents.toString();
     const QString merged = record.newContents.toString();
     if (record.merge) {
-        uExpandRows(record.oldPos, record.newPos, oldContents, merged, record.rowArray, false, record.menuText);
+        uExpandRows(record.oldPos, record.newPos, oldContents, merged, record.rowArray, false,
+                    record.menuText);
         selectRow(record.oldPos);
     } else {
         uMergeRows(record.oldPos, record.newPos, oldContents, merged, record.rowArray, true, record.menuText);
@@ -93,8 +94,8 @@ void UndoableListbox::replayChange(const ChangeAction& record)
         replayContents(record);
     else if (kind.compare(QLatin1String("Cell"), Qt::CaseInsensitive) == 0)
         replayCell(record);
-    else if (kind.compare(QLatin1String("Column"), Qt::CaseInsensitive) == 0
-             || kind.compare(QLatin1String("Columns"), Qt::CaseInsensitive) == 0)
+    else if (kind.compare(QLatin1String("Column"), Qt::CaseInsensitive) == 0 ||
+             kind.compare(QLatin1String("Columns"), Qt::CaseInsensitive) == 0)
         replayColumns(record);
     else
         replayRow(record);
@@ -185,7 +186,8 @@ void UndoableListbox::replayRow(const ChangeAction& record)
     changeTail(record, row, checkChanged, true);
 }
 
-void UndoableListbox::changeTail(const ChangeAction& record, int row, bool checkChanged, bool selectChangedRow)
+void UndoableListbox::changeTail(const ChangeAction& record, int row, bool checkChanged,
+                                 bool selectChangedRow)
 {
     MainWindowServices& mainWindow = MainWindowServices::current();
     // A task's check box counts in the status bar; every other change shows its row.

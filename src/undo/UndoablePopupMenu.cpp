@@ -13,8 +13,9 @@ UndoablePopupMenu::UndoablePopupMenu(QWidget* parent) : QComboBox(parent)
 void UndoablePopupMenu::onChange()
 {
     withStackTrail("UndoablePopupMenu.Change", [&] {
-        const auto record = myPanel ? std::make_shared<ChangeAction>(this, lastIndex, myPanel, myPanel->currentIndex())
-                                    : std::make_shared<ChangeAction>(this, QVariant(lastIndex));
+        const auto record =
+            myPanel ? std::make_shared<ChangeAction>(this, lastIndex, myPanel, myPanel->currentIndex())
+                    : std::make_shared<ChangeAction>(this, QVariant(lastIndex));
         FireModifiedEvent(record, QStringLiteral("Selection"));
         Q_EMIT Change();
     });
@@ -40,9 +41,7 @@ void UndoablePopupMenu::Undo(const UndoableActionPtr& action)
     });
 }
 
-void UndoablePopupMenu::EndCurrentAction()
-{
-}
+void UndoablePopupMenu::EndCurrentAction() {}
 
 QString UndoablePopupMenu::ClassName() const
 {

@@ -30,7 +30,10 @@ struct StripFixture
     }
 
     // The pixel of a tab picture as it must appear at (x, y) of the strip.
-    static QColor pixelOf(const std::shared_ptr<Picture>& picture, int x, int y) { return picture->image().pixelColor(x, y); }
+    static QColor pixelOf(const std::shared_ptr<Picture>& picture, int x, int y)
+    {
+        return picture->image().pixelColor(x, y);
+    }
 
     QStackedWidget pages;
     PanelTabClass strip;
@@ -77,7 +80,8 @@ TEST(PanelTabClass, clicksSelectByHorizontalPositionOnly)
         f.strip.grab();
         f.pages.setCurrentIndex(2);
         int pageAtMouseDown = -1;
-        QObject::connect(&f.strip, &PanelTabClass::MouseDown, [&] { pageAtMouseDown = f.pages.currentIndex(); });
+        QObject::connect(&f.strip, &PanelTabClass::MouseDown,
+                         [&] { pageAtMouseDown = f.pages.currentIndex(); });
         QTest::mouseClick(&f.strip, Qt::LeftButton, {}, QPoint(c.x, c.y));
         EXPECT_EQ(pageAtMouseDown, 2);
         EXPECT_EQ(f.pages.currentIndex(), c.page);

@@ -23,15 +23,16 @@ struct PaneFixture
 
     PreferencePaneSection& add(const char* name, const QStringList& specs)
     {
-        pane.AddSection(std::make_unique<PreferencePaneSection>(QString::fromLatin1(name), QString::fromLatin1(name),
-                                                                 300, specs));
+        pane.AddSection(std::make_unique<PreferencePaneSection>(QString::fromLatin1(name),
+                                                                QString::fromLatin1(name), 300, specs));
         return *pane.Sections.back();
     }
 
     // Clicks the middle of item `index` of the open first section, or a point inside it.
     void clickItem(int index, QPoint inside = {150, 25}, int sectionTop = 0)
     {
-        QTest::mouseClick(&pane, Qt::LeftButton, {}, QPoint(inside.x(), sectionTop + header + index * band + inside.y()));
+        QTest::mouseClick(&pane, Qt::LeftButton, {},
+                          QPoint(inside.x(), sectionTop + header + index * band + inside.y()));
     }
 
     QList<bool> values(const PreferencePaneSection& section) const
@@ -55,9 +56,9 @@ const QStringList contentSpecs = {
 
 TEST(PreferencePane, itemsFromSpecs)
 {
-    PreferencePaneSection section("import", "Import As...", 300,
-                                  {"r|outline|New Outline|Import a file as an outline.|1", "C|split|Split Into Steps",
-                                   "x|other", ""});
+    PreferencePaneSection section(
+        "import", "Import As...", 300,
+        {"r|outline|New Outline|Import a file as an outline.|1", "C|split|Split Into Steps", "x|other", ""});
     ASSERT_EQ(section.Count(), 4);
     EXPECT_EQ(section.Items[0]->Title, "New Outline");
     EXPECT_EQ(section.Items[0]->Description, "Import a file as an outline.");
@@ -91,7 +92,8 @@ TEST(PreferencePane, choosingARadioItemReportsItAndClearsTheGroup)
 TEST(PreferencePane, linkedItems)
 {
     PaneFixture f;
-    auto& section = f.add("organize", {"r|none|None||", "r|parent|Parent||1", "r|both|Both||", "c|key|Key||1"});
+    auto& section =
+        f.add("organize", {"r|none|None||", "r|parent|Parent||1", "r|both|Both||", "c|key|Key||1"});
     section.Items[0]->linked = {3};
     section.Items[3]->linkedParent = 0;
     f.pane.openSection(0, true);

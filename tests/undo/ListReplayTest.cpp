@@ -36,20 +36,29 @@ TEST(ListReplay, everyEditUndoesAndRedoesUnderItsMenuText)
 {
     const QStringList before = {"FALSE\tone\ta", "TRUE\ttwo\tb", "FALSE\tthree\tc"};
     const EditCase cases[] = {
-        {"Add Task", [](UndoableListbox& l) { l.uInsertRow(1, "true\tnew", "Add Task"); },
-         {"FALSE\tone\ta", "TRUE\tnew\t", "TRUE\ttwo\tb", "FALSE\tthree\tc"}, true},
-        {"Insert", [](UndoableListbox& l) { l.uAddRow("FALSE\tlast\tz\textra"); },
-         {"FALSE\tone\ta", "TRUE\ttwo\tb", "FALSE\tthree\tc", "FALSE\tlast\tz"}, true},
-        {"Delete Task", [](UndoableListbox& l) { l.uRemoveRow(1, "Delete Task"); },
-         {"FALSE\tone\ta", "FALSE\tthree\tc"}, true},
-        {"Move Task Down", [](UndoableListbox& l) { l.uSwapRows(1, 2, "Move Task Down"); },
-         {"FALSE\tone\ta", "FALSE\tthree\tc", "TRUE\ttwo\tb"}, true},
+        {"Add Task",
+         [](UndoableListbox& l) { l.uInsertRow(1, "true\tnew", "Add Task"); },
+         {"FALSE\tone\ta", "TRUE\tnew\t", "TRUE\ttwo\tb", "FALSE\tthree\tc"},
+         true},
+        {"Insert",
+         [](UndoableListbox& l) { l.uAddRow("FALSE\tlast\tz\textra"); },
+         {"FALSE\tone\ta", "TRUE\ttwo\tb", "FALSE\tthree\tc", "FALSE\tlast\tz"},
+         true},
+        {"Delete Task",
+         [](UndoableListbox& l) { l.uRemoveRow(1, "Delete Task"); },
+         {"FALSE\tone\ta", "FALSE\tthree\tc"},
+         true},
+        {"Move Task Down",
+         [](UndoableListbox& l) { l.uSwapRows(1, 2, "Move Task Down"); },
+         {"FALSE\tone\ta", "FALSE\tthree\tc", "TRUE\ttwo\tb"},
+         true},
         {"Task Highlight",
          [](UndoableListbox& l) {
              l.uModifyCell(0, 2, "Task Highlight");
              l.setCell(0, 2, "red");
          },
-         {"FALSE\tone\tred", "TRUE\ttwo\tb", "FALSE\tthree\tc"}, false},
+         {"FALSE\tone\tred", "TRUE\ttwo\tb", "FALSE\tthree\tc"},
+         false},
         {"Replace All",
          [](UndoableListbox& l) {
              l.uModifyColumns({2, 1}, "Replace All");
@@ -58,21 +67,24 @@ TEST(ListReplay, everyEditUndoesAndRedoesUnderItsMenuText)
                  l.setCell(row, 2, "X");
              }
          },
-         {"FALSE\tT\tX", "TRUE\tT\tX", "FALSE\tT\tX"}, false},
+         {"FALSE\tT\tX", "TRUE\tT\tX", "FALSE\tT\tX"},
+         false},
         {"Reset All",
          [](UndoableListbox& l) {
              l.uModifyColumn(2, "Reset All");
              for (int row = 0; row < l.ListCount(); ++row)
                  l.setCell(row, 2, "");
          },
-         {"FALSE\tone\t", "TRUE\ttwo\t", "FALSE\tthree\t"}, false},
+         {"FALSE\tone\t", "TRUE\ttwo\t", "FALSE\tthree\t"},
+         false},
         {"Modify",
          [](UndoableListbox& l) {
              l.uModifyRow(2, "Modify");
              l.setCell(2, 1, "edited");
              l.setCellCheck(2, 0, true);
          },
-         {"FALSE\tone\ta", "TRUE\ttwo\tb", "TRUE\tedited\tc"}, true},
+         {"FALSE\tone\ta", "TRUE\ttwo\tb", "TRUE\tedited\tc"},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menuText);
@@ -123,8 +135,8 @@ TEST(ListReplay, aSingleRowMergeOnlyRewritesThatRow)
 TEST(ListReplay, wholeListContents)
 {
     ListFixture f("PVListbox", 2, {"Act One\tblue", "Act Two\tred"});
-    f.list->uChangeContents(QStringLiteral("Setup") + QChar(0) + "x\ty" + QChar(0) + "$$\t$$Climax" + QChar(0)
-                                + "z" + QChar(0) + "$$\t$$",
+    f.list->uChangeContents(QStringLiteral("Setup") + QChar(0) + "x\ty" + QChar(0) + "$$\t$$Climax" +
+                                QChar(0) + "z" + QChar(0) + "$$\t$$",
                             "Load PowerView Template");
     EXPECT_EQ(f.services.calls.first(), "collapsePV");
     EXPECT_EQ(f.rows(), QStringList({"Setup\tx\ty", "Climax\tz"}));
@@ -367,7 +379,8 @@ TEST(ListReplay, failuresCarryTheListTrail)
         FAIL();
     } catch (const RuntimeException&) {
         const QString trail = RuntimeExceptionPlus::stackTrace(std::current_exception());
-        EXPECT_TRUE(trail.contains("UndoableListBox.uRemoveRow\nUndoableListBox.Undo")) << trail.toStdString();
+        EXPECT_TRUE(trail.contains("UndoableListBox.uRemoveRow\nUndoableListBox.Undo"))
+            << trail.toStdString();
     }
     EXPECT_FALSE(Methods::ProcessingData);
 }

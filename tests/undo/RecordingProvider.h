@@ -1,10 +1,12 @@
 #pragma once
 
+#include "undo/UndoMenuItems.h"
 #include "undo/UndoProvider.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableAction.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
@@ -42,4 +44,24 @@ public:
 
 private:
     UndoStack& mStack;
+};
+
+// A control on a window that records like RecordingProvider.
+struct RecordingControl : QWidget, RecordingProvider
+{
+    RecordingControl(QWidget* parent, UndoStack& stack) : QWidget(parent), RecordingProvider(stack) {}
+};
+
+// Edit > Undo, Edit > Redo and File > Save as the menu bar would register them.
+struct MenuItems
+{
+    MenuItems()
+    {
+        UndoMenuItems::EditUndo = &undo;
+        UndoMenuItems::EditRedo = &redo;
+        UndoMenuItems::FileSave = &save;
+    }
+    QAction undo;
+    QAction redo;
+    QAction save;
 };

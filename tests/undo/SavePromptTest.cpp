@@ -32,7 +32,8 @@ TEST(SavePrompt, answers)
         {"Save button", [](SavePrompt& p) { p.SaveButton->click(); }, SavePrompt::Save},
         {"Don't Save button", [](SavePrompt& p) { p.DontSaveButton->click(); }, SavePrompt::DontSave},
         {"Cancel button", [](SavePrompt& p) { p.CancelButton->click(); }, SavePrompt::Cancel},
-        {"Return presses the default", [](SavePrompt& p) { QTest::keyClick(&p, Qt::Key_Return); }, SavePrompt::Save},
+        {"Return presses the default", [](SavePrompt& p) { QTest::keyClick(&p, Qt::Key_Return); },
+         SavePrompt::Save},
         {"Escape cancels", [](SavePrompt& p) { QTest::keyClick(&p, Qt::Key_Escape); }, SavePrompt::Cancel},
         {"closing the window cancels", [](SavePrompt& p) { p.close(); }, SavePrompt::Cancel},
     };

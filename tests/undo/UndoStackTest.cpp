@@ -24,19 +24,6 @@ QStringList menuTexts(const UndoStack& stack)
     return texts;
 }
 
-struct MenuItems
-{
-    MenuItems()
-    {
-        UndoMenuItems::EditUndo = &undo;
-        UndoMenuItems::EditRedo = &redo;
-        UndoMenuItems::FileSave = &save;
-    }
-    QAction undo;
-    QAction redo;
-    QAction save;
-};
-
 } // namespace
 
 TEST(UndoRecords, classNamesAndDefaults)
@@ -260,11 +247,7 @@ TEST(UndoStack, replayShowsThePageThatHoldsTheSender)
             if (page == 3)
                 holder = pageWidget;
         }
-        struct ControlProvider : QWidget, RecordingProvider
-        {
-            ControlProvider(QWidget* parent, UndoStack& stack) : QWidget(parent), RecordingProvider(stack) {}
-        };
-        auto* control = new ControlProvider(holder, *window.uMgr);
+        auto* control = new RecordingControl(holder, *window.uMgr);
         control->record(QString::fromLatin1(c.menuText));
         window.uMgr->Undo();
         EXPECT_EQ(pages->currentIndex(), c.expectedPage);
@@ -279,11 +262,7 @@ TEST(UndoStack, replayShowsTheTabThatHoldsTheSender)
     tabs->addTab(new QWidget, "one");
     auto* second = new QWidget;
     tabs->addTab(second, "two");
-    struct ControlProvider : QWidget, RecordingProvider
-    {
-        ControlProvider(QWidget* parent, UndoStack& stack) : QWidget(parent), RecordingProvider(stack) {}
-    };
-    auto* control = new ControlProvider(second, *window.uMgr);
+    auto* control = new RecordingControl(second, *window.uMgr);
     control->record("Typing");
     window.uMgr->Undo();
     EXPECT_EQ(tabs->currentIndex(), 1);

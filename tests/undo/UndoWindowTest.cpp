@@ -10,19 +10,6 @@
 
 namespace {
 
-struct MenuItems
-{
-    MenuItems()
-    {
-        UndoMenuItems::EditUndo = &undo;
-        UndoMenuItems::EditRedo = &redo;
-        UndoMenuItems::FileSave = &save;
-    }
-    QAction undo;
-    QAction redo;
-    QAction save;
-};
-
 class ClosingWindow : public UndoWindow
 {
 public:

@@ -1,10 +1,10 @@
 #include "ListFixture.h"
 
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "undo/ChangeAction.h"
 #include "undo/ChangeRowAction.h"
 #include "undo/MoveAction.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
+#include "undo/UndoablePopupMenu.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoWindow.h"
-#include "undo/UndoablePopupMenu.h"
 
 #include <QStackedWidget>
 
