@@ -53,6 +53,9 @@ int SavePrompt::ask(QWidget* parent, const QString& question)
     if (presenter())
         return presenter()(parent, question);
     SavePrompt prompt(parent);
+    // A sheet of its window: modal to that window only.
+    if (parent)
+        prompt.setWindowModality(Qt::WindowModal);
     prompt.PromptText->setText(question);
     return prompt.showModal();
 }

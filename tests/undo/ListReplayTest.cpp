@@ -339,6 +339,12 @@ TEST(ListReplay, selectionChangesFlip)
     f.stack().Redo();
     EXPECT_EQ(f.list->ListIndex(), 2);
     EXPECT_EQ(f.menuTexts(), QStringList{"Change Step"});
+
+    f.stack().Undo();
+    f.list->RemoveRow(2);
+    f.list->setListIndex(1);
+    f.stack().Redo(); // names row 2, which is gone
+    EXPECT_EQ(f.list->ListIndex(), 1) << "never a row past the end";
 }
 
 TEST(ListReplay, powerViewContentsWhileAReferenceOutlineIsShown)
