@@ -390,3 +390,31 @@ TEST(ListReplay, failuresCarryTheListTrail)
     }
     EXPECT_FALSE(Methods::ProcessingData);
 }
+
+TEST(ListReplay, findAndSpellingStateAfterAReplay)
+{
+    struct Case
+    {
+        bool searching;
+        bool spellOpen;
+        bool resumed;
+        bool newSearch;
+    };
+    const Case cases[] = {
+        {false, true, true, true},
+        {false, false, false, true},
+        {true, true, false, false}, // a running pass keeps its state
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.searching * 10 + c.spellOpen);
+        ListFixture f("STList", 1, {"a", "b"});
+        f.list->uRemoveRow(0, "Delete Task");
+        Methods::searching = c.searching;
+        Methods::SpellOpen = c.spellOpen;
+        Methods::NewSearch = false;
+        f.stack().Undo();
+        EXPECT_EQ(f.services.calls.contains("resumeSpellCheck"), c.resumed);
+        EXPECT_EQ(Methods::NewSearch, c.newSearch);
+        EXPECT_EQ(Methods::FoundWord, !c.newSearch);
+    }
+}
