@@ -103,8 +103,9 @@ TEST(CustomSlider, releaseOutside)
         EXPECT_EQ(f.ups.count(), c.upEvents);
         EXPECT_EQ(f.slider.value(), c.valueAfter);
         EXPECT_FALSE(f.slider.inControlRect);
-        if (c.upEvents == 0)
+        if (c.upEvents == 0) {
             EXPECT_EQ(f.changes.count(), changesBeforeRelease + 1) << "one ValueChanged for the abort";
+        }
     }
 }
 
