@@ -84,6 +84,7 @@ private:
     void fillRow(int row, const QString& rowText, bool checkboxes);
     void restoreCell(int row, int column, const QString& field, bool& checkChanged);
     void addFilledRow(int row, const QString& rowText);
+    QString cellSeparator() const;
     QString wholeListText();
 
     // The replay of each record kind.

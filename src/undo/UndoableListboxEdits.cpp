@@ -11,17 +11,13 @@
 #include "undo/MergeAction.h"
 #include "undo/MoveAction.h"
 #include "undo/RemoveAction.h"
+#include "undo/RowText.h"
 #include "undo/UndoStack.h"
 
 namespace {
 
 const QString rowSeparator = QStringLiteral("$$\t$$");
 const QString mergeSeparator = QStringLiteral("<<\t>>");
-
-QString fieldAt(const QStringList& fields, int index)
-{
-    return index < fields.size() ? fields.at(index) : QString();
-}
 
 } // namespace
 
@@ -31,9 +27,9 @@ void UndoableListbox::fillRow(int row, const QString& rowText, bool checkboxes)
 {
     const QStringList fields = rowText.split(u'\t');
     for (int column = 0; column < ColumnCount(); ++column) {
-        const QString field = fieldAt(fields, column);
+        const QString field = RowText::fieldAt(fields, column);
         if (checkboxes && isCheckboxCell(row, column))
-            setCellCheck(row, column, field.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0);
+            setCellCheck(row, column, RowText::isTrue(field));
         else
             setCell(row, column, field);
         yieldToEventLoop();
@@ -83,8 +79,8 @@ void UndoableListbox::uSwapRows(int firstRow, int secondRow, const QString& menu
         const QStringList second = Row2String(secondRow).split(u'\t');
         bool unused = false;
         for (int column = 0; column < ColumnCount(); ++column) {
-            restoreCell(firstRow, column, fieldAt(second, column), unused);
-            restoreCell(secondRow, column, fieldAt(first, column), unused);
+            restoreCell(firstRow, column, RowText::fieldAt(second, column), unused);
+            restoreCell(secondRow, column, RowText::fieldAt(first, column), unused);
             yieldToEventLoop();
         }
         setListIndex(secondRow);
@@ -147,25 +143,30 @@ void UndoableListbox::uExpandRows(int oldPos, int newPos, const QString& oldText
         const FlagGuard processing(Methods::ProcessingData, true);
         const QStringList pieces = oldText.split(mergeSeparator);
         for (int k = 1; k < rows.size(); ++k) {
-            const QString piece = fieldAt(pieces, k);
+            const QString piece = RowText::fieldAt(pieces, k);
             InsertRow(rows.at(k), piece);
             fillRow(rows.at(k), piece, true);
             yieldToEventLoop();
         }
-        fillRow(newPos, fieldAt(pieces, 0), false);
+        fillRow(newPos, RowText::fieldAt(pieces, 0), false);
         FireModifiedEvent(std::make_shared<MergeAction>(this, oldPos, newPos, oldText, newText, rows, merge),
                           menuText);
     });
 }
 
-QString UndoableListbox::wholeListText()
+QString UndoableListbox::cellSeparator() const
 {
     // The character profiles may hold NUL characters, so that list separates its cells otherwise.
-    const QString cellSeparator = isNamed("CharacterList") ? QStringLiteral("$$\n$$") : QString(QChar(0));
+    return isNamed("CharacterList") ? QStringLiteral("$$\n$$") : QString(QChar(0));
+}
+
+QString UndoableListbox::wholeListText()
+{
+    const QString separator = cellSeparator();
     QString text;
     for (int row = 0; row < ListCount(); ++row) {
         for (int column = 0; column < ColumnCount(); ++column) {
-            text += Cell(row, column) + cellSeparator;
+            text += Cell(row, column) + separator;
             yieldToEventLoop();
         }
         text += rowSeparator;
@@ -179,7 +180,6 @@ void UndoableListbox::uChangeContents(const QString& newText, const QString& men
     withStackTrail("UndoableListBox.uChangeContents", [&] {
         if (isNamed("PVListbox"))
             MainWindowServices::current().collapsePV();
-        const QString cellSeparator = isNamed("CharacterList") ? QStringLiteral("$$\n$$") : QString(QChar(0));
         FireModifiedEvent(std::make_shared<ChangeAction>(this, wholeListText(), newText), menuText);
         DeleteAllRows();
         for (const QString& rowField : newText.split(rowSeparator)) {
@@ -190,9 +190,9 @@ void UndoableListbox::uChangeContents(const QString& newText, const QString& men
             else
                 AddRow(QString());
             const int row = ListCount() - 1;
-            const QStringList cells = rowField.split(cellSeparator);
+            const QStringList cells = rowField.split(cellSeparator());
             for (int column = 0; column < ColumnCount(); ++column) {
-                setCell(row, column, fieldAt(cells, column));
+                setCell(row, column, RowText::fieldAt(cells, column));
                 yieldToEventLoop();
             }
             yieldToEventLoop();

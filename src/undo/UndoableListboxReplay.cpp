@@ -13,6 +13,7 @@
 #include "undo/MergeAction.h"
 #include "undo/MoveAction.h"
 #include "undo/RemoveAction.h"
+#include "undo/RowText.h"
 #include "undo/UndoStack.h"
 
 namespace {
@@ -20,16 +21,6 @@ namespace {
 constexpr int factorColumn = 11;
 constexpr int characterKeyColumn = 2;
 constexpr int characterAnswerField = 10;
-
-QString fieldAt(const QStringList& fields, int index)
-{
-    return index < fields.size() ? fields.at(index) : QString();
-}
-
-bool isTrue(const QString& field)
-{
-    return field.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -65,7 +56,7 @@ void UndoableListbox::selectRow(int row)
 void UndoableListbox::restoreCell(int row, int column, const QString& field, bool& checkChanged)
 {
     if (isCheckboxCell(row, column)) {
-        const bool checked = isTrue(field);
+        const bool checked = RowText::isTrue(field);
         checkChanged = checkChanged || CellCheck(row, column) != checked;
         setCellCheck(row, column, checked);
     } else {
@@ -162,7 +153,7 @@ void UndoableListbox::replayColumns(const ChangeAction& record)
         oldContents = text;
         const QStringList fields = text.split(u'\t');
         for (int row = 0; row < ListCount(); ++row) {
-            restoreCell(row, column, fieldAt(fields, row), checkChanged);
+            restoreCell(row, column, RowText::fieldAt(fields, row), checkChanged);
             yieldToEventLoop();
         }
         yieldToEventLoop();
@@ -179,7 +170,7 @@ void UndoableListbox::replayRow(const ChangeAction& record)
     bool checkChanged = false;
     const QStringList fields = oldContents.split(u'\t');
     for (int column = 0; column < ColumnCount(); ++column) {
-        restoreCell(row, column, fieldAt(fields, column), checkChanged);
+        restoreCell(row, column, RowText::fieldAt(fields, column), checkChanged);
         yieldToEventLoop();
     }
     Methods::Play(QStringLiteral("click2"));
@@ -233,7 +224,7 @@ void UndoableListbox::moveRow(int from, int to, int originalPos)
         InsertRow(to, QString());
     for (int column = 0; column < ColumnCount(); ++column) {
         if (ColumnType(column) == TypeCheckbox)
-            setCellCheck(to, column, kept.at(column) == QLatin1String("TRUE"));
+            setCellCheck(to, column, RowText::isTrue(kept.at(column)));
         else
             setCell(to, column, kept.at(column));
         yieldToEventLoop();
@@ -282,7 +273,7 @@ void UndoableListbox::replayRemove(const RemoveAction& record)
         const QStringList fields = record.oldColContents.toString().split(u'\t');
         bool unused = false;
         for (int row = 0; row < target->ListCount(); ++row) {
-            target->restoreCell(row, record.column, fieldAt(fields, row), unused);
+            target->restoreCell(row, record.column, RowText::fieldAt(fields, row), unused);
             yieldToEventLoop();
         }
     } else {
