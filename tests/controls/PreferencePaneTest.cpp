@@ -1,6 +1,8 @@
 #include "controls/PreferencePane.h"
 #include "controls/PreferencePaneItem.h"
 #include "controls/radioItem.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -235,4 +237,19 @@ TEST(PreferencePane, chosenItemsHaveTheirOwnBand)
     const QImage shown = f.pane.grab().toImage();
     EXPECT_EQ(shown.pixelColor(200, header + 45), QColor(237, 237, 255)) << "the chosen first item";
     EXPECT_EQ(shown.pixelColor(200, header + band + 45), QColor(Qt::white));
+}
+
+TEST(PreferencePane, panesOfAlmostNoHeightStillCompose)
+{
+    for (const int height : {0, 1, 2}) {
+        SCOPED_TRACE(height);
+        PreferencePane pane;
+        pane.resize(100, height);
+        for (const char* name : {"a", "b"})
+            pane.AddSection(std::make_unique<PreferencePaneSection>(name, name, 100, QStringList{}));
+        pane.RefreshPic();
+        ASSERT_NE(pane.panePic, nullptr);
+        if (height > 0)
+            EXPECT_EQ(pane.panePic->graphics().Pixel(50, 0), QColor(128, 128, 128)) << "the frame's top edge";
+    }
 }
