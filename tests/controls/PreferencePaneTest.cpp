@@ -249,7 +249,8 @@ TEST(PreferencePane, panesOfAlmostNoHeightStillCompose)
             pane.AddSection(std::make_unique<PreferencePaneSection>(name, name, 100, QStringList{}));
         pane.RefreshPic();
         ASSERT_NE(pane.panePic, nullptr);
-        if (height > 0)
+        if (height > 0) {
             EXPECT_EQ(pane.panePic->graphics().Pixel(50, 0), QColor(128, 128, 128)) << "the frame's top edge";
+        }
     }
 }
