@@ -11,9 +11,9 @@ class SoundPlayer;
 namespace Methods {
 
 // The interface font of every self-drawn control and picture: "Arial" at 12 or "System" at 11, chosen
-// once at start-up by setDisplayFont; empty and 0 until then.
-inline QString DisplayTextFont;
-inline std::int32_t DisplayTextSize = 0;
+// once at start-up by setDisplayFont; the system font until then, so controls made earlier still draw.
+inline QString DisplayTextFont = QStringLiteral("System");
+inline std::int32_t DisplayTextSize = 11;
 
 // Plays one of the interface sounds "click", "click2", "console", "popler" and "rattle" (any letter
 // case) while the preference "PlaySound" is on; any other name does nothing. Each sound is loaded on its

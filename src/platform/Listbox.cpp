@@ -1,13 +1,55 @@
 #include "platform/Listbox.h"
 
+#include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
 #include "platform/RuntimeException.h"
 
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
 namespace {
 
-constexpr int tagRole = Qt::UserRole + 1;
+constexpr int rowTagRole = Qt::UserRole + 1;
+constexpr int cellTagRole = Qt::UserRole + 2;
+constexpr int cellTypeRole = Qt::UserRole + 3;
+
+constexpr Qt::ItemFlags rowFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable |
+                                   Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
 
 } // namespace
+
+// Paints the owner's cell background first and sizes rows by DefaultRowHeight.
+class Listbox::CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(Listbox* list) : QStyledItemDelegate(list), mList(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int row = mList->rowOf(mList->itemFromIndex(index));
+        painter->save();
+        painter->translate(option.rect.topLeft());
+        painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
+        mList->eventCellBackgroundPaint(*painter, row, index.column());
+        painter->restore();
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (mList->mDefaultRowHeight > 0)
+            size.setHeight(mList->mDefaultRowHeight);
+        return size;
+    }
+
+private:
+    Listbox* mList;
+};
 
 Listbox::Listbox(QWidget* parent, int columnCount) : QTreeWidget(parent)
 {
@@ -16,48 +58,195 @@ Listbox::Listbox(QWidget* parent, int columnCount) : QTreeWidget(parent)
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed);
+    setItemDelegate(new CellDelegate(this));
+
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &Listbox::rowsChanged);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &Listbox::rowsChanged);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, &Listbox::rowsChanged);
+    connect(model(), &QAbstractItemModel::modelReset, this, &Listbox::rowsChanged);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, &Listbox::rowsChanged);
+    connect(this, &QTreeWidget::itemExpanded, this, &Listbox::onExpanded);
+    connect(this, &QTreeWidget::itemCollapsed, this, &Listbox::onCollapsed);
+    connect(this, &QTreeWidget::itemChanged, this, &Listbox::onItemChanged);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, &Listbox::DoubleClick);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!mCodeChange)
+            eventChange();
+    });
+}
+
+Listbox::~Listbox()
+{
+    // The tree deletes its rows after this part of the object is gone: nothing may call back into it.
+    model()->disconnect(this);
+    selectionModel()->disconnect(this);
+    blockSignals(true);
+}
+
+// Rows ----------------------------------------------------------------------------------------------------
+
+const std::vector<QTreeWidgetItem*>& Listbox::visibleRows() const
+{
+    if (mRowsValid)
+        return mVisibleRows;
+    mVisibleRows.clear();
+    mVisibleRows.reserve(topLevelItemCount());
+    const std::function<void(QTreeWidgetItem*)> add = [&](QTreeWidgetItem* item) {
+        mVisibleRows.push_back(item);
+        if (item->isExpanded())
+            for (int i = 0; i < item->childCount(); ++i)
+                add(item->child(i));
+    };
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        add(topLevelItem(i));
+    mRowsValid = true;
+    return mVisibleRows;
+}
+
+QTreeWidgetItem* Listbox::rowItem(int row) const
+{
+    const auto& rows = visibleRows();
+    return row >= 0 && row < static_cast<int>(rows.size()) ? rows[row] : nullptr;
+}
+
+int Listbox::rowOf(const QTreeWidgetItem* item) const
+{
+    const auto& rows = visibleRows();
+    const auto found = std::find(rows.begin(), rows.end(), item);
+    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
 
 int Listbox::ListCount() const
 {
-    return topLevelItemCount();
+    return static_cast<int>(visibleRows().size());
 }
 
 int Listbox::ListIndex() const
 {
     const auto selected = selectedItems();
-    return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
+    return selected.isEmpty() ? -1 : rowOf(selected.first());
 }
 
 void Listbox::setListIndex(int row)
 {
-    if (row < 0 || row >= ListCount()) {
+    QTreeWidgetItem* item = rowItem(row);
+    if (!item) {
         clearSelection();
         return;
     }
-    setCurrentItem(topLevelItem(row));
+    setCurrentItem(item);
+}
+
+QTreeWidgetItem* Listbox::newRow(const QStringList& cells)
+{
+    auto item = std::make_unique<QTreeWidgetItem>(cells);
+    item->setFlags(rowFlags);
+    for (int column = 0; column < columnCount(); ++column)
+        if (ColumnType(column) == TypeCheckbox)
+            item->setCheckState(column, Qt::Unchecked);
+    return item.release();
 }
 
 void Listbox::AddRow(const QStringList& cells)
 {
-    addTopLevelItem(new QTreeWidgetItem(cells));
+    QTreeWidgetItem* row = newRow(cells);
+    if (mExpandingFolder)
+        mExpandingFolder->addChild(row);
+    else
+        addTopLevelItem(row);
+}
+
+void Listbox::AddRow(const QString& text)
+{
+    AddRow(QStringList{text});
+}
+
+void Listbox::AddFolder(const QString& text)
+{
+    setRootIsDecorated(true);
+    QTreeWidgetItem* folder = newRow({text});
+    folder->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    if (mExpandingFolder)
+        mExpandingFolder->addChild(folder);
+    else
+        addTopLevelItem(folder);
 }
 
 void Listbox::InsertRow(int row, const QStringList& cells)
 {
-    insertTopLevelItem(qBound(0, row, ListCount()), new QTreeWidgetItem(cells));
+    QTreeWidgetItem* before = rowItem(row);
+    QTreeWidgetItem* item = newRow(cells);
+    if (!before) {
+        addTopLevelItem(item);
+    } else if (QTreeWidgetItem* parent = before->parent()) {
+        parent->insertChild(parent->indexOfChild(before), item);
+    } else {
+        insertTopLevelItem(indexOfTopLevelItem(before), item);
+    }
+}
+
+void Listbox::InsertRow(int row, const QString& text)
+{
+    InsertRow(row, QStringList{text});
 }
 
 void Listbox::RemoveRow(int row)
 {
-    // The list owns its items; takeTopLevelItem hands the row back to us to release.
-    std::unique_ptr<QTreeWidgetItem> removed(takeTopLevelItem(rowItem(row) ? row : -1));
+    QTreeWidgetItem* item = rowItem(row);
+    if (!item)
+        throw RuntimeException::outOfBounds(QStringLiteral("Listbox.RemoveRow %1").arg(row));
+    // The selection goes with the row rather than moving on to a neighbour, so Change fires once.
+    if (item->isSelected())
+        selectionModel()->clear();
+    // The list owns its items; taking one out hands it back to us to release.
+    QTreeWidgetItem* parent = item->parent();
+    std::unique_ptr<QTreeWidgetItem> removed(parent ? parent->takeChild(parent->indexOfChild(item))
+                                                    : takeTopLevelItem(indexOfTopLevelItem(item)));
 }
 
 void Listbox::DeleteAllRows()
 {
     clear();
 }
+
+bool Listbox::RowIsFolder(int row) const
+{
+    return requireObject(rowItem(row), "Listbox.RowIsFolder").childIndicatorPolicy() ==
+           QTreeWidgetItem::ShowIndicator;
+}
+
+bool Listbox::Expanded(int row) const
+{
+    return requireObject(rowItem(row), "Listbox.Expanded").isExpanded();
+}
+
+void Listbox::setExpanded(int row, bool expanded)
+{
+    requireObject(rowItem(row), "Listbox.Expanded").setExpanded(expanded);
+}
+
+void Listbox::onExpanded(QTreeWidgetItem* item)
+{
+    rowsChanged();
+    const FlagGuard expanding(mExpandingFolder, item);
+    Q_EMIT ExpandRow(rowOf(item));
+}
+
+void Listbox::onCollapsed(QTreeWidgetItem* item)
+{
+    rowsChanged();
+    Q_EMIT CollapseRow(rowOf(item));
+    // A folder's rows exist only while it is open; the owner adds them again on the next expand.
+    const QList<QTreeWidgetItem*> children = item->takeChildren();
+    for (QTreeWidgetItem* child : children)
+        std::unique_ptr<QTreeWidgetItem> released(child);
+    rowsChanged();
+}
+
+// Cells ---------------------------------------------------------------------------------------------------
 
 QString Listbox::Cell(int row, int column) const
 {
@@ -66,48 +255,288 @@ QString Listbox::Cell(int row, int column) const
 
 void Listbox::setCell(int row, int column, const QString& text)
 {
-    requireObject(rowItem(row), "Listbox.Cell").setText(column, text);
+    QTreeWidgetItem& item = requireObject(rowItem(row), "Listbox.Cell");
+    const FlagGuard code(mCodeChange, true);
+    item.setText(column, text);
+}
+
+bool Listbox::CellCheck(int row, int column) const
+{
+    return requireObject(rowItem(row), "Listbox.CellCheck").checkState(column) == Qt::Checked;
+}
+
+void Listbox::setCellCheck(int row, int column, bool checked)
+{
+    QTreeWidgetItem& item = requireObject(rowItem(row), "Listbox.CellCheck");
+    const FlagGuard code(mCodeChange, true);
+    item.setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+int Listbox::CellType(int row, int column) const
+{
+    return requireObject(rowItem(row), "Listbox.CellType").data(column, cellTypeRole).toInt();
+}
+
+void Listbox::setCellType(int row, int column, int type)
+{
+    QTreeWidgetItem& item = requireObject(rowItem(row), "Listbox.CellType");
+    const FlagGuard code(mCodeChange, true);
+    item.setData(column, cellTypeRole, type);
+    if (isCheckboxCell(row, column) && !item.data(column, Qt::CheckStateRole).isValid())
+        item.setCheckState(column, Qt::Unchecked);
+    else if (!isCheckboxCell(row, column))
+        item.setData(column, Qt::CheckStateRole, QVariant());
+}
+
+int Listbox::ColumnType(int column) const
+{
+    return column >= 0 && column < static_cast<int>(mColumnTypes.size()) ? mColumnTypes[column] : TypeDefault;
+}
+
+void Listbox::setColumnType(int column, int type)
+{
+    if (column < 0 || column >= columnCount())
+        throw RuntimeException::outOfBounds(QStringLiteral("Listbox.ColumnType %1").arg(column));
+    if (column >= static_cast<int>(mColumnTypes.size()))
+        mColumnTypes.resize(column + 1, TypeDefault);
+    mColumnTypes[column] = type;
+    for (int row = 0; row < ListCount(); ++row)
+        setCellType(row, column, CellType(row, column));
+}
+
+bool Listbox::isCheckboxCell(int row, int column) const
+{
+    const int type = CellType(row, column);
+    return type == TypeCheckbox || (type == TypeDefault && ColumnType(column) == TypeCheckbox);
 }
 
 QVariant Listbox::RowTag(int row) const
 {
-    return requireObject(rowItem(row), "Listbox.RowTag").data(0, tagRole);
+    return requireObject(rowItem(row), "Listbox.RowTag").data(0, rowTagRole);
 }
 
 void Listbox::setRowTag(int row, const QVariant& tag)
 {
-    requireObject(rowItem(row), "Listbox.RowTag").setData(0, tagRole, tag);
+    QTreeWidgetItem& item = requireObject(rowItem(row), "Listbox.RowTag");
+    const FlagGuard code(mCodeChange, true);
+    item.setData(0, rowTagRole, tag);
 }
 
 QVariant Listbox::CellTag(int row, int column) const
 {
-    return requireObject(rowItem(row), "Listbox.CellTag").data(column, tagRole + 1);
+    return requireObject(rowItem(row), "Listbox.CellTag").data(column, cellTagRole);
 }
 
 void Listbox::setCellTag(int row, int column, const QVariant& tag)
 {
-    requireObject(rowItem(row), "Listbox.CellTag").setData(column, tagRole + 1, tag);
+    QTreeWidgetItem& item = requireObject(rowItem(row), "Listbox.CellTag");
+    const FlagGuard code(mCodeChange, true);
+    item.setData(column, cellTagRole, tag);
+}
+
+void Listbox::onItemChanged(QTreeWidgetItem* item, int column)
+{
+    if (!mCodeChange)
+        eventCellAction(rowOf(item), column);
+}
+
+// Display -------------------------------------------------------------------------------------------------
+
+int Listbox::ScrollPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+void Listbox::setScrollPosition(int row)
+{
+    verticalScrollBar()->setValue(row);
+}
+
+void Listbox::setDefaultRowHeight(int pixels)
+{
+    mDefaultRowHeight = pixels;
+    doItemsLayout();
+}
+
+void Listbox::EditCell(int row, int column)
+{
+    if (QTreeWidgetItem* item = rowItem(row))
+        editItem(item, column);
+}
+
+void Listbox::Refresh()
+{
+    viewport()->update();
 }
 
 void Listbox::InvalidateCell(int row, int column)
 {
-    if (row < 0 || column < 0 || !rowItem(row)) {
+    QTreeWidgetItem* item = rowItem(row);
+    if (row < 0 || column < 0 || !item) {
         viewport()->update();
         return;
     }
-    viewport()->update(visualItemRect(rowItem(row)));
+    viewport()->update(visualItemRect(item));
 }
 
 void Listbox::setTextFont(const QString& name)
 {
     mTextFont = name;
+    applyFont();
+}
+
+void Listbox::setTextSize(int size)
+{
+    mTextSize = size;
+    applyFont();
+}
+
+void Listbox::applyFont()
+{
     QFont listFont = font();
-    listFont.setFamily(name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 ? systemFontFamily()
-                                                                                       : name);
+    listFont.setFamily(mTextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
+                           ? systemFontFamily()
+                           : mTextFont);
+    if (mTextSize > 0)
+        listFont.setPixelSize(mTextSize);
     setFont(listFont);
 }
 
-QTreeWidgetItem* Listbox::rowItem(int row) const
+// Events --------------------------------------------------------------------------------------------------
+
+void Listbox::eventOpen()
 {
-    return row >= 0 && row < ListCount() ? topLevelItem(row) : nullptr;
+    Q_EMIT Open();
+}
+
+void Listbox::eventChange()
+{
+    Q_EMIT Change();
+}
+
+void Listbox::eventCellAction(int row, int column)
+{
+    Q_EMIT CellAction(row, column);
+}
+
+void Listbox::eventCellGotFocus(int row, int column)
+{
+    Q_EMIT CellGotFocus(row, column);
+}
+
+void Listbox::eventCellLostFocus(int row, int column)
+{
+    Q_EMIT CellLostFocus(row, column);
+}
+
+void Listbox::eventMouseExit()
+{
+    Q_EMIT MouseExit();
+}
+
+bool Listbox::eventMouseDown(int x, int y)
+{
+    return MouseDownHandler && MouseDownHandler(x, y);
+}
+
+bool Listbox::eventDragReorderRows(int newPosition, int)
+{
+    return DragReorderRowsHandler && DragReorderRowsHandler(newPosition);
+}
+
+bool Listbox::eventCellBackgroundPaint(QPainter& g, int row, int column)
+{
+    return CellBackgroundPaintHandler && CellBackgroundPaintHandler(g, row, column);
+}
+
+void Listbox::showEvent(QShowEvent* event)
+{
+    QTreeWidget::showEvent(event);
+    if (!std::exchange(mOpened, true))
+        eventOpen();
+}
+
+void Listbox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (eventMouseDown(at.x(), at.y())) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void Listbox::leaveEvent(QEvent* event)
+{
+    QTreeWidget::leaveEvent(event);
+    eventMouseExit();
+}
+
+void Listbox::setEnableDragReorder(bool enabled)
+{
+    mDragReorder = enabled;
+    setDragEnabled(enabled);
+    setAcceptDrops(enabled);
+    setDragDropMode(enabled ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+    setDropIndicatorShown(enabled);
+}
+
+void Listbox::dropEvent(QDropEvent* event)
+{
+    const int dragged = ListIndex();
+    if (!mDragReorder || event->source() != this || dragged < 0) {
+        event->ignore();
+        return;
+    }
+    const int target = rowOf(itemAt(event->position().toPoint()));
+    int before = ListCount();
+    if (target >= 0)
+        before = dropIndicatorPosition() == QAbstractItemView::BelowItem ? target + 1 : target;
+    // The row is taken out before it goes back in, so a drop below it lands one higher.
+    dropSelectedRowAt(before > dragged ? before - 1 : before);
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+}
+
+void Listbox::dropSelectedRowAt(int newPosition)
+{
+    const int dragged = ListIndex();
+    if (eventDragReorderRows(newPosition, -1) || dragged < 0 || newPosition == dragged)
+        return;
+    QTreeWidgetItem* item = rowItem(dragged);
+    if (!item || item->parent())
+        return;
+    // The row moves as one change: no selection events while it is out of the list.
+    const FlagGuard code(mCodeChange, true);
+    std::unique_ptr<QTreeWidgetItem> moving(takeTopLevelItem(indexOfTopLevelItem(item)));
+    insertTopLevelItem(qBound(0, newPosition, topLevelItemCount()), moving.release());
+    setCurrentItem(item);
+}
+
+bool Listbox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const int row = rowOf(itemFromIndex(index));
+    const int type = row >= 0 ? CellType(row, index.column()) : TypeNormal;
+    const bool editable =
+        type == TypeEditable || (type == TypeDefault && ColumnType(index.column()) == TypeEditable);
+    if (!editable && trigger != QAbstractItemView::AllEditTriggers)
+        return false;
+    const bool wasEditing = state() == QAbstractItemView::EditingState;
+    const bool result = QTreeWidget::edit(index, trigger, event);
+    if (!wasEditing && state() == QAbstractItemView::EditingState) {
+        mEditRow = row;
+        mEditColumn = index.column();
+        eventCellGotFocus(row, index.column());
+    }
+    return result;
+}
+
+void Listbox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeWidget::closeEditor(editor, hint);
+    if (mEditRow < 0)
+        return;
+    const int row = std::exchange(mEditRow, -1);
+    const int column = std::exchange(mEditColumn, -1);
+    eventCellLostFocus(row, column);
 }

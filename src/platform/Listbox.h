@@ -3,44 +3,152 @@
 #include <QTreeWidget>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
-// The framework's list box over a QTreeWidget: rows of text cells addressed by row and column, with
-// ListIndex (-1 for none) over the visible rows, row and cell tags, and a font chosen by name.
+// The framework's list box over a QTreeWidget. Rows are the visible rows in display order (the top-level
+// rows and the children of expanded folders); ListIndex is -1 for none. Cells hold text, and check-box
+// cells a check as well. Events follow the framework: Change fires whenever the selection changes, also
+// when code sets ListIndex or removes the selected row; CellAction fires for the user's edits only (a
+// check-box click or an edited cell), never for code that sets a cell.
+//
+// Subclasses take the framework events through the protected event* functions and raise them to the owner
+// by calling the base version; the owner's handlers are the signals and, for events with an answer, the
+// *Handler functions (no handler answers false).
 class Listbox : public QTreeWidget
 {
     Q_OBJECT
 
 public:
-    explicit Listbox(QWidget* parent = nullptr, int columnCount = 1);
+    enum CellKind
+    {
+        TypeDefault = 0, // a cell of this type takes its column's type
+        TypeNormal = 1,
+        TypeCheckbox = 2,
+        TypeEditable = 3,
+    };
 
+    explicit Listbox(QWidget* parent = nullptr, int columnCount = 1);
+    ~Listbox() override;
+
+    QString Name() const { return objectName(); }
     int ListCount() const;
+    int ColumnCount() const { return columnCount(); }
     int ListIndex() const;
     void setListIndex(int row);
 
     void AddRow(const QStringList& cells);
+    // The framework's forms: the text goes into column 0.
+    void AddRow(const QString& text);
+    void AddFolder(const QString& text);
     void InsertRow(int row, const QStringList& cells);
+    void InsertRow(int row, const QString& text);
     void RemoveRow(int row);
     void DeleteAllRows();
 
     QString Cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
+    bool CellCheck(int row, int column) const;
+    void setCellCheck(int row, int column, bool checked);
+    int CellType(int row, int column) const;
+    void setCellType(int row, int column, int type);
+    int ColumnType(int column) const;
+    void setColumnType(int column, int type);
+    // True when the cell shows a check box: its own type, or its column's type for a default-type cell.
+    bool isCheckboxCell(int row, int column) const;
+
+    bool RowIsFolder(int row) const;
+    bool Expanded(int row) const;
+    void setExpanded(int row, bool expanded);
 
     QVariant RowTag(int row) const;
     void setRowTag(int row, const QVariant& tag);
     QVariant CellTag(int row, int column) const;
     void setCellTag(int row, int column, const QVariant& tag);
 
+    // The top visible row.
+    int ScrollPosition() const;
+    void setScrollPosition(int row);
+    int DefaultRowHeight() const { return mDefaultRowHeight; }
+    void setDefaultRowHeight(int pixels);
+    void EditCell(int row, int column);
+    void Refresh();
+
     // Redraws one cell; -1 for the row or the column means all of them.
     void InvalidateCell(int row, int column);
 
-    // The font by name; "System" is the desktop's general font.
+    // The font by name; "System" is the desktop's general font. The size is in points (pixels at 72 dpi).
     QString TextFont() const { return mTextFont; }
     void setTextFont(const QString& name);
+    int TextSize() const { return mTextSize; }
+    void setTextSize(int size);
+
+    // Rows can be dragged into a new order.
+    bool EnableDragReorder() const { return mDragReorder; }
+    void setEnableDragReorder(bool enabled);
+    // The end of a row drag: the selected row was dropped so that it would become row newPosition.
+    void dropSelectedRowAt(int newPosition);
+
+    std::function<bool(int x, int y)> MouseDownHandler;
+    std::function<bool(int newPosition)> DragReorderRowsHandler;
+    std::function<bool(QPainter& g, int row, int column)> CellBackgroundPaintHandler;
+
+Q_SIGNALS:
+    void Open();
+    void Change();
+    void CellAction(int row, int column);
+    void CellGotFocus(int row, int column);
+    void CellLostFocus(int row, int column);
+    void MouseExit();
+    void ExpandRow(int row);
+    void CollapseRow(int row);
+    void DoubleClick();
 
 protected:
+    virtual void eventOpen();
+    virtual void eventChange();
+    virtual void eventCellAction(int row, int column);
+    virtual void eventCellGotFocus(int row, int column);
+    virtual void eventCellLostFocus(int row, int column);
+    virtual void eventMouseExit();
+    virtual bool eventMouseDown(int x, int y);
+    virtual bool eventDragReorderRows(int newPosition, int parentRow);
+    virtual bool eventCellBackgroundPaint(QPainter& g, int row, int column);
+
     QTreeWidgetItem* rowItem(int row) const;
+    int rowOf(const QTreeWidgetItem* item) const;
+
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    class CellDelegate;
+    friend class CellDelegate;
+
+    QTreeWidgetItem* newRow(const QStringList& cells);
+    const std::vector<QTreeWidgetItem*>& visibleRows() const;
+    void rowsChanged() { mRowsValid = false; }
+    void onItemChanged(QTreeWidgetItem* item, int column);
+    void onExpanded(QTreeWidgetItem* item);
+    void onCollapsed(QTreeWidgetItem* item);
+    void applyFont();
+
     QString mTextFont = QStringLiteral("System");
+    int mTextSize = 0;
+    int mDefaultRowHeight = 0;
+    bool mDragReorder = false;
+    bool mOpened = false;
+    // Set while our own code changes a cell, so that only the user's edits raise CellAction.
+    bool mCodeChange = false;
+    QTreeWidgetItem* mExpandingFolder = nullptr;
+    int mEditRow = -1;
+    int mEditColumn = -1;
+    std::vector<int> mColumnTypes;
+    mutable std::vector<QTreeWidgetItem*> mVisibleRows;
+    mutable bool mRowsValid = false;
 };

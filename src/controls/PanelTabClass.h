@@ -1,0 +1,50 @@
+#pragma once
+
+#include "controls/pTabClass.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class Picture;
+
+// A self-drawn row of tabs, each bound to a page of a page panel: a click selects the tab under the mouse,
+// shows its page and redraws the row. The owner fills Tabs in Open; the first drawing places them side by
+// side for good.
+class PanelTabClass : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PanelTabClass(QWidget* parent = nullptr);
+
+    pTabClass* inBounds(pTabClass& tab, int x, int y) const;
+    void drawTabs();
+    void setTab(int index);
+    void changeTitle(int index, const QString& text);
+    std::shared_ptr<Picture> getImageOff(const QString& text, int size) const;
+    std::shared_ptr<Picture> getImageSelected(const QString& text, int size) const;
+
+    std::vector<std::unique_ptr<pTabClass>> Tabs;
+    bool FirstRun = false;
+
+Q_SIGNALS:
+    void Open();
+    // At the start of every click, before any page changes.
+    void MouseDown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::shared_ptr<Picture> tabImage(const QString& text, int size, const char* background) const;
+    void compose();
+
+    bool mOpened = false;
+    // What the strip shows, composed by drawTabs.
+    QImage mShown;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "undo/UndoableAction.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVariant>
+
+// A change of contents: a row, a cell, one or more columns or a whole list ("action" says which; empty
+// for a row), or a popup menu's selection together with the page its panel showed.
+class ChangeAction : public UndoableAction
+{
+public:
+    explicit ChangeAction(UndoProvider* sender) : UndoableAction(sender) {}
+    ChangeAction(UndoProvider* sender, const QVariant& oldValue)
+        : UndoableAction(sender), oldContents(oldValue)
+    {}
+    ChangeAction(UndoProvider* sender, int position, const QVariant& oldValue, const QVariant& newValue)
+        : UndoableAction(sender), oldContents(oldValue), newContents(newValue), pos(position)
+    {}
+    // The selection of a control on a page panel: the row, the panel and the page it showed.
+    ChangeAction(UndoProvider* sender, int position, QStackedWidget* pagePanel, int page)
+        : UndoableAction(sender), oldContents(position), panel(pagePanel), index(page)
+    {}
+    ChangeAction(UndoProvider* sender, const QString& oldText, const QString& newText)
+        : UndoableAction(sender), oldContents(oldText), newContents(newText),
+          action(QStringLiteral("Contents"))
+    {}
+
+    QString ClassName() const override { return QStringLiteral("ChangeAction"); }
+
+    QVariant oldContents;
+    QVariant newContents;
+    int pos = 0;
+    int row = 0;
+    int column = 0;
+    QString action;
+    QList<int> columns;
+    QList<QVariant> oldColData;
+    QList<QVariant> newColData;
+    QPointer<QStackedWidget> panel;
+    int index = 0;
+};

@@ -1,0 +1,116 @@
+#include "platform/Listbox.h"
+#include "platform/RuntimeException.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+TEST(Listbox, rowsAreTheVisibleRowsFoldersIncluded)
+{
+    Listbox list(nullptr, 2);
+    list.AddFolder("Act One");
+    list.AddRow("Closing");
+    QObject::connect(&list, &Listbox::ExpandRow, [&](int row) {
+        EXPECT_EQ(row, 0);
+        list.AddRow("Setup");
+        list.AddRow("Catalyst");
+    });
+    EXPECT_EQ(list.ListCount(), 2);
+    EXPECT_TRUE(list.RowIsFolder(0));
+
+    list.setExpanded(0, true);
+    EXPECT_EQ(list.ListCount(), 4);
+    EXPECT_EQ(list.Cell(1, 0), "Setup");
+    EXPECT_EQ(list.Cell(3, 0), "Closing");
+    list.setListIndex(3);
+    EXPECT_EQ(list.ListIndex(), 3);
+
+    list.setExpanded(0, false);
+    EXPECT_EQ(list.ListCount(), 2) << "a closed folder's rows are gone";
+    EXPECT_EQ(list.ListIndex(), 1);
+}
+
+TEST(Listbox, changeFiresForEverySelectionChangeAlsoByCode)
+{
+    Listbox list;
+    for (const char* text : {"a", "b", "c"})
+        list.AddRow(text);
+    QSignalSpy change(&list, &Listbox::Change);
+    list.setListIndex(1);
+    EXPECT_EQ(change.count(), 1);
+    list.setListIndex(1);
+    EXPECT_EQ(change.count(), 1) << "the same row again is no change";
+    list.RemoveRow(1);
+    EXPECT_EQ(change.count(), 2);
+    EXPECT_EQ(list.ListIndex(), -1);
+    list.setListIndex(7);
+    EXPECT_EQ(list.ListIndex(), -1) << "a row past the end selects nothing";
+}
+
+TEST(Listbox, checkBoxCellsFollowTheirOwnOrTheColumnType)
+{
+    struct Case
+    {
+        int cellType;
+        int columnType;
+        bool checkbox;
+    };
+    const Case cases[] = {
+        {Listbox::TypeCheckbox, Listbox::TypeNormal, true},
+        {Listbox::TypeDefault, Listbox::TypeCheckbox, true},
+        {Listbox::TypeNormal, Listbox::TypeCheckbox, false},
+        {Listbox::TypeDefault, Listbox::TypeDefault, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cellType * 10 + c.columnType);
+        Listbox list(nullptr, 2);
+        list.AddRow("x");
+        list.setColumnType(0, c.columnType);
+        list.setCellType(0, 0, c.cellType);
+        EXPECT_EQ(list.isCheckboxCell(0, 0), c.checkbox);
+    }
+}
+
+TEST(Listbox, cellActionIsTheUsersOnly)
+{
+    Listbox list(nullptr, 2);
+    list.setColumnType(0, Listbox::TypeCheckbox);
+    list.AddRow(QStringList{"", "title"});
+    QSignalSpy action(&list, &Listbox::CellAction);
+    list.setCellCheck(0, 0, true);
+    list.setCell(0, 1, "new title");
+    list.setRowTag(0, 5);
+    EXPECT_EQ(action.count(), 0);
+    list.topLevelItem(0)->setCheckState(0, Qt::Unchecked); // what a click in the box does
+    ASSERT_EQ(action.count(), 1);
+    EXPECT_EQ(action.at(0), QVariantList({0, 0}));
+    EXPECT_FALSE(list.CellCheck(0, 0));
+    EXPECT_EQ(list.Cell(0, 0), "") << "text and check are separate";
+}
+
+TEST(Listbox, insertRemoveAndBounds)
+{
+    Listbox list;
+    list.AddRow("b");
+    list.InsertRow(0, "a");
+    list.InsertRow(2, "c"); // the row count appends
+    EXPECT_EQ(list.ListCount(), 3);
+    EXPECT_EQ(list.Cell(0, 0) + list.Cell(1, 0) + list.Cell(2, 0), "abc");
+    EXPECT_THROW(list.RemoveRow(3), RuntimeException);
+    EXPECT_THROW(list.Cell(-1, 0), RuntimeException);
+    list.DeleteAllRows();
+    EXPECT_EQ(list.ListCount(), 0);
+}
+
+TEST(Listbox, scrollPositionIsTheTopRow)
+{
+    Listbox list;
+    list.resize(100, 60);
+    list.setDefaultRowHeight(20);
+    for (int row = 0; row < 20; ++row)
+        list.AddRow(QString::number(row));
+    list.show();
+    list.setScrollPosition(4);
+    EXPECT_EQ(list.ScrollPosition(), 4);
+    EXPECT_EQ(list.itemAt(QPoint(5, 2))->text(0), "4");
+}
