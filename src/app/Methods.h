@@ -38,4 +38,7 @@ inline bool ProjectModified = false;
 // True while a reference outline of the library is loaded in the reference panel.
 inline bool refAvailable = false;
 
+// True while the program itself edits lists and fields; deferred editor work waits.
+inline bool ProcessingData = false;
+
 } // namespace Methods
