@@ -80,7 +80,6 @@ public:
     void setPageSize(const QString& size);
     void setView(const QString& view);
     void setZoom(float zoom);
-    void updateWrap();
     int controlWidth() const override { return width(); }
 
     // --- rendering, selection and caret services (drawn by the rendering layer of the editor) ---

@@ -162,6 +162,8 @@ public:
     int wrapFallbacks = 0;
 
     void wrapText(const QString& editKind, const QString& inserted, bool cacheCheck, int editPosition);
+    // Completes the layout after an early stop: a wrap that runs to the end of the text.
+    void updateWrap();
     int getLine(int position) const;
     int getLineOnPage(int line) const;
     int getStartWrap() const;

@@ -385,11 +385,3 @@ void CanvasField::setZoom(float zoom)
         setCaret();
     });
 }
-
-void CanvasField::updateWrap()
-{
-    withTrail("CanvasField.updateWrap", [&] {
-        updateWrapPos = 0;
-        wrapText(QString(), QString(), false, textLength());
-    });
-}

@@ -19,6 +19,14 @@ void CanvasFieldModel::wrapText(const QString& editKind, const QString& inserted
     });
 }
 
+void CanvasFieldModel::updateWrap()
+{
+    withTrail("CanvasField.updateWrap", [&] {
+        updateWrapPos = 0;
+        wrapText(QString(), QString(), false, textLength());
+    });
+}
+
 bool CanvasFieldModel::layoutTailConsistent() const
 {
     const int closing = textLength() + 1;

@@ -259,8 +259,9 @@ bool LineWrapper::firstForcedRelease()
 bool LineWrapper::pageStartCheck()
 {
     pageJustStarted = false;
-    if (p >= stopPosition && !refitting && record->ID == m.PageStartID.value(m.Pages)
-        && record->linenum == lineNumber) {
+    // A line number the sentence mark wrote ahead in this pass says nothing of the previous layout.
+    const bool previousLine = p != sentenceLineWrittenAt && record->linenum == lineNumber;
+    if (p >= stopPosition && !refitting && record->ID == m.PageStartID.value(m.Pages) && previousLine) {
         if (pageStartMatched) {
             unchangedFromLine
                 = smartBreakTaken && lineNumber < smartBreakLine ? smartBreakLine : lineNumber;
@@ -329,8 +330,10 @@ void LineWrapper::measure()
 
 void LineWrapper::markSentenceLine()
 {
-    if (sentenceMark == p + 1 && p + 1 <= m.propsBound())
+    if (sentenceMark == p + 1 && p + 1 <= m.propsBound()) {
         m.props[p + 1].linenum = lineNumber;
+        sentenceLineWrittenAt = p + 1;
+    }
 }
 
 void LineWrapper::paragraphBreak()

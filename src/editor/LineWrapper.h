@@ -116,4 +116,5 @@ private:
     int unchangedFromLine = 0;
     bool secondReleaseDone = false;
     bool stoppedEarly = false;
+    int sentenceLineWrittenAt = 0;
 };
