@@ -38,7 +38,12 @@ inline bool ProjectModified = false;
 // True while a reference outline of the library is loaded in the reference panel.
 inline bool refAvailable = false;
 
-// True while the program itself edits lists and fields; deferred editor work waits.
+// Editor state shared with the windows: the program's own bulk edits (deferred editor work waits) and
+// which floating text windows are open.
 inline bool ProcessingData = false;
+inline bool FindOpen = false;
+inline bool thesOpen = false;
+inline bool SpellOpen = false;
+inline bool symbolOpen = false;
 
 } // namespace Methods

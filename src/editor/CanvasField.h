@@ -96,6 +96,8 @@ public:
     void setAlignment(int alignment);
     void setElement(int element);
     void addText(const QString& text);
+    // Inserts in place of the selection as one edit named by the action ("Insert" when empty).
+    void Insert(const QString& text, const QString& actionName, bool focus);
     void rePosAC();
 
     // --- undo ---

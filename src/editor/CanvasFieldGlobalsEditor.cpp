@@ -1,5 +1,6 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 
+#include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "platform/FailureTrail.h"
 
@@ -49,6 +50,21 @@ int getElementIndex(const QString& letter)
         }
         return -1;
     });
+}
+
+void ACOff()
+{
+    wasAutoCompleting = autoCompleting;
+    wasElements = ACElements;
+    autoCompleting = false;
+    ACActive = false;
+    ACElements = false;
+    ACText.clear();
+    ACBreak = -1;
+    if (ACOpen)
+        ACOpen = false;
+    else if (wasAutoCompleting && ACField)
+        ACField->refreshField(false);
 }
 
 bool getBoolean(int value)

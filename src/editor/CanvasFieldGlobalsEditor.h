@@ -50,6 +50,9 @@ inline bool wasElements = false;
 inline QStringList ACIntros, ACLocations, ACTimes, ACTransitions, ACCharacters, ACExtensions;
 inline QString ACIntroSeparator, ACTimeSeparator;
 
+// Ends auto-complete: no suggestion, no element choice, the popup closed.
+void ACOff();
+
 // Ten random capital letters: the identity of a page start.
 QString generateID();
 void initializeFonts();

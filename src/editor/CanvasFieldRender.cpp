@@ -173,4 +173,14 @@ void CanvasField::addText(const QString& text)
     });
 }
 
+void CanvasField::Insert(const QString& text, const QString&, bool focus)
+{
+    withTrail("CanvasField.Insert", [&] {
+        addText(text);
+        Q_EMIT TextChange();
+        if (focus)
+            setFocus();
+    });
+}
+
 void CanvasField::rePosAC() {}
