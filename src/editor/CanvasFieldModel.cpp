@@ -231,11 +231,10 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
                         props.append(made[k]);
                 }
             } else if (insertedLength > 0) {
-                // One block move instead of one per character; the old first record loses its holder role
-                // exactly as if the characters had been inserted one by one.
+                // One block insertion instead of one per character; the old first record loses its holder
+                // role exactly as if the characters had been inserted one by one.
                 const int at = std::clamp(insertionPoint, 1, propsBound() + 1);
-                props.insert(at, insertedLength, charProps());
-                std::copy(made.cbegin(), made.cend(), props.begin() + at);
+                props.insert(at, made);
                 if (at == 1 && charAt(2) != paragraphBreak && insertedLength + 1 <= propsBound())
                     props[insertedLength + 1].isLineBreak = false;
             }

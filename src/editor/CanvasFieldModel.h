@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/CharPropsStore.h"
 #include "editor/UndoProvider.h"
 #include "editor/charProps.h"
 #include "editor/lineProps.h"
@@ -34,7 +35,7 @@ public:
     QString Text() const { return mText; }
     // Writes the text without touching the records; editing operations then call buildCharProps.
     void setTextValue(const QString& text) { mText = text; }
-    QList<charProps> props;
+    CharPropsStore props;
     bool linebreak = false;
     bool noNewProps = false;
     bool saveAllSteps = false;
