@@ -209,6 +209,7 @@ private:
         int endIndex = 0;
     };
     ScreenMeasure measureScreen(int top);
+    int indentPixels(int position, bool left) const;
     void refreshLineMetrics();
     void emptyField();
     void setEmptyRanges();

@@ -64,22 +64,37 @@ void CanvasFieldModel::createProps(int useTypingStyle)
         record.LM = noIndent;
         record.RM = noIndent;
         if (useTypingStyle == 0) {
-            record.bold = Bold;
-            record.underline = Underline;
-            record.italic = Italic;
-            record.textcolor = TextColor;
-            record.strikeout = StrikeOut;
+            applyPlainStyle(record);
         } else {
-            record.bold = SelBold;
-            record.underline = SelUnderline;
-            record.italic = SelItalic;
-            record.textcolor = SelColor;
-            record.strikeout = SelStrikeOut;
+            applyTypingStyle(record);
             record.hasStyle = SelBold != Bold || SelItalic != Italic || SelUnderline != Underline || SelStrikeOut
                 || SelColor != TextColor;
         }
         props[1] = record;
     });
+}
+
+namespace {
+
+void setCharacterStyle(charProps& record, bool bold, bool italic, bool underline, ColorValue colour, bool strikeout)
+{
+    record.bold = bold;
+    record.italic = italic;
+    record.underline = underline;
+    record.textcolor = colour;
+    record.strikeout = strikeout;
+}
+
+} // namespace
+
+void CanvasFieldModel::applyPlainStyle(charProps& record) const
+{
+    setCharacterStyle(record, Bold, Italic, Underline, TextColor, StrikeOut);
+}
+
+void CanvasFieldModel::applyTypingStyle(charProps& record) const
+{
+    setCharacterStyle(record, SelBold, SelItalic, SelUnderline, SelColor, SelStrikeOut);
 }
 
 namespace {
@@ -172,14 +187,6 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         }
 
         if (mode == QLatin1String("add")) {
-            const auto plainStyle = [&](charProps& record) {
-                record.bold = Bold;
-                record.italic = Italic;
-                record.underline = Underline;
-                record.textcolor = TextColor;
-                record.strikeout = StrikeOut;
-                record.hasStyle = false;
-            };
             const auto makeRecord = [&](int j) {
                 charProps record;
                 record.alignment = format.alignment;
@@ -189,19 +196,15 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
                 if (isBreak) {
                     if (j == insertionPoint + insertedLength - 1)
                         linebreak = true;
-                    plainStyle(record);
+                    applyPlainStyle(record);
                     applyParagraph(record, format);
                     record.isLineBreak = true;
                     return record;
                 }
                 if (DragInsert || noNewProps) {
-                    plainStyle(record);
+                    applyPlainStyle(record);
                 } else {
-                    record.bold = SelBold;
-                    record.italic = SelItalic;
-                    record.underline = SelUnderline;
-                    record.textcolor = SelColor;
-                    record.strikeout = SelStrikeOut;
+                    applyTypingStyle(record);
                     record.hasStyle = typingStyled;
                 }
                 if (j == 1) {

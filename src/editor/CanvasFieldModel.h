@@ -42,6 +42,9 @@ public:
     Dictionary<QVariant> stepsEdited;
 
     void createProps(int useTypingStyle);
+    // The field's default character style, or the typing style, on a record (hasStyle untouched).
+    void applyPlainStyle(charProps& record) const;
+    void applyTypingStyle(charProps& record) const;
     void buildCharProps(const QString& inserted, const QString& mode);
 
     // --- paragraph bounds and line text ---

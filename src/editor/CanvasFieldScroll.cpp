@@ -107,28 +107,27 @@ int CanvasField::getPageBreak(int line) const
     });
 }
 
+// A paragraph's indent in display pixels: its own, else its element's in a script field, else the
+// field's margin.
+int CanvasField::indentPixels(int position, bool left) const
+{
+    const charProps& r = props[std::clamp(position, 1, propsBound())];
+    QString inches = left ? r.LM : r.RM;
+    if (inches == QLatin1String("0.00"))
+        inches = !ScriptFormat ? QString() : left ? getElementLM(r.element) : getElementRM(r.element);
+    if (inches.isEmpty())
+        return left ? LeftMargin : RightMargin;
+    return NumberText::toInt32(val(inches) * CanvasFieldGlobals::screenDPI * zoomratio);
+}
+
 int CanvasField::getLM(int position) const
 {
-    return withTrail("CanvasField.getLM", [&] {
-        const charProps& r = props[std::clamp(position, 1, propsBound())];
-        QString inches = r.LM;
-        if (inches == QLatin1String("0.00"))
-            inches = ScriptFormat ? getElementLM(r.element) : QString();
-        const double margin = inches.isEmpty() ? LeftMargin : val(inches) * CanvasFieldGlobals::screenDPI;
-        return NumberText::toInt32(margin * (inches.isEmpty() ? 1.0 : zoomratio));
-    });
+    return withTrail("CanvasField.getLM", [&] { return indentPixels(position, true); });
 }
 
 int CanvasField::getRM(int position) const
 {
-    return withTrail("CanvasField.getRM", [&] {
-        const charProps& r = props[std::clamp(position, 1, propsBound())];
-        QString inches = r.RM;
-        if (inches == QLatin1String("0.00"))
-            inches = ScriptFormat ? getElementRM(r.element) : QString();
-        const double margin = inches.isEmpty() ? RightMargin : val(inches) * CanvasFieldGlobals::screenDPI;
-        return NumberText::toInt32(margin * (inches.isEmpty() ? 1.0 : zoomratio));
-    });
+    return withTrail("CanvasField.getRM", [&] { return indentPixels(position, false); });
 }
 
 void CanvasField::refreshLineMetrics()

@@ -142,18 +142,11 @@ void CanvasField::applySetupDefaults()
         HFirstPage = 1;
     if (!ScriptFormat)
         HOnFirstPage = FOnFirstPage = true;
-    if (HRM == 0)
-        HRM = RightMargin;
-    if (FRM == 0)
-        FRM = RightMargin;
-    if (HLM == 0)
-        HLM = LeftMargin;
-    if (FLM == 0)
-        FLM = LeftMargin;
-    if (HFontSize == 0)
-        HFontSize = TextSize;
-    if (FFontSize == 0)
-        FFontSize = TextSize;
+    for (const auto& [setting, fallback] : {std::pair{&HRM, RightMargin}, {&FRM, RightMargin}, {&HLM, LeftMargin},
+                                            {&FLM, LeftMargin}, {&HFontSize, TextSize}, {&FFontSize, TextSize}}) {
+        if (*setting == 0)
+            *setting = fallback;
+    }
     if (hasHeader)
         ShowHeader = true;
     ShowFooter = false;

@@ -80,6 +80,17 @@ public:
     bool flagAt(int place) const { return getBoolean(digitAt(place)); }
     QString textAt(int place, int width) const { return mRow.mid(std::min<qsizetype>(place - 1, mRow.size()), width).trimmed().toString(); }
     ColorValue colour() const { return CanvasFieldGlobals::getColor(mRow.mid(std::min<qsizetype>(3, mRow.size()), 9)); }
+    RunningStyle style() const
+    {
+        RunningStyle written;
+        written.bold = flagAt(1);
+        written.italic = flagAt(2);
+        written.underline = flagAt(3);
+        written.colour = colour();
+        written.hasStyle = flagAt(16);
+        written.strikeout = flagAt(17);
+        return written;
+    }
 
 private:
     QStringView mRow;
@@ -138,14 +149,9 @@ void CanvasFieldModel::applyStyleString(const QString& style)
             fill(previous + 1, position - 1);
         previous = position;
         const bool breakRecord = row.flagAt(15);
-        if (!breakRecord || position == 1) {
-            running.bold = row.flagAt(1);
-            running.italic = row.flagAt(2);
-            running.underline = row.flagAt(3);
-            running.colour = row.colour();
-            running.hasStyle = row.flagAt(16);
-            running.strikeout = row.flagAt(17);
-        }
+        const RunningStyle written = row.style();
+        if (!breakRecord || position == 1)
+            running = written;
         if (position < 1 || position > length)
             continue;
         charProps& target = props[position];
@@ -153,12 +159,7 @@ void CanvasFieldModel::applyStyleString(const QString& style)
             running.applyTo(target);
             continue;
         }
-        target.bold = row.flagAt(1);
-        target.italic = row.flagAt(2);
-        target.underline = row.flagAt(3);
-        target.textcolor = row.colour();
-        target.strikeout = row.flagAt(17);
-        target.hasStyle = row.flagAt(16);
+        written.applyTo(target);
         target.alignment = row.digitAt(13);
         target.element = row.digitAt(14);
         target.spacebefore = row.digitAt(18);

@@ -70,11 +70,7 @@ void CanvasFieldModel::checkLineCache(const QString& editKind)
             charProps lineEnd;
             lineEnd.alignment = last.alignment;
             lineEnd.element = last.element;
-            lineEnd.bold = Bold;
-            lineEnd.italic = Italic;
-            lineEnd.underline = Underline;
-            lineEnd.textcolor = TextColor;
-            lineEnd.strikeout = StrikeOut;
+            applyPlainStyle(lineEnd);
             lineEnd.isLineBreak = true;
             lineEnd.spacebefore = last.spacebefore;
             lineEnd.linespacing = last.linespacing;

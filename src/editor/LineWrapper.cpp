@@ -245,15 +245,21 @@ bool LineWrapper::firstForcedRelease()
     if (nextLine >= 1 && nextLine < m.PageAtLine.size() && m.PageAtLine[nextLine] == m.Pages
         && lineOf(recordedLineStart) == lineNumber) {
         loadAt(recordedLineStart);
-        if (ElementTable::isElement(currentElement))
-            takeElementWidths(currentElement);
-        capitals = measuresInCapitals(currentElement);
-        refitting = true;
-        measuring = true;
-        breakPosition = 0;
-        lineWidth = 0;
+        beginRefit();
     }
     return true;
+}
+
+// Measures the recorded line start's line again, with its element's widths (own indents not applied).
+void LineWrapper::beginRefit()
+{
+    if (ElementTable::isElement(currentElement))
+        takeElementWidths(currentElement);
+    capitals = measuresInCapitals(currentElement);
+    refitting = true;
+    measuring = true;
+    breakPosition = 0;
+    lineWidth = 0;
 }
 
 bool LineWrapper::pageStartCheck()
@@ -426,13 +432,7 @@ bool LineWrapper::secondForcedRelease()
     const int q = recordedLineStart;
     currentElement = m.props[q].element;
     currentAlignment = m.props[q].alignment;
-    if (ElementTable::isElement(currentElement))
-        takeElementWidths(currentElement);
-    capitals = measuresInCapitals(currentElement);
-    refitting = true;
-    measuring = true;
-    breakPosition = 0;
-    lineWidth = 0;
+    beginRefit();
     loadAt(q);
     p = q - 1;
     return true;

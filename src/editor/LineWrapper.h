@@ -31,6 +31,7 @@ private:
     bool layOutPosition();
     void loadAt(int p);
     bool firstForcedRelease();
+    void beginRefit();
     bool pageStartCheck();
     void updateSentenceMark();
     void measure();

@@ -4,22 +4,18 @@
 
 namespace {
 
+// The record's style and paragraph fields; its layout and spelling marks and its step start afresh.
 charProps displayCopy(const charProps& from)
 {
-    charProps copy;
-    copy.alignment = from.alignment;
-    copy.element = from.element;
-    copy.bold = from.bold;
-    copy.italic = from.italic;
-    copy.underline = from.underline;
-    copy.strikeout = from.strikeout;
-    copy.textcolor = from.textcolor;
-    copy.hasStyle = from.hasStyle;
-    copy.isLineBreak = from.isLineBreak;
-    copy.spacebefore = from.spacebefore;
-    copy.linespacing = from.linespacing;
-    copy.LM = from.LM;
-    copy.RM = from.RM;
+    charProps copy = from;
+    copy.linenum = 0;
+    copy.lineStart = false;
+    copy.forceBreak = false;
+    copy.ID.clear();
+    copy.misSpelled = false;
+    copy.wordLength = 0;
+    copy.unMarked = false;
+    copy.stepNumber = 0;
     return copy;
 }
 
