@@ -123,7 +123,7 @@ public:
     int YPos = 0;
     int CaretHeight = 0;
     int oldXPos = 0;
-    int Lineheight = 0;
+    int Lineheight = 1; // never below 1: the screen walk and the divisions by it rely on that
     int ascent = 0;
     int zoomlineheight = 0;
     float zoomratio = 1.0F;

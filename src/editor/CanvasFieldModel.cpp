@@ -24,6 +24,8 @@ CanvasFieldModel::CanvasFieldModel()
     PageAtLine.append(0);
     PageStartID.append(QStringLiteral("0"));
     sceneNumbers.append(0);
+    // Readers of the element table work even on a field that owners fill before its set-up ran.
+    ElementTable::fillFallback(elementDict);
 }
 
 CanvasFieldModel::~CanvasFieldModel() = default;

@@ -63,11 +63,14 @@ void CanvasField::Event_Open()
         CaretHeight = Lineheight;
         SelStart = charPos = lines = currentline = firstline = 1;
         createFontArrays();
-        createProps(0);
+        // Text an owner gave before the set-up keeps its records; it is laid out afresh below.
+        if (mText.isEmpty())
+            createProps(0);
         if (DefaultAlignment > 0)
             setAlignment(DefaultAlignment);
         if (ScriptFormat && DefaultElement > 0)
             setElement(DefaultElement);
+        Pages = 0;
         wrapText(QString(), QString(), false, 0);
         if (myVerticalScrollbar) {
             myVerticalScrollbar->myCanvas = this;

@@ -347,3 +347,17 @@ TEST(CanvasFieldScroll, caretBelowTheScreenScrollsIntoView)
     EXPECT_LE(field.lastline, field.lines + field.blanklines);
     EXPECT_GE(field.lastline, field.lines) << "scrolled to the end, not past it";
 }
+
+TEST(CanvasFieldLoad, textGivenBeforeTheSetUpLoads)
+{
+    CanvasField field;
+    field.Multiline = field.ScriptFormat = true;
+    field.setText(QStringLiteral("INT. HOUSE"), false);
+    EXPECT_EQ(field.Text(), QStringLiteral("INT. HOUSE"));
+    EXPECT_EQ(field.propsBound(), 10);
+    field.resize(400, 300);
+    field.Event_Open();
+    EXPECT_EQ(field.Text(), QStringLiteral("INT. HOUSE"));
+    EXPECT_EQ(field.propsBound(), 10);
+    EXPECT_EQ(field.lines, 1);
+}
