@@ -14,9 +14,10 @@ namespace {
 
 constexpr int charactersPerPage = 1650;
 
-const QStringList words{"the", "door", "opens.", "She", "waits", "a", "long", "moment", "and", "then", "Mr.",
-                        "Smith", "walks", "in;", "rain", "falls", "-", "hard.", "KITCHEN", "night", "quietly",
-                        "looks", "at", "him,", "\"No.\"", "window", "light"};
+const QStringList words{"the",    "door",  "opens.", "She",     "waits",   "a",     "long",
+                        "moment", "and",   "then",   "Mr.",     "Smith",   "walks", "in;",
+                        "rain",   "falls", "-",      "hard.",   "KITCHEN", "night", "quietly",
+                        "looks",  "at",    "him,",   "\"No.\"", "window",  "light"};
 
 QString phrase(std::mt19937& random, int count)
 {

@@ -83,7 +83,8 @@ QString CanvasField::getSelection(int line, int lineStart) const
         mask.reserve(drawn->size());
         for (int k = 0; k < drawn->size(); ++k) {
             const int position = lineStart + k;
-            const bool selected = position >= originalselstart && position <= originalselstart + SelLength - 1;
+            const bool selected =
+                position >= originalselstart && position <= originalselstart + SelLength - 1;
             mask += selected ? QLatin1Char('1') : QLatin1Char('0');
             yieldToEventLoop();
         }

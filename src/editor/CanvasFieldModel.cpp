@@ -53,7 +53,6 @@ void CanvasFieldModel::saveStepChanges(int position)
     });
 }
 
-
 void CanvasFieldModel::createProps(int useTypingStyle)
 {
     withTrail("CanvasField.createProps", [&] {
@@ -69,8 +68,8 @@ void CanvasFieldModel::createProps(int useTypingStyle)
             applyPlainStyle(record);
         } else {
             applyTypingStyle(record);
-            record.hasStyle = SelBold != Bold || SelItalic != Italic || SelUnderline != Underline || SelStrikeOut
-                || SelColor != TextColor;
+            record.hasStyle = SelBold != Bold || SelItalic != Italic || SelUnderline != Underline ||
+                              SelStrikeOut || SelColor != TextColor;
         }
         props[1] = record;
     });
@@ -78,7 +77,8 @@ void CanvasFieldModel::createProps(int useTypingStyle)
 
 namespace {
 
-void setCharacterStyle(charProps& record, bool bold, bool italic, bool underline, ColorValue colour, bool strikeout)
+void setCharacterStyle(charProps& record, bool bold, bool italic, bool underline, ColorValue colour,
+                       bool strikeout)
 {
     record.bold = bold;
     record.italic = italic;
@@ -155,10 +155,11 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             break;
         }
 
-        const int step = insertionPoint >= 1 && insertionPoint <= entryBound ? props[insertionPoint].stepNumber : 1;
+        const int step =
+            insertionPoint >= 1 && insertionPoint <= entryBound ? props[insertionPoint].stepNumber : 1;
 
-        if (ScriptFormat && deleting && SelStart == 1 && charAt(1) == paragraphBreak && textLength() > 1
-            && entryBound >= 2 && props[1].element != props[2].element) {
+        if (ScriptFormat && deleting && SelStart == 1 && charAt(1) == paragraphBreak && textLength() > 1 &&
+            entryBound >= 2 && props[1].element != props[2].element) {
             format.element = props[2].element;
             format.spaceBefore = getSpaceBefore(format.element);
             format.lineSpacing = getLineSpacing(format.element);
@@ -167,7 +168,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             ForcesetStyle = true;
         }
 
-        const bool typingStyled = SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor != TextColor;
+        const bool typingStyled =
+            SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor != TextColor;
 
         if (TextSelected) {
             if (insertionPoint == 1 && SelLength == entryBound) {
@@ -219,9 +221,9 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
                 return record;
             };
 
-            const bool replaceOrAppend
-                = (OverType && !pasting && !TextSelected && inserted != QString(paragraphBreak))
-                || SelStart == textLength() + 1;
+            const bool replaceOrAppend =
+                (OverType && !pasting && !TextSelected && inserted != QString(paragraphBreak)) ||
+                SelStart == textLength() + 1;
             QList<charProps> made;
             made.reserve(insertedLength);
             for (int j = insertionPoint; j < insertionPoint + insertedLength; ++j)
@@ -245,8 +247,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             }
 
             const int last = insertionPoint + insertedLength - 1;
-            if (insertedLength > 0 && textLength() >= last + 1 && charAt(last + 1) == paragraphBreak
-                && last + 1 <= propsBound() && !props[last + 1].isLineBreak) {
+            if (insertedLength > 0 && textLength() >= last + 1 && charAt(last + 1) == paragraphBreak &&
+                last + 1 <= propsBound() && !props[last + 1].isLineBreak) {
                 props[last + 1].isLineBreak = true;
             }
             if (Undoable && typingAction && !noNewProps)
@@ -374,8 +376,7 @@ int CanvasFieldModel::getLine(int position) const
             return props[position].linenum;
         if (position == bound + 1) {
             const charProps& last = props[bound];
-            const bool opensLine
-                = last.isLineBreak && (textLength() > 1 || mText == QString(paragraphBreak));
+            const bool opensLine = last.isLineBreak && (textLength() > 1 || mText == QString(paragraphBreak));
             return opensLine ? last.linenum + 1 : last.linenum;
         }
         return mText.isEmpty() ? 1 : lines;

@@ -16,9 +16,9 @@ void CanvasField::renderText(bool redraw)
     withTrail("CanvasField.renderText", [&] {
         Redraw = Redraw || redraw;
         heightAvailable = height() - Padding;
-        const int scrolledTop = newScrollValue != 0 ? newScrollValue
-            : myVerticalScrollbar                   ? myVerticalScrollbar->value()
-                                                    : 1;
+        const int scrolledTop = newScrollValue != 0   ? newScrollValue
+                                : myVerticalScrollbar ? myVerticalScrollbar->value()
+                                                      : 1;
         const int top = !Multiline || !myVerticalScrollbar ? 1 : std::max(scrolledTop, 1);
         const ScreenMeasure screen = measureScreen(top);
         textOnline.clear();
@@ -30,8 +30,8 @@ void CanvasField::renderText(bool redraw)
         if (myVerticalScrollbar) {
             const QSignalBlocker quiet(myVerticalScrollbar.data());
             const int maximum = PrintWrap
-                ? lines + blanklines + pagebottom - height() / std::max(Lineheight, 1) / 3
-                : lines + screen.blankSlots - linesperscreen + 1;
+                                    ? lines + blanklines + pagebottom - height() / std::max(Lineheight, 1) / 3
+                                    : lines + screen.blankSlots - linesperscreen + 1;
             myVerticalScrollbar->setMinimum(1);
             myVerticalScrollbar->setSingleStep(1);
             myVerticalScrollbar->setPageStep(5 * Pages < linesperscreen ? linesperscreen : 5 * Pages);
@@ -42,7 +42,8 @@ void CanvasField::renderText(bool redraw)
             myHorizontalScrollbar->setSingleStep(20);
             myHorizontalScrollbar->setPageStep(std::max(getWidth(), 1));
             if (PageView && PrintWrap) {
-                myHorizontalScrollbar->setMaximum(std::max(textpic->Width() + 2 * BorderOffset + 3 - width(), 0));
+                myHorizontalScrollbar->setMaximum(
+                    std::max(textpic->Width() + 2 * BorderOffset + 3 - width(), 0));
             } else if (PrintWrap) {
                 myHorizontalScrollbar->setMaximum(std::max(textpic->Width() - width(), 0));
             } else {
@@ -65,8 +66,8 @@ void CanvasField::SetPic()
             return;
         if (TextSelected) {
             renderSelection();
-        } else if (lineVisible(currentline) && CanvasFieldGlobals::WorkingCanvasField == this && !ReadOnly
-                   && myTimer && myTimer->Mode() == 2) {
+        } else if (lineVisible(currentline) && CanvasFieldGlobals::WorkingCanvasField == this && !ReadOnly &&
+                   myTimer && myTimer->Mode() == 2) {
             drawCaretPic();
         } else {
             drawTextPic();

@@ -90,8 +90,8 @@ int CanvasField::getPageBreak(int line) const
         if (line < 1 || line > lines)
             return 0;
         const int correction = Lineheight - NumberText::toInt32(wrapTextHeight * Zoom);
-        int remaining = NumberText::toInt32(PageHeight * Zoom) - getTopMargin() - getBottomMargin()
-            + correction * linesPerPage;
+        int remaining = NumberText::toInt32(PageHeight * Zoom) - getTopMargin() - getBottomMargin() +
+                        correction * linesPerPage;
         int first = line;
         while (first > 1 && PageAtLine.value(first - 1) == PageAtLine.value(line))
             --first;
@@ -176,10 +176,10 @@ CanvasField::ScreenMeasure CanvasField::measureScreen(int top)
         if (!PrintWrap && j >= lines && Lineheight < heightAvailable - y)
             ++measure.blankSlots;
         const int p = d - 1;
-        const bool opensParagraph = (p > 1 || (p == 1 && charAt(1) == QChar(13))) && p <= propsBound()
-            && props[p].isLineBreak;
-        const bool spaceApplies = PrintWrap ? j < lines && n <= pageBound && PageAtLine[j] == PageAtLine[n]
-                                            : j <= lines;
+        const bool opensParagraph =
+            (p > 1 || (p == 1 && charAt(1) == QChar(13))) && p <= propsBound() && props[p].isLineBreak;
+        const bool spaceApplies =
+            PrintWrap ? j < lines && n <= pageBound && PageAtLine[j] == PageAtLine[n] : j <= lines;
         int spaceBefore = 0;
         if (spaceApplies && d == 1)
             spaceBefore = props[1].spacebefore * Lineheight;
@@ -202,8 +202,8 @@ CanvasField::ScreenMeasure CanvasField::measureScreen(int top)
     }
     measure.endIndex = j + 1;
     measure.lastline = lines + blanklines < measure.endIndex ? lines + blanklines : j;
-    measure.linesperscreen
-        = PrintWrap ? measure.lastline - top + bottomLines : measure.textLines + measure.blankSlots;
+    measure.linesperscreen =
+        PrintWrap ? measure.lastline - top + bottomLines : measure.textLines + measure.blankSlots;
     lastline = measure.lastline;
     linesperscreen = measure.linesperscreen;
     return measure;
@@ -223,8 +223,8 @@ void CanvasField::scrollCheck(int targetLine)
         if (Pages < lastPageCount) {
             lastPageCount = Pages;
         } else if (!TextSelected && caretOffScreen) {
-        } else if (!TextSelected && !PrintWrap && !caretOffScreen
-                   && lines + current.blankSlots - current.textLines >= myVerticalScrollbar->maximum()) {
+        } else if (!TextSelected && !PrintWrap && !caretOffScreen &&
+                   lines + current.blankSlots - current.textLines >= myVerticalScrollbar->maximum()) {
             fitMode = true;
         } else if (TextSelected && (selectionOffScreen || targetLine > 0)) {
         } else {
@@ -302,10 +302,12 @@ void CanvasField::setYPos()
         for (int line = firstline; line < currentline && line <= lines; ++line) {
             const int next = line + 1;
             const int before = nLines.value(next) - 1;
-            const bool pageTurn = PrintWrap && next < PageAtLine.size() && PageAtLine[line] < PageAtLine[next];
+            const bool pageTurn =
+                PrintWrap && next < PageAtLine.size() && PageAtLine[line] < PageAtLine[next];
             y += Lineheight;
             if (pageTurn) {
-                y += getPageBreak(line) + getBottomMargin() + BorderOffset + getTopMargin() + ascent - Lineheight + 3;
+                y += getPageBreak(line) + getBottomMargin() + BorderOffset + getTopMargin() + ascent -
+                     Lineheight + 3;
             } else if (before >= 1 && before <= propsBound() && props[before].isLineBreak) {
                 y += props[before].spacebefore * Lineheight + getlsValue(before);
             }

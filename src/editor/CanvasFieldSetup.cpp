@@ -145,8 +145,12 @@ void CanvasField::applySetupDefaults()
         HFirstPage = 1;
     if (!ScriptFormat)
         HOnFirstPage = FOnFirstPage = true;
-    for (const auto& [setting, fallback] : {std::pair{&HRM, RightMargin}, {&FRM, RightMargin}, {&HLM, LeftMargin},
-                                            {&FLM, LeftMargin}, {&HFontSize, TextSize}, {&FFontSize, TextSize}}) {
+    for (const auto& [setting, fallback] : {std::pair{&HRM, RightMargin},
+                                            {&FRM, RightMargin},
+                                            {&HLM, LeftMargin},
+                                            {&FLM, LeftMargin},
+                                            {&HFontSize, TextSize},
+                                            {&FFontSize, TextSize}}) {
         if (*setting == 0)
             *setting = fallback;
     }
@@ -210,7 +214,8 @@ void CanvasField::createFontArrays()
             boldWidths = measureTable(g, true, false, false);
             italicWidths = measureTable(g, false, true, false);
             biuWidths = measureTable(g, true, true, true);
-            zoomratio = unzoomedSample > 0 ? static_cast<float>(g.StringWidth(zoomSample) / unzoomedSample) : 1.0F;
+            zoomratio =
+                unzoomedSample > 0 ? static_cast<float>(g.StringWidth(zoomSample) / unzoomedSample) : 1.0F;
             g.TextSize = TextSize;
             zoomlineheight = atLeastOne(std::floor(g.TextHeight() * zoomratio));
         } else {

@@ -28,8 +28,8 @@ struct RunningStyle
 
     bool differsFrom(const charProps& r) const
     {
-        return r.bold != bold || r.italic != italic || r.underline != underline || r.strikeout != strikeout
-            || r.textcolor != colour || r.hasStyle != hasStyle;
+        return r.bold != bold || r.italic != italic || r.underline != underline || r.strikeout != strikeout ||
+               r.textcolor != colour || r.hasStyle != hasStyle;
     }
     void takeFrom(const charProps& r)
     {
@@ -78,8 +78,14 @@ public:
         return i < mRow.size() && mRow[i].isDigit() ? mRow[i].digitValue() : 0;
     }
     bool flagAt(int place) const { return getBoolean(digitAt(place)); }
-    QString textAt(int place, int width) const { return mRow.mid(std::min<qsizetype>(place - 1, mRow.size()), width).trimmed().toString(); }
-    ColorValue colour() const { return CanvasFieldGlobals::getColor(mRow.mid(std::min<qsizetype>(3, mRow.size()), 9)); }
+    QString textAt(int place, int width) const
+    {
+        return mRow.mid(std::min<qsizetype>(place - 1, mRow.size()), width).trimmed().toString();
+    }
+    ColorValue colour() const
+    {
+        return CanvasFieldGlobals::getColor(mRow.mid(std::min<qsizetype>(3, mRow.size()), 9));
+    }
     RunningStyle style() const
     {
         RunningStyle written;
@@ -115,12 +121,12 @@ QString CanvasFieldModel::getStyle() const
                 continue;
             if (!r.isLineBreak || i == 1)
                 running.takeFrom(r);
-            out += QString::number(i) + positionEnd + digit(getBooleanValue(r.bold))
-                + digit(getBooleanValue(r.italic)) + digit(getBooleanValue(r.underline))
-                + CanvasFieldGlobals::getColorValue(r.textcolor) + digit(r.alignment) + digit(r.element)
-                + digit(getBooleanValue(r.isLineBreak)) + digit(getBooleanValue(r.hasStyle))
-                + digit(getBooleanValue(r.strikeout)) + digit(r.spacebefore)
-                + digit(static_cast<int>(r.linespacing)) + indentPlace(r.LM) + indentPlace(r.RM) + recordEnd;
+            out += QString::number(i) + positionEnd + digit(getBooleanValue(r.bold)) +
+                   digit(getBooleanValue(r.italic)) + digit(getBooleanValue(r.underline)) +
+                   CanvasFieldGlobals::getColorValue(r.textcolor) + digit(r.alignment) + digit(r.element) +
+                   digit(getBooleanValue(r.isLineBreak)) + digit(getBooleanValue(r.hasStyle)) +
+                   digit(getBooleanValue(r.strikeout)) + digit(r.spacebefore) +
+                   digit(static_cast<int>(r.linespacing)) + indentPlace(r.LM) + indentPlace(r.RM) + recordEnd;
             yieldToEventLoop();
         }
         return out;

@@ -30,7 +30,8 @@ void CanvasFieldModel::updateWrap()
 bool CanvasFieldModel::layoutTailConsistent() const
 {
     const int closing = textLength() + 1;
-    if (lines < 1 || nLines.size() != lines + 2 || nLines[lines + 1] != closing || PageAtLine.size() != lines + 1)
+    if (lines < 1 || nLines.size() != lines + 2 || nLines[lines + 1] != closing ||
+        PageAtLine.size() != lines + 1)
         return false;
     for (int k = 1; k <= lines + 1; ++k) {
         if (nLines[k] < 1 || nLines[k] > closing || (k > 1 && nLines[k] < nLines[k - 1]))

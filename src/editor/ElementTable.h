@@ -10,7 +10,8 @@
 // ("SlugLM", "CharacterReturn", ...) here and in the preference store.
 namespace ElementTable {
 
-enum Element : int {
+enum Element : int
+{
     General = 0,
     SceneHeading = 1,
     Action = 2,

@@ -20,7 +20,14 @@ constexpr int headingKeepLength = 150;
 bool inBreakSet(int code)
 {
     switch (code) {
-    case ' ': case ',': case '-': case ';': case ':': case '!': case '?': case '.':
+    case ' ':
+    case ',':
+    case '-':
+    case ';':
+    case ':':
+    case '!':
+    case '?':
+    case '.':
         return true;
     default:
         return false;
@@ -30,7 +37,13 @@ bool inBreakSet(int code)
 bool inQuoteSet(int code)
 {
     switch (code) {
-    case ',': case '\'': case ';': case ':': case '!': case '?': case '.':
+    case ',':
+    case '\'':
+    case ';':
+    case ':':
+    case '!':
+    case '?':
+    case '.':
         return true;
     default:
         return false;
@@ -42,8 +55,7 @@ int inchesToPixels(const QString& inches)
     return NumberText::toInt32(val(inches) * CanvasFieldGlobals::screenDPI);
 }
 
-template <typename T>
-void setOrAppend(QList<T>& list, int index, const T& value)
+template <typename T> void setOrAppend(QList<T>& list, int index, const T& value)
 {
     while (list.size() < index)
         list.append(value);
@@ -57,9 +69,9 @@ void setOrAppend(QList<T>& list, int index, const T& value)
 
 LineWrapper::LineWrapper(CanvasFieldModel& field, const QString& editKind, const QString& inserted,
                          int editPosition)
-    : m(field), editKind(editKind), insertedLength(static_cast<int>(inserted.size())), editPosition(editPosition)
-{
-}
+    : m(field), editKind(editKind), insertedLength(static_cast<int>(inserted.size())),
+      editPosition(editPosition)
+{}
 
 bool LineWrapper::run()
 {
@@ -94,8 +106,8 @@ void LineWrapper::startTables()
         startLine = std::clamp(m.getStartWrap(), 1, oldLines);
         startPosition = m.nLines[startLine];
     }
-    const bool incremental = m.Pages >= 1 && oldLines >= 1 && startLine < m.PageAtLine.size()
-        && startPosition >= 1 && startPosition <= length + 1;
+    const bool incremental = m.Pages >= 1 && oldLines >= 1 && startLine < m.PageAtLine.size() &&
+                             startPosition >= 1 && startPosition <= length + 1;
     if (incremental) {
         m.Pages = m.PageAtLine[startLine];
         m.nLines.removeLast();
@@ -237,13 +249,13 @@ bool LineWrapper::layOutPosition()
 // elsewhere: the pass fits the line before it again. Answers whether the opening test held.
 bool LineWrapper::firstForcedRelease()
 {
-    const bool opening = !measuring && m.ScriptFormat && record->forceBreak && !nextRecord->ID.isEmpty()
-        && nextRecord->lineStart && nextRecord->ID != m.PageStartID.value(m.Pages);
+    const bool opening = !measuring && m.ScriptFormat && record->forceBreak && !nextRecord->ID.isEmpty() &&
+                         nextRecord->lineStart && nextRecord->ID != m.PageStartID.value(m.Pages);
     if (!opening)
         return false;
     const int nextLine = nextRecord->linenum;
-    if (nextLine >= 1 && nextLine < m.PageAtLine.size() && m.PageAtLine[nextLine] == m.Pages
-        && lineOf(recordedLineStart) == lineNumber) {
+    if (nextLine >= 1 && nextLine < m.PageAtLine.size() && m.PageAtLine[nextLine] == m.Pages &&
+        lineOf(recordedLineStart) == lineNumber) {
         loadAt(recordedLineStart);
         beginRefit();
     }
@@ -269,8 +281,7 @@ bool LineWrapper::pageStartCheck()
     const bool previousLine = p != sentenceLineWrittenAt && record->linenum == lineNumber;
     if (p >= stopPosition && !refitting && record->ID == m.PageStartID.value(m.Pages) && previousLine) {
         if (pageStartMatched) {
-            unchangedFromLine
-                = smartBreakTaken && lineNumber < smartBreakLine ? smartBreakLine : lineNumber;
+            unchangedFromLine = smartBreakTaken && lineNumber < smartBreakLine ? smartBreakLine : lineNumber;
             if (smartBreakTaken && lineNumber != smartBreakLine)
                 m.updateWrapPos = p;
             stoppedEarly = true;
@@ -287,9 +298,9 @@ bool LineWrapper::pageStartCheck()
 
 void LineWrapper::updateSentenceMark()
 {
-    if (!m.ScriptFormat
-        || !(currentElement == ElementTable::General || currentElement == ElementTable::Action
-             || currentElement == ElementTable::Dialogue)) {
+    if (!m.ScriptFormat ||
+        !(currentElement == ElementTable::General || currentElement == ElementTable::Action ||
+          currentElement == ElementTable::Dialogue)) {
         return;
     }
     if (code == fullStopCode) {
@@ -320,8 +331,8 @@ void LineWrapper::measure()
     }
     // No line ends after the last character (it would open an empty phantom line) or inside a
     // surrogate pair.
-    const bool lineEnds = m.Multiline && p < length && lineWidth + nextWidth > availableWidth
-        && nextCode != spaceCode && nextCode != returnCode && !QChar::isLowSurrogate(nextCode);
+    const bool lineEnds = m.Multiline && p < length && lineWidth + nextWidth > availableWidth &&
+                          nextCode != spaceCode && nextCode != returnCode && !QChar::isLowSurrogate(nextCode);
     if (lineEnds) {
         lineEndByWidth();
         return;
@@ -553,8 +564,8 @@ void LineWrapper::updateAnchors(int breakAt, int element)
     case ElementTable::Dialogue:
         if (cueBreak == b)
             anchor = cueBreak;
-        else if (b >= 1 && b <= m.propsBound() && m.props[b].element == ElementTable::Parenthetical
-                 && cueParenthetical)
+        else if (b >= 1 && b <= m.propsBound() && m.props[b].element == ElementTable::Parenthetical &&
+                 cueParenthetical)
             anchor = cueBreak;
         else
             anchor = 0;
@@ -617,7 +628,8 @@ void LineWrapper::finishTables()
         if (m.PrintWrap) {
             m.blanklines = std::max(
                 static_cast<int>(std::floor(static_cast<double>(pageBottom - y) / baseLineHeight)), 0);
-            m.linesPerPage = static_cast<int>(std::floor(static_cast<double>(pageBottom - pageTop) / baseLineHeight));
+            m.linesPerPage =
+                static_cast<int>(std::floor(static_cast<double>(pageBottom - pageTop) / baseLineHeight));
         } else {
             m.blanklines = 0;
         }
@@ -641,8 +653,8 @@ void LineWrapper::rebuildSceneNumbers()
                 lastReturn = scanned;
         }
         const int h = lastReturn < 1 ? 1 : lastReturn;
-        if (h <= m.propsBound() && m.props[h].element == ElementTable::SceneHeading
-            && (last < h || (j == 2 && codeAt(1) == returnCode))) {
+        if (h <= m.propsBound() && m.props[h].element == ElementTable::SceneHeading &&
+            (last < h || (j == 2 && codeAt(1) == returnCode))) {
             m.sceneNumbers.append(h);
             last = h;
         }
@@ -697,7 +709,6 @@ int LineWrapper::lineOf(int position) const
 
 bool LineWrapper::measuresInCapitals(int element) const
 {
-    return m.ScriptFormat
-        && (element == ElementTable::SceneHeading || element == ElementTable::Character
-            || element == ElementTable::Transition || element == ElementTable::Shot);
+    return m.ScriptFormat && (element == ElementTable::SceneHeading || element == ElementTable::Character ||
+                              element == ElementTable::Transition || element == ElementTable::Shot);
 }

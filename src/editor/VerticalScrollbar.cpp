@@ -26,7 +26,8 @@ void VerticalScrollbar::Event_ValueChanged()
     field->validScroll(value());
     field->renderText(true);
     field->setYPos();
-    const bool caretOnScreen = field->firstline <= field->currentline && field->currentline <= field->lastline;
+    const bool caretOnScreen =
+        field->firstline <= field->currentline && field->currentline <= field->lastline;
     if (!field->TextSelected && caretOnScreen) {
         field->NoSelChange = true;
         field->setCaret();

@@ -25,9 +25,9 @@ struct EditCase
     bool script;
     QString before;
     std::function<void(CanvasFieldModel&)> prepare; // paragraph formats, selection, modes
-    std::function<void(CanvasFieldModel&)> edit;     // writes Text and SelStart, calls buildCharProps
-    QString breaks;                                  // isLineBreak of every record after the edit
-    int checked;                                     // a record whose paragraph fields are checked
+    std::function<void(CanvasFieldModel&)> edit;    // writes Text and SelStart, calls buildCharProps
+    QString breaks;                                 // isLineBreak of every record after the edit
+    int checked;                                    // a record whose paragraph fields are checked
     int element;
     int spaceBefore;
     float lineSpacing;
@@ -90,12 +90,14 @@ TEST(CharProps, buildCharPropsKeepsRecordsParallel)
     const EditCase cases[] = {
         {"first character replaces the empty record", false, "", none,
          [](CanvasFieldModel& f) { insertAt(f, 1, "x"); }, "1", 1, 0, 0, 0, "0.00"},
-        {"Return in an ordinary paragraph takes its format without spacing", false, "abcd", indentedFirstParagraph,
-         [](CanvasFieldModel& f) { insertAt(f, 3, "\r"); }, "10100", 3, 0, 0, 0, "1.00"},
+        {"Return in an ordinary paragraph takes its format without spacing", false, "abcd",
+         indentedFirstParagraph, [](CanvasFieldModel& f) { insertAt(f, 3, "\r"); }, "10100", 3, 0, 0, 0,
+         "1.00"},
         {"Return inside a script paragraph takes the element's spacing", true, "abcd", actionParagraphs,
          [](CanvasFieldModel& f) { insertAt(f, 3, "\r"); }, "10100", 3, ElementTable::Action, 1, 1, "0.00"},
-        {"Return at a script paragraph's end takes the next paragraph's format", true, "ab\rcd", actionParagraphs,
-         [](CanvasFieldModel& f) { insertAt(f, 3, "\r"); }, "101100", 3, ElementTable::Character, 1, 1, "0.00"},
+        {"Return at a script paragraph's end takes the next paragraph's format", true, "ab\rcd",
+         actionParagraphs, [](CanvasFieldModel& f) { insertAt(f, 3, "\r"); }, "101100", 3,
+         ElementTable::Character, 1, 1, "0.00"},
         {"a letter typed in front of the text becomes the paragraph holder", false, "bc", none,
          [](CanvasFieldModel& f) { insertAt(f, 1, "a"); }, "100", 1, 0, 0, 0, "0.00"},
         {"typing over the whole text cuts to one record", false, "abc", selectAll,

@@ -23,11 +23,16 @@ TEST(ElementTable, fallbackTable)
         QVariant value;
     };
     const Row rows[] = {
-        {"CharacterLM", QStringLiteral("3.50")}, {"CharacterRM", QStringLiteral("1.13")},
-        {"CharacterSB", 1},                      {"ParentheticalRM", QStringLiteral("3.35")},
-        {"DialogueLM", QStringLiteral("2.50")},  {"TransitionAlignment", 2},
-        {"SlugAlignment", 0},                    {"GeneralSB", 0},
-        {"ActionLS", 1},                         {"ShotSK", 7},
+        {"CharacterLM", QStringLiteral("3.50")},
+        {"CharacterRM", QStringLiteral("1.13")},
+        {"CharacterSB", 1},
+        {"ParentheticalRM", QStringLiteral("3.35")},
+        {"DialogueLM", QStringLiteral("2.50")},
+        {"TransitionAlignment", 2},
+        {"SlugAlignment", 0},
+        {"GeneralSB", 0},
+        {"ActionLS", 1},
+        {"ShotSK", 7},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key);
@@ -39,8 +44,8 @@ TEST(ElementTable, returnChain)
 {
     Dictionary<QVariant> table;
     ElementTable::fillFallback(table);
-    const int next[] = {ElementTable::General,   ElementTable::Action, ElementTable::Character,
-                        ElementTable::Dialogue,  ElementTable::Dialogue, ElementTable::Action,
+    const int next[] = {ElementTable::General,      ElementTable::Action,   ElementTable::Character,
+                        ElementTable::Dialogue,     ElementTable::Dialogue, ElementTable::Action,
                         ElementTable::SceneHeading, ElementTable::Action};
     for (int e = 0; e < ElementTable::elementCount; ++e) {
         SCOPED_TRACE(e);
@@ -78,8 +83,8 @@ TEST(CanvasFieldGlobals, elementLetters)
         QString letter;
         int code;
     };
-    const Case cases[] = {{"G", 0}, {"g", 0}, {"S", 1}, {"h", 7}, {"H", 7}, {"P", 4},
-                          {"X", -1}, {"", -1}, {"GS", -1}};
+    const Case cases[] = {{"G", 0}, {"g", 0},  {"S", 1}, {"h", 7},  {"H", 7},
+                          {"P", 4}, {"X", -1}, {"", -1}, {"GS", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.letter.toStdString());
         EXPECT_EQ(CanvasFieldGlobals::getElementIndex(c.letter), c.code);

@@ -19,11 +19,11 @@ std::unique_ptr<CanvasFieldModel> script(bool smart, std::mt19937& random)
     field->PrintWrap = true;
     field->LeftMargin = field->RightMargin = field->TopMargin = field->BottomMargin = 72;
     field->SmartBreaks = smart;
-    const int cycle[] = {ElementTable::SceneHeading, ElementTable::Action, ElementTable::Character,
+    const int cycle[] = {ElementTable::SceneHeading,  ElementTable::Action,   ElementTable::Character,
                          ElementTable::Parenthetical, ElementTable::Dialogue, ElementTable::Action,
-                         ElementTable::Character, ElementTable::Dialogue, ElementTable::Transition};
-    const QStringList words{"the", "door", "opens.", "She", "waits", "a", "long", "moment", "and", "then", "Mr.",
-                            "Smith", "walks", "in;", "rain", "falls", "-", "hard."};
+                         ElementTable::Character,     ElementTable::Dialogue, ElementTable::Transition};
+    const QStringList words{"the",  "door", "opens.", "She",   "waits", "a",    "long",  "moment", "and",
+                            "then", "Mr.",  "Smith",  "walks", "in;",   "rain", "falls", "-",      "hard."};
     QStringList paragraphs;
     QList<int> elements;
     for (int k = 0; k < 160; ++k) {
@@ -64,9 +64,9 @@ void edit(CanvasFieldModel& field, std::mt19937& random)
         field.wrapText(QStringLiteral("backspace"), QString(), false, 0);
         return;
     }
-    const QString inserted = kind == 1 ? QStringLiteral("\r")
-        : kind == 3                    ? QStringLiteral("pasted words. And more")
-                                       : QString(QChar(u"ab .x"[random() % 5]));
+    const QString inserted = kind == 1   ? QStringLiteral("\r")
+                             : kind == 3 ? QStringLiteral("pasted words. And more")
+                                         : QString(QChar(u"ab .x"[random() % 5]));
     text.insert(at - 1, inserted);
     field.setTextValue(text);
     field.SelStart = at + static_cast<int>(inserted.size());

@@ -36,8 +36,9 @@ std::unique_ptr<CanvasFieldModel> workedExample()
 
 TEST(StyleString, workedExampleByteForByte)
 {
-    const QString expected = QStringLiteral("1|00000000000002100100.000.00\u00AC2|10000000000002010000.000.00\u00AC"
-                                            "3|00000000000003100100.000.00\u00AC4|00000000000003000000.000.00\u00AC");
+    const QString expected =
+        QStringLiteral("1|00000000000002100100.000.00\u00AC2|10000000000002010000.000.00\u00AC"
+                       "3|00000000000003100100.000.00\u00AC4|00000000000003000000.000.00\u00AC");
     EXPECT_EQ(workedExample()->getStyle(), expected);
 }
 
@@ -111,19 +112,20 @@ TEST(StyleString, readerRules)
         QString bold; // bold flag of every character of "abcdefgh" after the load
     };
     const ReadCase cases[] = {
-        {"break record with bold at 7 after plain text", "1|00000000000000100000.000.00\u00AC7|10000000000000110000.000.00\u00AC",
-         "00000010"},
-        {"characters after the last record take the running style", "1|10000000000000110000.000.00\u00AC", "11111111"},
-        {"characters before a first record above 1 take the start style", "3|10000000000000010000.000.00\u00AC",
-         "00111111"},
+        {"break record with bold at 7 after plain text",
+         "1|00000000000000100000.000.00\u00AC7|10000000000000110000.000.00\u00AC", "00000010"},
+        {"characters after the last record take the running style", "1|10000000000000110000.000.00\u00AC",
+         "11111111"},
+        {"characters before a first record above 1 take the start style",
+         "3|10000000000000010000.000.00\u00AC", "00111111"},
         {"empty pieces are skipped", "1|10000000000000110000.000.00\u00AC\u00AC\u00AC", "11111111"},
         {"two records at one position: the later decides",
          "4|10000000000000010000.000.00\u00AC4|00000000000000000000.000.00\u00AC", "00000000"},
         {"a record without a bar is skipped", "garbage\u00AC2|1\u00AC", "01111111"},
         {"a non-numeric position is skipped", "x2|1000\u00AC", "00000000"},
         {"a short flag row reads as far as it goes", "1|1\u00AC", "11111111"},
-        {"a record beyond the text styles nothing", "1|00000000000000100000.000.00\u00AC99|11111111111111111111.111.11\u00AC",
-         "00000000"},
+        {"a record beyond the text styles nothing",
+         "1|00000000000000100000.000.00\u00AC99|11111111111111111111.111.11\u00AC", "00000000"},
         {"non-digits read as 0", "1|z\u00AC", "00000000"},
     };
     for (const ReadCase& c : cases) {

@@ -1,9 +1,9 @@
+#include "editor/SymbolWindow.h"
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CellClickListbox.h"
 #include "editor/SymbolPaletteHost.h"
-#include "editor/SymbolWindow.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -83,8 +83,10 @@ TEST(LineFitting, capitalsWidthsForTheElementsThatUseThem)
         int element;
         int lines;
     };
-    const CapsCase cases[] = {{ElementTable::SceneHeading, 2}, {ElementTable::Character, 1},
-                              {ElementTable::Action, 1},       {ElementTable::Transition, 1},
+    const CapsCase cases[] = {{ElementTable::SceneHeading, 2},
+                              {ElementTable::Character, 1},
+                              {ElementTable::Action, 1},
+                              {ElementTable::Transition, 1},
                               {ElementTable::Dialogue, 1}};
     for (const CapsCase& c : cases) {
         SCOPED_TRACE(c.element);
@@ -100,8 +102,8 @@ TEST(LineFitting, capitalsWidthsForTheElementsThatUseThem)
         load(*field, QStringLiteral("abcdefg"));
         setParagraph(*field, 1, c.element);
         fullWrap(*field);
-        const bool capitals = c.element == ElementTable::SceneHeading || c.element == ElementTable::Character
-            || c.element == ElementTable::Transition;
+        const bool capitals = c.element == ElementTable::SceneHeading ||
+                              c.element == ElementTable::Character || c.element == ElementTable::Transition;
         EXPECT_EQ(field->lines, capitals ? 2 : 1);
     }
 }
@@ -209,18 +211,36 @@ TEST(PageBreaks, smartBreaksKeepBlocksTogether)
     };
     const QStringList four{"a1", "a2", "a3", "a4"};
     const SmartCase cases[] = {
-        {"plain break", four + QStringList{"INT", "act"}, {Action, Action, Action, Action, SceneHeading, Action},
-         false, {1, 1, 1, 1, 1, 2}},
-        {"scene heading goes with its action", four + QStringList{"INT", "act"},
-         {Action, Action, Action, Action, SceneHeading, Action}, true, {1, 1, 1, 1, 2, 2}},
-        {"character cue goes with its dialogue", four + QStringList{"BOB", "hi"},
-         {Action, Action, Action, Action, Character, Dialogue}, true, {1, 1, 1, 1, 2, 2}},
-        {"cue and parenthetical go with the dialogue", QStringList{"a1", "a2", "a3", "BOB", "(x)", "hi"},
-         {Action, Action, Action, Character, Parenthetical, Dialogue}, true, {1, 1, 1, 2, 2, 2}},
-        {"a transition keeps the speech's anchor", QStringList{"a1", "a2", "a3", "BOB", "hi", "CUT"},
-         {Action, Action, Action, Character, Dialogue, Transition}, true, {1, 1, 1, 2, 2, 2}},
-        {"an action alone breaks plainly", QStringList{"a1", "a2", "a3", "a4", "a5", "a6"},
-         {Action, Action, Action, Action, Action, Action}, true, {1, 1, 1, 1, 1, 2}},
+        {"plain break",
+         four + QStringList{"INT", "act"},
+         {Action, Action, Action, Action, SceneHeading, Action},
+         false,
+         {1, 1, 1, 1, 1, 2}},
+        {"scene heading goes with its action",
+         four + QStringList{"INT", "act"},
+         {Action, Action, Action, Action, SceneHeading, Action},
+         true,
+         {1, 1, 1, 1, 2, 2}},
+        {"character cue goes with its dialogue",
+         four + QStringList{"BOB", "hi"},
+         {Action, Action, Action, Action, Character, Dialogue},
+         true,
+         {1, 1, 1, 1, 2, 2}},
+        {"cue and parenthetical go with the dialogue",
+         QStringList{"a1", "a2", "a3", "BOB", "(x)", "hi"},
+         {Action, Action, Action, Character, Parenthetical, Dialogue},
+         true,
+         {1, 1, 1, 2, 2, 2}},
+        {"a transition keeps the speech's anchor",
+         QStringList{"a1", "a2", "a3", "BOB", "hi", "CUT"},
+         {Action, Action, Action, Character, Dialogue, Transition},
+         true,
+         {1, 1, 1, 2, 2, 2}},
+        {"an action alone breaks plainly",
+         QStringList{"a1", "a2", "a3", "a4", "a5", "a6"},
+         {Action, Action, Action, Action, Action, Action},
+         true,
+         {1, 1, 1, 1, 1, 2}},
     };
     for (const SmartCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,8 +349,8 @@ TEST(LineCache, recordCopiesOnlyDisplayFields)
     records[0].bold = true;
     records[0].linenum = 7;
     records[0].ID = QStringLiteral("PAGEID");
-    const lineProps cached(QStringLiteral("abc"), nullptr, records, QString(), 0, 0, QString(), QString(), false,
-                           0, false);
+    const lineProps cached(QStringLiteral("abc"), nullptr, records, QString(), 0, 0, QString(), QString(),
+                           false, 0, false);
     ASSERT_EQ(cached.props.size(), 3);
     EXPECT_TRUE(cached.props[0].bold);
     EXPECT_EQ(cached.props[0].linenum, 0);
