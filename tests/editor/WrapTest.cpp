@@ -383,3 +383,17 @@ TEST(ParagraphBounds, breaksAndLineText)
     EXPECT_EQ(empty->getBreakAfter(1), 1);
     EXPECT_EQ(empty->getTextOnLine(1), QString());
 }
+
+TEST(LineFitting, aCapitalOutsideTheTablesIsMeasuredAsACapital)
+{
+    const auto field = makeModel(true);
+    QStringList measured;
+    field->measureWideCharacter = [&](const QString& character, int) {
+        measured << character;
+        return 10;
+    };
+    load(*field, QStringLiteral("\u00FF"));
+    setParagraph(*field, 1, ElementTable::SceneHeading);
+    fullWrap(*field);
+    EXPECT_EQ(measured, QStringList{QStringLiteral("\u0178")}) << "a scene heading measures in capitals";
+}
