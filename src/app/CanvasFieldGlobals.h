@@ -3,7 +3,6 @@
 #include <QColor>
 
 #include <cstdint>
-#include <functional>
 
 // Editor-wide state shared by every text field. The values other layers read (the preferences, the
 // output) sit here, below the editor; the editor adds its own globals beside them.
@@ -20,18 +19,5 @@ inline bool ACGuessCharacter = false;
 inline bool ACExtension = false;
 inline bool useACTimeSeparator = false;
 inline QColor ACColor;
-
-} // namespace CanvasFieldGlobals
-
-// Ending auto-complete in every field: the editor registers how it does that at start-up.
-namespace CanvasFieldGlobals {
-
-inline std::function<void()> ACOffHandler;
-
-inline void ACOff()
-{
-    if (ACOffHandler)
-        ACOffHandler();
-}
 
 } // namespace CanvasFieldGlobals

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MethodsOutlineState.h"
 #include "platform/FolderItem.h"
 
 #include <QString>
@@ -37,5 +38,10 @@ inline FolderItem TemplateFolder;
 inline bool ProjectModified = false;
 // True while a reference outline of the library is loaded in the reference panel.
 inline bool refAvailable = false;
+
+// Which floating text windows are open (the spell-check window's flag is with the outline state).
+inline bool FindOpen = false;
+inline bool thesOpen = false;
+inline bool symbolOpen = false;
 
 } // namespace Methods

@@ -1,36 +1,209 @@
 #include "editor/CanvasField.h"
 
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldTimer.h"
+#include "editor/HorizontalScrollBar.h"
+#include "editor/VerticalScrollbar.h"
+#include "editor/typingTimer.h"
+#include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
+#include "platform/Picture.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QPainter>
 
 CanvasField::CanvasField(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void CanvasField::setText(const QString& text, bool resetScroll)
+CanvasField::~CanvasField() = default;
+
+void CanvasField::showEvent(QShowEvent* event)
 {
-    withTrail("CanvasField.setText", [&] {
-        mText = text;
-        refreshField(resetScroll);
+    if (!opened)
+        Event_Open();
+    QWidget::showEvent(event);
+}
+
+void CanvasField::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    Event_GotFocus();
+}
+
+void CanvasField::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    Event_LostFocus();
+}
+
+void CanvasField::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    Event_MouseEnter();
+}
+
+void CanvasField::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    Event_MouseExit();
+}
+
+void CanvasField::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (opened)
+        Resize();
+}
+
+void CanvasField::paintEvent(QPaintEvent*)
+{
+    if (dataChange || !textpic)
+        return;
+    QPainter painter(this);
+    painter.drawImage(-XPageOffset, 0, textpic->image());
+}
+
+void CanvasField::Event_GotFocus()
+{
+    withTrail("CanvasField.GotFocus", [&] {
+        CanvasFieldGlobals::ActiveCanvasField = this;
+        CanvasFieldGlobals::WorkingCanvasField = this;
+        if (!ReadOnly && myTimer && myTypingTimer) {
+            myTimer->setMode(2);
+            myTypingTimer->setMode(2);
+            SetPic();
+        }
+        Q_EMIT SelChange();
+        Q_EMIT GotFocus();
     });
 }
 
-void CanvasField::refreshField(bool full)
+void CanvasField::Event_LostFocus()
+{
+    withTrail("CanvasField.LostFocus", [&] {
+        if (myTimer)
+            myTimer->setMode(0);
+        if (myTypingTimer)
+            myTypingTimer->setMode(0);
+        if (!textpic)
+            update();
+        else if (updateTyping)
+            updatePic(true);
+        else if (!TextSelected)
+            drawTextPic();
+        else
+            renderSelection();
+        OverType = false;
+        if (Undoable && !CanvasFieldGlobals::ACOpen)
+            EndCurrentAction();
+        if (CanvasFieldGlobals::ActiveCanvasField == this)
+            CanvasFieldGlobals::ActiveCanvasField = nullptr;
+        if (CanvasFieldGlobals::WorkingCanvasField == this)
+            CanvasFieldGlobals::WorkingCanvasField = nullptr;
+        Q_EMIT LostFocus();
+    });
+}
+
+void CanvasField::Event_MouseEnter()
+{
+    CanvasFieldGlobals::ActiveCanvasField = this;
+    setCursor(Qt::IBeamCursor);
+    Q_EMIT MouseEnter();
+}
+
+void CanvasField::Event_MouseExit()
+{
+    if (CanvasFieldGlobals::ActiveCanvasField == this)
+        CanvasFieldGlobals::ActiveCanvasField = nullptr;
+    Q_EMIT MouseExit();
+}
+
+void CanvasField::refreshField(bool forceRedraw)
 {
     withTrail("CanvasField.refreshField", [&] {
-        if (full)
+        if (forceRedraw)
             Redraw = true;
-        update();
+        renderText(true);
+        setCharPos();
+        setCaret();
+        SetPic();
     });
 }
 
-void CanvasField::redrawField(bool focus)
+void CanvasField::redrawField(bool takeFocus)
 {
     withTrail("CanvasField.redrawField", [&] {
+        Pages = 0;
+        currentline = 1;
+        wrapText(QString(), QString(), false, textLength());
+        currentline = getLine(SelStart);
+        setCharPos();
+        if (TextSelected) {
+            startline = getLine(SelStart);
+            endline = getLine(SelStart + SelLength - 1);
+        }
         Redraw = true;
-        update();
-        if (focus)
+        if (takeFocus)
+            scrollCheck(0);
+        renderText(true);
+        setCaret();
+        if (takeFocus) {
+            SetPic();
             setFocus();
+        } else {
+            drawTextPic();
+        }
+    });
+}
+
+void CanvasField::setFieldFocus()
+{
+    withTrail("CanvasField.setFieldFocus", [&] {
+        setFocus();
+        scrollCheck(0);
+        renderText(true);
+        setCaret();
+    });
+}
+
+void CanvasField::setTimer(bool blinkOn)
+{
+    withTrail("CanvasField.setTimer", [&] {
+        if (myTimer)
+            myTimer->setMode(blinkOn ? 2 : 0);
+        SetPic();
+    });
+}
+
+void CanvasField::callFieldChange()
+{
+    withTrail("CanvasField.callFieldChange", [&] { Q_EMIT ChangeField(); });
+}
+
+void CanvasField::setMode()
+{
+    withTrail("CanvasField.setMode", [&] {
+        if (mText.isEmpty()) {
+            props[1].element = ScriptFormat ? 1 : 0;
+            ForcesetStyle = true;
+        }
+        redrawField(true);
+    });
+}
+
+bool CanvasField::Wait(int ticks)
+{
+    return withTrail("CanvasField.Wait", [&] {
+        // The framework's counter runs at 60 ticks a second.
+        const qint64 until = (QDateTime::currentMSecsSinceEpoch() * 60 / 1000) + ticks;
+        do {
+            yieldToEventLoop();
+        } while (QDateTime::currentMSecsSinceEpoch() * 60 / 1000 <= until);
+        return true;
     });
 }
 
@@ -38,6 +211,18 @@ void CanvasField::updateFont(const QString& fontName)
 {
     withTrail("CanvasField.updateFont", [&] {
         TextFont = fontName;
+        clearWideWidthCache();
+        if (opened)
+            createFontArrays();
         redrawField(false);
     });
+}
+
+void CanvasField::Undo(const std::shared_ptr<UndoableAction>&) {}
+
+void CanvasField::FireModifiedEvent(const std::shared_ptr<UndoableAction>&, const QString&) {}
+
+void CanvasField::EndCurrentAction()
+{
+    typingAction = nullptr;
 }

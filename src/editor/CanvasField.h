@@ -1,47 +1,221 @@
 #pragma once
 
+#include "editor/CanvasFieldModel.h"
+#include "undo/ChangeAction.h"
+#include "undo/UndoProvider.h"
+
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-// The self-drawn styled text control; every text field of the program is one.
-class CanvasField : public QWidget
+#include <memory>
+
+class CanvasFieldTimer;
+class HorizontalScrollBar;
+class Picture;
+class VerticalScrollbar;
+class typingTimer;
+
+// The self-drawn styled text control; every text field of the program is one. The text model, the
+// records and the wrapper live in CanvasFieldModel; this class adds the control: set-up, pictures,
+// focus, timers, scroll bars and the events it raises to its owner (as signals).
+//
+// Sources by concern: CanvasField.cpp (control events, focus, refresh), CanvasFieldSetup.cpp (set-up,
+// defaults, reset, width tables), CanvasFieldLoad.cpp (loading and taking text), CanvasFieldScroll.cpp
+// (geometry and the scroll check), CanvasFieldRender.cpp (rendering and caret services).
+class CanvasField : public QWidget, public CanvasFieldModel, public UndoProvider
 {
     Q_OBJECT
 
 public:
     explicit CanvasField(QWidget* parent = nullptr);
+    ~CanvasField() override;
 
-    QString Text() const { return mText; }
+    using CanvasFieldModel::Text;
     // Replaces the whole text; with resetScroll the field also scrolls to the top and redraws whole.
     void setText(const QString& text, bool resetScroll);
 
-    void refreshField(bool full);
-    void redrawField(bool focus);
+    // --- set-up and reset ---
+    // Runs once: on first show, or earlier when an owner or a test asks for it.
+    void Event_Open();
+    bool isOpen() const { return opened; }
+    void reset();
+    void resetForData();
+    void createFontArrays();
+    void createPic(std::unique_ptr<Picture>& picture, int width, int height);
+
+    // --- loading and taking text ---
+    void setTextAndStyle(const QString& text, const QString& style);
+    void setTextForStyle(const QString& text);
+    void updateText();
+    QString getSelection(int line, int lineStart) const;
+
+    // --- focus, refresh and redraw ---
+    void Event_GotFocus();
+    void Event_LostFocus();
+    void Event_MouseEnter();
+    void Event_MouseExit();
+    void refreshField(bool forceRedraw);
+    void redrawField(bool takeFocus);
+    void setFieldFocus();
+    void setTimer(bool blinkOn);
+    void callFieldChange();
+    void setMode();
+    bool Wait(int ticks);
     void updateFont(const QString& fontName);
 
-    QString TextFont = QStringLiteral("System");
+    // --- geometry, views and the scroll check ---
+    int getWidth() const;
+    int getTopMargin() const;
+    int getBottomMargin() const;
+    int getYStart(int line);
+    bool lineVisible(int line) const;
+    int getlsValue(int position) const;
+    int getPageBreak(int line) const;
+    int getLM(int position) const;
+    int getRM(int position) const;
+    void setYPos();
+    void validScroll(int top);
+    void scrollCheck(int targetLine);
+    void Resize();
+    void setPageSize(const QString& size);
+    void setView(const QString& view);
+    void setZoom(float zoom);
+    int controlWidth() const override { return width(); }
+
+    // --- rendering, selection and caret services (drawn by the rendering layer of the editor) ---
+    void renderText(bool redraw);
+    bool doRender(int line, int position) const;
+    void SetPic();
+    void drawTextPic();
+    void drawCaretPic();
+    void updatePic(bool all);
+    void renderSelection();
+    void setCaret();
+    void setCharPos();
+    void setStyle();
+    void setAlignment(int alignment);
+    void setElement(int element);
+    void addText(const QString& text);
+    // Inserts in place of the selection as one edit named by the action ("Insert" when empty).
+    void Insert(const QString& text, const QString& actionName, bool focus);
+    void rePosAC();
+
+    // --- undo ---
+    void Undo(const std::shared_ptr<UndoableAction>& action) override;
+    void FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& menuText) override;
+    void EndCurrentAction() override;
+    QString ClassName() const override { return QStringLiteral("CanvasField"); }
+
+    // --- state the control keeps beside the model ---
     bool Redraw = false;
-    bool useCustomFont = false;
+    bool ForceDraw = false;
+    bool NoRender = false;
+    bool dataChange = false;
+    bool typing = false;
+    bool updateTyping = false;
+    bool NoUpdate = false;
+    bool NoSelChange = false;
+    bool cursorOn = false;
+    int timercounter = 0;
+    int XPos = 0;
+    int YPos = 0;
+    int CaretHeight = 0;
+    int oldXPos = 0;
+    int Lineheight = 1; // never below 1: the screen walk and the divisions by it rely on that
+    int ascent = 0;
+    int zoomlineheight = 0;
+    float zoomratio = 1.0F;
+    int heightAvailable = 0;
+    int pagebottom = 0;
+    int linesperscreen = 0;
+    bool firstLineVisible = false;
+    bool lastLineVisible = false;
+    int newScrollValue = 0;
+    int Page = 0;
+    int XPageOffset = 0;
     bool ShowPageBreak = false;
-    bool SmartBreaks = false;
+    int BorderOffset = 0;
+    bool CenterVertical = false;
+    bool NoBorder = false;
+    QMap<int, QString> textOnline;
+    bool useCustomFont = false;
     bool AutoCompletable = false;
     bool showACWindow = false;
     bool liveSpell = false;
-    bool FullContentMode = false;
+    bool updateSpell = false;
     bool EmptyStepHighlight = false;
     bool showStepMarker = false;
     bool SmartReplace = false;
-    bool AllowOverType = false;
-
-    bool sceneNumberLeft = false;
-    bool sceneNumberRight = false;
     bool sceneNumberBold = false;
     float sceneNumberLM = 0; // pixels at 100 % zoom
     float sceneNumberRM = 0;
 
-    // The point size the font preferences give the field's text.
-    int TextSize = 12;
+    ColorValue BackColor = 0;
+    ColorValue BorderColor = 0;
+    ColorValue bgColor = 0;
+
+    bool hasHeader = false, hasFooter = false, ShowHeader = false, ShowFooter = false;
+    bool HOnFirstPage = false, FOnFirstPage = false;
+    int HFirstPage = 0;
+    int HLM = 0, HRM = 0, FLM = 0, FRM = 0, HFontSize = 0, FFontSize = 0;
+
+    bool ContextMenu = false;
+    bool UndoRedoMenu = false, EditMenu = false, StyleMenu = false, AlignmentMenu = false;
+    bool FontMenu = false, FontSizeMenu = false;
+
+    // Display width tables at TextSize x Zoom.
+    QList<int> regWidths, boldWidths, italicWidths, biuWidths;
+
+    std::unique_ptr<Picture> textpic;
+    std::unique_ptr<Picture> hfPic;
+
+    CanvasFieldTimer* myTimer = nullptr;
+    typingTimer* myTypingTimer = nullptr;
+    QPointer<VerticalScrollbar> myVerticalScrollbar;
+    QPointer<HorizontalScrollBar> myHorizontalScrollbar;
+
+Q_SIGNALS:
+    void SetControls();
+    void Open();
+    void GotFocus();
+    void LostFocus();
+    void ChangeField();
+    void TextChange();
+    void SelChange();
+    void FieldModified();
+    void UpdateStatusBar(const QString& text);
+    void MouseEnter();
+    void MouseExit();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString mText;
+    // One screen measured from a top line, as the scroll check and the renderer count it.
+    struct ScreenMeasure
+    {
+        int lastline = 0;
+        int linesperscreen = 0;
+        int textLines = 0;
+        int blankSlots = 0;
+        int endIndex = 0;
+    };
+    ScreenMeasure measureScreen(int top);
+    int indentPixels(int position, bool left) const;
+    void refreshLineMetrics();
+    void emptyField();
+    void setEmptyRanges();
+    void applySetupDefaults();
+    void loadStyled(const QString& text, const QString& style);
+
+    bool opened = false;
+    int bottomMarginCache = 0;
+    int topMarginCache = 0;
 };

@@ -7,6 +7,7 @@
 #include "app/PrefContainer.h"
 #include "controls/SelectColorBevel.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Dictionary.h"
 #include "platform/FailureTrail.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/charProps.h"
 #include "undo/UndoableAction.h"
 
 #include <QList>
@@ -41,4 +42,11 @@ public:
     QList<QVariant> newColData;
     QPointer<QStackedWidget> panel;
     int index = 0;
+
+    // A text change in a field: whether undoing leaves the text brought back selected, the format copies
+    // of the old and the new contents (one per character, in text order) and where the change began.
+    bool isSelected = false;
+    QList<charProps> oldStyle;
+    QList<charProps> newStyle;
+    int oldStartPos = 0;
 };

@@ -1,6 +1,7 @@
 #include "PrefsDialogFixture.h"
 
 #include "controls/SelectColorBevel.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/Listbox.h"
 
 #include <QCheckBox>
@@ -140,18 +141,16 @@ TEST_F(PrefsDialog, storedLocationsShowTheirPathsAndDamagedOnesTheFolderInUse)
 
 TEST_F(PrefsDialog, openingEndsAutoCompleteAndShowsADeferredPage)
 {
-    int acOffCalls = 0;
-    CanvasFieldGlobals::ACOffHandler = [&] { ++acOffCalls; };
     const std::pair<const char*, int> pages[] = {{"SceneNumbering", 4}, {"ScriptModeOptions", 7}, {"", 0}};
     for (const auto& [action, row] : pages) {
         window().GlitchAction = QString::fromUtf8(action);
+        CanvasFieldGlobals::autoCompleting = true;
         const auto dialog = openDialog();
+        EXPECT_FALSE(CanvasFieldGlobals::autoCompleting) << "auto-complete ends as the dialog opens";
         EXPECT_EQ(dialog->PrefsListbox->ListIndex(), row) << action;
         EXPECT_EQ(dialog->PrefsPages->currentIndex(), row) << action;
         EXPECT_TRUE(window().GlitchAction.isEmpty());
     }
-    CanvasFieldGlobals::ACOffHandler = nullptr;
-    EXPECT_EQ(acOffCalls, 3);
 }
 
 TEST_F(PrefsDialog, folderButtonsPutTheChosenFolderInTheirFields)

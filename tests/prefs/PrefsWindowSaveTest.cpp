@@ -107,7 +107,6 @@ TEST_F(PrefsDialog, okWithNothingChangedStillWritesButTouchesNothingElse)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(Methods::ProjectModified);
     EXPECT_EQ(SpellingModule::additions, QStringList{QStringLiteral("untouched")});
-    EXPECT_FALSE(script().Redraw);
     EXPECT_TRUE(prefsFile().startsWith("SplitterPos = 227\n"));
     EXPECT_EQ(window().OutlineList->TextFont(), QStringLiteral("System"));
 }
@@ -329,7 +328,6 @@ TEST_F(PrefsDialog, sceneNumbersOfTheOpenProjectChangeWhenTheirTextsDo)
     for (const auto& [left, right, bold, changed, pixels] : cases) {
         SCOPED_TRACE(left);
         Methods::ProjectModified = false;
-        script().Redraw = false;
         script().sceneNumberLM = 54;
         script().sceneNumberBold = false;
         const auto dialog = openDialog();
@@ -338,7 +336,6 @@ TEST_F(PrefsDialog, sceneNumbersOfTheOpenProjectChangeWhenTheirTextsDo)
         dialog->BoldSceneNumberingCheckBox->setChecked(bold);
         dialog->savePrefs();
         EXPECT_EQ(Methods::ProjectModified, changed);
-        EXPECT_EQ(script().Redraw, changed);
         EXPECT_EQ(script().sceneNumberLM, pixels);
         EXPECT_EQ(script().sceneNumberBold, bold);
     }
@@ -378,10 +375,8 @@ TEST_F(PrefsDialog, viewSwitchesReachTheFieldsThatShowThem)
 
     for (const CanvasField* field :
          {window().TitleField, window().SceneField, window().ScriptField, window().NotesField,
-          window().STTitleField, window().STInfoField, window().TPField}) {
+          window().STTitleField, window().STInfoField, window().TPField})
         EXPECT_FALSE(field->liveSpell);
-        EXPECT_TRUE(field->Redraw);
-    }
     for (const CanvasField* field : {window().ScriptField, window().RefSceneField, window().TPField})
         EXPECT_TRUE(field->ShowPageBreak);
     EXPECT_TRUE(script().SmartBreaks);
@@ -392,7 +387,7 @@ TEST_F(PrefsDialog, viewSwitchesReachTheFieldsThatShowThem)
     EXPECT_EQ(prefs().GetString(QStringLiteral("ACColor")), QStringLiteral("10,20,30"));
 }
 
-TEST_F(PrefsDialog, theReferenceFieldIsRenderedAgainOnlyWhileItShowsAScript)
+TEST_F(PrefsDialog, theReferenceFieldTakesThePageBreakSettingInEitherView)
 {
     for (const bool scriptView : {true, false}) {
         SCOPED_TRACE(scriptView);
@@ -403,9 +398,7 @@ TEST_F(PrefsDialog, theReferenceFieldIsRenderedAgainOnlyWhileItShowsAScript)
         dialog->LMField->setText(QStringLiteral("1.00\""), false);
         dialog->PageBreakCheckbox->setChecked(false);
         dialog->savePrefs();
-        EXPECT_EQ(window().RefSceneField->Redraw, scriptView);
         EXPECT_FALSE(window().RefSceneField->ShowPageBreak);
-        EXPECT_TRUE(script().Redraw);
         EXPECT_EQ(script().sceneNumberLM, 72.0f);
     }
 }

@@ -1,0 +1,101 @@
+#include "editor/CanvasFieldGlobalsEditor.h"
+
+#include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
+#include "platform/FailureTrail.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace CanvasFieldGlobals {
+
+QString generateID()
+{
+    return withTrail("CanvasFieldGlobals.generateID", [] {
+        constexpr int length = 10;
+        QString id(length, Qt::Uninitialized);
+        for (QChar& letter : id)
+            letter = QChar(u'A' + QRandomGenerator::global()->bounded(26));
+        return id;
+    });
+}
+
+void initializeFonts()
+{
+    withTrail("CanvasFieldGlobals.initializeFonts", [] {
+        for (char16_t code = 0; code <= 256; ++code)
+            fontArray.append(QString(QChar(code)));
+    });
+}
+
+void resetClipboard()
+{
+    withTrail("CanvasFieldGlobals.resetClipboard", [] {
+        clipProps.clear();
+        clipText.clear();
+        clipAddedText.clear();
+        clipAddedCharacter = false;
+        clipAddedLeftBracket = false;
+        clipAddedRightBracket = false;
+    });
+}
+
+int getElementIndex(const QString& letter)
+{
+    return withTrail("CanvasFieldGlobals.getElementIndex", [&] {
+        for (int code = 0; code < ElementTable::elementCount; ++code) {
+            if (letter.compare(ElementTable::letter(code), Qt::CaseInsensitive) == 0)
+                return code;
+        }
+        return -1;
+    });
+}
+
+void ACOff()
+{
+    wasAutoCompleting = autoCompleting;
+    wasElements = ACElements;
+    autoCompleting = false;
+    ACActive = false;
+    ACElements = false;
+    ACText.clear();
+    ACBreak = -1;
+    if (ACOpen)
+        ACOpen = false;
+    else if (wasAutoCompleting && ACField)
+        ACField->refreshField(false);
+}
+
+bool getBoolean(int value)
+{
+    return value != 0;
+}
+
+int getBooleanValue(bool flag)
+{
+    return flag ? 1 : 0;
+}
+
+ColorValue getColor(QStringView digits)
+{
+    const auto component = [&](qsizetype from) {
+        int value = 0;
+        for (qsizetype i = from; i < from + 3; ++i) {
+            const int digit = i < digits.size() && digits[i].isDigit() ? digits[i].digitValue() : 0;
+            value = value * 10 + std::max(digit, 0);
+        }
+        return static_cast<ColorValue>(std::min(value, 255));
+    };
+    return component(0) << 16 | component(3) << 8 | component(6);
+}
+
+QString getColorValue(ColorValue colour)
+{
+    const auto three = [](ColorValue component) {
+        return QStringLiteral("%1").arg(component & 255, 3, 10, QLatin1Char('0'));
+    };
+    return three(colour >> 16) + three(colour >> 8) + three(colour);
+}
+
+} // namespace CanvasFieldGlobals

@@ -1,0 +1,93 @@
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/VerticalScrollbar.h"
+#include "platform/EventYield.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+
+void CanvasField::setTextAndStyle(const QString& text, const QString& style)
+{
+    withTrail("CanvasField.setTextAndStyle", [&] {
+        const FlagGuard loading(dataChange, true);
+        resetForData();
+        mText = UtilityModule::convertText(text);
+        if (mText.isEmpty()) {
+            props[1].alignment = getAlignment(props[1].element);
+            props[1].LM = props[1].RM = QStringLiteral("0.00");
+            ForcesetStyle = true;
+            setCaret();
+            drawTextPic();
+            return;
+        }
+        SelStart += textLength();
+        buildCharProps(mText, QStringLiteral("add"));
+        applyStyleString(style);
+        Pages = 0;
+        wrapText(QString(), QString(), false, textLength());
+        if (updatingElements)
+            return;
+        currentline = getLine(SelStart);
+        if (liveSpell)
+            updateSpell = true;
+        renderText(true);
+        setCharPos();
+        ForcesetStyle = true;
+        if (textOnline.contains(currentline))
+            setCaret();
+        else
+            setStyle();
+        drawTextPic();
+    });
+}
+
+void CanvasField::setText(const QString& text, bool resetScroll)
+{
+    withTrail("CanvasField.setText", [&] {
+        const FlagGuard loading(dataChange, true);
+        resetForData();
+        addText(UtilityModule::convertText(text));
+        if (resetScroll && myVerticalScrollbar) {
+            myVerticalScrollbar->setValue(1);
+            redrawField(false);
+        } else {
+            drawTextPic();
+        }
+    });
+}
+
+void CanvasField::setTextForStyle(const QString& text)
+{
+    withTrail("CanvasField.setTextForStyle", [&] {
+        const FlagGuard loading(dataChange, true);
+        resetForData();
+        addText(text);
+    });
+}
+
+void CanvasField::updateText()
+{
+    withTrail("CanvasField.updateText", [&] {
+        if (myVerticalScrollbar)
+            myVerticalScrollbar->setValue(1);
+        redrawField(false);
+    });
+}
+
+QString CanvasField::getSelection(int line, int lineStart) const
+{
+    return withTrail("CanvasField.getSelection", [&] {
+        const auto drawn = textOnline.constFind(line);
+        if (drawn == textOnline.constEnd())
+            return QString();
+        QString mask;
+        mask.reserve(drawn->size());
+        for (int k = 0; k < drawn->size(); ++k) {
+            const int position = lineStart + k;
+            const bool selected =
+                position >= originalselstart && position <= originalselstart + SelLength - 1;
+            mask += selected ? QLatin1Char('1') : QLatin1Char('0');
+            yieldToEventLoop();
+        }
+        return mask;
+    });
+}

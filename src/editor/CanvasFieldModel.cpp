@@ -1,0 +1,413 @@
+#include "editor/CanvasFieldModel.h"
+
+#include "editor/ElementTable.h"
+#include "platform/FailureTrail.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+const QString noIndent = QStringLiteral("0.00");
+constexpr QChar paragraphBreak(13);
+
+// A paragraph's own indent as a new break record inherits it: kept when it sets a positive indent.
+QString inheritedIndent(const QString& indent)
+{
+    return val(indent) > 0 ? indent : noIndent;
+}
+
+} // namespace
+
+CanvasFieldModel::CanvasFieldModel()
+{
+    props.resize(1);
+    nLines.append(0);
+    PageAtLine.append(0);
+    PageStartID.append(QStringLiteral("0"));
+    sceneNumbers.append(0);
+    // Readers of the element table work even on a field that owners fill before its set-up ran.
+    ElementTable::fillFallback(elementDict);
+}
+
+CanvasFieldModel::~CanvasFieldModel() = default;
+
+int CanvasFieldModel::getHeaderOffset(bool) const
+{
+    return 0;
+}
+
+int CanvasFieldModel::getFooterOffset(bool) const
+{
+    return 0;
+}
+
+void CanvasFieldModel::saveStepChanges(int position)
+{
+    withTrail("CanvasField.saveStepChanges", [&] {
+        int at = position == 0 ? SelStart : position;
+        if (at > propsBound())
+            at = propsBound();
+        const int step = at >= 1 && at <= propsBound() ? props[at].stepNumber : 1;
+        const QString key = QString::number(step);
+        if (!stepsEdited.HasKey(key))
+            stepsEdited.setValue(key, step);
+    });
+}
+
+void CanvasFieldModel::createProps(int useTypingStyle)
+{
+    withTrail("CanvasField.createProps", [&] {
+        props.resize(2);
+        charProps record;
+        record.stepNumber = 1;
+        record.element = ScriptFormat ? ElementTable::SceneHeading : ElementTable::General;
+        record.isLineBreak = true;
+        record.linenum = 1;
+        record.LM = noIndent;
+        record.RM = noIndent;
+        if (useTypingStyle == 0) {
+            applyPlainStyle(record);
+        } else {
+            applyTypingStyle(record);
+            record.hasStyle = SelBold != Bold || SelItalic != Italic || SelUnderline != Underline ||
+                              SelStrikeOut || SelColor != TextColor;
+        }
+        props[1] = record;
+    });
+}
+
+namespace {
+
+void setCharacterStyle(charProps& record, bool bold, bool italic, bool underline, ColorValue colour,
+                       bool strikeout)
+{
+    record.bold = bold;
+    record.italic = italic;
+    record.underline = underline;
+    record.textcolor = colour;
+    record.strikeout = strikeout;
+}
+
+} // namespace
+
+void CanvasFieldModel::applyPlainStyle(charProps& record) const
+{
+    setCharacterStyle(record, Bold, Italic, Underline, TextColor, StrikeOut);
+}
+
+void CanvasFieldModel::applyTypingStyle(charProps& record) const
+{
+    setCharacterStyle(record, SelBold, SelItalic, SelUnderline, SelColor, SelStrikeOut);
+}
+
+namespace {
+
+// The paragraph format a new or surviving break record takes.
+struct ParagraphFormat
+{
+    int alignment = 0;
+    int element = 0;
+    int spaceBefore = 0;
+    int lineSpacing = 0;
+    QString LM;
+    QString RM;
+};
+
+void applyParagraph(charProps& record, const ParagraphFormat& format)
+{
+    record.alignment = format.alignment;
+    record.element = format.element;
+    record.spacebefore = format.spaceBefore;
+    record.linespacing = static_cast<float>(format.lineSpacing);
+    record.LM = format.LM;
+    record.RM = format.RM;
+}
+
+} // namespace
+
+void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mode)
+{
+    withTrail("CanvasField.buildCharProps", [&] {
+        const int entryBound = propsBound();
+        const int insertedLength = static_cast<int>(inserted.size());
+        const bool deleting = mode == QLatin1String("delete");
+
+        int insertionPoint = SelStart - insertedLength;
+        if (insertedLength == 1 && !DragInsert)
+            insertionPoint = SelStart - 1;
+        else if (deleting || DragInsert)
+            insertionPoint = SelStart;
+
+        // The governing break: Return in an ordinary field passes over the record at the caret, so the
+        // new break takes the format of the paragraph the caret stood in.
+        ParagraphFormat format;
+        const bool returnTyped = SelStart != 2 && charAt(SelStart - 1) == paragraphBreak;
+        for (int i = std::min(insertionPoint, entryBound); i >= 1; --i) {
+            if (returnTyped && i >= SelStart - 1 && !(ScriptFormat && i == SelStart - 1))
+                continue;
+            if (!props[i].isLineBreak)
+                continue;
+            format.alignment = props[i].alignment;
+            format.element = props[i].element;
+            format.spaceBefore = getSpaceBefore(format.element);
+            format.lineSpacing = getLineSpacing(format.element);
+            format.LM = TextSelected ? noIndent : inheritedIndent(props[i].LM);
+            format.RM = TextSelected ? noIndent : inheritedIndent(props[i].RM);
+            break;
+        }
+
+        const int step =
+            insertionPoint >= 1 && insertionPoint <= entryBound ? props[insertionPoint].stepNumber : 1;
+
+        if (ScriptFormat && deleting && SelStart == 1 && charAt(1) == paragraphBreak && textLength() > 1 &&
+            entryBound >= 2 && props[1].element != props[2].element) {
+            format.element = props[2].element;
+            format.spaceBefore = getSpaceBefore(format.element);
+            format.lineSpacing = getLineSpacing(format.element);
+            format.LM = inheritedIndent(props[2].LM);
+            format.RM = inheritedIndent(props[2].RM);
+            ForcesetStyle = true;
+        }
+
+        const bool typingStyled =
+            SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor != TextColor;
+
+        if (TextSelected) {
+            if (insertionPoint == 1 && SelLength == entryBound) {
+                props.resize(2);
+                saveAllSteps = true;
+            } else if (insertionPoint >= 1) {
+                const int count = std::clamp(SelLength, 0, std::max(propsBound() - insertionPoint + 1, 0));
+                if (FullContentMode) {
+                    for (int k = 0; k < count; ++k) {
+                        saveStepChanges(insertionPoint);
+                        props.removeAt(insertionPoint);
+                    }
+                } else {
+                    props.remove(insertionPoint, count);
+                }
+            }
+        } else if (FullContentMode) {
+            saveStepChanges(insertionPoint);
+        }
+
+        if (mode == QLatin1String("add")) {
+            const auto makeRecord = [&](int j) {
+                charProps record;
+                record.alignment = format.alignment;
+                record.element = format.element;
+                record.stepNumber = step;
+                const bool isBreak = charAt(j) == paragraphBreak || (j == 1 && !typingStyled);
+                if (isBreak) {
+                    if (j == insertionPoint + insertedLength - 1)
+                        linebreak = true;
+                    applyPlainStyle(record);
+                    applyParagraph(record, format);
+                    record.isLineBreak = true;
+                    return record;
+                }
+                if (DragInsert || noNewProps) {
+                    applyPlainStyle(record);
+                } else {
+                    applyTypingStyle(record);
+                    record.hasStyle = typingStyled;
+                }
+                if (j == 1) {
+                    applyParagraph(record, format);
+                    record.isLineBreak = true;
+                } else {
+                    record.LM = noIndent;
+                    record.RM = noIndent;
+                }
+                return record;
+            };
+
+            const bool replaceOrAppend =
+                (OverType && !pasting && !TextSelected && inserted != QString(paragraphBreak)) ||
+                SelStart == textLength() + 1;
+            QList<charProps> made;
+            made.reserve(insertedLength);
+            for (int j = insertionPoint; j < insertionPoint + insertedLength; ++j)
+                made.append(makeRecord(j));
+
+            if (replaceOrAppend) {
+                for (int k = 0; k < insertedLength; ++k) {
+                    const int j = insertionPoint + k;
+                    if (j >= 1 && j <= propsBound())
+                        props[j] = made[k];
+                    else
+                        props.append(made[k]);
+                }
+            } else if (insertedLength > 0) {
+                // One block insertion instead of one per character; the old first record loses its holder
+                // role exactly as if the characters had been inserted one by one.
+                const int at = std::clamp(insertionPoint, 1, propsBound() + 1);
+                props.insert(at, made);
+                if (at == 1 && charAt(2) != paragraphBreak && insertedLength + 1 <= propsBound())
+                    props[insertedLength + 1].isLineBreak = false;
+            }
+
+            const int last = insertionPoint + insertedLength - 1;
+            if (insertedLength > 0 && textLength() >= last + 1 && charAt(last + 1) == paragraphBreak &&
+                last + 1 <= propsBound() && !props[last + 1].isLineBreak) {
+                props[last + 1].isLineBreak = true;
+            }
+            if (Undoable && typingAction && !noNewProps)
+                typingAction->newStyle.append(made);
+        }
+
+        if (deleting && !TextSelected) {
+            if (insertionPoint >= 1 && insertionPoint <= propsBound())
+                props.removeAt(insertionPoint);
+            if (propsBound() >= 1 && insertionPoint == 1) {
+                applyParagraph(props[1], format);
+            }
+            if (!mText.isEmpty() && propsBound() >= 1) {
+                props[1].isLineBreak = true;
+                if (props[1].stepNumber == 0)
+                    props[1].stepNumber = 1;
+            }
+        }
+
+        if (propsBound() <= 0)
+            createProps(1);
+        if (deleting && mText.isEmpty()) {
+            applyParagraph(props[1], format);
+            props[1].linenum = 1;
+            props[1].stepNumber = 1;
+        }
+        props[1].isLineBreak = true;
+    });
+}
+
+int CanvasFieldModel::getLastBreak(int position) const
+{
+    const int bound = propsBound();
+    for (int i = std::min(position, bound); i >= 1; --i) {
+        if (props[i].isLineBreak)
+            return i;
+    }
+    return 1;
+}
+
+int CanvasFieldModel::getNextBreak(int excluded) const
+{
+    int start = SelStart == 1 ? 1 : SelStart - 1;
+    if (TextSelected)
+        start = SelStart + SelLength - 1;
+    const int end = std::min(textLength(), propsBound());
+    for (int i = std::max(start, 1); i <= end; ++i) {
+        if (props[i].isLineBreak && i != excluded)
+            return i;
+    }
+    return textLength() + 1;
+}
+
+int CanvasFieldModel::getBreakAfter(int position) const
+{
+    if (position < 1)
+        return textLength() + 1;
+    const int end = std::min(textLength(), propsBound());
+    for (int i = position + 1; i <= end; ++i) {
+        if (props[i].isLineBreak)
+            return i;
+    }
+    return textLength() + 1;
+}
+
+QString CanvasFieldModel::getTextOnLine(int line) const
+{
+    return withTrail("CanvasField.getTextOnLine", [&] {
+        const int bound = static_cast<int>(nLines.size()) - 1;
+        const int k = line >= 1 && line + 1 <= bound ? line : lines;
+        if (k < 1 || k + 1 > bound)
+            throw RuntimeException::outOfBounds(QString::number(line));
+        return mText.mid(nLines[k] - 1, nLines[k + 1] - nLines[k]);
+    });
+}
+
+int CanvasFieldModel::elementValue(int element, const char* suffix) const
+{
+    if (!ScriptFormat || !ElementTable::isElement(element))
+        return 0;
+    return elementDict.Value(ElementTable::keyName(element) + QLatin1String(suffix)).toInt();
+}
+
+int CanvasFieldModel::getSpaceBefore(int element) const
+{
+    return withTrail("CanvasField.getSpaceBefore", [&] { return elementValue(element, "SB"); });
+}
+
+int CanvasFieldModel::getLineSpacing(int element) const
+{
+    return withTrail("CanvasField.getLineSpacing", [&] { return elementValue(element, "LS"); });
+}
+
+int CanvasFieldModel::getAlignment(int element) const
+{
+    return withTrail("CanvasField.getAlignment", [&] { return elementValue(element, "Alignment"); });
+}
+
+QString CanvasFieldModel::getElementLM(int element) const
+{
+    return withTrail("CanvasField.getElementLM", [&] {
+        return elementDict.Value(ElementTable::keyName(element) + QLatin1String("LM")).toString();
+    });
+}
+
+QString CanvasFieldModel::getElementRM(int element) const
+{
+    return withTrail("CanvasField.getElementRM", [&] {
+        return elementDict.Value(ElementTable::keyName(element) + QLatin1String("RM")).toString();
+    });
+}
+
+QString CanvasFieldModel::getElementAsString(int element) const
+{
+    return ElementTable::displayName(element);
+}
+
+int CanvasFieldModel::getLine(int position) const
+{
+    return withTrail("CanvasField.getLine", [&] {
+        const int bound = propsBound();
+        if (position < 1 || bound < 1)
+            return 1;
+        if (position <= bound)
+            return props[position].linenum;
+        if (position == bound + 1) {
+            const charProps& last = props[bound];
+            const bool opensLine = last.isLineBreak && (textLength() > 1 || mText == QString(paragraphBreak));
+            return opensLine ? last.linenum + 1 : last.linenum;
+        }
+        return mText.isEmpty() ? 1 : lines;
+    });
+}
+
+int CanvasFieldModel::getLineOnPage(int line) const
+{
+    return withTrail("CanvasField.getLineOnPage", [&] {
+        if (Pages == 1)
+            return line;
+        const int bound = static_cast<int>(PageAtLine.size()) - 1;
+        const bool beyond = line > lines;
+        const int from = std::min(beyond ? lines : line, bound);
+        if (from < 1)
+            return beyond ? 0 : line;
+        const int page = PageAtLine[from];
+        for (int k = beyond ? from : from - 1; k >= 1; --k) {
+            if (PageAtLine[k] < page)
+                return line - k;
+        }
+        return beyond ? 0 : line;
+    });
+}
+
+int CanvasFieldModel::getStartWrap() const
+{
+    return withTrail("CanvasField.getstartWrap", [&] {
+        if (Pages <= 0)
+            return 1;
+        const int line = std::max((TextSelected ? startline : currentline) - 50, 1);
+        return line - getLineOnPage(line) + 1;
+    });
+}

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "editor/CharPropsStore.h"
+#include "undo/ChangeAction.h"
+#include "undo/UndoProvider.h"
+#include "app/charProps.h"
+#include "editor/lineProps.h"
+#include "platform/Dictionary.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+// The window-free part of a text field: the text with one format record per character, the element
+// table, the field's settings and the layout tables the wrapper writes. Everything here runs and is
+// tested without a widget; CanvasField adds the control, its pictures and its timers.
+//
+// Arrays are 1-based as the field addresses them: index 0 of props, nLines, PageAtLine and
+// PageStartID is a placeholder, and "upper bound" is size() - 1.
+class CanvasFieldModel
+{
+public:
+    CanvasFieldModel();
+    virtual ~CanvasFieldModel();
+
+    CanvasFieldModel(const CanvasFieldModel&) = delete;
+    CanvasFieldModel& operator=(const CanvasFieldModel&) = delete;
+
+    // --- text and per-character records ---
+    QString Text() const { return mText; }
+    // Writes the text without touching the records; editing operations then call buildCharProps.
+    void setTextValue(const QString& text) { mText = text; }
+    CharPropsStore props;
+    bool linebreak = false;
+    bool noNewProps = false;
+    bool saveAllSteps = false;
+    Dictionary<QVariant> stepsEdited;
+
+    void createProps(int useTypingStyle);
+    // The field's default character style, or the typing style, on a record (hasStyle untouched).
+    void applyPlainStyle(charProps& record) const;
+    void applyTypingStyle(charProps& record) const;
+    void buildCharProps(const QString& inserted, const QString& mode);
+
+    // --- paragraph bounds and line text ---
+    int getLastBreak(int position) const;
+    int getNextBreak(int excluded) const;
+    int getBreakAfter(int position) const;
+    QString getTextOnLine(int line) const;
+
+    // --- style strings ---
+    QString getStyle() const;
+    // Applies the records of a style string to the characters of the current text.
+    void applyStyleString(const QString& style);
+
+    // --- element table readers ---
+    Dictionary<QVariant> elementDict;
+    int getSpaceBefore(int element) const;
+    int getLineSpacing(int element) const;
+    int getAlignment(int element) const;
+    QString getElementLM(int element) const;
+    QString getElementRM(int element) const;
+    QString getElementAsString(int element) const;
+
+    // --- caret and selection ---
+    int SelStart = 0;
+    int SelLength = 0;
+    QString SelText;
+    bool TextSelected = false;
+    int currentline = 0;
+    int charPos = 0;
+    int originalselstart = 0;
+    int startline = 0;
+    int endline = 0;
+    int oldsellength = 0;
+    int lastselstart = 0;
+    int DoubleClicked = 0;
+    bool ForcesetStyle = false;
+
+    // --- typing style ---
+    bool SelBold = false, SelItalic = false, SelUnderline = false, SelStrikeOut = false;
+    ColorValue SelColor = 0;
+    int SelAlignment = 0;
+    int SelElement = 0;
+    int SelSpaceBefore = 0;
+    int SelLineSpacing = 0;
+    QString SelLM, SelRM;
+    bool lastbold = false, lastitalic = false, lastunderline = false, laststrikeout = false;
+    ColorValue lastcolor = 0;
+
+    // --- field defaults and behaviour switches ---
+    QString TextFont;
+    int TextSize = 0;
+    bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
+    ColorValue TextColor = 0;
+    int DefaultAlignment = 0;
+    int DefaultElement = 0;
+    bool Multiline = false;
+    bool ReadOnly = false;
+    bool AllowSelection = false;
+    bool AllowOverType = false;
+    bool OverType = false;
+    bool Styled = false;
+    bool ScriptFormat = false;
+    bool SlugFormat = false;
+    bool Undoable = false;
+    bool FullContentMode = false;
+    bool SmartBreaks = false;
+    bool sceneNumberLeft = false;
+    bool sceneNumberRight = false;
+    bool updatingElements = false;
+    bool pasting = false;
+    bool DragInsert = false;
+    std::shared_ptr<ChangeAction> typingAction;
+
+    // --- geometry (unzoomed pixels) ---
+    bool PageView = false;
+    bool PrintWrap = false;
+    int PageWidth = 0, PageHeight = 0;
+    int LeftMargin = 0, RightMargin = 0, TopMargin = 0, BottomMargin = 0;
+    int DefaultTopMargin = 0;
+    int Padding = 0;
+    int MinWrapWidth = 0;
+    float Zoom = 0;
+    // The control's width when there is no control (model tests); CanvasField answers its own width.
+    int ControlWidth = 0;
+    virtual int controlWidth() const { return ControlWidth; }
+    // How far the header band reaches below the top margin and the footer band above the bottom
+    // margin; the headers and footers of a later layer fill these in.
+    virtual int getHeaderOffset(bool zoomed) const;
+    virtual int getFooterOffset(bool zoomed) const;
+
+    // --- wrap width tables: 257 entries (codes 0 to 256) at TextSize, unzoomed ---
+    QList<int> WrapregWidths, WrapboldWidths, WrapitalicWidths, WrapbiuWidths;
+    int bracketWidth = 0;
+    // Text height and the width of "H" at TextSize, unzoomed; taken when the width tables are built.
+    int wrapTextHeight = 0;
+    int wrapCapitalHWidth = 0;
+    // Measures a character outside the tables (style 0 plain, 1 bold, 2 italic, 3 bold italic
+    // underlined); measured once per font, size and style and cached. Without a measurer such a
+    // character takes the width of "M".
+    std::function<int(const QString& character, int style)> measureWideCharacter;
+    void clearWideWidthCache() { wideWidths.clear(); }
+
+    // --- line layout ---
+    int lines = 0;
+    QList<int> nLines;
+    QList<int> PageAtLine;
+    QStringList PageStartID;
+    int Pages = 0;
+    QList<int> sceneNumbers;
+    int blanklines = 0;
+    int linesPerPage = 0;
+    int lastPageCount = 0;
+    int updateWrapPos = 0;
+    int firstline = 0;
+    int lastline = 0;
+    // Wrapped-line cache of the renderer, keyed by line number.
+    QMap<int, std::shared_ptr<lineProps>> oldLineProps;
+    // Incremental wraps whose tail failed the consistency check and were redone in full.
+    int wrapFallbacks = 0;
+
+    void wrapText(const QString& editKind, const QString& inserted, bool cacheCheck, int editPosition);
+    // Completes the layout after an early stop: a wrap that runs to the end of the text.
+    void updateWrap();
+    int getLine(int position) const;
+    int getLineOnPage(int line) const;
+    int getStartWrap() const;
+    // The line-cache check after an edit that inserted or removed one paragraph break.
+    void checkLineCache(const QString& editKind);
+
+    // Upper bound of props (the number of records).
+    int propsBound() const { return static_cast<int>(props.size()) - 1; }
+    int textLength() const { return static_cast<int>(mText.size()); }
+    // The character at a 1-based position, or a null character outside the text.
+    QChar charAt(int position) const
+    {
+        return position >= 1 && position <= textLength() ? mText.at(position - 1) : QChar();
+    }
+
+    // Marks the step of the record at the position (0: the caret) as edited in the full script.
+    void saveStepChanges(int position);
+
+protected:
+    QString mText;
+
+private:
+    friend class LineWrapper;
+
+    int elementValue(int element, const char* suffix) const;
+    bool layoutTailConsistent() const;
+
+    QHash<quint64, int> wideWidths;
+    int wideWidth(const QString& character, int style);
+};

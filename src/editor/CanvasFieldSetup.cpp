@@ -1,0 +1,303 @@
+#include "app/CanvasFieldGlobals.h"
+#include "app/Methods.h"
+#include "editor/CanvasField.h"
+#include "undo/UndoWindow.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldTimer.h"
+#include "editor/ElementTable.h"
+#include "editor/HorizontalScrollBar.h"
+#include "editor/VerticalScrollbar.h"
+#include "editor/typingTimer.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int timerPeriod = 100; // milliseconds
+constexpr ColorValue white = 0xFFFFFF;
+constexpr ColorValue frameGrey = 0xBEBEBE;
+constexpr ColorValue pageSurround = 111 << 16 | 139 << 8 | 169;
+// Measured at the display size and at the wrap size to find the zoom the font really draws at.
+const QString zoomSample = QStringLiteral("The quick brown fox jumps over the lazy dog.");
+
+int atLeastOne(double height)
+{
+    return std::max(NumberText::toInt32(height), 1);
+}
+
+// Fills one width table: entry 0 is 0, entry k the width of character k of fontArray.
+QList<int> measureTable(Graphics& g, bool bold, bool italic, bool underline)
+{
+    g.Bold = bold;
+    g.Italic = italic;
+    g.Underline = underline;
+    QList<int> table{0};
+    table.reserve(CanvasFieldGlobals::fontArray.size());
+    for (qsizetype k = 1; k < CanvasFieldGlobals::fontArray.size(); ++k)
+        table.append(NumberText::toInt32(g.StringWidth(CanvasFieldGlobals::fontArray.at(k))));
+    g.Bold = g.Italic = g.Underline = false;
+    return table;
+}
+
+} // namespace
+
+void CanvasField::Event_Open()
+{
+    withTrail("CanvasField.Open", [&] {
+        opened = true;
+        setAcceptDrops(true);
+        Q_EMIT SetControls();
+        if (CanvasFieldGlobals::screenDPI <= 0)
+            CanvasFieldGlobals::screenDPI = 72;
+        myTimer = new CanvasFieldTimer(this, this);
+        myTimer->setPeriod(timerPeriod);
+        myTypingTimer = new typingTimer(this, this);
+        myTypingTimer->setPeriod(timerPeriod);
+        applySetupDefaults();
+
+        createPic(textpic, getWidth(), height());
+        Lineheight = atLeastOne(textpic->graphics().TextHeight());
+        CaretHeight = Lineheight;
+        SelStart = charPos = lines = currentline = firstline = 1;
+        createFontArrays();
+        // Text an owner gave before the set-up keeps its records; it is laid out afresh below.
+        if (mText.isEmpty())
+            createProps(0);
+        if (DefaultAlignment > 0)
+            setAlignment(DefaultAlignment);
+        if (ScriptFormat && DefaultElement > 0)
+            setElement(DefaultElement);
+        Pages = 0;
+        wrapText(QString(), QString(), false, 0);
+        if (myVerticalScrollbar) {
+            myVerticalScrollbar->myCanvas = this;
+            myVerticalScrollbar->setRange(1, 1);
+            myVerticalScrollbar->setValue(1);
+        }
+        if (myHorizontalScrollbar) {
+            myHorizontalScrollbar->myCanvas = this;
+            myHorizontalScrollbar->setValue(0);
+            myHorizontalScrollbar->setRange(0, 0);
+        }
+        renderText(true);
+        setCaret();
+
+        if (!qobject_cast<const UndoWindow*>(window()))
+            Undoable = false;
+        if (!Undoable)
+            UndoRedoMenu = false;
+        if (ReadOnly && !AllowSelection)
+            EditMenu = false;
+        if (ReadOnly) {
+            StyleMenu = false;
+            AlignmentMenu = false;
+        }
+        Q_EMIT Open();
+    });
+}
+
+void CanvasField::applySetupDefaults()
+{
+    const int dpi = CanvasFieldGlobals::screenDPI;
+    if (!Multiline) {
+        PrintWrap = false;
+        Zoom = 1.0F;
+        Padding = 5;
+    }
+    if (Zoom == 0)
+        Zoom = 1.0F;
+    if (TextFont.isEmpty())
+        TextFont = QStringLiteral("Courier");
+    if (TextFont == QLatin1String("Courier") && Methods::CourierIndex == -1 && Methods::CourierNewIndex >= 0)
+        TextFont = QStringLiteral("Courier New");
+    if (TextSize == 0)
+        TextSize = 12;
+    heightAvailable = height() - Padding;
+    bgColor = pageSurround;
+    BackColor = white;
+    TextColor = 0;
+    BorderColor = frameGrey;
+    if (BorderOffset == 0)
+        BorderOffset = 10;
+    if (Padding == 0)
+        Padding = 10;
+    if (PrintWrap) {
+        const int quarterInch = NumberText::toInt32(dpi * 0.25);
+        for (int* margin : {&LeftMargin, &RightMargin, &TopMargin, &BottomMargin}) {
+            if (*margin == 0)
+                *margin = quarterInch;
+        }
+    }
+    DefaultTopMargin = TopMargin;
+    if (PageWidth <= 0)
+        PageWidth = NumberText::toInt32(dpi * 8.5);
+    if (PageHeight <= 0)
+        PageHeight = dpi * 11;
+    sceneNumberLM = sceneNumberRM = static_cast<float>(dpi * 0.75);
+    stepsEdited.Clear();
+    elementDict.Clear();
+    ElementTable::fillFallback(elementDict);
+    if (HFirstPage == 0)
+        HFirstPage = 1;
+    if (!ScriptFormat)
+        HOnFirstPage = FOnFirstPage = true;
+    for (const auto& [setting, fallback] : {std::pair{&HRM, RightMargin},
+                                            {&FRM, RightMargin},
+                                            {&HLM, LeftMargin},
+                                            {&FLM, LeftMargin},
+                                            {&HFontSize, TextSize},
+                                            {&FFontSize, TextSize}}) {
+        if (*setting == 0)
+            *setting = fallback;
+    }
+    if (hasHeader)
+        ShowHeader = true;
+    ShowFooter = false;
+}
+
+void CanvasField::createPic(std::unique_ptr<Picture>& picture, int width, int height)
+{
+    withTrail("CanvasField.createPic", [&] {
+        width = std::max(width, 1);
+        height = std::max(height, 1);
+        if (!picture || picture->Width() != width || picture->Height() != height)
+            picture = std::make_unique<Picture>(width, height);
+        Graphics& g = picture->graphics();
+        g.PenWidth = g.PenHeight = 1;
+        g.ForeColor = QColor::fromRgb(BackColor);
+        g.FillRect(0, 0, width, height);
+        g.ForeColor = QColor::fromRgb(TextColor);
+        g.TextFont = TextFont;
+        g.TextSize = TextSize * Zoom;
+        g.Bold = Bold;
+        g.Italic = Italic;
+        g.Underline = Underline;
+    });
+}
+
+void CanvasField::createFontArrays()
+{
+    withTrail("CanvasField.createFontArrays", [&] {
+        if (CanvasFieldGlobals::fontArray.isEmpty())
+            CanvasFieldGlobals::initializeFonts();
+        createPic(textpic, getWidth(), height());
+        Graphics& g = textpic->graphics();
+        g.TextSize = TextSize;
+        WrapregWidths = measureTable(g, false, false, false);
+        WrapboldWidths = Styled ? measureTable(g, true, false, false) : QList<int>{0};
+        WrapitalicWidths = Styled ? measureTable(g, false, true, false) : QList<int>{0};
+        WrapbiuWidths = Styled ? measureTable(g, true, true, true) : QList<int>{0};
+        bracketWidth = NumberText::toInt32(g.StringWidth(QStringLiteral("(")));
+        wrapTextHeight = atLeastOne(g.TextHeight());
+        wrapCapitalHWidth = NumberText::toInt32(g.StringWidth(QStringLiteral("H")));
+        const double unzoomedSample = g.StringWidth(zoomSample);
+        clearWideWidthCache();
+        measureWideCharacter = [this](const QString& character, int style) {
+            Graphics& wrap = textpic->graphics();
+            const double size = wrap.TextSize;
+            wrap.TextSize = TextSize;
+            wrap.Bold = style == 1 || style == 3;
+            wrap.Italic = style == 2 || style == 3;
+            wrap.Underline = style == 3;
+            const int measured = NumberText::toInt32(wrap.StringWidth(character));
+            wrap.Bold = wrap.Italic = wrap.Underline = false;
+            wrap.TextSize = size;
+            return measured;
+        };
+        if (Multiline || SlugFormat) {
+            g.TextSize = TextSize * Zoom;
+            regWidths = measureTable(g, false, false, false);
+            boldWidths = measureTable(g, true, false, false);
+            italicWidths = measureTable(g, false, true, false);
+            biuWidths = measureTable(g, true, true, true);
+            zoomratio =
+                unzoomedSample > 0 ? static_cast<float>(g.StringWidth(zoomSample) / unzoomedSample) : 1.0F;
+            g.TextSize = TextSize;
+            zoomlineheight = atLeastOne(std::floor(g.TextHeight() * zoomratio));
+        } else {
+            zoomratio = 1.0F;
+            zoomlineheight = atLeastOne(g.TextHeight());
+        }
+        g.TextSize = TextSize * Zoom;
+    });
+}
+
+void CanvasField::emptyField()
+{
+    mText.clear();
+    SelText.clear();
+    SelStart = 1;
+    SelLength = 0;
+    oldsellength = 0;
+    SelBold = Bold;
+    SelUnderline = Underline;
+    SelItalic = Italic;
+    SelColor = TextColor;
+    SelStrikeOut = StrikeOut;
+    SelAlignment = DefaultAlignment;
+    SelElement = DefaultElement;
+    SelSpaceBefore = getSpaceBefore(DefaultElement);
+    SelLineSpacing = getLineSpacing(DefaultElement);
+    SelLM = SelRM = QStringLiteral("0.00");
+    lastbold = Bold;
+    lastcolor = TextColor;
+    lastunderline = Underline;
+    lastitalic = Italic;
+    laststrikeout = StrikeOut;
+    TextSelected = false;
+    DoubleClicked = 0;
+    currentline = charPos = lastselstart = originalselstart = 1;
+    nLines = {0};
+    sceneNumbers = {0};
+    PageAtLine = {0};
+    PageStartID = {QStringLiteral("0")};
+    Pages = 0;
+    stepsEdited.Clear();
+    saveAllSteps = false;
+    updateSpell = false;
+    oldLineProps.clear();
+    textOnline.clear();
+    createProps(0);
+    wrapText(QString(), QString(), false, 0);
+}
+
+void CanvasField::setEmptyRanges()
+{
+    if (myVerticalScrollbar) {
+        myVerticalScrollbar->setRange(1, 1);
+        myVerticalScrollbar->setValue(1);
+    }
+    if (myHorizontalScrollbar) {
+        myHorizontalScrollbar->setRange(0, 0);
+        myHorizontalScrollbar->setValue(0);
+    }
+    props[1].alignment = getAlignment(props[1].element);
+    props[1].LM = props[1].RM = QStringLiteral("0.00");
+    oldXPos = getLM(1);
+}
+
+void CanvasField::reset()
+{
+    withTrail("CanvasField.reset", [&] {
+        emptyField();
+        setEmptyRanges();
+        renderText(true);
+        setCaret();
+        drawTextPic();
+    });
+}
+
+void CanvasField::resetForData()
+{
+    withTrail("CanvasField.resetForData", [&] {
+        emptyField();
+        if (updatingElements)
+            return;
+        setEmptyRanges();
+        renderText(true);
+    });
+}

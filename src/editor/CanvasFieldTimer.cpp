@@ -1,0 +1,35 @@
+#include "editor/CanvasFieldTimer.h"
+
+#include "editor/CanvasField.h"
+
+namespace {
+
+// The blink acts when the count reaches this many milliseconds; drawing the caret restarts it at 200.
+constexpr int blinkAt = 500;
+
+} // namespace
+
+void CanvasFieldTimer::Event_Action()
+{
+    CanvasField* field = myCanvas.data();
+    if (!field || field->NoUpdate || field->dataChange || field->typing)
+        return;
+    field->timercounter += Period();
+    if (field->timercounter != blinkAt)
+        return;
+    field->timercounter = 0;
+    if (field->cursorOn) {
+        field->cursorOn = false;
+        if (!field->TextSelected)
+            field->drawTextPic();
+        return;
+    }
+    if (field->TextSelected)
+        return;
+    if (field->lineVisible(field->currentline) && !field->ReadOnly) {
+        field->cursorOn = true;
+        field->drawCaretPic();
+    } else {
+        field->drawTextPic();
+    }
+}

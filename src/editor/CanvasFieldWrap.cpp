@@ -1,0 +1,102 @@
+#include "editor/CanvasFieldModel.h"
+#include "editor/LineWrapper.h"
+#include "platform/FailureTrail.h"
+
+void CanvasFieldModel::wrapText(const QString& editKind, const QString& inserted, bool cacheCheck,
+                                int editPosition)
+{
+    withTrail("CanvasField.WrapText", [&] {
+        const bool stoppedEarly = LineWrapper(*this, editKind, inserted, editPosition).run();
+        // An early stop trusts the old tail of the tables; when that tail does not add up, lay out the
+        // whole text rather than leave a layout the caret and the drawing cannot rely on.
+        if (stoppedEarly && !layoutTailConsistent()) {
+            ++wrapFallbacks;
+            Pages = 0;
+            LineWrapper(*this, QString(), QString(), textLength()).run();
+        }
+        if (cacheCheck && firstline <= currentline && currentline <= lastline)
+            checkLineCache(editKind);
+    });
+}
+
+void CanvasFieldModel::updateWrap()
+{
+    withTrail("CanvasField.updateWrap", [&] {
+        updateWrapPos = 0;
+        wrapText(QString(), QString(), false, textLength());
+    });
+}
+
+bool CanvasFieldModel::layoutTailConsistent() const
+{
+    const int closing = textLength() + 1;
+    if (lines < 1 || nLines.size() != lines + 2 || nLines[lines + 1] != closing ||
+        PageAtLine.size() != lines + 1)
+        return false;
+    for (int k = 1; k <= lines + 1; ++k) {
+        if (nLines[k] < 1 || nLines[k] > closing || (k > 1 && nLines[k] < nLines[k - 1]))
+            return false;
+    }
+    for (int k = 1; k <= lines; ++k) {
+        if (PageAtLine[k] < 1 || PageAtLine[k] > Pages || (k > 1 && PageAtLine[k] < PageAtLine[k - 1]))
+            return false;
+    }
+    return true;
+}
+
+int CanvasFieldModel::wideWidth(const QString& character, int style)
+{
+    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                : character.at(0).unicode();
+    const quint64 key = quint64(style) << 32 | code;
+    if (const auto it = wideWidths.constFind(key); it != wideWidths.constEnd())
+        return *it;
+    int measured = WrapregWidths.value('M');
+    if (measureWideCharacter)
+        measured = measureWideCharacter(character, style);
+    wideWidths.insert(key, measured);
+    return measured;
+}
+
+void CanvasFieldModel::checkLineCache(const QString& editKind)
+{
+    const int current = currentline;
+    if (!oldLineProps.contains(current))
+        return;
+    const bool adding = editKind == QLatin1String("add");
+    if (adding && charPos >= 2) {
+        lineProps& cached = *oldLineProps[current];
+        if (!cached.props.isEmpty() && !cached.props.last().isLineBreak) {
+            const charProps& last = cached.props.last();
+            charProps lineEnd;
+            lineEnd.alignment = last.alignment;
+            lineEnd.element = last.element;
+            applyPlainStyle(lineEnd);
+            lineEnd.isLineBreak = true;
+            lineEnd.spacebefore = last.spacebefore;
+            lineEnd.linespacing = last.linespacing;
+            lineEnd.LM = last.LM;
+            lineEnd.RM = last.RM;
+            cached.props.append(lineEnd);
+            cached.text += QChar(13);
+        }
+    }
+    // Where each cached line moves: -1 drops it.
+    const auto moved = [&](int k) {
+        if (adding)
+            return k <= current ? k : k + 1;
+        if (editKind == QLatin1String("backspace"))
+            return k < current - 1 ? k : k <= current ? -1 : k - 1;
+        if (editKind == QLatin1String("delete")) {
+            const int dropped = charPos == 1 ? current : current + 1;
+            return k < dropped ? k : k == dropped ? -1 : k - 1;
+        }
+        return -1;
+    };
+    QMap<int, std::shared_ptr<lineProps>> renumbered;
+    for (auto it = oldLineProps.cbegin(); it != oldLineProps.cend(); ++it) {
+        if (const int line = moved(it.key()); line >= 0)
+            renumbered.insert(line, it.value());
+    }
+    oldLineProps = std::move(renumbered);
+}

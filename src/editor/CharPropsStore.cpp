@@ -1,0 +1,55 @@
+#include "editor/CharPropsStore.h"
+
+#include <algorithm>
+
+void CharPropsStore::insert(qsizetype at, const QList<charProps>& records)
+{
+    ensureGap(records.size());
+    moveGap(at);
+    std::copy(records.cbegin(), records.cend(), mData.begin() + mGapStart);
+    mGapStart += records.size();
+}
+
+void CharPropsStore::remove(qsizetype at, qsizetype count)
+{
+    if (count <= 0)
+        return;
+    moveGap(at);
+    // The removed records join the gap; emptied so they hold no text.
+    std::fill(mData.begin() + mGapEnd, mData.begin() + mGapEnd + count, charProps());
+    mGapEnd += count;
+}
+
+void CharPropsStore::resize(qsizetype count)
+{
+    const qsizetype current = size();
+    if (count < current)
+        remove(count, current - count);
+    else if (count > current)
+        insert(current, QList<charProps>(count - current));
+}
+
+void CharPropsStore::moveGap(qsizetype to)
+{
+    const auto data = mData.begin();
+    if (to < mGapStart) {
+        std::move_backward(data + to, data + mGapStart, data + mGapEnd);
+        mGapEnd -= mGapStart - to;
+        mGapStart = to;
+    } else if (to > mGapStart) {
+        const qsizetype distance = to - mGapStart;
+        std::move(data + mGapEnd, data + mGapEnd + distance, data + mGapStart);
+        mGapStart += distance;
+        mGapEnd += distance;
+    }
+}
+
+void CharPropsStore::ensureGap(qsizetype needed)
+{
+    if (gapLength() >= needed)
+        return;
+    // Grows by an eighth of the text at least, so that long runs of typing rarely move the tail.
+    const qsizetype extra = std::max<qsizetype>(needed - gapLength(), size() / 8 + 64);
+    mData.insert(mData.begin() + mGapEnd, static_cast<std::size_t>(extra), charProps());
+    mGapEnd += extra;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/charProps.h"
+
+#include <QList>
+
+#include <vector>
+
+// The per-character records of a field, held in a gap buffer: typing inserts and removes records at one
+// place again and again, and moving the gap there costs the distance from the last edit, not the length
+// of the text. Indexed like the array it stands for (0 to size() - 1).
+class CharPropsStore
+{
+public:
+    qsizetype size() const { return static_cast<qsizetype>(mData.size()) - gapLength(); }
+    bool isEmpty() const { return size() == 0; }
+
+    charProps& operator[](qsizetype index) { return mData[physical(index)]; }
+    const charProps& operator[](qsizetype index) const { return mData[physical(index)]; }
+
+    void append(const charProps& record) { insert(size(), QList<charProps>{record}); }
+    void insert(qsizetype at, const QList<charProps>& records);
+    void remove(qsizetype at, qsizetype count);
+    void removeAt(qsizetype at) { remove(at, 1); }
+    // Drops records from the end, or appends new ones.
+    void resize(qsizetype count);
+
+private:
+    qsizetype gapLength() const { return mGapEnd - mGapStart; }
+    std::size_t physical(qsizetype index) const
+    {
+        return static_cast<std::size_t>(index < mGapStart ? index : index + gapLength());
+    }
+    void moveGap(qsizetype to);
+    void ensureGap(qsizetype needed);
+
+    std::vector<charProps> mData;
+    qsizetype mGapStart = 0;
+    qsizetype mGapEnd = 0;
+};

@@ -1,0 +1,25 @@
+#include "editor/FieldTimer.h"
+
+#include "editor/CanvasField.h"
+
+FieldTimer::FieldTimer(CanvasField* canvas, QObject* parent) : QObject(parent), myCanvas(canvas)
+{
+    connect(&mTimer, &QTimer::timeout, this, &FieldTimer::fire);
+}
+
+void FieldTimer::setMode(int mode)
+{
+    mMode = mode;
+    mTimer.setSingleShot(mode == 1);
+    if (mode == 0)
+        mTimer.stop();
+    else
+        mTimer.start();
+}
+
+void FieldTimer::fire()
+{
+    if (mMode == 1)
+        mMode = 0;
+    Event_Action();
+}

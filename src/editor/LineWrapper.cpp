@@ -1,0 +1,714 @@
+#include "editor/LineWrapper.h"
+
+#include "app/CanvasFieldGlobals.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldModel.h"
+#include "editor/ElementTable.h"
+#include "platform/NumberText.h"
+
+#include <cmath>
+
+namespace {
+
+const QString noIndent = QStringLiteral("0.00");
+constexpr int returnCode = 13;
+constexpr int spaceCode = 32;
+constexpr int fullStopCode = 46;
+// An Action paragraph keeps with the heading above it only while the heading is shorter than this.
+constexpr int headingKeepLength = 150;
+
+bool inBreakSet(int code)
+{
+    switch (code) {
+    case ' ':
+    case ',':
+    case '-':
+    case ';':
+    case ':':
+    case '!':
+    case '?':
+    case '.':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool inQuoteSet(int code)
+{
+    switch (code) {
+    case ',':
+    case '\'':
+    case ';':
+    case ':':
+    case '!':
+    case '?':
+    case '.':
+        return true;
+    default:
+        return false;
+    }
+}
+
+int inchesToPixels(const QString& inches)
+{
+    return NumberText::toInt32(val(inches) * CanvasFieldGlobals::screenDPI);
+}
+
+template <typename T> void setOrAppend(QList<T>& list, int index, const T& value)
+{
+    while (list.size() < index)
+        list.append(value);
+    if (list.size() == index)
+        list.append(value);
+    else
+        list[index] = value;
+}
+
+} // namespace
+
+LineWrapper::LineWrapper(CanvasFieldModel& field, const QString& editKind, const QString& inserted,
+                         int editPosition)
+    : m(field), editKind(editKind), insertedLength(static_cast<int>(inserted.size())),
+      editPosition(editPosition)
+{}
+
+bool LineWrapper::run()
+{
+    startTables();
+    startParagraph();
+    computeWidths();
+    for (p = startPosition; p <= length; ++p) {
+        if (!layOutPosition())
+            break;
+    }
+    finishTables();
+    return stoppedEarly;
+}
+
+// ---- set-up ----
+
+void LineWrapper::startTables()
+{
+    if (m.TextSelected && !editKind.isEmpty())
+        removed = m.SelLength;
+    else if (editKind == QLatin1String("delete") || editKind == QLatin1String("backspace"))
+        removed = 1;
+    m.lastPageCount = m.Pages;
+    length = m.textLength();
+    baseLineHeight = std::max(m.wrapTextHeight, 1);
+    pageTop = m.TopMargin + m.getHeaderOffset(false);
+    pageBottom = m.PageHeight - m.BottomMargin - m.getFooterOffset(false);
+    y = pageTop + baseLineHeight;
+
+    const int oldLines = static_cast<int>(m.nLines.size()) - 2;
+    if (m.Pages >= 1 && oldLines >= 1) {
+        startLine = std::clamp(m.getStartWrap(), 1, oldLines);
+        startPosition = m.nLines[startLine];
+    }
+    const bool incremental = m.Pages >= 1 && oldLines >= 1 && startLine < m.PageAtLine.size() &&
+                             startPosition >= 1 && startPosition <= length + 1;
+    if (incremental) {
+        m.Pages = m.PageAtLine[startLine];
+        m.nLines.removeLast();
+    } else {
+        m.nLines = {0, 1};
+        m.PageAtLine = {0, 1};
+        m.PageStartID = {QStringLiteral("0"), CanvasFieldGlobals::generateID()};
+        m.Pages = 1;
+        startLine = 1;
+        startPosition = 1;
+    }
+    lineNumber = startLine;
+
+    const int s = editPosition < 1 ? m.SelStart : editPosition;
+    stopPosition = length;
+    for (int j = std::max(s + 1, 1); j <= std::min(length, m.propsBound()); ++j) {
+        if (m.props[j].isLineBreak) {
+            stopPosition = j;
+            break;
+        }
+    }
+}
+
+// The pass takes the paragraph state of the paragraph that holds its first line, so that an incremental
+// pass starting inside an indented paragraph measures that paragraph as a full pass would.
+void LineWrapper::startParagraph()
+{
+    const int h = startPosition > 1 ? m.getLastBreak(startPosition - 1) : 1;
+    if (h > m.propsBound() || !m.props[h].isLineBreak)
+        return;
+    const charProps& head = m.props[h];
+    lineHeight = lineHeightOf(head.linespacing);
+    currentElement = head.element;
+    currentAlignment = head.alignment;
+    paragraphBreakAt = h;
+    capitals = measuresInCapitals(currentElement);
+}
+
+void LineWrapper::computeWidths()
+{
+    if (m.PrintWrap) {
+        if (m.RightMargin < m.wrapCapitalHWidth) {
+            baseWidth = m.PageWidth - 2 * m.wrapCapitalHWidth;
+            availableWidth = baseWidth;
+        } else {
+            baseWidth = m.PageWidth;
+            availableWidth = m.PageWidth - m.LeftMargin - m.RightMargin;
+        }
+        defaultLeft = m.LeftMargin;
+        defaultRight = m.RightMargin;
+    } else {
+        baseWidth = std::max(m.controlWidth(), m.MinWrapWidth) - 2 * m.Padding;
+        availableWidth = baseWidth;
+        defaultLeft = m.Padding;
+        defaultRight = m.Padding;
+    }
+
+    const int h = paragraphBreakAt;
+    const charProps& head = m.props[std::min(h, m.propsBound())];
+    if (m.ScriptFormat) {
+        for (int e = 0; e < ElementTable::elementCount; ++e) {
+            const double lm = val(m.getElementLM(e));
+            const double rm = val(m.getElementRM(e));
+            const double dpi = CanvasFieldGlobals::screenDPI;
+            elementWidth[e] = NumberText::toInt32(m.PageWidth - lm * dpi - rm * dpi);
+        }
+        for (int e = 0; e < ElementTable::elementCount; ++e) {
+            elementLeft[e] = inchesToPixels(m.getElementLM(e));
+            elementRight[e] = inchesToPixels(m.getElementRM(e));
+        }
+        if (ElementTable::isElement(head.element)) {
+            takeElementWidths(head.element);
+        } else {
+            availableWidth = m.PageWidth;
+            leftIndent = 0;
+            rightIndent = 0;
+        }
+    } else {
+        leftIndent = defaultLeft;
+        rightIndent = defaultRight;
+    }
+    savedWidth = availableWidth;
+    if (head.LM != noIndent || head.RM != noIndent)
+        takeOwnIndents(head);
+
+    // A pass that starts below a Parenthetical's first line fits it to the narrowed width, as the
+    // lines before it were.
+    const int firstOfParagraph = h == 1 && m.charAt(1) != QChar(returnCode) ? 1 : h + 1;
+    if (m.ScriptFormat && currentElement == ElementTable::Parenthetical && startPosition > firstOfParagraph)
+        availableWidth = elementWidth[ElementTable::Parenthetical] - m.bracketWidth;
+}
+
+void LineWrapper::takeElementWidths(int element)
+{
+    availableWidth = elementWidth[element];
+    leftIndent = elementLeft[element];
+    rightIndent = elementRight[element];
+}
+
+void LineWrapper::takeOwnIndents(const charProps& breakRecord)
+{
+    if (breakRecord.LM != noIndent)
+        leftIndent = inchesToPixels(breakRecord.LM);
+    if (breakRecord.RM != noIndent)
+        rightIndent = inchesToPixels(breakRecord.RM);
+    availableWidth = baseWidth - leftIndent - rightIndent;
+}
+
+// ---- the per-character pass ----
+
+void LineWrapper::loadAt(int position)
+{
+    p = position;
+    code = codeAt(p);
+    record = &m.props[p];
+    if (p + 1 <= length) {
+        nextCode = codeAt(p + 1);
+        nextRecord = &m.props[p + 1];
+    }
+}
+
+bool LineWrapper::layOutPosition()
+{
+    loadAt(p);
+    if (p + 1 <= length && !firstForcedRelease() && record->lineStart)
+        recordedLineStart = p;
+    if (pageJustStarted && !pageStartCheck())
+        return false;
+    updateSentenceMark();
+    if (measuring)
+        measure();
+    else
+        follow();
+    pageFitTest();
+    return true;
+}
+
+// A page break that a smart break forced on an earlier pass no longer holds when the page now starts
+// elsewhere: the pass fits the line before it again. Answers whether the opening test held.
+bool LineWrapper::firstForcedRelease()
+{
+    const bool opening = !measuring && m.ScriptFormat && record->forceBreak && !nextRecord->ID.isEmpty() &&
+                         nextRecord->lineStart && nextRecord->ID != m.PageStartID.value(m.Pages);
+    if (!opening)
+        return false;
+    const int nextLine = nextRecord->linenum;
+    if (nextLine >= 1 && nextLine < m.PageAtLine.size() && m.PageAtLine[nextLine] == m.Pages &&
+        lineOf(recordedLineStart) == lineNumber) {
+        loadAt(recordedLineStart);
+        beginRefit();
+    }
+    return true;
+}
+
+// Measures the recorded line start's line again, with its element's widths (own indents not applied).
+void LineWrapper::beginRefit()
+{
+    if (ElementTable::isElement(currentElement))
+        takeElementWidths(currentElement);
+    capitals = measuresInCapitals(currentElement);
+    refitting = true;
+    measuring = true;
+    breakPosition = 0;
+    lineWidth = 0;
+}
+
+bool LineWrapper::pageStartCheck()
+{
+    pageJustStarted = false;
+    // A line number the sentence mark wrote ahead in this pass says nothing of the previous layout.
+    const bool previousLine = p != sentenceLineWrittenAt && record->linenum == lineNumber;
+    if (p >= stopPosition && !refitting && record->ID == m.PageStartID.value(m.Pages) && previousLine) {
+        if (pageStartMatched) {
+            unchangedFromLine = smartBreakTaken && lineNumber < smartBreakLine ? smartBreakLine : lineNumber;
+            if (smartBreakTaken && lineNumber != smartBreakLine)
+                m.updateWrapPos = p;
+            stoppedEarly = true;
+            return false;
+        }
+        unchangedFromLine = lineNumber;
+        pageStartMatched = true;
+        return true;
+    }
+    record->ID = CanvasFieldGlobals::generateID();
+    setOrAppend(m.PageStartID, m.Pages, record->ID);
+    return true;
+}
+
+void LineWrapper::updateSentenceMark()
+{
+    if (!m.ScriptFormat ||
+        !(currentElement == ElementTable::General || currentElement == ElementTable::Action ||
+          currentElement == ElementTable::Dialogue)) {
+        return;
+    }
+    if (code == fullStopCode) {
+        sentenceMark = p;
+        periodMark = p;
+    } else if (periodMark >= 1 && code != spaceCode) {
+        sentenceMark = p;
+        periodMark = 0;
+    } else if (periodMark >= 1 && code == spaceCode && nextCode != spaceCode) {
+        sentenceMark = p + 1;
+        periodMark = 0;
+    }
+}
+
+void LineWrapper::measure()
+{
+    if (inBreakSet(code) && !((nextCode == '"' || nextCode == '\'') && inQuoteSet(code)))
+        breakPosition = p;
+    if (m.ScriptFormat && (p == 1 || code == returnCode))
+        capitals = measuresInCapitals(record->element);
+    if (lineWidth == 0)
+        lineWidth = width(p, *record);
+    nextWidth = p == length ? 0 : width(p + 1, *nextRecord);
+
+    if (code == returnCode) {
+        paragraphBreak();
+        return;
+    }
+    // No line ends after the last character (it would open an empty phantom line) or inside a
+    // surrogate pair.
+    const bool lineEnds = m.Multiline && p < length && lineWidth + nextWidth > availableWidth &&
+                          nextCode != spaceCode && nextCode != returnCode && !QChar::isLowSurrogate(nextCode);
+    if (lineEnds) {
+        lineEndByWidth();
+        return;
+    }
+    lineWidth += nextWidth;
+    record->linenum = lineNumber;
+    record->element = currentElement;
+    record->alignment = currentAlignment;
+    record->lineStart = lineStartPending;
+    lineStartPending = false;
+}
+
+void LineWrapper::markSentenceLine()
+{
+    if (sentenceMark == p + 1 && p + 1 <= m.propsBound()) {
+        m.props[p + 1].linenum = lineNumber;
+        sentenceLineWrittenAt = p + 1;
+    }
+}
+
+void LineWrapper::paragraphBreak()
+{
+    refitting = false;
+    record->lineStart = p == 1 || codeAt(p - 1) == returnCode;
+    record->linenum = lineNumber;
+    currentElement = record->element;
+    currentAlignment = record->alignment;
+    lineWidth = 0;
+    breakPosition = 0;
+    ++lineNumber;
+    markSentenceLine();
+    recordLine(lineNumber, p + 1);
+    lineHeight = lineHeightOf(record->linespacing);
+    y += lineHeight + baseLineHeight * record->spacebefore;
+    lineStartPending = true;
+    if (p < length && nextRecord->lineStart && p >= stopPosition && !record->forceBreak)
+        measuring = false;
+    else if (p < length)
+        nextRecord->lineStart = true;
+    record->forceBreak = false;
+    if (m.ScriptFormat) {
+        updateAnchors(p, record->element);
+        paragraphBreakAt = p;
+    }
+    newParagraphWidths(*record);
+}
+
+void LineWrapper::lineEndByWidth()
+{
+    record->linenum = lineNumber;
+    record->lineStart = false;
+    record->element = currentElement;
+    record->alignment = currentAlignment;
+    ++lineNumber;
+    markSentenceLine();
+    if (breakPosition != 0) {
+        recordLine(lineNumber, breakPosition + 1);
+        p = breakPosition;
+    } else {
+        recordLine(lineNumber, p + 1);
+        if (p < length && nextRecord->lineStart && p >= stopPosition && !refitting && !record->forceBreak)
+            measuring = false;
+        else if (p < length)
+            nextRecord->lineStart = true;
+    }
+    lineWidth = 0;
+    breakPosition = 0;
+    y += lineHeight;
+    lineStartPending = true;
+    if (m.ScriptFormat && currentElement == ElementTable::Parenthetical)
+        availableWidth = elementWidth[ElementTable::Parenthetical] - m.bracketWidth;
+}
+
+void LineWrapper::follow()
+{
+    record->linenum = lineNumber;
+    if (record->isLineBreak) {
+        currentElement = record->element;
+        currentAlignment = record->alignment;
+        lineHeight = lineHeightOf(record->linespacing);
+        y += lineHeight + baseLineHeight * record->spacebefore;
+        // Kept current here too, so that measuring resumed later in this paragraph uses its capitals.
+        capitals = measuresInCapitals(currentElement);
+        if (m.ScriptFormat) {
+            updateAnchors(p, record->element);
+            paragraphBreakAt = p;
+        }
+        if (record->forceBreak) {
+            record->forceBreak = false;
+            measuring = true;
+            newParagraphWidths(*record);
+        }
+    } else if (!(m.ScriptFormat && p < length && record->forceBreak && secondForcedRelease())) {
+        record->element = currentElement;
+        record->alignment = currentAlignment;
+    }
+    endFollowedLine();
+}
+
+bool LineWrapper::secondForcedRelease()
+{
+    if (secondReleaseDone || lineOf(recordedLineStart) != lineNumber || recordedLineStart + 1 > length)
+        return false;
+    secondReleaseDone = true;
+    record->forceBreak = false;
+    nextRecord->lineStart = false;
+    nextRecord->ID.clear();
+    const int q = recordedLineStart;
+    currentElement = m.props[q].element;
+    currentAlignment = m.props[q].alignment;
+    beginRefit();
+    loadAt(q);
+    p = q - 1;
+    return true;
+}
+
+void LineWrapper::endFollowedLine()
+{
+    const bool lineEnds = (p < length && nextRecord->lineStart) || (p == length && record->isLineBreak);
+    if (!lineEnds)
+        return;
+    if (!record->isLineBreak)
+        y += lineHeight;
+    ++lineNumber;
+    markSentenceLine();
+    recordLine(lineNumber, p + 1);
+    lineWidth = 0;
+    breakPosition = 0;
+    lineStartPending = true;
+}
+
+void LineWrapper::pageFitTest()
+{
+    if (pageBottom >= y)
+        return;
+    if (m.ScriptFormat && m.SmartBreaks)
+        smartBreak();
+    pageBreak();
+}
+
+// Restarts only ever move forward of the last smart restart: a restart behind it would lay the same
+// block out again and again, page after page.
+void LineWrapper::smartBreak()
+{
+    const int b = paragraphBreakAt;
+    const int a = anchor;
+    const int s = sentenceMark;
+    const int d = lastSmartBreak;
+    smartBreakLine = lineNumber;
+    int restart = 0;
+    if (s - 1 > 0 && (a == 0 || a < s) && lineOf(b) + 1 < lineOf(s) && s - 1 > d) {
+        restart = s - 1;
+        lineNumber = lineOf(restart) + 1;
+        const int sCode = codeAt(s);
+        setOrAppend(m.nLines, lineNumber, sCode == fullStopCode || sCode == spaceCode ? s + 1 : s);
+        smartBreakLine = lineNumber;
+    } else if (a >= 1 && a > d) {
+        restart = a;
+        lineNumber = lineOf(a) + 1;
+    } else if (b >= 1 && (a == 0 || (a > 0 && a < s)) && b > d) {
+        restart = b;
+        lineNumber = lineOf(b) + 1;
+    } else {
+        smartBreakTaken = false;
+        return;
+    }
+    smartBreakTaken = true;
+    restartAt(restart);
+}
+
+void LineWrapper::restartAt(int restart)
+{
+    lastSmartBreak = restart;
+    const int h = m.getLastBreak(restart);
+    const charProps& head = m.props[h];
+    currentElement = head.element;
+    currentAlignment = head.alignment;
+    lineHeight = lineHeightOf(head.linespacing);
+    m.props[restart].forceBreak = true;
+    if (ElementTable::isElement(currentElement))
+        takeElementWidths(currentElement);
+    if (head.LM != noIndent || head.RM != noIndent) {
+        if (head.LM != noIndent)
+            leftIndent = inchesToPixels(head.LM);
+        if (head.RM != noIndent)
+            rightIndent = inchesToPixels(head.RM);
+        availableWidth = baseWidth - leftIndent - rightIndent;
+    }
+    measuring = true;
+    p = restart;
+    // The pass goes on with a new line in the restarted paragraph.
+    lineWidth = 0;
+    breakPosition = 0;
+    lineStartPending = true;
+    paragraphBreakAt = h;
+    capitals = measuresInCapitals(currentElement);
+}
+
+void LineWrapper::pageBreak()
+{
+    ++m.Pages;
+    y = pageTop + baseLineHeight;
+    setOrAppend(m.PageAtLine, lineNumber, m.Pages);
+    if (m.PageStartID.size() - 1 < m.Pages)
+        m.PageStartID.append(QStringLiteral("0"));
+    pageJustStarted = true;
+}
+
+void LineWrapper::updateAnchors(int breakAt, int element)
+{
+    const int b = paragraphBreakAt;
+    switch (element) {
+    case ElementTable::SceneHeading:
+    case ElementTable::Shot:
+        headingBreak = breakAt;
+        anchor = 0;
+        break;
+    case ElementTable::Character:
+        cueBreak = breakAt;
+        anchor = 0;
+        break;
+    case ElementTable::Action:
+        anchor = headingBreak == b && breakAt < headingBreak + headingKeepLength ? headingBreak : 0;
+        break;
+    case ElementTable::Parenthetical:
+        cueParenthetical = cueBreak == b;
+        anchor = cueBreak == b ? cueBreak : 0;
+        break;
+    case ElementTable::Dialogue:
+        if (cueBreak == b)
+            anchor = cueBreak;
+        else if (b >= 1 && b <= m.propsBound() && m.props[b].element == ElementTable::Parenthetical &&
+                 cueParenthetical)
+            anchor = cueBreak;
+        else
+            anchor = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void LineWrapper::newParagraphWidths(const charProps& breakRecord)
+{
+    if (m.ScriptFormat) {
+        if (ElementTable::isElement(breakRecord.element))
+            takeElementWidths(breakRecord.element);
+    } else {
+        leftIndent = defaultLeft;
+        rightIndent = defaultRight;
+        availableWidth = baseWidth - defaultLeft - defaultRight;
+    }
+    if (breakRecord.LM != noIndent || breakRecord.RM != noIndent)
+        takeOwnIndents(breakRecord);
+    else if (!m.ScriptFormat && !m.PrintWrap)
+        availableWidth = savedWidth;
+}
+
+// ---- finishing ----
+
+void LineWrapper::finishTables()
+{
+    int bound = static_cast<int>(m.nLines.size()) - 1;
+    if (pageStartMatched && stoppedEarly && bound >= lineNumber + 1) {
+        const int shift = editKind == QLatin1String("add") ? insertedLength - removed : -removed;
+        int previousPage = m.PageAtLine.value(lineNumber);
+        for (int j = lineNumber + 1; j <= bound; ++j) {
+            if (unchangedFromLine < j)
+                m.nLines[j] += shift;
+            if (j < m.PageAtLine.size()) {
+                if (m.PageAtLine[j] < previousPage)
+                    m.PageAtLine[j] = previousPage;
+                previousPage = m.PageAtLine[j];
+            }
+        }
+        m.Pages = static_cast<int>(m.PageStartID.size()) - 1;
+        lineNumber = bound;
+    }
+    bound = static_cast<int>(m.nLines.size()) - 1;
+    if (bound < lineNumber + 1) {
+        m.nLines.append(length + 1);
+    } else {
+        m.nLines[lineNumber + 1] = length + 1;
+        m.nLines.resize(lineNumber + 2);
+    }
+    const int linesNow = static_cast<int>(m.nLines.size()) - 2;
+    if (m.PageAtLine.size() - 1 > linesNow)
+        m.PageAtLine.resize(linesNow + 1);
+    if (m.Pages < m.PageStartID.size() - 1)
+        m.PageStartID.resize(m.Pages + 1);
+    m.lines = linesNow;
+    if (!pageStartMatched) {
+        if (m.PrintWrap) {
+            m.blanklines = std::max(
+                static_cast<int>(std::floor(static_cast<double>(pageBottom - y) / baseLineHeight)), 0);
+            m.linesPerPage =
+                static_cast<int>(std::floor(static_cast<double>(pageBottom - pageTop) / baseLineHeight));
+        } else {
+            m.blanklines = 0;
+        }
+    }
+    rebuildSceneNumbers();
+}
+
+void LineWrapper::rebuildSceneNumbers()
+{
+    m.sceneNumbers = {0};
+    if (!m.ScriptFormat || !(m.sceneNumberLeft || m.sceneNumberRight))
+        return;
+    const int bound = static_cast<int>(m.nLines.size()) - 1;
+    const int count = m.FullContentMode ? bound - 2 : bound - 1;
+    int last = 0;
+    int lastReturn = 0;
+    int scanned = 1;
+    for (int j = 1; j <= count; ++j) {
+        for (; scanned <= m.nLines[j] - 1; ++scanned) {
+            if (codeAt(scanned) == returnCode)
+                lastReturn = scanned;
+        }
+        const int h = lastReturn < 1 ? 1 : lastReturn;
+        if (h <= m.propsBound() && m.props[h].element == ElementTable::SceneHeading &&
+            (last < h || (j == 2 && codeAt(1) == returnCode))) {
+            m.sceneNumbers.append(h);
+            last = h;
+        }
+    }
+}
+
+// ---- helpers ----
+
+void LineWrapper::recordLine(int line, int start)
+{
+    setOrAppend(m.nLines, line, start);
+    setOrAppend(m.PageAtLine, line, m.Pages);
+}
+
+int LineWrapper::codeAt(int position) const
+{
+    return m.charAt(position).unicode();
+}
+
+int LineWrapper::width(int position, const charProps& r)
+{
+    const QChar c = m.charAt(position);
+    if (c.isLowSurrogate())
+        return 0;
+    const int style = r.bold && r.italic && r.underline ? 3 : r.bold ? 1 : r.italic ? 2 : 0;
+    if (c.isHighSurrogate())
+        return m.wideWidth(m.mText.mid(position - 1, 2), style);
+    const QChar shown = capitals ? c.toUpper() : c;
+    const int tableCode = shown.unicode();
+    const QList<int>* tables[] = {&m.WrapregWidths, &m.WrapboldWidths, &m.WrapitalicWidths, &m.WrapbiuWidths};
+    const QList<int>& table = *tables[style];
+    if (tableCode < table.size())
+        return table[tableCode];
+    if (tableCode < m.WrapregWidths.size())
+        return m.WrapregWidths[tableCode];
+    return m.wideWidth(QString(shown), style);
+}
+
+int LineWrapper::lineHeightOf(float spacing) const
+{
+    if (spacing == 0)
+        return baseLineHeight;
+    if (spacing == 1.0F)
+        return NumberText::toInt32(baseLineHeight * 1.5);
+    return 2 * baseLineHeight;
+}
+
+int LineWrapper::lineOf(int position) const
+{
+    return position >= 1 && position <= m.propsBound() ? m.props[position].linenum : 0;
+}
+
+bool LineWrapper::measuresInCapitals(int element) const
+{
+    return m.ScriptFormat && (element == ElementTable::SceneHeading || element == ElementTable::Character ||
+                              element == ElementTable::Transition || element == ElementTable::Shot);
+}

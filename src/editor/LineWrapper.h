@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class CanvasFieldModel;
+struct charProps;
+
+// One pass of the field's line breaker and paginator: fits the characters into lines with the wrap width
+// tables, lays the lines onto pages (keeping scene headings and speeches together when smart breaks are
+// on), gives page starts their identities and, on the typing path, stops once the old layout holds again.
+// Works on the field's tables and records in place; keeps nothing between passes.
+class LineWrapper
+{
+public:
+    LineWrapper(CanvasFieldModel& field, const QString& editKind, const QString& inserted, int editPosition);
+
+    // Answers whether the pass stopped early, the old layout holding again.
+    bool run();
+
+private:
+    // set-up
+    void startTables();
+    void startParagraph();
+    void computeWidths();
+    void takeElementWidths(int element);
+    void takeOwnIndents(const charProps& breakRecord);
+
+    // the per-character pass
+    bool layOutPosition();
+    void loadAt(int p);
+    bool firstForcedRelease();
+    void beginRefit();
+    bool pageStartCheck();
+    void updateSentenceMark();
+    void measure();
+    void paragraphBreak();
+    void markSentenceLine();
+    void lineEndByWidth();
+    void follow();
+    bool secondForcedRelease();
+    void endFollowedLine();
+    void pageFitTest();
+    void smartBreak();
+    void restartAt(int restart);
+    void pageBreak();
+    void updateAnchors(int breakPosition, int element);
+    void newParagraphWidths(const charProps& breakRecord);
+
+    // finishing
+    void finishTables();
+    void rebuildSceneNumbers();
+
+    void recordLine(int line, int start);
+    int width(int position, const charProps& record);
+    int codeAt(int position) const;
+    int lineHeightOf(float spacing) const;
+    int lineOf(int position) const;
+    bool measuresInCapitals(int element) const;
+
+    CanvasFieldModel& m;
+    const QString editKind;
+    const int insertedLength;
+    const int editPosition;
+
+    int length = 0;
+    int removed = 0;
+    int baseLineHeight = 1;
+    int pageTop = 0;
+    int pageBottom = 0;
+    int y = 0;
+    int startLine = 1;
+    int startPosition = 1;
+    int lineNumber = 1;
+    int lineHeight = 0;
+    int currentElement = 0;
+    int currentAlignment = 0;
+    int stopPosition = 0;
+    int availableWidth = 0;
+    int savedWidth = 0;
+    int baseWidth = 0;
+    int defaultLeft = 0;
+    int defaultRight = 0;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    std::array<int, 8> elementWidth{};
+    std::array<int, 8> elementLeft{};
+    std::array<int, 8> elementRight{};
+
+    int p = 1;
+    int code = 0;
+    charProps* record = nullptr;
+    int nextCode = 0;
+    charProps* nextRecord = nullptr;
+    int lineWidth = 0;
+    int nextWidth = 0;
+    int breakPosition = 0;
+    bool lineStartPending = true;
+    bool measuring = true;
+    bool capitals = false;
+    bool refitting = false;
+    int recordedLineStart = 1;
+    int paragraphBreakAt = 1;
+
+    int headingBreak = 0;
+    int cueBreak = 0;
+    int anchor = 0;
+    bool cueParenthetical = false;
+    int sentenceMark = 0;
+    int periodMark = 0;
+    int lastSmartBreak = 0;
+    int smartBreakLine = 0;
+    bool smartBreakTaken = false;
+    bool pageJustStarted = false;
+    bool pageStartMatched = false;
+    int unchangedFromLine = 0;
+    bool secondReleaseDone = false;
+    bool stoppedEarly = false;
+    int sentenceLineWrittenAt = 0;
+};

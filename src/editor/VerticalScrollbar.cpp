@@ -1,0 +1,52 @@
+#include "editor/VerticalScrollbar.h"
+
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/FieldScrollBarFocus.h"
+
+#include <QMouseEvent>
+
+VerticalScrollbar::VerticalScrollbar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
+{
+    connect(this, &QScrollBar::valueChanged, this, &VerticalScrollbar::Event_ValueChanged);
+}
+
+void VerticalScrollbar::Event_ValueChanged()
+{
+    CanvasField* field = myCanvas.data();
+    if (!field)
+        return;
+    // A click in the track moves by one screen of lines in page layout, whatever the page step is.
+    if (field->PrintWrap) {
+        if (value() == lastScrollValue + pageStep())
+            setValue(lastScrollValue + field->linesperscreen);
+        else if (value() == lastScrollValue - pageStep())
+            setValue(lastScrollValue - field->linesperscreen);
+    }
+    field->validScroll(value());
+    field->renderText(true);
+    field->setYPos();
+    const bool caretOnScreen =
+        field->firstline <= field->currentline && field->currentline <= field->lastline;
+    if (!field->TextSelected && caretOnScreen) {
+        field->NoSelChange = true;
+        field->setCaret();
+        if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::ACField)
+            CanvasFieldGlobals::ACField->rePosAC();
+    }
+    field->SetPic();
+    lastScrollValue = value();
+    Q_EMIT ValueChanged();
+}
+
+bool VerticalScrollbar::Event_MouseDown(int, int)
+{
+    focusFieldForScrollBar(myCanvas.data());
+    return false;
+}
+
+void VerticalScrollbar::mousePressEvent(QMouseEvent* event)
+{
+    if (!Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y()))
+        QScrollBar::mousePressEvent(event);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/charProps.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class Picture;
+
+// The cache record of one drawn line: its picture and the state it was drawn from, so that the next
+// render can reuse the picture when nothing that shows has changed.
+class lineProps
+{
+public:
+    lineProps() = default;
+    // Copies the display fields of the given records; the copies never share anything with the field's.
+    lineProps(const QString& text, std::shared_ptr<Picture> linePic, const QList<charProps>& props,
+              const QString& XOffset, int lsValue, int sbValue, const QString& LM, const QString& RM, bool AC,
+              int Y, bool emptyStep);
+
+    QString text;
+    std::shared_ptr<Picture> linePic;
+    QList<charProps> props;
+    QString XOffset;
+    int lsValue = 0;
+    int sbValue = 0;
+    QString LM;
+    QString RM;
+    bool AC = false;
+    int Y = 0;
+    bool emptyStep = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "editor/FieldTimer.h"
+
+// Finishes, on the first free tick, the picture and wrap work a keystroke left undone.
+class typingTimer : public FieldTimer
+{
+    Q_OBJECT
+
+public:
+    using FieldTimer::FieldTimer;
+
+    void Event_Action() override;
+};

@@ -1,0 +1,51 @@
+#include "editor/CharPropsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+// The gap buffer behaves as the plain array it stands for, whatever the order of edits.
+TEST(CharPropsStore, matchesAPlainArrayUnderRandomEdits)
+{
+    std::mt19937 random(7);
+    CharPropsStore store;
+    QList<charProps> reference;
+    int next = 0;
+    const auto make = [&] {
+        charProps record;
+        record.stepNumber = ++next;
+        record.LM = QString::number(next);
+        return record;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const qsizetype size = reference.size();
+        const qsizetype at = size == 0 ? 0 : static_cast<qsizetype>(random() % (size + 1));
+        switch (random() % 4) {
+        case 0:
+        case 1: {
+            QList<charProps> records;
+            for (int k = 0, count = 1 + static_cast<int>(random() % 3); k < count; ++k)
+                records.append(make());
+            store.insert(at, records);
+            for (qsizetype k = 0; k < records.size(); ++k)
+                reference.insert(at + k, records[k]);
+            break;
+        }
+        case 2: {
+            const qsizetype count = std::min<qsizetype>(static_cast<qsizetype>(random() % 3), size - at);
+            store.remove(at, count);
+            reference.remove(at, count);
+            break;
+        }
+        default:
+            store.resize(at);
+            reference.resize(at);
+            break;
+        }
+        ASSERT_EQ(store.size(), reference.size());
+    }
+    for (qsizetype i = 0; i < reference.size(); ++i) {
+        ASSERT_EQ(store[i].stepNumber, reference[i].stepNumber);
+        ASSERT_EQ(store[i].LM, reference[i].LM);
+    }
+}

@@ -1,0 +1,182 @@
+#include "EditorTestSupport.h"
+
+#include "editor/ElementTable.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace EditorTestSupport;
+
+namespace {
+
+QString breaksOf(const CanvasFieldModel& field)
+{
+    QString pattern;
+    for (int i = 1; i <= field.propsBound(); ++i)
+        pattern += field.props[i].isLineBreak ? QLatin1Char('1') : QLatin1Char('0');
+    return pattern;
+}
+
+// One edit: the text before, how the caller changes text and caret, and what the records show after.
+struct EditCase
+{
+    const char* name;
+    bool script;
+    QString before;
+    std::function<void(CanvasFieldModel&)> prepare; // paragraph formats, selection, modes
+    std::function<void(CanvasFieldModel&)> edit;    // writes Text and SelStart, calls buildCharProps
+    QString breaks;                                 // isLineBreak of every record after the edit
+    int checked;                                    // a record whose paragraph fields are checked
+    int element;
+    int spaceBefore;
+    float lineSpacing;
+    QString lm;
+};
+
+void insertAt(CanvasFieldModel& f, int position, const QString& typed)
+{
+    QString text = f.Text();
+    text.replace(position - 1, f.TextSelected ? f.SelLength : 0, typed);
+    f.setTextValue(text);
+    f.SelStart = position + static_cast<int>(typed.size());
+    f.buildCharProps(typed, QStringLiteral("add"));
+}
+
+void deleteAt(CanvasFieldModel& f, int position, int count)
+{
+    QString text = f.Text();
+    text.remove(position - 1, count);
+    f.setTextValue(text);
+    f.SelStart = position;
+    f.buildCharProps(QString(), QStringLiteral("delete"));
+}
+
+} // namespace
+
+TEST(CharProps, emptyFieldRecord)
+{
+    for (const bool script : {false, true}) {
+        SCOPED_TRACE(script);
+        const auto field = makeModel(script);
+        ASSERT_EQ(field->propsBound(), 1);
+        const charProps& r = field->props[1];
+        EXPECT_TRUE(r.isLineBreak);
+        EXPECT_EQ(r.linenum, 1);
+        EXPECT_EQ(r.stepNumber, 1);
+        EXPECT_EQ(r.LM, QStringLiteral("0.00"));
+        EXPECT_EQ(r.RM, QStringLiteral("0.00"));
+        EXPECT_EQ(r.element, script ? ElementTable::SceneHeading : ElementTable::General);
+    }
+}
+
+TEST(CharProps, buildCharPropsKeepsRecordsParallel)
+{
+    const auto none = [](CanvasFieldModel&) {};
+    const auto indentedFirstParagraph = [](CanvasFieldModel& f) {
+        f.props[1].alignment = 2;
+        f.props[1].LM = QStringLiteral("1.00");
+    };
+    const auto actionParagraphs = [](CanvasFieldModel& f) {
+        setParagraph(f, 1, ElementTable::Action);
+        if (f.propsBound() >= 3 && f.Text().at(2) == QChar(13))
+            setParagraph(f, 3, ElementTable::Character);
+    };
+    const auto selectAll = [](CanvasFieldModel& f) {
+        f.TextSelected = true;
+        f.SelStart = 1;
+        f.SelLength = f.textLength();
+    };
+    const EditCase cases[] = {
+        {"first character replaces the empty record", false, "", none,
+         [](CanvasFieldModel& f) { insertAt(f, 1, "x"); }, "1", 1, 0, 0, 0, "0.00"},
+        {"Return in an ordinary paragraph takes its format without spacing", false, "abcd",
+         indentedFirstParagraph, [](CanvasFieldModel& f) { insertAt(f, 3, "\r"); }, "10100", 3, 0, 0, 0,
+         "1.00"},
+        {"Return inside a script paragraph takes the element's spacing", true, "abcd", actionParagraphs,
+         [](CanvasFieldModel& f) { insertAt(f, 3, "\r"); }, "10100", 3, ElementTable::Action, 1, 1, "0.00"},
+        {"Return at a script paragraph's end takes the next paragraph's format", true, "ab\rcd",
+         actionParagraphs, [](CanvasFieldModel& f) { insertAt(f, 3, "\r"); }, "101100", 3,
+         ElementTable::Character, 1, 1, "0.00"},
+        {"a letter typed in front of the text becomes the paragraph holder", false, "bc", none,
+         [](CanvasFieldModel& f) { insertAt(f, 1, "a"); }, "100", 1, 0, 0, 0, "0.00"},
+        {"typing over the whole text cuts to one record", false, "abc", selectAll,
+         [](CanvasFieldModel& f) { insertAt(f, 1, "x"); }, "1", 1, 0, 0, 0, "0.00"},
+        {"deleting the whole text keeps one record", true, "abc", selectAll,
+         [](CanvasFieldModel& f) { deleteAt(f, 1, 3); }, "1", 1, ElementTable::SceneHeading, 1, 1, "0.00"},
+        {"deleting the only character leaves a fresh record", false, "a", none,
+         [](CanvasFieldModel& f) { deleteAt(f, 1, 1); }, "1", 1, 0, 0, 0, "0.00"},
+        {"overtype replaces the record at the caret", false, "abc",
+         [](CanvasFieldModel& f) { f.OverType = true; },
+         [](CanvasFieldModel& f) {
+             f.setTextValue(QStringLiteral("axc"));
+             f.SelStart = 3;
+             f.buildCharProps(QStringLiteral("x"), QStringLiteral("add"));
+         },
+         "100", 1, 0, 0, 0, "0.00"},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto field = makeModel(c.script);
+        load(*field, c.before);
+        field->SelStart = 1;
+        c.prepare(*field);
+        c.edit(*field);
+        EXPECT_EQ(breaksOf(*field), c.breaks);
+        EXPECT_EQ(field->propsBound(), std::max<int>(field->textLength(), 1));
+        const charProps& r = field->props[c.checked];
+        EXPECT_EQ(r.element, c.element);
+        EXPECT_EQ(r.spacebefore, c.spaceBefore);
+        EXPECT_EQ(r.linespacing, c.lineSpacing);
+        EXPECT_EQ(r.LM, c.lm);
+    }
+}
+
+TEST(CharProps, typingStyleAndSideEffects)
+{
+    const auto field = makeModel(false);
+    field->SelBold = true;
+    insertAt(*field, 1, QStringLiteral("abc"));
+    // With a typing style the first record still holds the paragraph, in the typing style.
+    EXPECT_EQ(breaksOf(*field), QStringLiteral("100"));
+    EXPECT_TRUE(field->props[1].bold);
+    EXPECT_TRUE(field->props[1].hasStyle);
+    EXPECT_TRUE(field->props[3].bold);
+
+    insertAt(*field, 4, QStringLiteral("\r"));
+    EXPECT_TRUE(field->linebreak);
+    EXPECT_FALSE(field->props[4].bold) << "a paragraph break takes the plain style";
+
+    field->TextSelected = true;
+    field->SelStart = 1;
+    field->SelLength = field->textLength();
+    deleteAt(*field, 1, field->textLength());
+    EXPECT_TRUE(field->saveAllSteps);
+}
+
+TEST(CharProps, scriptDeleteOfFirstCharacterKeepsFollowingElement)
+{
+    const auto field = makeModel(true);
+    load(*field, QStringLiteral("a\rbc"));
+    setParagraph(*field, 1, ElementTable::Action);
+    setParagraph(*field, 2, ElementTable::Dialogue);
+    field->props[1].alignment = 1;
+    deleteAt(*field, 1, 1);
+    EXPECT_EQ(field->props[1].element, ElementTable::Dialogue);
+    EXPECT_EQ(field->props[1].alignment, 1);
+    EXPECT_TRUE(field->ForcesetStyle);
+}
+
+TEST(CharProps, fullScriptEditsRecordTheirStep)
+{
+    const auto field = makeModel(true);
+    load(*field, QStringLiteral("abcd"));
+    field->FullContentMode = true;
+    for (int i = 1; i <= 4; ++i)
+        field->props[i].stepNumber = i <= 2 ? 3 : 4;
+    field->TextSelected = true;
+    field->SelStart = 2;
+    field->SelLength = 2;
+    deleteAt(*field, 2, 2);
+    EXPECT_EQ(field->stepsEdited.Keys(), (QStringList{QStringLiteral("3"), QStringLiteral("4")}));
+}

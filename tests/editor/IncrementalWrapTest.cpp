@@ -1,0 +1,158 @@
+#include "EditorTestSupport.h"
+
+#include "editor/ElementTable.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace EditorTestSupport;
+
+namespace {
+
+constexpr int seed = 20261217;
+
+// A multi-page script on US Letter with one-inch margins: headings, actions and speeches.
+std::unique_ptr<CanvasFieldModel> script(bool smart, std::mt19937& random)
+{
+    auto field = makeModel(true, 7, 12);
+    field->PrintWrap = true;
+    field->LeftMargin = field->RightMargin = field->TopMargin = field->BottomMargin = 72;
+    field->SmartBreaks = smart;
+    const int cycle[] = {ElementTable::SceneHeading,  ElementTable::Action,   ElementTable::Character,
+                         ElementTable::Parenthetical, ElementTable::Dialogue, ElementTable::Action,
+                         ElementTable::Character,     ElementTable::Dialogue, ElementTable::Transition};
+    const QStringList words{"the",  "door", "opens.", "She",   "waits", "a",    "long",  "moment", "and",
+                            "then", "Mr.",  "Smith",  "walks", "in;",   "rain", "falls", "-",      "hard."};
+    QStringList paragraphs;
+    QList<int> elements;
+    for (int k = 0; k < 160; ++k) {
+        const int element = cycle[k % std::size(cycle)];
+        const int count = element == ElementTable::Action || element == ElementTable::Dialogue ? 25 : 3;
+        QStringList chosen;
+        for (int w = 0; w < count; ++w)
+            chosen << words[random() % words.size()];
+        paragraphs << chosen.join(QLatin1Char(' '));
+        elements << element;
+    }
+    load(*field, paragraphs.join(QChar(13)));
+    int breakAt = 1;
+    for (const int element : elements) {
+        setParagraph(*field, breakAt, element, field->getSpaceBefore(element),
+                     static_cast<float>(field->getLineSpacing(element)));
+        breakAt = static_cast<int>(field->Text().indexOf(QChar(13), breakAt)) + 1;
+    }
+    fullWrap(*field);
+    return field;
+}
+
+void edit(CanvasFieldModel& field, std::mt19937& random)
+{
+    const int length = field.textLength();
+    const int at = 1 + static_cast<int>(random() % (length + 1));
+    field.TextSelected = false;
+    field.SelLength = 0;
+    field.SelStart = at;
+    field.currentline = field.getLine(at);
+    QString text = field.Text();
+    const int kind = static_cast<int>(random() % 4);
+    if (kind == 2 && at > 1) {
+        field.SelStart = at - 1;
+        text.remove(at - 2, 1);
+        field.setTextValue(text);
+        field.buildCharProps(QString(), QStringLiteral("delete"));
+        field.wrapText(QStringLiteral("backspace"), QString(), false, 0);
+        return;
+    }
+    const QString inserted = kind == 1   ? QStringLiteral("\r")
+                             : kind == 3 ? QStringLiteral("pasted words. And more")
+                                         : QString(QChar(u"ab .x"[random() % 5]));
+    text.insert(at - 1, inserted);
+    field.setTextValue(text);
+    field.SelStart = at + static_cast<int>(inserted.size());
+    field.buildCharProps(inserted, QStringLiteral("add"));
+    field.wrapText(QStringLiteral("add"), inserted, false, 0);
+}
+
+// The same text and records laid out from scratch.
+std::unique_ptr<CanvasFieldModel> freshLayoutOf(const CanvasFieldModel& field)
+{
+    auto fresh = makeModel(true, 7, 12);
+    fresh->PrintWrap = true;
+    fresh->LeftMargin = fresh->RightMargin = fresh->TopMargin = fresh->BottomMargin = 72;
+    fresh->SmartBreaks = field.SmartBreaks;
+    fresh->setTextValue(field.Text());
+    fresh->props = field.props;
+    fullWrap(*fresh);
+    return fresh;
+}
+
+void expectLayoutInvariants(const CanvasFieldModel& field)
+{
+    ASSERT_EQ(field.nLines.size(), field.lines + 2);
+    ASSERT_EQ(field.nLines.last(), field.textLength() + 1);
+    ASSERT_EQ(field.PageAtLine.size(), field.lines + 1);
+    for (int k = 1; k <= field.lines; ++k) {
+        ASSERT_LE(field.nLines[k], field.nLines[k + 1]) << "line " << k;
+        ASSERT_GE(field.PageAtLine[k], k > 1 ? field.PageAtLine[k - 1] : 1);
+        ASSERT_LE(field.PageAtLine[k], field.Pages);
+        for (int p = field.nLines[k]; p < field.nLines[k + 1]; ++p)
+            ASSERT_EQ(field.props[p].linenum, k) << "position " << p;
+    }
+}
+
+} // namespace
+
+TEST(IncrementalWrap, equalsAFullWrapAfterRandomEdits)
+{
+    std::mt19937 random(seed);
+    const auto field = script(false, random);
+    ASSERT_GT(field->Pages, 5);
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE(step);
+        edit(*field, random);
+        while (field->updateWrapPos > 0)
+            field->updateWrap();
+        const auto fresh = freshLayoutOf(*field);
+        ASSERT_EQ(field->nLines, fresh->nLines);
+        ASSERT_EQ(field->PageAtLine, fresh->PageAtLine);
+        ASSERT_EQ(field->Pages, fresh->Pages);
+        for (int p = 1; p <= field->textLength(); ++p)
+            ASSERT_EQ(field->props[p].linenum, fresh->props[p].linenum) << "position " << p;
+    }
+    EXPECT_EQ(field->wrapFallbacks, 0);
+}
+
+TEST(IncrementalWrap, smartBreaksKeepTheLayoutSound)
+{
+    std::mt19937 random(seed + 1);
+    const auto field = script(true, random);
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE(step);
+        edit(*field, random);
+        while (field->updateWrapPos > 0)
+            field->updateWrap();
+        expectLayoutInvariants(*field);
+    }
+    EXPECT_EQ(field->wrapFallbacks, 0);
+}
+
+TEST(IncrementalWrap, typingStopsEarlyAndShiftsTheTail)
+{
+    std::mt19937 random(seed + 2);
+    const auto field = script(false, random);
+    const QList<int> before = field->nLines;
+    const int pages = field->Pages;
+    const int at = field->nLines[20] + 1;
+    field->SelStart = at;
+    field->currentline = field->getLine(at);
+    QString text = field->Text();
+    text.insert(at - 1, QLatin1Char('x'));
+    field->setTextValue(text);
+    field->SelStart = at + 1;
+    field->buildCharProps(QStringLiteral("x"), QStringLiteral("add"));
+    field->wrapText(QStringLiteral("add"), QStringLiteral("x"), false, 0);
+    EXPECT_EQ(field->Pages, pages);
+    EXPECT_EQ(field->nLines.last(), before.last() + 1);
+    EXPECT_EQ(field->nLines[field->lines], before[field->lines] + 1);
+}

@@ -1,0 +1,165 @@
+#include "EditorTestSupport.h"
+
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ElementTable.h"
+
+#include <gtest/gtest.h>
+
+using namespace EditorTestSupport;
+
+namespace {
+
+// "Ab\rcd": the first paragraph Action with one blank line before, "b" bold, the second paragraph a
+// Character cue; every character black.
+std::unique_ptr<CanvasFieldModel> workedExample()
+{
+    auto field = makeModel(true);
+    load(*field, QStringLiteral("Ab\rcd"));
+    for (int i = 1; i <= 5; ++i) {
+        charProps& r = field->props[i];
+        r.bold = r.italic = r.underline = r.strikeout = r.hasStyle = false;
+        r.textcolor = 0;
+        r.alignment = 0;
+        r.spacebefore = 0;
+        r.linespacing = 0;
+        r.LM = r.RM = QStringLiteral("0.00");
+        r.element = i < 3 ? ElementTable::Action : ElementTable::Character;
+    }
+    field->props[1].spacebefore = 1;
+    field->props[3].spacebefore = 1;
+    field->props[2].bold = true;
+    field->props[2].hasStyle = true;
+    return field;
+}
+
+} // namespace
+
+TEST(StyleString, workedExampleByteForByte)
+{
+    const QString expected =
+        QStringLiteral("1|00000000000002100100.000.00\u00AC2|10000000000002010000.000.00\u00AC"
+                       "3|00000000000003100100.000.00\u00AC4|00000000000003000000.000.00\u00AC");
+    EXPECT_EQ(workedExample()->getStyle(), expected);
+}
+
+TEST(StyleString, roundTripRestoresStylesAndCarriers)
+{
+    const auto original = workedExample();
+    original->props[4].italic = true;
+    original->props[4].textcolor = 200 << 16 | 30 << 8 | 5;
+    original->props[4].hasStyle = true;
+    original->props[3].alignment = 2;
+    original->props[3].LM = QStringLiteral("1.50");
+    original->props[3].RM = QString(); // an empty indent survives as empty, not as "0.00"
+    original->props[3].linespacing = 2;
+    // The wrap copies each paragraph's element and alignment onto its characters, as after a load.
+    fullWrap(*original);
+    const QString style = original->getStyle();
+
+    const auto copy = makeModel(true);
+    load(*copy, original->Text());
+    copy->applyStyleString(style);
+    fullWrap(*copy);
+    EXPECT_EQ(copy->getStyle(), style);
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        const charProps& a = original->props[i];
+        const charProps& b = copy->props[i];
+        EXPECT_EQ(b.bold, a.bold);
+        EXPECT_EQ(b.italic, a.italic);
+        EXPECT_EQ(b.textcolor, a.textcolor);
+        EXPECT_EQ(b.hasStyle, a.hasStyle);
+    }
+    EXPECT_EQ(copy->props[3].alignment, 2);
+    EXPECT_EQ(copy->props[3].LM, QStringLiteral("1.50"));
+    EXPECT_EQ(copy->props[3].RM, QString());
+    EXPECT_EQ(copy->props[3].linespacing, 2.0F);
+}
+
+TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
+{
+    const auto field = workedExample();
+    field->props[1].spacebefore = 12;
+    field->props[1].LM = QStringLiteral("0");
+    field->props[1].RM = QStringLiteral("12.345");
+    const QString style = field->getStyle();
+    EXPECT_TRUE(style.startsWith(QStringLiteral("1|00000000000002100900   9.99\u00AC")));
+
+    const auto copy = makeModel(true);
+    load(*copy, field->Text());
+    copy->applyStyleString(style);
+    EXPECT_EQ(copy->props[1].LM, QStringLiteral("0"));
+    EXPECT_EQ(copy->props[1].spacebefore, 9);
+}
+
+TEST(StyleString, colourCodec)
+{
+    const ColorValue colour = 200 << 16 | 30 << 8 | 5;
+    EXPECT_EQ(CanvasFieldGlobals::getColorValue(colour), QStringLiteral("200030005"));
+    EXPECT_EQ(CanvasFieldGlobals::getColor(u"200030005"), colour);
+    EXPECT_EQ(CanvasFieldGlobals::getColorValue(0), QStringLiteral("000000000"));
+    EXPECT_EQ(CanvasFieldGlobals::getColor(u"999x99"), ColorValue(255 << 16 | 99 << 8));
+    EXPECT_TRUE(CanvasFieldGlobals::getBoolean(2));
+    EXPECT_FALSE(CanvasFieldGlobals::getBoolean(0));
+}
+
+TEST(StyleString, readerRules)
+{
+    struct ReadCase
+    {
+        const char* name;
+        QString style;
+        QString bold; // bold flag of every character of "abcdefgh" after the load
+    };
+    const ReadCase cases[] = {
+        {"break record with bold at 7 after plain text",
+         "1|00000000000000100000.000.00\u00AC7|10000000000000110000.000.00\u00AC", "00000010"},
+        {"characters after the last record take the running style", "1|10000000000000110000.000.00\u00AC",
+         "11111111"},
+        {"characters before a first record above 1 take the start style",
+         "3|10000000000000010000.000.00\u00AC", "00111111"},
+        {"empty pieces are skipped", "1|10000000000000110000.000.00\u00AC\u00AC\u00AC", "11111111"},
+        {"two records at one position: the later decides",
+         "4|10000000000000010000.000.00\u00AC4|00000000000000000000.000.00\u00AC", "00000000"},
+        {"a record without a bar is skipped", "garbage\u00AC2|1\u00AC", "01111111"},
+        {"a non-numeric position is skipped", "x2|1000\u00AC", "00000000"},
+        {"a short flag row reads as far as it goes", "1|1\u00AC", "11111111"},
+        {"a record beyond the text styles nothing",
+         "1|00000000000000100000.000.00\u00AC99|11111111111111111111.111.11\u00AC", "00000000"},
+        {"non-digits read as 0", "1|z\u00AC", "00000000"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto field = makeModel(false);
+        load(*field, QStringLiteral("abcdefgh"));
+        field->applyStyleString(c.style);
+        QString bold;
+        for (int i = 1; i <= 8; ++i)
+            bold += field->props[i].bold ? QLatin1Char('1') : QLatin1Char('0');
+        EXPECT_EQ(bold, c.bold);
+        EXPECT_EQ(field->propsBound(), 8);
+    }
+}
+
+TEST(StyleString, breakRecordAppliesParagraphOnlyToItsCharacter)
+{
+    const auto field = makeModel(true);
+    load(*field, QStringLiteral("ab\rcd"));
+    field->applyStyleString(QStringLiteral("3|00000000000025100211.250.50\u00AC"));
+    const charProps& head = field->props[3];
+    EXPECT_EQ(head.alignment, 2);
+    EXPECT_EQ(head.element, 5);
+    EXPECT_EQ(head.spacebefore, 2);
+    EXPECT_EQ(head.linespacing, 1.0F);
+    EXPECT_EQ(head.LM, QStringLiteral("1.25"));
+    EXPECT_EQ(head.RM, QStringLiteral("0.50"));
+    EXPECT_NE(field->props[4].LM, QStringLiteral("1.25"));
+}
+
+TEST(StyleString, emptyTextWritesNothing)
+{
+    const auto field = makeModel(false);
+    EXPECT_EQ(field->getStyle(), QString());
+    load(*field, QStringLiteral("x"));
+    EXPECT_EQ(field->getStyle().count(QChar(0xAC)), 1);
+}
