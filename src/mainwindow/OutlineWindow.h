@@ -1,9 +1,15 @@
 #pragma once
 
+#include "platform/FolderItem.h"
+
 #include <QMainWindow>
 
 class CanvasField;
+class HPSocket;
 class Listbox;
+class QStackedWidget;
+class QTimer;
+class StatusBarClass;
 
 // The main window: the hub that holds the open project in its lists and fields.
 class OutlineWindow : public QMainWindow
@@ -41,4 +47,39 @@ public:
     Listbox* CharacterList;
     Listbox* StepCharacterList;
     Listbox* LibraryList;
+
+    // Start-up, window bounds, deferred actions, the second-copy signal and shut-down.
+public:
+    void startUpThread();
+    // Posts a deferred action; a second post before it runs replaces the first.
+    void runGlitchTimer(const QString& action);
+    void OpenFile(const QString& saveInfo, const QString& tag);
+    void SaveData();
+    void KeyboardTimer_Action();
+    void Event_EnableMenuItems();
+    void StatusBar_MouseClick(const QString& label);
+
+    // The open project's file; nil for a project never saved.
+    FolderItem Document;
+    QStackedWidget* TabsPanel = nullptr;
+    QStackedWidget* ListPanel = nullptr;
+    StatusBarClass* StatusBar = nullptr;
+    HPSocket* HPSocket1 = nullptr;
+    bool IsolateFactor = false;
+    QString RefTitle;
+    // The deferred action posted last; kept after it ran.
+    QString lastGlitchAction() const { return mGlitchAction; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setUpShell();
+    void bindMenuHandlers();
+    void startUpSteps(int step);
+    void GlitchTimer_Action();
+
+    QTimer* mGlitchTimer = nullptr;
+    QTimer* KeyboardTimer = nullptr;
+    QString mGlitchAction;
 };

@@ -1,0 +1,59 @@
+#include "app/App.h"
+
+#include "app/ErrorLog.h"
+#include "app/MainWindowHost.h"
+#include "app/MethodsState.h"
+#include "app/ShellServices.h"
+#include "platform/Listbox.h"
+#include "platform/RuntimeException.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+ErrorLog::WindowSnapshot snapshot(App& app)
+{
+    ErrorLog::WindowSnapshot window;
+    window.steps = Methods::Steps;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window.screenWidth = screen->geometry().width();
+        window.screenHeight = screen->geometry().height();
+    }
+    // A window still being built may be what failed, so a missing one is never made here.
+    if (!app.hasMainWindowHost() || !app.mainWindowHost().exists())
+        return window;
+    MainWindowHost& host = app.mainWindowHost();
+    Listbox& steps = host.outlineList();
+    for (int row = 0; row < steps.ListCount(); ++row) {
+        window.outline += steps.Cell(row, 1).size() + steps.Cell(row, 3).size();
+        window.script += steps.Cell(row, 6).size();
+        window.notes += steps.Cell(row, 8).size();
+    }
+    window.scenes = host.sceneList().ListCount();
+    window.view = host.visiblePage();
+    window.field = host.focusedField();
+    window.outlineIndex = steps.ListIndex();
+    window.sceneIndex = host.sceneList().ListIndex();
+    window.fullContentMode = host.scriptFullContentMode();
+    return window;
+}
+
+} // namespace
+
+bool App::Event_UnhandledException(RuntimeException& failure)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString message = failure.Message;
+    failure.Message = message + QStringLiteral("\r\r") + ErrorLog::supportSentence();
+    // A throw out of here would end the program; a report that cannot be made is given up.
+    try {
+        const QString info = ShellServices::systemInformation ? ShellServices::systemInformation() : QString();
+        const QString report =
+            ErrorLog::buildReport(now, info, snapshot(*this), ErrorLog::kindLabel(failure), message);
+        ErrorLog::appendReport(ErrorLog::logFilePath(), report);
+    } catch (...) {
+        qWarning("The failure report could not be written.");
+    }
+    return false;
+}
