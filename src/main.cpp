@@ -2,7 +2,6 @@
 #include "app/FileTypes.h"
 #include "app/MethodsMessages.h"
 #include "app/MethodsState.h"
-#include "app/ShellServices.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/FolderItem.h"
 #include "platform/RuntimeException.h"
@@ -50,7 +49,6 @@ int main(int argc, char** argv)
     FileTypes::declare();
     App app(argc, argv);
     app.menuBar();
-    ShellServices::installDefaults();
     app.setMainWindowHost(std::make_unique<OutlineWindowHost>());
     GuardedApplication::setFailureHandler([&app](const std::exception_ptr& failure) {
         return handleFailure(app, failure);

@@ -2,7 +2,6 @@
 
 #include "app/ErrorLog.h"
 #include "app/MethodsState.h"
-#include "app/ShellServices.h"
 #include "platform/FailureTrail.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
@@ -127,7 +126,6 @@ TEST(ErrorLog, earlierReportsAreKeptUpToTenThousandCharacters)
 
 TEST(ErrorLog, unhandledFailureGetsTheSupportSentenceNotTheReport)
 {
-    ShellServices::installDefaults();
     FakeMainWindow& window = installFakeMainWindow();
     window.outline->AddRow({QStringLiteral("1."), QStringLiteral("abc"), QString(), QStringLiteral("de"), QString(),
                             QString(), QStringLiteral("script"), QString(), QStringLiteral("n")});

@@ -2,7 +2,6 @@
 #include "app/MethodsFolders.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
 
@@ -33,7 +32,6 @@ class MethodsFolders : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ShellServices::installDefaults();
         root = TestEnvironment::makeFolder(QStringLiteral("folders"));
         documents = root + QStringLiteral("/Documents");
         QDir().mkpath(documents);

@@ -6,7 +6,6 @@
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "app/RecentMenuItem.h"
-#include "app/ShellServices.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -21,7 +20,6 @@ class MethodsRecent : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ShellServices::installDefaults();
         folder = TestEnvironment::makeFolder(QStringLiteral("recent"));
         App::instance().MakePreferences();
         Methods::PreferenceFile = FolderItem(folder + QStringLiteral("/Prefs.dat"));

@@ -6,7 +6,6 @@
 #include "app/MethodsState.h"
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "app/UpdateWindow.h"
 
 #include <QLabel>
@@ -52,7 +51,6 @@ class UpdateCheck : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ShellServices::installDefaults();
         App::instance().MakePreferences();
         window = &installFakeMainWindow();
         App::instance().prefs().PutString(QStringLiteral("updateServer"), server.address());
