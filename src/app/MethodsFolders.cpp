@@ -205,6 +205,15 @@ FolderItem usableItem(const QString& decoded)
     return item;
 }
 
+void ensurePreferenceFolder()
+{
+    if (PreferenceFile.isNull())
+        return;
+    const FolderItem folder = PreferenceFile.Parent();
+    if (!folder.Directory())
+        makeLastComponent(folder);
+}
+
 bool setFolders()
 {
     return withTrail("Methods.setFolders", [] {

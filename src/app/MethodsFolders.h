@@ -20,6 +20,10 @@ QString decodeStoredReference(const QString& value, bool current);
 // The item a decoded reference names; nil when nothing resolves or it lies in the trash.
 FolderItem usableItem(const QString& decoded);
 
+// Makes the program's folder that holds the preference file when it is missing: the open event names
+// the file there but creates nothing, and the file cannot be written into a missing folder.
+void ensurePreferenceFolder();
+
 // Settles the user folder with its projects, backup, templates and library folders, brings the stored
 // folder references into the current form and copies what the program ships where it is missing.
 // False when no user folder can be made: the user has been told and the program quits.

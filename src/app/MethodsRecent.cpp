@@ -68,6 +68,7 @@ void addRecent(const FolderItem& file)
         PrefContainer& prefs = App::instance().prefs();
         storeRecents(prefs);
         try {
+            ensurePreferenceFolder();
             prefs.Write();
         } catch (const RuntimeException& failure) {
             // The file itself was saved or opened; a preference file that cannot be written is told

@@ -227,6 +227,7 @@ void OutlineWindow::closeEvent(QCloseEvent* event)
     }
     prefs.PutString(QStringLiteral("Version"), runningVersion());
     try {
+        Methods::ensurePreferenceFolder();
         prefs.Write();
     } catch (const RuntimeException& failure) {
         Methods::showMsgBox(QStringLiteral("Preferences Not Saved."), QStringLiteral("Preferences Not Saved."),

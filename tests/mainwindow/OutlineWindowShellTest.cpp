@@ -1,0 +1,182 @@
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/MethodsCheckUpdate.h"
+#include "app/MethodsState.h"
+#include "app/MsgWindow.h"
+#include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "app/SingleInstance.h"
+#include "app/SplashWindow.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/OutlineWindowHost.h"
+#include "platform/SpecialFolder.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+// One program run after another in the same process: each test starts from a fresh preferences and
+// documents folder, as a first run on a new account would.
+class StartUp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        root = TestEnvironment::makeFolder(QStringLiteral("startup"));
+        preferences = root + QStringLiteral("/config");
+        QDir().mkpath(preferences);
+        SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, preferences);
+        SpecialFolder::setOverride(SpecialFolder::Kind::Documents, root + QStringLiteral("/Documents"));
+        channel = root + QStringLiteral("/lock");
+        App::setSingleInstanceName(channel);
+        if (!App::instance().hasMainWindowHost())
+            App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
+        ShellServices::showGettingStarted = [this] { ++gettingStarted; };
+        ShellServices::openOutline = [this](const FolderItem& file, const QString& tag) {
+            opened << file.Name() + QLatin1Char(' ') + tag;
+        };
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            messages << box.TitleText->text();
+            box.Button1->click();
+        });
+        resetRun();
+    }
+
+    static void resetRun()
+    {
+        Methods::ApplicationLaunched = false;
+        Methods::startingUp = false;
+        Methods::MustQuit = false;
+        Methods::About = false;
+        Methods::PreferenceFile = FolderItem();
+        Methods::ClickedFile = FolderItem();
+    }
+
+    void launch()
+    {
+        ASSERT_TRUE(App::instance().Event_Open());
+        ASSERT_TRUE(QTest::qWaitFor([] { return Methods::ApplicationLaunched; }, 10000));
+        QTest::qWait(20);
+    }
+
+    QString preferenceFile() const { return preferences + QStringLiteral("/Storyloom 3.0/Prefs.dat"); }
+
+    QString root;
+    QString preferences;
+    QString channel;
+    QStringList messages;
+    int gettingStarted = 0;
+    QStringList opened;
+};
+
+} // namespace
+
+TEST_F(StartUp, firstRunThenSecondRun)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Storyloom - Untitled Project"));
+    EXPECT_EQ(Methods::CurrentProject, QStringLiteral("Untitled Project"));
+    // Centred on the offscreen screen, half pixels dropped.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(window.geometry(), QRect((screen.width() - 780) / 2, (screen.height() - 525) / 2, 780, 525));
+    EXPECT_FALSE(SplashWindow::exists());
+    EXPECT_EQ(gettingStarted, 1);
+    EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("updateChecked")), QString());
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("/Documents/Storyloom Documents/Projects")).isDir());
+    EXPECT_EQ(window.menuBar(), &App::instance().menuBar());
+
+    window.setGeometry(60, 40, 1000, 560);
+    window.close();
+    EXPECT_TRUE(readFile(preferenceFile()).contains(QStringLiteral("40:60:1000:560")));
+    EXPECT_TRUE(messages.isEmpty());
+
+    resetRun();
+    launch();
+    EXPECT_EQ(gettingStarted, 1);
+    EXPECT_EQ(window.geometry(), QRect(60, 40, 1000, 560));
+    EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("updateChecked")),
+              Methods::shortDateText(QDate::currentDate()));
+    window.close();
+}
+
+TEST_F(StartUp, aSecondCopySignalsTheFirstAndEnds)
+{
+    SingleInstance first(channel);
+    ASSERT_TRUE(first.tryEnter());
+    QStringList forwarded;
+    first.setDocumentHandler([&](const QString& path) { forwarded << path; });
+    const QString project = root + QStringLiteral("/Clicked.SLP");
+    touch(project);
+    touch(preferences + QStringLiteral("/btf.tmp"));
+    App::instance().Event_OpenDocument(FolderItem(project));
+    EXPECT_FALSE(App::instance().Event_Open());
+    EXPECT_TRUE(Methods::MustQuit);
+    EXPECT_FALSE(SplashWindow::exists());
+    EXPECT_TRUE(QFileInfo::exists(preferences + QStringLiteral("/btf.tmp")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !forwarded.isEmpty(); }, 5000));
+    EXPECT_EQ(forwarded, QStringList{project});
+}
+
+TEST_F(StartUp, theFirstCopyAnswersTheSignalAndForwardedProjects)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    window.hide();
+    touch(preferences + QStringLiteral("/btf.tmp"));
+    window.KeyboardTimer_Action();
+    EXPECT_FALSE(QFileInfo::exists(preferences + QStringLiteral("/btf.tmp")));
+    EXPECT_TRUE(window.isVisible());
+
+    const QString project = root + QStringLiteral("/Forwarded.slp");
+    touch(project);
+    for (const QString& path : QStringList{root + QStringLiteral("/notes.txt"), root + QStringLiteral("/Missing.slp"), project})
+        ASSERT_TRUE(SingleInstance::forward(channel, path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Forwarded.slp Recent")});
+    window.close();
+}
+
+TEST_F(StartUp, aProjectNamedAtLaunchIsOpenedWhenStartUpEnds)
+{
+    const QString project = root + QStringLiteral("/Launch.slp");
+    touch(project);
+    App::instance().Event_OpenDocument(FolderItem(project));
+    App::instance().Event_OpenDocument(FolderItem(root + QStringLiteral("/Other.txt")));
+    launch();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Launch.slp ClickedFile")});
+    OutlineWindow::instance().close();
+}
+
+TEST_F(StartUp, quitClosesTheMainWindowAndStoresItsBounds)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    window.setGeometry(20, 30, 800, 540);
+    App::instance().menuBar().findItem(QStringLiteral("FileQuit"))->trigger();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(readFile(preferenceFile()).contains(QStringLiteral("30:20:800:540")));
+}
