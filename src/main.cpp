@@ -1,10 +1,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
-#include "app/MethodsMessages.h"
-#include "app/MethodsState.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/FolderItem.h"
-#include "platform/RuntimeException.h"
 
 #include <QFileInfo>
 
@@ -20,28 +17,6 @@ void openCommandLineDocuments(App& app)
     }
 }
 
-// After the report is written the user is told; a failure during start-up ends the program, since
-// start-up cannot go on and the splash must not stay up.
-bool handleFailure(App& app, const std::exception_ptr& failure)
-{
-    RuntimeException report;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const RuntimeException& raised) {
-        report = raised;
-    } catch (const std::exception& raised) {
-        report = RuntimeException(QString::fromLocal8Bit(raised.what()));
-    } catch (...) {
-        report = RuntimeException(QStringLiteral("An unknown failure occurred."));
-    }
-    app.Event_UnhandledException(report);
-    Methods::showMsgBox(QStringLiteral("Storyloom"), QStringLiteral("An error occurred."), report.Message, 2,
-                        QStringLiteral("&OK"), nullptr, false);
-    if (!Methods::ApplicationLaunched)
-        QCoreApplication::exit(1);
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,9 +25,8 @@ int main(int argc, char** argv)
     App app(argc, argv);
     app.menuBar();
     app.setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    GuardedApplication::setFailureHandler([&app](const std::exception_ptr& failure) {
-        return handleFailure(app, failure);
-    });
+    GuardedApplication::setFailureHandler(
+        [&app](const std::exception_ptr& failure) { return app.handleUnhandledFailure(failure); });
     try {
         openCommandLineDocuments(app);
         if (!app.Event_Open())

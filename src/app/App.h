@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <exception>
 #include <memory>
 
 class PrefContainer;
@@ -42,6 +43,9 @@ public:
     void Event_OpenDocument(const FolderItem& file);
     // Adds the support sentence to the failure's message and writes "Error.log"; always False.
     bool Event_UnhandledException(RuntimeException& failure);
+    // The default handling after the report: the user is told; a failure during start-up ends the
+    // program (start-up cannot go on and the splash must not stay up), a later one does not.
+    bool handleUnhandledFailure(const std::exception_ptr& failure);
 
     void setMainWindowHost(std::unique_ptr<MainWindowHost> host);
     MainWindowHost& mainWindowHost() const;

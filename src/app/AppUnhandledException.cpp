@@ -2,6 +2,7 @@
 
 #include "app/ErrorLog.h"
 #include "app/MainWindowHost.h"
+#include "app/MethodsMessages.h"
 #include "app/MethodsState.h"
 #include "app/ShellServices.h"
 #include "platform/Listbox.h"
@@ -56,4 +57,24 @@ bool App::Event_UnhandledException(RuntimeException& failure)
         qWarning("The failure report could not be written.");
     }
     return false;
+}
+
+bool App::handleUnhandledFailure(const std::exception_ptr& failure)
+{
+    RuntimeException report;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RuntimeException& raised) {
+        report = raised;
+    } catch (const std::exception& raised) {
+        report = RuntimeException(QString::fromLocal8Bit(raised.what()));
+    } catch (...) {
+        report = RuntimeException(QStringLiteral("An unknown failure occurred."));
+    }
+    Event_UnhandledException(report);
+    Methods::showMsgBox(QStringLiteral("Storyloom"), QStringLiteral("An error occurred."), report.Message, 2,
+                        QStringLiteral("&OK"), nullptr, false);
+    if (!Methods::ApplicationLaunched)
+        QCoreApplication::exit(1);
+    return true;
 }

@@ -30,6 +30,8 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& bounds, boo
     font.setBold(bold);
     label->setFont(font);
     label->setWordWrap(wrap);
+    // Messages quote file names and replies from outside; they are shown as they stand, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setStyleSheet(QStringLiteral("color: black"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GuardedApplication.h"
+#include "platform/ImplicitInstance.h"
 
 #include <QPointer>
 
@@ -16,4 +17,14 @@ inline void releaseLater(QObject* window)
                 app->release(target);
         },
         Qt::QueuedConnection);
+}
+
+// The one window of a class that closes for good: a closed one still waiting to be destroyed is
+// replaced at once by a new window, so its pending release cannot take the new one's place.
+template <typename T>
+T& openInstance()
+{
+    if (ImplicitInstance<T>::exists() && ImplicitInstance<T>::get().closedForGood())
+        ImplicitInstance<T>::release();
+    return ImplicitInstance<T>::get();
 }

@@ -31,10 +31,13 @@ bool SingleInstance::tryEnter()
     mServer = std::make_unique<QLocalServer>();
     mServer->setSocketOptions(QLocalServer::UserAccessOption);
     if (!mServer->listen(mName)) {
-        // Nobody answered, so the name is left over from a copy that ended without cleaning up.
+        // Another copy may have taken the name since the probe; otherwise it is left over from a copy
+        // that ended without cleaning up.
+        if (anotherCopyAnswers(mName))
+            return false;
         QLocalServer::removeServer(mName);
         if (!mServer->listen(mName))
-            return true; // the Parts run as the first copy when the lock cannot be made
+            return true; // without the lock the program still runs, as the first copy
     }
     connect(mServer.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
     return true;
@@ -49,19 +52,24 @@ void SingleInstance::acceptConnection()
 {
     while (QLocalSocket* socket = mServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() > maximumMessageBytes) {
-                socket->abort();
-                return;
-            }
-            if (!socket->canReadLine())
-                return;
-            const QString path = QString::fromUtf8(socket->readLine()).trimmed();
-            socket->disconnectFromServer();
-            if (mHandler && !path.isEmpty())
-                mHandler(path);
-        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readForwardedPath(*socket); });
+        if (socket->bytesAvailable() > 0)
+            readForwardedPath(*socket);
     }
+}
+
+void SingleInstance::readForwardedPath(QLocalSocket& socket)
+{
+    if (socket.bytesAvailable() > maximumMessageBytes) {
+        socket.abort();
+        return;
+    }
+    if (!socket.canReadLine())
+        return;
+    const QString path = QString::fromUtf8(socket.readLine()).trimmed();
+    socket.disconnectFromServer();
+    if (mHandler && !path.isEmpty())
+        mHandler(path);
 }
 
 bool SingleInstance::forward(const QString& name, const QString& path)

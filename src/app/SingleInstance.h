@@ -6,6 +6,7 @@
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 
 // The lock that keeps a second copy of the program from running: a local server only this user can
 // reach. The first copy holds it for the life of its process; a second copy finds it answering and
@@ -29,6 +30,7 @@ public:
 
 private:
     void acceptConnection();
+    void readForwardedPath(QLocalSocket& socket);
 
     QString mName;
     std::unique_ptr<QLocalServer> mServer;

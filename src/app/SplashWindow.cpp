@@ -95,7 +95,7 @@ SplashWindow::~SplashWindow() = default;
 
 SplashWindow& SplashWindow::instance()
 {
-    return ImplicitInstance<SplashWindow>::get();
+    return openInstance<SplashWindow>();
 }
 
 bool SplashWindow::exists()
@@ -276,6 +276,7 @@ void SplashWindow::closeEvent(QCloseEvent* event)
     startUpTimer->stop();
     if (Methods::About)
         Methods::showFloating();
+    mClosed = true;
     // Gone for good once closed; the next request makes a new window.
     releaseLater(this);
 }

@@ -19,6 +19,7 @@ public:
     // The open splash window, or a new one.
     static SplashWindow& instance();
     static bool exists();
+    bool closedForGood() const { return mClosed; }
 
     picCanvas* splashCanvas;
     QTimer* SplashTimer;
@@ -52,4 +53,6 @@ private:
     void closeInAboutMode();
     void showPicture(const QImage& picture);
     QImage basePicture();
+
+    bool mClosed = false;
 };

@@ -61,7 +61,7 @@ UpdateWindow::~UpdateWindow() = default;
 
 UpdateWindow& UpdateWindow::instance()
 {
-    return ImplicitInstance<UpdateWindow>::get();
+    return openInstance<UpdateWindow>();
 }
 
 bool UpdateWindow::exists()

@@ -2,12 +2,15 @@
 
 #include "app/ErrorLog.h"
 #include "app/MethodsState.h"
+#include "app/MsgWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -158,4 +161,18 @@ TEST(ErrorLog, noMainWindowReportsWhatANewOneWouldShow)
     App::instance().Event_UnhandledException(failure);
     EXPECT_TRUE(readText(log).contains(QStringLiteral("Outline:\t\t0\nScript:\t\t0\nNotes:\t\t0\nView:\t\t0\n")));
     EXPECT_TRUE(readText(log).contains(QStringLiteral("Outline Index:\t\t-1\nScene Index:\t\t-1\nFull Content Mode:\t\tNo\n")));
+}
+
+TEST(ErrorLog, theUserIsToldWithTheSupportSentence)
+{
+    installFakeMainWindow();
+    QStringList shown;
+    MsgWindow::setModalRunner([&](MsgWindow& box) {
+        shown << box.ExplanationText->text();
+        box.Button1->click();
+    });
+    Methods::ApplicationLaunched = true;
+    EXPECT_TRUE(App::instance().handleUnhandledFailure(std::make_exception_ptr(std::runtime_error("disk full"))));
+    EXPECT_EQ(shown, QStringList{QStringLiteral("disk full\r\rIf you continue to receive this message, please contact "
+                                                "Storyloom Support.")});
 }

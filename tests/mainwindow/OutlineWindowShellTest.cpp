@@ -180,3 +180,34 @@ TEST_F(StartUp, quitClosesTheMainWindowAndStoresItsBounds)
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(readFile(preferenceFile()).contains(QStringLiteral("30:20:800:540")));
 }
+
+TEST_F(StartUp, helpMenuAboutBoxAndAFailedUpdateIsReportedOnceTheWindowHasClosed)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    App::instance().menuBar().findItem(QStringLiteral("HelpAbout"))->trigger();
+    ASSERT_TRUE(SplashWindow::exists());
+    EXPECT_TRUE(Methods::About);
+    EXPECT_TRUE(SplashWindow::instance().isVisible());
+    EXPECT_FALSE(SplashWindow::instance().animationTimer->isActive());
+    SplashWindow::instance().close();
+
+    Methods::UpdateError = true;
+    Methods::updateOpen = true;
+    window.KeyboardTimer_Action();
+    EXPECT_TRUE(messages.isEmpty());
+    Methods::updateOpen = false;
+    window.KeyboardTimer_Action();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Update Connection Unavailable.")});
+    EXPECT_FALSE(Methods::UpdateError);
+    window.close();
+}
+
+TEST_F(StartUp, openingAVanishedFileSaysSo)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    window.OpenFile(FolderItem(root + QStringLiteral("/Vanished.slp")).SaveInfo(), QStringLiteral("Recent"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Can't Open File.")});
+    window.close();
+}
