@@ -78,7 +78,8 @@ void buildRecentMenu(benchmark::State& state)
     QTemporaryDir folder;
     application().prefs().PutInteger(QStringLiteral("MaxRecents"), 10);
     for (int i = 0; i < 10; ++i)
-        Methods::Recents.append(new RecentMenuItem(FolderItem(folder.filePath(QStringLiteral("P%1.slp").arg(i))), &application()));
+        Methods::Recents.append(new RecentMenuItem(
+            FolderItem(folder.filePath(QStringLiteral("P%1.slp").arg(i))), &application()));
     for (auto _ : state)
         Methods::buildRecentMenu();
 }

@@ -76,7 +76,8 @@ bool App::Event_Open()
 
         const FolderItem preferences = preferencesFolder();
         if (preferences)
-            Methods::PreferenceFile = preferences.Child(Methods::programFolderName()).Child(QStringLiteral("Prefs.dat"));
+            Methods::PreferenceFile =
+                preferences.Child(Methods::programFolderName()).Child(QStringLiteral("Prefs.dat"));
 
         Methods::doubleClickTime = QApplication::doubleClickInterval() * 60 / 1000;
 
@@ -112,8 +113,9 @@ bool App::assignApplicationFolders()
     if (application.isEmpty() || !QDir(application).exists()) {
         ShellServices::displayMessage(
             QStringLiteral("Application Must Quit: Cannot Assign Folders"),
-            QStringLiteral("Please ensure you have full administration access and have installed Storyloom within "
-                           "the Applications folder.\r\rContact Quorvane if you continue to receive this message."),
+            QStringLiteral(
+                "Please ensure you have full administration access and have installed Storyloom within "
+                "the Applications folder.\r\rContact Quorvane if you continue to receive this message."),
             nullptr);
         return false;
     }

@@ -25,7 +25,8 @@ void App::MakePreferences()
         store->PutString(QStringLiteral("RecentlyOpened(%1)").arg(i), QString());
     store->PutBoolean(QStringLiteral("autoBackup"), true);
     store->PutString(QStringLiteral("Version"), QStringLiteral(STORYLOOM_VERSION));
-    for (const char* key : {"SaveToDirectory", "BackupDirectory", "TemplateDirectory", "DefaultTemplate", "lastRef"})
+    for (const char* key :
+         {"SaveToDirectory", "BackupDirectory", "TemplateDirectory", "DefaultTemplate", "lastRef"})
         store->PutString(QString::fromLatin1(key), QString());
     setPrefs(std::move(store));
 }

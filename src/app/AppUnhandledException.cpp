@@ -49,7 +49,8 @@ bool App::Event_UnhandledException(RuntimeException& failure)
     failure.Message = message + QStringLiteral("\r\r") + ErrorLog::supportSentence();
     // A throw out of here would end the program; a report that cannot be made is given up.
     try {
-        const QString info = ShellServices::systemInformation ? ShellServices::systemInformation() : QString();
+        const QString info =
+            ShellServices::systemInformation ? ShellServices::systemInformation() : QString();
         const QString report =
             ErrorLog::buildReport(now, info, snapshot(*this), ErrorLog::kindLabel(failure), message);
         ErrorLog::appendReport(ErrorLog::logFilePath(), report);

@@ -84,14 +84,14 @@ QString supportSentence()
     return QStringLiteral("If you continue to receive this message, please contact Storyloom Support.");
 }
 
-QString buildReport(const QDateTime& createdAt, const QString& systemInformation, const WindowSnapshot& window,
-                    const QString& kind, const QString& message)
+QString buildReport(const QDateTime& createdAt, const QString& systemInformation,
+                    const WindowSnapshot& window, const QString& kind, const QString& message)
 {
     const QLocale locale = QLocale::system();
     ReportText out;
     out.line(QStringLiteral("Report Created:"), 2,
-             locale.toString(createdAt.date(), QLocale::LongFormat) + QStringLiteral(" at ")
-                 + locale.toString(createdAt.time(), QLocale::LongFormat));
+             locale.toString(createdAt.date(), QLocale::LongFormat) + QStringLiteral(" at ") +
+                 locale.toString(createdAt.time(), QLocale::LongFormat));
     out.line(QStringLiteral("Version:"), 3, QStringLiteral(STORYLOOM_VERSION));
     out.raw(systemInformation);
     out.dashLine();
@@ -108,7 +108,8 @@ QString buildReport(const QDateTime& createdAt, const QString& systemInformation
     out.line(QStringLiteral("Screen Height:"), 2, window.screenHeight);
     out.line(QStringLiteral("Outline Index:"), 2, window.outlineIndex);
     out.line(QStringLiteral("Scene Index:"), 2, window.sceneIndex);
-    out.line(QStringLiteral("Full Content Mode:"), 2, window.fullContentMode ? QStringLiteral("Yes") : QStringLiteral("No"));
+    out.line(QStringLiteral("Full Content Mode:"), 2,
+             window.fullContentMode ? QStringLiteral("Yes") : QStringLiteral("No"));
     out.dashLine();
     out.raw(QStringLiteral("*** ") + kind + QStringLiteral(" ***") + lineEnd);
     out.raw(QStringLiteral("Error Message: ") + message + lineEnd);

@@ -36,8 +36,8 @@ QString kindLabel(const RuntimeException& failure);
 // The sentence added to the failure's message, never to the report.
 QString supportSentence();
 
-QString buildReport(const QDateTime& createdAt, const QString& systemInformation, const WindowSnapshot& window,
-                    const QString& kind, const QString& message);
+QString buildReport(const QDateTime& createdAt, const QString& systemInformation,
+                    const WindowSnapshot& window, const QString& kind, const QString& message);
 
 // Where the log lives: the program's folder in the user's application data.
 QString logFilePath();

@@ -12,9 +12,19 @@ namespace {
 
 std::array<FileType*, 13> declared()
 {
-    return {&pPlainTextFile,     &pRichTextFormat,    &pStoryloomProject, &pAdobeAcrobatPDF, &pStoryloomReference,
-            &pHTMLWebDocument,   &pStoryloomTemplate, &pDictionary,       &pJPEG,            &pBMP,
-            &pPICT,              &pFinalDraft8,       &pSchedulingFormat};
+    return {&pPlainTextFile,
+            &pRichTextFormat,
+            &pStoryloomProject,
+            &pAdobeAcrobatPDF,
+            &pStoryloomReference,
+            &pHTMLWebDocument,
+            &pStoryloomTemplate,
+            &pDictionary,
+            &pJPEG,
+            &pBMP,
+            &pPICT,
+            &pFinalDraft8,
+            &pSchedulingFormat};
 }
 
 } // namespace

@@ -84,7 +84,8 @@ void HPSocket::finished(QNetworkReply* reply)
 
 QString HPSocket::stripPrefix(const QString& content, bool strict, Offer* offer)
 {
-    for (const auto& [prefix, kind] : {std::pair{webPrefix, Offer::Web}, std::pair{directPrefix, Offer::Direct}}) {
+    for (const auto& [prefix, kind] :
+         {std::pair{webPrefix, Offer::Web}, std::pair{directPrefix, Offer::Direct}}) {
         const bool longEnough = strict ? content.size() > prefix.size() : content.size() >= prefix.size();
         if (longEnough && content.startsWith(prefix, Qt::CaseInsensitive)) {
             if (offer)
@@ -120,11 +121,13 @@ bool HPSocket::isNewer(const Version& server, const Version& running)
     return server.bugfix > running.bugfix;
 }
 
-void HPSocket::Event_PageReceived(const QUrl& address, int status, const QString& headers, const QString& content)
+void HPSocket::Event_PageReceived(const QUrl& address, int status, const QString& headers,
+                                  const QString& content)
 {
     withTrail("hpSocket.PageReceived", [&] {
-        const bool updateReply = action == QLatin1String("checkUpdate")
-                                 && address.toString().compare(versionFileAddress().toString(), Qt::CaseInsensitive) == 0;
+        const bool updateReply =
+            action == QLatin1String("checkUpdate") &&
+            address.toString().compare(versionFileAddress().toString(), Qt::CaseInsensitive) == 0;
         const QString shown = updateReply ? stripPrefix(content, false) : content;
         if (updateReply && status == 200 && isNewer(readVersion(shown), runningVersion()))
             Methods::showWindow(UpdateWindow::instance(), true);

@@ -189,20 +189,21 @@ void MenuBar1::Untitled3()
 
 void MenuBar1::Untitled4()
 {
-    fillMenu(*appendMenu(*this, "ToolsMenu", "&Tools"),
-             {{"ToolsCharacterProfileWizard", "Character Profile Wizard", "Cmd+W"},
-              {"ToolsDialogueSpotlight", "Dialogue Spotlight", "Cmd+T"},
-              separator,
-              {"ToolsAddCharactersFromScript", "Add Script Characters To Project", ""},
-              {"ToolsSortCharacters", "Sort Characters", "", Kind::Submenu},
-              {"SortCharactersAlphabetically", "Alphabetically", "", Kind::Plain, true, "ToolsSortCharacters"},
-              {"SortCharactersSpeechCount", "Speech Count", "", Kind::Plain, true, "ToolsSortCharacters"},
-              separator,
-              {"ToolsSpelling", "Spelling", "Cmd+:"},
-              {"ToolsThesaurus", "Thesaurus", "Cmd+;"},
-              {"ToolsWordCount", "Word Count", ""},
-              separator,
-              {"ToolsSmartSearch", "SmartSearch", "Cmd+Shift+F"}});
+    fillMenu(
+        *appendMenu(*this, "ToolsMenu", "&Tools"),
+        {{"ToolsCharacterProfileWizard", "Character Profile Wizard", "Cmd+W"},
+         {"ToolsDialogueSpotlight", "Dialogue Spotlight", "Cmd+T"},
+         separator,
+         {"ToolsAddCharactersFromScript", "Add Script Characters To Project", ""},
+         {"ToolsSortCharacters", "Sort Characters", "", Kind::Submenu},
+         {"SortCharactersAlphabetically", "Alphabetically", "", Kind::Plain, true, "ToolsSortCharacters"},
+         {"SortCharactersSpeechCount", "Speech Count", "", Kind::Plain, true, "ToolsSortCharacters"},
+         separator,
+         {"ToolsSpelling", "Spelling", "Cmd+:"},
+         {"ToolsThesaurus", "Thesaurus", "Cmd+;"},
+         {"ToolsWordCount", "Word Count", ""},
+         separator,
+         {"ToolsSmartSearch", "SmartSearch", "Cmd+Shift+F"}});
 }
 
 void MenuBar1::Untitled5()
@@ -338,14 +339,41 @@ QAction* item(const char* name)
 
 } // namespace
 
-QAction* File() { return item("File"); }
-QAction* FileSave() { return item("FileSave"); }
-QAction* EditUndo() { return item("EditUndo"); }
-QAction* EditRedo() { return item("EditRedo"); }
-QAction* EditCut() { return item("EditCut"); }
-QAction* EditCopy() { return item("EditCopy"); }
-QAction* EditPaste() { return item("EditPaste"); }
-QAction* EditClear() { return item("EditClear"); }
-QAction* EditSelectAll() { return item("EditSelectAll"); }
+QAction* File()
+{
+    return item("File");
+}
+QAction* FileSave()
+{
+    return item("FileSave");
+}
+QAction* EditUndo()
+{
+    return item("EditUndo");
+}
+QAction* EditRedo()
+{
+    return item("EditRedo");
+}
+QAction* EditCut()
+{
+    return item("EditCut");
+}
+QAction* EditCopy()
+{
+    return item("EditCopy");
+}
+QAction* EditPaste()
+{
+    return item("EditPaste");
+}
+QAction* EditClear()
+{
+    return item("EditClear");
+}
+QAction* EditSelectAll()
+{
+    return item("EditSelectAll");
+}
 
 } // namespace MenuItems

@@ -41,8 +41,8 @@ QList<fileClass> listBackups(const QDir& folder)
 
 QString backupName(const QDate& day, int number, const QString& projectName)
 {
-    return day.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'))
-           + projectName;
+    return day.toString(QStringLiteral("yyyyMMdd")) +
+           QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')) + projectName;
 }
 
 void pruneOldest(const QDir& folder, const QList<fileClass>& backups)

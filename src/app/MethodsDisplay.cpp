@@ -42,8 +42,10 @@ void showWindow(QWidget& window, bool modal)
 {
     withTrail("Methods.showWindow", [&] {
         const QRect main = App::instance().mainWindowHost().window().geometry();
-        const int left = static_cast<int>(std::lround(main.left() + main.width() / 2.0 - window.width() / 2.0));
-        const int top = static_cast<int>(std::lround(main.top() + main.height() / 2.0 - window.height() / 2.0));
+        const int left =
+            static_cast<int>(std::lround(main.left() + main.width() / 2.0 - window.width() / 2.0));
+        const int top =
+            static_cast<int>(std::lround(main.top() + main.height() / 2.0 - window.height() / 2.0));
         window.move(left, top);
         if (modal)
             runModal(window);
@@ -80,7 +82,8 @@ void setDisplayFont()
 
 void setStatusBar(const QString& text)
 {
-    withTrail("Methods.setStatusBar", [&] { App::instance().mainWindowHost().statusBar().setLabel(text, 0); });
+    withTrail("Methods.setStatusBar",
+              [&] { App::instance().mainWindowHost().statusBar().setLabel(text, 0); });
 }
 
 int updateProgressBar(int step)

@@ -98,10 +98,11 @@ void makeParentWritable(const FolderItem& folder)
 bool cannotCreateFolders()
 {
     QWidget* parent = SplashWindow::exists() ? &SplashWindow::instance() : nullptr;
-    ShellServices::displayMessage(QStringLiteral("Application Must Quit: Cannot Create Folders"),
-                                  QStringLiteral("Please ensure you have full administration access with read and "
-                                                 "write permissions for your hard drive and Documents folder."),
-                                  parent);
+    ShellServices::displayMessage(
+        QStringLiteral("Application Must Quit: Cannot Create Folders"),
+        QStringLiteral("Please ensure you have full administration access with read and "
+                       "write permissions for your hard drive and Documents folder."),
+        parent);
     QCoreApplication::exit(0);
     return false;
 }
@@ -166,7 +167,8 @@ void copySampleProject(const FolderItem& projects)
         return;
     const FolderItem sample = MacResourcesFolder.Child(sampleProjectName());
     const FolderItem target = projects.Child(sampleProjectName());
-    if (!sample.Exists() || target.isNull() || target.Exists() || !QFileInfo(projects.AbsolutePath()).isWritable())
+    if (!sample.Exists() || target.isNull() || target.Exists() ||
+        !QFileInfo(projects.AbsolutePath()).isWritable())
         return;
     QFile::copy(sample.AbsolutePath(), target.AbsolutePath());
 }
@@ -192,7 +194,8 @@ QString decodeStoredReference(const QString& value, bool current)
 {
     if (current)
         return FolderItem::fromSaveInfo(value).AbsolutePath();
-    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\t')))
+    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')) ||
+        value.contains(QLatin1Char('\t')))
         return {};
     return value;
 }

@@ -90,12 +90,13 @@ void buildRecentMenu()
                     recent->deleteLater();
             }
         }
-        const int shown = std::min<qsizetype>(Recents.size(),
-                                              std::max(0, App::instance().prefs().GetInteger(QStringLiteral("MaxRecents"))));
+        const int shown = std::min<qsizetype>(
+            Recents.size(), std::max(0, App::instance().prefs().GetInteger(QStringLiteral("MaxRecents"))));
         if (shown <= 0)
             return;
         const QList<QAction*> remaining = menu.actions();
-        QAction* before = firstRecentPosition < remaining.size() ? remaining.at(firstRecentPosition) : nullptr;
+        QAction* before =
+            firstRecentPosition < remaining.size() ? remaining.at(firstRecentPosition) : nullptr;
         for (int i = 0; i < shown; ++i)
             menu.insertAction(before, Recents.at(i));
         menu.insertAction(before, new RecentMenuItem(&menu));

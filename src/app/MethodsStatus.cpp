@@ -42,8 +42,8 @@ struct Section
 void add(StatusBarTarget& bar, const Section& s)
 {
     const bool clickable = !s.help.isEmpty();
-    bar.addSection(s.label, s.position, s.width, true, s.fit, clickable, s.help, !s.button.isEmpty(), QString(),
-                   s.button);
+    bar.addSection(s.label, s.position, s.width, true, s.fit, clickable, s.help, !s.button.isEmpty(),
+                   QString(), s.button);
 }
 
 // Cells that may not exist read as empty texts: the scene list can be empty or have no selection.
@@ -67,13 +67,15 @@ void fullScriptPart(MainWindowHost& window, StatusBarTarget& bar, int page)
     const bool known = step >= 1 && step <= steps.ListCount();
     bar.setLabel(known ? QStringLiteral("Step %1:  ").arg(step) + steps.Cell(step - 1, 1) : QString(), 0);
     if (page == ScriptPage)
-        add(bar, {QStringLiteral("Full Script Mode"), 1, 155, false, QStringLiteral("Switch Mode"), QStringLiteral("Purple")});
+        add(bar, {QStringLiteral("Full Script Mode"), 1, 155, false, QStringLiteral("Switch Mode"),
+                  QStringLiteral("Purple")});
     else
-        add(bar, {QStringLiteral("Scene Mode"), 1, 140, false, QStringLiteral("Switch Mode"), QStringLiteral("Purple")});
+        add(bar, {QStringLiteral("Scene Mode"), 1, 140, false, QStringLiteral("Switch Mode"),
+                  QStringLiteral("Purple")});
     add(bar, {window.pvSection(step), 2, 120, true});
     if (page == CardsPage) {
-        const QString label = QStringLiteral("Scene ") + cellOrEmpty(scenes, scene, 1) + QStringLiteral(" of ")
-                              + cellOrEmpty(scenes, scenes.ListCount() - 1, 1);
+        const QString label = QStringLiteral("Scene ") + cellOrEmpty(scenes, scene, 1) +
+                              QStringLiteral(" of ") + cellOrEmpty(scenes, scenes.ListCount() - 1, 1);
         add(bar, {label, 3, countWidth});
     }
 }
@@ -84,13 +86,15 @@ void stepPart(MainWindowHost& window, StatusBarTarget& bar, int page)
     const int selected = steps.ListIndex();
     bar.setLabel(steps.Cell(selected, 0) + QStringLiteral("  ") + steps.Cell(selected, 1), 0);
     if (page == ScriptPage || page == CardsPage)
-        add(bar, {QStringLiteral("Step Mode"), 1, countWidth, false, QStringLiteral("Switch Mode"), QStringLiteral("Grey")});
+        add(bar, {QStringLiteral("Step Mode"), 1, countWidth, false, QStringLiteral("Switch Mode"),
+                  QStringLiteral("Grey")});
     if (window.listPanel() == 0) {
         add(bar, {countText(QStringLiteral("Step"), selected, steps.ListCount()), 2, countWidth});
     } else if (window.listPanel() == 1) {
         const Listbox& references = window.referenceList();
         if (references.ListIndex() >= 0)
-            add(bar, {countText(QStringLiteral("Step"), references.ListIndex(), references.ListCount()), 2, countWidth});
+            add(bar, {countText(QStringLiteral("Step"), references.ListIndex(), references.ListCount()), 2,
+                      countWidth});
     }
 }
 
@@ -127,7 +131,8 @@ void characterPart(MainWindowHost& window, StatusBarTarget& bar)
         position = 3;
     }
     if (previous >= 0) {
-        add(bar, {QStringLiteral("Last in Step %1").arg(previous + 1), position, countWidth, false, goTo(previous)});
+        add(bar, {QStringLiteral("Last in Step %1").arg(previous + 1), position, countWidth, false,
+                  goTo(previous)});
         ++position;
     }
     add(bar, {characters.Cell(character, 0), position, countWidth});
@@ -186,8 +191,8 @@ void pagePart(MainWindowHost& window, StatusBarTarget& bar, int page)
         if (!PVUserView)
             bar.setLabel(QStringLiteral("PowerView: Reference Outline - ") + window.refTitle(), 0);
         else
-            bar.setLabel(QStringLiteral("PowerView: User Outline - ")
-                             + (ProjectTitle.isEmpty() ? QStringLiteral("Untitled Project") : ProjectTitle),
+            bar.setLabel(QStringLiteral("PowerView: User Outline - ") +
+                             (ProjectTitle.isEmpty() ? QStringLiteral("Untitled Project") : ProjectTitle),
                          0);
         break;
     case StoryTasksPage:

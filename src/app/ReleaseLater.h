@@ -21,8 +21,7 @@ inline void releaseLater(QObject* window)
 
 // The one window of a class that closes for good: a closed one still waiting to be destroyed is
 // replaced at once by a new window, so its pending release cannot take the new one's place.
-template <typename T>
-T& openInstance()
+template <typename T> T& openInstance()
 {
     if (ImplicitInstance<T>::exists() && ImplicitInstance<T>::get().closedForGood())
         ImplicitInstance<T>::release();

@@ -14,10 +14,10 @@ QString defaultSystemInformation()
 {
     const QString tabs = QStringLiteral("\t\t");
     const QString end = QStringLiteral("\n");
-    return QStringLiteral("OS Version:") + tabs + QSysInfo::prettyProductName() + end
-           + QStringLiteral("RAM Size:") + tabs + QStringLiteral("Unknown") + end
-           + QStringLiteral("CPU Type:") + tabs + QSysInfo::currentCpuArchitecture() + end
-           + QStringLiteral("CPU Speed:") + tabs + QStringLiteral("Unknown") + end;
+    return QStringLiteral("OS Version:") + tabs + QSysInfo::prettyProductName() + end +
+           QStringLiteral("RAM Size:") + tabs + QStringLiteral("Unknown") + end +
+           QStringLiteral("CPU Type:") + tabs + QSysInfo::currentCpuArchitecture() + end +
+           QStringLiteral("CPU Speed:") + tabs + QStringLiteral("Unknown") + end;
 }
 
 bool defaultIsInsideTrash(const QString& path)
@@ -26,8 +26,8 @@ bool defaultIsInsideTrash(const QString& path)
     if (trash.isEmpty() || path.isEmpty())
         return false;
     const QString clean = QDir::cleanPath(path);
-    return clean.compare(trash, Qt::CaseInsensitive) == 0
-           || clean.startsWith(trash + QLatin1Char('/'), Qt::CaseInsensitive);
+    return clean.compare(trash, Qt::CaseInsensitive) == 0 ||
+           clean.startsWith(trash + QLatin1Char('/'), Qt::CaseInsensitive);
 }
 
 } // namespace

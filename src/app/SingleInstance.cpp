@@ -18,9 +18,7 @@ bool anotherCopyAnswers(const QString& name)
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), mName(name)
-{
-}
+SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), mName(name) {}
 
 SingleInstance::~SingleInstance() = default;
 

@@ -7,9 +7,9 @@
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
+#include "app/ReleaseLater.h"
 #include "app/ShellServices.h"
 #include "app/picCanvas.h"
-#include "app/ReleaseLater.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -68,11 +68,8 @@ void drawBallStrip(Picture& strip, int ballCounter)
 } // namespace
 
 SplashWindow::SplashWindow()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      splashCanvas(new picCanvas(this)),
-      SplashTimer(new QTimer(this)),
-      animationTimer(new QTimer(this)),
-      startUpTimer(new QTimer(this))
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), splashCanvas(new picCanvas(this)),
+      SplashTimer(new QTimer(this)), animationTimer(new QTimer(this)), startUpTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Storyloom"));
     setFixedSize(windowWidth, windowHeight);
@@ -216,8 +213,8 @@ QRect SplashWindow::mainWindowBounds(const QString& settings, const QList<QRect>
         top = centred(main.height(), height);
     QRect bounds(left, top, width, height);
     // A window that meets no screen could never be reached again, so it comes back to the centre.
-    const bool onSomeScreen =
-        std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) { return screen.intersects(bounds); });
+    const bool onSomeScreen = std::any_of(screens.begin(), screens.end(),
+                                          [&](const QRect& screen) { return screen.intersects(bounds); });
     if (!screens.isEmpty() && !onSomeScreen)
         bounds.moveTo(centred(main.width(), width), centred(main.height(), height));
     return bounds;

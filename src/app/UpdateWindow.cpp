@@ -8,8 +8,8 @@
 #include "app/MethodsWindows.h"
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "app/ReleaseLater.h"
+#include "app/ShellServices.h"
 #include "platform/FailureTrail.h"
 #include "platform/ImplicitInstance.h"
 
@@ -24,19 +24,20 @@ namespace {
 
 std::function<void(const QUrl&)>& browser()
 {
-    static std::function<void(const QUrl&)> open = [](const QUrl& address) { QDesktopServices::openUrl(address); };
+    static std::function<void(const QUrl&)> open = [](const QUrl& address) {
+        QDesktopServices::openUrl(address);
+    };
     return open;
 }
 
 } // namespace
 
 UpdateWindow::UpdateWindow()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       StatusText(new QLabel(QStringLiteral("Checking for updates..."), this)),
-      ProgressBar1(new QProgressBar(this)),
-      CancelButton(new QPushButton(QStringLiteral("&Cancel"), this)),
-      hp(new HPSocket(this)),
-      UpdateTimer(new QTimer(this))
+      ProgressBar1(new QProgressBar(this)), CancelButton(new QPushButton(QStringLiteral("&Cancel"), this)),
+      hp(new HPSocket(this)), UpdateTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Storyloom Update"));
     setFixedSize(417, 121);
@@ -93,7 +94,8 @@ void UpdateWindow::Event_Open()
 void UpdateWindow::checkForUpdate()
 {
     withTrail("UpdateWindow.checkForUpdate", [&] {
-        App::instance().prefs().PutString(QStringLiteral("updateChecked"), Methods::shortDateText(QDate::currentDate()));
+        App::instance().prefs().PutString(QStringLiteral("updateChecked"),
+                                          Methods::shortDateText(QDate::currentDate()));
         ProgressBar1->setMaximum(0);
         hp->Get(QStringLiteral("updateWindow"), HPSocket::versionFileAddress());
         // Without an update server there is nothing to ask: the request fails at once.
@@ -125,11 +127,12 @@ void UpdateWindow::hp_PageReceived(const QUrl& address, int status, const QStrin
         }
         if (!HPSocket::isNewer(server, running)) {
             StatusText->setText(QStringLiteral("This version is current."));
-            tellAndClose(QStringLiteral("No update is available."), QStringLiteral("You are using the current version."));
+            tellAndClose(QStringLiteral("No update is available."),
+                         QStringLiteral("You are using the current version."));
             return;
         }
-        askUpdate(offer == HPSocket::Offer::None && server.major > running.major, offer == HPSocket::Offer::Web,
-                  offer == HPSocket::Offer::Direct);
+        askUpdate(offer == HPSocket::Offer::None && server.major > running.major,
+                  offer == HPSocket::Offer::Web, offer == HPSocket::Offer::Direct);
     });
 }
 
@@ -145,7 +148,8 @@ void UpdateWindow::askUpdate(bool newMajor, bool webUpdate, bool directUpdate)
     withTrail("UpdateWindow.askUpdate", [&] {
         const HPSocket::Version running = HPSocket::runningVersion();
         MsgWindow& box = MsgWindow::instance();
-        box.TitleText->setText(QStringLiteral("Version ") + currentVersion + QStringLiteral(" is now available."));
+        box.TitleText->setText(QStringLiteral("Version ") + currentVersion +
+                               QStringLiteral(" is now available."));
         box.ExplanationText->setText(QStringLiteral("You are using version %1.%2.%3.")
                                          .arg(running.major)
                                          .arg(running.minor)
@@ -161,7 +165,8 @@ void UpdateWindow::askUpdate(bool newMajor, bool webUpdate, bool directUpdate)
             else if (webUpdate)
                 openPage(QStringLiteral("software-updates.aspx"));
             else if (directUpdate)
-                openPage(QStringLiteral("download/") + App::instance().prefs().GetString(QStringLiteral("updateInstaller")));
+                openPage(QStringLiteral("download/") +
+                         App::instance().prefs().GetString(QStringLiteral("updateInstaller")));
             else
                 openPage(QStringLiteral("software-updates.aspx"));
         }

@@ -72,8 +72,8 @@ void StatusBarClass::addSection(const QString& label, int position, int width, b
                                 bool clickable, const QString& helpTag, bool hoverHighlight,
                                 const QString& hoverColor, const QString& bgColor)
 {
-    sbSection values{label, width, resize, resizeToFit, width, 0, helpTag, clickable, bgColor, hoverColor,
-                     hoverHighlight};
+    sbSection values{label,   width,     resize,  resizeToFit, width,         0,
+                     helpTag, clickable, bgColor, hoverColor,  hoverHighlight};
     const int index = position - 1;
     if (index < 0 || index >= static_cast<int>(mSections.size())) {
         mSections.push_back(values);
@@ -144,7 +144,8 @@ void StatusBarClass::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor(236, 236, 236));
     if (ProgressActive) {
         if (mMaximum > 0 && mValue > 0)
-            painter.fillRect(QRect(2, 4, (width() - 4) * mValue / mMaximum, height() - 8), QColor(110, 82, 151));
+            painter.fillRect(QRect(2, 4, (width() - 4) * mValue / mMaximum, height() - 8),
+                             QColor(110, 82, 151));
         return;
     }
     QFont font = painter.font();
@@ -168,7 +169,8 @@ void StatusBarClass::paintEvent(QPaintEvent*)
             painter.setPen(Qt::black);
         }
         painter.setFont(font);
-        const QString shown = painter.fontMetrics().elidedText(section.label, Qt::ElideRight, box.width() - 10);
+        const QString shown =
+            painter.fontMetrics().elidedText(section.label, Qt::ElideRight, box.width() - 10);
         painter.drawText(box.adjusted(5, 0, -5, 0), Qt::AlignVCenter | Qt::AlignLeft, shown);
         painter.setPen(divider);
         painter.drawLine(box.left(), 2, box.left(), height() - 3);

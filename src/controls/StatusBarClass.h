@@ -36,8 +36,8 @@ public:
     int Value() const override { return mValue; }
     void setMaximum(int maximum) override;
     void setLabel(const QString& text, int index) override;
-    void addSection(const QString& label, int position, int width, bool resize, bool resizeToFit, bool clickable,
-                    const QString& helpTag, bool hoverHighlight, const QString& hoverColor,
+    void addSection(const QString& label, int position, int width, bool resize, bool resizeToFit,
+                    bool clickable, const QString& helpTag, bool hoverHighlight, const QString& hoverColor,
                     const QString& bgColor) override;
     void resetSections(bool changeColor) override;
     void setProgressActive(bool active) override;

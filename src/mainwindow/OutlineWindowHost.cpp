@@ -21,7 +21,10 @@ QMainWindow& OutlineWindowHost::window() { return main(); }
 bool OutlineWindowHost::exists() const { return ImplicitInstance<OutlineWindow>::exists(); }
 void OutlineWindowHost::startUpThread() { main().startUpThread(); }
 void OutlineWindowHost::runGlitchTimer(const QString& action) { main().runGlitchTimer(action); }
-void OutlineWindowHost::OpenFile(const QString& saveInfo, const QString& tag) { main().OpenFile(saveInfo, tag); }
+void OutlineWindowHost::OpenFile(const QString& saveInfo, const QString& tag)
+{
+    main().OpenFile(saveInfo, tag);
+}
 void OutlineWindowHost::SaveData() { main().SaveData(); }
 void OutlineWindowHost::checkUpdate() { main().HPSocket1->checkUpdate(); }
 

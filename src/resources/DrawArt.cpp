@@ -72,10 +72,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-    const bool written = drawSplash().save(folder + QStringLiteral("splash.jpg"), "JPG", 92)
-                         && drawBall(QColor(235, 235, 235), QColor(140, 140, 140))
-                                .save(folder + QStringLiteral("greyball.png"), "PNG")
-                         && drawBall(QColor(190, 220, 255), QColor(30, 80, 170))
-                                .save(folder + QStringLiteral("blueball.png"), "PNG");
+    const bool written = drawSplash().save(folder + QStringLiteral("splash.jpg"), "JPG", 92) &&
+                         drawBall(QColor(235, 235, 235), QColor(140, 140, 140))
+                             .save(folder + QStringLiteral("greyball.png"), "PNG") &&
+                         drawBall(QColor(190, 220, 255), QColor(30, 80, 170))
+                             .save(folder + QStringLiteral("blueball.png"), "PNG");
     return written ? 0 : 1;
 }

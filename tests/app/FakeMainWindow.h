@@ -28,8 +28,9 @@ public:
             label = text;
         calls << QStringLiteral("setLabel %1 \"%2\"").arg(index).arg(text);
     }
-    void addSection(const QString& text, int position, int width, bool resize, bool resizeToFit, bool clickable,
-                    const QString& helpTag, bool hoverHighlight, const QString&, const QString& bgColor) override
+    void addSection(const QString& text, int position, int width, bool resize, bool resizeToFit,
+                    bool clickable, const QString& helpTag, bool hoverHighlight, const QString&,
+                    const QString& bgColor) override
     {
         QString line = QStringLiteral("%1 \"%2\" %3").arg(position).arg(text).arg(width);
         if (!resize)
@@ -46,7 +47,8 @@ public:
     void resetSections(bool changeColor) override
     {
         sections.clear();
-        calls << (changeColor ? QStringLiteral("resetSections purple") : QStringLiteral("resetSections grey"));
+        calls << (changeColor ? QStringLiteral("resetSections purple")
+                              : QStringLiteral("resetSections grey"));
     }
     void setProgressActive(bool active) override
     {
@@ -66,12 +68,9 @@ class FakeMainWindow : public MainWindowHost
 {
 public:
     FakeMainWindow()
-        : mWindow(std::make_unique<QMainWindow>()),
-          outline(new Listbox(mWindow.get(), 12)),
-          scenes(new Listbox(mWindow.get(), 5)),
-          references(new Listbox(mWindow.get())),
-          characters(new Listbox(mWindow.get(), 3)),
-          library(new Listbox(mWindow.get())),
+        : mWindow(std::make_unique<QMainWindow>()), outline(new Listbox(mWindow.get(), 12)),
+          scenes(new Listbox(mWindow.get(), 5)), references(new Listbox(mWindow.get())),
+          characters(new Listbox(mWindow.get(), 3)), library(new Listbox(mWindow.get())),
           tasks(new Listbox(mWindow.get()))
     {
         mWindow->setGeometry(100, 100, 780, 525);
@@ -109,7 +108,10 @@ public:
     QString titlePagePageInfo() const override { return QStringLiteral("Page 1 of 1"); }
     bool isolateFactor() const override { return isolate; }
     QString refTitle() const override { return reference; }
-    QString pvSection(int step) const override { return step == 7 ? QStringLiteral("Act Two (Midpoint)") : QString(); }
+    QString pvSection(int step) const override
+    {
+        return step == 7 ? QStringLiteral("Act Two (Midpoint)") : QString();
+    }
     std::optional<FocusedFieldState> focusedField() const override { return field; }
 
     RecordingStatusBar bar;

@@ -6,12 +6,18 @@ TEST(FileTypes, declaredTypesStandAsTheFilesCarryThem)
 {
     FileTypes::declare();
     const QStringList expected = {
-        QStringLiteral("Plain Text File|.txt|PTXT|????"),      QStringLiteral("Rich Text Format|.rtf|RTXT|R*ch"),
-        QStringLiteral("Storyloom Project|.slp|SlDc|QRSL"),   QStringLiteral("Adobe Acrobat PDF|.pdf|PDF|CARO"),
-        QStringLiteral("Storyloom Reference|.slr|BINR|QRSL"), QStringLiteral("HTML Web Document|.html|TEXT|MSIE"),
-        QStringLiteral("Storyloom Template|.slt|BINR|QRSL"),  QStringLiteral("Dictionary|.dic|BINR|QRSL"),
-        QStringLiteral("JPEG|.jpg|BINR|????"),                QStringLiteral("BITMAP|.bmp|BINR|???"),
-        QStringLiteral("PICT|.pict|BINR|???"),                QStringLiteral("Final Draft 8|.fdx|FDX8|FDR2"),
+        QStringLiteral("Plain Text File|.txt|PTXT|????"),
+        QStringLiteral("Rich Text Format|.rtf|RTXT|R*ch"),
+        QStringLiteral("Storyloom Project|.slp|SlDc|QRSL"),
+        QStringLiteral("Adobe Acrobat PDF|.pdf|PDF|CARO"),
+        QStringLiteral("Storyloom Reference|.slr|BINR|QRSL"),
+        QStringLiteral("HTML Web Document|.html|TEXT|MSIE"),
+        QStringLiteral("Storyloom Template|.slt|BINR|QRSL"),
+        QStringLiteral("Dictionary|.dic|BINR|QRSL"),
+        QStringLiteral("JPEG|.jpg|BINR|????"),
+        QStringLiteral("BITMAP|.bmp|BINR|???"),
+        QStringLiteral("PICT|.pict|BINR|???"),
+        QStringLiteral("Final Draft 8|.fdx|FDX8|FDR2"),
         QStringLiteral("Scheduling Format|.sex|STXT|????"),
     };
     for (const QString& row : expected) {

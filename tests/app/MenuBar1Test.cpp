@@ -1,5 +1,5 @@
-#include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/App.h"
 
 #include <QMenu>
 
@@ -47,8 +47,8 @@ const ItemRow sep{"", "-", ""};
 TEST(MenuBar1, menusInOrder)
 {
     MenuBar1 bar;
-    const QStringList expected = {QStringLiteral("File:&File"), QStringLiteral("Edit:&Edit"),
-                                  QStringLiteral("FormatMenu1:For&mat"), QStringLiteral("ToolsMenu:&Tools"),
+    const QStringList expected = {QStringLiteral("File:&File"),           QStringLiteral("Edit:&Edit"),
+                                  QStringLiteral("FormatMenu1:For&mat"),  QStringLiteral("ToolsMenu:&Tools"),
                                   QStringLiteral("OptionsMenu:&Options"), QStringLiteral("HelpMenu:&Help")};
     QStringList menus;
     for (const QAction* title : bar.actions())
@@ -60,53 +60,108 @@ TEST(MenuBar1, itemsNamesCaptionsShortcutsAndEnabling)
 {
     MenuBar1 bar;
     expectMenu(bar, "File",
-               {{"FileNew", "New", "Ctrl+N"}, {"FileOpen", "Open...", "Ctrl+O"}, {"FileSave", "Save", "Ctrl+S", manual},
-                {"FileSaveAs", "Save As...", "Ctrl+Shift+S", manual}, sep, {"FileImport", "Import", ""},
-                {"FileExport", "Export", ""}, sep, {"FilePageSetup", "Page Setup...", "Ctrl+Shift+P"},
-                {"FilePrint", "Print...", "Ctrl+P", manual}, sep, {"FileRegisterScript", "Register Script", ""},
-                {"FileSubmitScript", "Submit Script", ""}, sep, {"FileQuit", "Quit", "Ctrl+Q"}});
+               {{"FileNew", "New", "Ctrl+N"},
+                {"FileOpen", "Open...", "Ctrl+O"},
+                {"FileSave", "Save", "Ctrl+S", manual},
+                {"FileSaveAs", "Save As...", "Ctrl+Shift+S", manual},
+                sep,
+                {"FileImport", "Import", ""},
+                {"FileExport", "Export", ""},
+                sep,
+                {"FilePageSetup", "Page Setup...", "Ctrl+Shift+P"},
+                {"FilePrint", "Print...", "Ctrl+P", manual},
+                sep,
+                {"FileRegisterScript", "Register Script", ""},
+                {"FileSubmitScript", "Submit Script", ""},
+                sep,
+                {"FileQuit", "Quit", "Ctrl+Q"}});
     expectMenu(bar, "Edit",
-               {{"EditUndo", "Undo", "Ctrl+Z"}, {"EditRedo", "Redo", "Ctrl+Shift+Z"}, sep, {"EditCut", "Cut", "Ctrl+X"},
-                {"EditCopy", "Copy", "Ctrl+C"}, {"EditPaste", "Paste", "Ctrl+V"}, {"EditClear", "Clear", ""},
-                {"EditSelectAll", "Select All", "Ctrl+A"}, sep, {"EditPasteAsScript", "Paste As Script", "Ctrl+Shift+V"},
-                sep, {"EditFind", "Find && Replace", "Ctrl+F", manual}, {"EditGoTo", "Go To...", "Ctrl+G"}, sep,
-                {"EditInsertSymbol", "Insert Symbol", "Ctrl+M"}, sep, {"EditCopyStep", "Copy Step", "Ctrl+D"},
-                {"EditPasteStep", "Paste Step", "Ctrl+R", manual}, {"EditMergeSteps", "Merge Steps", ""}});
+               {{"EditUndo", "Undo", "Ctrl+Z"},
+                {"EditRedo", "Redo", "Ctrl+Shift+Z"},
+                sep,
+                {"EditCut", "Cut", "Ctrl+X"},
+                {"EditCopy", "Copy", "Ctrl+C"},
+                {"EditPaste", "Paste", "Ctrl+V"},
+                {"EditClear", "Clear", ""},
+                {"EditSelectAll", "Select All", "Ctrl+A"},
+                sep,
+                {"EditPasteAsScript", "Paste As Script", "Ctrl+Shift+V"},
+                sep,
+                {"EditFind", "Find && Replace", "Ctrl+F", manual},
+                {"EditGoTo", "Go To...", "Ctrl+G"},
+                sep,
+                {"EditInsertSymbol", "Insert Symbol", "Ctrl+M"},
+                sep,
+                {"EditCopyStep", "Copy Step", "Ctrl+D"},
+                {"EditPasteStep", "Paste Step", "Ctrl+R", manual},
+                {"EditMergeSteps", "Merge Steps", ""}});
     expectMenu(bar, "FormatMenu1",
-               {{"FormatScriptView", "Script View", ""}, {"FormatShowRuler", "Show Ruler", ""},
-                {"FormatScriptMode", "Script Mode", ""}, {"FormatSceneNumbering", "Scene Numbering", ""}, sep,
-                {"FormatAutoComplete", "Auto-Complete", ""}, sep, {"FormatElements", "Elements", ""},
-                {"FormatHeadersFooters", "Headers && Footers", ""}, {"FormatMoresContinueds", "Mores && Continueds", ""},
-                sep, {"FormatLineSpacing", "Line Spacing", ""}, {"FormatSpaceBefore", "Space Before", ""}});
-    expectMenu(bar, "FormatScriptView", {{"ScriptViewPageView", "Page View", ""}, {"ScriptViewNormalView", "Normal View", ""}});
+               {{"FormatScriptView", "Script View", ""},
+                {"FormatShowRuler", "Show Ruler", ""},
+                {"FormatScriptMode", "Script Mode", ""},
+                {"FormatSceneNumbering", "Scene Numbering", ""},
+                sep,
+                {"FormatAutoComplete", "Auto-Complete", ""},
+                sep,
+                {"FormatElements", "Elements", ""},
+                {"FormatHeadersFooters", "Headers && Footers", ""},
+                {"FormatMoresContinueds", "Mores && Continueds", ""},
+                sep,
+                {"FormatLineSpacing", "Line Spacing", ""},
+                {"FormatSpaceBefore", "Space Before", ""}});
+    expectMenu(bar, "FormatScriptView",
+               {{"ScriptViewPageView", "Page View", ""}, {"ScriptViewNormalView", "Normal View", ""}});
     expectMenu(bar, "FormatSceneNumbering",
-               {{"SceneNumberingLeft", "Left", ""}, {"SceneNumberingRight", "Right", ""}, sep,
+               {{"SceneNumberingLeft", "Left", ""},
+                {"SceneNumberingRight", "Right", ""},
+                sep,
                 {"SceneNumberingOptions", "Options", ""}});
-    expectMenu(bar, "FormatLineSpacing", {{"LineSpacing1", "1", ""}, {"LineSpacing2", "1.5", ""}, {"LineSpacing3", "2", ""}});
-    expectMenu(bar, "FormatSpaceBefore", {{"SpaceBefore0", "0", ""}, {"SpaceBefore1", "1", ""}, {"SpaceBefore2", "2", ""}});
+    expectMenu(bar, "FormatLineSpacing",
+               {{"LineSpacing1", "1", ""}, {"LineSpacing2", "1.5", ""}, {"LineSpacing3", "2", ""}});
+    expectMenu(bar, "FormatSpaceBefore",
+               {{"SpaceBefore0", "0", ""}, {"SpaceBefore1", "1", ""}, {"SpaceBefore2", "2", ""}});
     expectMenu(bar, "ToolsMenu",
                {{"ToolsCharacterProfileWizard", "Character Profile Wizard", "Ctrl+W"},
-                {"ToolsDialogueSpotlight", "Dialogue Spotlight", "Ctrl+T"}, sep,
+                {"ToolsDialogueSpotlight", "Dialogue Spotlight", "Ctrl+T"},
+                sep,
                 {"ToolsAddCharactersFromScript", "Add Script Characters To Project", ""},
-                {"ToolsSortCharacters", "Sort Characters", ""}, sep, {"ToolsSpelling", "Spelling", "Ctrl+:"},
-                {"ToolsThesaurus", "Thesaurus", "Ctrl+;"}, {"ToolsWordCount", "Word Count", ""}, sep,
+                {"ToolsSortCharacters", "Sort Characters", ""},
+                sep,
+                {"ToolsSpelling", "Spelling", "Ctrl+:"},
+                {"ToolsThesaurus", "Thesaurus", "Ctrl+;"},
+                {"ToolsWordCount", "Word Count", ""},
+                sep,
                 {"ToolsSmartSearch", "SmartSearch", "Ctrl+Shift+F"}});
     expectMenu(bar, "ToolsSortCharacters",
-               {{"SortCharactersAlphabetically", "Alphabetically", ""}, {"SortCharactersSpeechCount", "Speech Count", ""}});
+               {{"SortCharactersAlphabetically", "Alphabetically", ""},
+                {"SortCharactersSpeechCount", "Speech Count", ""}});
     expectMenu(bar, "OptionsMenu",
-               {{"OptionsProjectInfo", "Project Info", ""}, {"OptionsTitlePage", "Title Page", ""},
-                {"OptionsStepCards", "Step Cards", ""}, {"OptionsScriptView", "Script View", ""}, sep,
+               {{"OptionsProjectInfo", "Project Info", ""},
+                {"OptionsTitlePage", "Title Page", ""},
+                {"OptionsStepCards", "Step Cards", ""},
+                {"OptionsScriptView", "Script View", ""},
+                sep,
                 {"OptionsShowReferenceList", "Show Reference List", ""},
-                {"OptionsShowContentIcons", "Show Content Icons", ""}, sep,
+                {"OptionsShowContentIcons", "Show Content Icons", ""},
+                sep,
                 {"OptionsPreferences", "Preferences", "Ctrl+,"}});
     expectMenu(bar, "OptionsScriptView",
-               {{"ScriptViewStepByStep", "Step By Step", ""}, {"ScriptViewFullScript", "Full Script", ""}, sep,
+               {{"ScriptViewStepByStep", "Step By Step", ""},
+                {"ScriptViewFullScript", "Full Script", ""},
+                sep,
                 {"ScriptViewOptions", "Options", ""}});
     expectMenu(bar, "HelpMenu",
-               {{"Help", "Storyloom Help", "Ctrl+?"}, {"HelpOnlineKnowledgeBase", "Online Knowledge Base", ""},
-                {"HelpGettingStarted", "Getting Started", ""}, {"HelpZuzodIvud", "Show ZuzodIvud", ""},
-                {"HelpSupport", "Customer Support", ""}, sep, {"HelpTipOfTheDay", "Tip Of The Day", ""},
-                {"HelpSampleProject", "Sample Project", ""}, sep, {"HelpCheckForUpdate", "Check For Updates", ""}, sep,
+               {{"Help", "Storyloom Help", "Ctrl+?"},
+                {"HelpOnlineKnowledgeBase", "Online Knowledge Base", ""},
+                {"HelpGettingStarted", "Getting Started", ""},
+                {"HelpZuzodIvud", "Show ZuzodIvud", ""},
+                {"HelpSupport", "Customer Support", ""},
+                sep,
+                {"HelpTipOfTheDay", "Tip Of The Day", ""},
+                {"HelpSampleProject", "Sample Project", ""},
+                sep,
+                {"HelpCheckForUpdate", "Check For Updates", ""},
+                sep,
                 {"HelpAbout", "About Storyloom", ""}});
 }
 

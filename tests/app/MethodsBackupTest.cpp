@@ -37,7 +37,8 @@ protected:
     {
         const QDateTime start = QDateTime::currentDateTime().addDays(-10);
         for (int i = 0; i < count; ++i)
-            makeFile(backups + QStringLiteral("/20130507%1").arg(first + i, 4, 10, QLatin1Char('0')) + project,
+            makeFile(backups + QStringLiteral("/20130507%1").arg(first + i, 4, 10, QLatin1Char('0')) +
+                         project,
                      start.addSecs(60 * i));
     }
 
@@ -85,7 +86,8 @@ TEST_F(MethodsBackup, keepsTheNewestSixtyOne)
 TEST_F(MethodsBackup, theUsersOwnFilesNeverCountOrGo)
 {
     makeBackups(61, 1);
-    const QStringList users = {QStringLiteral("Draft.slp"), QStringLiteral("Notes.SLP"), QStringLiteral("readme.txt")};
+    const QStringList users = {QStringLiteral("Draft.slp"), QStringLiteral("Notes.SLP"),
+                               QStringLiteral("readme.txt")};
     for (const QString& name : users)
         makeFile(backups + QLatin1Char('/') + name, QDateTime::currentDateTime().addDays(-100));
     makeFile(backups + QStringLiteral("/Newest.slp"), QDateTime::currentDateTime());

@@ -1,5 +1,5 @@
-#include "app/App.h"
 #include "app/MethodsFolders.h"
+#include "app/App.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "platform/SpecialFolder.h"
@@ -52,7 +52,8 @@ protected:
     PrefContainer& prefs() { return App::instance().prefs(); }
     QString user(const QString& child = {}) const
     {
-        return documents + QStringLiteral("/Storyloom Documents") + (child.isEmpty() ? QString() : QLatin1Char('/') + child);
+        return documents + QStringLiteral("/Storyloom Documents") +
+               (child.isEmpty() ? QString() : QLatin1Char('/') + child);
     }
 
     QString root;
@@ -70,9 +71,12 @@ TEST_F(MethodsFolders, firstRunMakesTheUserFoldersAndCopiesWhatShips)
     EXPECT_EQ(Methods::UserFolder.AbsolutePath(), user());
     EXPECT_EQ(Methods::ProjectFolder.AbsolutePath(), user(QStringLiteral("Projects")));
     EXPECT_EQ(Methods::LibraryFolder.AbsolutePath(), user(QStringLiteral("Library")));
-    EXPECT_EQ(prefs().GetString(QStringLiteral("SaveToDirectory")), FolderItem(user(QStringLiteral("Projects"))).SaveInfo());
-    EXPECT_EQ(prefs().GetString(QStringLiteral("BackupDirectory")), FolderItem(user(QStringLiteral("Backup"))).SaveInfo());
-    EXPECT_EQ(prefs().GetString(QStringLiteral("TemplateDirectory")), FolderItem(user(QStringLiteral("Templates"))).SaveInfo());
+    EXPECT_EQ(prefs().GetString(QStringLiteral("SaveToDirectory")),
+              FolderItem(user(QStringLiteral("Projects"))).SaveInfo());
+    EXPECT_EQ(prefs().GetString(QStringLiteral("BackupDirectory")),
+              FolderItem(user(QStringLiteral("Backup"))).SaveInfo());
+    EXPECT_EQ(prefs().GetString(QStringLiteral("TemplateDirectory")),
+              FolderItem(user(QStringLiteral("Templates"))).SaveInfo());
     EXPECT_EQ(readFile(user(QStringLiteral("Library/Hero.slr"))), "shipped hero");
     EXPECT_EQ(readFile(user(QStringLiteral("Templates/Acts.slt"))), "shipped acts");
     EXPECT_EQ(readFile(user(QStringLiteral("Projects/Sample Project.slp"))), "sample");
@@ -104,7 +108,8 @@ TEST_F(MethodsFolders, oldPlainPathsAreConvertedOrCleared)
     EXPECT_EQ(prefs().GetString(QStringLiteral("lastRef")), FolderItem(lastRef).SaveInfo());
     EXPECT_EQ(prefs().GetString(QStringLiteral("DefaultTemplate")), QString());
     // The key with a tab was cleared, so the default backup folder took its place.
-    EXPECT_EQ(prefs().GetString(QStringLiteral("BackupDirectory")), FolderItem(user(QStringLiteral("Backup"))).SaveInfo());
+    EXPECT_EQ(prefs().GetString(QStringLiteral("BackupDirectory")),
+              FolderItem(user(QStringLiteral("Backup"))).SaveInfo());
     // A chosen projects folder elsewhere still leaves "Projects" with the sample in the user folder.
     EXPECT_EQ(readFile(user(QStringLiteral("Projects/Sample Project.slp"))), "sample");
 }
@@ -123,7 +128,8 @@ TEST_F(MethodsFolders, unusableChosenFoldersFallBackToTheDefaults)
     EXPECT_EQ(Methods::ProjectFolder.AbsolutePath(), user(QStringLiteral("Projects")));
     EXPECT_EQ(Methods::BackupFolder.AbsolutePath(), user(QStringLiteral("Backup")));
     EXPECT_EQ(Methods::TemplateFolder.AbsolutePath(), user(QStringLiteral("Templates")));
-    EXPECT_EQ(prefs().GetString(QStringLiteral("SaveToDirectory")), FolderItem(user(QStringLiteral("Projects"))).SaveInfo());
+    EXPECT_EQ(prefs().GetString(QStringLiteral("SaveToDirectory")),
+              FolderItem(user(QStringLiteral("Projects"))).SaveInfo());
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/media")));
 }
 
@@ -144,5 +150,6 @@ TEST(MethodsFoldersForms, storedReferenceForms)
     EXPECT_FALSE(Methods::storedReferencesAreCurrent(QStringLiteral("3.0.5.1")));
     EXPECT_EQ(Methods::decodeStoredReference(QStringLiteral("/a/b\r"), false), QString());
     EXPECT_EQ(Methods::decodeStoredReference(QStringLiteral("/a/b"), false), QStringLiteral("/a/b"));
-    EXPECT_EQ(Methods::decodeStoredReference(FolderItem(QStringLiteral("/a/b")).SaveInfo(), true), QStringLiteral("/a/b"));
+    EXPECT_EQ(Methods::decodeStoredReference(FolderItem(QStringLiteral("/a/b")).SaveInfo(), true),
+              QStringLiteral("/a/b"));
 }

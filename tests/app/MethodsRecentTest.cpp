@@ -66,7 +66,8 @@ TEST_F(MethodsRecent, loadingDropsDeadEntriesAndClosesUp)
     const FolderItem first = project(QStringLiteral("First.slp"));
     const FolderItem second = project(QStringLiteral("Second.slp"));
     prefs().PutString(QStringLiteral("RecentlyOpened(1)"), first.SaveInfo());
-    prefs().PutString(QStringLiteral("RecentlyOpened(2)"), FolderItem(folder + QStringLiteral("/Gone.slp")).SaveInfo());
+    prefs().PutString(QStringLiteral("RecentlyOpened(2)"),
+                      FolderItem(folder + QStringLiteral("/Gone.slp")).SaveInfo());
     prefs().PutString(QStringLiteral("RecentlyOpened(3)"), QStringLiteral("   "));
     prefs().PutString(QStringLiteral("RecentlyOpened(4)"), second.SaveInfo());
     Methods::createRecentMenu();
@@ -118,9 +119,11 @@ TEST_F(MethodsRecent, fileMenuShowsMaxRecentsBeforeQuit)
         QStringList tail;
     };
     const Case cases[] = {
-        {4, {QStringLiteral("R&&D.slp"), QStringLiteral("B.slp"), QStringLiteral("A.slp"), QStringLiteral("-"),
-             QStringLiteral("Quit")}},
-        {2, {QStringLiteral("R&&D.slp"), QStringLiteral("B.slp"), QStringLiteral("-"), QStringLiteral("Quit")}},
+        {4,
+         {QStringLiteral("R&&D.slp"), QStringLiteral("B.slp"), QStringLiteral("A.slp"), QStringLiteral("-"),
+          QStringLiteral("Quit")}},
+        {2,
+         {QStringLiteral("R&&D.slp"), QStringLiteral("B.slp"), QStringLiteral("-"), QStringLiteral("Quit")}},
         {0, {QStringLiteral("Quit")}},
     };
     for (const Case& c : cases) {

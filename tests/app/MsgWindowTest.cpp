@@ -1,5 +1,5 @@
-#include "app/MethodsMessages.h"
 #include "app/MsgWindow.h"
+#include "app/MethodsMessages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,8 +24,9 @@ void answerWith(std::function<void(MsgWindow&)> answer, Seen* seen = nullptr)
 {
     MsgWindow::setModalRunner([answer, seen](MsgWindow& box) {
         if (seen)
-            *seen = {box.windowTitle(), box.TitleText->text(), box.ExplanationText->text(), box.Button1->text(),
-                     box.icon, !box.Button2->isHidden()};
+            *seen = {
+                box.windowTitle(), box.TitleText->text(),   box.ExplanationText->text(), box.Button1->text(),
+                box.icon,          !box.Button2->isHidden()};
         answer(box);
     });
 }
@@ -36,9 +37,9 @@ TEST(MsgWindow, showMsgBoxFillsTheWindow)
 {
     Seen seen;
     answerWith([](MsgWindow& box) { box.Button1->click(); }, &seen);
-    EXPECT_TRUE(Methods::showMsgBox(QStringLiteral("Help File Unavailable"), QStringLiteral("User Guide could not be found"),
-                                    QStringLiteral("Please contact Storyloom Support."), 0, QStringLiteral("&OK"), nullptr,
-                                    false));
+    EXPECT_TRUE(Methods::showMsgBox(
+        QStringLiteral("Help File Unavailable"), QStringLiteral("User Guide could not be found"),
+        QStringLiteral("Please contact Storyloom Support."), 0, QStringLiteral("&OK"), nullptr, false));
     EXPECT_EQ(seen.title, QStringLiteral("Help File Unavailable"));
     EXPECT_EQ(seen.heading, QStringLiteral("User Guide could not be found"));
     EXPECT_EQ(seen.explanation, QStringLiteral("Please contact Storyloom Support."));
@@ -49,8 +50,11 @@ TEST(MsgWindow, showMsgBoxFillsTheWindow)
 
 TEST(MsgWindow, iconKinds)
 {
-    const std::pair<int, QString> cases[] = {{0, QStringLiteral("Note")}, {1, QStringLiteral("Caution")},
-                                             {2, QStringLiteral("Stop")}, {3, QString()}, {-1, QString()}};
+    const std::pair<int, QString> cases[] = {{0, QStringLiteral("Note")},
+                                             {1, QStringLiteral("Caution")},
+                                             {2, QStringLiteral("Stop")},
+                                             {3, QString()},
+                                             {-1, QString()}};
     for (const auto& [kind, icon] : cases) {
         Seen seen;
         answerWith([](MsgWindow& box) { box.Button1->click(); }, &seen);

@@ -1,5 +1,5 @@
-#include "app/MethodsState.h"
 #include "app/SplashWindow.h"
+#include "app/MethodsState.h"
 #include "app/picCanvas.h"
 
 #include <QTest>

@@ -31,8 +31,10 @@ public:
                     if (!socket->readAll().contains("\r\n\r\n"))
                         return;
                     const QByteArray body = content.toUtf8();
-                    socket->write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: text/plain\r\n"
-                                  "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->write("HTTP/1.1 " + QByteArray::number(status) +
+                                  " Status\r\nContent-Type: text/plain\r\n"
+                                  "Content-Length: " +
+                                  QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -58,8 +60,8 @@ protected:
         Methods::updateOpen = false;
         Methods::setModalShow([this](QWidget& shown) { modalWindows << shown.metaObject()->className(); });
         MsgWindow::setModalRunner([this](MsgWindow& box) {
-            boxes << box.TitleText->text() + QStringLiteral(" | ") + box.ExplanationText->text() + QStringLiteral(" | ")
-                         + box.Button1->text();
+            boxes << box.TitleText->text() + QStringLiteral(" | ") + box.ExplanationText->text() +
+                         QStringLiteral(" | ") + box.Button1->text();
             box.Button1->click();
         });
         UpdateWindow::setBrowser([this](const QUrl& address) { opened << address.toString(); });
@@ -120,8 +122,10 @@ TEST(UpdateVersion, readingAndComparing)
 TEST_F(UpdateCheck, quietCheckOpensTheWindowOnlyForANewerVersion)
 {
     const HPSocket::Version running = HPSocket::runningVersion();
-    const QString current = QStringLiteral("%1.%2.%3").arg(running.major).arg(running.minor).arg(running.bugfix);
-    const QString newer = QStringLiteral("%1.%2.%3").arg(running.major).arg(running.minor).arg(running.bugfix + 1);
+    const QString current =
+        QStringLiteral("%1.%2.%3").arg(running.major).arg(running.minor).arg(running.bugfix);
+    const QString newer =
+        QStringLiteral("%1.%2.%3").arg(running.major).arg(running.minor).arg(running.bugfix + 1);
     struct Case
     {
         int status;
@@ -136,9 +140,9 @@ TEST_F(UpdateCheck, quietCheckOpensTheWindowOnlyForANewerVersion)
         server.content = c.content;
         HPSocket socket;
         QStringList received;
-        QObject::connect(&socket, &HPSocket::PageReceived, [&](const QUrl&, int, const QString&, const QString& content) {
-            received << content;
-        });
+        QObject::connect(
+            &socket, &HPSocket::PageReceived,
+            [&](const QUrl&, int, const QString&, const QString& content) { received << content; });
         socket.checkUpdate();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 5000));
         EXPECT_EQ(modalWindows, c.opens ? QStringList{QStringLiteral("UpdateWindow")} : QStringList());
@@ -149,9 +153,11 @@ TEST_F(UpdateCheck, quietCheckOpensTheWindowOnlyForANewerVersion)
 TEST_F(UpdateCheck, updateWindowOutcomes)
 {
     const HPSocket::Version running = HPSocket::runningVersion();
-    const QString version = QStringLiteral("%1.%2.%3").arg(running.major).arg(running.minor).arg(running.bugfix);
+    const QString version =
+        QStringLiteral("%1.%2.%3").arg(running.major).arg(running.minor).arg(running.bugfix);
     const QString inUse = QStringLiteral("You are using version ") + version + QLatin1Char('.');
-    const QString nextBug = QStringLiteral("%1.%2.%3").arg(running.major).arg(running.minor).arg(running.bugfix + 1);
+    const QString nextBug =
+        QStringLiteral("%1.%2.%3").arg(running.major).arg(running.minor).arg(running.bugfix + 1);
     const QString nextMajor = QStringLiteral("%1.0.0").arg(running.major + 1);
     const QString site = server.address() + QLatin1Char('/');
     struct Case
@@ -162,20 +168,35 @@ TEST_F(UpdateCheck, updateWindowOutcomes)
         QStringList opened;
     };
     const Case cases[] = {
-        {200, version + QLatin1Char('\n'),
-         QStringLiteral("No update is available. | You are using the current version. | &OK"), {}},
-        {200, nextBug, QStringLiteral("Version ") + nextBug + QStringLiteral(" is now available. | ") + inUse + QStringLiteral(" | &Update"),
+        {200,
+         version + QLatin1Char('\n'),
+         QStringLiteral("No update is available. | You are using the current version. | &OK"),
+         {}},
+        {200,
+         nextBug,
+         QStringLiteral("Version ") + nextBug + QStringLiteral(" is now available. | ") + inUse +
+             QStringLiteral(" | &Update"),
          {site + QStringLiteral("software-updates.aspx")}},
-        {200, nextMajor, QStringLiteral("Version ") + nextMajor + QStringLiteral(" is now available. | ") + inUse + QStringLiteral(" | &Upgrade"),
+        {200,
+         nextMajor,
+         QStringLiteral("Version ") + nextMajor + QStringLiteral(" is now available. | ") + inUse +
+             QStringLiteral(" | &Upgrade"),
          {site + QStringLiteral("newrelease.html")}},
-        {200, QStringLiteral("WEB UPDATE") + nextBug,
-         QStringLiteral("Version ") + nextBug + QStringLiteral(" is now available. | ") + inUse + QStringLiteral(" | &Update"),
+        {200,
+         QStringLiteral("WEB UPDATE") + nextBug,
+         QStringLiteral("Version ") + nextBug + QStringLiteral(" is now available. | ") + inUse +
+             QStringLiteral(" | &Update"),
          {site + QStringLiteral("software-updates.aspx")}},
         {404, version, QStringLiteral("Communication Error. | Please try again later. | &OK"), {}},
         {500, nextBug, QStringLiteral("Communication Error. | Please try again later. | &OK"), {}},
-        {200, QStringLiteral("<html><body>Not here</body></html>"),
-         QStringLiteral("Communication Error. | Please try again later. | &OK"), {}},
-        {200, QStringLiteral("WEB UPDATE"), QStringLiteral("Communication Error. | Please try again later. | &OK"), {}},
+        {200,
+         QStringLiteral("<html><body>Not here</body></html>"),
+         QStringLiteral("Communication Error. | Please try again later. | &OK"),
+         {}},
+        {200,
+         QStringLiteral("WEB UPDATE"),
+         QStringLiteral("Communication Error. | Please try again later. | &OK"),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content.toStdString() + " " + std::to_string(c.status));
@@ -197,7 +218,8 @@ TEST_F(UpdateCheck, aFailedRequestClosesTheWindowAndIsReportedLater)
 {
     const quint16 closedPort = server.server.serverPort();
     server.server.close();
-    App::instance().prefs().PutString(QStringLiteral("updateServer"), QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
+    App::instance().prefs().PutString(QStringLiteral("updateServer"),
+                                      QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
     runUpdateWindow();
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_TRUE(Methods::UpdateError);
