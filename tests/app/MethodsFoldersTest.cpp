@@ -153,3 +153,19 @@ TEST(MethodsFoldersForms, storedReferenceForms)
     EXPECT_EQ(Methods::decodeStoredReference(FolderItem(QStringLiteral("/a/b")).SaveInfo(), true),
               QStringLiteral("/a/b"));
 }
+
+TEST_F(MethodsFolders, allThreeChosenFoldersElsewhereStillKeepTheUserFolderForTheUser)
+{
+    const char* keys[] = {"SaveToDirectory", "BackupDirectory", "TemplateDirectory"};
+    for (const char* key : keys) {
+        const QString chosen = root + QStringLiteral("/Chosen/") + QString::fromLatin1(key);
+        QDir().mkpath(chosen);
+        prefs().PutString(QString::fromLatin1(key), FolderItem(chosen).SaveInfo());
+    }
+    ASSERT_TRUE(Methods::setFolders());
+    EXPECT_EQ(Methods::UserFolder.AbsolutePath(), user());
+    EXPECT_EQ(Methods::LibraryFolder.AbsolutePath(), user(QStringLiteral("Library")));
+    EXPECT_EQ(Methods::TemplateFolder.AbsolutePath(), root + QStringLiteral("/Chosen/TemplateDirectory"));
+    EXPECT_EQ(readFile(root + QStringLiteral("/Chosen/TemplateDirectory/Acts.slt")), "shipped acts");
+    EXPECT_FALSE(QFileInfo::exists(Methods::MacApplicationFolder.AbsolutePath() + QStringLiteral("/Projects")));
+}

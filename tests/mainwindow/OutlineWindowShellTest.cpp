@@ -2,13 +2,16 @@
 #include "app/MenuBar1.h"
 #include "app/MethodsCheckUpdate.h"
 #include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
 #include "app/ShellServices.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
+#include "controls/StatusBarClass.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "platform/Listbox.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
 
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -209,5 +213,43 @@ TEST_F(StartUp, openingAVanishedFileSaysSo)
     OutlineWindow& window = OutlineWindow::instance();
     window.OpenFile(FolderItem(root + QStringLiteral("/Vanished.slp")).SaveInfo(), QStringLiteral("Recent"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Can't Open File.")});
+    window.close();
+}
+
+TEST_F(StartUp, closingKeepsMaximizedBoundsAndClosesEvenWhenPreferencesCannotBeWritten)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    PrefContainer& prefs = App::instance().prefs();
+    prefs.PutBoolean(QStringLiteral("maximized"), true);
+    prefs.PutString(QStringLiteral("winSettings"), QStringLiteral("1:2:900:600"));
+    touch(root + QStringLiteral("/blocked"));
+    Methods::PreferenceFile = FolderItem(root + QStringLiteral("/blocked/Prefs.dat"));
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(prefs.GetString(QStringLiteral("winSettings")), QStringLiteral("1:2:900:600"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Preferences Not Saved.")});
+    prefs.PutBoolean(QStringLiteral("maximized"), false);
+}
+
+TEST_F(StartUp, statusBarHoverShowsTheHelpTextAndPutsTheTextsBack)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    window.OutlineList->AddRow({QStringLiteral("1."), QStringLiteral("Opening")});
+    window.OutlineList->setListIndex(0);
+    window.TabsPanel->setCurrentIndex(1);
+    Methods::ShowStatusBar(true);
+    StatusBarClass& bar = *window.StatusBar;
+    EXPECT_EQ(bar.label(), QStringLiteral("1.  Opening"));
+    ASSERT_FALSE(bar.sections().empty());
+    EXPECT_EQ(bar.sections().front().label, QStringLiteral("Step Mode"));
+    QTest::mouseMove(&bar, QPoint(bar.width() - 10, 10));
+    EXPECT_EQ(bar.label(), QStringLiteral("Switch Mode"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&bar, &leave);
+    EXPECT_EQ(bar.label(), QStringLiteral("1.  Opening"));
+    window.TabsPanel->setCurrentIndex(0);
+    window.OutlineList->DeleteAllRows();
     window.close();
 }
