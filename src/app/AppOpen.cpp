@@ -25,10 +25,12 @@ QString& singleInstanceNameOverride()
     return name;
 }
 
+// A new account may not have its preferences folder yet; it is the user's own standard folder, so it is
+// made rather than falling back to the program's folder, which the user usually cannot write.
 FolderItem preferencesFolder()
 {
     const QString path = SpecialFolder::path(SpecialFolder::Kind::Preferences);
-    if (path.isEmpty() || !QDir(path).exists())
+    if (path.isEmpty() || !QDir().mkpath(path))
         return {};
     return FolderItem(path);
 }

@@ -253,3 +253,13 @@ TEST_F(StartUp, statusBarHoverShowsTheHelpTextAndPutsTheTextsBack)
     window.OutlineList->DeleteAllRows();
     window.close();
 }
+
+TEST_F(StartUp, aNewAccountGetsItsPreferencesFolder)
+{
+    const QString missing = root + QStringLiteral("/fresh/.config");
+    SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, missing);
+    launch();
+    EXPECT_EQ(Methods::PreferenceFile.AbsolutePath(), missing + QStringLiteral("/Storyloom 3.0/Prefs.dat"));
+    OutlineWindow::instance().close();
+    EXPECT_TRUE(QFileInfo::exists(missing + QStringLiteral("/Storyloom 3.0/Prefs.dat")));
+}
