@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/MainWindowHost.h"
 #include "app/MethodsCheckUpdate.h"
-#include "app/MethodsDisplay.h"
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"

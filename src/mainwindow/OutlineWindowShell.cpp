@@ -9,21 +9,19 @@
 #include "app/MethodsMessages.h"
 #include "app/MethodsRecent.h"
 #include "app/MethodsState.h"
-#include "app/MethodsStatus.h"
 #include "app/PrefContainer.h"
 #include "app/RecentMenuItem.h"
 #include "app/ShellServices.h"
 #include "app/SplashWindow.h"
 #include "app/UpdateWindow.h"
 #include "controls/StatusBarClass.h"
-#include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
-#include "platform/Listbox.h"
 #include "platform/SpecialFolder.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -53,7 +51,11 @@ QString runningVersion()
 void OutlineWindow::setUpShell()
 {
     setMinimumSize(designedWidth, designedHeight);
-    resize(designedWidth, designedHeight);
+    // Centred on the main screen from the start, so the splash shown over it sits in the middle too.
+    QRect bounds(0, 0, designedWidth, designedHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        bounds.moveCenter(screen->geometry().center());
+    setGeometry(bounds);
     TabsPanel = makePages(this, mainPages);
     ListPanel = makePages(this, listPages);
     StatusBar = new StatusBarClass(this);
