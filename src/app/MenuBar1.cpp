@@ -74,7 +74,8 @@ void fillMenu(QMenu& menu, std::initializer_list<Row> rows)
         item->setMenuRole(roleOf(row.kind));
         MenuBar1::setAutoEnable(item, row.autoEnable);
         if (row.kind == Kind::Quit)
-            QObject::connect(item, &QAction::triggered, qApp, [] { QApplication::closeAllWindows(); });
+            QObject::connect(
+                item, &QAction::triggered, qApp, [] { QApplication::closeAllWindows(); }, Qt::QueuedConnection);
     }
 }
 

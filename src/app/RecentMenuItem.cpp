@@ -12,7 +12,9 @@ RecentMenuItem::RecentMenuItem(const FolderItem& file, QObject* parent)
     : QAction(menuText(file), parent), SaveInfo(file.SaveInfo())
 {
     MenuBar1::setAutoEnable(this, true);
-    connect(this, &QAction::triggered, this, &RecentMenuItem::Event_Action);
+    // Queued: the open may ask or tell the user, which must not happen inside the key or mouse handler
+    // that chose the entry.
+    connect(this, &QAction::triggered, this, &RecentMenuItem::Event_Action, Qt::QueuedConnection);
 }
 
 RecentMenuItem::RecentMenuItem(QObject* parent) : QAction(QStringLiteral("-"), parent), Separator(true)

@@ -82,15 +82,20 @@ void OutlineWindow::setUpShell()
     KeyboardTimer->start();
 }
 
+// The handlers are queued: windows they open must not run inside the key or mouse handler that chose
+// the item.
 void OutlineWindow::bindMenuHandlers()
 {
     MenuBar1& bar = App::instance().menuBar();
-    connect(bar.findItem(QStringLiteral("HelpAbout")), &QAction::triggered, this, [this] {
+    const auto bind = [&](const char* name, auto handler) {
+        connect(bar.findItem(QString::fromLatin1(name)), &QAction::triggered, this, handler, Qt::QueuedConnection);
+    };
+    bind("HelpAbout", [this] {
         SaveData();
         Methods::About = true;
         Methods::showWindow(SplashWindow::instance(), false);
     });
-    connect(bar.findItem(QStringLiteral("HelpCheckForUpdate")), &QAction::triggered, this, [this] {
+    bind("HelpCheckForUpdate", [this] {
         if (!Methods::Controls)
             return;
         SaveData();

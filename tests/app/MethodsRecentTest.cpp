@@ -141,8 +141,10 @@ TEST_F(MethodsRecent, choosingAnEntryOpensItThroughTheMainWindow)
     Methods::addRecent(project(QStringLiteral("Chosen.slp")));
     Methods::Controls = false;
     Methods::Recents.first()->trigger();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(window.actions.isEmpty());
     Methods::Controls = true;
     Methods::Recents.first()->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.actions, QStringList{QStringLiteral("OpenFile Chosen.slp Recent")});
 }

@@ -181,6 +181,7 @@ TEST_F(StartUp, quitClosesTheMainWindowAndStoresItsBounds)
     OutlineWindow& window = OutlineWindow::instance();
     window.setGeometry(20, 30, 800, 540);
     App::instance().menuBar().findItem(QStringLiteral("FileQuit"))->trigger();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(readFile(preferenceFile()).contains(QStringLiteral("30:20:800:540")));
 }
@@ -190,6 +191,7 @@ TEST_F(StartUp, helpMenuAboutBoxAndAFailedUpdateIsReportedOnceTheWindowHasClosed
     launch();
     OutlineWindow& window = OutlineWindow::instance();
     App::instance().menuBar().findItem(QStringLiteral("HelpAbout"))->trigger();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(SplashWindow::exists());
     EXPECT_TRUE(Methods::About);
     EXPECT_TRUE(SplashWindow::instance().isVisible());
