@@ -38,8 +38,3 @@ void RecentMenuItem::Event_Action()
         App::instance().mainWindowHost().OpenFile(SaveInfo, QStringLiteral("Recent"));
     });
 }
-
-void RecentMenuItem::Event_EnableMenu()
-{
-    MenuBar1::setAutoEnable(this, true);
-}

@@ -20,6 +20,6 @@ public:
 
     static QString menuText(const FolderItem& file);
 
+    // Every entry, the separator included, has automatic enabling on, so the enabling pass enables it.
     void Event_Action();
-    void Event_EnableMenu();
 };

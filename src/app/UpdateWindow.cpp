@@ -11,7 +11,6 @@
 #include "app/ReleaseLater.h"
 #include "app/ShellServices.h"
 #include "platform/FailureTrail.h"
-#include "platform/ImplicitInstance.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -63,11 +62,6 @@ UpdateWindow::~UpdateWindow() = default;
 UpdateWindow& UpdateWindow::instance()
 {
     return openInstance<UpdateWindow>();
-}
-
-bool UpdateWindow::exists()
-{
-    return ImplicitInstance<UpdateWindow>::exists();
 }
 
 void UpdateWindow::setBrowser(std::function<void(const QUrl&)> open)

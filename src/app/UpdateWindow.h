@@ -22,7 +22,6 @@ public:
 
     // The open update window, or a new one.
     static UpdateWindow& instance();
-    static bool exists();
     bool closedForGood() const { return mClosed; }
 
     // How an address is opened in the web browser; tests record it instead.

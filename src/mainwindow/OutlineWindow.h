@@ -67,8 +67,6 @@ public:
     HPSocket* HPSocket1 = nullptr;
     bool IsolateFactor = false;
     QString RefTitle;
-    // The deferred action posted last; kept after it ran.
-    QString lastGlitchAction() const { return mGlitchAction; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
