@@ -1,6 +1,7 @@
 #include "app/MethodsCheckUpdate.h"
 
 #include "app/App.h"
+#include "app/HPSocket.h"
 #include "app/MainWindowHost.h"
 #include "app/PrefContainer.h"
 #include "platform/FailureTrail.h"
@@ -40,6 +41,8 @@ std::optional<QDate> readShortDate(const QString& text)
 void checkUpdate()
 {
     withTrail("Methods.checkUpdate", [] {
+        if (HPSocket::versionFileAddress().isEmpty())
+            return; // no update server is set: nothing is checked
         PrefContainer& prefs = App::instance().prefs();
         const QString stored = prefs.GetString(QStringLiteral("updateChecked"));
         const bool wanted = prefs.GetBoolean(QStringLiteral("checkUpdate"));

@@ -255,4 +255,13 @@ TEST_F(UpdateCheck, quietCheckIsDueAfterFiveDays)
                   c.storesToday ? Methods::shortDateText(today) : c.stored);
     }
     EXPECT_EQ(Methods::readShortDate(Methods::shortDateText(QDate(2031, 1, 2))), QDate(2031, 1, 2));
+
+    // Without an update server nothing is checked and no date is stored.
+    window->actions.clear();
+    App::instance().prefs().PutString(QStringLiteral("updateServer"), QString());
+    App::instance().prefs().PutString(QStringLiteral("updateChecked"), QString());
+    App::instance().prefs().PutBoolean(QStringLiteral("checkUpdate"), true);
+    Methods::checkUpdate();
+    EXPECT_TRUE(window->actions.isEmpty());
+    EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("updateChecked")), QString());
 }

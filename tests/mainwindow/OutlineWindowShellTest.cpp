@@ -113,6 +113,8 @@ TEST_F(StartUp, firstRunThenSecondRun)
     EXPECT_EQ(window.menuBar(), &App::instance().menuBar());
 
     window.setGeometry(60, 40, 1000, 560);
+    // An update server nobody answers: the quiet check fails without a word.
+    App::instance().prefs().PutString(QStringLiteral("updateServer"), QStringLiteral("http://127.0.0.1:9"));
     window.close();
     EXPECT_TRUE(readFile(preferenceFile()).contains(QStringLiteral("40:60:1000:560")));
     EXPECT_TRUE(messages.isEmpty());
@@ -123,6 +125,9 @@ TEST_F(StartUp, firstRunThenSecondRun)
     EXPECT_EQ(window.geometry(), QRect(60, 40, 1000, 560));
     EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("updateChecked")),
               Methods::shortDateText(QDate::currentDate()));
+    QTest::qWait(200);
+    EXPECT_TRUE(messages.isEmpty());
+    App::instance().prefs().PutString(QStringLiteral("updateServer"), QString());
     window.close();
 }
 
