@@ -1,12 +1,15 @@
 #include "app/MethodsFolders.h"
 #include "app/App.h"
 #include "app/MethodsState.h"
+#include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -168,4 +171,21 @@ TEST_F(MethodsFolders, allThreeChosenFoldersElsewhereStillKeepTheUserFolderForTh
     EXPECT_EQ(Methods::TemplateFolder.AbsolutePath(), root + QStringLiteral("/Chosen/TemplateDirectory"));
     EXPECT_EQ(readFile(root + QStringLiteral("/Chosen/TemplateDirectory/Acts.slt")), "shipped acts");
     EXPECT_FALSE(QFileInfo::exists(Methods::MacApplicationFolder.AbsolutePath() + QStringLiteral("/Projects")));
+}
+
+TEST_F(MethodsFolders, noUserFolderAnywhereTellsTheUserAndEnds)
+{
+    writeFile(root + QStringLiteral("/blocker"), "a file where folders would go");
+    SpecialFolder::setOverride(SpecialFolder::Kind::Documents, root + QStringLiteral("/blocker/Documents"));
+    const QString data = SpecialFolder::path(SpecialFolder::Kind::ApplicationData);
+    SpecialFolder::setOverride(SpecialFolder::Kind::ApplicationData, root + QStringLiteral("/blocker/data"));
+    QStringList told;
+    MsgWindow::setModalRunner([&](MsgWindow& box) {
+        told << box.TitleText->text();
+        box.Button1->click();
+    });
+    EXPECT_FALSE(Methods::setFolders());
+    EXPECT_EQ(told, QStringList{QStringLiteral("Application Must Quit: Cannot Create Folders")});
+    EXPECT_TRUE(Methods::UserFolder.isNull());
+    SpecialFolder::setOverride(SpecialFolder::Kind::ApplicationData, data);
 }

@@ -270,3 +270,13 @@ TEST_F(StartUp, aNewAccountGetsItsPreferencesFolder)
     OutlineWindow::instance().close();
     EXPECT_TRUE(QFileInfo::exists(missing + QStringLiteral("/Storyloom 3.0/Prefs.dat")));
 }
+
+TEST_F(StartUp, withoutItsOwnFolderTheProgramSaysSoAndEnds)
+{
+    const QString application = SpecialFolder::path(SpecialFolder::Kind::Application);
+    SpecialFolder::setOverride(SpecialFolder::Kind::Application, root + QStringLiteral("/nowhere"));
+    EXPECT_FALSE(App::instance().Event_Open());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Application Must Quit: Cannot Assign Folders")});
+    EXPECT_FALSE(SplashWindow::exists());
+    SpecialFolder::setOverride(SpecialFolder::Kind::Application, application);
+}
