@@ -1,10 +1,15 @@
 #include "app/App.h"
 
+#include "app/MainWindowHost.h"
+#include "app/MenuBar1.h"
 #include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "app/SingleInstance.h"
 #include "platform/RuntimeException.h"
 
 App::App(int& argc, char** argv) : GuardedApplication(argc, argv)
 {
+    ShellServices::installDefaults();
 }
 
 App::~App() = default;

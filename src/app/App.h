@@ -2,9 +2,17 @@
 
 #include "platform/GuardedApplication.h"
 
+#include <QPointer>
+
+#include <exception>
 #include <memory>
 
 class PrefContainer;
+class FolderItem;
+class MainWindowHost;
+class MenuBar1;
+class RuntimeException;
+class SingleInstance;
 
 // The application object. Reached through App::instance(); holds the program's single preference store.
 class App : public GuardedApplication
@@ -26,4 +34,37 @@ public:
 
 private:
     std::unique_ptr<PrefContainer> mPrefs;
+
+    // The application shell: start-up, the single-instance lock, desktop documents, failures, and the
+    // main window and menu bar that the higher layers register.
+public:
+    // Runs the open event; False when this process must end (a second copy, or no usable folders).
+    bool Event_Open();
+    void Event_OpenDocument(const FolderItem& file);
+    // Adds the support sentence to the failure's message and writes "Error.log"; always False.
+    bool Event_UnhandledException(RuntimeException& failure);
+    // The default handling after the report: the user is told; a failure during start-up ends the
+    // program (start-up cannot go on and the splash must not stay up), a later one does not.
+    bool handleUnhandledFailure(const std::exception_ptr& failure);
+
+    void setMainWindowHost(std::unique_ptr<MainWindowHost> host);
+    MainWindowHost& mainWindowHost() const;
+    bool hasMainWindowHost() const;
+
+    // The one menu bar, made on first request; the main window takes it over when it lays itself out.
+    MenuBar1& menuBar();
+    std::unique_ptr<MenuBar1> takeMenuBar();
+
+    // The name of the single-instance channel; tests give each run its own.
+    static QString singleInstanceName();
+    static void setSingleInstanceName(const QString& name);
+
+private:
+    void signalFirstCopy();
+    bool assignApplicationFolders();
+
+    std::unique_ptr<SingleInstance> mMutex;
+    std::unique_ptr<MainWindowHost> mHost;
+    std::unique_ptr<MenuBar1> mMenuBar;
+    QPointer<MenuBar1> mMenuBarInstance;
 };

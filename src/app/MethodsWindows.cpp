@@ -64,8 +64,18 @@ private:
     QEventLoop& mLoop;
 };
 
+std::function<void(QWidget&)>& modalRunner()
+{
+    static std::function<void(QWidget&)> runner;
+    return runner;
+}
+
 void showModally(QWidget& window)
 {
+    if (const auto& runner = modalRunner()) {
+        runner(window);
+        return;
+    }
     // Qt takes a new modality only while the window is hidden.
     window.hide();
     const Qt::WindowModality previous = window.windowModality();
@@ -137,6 +147,11 @@ void showWindow(QWidget* window, bool modal)
         else
             shown.show();
     });
+}
+
+void setModalShow(std::function<void(QWidget&)> runner)
+{
+    modalRunner() = std::move(runner);
 }
 
 void closeWindows()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace Methods {
@@ -12,6 +14,8 @@ void showFloating();
 // Centres the window on the main window (not clamped to the screen) and shows it; a modal window is
 // application-modal and the call returns once it has been hidden or closed.
 void showWindow(QWidget* window, bool modal);
+// How a modal window is run; tests replace it so that nothing blocks (an empty runner restores the real one).
+void setModalShow(std::function<void(QWidget&)> runner);
 
 // Closes every window but the main window, each once; a window that refuses to close stays open.
 void closeWindows();

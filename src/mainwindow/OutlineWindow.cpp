@@ -27,6 +27,7 @@ OutlineWindow::OutlineWindow(QWidget* parent)
       StepCharacterList(new Listbox(this)),
       LibraryList(new Listbox(this, 6))
 {
+    setUpShell();
 }
 
 OutlineWindow::~OutlineWindow() = default;

@@ -2,12 +2,17 @@
 
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
+#include "platform/FolderItem.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
 class CanvasField;
+class HPSocket;
 class Listbox;
+class QStackedWidget;
+class QTimer;
+class StatusBarClass;
 
 // The main window: the hub that holds the open project in its lists and fields.
 class OutlineWindow : public QMainWindow
@@ -56,5 +61,39 @@ public:
     DragCanvas* CardCanvas = new DragCanvas(this);
     ListCanvas* PVCanvas = new ListCanvas(this);
     bool RefScriptView = false;
+
+    // Start-up, window bounds, deferred actions, the second-copy signal and shut-down.
+public:
+    void startUpThread();
+    // Posts a deferred action; a second post before it runs replaces the first.
+    void runGlitchTimer(const QString& action);
+    void OpenFile(const QString& saveInfo, const QString& tag);
+    void SaveData();
+    void KeyboardTimer_Action();
+    void Event_EnableMenuItems();
+    void StatusBar_MouseClick(const QString& label);
+
+    // The deferred action waiting for the glitch timer; empty when none is pending.
     QString GlitchAction;
+
+    // The open project's file; nil for a project never saved.
+    FolderItem Document;
+    QStackedWidget* TabsPanel = nullptr;
+    QStackedWidget* ListPanel = nullptr;
+    StatusBarClass* StatusBar = nullptr;
+    HPSocket* HPSocket1 = nullptr;
+    bool IsolateFactor = false;
+    QString RefTitle;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setUpShell();
+    void bindMenuHandlers();
+    void startUpSteps(int step);
+    void GlitchTimer_Action();
+
+    QTimer* mGlitchTimer = nullptr;
+    QTimer* KeyboardTimer = nullptr;
 };

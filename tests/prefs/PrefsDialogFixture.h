@@ -7,6 +7,7 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
 #include "prefs/PrefsWindow.h"
 #include "support/ScopedPreferencesFolder.h"
@@ -76,6 +77,7 @@ protected:
     {
         CanvasFieldGlobals::screenDPI = 72;
         App::instance().MakePreferences();
+        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         // The font menus offer a known list, whatever the machine has installed.
         Methods::fillFontsArray({QStringLiteral("Arial"), QStringLiteral("Courier"),
                                  QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")});

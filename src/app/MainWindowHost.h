@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class Listbox;
+class QMainWindow;
+class StatusBarTarget;
+
+// The state of the editor field that has the keyboard focus, as the failure report lists it.
+struct FocusedFieldState
+{
+    QString name;
+    int SelStart = 0;
+    int currentline = 0;
+    int SelLength = 0;
+    int startline = 0;
+    int endline = 0;
+    int textLength = 0;
+    int propsUpperBound = -1;
+    int lines = 0;
+    int Pages = 0;
+    int firstline = 0;
+    int lastline = 0;
+    int linesperscreen = 0;
+    bool PageView = false;
+    bool hasScrollbar = false;
+    int scrollValue = 0;
+    int scrollMaximum = 0;
+    float Zoom = 1;
+    QString TextFont;
+    int TextSize = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The main window as the application shell reaches it. The main window sits in a higher layer; it
+// implements this and registers it with the application object at start-up.
+class MainWindowHost
+{
+public:
+    virtual ~MainWindowHost() = default;
+
+    // The main window, created (hidden) on first use.
+    virtual QMainWindow& window() = 0;
+    virtual bool exists() const = 0;
+
+    // Start-up steps run cooperatively on the GUI thread; Methods::startingUp is True until they end.
+    virtual void startUpThread() = 0;
+    virtual void runGlitchTimer(const QString& action) = 0;
+    virtual void OpenFile(const QString& saveInfo, const QString& tag) = 0;
+    virtual void SaveData() = 0;
+    // Sets the style and alignment toolbars from the title field.
+    virtual void updateToolbarsFromTitle() = 0;
+    // On the outline page with no project file open, the title field takes the keyboard focus.
+    virtual void focusTitleForNewProject() = 0;
+    // The quiet update check on the window's socket.
+    virtual void checkUpdate() = 0;
+
+    // What the status texts and the failure report read.
+    virtual StatusBarTarget& statusBar() = 0;
+    virtual int visiblePage() const = 0;
+    virtual int listPanel() const = 0;
+    virtual Listbox& outlineList() = 0;
+    virtual Listbox& sceneList() = 0;
+    virtual Listbox& referenceList() = 0;
+    virtual Listbox& characterList() = 0;
+    virtual Listbox& libraryList() = 0;
+    virtual Listbox& storyTaskList() = 0;
+    virtual bool scriptFullContentMode() const = 0;
+    virtual bool scriptFormat() const = 0;
+    virtual int scriptStepAtCaret() const = 0;
+    virtual QString scriptPageInfo() const = 0;
+    virtual QString scriptElementInfo() const = 0;
+    virtual bool refSceneScriptFormat() const = 0;
+    virtual QString refScenePageInfo() const = 0;
+    virtual QString titlePagePageInfo() const = 0;
+    virtual bool isolateFactor() const = 0;
+    virtual QString refTitle() const = 0;
+    virtual QString pvSection(int step) const = 0;
+    virtual std::optional<FocusedFieldState> focusedField() const = 0;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMenuBar>
+
+#include <functional>
+#include <vector>
+
+class QMenu;
+
+// The program's six menus. Every item is found by its object name; the windows bind handlers,
+// enable and re-caption items by name. Items with automatic enabling start each enabling pass
+// enabled, the others disabled, and the registered enablers then adjust them.
+class MenuBar1 : public QMenuBar
+{
+    Q_OBJECT
+
+public:
+    explicit MenuBar1(QWidget* parent = nullptr);
+    ~MenuBar1() override;
+
+    // The item of that name anywhere in the menus (a menu title is its menu's action); null for none.
+    QAction* findItem(const QString& name) const;
+    // The menu whose title has that name; null for none.
+    QMenu* findMenu(const QString& name) const;
+    // The top-level menu at a position; null past the end.
+    QMenu* menuAt(int position) const;
+    void insertMenuAt(int position, QMenu* menu);
+    void removeMenuAt(int position);
+
+    static bool autoEnable(const QAction* item);
+    static void setAutoEnable(QAction* item, bool on);
+
+    // Runs before a menu opens and before a shortcut fires: automatic enabling, then the enablers.
+    void runEnablingPass();
+    void addEnabler(std::function<void()> enabler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Constructor();
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+    void Untitled4();
+    void Untitled5();
+    void Untitled6();
+
+    bool firesShortcut(const QKeyEvent& key) const;
+    QList<QAction*> allItems() const;
+
+    std::vector<std::function<void()>> mEnablers;
+};
+
+// The items other layers reach by name.
+namespace MenuItems {
+QAction* File();
+QAction* FileSave();
+QAction* EditUndo();
+QAction* EditRedo();
+QAction* EditCut();
+QAction* EditCopy();
+QAction* EditPaste();
+QAction* EditClear();
+QAction* EditSelectAll();
+} // namespace MenuItems

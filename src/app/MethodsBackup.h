@@ -1,0 +1,11 @@
+#pragma once
+
+class FolderItem;
+
+namespace Methods {
+
+// Copies the project file about to be overwritten into the backup folder under a dated, numbered
+// name and keeps the newest 61 backups.
+void AutoBackup(const FolderItem& projectFile);
+
+} // namespace Methods

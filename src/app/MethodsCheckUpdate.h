@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace Methods {
+
+// The quiet update check at the end of start-up: runs when "checkUpdate" is on and the last check
+// ("updateChecked") lies more than 5 days back or was never made.
+void checkUpdate();
+
+// The system's short date form, always with a four-digit year so the date reads back as written.
+QString shortDateText(const QDate& date);
+std::optional<QDate> readShortDate(const QString& text);
+
+} // namespace Methods

@@ -1,0 +1,144 @@
+#include "app/MsgWindow.h"
+
+#include "app/ShellServices.h"
+#include "platform/ImplicitInstance.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& bounds, int textSize)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(bounds);
+    QFont font = button->font();
+    font.setPixelSize(textSize);
+    button->setFont(font);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& bounds, bool bold, bool wrap)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(bounds);
+    QFont font = label->font();
+    font.setPixelSize(12);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setWordWrap(wrap);
+    // Messages quote file names and replies from outside; they are shown as they stand, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setStyleSheet(QStringLiteral("color: black"));
+    return label;
+}
+
+constexpr int iconSize = 46;
+
+} // namespace
+
+MsgWindow::MsgWindow()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Button1(makeButton(this, QStringLiteral("&OK"), {290, 110, 90, 20}, 13)),
+      Button2(makeButton(this, QStringLiteral("&Cancel"), {188, 110, 90, 20}, 12)),
+      TitleText(makeLabel(this, QStringLiteral("DialogTitle"), {84, 14, 296, 20}, true, false)),
+      ExplanationText(makeLabel(this, QStringLiteral("DialogExplanation"), {84, 44, 296, 54}, false, true)),
+      IconCanvas(new QWidget(this))
+{
+    setWindowTitle(QStringLiteral("WindowTitle"));
+    setFixedSize(400, 147);
+    Button1->setDefault(true);
+    IconCanvas->setGeometry(18, 19, iconSize, iconSize);
+    IconCanvas->setFocusPolicy(Qt::NoFocus);
+    IconCanvas->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, &MsgWindow::Button1_Action);
+    connect(Button2, &QPushButton::clicked, this, &MsgWindow::Button2_Action);
+}
+
+MsgWindow::~MsgWindow() = default;
+
+MsgWindow& MsgWindow::instance()
+{
+    return ImplicitInstance<MsgWindow>::get();
+}
+
+void MsgWindow::Button1_Action()
+{
+    ButtonPressed = 0;
+    hide();
+}
+
+void MsgWindow::Button2_Action()
+{
+    ButtonPressed = 1;
+    hide();
+}
+
+void MsgWindow::reject()
+{
+    // Escape acts as the cancel button; with one button it simply dismisses the message.
+    if (Button2->isVisibleTo(this))
+        Button2_Action();
+    else
+        Button1_Action();
+}
+
+void MsgWindow::ShowModalWithin(QWidget* parent)
+{
+    ShellServices::ACOff();
+    if (parent) {
+        const QRect frame = parent->frameGeometry();
+        move(frame.center() - rect().center());
+    }
+    setWindowModality(Qt::ApplicationModal);
+    modalRunner()(*this);
+}
+
+void MsgWindow::setModalRunner(ModalRunner runner)
+{
+    modalRunner() = std::move(runner);
+}
+
+MsgWindow::ModalRunner& MsgWindow::modalRunner()
+{
+    static ModalRunner runner = [](MsgWindow& window) { window.exec(); };
+    if (!runner)
+        runner = [](MsgWindow& window) { window.exec(); };
+    return runner;
+}
+
+void MsgWindow::Close()
+{
+    ImplicitInstance<MsgWindow>::release();
+}
+
+QPixmap MsgWindow::iconPicture(const QString& name)
+{
+    QStyle::StandardPixmap kind;
+    if (name == QLatin1String("Caution"))
+        kind = QStyle::SP_MessageBoxWarning;
+    else if (name == QLatin1String("Note"))
+        kind = QStyle::SP_MessageBoxInformation;
+    else if (name == QLatin1String("Stop"))
+        kind = QStyle::SP_MessageBoxCritical;
+    else
+        return {};
+    return QApplication::style()->standardIcon(kind).pixmap(iconSize, iconSize);
+}
+
+bool MsgWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == IconCanvas && event->type() == QEvent::Paint) {
+        QPainter painter(IconCanvas);
+        painter.eraseRect(IconCanvas->rect());
+        if (const QPixmap picture = iconPicture(icon); !picture.isNull())
+            painter.drawPixmap(0, 0, picture);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+// The program's own message box: an alert icon, a bold title, an explanation and one or two
+// buttons. The caller fills it, shows it modally, reads ButtonPressed and closes it.
+class MsgWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    MsgWindow();
+    ~MsgWindow() override;
+
+    // The open message box, or a fresh one when none is open.
+    static MsgWindow& instance();
+
+    // Shows the window modally over the parent and returns once a button has hidden it. Tests replace
+    // the runner so that nothing blocks.
+    void ShowModalWithin(QWidget* parent);
+    using ModalRunner = std::function<void(MsgWindow&)>;
+    static void setModalRunner(ModalRunner runner);
+
+    // Closes the window for good; the next instance() is a fresh window.
+    void Close();
+
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLabel* TitleText;
+    QLabel* ExplanationText;
+    QWidget* IconCanvas;
+
+    // "Caution", "Note" or "Stop"; anything else draws no icon.
+    QString icon;
+    // 0 when Button1 closed the window, 1 when Button2 did.
+    int ButtonPressed = 0;
+
+    void Button1_Action();
+    void Button2_Action();
+
+    // The picture the icon area shows for an icon name; null for none.
+    static QPixmap iconPicture(const QString& name);
+
+protected:
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static ModalRunner& modalRunner();
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+
+class SplashCanvas;
+
+// The start-up window with its ball animation, whose timers finish start-up; later the About box.
+class SplashWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SplashWindow();
+    ~SplashWindow() override;
+
+    // The open splash window, or a new one.
+    static SplashWindow& instance();
+    static bool exists();
+    bool closedForGood() const { return mClosed; }
+
+    SplashCanvas* splashCanvas;
+    QTimer* SplashTimer;
+    QTimer* animationTimer;
+    QTimer* startUpTimer;
+
+    // The lit ball: 1 to 10 light that ball, 0 and 11 none.
+    int ballCounter = 0;
+
+    void createBallPic();
+    void createSplash();
+    void startAnimation();
+    void animate();
+
+    void SplashTimer_Action();
+    void animationTimer_Action();
+    void startUpTimer_Action();
+
+    // "Version 3.1.2" from the running version.
+    static QString versionText();
+    // The main window's bounds from "top:left:width:height", the main screen first in the list.
+    static QRect mainWindowBounds(const QString& settings, const QList<QRect>& screens);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Event_Open();
+    void closeInAboutMode();
+    void showPicture(const QImage& picture);
+    QImage basePicture();
+
+    bool mClosed = false;
+};

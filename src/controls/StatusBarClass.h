@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/StatusBarTarget.h"
+
+#include <QWidget>
+
+#include <vector>
+
+// One section at the right end of the status bar.
+struct sbSection
+{
+    QString label;
+    int width = 0;
+    bool resize = false;
+    bool resizeToFit = false;
+    int startWidth = 0;
+    int left = 0;
+    QString helpTag;
+    bool clickable = false;
+    QString bgColor;
+    QString hoverColor;
+    bool hoverHighlight = false;
+};
+
+// The main window's status bar: a main label at the left, sections from the right edge leftwards,
+// and a progress display that takes the place of both during long operations.
+class StatusBarClass : public QWidget, public StatusBarTarget
+{
+    Q_OBJECT
+
+public:
+    explicit StatusBarClass(QWidget* parent = nullptr);
+
+    void reset() override;
+    void setValue(int value) override;
+    int Value() const override { return mValue; }
+    void setMaximum(int maximum) override;
+    void setLabel(const QString& text, int index) override;
+    void addSection(const QString& label, int position, int width, bool resize, bool resizeToFit,
+                    bool clickable, const QString& helpTag, bool hoverHighlight, const QString& hoverColor,
+                    const QString& bgColor) override;
+    void resetSections(bool changeColor) override;
+    void setProgressActive(bool active) override;
+
+    bool ProgressActive = true;
+    QString label() const { return mLabel; }
+    const std::vector<sbSection>& sections() const { return mSections; }
+    int Maximum() const { return mMaximum; }
+
+Q_SIGNALS:
+    void MouseClick(const QString& label);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void fitSection(sbSection& section);
+    int sectionsWidth() const;
+    int sectionAt(int x) const;
+    int clickableSectionAt(int x) const;
+    void leaveHover();
+
+    QString mLabel;
+    std::vector<sbSection> mSections;
+    int mValue = 0;
+    int mMaximum = 100;
+    int mRedrawStep = 1;
+    int mLastDrawnValue = 0;
+    bool mChangeColor = false;
+    int mHovered = -1;
+};

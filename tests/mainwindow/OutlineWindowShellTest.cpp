@@ -1,0 +1,282 @@
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/MethodsCheckUpdate.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/MsgWindow.h"
+#include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "app/SingleInstance.h"
+#include "app/SplashWindow.h"
+#include "controls/StatusBarClass.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/OutlineWindowHost.h"
+#include "platform/Listbox.h"
+#include "platform/SpecialFolder.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+// One program run after another in the same process: each test starts from a fresh preferences and
+// documents folder, as a first run on a new account would.
+class StartUp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        root = TestEnvironment::makeFolder(QStringLiteral("startup"));
+        preferences = root + QStringLiteral("/config");
+        QDir().mkpath(preferences);
+        SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, preferences);
+        SpecialFolder::setOverride(SpecialFolder::Kind::Documents, root + QStringLiteral("/Documents"));
+        channel = root + QStringLiteral("/lock");
+        App::setSingleInstanceName(channel);
+        if (!App::instance().hasMainWindowHost())
+            App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
+        ShellServices::showGettingStarted = [this] { ++gettingStarted; };
+        ShellServices::openOutline = [this](const FolderItem& file, const QString& tag) {
+            opened << file.Name() + QLatin1Char(' ') + tag;
+        };
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            messages << box.TitleText->text();
+            box.Button1->click();
+        });
+        resetRun();
+    }
+
+    static void resetRun()
+    {
+        Methods::ApplicationLaunched = false;
+        Methods::startingUp = false;
+        Methods::MustQuit = false;
+        Methods::About = false;
+        Methods::PreferenceFile = FolderItem();
+        Methods::ClickedFile = FolderItem();
+    }
+
+    void launch()
+    {
+        ASSERT_TRUE(App::instance().Event_Open());
+        ASSERT_TRUE(QTest::qWaitFor([] { return Methods::ApplicationLaunched; }, 10000));
+        QTest::qWait(20);
+    }
+
+    QString preferenceFile() const { return preferences + QStringLiteral("/Storyloom 3.0/Prefs.dat"); }
+
+    QString root;
+    QString preferences;
+    QString channel;
+    QStringList messages;
+    int gettingStarted = 0;
+    QStringList opened;
+};
+
+} // namespace
+
+TEST_F(StartUp, firstRunThenSecondRun)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Storyloom - Untitled Project"));
+    EXPECT_EQ(Methods::CurrentProject, QStringLiteral("Untitled Project"));
+    // Centred on the offscreen screen, half pixels dropped.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(window.geometry(), QRect((screen.width() - 780) / 2, (screen.height() - 525) / 2, 780, 525));
+    EXPECT_FALSE(SplashWindow::exists());
+    EXPECT_EQ(gettingStarted, 1);
+    EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("updateChecked")), QString());
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("/Documents/Storyloom Documents/Projects")).isDir());
+    EXPECT_EQ(window.menuBar(), &App::instance().menuBar());
+
+    window.setGeometry(60, 40, 1000, 560);
+    // An update server nobody answers: the quiet check fails without a word.
+    App::instance().prefs().PutString(QStringLiteral("updateServer"), QStringLiteral("http://127.0.0.1:9"));
+    window.close();
+    EXPECT_TRUE(readFile(preferenceFile()).contains(QStringLiteral("40:60:1000:560")));
+    EXPECT_TRUE(messages.isEmpty());
+
+    resetRun();
+    launch();
+    EXPECT_EQ(gettingStarted, 1);
+    EXPECT_EQ(window.geometry(), QRect(60, 40, 1000, 560));
+    EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("updateChecked")),
+              Methods::shortDateText(QDate::currentDate()));
+    QTest::qWait(200);
+    EXPECT_TRUE(messages.isEmpty());
+    App::instance().prefs().PutString(QStringLiteral("updateServer"), QString());
+    window.close();
+}
+
+TEST_F(StartUp, aSecondCopySignalsTheFirstAndEnds)
+{
+    SingleInstance first(channel);
+    ASSERT_TRUE(first.tryEnter());
+    QStringList forwarded;
+    first.setDocumentHandler([&](const QString& path) { forwarded << path; });
+    const QString project = root + QStringLiteral("/Clicked.SLP");
+    touch(project);
+    touch(preferences + QStringLiteral("/btf.tmp"));
+    App::instance().Event_OpenDocument(FolderItem(project));
+    EXPECT_FALSE(App::instance().Event_Open());
+    EXPECT_TRUE(Methods::MustQuit);
+    EXPECT_FALSE(SplashWindow::exists());
+    EXPECT_TRUE(QFileInfo::exists(preferences + QStringLiteral("/btf.tmp")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !forwarded.isEmpty(); }, 5000));
+    EXPECT_EQ(forwarded, QStringList{project});
+}
+
+TEST_F(StartUp, theFirstCopyAnswersTheSignalAndForwardedProjects)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    window.hide();
+    touch(preferences + QStringLiteral("/btf.tmp"));
+    window.KeyboardTimer_Action();
+    EXPECT_FALSE(QFileInfo::exists(preferences + QStringLiteral("/btf.tmp")));
+    EXPECT_TRUE(window.isVisible());
+
+    const QString project = root + QStringLiteral("/Forwarded.slp");
+    touch(project);
+    for (const QString& path : QStringList{root + QStringLiteral("/notes.txt"), root + QStringLiteral("/Missing.slp"), project})
+        ASSERT_TRUE(SingleInstance::forward(channel, path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Forwarded.slp Recent")});
+    window.close();
+}
+
+TEST_F(StartUp, aProjectNamedAtLaunchIsOpenedWhenStartUpEnds)
+{
+    const QString project = root + QStringLiteral("/Launch.slp");
+    touch(project);
+    App::instance().Event_OpenDocument(FolderItem(project));
+    App::instance().Event_OpenDocument(FolderItem(root + QStringLiteral("/Other.txt")));
+    launch();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Launch.slp ClickedFile")});
+    OutlineWindow::instance().close();
+}
+
+TEST_F(StartUp, quitClosesTheMainWindowAndStoresItsBounds)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    window.setGeometry(20, 30, 800, 540);
+    App::instance().menuBar().findItem(QStringLiteral("FileQuit"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(readFile(preferenceFile()).contains(QStringLiteral("30:20:800:540")));
+}
+
+TEST_F(StartUp, helpMenuAboutBoxAndAFailedUpdateIsReportedOnceTheWindowHasClosed)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    App::instance().menuBar().findItem(QStringLiteral("HelpAbout"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(SplashWindow::exists());
+    EXPECT_TRUE(Methods::About);
+    EXPECT_TRUE(SplashWindow::instance().isVisible());
+    EXPECT_FALSE(SplashWindow::instance().animationTimer->isActive());
+    SplashWindow::instance().close();
+
+    Methods::UpdateError = true;
+    Methods::updateOpen = true;
+    window.KeyboardTimer_Action();
+    EXPECT_TRUE(messages.isEmpty());
+    Methods::updateOpen = false;
+    window.KeyboardTimer_Action();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Update Connection Unavailable.")});
+    EXPECT_FALSE(Methods::UpdateError);
+    window.close();
+}
+
+TEST_F(StartUp, openingAVanishedFileSaysSo)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    window.OpenFile(FolderItem(root + QStringLiteral("/Vanished.slp")).SaveInfo(), QStringLiteral("Recent"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Can't Open File.")});
+    window.close();
+}
+
+TEST_F(StartUp, closingKeepsMaximizedBoundsAndClosesEvenWhenPreferencesCannotBeWritten)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    PrefContainer& prefs = App::instance().prefs();
+    prefs.PutBoolean(QStringLiteral("maximized"), true);
+    prefs.PutString(QStringLiteral("winSettings"), QStringLiteral("1:2:900:600"));
+    touch(root + QStringLiteral("/blocked"));
+    Methods::PreferenceFile = FolderItem(root + QStringLiteral("/blocked/Prefs.dat"));
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(prefs.GetString(QStringLiteral("winSettings")), QStringLiteral("1:2:900:600"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Preferences Not Saved.")});
+    prefs.PutBoolean(QStringLiteral("maximized"), false);
+}
+
+TEST_F(StartUp, statusBarHoverShowsTheHelpTextAndPutsTheTextsBack)
+{
+    launch();
+    OutlineWindow& window = OutlineWindow::instance();
+    window.OutlineList->AddRow({QStringLiteral("1."), QStringLiteral("Opening")});
+    window.OutlineList->setListIndex(0);
+    window.TabsPanel->setCurrentIndex(1);
+    Methods::ShowStatusBar(true);
+    StatusBarClass& bar = *window.StatusBar;
+    EXPECT_EQ(bar.label(), QStringLiteral("1.  Opening"));
+    ASSERT_FALSE(bar.sections().empty());
+    EXPECT_EQ(bar.sections().front().label, QStringLiteral("Step Mode"));
+    QTest::mouseMove(&bar, QPoint(bar.width() - 10, 10));
+    EXPECT_EQ(bar.label(), QStringLiteral("Switch Mode"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&bar, &leave);
+    EXPECT_EQ(bar.label(), QStringLiteral("1.  Opening"));
+    window.TabsPanel->setCurrentIndex(0);
+    window.OutlineList->DeleteAllRows();
+    window.close();
+}
+
+TEST_F(StartUp, aNewAccountGetsItsPreferencesFolder)
+{
+    const QString missing = root + QStringLiteral("/fresh/.config");
+    SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, missing);
+    launch();
+    EXPECT_EQ(Methods::PreferenceFile.AbsolutePath(), missing + QStringLiteral("/Storyloom 3.0/Prefs.dat"));
+    OutlineWindow::instance().close();
+    EXPECT_TRUE(QFileInfo::exists(missing + QStringLiteral("/Storyloom 3.0/Prefs.dat")));
+}
+
+TEST_F(StartUp, withoutItsOwnFolderTheProgramSaysSoAndEnds)
+{
+    const QString application = SpecialFolder::path(SpecialFolder::Kind::Application);
+    SpecialFolder::setOverride(SpecialFolder::Kind::Application, root + QStringLiteral("/nowhere"));
+    EXPECT_FALSE(App::instance().Event_Open());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Application Must Quit: Cannot Assign Folders")});
+    EXPECT_FALSE(SplashWindow::exists());
+    SpecialFolder::setOverride(SpecialFolder::Kind::Application, application);
+}
