@@ -24,24 +24,9 @@
 
 namespace {
 
-// The shell's benchmarks run under the real application object, offscreen, in temporary folders.
 App& application()
 {
-    static int argc = 1;
-    static char name[] = "bench_app";
-    static char* argv[] = {name, nullptr};
-    static QTemporaryDir sandbox;
-    static const std::unique_ptr<App> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto made = std::make_unique<App>(argc, argv);
-        for (auto kind : {SpecialFolder::Kind::Preferences, SpecialFolder::Kind::ApplicationData,
-                          SpecialFolder::Kind::Documents})
-            SpecialFolder::setOverride(kind, sandbox.path());
-        EventYield::setEnabled(false);
-        made->MakePreferences();
-        return made;
-    }();
-    return *app;
+    return App::instance();
 }
 
 FakeMainWindow& projectOf(int steps)

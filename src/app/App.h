@@ -50,6 +50,8 @@ public:
     void setMainWindowHost(std::unique_ptr<MainWindowHost> host);
     MainWindowHost& mainWindowHost() const;
     bool hasMainWindowHost() const;
+    // The main window once it exists; null before (and in tests of the lower layers).
+    QWidget* mainWindowIfOpen() const;
 
     // The one menu bar, made on first request; the main window takes it over when it lays itself out.
     MenuBar1& menuBar();

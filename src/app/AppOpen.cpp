@@ -181,6 +181,11 @@ bool App::hasMainWindowHost() const
     return mHost != nullptr;
 }
 
+QWidget* App::mainWindowIfOpen() const
+{
+    return mHost && mHost->exists() ? &mHost->window() : nullptr;
+}
+
 MenuBar1& App::menuBar()
 {
     if (!mMenuBarInstance) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FolderItem.h"
+
 #include <QString>
 
 #include <optional>
@@ -45,6 +47,8 @@ public:
     // The main window, created (hidden) on first use.
     virtual QMainWindow& window() = 0;
     virtual bool exists() const = 0;
+    // The open project's file; nil for a project that has never been saved.
+    virtual FolderItem document() const = 0;
 
     // Start-up steps run cooperatively on the GUI thread; Methods::startingUp is True until they end.
     virtual void startUpThread() = 0;

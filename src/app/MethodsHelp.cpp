@@ -1,9 +1,10 @@
 #include "app/MethodsHelp.h"
 
-#include "app/MainWindowLink.h"
+#include "app/App.h"
+#include "app/MainWindowHost.h"
+#include "app/StatusBarTarget.h"
 #include "app/Methods.h"
 #include "app/MethodsSounds.h"
-#include "app/StatusBarSurface.h"
 #include "app/UtilityModule.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
@@ -96,7 +97,7 @@ void showHelp(const QString& text)
         if (text.isEmpty())
             return;
         zuzodIvudText = text;
-        StatusBarSurface& bar = requireObject(MainWindowLink::currentStatusBar(), "status bar");
+        StatusBarTarget& bar = App::instance().mainWindowHost().statusBar();
         auto panel = std::make_shared<Picture>(bar.Width(), bar.Height());
         drawBands(panel->graphics());
         drawHelpText(panel->graphics(), text);
@@ -128,7 +129,7 @@ void showHelpFile()
         userGuideDesktop().showMessage(QStringLiteral("Help File Unavailable"),
                                        QStringLiteral("User Guide could not be found"),
                                        QStringLiteral("Please contact Storyloom Support."), noteIcon,
-                                       QStringLiteral("&OK"), MainWindowLink::currentWindow(), false);
+                                       QStringLiteral("&OK"), App::instance().mainWindowIfOpen(), false);
     });
 }
 

@@ -1,7 +1,8 @@
 #include "app/MethodsWindows.h"
 
 #include "app/FloatingPalettes.h"
-#include "app/MainWindowLink.h"
+#include "app/App.h"
+#include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "platform/EventYield.h"
@@ -29,7 +30,7 @@ void forEachPalette(const std::function<void(QWidget&)>& visit)
 
 void centreOnMainWindow(QWidget& window)
 {
-    const QWidget* main = MainWindowLink::currentWindow();
+    const QWidget* main = App::instance().mainWindowIfOpen();
     if (!main || main == &window)
         return;
     if (!window.testAttribute(Qt::WA_Resized))
@@ -157,7 +158,7 @@ void setModalShow(std::function<void(QWidget&)> runner)
 void closeWindows()
 {
     withTrail("Methods.closeWindows", [] {
-        const QWidget* main = MainWindowLink::currentWindow();
+        const QWidget* main = App::instance().mainWindowIfOpen();
         for (const QPointer<QWidget>& window : openWindowsFrontFirst()) {
             if (window && window != main)
                 window->close();
@@ -171,13 +172,13 @@ void setProxyIcon(bool force)
     withTrail("Methods.setProxyIcon", [&] {
         if (windowModified == ProjectModified && !force)
             return;
-        auto& link = requireObject(MainWindowLink::current(), "main window");
-        QWidget& main = requireObject(link.window(), "main window");
-        UtilityModule::SetWindowModified(&main);
-        if (const FolderItem document = link.Document())
-            UtilityModule::SetProxyAlias(&main, document);
+        QWidget* main = App::instance().mainWindowIfOpen();
+        requireObject(main, "main window");
+        UtilityModule::SetWindowModified(main);
+        if (const FolderItem document = App::instance().mainWindowHost().document())
+            UtilityModule::SetProxyAlias(main, document);
         else
-            UtilityModule::SetProxyCreatorAndType(&main);
+            UtilityModule::SetProxyCreatorAndType(main);
         windowModified = ProjectModified;
     });
 }

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class Picture;
+
 // What the status texts need of the main window's status bar. The bar control lives in a higher
 // layer and implements this; tests record the calls.
 class StatusBarTarget
@@ -19,4 +23,11 @@ public:
                             const QString& hoverColor, const QString& bgColor) = 0;
     virtual void resetSections(bool changeColor) = 0;
     virtual void setProgressActive(bool active) = 0;
+
+    // The bar as a picture canvas: ZuzodIvud hands it a finished picture covering the whole bar.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // Replaces the picture the bar shows; nothing is drawn until drawPic or the next paint.
+    virtual void setPic(std::shared_ptr<Picture> pic) = 0;
+    virtual void drawPic() = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "app/MethodsDisplay.h"
 #include "app/MethodsStatus.h"
+#include "app/MethodsOutlineState.h"
+#include "platform/Picture.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -138,9 +140,23 @@ int StatusBarClass::clickableSectionAt(int x) const
     return index >= 0 && mSections[index].clickable ? index : -1;
 }
 
+void StatusBarClass::setPic(std::shared_ptr<Picture> pic)
+{
+    mPic = std::move(pic);
+}
+
+void StatusBarClass::drawPic()
+{
+    repaint();
+}
+
 void StatusBarClass::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (Methods::HelpOpen && mPic) {
+        painter.drawImage(0, 0, mPic->image());
+        return;
+    }
     painter.fillRect(rect(), QColor(236, 236, 236));
     if (ProgressActive) {
         if (mMaximum > 0 && mValue > 0)

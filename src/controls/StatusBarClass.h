@@ -42,6 +42,12 @@ public:
     void resetSections(bool changeColor) override;
     void setProgressActive(bool active) override;
 
+    int Width() const override { return width(); }
+    int Height() const override { return height(); }
+    // While ZuzodIvud is on the bar shows this picture instead of its own texts.
+    void setPic(std::shared_ptr<Picture> pic) override;
+    void drawPic() override;
+
     bool ProgressActive = true;
     QString label() const { return mLabel; }
     const std::vector<sbSection>& sections() const { return mSections; }
@@ -71,4 +77,5 @@ private:
     int mLastDrawnValue = 0;
     bool mChangeColor = false;
     int mHovered = -1;
+    std::shared_ptr<Picture> mPic;
 };

@@ -39,6 +39,7 @@ void OutlineWindowHost::focusTitleForNewProject()
         main().TitleField->setFocus();
 }
 
+FolderItem OutlineWindowHost::document() const { return main().Document; }
 StatusBarTarget& OutlineWindowHost::statusBar() { return *main().StatusBar; }
 int OutlineWindowHost::visiblePage() const { return main().TabsPanel->currentIndex(); }
 int OutlineWindowHost::listPanel() const { return main().ListPanel->currentIndex(); }

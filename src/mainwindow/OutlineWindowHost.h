@@ -8,6 +8,7 @@ class OutlineWindowHost : public MainWindowHost
 public:
     QMainWindow& window() override;
     bool exists() const override;
+    FolderItem document() const override;
 
     void startUpThread() override;
     void runGlitchTimer(const QString& action) override;

@@ -5,6 +5,7 @@
 #include "app/StatusBarTarget.h"
 #include "platform/FolderItem.h"
 #include "platform/Listbox.h"
+#include "platform/Picture.h"
 
 #include <QMainWindow>
 
@@ -14,6 +15,8 @@
 class RecordingStatusBar : public StatusBarTarget
 {
 public:
+    explicit RecordingStatusBar(int width = 600, int height = 22) : mWidth(width), mHeight(height) {}
+
     void reset() override { calls << QStringLiteral("reset"); }
     void setValue(int value) override
     {
@@ -55,12 +58,22 @@ public:
         calls << QStringLiteral("ProgressActive %1").arg(active ? "True" : "False");
     }
 
+    // The picture canvas: keeps the picture it is given and counts how often it is drawn at once.
+    int Width() const override { return mWidth; }
+    int Height() const override { return mHeight; }
+    void setPic(std::shared_ptr<Picture> pic) override { picture = std::move(pic); }
+    void drawPic() override { ++draws; }
+
     QString label;
     QStringList sections;
     QStringList calls;
+    std::shared_ptr<Picture> picture;
+    int draws = 0;
 
 private:
     int mValue = 0;
+    int mWidth;
+    int mHeight;
 };
 
 // A main window with the lists and values the shell reads, all set directly by the tests.
@@ -76,8 +89,9 @@ public:
         mWindow->setGeometry(100, 100, 780, 525);
     }
 
-    QMainWindow& window() override { return *mWindow; }
+    QMainWindow& window() override { return shownWindow ? *shownWindow : *mWindow; }
     bool exists() const override { return windowExists; }
+    FolderItem document() const override { return documentFile; }
     void startUpThread() override { actions << QStringLiteral("startUpThread"); }
     void runGlitchTimer(const QString& action) override { actions << action; }
     void OpenFile(const QString& saveInfo, const QString& tag) override
@@ -89,7 +103,7 @@ public:
     void focusTitleForNewProject() override {}
     void checkUpdate() override { actions << QStringLiteral("checkUpdate"); }
 
-    StatusBarTarget& statusBar() override { return bar; }
+    StatusBarTarget& statusBar() override { return statusBarOverride ? *statusBarOverride : bar; }
     int visiblePage() const override { return page; }
     int listPanel() const override { return listShown; }
     Listbox& outlineList() override { return *outline; }
@@ -117,6 +131,10 @@ public:
     RecordingStatusBar bar;
     QStringList actions;
     bool windowExists = true;
+    // A window or status bar of the test's own in place of the fake's.
+    QMainWindow* shownWindow = nullptr;
+    StatusBarTarget* statusBarOverride = nullptr;
+    FolderItem documentFile;
     int page = 0;
     int listShown = 0;
     bool fullContent = false;
@@ -147,3 +165,19 @@ inline FakeMainWindow& installFakeMainWindow()
     App::instance().setMainWindowHost(std::move(fake));
     return reference;
 }
+
+// Installs a fresh fake main window for one scope and removes it again.
+class InstalledFakeMainWindow
+{
+public:
+    InstalledFakeMainWindow() : mFake(&installFakeMainWindow()) {}
+    ~InstalledFakeMainWindow() { App::instance().setMainWindowHost(nullptr); }
+
+    InstalledFakeMainWindow(const InstalledFakeMainWindow&) = delete;
+    InstalledFakeMainWindow& operator=(const InstalledFakeMainWindow&) = delete;
+
+    FakeMainWindow* operator->() const { return mFake; }
+
+private:
+    FakeMainWindow* mFake;
+};

@@ -1,7 +1,7 @@
+#include "app/App.h"
 #include "app/MethodsHelp.h"
 #include "app/Methods.h"
 #include "app/MethodsSounds.h"
-#include "app/StatusBarSurface.h"
 #include "app/UtilityModule.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -9,33 +9,15 @@
 #include "support/TestEnvironment.h"
 
 #include "ExpectTrail.h"
-#include "FakeMainWindowLink.h"
+#include "FakeMainWindow.h"
 
+#include <QMainWindow>
 #include <QFile>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A status bar that keeps the picture it is given and counts how often it is drawn at once.
-class RecordingStatusBar : public StatusBarSurface
-{
-public:
-    RecordingStatusBar(int width, int height) : mWidth(width), mHeight(height) {}
-
-    int Width() const override { return mWidth; }
-    int Height() const override { return mHeight; }
-    void setPic(std::shared_ptr<Picture> pic) override { picture = std::move(pic); }
-    void drawPic() override { ++draws; }
-
-    std::shared_ptr<Picture> picture;
-    int draws = 0;
-
-private:
-    int mWidth;
-    int mHeight;
-};
 
 class HelpPanel : public ::testing::Test
 {
@@ -46,9 +28,9 @@ protected:
     QImage panelFor(const QString& text, int width = 600, int height = 20)
     {
         RecordingStatusBar bar(width, height);
-        link->statusBar = &bar;
+        link->statusBarOverride = &bar;
         Methods::showHelp(text);
-        link->statusBar = nullptr;
+        link->statusBarOverride = nullptr;
         return bar.picture ? bar.picture->image() : QImage();
     }
 
@@ -66,7 +48,7 @@ protected:
         return {first, last};
     }
 
-    InstalledMainWindowLink link;
+    InstalledFakeMainWindow link;
     FlagGuard<QString> lastText{Methods::zuzodIvudText, QString()};
 };
 
@@ -106,7 +88,7 @@ TEST_F(HelpPanel, barsUnderThreePixelsShowOnlyTheirTopEdge)
 TEST_F(HelpPanel, showsTheTextOnTheBarAtOnceAndRemembersIt)
 {
     RecordingStatusBar bar(400, 18);
-    link->statusBar = &bar;
+    link->statusBarOverride = &bar;
     Methods::showHelp("Status Bar - |Relevant information is displayed here.");
     ASSERT_TRUE(bar.picture);
     EXPECT_EQ(bar.picture->Width(), 400);
@@ -159,6 +141,7 @@ TEST_F(HelpPanel, textTooWideForTheBarShrinksUntilItFits)
 
 TEST_F(HelpPanel, missingStatusBarFailsWithTheTrail)
 {
+    App::instance().setMainWindowHost(nullptr);
     expectFailureTrail([] { Methods::showHelp("Anything|at all"); }, "Methods.showHelp");
 }
 
@@ -221,15 +204,16 @@ protected:
                 return true;
             },
         };
-        link->mainWindow = &main;
+        link->shownWindow = &main;
+        link->windowExists = true;
     }
     void TearDown() override { Methods::userGuideDesktop() = saved; }
 
     Methods::UserGuideDesktop saved = Methods::userGuideDesktop();
     FlagGuard<FolderItem> appFolder{Methods::MacApplicationFolder,
                                     FolderItem(TestEnvironment::makeFolder("application"))};
-    InstalledMainWindowLink link;
-    QWidget main;
+    InstalledFakeMainWindow link;
+    QMainWindow main;
     QStringList opened;
     std::vector<ShownMessage> messages;
 };

@@ -1,11 +1,12 @@
 #include "app/MethodsWindows.h"
 #include "ExpectTrail.h"
-#include "FakeMainWindowLink.h"
+#include "FakeMainWindow.h"
 #include "app/FloatingPalettes.h"
 #include "app/Methods.h"
 #include "platform/FlagGuard.h"
 #include "support/TestEnvironment.h"
 
+#include <QMainWindow>
 #include <QCloseEvent>
 #include <QFile>
 #include <QTimer>
@@ -19,7 +20,7 @@ namespace {
 
 // A window that counts its close events and may refuse them, as a window with its own save prompt
 // answered with Cancel does.
-class CountingWindow : public QWidget
+class CountingWindow : public QMainWindow
 {
 public:
     explicit CountingWindow(bool refuse = false) : mRefuse(refuse) {}
@@ -58,10 +59,11 @@ TEST(ShowWindow, centresOnTheMainWindowDroppingTheFractionOnce)
         {{10, 10, 300, 200}, {500, 400}, {-90, -90}},
     };
     for (const auto& c : cases) {
-        InstalledMainWindowLink link;
-        QWidget main;
+        InstalledFakeMainWindow link;
+        QMainWindow main;
         main.setGeometry(c.main);
-        link->mainWindow = &main;
+        link->shownWindow = &main;
+        link->windowExists = true;
         QWidget dialog;
         dialog.resize(c.window);
         Methods::showWindow(&dialog, false);
@@ -72,9 +74,10 @@ TEST(ShowWindow, centresOnTheMainWindowDroppingTheFractionOnce)
 
 TEST(ShowWindow, modalWaitsUntilTheWindowIsHiddenAndRestoresItsModality)
 {
-    InstalledMainWindowLink link;
-    QWidget main;
-    link->mainWindow = &main;
+    InstalledFakeMainWindow link;
+    QMainWindow main;
+    link->shownWindow = &main;
+        link->windowExists = true;
     QWidget dialog;
     dialog.resize(100, 80);
     Qt::WindowModality modalityWhileShown = Qt::NonModal;
@@ -135,9 +138,10 @@ TEST(FloatingWindows, destroyedPalettesLeaveAndNoPaletteChangesNothing)
 
 TEST(CloseWindows, closesEveryOtherWindowOnceAndKeepsThoseThatRefuse)
 {
-    InstalledMainWindowLink link;
+    InstalledFakeMainWindow link;
     CountingWindow main;
-    link->mainWindow = &main;
+    link->shownWindow = &main;
+        link->windowExists = true;
     CountingWindow first;
     CountingWindow refusing(true);
     CountingWindow hiddenPalette;
@@ -163,14 +167,15 @@ protected:
     {
         main.setWindowTitle("Outline[*]");
         main.show();
-        link->mainWindow = &main;
+        link->shownWindow = &main;
+        link->windowExists = true;
         savedFile = TestEnvironment::makeFolder("proxy") + "/Draft.sl";
         QFile file(savedFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
 
-    InstalledMainWindowLink link;
-    QWidget main;
+    InstalledFakeMainWindow link;
+    QMainWindow main;
     QString savedFile;
     FlagGuard<bool> shownState{Methods::windowModified, false};
     FlagGuard<bool> projectState{Methods::ProjectModified, false};
@@ -198,7 +203,7 @@ TEST_F(ProxyIcon, followsTheModifiedStateAndTheProjectFile)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         Methods::ProjectModified = step.projectModified;
-        link->document = step.hasDocument ? FolderItem(savedFile) : FolderItem();
+        link->documentFile = step.hasDocument ? FolderItem(savedFile) : FolderItem();
         Methods::setProxyIcon(step.force);
         EXPECT_EQ(main.isWindowModified(), step.markAfter);
         EXPECT_EQ(main.windowFilePath(), step.documentShown ? savedFile : QString());
@@ -208,20 +213,21 @@ TEST_F(ProxyIcon, followsTheModifiedStateAndTheProjectFile)
 
 TEST_F(ProxyIcon, fileThatDoesNotExistLeavesTheDocumentAsItWas)
 {
-    link->document = FolderItem(savedFile);
+    link->documentFile = FolderItem(savedFile);
     Methods::setProxyIcon(true);
-    link->document = FolderItem(savedFile + ".gone");
+    link->documentFile = FolderItem(savedFile + ".gone");
     Methods::setProxyIcon(true);
     EXPECT_EQ(main.windowFilePath(), savedFile);
 }
 
 TEST_F(ProxyIcon, failedUpdateIsTriedAgainOnTheNextTick)
 {
-    link->mainWindow = nullptr;
+    link->windowExists = false;
     Methods::ProjectModified = true;
     expectFailureTrail([] { Methods::setProxyIcon(false); }, "Methods.setProxyIcon");
     EXPECT_FALSE(Methods::windowModified);
-    link->mainWindow = &main;
+    link->shownWindow = &main;
+        link->windowExists = true;
     Methods::setProxyIcon(false);
     EXPECT_TRUE(main.isWindowModified());
     EXPECT_TRUE(Methods::windowModified);
