@@ -59,14 +59,6 @@ void CanvasField::resizeEvent(QResizeEvent* event)
         Resize();
 }
 
-void CanvasField::paintEvent(QPaintEvent*)
-{
-    if (dataChange || !textpic)
-        return;
-    QPainter painter(this);
-    painter.drawImage(-XPageOffset, 0, textpic->image());
-}
-
 void CanvasField::Event_GotFocus()
 {
     withTrail("CanvasField.GotFocus", [&] {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/CharPropsStore.h"
-#include "undo/ChangeAction.h"
-#include "undo/UndoProvider.h"
 #include "app/charProps.h"
+#include "editor/CharPropsStore.h"
 #include "editor/lineProps.h"
 #include "platform/Dictionary.h"
+#include "undo/ChangeAction.h"
+#include "undo/UndoProvider.h"
 
 #include <QHash>
 #include <QList>
@@ -189,6 +189,8 @@ public:
 
 protected:
     QString mText;
+    // The wrap-size width of a character outside the tables, measured once per style.
+    int wideWidth(const QString& character, int style);
 
 private:
     friend class LineWrapper;
@@ -197,5 +199,4 @@ private:
     bool layoutTailConsistent() const;
 
     QHash<quint64, int> wideWidths;
-    int wideWidth(const QString& character, int style);
 };

@@ -21,12 +21,38 @@ int CanvasField::getWidth() const
     if (PageView || PrintWrap)
         return NumberText::toInt32(PageWidth * zoomratio);
     if (!Multiline) {
+        // A single-line field's picture reaches a whole control past its text, so scrolling to the end
+        // still shows the text against a clear field.
         int textWidth = 0;
         for (const QChar c : mText)
             textWidth += regWidths.value(c.unicode(), WrapregWidths.value(c.unicode()));
-        return textWidth + 2 * Padding;
+        return textWidth + 2 * Padding + width();
     }
     return std::max(width(), MinWrapWidth);
+}
+
+int CanvasField::sideMargin(int margin) const
+{
+    if (PrintWrap)
+        return NumberText::toInt32(margin * zoomratio);
+    if (!Multiline && margin > 0)
+        return margin;
+    return Padding;
+}
+
+int CanvasField::getLeftMargin() const
+{
+    return sideMargin(LeftMargin);
+}
+
+int CanvasField::getRightMargin() const
+{
+    return sideMargin(RightMargin);
+}
+
+int CanvasField::getHeight() const
+{
+    return PrintWrap ? NumberText::toInt32(PageHeight * Zoom) : height();
 }
 
 int CanvasField::getTopMargin() const
