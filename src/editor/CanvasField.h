@@ -182,6 +182,13 @@ public:
     bool showsCapitals(int breakPosition) const;
     bool fixedPitchFont = false;
 
+    // --- fitting typed text into a line and word breaks ---
+    static bool isBreak(const QString& s);
+    static bool isSplit(const QString& s);
+    bool checkWidth(int line, const QString& text);
+    QString chopText(const QString& text);
+    int getXOffset(int pos);
+
     // --- drawing one line and the line-picture cache ---
     void drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
     bool isEmptyStep(int position) const;
@@ -282,6 +289,7 @@ private:
                         int markRow);
     void stretchSpace(Picture& pic, int x, int y, int w, double gap);
     int sideMargin(int margin) const;
+    double typedWidth(const QString& text);
     bool renderSetUp(RenderPass& pass, bool typingUpdate);
     void prepareTextPicture(RenderPass& pass);
     std::unique_ptr<Picture> makeStrip(int width, const QColor& colour) const;

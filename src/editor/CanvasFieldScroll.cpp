@@ -142,7 +142,7 @@ int CanvasField::indentPixels(int position, bool left) const
     if (inches == QLatin1String("0.00"))
         inches = !ScriptFormat ? QString() : left ? getElementLM(r.element) : getElementRM(r.element);
     if (inches.isEmpty())
-        return left ? LeftMargin : RightMargin;
+        return left ? getLeftMargin() : getRightMargin();
     return NumberText::toInt32(val(inches) * CanvasFieldGlobals::screenDPI * zoomratio);
 }
 
