@@ -81,6 +81,10 @@ public:
     int getRM(int position) const;
     void setYPos();
     void validScroll(int top);
+    void verticalScroll(int delta);
+    void horizontalScroll(int delta);
+    void resetScroll();
+    void XScrollCheck();
     void scrollCheck(int targetLine);
     void Resize();
     void setPageSize(const QString& size);
@@ -275,6 +279,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct RenderPass;

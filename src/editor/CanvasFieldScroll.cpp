@@ -311,7 +311,10 @@ void CanvasField::validScroll(int top)
         const int savedFirst = firstline;
         const int savedLast = lastline;
         const int savedScreen = linesperscreen;
-        int f = std::max(top, 1);
+        // A first line past the last possible one always measures past the end, so the count starts
+        // there: a far request costs no more than a near one.
+        const int lastPossible = lines + blanklines + pagebottom + scrollSlack;
+        int f = std::clamp(top, 1, std::max(lastPossible, 1));
         while (f > 1 && measureScreen(f).endIndex - 1 > lines + blanklines + pagebottom + scrollSlack)
             --f;
         newScrollValue = std::max(f, 1);

@@ -5,7 +5,9 @@
 #include "editor/VerticalScrollbar.h"
 #include "platform/Picture.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -372,6 +374,71 @@ TEST(CanvasFieldRender, typingPassRedrawsOneLine)
     f.typing = false;
     f.updatePic(false);
     EXPECT_TRUE(f.updateTyping) << "the full redraw waits for the typing timer";
+}
+
+TEST(CanvasFieldScrolling, wheelStopsAtAPageTopAndRequestsStayInRange)
+{
+    VerticalScrollbar* bar = nullptr;
+    RenderWindow w(
+        [&](CanvasField& f) {
+            f.PageView = f.PrintWrap = true;
+            f.TextFont = QStringLiteral("DejaVu Sans Mono");
+            bar = new VerticalScrollbar(f.parentWidget());
+            f.myVerticalScrollbar = bar;
+        },
+        700, 500);
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("Paragraph %1\r").arg(i);
+    w.load(text);
+    CanvasField& f = *w.field;
+    ASSERT_GT(bar->maximum(), 1);
+    int secondPage = 1;
+    while (f.PageAtLine.value(secondPage) < 2)
+        ++secondPage;
+    f.verticalScroll(secondPage + 5 - bar->value());
+    EXPECT_EQ(bar->value(), secondPage) << "a scroll down stops at the first line of the page it reaches";
+    EXPECT_EQ(f.firstline, secondPage);
+
+    QWheelEvent notchUp(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&f, &notchUp);
+    EXPECT_EQ(bar->value(), secondPage - 3) << "a scroll up is not adjusted";
+
+    const int limit = f.lines + f.blanklines + f.pagebottom + 4;
+    struct Case
+    {
+        int requested;
+        int lowest;
+        int highest;
+    };
+    const Case cases[] = {{0, 1, 1}, {5, 5, 5}, {1000000, 2, limit}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requested);
+        f.validScroll(c.requested);
+        EXPECT_GE(f.newScrollValue, c.lowest);
+        EXPECT_LE(f.newScrollValue, c.highest);
+    }
+}
+
+TEST(CanvasFieldScrolling, caretKeptInViewOfAWideSingleLine)
+{
+    RenderWindow w([](CanvasField& f) {
+        f.Multiline = false;
+        f.Padding = 5;
+    });
+    CanvasField& f = *w.field;
+    f.setText(QString(80, QLatin1Char('a')), true);
+    const int W = f.width();
+    const int margins = f.getLeftMargin() + f.getRightMargin();
+    f.XPageOffset = 0;
+    f.XPos = W + 200;
+    f.XScrollCheck();
+    EXPECT_EQ(f.XPageOffset, f.XPos + margins - W)
+        << "far right of the view: the caret comes to the right edge";
+    f.XPos = 20;
+    f.XScrollCheck();
+    EXPECT_EQ(f.XPageOffset, 0) << "back near the start the line shows from its beginning";
 }
 
 } // namespace
