@@ -87,9 +87,17 @@ public:
     void XScrollCheck();
     void scrollCheck(int targetLine);
     void Resize();
-    void setPageSize(const QString& size);
+    void setPageSize(const QString& kind);
     void setView(const QString& view);
     void setZoom(float zoom);
+    void setSize(int size);
+    using QWidget::setFont;
+    void setFont(const QString& name);
+    void setPadding(int padding);
+    // Margins in pixels at zoom 1; with redraw the text is laid out again at once.
+    void setMargin(double left, double right, double top, double bottom, bool redraw);
+    // Gives the field's ruler the new zoom ratio and redraws it; the ruler's owner sets it.
+    std::function<void(float ratio)> rulerZoom;
     int controlWidth() const override { return width(); }
 
     // --- rendering, selection and caret services (drawn by the rendering layer of the editor) ---
@@ -294,6 +302,11 @@ private:
                         int markRow);
     void stretchSpace(Picture& pic, int x, int y, int w, double gap);
     int sideMargin(int margin) const;
+    void rewrapWhole();
+    void relayout(const std::function<void()>& beforeCaret = {},
+                  const std::function<void()>& beforePicture = {});
+    void changeFont(const std::function<void()>& change);
+    static int clampedMargin(double value, double bound, int current);
     double typedWidth(const QString& text);
     bool renderSetUp(RenderPass& pass, bool typingUpdate);
     void prepareTextPicture(RenderPass& pass);

@@ -376,6 +376,74 @@ TEST(CanvasFieldRender, typingPassRedrawsOneLine)
     EXPECT_TRUE(f.updateTyping) << "the full redraw waits for the typing timer";
 }
 
+TEST(CanvasFieldGeometry, clampsOfZoomMarginsAndPageSize)
+{
+    RenderWindow w([](CanvasField& f) { f.PrintWrap = true; });
+    CanvasField& f = *w.field;
+    struct ZoomCase
+    {
+        float requested;
+        float kept;
+    };
+    for (const ZoomCase& c : {ZoomCase{0.1F, 0.25F}, ZoomCase{1.5F, 1.5F}, ZoomCase{7.0F, 3.0F}}) {
+        f.setZoom(c.requested);
+        EXPECT_EQ(f.Zoom, c.kept) << c.requested;
+    }
+    f.setView(QStringLiteral("NormalWrap"));
+    EXPECT_EQ(f.Zoom, 1.0F) << "only print wrap keeps a zoom";
+
+    f.setPageSize(QStringLiteral("A4"));
+    EXPECT_EQ(f.PageWidth, 595);
+    EXPECT_EQ(f.PageHeight, 841);
+    f.setPageSize(QStringLiteral("US"));
+    EXPECT_EQ(f.PageWidth, 612);
+    EXPECT_EQ(f.PageHeight, 792);
+
+    struct MarginCase
+    {
+        double requested;
+        int side;
+        int vertical;
+    };
+    // A quarter inch is 18, the side bound 180 (2.5 inches), the vertical one 198 (a quarter of 792).
+    const MarginCase cases[] = {{0, 18, 18},     {17.9, 18, 18},  {100, 100, 100},
+                                {180, 180, 180}, {190, 180, 190}, {500, 180, 198}};
+    for (const MarginCase& c : cases) {
+        SCOPED_TRACE(c.requested);
+        f.setMargin(c.requested, c.requested, c.requested, c.requested, false);
+        EXPECT_EQ(f.LeftMargin, c.side);
+        EXPECT_EQ(f.RightMargin, c.side);
+        EXPECT_EQ(f.TopMargin, c.vertical);
+        EXPECT_EQ(f.BottomMargin, c.vertical);
+    }
+    f.setMargin(-1, 50, -1, -1, false);
+    EXPECT_EQ(f.LeftMargin, 180) << "a negative margin changes nothing";
+    EXPECT_EQ(f.RightMargin, 50);
+}
+
+TEST(CanvasFieldGeometry, marginGettersByView)
+{
+    RenderWindow w;
+    CanvasField& f = *w.field;
+    f.LeftMargin = 109;
+    f.RightMargin = 108;
+    f.TopMargin = 109;
+    f.BottomMargin = 108;
+    f.Padding = 7;
+    f.PrintWrap = true;
+    f.zoomratio = 1.5F;
+    f.Zoom = 2.0F;
+    EXPECT_EQ(f.getLeftMargin(), 163) << "horizontal measures scale by the measured ratio";
+    EXPECT_EQ(f.getRightMargin(), 162);
+    EXPECT_EQ(f.getTopMargin(), 218) << "vertical measures scale by the zoom";
+    EXPECT_EQ(f.getBottomMargin(), 216);
+    f.PrintWrap = false;
+    EXPECT_EQ(f.getLeftMargin(), 7);
+    EXPECT_EQ(f.getTopMargin(), 7);
+    f.Multiline = false;
+    EXPECT_EQ(f.getLeftMargin(), 109) << "a single-line field keeps its own margin unzoomed";
+}
+
 TEST(CanvasFieldScrolling, wheelStopsAtAPageTopAndRequestsStayInRange)
 {
     VerticalScrollbar* bar = nullptr;
