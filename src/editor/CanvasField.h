@@ -236,7 +236,9 @@ public:
     // Gives a line picture a fresh allocation, cleared and set to the field's font.
     void createPic(std::shared_ptr<Picture>& picture, int width, int height);
     int setOffsets(int pictureWidth);
-    QString getPageInfo() const;
+    QString getPageInfo();
+    void gotoPage(int page);
+    void reportLineMismatch() const override;
     void createBGPic(bool redrawBorder);
     void drawPage(Picture& pic, bool showCaret);
     void drawSelPic();
@@ -337,6 +339,7 @@ private:
     void redrawWhole();
     void dropSelectionQuietly();
     bool painting = false;
+    mutable bool mismatchBoxPending = false;
     void drawTextInto(Picture& pic);
     void drawTypedLine(int x0);
     int displayWideWidth(const QString& character, int style);

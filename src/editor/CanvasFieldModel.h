@@ -170,6 +170,8 @@ public:
     // Completes the layout after an early stop: a wrap that runs to the end of the text.
     void updateWrap();
     int getLine(int position) const;
+    // Tells the user that the wrapped lines and the text disagree; the control queues its message.
+    virtual void reportLineMismatch() const {}
     int getLineOnPage(int line) const;
     int getStartWrap() const;
     // The line-cache check after an edit that inserted or removed one paragraph break.

@@ -1,3 +1,4 @@
+#include "app/MethodsMessages.h"
 #include "app/MethodsScenes.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
@@ -11,6 +12,7 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScopeGuard>
 
@@ -52,11 +54,54 @@ int CanvasField::setOffsets(int pictureWidth)
     });
 }
 
-QString CanvasField::getPageInfo() const
+QString CanvasField::getPageInfo()
 {
-    if (!Multiline || !PrintWrap)
-        return QString();
-    return QStringLiteral("Page ") + QString::number(Page) + QStringLiteral(" of ") + QString::number(Pages);
+    return withTrail("CanvasField.getPageInfo", [&]() -> QString {
+        if (!PrintWrap || !Multiline)
+            return QString();
+        if (firstline > lines)
+            Page = Pages;
+        else if (firstline <= currentline && currentline <= lastline)
+            Page = PageAtLine.value(currentline);
+        else
+            Page = PageAtLine.value(firstline);
+        return QStringLiteral("Page ") + QString::number(Page) + QStringLiteral(" of ") +
+               QString::number(Pages);
+    });
+}
+
+void CanvasField::gotoPage(int page)
+{
+    withTrail("CanvasField.gotoPage", [&] {
+        if (!Multiline || !PrintWrap || !myVerticalScrollbar || page < 0 || page > Pages)
+            return;
+        const qsizetype line = PageAtLine.indexOf(page);
+        if (line >= 0)
+            myVerticalScrollbar->setValue(static_cast<int>(line));
+    });
+}
+
+// The box never opens inside a render, paint or mouse handler: it waits for the event loop, and repeats
+// while one is pending come to one box.
+void CanvasField::reportLineMismatch() const
+{
+    if (mismatchBoxPending)
+        return;
+    mismatchBoxPending = true;
+    const QPointer<const CanvasField> self(this);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self] {
+            if (!self)
+                return;
+            self->mismatchBoxPending = false;
+            const QString title = QStringLiteral("Text Field Error: #002");
+            Methods::showMsgBox(
+                title, title,
+                QStringLiteral("If you continue to receive this error please contact Storyloom Support."), 0,
+                QStringLiteral("&OK"), self->window(), false);
+        },
+        Qt::QueuedConnection);
 }
 
 const QImage& CanvasField::screenImage()

@@ -444,6 +444,41 @@ TEST(CanvasFieldGeometry, marginGettersByView)
     EXPECT_EQ(f.getLeftMargin(), 109) << "a single-line field keeps its own margin unzoomed";
 }
 
+TEST(CanvasFieldLookUp, pageStatusAndLinesAtTheEdges)
+{
+    RenderWindow w([](CanvasField& f) { f.PrintWrap = true; });
+    CanvasField& f = *w.field;
+    w.load(QStringLiteral("one\rtwo\rthree\rfour\r"));
+    f.Pages = 5;
+    f.lines = 4;
+    f.PageAtLine = {0, 1, 2, 2, 3};
+    f.firstline = 1;
+    f.lastline = 3;
+    f.currentline = 2;
+    EXPECT_EQ(f.getPageInfo(), QStringLiteral("Page 2 of 5")) << "the caret's page while it is shown";
+    f.currentline = 4;
+    EXPECT_EQ(f.getPageInfo(), QStringLiteral("Page 1 of 5")) << "else the page at the top of the view";
+    f.firstline = 9;
+    EXPECT_EQ(f.getPageInfo(), QStringLiteral("Page 5 of 5"));
+    f.PrintWrap = false;
+    EXPECT_EQ(f.getPageInfo(), QString());
+
+    struct Case
+    {
+        int position;
+        int line;
+    };
+    // Positions 0, inside, right after a final break (the next line), and far past the end.
+    for (const Case& c : {Case{0, 1}, Case{5, 2}, Case{20, 5}, Case{40, 4}}) {
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(f.getLine(c.position), c.line);
+    }
+    f.setTextValue(QStringLiteral("one\rtwo\rthree\rfourX"));
+    f.props[19].isLineBreak = false;
+    f.props[19].linenum = 9;
+    EXPECT_EQ(f.getLine(20), 1) << "lines that do not match the text carry on from the first line";
+}
+
 TEST(CanvasFieldScrolling, wheelStopsAtAPageTopAndRequestsStayInRange)
 {
     VerticalScrollbar* bar = nullptr;
