@@ -129,15 +129,8 @@ void CanvasField::refreshField(bool forceRedraw)
 void CanvasField::redrawField(bool takeFocus)
 {
     withTrail("CanvasField.redrawField", [&] {
-        Pages = 0;
         currentline = 1;
-        wrapText(QString(), QString(), false, textLength());
-        currentline = getLine(SelStart);
-        setCharPos();
-        if (TextSelected) {
-            startline = getLine(SelStart);
-            endline = getLine(SelStart + SelLength - 1);
-        }
+        rewrapWhole();
         Redraw = true;
         if (takeFocus)
             scrollCheck(0);

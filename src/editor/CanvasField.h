@@ -345,6 +345,8 @@ private:
     int displayWideWidth(const QString& character, int style);
     // Measures on a scratch picture, so no drawing context of the field changes under a render pass.
     int measureOnScratch(const QString& text, double size, int style);
+    Graphics& scratchGraphics(double size, bool bold, bool italic, bool underline);
+    void showPicture(Picture& pic);
     bool isFirstLineOfPage(int line, int lastPageAtLineIndex) const;
 
     std::unique_ptr<Picture> screenPic;

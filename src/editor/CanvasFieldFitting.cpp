@@ -53,15 +53,7 @@ bool CanvasField::checkWidth(int line, const QString& text)
 // The width of text in the typing style at the display size, unrounded.
 double CanvasField::typedWidth(const QString& text)
 {
-    if (!measurePic)
-        measurePic = std::make_unique<Picture>(1, 1);
-    Graphics& g = measurePic->graphics();
-    g.TextFont = TextFont;
-    g.TextSize = TextSize * Zoom;
-    g.Bold = SelBold;
-    g.Italic = SelItalic;
-    g.Underline = SelUnderline;
-    return g.StringWidth(text);
+    return scratchGraphics(TextSize * Zoom, SelBold, SelItalic, SelUnderline).StringWidth(text);
 }
 
 QString CanvasField::chopText(const QString& text)

@@ -199,16 +199,21 @@ void CanvasField::drawTextInto(Picture& pic)
 void CanvasField::drawTextPic()
 {
     withTrail("CanvasField.drawTextPic", [&] {
-        if (!textpic)
-            return;
-        createBGPic(false);
-        if (PageView) {
-            drawPage(*textpic, false);
-            return;
-        }
-        drawTextInto(*textpic);
-        showOnScreen();
+        if (textpic)
+            showPicture(*textpic);
     });
+}
+
+// A text or selection picture through the back buffer onto the control, without a caret.
+void CanvasField::showPicture(Picture& pic)
+{
+    createBGPic(false);
+    if (PageView) {
+        drawPage(pic, false);
+        return;
+    }
+    drawTextInto(pic);
+    showOnScreen();
 }
 
 void CanvasField::drawCaretPic()

@@ -64,17 +64,10 @@ void CanvasField::drawPage(Picture& pic, bool showCaret)
 void CanvasField::drawSelPic()
 {
     withTrail("CanvasField.drawSelPic", [&] {
-        if (!seltextpic) {
+        if (seltextpic)
+            showPicture(*seltextpic);
+        else
             drawTextPic();
-            return;
-        }
-        createBGPic(false);
-        if (PageView) {
-            drawPage(*seltextpic, false);
-            return;
-        }
-        drawTextInto(*seltextpic);
-        showOnScreen();
     });
 }
 

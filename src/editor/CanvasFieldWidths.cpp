@@ -70,13 +70,19 @@ int CanvasField::displayWideWidth(const QString& character, int style)
 
 int CanvasField::measureOnScratch(const QString& text, double size, int style)
 {
+    Graphics& g = scratchGraphics(size, style == 1 || style == 3, style == 2 || style == 3, style == 3);
+    return NumberText::toInt32(g.StringWidth(text));
+}
+
+Graphics& CanvasField::scratchGraphics(double size, bool bold, bool italic, bool underline)
+{
     if (!measurePic)
         measurePic = std::make_unique<Picture>(1, 1);
     Graphics& g = measurePic->graphics();
     g.TextFont = TextFont;
     g.TextSize = size;
-    g.Bold = style == 1 || style == 3;
-    g.Italic = style == 2 || style == 3;
-    g.Underline = style == 3;
-    return NumberText::toInt32(g.StringWidth(text));
+    g.Bold = bold;
+    g.Italic = italic;
+    g.Underline = underline;
+    return g;
 }

@@ -70,6 +70,29 @@ struct RenderWindow
     CanvasField* field = nullptr;
 };
 
+// A page-view field with a vertical bar over a few pages of short paragraphs.
+struct PageViewWindow
+{
+    PageViewWindow()
+        : window(
+              [this](CanvasField& f) {
+                  f.PageView = f.PrintWrap = true;
+                  f.TextFont = QStringLiteral("DejaVu Sans Mono");
+                  bar = new VerticalScrollbar(f.parentWidget());
+                  f.myVerticalScrollbar = bar;
+              },
+              700, 500)
+    {
+        QString text;
+        for (int i = 0; i < 300; ++i)
+            text += QStringLiteral("Paragraph %1\r").arg(i);
+        window.load(text);
+    }
+
+    VerticalScrollbar* bar = nullptr;
+    RenderWindow window;
+};
+
 TEST(CanvasFieldWidths, lookUpsFollowStyleCapitalsAndBounds)
 {
     RenderWindow w;
@@ -326,20 +349,9 @@ TEST(CanvasFieldRender, bandsAndSpacing)
 
 TEST(CanvasFieldRender, pageViewFrameAndStatus)
 {
-    VerticalScrollbar* bar = nullptr;
-    RenderWindow w(
-        [&](CanvasField& f) {
-            f.PageView = f.PrintWrap = true;
-            f.TextFont = QStringLiteral("DejaVu Sans Mono");
-            bar = new VerticalScrollbar(f.parentWidget());
-            f.myVerticalScrollbar = bar;
-        },
-        700, 500);
-    QString text;
-    for (int i = 0; i < 300; ++i)
-        text += QStringLiteral("Paragraph %1\r").arg(i);
-    w.load(text);
-    CanvasField& f = *w.field;
+    PageViewWindow w;
+    VerticalScrollbar* bar = w.bar;
+    CanvasField& f = *w.window.field;
     const QImage image = f.textpic->image();
     EXPECT_EQ(image.width(), f.getWidth() + 4);
     EXPECT_EQ(QColor(image.pixel(0, 250)), QColor(0, 0, 0)) << "the page's left edge";
@@ -481,20 +493,9 @@ TEST(CanvasFieldLookUp, pageStatusAndLinesAtTheEdges)
 
 TEST(CanvasFieldScrolling, wheelStopsAtAPageTopAndRequestsStayInRange)
 {
-    VerticalScrollbar* bar = nullptr;
-    RenderWindow w(
-        [&](CanvasField& f) {
-            f.PageView = f.PrintWrap = true;
-            f.TextFont = QStringLiteral("DejaVu Sans Mono");
-            bar = new VerticalScrollbar(f.parentWidget());
-            f.myVerticalScrollbar = bar;
-        },
-        700, 500);
-    QString text;
-    for (int i = 0; i < 300; ++i)
-        text += QStringLiteral("Paragraph %1\r").arg(i);
-    w.load(text);
-    CanvasField& f = *w.field;
+    PageViewWindow w;
+    VerticalScrollbar* bar = w.bar;
+    CanvasField& f = *w.window.field;
     ASSERT_GT(bar->maximum(), 1);
     int secondPage = 1;
     while (f.PageAtLine.value(secondPage) < 2)
