@@ -59,14 +59,6 @@ void CanvasField::resizeEvent(QResizeEvent* event)
         Resize();
 }
 
-void CanvasField::paintEvent(QPaintEvent*)
-{
-    if (dataChange || !textpic)
-        return;
-    QPainter painter(this);
-    painter.drawImage(-XPageOffset, 0, textpic->image());
-}
-
 void CanvasField::Event_GotFocus()
 {
     withTrail("CanvasField.GotFocus", [&] {
@@ -137,15 +129,8 @@ void CanvasField::refreshField(bool forceRedraw)
 void CanvasField::redrawField(bool takeFocus)
 {
     withTrail("CanvasField.redrawField", [&] {
-        Pages = 0;
         currentline = 1;
-        wrapText(QString(), QString(), false, textLength());
-        currentline = getLine(SelStart);
-        setCharPos();
-        if (TextSelected) {
-            startline = getLine(SelStart);
-            endline = getLine(SelStart + SelLength - 1);
-        }
+        rewrapWhole();
         Redraw = true;
         if (takeFocus)
             scrollCheck(0);

@@ -8,10 +8,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CanvasFieldTimer;
 class HorizontalScrollBar;
+class Graphics;
 class Picture;
 class VerticalScrollbar;
 class typingTimer;
@@ -66,6 +68,9 @@ public:
 
     // --- geometry, views and the scroll check ---
     int getWidth() const;
+    int getLeftMargin() const;
+    int getRightMargin() const;
+    int getHeight() const;
     int getTopMargin() const;
     int getBottomMargin() const;
     int getYStart(int line);
@@ -76,16 +81,28 @@ public:
     int getRM(int position) const;
     void setYPos();
     void validScroll(int top);
+    void verticalScroll(int delta);
+    void horizontalScroll(int delta);
+    void resetScroll();
+    void XScrollCheck();
     void scrollCheck(int targetLine);
     void Resize();
-    void setPageSize(const QString& size);
+    void setPageSize(const QString& kind);
     void setView(const QString& view);
     void setZoom(float zoom);
+    void setSize(int size);
+    using QWidget::setFont;
+    void setFont(const QString& name);
+    void setPadding(int padding);
+    // Margins in pixels at zoom 1; with redraw the text is laid out again at once.
+    void setMargin(double left, double right, double top, double bottom, bool redraw);
+    // Gives the field's ruler the new zoom ratio and redraws it; the ruler's owner sets it.
+    std::function<void(float ratio)> rulerZoom;
     int controlWidth() const override { return width(); }
 
     // --- rendering, selection and caret services (drawn by the rendering layer of the editor) ---
     void renderText(bool redraw);
-    bool doRender(int line, int position) const;
+    bool doRender(int line, int position);
     void SetPic();
     void drawTextPic();
     void drawCaretPic();
@@ -170,6 +187,82 @@ public:
     std::unique_ptr<Picture> textpic;
     std::unique_ptr<Picture> hfPic;
 
+    // --- width look-ups ---
+    // The width of the character at a 1-based position, in capitals when caps; 0 outside the text.
+    int getStringWidth(int position, bool caps);
+    // Whether the paragraph whose break record is at the position shows (and measures) capitals.
+    bool showsCapitals(int breakPosition) const;
+    bool fixedPitchFont = false;
+
+    // --- fitting typed text into a line and word breaks ---
+    static bool isBreak(const QString& s);
+    static bool isSplit(const QString& s);
+    bool checkWidth(int line, const QString& text);
+    QString chopText(const QString& text);
+    int getXOffset(int pos);
+
+    // --- drawing one line and the line-picture cache ---
+    void drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
+    bool isEmptyStep(int position) const;
+    bool isStepEnd(int position) const;
+    int getSceneNumber(int position) const;
+    void checkSpelling(const QString& text, int start);
+    bool inWord(int position);
+    // The spelling engine's word test; without one every word counts as known.
+    std::function<bool(const QString& word)> knowsWord;
+    QMap<int, QString> xOffset;
+    QMap<int, QString> yOffset;
+    QMap<int, QString> temptextOnLine;
+    QMap<int, std::shared_ptr<Picture>> picsToRender;
+    QMap<int, int> linesToRender;
+    bool updateSceneNumbers = false;
+    bool rulerUpdate = false;
+    bool selChangeUpdate = false;
+    int hOffset = 0;
+    int fOffset = 0;
+    QString watermark;
+    // What the scene-heading animation reads of the heading at slugStartPos.
+    int slugStartPos = 0;
+    QString sluglineText;
+    int sluglineYPos = 0;
+    int sluglineXPos = 0;
+    QString slugSceneNumber;
+    std::shared_ptr<Picture> sluglinePic;
+    int slugSceneLeftX = 0;
+    int slugSceneRightX = 0;
+    int sluglineCanvasYPos = 0;
+
+    // --- the picture chain: back buffer, selection picture and the screen image ---
+    // Gives a line picture a fresh allocation, cleared and set to the field's font.
+    void createPic(std::shared_ptr<Picture>& picture, int width, int height);
+    int setOffsets(int pictureWidth);
+    QString getPageInfo();
+    void gotoPage(int page);
+    void reportLineMismatch() const override;
+    void createBGPic(bool redrawBorder);
+    void drawPage(Picture& pic, bool showCaret);
+    void drawSelPic();
+    void showWaterMark(const QString& text, const QString& fontName);
+    void drawPageTop(Picture& pic, int topY, int lineStart, int line);
+    void drawPageBottom(Picture& pic, int baselineY, int bottomY, int nextLineStart, int nextLine);
+    void drawHeader(Picture& pic, int page, int y);
+    void drawFooter(Picture& pic, int page, int y);
+    // What the control shows; paintEvent only copies it.
+    const QImage& screenImage();
+    std::unique_ptr<Picture> seltextpic;
+    std::unique_ptr<Picture> bgPic;
+    bool updateBackground = false;
+    bool borderLeft = false, borderRight = false, borderTop = false, borderBottom = false;
+    // Redraws the ruler bound to the field; the ruler's owner sets it.
+    std::function<void()> rulerRedraw;
+    void DeselectText();
+    Dictionary<QVariant> selectionDict, seltextOnLine, selLinePics, oldSelectionDict;
+    bool SelectionVisible = false;
+    int SelStartX = 0;
+    int lastLineCount = 0;
+    int lastCurrentLine = 0;
+    int lastFirstLine = 0;
+
     CanvasFieldTimer* myTimer = nullptr;
     typingTimer* myTypingTimer = nullptr;
     QPointer<VerticalScrollbar> myVerticalScrollbar;
@@ -196,8 +289,70 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    struct RenderPass;
+    struct LineLayout;
+    LineLayout layoutLine(int start, int line, const QString& text);
+    int lineSceneNumber(int start, int line, int paragraphBreak) const;
+    bool drawEmptyStepBand(Graphics& g, int start, int y, int pictureHeight);
+    void drawSceneNumbers(Graphics& g, const LineLayout& layout, int number, int y, int pictureHeight,
+                          bool bandDrawn);
+    void keepSlugLine(Picture& pic, const LineLayout& layout, int number, int ascentValue, int y);
+    void drawCharacters(Graphics& g, Picture& pic, const LineLayout& layout, int y, int strikeRow,
+                        int markRow);
+    void stretchSpace(Picture& pic, int x, int y, int w, double gap);
+    int sideMargin(int margin) const;
+    void rewrapWhole();
+    void relayout(const std::function<void()>& beforeCaret = {},
+                  const std::function<void()>& beforePicture = {});
+    void changeFont(const std::function<void()>& change);
+    static int clampedMargin(double value, double bound, int current);
+    double typedWidth(const QString& text);
+    bool renderSetUp(RenderPass& pass, bool typingUpdate);
+    void prepareTextPicture(RenderPass& pass);
+    std::unique_ptr<Picture> makeStrip(int width, const QColor& colour) const;
+    void measureBands();
+    void spaceAboveFirstLine(RenderPass& pass);
+    void drawLineAbove(RenderPass& pass);
+    void renderLoop(RenderPass& pass);
+    void placeLine(RenderPass& pass);
+    void placePageEndLine(RenderPass& pass);
+    void placePartlyVisibleLine(RenderPass& pass);
+    void drawFirstPageTop(RenderPass& pass);
+    void drawPageGap(RenderPass& pass, int pageBottomY);
+    bool drawStepMarker(RenderPass& pass);
+    std::shared_ptr<Picture> makeLinePicture(RenderPass& pass, bool spaced, bool partly);
+    void afterLine(RenderPass& pass);
+    bool opensParagraphAt(int breakPosition, int lastPropIndex) const;
+    void renderCompletion(RenderPass& pass);
+    bool lineIsStale(int line, int start) const;
+    void closeLastPage(RenderPass& pass);
+    void drawWatermark(RenderPass& pass);
+    int watermarkHeightLimit() const;
+    void storeLineCache(const RenderPass& pass);
+    void setScrollRanges(const RenderPass& pass);
+    void drawCaretLine(Graphics& g, int x0, int shift);
+    void showOnScreen();
+    void composeForPaint();
+    void redrawWhole();
+    void dropSelectionQuietly();
+    bool painting = false;
+    mutable bool mismatchBoxPending = false;
+    void drawTextInto(Picture& pic);
+    void drawTypedLine(int x0);
+    int displayWideWidth(const QString& character, int style);
+    // Measures on a scratch picture, so no drawing context of the field changes under a render pass.
+    int measureOnScratch(const QString& text, double size, int style);
+    Graphics& scratchGraphics(double size, bool bold, bool italic, bool underline);
+    void showPicture(Picture& pic);
+    bool isFirstLineOfPage(int line, int lastPageAtLineIndex) const;
+
+    std::unique_ptr<Picture> screenPic;
+    std::unique_ptr<Picture> measurePic;
+    QHash<quint64, int> displayWideWidths;
+
     // One screen measured from a top line, as the scroll check and the renderer count it.
     struct ScreenMeasure
     {

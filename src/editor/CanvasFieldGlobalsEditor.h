@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 class CanvasField;
 
 // The part of the editor-wide state that only the editor layer uses; the values other layers read sit
@@ -49,6 +51,13 @@ inline bool wasAutoCompleting = false;
 inline bool wasElements = false;
 inline QStringList ACIntros, ACLocations, ACTimes, ACTransitions, ACCharacters, ACExtensions;
 inline QString ACIntroSeparator, ACTimeSeparator;
+
+// The main window's first step-question field, registered by the main window; the fourth field sizes
+// its watermark by it.
+inline std::function<CanvasField*()> characterFieldOne;
+
+// Posts a deferred action by name to the main window ("updateSceneList"); registered by the main window.
+inline std::function<void(const QString& action)> postDeferredAction;
 
 // Ends auto-complete: no suggestion, no element choice, the popup closed.
 void ACOff();

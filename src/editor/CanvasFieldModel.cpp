@@ -376,8 +376,14 @@ int CanvasFieldModel::getLine(int position) const
             return props[position].linenum;
         if (position == bound + 1) {
             const charProps& last = props[bound];
-            const bool opensLine = last.isLineBreak && (textLength() > 1 || mText == QString(paragraphBreak));
-            return opensLine ? last.linenum + 1 : last.linenum;
+            const bool opensLine = last.isLineBreak && (bound > 1 || charAt(1) == paragraphBreak);
+            if (opensLine)
+                return last.linenum + 1;
+            if (last.linenum >= 1 && last.linenum <= lines)
+                return last.linenum;
+            // The wrapped lines do not match the text: carry on from the first line and say so.
+            reportLineMismatch();
+            return 1;
         }
         return mText.isEmpty() ? 1 : lines;
     });

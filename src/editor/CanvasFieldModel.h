@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/CharPropsStore.h"
-#include "undo/ChangeAction.h"
-#include "undo/UndoProvider.h"
 #include "app/charProps.h"
+#include "editor/CharPropsStore.h"
 #include "editor/lineProps.h"
 #include "platform/Dictionary.h"
+#include "undo/ChangeAction.h"
+#include "undo/UndoProvider.h"
 
 #include <QHash>
 #include <QList>
@@ -170,6 +170,8 @@ public:
     // Completes the layout after an early stop: a wrap that runs to the end of the text.
     void updateWrap();
     int getLine(int position) const;
+    // Tells the user that the wrapped lines and the text disagree; the control queues its message.
+    virtual void reportLineMismatch() const {}
     int getLineOnPage(int line) const;
     int getStartWrap() const;
     // The line-cache check after an edit that inserted or removed one paragraph break.
@@ -189,6 +191,8 @@ public:
 
 protected:
     QString mText;
+    // The wrap-size width of a character outside the tables, measured once per style.
+    int wideWidth(const QString& character, int style);
 
 private:
     friend class LineWrapper;
@@ -197,5 +201,4 @@ private:
     bool layoutTailConsistent() const;
 
     QHash<quint64, int> wideWidths;
-    int wideWidth(const QString& character, int style);
 };

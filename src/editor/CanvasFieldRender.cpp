@@ -1,187 +1,668 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "editor/CanvasFieldTimer.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
 #include "platform/Picture.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QSignalBlocker>
 
-// The rendering, caret and editing services below keep the layout and the scroll ranges exact; drawing
-// the lines themselves belongs to the renderer that comes with the editor's next layer of work.
+#include "app/CanvasFieldGlobals.h"
 
-void CanvasField::renderText(bool redraw)
+#include <cmath>
+
+namespace {
+
+constexpr QChar paragraphBreak = QChar(13);
+const QColor pageBreakRed(255, 0, 0);
+const QColor stepMarkerPurple(129, 88, 179);
+const QColor black(0, 0, 0);
+
+int truncated(double value)
+{
+    return NumberText::toInt32(value);
+}
+
+QString band(int line, int top, int bottom)
+{
+    return QString::number(line) + QLatin1Char(':') + QString::number(top) + QLatin1Char(':') +
+           QString::number(bottom);
+}
+
+} // namespace
+
+// The working values the three stages of a render pass hand on to each other.
+struct CanvasField::RenderPass
+{
+    bool fullRedraw = false;
+    Graphics* textGraphics = nullptr;
+    QStringList passLineTexts;
+    QList<std::shared_ptr<Picture>> passLinePictures;
+    QList<int> passLineYs;
+    int topMarginPx = 0;
+    int bottomMarginPx = 0;
+    int lastPropIndex = 0;
+    int lastPageAtLineIndex = 0;
+    std::unique_ptr<Picture> pageBreakPicture;
+    std::unique_ptr<Picture> stepMarkerPicture;
+    int lineDescent = 0;
+    int passLine = 0;
+    int passY = 0;
+    int passFirstLine = 0;
+    int passFirstChar = 0;
+    int passSpaceBefore = 0;
+    int passLineSpacing = 0;
+    int passLineStart = 0;
+    int passNextStart = 0;
+    bool stepMarkerDrawn = false;
+    int bandTopY = 0;
+    int textLinesDrawn = 0;
+    int blankLinesFitted = 0;
+    int extraPageLines = 0;
+    int lastLineReached = 0;
+    int lastLineReachedY = 0;
+    int lastAdvance = 0;
+    int scrollReserve = 0;
+};
+
+void CanvasField::renderText(bool typingUpdate)
 {
     withTrail("CanvasField.renderText", [&] {
-        Redraw = Redraw || redraw;
-        heightAvailable = height() - Padding;
-        const int scrolledTop = newScrollValue != 0   ? newScrollValue
-                                : myVerticalScrollbar ? myVerticalScrollbar->value()
-                                                      : 1;
-        const int top = !Multiline || !myVerticalScrollbar ? 1 : std::max(scrolledTop, 1);
-        const ScreenMeasure screen = measureScreen(top);
-        textOnline.clear();
-        for (int line = firstline; line <= std::min(lastline, lines); ++line)
-            textOnline.insert(line, getTextOnLine(line));
+        RenderPass pass;
+        if (renderSetUp(pass, typingUpdate)) {
+            renderLoop(pass);
+            renderCompletion(pass);
+        }
         Redraw = false;
-        if (!textpic)
+    });
+}
+
+// --- set-up ---
+
+bool CanvasField::renderSetUp(RenderPass& pass, bool typingUpdate)
+{
+    // Before its set-up a field has no font metrics to place lines with; the set-up renders it.
+    if (!opened || (Multiline && height() < zoomlineheight + zoomratio + 2 * Padding))
+        return false;
+    pass.fullRedraw = !textpic || !typing;
+    if (!pass.fullRedraw && typingUpdate)
+        updateTyping = true;
+    heightAvailable = height() - Padding;
+    pass.bottomMarginPx = getBottomMargin();
+    pass.topMarginPx = getTopMargin();
+    pass.lastPropIndex = propsBound();
+    pass.lastPageAtLineIndex = static_cast<int>(PageAtLine.size()) - 1;
+    prepareTextPicture(pass);
+    textOnline.clear();
+    temptextOnLine.clear();
+    xOffset.clear();
+    yOffset.clear();
+    picsToRender.clear();
+    linesToRender.clear();
+    Lineheight = std::max(truncated(zoomlineheight + zoomratio), 1);
+    measureBands();
+    CaretHeight = truncated(pass.textGraphics->TextHeight());
+    ascent = truncated(pass.textGraphics->TextAscent());
+    pass.lineDescent = Lineheight - ascent;
+    pagebottom =
+        PrintWrap ? truncated(std::ceil((pass.bottomMarginPx + BorderOffset * Zoom) / Lineheight)) : 1;
+    if (!Multiline || !myVerticalScrollbar)
+        firstline = 1;
+    else
+        firstline = newScrollValue != 0 ? newScrollValue : myVerticalScrollbar->value();
+    pass.passLine = pass.passFirstLine = firstline;
+    pass.passY = getYStart(0);
+    spaceAboveFirstLine(pass);
+    return true;
+}
+
+void CanvasField::prepareTextPicture(RenderPass& pass)
+{
+    if (!pass.fullRedraw) {
+        pass.textGraphics = &textpic->graphics();
+        return;
+    }
+    const bool narrowNormalWrap = !PageView && Multiline && !PrintWrap && width() < MinWrapWidth;
+    const int pictureWidth = getWidth() + (PageView && Multiline ? 4 : narrowNormalWrap ? Padding : 0);
+    createPic(textpic, pictureWidth, height());
+    Graphics& g = textpic->graphics();
+    pass.textGraphics = &g;
+    const int W = textpic->Width();
+    if (PageView && Multiline) {
+        g.DrawLine(0, 0, 0, height());
+        g.FillRect(W - 4, 0, 4, height());
+    } else if (PageView) {
+        g.DrawLine(0, 0, 0, height());
+        g.DrawLine(W - 1, -1, W - 1, height());
+    }
+    if (PrintWrap && !PageView && ShowPageBreak)
+        pass.pageBreakPicture = makeStrip(W, pageBreakRed);
+    if (FullContentMode)
+        pass.stepMarkerPicture = makeStrip(W, stepMarkerPurple);
+}
+
+// A dotted line one pixel high, built once per pass and stamped at every break; its white gaps are
+// transparent so the page shows through.
+std::unique_ptr<Picture> CanvasField::makeStrip(int width, const QColor& colour) const
+{
+    auto strip = std::make_unique<Picture>(width, 1);
+    Graphics& g = strip->graphics();
+    for (int x = 0; x < width; x += 2)
+        g.setPixel(x, 0, colour);
+    strip->Transparent = true;
+    return strip;
+}
+
+void CanvasField::measureBands()
+{
+    if (!hfPic)
+        hfPic = std::make_unique<Picture>(1, 1);
+    Graphics& g = hfPic->graphics();
+    g.TextFont = TextFont;
+    g.TextSize = HFontSize * zoomratio;
+    hOffset = ShowHeader ? truncated(20 * zoomratio + g.TextHeight()) : 0;
+    g.TextSize = FFontSize * zoomratio;
+    fOffset = ShowFooter ? truncated(25 * zoomratio + g.TextHeight()) : 0;
+}
+
+bool CanvasField::opensParagraphAt(int breakPosition, int lastPropIndex) const
+{
+    return (breakPosition > 1 || (breakPosition == 1 && charAt(1) == paragraphBreak)) &&
+           lastPropIndex >= breakPosition && props[breakPosition].isLineBreak;
+}
+
+bool CanvasField::isFirstLineOfPage(int line, int lastPageAtLineIndex) const
+{
+    return PrintWrap && line - 1 > 0 && line <= lastPageAtLineIndex &&
+           PageAtLine[line - 1] < PageAtLine[line];
+}
+
+void CanvasField::spaceAboveFirstLine(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    if (line > lines) {
+        firstLineVisible = false;
+        return;
+    }
+    const int s = nLines[line];
+    pass.passFirstChar = s;
+    pass.passLineSpacing = getlsValue(s >= 2 ? s - 1 : 1);
+    const int b = getLastBreak(s >= 2 ? s - 1 : 1);
+    const bool samePage = !PrintWrap || PageAtLine.value(line - 1) == PageAtLine.value(line);
+    const bool opens = getLine(b) == line - 1 && (b > 1 || charAt(1) == paragraphBreak);
+    if (opens && samePage)
+        pass.passSpaceBefore = props[b].spacebefore * Lineheight;
+    const bool aboveShows = PrintWrap ? PageAtLine.value(line - 1) == PageAtLine.value(line) : line > 1;
+    if (!aboveShows || pass.passSpaceBefore != 0 || pass.passLineSpacing != 0) {
+        firstLineVisible = false;
+        return;
+    }
+    drawLineAbove(pass);
+}
+
+void CanvasField::drawLineAbove(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    const int above = line - 1;
+    int aboveSpacing = 0;
+    int aboveSpaceBefore = 0;
+    const int b2 = getLastBreak(nLines[above]);
+    if (getLine(b2) == line - 2) {
+        const bool opens = b2 > 1 || charAt(1) == paragraphBreak;
+        if (opens && (!PrintWrap || PageAtLine.value(line - 2) == PageAtLine.value(line)))
+            aboveSpaceBefore = props[b2].spacebefore * Lineheight;
+        aboveSpacing = getlsValue(b2);
+    }
+    firstLineVisible = true;
+    pass.passLineStart = nLines[above];
+    pass.passNextStart = nLines[line];
+    const QString text = mText.mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
+    textOnline.insert(above, text);
+    pass.passLineTexts.append(text);
+    const int extras = aboveSpacing + aboveSpaceBefore;
+    const int top = pass.passY - 2 * Lineheight - extras + pass.lineDescent;
+    pass.passLineYs.append(top);
+    std::shared_ptr<Picture> picture;
+    if (doRender(above, pass.passLineStart)) {
+        createPic(picture, getWidth(), Lineheight + extras);
+        drawLine(*picture, pass.passLineStart, above, ascent + extras, false, true);
+    } else if (updateSceneNumbers) {
+        picture = oldLineProps.value(above)->linePic;
+        drawLine(*picture, pass.passLineStart, above, ascent + extras, false, false);
+    } else {
+        const std::shared_ptr<lineProps> cached = oldLineProps.value(above);
+        picture = cached->linePic;
+        xOffset.insert(above, cached->XOffset);
+    }
+    pass.passLinePictures.append(picture);
+    picture->Transparent = true;
+    if (pass.fullRedraw)
+        pass.textGraphics->DrawPicture(*picture, 0, top);
+    textOnline.remove(above);
+    pass.passFirstLine = above;
+    pass.passFirstChar = pass.passLineStart;
+}
+
+// --- the line loop ---
+
+void CanvasField::renderLoop(RenderPass& pass)
+{
+    for (;;) {
+        if (pass.passLine > lines)
+            yOffset.insert(pass.passLine, band(lines, pass.bandTopY, height()));
+        else
+            placeLine(pass);
+        afterLine(pass);
+        const bool noRoom =
+            pass.passY >= heightAvailable || heightAvailable + pass.lastAdvance - pass.passY < Lineheight;
+        if (noRoom && pass.passLine <= lines)
+            placePartlyVisibleLine(pass);
+        else
+            lastLineVisible = false;
+        if (noRoom)
             return;
-        if (myVerticalScrollbar) {
+    }
+}
+
+void CanvasField::placeLine(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    pass.stepMarkerDrawn = false;
+    pass.passLineStart = nLines[line];
+    pass.passNextStart = nLines[line + 1];
+    const QString text = mText.mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
+    textOnline.insert(line, text);
+    ++pass.textLinesDrawn;
+    pass.passLineTexts.append(text);
+    const bool pageTop = PrintWrap && line == firstline && line <= pass.lastPageAtLineIndex &&
+                         PageAtLine.value(line - 1) < PageAtLine[line] && !NoBorder;
+    const bool pageEnd =
+        PrintWrap && pass.lastPageAtLineIndex >= line + 1 && PageAtLine[line] < PageAtLine[line + 1];
+    if (!pageTop && pageEnd) {
+        placePageEndLine(pass);
+        return;
+    }
+    if (pageTop && pass.fullRedraw)
+        drawFirstPageTop(pass);
+    if (slugStartPos == pass.passLineStart)
+        sluglineCanvasYPos = pass.passY - Lineheight + pass.lineDescent;
+    const bool spaced = !pageTop && !isFirstLineOfPage(line, pass.lastPageAtLineIndex);
+    const std::shared_ptr<Picture> picture = makeLinePicture(pass, spaced, false);
+    const int top = pass.passLineYs.constLast();
+    picture->Transparent = true;
+    if (pass.fullRedraw)
+        pass.textGraphics->DrawPicture(*picture, 0, top);
+    yOffset.insert(line, band(line, pass.bandTopY, pass.passY + pass.lineDescent));
+    pass.bandTopY = pass.passY + pass.lineDescent;
+}
+
+void CanvasField::placePageEndLine(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    if (slugStartPos == pass.passLineStart)
+        sluglineCanvasYPos = pass.passY - Lineheight + pass.lineDescent;
+    const std::shared_ptr<Picture> picture = makeLinePicture(pass, true, false);
+    const int top = pass.passLineYs.constLast();
+    const int pageBottomY = pass.passY + getPageBreak(line) + pass.bottomMarginPx;
+    picture->Transparent = true;
+    pass.stepMarkerDrawn = drawStepMarker(pass);
+    if (pass.fullRedraw) {
+        pass.textGraphics->DrawPicture(*picture, 0, top);
+        drawPageBottom(*textpic, pass.passY, pageBottomY, pass.passNextStart, line + 1);
+        drawPageGap(pass, pageBottomY);
+    }
+    yOffset.insert(line, band(line, pass.bandTopY, pageBottomY + pass.lineDescent));
+    pass.bandTopY = pageBottomY + pass.lineDescent;
+    const int nextPageTop = pageBottomY + BorderOffset + 3;
+    if (pass.fullRedraw) {
+        drawFooter(*textpic, PageAtLine[line], pageBottomY - fOffset);
+        drawPageTop(*textpic, nextPageTop, pass.passNextStart, line + 1);
+    }
+    pass.passY = nextPageTop + pass.topMarginPx - Lineheight + ascent;
+    if (pass.fullRedraw)
+        drawHeader(*textpic, PageAtLine[line + 1], nextPageTop + hOffset);
+}
+
+void CanvasField::placePartlyVisibleLine(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    lastLineVisible = true;
+    pass.passLineStart = nLines[line];
+    pass.passNextStart = nLines[line + 1];
+    const QString text = mText.mid(pass.passLineStart - 1, pass.passNextStart - pass.passLineStart);
+    textOnline.insert(line, text);
+    temptextOnLine.insert(line, text);
+    pass.passLineTexts.append(text);
+    drawStepMarker(pass);
+    const bool spaced = !isFirstLineOfPage(line, pass.lastPageAtLineIndex);
+    const std::shared_ptr<Picture> picture = makeLinePicture(pass, spaced, true);
+    picture->Transparent = true;
+    if (pass.fullRedraw)
+        pass.textGraphics->DrawPicture(*picture, 0, pass.passLineYs.constLast());
+    textOnline.remove(line);
+}
+
+// Draws, reuses or touches up the picture of the line at passLine and records its top y.
+std::shared_ptr<Picture> CanvasField::makeLinePicture(RenderPass& pass, bool spaced, bool partly)
+{
+    const int line = pass.passLine;
+    const int bands = spaced ? pass.passSpaceBefore + pass.passLineSpacing : 0;
+    const int top = pass.passY - Lineheight - bands + pass.lineDescent;
+    const int baseline = ascent + bands;
+    pass.passLineYs.append(top);
+    const bool lineRedrawn = doRender(line, pass.passLineStart);
+    const bool touched = lineRedrawn || updateSceneNumbers || (!partly && slugStartPos == pass.passLineStart);
+    std::shared_ptr<Picture> picture;
+    if (lineRedrawn) {
+        createPic(picture, getWidth(), Lineheight + bands);
+        drawLine(*picture, pass.passLineStart, line, baseline, false, true);
+    } else {
+        const std::shared_ptr<lineProps> cached = oldLineProps.value(line);
+        picture = cached->linePic;
+        if (touched)
+            drawLine(*picture, pass.passLineStart, line, baseline, false, false);
+        else
+            xOffset.insert(line, cached->XOffset);
+    }
+    pass.passLinePictures.append(picture);
+    if (touched && !partly)
+        picsToRender.insert(top, picture);
+    return picture;
+}
+
+void CanvasField::drawFirstPageTop(RenderPass& pass)
+{
+    Graphics& g = *pass.textGraphics;
+    const int W = textpic->Width();
+    if (PageView) {
+        g.ForeColor = QColor::fromRgb(bgColor);
+        g.FillRect(0, 0, W, BorderOffset);
+        g.FillRect(W - 3, BorderOffset, 4, 3);
+        g.ForeColor = black;
+        g.DrawLine(0, BorderOffset, W - 4, BorderOffset);
+    }
+    drawPageTop(*textpic, pass.passY - (pass.topMarginPx + ascent), pass.passLineStart, pass.passLine);
+    drawHeader(*textpic, PageAtLine.value(firstline), BorderOffset + hOffset);
+}
+
+void CanvasField::drawPageGap(RenderPass& pass, int pageBottomY)
+{
+    Graphics& g = *pass.textGraphics;
+    const int W = textpic->Width();
+    if (PageView) {
+        const int nextTop = pageBottomY + BorderOffset + 3;
+        g.ForeColor = QColor::fromRgb(bgColor);
+        g.FillRect(0, pageBottomY, W, BorderOffset + 3);
+        g.FillRect(W - 3, nextTop, 4, 3);
+        g.ForeColor = black;
+        g.DrawLine(0, pageBottomY, W, pageBottomY);
+        g.FillRect(3, pageBottomY + 1, W, 3);
+        g.DrawLine(0, nextTop, W - 4, nextTop);
+    } else if (ShowPageBreak && pass.pageBreakPicture) {
+        g.DrawPicture(*pass.pageBreakPicture, 0, pageBottomY);
+    }
+}
+
+bool CanvasField::drawStepMarker(RenderPass& pass)
+{
+    if (!FullContentMode || !showStepMarker || !pass.stepMarkerPicture || !isStepEnd(pass.passLineStart - 1))
+        return false;
+    const double y = pass.passSpaceBefore > 0
+                         ? (pass.passY - Lineheight) - pass.passSpaceBefore / 2.0 + pass.lineDescent
+                         : (pass.passY - Lineheight) - double(zoomratio) + pass.lineDescent;
+    pass.textGraphics->DrawPicture(*pass.stepMarkerPicture, 0, truncated(y));
+    return true;
+}
+
+void CanvasField::afterLine(RenderPass& pass)
+{
+    const int line = pass.passLine;
+    if (line < lines && !pass.stepMarkerDrawn)
+        drawStepMarker(pass);
+    if (lines + blanklines >= line) {
+        pass.lastLineReached = line;
+        pass.lastLineReachedY = pass.passY;
+    }
+    if (!PrintWrap && line >= lines && Lineheight < heightAvailable - pass.passY)
+        ++pass.blankLinesFitted;
+    const bool nextOnSamePage =
+        line + 1 <= pass.lastPageAtLineIndex && PageAtLine[line + 1] == PageAtLine[line];
+    const bool spaceApplies = PrintWrap ? line < lines && nextOnSamePage : line <= lines;
+    const int b = pass.passNextStart - 1;
+    const bool opens = line <= lines && pass.passNextStart > 1 && opensParagraphAt(b, pass.lastPropIndex);
+    pass.passSpaceBefore = 0;
+    if (spaceApplies && pass.passNextStart == 1)
+        pass.passSpaceBefore = props[1].spacebefore * Lineheight;
+    else if (spaceApplies && opens)
+        pass.passSpaceBefore = props[b].spacebefore * Lineheight;
+    if (line < lines) {
+        if (pass.passNextStart == 1)
+            pass.passLineSpacing = getlsValue(1);
+        else if (opens)
+            pass.passLineSpacing = getlsValue(b);
+    } else {
+        pass.passLineSpacing = 0;
+    }
+    const int previousY = pass.passY;
+    pass.passY += Lineheight + pass.passSpaceBefore + pass.passLineSpacing;
+    const bool endedPage = PrintWrap && line < lines && pass.lastPageAtLineIndex >= line + 1 &&
+                           PageAtLine[line] < PageAtLine[line + 1];
+    if (endedPage)
+        pass.passY -= pass.passLineSpacing;
+    pass.lastAdvance = pass.passY - previousY;
+    pass.passLine = line + 1;
+    if (lines + blanklines < pass.passLine && pass.extraPageLines < pagebottom)
+        ++pass.extraPageLines;
+}
+
+// --- completion ---
+
+void CanvasField::renderCompletion(RenderPass& pass)
+{
+    if (PrintWrap && pass.fullRedraw)
+        closeLastPage(pass);
+    if (!PrintWrap && !watermark.isEmpty())
+        drawWatermark(pass);
+    lastline = lines + blanklines < pass.passLine ? lines + blanklines : pass.passLine - 1;
+    if (PrintWrap) {
+        linesperscreen = lastline - firstline + pass.extraPageLines;
+        pass.scrollReserve = height() / Lineheight / 3;
+    } else {
+        linesperscreen = pass.textLinesDrawn + pass.blankLinesFitted;
+    }
+    if (yOffset.contains(lastline)) {
+        pass.bandTopY = truncated(val(yOffset.value(lastline).section(QLatin1Char(':'), 1, 1)));
+    } else if (!Multiline) {
+        lastline = 1;
+        linesperscreen = 1;
+        pass.bandTopY = 0;
+        yOffset.insert(1, band(1, 0, height()));
+    }
+    yOffset.insert(lastline, band(std::min(lastline, lines), pass.bandTopY, height()));
+    storeLineCache(pass);
+    setScrollRanges(pass);
+}
+
+void CanvasField::closeLastPage(RenderPass& pass)
+{
+    const int y = pass.lastLineReachedY + getPageBreak(pass.lastLineReached);
+    const int e = y + pass.bottomMarginPx;
+    if (e - fOffset >= height())
+        return;
+    Graphics& g = *pass.textGraphics;
+    const int W = textpic->Width();
+    if (PageView) {
+        g.ForeColor = QColor::fromRgb(bgColor);
+        g.FillRect(0, e, W, height() - y);
+        g.ForeColor = black;
+        g.DrawLine(0, e, W, e);
+        g.FillRect(3, e + 1, W, 3);
+    } else if (ShowPageBreak && pass.pageBreakPicture) {
+        g.DrawPicture(*pass.pageBreakPicture, 0, e);
+    }
+    drawFooter(*textpic, Pages, e - fOffset);
+}
+
+int CanvasField::watermarkHeightLimit() const
+{
+    // The fourth question field is taller than the first three but shows the same watermark at the
+    // same size; without the first field's picture it fits its own.
+    if (objectName() == QLatin1String("CharacterField4") && CanvasFieldGlobals::characterFieldOne) {
+        const CanvasField* first = CanvasFieldGlobals::characterFieldOne();
+        if (first && first->textpic)
+            return first->textpic->Height() - 30;
+    }
+    return textpic->Height() - 30;
+}
+
+void CanvasField::drawWatermark(RenderPass& pass)
+{
+    Graphics& g = *pass.textGraphics;
+    QFont font = g.currentFont();
+    font.setBold(true);
+    font.setPixelSize(16);
+    const int W = textpic->Width();
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(watermark);
+    const int wrapWidth = std::max(W - 40 < textWidth ? W - 40 : truncated(textWidth + 10), 1);
+    const int limit = watermarkHeightLimit();
+    const auto wrapped = [&] {
+        return QFontMetricsF(font).boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, watermark);
+    };
+    while (wrapped().height() > limit && font.pixelSize() - 1 > 1)
+        font.setPixelSize(font.pixelSize() - 1);
+    const QRectF area = wrapped();
+    QImage image(wrapWidth, std::max(truncated(std::ceil(area.height())), 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawText(QRectF(0, 0, wrapWidth, image.height()), Qt::TextWordWrap, watermark);
+    }
+    Picture mark(image);
+    mark.Transparent = true;
+    const int x = truncated((W - wrapWidth) / 2.0);
+    const int y = std::max(truncated((textpic->Height() - area.height()) / 2.0), 30);
+    g.DrawPicture(mark, x, y);
+}
+
+void CanvasField::storeLineCache(const RenderPass& pass)
+{
+    QMap<int, std::shared_ptr<lineProps>> cache;
+    int pos = pass.passFirstChar;
+    for (int k = 0; k < pass.passLineTexts.size(); ++k) {
+        const int line = pass.passFirstLine + k;
+        const QString& text = pass.passLineTexts.at(k);
+        QList<charProps> records;
+        records.reserve(text.size());
+        for (int c = 0; c < text.size() && pos + c <= propsBound(); ++c)
+            records.append(props[pos + c]);
+        const bool emptyStep = FullContentMode && isEmptyStep(pos);
+        pos += static_cast<int>(text.size());
+        const charProps& P = props[std::clamp(getLastBreak(nLines.value(line)), 0, propsBound())];
+        const bool AC = CanvasFieldGlobals::autoCompleting && line == currentline;
+        cache.insert(line,
+                     std::make_shared<lineProps>(text, pass.passLinePictures.value(k), records,
+                                                 xOffset.value(line), truncated(P.linespacing), P.spacebefore,
+                                                 P.LM, P.RM, AC, pass.passLineYs.value(k), emptyStep));
+    }
+    oldLineProps = cache;
+}
+
+void CanvasField::setScrollRanges(const RenderPass& pass)
+{
+    if (!textpic)
+        return;
+    if (myHorizontalScrollbar) {
+        const QSignalBlocker quiet(myHorizontalScrollbar.data());
+        myHorizontalScrollbar->setSingleStep(20);
+        myHorizontalScrollbar->setPageStep(std::max(getWidth(), 1));
+        if (PageView && PrintWrap) {
+            myHorizontalScrollbar->setMaximum(std::max(textpic->Width() + 2 * BorderOffset + 3 - width(), 0));
+        } else if (PrintWrap) {
+            myHorizontalScrollbar->setMaximum(std::max(textpic->Width() - width(), 0));
+        } else {
+            myHorizontalScrollbar->setValue(0);
+            myHorizontalScrollbar->setMaximum(0);
+        }
+    }
+    if (myVerticalScrollbar) {
+        // The range changes while this pass is still placing the view: a clamp must not start a second
+        // pass from inside this one. A swallowed clamp is settled after the pass.
+        const int before = myVerticalScrollbar->value();
+        {
             const QSignalBlocker quiet(myVerticalScrollbar.data());
-            const int maximum = PrintWrap
-                                    ? lines + blanklines + pagebottom - height() / std::max(Lineheight, 1) / 3
-                                    : lines + screen.blankSlots - linesperscreen + 1;
             myVerticalScrollbar->setMinimum(1);
             myVerticalScrollbar->setSingleStep(1);
             myVerticalScrollbar->setPageStep(5 * Pages < linesperscreen ? linesperscreen : 5 * Pages);
+            const int maximum = PrintWrap ? lines + blanklines + pagebottom - pass.scrollReserve
+                                          : lines + pass.blankLinesFitted - linesperscreen + 1;
             myVerticalScrollbar->setMaximum(std::max(maximum, 1));
         }
-        if (myHorizontalScrollbar) {
-            const QSignalBlocker quiet(myHorizontalScrollbar.data());
-            myHorizontalScrollbar->setSingleStep(20);
-            myHorizontalScrollbar->setPageStep(std::max(getWidth(), 1));
-            if (PageView && PrintWrap) {
-                myHorizontalScrollbar->setMaximum(
-                    std::max(textpic->Width() + 2 * BorderOffset + 3 - width(), 0));
-            } else if (PrintWrap) {
-                myHorizontalScrollbar->setMaximum(std::max(textpic->Width() - width(), 0));
-            } else {
-                myHorizontalScrollbar->setValue(0);
-                myHorizontalScrollbar->setMaximum(0);
-            }
+        if (myVerticalScrollbar->value() != before) {
+            QMetaObject::invokeMethod(
+                myVerticalScrollbar.data(),
+                [bar = myVerticalScrollbar] {
+                    if (bar)
+                        bar->Event_ValueChanged();
+                },
+                Qt::QueuedConnection);
         }
+    }
+}
+
+// --- the line-picture cache check ---
+
+bool CanvasField::doRender(int line, int start)
+{
+    return withTrail("CanvasField.doRender", [&] {
+        const bool stale = lineIsStale(line, start);
+        if (stale)
+            linesToRender.insert(line, line);
+        return stale;
     });
 }
 
-bool CanvasField::doRender(int line, int) const
+bool CanvasField::lineIsStale(int line, int start) const
 {
-    return Redraw || !Multiline || !oldLineProps.contains(line);
+    const bool emptyStep = FullContentMode && isEmptyStep(start);
+    if (emptyStep)
+        return true;
+    const std::shared_ptr<lineProps> C = oldLineProps.value(line);
+    if (!C || !C->linePic || Redraw || !Multiline)
+        return true;
+    const int paragraph = getLastBreak(start);
+    const charProps& P = props[std::clamp(paragraph, 0, propsBound())];
+    const bool laterOnPage = PrintWrap ? getLineOnPage(line) > 1 : line > 1;
+    int expected = Lineheight;
+    if (laterOnPage) {
+        if (start == paragraph + 1)
+            expected += P.spacebefore * Lineheight;
+        expected += P.linespacing == 0 ? 0 : P.linespacing == 1.0F ? truncated(Lineheight * 0.5) : Lineheight;
+    }
+    if (C->linePic->Height() != expected)
+        return true;
+    if (FullContentMode && C->emptyStep != emptyStep)
+        return true;
+    const bool suggesting = CanvasFieldGlobals::autoCompleting;
+    if ((C->AC && !suggesting) || (suggesting && line == currentline))
+        return true;
+    const QString text = textOnline.value(line);
+    if (C->text != text || C->lsValue != P.linespacing || C->sbValue != P.spacebefore || P.LM != C->LM ||
+        P.RM != C->RM)
+        return true;
+    for (int i = 0; i < text.size(); ++i) {
+        const charProps& K = C->props.at(i);
+        const charProps& F = props[std::clamp(start + i, 0, propsBound())];
+        if (K.spacebefore != F.spacebefore || K.linespacing != F.linespacing || K.LM != F.LM ||
+            K.RM != F.RM || K.alignment != F.alignment || K.element != F.element || K.bold != F.bold ||
+            K.italic != F.italic || K.underline != F.underline || K.strikeout != F.strikeout ||
+            K.textcolor != F.textcolor || (liveSpell && F.unMarked))
+            return true;
+    }
+    return false;
 }
-
-void CanvasField::SetPic()
-{
-    withTrail("CanvasField.SetPic", [&] {
-        if (dataChange)
-            return;
-        if (TextSelected) {
-            renderSelection();
-        } else if (lineVisible(currentline) && CanvasFieldGlobals::WorkingCanvasField == this && !ReadOnly &&
-                   myTimer && myTimer->Mode() == 2) {
-            drawCaretPic();
-        } else {
-            drawTextPic();
-        }
-        if (myHorizontalScrollbar && myHorizontalScrollbar->value() >= 0)
-            XPageOffset = myHorizontalScrollbar->value();
-        if (PrintWrap)
-            Page = PageAtLine.value(lineVisible(currentline) ? currentline : firstline);
-    });
-}
-
-void CanvasField::drawTextPic()
-{
-    update();
-}
-
-void CanvasField::drawCaretPic()
-{
-    timercounter = 200;
-    update();
-}
-
-void CanvasField::updatePic(bool)
-{
-    withTrail("CanvasField.updatePic", [&] {
-        updateTyping = false;
-        renderText(true);
-        SetPic();
-    });
-}
-
-void CanvasField::renderSelection()
-{
-    update();
-}
-
-void CanvasField::setCaret()
-{
-    withTrail("CanvasField.setCaret", [&] {
-        if (NoSelChange)
-            NoSelChange = false;
-        else
-            setStyle();
-        setYPos();
-    });
-}
-
-void CanvasField::setCharPos()
-{
-    withTrail("CanvasField.setCharPos", [&] {
-        const int bound = static_cast<int>(nLines.size()) - 1;
-        if (currentline >= 0 && currentline <= bound)
-            charPos = SelStart - nLines[currentline] + 1;
-        else if (lines >= 0 && lines <= bound)
-            charPos = SelStart - nLines[lines] + 1;
-        else if (bound - 1 > 0)
-            charPos = SelStart - nLines[bound - 1] + 1;
-    });
-}
-
-void CanvasField::setStyle()
-{
-    ForcesetStyle = false;
-}
-
-void CanvasField::setAlignment(int alignment)
-{
-    withTrail("CanvasField.setAlignment", [&] {
-        props[getLastBreak(SelStart > 1 ? SelStart - 1 : 1)].alignment = alignment;
-        SelAlignment = alignment;
-        Q_EMIT FieldModified();
-    });
-}
-
-void CanvasField::setElement(int element)
-{
-    withTrail("CanvasField.setElement", [&] {
-        charProps& head = props[getLastBreak(SelStart > 1 ? SelStart - 1 : 1)];
-        head.element = element;
-        head.alignment = getAlignment(element);
-        head.spacebefore = getSpaceBefore(element);
-        head.linespacing = static_cast<float>(getLineSpacing(element));
-        SelElement = element;
-        wrapText(QString(), QString(), false, 0);
-        Q_EMIT FieldModified();
-    });
-}
-
-void CanvasField::addText(const QString& text)
-{
-    withTrail("CanvasField.addText", [&] {
-        const int at = SelStart;
-        mText.replace(at - 1, TextSelected ? SelLength : 0, text);
-        SelStart += static_cast<int>(text.size());
-        buildCharProps(text, QStringLiteral("add"));
-        wrapText(QStringLiteral("add"), text, false, 0);
-        TextSelected = false;
-        SelLength = 0;
-        currentline = getLine(SelStart);
-        scrollCheck(0);
-        renderText(true);
-        setCharPos();
-        setCaret();
-    });
-}
-
-void CanvasField::Insert(const QString& text, const QString&, bool focus)
-{
-    withTrail("CanvasField.Insert", [&] {
-        addText(text);
-        Q_EMIT TextChange();
-        if (focus)
-            setFocus();
-    });
-}
-
-void CanvasField::rePosAC() {}

@@ -21,12 +21,38 @@ int CanvasField::getWidth() const
     if (PageView || PrintWrap)
         return NumberText::toInt32(PageWidth * zoomratio);
     if (!Multiline) {
+        // A single-line field's picture reaches a whole control past its text, so scrolling to the end
+        // still shows the text against a clear field.
         int textWidth = 0;
         for (const QChar c : mText)
             textWidth += regWidths.value(c.unicode(), WrapregWidths.value(c.unicode()));
-        return textWidth + 2 * Padding;
+        return textWidth + 2 * Padding + width();
     }
     return std::max(width(), MinWrapWidth);
+}
+
+int CanvasField::sideMargin(int margin) const
+{
+    if (PrintWrap)
+        return NumberText::toInt32(margin * zoomratio);
+    if (!Multiline && margin > 0)
+        return margin;
+    return Padding;
+}
+
+int CanvasField::getLeftMargin() const
+{
+    return sideMargin(LeftMargin);
+}
+
+int CanvasField::getRightMargin() const
+{
+    return sideMargin(RightMargin);
+}
+
+int CanvasField::getHeight() const
+{
+    return PrintWrap ? NumberText::toInt32(PageHeight * Zoom) : height();
 }
 
 int CanvasField::getTopMargin() const
@@ -116,7 +142,7 @@ int CanvasField::indentPixels(int position, bool left) const
     if (inches == QLatin1String("0.00"))
         inches = !ScriptFormat ? QString() : left ? getElementLM(r.element) : getElementRM(r.element);
     if (inches.isEmpty())
-        return left ? LeftMargin : RightMargin;
+        return left ? getLeftMargin() : getRightMargin();
     return NumberText::toInt32(val(inches) * CanvasFieldGlobals::screenDPI * zoomratio);
 }
 
@@ -285,7 +311,10 @@ void CanvasField::validScroll(int top)
         const int savedFirst = firstline;
         const int savedLast = lastline;
         const int savedScreen = linesperscreen;
-        int f = std::max(top, 1);
+        // A first line past the last possible one always measures past the end, so the count starts
+        // there: a far request costs no more than a near one.
+        const int lastPossible = lines + blanklines + pagebottom + scrollSlack;
+        int f = std::clamp(top, 1, std::max(lastPossible, 1));
         while (f > 1 && measureScreen(f).endIndex - 1 > lines + blanklines + pagebottom + scrollSlack)
             --f;
         newScrollValue = std::max(f, 1);
@@ -313,76 +342,5 @@ void CanvasField::setYPos()
             }
         }
         YPos = y - ascent;
-    });
-}
-
-void CanvasField::Resize()
-{
-    withTrail("CanvasField.Resize", [&] {
-        if (height() < Lineheight + 2 * Padding || !Multiline)
-            return;
-        Pages = 0;
-        wrapText(QString(), QString(), false, textLength());
-        currentline = getLine(SelStart);
-        if (TextSelected) {
-            startline = getLine(SelStart);
-            endline = getLine(SelStart + SelLength - 1);
-        }
-        if (PrintWrap && myVerticalScrollbar && firstline > 0) {
-            validScroll(firstline);
-            const QSignalBlocker quiet(myVerticalScrollbar.data());
-            myVerticalScrollbar->setMaximum(lines + blanklines + pagebottom - height() / Lineheight / 3);
-            myVerticalScrollbar->setValue(newScrollValue);
-        }
-    });
-}
-
-void CanvasField::setPageSize(const QString& size)
-{
-    withTrail("CanvasField.setPageSize", [&] {
-        if (ReadOnly || !Multiline)
-            return;
-        const int dpi = CanvasFieldGlobals::screenDPI;
-        const bool letter = size == QLatin1String("US");
-        PageWidth = NumberText::toInt32(dpi * (letter ? 8.5 : 8.27));
-        PageHeight = NumberText::toInt32(dpi * (letter ? 11.0 : 11.69));
-        Pages = 0;
-        wrapText(QString(), QString(), false, textLength());
-    });
-}
-
-void CanvasField::setView(const QString& view)
-{
-    withTrail("CanvasField.setView", [&] {
-        if (!Multiline)
-            return;
-        if (view == QLatin1String("PageView")) {
-            PageView = PrintWrap = true;
-        } else if (view == QLatin1String("PrintWrap")) {
-            PrintWrap = true;
-            PageView = false;
-        } else if (view == QLatin1String("NormalWrap")) {
-            PageView = PrintWrap = false;
-            if (myHorizontalScrollbar) {
-                myHorizontalScrollbar->setValue(0);
-                myHorizontalScrollbar->setMaximum(0);
-            }
-        }
-        setZoom(Zoom);
-    });
-}
-
-void CanvasField::setZoom(float zoom)
-{
-    withTrail("CanvasField.setZoom", [&] {
-        Zoom = zoom > 0 ? zoom : 1.0F;
-        if (opened)
-            createFontArrays();
-        Pages = 0;
-        wrapText(QString(), QString(), false, textLength());
-        currentline = getLine(SelStart);
-        scrollCheck(0);
-        renderText(true);
-        setCaret();
     });
 }

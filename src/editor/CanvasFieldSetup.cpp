@@ -1,7 +1,6 @@
 #include "app/CanvasFieldGlobals.h"
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
-#include "undo/UndoWindow.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
 #include "editor/ElementTable.h"
@@ -12,6 +11,7 @@
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
+#include "undo/UndoWindow.h"
 
 #include <cmath>
 
@@ -22,7 +22,9 @@ constexpr ColorValue white = 0xFFFFFF;
 constexpr ColorValue frameGrey = 0xBEBEBE;
 constexpr ColorValue pageSurround = 111 << 16 | 139 << 8 | 169;
 // Measured at the display size and at the wrap size to find the zoom the font really draws at.
-const QString zoomSample = QStringLiteral("The quick brown fox jumps over the lazy dog.");
+const QString zoomSample = QStringLiteral("This is a lovely day AND THE SUN IS SHINING and EVERYONE IS HAPPY "
+                                          "SO BE HAPPY TOO AND STOP MOANING ABOUT "
+                                          "WHAT IS WRONG WITH YOUR LIFE you silly little person!");
 
 int atLeastOne(double height)
 {
@@ -187,6 +189,7 @@ void CanvasField::createFontArrays()
         createPic(textpic, getWidth(), height());
         Graphics& g = textpic->graphics();
         g.TextSize = TextSize;
+        g.Bold = g.Italic = g.Underline = false;
         WrapregWidths = measureTable(g, false, false, false);
         WrapboldWidths = Styled ? measureTable(g, true, false, false) : QList<int>{0};
         WrapitalicWidths = Styled ? measureTable(g, false, true, false) : QList<int>{0};
@@ -197,32 +200,29 @@ void CanvasField::createFontArrays()
         const double unzoomedSample = g.StringWidth(zoomSample);
         clearWideWidthCache();
         measureWideCharacter = [this](const QString& character, int style) {
-            Graphics& wrap = textpic->graphics();
-            const double size = wrap.TextSize;
-            wrap.TextSize = TextSize;
-            wrap.Bold = style == 1 || style == 3;
-            wrap.Italic = style == 2 || style == 3;
-            wrap.Underline = style == 3;
-            const int measured = NumberText::toInt32(wrap.StringWidth(character));
-            wrap.Bold = wrap.Italic = wrap.Underline = false;
-            wrap.TextSize = size;
-            return measured;
+            return measureOnScratch(character, TextSize, style);
         };
         if (Multiline || SlugFormat) {
-            g.TextSize = TextSize * Zoom;
-            regWidths = measureTable(g, false, false, false);
-            boldWidths = measureTable(g, true, false, false);
-            italicWidths = measureTable(g, false, true, false);
-            biuWidths = measureTable(g, true, true, true);
-            zoomratio =
-                unzoomedSample > 0 ? static_cast<float>(g.StringWidth(zoomSample) / unzoomedSample) : 1.0F;
-            g.TextSize = TextSize;
-            zoomlineheight = atLeastOne(std::floor(g.TextHeight() * zoomratio));
+            // The display sample carries the field's own style, so a bold field zooms by its bold width.
+            createPic(textpic, getWidth(), height());
+            Graphics& display = textpic->graphics();
+            const double zoomedSample = display.StringWidth(zoomSample);
+            regWidths = measureTable(display, false, false, false);
+            boldWidths = Styled ? measureTable(display, true, false, false) : QList<int>{0};
+            italicWidths = Styled ? measureTable(display, false, true, false) : QList<int>{0};
+            biuWidths = Styled ? measureTable(display, true, true, true) : QList<int>{0};
+            display.Bold = Bold;
+            display.Italic = Italic;
+            display.Underline = Underline;
+            // A missing font measures 0: the field then draws unzoomed rather than dividing by it.
+            zoomratio = unzoomedSample > 0 ? static_cast<float>(zoomedSample / unzoomedSample) : 1.0F;
+            zoomlineheight = atLeastOne(std::floor(wrapTextHeight * static_cast<double>(zoomratio)));
+            fixedPitchFont = false;
+            displayWideWidths.clear();
         } else {
             zoomratio = 1.0F;
-            zoomlineheight = atLeastOne(g.TextHeight());
+            zoomlineheight = wrapTextHeight;
         }
-        g.TextSize = TextSize * Zoom;
     });
 }
 

@@ -1,0 +1,397 @@
+#include "app/CanvasFieldGlobals.h"
+#include "app/Methods.h"
+#include "app/MethodsSounds.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+
+namespace {
+
+constexpr QChar paragraphBreak = QChar(13);
+const QColor white(255, 255, 255);
+
+struct BandColours
+{
+    QColor from, to, edge, outline;
+};
+
+const BandColours caretStepHighlighted{{233, 159, 105}, {235, 140, 71}, {232, 111, 23}, {89, 89, 89}};
+const BandColours plainEmptyStep{{185, 185, 185}, {145, 145, 145}, {110, 110, 110}, {128, 128, 128}};
+
+int truncated(double value)
+{
+    return NumberText::toInt32(value);
+}
+
+} // namespace
+
+// Where a line's text goes and how wide it is, from its paragraph's format.
+struct CanvasField::LineLayout
+{
+    QString text;
+    int start = 0;
+    int line = 0;
+    int paragraphBreak = 1; // B: the break whose record carries the line's paragraph format
+    int alignment = 0;
+    int width = 0;
+    int rightEdge = 0; // E
+    bool capitals = false;
+    int trimmedWidth = 0; // sum over the right-trimmed text; for a justified line its non-space characters
+    int x0 = 0;
+    double gap = 0; // G: the widened space of a justified line, 0 when the line is not stretched
+};
+
+CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QString& text)
+{
+    LineLayout layout;
+    layout.text = text;
+    layout.start = start;
+    layout.line = line;
+    layout.paragraphBreak = getLastBreak(start > 1 ? start - 1 : 1);
+    const charProps& P = props[std::clamp(layout.paragraphBreak, 0, propsBound())];
+    layout.alignment = P.alignment;
+    layout.width = getWidth();
+    const int L = getLM(layout.paragraphBreak);
+    const int R = getRM(layout.paragraphBreak);
+    layout.rightEdge = layout.width - R;
+    const int W = layout.width - L - R;
+    layout.capitals = showsCapitals(layout.paragraphBreak);
+    QString trimmed = text;
+    while (!trimmed.isEmpty() && trimmed.back().isSpace())
+        trimmed.chop(1);
+    int nonSpaceWidth = 0;
+    int spaces = 0;
+    for (int i = 0; i < trimmed.size(); ++i) {
+        const int w = getStringWidth(start + i, layout.capitals);
+        layout.trimmedWidth += w;
+        if (trimmed.at(i) == QLatin1Char(' '))
+            ++spaces;
+        else
+            nonSpaceWidth += w;
+    }
+    const int hang = truncated(bracketWidth * zoomratio);
+    switch (layout.alignment) {
+    case 1:
+        layout.x0 = PrintWrap ? truncated((W - layout.trimmedWidth) / 2.0 + L)
+                              : truncated((layout.width - layout.trimmedWidth) / 2.0);
+        break;
+    case 2:
+        layout.x0 = layout.rightEdge - layout.trimmedWidth;
+        break;
+    default:
+        layout.x0 = L;
+        break;
+    }
+    const bool parenthetical = ScriptFormat && P.element == 4;
+    const bool continuation =
+        line != P.linenum + 1 || (P.linenum == 1 && line == 2 && layout.paragraphBreak == 1);
+    if (parenthetical && line > 1 && continuation && (layout.alignment == 0 || layout.alignment == 3))
+        layout.x0 += hang;
+    if (layout.alignment == 3) {
+        const bool stretched = !text.endsWith(paragraphBreak) && line < lines;
+        const int available = W + (parenthetical && line == P.linenum + 1 ? hang : 0);
+        // A line without a space has nothing to widen: it draws like a left-aligned one.
+        layout.gap = stretched && spaces > 0 ? double(available - nonSpaceWidth) / spaces : 0;
+        layout.trimmedWidth = stretched ? nonSpaceWidth : 0;
+    }
+    return layout;
+}
+
+int CanvasField::lineSceneNumber(int start, int line, int paragraphBreakAt) const
+{
+    if (!ScriptFormat || !(sceneNumberLeft || sceneNumberRight))
+        return 0;
+    if (props[std::clamp(paragraphBreakAt, 0, propsBound())].element != 1)
+        return 0;
+    const bool opensParagraph =
+        (start == 1 && paragraphBreakAt == 1) || (start > 1 && start == paragraphBreakAt + 1);
+    if (!opensParagraph)
+        return 0;
+    if (line == 2 && charAt(1) == paragraphBreak)
+        return !FullContentMode || textLength() > 1 ? 2 : 0;
+    return getSceneNumber(paragraphBreakAt);
+}
+
+void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool, bool redraw)
+{
+    withTrail("CanvasField.drawLine", [&] {
+        const QString text = textOnline.value(line);
+        if (liveSpell)
+            checkSpelling(text, start);
+        Graphics& g = pic.graphics();
+        const int A = truncated(g.TextAscent());
+        const int strikeRow = truncated((pic.Height() - (Lineheight - A)) - A / 3.0);
+        const int markRow = truncated(y + (Lineheight - A) / 2.0);
+        const LineLayout layout = layoutLine(start, line, text);
+        const int number = lineSceneNumber(start, line, layout.paragraphBreak);
+        xOffset.insert(line,
+                       (layout.alignment == 3 ? QString::number(layout.gap) : QString::number(layout.x0)) +
+                           QLatin1Char(':') + QString::number(layout.alignment));
+        const bool bandDrawn = drawEmptyStepBand(g, start, y, pic.Height());
+        drawSceneNumbers(g, layout, number, y, pic.Height(), bandDrawn);
+        if (start == slugStartPos)
+            keepSlugLine(pic, layout, number, A, y);
+        if (redraw || (!updateSceneNumbers && start != slugStartPos))
+            drawCharacters(g, pic, layout, y, strikeRow, markRow);
+    });
+}
+
+bool CanvasField::drawEmptyStepBand(Graphics& g, int start, int y, int pictureHeight)
+{
+    if (!FullContentMode || !(EmptyStepHighlight || start == SelStart) || !isEmptyStep(start))
+        return false;
+    const int lm = getLeftMargin();
+    const int tw = getWidth() - lm - getRightMargin();
+    const int top = pictureHeight - Lineheight;
+    const BandColours& c = start == SelStart && EmptyStepHighlight ? caretStepHighlighted : plainEmptyStep;
+    UtilityModule::DrawGradient(g, top, Lineheight - 1, c.from, c.to, c.edge, lm, tw - 2);
+    g.ForeColor = c.outline;
+    g.DrawRect(lm, top, tw, Lineheight);
+    g.ForeColor = white;
+    g.Bold = true;
+    g.TextFont = Methods::DisplayTextFont;
+    g.TextSize = zoomratio * 10.0;
+    const QString label =
+        QStringLiteral("Step ") + QString::number(props[start].stepNumber) + QStringLiteral(" has no script");
+    const int x = truncated(tw / 2 - g.StringWidth(label) / 2 + lm);
+    g.DrawString(label, x, zoomratio > 1 ? y + truncated(zoomratio) : y);
+    g.TextFont = TextFont;
+    g.TextSize = TextSize * zoomratio;
+    g.Bold = Bold;
+    return true;
+}
+
+void CanvasField::drawSceneNumbers(Graphics& g, const LineLayout& layout, int number, int y,
+                                   int pictureHeight, bool bandDrawn)
+{
+    const int L = getLM(layout.paragraphBreak);
+    int xr = truncated(layout.width - sceneNumberRM * zoomratio);
+    const int afterText = layout.alignment == 3 ? layout.rightEdge : layout.x0 + layout.trimmedWidth;
+    if (xr < afterText + zoomratio * 10)
+        xr = truncated(afterText + zoomratio * 10);
+    const bool clearFirst = updateSceneNumbers && !bandDrawn;
+    if (number < 1) {
+        if (updateSceneNumbers && layout.line == lines && layout.text.isEmpty()) {
+            g.ForeColor = white;
+            if (sceneNumberLeft)
+                g.FillRect(0, 0, layout.x0, pictureHeight);
+            if (sceneNumberRight)
+                g.FillRect(xr, 0, layout.width, pictureHeight);
+        }
+        return;
+    }
+    g.Bold = sceneNumberBold;
+    g.Underline = false;
+    g.Italic = false;
+    const QString shown = QString::number(number);
+    if (sceneNumberLeft) {
+        int xl = truncated(sceneNumberLM * zoomratio);
+        if (L - zoomratio * 15 < xl)
+            xl = truncated(L - zoomratio * 15);
+        if (clearFirst) {
+            g.ForeColor = white;
+            g.FillRect(0, 0, layout.x0, pictureHeight);
+        }
+        g.ForeColor = QColor::fromRgb(TextColor);
+        g.DrawString(shown, xl, y);
+        if (layout.start == slugStartPos)
+            slugSceneLeftX = xl;
+    }
+    if (sceneNumberRight) {
+        if (clearFirst) {
+            g.ForeColor = white;
+            g.FillRect(xr, 0, layout.width, pictureHeight);
+        }
+        g.ForeColor = QColor::fromRgb(TextColor);
+        g.DrawString(shown, xr, y);
+        if (layout.start == slugStartPos)
+            slugSceneRightX = xr;
+    }
+    g.Bold = Bold;
+    g.Underline = Underline;
+    g.Italic = Italic;
+}
+
+void CanvasField::keepSlugLine(Picture& pic, const LineLayout& layout, int number, int ascentValue, int y)
+{
+    sluglineText = layout.capitals ? layout.text.toUpper() : layout.text;
+    sluglineYPos = ascentValue;
+    sluglineXPos = layout.x0;
+    slugSceneNumber =
+        (sceneNumberLeft || sceneNumberRight) && number > 0 ? QString::number(number) : QString();
+    sluglinePic = std::make_shared<Picture>(pic.Width(), std::max(Lineheight, 1));
+    Graphics& copy = sluglinePic->graphics();
+    copy.TextSize = pic.graphics().TextSize;
+    copy.DrawPicture(pic, 0, ascentValue - y);
+}
+
+void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& layout, int y, int strikeRow,
+                                 int markRow)
+{
+    const int count = static_cast<int>(layout.text.size());
+    const int last = layout.start + count - 1;
+    const bool justified = layout.alignment == 3;
+    const int strikePen = std::max(truncated(Zoom), 1);
+    double x = layout.x0;
+    bool periodDrawn = false;
+    bool runOpen = false;
+    int runPosition = 0;
+    int runX = 0;
+    for (int p = layout.start; p <= last; ++p) {
+        const charProps& K = props[std::clamp(p, 0, propsBound())];
+        if (liveSpell && K.misSpelled && !runOpen) {
+            runOpen = true;
+            runPosition = p;
+            runX = truncated(x);
+        }
+        const QChar c = charAt(p);
+        const int w = getStringWidth(p, layout.capitals);
+        g.Bold = Styled ? K.bold : Bold;
+        g.Underline = Styled ? K.underline : Underline;
+        g.Italic = Styled ? K.italic : Italic;
+        g.ForeColor = QColor::fromRgb(Styled ? K.textcolor : TextColor);
+        double advance = w;
+        if (c == QLatin1Char(' ') && justified && layout.gap > 0 && x + layout.gap < layout.rightEdge) {
+            g.DrawString(QStringLiteral(" "), x, y);
+            if (K.underline || K.strikeout) {
+                if (K.strikeout) {
+                    g.PenHeight = strikePen;
+                    g.DrawLine(truncated(x), strikeRow, truncated(x + layout.gap), strikeRow);
+                }
+                stretchSpace(pic, truncated(x), y, w, layout.gap);
+            }
+            advance = layout.gap;
+        } else if (c != paragraphBreak && !c.isLowSurrogate()) {
+            if (c != QLatin1Char(' ') || x + w < layout.rightEdge) {
+                QString shown = c.isHighSurrogate() ? mText.mid(p - 1, 2) : QString(c);
+                if (layout.capitals)
+                    shown = shown.toUpper();
+                // A display font of the user's choice may lack a clear full stop: the first one takes the
+                // system font.
+                const bool systemPeriod = useCustomFont && c == QLatin1Char('.') && !periodDrawn;
+                if (systemPeriod)
+                    g.TextFont = QStringLiteral("System");
+                g.DrawString(shown, x, y);
+                if (systemPeriod) {
+                    g.TextFont = TextFont;
+                    periodDrawn = true;
+                }
+            }
+            if (Styled && K.strikeout) {
+                g.PenHeight = strikePen;
+                g.DrawLine(truncated(x), strikeRow, truncated(x + w), strikeRow);
+            }
+        } else if (c == paragraphBreak && CanvasFieldGlobals::autoCompleting && layout.line == currentline) {
+            advance = 0;
+        }
+        if (runOpen) {
+            const bool caretInWord = inWord(runPosition);
+            if (!K.misSpelled || p == last) {
+                const int end = truncated(K.misSpelled ? x + advance : x);
+                if (!caretInWord || updateSpell) {
+                    g.ForeColor = QColor(255, 0, 0);
+                    bool upward = true;
+                    for (int i = runX; i + 2 <= end; i += 2, upward = !upward) {
+                        if (upward)
+                            g.DrawLine(i, markRow, i + 2, markRow - 2);
+                        else
+                            g.DrawLine(i, markRow - 2, i + 2, markRow);
+                    }
+                }
+                runOpen = false;
+            }
+        }
+        x += advance;
+    }
+    if (CanvasFieldGlobals::autoCompleting && CanvasFieldGlobals::ACField == this &&
+        layout.line == currentline) {
+        g.ForeColor = CanvasFieldGlobals::ACColor;
+        g.DrawString(CanvasFieldGlobals::ACText, x, y);
+        const int lastChar = count > 0 ? last : 1;
+        if (Styled && lastChar <= propsBound() && props[lastChar].strikeout) {
+            g.PenHeight = strikePen;
+            g.DrawLine(truncated(x), strikeRow, truncated(x + g.StringWidth(CanvasFieldGlobals::ACText)),
+                       strikeRow);
+        }
+    }
+}
+
+// The framework's underline stops at the space's own width; stretching the drawn space over the gap
+// carries the underline across.
+void CanvasField::stretchSpace(Picture& pic, int x, int y, int w, double gap)
+{
+    if (w < 1)
+        return;
+    Picture copy(w, std::max(Lineheight, 1));
+    copy.graphics().DrawPicture(pic, 0, 0, w, Lineheight, x, y, w, Lineheight);
+    pic.graphics().DrawPicture(copy, x, y, truncated(gap + 1), copy.Height(), 0, 0, w, copy.Height());
+}
+
+bool CanvasField::isEmptyStep(int position) const
+{
+    if (position < 1 || position > textLength() || position > propsBound() ||
+        charAt(position) != paragraphBreak)
+        return false;
+    const int step = props[position].stepNumber;
+    const bool after = position == 1 || step > props[position - 1].stepNumber;
+    const bool before =
+        position == textLength() || position + 1 > propsBound() || step < props[position + 1].stepNumber;
+    return after && before;
+}
+
+bool CanvasField::isStepEnd(int position) const
+{
+    if (position < 1 || position >= textLength() || position + 1 > propsBound() ||
+        charAt(position) != paragraphBreak)
+        return false;
+    return props[position + 1].stepNumber > props[position].stepNumber;
+}
+
+int CanvasField::getSceneNumber(int position) const
+{
+    const qsizetype index = sceneNumbers.indexOf(position, 1);
+    return index < 1 ? 0 : static_cast<int>(index);
+}
+
+void CanvasField::checkSpelling(const QString& text, int start)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (start + i > propsBound())
+            break;
+        props[start + i].misSpelled = false;
+        props[start + i].unMarked = false;
+    }
+    if (!knowsWord)
+        return;
+    int i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && !text.at(i).isLetterOrNumber())
+            ++i;
+        int end = i;
+        while (end < text.size() && (text.at(end).isLetterOrNumber() || text.at(end) == QLatin1Char('\'')))
+            ++end;
+        if (end > i && !knowsWord(text.mid(i, end - i))) {
+            for (int k = i; k < end && start + k <= propsBound(); ++k) {
+                props[start + k].misSpelled = true;
+                props[start + k].wordLength = end - i;
+            }
+        }
+        i = end;
+    }
+}
+
+bool CanvasField::inWord(int position)
+{
+    if (position < 1 || position > propsBound())
+        return false;
+    const int length = props[position].wordLength;
+    if (SelStart < position || position + length < SelStart)
+        return false;
+    for (int k = position; k < position + length && k <= propsBound(); ++k)
+        props[k].unMarked = true;
+    return true;
+}

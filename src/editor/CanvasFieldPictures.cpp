@@ -1,0 +1,335 @@
+#include "app/MethodsMessages.h"
+#include "app/MethodsScenes.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldTimer.h"
+#include "editor/HorizontalScrollBar.h"
+#include "editor/VerticalScrollbar.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QScopeGuard>
+
+namespace {
+
+int truncated(double value)
+{
+    return NumberText::toInt32(value);
+}
+
+} // namespace
+
+void CanvasField::createPic(std::shared_ptr<Picture>& picture, int width, int height)
+{
+    withTrail("CanvasField.createPic", [&] {
+        // Line pictures are never reused here: the cache may still hold the old one.
+        std::unique_ptr<Picture> fresh;
+        createPic(fresh, width, height);
+        picture = std::move(fresh);
+    });
+}
+
+int CanvasField::setOffsets(int pictureWidth)
+{
+    return withTrail("CanvasField.setOffsets", [&] {
+        const int b =
+            myHorizontalScrollbar && myHorizontalScrollbar->value() >= 0 ? myHorizontalScrollbar->value() : 0;
+        const int BO = BorderOffset;
+        const bool centred = pictureWidth < width() - 2 * BO;
+        if (PageView && PrintWrap) {
+            XPageOffset = centred ? truncated(b - (width() - pictureWidth) / 2.0) : b - BO;
+            return centred ? truncated((width() - pictureWidth) / 2.0 - b) : BO - b;
+        }
+        if (PageView) {
+            XPageOffset = centred ? truncated((pictureWidth - width()) / 2.0) : -BO;
+            return centred ? truncated((width() - pictureWidth) / 2.0) : BO;
+        }
+        return PrintWrap ? -b : 1 - XPageOffset;
+    });
+}
+
+QString CanvasField::getPageInfo()
+{
+    return withTrail("CanvasField.getPageInfo", [&]() -> QString {
+        if (!PrintWrap || !Multiline)
+            return QString();
+        if (firstline > lines)
+            Page = Pages;
+        else if (firstline <= currentline && currentline <= lastline)
+            Page = PageAtLine.value(currentline);
+        else
+            Page = PageAtLine.value(firstline);
+        return QStringLiteral("Page ") + QString::number(Page) + QStringLiteral(" of ") +
+               QString::number(Pages);
+    });
+}
+
+void CanvasField::gotoPage(int page)
+{
+    withTrail("CanvasField.gotoPage", [&] {
+        if (!Multiline || !PrintWrap || !myVerticalScrollbar || page < 0 || page > Pages)
+            return;
+        const qsizetype line = PageAtLine.indexOf(page);
+        if (line >= 0)
+            myVerticalScrollbar->setValue(static_cast<int>(line));
+    });
+}
+
+// The box never opens inside a render, paint or mouse handler: it waits for the event loop, and repeats
+// while one is pending come to one box.
+void CanvasField::reportLineMismatch() const
+{
+    if (mismatchBoxPending)
+        return;
+    mismatchBoxPending = true;
+    const QPointer<const CanvasField> self(this);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self] {
+            if (!self)
+                return;
+            self->mismatchBoxPending = false;
+            const QString title = QStringLiteral("Text Field Error: #002");
+            Methods::showMsgBox(
+                title, title,
+                QStringLiteral("If you continue to receive this error please contact Storyloom Support."), 0,
+                QStringLiteral("&OK"), self->window(), false);
+        },
+        Qt::QueuedConnection);
+}
+
+const QImage& CanvasField::screenImage()
+{
+    if (!screenPic || screenPic->Width() != std::max(width(), 1) ||
+        screenPic->Height() != std::max(height(), 1))
+        screenPic = std::make_unique<Picture>(std::max(width(), 1), std::max(height(), 1));
+    return screenPic->image();
+}
+
+// The back buffer goes onto the control whole.
+void CanvasField::showOnScreen()
+{
+    screenImage();
+    screenPic->graphics().DrawPicture(*bgPic, 0, 0);
+    if (!painting)
+        update();
+}
+
+void CanvasField::paintEvent(QPaintEvent*)
+{
+    if (dataChange)
+        return;
+    if (!screenPic || screenPic->Width() != width() || screenPic->Height() != height())
+        composeForPaint();
+    if (!screenPic)
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, screenImage());
+}
+
+// An exposed control with no screen image yet (first show, a resize) composes one here; the chosen
+// picture is drawn without asking for another paint.
+void CanvasField::composeForPaint()
+{
+    if (!textpic)
+        return;
+    const FlagGuard paintGuard(painting, true);
+    if (!TextSelected && lineVisible(currentline)) {
+        if (CanvasFieldGlobals::WorkingCanvasField == this && !ReadOnly)
+            drawCaretPic();
+        else
+            drawTextPic();
+    } else if (TextSelected) {
+        drawSelPic();
+    } else {
+        drawTextPic();
+    }
+}
+
+void CanvasField::SetPic()
+{
+    withTrail("CanvasField.SetPic", [&] {
+        const int v =
+            myHorizontalScrollbar && myHorizontalScrollbar->value() >= 0 ? myHorizontalScrollbar->value() : 0;
+        if (Multiline)
+            XPageOffset = PrintWrap && myHorizontalScrollbar ? v : 0;
+        if (!dataChange && textpic) {
+            if (!TextSelected && lineVisible(currentline)) {
+                if (CanvasFieldGlobals::WorkingCanvasField == this && !ReadOnly && myTimer &&
+                    myTimer->Mode() == 2)
+                    drawCaretPic();
+                else
+                    drawTextPic();
+            } else if (TextSelected) {
+                renderSelection();
+            } else if (currentline < firstline - 1 || currentline > lastline + 1) {
+                drawTextPic();
+            }
+        }
+        if (PrintWrap)
+            Page = lines < firstline ? Pages : PageAtLine.value(firstline);
+        Q_EMIT UpdateStatusBar(getPageInfo());
+    });
+}
+
+// Places a text or selection picture in the back buffer as the current view shows it.
+void CanvasField::drawTextInto(Picture& pic)
+{
+    const int g =
+        myHorizontalScrollbar && myHorizontalScrollbar->value() >= 0 ? myHorizontalScrollbar->value() : 0;
+    const int sourceX = PrintWrap && myVerticalScrollbar && myHorizontalScrollbar ? g : XPageOffset;
+    Graphics& back = bgPic->graphics();
+    const int w = width() - 2;
+    const int h = height() - 2;
+    back.DrawPicture(pic, 1, 1, w, h, sourceX, 0, w, h);
+    if (sourceX == XPageOffset && UtilityModule::macTargetOS() && !Styled) {
+        back.ForeColor = QColor(190, 190, 190);
+        back.DrawLine(1, 1, width() - 4, 1);
+        back.ForeColor = QColor(230, 230, 230);
+        back.DrawLine(1, 2, width() - 4, 2);
+    }
+}
+
+void CanvasField::drawTextPic()
+{
+    withTrail("CanvasField.drawTextPic", [&] {
+        if (textpic)
+            showPicture(*textpic);
+    });
+}
+
+// A text or selection picture through the back buffer onto the control, without a caret.
+void CanvasField::showPicture(Picture& pic)
+{
+    createBGPic(false);
+    if (PageView) {
+        drawPage(pic, false);
+        return;
+    }
+    drawTextInto(pic);
+    showOnScreen();
+}
+
+void CanvasField::drawCaretPic()
+{
+    withTrail("CanvasField.drawCaretPic", [&] {
+        if (textpic) {
+            createBGPic(false);
+            const int x0 = setOffsets(textpic->Width());
+            if (PageView) {
+                drawPage(*textpic, true);
+            } else {
+                drawTextInto(*textpic);
+                Graphics& back = bgPic->graphics();
+                back.ForeColor = QColor::fromRgb(TextColor);
+                back.PenWidth = back.PenHeight = 2;
+                drawCaretLine(back, x0, 0);
+                showOnScreen();
+            }
+        }
+        timercounter = 200;
+    });
+}
+
+// The caret of the caret geometry, shifted up by `shift` pixels (page view draws it one higher).
+void CanvasField::drawCaretLine(Graphics& g, int x0, int shift)
+{
+    const double zoom = Zoom;
+    const int top = truncated((YPos - CaretHeight) + (TextSize * 0.34) * zoom);
+    const int bottom = truncated((top + CaretHeight) - zoom * 2);
+    const int x = x0 + XPos;
+    const int topX = SelItalic ? truncated(x + 3 * zoom) : x;
+    g.DrawLine(topX, top - shift, x, bottom - shift);
+}
+
+void CanvasField::updatePic(bool all)
+{
+    withTrail("CanvasField.updatePic", [&] {
+        const bool full =
+            all || lines != lastLineCount || firstline != lastFirstLine || picsToRender.size() > 1;
+        if (full) {
+            redrawWhole();
+        } else if (!CanvasFieldGlobals::autoCompleting && textpic) {
+            if (TextSelected)
+                dropSelectionQuietly();
+            drawTypedLine(setOffsets(textpic->Width()));
+        }
+        lastLineCount = lines;
+        lastCurrentLine = currentline;
+        lastFirstLine = firstline;
+    });
+}
+
+void CanvasField::redrawWhole()
+{
+    updateTyping = false;
+    {
+        const FlagGuard notTyping(typing, false);
+        const auto numbersDone = qScopeGuard([this] { updateSceneNumbers = false; });
+        if (ScriptFormat && (sceneNumberLeft || sceneNumberRight))
+            updateSceneNumbers = true;
+        renderText(true);
+    }
+    ForceDraw = true;
+    DeselectText();
+    if (rulerUpdate) {
+        rulerUpdate = false;
+        if (rulerRedraw)
+            rulerRedraw();
+    }
+    if (selChangeUpdate) {
+        selChangeUpdate = false;
+        Q_EMIT SelChange();
+    }
+    if (FullContentMode && !Methods::noSceneChange && CanvasFieldGlobals::postDeferredAction)
+        CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+}
+
+// After a keystroke that changed at most one line: that line and the caret go straight onto the
+// screen, without composing the back buffer.
+void CanvasField::drawTypedLine(int x0)
+{
+    const int dx = PrintWrap ? 1 : 0;
+    const int dy = PageView ? 0 : 1;
+    screenImage();
+    Graphics& screen = screenPic->graphics();
+    if (picsToRender.isEmpty()) {
+        if (currentline != lastCurrentLine) {
+            drawCaretPic();
+            return;
+        }
+        if (const std::shared_ptr<lineProps> cached = oldLineProps.value(currentline)) {
+            cached->linePic->Transparent = false;
+            screen.DrawPicture(*cached->linePic, x0 + dx, cached->Y + dy);
+            if (PageView) {
+                screen.ForeColor = QColor::fromRgb(TextColor);
+                screen.PenWidth = screen.PenHeight = 1;
+                screen.DrawLine(x0, cached->Y, x0, cached->Y + cached->linePic->Height());
+            }
+        }
+    } else {
+        const int y = picsToRender.firstKey();
+        Picture& line = *picsToRender.first();
+        screen.ForeColor = QColor::fromRgb(TextColor);
+        screen.PenWidth = screen.PenHeight = 1;
+        line.Transparent = false;
+        screen.DrawPicture(line, x0 + dx, y + dy);
+        if (PageView)
+            screen.DrawLine(x0, y, x0, y + line.Height());
+    }
+    screen.PenWidth = screen.PenHeight = 2;
+    drawCaretLine(screen, x0, 0);
+    if (!picsToRender.isEmpty() && borderRight) {
+        screen.ForeColor = QColor::fromRgb(BorderColor);
+        screen.PenWidth = screen.PenHeight = 1;
+        screen.DrawLine(width() - 1, -1, width() - 1, height());
+    }
+    updateTyping = true;
+    update();
+}

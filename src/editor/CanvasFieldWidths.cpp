@@ -1,0 +1,88 @@
+#include "editor/CanvasField.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+
+namespace {
+
+// Style codes of the tables: 0 regular, 1 bold, 2 italic, 3 bold italic underlined.
+int tableStyle(const charProps& record)
+{
+    if (record.bold && record.italic && record.underline)
+        return 3;
+    if (record.bold)
+        return 1;
+    return record.italic ? 2 : 0;
+}
+
+} // namespace
+
+bool CanvasField::showsCapitals(int breakPosition) const
+{
+    if (!Multiline && SlugFormat)
+        return true;
+    if (!ScriptFormat || breakPosition < 0 || breakPosition > propsBound())
+        return false;
+    const int element = props[breakPosition].element;
+    return element == 1 || element == 3 || element == 6 || element == 7;
+}
+
+int CanvasField::getStringWidth(int position, bool caps)
+{
+    return withTrail("CanvasField.getStringWidth", [&] {
+        if (position < 1 || position > propsBound() || position > textLength())
+            return 0;
+        const bool display = Multiline || SlugFormat;
+        // A style the field does not keep is drawn regular, so it is measured regular too.
+        const int style = Styled ? tableStyle(props[position]) : 0;
+        const QList<int>* const displayTables[] = {&regWidths, &boldWidths, &italicWidths, &biuWidths};
+        const QList<int>* const wrapTables[] = {&WrapregWidths, &WrapboldWidths, &WrapitalicWidths,
+                                                &WrapbiuWidths};
+        const QList<int>& table = *(display ? displayTables : wrapTables)[style];
+        // Before the tables are built there is nothing to measure with; a render pass must not build them.
+        if (table.size() <= 1)
+            return 0;
+        const QChar c = mText.at(position - 1);
+        if (c.isLowSurrogate())
+            return 0;
+        QString shown = c.isHighSurrogate() ? mText.mid(position - 1, 2) : QString(c);
+        if (caps)
+            shown = shown.toUpper();
+        const char16_t code = shown.at(0).unicode();
+        if (shown.size() == 1 && code < 256)
+            return code < table.size() ? table[code] : 0;
+        return display ? displayWideWidth(shown, style) : wideWidth(shown, style);
+    });
+}
+
+int CanvasField::displayWideWidth(const QString& character, int style)
+{
+    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                : character.at(0).unicode();
+    const quint64 key = quint64(style) << 32 | code;
+    if (const auto it = displayWideWidths.constFind(key); it != displayWideWidths.constEnd())
+        return *it;
+    const int measured = measureOnScratch(character, TextSize * Zoom, style);
+    displayWideWidths.insert(key, measured);
+    return measured;
+}
+
+int CanvasField::measureOnScratch(const QString& text, double size, int style)
+{
+    Graphics& g = scratchGraphics(size, style == 1 || style == 3, style == 2 || style == 3, style == 3);
+    return NumberText::toInt32(g.StringWidth(text));
+}
+
+Graphics& CanvasField::scratchGraphics(double size, bool bold, bool italic, bool underline)
+{
+    if (!measurePic)
+        measurePic = std::make_unique<Picture>(1, 1);
+    Graphics& g = measurePic->graphics();
+    g.TextFont = TextFont;
+    g.TextSize = size;
+    g.Bold = bold;
+    g.Italic = italic;
+    g.Underline = underline;
+    return g;
+}

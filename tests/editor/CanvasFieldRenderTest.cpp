@@ -1,0 +1,548 @@
+#include "EditorTestSupport.h"
+
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/VerticalScrollbar.h"
+#include "platform/Picture.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int charWidth = 10;
+
+// Every character of the display and wrap tables is charWidth wide (bold ones 12, italic 11, bold
+// italic underlined 13), so positions follow from the formulas alone.
+void injectTables(CanvasField& field)
+{
+    const auto table = [](int width) {
+        QList<int> t(257, width);
+        t[0] = 0;
+        return t;
+    };
+    field.regWidths = field.WrapregWidths = table(charWidth);
+    field.boldWidths = field.WrapboldWidths = table(12);
+    field.italicWidths = field.WrapitalicWidths = table(11);
+    field.biuWidths = field.WrapbiuWidths = table(13);
+}
+
+struct RenderWindow
+{
+    explicit RenderWindow(const std::function<void(CanvasField&)>& settings = {}, int width = 400,
+                          int height = 300)
+    {
+        window.resize(width + 20, height + 20);
+        field = new CanvasField(&window);
+        field->setGeometry(0, 0, width, height);
+        field->Multiline = true;
+        field->Styled = true;
+        if (settings)
+            settings(*field);
+        window.show();
+        injectTables(*field);
+    }
+
+    // Loads the text, lets the caller format it, then lays it out and renders it whole.
+    void load(const QString& text, const std::function<void(CanvasField&)>& format = {})
+    {
+        field->setText(text, true);
+        if (format)
+            format(*field);
+        relayout();
+    }
+
+    void relayout()
+    {
+        field->Pages = 0;
+        field->wrapText(QString(), QString(), false, field->Text().size());
+        field->Redraw = true;
+        field->renderText(true);
+    }
+
+    QWidget window;
+    CanvasField* field = nullptr;
+};
+
+// A page-view field with a vertical bar over a few pages of short paragraphs.
+struct PageViewWindow
+{
+    PageViewWindow()
+        : window(
+              [this](CanvasField& f) {
+                  f.PageView = f.PrintWrap = true;
+                  f.TextFont = QStringLiteral("DejaVu Sans Mono");
+                  bar = new VerticalScrollbar(f.parentWidget());
+                  f.myVerticalScrollbar = bar;
+              },
+              700, 500)
+    {
+        QString text;
+        for (int i = 0; i < 300; ++i)
+            text += QStringLiteral("Paragraph %1\r").arg(i);
+        window.load(text);
+    }
+
+    VerticalScrollbar* bar = nullptr;
+    RenderWindow window;
+};
+
+TEST(CanvasFieldWidths, lookUpsFollowStyleCapitalsAndBounds)
+{
+    RenderWindow w;
+    w.load(QStringLiteral("aBcd"), [](CanvasField& f) {
+        f.props[1].bold = true;
+        f.props[1].underline = true; // bold with underline but no italic: the bold table
+        f.props[2].bold = f.props[2].italic = f.props[2].underline = true;
+        f.props[3].italic = true;
+        f.props[3].underline = true; // italic with underline: the italic table
+    });
+    CanvasField& f = *w.field;
+    f.regWidths['A'] = 20;
+    struct Case
+    {
+        int position;
+        bool caps;
+        int width;
+    };
+    const Case cases[] = {{0, false, 0},  {-3, false, 0}, {5, false, 0}, {1, false, 12},
+                          {2, false, 13}, {3, false, 11}, {4, false, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(f.getStringWidth(c.position, c.caps), c.width);
+    }
+    f.props[1] = f.props[4];
+    EXPECT_EQ(f.getStringWidth(1, true), 20) << "a lower-case letter in capitals takes its capital's width";
+    f.Styled = false;
+    EXPECT_EQ(f.getStringWidth(2, false), 10) << "styles a plain field does not keep measure regular";
+    f.setText(QString(), true);
+    EXPECT_EQ(f.getStringWidth(1, false), 0);
+}
+
+TEST(CanvasFieldWidths, builtTablesAndZoomRatio)
+{
+    RenderWindow single([](CanvasField& f) {
+        f.Multiline = false;
+        f.TextFont = QStringLiteral("DejaVu Sans Mono");
+    });
+    CanvasField& s = *single.field;
+    s.Zoom = 2.0F;
+    s.createFontArrays();
+    EXPECT_EQ(s.zoomratio, 1.0F);
+    EXPECT_EQ(s.zoomlineheight, s.wrapTextHeight);
+    for (const QList<int>* table :
+         {&s.WrapregWidths, &s.WrapboldWidths, &s.WrapitalicWidths, &s.WrapbiuWidths}) {
+        ASSERT_EQ(table->size(), 257);
+        EXPECT_EQ(table->at(0), 0);
+    }
+
+    RenderWindow multi([](CanvasField& f) { f.TextFont = QStringLiteral("DejaVu Sans Mono"); });
+    CanvasField& m = *multi.field;
+    m.Zoom = 1.0F;
+    m.createFontArrays();
+    EXPECT_EQ(m.zoomratio, 1.0F);
+    EXPECT_EQ(m.regWidths, m.WrapregWidths);
+    m.Zoom = 2.0F;
+    m.createFontArrays();
+    EXPECT_GT(m.zoomratio, 1.5F);
+    EXPECT_GT(m.regWidths['M'], m.WrapregWidths['M']);
+}
+
+TEST(CanvasFieldFitting, breakAndSplitSetsExactly)
+{
+    const QString breaks =
+        QStringLiteral("\" \r|(){}[]:;,\u201A.?/\\!<>-_\u2013+\u2022=%$\u00A3*&#@^\u201C\u201D");
+    const QString splits = QStringLiteral(" \r-_+=$\u00A3@#&\u2013*");
+    for (char16_t code = 1; code < 0x2100; ++code) {
+        const QString s(QChar{code});
+        EXPECT_EQ(CanvasField::isBreak(s), breaks.contains(s)) << int(code);
+        EXPECT_EQ(CanvasField::isSplit(s), splits.contains(s)) << int(code);
+    }
+    EXPECT_FALSE(CanvasField::isBreak(QString()));
+    EXPECT_FALSE(CanvasField::isSplit(QStringLiteral("'")));
+}
+
+TEST(CanvasFieldFitting, chopTextKeepsTheLongestFittingBeginning)
+{
+    RenderWindow w([](CanvasField& f) {
+        f.Multiline = false;
+        f.TextFont = QStringLiteral("DejaVu Sans Mono");
+    });
+    CanvasField& f = *w.field;
+    f.setText(QStringLiteral("abc"), true);
+    f.renderText(true);
+    f.currentline = 1;
+    QString paste;
+    for (int i = 0; i < 2000; ++i)
+        paste += QStringLiteral("word%1 ").arg(i % 97);
+    const QString chopped = f.chopText(paste);
+    // The longest beginning by trying every length from the longest down, as the fitting rule reads.
+    QString expected;
+    for (qsizetype n = 1; n <= 400 && n <= paste.size(); ++n) {
+        if (f.checkWidth(1, paste.left(n)))
+            expected = paste.left(n);
+    }
+    EXPECT_FALSE(chopped.isEmpty());
+    EXPECT_EQ(chopped, expected);
+    EXPECT_EQ(f.chopText(QString()), QString());
+}
+
+// x positions of the xOffset entry of line 2, the paragraph after "x".
+TEST(CanvasFieldLine, textStartByAlignment)
+{
+    struct Case
+    {
+        const char* name;
+        int alignment;
+        bool printWrap;
+        QString expected;
+    };
+    // Control 400 wide, padding margins 10 each side in normal wrap; "abc def" is 70 wide.
+    const Case cases[] = {
+        {"centred over the whole width", 1, false, QStringLiteral("165:1")},
+        {"right against the right indent", 2, false, QStringLiteral("320:2")},
+        {"left at the left indent", 0, false, QStringLiteral("10:0")},
+        {"justified last line draws left", 3, false, QStringLiteral("0:3")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderWindow w([&](CanvasField& f) { f.Padding = 10; });
+        w.load(QStringLiteral("x\rabc def"), [&](CanvasField& f) { f.props[2].alignment = c.alignment; });
+        EXPECT_EQ(w.field->xOffset.value(2), c.expected);
+    }
+}
+
+TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
+{
+    RenderWindow w([](CanvasField& f) { f.Padding = 10; });
+    QString words;
+    for (int i = 0; i < 12; ++i)
+        words += QStringLiteral("aaaa ");
+    w.load(QStringLiteral("x\r") + words, [](CanvasField& f) { f.props[2].alignment = 3; });
+    CanvasField& f = *w.field;
+    ASSERT_EQ(f.textOnline.value(2), QStringLiteral("aaaa aaaa aaaa aaaa aaaa aaaa aaaa "));
+    // 380 available, 28 letters of 10, six spaces between them.
+    EXPECT_NEAR(f.xOffset.value(2).section(QLatin1Char(':'), 0, 0).toDouble(), 100.0 / 6, 1e-3);
+    EXPECT_EQ(f.xOffset.value(3), QStringLiteral("0:3"));
+
+    RenderWindow script([](CanvasField& s) {
+        s.Padding = 10;
+        s.ScriptFormat = true;
+    });
+    script.load(QStringLiteral("x\r(") + words + QStringLiteral(")"), [](CanvasField& s) {
+        s.props[2].element = 4;
+        s.props[2].alignment = 0;
+        s.props[2].LM = s.props[2].RM = QStringLiteral("1.00");
+    });
+    CanvasField& p = *script.field;
+    const int hang = static_cast<int>(p.bracketWidth * p.zoomratio);
+    EXPECT_EQ(p.xOffset.value(2), QStringLiteral("72:0"));
+    EXPECT_EQ(p.xOffset.value(3), QString::number(72 + hang) + QStringLiteral(":0"));
+}
+
+TEST(CanvasFieldLine, emptyStepBandAndSceneNumbers)
+{
+    RenderWindow w([](CanvasField& f) {
+        f.Padding = 10;
+        f.FullContentMode = true;
+        f.EmptyStepHighlight = true;
+    });
+    w.load(QStringLiteral("a\r\rb"), [](CanvasField& f) {
+        f.props[1].stepNumber = f.props[2].stepNumber = 1;
+        f.props[3].stepNumber = 2;
+        f.props[4].stepNumber = 3;
+        f.SelStart = 3;
+    });
+    CanvasField& f = *w.field;
+    ASSERT_TRUE(f.isEmptyStep(3));
+    EXPECT_FALSE(f.isEmptyStep(2));
+    EXPECT_TRUE(f.isStepEnd(2));
+    const std::shared_ptr<lineProps> band = f.oldLineProps.value(2);
+    ASSERT_TRUE(band && band->emptyStep);
+    // The second row of the gradient: one step from the "from" colour towards the "to" colour.
+    const auto secondRow = [&](const QColor& from, const QColor& to) {
+        const double steps = f.Lineheight - 1;
+        const auto mix = [&](int a, int b) {
+            return static_cast<int>(1 / steps * b + (steps - 1) / steps * a);
+        };
+        return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+    };
+    QImage image = band->linePic->image();
+    const int top = image.height() - f.Lineheight;
+    EXPECT_EQ(QColor(image.pixel(12, top + 1)), secondRow(QColor(233, 159, 105), QColor(235, 140, 71)))
+        << "the caret's empty step is orange";
+    EXPECT_EQ(QColor(image.pixel(10, top + 2)), QColor(89, 89, 89)) << "its outline";
+
+    f.SelStart = 1;
+    w.relayout();
+    image = f.oldLineProps.value(2)->linePic->image();
+    EXPECT_EQ(QColor(image.pixel(12, top + 1)), secondRow(QColor(185, 185, 185), QColor(145, 145, 145)))
+        << "another empty step is grey";
+    EXPECT_EQ(QColor(image.pixel(10, top + 2)), QColor(128, 128, 128));
+}
+
+TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
+{
+    RenderWindow w([](CanvasField& f) { f.Padding = 10; });
+    w.load(QStringLiteral("one\rtwo\rthree"));
+    CanvasField& f = *w.field;
+    const std::shared_ptr<Picture> first = f.oldLineProps.value(1)->linePic;
+    struct Case
+    {
+        const char* name;
+        std::function<void(CanvasField&)> change;
+        QList<int> stale;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](CanvasField&) {}, {}},
+        {"one character recoloured", [](CanvasField& c) { c.props[5].textcolor = 0xFF0000; }, {2}},
+        {"a letter's case", [](CanvasField& c) { c.setTextValue(QStringLiteral("one\rTwo\rthree")); }, {2}},
+        // The paragraph's format sits on the break that ends the line above, which is a character of it.
+        {"line spacing of the last paragraph",
+         [](CanvasField& c) {
+             for (int i = 8; i <= c.propsBound(); ++i)
+                 c.props[i].linespacing = 1;
+         },
+         {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(f);
+        f.renderText(true);
+        EXPECT_EQ(f.linesToRender.keys(), c.stale);
+    }
+    EXPECT_EQ(f.oldLineProps.value(1)->linePic, first) << "the unchanged first line kept its picture";
+    f.Redraw = true;
+    f.renderText(true);
+    EXPECT_EQ(f.linesToRender.keys(), (QList<int>{1, 2, 3}));
+
+    f.Multiline = false;
+    EXPECT_TRUE(f.doRender(1, 1)) << "a single-line field reuses nothing";
+}
+
+TEST(CanvasFieldRender, bandsAndSpacing)
+{
+    RenderWindow w([](CanvasField& f) { f.Padding = 10; });
+    w.load(QStringLiteral(
+               "one\rtwo two two two two two two two two two two two two two two two two two two two\rend"),
+           [](CanvasField& f) {
+               f.props[4].spacebefore = 1;
+               f.props[4].linespacing = 2;
+           });
+    CanvasField& f = *w.field;
+    const int lh = f.Lineheight;
+    EXPECT_EQ(f.yOffset.value(1), QStringLiteral("1:0:%1").arg(10 + lh));
+    // The paragraph with a blank line before and double spacing: its first line 3 line heights below the
+    // one above, its second 2.
+    ASSERT_GE(f.lines, 4);
+    EXPECT_EQ(f.oldLineProps.value(2)->linePic->Height(), 3 * lh);
+    EXPECT_EQ(f.oldLineProps.value(3)->linePic->Height(), 2 * lh);
+    EXPECT_EQ(f.oldLineProps.value(3)->Y - f.oldLineProps.value(2)->Y, 3 * lh);
+    EXPECT_EQ(f.yOffset.value(2), QStringLiteral("2:%1:%2").arg(10 + lh).arg(10 + 4 * lh));
+}
+
+TEST(CanvasFieldRender, pageViewFrameAndStatus)
+{
+    PageViewWindow w;
+    VerticalScrollbar* bar = w.bar;
+    CanvasField& f = *w.window.field;
+    const QImage image = f.textpic->image();
+    EXPECT_EQ(image.width(), f.getWidth() + 4);
+    EXPECT_EQ(QColor(image.pixel(0, 250)), QColor(0, 0, 0)) << "the page's left edge";
+    EXPECT_EQ(QColor(image.pixel(image.width() - 2, 250)), QColor(0, 0, 0)) << "the bar on the right";
+    ASSERT_GE(f.Pages, 2);
+    int secondPage = 1;
+    while (f.PageAtLine.value(secondPage) < 2)
+        ++secondPage;
+    f.newScrollValue = secondPage;
+    f.renderText(true);
+    QSignalSpy status(&f, &CanvasField::UpdateStatusBar);
+    f.SetPic();
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(status.at(0).at(0).toString(), QStringLiteral("Page 2 of %1").arg(f.Pages));
+}
+
+TEST(CanvasFieldRender, typingPassRedrawsOneLine)
+{
+    RenderWindow w([](CanvasField& f) { f.Padding = 10; });
+    w.load(QStringLiteral("one\rtwo\rthree"));
+    CanvasField& f = *w.field;
+    f.updatePic(true);
+    const QImage before = f.textpic->image().copy();
+    f.typing = true;
+    f.updateTyping = false;
+    f.setTextValue(QStringLiteral("one\rtwX\rthree"));
+    f.renderText(true);
+    EXPECT_TRUE(f.updateTyping);
+    EXPECT_EQ(f.textpic->image(), before) << "a typing pass leaves the text picture alone";
+    ASSERT_EQ(f.picsToRender.size(), 1);
+    EXPECT_EQ(f.picsToRender.firstKey(), f.oldLineProps.value(2)->Y);
+    f.typing = false;
+    f.updatePic(false);
+    EXPECT_TRUE(f.updateTyping) << "the full redraw waits for the typing timer";
+}
+
+TEST(CanvasFieldGeometry, clampsOfZoomMarginsAndPageSize)
+{
+    RenderWindow w([](CanvasField& f) { f.PrintWrap = true; });
+    CanvasField& f = *w.field;
+    struct ZoomCase
+    {
+        float requested;
+        float kept;
+    };
+    for (const ZoomCase& c : {ZoomCase{0.1F, 0.25F}, ZoomCase{1.5F, 1.5F}, ZoomCase{7.0F, 3.0F}}) {
+        f.setZoom(c.requested);
+        EXPECT_EQ(f.Zoom, c.kept) << c.requested;
+    }
+    f.setView(QStringLiteral("NormalWrap"));
+    EXPECT_EQ(f.Zoom, 1.0F) << "only print wrap keeps a zoom";
+
+    f.setPageSize(QStringLiteral("A4"));
+    EXPECT_EQ(f.PageWidth, 595);
+    EXPECT_EQ(f.PageHeight, 841);
+    f.setPageSize(QStringLiteral("US"));
+    EXPECT_EQ(f.PageWidth, 612);
+    EXPECT_EQ(f.PageHeight, 792);
+
+    struct MarginCase
+    {
+        double requested;
+        int side;
+        int vertical;
+    };
+    // A quarter inch is 18, the side bound 180 (2.5 inches), the vertical one 198 (a quarter of 792).
+    const MarginCase cases[] = {{0, 18, 18},     {17.9, 18, 18},  {100, 100, 100},
+                                {180, 180, 180}, {190, 180, 190}, {500, 180, 198}};
+    for (const MarginCase& c : cases) {
+        SCOPED_TRACE(c.requested);
+        f.setMargin(c.requested, c.requested, c.requested, c.requested, false);
+        EXPECT_EQ(f.LeftMargin, c.side);
+        EXPECT_EQ(f.RightMargin, c.side);
+        EXPECT_EQ(f.TopMargin, c.vertical);
+        EXPECT_EQ(f.BottomMargin, c.vertical);
+    }
+    f.setMargin(-1, 50, -1, -1, false);
+    EXPECT_EQ(f.LeftMargin, 180) << "a negative margin changes nothing";
+    EXPECT_EQ(f.RightMargin, 50);
+}
+
+TEST(CanvasFieldGeometry, marginGettersByView)
+{
+    RenderWindow w;
+    CanvasField& f = *w.field;
+    f.LeftMargin = 109;
+    f.RightMargin = 108;
+    f.TopMargin = 109;
+    f.BottomMargin = 108;
+    f.Padding = 7;
+    f.PrintWrap = true;
+    f.zoomratio = 1.5F;
+    f.Zoom = 2.0F;
+    EXPECT_EQ(f.getLeftMargin(), 163) << "horizontal measures scale by the measured ratio";
+    EXPECT_EQ(f.getRightMargin(), 162);
+    EXPECT_EQ(f.getTopMargin(), 218) << "vertical measures scale by the zoom";
+    EXPECT_EQ(f.getBottomMargin(), 216);
+    f.PrintWrap = false;
+    EXPECT_EQ(f.getLeftMargin(), 7);
+    EXPECT_EQ(f.getTopMargin(), 7);
+    f.Multiline = false;
+    EXPECT_EQ(f.getLeftMargin(), 109) << "a single-line field keeps its own margin unzoomed";
+}
+
+TEST(CanvasFieldLookUp, pageStatusAndLinesAtTheEdges)
+{
+    RenderWindow w([](CanvasField& f) { f.PrintWrap = true; });
+    CanvasField& f = *w.field;
+    w.load(QStringLiteral("one\rtwo\rthree\rfour\r"));
+    f.Pages = 5;
+    f.lines = 4;
+    f.PageAtLine = {0, 1, 2, 2, 3};
+    f.firstline = 1;
+    f.lastline = 3;
+    f.currentline = 2;
+    EXPECT_EQ(f.getPageInfo(), QStringLiteral("Page 2 of 5")) << "the caret's page while it is shown";
+    f.currentline = 4;
+    EXPECT_EQ(f.getPageInfo(), QStringLiteral("Page 1 of 5")) << "else the page at the top of the view";
+    f.firstline = 9;
+    EXPECT_EQ(f.getPageInfo(), QStringLiteral("Page 5 of 5"));
+    f.PrintWrap = false;
+    EXPECT_EQ(f.getPageInfo(), QString());
+
+    struct Case
+    {
+        int position;
+        int line;
+    };
+    // Positions 0, inside, right after a final break (the next line), and far past the end.
+    for (const Case& c : {Case{0, 1}, Case{5, 2}, Case{20, 5}, Case{40, 4}}) {
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(f.getLine(c.position), c.line);
+    }
+    f.setTextValue(QStringLiteral("one\rtwo\rthree\rfourX"));
+    f.props[19].isLineBreak = false;
+    f.props[19].linenum = 9;
+    EXPECT_EQ(f.getLine(20), 1) << "lines that do not match the text carry on from the first line";
+}
+
+TEST(CanvasFieldScrolling, wheelStopsAtAPageTopAndRequestsStayInRange)
+{
+    PageViewWindow w;
+    VerticalScrollbar* bar = w.bar;
+    CanvasField& f = *w.window.field;
+    ASSERT_GT(bar->maximum(), 1);
+    int secondPage = 1;
+    while (f.PageAtLine.value(secondPage) < 2)
+        ++secondPage;
+    f.verticalScroll(secondPage + 5 - bar->value());
+    EXPECT_EQ(bar->value(), secondPage) << "a scroll down stops at the first line of the page it reaches";
+    EXPECT_EQ(f.firstline, secondPage);
+
+    QWheelEvent notchUp(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&f, &notchUp);
+    EXPECT_EQ(bar->value(), secondPage - 3) << "a scroll up is not adjusted";
+
+    const int limit = f.lines + f.blanklines + f.pagebottom + 4;
+    struct Case
+    {
+        int requested;
+        int lowest;
+        int highest;
+    };
+    const Case cases[] = {{0, 1, 1}, {5, 5, 5}, {1000000, 2, limit}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requested);
+        f.validScroll(c.requested);
+        EXPECT_GE(f.newScrollValue, c.lowest);
+        EXPECT_LE(f.newScrollValue, c.highest);
+    }
+}
+
+TEST(CanvasFieldScrolling, caretKeptInViewOfAWideSingleLine)
+{
+    RenderWindow w([](CanvasField& f) {
+        f.Multiline = false;
+        f.Padding = 5;
+    });
+    CanvasField& f = *w.field;
+    f.setText(QString(80, QLatin1Char('a')), true);
+    const int W = f.width();
+    const int margins = f.getLeftMargin() + f.getRightMargin();
+    f.XPageOffset = 0;
+    f.XPos = W + 200;
+    f.XScrollCheck();
+    EXPECT_EQ(f.XPageOffset, f.XPos + margins - W)
+        << "far right of the view: the caret comes to the right edge";
+    f.XPos = 20;
+    f.XScrollCheck();
+    EXPECT_EQ(f.XPageOffset, 0) << "back near the start the line shows from its beginning";
+}
+
+} // namespace
