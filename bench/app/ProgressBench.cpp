@@ -1,31 +1,16 @@
 #include "../../tests/app/FakeMainWindow.h"
+#include "../../tests/controls/PaintCounter.h"
 
 #include "app/MethodsDisplay.h"
 #include "app/MethodsStatus.h"
 #include "controls/StatusBarClass.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // A long operation's progress: one unit reported at a time against a total of a million units, on a
 // shown status bar so that every redraw really paints.

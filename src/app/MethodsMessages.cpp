@@ -57,7 +57,9 @@ QString checkedText(int page, bool fullScript)
 
 Question questionFor(const QString& key)
 {
-    const auto is = [&key](const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    const auto is = [&key](const char* name) {
+        return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
     if (!is("SpellCheck") && !is("SpellCheckStart") && !is("DeleteScene"))
         return {};
     MainWindowHost& window = App::instance().mainWindowHost();
@@ -67,11 +69,13 @@ Question questionFor(const QString& key)
                 QStringLiteral("Continue to end of ") + checkedText(page, window.scriptFullContentMode())};
     if (is("SpellCheckStart"))
         return {QStringLiteral("Finshed checking from original caret position."),
-                QStringLiteral("Spell Check from start of ") + checkedText(page, window.scriptFullContentMode())};
+                QStringLiteral("Spell Check from start of ") +
+                    checkedText(page, window.scriptFullContentMode())};
     if (page == CardsPage)
         return {QStringLiteral("Delete Current Scene."),
                 QStringLiteral("Do you want to delete the selected scene from your script?")};
-    return {QStringLiteral("Delete Current Scene."), QStringLiteral("Do you want to delete the selected text?")};
+    return {QStringLiteral("Delete Current Scene."),
+            QStringLiteral("Do you want to delete the selected text?")};
 }
 
 std::function<void(QMessageBox&)>& confirmRunner()
@@ -137,7 +141,7 @@ int SaveChanges(const QString& question)
         SavePrompt& prompt = SavePrompt::instance();
         // Closed on every way out, so that no later question inherits this prompt's answer.
         const std::unique_ptr<SavePrompt, void (*)(SavePrompt*)> closing(&prompt,
-                                                                        [](SavePrompt* p) { p->Close(); });
+                                                                         [](SavePrompt* p) { p->Close(); });
         prompt.PromptText->setText(question);
         showWindow(&prompt, true);
         return prompt.ButtonPressed;

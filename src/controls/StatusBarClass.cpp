@@ -1,8 +1,8 @@
 #include "controls/StatusBarClass.h"
 
 #include "app/MethodsDisplay.h"
-#include "app/MethodsStatus.h"
 #include "app/MethodsOutlineState.h"
+#include "app/MethodsStatus.h"
 #include "platform/Picture.h"
 
 #include <QFontMetrics>

@@ -48,6 +48,14 @@ SavePrompt& promptOf(QWidget& window)
     return requireObject(qobject_cast<SavePrompt*>(&window), "save prompt");
 }
 
+// A way of answering a modal window, and what the question should return for it.
+template <typename Answer> struct ModalAnswer
+{
+    const char* what;
+    std::function<void(QWidget&)> act;
+    Answer expected;
+};
+
 struct Asked
 {
     QString message;
@@ -131,19 +139,13 @@ TEST_F(Confirmation, onlyYesConfirms)
 TEST_F(Confirmation, returnIsYesAndEscapeOrClosingIsNo)
 {
     Methods::setConfirmRunner({});
-    struct Case
-    {
-        const char* what;
-        std::function<void(QWidget&)> act;
-        bool expected;
-    };
-    const Case cases[] = {
+    const ModalAnswer<bool> cases[] = {
         {"Return", [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); }, true},
         {"Escape", [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
         {"close box", [](QWidget& box) { box.close(); }, false},
         {"No", [](QWidget& box) { press(box, QStringLiteral("No")); }, false},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         onceModal(c.act);
         EXPECT_EQ(Methods::Confirm(QStringLiteral("DeleteScene")), c.expected);
@@ -154,13 +156,7 @@ TEST(SaveChanges, answersAndTheQuestionShown)
 {
     const InstalledFakeMainWindow window;
     Methods::setModalShow({});
-    struct Case
-    {
-        const char* what;
-        std::function<void(QWidget&)> act;
-        int expected;
-    };
-    const Case cases[] = {
+    const ModalAnswer<int> cases[] = {
         {"Save", [](QWidget& p) { press(p, QStringLiteral("&Save")); }, 0},
         {"Don't Save", [](QWidget& p) { press(p, QStringLiteral("Don't Save")); }, 1},
         {"Cancel", [](QWidget& p) { press(p, QStringLiteral("&Cancel")); }, 2},
@@ -168,8 +164,9 @@ TEST(SaveChanges, answersAndTheQuestionShown)
         {"Escape cancels", [](QWidget& p) { QTest::keyClick(&p, Qt::Key_Escape); }, 2},
         {"closing cancels", [](QWidget& p) { p.close(); }, 2},
     };
-    const QString question = QStringLiteral("Do you want to save changes to <b>this</b> document before closing?");
-    for (const Case& c : cases) {
+    const QString question =
+        QStringLiteral("Do you want to save changes to <b>this</b> document before closing?");
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QString shown;
         onceModal([&](QWidget& prompt) {

@@ -118,7 +118,8 @@ TEST(MsgWindow, aFailurePassesOnUnchangedAndClosesTheBox)
         throw RuntimeException(QStringLiteral("No screen"));
     });
     EXPECT_EQ(failureMessage([] {
-                  Methods::showMsgBox(QString(), QString(), QString(), 0, QStringLiteral("&OK"), nullptr, true);
+                  Methods::showMsgBox(QString(), QString(), QString(), 0, QStringLiteral("&OK"), nullptr,
+                                      true);
               }),
               QStringLiteral("No screen"));
     EXPECT_TRUE(MsgWindow::instance().icon.isEmpty());
@@ -136,8 +137,8 @@ TEST(MsgWindow, shownModallyEitherButtonOrKeyDismissesIt)
     };
     for (const auto& answer : answers) {
         QTimer::singleShot(0, [&answer] { answer(*QApplication::activeModalWidget()); });
-        EXPECT_TRUE(Methods::showMsgBox(QStringLiteral("Replace All"), QStringLiteral("12 replaced."), QString(),
-                                        0, QStringLiteral("&OK"), nullptr, true));
+        EXPECT_TRUE(Methods::showMsgBox(QStringLiteral("Replace All"), QStringLiteral("12 replaced."),
+                                        QString(), 0, QStringLiteral("&OK"), nullptr, true));
         EXPECT_FALSE(MsgWindow::instance().isVisible());
     }
     MsgWindow::instance().Close();

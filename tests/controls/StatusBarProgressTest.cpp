@@ -1,4 +1,5 @@
 #include "app/FakeMainWindow.h"
+#include "controls/PaintCounter.h"
 
 #include "app/MethodsDisplay.h"
 #include "app/MethodsOutlineState.h"
@@ -6,28 +7,11 @@
 #include "controls/StatusBarClass.h"
 #include "platform/FlagGuard.h"
 
-#include <QEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Counts the times the bar is drawn.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 const QColor progressFill(110, 82, 151);
 
@@ -71,16 +55,14 @@ TEST_F(StatusBarProgress, redrawsEveryTwoHundredthPartOfTheWay)
         int redraws;
     };
     const Case cases[] = {
-        {1000, 1, 4, 4, 0},      // redraw step 5
-        {1000, 1, 5, 5, 1},
-        {1000, 1, 1000, 1000, 200},
-        {200, 1, 3, 3, 3},       // up to 200 every unit redraws
-        {1000, 7, 1, 7, 1},
-        {10, 15, 1, 10, 1},      // a step past the end stops at the maximum and redraws
-        {10, 4, 4, 10, 4},       // every step at the maximum redraws
+        {1000, 1, 4, 4, 0},                                                // redraw step 5
+        {1000, 1, 5, 5, 1}, {1000, 1, 1000, 1000, 200}, {200, 1, 3, 3, 3}, // up to 200 every unit redraws
+        {1000, 7, 1, 7, 1}, {10, 15, 1, 10, 1}, // a step past the end stops at the maximum and redraws
+        {10, 4, 4, 10, 4},                      // every step at the maximum redraws
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("maximum %1, %2 x %3").arg(c.maximum).arg(c.calls).arg(c.step).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("maximum %1, %2 x %3").arg(c.maximum).arg(c.calls).arg(c.step).toStdString());
         start(c.maximum);
         for (int i = 0; i < c.calls; ++i)
             Methods::updateProgressBar(c.step);
