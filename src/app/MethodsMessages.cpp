@@ -11,6 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <memory>
+#include <optional>
+
 namespace Methods {
 namespace {
 
@@ -78,6 +81,11 @@ Question questionFor(const QString& key)
             QStringLiteral("Do you want to delete the selected text?")};
 }
 
+struct ClosePrompt
+{
+    void operator()(SavePrompt* prompt) const { prompt->Close(); }
+};
+
 std::function<void(QMessageBox&)>& confirmRunner()
 {
     static std::function<void(QMessageBox&)> runner;
@@ -140,8 +148,7 @@ int SaveChanges(const QString& question)
     return withTrail("Methods.SaveChanges", [&] {
         SavePrompt& prompt = SavePrompt::instance();
         // Closed on every way out, so that no later question inherits this prompt's answer.
-        const std::unique_ptr<SavePrompt, void (*)(SavePrompt*)> closing(&prompt,
-                                                                         [](SavePrompt* p) { p->Close(); });
+        const std::unique_ptr<SavePrompt, ClosePrompt> closing(&prompt);
         prompt.PromptText->setText(question);
         showWindow(&prompt, true);
         return prompt.ButtonPressed;

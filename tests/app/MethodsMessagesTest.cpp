@@ -136,6 +136,13 @@ TEST_F(Confirmation, onlyYesConfirms)
     }
 }
 
+TEST_F(Confirmation, aFailureKeepsItsTrail)
+{
+    Methods::setConfirmRunner([](QMessageBox&) { throw RuntimeException(QStringLiteral("no screen")); });
+    expectFailureTrail([] { Methods::Confirm(QStringLiteral("SpellCheck")); },
+                       QStringLiteral("Methods.Confirm"));
+}
+
 TEST_F(Confirmation, returnIsYesAndEscapeOrClosingIsNo)
 {
     Methods::setConfirmRunner({});
