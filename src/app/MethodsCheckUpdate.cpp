@@ -4,7 +4,6 @@
 #include "app/HPSocket.h"
 #include "app/MainWindowHost.h"
 #include "app/PrefContainer.h"
-#include "platform/FailureTrail.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -40,28 +39,36 @@ std::optional<QDate> readShortDate(const QString& text)
 
 void checkUpdate()
 {
-    withTrail("Methods.checkUpdate", [] {
+    checkUpdateAt(QDateTime::currentDateTime());
+}
+
+void checkUpdateAt(const QDateTime& now)
+{
+    try {
         if (HPSocket::versionFileAddress().isEmpty())
             return; // no update server is set: nothing is checked
         PrefContainer& prefs = App::instance().prefs();
         const QString stored = prefs.GetString(QStringLiteral("updateChecked"));
         const bool wanted = prefs.GetBoolean(QStringLiteral("checkUpdate"));
-        const QString today = shortDateText(QDate::currentDate());
-        bool due = false;
-        if (stored.isEmpty()) {
-            due = wanted;
-        } else if (const auto last = readShortDate(stored)) {
-            const qint64 seconds = QDateTime(*last, QTime(0, 0)).secsTo(QDateTime::currentDateTime());
-            due = wanted && seconds / secondsPerDay > daysBetweenChecks;
-        } else {
+        const QString today = shortDateText(now.date());
+        if (const auto last = readShortDate(stored)) {
+            // Whole days from the start of the stored day; a date ahead of the clock is never due.
+            const qint64 days = QDateTime(*last, QTime(0, 0)).secsTo(now) / secondsPerDay;
+            if (!wanted || days <= daysBetweenChecks)
+                return;
+        } else if (!stored.isEmpty()) {
+            // A date the system can no longer read is replaced, without a request on this start.
             prefs.PutString(QStringLiteral("updateChecked"), today);
             return;
-        }
-        if (!due)
+        } else if (!wanted) {
             return;
+        }
+        // Stored first: a check that fails for want of a connection still counts as made.
         prefs.PutString(QStringLiteral("updateChecked"), today);
         App::instance().mainWindowHost().checkUpdate();
-    });
+    } catch (...) {
+        // A failed automatic check shows the user nothing and start-up goes on.
+    }
 }
 
 } // namespace Methods

@@ -9,8 +9,7 @@ namespace Methods {
 
 void setStatusBar(const QString& text)
 {
-    withTrail("Methods.setStatusBar",
-              [&] { App::instance().mainWindowHost().statusBar().setLabel(text, 0); });
+    App::instance().mainWindowHost().statusBar().setLabel(text, 0);
 }
 
 int updateProgressBar(int step)

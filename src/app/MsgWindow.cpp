@@ -81,11 +81,8 @@ void MsgWindow::Button2_Action()
 
 void MsgWindow::reject()
 {
-    // Escape acts as the cancel button; with one button it simply dismisses the message.
-    if (Button2->isVisibleTo(this))
-        Button2_Action();
-    else
-        Button1_Action();
+    // Escape and the window's close box answer as the cancel button, never as the default one.
+    Button2_Action();
 }
 
 void MsgWindow::ShowModalWithin(QWidget* parent)

@@ -37,7 +37,7 @@ public:
 
     // "Caution", "Note" or "Stop"; anything else draws no icon.
     QString icon;
-    // 0 when Button1 closed the window, 1 when Button2 did.
+    // 0 when Button1 closed the window; 1 when Button2, Escape or the window's close box did.
     int ButtonPressed = 0;
 
     void Button1_Action();

@@ -1,5 +1,8 @@
 #include "app/SavePrompt.h"
 
+#include "app/ShellServices.h"
+#include "platform/ImplicitInstance.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +51,16 @@ SavePrompt::SavePrompt(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 }
 
+SavePrompt& SavePrompt::instance()
+{
+    return ImplicitInstance<SavePrompt>::get();
+}
+
+void SavePrompt::Close()
+{
+    ImplicitInstance<SavePrompt>::release();
+}
+
 int SavePrompt::ask(QWidget* parent, const QString& question)
 {
     if (presenter())
@@ -81,4 +94,10 @@ void SavePrompt::press(Answer answer)
 void SavePrompt::reject()
 {
     press(Cancel);
+}
+
+void SavePrompt::showEvent(QShowEvent* event)
+{
+    ShellServices::ACOff();
+    QDialog::showEvent(event);
 }

@@ -23,6 +23,11 @@ public:
 
     explicit SavePrompt(QWidget* parent = nullptr);
 
+    // The open prompt, or a fresh one (answering Save) when none is open.
+    static SavePrompt& instance();
+    // Closes the prompt for good; the next instance() is a fresh prompt.
+    void Close();
+
     // Asks the question modally within the parent and returns the answer. Goes through the presenter,
     // which tests replace so that nothing blocks.
     static int ask(QWidget* parent, const QString& question);
@@ -41,6 +46,10 @@ public:
 
     // Escape and the window-manager close come here: both answer Cancel.
     void reject() override;
+
+protected:
+    // Opening the prompt ends an auto-completion in progress.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void press(Answer answer);

@@ -1,8 +1,8 @@
 #include "controls/StatusBarClass.h"
 
 #include "app/MethodsDisplay.h"
-#include "app/MethodsStatus.h"
 #include "app/MethodsOutlineState.h"
+#include "app/MethodsStatus.h"
 #include "platform/Picture.h"
 
 #include <QFontMetrics>
@@ -37,17 +37,20 @@ void StatusBarClass::reset()
     mHovered = -1;
     ProgressActive = true;
     mRedrawStep = 1;
+    mRedrawCounter = 0;
     mValue = 0;
-    mLastDrawnValue = 0;
-    update();
+    updateCanvas();
 }
 
 void StatusBarClass::setValue(int value)
 {
-    mValue = std::clamp(value, 0, std::max(mMaximum, 0));
-    if (mValue - mLastDrawnValue >= mRedrawStep || mValue == mMaximum) {
-        mLastDrawnValue = mValue;
-        update();
+    if (value > mValue)
+        mRedrawCounter += value - mValue;
+    mValue = std::min(value, mMaximum);
+    // A long operation reports every unit; drawing only every 200th part of the way keeps its cost flat.
+    if (mRedrawCounter >= mRedrawStep || mValue == mMaximum) {
+        mRedrawCounter = 0;
+        updateCanvas();
     }
 }
 
@@ -55,7 +58,7 @@ void StatusBarClass::setMaximum(int maximum)
 {
     mMaximum = maximum;
     mRedrawStep = maximum <= 200 ? 1 : maximum / 200;
-    update();
+    updateCanvas();
 }
 
 void StatusBarClass::setLabel(const QString& text, int index)
@@ -67,7 +70,13 @@ void StatusBarClass::setLabel(const QString& text, int index)
         mSections[index - 1].label = text;
         fitSection(mSections[index - 1]);
     }
-    update();
+    updateCanvas();
+}
+
+void StatusBarClass::updateCanvas()
+{
+    if (!Methods::HelpOpen)
+        repaint();
 }
 
 void StatusBarClass::addSection(const QString& label, int position, int width, bool resize, bool resizeToFit,
@@ -159,9 +168,11 @@ void StatusBarClass::paintEvent(QPaintEvent*)
     }
     painter.fillRect(rect(), QColor(236, 236, 236));
     if (ProgressActive) {
-        if (mMaximum > 0 && mValue > 0)
-            painter.fillRect(QRect(2, 4, (width() - 4) * mValue / mMaximum, height() - 8),
-                             QColor(110, 82, 151));
+        if (mMaximum > 0 && mValue > 0) {
+            // In floating point: a maximum of millions of characters times the width overflows an int.
+            const int filled = qRound(double(mValue) / mMaximum * (width() - 4));
+            painter.fillRect(QRect(2, 4, filled, height() - 8), QColor(110, 82, 151));
+        }
         return;
     }
     QFont font = painter.font();

@@ -48,6 +48,9 @@ public:
     void setPic(std::shared_ptr<Picture> pic) override;
     void drawPic() override;
 
+    // Draws the bar's texts, sections or progress at once; does nothing while ZuzodIvud shows its picture.
+    void updateCanvas();
+
     bool ProgressActive = true;
     QString label() const { return mLabel; }
     const std::vector<sbSection>& sections() const { return mSections; }
@@ -74,7 +77,8 @@ private:
     int mValue = 0;
     int mMaximum = 100;
     int mRedrawStep = 1;
-    int mLastDrawnValue = 0;
+    // Growth of the value since the last progress redraw.
+    int mRedrawCounter = 0;
     bool mChangeColor = false;
     int mHovered = -1;
     std::shared_ptr<Picture> mPic;

@@ -1,9 +1,13 @@
 #include "app/MsgWindow.h"
 #include "app/MethodsMessages.h"
+#include "support/FailureMessage.h"
+
+#include <QApplication>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -96,4 +100,46 @@ TEST(MsgWindow, theIconAreaPaintsTheChosenIcon)
     EXPECT_FALSE(expected.isNull());
     EXPECT_TRUE(differsFromBackground);
     box.Close();
+}
+
+TEST(MsgWindow, anUnknownIconCodeKeepsTheOpenBoxsIcon)
+{
+    MsgWindow::instance().icon = QStringLiteral("Caution");
+    Seen seen;
+    answerWith([](MsgWindow& box) { box.Button1->click(); }, &seen);
+    Methods::showMsgBox(QString(), QString(), QString(), 7, QStringLiteral("&OK"), nullptr, false);
+    EXPECT_EQ(seen.icon, QStringLiteral("Caution"));
+}
+
+TEST(MsgWindow, aFailurePassesOnUnchangedAndClosesTheBox)
+{
+    answerWith([](MsgWindow& box) {
+        box.icon = QStringLiteral("Stop");
+        throw RuntimeException(QStringLiteral("No screen"));
+    });
+    EXPECT_EQ(failureMessage([] {
+                  Methods::showMsgBox(QString(), QString(), QString(), 0, QStringLiteral("&OK"), nullptr,
+                                      true);
+              }),
+              QStringLiteral("No screen"));
+    EXPECT_TRUE(MsgWindow::instance().icon.isEmpty());
+    MsgWindow::instance().Close();
+}
+
+TEST(MsgWindow, shownModallyEitherButtonOrKeyDismissesIt)
+{
+    MsgWindow::setModalRunner({});
+    const std::function<void(QWidget&)> answers[] = {
+        [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); },
+        [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+        [](QWidget& box) { box.close(); },
+        [](QWidget& box) { static_cast<MsgWindow&>(box).Button2->click(); },
+    };
+    for (const auto& answer : answers) {
+        QTimer::singleShot(0, [&answer] { answer(*QApplication::activeModalWidget()); });
+        EXPECT_TRUE(Methods::showMsgBox(QStringLiteral("Replace All"), QStringLiteral("12 replaced."),
+                                        QString(), 0, QStringLiteral("&OK"), nullptr, true));
+        EXPECT_FALSE(MsgWindow::instance().isVisible());
+    }
+    MsgWindow::instance().Close();
 }

@@ -4,8 +4,8 @@
 #include "app/MethodsCheckUpdate.h"
 #include "app/MethodsDisplay.h"
 #include "app/MethodsSounds.h"
-#include "app/MethodsWindows.h"
 #include "app/MethodsState.h"
+#include "app/MethodsWindows.h"
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
 #include "app/UpdateWindow.h"
@@ -80,6 +80,20 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return !updateWindow || !updateWindow->isVisible(); }, 5000));
         EXPECT_FALSE(Methods::updateOpen);
         QTest::qWait(1); // the closed window is released on the next pass
+    }
+
+    // Runs the quiet check from the stored date and switch, then reads whether it asked the server and
+    // which date it left behind.
+    void expectQuietCheck(const QString& stored, bool wanted, const std::function<void()>& check, bool checks,
+                          const QString& storedAfter)
+    {
+        window->actions.clear();
+        PrefContainer& prefs = App::instance().prefs();
+        prefs.PutString(QStringLiteral("updateChecked"), stored);
+        prefs.PutBoolean(QStringLiteral("checkUpdate"), wanted);
+        check();
+        EXPECT_EQ(window->actions, checks ? QStringList{QStringLiteral("checkUpdate")} : QStringList());
+        EXPECT_EQ(prefs.GetString(QStringLiteral("updateChecked")), storedAfter);
     }
 
     VersionServer server;
@@ -247,14 +261,9 @@ TEST_F(UpdateCheck, quietCheckIsDueAfterFiveDays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window->actions.clear();
-        PrefContainer& prefs = App::instance().prefs();
-        prefs.PutString(QStringLiteral("updateChecked"), c.stored);
-        prefs.PutBoolean(QStringLiteral("checkUpdate"), c.wanted);
-        Methods::checkUpdate();
-        EXPECT_EQ(window->actions, c.checks ? QStringList{QStringLiteral("checkUpdate")} : QStringList());
-        EXPECT_EQ(prefs.GetString(QStringLiteral("updateChecked")),
-                  c.storesToday ? Methods::shortDateText(today) : c.stored);
+        expectQuietCheck(
+            c.stored, c.wanted, [] { Methods::checkUpdate(); }, c.checks,
+            c.storesToday ? Methods::shortDateText(today) : c.stored);
     }
     EXPECT_EQ(Methods::readShortDate(Methods::shortDateText(QDate(2031, 1, 2))), QDate(2031, 1, 2));
 
@@ -266,4 +275,46 @@ TEST_F(UpdateCheck, quietCheckIsDueAfterFiveDays)
     Methods::checkUpdate();
     EXPECT_TRUE(window->actions.isEmpty());
     EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("updateChecked")), QString());
+}
+
+TEST_F(UpdateCheck, theScheduleCountsWholeDaysFromTheStartOfTheStoredDay)
+{
+    struct Case
+    {
+        const char* name;
+        QString stored;
+        bool wanted;
+        QDateTime now;
+        bool checks;
+        bool storesToday;
+    };
+    const QString first = Methods::shortDateText(QDate(2031, 3, 1));
+    const QDateTime seventh(QDate(2031, 3, 7), QTime(0, 0));
+    const QDateTime endOfSixth(QDate(2031, 3, 6), QTime(23, 59, 59));
+    const Case cases[] = {
+        {"from the start of the 7th", first, true, seventh, true, true},
+        {"not on the 6th", first, true, endOfSixth, false, false},
+        {"the same day", first, true, QDateTime(QDate(2031, 3, 1), QTime(23, 0)), false, false},
+        {"a date ahead of the clock", Methods::shortDateText(QDate(2031, 3, 20)), true, seventh, false,
+         false},
+        {"switched off, however old", Methods::shortDateText(QDate(2029, 1, 1)), false, seventh, false,
+         false},
+        {"unreadable while switched off", QStringLiteral("31.31.31"), false, seventh, false, true},
+        {"never checked", QString(), true, seventh, true, true},
+        {"never checked, switched off", QString(), false, seventh, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectQuietCheck(
+            c.stored, c.wanted, [&c] { Methods::checkUpdateAt(c.now); }, c.checks,
+            c.storesToday ? Methods::shortDateText(c.now.date()) : c.stored);
+    }
+}
+
+TEST_F(UpdateCheck, aFailingQuietCheckLetsStartUpGoOn)
+{
+    App::instance().prefs().PutString(QStringLiteral("updateChecked"), QString());
+    App::instance().prefs().PutBoolean(QStringLiteral("checkUpdate"), true);
+    App::instance().setMainWindowHost(nullptr);
+    EXPECT_NO_THROW(Methods::checkUpdate());
 }
