@@ -10,9 +10,9 @@
 
 namespace {
 
-std::unique_ptr<PreferencePaneItem> itemFromSpec(const QString& spec)
+std::unique_ptr<PreferencePaneItem> itemFromRecipe(const QString& recipe)
 {
-    const QStringList fields = spec.split(u'|');
+    const QStringList fields = recipe.split(u'|');
     const QString key = fields.value(1);
     std::unique_ptr<PreferencePaneItem> item;
     if (fields.value(0).compare(QLatin1String("c"), Qt::CaseInsensitive) == 0)
@@ -36,11 +36,11 @@ Picture& drawer(const char* name)
 } // namespace
 
 PreferencePaneSection::PreferencePaneSection(const QString& name, const QString& title, int width,
-                                             const QStringList& specs)
+                                             const QStringList& recipes)
     : Title(title), Name(name), Width(width)
 {
-    for (const QString& spec : specs)
-        AddItem(itemFromSpec(spec));
+    for (const QString& recipe : recipes)
+        AddItem(itemFromRecipe(recipe));
 }
 
 PreferencePaneSection::~PreferencePaneSection() = default;

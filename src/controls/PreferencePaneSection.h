@@ -13,12 +13,12 @@ class PreferencePane;
 class PreferencePaneItem;
 
 // One collapsible group of an option pane: a 22-pixel header with a drawer picture and a bold title, and
-// while open its items below. Built from item specs "kind|key|title|description|default" ("c" makes a
+// while open its items below. Built from item recipes "kind|key|title|description|default" ("c" makes a
 // check item, anything else a radio item; default "1" turns the item on).
 class PreferencePaneSection
 {
 public:
-    PreferencePaneSection(const QString& name, const QString& title, int width, const QStringList& specs);
+    PreferencePaneSection(const QString& name, const QString& title, int width, const QStringList& recipes);
     ~PreferencePaneSection();
 
     PreferencePaneSection(const PreferencePaneSection&) = delete;

@@ -23,10 +23,10 @@ struct PaneFixture
         pane.show();
     }
 
-    PreferencePaneSection& add(const char* name, const QStringList& specs)
+    PreferencePaneSection& add(const char* name, const QStringList& recipes)
     {
         pane.AddSection(std::make_unique<PreferencePaneSection>(QString::fromLatin1(name),
-                                                                QString::fromLatin1(name), 300, specs));
+                                                                QString::fromLatin1(name), 300, recipes));
         return *pane.Sections.back();
     }
 
