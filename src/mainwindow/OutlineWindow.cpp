@@ -32,7 +32,8 @@ OutlineWindow::OutlineWindow(QWidget* parent)
     for (QWidget* control : std::initializer_list<QWidget*>{
              TitleField, SceneField, ScriptField, NotesField, STTitleField, STInfoField, TPField,
              RefSceneField, RefTitleField, CharacterField1, CharacterField2, CharacterField3, CharacterField4,
-             OutlineList, SceneList, STList, ReferenceList, CharacterList, StepCharacterList, LibraryList})
+             OutlineList, SceneList, STList, ReferenceList, CharacterList, StepCharacterList, LibraryList,
+             CardCanvas, PVCanvas})
         control->hide();
     setUpShell();
 }

@@ -11,7 +11,6 @@ class CanvasField;
 class HPSocket;
 class Listbox;
 class QStackedWidget;
-class QTimer;
 class StatusBarClass;
 
 // The main window: the hub that holds the open project in its lists and fields.
@@ -63,7 +62,6 @@ public:
     bool RefScriptView = false;
 
     // Start-up, window bounds, deferred actions, the second-copy signal and shut-down.
-public:
     void startUpThread();
     // Posts a deferred action; a second post before it runs replaces the first.
     void runGlitchTimer(const QString& action);
