@@ -3,8 +3,11 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -368,6 +371,46 @@ TEST(VerticalMetrics, rewrapStartsAtThePageFiftyLinesAboveTheCaret)
         field->currentline = c.currentline;
         field->startline = c.startline;
         EXPECT_EQ(field->getStartWrap(), c.startWrap);
+    }
+}
+
+TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
+{
+    // A real page-view field over a page change, with paragraphs that mix space before and spacing:
+    // the caret on any shown line stands on the baseline the render pass drew that line at.
+    QWidget window;
+    window.resize(720, 1400);
+    auto* field = new CanvasField(&window);
+    field->setGeometry(0, 0, 700, 1400);
+    field->Multiline = field->Styled = true;
+    field->PageView = field->PrintWrap = true;
+    window.show();
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("Paragraph %1 runs long enough to need a second line at this page width.\r")
+                    .arg(i);
+    field->setText(text, true);
+    for (int p = 1; p <= field->propsBound(); ++p) {
+        if (field->charAt(p) != QChar(13))
+            continue;
+        field->props[p].spacebefore = p % 3 == 0 ? 1 : 0;
+        field->props[p].linespacing = static_cast<float>(p % 4 == 0 ? 2 : p % 5 == 0 ? 1 : 0);
+    }
+    field->Pages = 0;
+    field->wrapText(QString(), QString(), false, field->textLength());
+    field->Redraw = true;
+    field->renderText(true);
+    const int lastShown = std::min(field->lastline, field->lines);
+    ASSERT_GE(field->PageAtLine.value(lastShown), 2) << "the view reaches the second page";
+
+    for (int line = field->firstline; line < lastShown; ++line) {
+        if (field->PageAtLine.value(line) < field->PageAtLine.value(line + 1))
+            continue; // a page's last line carries the page's bottom in its band
+        SCOPED_TRACE(line);
+        field->currentline = line;
+        field->setYPos();
+        const int bandBottom = field->yOffset.value(line).section(QLatin1Char(':'), 2, 2).toInt();
+        EXPECT_EQ(field->YPos, bandBottom - (field->Lineheight - field->ascent));
     }
 }
 
