@@ -280,41 +280,31 @@ TEST(VerticalMetrics, firstLineOfTooSmallAPageLeavesNoBlank)
     EXPECT_EQ(field->getPageBreak(1), 0) << "its bottom lies 6 below the limit: no blank, never less";
 }
 
-TEST(VerticalMetrics, caretOnANewPageTakesThePageStep)
-{
-    struct Case
-    {
-        int currentline;
-        int yPos;
-    };
-    // Page 1 begins at the top margin plus border offset (30); its last line leaves a blank of 34,
-    // then come the bottom margin 10, border offset 10 + 3 and the new page's top margin 20.
-    const Case cases[] = {{1, 30}, {4, 60}, {5, 60 + 34 + 10 + 13 + 20}, {6, 60 + 34 + 10 + 13 + 20 + 10}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.currentline);
-        auto field = makePages(pagesOf(4, 2));
-        field->currentline = c.currentline;
-        field->setYPos();
-        EXPECT_EQ(field->YPos, c.yPos);
-    }
-}
-
-TEST(VerticalMetrics, caretAboveThePageView)
+TEST(VerticalMetrics, caretBaselineInPageView)
 {
     struct Case
     {
         const char* name;
         int firstline;
+        int currentline;
         int yPos;
     };
-    // The caret on the line before the first shown one, firstline being the first of page 2 or not.
-    const Case cases[] = {{"first shown line opens page 2", 5, -10}, {"inside page 2", 6, 5 - 10}};
+    // Page 1 begins at the top margin plus border offset (30); its last line leaves a blank of 34,
+    // then come the bottom margin 10, border offset 10 + 3 and the new page's top margin 20. Padding 5.
+    const Case cases[] = {
+        {"first line of page 1", 1, 1, 30},
+        {"last line of page 1", 1, 4, 60},
+        {"first line of page 2", 1, 5, 60 + 34 + 10 + 13 + 20},
+        {"second line of page 2", 1, 6, 60 + 34 + 10 + 13 + 20 + 10},
+        {"just above a view that opens page 2", 5, 4, -10},
+        {"just above a view inside page 2", 6, 5, 5 - 10},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto field = makePages(pagesOf(4, 3));
         field->Padding = 5;
         field->firstline = c.firstline;
-        field->currentline = c.firstline - 1;
+        field->currentline = c.currentline;
         field->setYPos();
         EXPECT_EQ(field->YPos, c.yPos);
     }
