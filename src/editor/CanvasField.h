@@ -373,4 +373,13 @@ private:
     bool opened = false;
     int bottomMarginCache = 0;
     int topMarginCache = 0;
+
+    // Line steps and page steps of the vertical metrics: the paragraph rules of one wrapped line.
+    int textAscent() const;
+    bool beginsPage(int line) const;
+    bool onSamePage(int line, int other) const;
+    bool startsParagraph(int line) const;
+    int spaceBeforeOf(int line) const;
+    int lineSpacingOf(int line) const;
+    int spacingAfter(int line, int spacing) const;
 };

@@ -394,17 +394,16 @@ int CanvasFieldModel::getLineOnPage(int line) const
     return withTrail("CanvasField.getLineOnPage", [&] {
         if (Pages == 1)
             return line;
-        const int bound = static_cast<int>(PageAtLine.size()) - 1;
-        const bool beyond = line > lines;
-        const int from = std::min(beyond ? lines : line, bound);
+        // A line below the last counts on as if it followed the last line on the last line's page.
+        const int from = std::min(line > lines ? lines : line, static_cast<int>(PageAtLine.size()) - 1);
         if (from < 1)
-            return beyond ? 0 : line;
+            return line;
         const int page = PageAtLine[from];
-        for (int k = beyond ? from : from - 1; k >= 1; --k) {
-            if (PageAtLine[k] < page)
-                return line - k;
+        for (int n = from; n >= 1; --n) {
+            if (PageAtLine[n] < page)
+                return line - n;
         }
-        return beyond ? 0 : line;
+        return line;
     });
 }
 

@@ -72,15 +72,17 @@ int CanvasField::getBottomMargin() const
 int CanvasField::getYStart(int line)
 {
     return withTrail("CanvasField.getYStart", [&] {
-        ascent = textpic ? NumberText::toInt32(textpic->graphics().TextAscent()) : 0;
+        NoBorder = false;
+        ascent = textAscent();
         const int at = line == 0 ? firstline : line;
-        const bool opensPage = at >= 1 && at < PageAtLine.size() && PageAtLine[at - 1] < PageAtLine[at];
-        if (PrintWrap && opensPage) {
-            NoBorder = height() < getTopMargin() + BorderOffset + Lineheight;
+        if (PrintWrap && at > 0 && beginsPage(at)) {
+            // Too short to show the top margin: the page's first line goes to the top.
+            NoBorder = height() - getTopMargin() - Padding < Lineheight;
             return NoBorder ? Padding + ascent : getTopMargin() + BorderOffset + ascent;
         }
         if (!Multiline && CenterVertical)
-            return (height() - 2 * Padding) / 2 + ascent / 2 + (Lineheight - ascent) / 2;
+            return NumberText::toInt32((height() - 2.0 * Padding) / 2 + ascent / 2.0 +
+                                       (Lineheight - ascent) / 2.0);
         return Padding + ascent;
     });
 }
@@ -96,40 +98,44 @@ bool CanvasField::lineVisible(int line) const
 
 int CanvasField::getlsValue(int position) const
 {
-    if (position < 1 || position > propsBound())
-        return 0;
-    for (int i = position; i >= 1; --i) {
-        if (!props[i].isLineBreak)
-            continue;
-        if (props[i].linespacing == 0)
+    return withTrail("CanvasField.getlsValue", [&] {
+        if (position < 1 || position > propsBound())
             return 0;
-        if (props[i].linespacing == 1.0F)
-            return NumberText::toInt32(Lineheight * 0.5);
-        return Lineheight;
-    }
-    return 0;
+        for (int p = position; p >= 1; --p) {
+            if (!props[p].isLineBreak)
+                continue;
+            if (props[p].linespacing == 0)
+                return 0;
+            if (props[p].linespacing == 1.0F)
+                return NumberText::toInt32(Lineheight * 0.5);
+            return Lineheight;
+        }
+        return 0;
+    });
 }
 
 int CanvasField::getPageBreak(int line) const
 {
     return withTrail("CanvasField.getPageBreak", [&] {
-        if (line < 1 || line > lines)
+        if (line < 1)
             return 0;
-        const int correction = Lineheight - NumberText::toInt32(wrapTextHeight * Zoom);
-        int remaining = NumberText::toInt32(PageHeight * Zoom) - getTopMargin() - getBottomMargin() +
-                        correction * linesPerPage;
-        int first = line;
-        while (first > 1 && PageAtLine.value(first - 1) == PageAtLine.value(line))
-            --first;
-        for (int k = first; k <= line; ++k) {
-            const int start = nLines[k];
-            const int before = start - 1;
-            const bool opensParagraph = before >= 1 && before <= propsBound() && props[before].isLineBreak;
-            remaining -= Lineheight;
-            if (k > first && opensParagraph)
-                remaining -= props[before].spacebefore * Lineheight + getlsValue(before);
+        // The wrapper fits lines at the unzoomed text height; the display line height differs from the
+        // zoomed text height, and the page bottom moves by that difference over a page of lines.
+        const double perLine = Lineheight - static_cast<double>(wrapTextHeight) * Zoom;
+        const int limit = getHeight() - getBottomMargin() + NumberText::toInt32(perLine * linesPerPage);
+        int i = line - getLineOnPage(line) + 1;
+        int bottom = getTopMargin() + Lineheight;
+        int spacing = i <= lines ? lineSpacingOf(i) : 0;
+        for (; i < line; ++i) {
+            const int sameBefore = i < lines && onSamePage(i, i + 1) ? spaceBeforeOf(i + 1) : 0;
+            spacing = spacingAfter(i, spacing);
+            bottom += Lineheight + sameBefore + spacing;
+            if (limit < bottom)
+                return 0;
         }
-        return std::max(remaining, 0);
+        // A line that itself runs past the limit leaves no blank space, rather than a negative one that
+        // would pull the next page up over it.
+        return std::max(limit - bottom, 0);
     });
 }
 
@@ -327,20 +333,78 @@ void CanvasField::validScroll(int top)
 void CanvasField::setYPos()
 {
     withTrail("CanvasField.setYPos", [&] {
+        Lineheight = std::max(NumberText::toInt32(zoomlineheight + static_cast<double>(zoomratio)), 1);
+        ascent = textAscent();
+        const int pageStep = getTopMargin() + getBottomMargin() + BorderOffset + 3;
         int y = getYStart(0);
-        for (int line = firstline; line < currentline && line <= lines; ++line) {
-            const int next = line + 1;
-            const int before = nLines.value(next) - 1;
-            const bool pageTurn =
-                PrintWrap && next < PageAtLine.size() && PageAtLine[line] < PageAtLine[next];
-            y += Lineheight;
-            if (pageTurn) {
-                y += getPageBreak(line) + getBottomMargin() + BorderOffset + getTopMargin() + ascent -
-                     Lineheight + 3;
-            } else if (before >= 1 && before <= propsBound() && props[before].isLineBreak) {
-                y += props[before].spacebefore * Lineheight + getlsValue(before);
-            }
+        if (firstline <= lines) {
+            // The caret line just above the view keeps this value unless the walk reaches it.
+            if (!PrintWrap)
+                YPos = y - Lineheight;
+            else if (currentline == firstline - 1)
+                YPos = beginsPage(firstline) ? -Lineheight : y - Lineheight;
+        } else if (PageView) {
+            YPos = -Lineheight;
         }
-        YPos = y - ascent;
+        int spacing = firstline <= lines ? lineSpacingOf(firstline) : 0;
+        for (int i = firstline;; ++i) {
+            const bool pageEnd = PrintWrap && i >= 1 && i < lines && beginsPage(i + 1);
+            if (i <= lines && i == currentline)
+                YPos = y;
+            if (i <= lines && pageEnd)
+                y += getPageBreak(i) + pageStep - Lineheight + ascent;
+            const bool spaceApplies = PrintWrap ? i < lines && onSamePage(i, i + 1) : i <= lines;
+            const int before = spaceApplies ? spaceBeforeOf(i + 1) : 0;
+            spacing = spacingAfter(i, spacing);
+            const int next = y + Lineheight + before + (pageEnd ? 0 : spacing);
+            if (next >= heightAvailable && i + 1 <= lines && i + 1 == currentline)
+                YPos = next; // the caret line is the first one below the view
+            if (next >= heightAvailable || heightAvailable - y < Lineheight)
+                break;
+            y = next;
+        }
     });
+}
+
+int CanvasField::textAscent() const
+{
+    return textpic ? NumberText::toInt32(textpic->graphics().TextAscent()) : 0;
+}
+
+bool CanvasField::beginsPage(int line) const
+{
+    return line >= 1 && line < PageAtLine.size() && PageAtLine[line - 1] < PageAtLine[line];
+}
+
+bool CanvasField::onSamePage(int line, int other) const
+{
+    return PageAtLine.value(line, -1) == PageAtLine.value(other, -2);
+}
+
+bool CanvasField::startsParagraph(int line) const
+{
+    const int before = nLines.value(line) - 1;
+    return before >= 1 && opensParagraphAt(before, propsBound());
+}
+
+int CanvasField::spaceBeforeOf(int line) const
+{
+    const int start = nLines.value(line);
+    if (start == 1 && propsBound() >= 1)
+        return props[1].spacebefore * Lineheight;
+    return startsParagraph(line) ? props[start - 1].spacebefore * Lineheight : 0;
+}
+
+int CanvasField::lineSpacingOf(int line) const
+{
+    const int start = nLines.value(line);
+    return getlsValue(start == 1 ? 1 : start - 1);
+}
+
+int CanvasField::spacingAfter(int line, int spacing) const
+{
+    if (line >= lines)
+        return 0;
+    const int next = line + 1;
+    return startsParagraph(next) || nLines.value(next) == 1 ? lineSpacingOf(next) : spacing;
 }
