@@ -350,7 +350,6 @@ TEST(CanvasFieldRender, bandsAndSpacing)
 TEST(CanvasFieldRender, pageViewFrameAndStatus)
 {
     PageViewWindow w;
-    VerticalScrollbar* bar = w.bar;
     CanvasField& f = *w.window.field;
     const QImage image = f.textpic->image();
     EXPECT_EQ(image.width(), f.getWidth() + 4);
