@@ -30,8 +30,7 @@ OutlineWindow::OutlineWindow(QWidget* parent)
     // The panels that place these controls come with the main window's layout; until then they stay out
     // of sight rather than pile up under the menu bar.
     for (QWidget* control : std::initializer_list<QWidget*>{
-             TitleField, SceneField, ScriptField, NotesField, STTitleField, STInfoField, TPField,
-             RefSceneField, RefTitleField, CharacterField1, CharacterField2, CharacterField3, CharacterField4,
+             STTitleField, STInfoField, TPField, RefSceneField, RefTitleField, CharacterField1, CharacterField2, CharacterField3, CharacterField4,
              OutlineList, SceneList, STList, ReferenceList, CharacterList, StepCharacterList, LibraryList,
              CardCanvas, PVCanvas})
         control->hide();

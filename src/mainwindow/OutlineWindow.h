@@ -88,6 +88,7 @@ protected:
 
 private:
     void setUpShell();
+    void placeStepFields();
     void bindMenuHandlers();
     void startUpSteps(int step);
     void GlitchTimer_Action();

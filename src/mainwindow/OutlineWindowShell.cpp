@@ -60,6 +60,7 @@ void OutlineWindow::setUpShell()
     setGeometry(bounds);
     TabsPanel = makePages(this, mainPages);
     ListPanel = makePages(this, listPages);
+    placeStepFields();
     StatusBar = new StatusBarClass(this);
     HPSocket1 = new HPSocket(this);
     auto* central = new QWidget(this);
