@@ -1,6 +1,7 @@
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
+#include "platform/NumberText.h"
 #include "platform/Picture.h"
 
 // Working minimal forms of the selection and page-view services the renderer calls; the selection
@@ -71,12 +72,103 @@ void CanvasField::drawSelPic()
     });
 }
 
+// The selection picture is the text picture with the lines that hold selected text drawn again with
+// their highlight at the places the last render gave them; every page mark, header and label of the
+// text picture is thereby the same in both.
 void CanvasField::renderSelection()
 {
     withTrail("CanvasField.renderSelection", [&] {
-        SelectionVisible = false;
-        drawTextPic();
+        createBGPic(false);
+        if (!textpic || (Multiline && height() < zoomlineheight + zoomratio + 2 * Padding))
+            return;
+        createPic(seltextpic, textpic->Width(), textpic->Height());
+        seltextpic->graphics().DrawPicture(*textpic, 0, 0);
+        if (endline < firstline - 1 || startline > lastline + 1) {
+            SelectionVisible = false;
+            drawTextPic();
+            return;
+        }
+        ascent = NumberText::toInt32(textpic->graphics().TextAscent());
+        composeSelectionLines(*seltextpic);
+        showPicture(*seltextpic);
+        SelectionVisible = true;
+        TextSelected = true;
+        if (SelLength != oldsellength && !Dragging)
+            Q_EMIT SelChange();
+        oldsellength = SelLength;
     });
+}
+
+void CanvasField::composeSelectionLines(Picture& target)
+{
+    Dictionary<QVariant> masks, pictures, bands;
+    const bool firstRun = seltextOnLine.Count() == 0 && selLinePics.Count() == 0;
+    selectionDict = {};
+    for (auto it = oldLineProps.cbegin(); it != oldLineProps.cend(); ++it) {
+        const int line = it.key();
+        const std::shared_ptr<lineProps>& cached = it.value();
+        if (!cached || !cached->linePic || line < 1 || line >= nLines.size())
+            continue;
+        const QString key = QString::number(line);
+        const int start = nLines.at(line);
+        const bool added = !textOnline.contains(line);
+        if (added)
+            textOnline.insert(line, cached->text);
+        const QString mask = getSelection(line, start);
+        std::shared_ptr<Picture> picture = cached->linePic;
+        const bool highlighted = mask.contains(QLatin1Char('1'));
+        if (highlighted || linesToRender.contains(line)) {
+            const bool unchanged = !firstRun && !linesToRender.contains(line) && seltextOnLine.HasKey(key) &&
+                                   seltextOnLine.Value(key).toString() == mask;
+            if (unchanged) {
+                picture = selLinePics.Value(key).value<std::shared_ptr<Picture>>();
+                if (oldSelectionDict.HasKey(key))
+                    selectionDict.setValue(key, oldSelectionDict.Value(key));
+            } else {
+                const int H = cached->linePic->Height();
+                createPic(picture, getWidth(), H);
+                drawLine(*picture, start, line, H - (Lineheight - ascent), true, true);
+            }
+        }
+        if (added)
+            textOnline.remove(line);
+        masks.setValue(key, mask);
+        pictures.setValue(key, QVariant::fromValue(picture));
+        if (selectionDict.HasKey(key))
+            bands.setValue(key, selectionDict.Value(key));
+        if (picture != cached->linePic)
+            placeSelectedLine(target, *picture, line, cached->Y);
+    }
+    seltextOnLine = masks;
+    selLinePics = pictures;
+    oldSelectionDict = bands;
+}
+
+// A highlighted line covers what lies under its picture, so the page's left edge (and a single-line
+// field's right edge) goes onto the picture and the step division line over it.
+void CanvasField::placeSelectedLine(Picture& target, Picture& picture, int line, int top)
+{
+    if (PageView) {
+        Graphics& lg = picture.graphics();
+        lg.ForeColor = Qt::black;
+        lg.PenWidth = lg.PenHeight = 1;
+        lg.DrawLine(0, 0, 0, picture.Height());
+        if (!Multiline)
+            lg.DrawLine(picture.Width() - 1, 0, picture.Width() - 1, picture.Height());
+    }
+    target.graphics().DrawPicture(picture, 0, top);
+    const int start = nLines.at(line);
+    if (!FullContentMode || !showStepMarker || !isStepEnd(start - 1))
+        return;
+    const int descent = Lineheight - ascent;
+    const int bands = picture.Height() - Lineheight;
+    const int opening = start - 1 >= 1 && start - 1 <= propsBound() ? props[start - 1].spacebefore * Lineheight : 0;
+    const int s = std::clamp(opening, 0, std::max(bands, 0));
+    const int baseline = top + picture.Height() - descent;
+    const double y = s > 0 ? (baseline - Lineheight) - s / 2.0 + descent
+                           : (baseline - Lineheight) - double(zoomratio) + descent;
+    const std::unique_ptr<Picture> strip = makeStrip(target.Width(), QColor(129, 88, 179));
+    target.graphics().DrawPicture(*strip, 0, NumberText::toInt32(y));
 }
 
 void CanvasField::showWaterMark(const QString& text, const QString& fontName)
@@ -103,3 +195,22 @@ void CanvasField::drawPageBottom(Picture&, int, int, int, int) {}
 void CanvasField::drawHeader(Picture&, int, int) {}
 
 void CanvasField::drawFooter(Picture&, int, int) {}
+
+void CanvasField::drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight,
+                                    double advance)
+{
+    const int width = std::max(NumberText::toInt32(advance), 1);
+    const int top = std::max(baseline - ascent, 0);
+    g.ForeColor = Qt::black;
+    g.FillRect(x, top, width, std::min(Lineheight, pictureHeight - top));
+    const QString key = QString::number(line);
+    int left = x;
+    int right = x + width;
+    if (selectionDict.HasKey(key)) {
+        const QString band = selectionDict.Value(key).toString();
+        const int oldLeft = NumberText::toInt32(val(band.section(QLatin1Char(':'), 0, 0)));
+        right = std::max(right, oldLeft + NumberText::toInt32(val(band.section(QLatin1Char(':'), 1, 1))));
+        left = std::min(left, oldLeft);
+    }
+    selectionDict.setValue(key, QVariant(QString::number(left) + QLatin1Char(':') + QString::number(right - left)));
+}
