@@ -316,10 +316,11 @@ public:
     qint64 lastClickTicks = 0;
     int lastClickX = 0, lastClickY = 0;
     bool NoSetStyle = false;
-    bool showSTop = false, showSBottom = false, showDTop = false, showDBottom = false;
-    bool numberContinueds = false;
+    // Continuation labels at page edges; the program's default settings.
+    bool showSTop = true, showSBottom = true, showDTop = true, showDBottom = true;
+    bool numberContinueds = true;
     QString STopLabel = QStringLiteral("CONTINUED:");
-    QString SBottomLabel = QStringLiteral("CONTINUED:");
+    QString SBottomLabel = QStringLiteral("(CONTINUED)");
     QString DTopLabel = QStringLiteral("(cont'd)");
     QString DBottomLabel = QStringLiteral("(MORE)");
 
@@ -484,6 +485,8 @@ private:
     void drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight,
                            double advance);
     void sceneTopLabel(Picture& pic, int pageTop, int p, int page, int firstLine);
+    // An element's left or right margin in pixels of the page picture.
+    int elementMargin(int element, bool right) const;
     void heldPressTick();
     class QTimer* dragRepeat = nullptr;
     QPoint lastDragPoint;

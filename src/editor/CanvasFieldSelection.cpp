@@ -1,3 +1,4 @@
+#include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
@@ -188,9 +189,118 @@ void CanvasField::showWaterMark(const QString& text, const QString& fontName)
     });
 }
 
-void CanvasField::drawPageTop(Picture&, int, int, int) {}
+namespace {
 
-void CanvasField::drawPageBottom(Picture&, int, int, int, int) {}
+bool isSceneBreak(const CanvasField& field, int position)
+{
+    return position >= 1 && position <= field.propsBound() && field.props[position].isLineBreak &&
+           field.props[position].element == 1;
+}
+
+// The nearest paragraph break of the element at or before the position; 0 when there is none.
+int breakBefore(const CanvasField& field, int position, int element)
+{
+    for (int k = std::min(position, field.propsBound()); k >= 1; --k) {
+        if (field.props[k].isLineBreak && field.props[k].element == element)
+            return k;
+    }
+    return 0;
+}
+
+} // namespace
+
+int CanvasField::elementMargin(int element, bool right) const
+{
+    const double inches = val(right ? getElementRM(element) : getElementLM(element));
+    return NumberText::toInt32(inches * CanvasFieldGlobals::screenDPI * zoomratio);
+}
+
+bool CanvasField::renderContinued(int line) const
+{
+    return withTrail("CanvasField.renderContinued", [&] {
+        const int l = nLines.value(line);
+        const bool startsScene = (l - 1 > 1 && isSceneBreak(*this, l - 1)) || isSceneBreak(*this, l);
+        return PageAtLine.value(line) >= 2 && !startsScene;
+    });
+}
+
+void CanvasField::drawPageTop(Picture& pic, int topY, int lineStart, int line)
+{
+    withTrail("CanvasField.drawPageTop", [&] {
+        const int page = PageAtLine.value(line);
+        if (!ScriptFormat || page < 2)
+            return;
+        const int p = lineStart == 1 ? 1 : lineStart - 1;
+        if (showSTop && renderContinued(line))
+            sceneTopLabel(pic, topY, p, page, line);
+        const int brk = std::clamp(getLastBreak(p), 0, propsBound());
+        const int element = props[brk].element;
+        if (!SmartBreaks || !showDTop || (element != 4 && element != 5))
+            return;
+        const int speaker = breakBefore(*this, p, 3);
+        QString name;
+        if (speaker > 0) {
+            int end = speaker + 1;
+            while (end <= propsBound() && charAt(end) != QChar(13))
+                ++end;
+            name = mText.mid(speaker, end - speaker - 1);
+        }
+        const QString text = QString(name.toUpper() + QLatin1Char(' ') + DTopLabel).trimmed();
+        pic.graphics().DrawString(text, elementMargin(3, false), topY + getTopMargin() + ascent - Lineheight);
+    });
+}
+
+void CanvasField::sceneTopLabel(Picture& pic, int topY, int p, int page, int line)
+{
+    const bool numbers = sceneNumberLeft || sceneNumberRight;
+    const int heading = numberContinueds || numbers ? breakBefore(*this, p, 1) : 0;
+    QString text = STopLabel;
+    if (numberContinueds) {
+        const int count = heading > 0 ? page - PageAtLine.value(props[heading].linenum) : page;
+        if (count >= 2)
+            text += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+    }
+    const double z = zoomratio;
+    const int y = topY + NumberText::toInt32(hOffset + z * (ShowHeader ? 20 : 40));
+    Graphics& g = pic.graphics();
+    const int left = elementMargin(1, false);
+    g.DrawString(text, left, y);
+    if (heading == 0 || !numbers)
+        return;
+    const int number = line == 2 && charAt(1) == QChar(13) ? 2 : getSceneNumber(heading);
+    if (number <= 0)
+        return;
+    g.Bold = sceneNumberBold;
+    const QString shown = QString::number(number);
+    if (sceneNumberLeft)
+        g.DrawString(shown, std::min(NumberText::toInt32(sceneNumberLM * z), NumberText::toInt32(left - z * 15)), y);
+    if (sceneNumberRight) {
+        const int W = pic.Width();
+        g.DrawString(shown,
+                     std::max(NumberText::toInt32(W - sceneNumberRM * z),
+                              NumberText::toInt32(W - elementMargin(1, true) + z * 10)),
+                     y);
+    }
+    g.Bold = Bold;
+}
+
+void CanvasField::drawPageBottom(Picture& pic, int baselineY, int bottomY, int nextLineStart, int nextLine)
+{
+    withTrail("CanvasField.drawPageBottom", [&] {
+        if (!ScriptFormat)
+            return;
+        const int brk = std::clamp(getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1), 0, propsBound());
+        const int element = props[brk].element;
+        Graphics& g = pic.graphics();
+        if (SmartBreaks && showDBottom && (element == 4 || element == 5))
+            g.DrawString(DBottomLabel, elementMargin(3, false), baselineY + Lineheight);
+        if (!showSBottom || !renderContinued(nextLine))
+            return;
+        const int y = ShowFooter ? bottomY - fOffset : NumberText::toInt32(bottomY - zoomratio * 30.0);
+        const int x = NumberText::toInt32(pic.Width() - elementMargin(1, true) - g.StringWidth(SBottomLabel));
+        g.DrawString(SBottomLabel, x, y);
+    });
+}
 
 void CanvasField::drawHeader(Picture&, int, int) {}
 
