@@ -105,7 +105,9 @@ void CanvasField::composeSelectionLines(Picture& target)
     Dictionary<QVariant> masks, pictures, bands;
     const bool firstRun = seltextOnLine.Count() == 0 && selLinePics.Count() == 0;
     selectionDict = {};
-    for (auto it = oldLineProps.cbegin(); it != oldLineProps.cend(); ++it) {
+    // The line walk yields to the event loop, which may start a render that replaces the cache.
+    const QMap<int, std::shared_ptr<lineProps>> lineCache = oldLineProps;
+    for (auto it = lineCache.cbegin(); it != lineCache.cend(); ++it) {
         const int line = it.key();
         const std::shared_ptr<lineProps>& cached = it.value();
         if (!cached || !cached->linePic || line < 1 || line >= nLines.size())

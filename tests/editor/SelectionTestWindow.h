@@ -3,6 +3,7 @@
 #include "editor/CanvasField.h"
 #include "editor/VerticalScrollbar.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -49,6 +50,8 @@ struct SelectionTestWindow
 
     void relayout()
     {
+        // Pending paints and resizes run now, not in the middle of a test's render.
+        QCoreApplication::processEvents();
         field->Pages = 0;
         field->wrapText(QString(), QString(), false, field->Text().size());
         field->Redraw = true;
