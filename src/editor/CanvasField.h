@@ -447,10 +447,10 @@ private:
     struct LineGeometry
     {
         QString text;
-        int start = 0;        // text position of the line's first character
+        int start = 0; // text position of the line's first character
         int alignment = 0;
-        double lineX = 0;     // the recorded start x, or a stretched line's space width
-        int margin = 0;       // the paragraph's left margin, with a parenthetical's hang
+        double lineX = 0; // the recorded start x, or a stretched line's space width
+        int margin = 0;   // the paragraph's left margin, with a parenthetical's hang
         bool capitals = false;
         bool stretched = false;
     };
@@ -476,14 +476,15 @@ private:
     void stopDragForStaleCache();
     void verticalCaretMove(bool up);
     void collapseSelection(bool toEnd);
+    // Collapses a selection or stops on an empty text; true when the key goes on to move the caret.
+    bool beginCaretKey(bool collapseToEnd);
     bool lineHasText(int line) const;
     QString lineText(int line) const;
     void reportFieldError(const QString& explanation);
     void composeSelectionLines(Picture& target);
     void placeSelectedLine(Picture& target, Picture& picture, int line, int top);
     // Paints the black band under one selected character and widens the line's selectionDict entry.
-    void drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight,
-                           double advance);
+    void drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight, double advance);
     void sceneTopLabel(Picture& pic, int pageTop, int p, int page, int firstLine);
     // An element's left or right margin in pixels of the page picture.
     int elementMargin(int element, bool right) const;

@@ -38,7 +38,9 @@ CanvasField::LineGeometry CanvasField::lineGeometry(int line) const
     LineGeometry geometry;
     geometry.text = lineText(line);
     geometry.start = line >= 1 && line < nLines.size() ? nLines.at(line) : 1;
-    const auto field = [](const QString& entry, int index) { return entry.section(QLatin1Char(':'), index, index); };
+    const auto field = [](const QString& entry, int index) {
+        return entry.section(QLatin1Char(':'), index, index);
+    };
     if (xOffset.contains(line)) {
         geometry.alignment = truncated(val(field(xOffset.value(line), 1)));
         geometry.lineX = val(field(xOffset.value(line), 0));
@@ -51,8 +53,7 @@ CanvasField::LineGeometry CanvasField::lineGeometry(int line) const
     const charProps& P = props[brk];
     if (ScriptFormat && P.element == 4 && P.linenum + 1 != line && geometry.alignment == 3)
         geometry.margin = truncated(geometry.margin + bracketWidth * double(zoomratio));
-    geometry.stretched =
-        geometry.alignment == 3 && !geometry.text.endsWith(paragraphBreak) && line < lines;
+    geometry.stretched = geometry.alignment == 3 && !geometry.text.endsWith(paragraphBreak) && line < lines;
     return geometry;
 }
 
@@ -105,7 +106,7 @@ int CanvasField::columnAtX(const LineGeometry& geometry, int goalX, bool up)
     for (int i = 1; i <= length; ++i) {
         const QChar c = t.at(i - 1);
         w += c == space && geometry.stretched ? geometry.lineX
-                                               : getStringWidth(geometry.start + i - 1, geometry.capitals);
+                                              : getStringWidth(geometry.start + i - 1, geometry.capitals);
         if (w + startX >= goalX - 1) {
             if (c == paragraphBreak || (up && i == length && c == space))
                 return i;
@@ -131,8 +132,8 @@ void CanvasField::reportFieldError(const QString& explanation)
         QCoreApplication::instance(),
         [self, explanation] {
             const QString title = QStringLiteral("Text Field Error.");
-            Methods::showMsgBox(title, title, explanation, 0, QStringLiteral("&OK"), self ? self->window() : nullptr,
-                                false);
+            Methods::showMsgBox(title, title, explanation, 0, QStringLiteral("&OK"),
+                                self ? self->window() : nullptr, false);
         },
         Qt::QueuedConnection);
 }
@@ -159,14 +160,27 @@ void CanvasField::collapseSelection(bool atEnd)
     setCaret();
 }
 
+bool CanvasField::beginCaretKey(bool collapseToEnd)
+{
+    if (TextSelected) {
+        collapseSelection(collapseToEnd);
+        return false;
+    }
+    if (mText.isEmpty())
+        return false;
+    scrollCheck(0);
+    return true;
+}
+
 void CanvasField::verticalCaretMove(bool up)
 {
     if (TextSelected) {
         collapseSelection(!up);
         return;
     }
-    const bool goes = !mText.isEmpty() && (up ? currentline > 1
-                                               : currentline < lines && (!FullContentMode || currentline + 1 < lines));
+    const bool goes =
+        !mText.isEmpty() &&
+        (up ? currentline > 1 : currentline < lines && (!FullContentMode || currentline + 1 < lines));
     if (!goes) {
         scrollCheck(0);
         return;
@@ -202,13 +216,8 @@ void CanvasField::Down()
 void CanvasField::Left()
 {
     withTrail("CanvasField.Left", [&] {
-        if (TextSelected) {
-            collapseSelection(false);
+        if (!beginCaretKey(false))
             return;
-        }
-        if (mText.isEmpty())
-            return;
-        scrollCheck(0);
         if (charPos >= 2) {
             --charPos;
             --SelStart;
@@ -226,13 +235,8 @@ void CanvasField::Left()
 void CanvasField::Right()
 {
     withTrail("CanvasField.Right", [&] {
-        if (TextSelected) {
-            collapseSelection(true);
+        if (!beginCaretKey(true))
             return;
-        }
-        if (mText.isEmpty())
-            return;
-        scrollCheck(0);
         if (!textOnline.contains(currentline) && temptextOnLine.contains(currentline))
             textOnline.insert(currentline, temptextOnLine.value(currentline));
         const int L = static_cast<int>(lineText(currentline).size());
@@ -259,13 +263,8 @@ void CanvasField::Right()
 void CanvasField::Home()
 {
     withTrail("CanvasField.Hom", [&] {
-        if (TextSelected) {
-            collapseSelection(false);
+        if (!beginCaretKey(false))
             return;
-        }
-        if (mText.isEmpty())
-            return;
-        scrollCheck(0);
         if (charPos > 1)
             SelStart -= charPos - 1;
         charPos = 1;
@@ -276,13 +275,8 @@ void CanvasField::Home()
 void CanvasField::toEnd()
 {
     withTrail("CanvasField.toEnd", [&] {
-        if (TextSelected) {
-            collapseSelection(true);
+        if (!beginCaretKey(true))
             return;
-        }
-        if (mText.isEmpty())
-            return;
-        scrollCheck(0);
         const QString t = lineText(currentline);
         if (t == QString(paragraphBreak)) {
             charPos = 1;

@@ -77,7 +77,9 @@ bool CanvasField::placeCaretAtPointer(int x, int y)
         if (missing)
             return false;
         if (owner > 0) {
-            currentline = y < 0 ? std::min(lines, firstline) : y >= height() ? std::min(lines, lastline) : owner;
+            currentline = y < 0           ? std::min(lines, firstline)
+                          : y >= height() ? std::min(lines, lastline)
+                                          : owner;
             {
                 const FlagGuard keepSelection(TextSelected, false);
                 scrollCheck(0);
@@ -87,7 +89,8 @@ bool CanvasField::placeCaretAtPointer(int x, int y)
                 const CharacterScan scan = scanCharacters(geometry, x);
                 const QString& t = geometry.text;
                 if (scan.hit > 0)
-                    charPos = scan.nearerRight && t.at(scan.hit - 1) != paragraphBreak ? scan.hit + 1 : scan.hit;
+                    charPos =
+                        scan.nearerRight && t.at(scan.hit - 1) != paragraphBreak ? scan.hit + 1 : scan.hit;
                 else if (scan.lastRight < x)
                     charPos = t == QString(paragraphBreak) ? 1
                               : t.endsWith(paragraphBreak) ? static_cast<int>(t.size())
@@ -461,7 +464,8 @@ void CanvasField::extendAfterScroll(bool down, int& x, int y)
     if (down) {
         if (y > height() && currentline == lines)
             --x;
-        charPos = textOnline.contains(currentline) ? static_cast<int>(textOnline.value(currentline).size()) : 1;
+        charPos =
+            textOnline.contains(currentline) ? static_cast<int>(textOnline.value(currentline).size()) : 1;
         GetSelStart();
         P = SelStart;
     } else {
@@ -486,8 +490,7 @@ void CanvasField::textDragStep(int x, int y, int column)
 {
     if (ReadOnly)
         return;
-    const bool inside =
-        Padding <= x && x <= width() - Padding && Padding <= y && y <= height() - Padding;
+    const bool inside = Padding <= x && x <= width() - Padding && Padding <= y && y <= height() - Padding;
     setCursor(PrintWrap || inside ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
     int scrollX = x;
     dragScrollStep(scrollX, y, false);

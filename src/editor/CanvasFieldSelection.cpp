@@ -165,7 +165,8 @@ void CanvasField::placeSelectedLine(Picture& target, Picture& picture, int line,
         return;
     const int descent = Lineheight - ascent;
     const int bands = picture.Height() - Lineheight;
-    const int opening = start - 1 >= 1 && start - 1 <= propsBound() ? props[start - 1].spacebefore * Lineheight : 0;
+    const int opening =
+        start - 1 >= 1 && start - 1 <= propsBound() ? props[start - 1].spacebefore * Lineheight : 0;
     const int s = std::clamp(opening, 0, std::max(bands, 0));
     const int baseline = top + picture.Height() - descent;
     const double y = s > 0 ? (baseline - Lineheight) - s / 2.0 + descent
@@ -275,7 +276,8 @@ void CanvasField::sceneTopLabel(Picture& pic, int topY, int p, int page, int lin
     g.Bold = sceneNumberBold;
     const QString shown = QString::number(number);
     if (sceneNumberLeft)
-        g.DrawString(shown, std::min(NumberText::toInt32(sceneNumberLM * z), NumberText::toInt32(left - z * 15)), y);
+        g.DrawString(shown,
+                     std::min(NumberText::toInt32(sceneNumberLM * z), NumberText::toInt32(left - z * 15)), y);
     if (sceneNumberRight) {
         const int W = pic.Width();
         g.DrawString(shown,
@@ -324,5 +326,6 @@ void CanvasField::drawSelectionBand(Graphics& g, int line, int x, int baseline, 
         right = std::max(right, oldLeft + NumberText::toInt32(val(band.section(QLatin1Char(':'), 1, 1))));
         left = std::min(left, oldLeft);
     }
-    selectionDict.setValue(key, QVariant(QString::number(left) + QLatin1Char(':') + QString::number(right - left)));
+    selectionDict.setValue(
+        key, QVariant(QString::number(left) + QLatin1Char(':') + QString::number(right - left)));
 }

@@ -14,7 +14,8 @@ namespace {
 void send(CanvasField& field, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, at, field.mapToGlobal(at), button, held, modifiers);
     QCoreApplication::sendEvent(&field, &event);
 }
@@ -228,12 +229,14 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
     calls.clear();
     click(f, word);
     ASSERT_TRUE(f.TextSelected);
-    EXPECT_EQ(calls.mid(calls.size() - 3),
-              (QStringList{QStringLiteral("checkStyle"), QStringLiteral("SelChange"), QStringLiteral("MouseUp")}));
+    EXPECT_EQ(
+        calls.mid(calls.size() - 3),
+        (QStringList{QStringLiteral("checkStyle"), QStringLiteral("SelChange"), QStringLiteral("MouseUp")}));
 
     QList<bool> drops;
     f.dropDraggedText = [&](bool copy) { drops << copy; };
-    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         w.place(1, 4);
         f.selectText(false);
         const QPoint inside(inCharacter(w, 1, 5, 2), w.rowOf(1));
@@ -307,10 +310,8 @@ TEST(CanvasFieldMouse, autoScrollIsPacedByTheClock)
         int scrolled;
     };
     const Step steps[] = {
-        {"first event below the field", 305, 0, 1},
-        {"no time passed", 305, 0, 1},
-        {"5 ticks is not more than the pause", 305, 5, 1},
-        {"one tick more", 305, 1, 2},
+        {"first event below the field", 305, 0, 1},        {"no time passed", 305, 0, 1},
+        {"5 ticks is not more than the pause", 305, 5, 1}, {"one tick more", 305, 1, 2},
         {"far below, the next tick", 330, 1, 3},
     };
     for (const Step& s : steps) {
@@ -320,7 +321,8 @@ TEST(CanvasFieldMouse, autoScrollIsPacedByTheClock)
         EXPECT_EQ(w.scrollBar->value() - start, s.scrolled);
     }
     EXPECT_EQ(f.SelStart, f.oldselstart);
-    EXPECT_EQ(f.SelStart + f.SelLength, f.nLines.at(f.currentline) + f.textOnline.value(f.currentline).size() - 1)
+    EXPECT_EQ(f.SelStart + f.SelLength,
+              f.nLines.at(f.currentline) + f.textOnline.value(f.currentline).size() - 1)
         << "the selection ends before the last character of the line scrolled into view";
     send(f, QEvent::MouseButtonRelease, {20, 330}, Qt::LeftButton);
 }
@@ -355,8 +357,8 @@ TEST(CanvasFieldMouse, hoverShowsTheArrowOverTheHighlight)
         int x;
         Qt::CursorShape shape;
     };
-    for (const Case& c : {Case{x0 + 32, Qt::ArrowCursor}, Case{x0 + 56, Qt::ArrowCursor}, Case{x0 + 57, Qt::IBeamCursor},
-                          Case{x0 + 10, Qt::IBeamCursor}}) {
+    for (const Case& c : {Case{x0 + 32, Qt::ArrowCursor}, Case{x0 + 56, Qt::ArrowCursor},
+                          Case{x0 + 57, Qt::IBeamCursor}, Case{x0 + 10, Qt::IBeamCursor}}) {
         SCOPED_TRACE(c.x);
         f.Event_MouseMove(c.x, w.rowOf(1));
         EXPECT_EQ(f.cursor().shape(), c.shape);

@@ -135,7 +135,8 @@ TEST(CanvasFieldSelection, unchangedLinesReuseTheirPictures)
     const auto first = pictureOf(1);
     const auto second = pictureOf(2);
     const auto third = pictureOf(3);
-    EXPECT_EQ(third, f.oldLineProps.value(3)->linePic) << "a line without selected text shows the text picture's";
+    EXPECT_EQ(third, f.oldLineProps.value(3)->linePic)
+        << "a line without selected text shows the text picture's";
     EXPECT_NE(first, f.oldLineProps.value(1)->linePic);
 
     select(3, 13); // one more character on line 2
@@ -231,7 +232,6 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
         f.showDTop = false;
         const QImage got = drawn([&](Picture& pic) { f.drawPageTop(pic, 10, f.nLines.at(c.line), c.line); });
         EXPECT_EQ(got, expected({{c.label, lm, 10 + z40}}));
-
     }
     EXPECT_FALSE(f.renderContinued(2)) << "page 1 never continues";
     const QImage pageOne = drawn([&](Picture& pic) { f.drawPageTop(pic, 10, f.nLines.at(2), 2); });
@@ -242,11 +242,13 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
     f.showDTop = true;
     const int lm3 = int(f.getElementLM(3).toDouble() * 72);
     const QImage top = drawn([&](Picture& pic) { f.drawPageTop(pic, 10, f.nLines.at(6), 6); });
-    EXPECT_EQ(top, expected({{QStringLiteral("BOB  (cont'd)"), lm3, 10 + f.getTopMargin() + f.ascent - f.Lineheight}}));
+    EXPECT_EQ(top, expected({{QStringLiteral("BOB  (cont'd)"), lm3,
+                              10 + f.getTopMargin() + f.ascent - f.Lineheight}}));
     f.showSBottom = false;
     const QImage bottom = drawn([&](Picture& pic) { f.drawPageBottom(pic, 50, 150, f.nLines.at(6), 6); });
     EXPECT_EQ(bottom, expected({{QStringLiteral("(MORE)"), lm3, 50 + f.Lineheight}}));
     f.SmartBreaks = false;
-    EXPECT_EQ(drawn([&](Picture& pic) { f.drawPageBottom(pic, 50, 150, f.nLines.at(6), 6); }), drawn([](Picture&) {}))
+    EXPECT_EQ(drawn([&](Picture& pic) { f.drawPageBottom(pic, 50, 150, f.nLines.at(6), 6); }),
+              drawn([](Picture&) {}))
         << "without smart breaks no dialogue label";
 }
