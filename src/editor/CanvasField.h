@@ -296,6 +296,8 @@ public:
     std::function<void(bool copy)> dropDraggedText;
     // Opens the context menu, with suggestions when asked (the context-menu layer's service).
     std::function<void(bool suggestions)> OpenMenu;
+    // Whether the word at the caret is misspelled (the live-spelling layer's service).
+    std::function<bool()> isMisspelled;
     // Makes the typing style the style common to the selection (the formatting layer's service).
     std::function<void()> checkStyle;
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.

@@ -364,3 +364,50 @@ TEST(CanvasFieldMouse, hoverShowsTheArrowOverTheHighlight)
         EXPECT_EQ(f.cursor().shape(), c.shape);
     }
 }
+
+TEST(CanvasFieldMouse, aWordClickFieldSelectsOnOneClick)
+{
+    SelectionTestWindow w(QStringLiteral("alpha beta\r"));
+    CanvasField& f = *w.field;
+    f.selectClickable = true;
+    QSignalSpy singles(&f, &CanvasField::SingleClick);
+    QSignalSpy doubles(&f, &CanvasField::DoubleClickAction);
+    const QPoint onBeta(inCharacter(w, 1, 8, 2), w.rowOf(1));
+    click(f, onBeta);
+    EXPECT_EQ(f.SelText, QStringLiteral("beta"));
+    EXPECT_EQ(singles.count(), 1);
+    w.ticks += 10000;
+    click(f, onBeta + QPoint(3, 0));
+    EXPECT_EQ(doubles.count(), 1) << "a second click near it, however late";
+    EXPECT_EQ(f.DoubleClicked, 0);
+}
+
+TEST(CanvasFieldMouse, scriptModeKeepsThePressBeforeTheLastCharacter)
+{
+    SelectionTestWindow w(QStringLiteral("abc\rdef"));
+    CanvasField& f = *w.field;
+    f.FullContentMode = true;
+    f.Event_MouseDown(inCharacter(w, 2, 20, 0), w.rowOf(2));
+    EXPECT_EQ(f.SelStart, f.Text().size());
+}
+
+TEST(CanvasFieldMouse, aParentheticalsContinuationLineHangs)
+{
+    SelectionTestWindow w(QStringLiteral("\r(aaa bbb ccc ddd eee fff ggg hhh iii jjj kkk)"), {}, 300, 300);
+    CanvasField& f = *w.field;
+    f.ScriptFormat = true;
+    f.props[1].isLineBreak = true;
+    f.props[1].element = 4;
+    for (int i = 1; i <= f.propsBound(); ++i)
+        f.props[i].alignment = 3;
+    w.relayout();
+    ASSERT_GE(f.lines, 3);
+    ASSERT_GT(f.bracketWidth, 0);
+    const int last = f.lines;
+    ASSERT_NE(f.props[1].linenum + 1, last) << "the last line continues the paragraph";
+    const int hang = int(f.bracketWidth * f.zoomratio);
+    const int left = f.getLM(1) + hang;
+    f.Event_MouseDown(left + SelectionTestWindow::glyph + 6, w.rowOf(last));
+    EXPECT_EQ(f.currentline, last);
+    EXPECT_EQ(f.charPos, 3) << "the right half of the line's second character";
+}
