@@ -245,6 +245,11 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
         send(f, QEvent::MouseMove, target, Qt::LeftButton, modifiers);
         EXPECT_TRUE(f.JustDragged);
         EXPECT_EQ(f.currentline, 2) << "the drop caret follows the pointer";
+        EXPECT_EQ(f.cursor().shape(), Qt::DragMoveCursor);
+        EXPECT_EQ(f.TextSelected, true) << "the dragged selection stays";
+        send(f, QEvent::MouseMove, {f.Padding - 1, w.rowOf(2)}, Qt::LeftButton, modifiers);
+        EXPECT_EQ(f.cursor().shape(), Qt::ForbiddenCursor) << "outside the padded text area";
+        send(f, QEvent::MouseMove, target, Qt::LeftButton, modifiers);
         send(f, QEvent::MouseButtonRelease, target, Qt::LeftButton, modifiers);
         EXPECT_FALSE(f.JustDragged);
     }
