@@ -252,3 +252,21 @@ TEST(CanvasFieldSelection, continuationLabelsAtPageEdges)
               drawn([](Picture&) {}))
         << "without smart breaks no dialogue label";
 }
+
+TEST(CanvasFieldSelection, pageViewKeepsThePageEdgeOnHighlightedLines)
+{
+    SelectionTestWindow w(QStringLiteral("first line\rsecond line\r"),
+                          [](CanvasField& f) { f.PageView = f.PrintWrap = true; });
+    CanvasField& f = *w.field;
+    f.TextColor = 0x0000FF;
+    w.relayout();
+    f.SelStart = f.originalselstart = 1;
+    f.SelLength = 8;
+    f.startline = f.endline = 1;
+    f.renderSelection();
+    ASSERT_TRUE(f.SelectionVisible);
+    const std::shared_ptr<lineProps> line = f.oldLineProps.value(1);
+    const int y = line->Y + line->linePic->Height() / 2;
+    EXPECT_EQ(f.seltextpic->image().pixelColor(0, y), QColor(Qt::black))
+        << "the left edge is drawn on the line";
+}
