@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/VerticalScrollbar.h"
+#include "platform/Picture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -227,6 +228,141 @@ void chopLongPaste(benchmark::State& state)
         benchmark::DoNotOptimize(field->chopText(paste));
 }
 BENCHMARK(chopLongPaste)->Unit(benchmark::kMillisecond);
+
+// --- selection, mouse and caret keys ---
+
+// Pictures of the selection's lines that a run drew anew rather than reused.
+int redrawnLines(const CanvasField& field, const Dictionary<QVariant>& before)
+{
+    int redrawn = 0;
+    for (const QString& key : field.selLinePics.Keys()) {
+        if (field.seltextOnLine.Value(key).toString().contains(QLatin1Char('1')) &&
+            (!before.HasKey(key) || before.Value(key) != field.selLinePics.Value(key)))
+            ++redrawn;
+    }
+    return redrawn;
+}
+
+void dragByOneCharacter(benchmark::State& state)
+{
+    PageViewWindow shown;
+    CanvasField& f = *shown.field;
+    f.liveSpell = false;
+    f.AllowSelection = true;
+    f.updatePic(true);
+    const int line = f.firstline + 5;
+    const int y = (f.yOffset.value(line).section(QLatin1Char(':'), 1, 1).toInt() +
+                   f.yOffset.value(line).section(QLatin1Char(':'), 2, 2).toInt()) /
+                  2;
+    const int x0 = f.xOffset.value(line).section(QLatin1Char(':'), 0, 0).toInt() - f.XPageOffset;
+    std::vector<double> samples;
+    int mostRedrawn = 0;
+    for (auto _ : state) {
+        f.DeselectText();
+        f.Event_MouseDown(x0 + 2, y);
+        for (int step = 1; step < 40; ++step) {
+            const Dictionary<QVariant> before = f.selLinePics;
+            QElapsedTimer clock;
+            clock.start();
+            f.Event_MouseDrag(x0 + 2 + step * f.regWidths.value(97), y);
+            samples.push_back(clock.nsecsElapsed() / 1e6);
+            if (step > 1)
+                mostRedrawn = std::max(mostRedrawn, redrawnLines(f, before));
+        }
+        f.Event_MouseUp(x0 + 200, y);
+    }
+    reportPercentiles(state, samples);
+    state.counters["selected"] = f.SelLength;
+    state.counters["most_lines_redrawn"] = mostRedrawn;
+}
+BENCHMARK(dragByOneCharacter)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void firstRenderSelection(benchmark::State& state)
+{
+    PageViewWindow shown;
+    CanvasField& f = *shown.field;
+    f.updatePic(true);
+    const int from = f.nLines.at(f.firstline + 2);
+    const int to = f.nLines.at(std::min(f.lastline - 2, f.lines));
+    for (auto _ : state) {
+        f.DeselectText();
+        f.SelStart = f.originalselstart = from;
+        f.SelLength = to - from;
+        f.startline = f.getLine(from);
+        f.endline = f.getLine(to - 1);
+        f.renderSelection();
+    }
+}
+BENCHMARK(firstRenderSelection)->Unit(benchmark::kMillisecond);
+
+void pageTopNearTheEnd(benchmark::State& state)
+{
+    ScriptWindow shown(static_cast<int>(state.range(0)));
+    CanvasField& f = *shown.field;
+    int line = f.lines;
+    while (line > 2 && f.PageAtLine.value(line - 1) == f.PageAtLine.value(line))
+        --line;
+    Picture pic(f.getWidth(), 800);
+    for (auto _ : state)
+        f.drawPageTop(pic, 10, f.nLines.at(line), line);
+    state.counters["characters"] = f.textLength();
+}
+BENCHMARK(pageTopNearTheEnd)->Arg(180)->Unit(benchmark::kMicrosecond);
+
+// A wide field whose two lines hold 200 characters each.
+struct LongLineWindow
+{
+    LongLineWindow()
+    {
+        window.resize(2100, 200);
+        field = new CanvasField(&window);
+        field->setGeometry(0, 0, 2050, 180);
+        field->Multiline = true;
+        field->AllowSelection = true;
+        field->Event_Open();
+        const QString words = QStringLiteral("word ").repeated(40);
+        field->setText(words.left(199) + QLatin1Char('\r') + words.left(200), true);
+        field->showFieldError = [](const QString&) {};
+    }
+
+    int row(int line) const { return field->yOffset.value(line).section(QLatin1Char(':'), 1, 1).toInt() + 2; }
+
+    QWidget window;
+    CanvasField* field = nullptr;
+};
+
+void pressOnALongLine(benchmark::State& state)
+{
+    LongLineWindow shown;
+    for (auto _ : state) {
+        shown.field->Event_MouseDown(1900, shown.row(1));
+        shown.field->Event_MouseUp(1900, shown.row(1));
+        shown.field->lastClickTicks = 0;
+    }
+}
+BENCHMARK(pressOnALongLine)->Unit(benchmark::kMicrosecond);
+
+void hoverOverALongLine(benchmark::State& state)
+{
+    LongLineWindow shown;
+    for (auto _ : state)
+        shown.field->Event_MouseMove(1900, shown.row(2));
+}
+BENCHMARK(hoverOverALongLine)->Unit(benchmark::kMicrosecond);
+
+void upAndDownOnLongLines(benchmark::State& state)
+{
+    LongLineWindow shown;
+    CanvasField& f = *shown.field;
+    f.currentline = 1;
+    f.charPos = 190;
+    f.SelStart = 190;
+    for (auto _ : state) {
+        f.XPos = 1850;
+        f.currentline == 1 ? f.Down() : f.Up();
+    }
+}
+BENCHMARK(upAndDownOnLongLines)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

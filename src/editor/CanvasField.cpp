@@ -17,6 +17,9 @@
 CanvasField::CanvasField(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The field opens its own menu on the right-button release and shows the hover pointer.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setMouseTracking(true);
 }
 
 CanvasField::~CanvasField() = default;

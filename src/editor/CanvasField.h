@@ -268,6 +268,64 @@ public:
     QPointer<VerticalScrollbar> myVerticalScrollbar;
     QPointer<HorizontalScrollBar> myHorizontalScrollbar;
 
+    // --- selection picture, mouse and caret keys (CanvasFieldSelection, CanvasFieldMouse,
+    //     CanvasFieldCaretKeys) ---
+    bool Event_MouseDown(int x, int y);
+    void Event_MouseDrag(int x, int y);
+    void Event_MouseUp(int x, int y);
+    void Event_MouseMove(int x, int y);
+    int locateDragPoint(int x, int y);
+    // One line of auto-scroll past the field's top or bottom band; x may lose a pixel at the end.
+    void dragScrollStep(int& x, int y, bool reextend);
+    void drawDropCaret(int x);
+    void Up();
+    void Down();
+    void Left();
+    void Right();
+    void Home();
+    void toEnd();
+    void selectText(bool paragraph);
+    bool renderContinued(int line) const;
+    // The caret from the line and column; the caret layer owns the full form.
+    void GetSelStart();
+    bool MouseSelect(int oldSelStart, int oldSelLength);
+    // The field's clock in ticks (1/60 s); tests inject their own.
+    std::function<qint64()> tickSource;
+    qint64 Ticks() const;
+    // Drops dragged text at the caret: a copy when copy is set, else a move (the drop layer's service).
+    std::function<void(bool copy)> dropDraggedText;
+    // Opens the context menu, with suggestions when asked (the context-menu layer's service).
+    std::function<void(bool suggestions)> OpenMenu;
+    // Whether the word at the caret is misspelled (the live-spelling layer's service).
+    std::function<bool()> isMisspelled;
+    // Makes the typing style the style common to the selection (the formatting layer's service).
+    std::function<void()> checkStyle;
+    // Messages from mouse and key handlers wait for the event loop; tests record them instead.
+    std::function<void(const QString& explanation)> showFieldError;
+    bool contextMenuAction = false;
+    bool spellMenu = false;
+    bool selectClickable = false;
+    bool Dragging = false;
+    bool DragSelection = false;
+    bool JustDragged = false;
+    bool ForwardSelection = false;
+    bool BackwardSelection = false;
+    QString dragSelected;
+    int StartDragX = 0, StartDragY = 0;
+    int oldcurrentline = 0, oldselstart = 0, oldcharPos = 0;
+    int lastX = 0;
+    int XValue = 0;
+    qint64 lastClickTicks = 0;
+    int lastClickX = 0, lastClickY = 0;
+    bool NoSetStyle = false;
+    // Continuation labels at page edges; the program's default settings.
+    bool showSTop = true, showSBottom = true, showDTop = true, showDBottom = true;
+    bool numberContinueds = true;
+    QString STopLabel = QStringLiteral("CONTINUED:");
+    QString SBottomLabel = QStringLiteral("(CONTINUED)");
+    QString DTopLabel = QStringLiteral("(cont'd)");
+    QString DBottomLabel = QStringLiteral("(MORE)");
+
 Q_SIGNALS:
     void SetControls();
     void Open();
@@ -280,6 +338,13 @@ Q_SIGNALS:
     void UpdateStatusBar(const QString& text);
     void MouseEnter();
     void MouseExit();
+    // Mouse events raised after the field's own work.
+    void MouseDown(int x, int y);
+    void MouseDrag(int x, int y);
+    void MouseUp(int x, int y);
+    void MouseMove(int x, int y);
+    void SingleClick();
+    void DoubleClickAction();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -290,6 +355,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // Mouse events of the control, handed to the Event_ handlers.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     struct RenderPass;
@@ -382,4 +452,60 @@ private:
     int spaceBeforeOf(int line) const;
     int lineSpacingOf(int line) const;
     int spacingAfter(int line, int spacing) const;
+
+    // Selection picture, mouse and caret keys.
+    // How a shown line's characters lie across the field, from the caches of the last render.
+    struct LineGeometry
+    {
+        QString text;
+        int start = 0; // text position of the line's first character
+        int alignment = 0;
+        double lineX = 0; // the recorded start x, or a stretched line's space width
+        int margin = 0;   // the paragraph's left margin, with a parenthetical's hang
+        bool capitals = false;
+        bool stretched = false;
+    };
+    // Where a pointer x falls among a line's characters (field x; 0 hit when none).
+    struct CharacterScan
+    {
+        int hit = 0;
+        bool nearerRight = false;
+        int firstLeft = 0;
+        int lastRight = 0;
+    };
+    LineGeometry lineGeometry(int line) const;
+    CharacterScan scanCharacters(const LineGeometry& geometry, int x);
+    int columnAtX(const LineGeometry& geometry, int goalX, bool up);
+    int bandOwner(int y, bool beyondMatches, bool* missingKey) const;
+    bool placeCaretAtPointer(int x, int y);
+    void applyPressSelectionRule(int x);
+    void countClick(int x, int y);
+    void endPress(int x, int y);
+    void selectionDragStep(int& x, int y, int column);
+    void textDragStep(int x, int y, int column);
+    void extendAfterScroll(bool down, int& x, int y);
+    void stopDragForStaleCache();
+    void verticalCaretMove(bool up);
+    void collapseSelection(bool toEnd);
+    // Collapses a selection or stops on an empty text; true when the key goes on to move the caret.
+    bool beginCaretKey(bool collapseToEnd);
+    bool lineHasText(int line) const;
+    QString lineText(int line) const;
+    void reportFieldError(const QString& explanation);
+    void composeSelectionLines(Picture& target);
+    void placeSelectedLine(Picture& target, Picture& picture, int line, int top);
+    // Paints the black band under one selected character and widens the line's selectionDict entry.
+    void drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight, double advance);
+    void sceneTopLabel(Picture& pic, int pageTop, int p, int page, int firstLine);
+    // An element's left or right margin in pixels of the page picture.
+    int elementMargin(int element, bool right) const;
+    void heldPressTick();
+    class QTimer* dragRepeat = nullptr;
+    QPoint lastDragPoint;
+    bool dragStale = false;
+    bool highlighting = false;
+    bool pressAccepted = false;
+    bool contextualPress = false;
+    Qt::KeyboardModifiers pointerModifiers;
+    qint64 lastScrollTick = 0;
 };

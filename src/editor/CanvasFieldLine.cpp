@@ -5,6 +5,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
@@ -116,9 +117,10 @@ int CanvasField::lineSceneNumber(int start, int line, int paragraphBreakAt) cons
     return getSceneNumber(paragraphBreakAt);
 }
 
-void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool, bool redraw)
+void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
 {
     withTrail("CanvasField.drawLine", [&] {
+        const FlagGuard highlight(highlighting, selected);
         const QString text = textOnline.value(line);
         if (liveSpell)
             checkSpelling(text, start);
@@ -250,10 +252,14 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
         }
         const QChar c = charAt(p);
         const int w = getStringWidth(p, layout.capitals);
+        const bool chosen = highlighting && p >= originalselstart && p <= originalselstart + SelLength - 1;
+        if (chosen)
+            drawSelectionBand(g, layout.line, truncated(x), y, pic.Height(),
+                              c == QLatin1Char(' ') && justified && layout.gap > 0 ? layout.gap : w);
         g.Bold = Styled ? K.bold : Bold;
         g.Underline = Styled ? K.underline : Underline;
         g.Italic = Styled ? K.italic : Italic;
-        g.ForeColor = QColor::fromRgb(Styled ? K.textcolor : TextColor);
+        g.ForeColor = chosen ? white : QColor::fromRgb(Styled ? K.textcolor : TextColor);
         double advance = w;
         if (c == QLatin1Char(' ') && justified && layout.gap > 0 && x + layout.gap < layout.rightEdge) {
             g.DrawString(QStringLiteral(" "), x, y);

@@ -1,6 +1,8 @@
+#include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
+#include "platform/NumberText.h"
 #include "platform/Picture.h"
 
 // Working minimal forms of the selection and page-view services the renderer calls; the selection
@@ -71,12 +73,106 @@ void CanvasField::drawSelPic()
     });
 }
 
+// The selection picture is the text picture with the lines that hold selected text drawn again with
+// their highlight at the places the last render gave them; every page mark, header and label of the
+// text picture is thereby the same in both.
 void CanvasField::renderSelection()
 {
     withTrail("CanvasField.renderSelection", [&] {
-        SelectionVisible = false;
-        drawTextPic();
+        createBGPic(false);
+        if (!textpic || (Multiline && height() < zoomlineheight + zoomratio + 2 * Padding))
+            return;
+        createPic(seltextpic, textpic->Width(), textpic->Height());
+        seltextpic->graphics().DrawPicture(*textpic, 0, 0);
+        if (endline < firstline - 1 || startline > lastline + 1) {
+            SelectionVisible = false;
+            drawTextPic();
+            return;
+        }
+        ascent = NumberText::toInt32(textpic->graphics().TextAscent());
+        composeSelectionLines(*seltextpic);
+        showPicture(*seltextpic);
+        SelectionVisible = true;
+        TextSelected = true;
+        if (SelLength != oldsellength && !Dragging)
+            Q_EMIT SelChange();
+        oldsellength = SelLength;
     });
+}
+
+void CanvasField::composeSelectionLines(Picture& target)
+{
+    Dictionary<QVariant> masks, pictures, bands;
+    const bool firstRun = seltextOnLine.Count() == 0 && selLinePics.Count() == 0;
+    selectionDict = {};
+    // The line walk yields to the event loop, which may start a render that replaces the cache.
+    const QMap<int, std::shared_ptr<lineProps>> lineCache = oldLineProps;
+    for (auto it = lineCache.cbegin(); it != lineCache.cend(); ++it) {
+        const int line = it.key();
+        const std::shared_ptr<lineProps>& cached = it.value();
+        if (!cached || !cached->linePic || line < 1 || line >= nLines.size())
+            continue;
+        const QString key = QString::number(line);
+        const int start = nLines.at(line);
+        const bool added = !textOnline.contains(line);
+        if (added)
+            textOnline.insert(line, cached->text);
+        const QString mask = getSelection(line, start);
+        std::shared_ptr<Picture> picture = cached->linePic;
+        const bool highlighted = mask.contains(QLatin1Char('1'));
+        if (highlighted || linesToRender.contains(line)) {
+            const bool unchanged = !firstRun && !linesToRender.contains(line) && seltextOnLine.HasKey(key) &&
+                                   seltextOnLine.Value(key).toString() == mask;
+            if (unchanged) {
+                picture = selLinePics.Value(key).value<std::shared_ptr<Picture>>();
+                if (oldSelectionDict.HasKey(key))
+                    selectionDict.setValue(key, oldSelectionDict.Value(key));
+            } else {
+                const int H = cached->linePic->Height();
+                createPic(picture, getWidth(), H);
+                drawLine(*picture, start, line, H - (Lineheight - ascent), true, true);
+            }
+        }
+        if (added)
+            textOnline.remove(line);
+        masks.setValue(key, mask);
+        pictures.setValue(key, QVariant::fromValue(picture));
+        if (selectionDict.HasKey(key))
+            bands.setValue(key, selectionDict.Value(key));
+        if (picture != cached->linePic)
+            placeSelectedLine(target, *picture, line, cached->Y);
+    }
+    seltextOnLine = masks;
+    selLinePics = pictures;
+    oldSelectionDict = bands;
+}
+
+// A highlighted line covers what lies under its picture, so the page's left edge (and a single-line
+// field's right edge) goes onto the picture and the step division line over it.
+void CanvasField::placeSelectedLine(Picture& target, Picture& picture, int line, int top)
+{
+    if (PageView) {
+        Graphics& lg = picture.graphics();
+        lg.ForeColor = Qt::black;
+        lg.PenWidth = lg.PenHeight = 1;
+        lg.DrawLine(0, 0, 0, picture.Height());
+        if (!Multiline)
+            lg.DrawLine(picture.Width() - 1, 0, picture.Width() - 1, picture.Height());
+    }
+    target.graphics().DrawPicture(picture, 0, top);
+    const int start = nLines.at(line);
+    if (!FullContentMode || !showStepMarker || !isStepEnd(start - 1))
+        return;
+    const int descent = Lineheight - ascent;
+    const int bands = picture.Height() - Lineheight;
+    const int opening =
+        start - 1 >= 1 && start - 1 <= propsBound() ? props[start - 1].spacebefore * Lineheight : 0;
+    const int s = std::clamp(opening, 0, std::max(bands, 0));
+    const int baseline = top + picture.Height() - descent;
+    const double y = s > 0 ? (baseline - Lineheight) - s / 2.0 + descent
+                           : (baseline - Lineheight) - double(zoomratio) + descent;
+    const std::unique_ptr<Picture> strip = makeStrip(target.Width(), QColor(129, 88, 179));
+    target.graphics().DrawPicture(*strip, 0, NumberText::toInt32(y));
 }
 
 void CanvasField::showWaterMark(const QString& text, const QString& fontName)
@@ -96,10 +192,140 @@ void CanvasField::showWaterMark(const QString& text, const QString& fontName)
     });
 }
 
-void CanvasField::drawPageTop(Picture&, int, int, int) {}
+namespace {
 
-void CanvasField::drawPageBottom(Picture&, int, int, int, int) {}
+bool isSceneBreak(const CanvasField& field, int position)
+{
+    return position >= 1 && position <= field.propsBound() && field.props[position].isLineBreak &&
+           field.props[position].element == 1;
+}
+
+// The nearest paragraph break of the element at or before the position; 0 when there is none.
+int breakBefore(const CanvasField& field, int position, int element)
+{
+    for (int k = std::min(position, field.propsBound()); k >= 1; --k) {
+        if (field.props[k].isLineBreak && field.props[k].element == element)
+            return k;
+    }
+    return 0;
+}
+
+} // namespace
+
+int CanvasField::elementMargin(int element, bool right) const
+{
+    const double inches = val(right ? getElementRM(element) : getElementLM(element));
+    return NumberText::toInt32(inches * CanvasFieldGlobals::screenDPI * zoomratio);
+}
+
+bool CanvasField::renderContinued(int line) const
+{
+    return withTrail("CanvasField.renderContinued", [&] {
+        const int l = nLines.value(line);
+        const bool startsScene = (l - 1 > 1 && isSceneBreak(*this, l - 1)) || isSceneBreak(*this, l);
+        return PageAtLine.value(line) >= 2 && !startsScene;
+    });
+}
+
+void CanvasField::drawPageTop(Picture& pic, int topY, int lineStart, int line)
+{
+    withTrail("CanvasField.drawPageTop", [&] {
+        const int page = PageAtLine.value(line);
+        if (!ScriptFormat || page < 2)
+            return;
+        const int p = lineStart == 1 ? 1 : lineStart - 1;
+        if (showSTop && renderContinued(line))
+            sceneTopLabel(pic, topY, p, page, line);
+        const int brk = std::clamp(getLastBreak(p), 0, propsBound());
+        const int element = props[brk].element;
+        if (!SmartBreaks || !showDTop || (element != 4 && element != 5))
+            return;
+        const int speaker = breakBefore(*this, p, 3);
+        QString name;
+        if (speaker > 0) {
+            int end = speaker + 1;
+            while (end <= propsBound() && charAt(end) != QChar(13))
+                ++end;
+            name = mText.mid(speaker, end - speaker - 1);
+        }
+        const QString text = QString(name.toUpper() + QLatin1Char(' ') + DTopLabel).trimmed();
+        pic.graphics().DrawString(text, elementMargin(3, false), topY + getTopMargin() + ascent - Lineheight);
+    });
+}
+
+void CanvasField::sceneTopLabel(Picture& pic, int topY, int p, int page, int line)
+{
+    const bool numbers = sceneNumberLeft || sceneNumberRight;
+    const int heading = numberContinueds || numbers ? breakBefore(*this, p, 1) : 0;
+    QString text = STopLabel;
+    if (numberContinueds) {
+        const int count = heading > 0 ? page - PageAtLine.value(props[heading].linenum) : page;
+        if (count >= 2)
+            text += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+    }
+    const double z = zoomratio;
+    const int y = topY + NumberText::toInt32(hOffset + z * (ShowHeader ? 20 : 40));
+    Graphics& g = pic.graphics();
+    const int left = elementMargin(1, false);
+    g.DrawString(text, left, y);
+    if (heading == 0 || !numbers)
+        return;
+    const int number = line == 2 && charAt(1) == QChar(13) ? 2 : getSceneNumber(heading);
+    if (number <= 0)
+        return;
+    g.Bold = sceneNumberBold;
+    const QString shown = QString::number(number);
+    if (sceneNumberLeft)
+        g.DrawString(shown,
+                     std::min(NumberText::toInt32(sceneNumberLM * z), NumberText::toInt32(left - z * 15)), y);
+    if (sceneNumberRight) {
+        const int W = pic.Width();
+        g.DrawString(shown,
+                     std::max(NumberText::toInt32(W - sceneNumberRM * z),
+                              NumberText::toInt32(W - elementMargin(1, true) + z * 10)),
+                     y);
+    }
+    g.Bold = Bold;
+}
+
+void CanvasField::drawPageBottom(Picture& pic, int baselineY, int bottomY, int nextLineStart, int nextLine)
+{
+    withTrail("CanvasField.drawPageBottom", [&] {
+        if (!ScriptFormat)
+            return;
+        const int brk = std::clamp(getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1), 0, propsBound());
+        const int element = props[brk].element;
+        Graphics& g = pic.graphics();
+        if (SmartBreaks && showDBottom && (element == 4 || element == 5))
+            g.DrawString(DBottomLabel, elementMargin(3, false), baselineY + Lineheight);
+        if (!showSBottom || !renderContinued(nextLine))
+            return;
+        const int y = ShowFooter ? bottomY - fOffset : NumberText::toInt32(bottomY - zoomratio * 30.0);
+        const int x = NumberText::toInt32(pic.Width() - elementMargin(1, true) - g.StringWidth(SBottomLabel));
+        g.DrawString(SBottomLabel, x, y);
+    });
+}
 
 void CanvasField::drawHeader(Picture&, int, int) {}
 
 void CanvasField::drawFooter(Picture&, int, int) {}
+
+void CanvasField::drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight,
+                                    double advance)
+{
+    const int width = std::max(NumberText::toInt32(advance), 1);
+    const int top = std::max(baseline - ascent, 0);
+    g.ForeColor = Qt::black;
+    g.FillRect(x, top, width, std::min(Lineheight, pictureHeight - top));
+    const QString key = QString::number(line);
+    int left = x;
+    int right = x + width;
+    if (selectionDict.HasKey(key)) {
+        const QString band = selectionDict.Value(key).toString();
+        const int oldLeft = NumberText::toInt32(val(band.section(QLatin1Char(':'), 0, 0)));
+        right = std::max(right, oldLeft + NumberText::toInt32(val(band.section(QLatin1Char(':'), 1, 1))));
+        left = std::min(left, oldLeft);
+    }
+    selectionDict.setValue(
+        key, QVariant(QString::number(left) + QLatin1Char(':') + QString::number(right - left)));
+}
