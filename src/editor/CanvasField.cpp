@@ -217,12 +217,3 @@ void CanvasField::updateFont(const QString& fontName)
         redrawField(false);
     });
 }
-
-void CanvasField::Undo(const std::shared_ptr<UndoableAction>&) {}
-
-void CanvasField::FireModifiedEvent(const std::shared_ptr<UndoableAction>&, const QString&) {}
-
-void CanvasField::EndCurrentAction()
-{
-    typingAction = nullptr;
-}

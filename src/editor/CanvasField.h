@@ -9,12 +9,14 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class CanvasFieldTimer;
 class HorizontalScrollBar;
 class Picture;
 class VerticalScrollbar;
 class typingTimer;
+class UndoStack;
 
 // The self-drawn styled text control; every text field of the program is one. The text model, the
 // records and the wrapper live in CanvasFieldModel; this class adds the control: set-up, pictures,
@@ -175,6 +177,104 @@ public:
     QPointer<VerticalScrollbar> myVerticalScrollbar;
     QPointer<HorizontalScrollBar> myHorizontalScrollbar;
 
+    // --- caret, selection, typing, deleting, key dispatch and their undo steps (CanvasFieldCaret.cpp,
+    // CanvasFieldEditing.cpp, CanvasFieldUndo.cpp, CanvasFieldKeys.cpp, CanvasFieldRules.cpp) ---
+    void GetSelStart();
+    // Width in pixels of the one character at a position, from the width table of its style.
+    int getStringWidth(int position, bool caps) const;
+    void updateCharPos(int position, bool focus);
+    void setSelection(int start, int length, bool redraw);
+    void DeselectText();
+    void SelectAll();
+    bool MouseSelect(int oldStart, int oldLength);
+    void PageUp();
+    void PageDown();
+    void Left();
+    void Right();
+    void Up();
+    void Down();
+    void Home();
+    void toEnd();
+    void Backspace();
+    void Delete();
+    bool Event_KeyDown(const QString& key);
+    bool ValidInput(const QString& key) const;
+    void ControlKeys(const QString& key);
+    void setUndo(const QString& key);
+    void typed(const QString& key);
+    void deleted(int position, int length, bool forward);
+    void resaveUndo();
+    // The window history the field records on; null outside an undo window or when not undoable.
+    UndoStack* undoStack() const;
+    // Screenplay, auto-complete and formatting services the dispatch consults.
+    bool navigationKey(const QString& key) const;
+    static bool isBreak(QChar character);
+    static bool isSplit(QChar character);
+    bool isStepEnd(int position) const;
+    bool isEmptyStep(int position) const;
+    int getStepTextLength(const QString& newText, const QString& inserted, int removed) const;
+    int getCurrentElement() const;
+    int getPreviousElement() const;
+    QString checkExtension() const;
+    QString checkSpace();
+    bool checkDelete(const QString& key);
+    bool deleteAllowed(const QString& key, const QString& actionName);
+    bool overtypeAllowed(const QString& key);
+    bool typeAllowed(const QString& key, std::shared_ptr<ChangeAction>& action);
+    bool checkParenthetical(const QString& key);
+    void changeElement(const QString& key);
+    void tabElement();
+    int checkFunctionKeys() const;
+    void setShortCut(int number);
+    void checkKeyCode();
+    void saveStepMarkers(const charProps* templateRecord);
+    void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool moveBack, bool checkAC, const QString& text,
+                        int i1, int i2, const charProps* templateRecord);
+    QString autoCapitalize(const QString& key);
+    bool shiftKeys(const QString& key);
+    bool ControlArrows(const QString& key);
+    bool ControlDelete(const QString& key);
+    void autoComplete(const QString& keyWord);
+    void showACCharacters();
+    void tabAC();
+    void enterAC();
+    void setTimeAC();
+    void addAC();
+    void ToggleSelectionBold();
+    void ToggleSelectionItalic();
+    void ToggleSelectionUnderline();
+    void checkStyle();
+    void XScrollCheck();
+
+    int lenOnCurrentline = 0;
+    QMap<int, QString> xOffset;
+    bool DigitOnly = false;
+    bool upperOnly = false;
+    int Limit = 0;
+    bool KeyPress = false;
+    bool noFieldChange = false;
+    int SKKey = 0;
+    bool GotSKKey = false;
+    bool AddedKey = false;
+    bool AddedAction = false;
+    QString dragSelected;
+    std::shared_ptr<ChangeAction> deletingAction;
+    bool noRenderAction = false;
+    bool NoSpaceAfter = false;
+    bool addbefore = false, addafter = false, removebefore = false, removeafter = false;
+    bool Cutting = false;
+    std::optional<charProps> space;
+    QString RemoveDirection;
+    bool DragRemoveBefore = false, DragRemoveAfter = false;
+    bool AddSpace = false;
+    bool SelectionVisible = false;
+    QMap<int, QString> selectionDict, seltextOnLine, oldSelectionDict;
+    QMap<int, std::shared_ptr<Picture>> selLinePics;
+    int SelStartX = 0;
+    bool Dragging = false, ForwardSelection = false, BackwardSelection = false, JustDragged = false;
+    int XValue = 0;
+    bool undoCall = false, formatCall = false;
+
 Q_SIGNALS:
     void SetControls();
     void Open();
@@ -187,6 +287,10 @@ Q_SIGNALS:
     void UpdateStatusBar(const QString& text);
     void MouseEnter();
     void MouseExit();
+    // Events of the key dispatch.
+    bool KeyNotValid(const QString& key);
+    void KeyDown(const QString& key);
+    void UpdateField(const QString& what);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -196,6 +300,10 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Keys reach the field's dispatch; Tab stays in the field and its Ctrl keys win over shortcuts.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // One screen measured from a top line, as the scroll check and the renderer count it.
@@ -216,6 +324,21 @@ private:
     void loadStyled(const QString& text, const QString& style);
 
     bool opened = false;
+
+    // Helpers of the caret, editing and undo sources.
+    double caretWidths(int from, int count, bool caps) const;
+    void finishRemoval(bool hadSelection, const QString& autoCompleteWord);
+    bool smartRemoval();
+    QString smartSpaced(const QString& inserted);
+    void refuseTypedKey();
+    void moveToLine(int line);
+    bool singleLineKeys(const QString& key);
+    bool screenplayKeys(const QString& key);
+    void dispatchKey(const QString& key);
+    void widenBySpace();
+    void underlineAddedSpaces(const QString& inserted);
+    void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats);
+    charProps formatCopy(int position) const;
     int bottomMarginCache = 0;
     int topMarginCache = 0;
 };

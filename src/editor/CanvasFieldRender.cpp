@@ -104,30 +104,6 @@ void CanvasField::renderSelection()
     update();
 }
 
-void CanvasField::setCaret()
-{
-    withTrail("CanvasField.setCaret", [&] {
-        if (NoSelChange)
-            NoSelChange = false;
-        else
-            setStyle();
-        setYPos();
-    });
-}
-
-void CanvasField::setCharPos()
-{
-    withTrail("CanvasField.setCharPos", [&] {
-        const int bound = static_cast<int>(nLines.size()) - 1;
-        if (currentline >= 0 && currentline <= bound)
-            charPos = SelStart - nLines[currentline] + 1;
-        else if (lines >= 0 && lines <= bound)
-            charPos = SelStart - nLines[lines] + 1;
-        else if (bound - 1 > 0)
-            charPos = SelStart - nLines[bound - 1] + 1;
-    });
-}
-
 void CanvasField::setStyle()
 {
     ForcesetStyle = false;
@@ -153,34 +129,6 @@ void CanvasField::setElement(int element)
         SelElement = element;
         wrapText(QString(), QString(), false, 0);
         Q_EMIT FieldModified();
-    });
-}
-
-void CanvasField::addText(const QString& text)
-{
-    withTrail("CanvasField.addText", [&] {
-        const int at = SelStart;
-        mText.replace(at - 1, TextSelected ? SelLength : 0, text);
-        SelStart += static_cast<int>(text.size());
-        buildCharProps(text, QStringLiteral("add"));
-        wrapText(QStringLiteral("add"), text, false, 0);
-        TextSelected = false;
-        SelLength = 0;
-        currentline = getLine(SelStart);
-        scrollCheck(0);
-        renderText(true);
-        setCharPos();
-        setCaret();
-    });
-}
-
-void CanvasField::Insert(const QString& text, const QString&, bool focus)
-{
-    withTrail("CanvasField.Insert", [&] {
-        addText(text);
-        Q_EMIT TextChange();
-        if (focus)
-            setFocus();
     });
 }
 
