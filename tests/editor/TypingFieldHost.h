@@ -1,0 +1,69 @@
+#pragma once
+
+#include "editor/CanvasField.h"
+#include "editor/KeyboardState.h"
+#include "undo/UndoWindow.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <functional>
+
+// An undo window holding one multi-line, undoable field, shown offscreen, driven by key events.
+struct TypingFieldHost
+{
+    explicit TypingFieldHost(const std::function<void(CanvasField&)>& settings = {})
+    {
+        KeyboardState::instance().clear();
+        window.resize(500, 400);
+        field = new CanvasField(&window);
+        window.setCentralWidget(field);
+        field->Multiline = true;
+        field->Undoable = true;
+        field->AllowSelection = true;
+        if (settings)
+            settings(*field);
+        window.show();
+        field->Event_Open();
+    }
+
+    // Loads a text and puts the caret at a position without recording anything.
+    void load(const QString& text, int caret)
+    {
+        field->setText(text, true);
+        field->updateCharPos(caret, false);
+        uMgr().Reset();
+    }
+
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+        QCoreApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+        QCoreApplication::sendEvent(field, &release);
+    }
+
+    void type(const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c == QChar(13))
+                key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            else
+                key(c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        }
+    }
+
+    UndoStack& uMgr() { return *window.uMgr; }
+
+    // SelStart = nLines(currentline) + charPos - 1 and the records run parallel to the text.
+    bool consistent() const
+    {
+        const int lineStart = field->nLines.value(field->currentline, -1000);
+        const int recordCount = field->Text().isEmpty() ? 1 : static_cast<int>(field->Text().size());
+        return field->SelStart == lineStart + field->charPos - 1 && field->propsBound() == recordCount;
+    }
+
+    UndoWindow window;
+    CanvasField* field = nullptr;
+};
