@@ -56,12 +56,14 @@ struct TypingFieldHost
 
     UndoStack& uMgr() { return *window.uMgr; }
 
-    // SelStart = nLines(currentline) + charPos - 1 and the records run parallel to the text.
+    // The records run parallel to the text and, without a selection (whose caret may stand at either
+    // end), SelStart = nLines(currentline) + charPos - 1.
     bool consistent() const
     {
         const int lineStart = field->nLines.value(field->currentline, -1000);
         const int recordCount = field->Text().isEmpty() ? 1 : static_cast<int>(field->Text().size());
-        return field->SelStart == lineStart + field->charPos - 1 && field->propsBound() == recordCount;
+        const bool caretInStep = field->TextSelected || field->SelStart == lineStart + field->charPos - 1;
+        return caretInStep && field->propsBound() == recordCount;
     }
 
     UndoWindow window;
