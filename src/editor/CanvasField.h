@@ -232,6 +232,7 @@ public:
                         int i1, int i2, const charProps* templateRecord);
     QString autoCapitalize(const QString& key);
     bool shiftKeys(const QString& key);
+    void updateSelection(int start, int length, bool redraw, int column, int line, const QString& direction);
     bool ControlArrows(const QString& key);
     bool ControlDelete(const QString& key);
     void autoComplete(const QString& keyWord);
@@ -332,6 +333,11 @@ private:
     QString smartSpaced(const QString& inserted);
     void refuseTypedKey();
     void moveToLine(int line);
+    // The keyboard selection's target on a line: the anchor's column, or the line's last character.
+    int columnOnLine(int line, int column) const;
+    int backwardBoundary(int position, bool paragraphs) const;
+    int forwardBoundary(int position, bool paragraphs) const;
+    bool isStop(int position, bool paragraphs) const;
     bool singleLineKeys(const QString& key);
     bool screenplayKeys(const QString& key);
     void dispatchKey(const QString& key);

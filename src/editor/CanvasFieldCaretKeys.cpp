@@ -14,7 +14,9 @@ constexpr QChar paragraphBreak(13);
 void CanvasField::Left()
 {
     withTrail("CanvasField.Left", [&] {
-        if (!TextSelected && SelStart > 1)
+        if (TextSelected)
+            DeselectText();
+        else if (SelStart > 1)
             --SelStart;
         updateCharPos(SelStart, false);
     });
@@ -26,6 +28,7 @@ void CanvasField::Right()
         if (TextSelected) {
             SelStart += SelLength;
             NoSelChange = true;
+            DeselectText();
         } else if (SelStart <= textLength()) {
             ++SelStart;
         }
@@ -36,6 +39,8 @@ void CanvasField::Right()
 void CanvasField::Up()
 {
     withTrail("CanvasField.Up", [&] {
+        if (TextSelected)
+            DeselectText();
         if (currentline > 1)
             moveToLine(currentline - 1);
     });
@@ -44,6 +49,11 @@ void CanvasField::Up()
 void CanvasField::Down()
 {
     withTrail("CanvasField.Down", [&] {
+        if (TextSelected) {
+            currentline = endline;
+            NoSelChange = true;
+            DeselectText();
+        }
         if (currentline < lines) {
             updateSpell = true;
             moveToLine(currentline + 1);
@@ -56,6 +66,7 @@ void CanvasField::Home()
     withTrail("CanvasField.Home", [&] {
         if (TextSelected) {
             currentline = startline;
+            DeselectText();
         } else if (mText.isEmpty()) {
             return;
         }
@@ -72,6 +83,7 @@ void CanvasField::toEnd()
         if (TextSelected) {
             currentline = endline;
             NoSelChange = true;
+            DeselectText();
         }
         const QString line = getTextOnLine(currentline);
         charPos = line.endsWith(paragraphBreak) ? static_cast<int>(line.size()) : static_cast<int>(line.size()) + 1;

@@ -173,16 +173,6 @@ QString CanvasField::autoCapitalize(const QString& key)
     return key;
 }
 
-bool CanvasField::shiftKeys(const QString&)
-{
-    return false;
-}
-
-bool CanvasField::ControlArrows(const QString&)
-{
-    return false;
-}
-
 bool CanvasField::ControlDelete(const QString&)
 {
     return false;
