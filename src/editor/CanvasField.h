@@ -235,6 +235,8 @@ public:
     void updateSelection(int start, int length, bool redraw, int column, int line, const QString& direction);
     bool ControlArrows(const QString& key);
     bool ControlDelete(const QString& key);
+    void ClearSelection(const QString& action);
+    void Clear();
     void autoComplete(const QString& keyWord);
     void showACCharacters();
     void tabAC();
@@ -333,6 +335,12 @@ private:
     QString smartSpaced(const QString& inserted);
     void refuseTypedKey();
     void moveToLine(int line);
+    void clearSelected(const QString& action);
+    void adjustForSmartSpaces(bool retain, int endElement, int startElement);
+    void adjustForParentheticals(int endElement, int startElement);
+    void adjustForSteps();
+    void selectRange(int start, int length);
+    void selectWordRange(bool backspace, bool paragraph);
     // The keyboard selection's target on a line: the anchor's column, or the line's last character.
     int columnOnLine(int line, int column) const;
     int backwardBoundary(int position, bool paragraphs) const;

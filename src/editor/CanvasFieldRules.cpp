@@ -173,11 +173,6 @@ QString CanvasField::autoCapitalize(const QString& key)
     return key;
 }
 
-bool CanvasField::ControlDelete(const QString&)
-{
-    return false;
-}
-
 void CanvasField::autoComplete(const QString&) {}
 void CanvasField::showACCharacters() {}
 void CanvasField::tabAC() {}
