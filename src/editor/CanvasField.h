@@ -236,6 +236,7 @@ public:
     bool ControlArrows(const QString& key);
     bool ControlDelete(const QString& key);
     void ClearSelection(const QString& action);
+    void fitInsertBreaks(QString& text);
     void Clear();
     void autoComplete(const QString& keyWord);
     void showACCharacters();
@@ -277,6 +278,8 @@ public:
     bool Dragging = false, ForwardSelection = false, BackwardSelection = false, JustDragged = false;
     int XValue = 0;
     bool undoCall = false, formatCall = false;
+    int autoCapitalizePos = 0;
+    QString autoCapitalizeChar;
 
 Q_SIGNALS:
     void SetControls();
@@ -340,6 +343,8 @@ private:
     void adjustForParentheticals(int endElement, int startElement);
     void adjustForSteps();
     void selectRange(int start, int length);
+    void insertPrepared(QString text, const QString& actionName);
+    void moveCaretBy(int delta);
     void selectWordRange(bool backspace, bool paragraph);
     // The keyboard selection's target on a line: the anchor's column, or the line's last character.
     int columnOnLine(int line, int column) const;

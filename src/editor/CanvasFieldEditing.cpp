@@ -1,5 +1,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "app/App.h"
+#include "app/PrefContainer.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
@@ -283,21 +285,48 @@ bool CanvasField::ValidInput(const QString& key) const
     });
 }
 
-void CanvasField::Insert(const QString& text, const QString& actionName, bool focus)
+QString CanvasField::autoCapitalize(const QString& key)
 {
-    withTrail("CanvasField.Insert", [&] {
-        EndCurrentAction();
-        auto action = std::make_shared<ChangeAction>(this, SelStart, TextSelected ? SelText : QString(), text);
-        action->isSelected = TextSelected;
-        for (int k = 0; TextSelected && k < SelLength; ++k)
-            action->oldStyle.append(formatCopy(SelStart + k));
-        const int start = SelStart;
-        addText(text);
-        for (int k = start; k < SelStart; ++k)
-            action->newStyle.append(formatCopy(k));
-        if (UndoStack* stack = undoStack())
-            stack->Record(action, actionName.isEmpty() ? QStringLiteral("Insert") : actionName);
-        if (focus)
-            setFocus();
+    return withTrail("CanvasField.autoCapitalize", [&] {
+        const bool titleField = objectName().compare(QLatin1String("TitleField"), Qt::CaseInsensitive) == 0 ||
+                                objectName().compare(QLatin1String("STTitleFIeld"), Qt::CaseInsensitive) == 0;
+        if (!Multiline && !titleField)
+            return key;
+        const int s = SelStart;
+        const bool beforeInText = s - 1 >= 1 && s - 1 <= textLength();
+        static const QStringList sentenceEnds = {QStringLiteral("."), QStringLiteral("!"), QStringLiteral("?"),
+                                                 QString(QChar(13)), QString(QChar(3))};
+        if (sentenceEnds.contains(key)) {
+            const bool ellipsis = key == QLatin1String(".") && beforeInText && charAt(s - 1) == QLatin1Char('.');
+            autoCapitalizePos = ellipsis ? 0 : s;
+            return key;
+        }
+        if (s == autoCapitalizePos + 1 && key == QLatin1String(" ")) {
+            autoCapitalizePos = s;
+            return key;
+        }
+        if (s == autoCapitalizePos + 1 && beforeInText && charAt(s - 1) == QLatin1Char(' ')) {
+            autoCapitalizePos = 0;
+            return key.toUpper();
+        }
+        const bool paragraphStart = s == 1 || (s - 1 > 1 && s - 1 <= textLength() && s - 1 <= propsBound() &&
+                                               props[s - 1].isLineBreak);
+        QString result = key;
+        if (paragraphStart) {
+            if (autoCapitalizePos >= 0 || (autoCapitalizePos == -1 && key.toLower() != autoCapitalizeChar)) {
+                const bool afterShot = ScriptFormat && s - 2 >= 1 &&
+                                       App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalizeException")) &&
+                                       props[getLastBreak(s - 2)].element == 7;
+                if (!afterShot)
+                    result = key.toUpper();
+            }
+            autoCapitalizePos = 0;
+        } else if (key == QString(QChar(8)) && s - 1 >= 1) {
+            autoCapitalizePos = -1;
+            autoCapitalizeChar = QString(charAt(s - 1)).toLower();
+        } else {
+            autoCapitalizePos = 0;
+        }
+        return result;
     });
 }

@@ -168,11 +168,6 @@ void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>&, bool, bool, con
 {
 }
 
-QString CanvasField::autoCapitalize(const QString& key)
-{
-    return key;
-}
-
 void CanvasField::autoComplete(const QString&) {}
 void CanvasField::showACCharacters() {}
 void CanvasField::tabAC() {}

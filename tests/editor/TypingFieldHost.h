@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/App.h"
+#include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/KeyboardState.h"
 #include "undo/UndoWindow.h"
@@ -10,7 +12,22 @@
 
 #include <functional>
 
-// An undo window holding one multi-line, undoable field, shown offscreen, driven by key events.
+// A Boolean preference switched for the life of a test and put back afterwards.
+struct PreferenceSwitch
+{
+    PreferenceSwitch(const QString& name, bool value)
+        : name(name), old(App::instance().prefs().GetBoolean(name))
+    {
+        App::instance().prefs().PutBoolean(name, value);
+    }
+    ~PreferenceSwitch() { App::instance().prefs().PutBoolean(name, old); }
+
+    QString name;
+    bool old;
+};
+
+// An undo window holding one multi-line, undoable field, shown offscreen, driven by key events. Typing
+// is not capitalised unless a test asks for it.
 struct TypingFieldHost
 {
     explicit TypingFieldHost(const std::function<void(CanvasField&)>& settings = {})
@@ -66,6 +83,7 @@ struct TypingFieldHost
         return caretInStep && field->propsBound() == recordCount;
     }
 
+    PreferenceSwitch capitals{QStringLiteral("autoCapitalize"), false};
     UndoWindow window;
     CanvasField* field = nullptr;
 };
