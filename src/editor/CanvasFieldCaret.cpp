@@ -300,9 +300,12 @@ void CanvasField::SelectAll()
             lastitalic = SelItalic;
             lastcolor = SelColor;
             laststrikeout = SelStrikeOut;
-            // An empty text has nothing to draw; a zero-length selection would only hide the caret.
-            if (SelLength > 0)
+            // An empty text has nothing to draw; a zero-length selection would only hide the caret. The
+            // selection exists from here on, whether or not the drawing finds it on screen.
+            if (SelLength > 0) {
+                TextSelected = true;
                 renderSelection();
+            }
         }
         setFocus();
     });

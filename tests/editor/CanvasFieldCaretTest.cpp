@@ -99,6 +99,7 @@ TEST(CanvasFieldSelection, deselectKeepsTheCaretAndSelectAllTakesTheWholeText)
     EXPECT_EQ(host.field->currentline, line);
 
     host.field->SelectAll();
+    EXPECT_TRUE(host.field->TextSelected);
     EXPECT_EQ(host.field->SelStart, 1);
     EXPECT_EQ(host.field->SelText, para("one|two"));
     EXPECT_EQ(host.field->endline, host.field->lines);

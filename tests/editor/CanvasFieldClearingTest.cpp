@@ -199,3 +199,17 @@ TEST(CanvasFieldWordDeletion, typingBeforeAWordDeletionIsItsOwnEntry)
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), QStringLiteral("one "));
 }
+
+TEST(CanvasFieldClearing, selectAllThenClearEmptiesAndUndoBringsAllBack)
+{
+    TypingFieldHost host;
+    host.load(para("one|two|three"), 3);
+    host.field->SelectAll();
+    host.field->Clear();
+    EXPECT_EQ(host.field->Text(), QString());
+    EXPECT_EQ(host.field->propsBound(), 1);
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), para("one|two|three"));
+    EXPECT_EQ(host.field->SelText, para("one|two|three"));
+    EXPECT_TRUE(host.consistent());
+}
