@@ -58,7 +58,9 @@ void typedKeys(benchmark::State& state)
     for (auto _ : state) {
         milliseconds.clear();
         for (int k = 0; k < 2000; ++k) {
-            const QString key = k % 5 == 4 ? QString(QChar(8)) : k % 7 == 3 ? QStringLiteral(" ") : QStringLiteral("e");
+            const QString key = k % 5 == 4   ? QString(QChar(8))
+                                : k % 7 == 3 ? QStringLiteral(" ")
+                                             : QStringLiteral("e");
             QElapsedTimer timer;
             timer.start();
             shown.field->Event_KeyDown(key);

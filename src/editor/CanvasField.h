@@ -228,8 +228,8 @@ public:
     void setShortCut(int number);
     void checkKeyCode();
     void saveStepMarkers(const charProps* templateRecord);
-    void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool moveBack, bool checkAC, const QString& text,
-                        int i1, int i2, const charProps* templateRecord);
+    void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool moveBack, bool checkAC,
+                        const QString& text, int i1, int i2, const charProps* templateRecord);
     QString autoCapitalize(const QString& key);
     bool shiftKeys(const QString& key);
     void updateSelection(int start, int length, bool redraw, int column, int line, const QString& direction);

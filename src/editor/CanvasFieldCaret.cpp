@@ -1,7 +1,7 @@
+#include "app/MethodsScript.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/VerticalScrollbar.h"
-#include "app/MethodsScript.h"
 #include "platform/FailureTrail.h"
 #include "platform/Picture.h"
 
@@ -52,10 +52,9 @@ int CanvasField::getStringWidth(int position, bool caps) const
                           : record.italic                                  ? 2
                                                                            : 0;
         const bool display = Multiline || SlugFormat;
-        const QList<int>* tables[] = {display ? &regWidths : &WrapregWidths,
-                                      display ? &boldWidths : &WrapboldWidths,
-                                      display ? &italicWidths : &WrapitalicWidths,
-                                      display ? &biuWidths : &WrapbiuWidths};
+        const QList<int>* tables[] = {
+            display ? &regWidths : &WrapregWidths, display ? &boldWidths : &WrapboldWidths,
+            display ? &italicWidths : &WrapitalicWidths, display ? &biuWidths : &WrapbiuWidths};
         const QChar shown = caps ? mText.at(position - 1).toUpper() : mText.at(position - 1);
         const QList<int>& table = *tables[style];
         if (shown.unicode() < table.size())
@@ -121,7 +120,8 @@ void CanvasField::setCaret()
                 if (!endsInBreak(lineText) && currentline < lines) {
                     x = left;
                     for (int k = 0; k < n && k < lineText.size(); ++k)
-                        x += lineText.at(k) == QLatin1Char(' ') ? offset.x : getStringWidth(lineStart + k, caps);
+                        x += lineText.at(k) == QLatin1Char(' ') ? offset.x
+                                                                : getStringWidth(lineStart + k, caps);
                 }
             } else {
                 x = offset.x + (x - left);
@@ -137,7 +137,8 @@ void CanvasField::setCaret()
                 alignment = props[SelStart - 1].alignment;
             else
                 alignment = parseOffset(xOffset.value(currentline - 1)).alignment;
-            const double centred = lineText.isEmpty() && afterBreak ? getStringWidth(SelStart - 1, caps) : measured;
+            const double centred =
+                lineText.isEmpty() && afterBreak ? getStringWidth(SelStart - 1, caps) : measured;
             if (alignment == 0 || alignment == 3)
                 x = left;
             else if (alignment == 1)
@@ -159,8 +160,10 @@ void CanvasField::setCaret()
             case 1: {
                 QFont font(TextFont);
                 font.setPixelSize(std::max(TextSize, 1));
-                const int w = static_cast<int>(QFontMetricsF(font).horizontalAdvance(paragraphBreak) * zoomratio);
-                XPos = static_cast<int>(PrintWrap ? (width - left - right - w) / 2 + left : (width - w) / 2.0);
+                const int w =
+                    static_cast<int>(QFontMetricsF(font).horizontalAdvance(paragraphBreak) * zoomratio);
+                XPos =
+                    static_cast<int>(PrintWrap ? (width - left - right - w) / 2 + left : (width - w) / 2.0);
                 break;
             }
             case 2:
@@ -176,8 +179,8 @@ void CanvasField::setCaret()
         else
             setStyle();
         if (Dragging) {
-            if ((ForwardSelection && XValue > QWidget::width() - Padding) || (BackwardSelection && XValue < Padding) ||
-                JustDragged)
+            if ((ForwardSelection && XValue > QWidget::width() - Padding) ||
+                (BackwardSelection && XValue < Padding) || JustDragged)
                 XScrollCheck();
         } else {
             XScrollCheck();

@@ -86,7 +86,8 @@ void CanvasField::toEnd()
             DeselectText();
         }
         const QString line = getTextOnLine(currentline);
-        charPos = line.endsWith(paragraphBreak) ? static_cast<int>(line.size()) : static_cast<int>(line.size()) + 1;
+        charPos =
+            line.endsWith(paragraphBreak) ? static_cast<int>(line.size()) : static_cast<int>(line.size()) + 1;
         GetSelStart();
         scrollCheck(0);
         setCaret();
@@ -96,8 +97,8 @@ void CanvasField::toEnd()
 void CanvasField::moveToLine(int line)
 {
     const QString text = getTextOnLine(line);
-    const int lastColumn = text.endsWith(paragraphBreak) ? static_cast<int>(text.size())
-                                                          : static_cast<int>(text.size()) + 1;
+    const int lastColumn =
+        text.endsWith(paragraphBreak) ? static_cast<int>(text.size()) : static_cast<int>(text.size()) + 1;
     currentline = line;
     charPos = std::clamp(charPos, 1, std::max(lastColumn, 1));
     GetSelStart();

@@ -1,9 +1,9 @@
-#include "editor/CanvasField.h"
-#include "editor/KeyboardState.h"
 #include "app/App.h"
 #include "app/MainWindowHost.h"
 #include "app/MethodsScript.h"
 #include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "editor/KeyboardState.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
@@ -15,8 +15,9 @@ constexpr int Parenthetical = 4;
 
 QString undoMenuText(const QString& action)
 {
-    static const QStringList names = {QStringLiteral("Clear"), QStringLiteral("Cut"), QStringLiteral("Delete"),
-                                      QStringLiteral("Delete Scene"), QStringLiteral("Delete Scene Card")};
+    static const QStringList names = {QStringLiteral("Clear"), QStringLiteral("Cut"),
+                                      QStringLiteral("Delete"), QStringLiteral("Delete Scene"),
+                                      QStringLiteral("Delete Scene Card")};
     for (const QString& name : names)
         if (action.compare(name, Qt::CaseInsensitive) == 0)
             return name;
@@ -68,8 +69,8 @@ void CanvasField::adjustForSmartSpaces(bool retain, int endElement, int startEle
     next = SelStart + SelLength;
     const bool inText = next <= textLength();
     const bool spaceBefore = SelStart >= 2 && charAt(SelStart - 1) == QLatin1Char(' ');
-    const bool bracketClosed = endElement == Parenthetical && startline == endline &&
-                               SelText.endsWith(QStringLiteral(")\r"));
+    const bool bracketClosed =
+        endElement == Parenthetical && startline == endline && SelText.endsWith(QStringLiteral(")\r"));
     if (spaceBefore && (!widenedRight || parentheticalStartOnly) &&
         ((inText && isBreak(charAt(next))) || (inText && parentheticalStartOnly) || !inText || bracketClosed))
         selectRange(SelStart - 1, SelLength + 1);
@@ -110,7 +111,8 @@ void CanvasField::adjustForSteps()
     };
     int next = SelStart + SelLength;
     if (SelStart > 1 && isEmptyStep(SelStart - 1) && !isStepEnd(SelStart) &&
-        (isStepEnd(next - 1) || (next <= textLength() && isStepEnd(next)) || stepOf(next - 1) != stepOf(SelStart)))
+        (isStepEnd(next - 1) || (next <= textLength() && isStepEnd(next)) ||
+         stepOf(next - 1) != stepOf(SelStart)))
         selectRange(SelStart - 1, SelLength + 1);
     next = SelStart + SelLength;
     if (isEmptyStep(SelStart) && next <= textLength() && isStepEnd(next) && !isStepEnd(next - 1))

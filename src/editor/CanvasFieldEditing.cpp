@@ -1,7 +1,7 @@
-#include "editor/CanvasField.h"
-#include "editor/CanvasFieldGlobalsEditor.h"
 #include "app/App.h"
 #include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
@@ -37,8 +37,8 @@ QString CanvasField::smartSpaced(const QString& inserted)
     const bool followerExists = TextSelected ? p + l <= length : p <= length;
     if (before != paragraphBreak && p > 1) {
         addbefore = !isBreak(before) && !isBreak(s.front()) && CanvasFieldGlobals::breakLeft;
-        addafter = !isBreak(following) && followerExists && !isSplit(s.back()) &&
-                   CanvasFieldGlobals::breakRight;
+        addafter =
+            !isBreak(following) && followerExists && !isSplit(s.back()) && CanvasFieldGlobals::breakRight;
         if (addbefore)
             s.prepend(QLatin1Char(' '));
         if (NoSpaceAfter) {
@@ -60,8 +60,8 @@ QString CanvasField::smartSpaced(const QString& inserted)
         s.remove(0, 1);
         removebefore = true;
     }
-    const bool trailingFree = TextSelected ? isBreak(afterSelection) || length <= p + l
-                                           : isBreak(atCaret) || length < p;
+    const bool trailingFree =
+        TextSelected ? isBreak(afterSelection) || length <= p + l : isBreak(atCaret) || length < p;
     if (!addafter && s.endsWith(QLatin1Char(' ')) && trailingFree) {
         s.chop(1);
         removeafter = true;
@@ -294,10 +294,11 @@ QString CanvasField::autoCapitalize(const QString& key)
             return key;
         const int s = SelStart;
         const bool beforeInText = s - 1 >= 1 && s - 1 <= textLength();
-        static const QStringList sentenceEnds = {QStringLiteral("."), QStringLiteral("!"), QStringLiteral("?"),
-                                                 QString(QChar(13)), QString(QChar(3))};
+        static const QStringList sentenceEnds = {QStringLiteral("."), QStringLiteral("!"),
+                                                 QStringLiteral("?"), QString(QChar(13)), QString(QChar(3))};
         if (sentenceEnds.contains(key)) {
-            const bool ellipsis = key == QLatin1String(".") && beforeInText && charAt(s - 1) == QLatin1Char('.');
+            const bool ellipsis =
+                key == QLatin1String(".") && beforeInText && charAt(s - 1) == QLatin1Char('.');
             autoCapitalizePos = ellipsis ? 0 : s;
             return key;
         }
@@ -314,9 +315,10 @@ QString CanvasField::autoCapitalize(const QString& key)
         QString result = key;
         if (paragraphStart) {
             if (autoCapitalizePos >= 0 || (autoCapitalizePos == -1 && key.toLower() != autoCapitalizeChar)) {
-                const bool afterShot = ScriptFormat && s - 2 >= 1 &&
-                                       App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalizeException")) &&
-                                       props[getLastBreak(s - 2)].element == 7;
+                const bool afterShot =
+                    ScriptFormat && s - 2 >= 1 &&
+                    App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalizeException")) &&
+                    props[getLastBreak(s - 2)].element == 7;
                 if (!afterShot)
                     result = key.toUpper();
             }

@@ -1,4 +1,5 @@
 #include "editor/CanvasField.h"
+#include "editor/EditorKeyCodes.h"
 #include "editor/KeyboardState.h"
 #include "platform/FailureTrail.h"
 
@@ -6,24 +7,9 @@ namespace {
 
 constexpr QChar paragraphBreak(13);
 
-enum NavigationCode : ushort
-{
-    HomeCode = 1,
-    EndCode = 4,
-    PageUpCode = 11,
-    PageDownCode = 12,
-    LeftCode = 28,
-    RightCode = 29,
-    UpCode = 30,
-    DownCode = 31,
-};
-
-ushort codeOf(const QString& key)
-{
-    return key.size() == 1 ? key.at(0).unicode() : 0;
-}
-
 } // namespace
+
+using namespace EditorKeyCodes;
 
 bool CanvasField::isStop(int position, bool paragraphs) const
 {
@@ -94,9 +80,9 @@ bool CanvasField::shiftKeys(const QString& key)
         const int screen = linesperscreen;
 
         switch (codeOf(key)) {
-        case LeftCode:
-        case UpCode: {
-            const bool paragraphs = codeOf(key) == UpCode;
+        case LeftKey:
+        case UpKey: {
+            const bool paragraphs = codeOf(key) == UpKey;
             if (command) {
                 const bool forward = s == a && l > 0;
                 int from = forward ? s : backwardBoundary(s, paragraphs);
@@ -124,9 +110,9 @@ bool CanvasField::shiftKeys(const QString& key)
             }
             return true;
         }
-        case RightCode:
-        case DownCode: {
-            const bool paragraphs = codeOf(key) == DownCode;
+        case RightKey:
+        case DownKey: {
+            const bool paragraphs = codeOf(key) == DownKey;
             if (command) {
                 const bool forward = s == a;
                 int from = forward ? s : forwardBoundary(s, paragraphs);
@@ -158,7 +144,7 @@ bool CanvasField::shiftKeys(const QString& key)
             }
             return true;
         }
-        case HomeCode:
+        case HomeKey:
             if (command)
                 select(1, a, "Left");
             else if (x < currentline)
@@ -166,11 +152,12 @@ bool CanvasField::shiftKeys(const QString& key)
             else if (charPos > 1)
                 select(a - charPos + 1, a, "Left");
             return true;
-        case EndCode:
+        case EndKey:
             if (command) {
                 select(a, t, "Right");
             } else if (currentline < w) {
-                select(a, std::min(nLines.value(w, 1) + static_cast<int>(getTextOnLine(w).size()), t), "Right");
+                select(a, std::min(nLines.value(w, 1) + static_cast<int>(getTextOnLine(w).size()), t),
+                       "Right");
             } else {
                 int k = static_cast<int>(getTextOnLine(currentline).size()) - charPos + 1;
                 if (FullContentMode && a + k >= length)
@@ -178,7 +165,7 @@ bool CanvasField::shiftKeys(const QString& key)
                 select(a, a + k, "Right");
             }
             return true;
-        case PageUpCode:
+        case PageUpKey:
             if (s < a || (s == a && x == w)) {
                 select(x == 1 ? 1 : p(std::max(x - screen, 1)), a, "Left");
             } else if (s == a) {
@@ -190,7 +177,7 @@ bool CanvasField::shiftKeys(const QString& key)
                     select(a, p(u), "Right");
             }
             return true;
-        case PageDownCode:
+        case PageDownKey:
             if (a <= s || (s < a && x == w)) {
                 const int target = lastline + screen;
                 select(a, std::min(target > lines ? length + 1 : p(target), t), "Right");
@@ -249,7 +236,7 @@ bool CanvasField::ControlArrows(const QString& key)
         const auto wordStartAfter = [&](int i) { return i == n || !isBreak(charAt(i + 1)); };
         int position = 0;
         switch (codeOf(key)) {
-        case LeftCode:
+        case LeftKey:
             position = 1;
             for (int i = std::min(s, n); i >= 1; --i) {
                 if (isBreak(charAt(i)) && i < s - 1 && (i == 1 || !isBreak(charAt(i + 1)))) {
@@ -258,7 +245,7 @@ bool CanvasField::ControlArrows(const QString& key)
                 }
             }
             break;
-        case RightCode:
+        case RightKey:
             position = n + 1;
             for (int i = std::max(s + 1, 1); i <= n; ++i) {
                 if (isBreak(charAt(i)) && wordStartAfter(i)) {
@@ -267,7 +254,7 @@ bool CanvasField::ControlArrows(const QString& key)
                 }
             }
             break;
-        case UpCode:
+        case UpKey:
             position = 1;
             for (int i = std::min(s - 2, n); i >= 1; --i) {
                 if (charAt(i) == paragraphBreak) {
@@ -276,13 +263,13 @@ bool CanvasField::ControlArrows(const QString& key)
                 }
             }
             break;
-        case DownCode:
+        case DownKey:
             position = forwardBoundary(s, true);
             break;
-        case HomeCode:
+        case HomeKey:
             position = 1;
             break;
-        case EndCode:
+        case EndKey:
             position = n + 1;
             break;
         default:

@@ -1,10 +1,11 @@
-#include "editor/CanvasField.h"
-#include "editor/CanvasFieldGlobalsEditor.h"
-#include "editor/KeyboardState.h"
 #include "app/App.h"
 #include "app/MethodsScript.h"
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/EditorKeyCodes.h"
+#include "editor/KeyboardState.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 
@@ -12,23 +13,7 @@
 
 namespace {
 
-enum KeyCode : ushort
-{
-    HomeKey = 1,
-    EnterKey = 3,
-    EndKey = 4,
-    HelpKey = 5,
-    BackspaceKey = 8,
-    TabKey = 9,
-    PageUpKey = 11,
-    PageDownKey = 12,
-    ReturnKey = 13,
-    LeftKey = 28,
-    RightKey = 29,
-    UpKey = 30,
-    DownKey = 31,
-    DeleteKey = 127,
-};
+using namespace EditorKeyCodes;
 
 QString keyText(ushort code)
 {
@@ -55,11 +40,11 @@ bool isPopupKey(const QString& key)
 QString editorKey(const QKeyEvent& event)
 {
     static const QHash<int, ushort> codes = {
-        {Qt::Key_Home, HomeKey},       {Qt::Key_Enter, EnterKey},         {Qt::Key_End, EndKey},
-        {Qt::Key_Insert, HelpKey},     {Qt::Key_Help, HelpKey},           {Qt::Key_Backspace, BackspaceKey},
-        {Qt::Key_Tab, TabKey},         {Qt::Key_Backtab, TabKey},         {Qt::Key_PageUp, PageUpKey},
-        {Qt::Key_PageDown, PageDownKey}, {Qt::Key_Return, ReturnKey},     {Qt::Key_Left, LeftKey},
-        {Qt::Key_Right, RightKey},     {Qt::Key_Up, UpKey},               {Qt::Key_Down, DownKey},
+        {Qt::Key_Home, HomeKey},         {Qt::Key_Enter, EnterKey},   {Qt::Key_End, EndKey},
+        {Qt::Key_Insert, HelpKey},       {Qt::Key_Help, HelpKey},     {Qt::Key_Backspace, BackspaceKey},
+        {Qt::Key_Tab, TabKey},           {Qt::Key_Backtab, TabKey},   {Qt::Key_PageUp, PageUpKey},
+        {Qt::Key_PageDown, PageDownKey}, {Qt::Key_Return, ReturnKey}, {Qt::Key_Left, LeftKey},
+        {Qt::Key_Right, RightKey},       {Qt::Key_Up, UpKey},         {Qt::Key_Down, DownKey},
         {Qt::Key_Delete, DeleteKey},
     };
     if (const auto code = codes.constFind(event.key()); code != codes.constEnd())
@@ -114,7 +99,8 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
         if (App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalize")))
             key = autoCapitalize(key);
         const FlagGuard typingGuard(typing, true);
-        if (DigitOnly && (key.size() != 1 || !QStringLiteral("0123456789\t\b\x1C\x1D\x01\x04\x7F\r").contains(key)))
+        if (DigitOnly &&
+            (key.size() != 1 || !QStringLiteral("0123456789\t\b\x1C\x1D\x01\x04\x7F\r").contains(key)))
             return false;
         if (ReadOnly && !navigationKey(key)) {
             if (!isKey(key, TabKey))
@@ -135,8 +121,9 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
             key = keyText(ReturnKey);
         if (upperOnly)
             key = key.toUpper();
-        updateSpell = isKey(key, ' ') || isKey(key, ReturnKey) ||
-                      (navigationKey(key) && SelStart >= 1 && SelStart <= propsBound() && !props[SelStart].misSpelled);
+        updateSpell =
+            isKey(key, ' ') || isKey(key, ReturnKey) ||
+            (navigationKey(key) && SelStart >= 1 && SelStart <= propsBound() && !props[SelStart].misSpelled);
 
         if (ScriptFormat && handled) {
             if (keyboard.shift()) {
@@ -251,8 +238,8 @@ bool CanvasField::screenplayKeys(const QString& key)
     std::shared_ptr<ChangeAction> unused;
     if (TextSelected && key.size() == 1 && !typeAllowed(key, unused))
         return true;
-    if (CanvasFieldGlobals::ACOpen &&
-        (isPopupKey(key) || (CanvasFieldGlobals::ACElements && CanvasFieldGlobals::getElementIndex(key) >= 0))) {
+    if (CanvasFieldGlobals::ACOpen && (isPopupKey(key) || (CanvasFieldGlobals::ACElements &&
+                                                           CanvasFieldGlobals::getElementIndex(key) >= 0))) {
         CanvasFieldGlobals::ACActive = true;
         return true;
     }
@@ -313,8 +300,8 @@ void CanvasField::ControlKeys(const QString& key)
     withTrail("CanvasField.ControlKeys", [&] {
         const KeyboardState& keyboard = KeyboardState::instance();
         if ((keyboard.isKeyDown(Qt::Key_A) && !mText.isEmpty()) ||
-            (keyboard.isKeyDown(Qt::Key_C) && TextSelected) || (keyboard.isKeyDown(Qt::Key_X) && TextSelected) ||
-            keyboard.isKeyDown(Qt::Key_V))
+            (keyboard.isKeyDown(Qt::Key_C) && TextSelected) ||
+            (keyboard.isKeyDown(Qt::Key_X) && TextSelected) || keyboard.isKeyDown(Qt::Key_V))
             return;
         if (keyboard.isKeyDown(Qt::Key_B) || keyboard.isKeyDown(Qt::Key_I) || keyboard.isKeyDown(Qt::Key_U)) {
             if (keyboard.isKeyDown(Qt::Key_B))

@@ -165,8 +165,7 @@ void CanvasField::checkKeyCode() {}
 void CanvasField::saveStepMarkers(const charProps*) {}
 void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>&, bool, bool, const QString&, int, int,
                                  const charProps*)
-{
-}
+{}
 
 void CanvasField::autoComplete(const QString&) {}
 void CanvasField::showACCharacters() {}

@@ -34,5 +34,8 @@ bool KeyboardState::eventFilter(QObject* watched, QEvent* event)
         else
             mKeysDown.insert(code);
     }
+    // Keys released while another application had the keyboard never report their release here.
+    if (event->type() == QEvent::ApplicationDeactivate)
+        clear();
     return QObject::eventFilter(watched, event);
 }

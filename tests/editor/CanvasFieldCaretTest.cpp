@@ -10,12 +10,6 @@
 
 namespace {
 
-QString para(const QString& text)
-{
-    QString result = text;
-    return result.replace(QLatin1Char('|'), QChar(13));
-}
-
 // Every character 10 pixels wide on screen, so that caret positions are plain arithmetic.
 void evenWidths(CanvasField& field)
 {
@@ -165,8 +159,8 @@ TEST(CanvasFieldCaret, emptyFieldCaretFollowsTheParagraphAlignment)
         host.load(QString(), 1);
         host.field->props[1].alignment = alignment;
         host.field->setCaret();
-        EXPECT_EQ(host.field->XPos, alignment == 0 ? host.field->getLM(1)
-                                                   : host.field->getWidth() - host.field->getRM(1));
+        EXPECT_EQ(host.field->XPos,
+                  alignment == 0 ? host.field->getLM(1) : host.field->getWidth() - host.field->getRM(1));
     }
 }
 

@@ -7,18 +7,6 @@
 
 namespace {
 
-QString para(const QString& text)
-{
-    QString result = text;
-    return result.replace(QLatin1Char('|'), QChar(13));
-}
-
-std::shared_ptr<ChangeAction> lastRecord(TypingFieldHost& host)
-{
-    auto& stack = host.uMgr();
-    return stack.index >= 0 ? std::dynamic_pointer_cast<ChangeAction>(stack.actions[stack.index]) : nullptr;
-}
-
 struct ClearCase
 {
     const char* name;
@@ -47,8 +35,8 @@ TEST(CanvasFieldClearing, smartClearingLeavesCleanText)
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_FALSE(host.field->TextSelected);
         EXPECT_TRUE(host.consistent());
-        ASSERT_NE(lastRecord(host), nullptr);
-        EXPECT_EQ(lastRecord(host)->menuText, QStringLiteral("Clear"));
+        ASSERT_NE(host.currentEntry(), nullptr);
+        EXPECT_EQ(host.currentEntry()->menuText, QStringLiteral("Clear"));
 
         host.uMgr().Undo();
         EXPECT_EQ(host.field->Text(), para(c.before));
@@ -66,7 +54,7 @@ TEST(CanvasFieldClearing, aPutBackSpaceIsPartOfTheEntry)
     host.load(QStringLiteral("one two three"), 1);
     host.field->setSelection(4, 6, false);
     host.field->ClearSelection(QStringLiteral("Cut"));
-    const auto record = lastRecord(host);
+    const auto record = host.currentEntry();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->menuText, QStringLiteral("Cut"));
     EXPECT_EQ(record->oldContents.toString(), QStringLiteral(" two t"));
@@ -76,13 +64,14 @@ TEST(CanvasFieldClearing, aPutBackSpaceIsPartOfTheEntry)
 
 TEST(CanvasFieldClearing, menuTextsAndGuards)
 {
-    for (const auto& [action, menu] : {std::pair{"Delete Scene", "Delete Scene"}, std::pair{"Whatever", "Delete"}}) {
+    for (const auto& [action, menu] :
+         {std::pair{"Delete Scene", "Delete Scene"}, std::pair{"Whatever", "Delete"}}) {
         TypingFieldHost host;
         host.load(QStringLiteral("abcdef"), 1);
         host.field->setSelection(2, 2, false);
         host.field->ClearSelection(QString::fromLatin1(action));
         EXPECT_EQ(host.field->Text(), QStringLiteral("adef"));
-        EXPECT_EQ(lastRecord(host)->menuText, QString::fromLatin1(menu));
+        EXPECT_EQ(host.currentEntry()->menuText, QString::fromLatin1(menu));
     }
     TypingFieldHost readOnly([](CanvasField& f) { f.ReadOnly = true; });
     readOnly.load(QStringLiteral("abc"), 1);
@@ -158,7 +147,8 @@ TEST(CanvasFieldWordDeletion, commandBackspaceAndDeleteTakeWordsAndParagraphs)
         {"a comma right before the caret", "one,", 5, 0, Qt::Key_Backspace, command, "", 1},
         {"word after the caret", "one two", 1, 0, Qt::Key_Delete, command, "two", 1},
         {"a break character at the caret", ".one", 1, 0, Qt::Key_Delete, command, "", 1},
-        {"a selected word and the one before", "one two three", 5, 3, Qt::Key_Backspace, command, " three", 1},
+        {"a selected word and the one before", "one two three", 5, 3, Qt::Key_Backspace, command, " three",
+         1},
         {"nothing at the start", "one", 1, 0, Qt::Key_Backspace, command, "one", 1},
         {"nothing at the end", "one", 4, 0, Qt::Key_Delete, command, "one", 4},
         {"the paragraph", "AAA|BBB|CCC", 7, 0, Qt::Key_Backspace, paragraph, "AAA|CCC", 4},
@@ -168,9 +158,7 @@ TEST(CanvasFieldWordDeletion, commandBackspaceAndDeleteTakeWordsAndParagraphs)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TypingFieldHost host;
-        host.load(para(c.before), c.caret);
-        if (c.selection > 0)
-            host.field->setSelection(c.caret, c.selection, false);
+        host.load(para(c.before), c.caret, c.selection);
         host.key(c.qtKey, c.modifiers);
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
@@ -178,7 +166,7 @@ TEST(CanvasFieldWordDeletion, commandBackspaceAndDeleteTakeWordsAndParagraphs)
         EXPECT_TRUE(host.consistent());
         if (c.before != c.after) {
             EXPECT_EQ(host.uMgr().actions.size(), 1U);
-            EXPECT_EQ(lastRecord(host)->menuText, QStringLiteral("Delete"));
+            EXPECT_EQ(host.currentEntry()->menuText, QStringLiteral("Delete"));
             host.uMgr().Undo();
             EXPECT_EQ(host.field->Text(), para(c.before));
         }

@@ -7,12 +7,6 @@
 
 namespace {
 
-QString para(const QString& text)
-{
-    QString result = text;
-    return result.replace(QLatin1Char('|'), QChar(13));
-}
-
 struct DeleteCase
 {
     const char* name;
@@ -44,9 +38,7 @@ TEST(CanvasFieldDeleting, backspaceAndDeleteAtTheEdges)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TypingFieldHost host;
-        host.load(para(c.before), c.caret);
-        if (c.selection > 0)
-            host.field->setSelection(c.caret, c.selection, false);
+        host.load(para(c.before), c.caret, c.selection);
         host.key(c.qtKey);
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);

@@ -7,18 +7,6 @@
 
 namespace {
 
-QString para(const QString& text)
-{
-    QString result = text;
-    return result.replace(QLatin1Char('|'), QChar(13));
-}
-
-std::shared_ptr<ChangeAction> lastRecord(TypingFieldHost& host)
-{
-    auto& stack = host.uMgr();
-    return stack.index >= 0 ? std::dynamic_pointer_cast<ChangeAction>(stack.actions[stack.index]) : nullptr;
-}
-
 struct FitCase
 {
     const char* name;
@@ -39,9 +27,9 @@ TEST(CanvasFieldInsert, cleansTheTextAndNamesTheEntry)
         host.load(QString(), 1);
         host.field->Insert(QStringLiteral("a\r\nb\tc"), QStringLiteral("Spelling Change"), false);
         EXPECT_EQ(host.field->Text(), multiline ? para("a|b c") : QStringLiteral("a b c"));
-        ASSERT_NE(lastRecord(host), nullptr);
-        EXPECT_EQ(lastRecord(host)->menuText, QStringLiteral("Spelling Change"));
-        EXPECT_EQ(lastRecord(host)->newStyle.size(), 5);
+        ASSERT_NE(host.currentEntry(), nullptr);
+        EXPECT_EQ(host.currentEntry()->menuText, QStringLiteral("Spelling Change"));
+        EXPECT_EQ(host.currentEntry()->newStyle.size(), 5);
         host.uMgr().Undo();
         EXPECT_EQ(host.field->Text(), QString());
     }
@@ -51,7 +39,7 @@ TEST(CanvasFieldInsert, cleansTheTextAndNamesTheEntry)
         host.field->setSelection(5, 3, false);
         host.field->Insert(QStringLiteral("six"), QString::fromLatin1(given), true);
         EXPECT_EQ(host.field->Text(), QStringLiteral("one six"));
-        EXPECT_EQ(lastRecord(host)->menuText, QString::fromLatin1(named));
+        EXPECT_EQ(host.currentEntry()->menuText, QString::fromLatin1(named));
         host.uMgr().Undo();
         EXPECT_EQ(host.field->SelText, QStringLiteral("two"));
     }
@@ -95,8 +83,8 @@ TEST(CanvasFieldInsert, aSmartSpaceAtAParagraphStartJoinsTheEntry)
     host.load(QStringLiteral("world"), 1);
     host.field->Insert(QStringLiteral("hello"), QString(), false);
     EXPECT_EQ(host.field->Text(), QStringLiteral("hello world"));
-    EXPECT_EQ(lastRecord(host)->newContents.toString(), QStringLiteral("hello "));
-    EXPECT_EQ(lastRecord(host)->newStyle.size(), 6);
+    EXPECT_EQ(host.currentEntry()->newContents.toString(), QStringLiteral("hello "));
+    EXPECT_EQ(host.currentEntry()->newStyle.size(), 6);
 }
 
 TEST(CanvasFieldInsert, scriptTextHasItsBreaksFitted)
@@ -116,9 +104,7 @@ TEST(CanvasFieldInsert, scriptTextHasItsBreaksFitted)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
-        host.load(para(c.text), c.caret);
-        if (c.selection > 0)
-            host.field->setSelection(c.caret, c.selection, false);
+        host.load(para(c.text), c.caret, c.selection);
         QString fitted = para(c.inserted);
         host.field->fitInsertBreaks(fitted);
         EXPECT_EQ(fitted, para(c.fitted));
@@ -161,8 +147,8 @@ TEST(CanvasFieldCapitalisation, firstLettersOfSentencesAndParagraphs)
 
 TEST(CanvasFieldCapitalisation, singleLineFieldsOnlyByName)
 {
-    for (const auto& [name, expected] : {std::pair{"Other", "abc"}, std::pair{"TitleField", "Abc"},
-                                         std::pair{"STTitleField", "Abc"}}) {
+    for (const auto& [name, expected] :
+         {std::pair{"Other", "abc"}, std::pair{"TitleField", "Abc"}, std::pair{"STTitleField", "Abc"}}) {
         TypingFieldHost host([&](CanvasField& f) {
             f.Multiline = false;
             f.setObjectName(QString::fromLatin1(name));

@@ -5,12 +5,6 @@
 
 namespace {
 
-QString para(const QString& text)
-{
-    QString result = text;
-    return result.replace(QLatin1Char('|'), QChar(13));
-}
-
 constexpr auto Shift = Qt::ShiftModifier;
 constexpr auto ShiftCommand = Qt::ShiftModifier | Qt::ControlModifier;
 
@@ -37,24 +31,40 @@ TEST(CanvasFieldKeySelection, shiftKeysExtendAndShrinkFromTheAnchor)
     const SelectionCase cases[] = {
         {"one right", "abcdef", 2, {{Qt::Key_Right, Shift}}, 2, 1},
         {"two rights", "abcdef", 2, {{Qt::Key_Right, Shift}, {Qt::Key_Right, Shift}}, 2, 2},
-        {"two rights, one left", "abcdef", 2,
-         {{Qt::Key_Right, Shift}, {Qt::Key_Right, Shift}, {Qt::Key_Left, Shift}}, 2, 1},
-        {"back to the anchor", "abcdef", 2,
-         {{Qt::Key_Right, Shift}, {Qt::Key_Right, Shift}, {Qt::Key_Left, Shift}, {Qt::Key_Left, Shift}}, 2, 0},
+        {"two rights, one left",
+         "abcdef",
+         2,
+         {{Qt::Key_Right, Shift}, {Qt::Key_Right, Shift}, {Qt::Key_Left, Shift}},
+         2,
+         1},
+        {"back to the anchor",
+         "abcdef",
+         2,
+         {{Qt::Key_Right, Shift}, {Qt::Key_Right, Shift}, {Qt::Key_Left, Shift}, {Qt::Key_Left, Shift}},
+         2,
+         0},
         {"left at the start", "abc", 1, {{Qt::Key_Left, Shift}}, 1, 0},
         {"right at the end", "abc", 4, {{Qt::Key_Right, Shift}}, 4, 0},
         {"down over an empty paragraph", "ab||cd", 2, {{Qt::Key_Down, Shift}}, 2, 2},
         {"down adds the empty paragraph", "ab||cd", 2, {{Qt::Key_Down, Shift}, {Qt::Key_Down, Shift}}, 2, 3},
-        {"down reaches the anchor's column", "ab||cd", 2,
-         {{Qt::Key_Down, Shift}, {Qt::Key_Down, Shift}, {Qt::Key_Down, Shift}}, 2, 4},
+        {"down reaches the anchor's column",
+         "ab||cd",
+         2,
+         {{Qt::Key_Down, Shift}, {Qt::Key_Down, Shift}, {Qt::Key_Down, Shift}},
+         2,
+         4},
         {"end takes the paragraph break", "abc|de", 2, {{Qt::Key_End, Shift}}, 2, 3},
         {"home", "abc|de", 6, {{Qt::Key_Home, Shift}}, 5, 1},
         {"word left past the space", "ab cd", 4, {{Qt::Key_Left, ShiftCommand}}, 1, 3},
         {"word right from before the space", "ab cd", 3, {{Qt::Key_Right, ShiftCommand}}, 3, 3},
         {"paragraph up", "ab|cdef|gh", 6, {{Qt::Key_Up, ShiftCommand}}, 4, 2},
         {"paragraph down", "ab|cdef|gh", 5, {{Qt::Key_Down, ShiftCommand}}, 5, 3},
-        {"paragraph down twice", "ab|cdef|gh", 5, {{Qt::Key_Down, ShiftCommand}, {Qt::Key_Down, ShiftCommand}},
-         5, 6},
+        {"paragraph down twice",
+         "ab|cdef|gh",
+         5,
+         {{Qt::Key_Down, ShiftCommand}, {Qt::Key_Down, ShiftCommand}},
+         5,
+         6},
         {"to the start", "ab|cd", 5, {{Qt::Key_Home, ShiftCommand}}, 1, 4},
         {"to the end", "ab|cd", 2, {{Qt::Key_End, ShiftCommand}}, 2, 4},
     };
@@ -92,7 +102,8 @@ TEST(CanvasFieldKeySelection, aDoubleClickedWordKeepsItsEnd)
         host.field->setSelection(5, 3, true);
         host.field->dragSelected = QStringLiteral("RightToLeft");
         host.key(qtKey, Shift);
-        EXPECT_EQ(host.field->SelText, qtKey == Qt::Key_Right ? QStringLiteral("wo") : QStringLiteral(" two"));
+        EXPECT_EQ(host.field->SelText,
+                  qtKey == Qt::Key_Right ? QStringLiteral("wo") : QStringLiteral(" two"));
     }
 }
 

@@ -42,12 +42,18 @@ TEST(CanvasFieldKeys, theOwnerMayVetoAKey)
 TEST(CanvasFieldKeys, digitOnlyFieldsTakeDigitsAndEditingKeys)
 {
     const GuardCase cases[] = {
-        {"digit", Qt::Key_7, "7", true},          {"Tab", Qt::Key_Tab, "\t", true},
-        {"Backspace", Qt::Key_Backspace, "", true}, {"Left", Qt::Key_Left, "", true},
-        {"Right", Qt::Key_Right, "", true},       {"Home", Qt::Key_Home, "", true},
-        {"End", Qt::Key_End, "", true},           {"Delete", Qt::Key_Delete, "", true},
-        {"Return", Qt::Key_Return, "\r", true},   {"letter", Qt::Key_A, "a", false},
-        {"Up", Qt::Key_Up, "", false},            {"Page Down", Qt::Key_PageDown, "", false},
+        {"digit", Qt::Key_7, "7", true},
+        {"Tab", Qt::Key_Tab, "\t", true},
+        {"Backspace", Qt::Key_Backspace, "", true},
+        {"Left", Qt::Key_Left, "", true},
+        {"Right", Qt::Key_Right, "", true},
+        {"Home", Qt::Key_Home, "", true},
+        {"End", Qt::Key_End, "", true},
+        {"Delete", Qt::Key_Delete, "", true},
+        {"Return", Qt::Key_Return, "\r", true},
+        {"letter", Qt::Key_A, "a", false},
+        {"Up", Qt::Key_Up, "", false},
+        {"Page Down", Qt::Key_PageDown, "", false},
         {"Enter", Qt::Key_Enter, "\r", false},
     };
     for (const auto& c : cases) {

@@ -10,20 +10,6 @@
 
 namespace {
 
-const QString CR(QChar(13));
-
-QString para(const QString& text)
-{
-    QString result = text;
-    return result.replace(QLatin1Char('|'), CR);
-}
-
-std::shared_ptr<ChangeAction> lastRecord(TypingFieldHost& host)
-{
-    auto& stack = host.uMgr();
-    return stack.index >= 0 ? std::dynamic_pointer_cast<ChangeAction>(stack.actions[stack.index]) : nullptr;
-}
-
 struct TypeCase
 {
     const char* name;
@@ -51,9 +37,7 @@ TEST(CanvasFieldTyping, insertsReplacesAndOvertypes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TypingFieldHost host([&](CanvasField& f) { f.AllowOverType = true; });
-        host.load(c.before, c.caret);
-        if (c.selection > 0)
-            host.field->setSelection(c.caret, c.selection, false);
+        host.load(c.before, c.caret, c.selection);
         host.field->OverType = c.overtype;
         QSignalSpy changes(host.field, &CanvasField::TextChange);
         host.type(c.typed);
@@ -72,8 +56,8 @@ TEST(CanvasFieldTyping, typedKeysBuildOneTypingEntryThatUndoesAndRedoes)
     host.field->setSelection(2, 3, false);
     host.type(QStringLiteral("XY"));
     ASSERT_EQ(host.uMgr().actions.size(), 1U);
-    EXPECT_EQ(lastRecord(host)->menuText, QStringLiteral("Typing"));
-    EXPECT_EQ(lastRecord(host)->newContents.toString(), QStringLiteral("XY"));
+    EXPECT_EQ(host.currentEntry()->menuText, QStringLiteral("Typing"));
+    EXPECT_EQ(host.currentEntry()->newContents.toString(), QStringLiteral("XY"));
 
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), QStringLiteral("abcde"));
@@ -93,7 +77,7 @@ TEST(CanvasFieldTyping, limitRefusesTheKeyAndLeavesTheHistoryAsItWas)
     host.type(QStringLiteral("abcd"));
     EXPECT_EQ(host.field->Text(), QStringLiteral("abc"));
     ASSERT_EQ(host.uMgr().actions.size(), 1U);
-    EXPECT_EQ(lastRecord(host)->newContents.toString(), QStringLiteral("abc"));
+    EXPECT_EQ(host.currentEntry()->newContents.toString(), QStringLiteral("abc"));
 
     // A refused key that would open a new entry leaves no entry behind.
     host.field->EndCurrentAction();
@@ -116,8 +100,8 @@ TEST(CanvasFieldTyping, refusedOvertypeLeavesNoPhantomCharacter)
     host.field->OverType = true;
     host.type(QStringLiteral("XY"));
     EXPECT_EQ(host.field->Text(), QStringLiteral("XY"));
-    host.type(QStringLiteral("Z"));  // would append a third character: allowed
-    host.type(QStringLiteral("W"));  // a fourth: refused
+    host.type(QStringLiteral("Z")); // would append a third character: allowed
+    host.type(QStringLiteral("W")); // a fourth: refused
     EXPECT_EQ(host.field->Text(), QStringLiteral("XYZ"));
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), QStringLiteral("ab"));

@@ -4,6 +4,7 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/KeyboardState.h"
+#include "undo/ChangeAction.h"
 #include "undo/UndoWindow.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,13 @@
 #include <QTest>
 
 #include <functional>
+
+// A text written with "|" for each paragraph break.
+inline QString para(const QString& text)
+{
+    QString result = text;
+    return result.replace(QLatin1Char('|'), QChar(13));
+}
 
 // A Boolean preference switched for the life of a test and put back afterwards.
 struct PreferenceSwitch
@@ -45,12 +53,22 @@ struct TypingFieldHost
         field->Event_Open();
     }
 
-    // Loads a text and puts the caret at a position without recording anything.
-    void load(const QString& text, int caret)
+    // Loads a text and puts the caret at a position (or selects from there) without recording anything.
+    void load(const QString& text, int caret, int selection = 0)
     {
         field->setText(text, true);
         field->updateCharPos(caret, false);
+        if (selection > 0)
+            field->setSelection(caret, selection, false);
         uMgr().Reset();
+    }
+
+    // The history's current entry, or null when everything is undone.
+    std::shared_ptr<ChangeAction> currentEntry()
+    {
+        auto& stack = uMgr();
+        return stack.index >= 0 ? std::dynamic_pointer_cast<ChangeAction>(stack.actions[stack.index])
+                                : nullptr;
     }
 
     void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString())
