@@ -279,6 +279,8 @@ public:
     int XValue = 0;
     bool undoCall = false, formatCall = false;
     int autoCapitalizePos = 0;
+    bool NoSetStyle = false;
+    bool selChangeUpdate = false;
     QString autoCapitalizeChar;
 
 Q_SIGNALS:
@@ -345,6 +347,7 @@ private:
     void selectRange(int start, int length);
     void insertPrepared(QString text, const QString& actionName);
     void moveCaretBy(int delta);
+    void loadCharacterStyle();
     void selectWordRange(bool backspace, bool paragraph);
     // The keyboard selection's target on a line: the anchor's column, or the line's last character.
     int columnOnLine(int line, int column) const;

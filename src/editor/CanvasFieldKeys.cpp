@@ -127,7 +127,9 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
 
         if (ScriptFormat && handled) {
             if (keyboard.shift()) {
+                // The held digit's shortcut is applied here, once; ControlKeys must not apply it again.
                 checkKeyCode();
+                GotSKKey = false;
             } else if (key.size() == 1 && key.at(0).isDigit() && key.at(0).unicode() < 128) {
                 SKKey = key.at(0).digitValue();
                 GotSKKey = true;
@@ -224,14 +226,21 @@ bool CanvasField::screenplayKeys(const QString& key)
             tabElement();
         return true;
     }
-    if (!parenthetical && deletion && !deleteAllowed(key, QString())) {
-        EndCurrentAction();
-        if (isKey(key, BackspaceKey))
-            Left();
-        else
-            Right();
-        updatePic(false);
-        return true;
+    if (!parenthetical && deletion) {
+        const QString before = mText;
+        if (!deleteAllowed(key, QString())) {
+            EndCurrentAction();
+            // The caret steps over a protected character; a deletion the rules made themselves has
+            // already placed it.
+            if (mText != before)
+                return true;
+            if (isKey(key, BackspaceKey))
+                Left();
+            else
+                Right();
+            updatePic(false);
+            return true;
+        }
     }
     if (OverType && !overtypeAllowed(key))
         return true;

@@ -104,11 +104,6 @@ void CanvasField::renderSelection()
     update();
 }
 
-void CanvasField::setStyle()
-{
-    ForcesetStyle = false;
-}
-
 void CanvasField::setAlignment(int alignment)
 {
     withTrail("CanvasField.setAlignment", [&] {

@@ -178,6 +178,61 @@ void CanvasField::ToggleSelectionItalic() {}
 void CanvasField::ToggleSelectionUnderline() {}
 void CanvasField::XScrollCheck() {}
 
+void CanvasField::loadCharacterStyle()
+{
+    charProps source;
+    const bool paragraphStart = SelStart <= 1 || charAt(SelStart - 1) == paragraphBreak;
+    if (!paragraphStart && SelStart - 1 <= propsBound() && props[SelStart - 1].hasStyle)
+        source = props[SelStart - 1];
+    else
+        applyPlainStyle(source);
+    SelBold = source.bold;
+    SelItalic = source.italic;
+    SelUnderline = source.underline;
+    SelColor = source.textcolor;
+    SelStrikeOut = source.strikeout;
+}
+
+void CanvasField::setStyle()
+{
+    withTrail("CanvasField.setStyle", [&] {
+        const bool moved = lastselstart != SelStart;
+        if ((moved || ForcesetStyle) && !Dragging) {
+            loadCharacterStyle();
+        } else {
+            SelBold = lastbold;
+            SelItalic = lastitalic;
+            SelUnderline = lastunderline;
+            SelColor = lastcolor;
+            SelStrikeOut = laststrikeout;
+        }
+        const int head = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
+        if (head >= 1 && head <= propsBound()) {
+            const charProps& format = props[head];
+            SelAlignment = format.alignment;
+            SelElement = format.element;
+            SelSpaceBefore = format.spacebefore;
+            SelLineSpacing = static_cast<int>(format.linespacing);
+            SelLM = format.LM;
+            SelRM = format.RM;
+        }
+        if ((moved && !NoSetStyle) || ForcesetStyle) {
+            // While a key is handled the owner hears of the move once, at the field's next redraw.
+            if (typing)
+                selChangeUpdate = true;
+            else
+                Q_EMIT SelChange();
+        }
+        ForcesetStyle = false;
+        lastselstart = SelStart;
+        lastbold = SelBold;
+        lastitalic = SelItalic;
+        lastunderline = SelUnderline;
+        lastcolor = SelColor;
+        laststrikeout = SelStrikeOut;
+    });
+}
+
 void CanvasField::checkStyle()
 {
     withTrail("CanvasField.checkStyle", [&] {

@@ -258,3 +258,21 @@ TEST(CanvasFieldEditingProperty, randomEditsKeepRecordsParallelAndUndoToTheOrigi
         EXPECT_EQ(host.field->propsBound(), original.size());
     }
 }
+
+TEST(CanvasFieldCaret, aCaretMoveLoadsTheTypingStyleAndTellsTheOwner)
+{
+    TypingFieldHost host;
+    host.load(QStringLiteral("abcd"), 1);
+    host.field->props[2].bold = true;
+    host.field->props[2].hasStyle = true;
+    QSignalSpy selChanges(host.field, &CanvasField::SelChange);
+    host.field->updateCharPos(3, false);
+    EXPECT_EQ(selChanges.count(), 1);
+    EXPECT_TRUE(host.field->SelBold);
+
+    // While a key is handled the change is held back for the next redraw.
+    host.type(QStringLiteral("x"));
+    EXPECT_EQ(selChanges.count(), 1);
+    EXPECT_TRUE(host.field->selChangeUpdate);
+    EXPECT_TRUE(host.field->props[3].bold);
+}
