@@ -78,6 +78,11 @@ void CanvasField::setUndo(const QString& key)
         }
         if (SmartReplace && TextSelected)
             widenBySpace();
+        // A step end is stepped over, not removed: recording it would put a phantom break back on undo.
+        const bool stepEnd =
+            !TextSelected && FullContentMode && isStepEnd(backspace ? SelStart - 1 : SelStart);
+        if (stepEnd)
+            return;
         if (TextSelected)
             deleted(SelStart + 1, SelLength, !backspace);
         else if (backspace && SelStart > 1)

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "TypingFieldHost.h"
 
+#include "app/MethodsScript.h"
 #include "editor/VerticalScrollbar.h"
 
 #include <QRandomGenerator>
@@ -275,4 +276,49 @@ TEST(CanvasFieldCaret, aCaretMoveLoadsTheTypingStyleAndTellsTheOwner)
     EXPECT_EQ(selChanges.count(), 1);
     EXPECT_TRUE(host.field->selChangeUpdate);
     EXPECT_TRUE(host.field->props[3].bold);
+}
+
+TEST(CanvasFieldCaret, capitalsAndTheRightIndentBoundTheCaret)
+{
+    struct Case
+    {
+        const char* name;
+        int element;
+        int lowerWidth;
+        int expectedOffset; // from the left indent; -1: at the right indent
+    };
+    const Case cases[] = {
+        {"action measures the letters as typed", 2, 5, 10},
+        {"a scene heading measures capitals", 1, 5, 24},
+        {"a character that does not fit stops at the right indent", 2, 400, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+        host.load(QStringLiteral("aaaa"), 1);
+        for (QList<int>* table : {&host.field->regWidths, &host.field->boldWidths, &host.field->italicWidths,
+                                  &host.field->biuWidths}) {
+            table->fill(12, 257);
+            (*table)['a'] = c.lowerWidth;
+        }
+        host.field->props[1].element = c.element;
+        host.field->xOffset.insert(1, QStringLiteral("%1:0").arg(host.field->getLM(1)));
+        host.field->updateCharPos(3, false);
+        const int expected = c.expectedOffset < 0 ? host.field->getWidth() - host.field->getRM(1)
+                                                  : host.field->getLM(1) + c.expectedOffset;
+        EXPECT_EQ(host.field->XPos, expected);
+    }
+}
+
+TEST(CanvasFieldKeys, typingBeforeAStepEndHoldsTheSceneList)
+{
+    TypingFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
+    host.load(para("ab|cd|"), 3);
+    for (int k = 1; k <= 6; ++k)
+        host.field->props[k].stepNumber = k <= 3 ? 1 : 2;
+    Methods::noSceneChange = false;
+    host.type(QStringLiteral("x"));
+    EXPECT_EQ(host.field->Text(), para("abx|cd|"));
+    EXPECT_TRUE(Methods::noSceneChange);
+    Methods::noSceneChange = false;
 }

@@ -102,8 +102,13 @@ TEST(CanvasFieldDeleting, forwardDeletesAppendAndTypingStartsANewEntry)
 TEST(CanvasFieldDeleting, stepEndsInScriptModeAreSteppedOver)
 {
     // Two steps: "ab" + its end, "cd" + its end.
-    for (const int qtKey : {Qt::Key_Backspace, Qt::Key_Delete}) {
-        TypingFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
+    for (const auto& [qtKey, script] :
+         {std::pair{Qt::Key_Backspace, false}, std::pair{Qt::Key_Delete, false},
+          std::pair{Qt::Key_Backspace, true}, std::pair{Qt::Key_Delete, true}}) {
+        TypingFieldHost host([&](CanvasField& f) {
+            f.FullContentMode = true;
+            f.ScriptFormat = script;
+        });
         host.load(para("ab|cd|"), qtKey == Qt::Key_Backspace ? 4 : 3);
         for (int k = 1; k <= 6; ++k)
             host.field->props[k].stepNumber = k <= 3 ? 1 : 2;
