@@ -348,6 +348,7 @@ private:
     void insertPrepared(QString text, const QString& actionName);
     void moveCaretBy(int delta);
     void loadCharacterStyle();
+    void saveTypingStyle();
     void selectWordRange(bool backspace, bool paragraph);
     // The keyboard selection's target on a line: the anchor's column, or the line's last character.
     int columnOnLine(int line, int column) const;

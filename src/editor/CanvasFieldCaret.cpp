@@ -298,11 +298,7 @@ void CanvasField::SelectAll()
             startline = 1;
             endline = lines;
             checkStyle();
-            lastbold = SelBold;
-            lastunderline = SelUnderline;
-            lastitalic = SelItalic;
-            lastcolor = SelColor;
-            laststrikeout = SelStrikeOut;
+            saveTypingStyle();
             // An empty text has nothing to draw; a zero-length selection would only hide the caret. The
             // selection exists from here on, whether or not the drawing finds it on screen.
             if (SelLength > 0) {

@@ -225,12 +225,17 @@ void CanvasField::setStyle()
         }
         ForcesetStyle = false;
         lastselstart = SelStart;
-        lastbold = SelBold;
-        lastitalic = SelItalic;
-        lastunderline = SelUnderline;
-        lastcolor = SelColor;
-        laststrikeout = SelStrikeOut;
+        saveTypingStyle();
     });
+}
+
+void CanvasField::saveTypingStyle()
+{
+    lastbold = SelBold;
+    lastitalic = SelItalic;
+    lastunderline = SelUnderline;
+    lastcolor = SelColor;
+    laststrikeout = SelStrikeOut;
 }
 
 void CanvasField::checkStyle()
