@@ -3,6 +3,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
 #include "editor/HorizontalScrollBar.h"
+#include "editor/KeyboardState.h"
 #include "editor/VerticalScrollbar.h"
 #include "editor/typingTimer.h"
 #include "platform/EventYield.h"
@@ -17,6 +18,8 @@
 CanvasField::CanvasField(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The keyboard state must watch the key events from before the first one reaches a field.
+    KeyboardState::instance();
 }
 
 CanvasField::~CanvasField() = default;
