@@ -4,7 +4,6 @@
 #include "editor/VerticalScrollbar.h"
 #include "platform/Picture.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -365,13 +364,3 @@ void upAndDownOnLongLines(benchmark::State& state)
 BENCHMARK(upAndDownOnLongLines)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,6 +3,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
 #include "editor/HorizontalScrollBar.h"
+#include "editor/KeyboardState.h"
 #include "editor/VerticalScrollbar.h"
 #include "editor/typingTimer.h"
 #include "platform/EventYield.h"
@@ -20,6 +21,8 @@ CanvasField::CanvasField(QWidget* parent) : QWidget(parent)
     // The field opens its own menu on the right-button release and shows the hover pointer.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setMouseTracking(true);
+    // The keyboard state must watch the key events from before the first one reaches a field.
+    KeyboardState::instance();
 }
 
 CanvasField::~CanvasField() = default;
@@ -204,13 +207,4 @@ void CanvasField::updateFont(const QString& fontName)
             createFontArrays();
         redrawField(false);
     });
-}
-
-void CanvasField::Undo(const std::shared_ptr<UndoableAction>&) {}
-
-void CanvasField::FireModifiedEvent(const std::shared_ptr<UndoableAction>&, const QString&) {}
-
-void CanvasField::EndCurrentAction()
-{
-    typingAction = nullptr;
 }

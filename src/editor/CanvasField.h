@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CanvasFieldTimer;
 class HorizontalScrollBar;
@@ -17,6 +18,7 @@ class Graphics;
 class Picture;
 class VerticalScrollbar;
 class typingTimer;
+class UndoStack;
 
 // The self-drawn styled text control; every text field of the program is one. The text model, the
 // records and the wrapper live in CanvasFieldModel; this class adds the control: set-up, pictures,
@@ -286,9 +288,6 @@ public:
     void toEnd();
     void selectText(bool paragraph);
     bool renderContinued(int line) const;
-    // The caret from the line and column; the caret layer owns the full form.
-    void GetSelStart();
-    bool MouseSelect(int oldSelStart, int oldSelLength);
     // The field's clock in ticks (1/60 s); tests inject their own.
     std::function<qint64()> tickSource;
     qint64 Ticks() const;
@@ -298,8 +297,6 @@ public:
     std::function<void(bool suggestions)> OpenMenu;
     // Whether the word at the caret is misspelled (the live-spelling layer's service).
     std::function<bool()> isMisspelled;
-    // Makes the typing style the style common to the selection (the formatting layer's service).
-    std::function<void()> checkStyle;
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
     std::function<void(const QString& explanation)> showFieldError;
     bool contextMenuAction = false;
@@ -325,6 +322,89 @@ public:
     QString SBottomLabel = QStringLiteral("(CONTINUED)");
     QString DTopLabel = QStringLiteral("(cont'd)");
     QString DBottomLabel = QStringLiteral("(MORE)");
+    // --- caret, selection, typing, deleting, key dispatch and their undo steps (CanvasFieldCaret.cpp,
+    // CanvasFieldEditing.cpp, CanvasFieldUndo.cpp, CanvasFieldKeys.cpp, CanvasFieldRules.cpp) ---
+    void GetSelStart();
+    void updateCharPos(int position, bool focus);
+    void setSelection(int start, int length, bool redraw);
+    void SelectAll();
+    bool MouseSelect(int oldStart, int oldLength);
+    void PageUp();
+    void PageDown();
+    void Backspace();
+    void Delete();
+    bool Event_KeyDown(const QString& key);
+    bool ValidInput(const QString& key) const;
+    void ControlKeys(const QString& key);
+    void setUndo(const QString& key);
+    void typed(const QString& key);
+    void deleted(int position, int length, bool forward);
+    void resaveUndo();
+    // The window history the field records on; null outside an undo window or when not undoable.
+    UndoStack* undoStack() const;
+    // Screenplay, auto-complete and formatting services the dispatch consults.
+    bool navigationKey(const QString& key) const;
+    static bool isBreak(QChar character);
+    static bool isSplit(QChar character);
+    int getStepTextLength(const QString& newText, const QString& inserted, int removed) const;
+    int getCurrentElement() const;
+    int getPreviousElement() const;
+    QString checkExtension() const;
+    QString checkSpace();
+    bool checkDelete(const QString& key);
+    bool deleteAllowed(const QString& key, const QString& actionName);
+    bool overtypeAllowed(const QString& key);
+    bool typeAllowed(const QString& key, std::shared_ptr<ChangeAction>& action);
+    bool checkParenthetical(const QString& key);
+    void changeElement(const QString& key);
+    void tabElement();
+    int checkFunctionKeys() const;
+    void setShortCut(int number);
+    void checkKeyCode();
+    void saveStepMarkers(const charProps* templateRecord);
+    void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool moveBack, bool checkAC,
+                        const QString& text, int i1, int i2, const charProps* templateRecord);
+    QString autoCapitalize(const QString& key);
+    bool shiftKeys(const QString& key);
+    void updateSelection(int start, int length, bool redraw, int column, int line, const QString& direction);
+    bool ControlArrows(const QString& key);
+    bool ControlDelete(const QString& key);
+    void ClearSelection(const QString& action);
+    void fitInsertBreaks(QString& text);
+    void Clear();
+    void autoComplete(const QString& keyWord);
+    void showACCharacters();
+    void tabAC();
+    void enterAC();
+    void setTimeAC();
+    void addAC();
+    void ToggleSelectionBold();
+    void ToggleSelectionItalic();
+    void ToggleSelectionUnderline();
+    void checkStyle();
+
+    int lenOnCurrentline = 0;
+    bool DigitOnly = false;
+    bool upperOnly = false;
+    int Limit = 0;
+    bool KeyPress = false;
+    bool noFieldChange = false;
+    int SKKey = 0;
+    bool GotSKKey = false;
+    bool AddedKey = false;
+    bool AddedAction = false;
+    std::shared_ptr<ChangeAction> deletingAction;
+    bool noRenderAction = false;
+    bool NoSpaceAfter = false;
+    bool addbefore = false, addafter = false, removebefore = false, removeafter = false;
+    bool Cutting = false;
+    std::optional<charProps> space;
+    QString RemoveDirection;
+    bool DragRemoveBefore = false, DragRemoveAfter = false;
+    bool AddSpace = false;
+    bool undoCall = false, formatCall = false;
+    int autoCapitalizePos = 0;
+    QString autoCapitalizeChar;
 
 Q_SIGNALS:
     void SetControls();
@@ -345,6 +425,10 @@ Q_SIGNALS:
     void MouseMove(int x, int y);
     void SingleClick();
     void DoubleClickAction();
+    // Events of the key dispatch.
+    bool KeyNotValid(const QString& key);
+    void KeyDown(const QString& key);
+    void UpdateField(const QString& what);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -360,6 +444,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Keys reach the field's dispatch; Tab stays in the field and its Ctrl keys win over shortcuts.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct RenderPass;
@@ -441,6 +529,36 @@ private:
     void loadStyled(const QString& text, const QString& style);
 
     bool opened = false;
+
+    // Helpers of the caret, editing and undo sources.
+    double caretWidths(int from, int count, bool caps);
+    void finishRemoval(bool hadSelection, const QString& autoCompleteWord);
+    bool smartRemoval();
+    QString smartSpaced(const QString& inserted);
+    void refuseTypedKey();
+    void moveToLine(int line);
+    void clearSelected(const QString& action);
+    void adjustForSmartSpaces(bool retain, int endElement, int startElement);
+    void adjustForParentheticals(int endElement, int startElement);
+    void adjustForSteps();
+    void selectRange(int start, int length);
+    void insertPrepared(QString text, const QString& actionName);
+    void moveCaretBy(int delta);
+    void loadCharacterStyle();
+    void saveTypingStyle();
+    void selectWordRange(bool backspace, bool paragraph);
+    // The keyboard selection's target on a line: the anchor's column, or the line's last character.
+    int columnOnLine(int line, int column) const;
+    int backwardBoundary(int position, bool paragraphs) const;
+    int forwardBoundary(int position, bool paragraphs) const;
+    bool isStop(int position, bool paragraphs) const;
+    bool singleLineKeys(const QString& key);
+    bool screenplayKeys(const QString& key);
+    void dispatchKey(const QString& key);
+    void widenBySpace();
+    void underlineAddedSpaces(const QString& inserted);
+    void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats);
+    charProps formatCopy(int position) const;
     int bottomMarginCache = 0;
     int topMarginCache = 0;
 

@@ -1,36 +1,362 @@
+#include "app/MethodsScript.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
+#include "platform/Picture.h"
 
-// Caret placement, the typing style and the small editing entries; the caret and typing layers fill
-// these in.
+#include <QFontMetricsF>
+
+namespace {
+
+constexpr QChar paragraphBreak(13);
+
+bool endsInBreak(const QString& line)
+{
+    return line.endsWith(paragraphBreak);
+}
+
+bool isLoneBreak(const QString& line)
+{
+    return line.size() == 1 && line.at(0) == paragraphBreak;
+}
+
+// The number before the colon and the alignment after it, of an xOffset entry.
+struct LineOffset
+{
+    double x = 0;
+    int alignment = 0;
+};
+
+LineOffset parseOffset(const QString& entry)
+{
+    const int colon = static_cast<int>(entry.indexOf(QLatin1Char(':')));
+    return {entry.left(colon).toDouble(), static_cast<int>(entry.mid(colon + 1).toDouble())};
+}
+
+} // namespace
+
+double CanvasField::caretWidths(int from, int count, bool caps)
+{
+    double total = 0;
+    for (int position = from; position < from + count; ++position)
+        total += getStringWidth(position, caps);
+    return total;
+}
 
 void CanvasField::setCaret()
 {
     withTrail("CanvasField.setCaret", [&] {
+        if (TextSelected && !textOnline.contains(currentline)) {
+            currentline = startline;
+            if (!NoRender)
+                scrollCheck(0);
+        }
+        if (!textOnline.contains(currentline))
+            return;
+        const QString lineText = textOnline.value(currentline);
+        const int lineStart = nLines.value(currentline, 1);
+        const int brk = getLastBreak(lineStart - 1);
+        double left = getLM(brk);
+        double right = getRM(brk);
+        double slack = 0;
+        bool caps = false;
+        const charProps head = brk >= 1 && brk <= propsBound() ? props[brk] : charProps();
+        if (ScriptFormat) {
+            caps = showsCapitals(brk);
+            const int bracket = static_cast<int>(bracketWidth * zoomratio);
+            const bool firstLine = head.linenum + 1 == currentline;
+            if (head.element == 4 && !firstLine && (head.alignment == 0 || head.alignment == 3)) {
+                slack = bracket;
+                if (head.alignment == 3)
+                    left += slack;
+            } else if (head.element == 4 && firstLine && head.alignment == 3) {
+                right -= bracket;
+            }
+        } else {
+            caps = !Multiline && SlugFormat;
+        }
+
+        const int width = getWidth();
+        const double measured = caretWidths(lineStart, charPos - (endsInBreak(lineText) ? 1 : 0), caps);
+        const double available = width - left - right;
+        const int n = available < measured ? charPos : charPos - 1;
+        const QString prefix = lineText.left(n);
+        double x = left;
+        if (!prefix.isEmpty() && !isLoneBreak(prefix))
+            x += caretWidths(lineStart, n, caps);
+
+        const bool plainLine = !lineText.isEmpty() && !isLoneBreak(lineText);
+        if (xOffset.contains(currentline) && plainLine) {
+            const LineOffset offset = parseOffset(xOffset.value(currentline));
+            if (offset.alignment == 3) {
+                if (!endsInBreak(lineText) && currentline < lines) {
+                    x = left;
+                    for (int k = 0; k < n && k < lineText.size(); ++k)
+                        x += lineText.at(k) == QLatin1Char(' ') ? offset.x
+                                                                : getStringWidth(lineStart + k, caps);
+                }
+            } else {
+                x = offset.x + (x - left);
+            }
+        } else if (xOffset.contains(currentline - 1) ||
+                   (currentline == 1 && charPos == 1 && propsBound() >= 1)) {
+            int alignment = 0;
+            const bool atTextStart = currentline == 1 && charPos == 1;
+            const bool afterBreak = charAt(SelStart - 1) == paragraphBreak;
+            if (atTextStart)
+                alignment = props[1].alignment;
+            else if (currentline >= 2 && !plainLine && afterBreak)
+                alignment = props[SelStart - 1].alignment;
+            else
+                alignment = parseOffset(xOffset.value(currentline - 1)).alignment;
+            const double centred =
+                lineText.isEmpty() && afterBreak ? getStringWidth(SelStart - 1, caps) : measured;
+            if (alignment == 0 || alignment == 3)
+                x = left;
+            else if (alignment == 1)
+                x = PrintWrap ? (width - left - right - centred) / 2 + left : (width - centred) / 2;
+            else if (alignment == 2)
+                x = width - right;
+        }
+
+        if (width - right < x - slack)
+            x = width - right + slack;
+        if (!mText.isEmpty()) {
+            XPos = static_cast<int>(x);
+        } else {
+            switch (props[1].alignment) {
+            case 0:
+            case 3:
+                XPos = static_cast<int>(left);
+                break;
+            case 1: {
+                QFont font(TextFont);
+                font.setPixelSize(std::max(TextSize, 1));
+                const int w =
+                    static_cast<int>(QFontMetricsF(font).horizontalAdvance(paragraphBreak) * zoomratio);
+                XPos =
+                    static_cast<int>(PrintWrap ? (width - left - right - w) / 2 + left : (width - w) / 2.0);
+                break;
+            }
+            case 2:
+                XPos = static_cast<int>(width - right);
+                break;
+            default:
+                break;
+            }
+        }
+        setYPos();
         if (NoSelChange)
             NoSelChange = false;
         else
             setStyle();
-        setYPos();
+        if (Dragging) {
+            if ((ForwardSelection && XValue > QWidget::width() - Padding) ||
+                (BackwardSelection && XValue < Padding) || JustDragged)
+                XScrollCheck();
+        } else {
+            XScrollCheck();
+        }
+        lenOnCurrentline = static_cast<int>(lineText.size());
+        if (liveSpell && updateSpell && !undoCall && !formatCall)
+            renderText(true);
     });
+}
+
+void CanvasField::GetSelStart()
+{
+    withTrail("CanvasField.getSelStart", [&] { SelStart = nLines.value(currentline, 1) + charPos - 1; });
 }
 
 void CanvasField::setCharPos()
 {
     withTrail("CanvasField.setCharPos", [&] {
         const int bound = static_cast<int>(nLines.size()) - 1;
-        if (currentline >= 0 && currentline <= bound)
+        if (currentline >= 1 && currentline <= bound)
             charPos = SelStart - nLines[currentline] + 1;
-        else if (lines >= 0 && lines <= bound)
+        else if (lines >= 1 && lines <= bound)
             charPos = SelStart - nLines[lines] + 1;
-        else if (bound - 1 > 0)
+        else if (bound - 1 >= 1)
             charPos = SelStart - nLines[bound - 1] + 1;
     });
 }
 
-void CanvasField::setStyle()
+void CanvasField::updateCharPos(int position, bool focus)
 {
-    ForcesetStyle = false;
+    withTrail("CanvasField.updateCharPos", [&] {
+        SelStart = std::clamp(position, 1, textLength() + 1);
+        if (FullContentMode && textLength() < SelStart)
+            SelStart = std::max(textLength(), 1);
+        currentline = getLine(SelStart);
+        setCharPos();
+        scrollCheck(0);
+        setCaret();
+        if (!Methods::noSceneChange)
+            updateTyping = true;
+        if (Undoable)
+            EndCurrentAction();
+        SetPic();
+        if (focus)
+            setFocus();
+    });
+}
+
+void CanvasField::setSelection(int start, int length, bool redraw)
+{
+    withTrail("CanvasField.setSelection", [&] {
+        // Callers pass ranges taken from the text; one that is not is kept inside it rather than
+        // reading past the end.
+        start = std::clamp(start, 1, std::max(textLength(), 1));
+        length = std::min(length, textLength() - start + 1);
+        if (length <= 0)
+            return;
+        SelStart = start;
+        SelText = mText.mid(SelStart - 1, length);
+        SelLength = length;
+        TextSelected = true;
+        startline = getLine(SelStart);
+        endline = getLine(SelStart + SelLength - 1);
+        originalselstart = SelStart;
+        if (redraw) {
+            if (Multiline)
+                redrawField(true);
+            else
+                SetPic();
+        }
+        if (Undoable)
+            EndCurrentAction();
+    });
+}
+
+void CanvasField::DeselectText()
+{
+    withTrail("CanvasField.DeselectText", [&] {
+        selectionDict = {};
+        SelectionVisible = false;
+        TextSelected = false;
+        DoubleClicked = 0;
+        SelText.clear();
+        SelStartX = 0;
+        seltextOnLine = {};
+        selLinePics = {};
+        oldSelectionDict = {};
+        if (SelLength >= 1 && !NoSelChange) {
+            ForcesetStyle = true;
+            setStyle();
+        }
+        SelLength = 0;
+        oldsellength = 0;
+        if (ForceDraw && !ReadOnly && !dataChange) {
+            ForceDraw = false;
+            drawCaretPic();
+            cursorOn = true;
+        } else if (!dataChange) {
+            drawTextPic();
+            cursorOn = false;
+        }
+    });
+}
+
+void CanvasField::SelectAll()
+{
+    withTrail("CanvasField.SelectAll", [&] {
+        if (AllowSelection) {
+            if (Undoable)
+                EndCurrentAction();
+            SelStart = 1;
+            originalselstart = 1;
+            SelLength = textLength();
+            SelText = mText;
+            startline = 1;
+            endline = lines;
+            checkStyle();
+            saveTypingStyle();
+            // An empty text has nothing to draw; a zero-length selection would only hide the caret. The
+            // selection exists from here on, whether or not the drawing finds it on screen.
+            if (SelLength > 0) {
+                TextSelected = true;
+                renderSelection();
+            }
+        }
+        setFocus();
+    });
+}
+
+bool CanvasField::MouseSelect(int oldStart, int oldLength)
+{
+    return withTrail("CanvasField.MouseSelect", [&] {
+        const int p = SelStart;
+        const int a = oldStart;
+        const int l = oldLength;
+        if (p == a)
+            return true;
+        const QString leftToRight = QStringLiteral("LeftToRight");
+        const QString rightToLeft = QStringLiteral("RightToLeft");
+        int start = 0;
+        int length = 0;
+        if (p < a) {
+            start = p;
+            length = l > 0 && dragSelected != leftToRight ? a - p + l : a - p;
+            dragSelected = rightToLeft;
+        } else if (l <= 0 || dragSelected != rightToLeft) {
+            start = a;
+            length = p - a;
+            dragSelected = leftToRight;
+        } else if (a + l - 1 < p) {
+            start = a + l - 1;
+            length = p - start;
+            dragSelected = leftToRight;
+        } else {
+            start = p;
+            length = a + l - p;
+            dragSelected = rightToLeft;
+        }
+        setSelection(start, length, true);
+        return false;
+    });
+}
+
+void CanvasField::PageUp()
+{
+    withTrail("CanvasField.PageUp", [&] {
+        const int old = currentline;
+        if (firstline > 1 && myVerticalScrollbar) {
+            myVerticalScrollbar->setValue(firstline - linesperscreen);
+            currentline = firstline;
+            charPos = 1;
+            GetSelStart();
+        } else {
+            currentline = 1;
+            charPos = 1;
+            SelStart = 1;
+        }
+        if (currentline != old)
+            updateSpell = true;
+        setCaret();
+    });
+}
+
+void CanvasField::PageDown()
+{
+    withTrail("CanvasField.PageDown", [&] {
+        const int old = currentline;
+        const auto placeOn = [&](int line) {
+            currentline = line;
+            if (currentline != old)
+                updateSpell = true;
+            charPos = currentline == lines ? static_cast<int>(textOnline.value(currentline).size()) + 1 : 1;
+            GetSelStart();
+            setCaret();
+        };
+        if (lastline < lines && myVerticalScrollbar) {
+            myVerticalScrollbar->setValue(std::min(lines, lastline + linesperscreen));
+            if (!FullContentMode || firstline < lines)
+                placeOn(firstline);
+        } else if (textOnline.contains(lines) && !FullContentMode) {
+            placeOn(lines);
+        }
+    });
 }
 
 void CanvasField::setAlignment(int alignment)
@@ -56,34 +382,6 @@ void CanvasField::setElement(int element)
     });
 }
 
-void CanvasField::addText(const QString& text)
-{
-    withTrail("CanvasField.addText", [&] {
-        const int at = SelStart;
-        mText.replace(at - 1, TextSelected ? SelLength : 0, text);
-        SelStart += static_cast<int>(text.size());
-        buildCharProps(text, QStringLiteral("add"));
-        wrapText(QStringLiteral("add"), text, false, 0);
-        TextSelected = false;
-        SelLength = 0;
-        currentline = getLine(SelStart);
-        scrollCheck(0);
-        renderText(true);
-        setCharPos();
-        setCaret();
-    });
-}
-
-void CanvasField::Insert(const QString& text, const QString&, bool focus)
-{
-    withTrail("CanvasField.Insert", [&] {
-        addText(text);
-        Q_EMIT TextChange();
-        if (focus)
-            setFocus();
-    });
-}
-
 void CanvasField::rePosAC() {}
 
 // Drops the selection state; the caller decides what is shown.
@@ -104,21 +402,4 @@ void CanvasField::dropSelectionQuietly()
     }
     SelLength = 0;
     oldsellength = 0;
-}
-
-void CanvasField::DeselectText()
-{
-    withTrail("CanvasField.DeselectText", [&] {
-        dropSelectionQuietly();
-        if (dataChange)
-            return;
-        if (ForceDraw && !ReadOnly) {
-            ForceDraw = false;
-            drawCaretPic();
-            cursorOn = true;
-        } else {
-            drawTextPic();
-            cursorOn = false;
-        }
-    });
 }

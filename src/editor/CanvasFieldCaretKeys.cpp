@@ -10,7 +10,7 @@
 namespace {
 
 constexpr QChar paragraphBreak = QChar(13);
-constexpr QChar space = QLatin1Char(' ');
+constexpr QChar blank = QLatin1Char(' ');
 
 int truncated(double value)
 {
@@ -68,7 +68,7 @@ CanvasField::CharacterScan CanvasField::scanCharacters(const LineGeometry& geome
         double right = 0;
         if (geometry.stretched) {
             left = X + geometry.margin - XPageOffset;
-            X += geometry.text.at(i - 1) == space ? geometry.lineX : W;
+            X += geometry.text.at(i - 1) == blank ? geometry.lineX : W;
             right = X + geometry.margin - XPageOffset;
         } else {
             if (!emptyParagraph)
@@ -105,15 +105,15 @@ int CanvasField::columnAtX(const LineGeometry& geometry, int goalX, bool up)
     const int length = static_cast<int>(t.size());
     for (int i = 1; i <= length; ++i) {
         const QChar c = t.at(i - 1);
-        w += c == space && geometry.stretched ? geometry.lineX
+        w += c == blank && geometry.stretched ? geometry.lineX
                                               : getStringWidth(geometry.start + i - 1, geometry.capitals);
         if (w + startX >= goalX - 1) {
-            if (c == paragraphBreak || (up && i == length && c == space))
+            if (c == paragraphBreak || (up && i == length && c == blank))
                 return i;
             return i + 1;
         }
     }
-    if (t.endsWith(paragraphBreak) || (up && t.endsWith(space)))
+    if (t.endsWith(paragraphBreak) || (up && t.endsWith(blank)))
         return length;
     return length + 1;
 }

@@ -337,26 +337,6 @@ void CanvasField::stretchSpace(Picture& pic, int x, int y, int w, double gap)
     pic.graphics().DrawPicture(copy, x, y, truncated(gap + 1), copy.Height(), 0, 0, w, copy.Height());
 }
 
-bool CanvasField::isEmptyStep(int position) const
-{
-    if (position < 1 || position > textLength() || position > propsBound() ||
-        charAt(position) != paragraphBreak)
-        return false;
-    const int step = props[position].stepNumber;
-    const bool after = position == 1 || step > props[position - 1].stepNumber;
-    const bool before =
-        position == textLength() || position + 1 > propsBound() || step < props[position + 1].stepNumber;
-    return after && before;
-}
-
-bool CanvasField::isStepEnd(int position) const
-{
-    if (position < 1 || position >= textLength() || position + 1 > propsBound() ||
-        charAt(position) != paragraphBreak)
-        return false;
-    return props[position + 1].stepNumber > props[position].stepNumber;
-}
-
 int CanvasField::getSceneNumber(int position) const
 {
     const qsizetype index = sceneNumbers.indexOf(position, 1);

@@ -223,7 +223,7 @@ void CanvasField::countClick(int x, int y)
 void CanvasField::endPress(int x, int y)
 {
     Dragging = false;
-    if (TextSelected && checkStyle)
+    if (TextSelected)
         checkStyle();
     NoSetStyle = false;
     Q_EMIT SelChange();

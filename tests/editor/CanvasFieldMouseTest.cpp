@@ -221,7 +221,6 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
     CanvasField& f = *w.field;
     Methods::doubleClickTime = 20;
     QStringList calls;
-    f.checkStyle = [&] { calls << QStringLiteral("checkStyle"); };
     QObject::connect(&f, &CanvasField::SelChange, [&] { calls << QStringLiteral("SelChange"); });
     QObject::connect(&f, &CanvasField::MouseUp, [&] { calls << QStringLiteral("MouseUp"); });
     const QPoint word(inCharacter(w, 1, 4, 2), w.rowOf(1));
@@ -229,9 +228,7 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
     calls.clear();
     click(f, word);
     ASSERT_TRUE(f.TextSelected);
-    EXPECT_EQ(
-        calls.mid(calls.size() - 3),
-        (QStringList{QStringLiteral("checkStyle"), QStringLiteral("SelChange"), QStringLiteral("MouseUp")}));
+    EXPECT_EQ(calls.mid(calls.size() - 2), (QStringList{QStringLiteral("SelChange"), QStringLiteral("MouseUp")}));
 
     QList<bool> drops;
     f.dropDraggedText = [&](bool copy) { drops << copy; };

@@ -1,0 +1,157 @@
+#include "ScriptFixture.h"
+
+#include "editor/CanvasField.h"
+#include "editor/VerticalScrollbar.h"
+#include "undo/UndoWindow.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const ScriptFixture::Script& longScript()
+{
+    static const ScriptFixture::Script made = ScriptFixture::makeScript(150);
+    return made;
+}
+
+// An undo window of 800 x 1000 holding an undoable script field with the fixture script.
+struct TypingWindow
+{
+    explicit TypingWindow(const QString& text = {})
+    {
+        window.resize(800, 1000);
+        field = new CanvasField(&window);
+        window.setCentralWidget(field);
+        bar = new VerticalScrollbar(&window);
+        bar->myCanvas = field;
+        field->myVerticalScrollbar = bar;
+        field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
+        field->Event_Open();
+        if (text.isEmpty())
+            field->setTextAndStyle(longScript().text, longScript().style);
+        else
+            field->setText(text, true);
+        field->updateCharPos(field->textLength() / 2, false);
+    }
+
+    UndoWindow window;
+    CanvasField* field = nullptr;
+    VerticalScrollbar* bar = nullptr;
+};
+
+double percentile(std::vector<double> samples, double fraction)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
+}
+
+// 2,000 keys through the key event: letters, a space now and then, and Backspaces.
+void typedKeys(benchmark::State& state)
+{
+    TypingWindow shown;
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        milliseconds.clear();
+        for (int k = 0; k < 2000; ++k) {
+            const QString key = k % 5 == 4   ? QString(QChar(8))
+                                : k % 7 == 3 ? QStringLiteral(" ")
+                                             : QStringLiteral("e");
+            QElapsedTimer timer;
+            timer.start();
+            shown.field->Event_KeyDown(key);
+            milliseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    state.counters["median_ms"] = percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+}
+BENCHMARK(typedKeys)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void typingTimerRedraw(benchmark::State& state)
+{
+    TypingWindow shown;
+    shown.field->Event_KeyDown(QStringLiteral("e"));
+    for (auto _ : state)
+        shown.field->updatePic(true);
+}
+BENCHMARK(typingTimerRedraw)->Unit(benchmark::kMillisecond);
+
+void selectAllClearAndUndo(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        TypingWindow shown;
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        shown.field->SelectAll();
+        shown.field->Clear();
+        state.counters["clear_ms"] = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        shown.window.uMgr->Undo();
+        state.counters["undo_ms"] = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    }
+}
+BENCHMARK(selectAllClearAndUndo)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void insertFiftyThousand(benchmark::State& state)
+{
+    QStringList paragraphs;
+    for (int k = 0; k < 1000; ++k)
+        paragraphs << QString(49, QLatin1Char('w'));
+    const QString inserted = paragraphs.join(QChar(13));
+    for (auto _ : state) {
+        state.PauseTiming();
+        TypingWindow shown;
+        state.ResumeTiming();
+        shown.field->Insert(inserted, QString(), false);
+    }
+}
+BENCHMARK(insertFiftyThousand)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void wordMovesOverALongParagraph(benchmark::State& state)
+{
+    QString words;
+    while (words.size() < 100000)
+        words += QStringLiteral("wordy ");
+    TypingWindow shown(words);
+    for (auto _ : state) {
+        shown.field->updateCharPos(50000, false);
+        shown.field->ControlArrows(QString(QChar(28)));
+        shown.field->ControlArrows(QString(QChar(31)));
+    }
+}
+BENCHMARK(wordMovesOverALongParagraph)->Unit(benchmark::kMillisecond);
+
+void caretOnALongLine(benchmark::State& state)
+{
+    TypingWindow shown(QString(2000, QLatin1Char('m')));
+    shown.field->textOnline.insert(1, shown.field->Text());
+    shown.field->currentline = 1;
+    shown.field->charPos = 1990;
+    for (auto _ : state)
+        shown.field->setCaret();
+}
+BENCHMARK(caretOnALongLine)->Unit(benchmark::kMicrosecond);
+
+void pageDown(benchmark::State& state)
+{
+    TypingWindow shown;
+    shown.field->updateCharPos(1, false);
+    for (auto _ : state) {
+        shown.field->PageDown();
+        if (shown.field->lastline >= shown.field->lines) {
+            state.PauseTiming();
+            shown.field->updateCharPos(1, false);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(pageDown)->Unit(benchmark::kMillisecond);
+
+} // namespace

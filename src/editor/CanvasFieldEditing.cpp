@@ -1,0 +1,334 @@
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "undo/UndoStack.h"
+
+namespace {
+
+constexpr QChar paragraphBreak(13);
+const QString returnKey(paragraphBreak);
+
+} // namespace
+
+QString CanvasField::smartSpaced(const QString& inserted)
+{
+    QString s = inserted;
+    const int p = SelStart;
+    const int l = TextSelected ? SelLength : 0;
+    const int length = textLength();
+    if (mText.isEmpty()) {
+        if (s.startsWith(QLatin1Char(' '))) {
+            s.remove(0, 1);
+            removebefore = true;
+        }
+        if (s.endsWith(QLatin1Char(' '))) {
+            s.chop(1);
+            removeafter = true;
+        }
+        return s;
+    }
+    const QChar before = charAt(p - 1);
+    const QChar atCaret = charAt(p);
+    const QChar afterSelection = charAt(p + l);
+    const QChar following = TextSelected ? afterSelection : atCaret;
+    const bool followerExists = TextSelected ? p + l <= length : p <= length;
+    if (before != paragraphBreak && p > 1) {
+        addbefore = !isBreak(before) && !isBreak(s.front()) && CanvasFieldGlobals::breakLeft;
+        addafter =
+            !isBreak(following) && followerExists && !isSplit(s.back()) && CanvasFieldGlobals::breakRight;
+        if (addbefore)
+            s.prepend(QLatin1Char(' '));
+        if (NoSpaceAfter) {
+            NoSpaceAfter = false;
+            addafter = false;
+        } else if (addafter) {
+            s.append(QLatin1Char(' '));
+        }
+    } else if (p <= length && !isSplit(s.back()) && !isBreak(following) &&
+               (!TextSelected || p + l <= length)) {
+        if (NoSpaceAfter) {
+            NoSpaceAfter = false;
+        } else {
+            s.append(QLatin1Char(' '));
+            addafter = true;
+        }
+    }
+    if (!addbefore && s.startsWith(QLatin1Char(' ')) && (isBreak(before) || p == 1)) {
+        s.remove(0, 1);
+        removebefore = true;
+    }
+    const bool trailingFree =
+        TextSelected ? isBreak(afterSelection) || length <= p + l : isBreak(atCaret) || length < p;
+    if (!addafter && s.endsWith(QLatin1Char(' ')) && trailingFree) {
+        s.chop(1);
+        removeafter = true;
+    }
+    return s;
+}
+
+void CanvasField::refuseTypedKey()
+{
+    if (!Undoable)
+        return;
+    if (AddedAction) {
+        if (UndoStack* stack = undoStack())
+            stack->resizeUndo(1);
+        // The record left the history; keys after this one must open a new one.
+        typingAction = nullptr;
+    } else if (AddedKey && typingAction) {
+        QString added = typingAction->newContents.toString();
+        added.chop(1);
+        typingAction->newContents = added;
+        // An overtyped key also took the overwritten character into the record.
+        const QString old = typingAction->oldContents.toString();
+        if (typingAction->oldStyle.size() > 0 && OverType && !old.isEmpty()) {
+            typingAction->oldContents = old.left(old.size() - 1);
+            typingAction->oldStyle.removeLast();
+        }
+    }
+}
+
+void CanvasField::addText(const QString& text)
+{
+    withTrail("CanvasField.addText", [&] {
+        setCursor(Qt::BlankCursor);
+        addafter = addbefore = removebefore = removeafter = false;
+        QString s = text;
+        if (pasting && SmartReplace && !s.trimmed().isEmpty())
+            s = smartSpaced(s);
+        const int p = SelStart;
+        const QChar before = charAt(p - 1);
+        const QChar atCaret = charAt(p);
+        // Only a typed key overwrites; text put back or inserted by other operations never does.
+        const bool overwrite = OverType && KeyPress && !pasting && !TextSelected && s.size() == 1 &&
+                               s != returnKey && p <= textLength();
+        QString newText;
+        int removed = 0;
+        if (mText.isEmpty()) {
+            newText = s;
+        } else {
+            removed = TextSelected ? SelLength : overwrite ? 1 : 0;
+            newText = mText.left(p - 1) + s + mText.mid(p - 1 + removed);
+        }
+        const FlagGuard overtypeGuard(OverType, overwrite);
+        if (DragInsert) {
+            mText = newText;
+            buildCharProps(s, QStringLiteral("add"));
+            return;
+        }
+        if (KeyPress && Limit > 0 && getStepTextLength(newText, s, removed) > Limit) {
+            refuseTypedKey();
+            return;
+        }
+        const bool edge = !TextSelected && s == returnKey && Multiline &&
+                          ((charPos == 1 && before == paragraphBreak) || charPos > lenOnCurrentline ||
+                           (charPos == lenOnCurrentline && atCaret == paragraphBreak));
+        mText = newText;
+        SelStart += static_cast<int>(s.size());
+        buildCharProps(s, QStringLiteral("add"));
+        underlineAddedSpaces(s);
+        wrapText(QStringLiteral("add"), s, edge, 0);
+        currentline = getLine(SelStart);
+        setCharPos();
+        if (TextSelected)
+            DeselectText();
+        if (noRenderAction) {
+            noRenderAction = false;
+        } else {
+            scrollCheck(0);
+            if (KeyPress)
+                autoComplete(QString());
+            renderText(true);
+            setCaret();
+        }
+        Q_EMIT TextChange();
+    });
+}
+
+void CanvasField::underlineAddedSpaces(const QString& inserted)
+{
+    const auto& clip = CanvasFieldGlobals::clipProps;
+    if (clip.isEmpty())
+        return;
+    const auto continueUnderline = [&](int position, const charProps& source) {
+        if (position < 1 || position > propsBound() || !source.underline)
+            return;
+        props[position].underline = true;
+        props[position].bold = source.bold;
+        props[position].hasStyle = true;
+    };
+    if (addafter)
+        continueUnderline(SelStart - 1, clip.last());
+    if (addbefore)
+        continueUnderline(SelStart - static_cast<int>(inserted.size()), clip.first());
+}
+
+void CanvasField::finishRemoval(bool hadSelection, const QString& autoCompleteWord)
+{
+    currentline = getLine(SelStart);
+    setCharPos();
+    if (hadSelection)
+        DeselectText();
+    scrollCheck(0);
+    if (KeyPress) {
+        autoComplete(autoCompleteWord);
+        showACCharacters();
+    }
+    renderText(true);
+    setCaret();
+    Q_EMIT TextChange();
+}
+
+void CanvasField::Backspace()
+{
+    withTrail("CanvasField.Backspace", [&] {
+        const bool hadSelection = TextSelected;
+        if (mText.isEmpty() || (!hadSelection && SelStart <= 1) || (hadSelection && SelStart < 1))
+            return;
+        const QChar removedCharacter = charAt(SelStart - 1);
+        const QChar beforeThat = charAt(SelStart - 2);
+        const QChar after = charAt(SelStart);
+        scrollCheck(0);
+        if (hadSelection) {
+            mText.remove(SelStart - 1, SelLength);
+        } else {
+            if (FullContentMode && isStepEnd(SelStart - 1)) {
+                EndCurrentAction();
+                Left();
+                return;
+            }
+            mText.remove(SelStart - 2, 1);
+            --SelStart;
+        }
+        buildCharProps(QString(), QStringLiteral("delete"));
+        const bool emptyParagraph = !hadSelection && charPos == 1 && removedCharacter == paragraphBreak &&
+                                    (beforeThat == paragraphBreak || after == paragraphBreak);
+        if (emptyParagraph && Multiline)
+            wrapText(QStringLiteral("backspace"), QString(), true, 0);
+        else
+            wrapText(QStringLiteral("delete"), QString(), false, 0);
+        finishRemoval(hadSelection, QStringLiteral("backspace"));
+    });
+}
+
+bool CanvasField::smartRemoval()
+{
+    const int next = SelStart + SelLength;
+    const QChar before = charAt(SelStart - 1);
+    const QChar after = charAt(next);
+    const bool reachesEnd = next > textLength();
+    if (before == QLatin1Char(' ') && (isSplit(after) || reachesEnd)) {
+        space = formatCopy(SelStart - 1);
+        RemoveDirection = QStringLiteral("before");
+        DragRemoveBefore = DragRemoveBefore || DragInsert;
+        --SelStart;
+        ++SelLength;
+    } else if ((SelStart == 1 || before == paragraphBreak) && after == QLatin1Char(' ')) {
+        space = formatCopy(next);
+        RemoveDirection = QStringLiteral("after");
+        DragRemoveAfter = DragRemoveAfter || DragInsert;
+        ++SelLength;
+    } else {
+        const QString selected = mText.mid(SelStart - 1, SelLength);
+        AddSpace = !selected.trimmed().isEmpty() &&
+                   (selected.startsWith(QLatin1Char(' ')) || selected.endsWith(QLatin1Char(' '))) &&
+                   SelStart > 1 && !isBreak(before) && next < textLength() && !isBreak(after);
+    }
+    SelText = mText.mid(SelStart - 1, SelLength);
+    mText.remove(SelStart - 1, SelLength);
+    return space.has_value();
+}
+
+void CanvasField::Delete()
+{
+    withTrail("CanvasField.Delete", [&] {
+        space.reset();
+        if (mText.isEmpty() || SelStart > textLength())
+            return;
+        const bool hadSelection = TextSelected;
+        const QChar removedCharacter = charAt(SelStart);
+        const QChar following = charAt(SelStart + 1);
+        if (hadSelection) {
+            if (Cutting && SmartReplace)
+                smartRemoval();
+            else
+                mText.remove(SelStart - 1, SelLength);
+        } else {
+            if (FullContentMode && isStepEnd(SelStart)) {
+                EndCurrentAction();
+                Right();
+                return;
+            }
+            mText.remove(SelStart - 1, 1);
+        }
+        buildCharProps(QString(), QStringLiteral("delete"));
+        if (DragInsert || AddSpace)
+            return;
+        const bool emptyParagraph =
+            !hadSelection && removedCharacter == paragraphBreak &&
+            ((charPos == 1 && textLength() > 1) || (charPos > 1 && following == paragraphBreak));
+        wrapText(QStringLiteral("delete"), QString(), emptyParagraph && Multiline, 0);
+        finishRemoval(hadSelection, QStringLiteral("delete"));
+    });
+}
+
+bool CanvasField::ValidInput(const QString& key) const
+{
+    return withTrail("CanvasField.ValidInput", [&] {
+        if (key.isEmpty())
+            return false;
+        const int code = key.at(0).unicode();
+        return (code >= 32 && code <= 255) || (code == 13 && Multiline);
+    });
+}
+
+QString CanvasField::autoCapitalize(const QString& key)
+{
+    return withTrail("CanvasField.autoCapitalize", [&] {
+        const bool titleField = objectName().compare(QLatin1String("TitleField"), Qt::CaseInsensitive) == 0 ||
+                                objectName().compare(QLatin1String("STTitleFIeld"), Qt::CaseInsensitive) == 0;
+        if (!Multiline && !titleField)
+            return key;
+        const int s = SelStart;
+        const bool beforeInText = s - 1 >= 1 && s - 1 <= textLength();
+        static const QStringList sentenceEnds = {QStringLiteral("."), QStringLiteral("!"),
+                                                 QStringLiteral("?"), QString(QChar(13)), QString(QChar(3))};
+        if (sentenceEnds.contains(key)) {
+            const bool ellipsis =
+                key == QLatin1String(".") && beforeInText && charAt(s - 1) == QLatin1Char('.');
+            autoCapitalizePos = ellipsis ? 0 : s;
+            return key;
+        }
+        if (s == autoCapitalizePos + 1 && key == QLatin1String(" ")) {
+            autoCapitalizePos = s;
+            return key;
+        }
+        if (s == autoCapitalizePos + 1 && beforeInText && charAt(s - 1) == QLatin1Char(' ')) {
+            autoCapitalizePos = 0;
+            return key.toUpper();
+        }
+        const bool paragraphStart = s == 1 || (s - 1 > 1 && s - 1 <= textLength() && s - 1 <= propsBound() &&
+                                               props[s - 1].isLineBreak);
+        QString result = key;
+        if (paragraphStart) {
+            if (autoCapitalizePos >= 0 || (autoCapitalizePos == -1 && key.toLower() != autoCapitalizeChar)) {
+                const bool afterShot =
+                    ScriptFormat && s - 2 >= 1 &&
+                    App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalizeException")) &&
+                    props[getLastBreak(s - 2)].element == 7;
+                if (!afterShot)
+                    result = key.toUpper();
+            }
+            autoCapitalizePos = 0;
+        } else if (key == QString(QChar(8)) && s - 1 >= 1) {
+            autoCapitalizePos = -1;
+            autoCapitalizeChar = QString(charAt(s - 1)).toLower();
+        } else {
+            autoCapitalizePos = 0;
+        }
+        return result;
+    });
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+
+// Which modifier keys and which keys are held now. The editor reads this instead of the key event or
+// QGuiApplication::queryKeyboardModifiers(), which does not see synthetic events: an application-wide
+// event filter keeps it up to date from every key event, and tests may set it directly.
+class KeyboardState : public QObject
+{
+public:
+    static KeyboardState& instance();
+
+    bool command() const { return mModifiers & Qt::ControlModifier; }
+    bool shift() const { return mModifiers & Qt::ShiftModifier; }
+    bool option() const { return mModifiers & Qt::AltModifier; }
+    bool control() const { return mModifiers & Qt::MetaModifier; }
+    // Whether the key of a Qt key code is down; a keypad key carries Qt::KeypadModifier in the code.
+    bool isKeyDown(int qtKey) const { return mKeysDown.contains(qtKey); }
+
+    void setModifiers(Qt::KeyboardModifiers modifiers) { mModifiers = modifiers; }
+    void press(int qtKey) { mKeysDown.insert(qtKey); }
+    void release(int qtKey) { mKeysDown.remove(qtKey); }
+    void clear();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    KeyboardState();
+
+    Qt::KeyboardModifiers mModifiers;
+    QSet<int> mKeysDown;
+};

@@ -1,0 +1,166 @@
+#include "EditorTestSupport.h"
+#include "TypingFieldHost.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GuardCase
+{
+    const char* name;
+    int qtKey;
+    QString text;
+    bool taken;
+};
+
+bool sendKey(CanvasField& field, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = {})
+{
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    press.setAccepted(true);
+    QCoreApplication::sendEvent(&field, &press);
+    return press.isAccepted();
+}
+
+} // namespace
+
+TEST(CanvasFieldKeys, theOwnerMayVetoAKey)
+{
+    TypingFieldHost host;
+    host.load(QStringLiteral("ab"), 3);
+    QObject::connect(host.field, &CanvasField::KeyNotValid, host.field,
+                     [](const QString& key) { return key == QLatin1String("x"); });
+    QSignalSpy keyDowns(host.field, &CanvasField::KeyDown);
+    EXPECT_FALSE(host.field->Event_KeyDown(QStringLiteral("x")));
+    EXPECT_TRUE(host.field->Event_KeyDown(QStringLiteral("y")));
+    EXPECT_EQ(host.field->Text(), QStringLiteral("aby"));
+    EXPECT_EQ(keyDowns.count(), 1);
+    EXPECT_FALSE(host.field->typing);
+}
+
+TEST(CanvasFieldKeys, digitOnlyFieldsTakeDigitsAndEditingKeys)
+{
+    const GuardCase cases[] = {
+        {"digit", Qt::Key_7, "7", true},
+        {"Tab", Qt::Key_Tab, "\t", true},
+        {"Backspace", Qt::Key_Backspace, "", true},
+        {"Left", Qt::Key_Left, "", true},
+        {"Right", Qt::Key_Right, "", true},
+        {"Home", Qt::Key_Home, "", true},
+        {"End", Qt::Key_End, "", true},
+        {"Delete", Qt::Key_Delete, "", true},
+        {"Return", Qt::Key_Return, "\r", true},
+        {"letter", Qt::Key_A, "a", false},
+        {"Up", Qt::Key_Up, "", false},
+        {"Page Down", Qt::Key_PageDown, "", false},
+        {"Enter", Qt::Key_Enter, "\r", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([](CanvasField& f) { f.DigitOnly = true; });
+        host.load(QStringLiteral("12"), 2);
+        EXPECT_EQ(sendKey(*host.field, c.qtKey, c.text), c.taken);
+        EXPECT_FALSE(host.field->typing);
+    }
+}
+
+TEST(CanvasFieldKeys, readOnlyFieldsMoveButNeverEdit)
+{
+    TypingFieldHost host([](CanvasField& f) { f.ReadOnly = true; });
+    host.load(QStringLiteral("abc"), 1);
+    QSignalSpy keyDowns(host.field, &CanvasField::KeyDown);
+    EXPECT_TRUE(sendKey(*host.field, Qt::Key_Right, QString()));
+    EXPECT_EQ(host.field->SelStart, 2);
+    EXPECT_TRUE(sendKey(*host.field, Qt::Key_End, QString()));
+    EXPECT_EQ(host.field->SelStart, 4);
+    EXPECT_TRUE(sendKey(*host.field, Qt::Key_Tab, QStringLiteral("\t")));
+    EXPECT_FALSE(sendKey(*host.field, Qt::Key_X, QStringLiteral("x")));
+    EXPECT_FALSE(sendKey(*host.field, Qt::Key_Backspace, QString()));
+    EXPECT_EQ(host.field->Text(), QStringLiteral("abc"));
+    EXPECT_EQ(keyDowns.count(), 3);
+}
+
+TEST(CanvasFieldKeys, upperOnlyFieldsTypeCapitals)
+{
+    TypingFieldHost host([](CanvasField& f) { f.upperOnly = true; });
+    host.load(QString(), 1);
+    QSignalSpy keyDowns(host.field, &CanvasField::KeyDown);
+    host.type(QStringLiteral("a"));
+    EXPECT_EQ(host.field->Text(), QStringLiteral("A"));
+    ASSERT_EQ(keyDowns.count(), 1);
+    EXPECT_EQ(keyDowns.at(0).at(0).toString(), QStringLiteral("A"));
+}
+
+TEST(CanvasFieldKeys, returnAndTabInASingleLineFieldMoveToTheNextField)
+{
+    for (const int qtKey : {Qt::Key_Return, Qt::Key_Tab}) {
+        for (const auto modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            TypingFieldHost host([](CanvasField& f) { f.Multiline = false; });
+            host.load(QStringLiteral("ab"), 3);
+            QSignalSpy changes(host.field, &CanvasField::ChangeField);
+            EXPECT_TRUE(sendKey(*host.field, qtKey, qtKey == Qt::Key_Tab ? "\t" : "\r", modifiers));
+            EXPECT_EQ(host.field->Text(), QStringLiteral("ab"));
+            EXPECT_EQ(changes.count(), 1);
+        }
+    }
+}
+
+TEST(CanvasFieldKeys, tabStaysInTheFieldAndCtrlKeysReachItFirst)
+{
+    TypingFieldHost host;
+    EXPECT_TRUE(sendKey(*host.field, Qt::Key_Tab, QStringLiteral("\t")));
+    QKeyEvent bold(QEvent::ShortcutOverride, Qt::Key_B, Qt::ControlModifier);
+    bold.ignore();
+    QCoreApplication::sendEvent(host.field, &bold);
+    EXPECT_TRUE(bold.isAccepted());
+    QKeyEvent paste(QEvent::ShortcutOverride, Qt::Key_V, Qt::ControlModifier);
+    paste.ignore();
+    QCoreApplication::sendEvent(host.field, &paste);
+    EXPECT_FALSE(paste.isAccepted());
+}
+
+TEST(CanvasFieldKeys, commandKeysTypeNothing)
+{
+    TypingFieldHost host;
+    host.load(QStringLiteral("ab"), 3);
+    QSignalSpy selChanges(host.field, &CanvasField::SelChange);
+    host.key(Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02"));
+    EXPECT_EQ(host.field->Text(), QStringLiteral("ab"));
+    EXPECT_EQ(selChanges.count(), 1);
+}
+
+TEST(CanvasFieldKeys, zoomKeysWorkOnlyInPrintWrapFields)
+{
+    for (const bool printWrap : {false, true}) {
+        TypingFieldHost host([&](CanvasField& f) { f.PrintWrap = printWrap; });
+        const float zoom = host.field->Zoom;
+        QSignalSpy updates(host.field, &CanvasField::UpdateField);
+        host.key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, QStringLiteral("+"));
+        EXPECT_EQ(host.field->Zoom, printWrap ? zoom + 0.25F : zoom);
+        EXPECT_EQ(updates.count(), printWrap ? 1 : 0);
+    }
+}
+
+TEST(CanvasFieldKeys, helpKeySwitchesOvertype)
+{
+    for (const bool allowed : {false, true}) {
+        TypingFieldHost host([&](CanvasField& f) { f.AllowOverType = allowed; });
+        host.key(Qt::Key_Insert);
+        EXPECT_EQ(host.field->OverType, allowed);
+        host.field->OverType = true;
+        host.key(Qt::Key_Insert);
+        EXPECT_FALSE(host.field->OverType);
+    }
+}
+
+TEST(CanvasFieldKeys, spellingRecheckFollowsTheKey)
+{
+    TypingFieldHost host;
+    host.load(QStringLiteral("ab cd"), 4);
+    host.field->props[4].misSpelled = true;
+    host.type(QStringLiteral("x"));
+    EXPECT_FALSE(host.field->updateSpell);
+    host.type(QStringLiteral(" "));
+    EXPECT_TRUE(host.field->updateSpell);
+}
