@@ -5,7 +5,7 @@
 #include "platform/Listbox.h"
 
 OutlineWindow::OutlineWindow(QWidget* parent)
-    : QMainWindow(parent),
+    : UndoWindow(0, parent),
       TitleField(new CanvasField(this)),
       SceneField(new CanvasField(this)),
       ScriptField(new CanvasField(this)),

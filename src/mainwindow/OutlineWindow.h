@@ -3,8 +3,8 @@
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
 #include "platform/FolderItem.h"
+#include "undo/UndoWindow.h"
 
-#include <QMainWindow>
 #include <QTimer>
 
 class CanvasField;
@@ -13,8 +13,9 @@ class Listbox;
 class QStackedWidget;
 class StatusBarClass;
 
-// The main window: the hub that holds the open project in its lists and fields.
-class OutlineWindow : public QMainWindow
+// The main window: the hub that holds the open project in its lists and fields, with the undo history
+// its fields and lists record on.
+class OutlineWindow : public UndoWindow
 {
     Q_OBJECT
 

@@ -24,14 +24,22 @@ QBoxLayout* pageLayout(QStackedWidget& pages, int page, QBoxLayout::Direction di
     return layout;
 }
 
+// Every step field is edited, selected and undone on the window's history.
+void makeEditable(CanvasField& field)
+{
+    field.Undoable = true;
+    field.AllowSelection = true;
+    field.Styled = true;
+}
+
 // A multi-line field with its vertical bar at its right.
 void placeScrolledField(CanvasField& field, QBoxLayout& column)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     auto* bar = new VerticalScrollbar;
+    makeEditable(field);
     field.Multiline = true;
-    field.Styled = true;
     field.myVerticalScrollbar = bar;
     row->addWidget(&field, 1);
     row->addWidget(bar);
@@ -46,6 +54,7 @@ void placeScrolledField(CanvasField& field, QBoxLayout& column)
 void OutlineWindow::placeStepFields()
 {
     QBoxLayout* outline = pageLayout(*TabsPanel, OutlinePage, QBoxLayout::TopToBottom);
+    makeEditable(*TitleField);
     TitleField->setFixedHeight(24);
     outline->addWidget(TitleField);
     TitleField->show();
