@@ -61,6 +61,20 @@ QString editorKey(const QKeyEvent& event)
 
 } // namespace
 
+namespace {
+
+// The field's own Ctrl keys win over the menu's shortcuts: movement, deletion, digits (element
+// shortcuts), zoom and the three style letters, which are handled here once. Every other letter stays a
+// menu command (Undo, Save, Open, Quit, ...).
+bool fieldOwnsCommandKey(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key == Qt::Key_B || key == Qt::Key_I || key == Qt::Key_U;
+    return true;
+}
+
+} // namespace
+
 bool CanvasField::event(QEvent* event)
 {
     // Ctrl keys the field handles itself must reach it before a menu shortcut takes them; Select All,
@@ -68,8 +82,7 @@ bool CanvasField::event(QEvent* event)
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool command = key->modifiers() & Qt::ControlModifier;
-        static const QList<int> menuKeys = {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_V};
-        if (command && !menuKeys.contains(key->key())) {
+        if (command && fieldOwnsCommandKey(key->key())) {
             event->accept();
             return true;
         }

@@ -19,6 +19,7 @@
 #include "controls/StatusBarClass.h"
 #include "platform/FailureTrail.h"
 #include "platform/SpecialFolder.h"
+#include "undo/UndoMenuItems.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -93,6 +94,11 @@ void OutlineWindow::bindMenuHandlers()
     const auto bind = [&](const char* name, auto handler) {
         connect(bar.findItem(QString::fromLatin1(name)), &QAction::triggered, this, handler, Qt::QueuedConnection);
     };
+    UndoMenuItems::EditUndo = bar.findItem(QStringLiteral("EditUndo"));
+    UndoMenuItems::EditRedo = bar.findItem(QStringLiteral("EditRedo"));
+    UndoMenuItems::FileSave = bar.findItem(QStringLiteral("FileSave"));
+    bind("EditUndo", [this] { EditUndo(); });
+    bind("EditRedo", [this] { EditRedo(); });
     bind("HelpAbout", [this] {
         SaveData();
         Methods::About = true;

@@ -110,14 +110,15 @@ TEST(CanvasFieldKeys, tabStaysInTheFieldAndCtrlKeysReachItFirst)
 {
     TypingFieldHost host;
     EXPECT_TRUE(sendKey(*host.field, Qt::Key_Tab, QStringLiteral("\t")));
-    QKeyEvent bold(QEvent::ShortcutOverride, Qt::Key_B, Qt::ControlModifier);
-    bold.ignore();
-    QCoreApplication::sendEvent(host.field, &bold);
-    EXPECT_TRUE(bold.isAccepted());
-    QKeyEvent paste(QEvent::ShortcutOverride, Qt::Key_V, Qt::ControlModifier);
-    paste.ignore();
-    QCoreApplication::sendEvent(host.field, &paste);
-    EXPECT_FALSE(paste.isAccepted());
+    // The field's own keys win over menu shortcuts; menu commands such as Undo and Paste stay the menu's.
+    const std::pair<Qt::Key, bool> keys[] = {{Qt::Key_B, true},  {Qt::Key_Left, true}, {Qt::Key_Backspace, true},
+                                             {Qt::Key_V, false}, {Qt::Key_Z, false},   {Qt::Key_S, false}};
+    for (const auto& [key, fieldFirst] : keys) {
+        QKeyEvent shortcut(QEvent::ShortcutOverride, key, Qt::ControlModifier);
+        shortcut.ignore();
+        QCoreApplication::sendEvent(host.field, &shortcut);
+        EXPECT_EQ(shortcut.isAccepted(), fieldFirst) << key;
+    }
 }
 
 TEST(CanvasFieldKeys, commandKeysTypeNothing)
