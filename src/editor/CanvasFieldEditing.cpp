@@ -119,7 +119,10 @@ void CanvasField::addText(const QString& text)
             buildCharProps(s, QStringLiteral("add"));
             return;
         }
-        if (KeyPress && Limit > 0 && getStepTextLength(newText, s, removed) > Limit) {
+        // A typed key past the limit, or one that no longer fits a single-line page-view field, is refused.
+        if (KeyPress && Limit > 0 &&
+            (getStepTextLength(newText, s, removed) > Limit ||
+             (PageView && !Multiline && !checkWidth(currentline, s)))) {
             refuseTypedKey();
             return;
         }

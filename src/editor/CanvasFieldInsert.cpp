@@ -33,6 +33,8 @@ void CanvasField::insertPrepared(QString text, const QString& actionName)
     if (!Multiline)
         text.replace(paragraphBreak, QLatin1Char(' '));
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (PageView && !Multiline && !checkWidth(currentline, text))
+        text = chopText(text);
     if (text.isEmpty())
         return;
     CanvasFieldGlobals::breakLeft = false;

@@ -173,3 +173,16 @@ TEST(CanvasFieldCapitalisation, theShotExceptionLeavesTheNextParagraphAlone)
         EXPECT_EQ(host.field->Text(), para(exception ? "ext. shot|a" : "ext. shot|A"));
     }
 }
+
+TEST(CanvasFieldInsert, aSingleLinePageViewFieldTakesOnlyWhatFitsItsLine)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.Multiline = false;
+        f.PageView = true;
+        f.Limit = 1000;
+    });
+    host.load(QString(), 1);
+    const QString wide(400, QLatin1Char('W'));
+    host.field->Insert(wide, QString(), false);
+    EXPECT_LT(host.field->Text().size(), wide.size()) << "a paste is cut to the longest beginning that fits";
+}
