@@ -232,21 +232,7 @@ void CanvasField::setSelection(int start, int length, bool redraw)
 void CanvasField::DeselectText()
 {
     withTrail("CanvasField.DeselectText", [&] {
-        selectionDict = {};
-        SelectionVisible = false;
-        TextSelected = false;
-        DoubleClicked = 0;
-        SelText.clear();
-        SelStartX = 0;
-        seltextOnLine = {};
-        selLinePics = {};
-        oldSelectionDict = {};
-        if (SelLength >= 1 && !NoSelChange) {
-            ForcesetStyle = true;
-            setStyle();
-        }
-        SelLength = 0;
-        oldsellength = 0;
+        dropSelectionQuietly();
         if (ForceDraw && !ReadOnly && !dataChange) {
             ForceDraw = false;
             drawCaretPic();

@@ -228,11 +228,7 @@ void CanvasField::endPress(int x, int y)
     NoSetStyle = false;
     Q_EMIT SelChange();
     lastselstart = SelStart;
-    lastbold = SelBold;
-    lastunderline = SelUnderline;
-    lastitalic = SelItalic;
-    lastcolor = SelColor;
-    laststrikeout = SelStrikeOut;
+    saveTypingStyle();
     NoUpdate = false;
     updateSpell = false;
     Q_EMIT MouseUp(x, y);
