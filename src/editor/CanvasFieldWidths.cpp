@@ -1,4 +1,5 @@
 #include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -25,7 +26,7 @@ bool CanvasField::showsCapitals(int breakPosition) const
     if (!ScriptFormat || breakPosition < 0 || breakPosition > propsBound())
         return false;
     const int element = props[breakPosition].element;
-    return element == 1 || element == 3 || element == 6 || element == 7;
+    return ElementTable::showsCapitals(element);
 }
 
 int CanvasField::getStringWidth(int position, bool caps)

@@ -38,6 +38,11 @@ bool isElement(int code)
     return code >= 0 && code < elementCount;
 }
 
+bool showsCapitals(int code)
+{
+    return code == SceneHeading || code == Character || code == Transition || code == Shot;
+}
+
 QString keyName(int code)
 {
     return isElement(code) ? QString::fromLatin1(rows[code].key) : QString();

@@ -25,6 +25,8 @@ enum Element : int
 constexpr int elementCount = 8;
 
 bool isElement(int code);
+// Scene headings, characters, transitions and shots are shown, and so measured, in capitals.
+bool showsCapitals(int code);
 // "Slug" for a scene heading; empty for a code outside 0 to 7.
 QString keyName(int code);
 // "Scene Heading" for a scene heading; empty for a code outside 0 to 7.

@@ -709,6 +709,5 @@ int LineWrapper::lineOf(int position) const
 
 bool LineWrapper::measuresInCapitals(int element) const
 {
-    return m.ScriptFormat && (element == ElementTable::SceneHeading || element == ElementTable::Character ||
-                              element == ElementTable::Transition || element == ElementTable::Shot);
+    return m.ScriptFormat && ElementTable::showsCapitals(element);
 }
