@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// A paragraph ends with Chr(13), and its format sits on that break's record.
+inline constexpr QChar paragraphBreak{13};
+
 // A colour as the editor keeps it: 0x00RRGGBB, so that 0 is black.
 using ColorValue = std::uint32_t;
 

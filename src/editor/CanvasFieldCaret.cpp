@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr QChar paragraphBreak(13);
-
 bool endsInBreak(const QString& line)
 {
     return line.endsWith(paragraphBreak);

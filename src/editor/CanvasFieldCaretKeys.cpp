@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr QChar paragraphBreak = QChar(13);
 constexpr QChar blank = QLatin1Char(' ');
 
 int truncated(double value)

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr QChar paragraphBreak(13);
 constexpr int Parenthetical = 4;
 
 QString undoMenuText(const QString& action)

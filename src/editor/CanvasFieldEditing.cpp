@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr QChar paragraphBreak(13);
 const QString returnKey(paragraphBreak);
 
 } // namespace

@@ -5,12 +5,6 @@
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
 
-namespace {
-
-constexpr QChar paragraphBreak(13);
-
-} // namespace
-
 void CanvasField::Insert(const QString& text, const QString& actionName, bool focus)
 {
     withTrail("CanvasField.Insert", [&] {

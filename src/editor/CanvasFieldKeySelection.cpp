@@ -3,12 +3,6 @@
 #include "editor/KeyboardState.h"
 #include "platform/FailureTrail.h"
 
-namespace {
-
-constexpr QChar paragraphBreak(13);
-
-} // namespace
-
 using namespace EditorKeyCodes;
 
 bool CanvasField::isStop(int position, bool paragraphs) const

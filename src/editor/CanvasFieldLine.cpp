@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr QChar paragraphBreak = QChar(13);
 const QColor white(255, 255, 255);
 
 struct BandColours

@@ -7,7 +7,6 @@
 namespace {
 
 const QString noIndent = QStringLiteral("0.00");
-constexpr QChar paragraphBreak(13);
 
 // A paragraph's own indent as a new break record inherits it: kept when it sets a positive indent.
 QString inheritedIndent(const QString& indent)

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr QChar paragraphBreak = QChar(13);
 // Drag events are resent at this pace while a press is held still, as the auto-scroll needs them.
 constexpr int dragRepeatMs = 50;
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr QChar paragraphBreak = QChar(13);
 const QColor pageBreakRed(255, 0, 0);
 const QColor stepMarkerPurple(129, 88, 179);
 const QColor black(0, 0, 0);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr QChar paragraphBreak(13);
 constexpr int CharacterElement = 3;
 
 } // namespace

@@ -209,7 +209,7 @@ CanvasField::ScreenMeasure CanvasField::measureScreen(int top)
             ++measure.blankSlots;
         const int p = d - 1;
         const bool opensParagraph =
-            (p > 1 || (p == 1 && charAt(1) == QChar(13))) && p <= propsBound() && props[p].isLineBreak;
+            (p > 1 || (p == 1 && charAt(1) == paragraphBreak)) && p <= propsBound() && props[p].isLineBreak;
         const bool spaceApplies =
             PrintWrap ? j < lines && n <= pageBound && PageAtLine[j] == PageAtLine[n] : j <= lines;
         int spaceBefore = 0;

@@ -244,7 +244,7 @@ void CanvasField::drawPageTop(Picture& pic, int topY, int lineStart, int line)
         QString name;
         if (speaker > 0) {
             int end = speaker + 1;
-            while (end <= propsBound() && charAt(end) != QChar(13))
+            while (end <= propsBound() && charAt(end) != paragraphBreak)
                 ++end;
             name = mText.mid(speaker, end - speaker - 1);
         }
@@ -270,7 +270,7 @@ void CanvasField::sceneTopLabel(Picture& pic, int topY, int p, int page, int lin
     g.DrawString(text, left, y);
     if (heading == 0 || !numbers)
         return;
-    const int number = line == 2 && charAt(1) == QChar(13) ? 2 : getSceneNumber(heading);
+    const int number = line == 2 && charAt(1) == paragraphBreak ? 2 : getSceneNumber(heading);
     if (number <= 0)
         return;
     g.Bold = sceneNumberBold;

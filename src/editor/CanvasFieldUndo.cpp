@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr QChar paragraphBreak(13);
-
 // The fourteen fields of a character's record that undo keeps.
 void applyFormat(charProps& target, const charProps& copy)
 {
