@@ -39,3 +39,13 @@ struct charProps
 };
 
 Q_DECLARE_TYPEINFO(charProps, Q_RELOCATABLE_TYPE);
+
+// The width table a character is measured with: 0 regular, 1 bold, 2 italic, 3 bold italic underlined.
+inline int widthTableStyle(const charProps& record)
+{
+    if (record.bold && record.italic && record.underline)
+        return 3;
+    if (record.bold)
+        return 1;
+    return record.italic ? 2 : 0;
+}

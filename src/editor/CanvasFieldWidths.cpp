@@ -5,20 +5,6 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
-namespace {
-
-// Style codes of the tables: 0 regular, 1 bold, 2 italic, 3 bold italic underlined.
-int tableStyle(const charProps& record)
-{
-    if (record.bold && record.italic && record.underline)
-        return 3;
-    if (record.bold)
-        return 1;
-    return record.italic ? 2 : 0;
-}
-
-} // namespace
-
 bool CanvasField::showsCapitals(int breakPosition) const
 {
     if (!Multiline && SlugFormat)
@@ -36,7 +22,7 @@ int CanvasField::getStringWidth(int position, bool caps)
             return 0;
         const bool display = Multiline || SlugFormat;
         // A style the field does not keep is drawn regular, so it is measured regular too.
-        const int style = Styled ? tableStyle(props[position]) : 0;
+        const int style = Styled ? widthTableStyle(props[position]) : 0;
         const QList<int>* const displayTables[] = {&regWidths, &boldWidths, &italicWidths, &biuWidths};
         const QList<int>* const wrapTables[] = {&WrapregWidths, &WrapboldWidths, &WrapitalicWidths,
                                                 &WrapbiuWidths};

@@ -679,7 +679,7 @@ int LineWrapper::width(int position, const charProps& r)
     const QChar c = m.charAt(position);
     if (c.isLowSurrogate())
         return 0;
-    const int style = r.bold && r.italic && r.underline ? 3 : r.bold ? 1 : r.italic ? 2 : 0;
+    const int style = widthTableStyle(r);
     if (c.isHighSurrogate())
         return m.wideWidth(m.mText.mid(position - 1, 2), style);
     const QChar shown = capitals ? c.toUpper() : c;
