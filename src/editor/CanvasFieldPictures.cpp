@@ -1,5 +1,5 @@
 #include "app/MethodsMessages.h"
-#include "app/MethodsScenes.h"
+#include "app/MethodsScript.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
