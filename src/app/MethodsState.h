@@ -64,13 +64,12 @@ inline QString findWord;
 inline QString replaceWord;
 inline QString thesWord;
 
-// SmartSearch, ZuzodIvud and copying.
+// SmartSearch and copying.
 inline QString smartWord;
 inline QList<std::int32_t> smartResults;
 inline QString smartView;
 inline QString lastSmartValue;
 inline QString smartLocale;
-inline QString zuzodIvudText;
 inline QString toolbarButton;
 inline QString stepCopyData;
 inline QString taskCopyData;
