@@ -48,6 +48,13 @@ const QStringList* orderFor(const QString& name, std::span<const Order> orders)
     return nullptr;
 }
 
+// Qt adds " [foundry]" to a family that two foundries make; the bare name still draws.
+QStringView withoutFoundry(QStringView family)
+{
+    const qsizetype bracket = family.lastIndexOf(QLatin1String(" ["));
+    return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+
 // The installed spelling of a real family, or an empty text.
 QString installedSpelling(const QString& name, const QStringList& installedFamilies)
 {
@@ -56,6 +63,10 @@ QString installedSpelling(const QString& name, const QStringList& installedFamil
     for (const QString& family : installedFamilies) {
         if (family.compare(name, Qt::CaseInsensitive) == 0)
             return family;
+    }
+    for (const QString& family : installedFamilies) {
+        if (const QStringView bare = withoutFoundry(family); bare.compare(name, Qt::CaseInsensitive) == 0)
+            return bare.toString();
     }
     return {};
 }
@@ -93,12 +104,11 @@ QString installedFamily(const QString& name)
     static QMutex mutex;
     static QHash<QString, QString> chosen;
     const QMutexLocker lock(&mutex);
-    const QString key = name.toCaseFolded();
-    if (const auto it = chosen.constFind(key); it != chosen.constEnd())
+    if (const auto it = chosen.constFind(name); it != chosen.constEnd())
         return *it;
     const QString family = standIn(name, QFontDatabase::families(),
                                    QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    chosen.insert(key, family);
+    chosen.insert(name, family);
     return family;
 }
 

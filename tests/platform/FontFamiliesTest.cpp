@@ -20,9 +20,10 @@ const QStringList setUpFonts{
 // ... and on one where other packages brought the fonts fontconfig would rather pick for these names.
 const QStringList manyFonts =
     setUpFonts + QStringList{
-                     QStringLiteral("Nimbus Mono PS"), QStringLiteral("Nimbus Sans"),
-                     QStringLiteral("Nimbus Roman"),   QStringLiteral("Noto Sans"),
-                     QStringLiteral("Noto Sans Mono"), QStringLiteral("Noto Serif"),
+                     QStringLiteral("Nimbus Mono PS [urw]"), QStringLiteral("Nimbus Mono PS [UKWN]"),
+                     QStringLiteral("Nimbus Sans [urw]"),    QStringLiteral("Nimbus Sans [UKWN]"),
+                     QStringLiteral("Nimbus Roman"),         QStringLiteral("Noto Sans"),
+                     QStringLiteral("Noto Sans Mono"),       QStringLiteral("Noto Serif"),
                  };
 const QString genericDesktop = QStringLiteral("Sans Serif");
 
@@ -70,6 +71,10 @@ TEST(FontFamilies, aRealFamilyIsUsedAsItIsAndAMissingOneFallsDownTheOrder)
     EXPECT_EQ(FontFamilies::standIn(QStringLiteral("Arial"), withRealFonts, genericDesktop), "Arial");
     EXPECT_EQ(FontFamilies::standIn(QStringLiteral("Courier New"), withRealFonts, genericDesktop),
               "Liberation Mono");
+    EXPECT_EQ(FontFamilies::standIn(QStringLiteral("nimbus sans"), manyFonts, genericDesktop), "Nimbus Sans")
+        << "a family Qt lists once per foundry";
+    EXPECT_EQ(FontFamilies::standIn(QStringLiteral("Nimbus Sans [UKWN]"), manyFonts, genericDesktop),
+              "Nimbus Sans [UKWN]");
     EXPECT_EQ(FontFamilies::standIn(QStringLiteral("System"), withRealFonts, QStringLiteral("Cantarell")),
               "Cantarell");
     EXPECT_EQ(FontFamilies::standIn(QStringLiteral("System"), setUpFonts, QStringLiteral("Cantarell")),
