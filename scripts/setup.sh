@@ -59,6 +59,10 @@ storyloom_font_config() {
         echo "  <cachedir>$folder/cache</cachedir>"
         echo '</fontconfig>'
     } >"$folder/fonts.conf"
+    if ! grep -q '<dir>' "$folder/fonts.conf"; then
+        echo "No font files found in ${packages[*]}" >&2
+        return 1
+    fi
     echo "$folder/fonts.conf"
 }
 
