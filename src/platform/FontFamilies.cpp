@@ -9,9 +9,9 @@
 namespace FontFamilies {
 namespace {
 
-// Liberation Mono keeps Courier's advance of exactly 0.6 em at every size (1229/2048 em, which rounds to
-// 0.6 em on the 1/64 pixel grid); Courier Prime's 1228/2048 em comes out a little short at 10, 15 or
-// 30 pixels, so it only stands in where Liberation Mono is missing.
+// Liberation Mono keeps Courier's advance of 0.6 em (its 1229/2048 em is 0.6 em on Qt's 1/64 pixel grid
+// at every size) and Courier New's line height; Courier Prime's 1228/2048 em falls a grid step short at
+// 10, 15 or 30 pixels, so it only stands in where Liberation Mono is missing.
 const QStringList fixedPitch{QStringLiteral("Liberation Mono"), QStringLiteral("Courier Prime"),
                              QStringLiteral("DejaVu Sans Mono")};
 // Liberation Sans has Arial's (and so Helvetica's) metrics, Liberation Serif those of Times New Roman.
