@@ -31,7 +31,8 @@ public:
     bool PromptToSaveChanges();
     void SetUndoLimit(int limit);
 
-    // The menu refresh: writes Undo, Redo and Save, then lets the subclass adjust them.
+    // The menu refresh: writes Undo, Redo and Save, then lets the subclass adjust them. Part of every
+    // enabling pass of the menu bar, and run when the window comes to the front.
     void refreshMenuItems();
 
     void Undo(const UndoableActionPtr& action) override;
