@@ -75,7 +75,8 @@ void fillMenu(QMenu& menu, std::initializer_list<Row> rows)
         MenuBar1::setAutoEnable(item, row.autoEnable);
         if (row.kind == Kind::Quit)
             QObject::connect(
-                item, &QAction::triggered, qApp, [] { QApplication::closeAllWindows(); }, Qt::QueuedConnection);
+                item, &QAction::triggered, qApp, [] { App::instance().quitApplication(); },
+                Qt::QueuedConnection);
     }
 }
 

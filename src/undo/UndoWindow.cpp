@@ -29,8 +29,8 @@ void UndoWindow::showEvent(QShowEvent* event)
 
 void UndoWindow::closeEvent(QCloseEvent* event)
 {
-    const bool keepOpen = withStackTrail("UndoWindow.CancelClose",
-                                         [&] { return CancelClose(QCoreApplication::closingDown()); });
+    const bool keepOpen =
+        withStackTrail("UndoWindow.CancelClose", [&] { return CancelClose(App::instance().appQuitting()); });
     if (keepOpen) {
         event->ignore();
         return;

@@ -46,7 +46,7 @@ Q_SIGNALS:
 
 protected:
     virtual void Open() {}
-    // True keeps the window open.
+    // True keeps the window open; appQuitting is True when the whole program is quitting.
     virtual bool CancelClose(bool appQuitting) { return false; }
     virtual void Close() {}
     virtual void EnableMenuItems() {}
