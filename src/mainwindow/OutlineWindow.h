@@ -69,7 +69,6 @@ public:
     void OpenFile(const QString& saveInfo, const QString& tag);
     void SaveData();
     void KeyboardTimer_Action();
-    void Event_EnableMenuItems();
     void StatusBar_MouseClick(const QString& label);
 
     // The deferred action waiting for the glitch timer; empty when none is pending.
@@ -85,6 +84,7 @@ public:
     QString RefTitle;
 
 protected:
+    void EnableMenuItems() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

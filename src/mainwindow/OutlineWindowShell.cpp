@@ -72,7 +72,6 @@ void OutlineWindow::setUpShell()
     setCentralWidget(central);
 
     setMenuBar(App::instance().takeMenuBar().release());
-    App::instance().menuBar().addEnabler([this] { Event_EnableMenuItems(); });
     bindMenuHandlers();
     connect(StatusBar, &StatusBarClass::MouseClick, this, &OutlineWindow::StatusBar_MouseClick);
 
@@ -200,7 +199,7 @@ void OutlineWindow::SaveData()
     // The step fields store themselves into the step list once they exist; nothing to keep yet.
 }
 
-void OutlineWindow::Event_EnableMenuItems()
+void OutlineWindow::EnableMenuItems()
 {
     Methods::buildRecentMenu();
 }
