@@ -73,6 +73,12 @@ public:
     void setButtonIcon(const QString& name, std::shared_ptr<Picture> icon, std::shared_ptr<Picture> mask,
                        int size, bool redraw);
 
+    // Icon preparation: a new picture of pic fitted into a size x size square, proportions kept; the left
+    // (icon) and right (mask) halves of a strip.
+    static std::shared_ptr<Picture> IconResize(Picture& pic, int size);
+    static std::shared_ptr<Picture> ExtractIcon(Picture& strip);
+    static std::shared_ptr<Picture> ExtractMask(Picture& strip);
+
     // Order of the catalogue: moves the entry at from so that it ends at to, then renumbers.
     void ReplaceArrayItem(int from, int to);
     void ReIndexArray();
@@ -155,10 +161,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    // Set-up and icons.
-    std::shared_ptr<Picture> IconResize(Picture& pic, int size);
-    std::shared_ptr<Picture> ExtractIcon(Picture& strip);
-    std::shared_ptr<Picture> ExtractMask(Picture& strip);
     KTBList* entryNamed(const QString& name);
 
     // Height, measurement and embedded controls.
