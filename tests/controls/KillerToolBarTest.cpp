@@ -348,3 +348,69 @@ TEST(KillerToolBar, reorderingMovesAcrossEntriesNotShown)
     EXPECT_EQ(labels.bar.ButtonsAvail[1].DefaultIndex, 2); // B keeps the place it was created at
     EXPECT_THROW(labels.bar.ReplaceArrayItem(5, 0), RuntimeException);
 }
+
+TEST(KillerToolBar, captionsBreakAtSpacesIntoLinesNarrowerThanTheLimit)
+{
+    const FixedTextWidths widths({{" aa bb", 53}}); // 6 pixels a character otherwise; lines 14 high
+    struct Case
+    {
+        QString caption;
+        int height; // lines x 14 + 2 x 7 on a bar 60 wide: the limit is 53
+    };
+    const Case cases[] = {
+        {"aaaa", 28},
+        {"aaaa bbbb cccc", 56},
+        {"aa bb", 42},      // a line exactly as wide as the limit does not fit
+        {"abcdefghij", 28}, // a first word too wide keeps no empty line above it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        KillerToolBar bar;
+        bar.Setup(QStringLiteral("Side"), 0, 0, 60, 400, true, std::make_shared<KTBStylePlain>(), 4, true,
+                  16);
+        auto icon = squareIcon(16);
+        bar.CreateButton(QStringLiteral("b"), c.caption, QString(), icon, icon, icon, icon, true, true,
+                         nullptr, false);
+        bar.Update();
+        EXPECT_EQ(bar.ButtonsUsed[0]->Height, c.height);
+    }
+
+    // Drawn from the last line up: the last on the baseline, each earlier one a line higher.
+    KillerToolBar bar;
+    Picture picture(60, 60);
+    Graphics& g = picture.graphics();
+    g.TextSize = 11;
+    bar.DrawMultiLineText(g, QStringLiteral("aaaa bbbb cccc"), 0, 50, 53, 60);
+    const auto inkInRows = [&](int top, int bottom, int fromX) {
+        const QImage& image = picture.image();
+        for (int y = top; y <= bottom; ++y)
+            for (int x = fromX; x < 60; ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkInRows(44, 50, 0));
+    EXPECT_TRUE(inkInRows(30, 36, 0));
+    EXPECT_TRUE(inkInRows(16, 22, 0));
+    EXPECT_FALSE(inkInRows(0, 10, 0));
+    EXPECT_FALSE(inkInRows(0, 59, 0) && !inkInRows(0, 59, 17)); // centred: each 24-pixel line starts at 18
+}
+
+TEST(KillerToolBar, laysOutAndPaintsWithTheDesktopsFonts)
+{
+    KillerToolBar bar;
+    bar.Setup(QStringLiteral("Top Toolbar"), 0, 0, 600, 20, false, std::make_shared<KTBStylePlain>(), 0, true,
+              32);
+    auto icon = squareIcon(32);
+    for (const char* caption : {"New", "Open", "Find and Replace"})
+        bar.CreateButton(QLatin1String(caption), QLatin1String(caption), QString(), icon, icon, icon, icon,
+                         true, true, nullptr, false);
+    bar.Update();
+    ASSERT_EQ(bar.ButtonsUsed.size(), 3u);
+    EXPECT_GT(bar.height(), 45); // the tallest icon, the gaps and a caption line
+    EXPECT_EQ(bar.ButtonsUsed[0]->Width, 32 + 21);
+    EXPECT_GT(bar.ButtonsUsed[2]->Width, bar.ButtonsUsed[1]->Width);
+    EXPECT_EQ(bar.totalVisibleButtons(), 2);
+    const QImage shown = bar.shownImage();
+    EXPECT_EQ(shown.pixelColor(bar.ButtonsUsed[1]->x + 26, 8), QColor(Qt::blue)); // the icon
+}
