@@ -220,7 +220,8 @@ void KillerToolBar::DrawGradient(Graphics& g, int x, int y, int width, int heigh
             const double t = height == 0 ? 0 : double(k) / height;
             g.ForeColor = QColor(blend(second.red(), first.red(), t), blend(second.green(), first.green(), t),
                                  blend(second.blue(), first.blue(), t));
-            g.DrawLine(x, y + k, x + width, y + k);
+            // The row from x to x + width, both ends included; a one-pixel band draws far faster than a line.
+            g.FillRect(x, y + k, width + 1, 1);
         }
     });
 }

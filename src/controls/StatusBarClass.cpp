@@ -130,15 +130,18 @@ QString StatusBarClass::truncateLabel(Graphics& g, const QString& text, int inde
         }
         if (ControlText::StringWidth(g, text) < room)
             return text;
-        for (int length = 1; length <= text.size(); ++length) {
-            if (ControlText::StringWidth(g, text.left(length)) < room)
-                continue;
-            // Only the last character reaching the room: the whole text still shows.
-            if (length == text.size())
-                return text;
-            return text.left(length).trimmed() + QStringLiteral("...");
+        // The first prefix whose width reaches the room. Prefix widths never shrink as characters are
+        // added, so halving the range finds the same prefix as adding one character at a time.
+        int fits = 0;
+        int reaches = text.size();
+        while (reaches - fits > 1) {
+            const int middle = (fits + reaches) / 2;
+            (ControlText::StringWidth(g, text.left(middle)) < room ? fits : reaches) = middle;
         }
-        return text;
+        // Only the last character reaching the room: the whole text still shows.
+        if (reaches == text.size())
+            return text;
+        return text.left(reaches).trimmed() + QStringLiteral("...");
     });
 }
 

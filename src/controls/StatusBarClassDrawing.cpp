@@ -67,10 +67,11 @@ double ratio(double over, double under)
     return under == 0 ? 0 : over / under;
 }
 
+// A full-width row; a one-pixel band draws far faster than a line.
 void drawRow(Graphics& g, int row, const QColor& colour)
 {
     g.ForeColor = colour;
-    g.DrawLine(0, row, g.Width(), row);
+    g.FillRect(0, row, g.Width(), 1);
 }
 
 // The two-band gradient with its border rows: the upper band a straight ramp from the top to row split,
