@@ -60,7 +60,6 @@ public:
     void SetButtonStyle(std::shared_ptr<KTBStyle> drawingStyle);
     bool isPreference() const { return mIsPreference; }
     bool foundStretch() const { return mFoundStretch; }
-    int iconSize() const { return mIconSize; }
 
     // Button states, looked up by name ignoring case; they change the catalogue.
     bool ButtonEnabled(const QString& name);
@@ -180,7 +179,6 @@ private:
     void SetErase();
     void DrawButton(int x, int y, int width, int height);
     void Event_Paint();
-    bool bufferMissing();
 
     // Mouse.
     bool Event_MouseDown(int x, int y, bool contextual);

@@ -55,8 +55,12 @@ Graphics& KillerToolBar::controlGraphics()
 {
     const int w = std::max(width(), 1);
     const int h = std::max(height(), 1);
-    if (!mScreen || mScreen->Width() != w || mScreen->Height() != h)
+    if (!mScreen || mScreen->Width() != w || mScreen->Height() != h) {
+        // Until the first full redraw copies the buffer here, the bar shows the window's own colour.
         mScreen = std::make_unique<Picture>(w, h);
+        mScreen->graphics().ForeColor = palette().color(QPalette::Window);
+        mScreen->graphics().FillRect(0, 0, w, h);
+    }
     return mScreen->graphics();
 }
 
