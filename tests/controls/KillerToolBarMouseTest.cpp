@@ -315,3 +315,40 @@ TEST(KillerToolBarMouse, noReorderingWhereItIsSwitchedOff)
     EXPECT_EQ(actions.size(), 1);
     EXPECT_FALSE(preference.bar.IsDragging());
 }
+
+TEST(KillerToolBarMouse, aPressedButtonLooksPressedOnlyWhileThePointerIsOnIt)
+{
+    const QColor pressedFace(190, 200, 222);
+    HoverBar hb;
+    press(hb.bar, 25, 5);
+    EXPECT_EQ(hb.bar.shownImage().pixelColor(3, 3), pressedFace);
+    drag(hb.bar, 80, 5); // onto B: A is drawn released
+    EXPECT_EQ(hb.bar.shownImage().pixelColor(3, 3), barBackground);
+    drag(hb.bar, 200, 5); // past the last button: nothing changes
+    drag(hb.bar, 20, 5);  // back on A: pressed again
+    EXPECT_EQ(hb.bar.shownImage().pixelColor(3, 3), pressedFace);
+    release(hb.bar, 20, 5);
+    EXPECT_EQ(hb.actions.size(), 1);
+
+    {
+        const CommandHeld command; // a spacer is taken only with Command, and never clicks
+        press(hb.bar, 54, 5);
+        release(hb.bar, 54, 5);
+    }
+    EXPECT_EQ(hb.actions.size(), 1);
+}
+
+TEST(KillerToolBarMouse, anInactiveWindowsOverflowArrowStillOpensItsMenu)
+{
+    const FixedTextWidths widths({{"A", 36}, {"B", 36}, {"C", 36}, {"\u00BB", 17}});
+    LabelsBar labels(120);
+    for (const char* name : {"A", "B", "C"})
+        labels.button(QLatin1String(name));
+    labels.bar.Update();
+    labels.bar.LostFocus(true);
+    labels.menus->chooseTag = QStringLiteral("C");
+    QSignalSpy actions(&labels.bar, &KillerToolBar::Action);
+    click(labels.bar, 110, 5);
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions.first().at(0).toString(), QStringLiteral("C"));
+}
