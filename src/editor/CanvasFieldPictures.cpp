@@ -131,6 +131,8 @@ void CanvasField::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, screenImage());
+    if (!rulerDivider.isNull())
+        painter.drawImage(rulerDividerX, 0, rulerDivider);
 }
 
 // An exposed control with no screen image yet (first show, a resize) composes one here; the chosen

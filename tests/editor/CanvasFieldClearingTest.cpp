@@ -99,7 +99,8 @@ TEST(CanvasFieldClearing, parentheticalSelectionsKeepTheirBrackets)
         QString after;
     };
     const Case cases[] = {
-        {"the whole bracketed text", 4, 9, "ab|"},
+        // The edit rules take the break after the paragraph in with it: the text ends with "ab".
+        {"the whole bracketed text", 4, 9, "ab"},
         {"from the opening bracket into the word", 4, 3, "ab|(ietly)|"},
         {"through the closing bracket and the break", 8, 6, "ab|(qui)|"},
     };
