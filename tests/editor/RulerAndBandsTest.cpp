@@ -1,0 +1,179 @@
+#include "TypingFieldHost.h"
+
+#include "app/MethodsState.h"
+#include "editor/Ruler.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RulerHost
+{
+    RulerHost()
+    {
+        window.resize(700, 40);
+        ruler = new Ruler(&window);
+        ruler->setGeometry(0, 0, 700, 16);
+        ruler->rulerDPI = 72;
+        ruler->rulerWidth = 612;
+        ruler->tickSource = [this] { return clock; };
+        ruler->Event_Open();
+        ruler->renderRuler();
+    }
+    QWidget window;
+    Ruler* ruler = nullptr;
+    qint64 clock = 1000;
+};
+
+} // namespace
+
+TEST(Ruler, scaleSnapPositionsAndMarkersAt72Dpi)
+{
+    RulerHost host;
+    Ruler& r = *host.ruler;
+    EXPECT_EQ(r.LeftPos, 18);
+    EXPECT_EQ(r.RightPos, 594);
+    EXPECT_EQ(r.LeftMaxRight, 180);
+    EXPECT_EQ(r.interval.size(), 135);
+    EXPECT_EQ(r.interval.mid(0, 18),
+              (QList<int>{3, 8, 12, 17, 21, 26, 30, 35, 39, 44, 48, 53, 57, 62, 66, 72, 76, 81}));
+    EXPECT_FALSE(r.checkInterval(71));
+    for (int inch = 72; inch <= 576; inch += 72)
+        EXPECT_TRUE(r.checkInterval(inch));
+    const QImage& built = r.ruler->image();
+    EXPECT_EQ(built.pixelColor(17, 12), QColor(216, 216, 216));
+    EXPECT_EQ(built.pixelColor(594, 12), QColor(216, 216, 216));
+    EXPECT_NE(built.pixelColor(18, 12), QColor(216, 216, 216));
+}
+
+TEST(Ruler, markersStayWithinTheirLimits)
+{
+    RulerHost host;
+    Ruler& r = *host.ruler;
+    QSignalSpy left(&r, &Ruler::MovedLeftTab);
+    QSignalSpy right(&r, &Ruler::MovedRightTab);
+    QSignalSpy dragging(&r, &Ruler::Dragging);
+
+    // A click 3 pixels right of the left marker drops it there.
+    QTest::mousePress(&r, Qt::LeftButton, {}, QPoint(21, 8));
+    QTest::mouseRelease(&r, Qt::LeftButton, {}, QPoint(21, 8));
+    ASSERT_EQ(left.count(), 1);
+    EXPECT_EQ(left[0][0].toFloat(), 21.0F);
+    EXPECT_EQ(left[0][1].toFloat(), 18.0F);
+
+    // With the right marker at 540 the left one stops at 468.
+    r.RightPos = 540;
+    r.LeftPos = 108;
+    r.renderRuler();
+    r.Event_MouseDown(108, 8);
+    r.Event_MouseDrag(300, 8);
+    r.Event_MouseDrag(300, 8);
+    EXPECT_EQ(dragging.count(), 1) << "Dragging is told only when the line moves";
+    r.Event_MouseDrag(520, 8);
+    EXPECT_EQ(dragging.count(), 1) << "not while held at a limit";
+    r.Event_MouseUp(520, 8);
+    EXPECT_EQ(left.last()[0].toFloat(), 468.0F);
+
+    // The right marker keeps an inch from the left one at 108: its lowest position is 180.
+    r.LeftPos = 108;
+    r.renderRuler();
+    r.Event_MouseDown(540, 8);
+    r.Event_MouseDrag(100, 8);
+    r.Event_MouseUp(100, 8);
+    EXPECT_EQ(right.last()[0].toFloat(), 180.0F);
+}
+
+TEST(Ruler, twoMouseUpsCloseInTimeAndPlaceAreADoubleClick)
+{
+    RulerHost host;
+    Methods::doubleClickTime = 30;
+    QSignalSpy doubles(host.ruler, &Ruler::DoubleClickAction);
+    QSignalSpy ups(host.ruler, &Ruler::MouseUp);
+    for (int click = 0; click < 3; ++click) {
+        host.clock += 5;
+        host.ruler->Event_MouseDown(300, 8);
+        host.ruler->Event_MouseUp(300 + click, 8);
+    }
+    EXPECT_EQ(doubles.count(), 2);
+    EXPECT_EQ(ups.count(), 3);
+    host.clock += 100;
+    host.ruler->Event_MouseUp(300, 8);
+    EXPECT_EQ(doubles.count(), 2);
+}
+
+TEST(Ruler, theFieldMovesTheMarkersToTheCaretParagraph)
+{
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    host.load(para("ab|cd|"), 1);
+    auto* ruler = new Ruler(&host.window);
+    host.field->setRuler(ruler);
+    ruler->Event_Open();
+    host.field->props[3].LM = QStringLiteral("1.50");
+    for (const float zoom : {1.0F, 2.0F}) {
+        host.field->zoomratio = zoom;
+        host.field->updateRuler(3);
+        EXPECT_EQ(ruler->LeftPos, 108);
+        EXPECT_EQ(host.field->zoomratio, zoom);
+    }
+    host.field->typing = true;
+    ruler->LeftPos = 0;
+    host.field->updateRuler(3);
+    EXPECT_TRUE(host.field->rulerUpdate) << "the ruler waits for the typing burst's redraw";
+    host.field->typing = false;
+}
+
+TEST(HeaderFooter, bandRecordsFromStyleStrings)
+{
+    TypingFieldHost host;
+    CanvasField& f = *host.field;
+    f.setHTextAndStyle(QStringLiteral("<Page>."), QStringLiteral("1|00000000000021100000.000.00\u00ac"));
+    ASSERT_EQ(f.HeaderProps.size(), 7);
+    EXPECT_EQ(f.HeaderProps[0].alignment, 2);
+    EXPECT_EQ(f.HeaderProps[0].element, 1);
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(f.HeaderProps[k].isLineBreak, k == 0);
+        EXPECT_FALSE(f.HeaderProps[k].bold);
+        if (k > 0)
+            EXPECT_EQ(f.HeaderProps[k].alignment, 0);
+    }
+    f.setFTextAndStyle(
+        QStringLiteral("abcdefghij"),
+        QStringLiteral("1|10000000000001100000.000.00\u00ac5|00000000000000000000.000.00\u00ac"));
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(f.FooterProps[k].bold, k < 4) << k;
+    // Runs that do not fit the text are left out.
+    f.setFTextAndStyle(QStringLiteral("ab"), QStringLiteral("x|1¬9|1¬0|1¬"));
+    EXPECT_FALSE(f.FooterProps[1].bold);
+}
+
+TEST(HeaderFooter, bandHeightsReachPastTheirMargins)
+{
+    TypingFieldHost host;
+    CanvasField& f = *host.field;
+    f.TextFont = QStringLiteral("Courier");
+    f.HFontSize = f.FFontSize = 12;
+    Picture measure(1, 1);
+    measure.graphics().TextFont = f.TextFont;
+    measure.graphics().TextSize = 12;
+    const double line = measure.graphics().TextHeight();
+    const auto excess = [](double h, int margin) { return margin < h ? static_cast<int>(h - margin) : 0; };
+    f.hasHeader = f.hasFooter = true;
+    f.ShowHeader = f.ShowFooter = true;
+    f.ScriptFormat = false;
+    f.TopMargin = 54;
+    EXPECT_EQ(f.getHeaderOffset(false), excess(2 * line + 20, 54));
+    f.ScriptFormat = true;
+    EXPECT_EQ(f.getHeaderOffset(false), excess(2 * line + 45, 54));
+    f.ShowHeader = false;
+    f.TopMargin = 36;
+    EXPECT_EQ(f.getHeaderOffset(false), 9);
+    f.hasHeader = false;
+    EXPECT_EQ(f.getHeaderOffset(false), 0);
+    f.BottomMargin = 54;
+    EXPECT_EQ(f.getFooterOffset(false), excess(2 * line + 40, 54));
+}
