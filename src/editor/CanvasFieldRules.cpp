@@ -167,6 +167,7 @@ void CanvasField::setStyle()
             SelLineSpacing = static_cast<int>(format.linespacing);
             SelLM = format.LM;
             SelRM = format.RM;
+            updateRuler(head);
         }
         if ((moved && !NoSetStyle) || ForcesetStyle) {
             // While a key is handled the owner hears of the move once, at the field's next redraw.

@@ -430,3 +430,29 @@ TEST(EditRulesProperty, randomEditsKeepStepsAndUndoExactly)
         EXPECT_GT(edits, 0);
     }
 }
+
+TEST(EditRulesFailure, aFailedReplacementPutsEverythingBack)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    auto host = scriptHost(true);
+    const std::vector<Paragraph> script = {
+        {Action, "Two two", 1}, {Character, "JOHN", 2}, {Dialogue, "Hi all", 2}, {Action, "End", 3}};
+    loadScript(host, script, 3, 12);
+    CanvasField& f = *host.field;
+    const auto before = RecordSnapshot::of(f);
+    // An owner that fails when it hears of the inserted text.
+    QObject::connect(&f, &CanvasField::TextChange, &f,
+                     [] { throw RuntimeException(QStringLiteral("owner")); });
+    std::shared_ptr<ChangeAction> none;
+    try {
+        f.typeAllowed(QStringLiteral("x"), none);
+        ADD_FAILURE() << "the failure passes on";
+    } catch (const RuntimeException& failure) {
+        EXPECT_TRUE(failure.Message.contains(QStringLiteral("CanvasField.typeAllowed")));
+    }
+    EXPECT_EQ(RecordSnapshot::of(f), before);
+    EXPECT_FALSE(f.dataChange);
+    EXPECT_FALSE(f.noRenderAction);
+    EXPECT_EQ(host.currentEntry(), nullptr) << "nothing is recorded";
+    f.clearStepMarkers();
+}

@@ -177,3 +177,70 @@ TEST(HeaderFooter, bandHeightsReachPastTheirMargins)
     f.BottomMargin = 54;
     EXPECT_EQ(f.getFooterOffset(false), excess(2 * line + 40, 54));
 }
+
+namespace {
+
+// The band as drawDrawHeader or drawFooter leaves it on a page-wide picture.
+QImage drawnBand(CanvasField& f, const QString& text, int page, int y, bool header)
+{
+    const QString leftAligned = QStringLiteral("1|00000000000001100000.000.00\u00ac");
+    if (header)
+        f.setHTextAndStyle(text, leftAligned);
+    else
+        f.setFTextAndStyle(text, leftAligned);
+    Picture pic(612, 120);
+    pic.graphics().TextFont = f.TextFont;
+    if (header)
+        f.drawHeader(pic, page, y);
+    else
+        f.drawFooter(pic, page, y);
+    return pic.image();
+}
+
+} // namespace
+
+TEST(HeaderFooter, tagsExpandIntoTheirValues)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.PageView = f.PrintWrap = true;
+        f.ScriptFormat = true;
+    });
+    CanvasField& f = *host.field;
+    f.ShowHeader = f.ShowFooter = true;
+    f.HOnFirstPage = f.FOnFirstPage = true;
+    f.HFirstPage = 3;
+    f.Pages = 10;
+    f.HFontSize = f.FFontSize = 12;
+    Methods::ProjectTitle.clear();
+    Methods::Copyright.clear();
+    const struct
+    {
+        const char* tagged;
+        const char* plain;
+    } cases[] = {
+        {"<title>", "Untitled Project"},
+        {"<PAGE X OF Y>", "Page 3 of 10"},
+        {"<Page>.", "3."},
+        {"A<Scene>B", "A>B"},
+        {"Act 1 < Act 2", "Act 1 "},
+        {"x<Copyright>y", "xy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tagged);
+        const QImage tagged = drawnBand(f, QString::fromUtf8(c.tagged), 1, 40, true);
+        EXPECT_EQ(tagged, drawnBand(f, QString::fromUtf8(c.plain), 1, 40, true));
+        EXPECT_NE(tagged, drawnBand(f, QString(), 1, 40, true));
+    }
+    // A footer's y is the top of its line: its baseline lies one line height lower.
+    Picture measure(1, 1);
+    measure.graphics().TextFont = f.TextFont;
+    measure.graphics().TextSize = 12;
+    const int lineHeight = static_cast<int>(measure.graphics().TextHeight());
+    if (lineHeight == measure.graphics().TextHeight())
+        EXPECT_EQ(drawnBand(f, QStringLiteral("Foot"), 2, 60, false),
+                  drawnBand(f, QStringLiteral("Foot"), 2, 60 + lineHeight, true));
+    // Page 1 shows a band only when asked.
+    f.HOnFirstPage = false;
+    EXPECT_EQ(drawnBand(f, QStringLiteral("<Page>."), 1, 40, true), drawnBand(f, QString(), 1, 40, true));
+    EXPECT_NE(drawnBand(f, QStringLiteral("<Page>."), 2, 40, true), drawnBand(f, QString(), 2, 40, true));
+}
