@@ -120,7 +120,7 @@ BENCHMARK(backspaceAcrossNinetySevenSteps)->Iterations(3)->Unit(benchmark::kMill
 
 void letterOverCharacterIntoDialogue(benchmark::State& state)
 {
-    FullScriptWindow shown;
+    FullScriptWindow shown(state.range(0) != 0);
     CanvasField& f = *shown.field;
     int cue = 0;
     for (int k = f.textLength() / 2; k <= f.propsBound() && cue == 0; ++k)
@@ -140,7 +140,7 @@ void letterOverCharacterIntoDialogue(benchmark::State& state)
     state.counters["median_ms"] = percentile(samples, 0.5);
     state.counters["p99_ms"] = percentile(samples, 0.99);
 }
-BENCHMARK(letterOverCharacterIntoDialogue)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(letterOverCharacterIntoDialogue)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void pageViewRedrawWithBands(benchmark::State& state)
 {
@@ -192,7 +192,7 @@ void dragStepWithFieldLine(benchmark::State& state)
     r.Event_MouseDown(r.LeftPos - r.XOffset, 8);
     int x = r.LeftPos - r.XOffset;
     for (auto _ : state) {
-        x = x == 200 ? 201 : 200;
+        x = x == 300 ? 301 : 300;
         r.Event_MouseDrag(x, 8);
     }
     r.Event_MouseUp(x, 8);

@@ -456,3 +456,23 @@ TEST(EditRulesFailure, aFailedReplacementPutsEverythingBack)
     EXPECT_EQ(host.currentEntry(), nullptr) << "nothing is recorded";
     f.clearStepMarkers();
 }
+
+TEST(EditRulesReplacement, anInsertionOverANarrowedSelectionUndoesExactly)
+{
+    auto host = scriptHost();
+    // J1..N4 br5 (6 q7..y13 )14 br15 G16 o17 br18: from the "(" into the Dialogue keeps the "(".
+    loadScript(host, {{Character, "JOHN"}, {Parenthetical, "(quietly)"}, {Dialogue, "Go"}}, 6, 11);
+    CanvasField& f = *host.field;
+    const auto before = RecordSnapshot::of(f);
+    f.Insert(QStringLiteral("zz"), QString(), false);
+    EXPECT_EQ(f.Text(), para("JOHN|(zz)|o|"));
+    EXPECT_EQ(f.props[10].element, Dialogue);
+    const auto entry = host.currentEntry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->menuText, QStringLiteral("Insert"));
+    EXPECT_EQ(entry->pos, 7);
+    EXPECT_EQ(entry->oldContents.toString(), para("quietly)|G"));
+    EXPECT_EQ(entry->newContents.toString(), para("zz)|"));
+    host.uMgr().Undo();
+    EXPECT_EQ(RecordSnapshot::of(f), before);
+}
