@@ -208,7 +208,8 @@ bool CanvasField::deleteWithoutSelection(const QString& key)
     const bool forward = isKey(key, DeleteKey);
     if (FullContentMode && ((backspace && isStepEnd(SelStart - 1)) || (forward && isStepEnd(SelStart))))
         return false;
-    const QString line = lineText(currentline);
+    // The laid-out line, not the render cache, which holds only the lines last drawn.
+    const QString line = textLength() == 0 ? QString() : getTextOnLine(currentline);
     const bool emptyLine = line == QString(paragraphBreak);
     const bool lineHasText = !line.isEmpty() && !emptyLine;
     if (backspace) {

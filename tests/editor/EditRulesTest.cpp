@@ -476,3 +476,32 @@ TEST(EditRulesReplacement, anInsertionOverANarrowedSelectionUndoesExactly)
     host.uMgr().Undo();
     EXPECT_EQ(RecordSnapshot::of(f), before);
 }
+
+TEST(EditRulesSteps, aDeletionTakesInTheEmptyStepBeforeIt)
+{
+    auto host = scriptHost(true);
+    // a1 b2 br3 | br4 (an empty step) | c5 d6 br7 | e8 f9 br10: "cd" and its step end, selected.
+    loadScript(host, {{Action, "ab", 1}, {Action, "", 2}, {Action, "cd", 3}, {Action, "ef", 4}}, 5, 3);
+    CanvasField& f = *host.field;
+    EXPECT_FALSE(f.deleteAllowed(QString(), QString()));
+    EXPECT_EQ(f.Text(), para("ab|||ef|"));
+    EXPECT_EQ(stepEnds(f), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(host.consistent());
+}
+
+TEST(EditRulesEntry, aClearedSelectionKeepsItsCallersMenuText)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    for (const auto& [action, menu] :
+         {std::pair{"Cut", "Cut"}, std::pair{"Clear", "Clear"},
+          std::pair{"Delete Scene Card", "Delete Scene Card"}, std::pair{"Whatever", "Delete"}}) {
+        SCOPED_TRACE(action);
+        auto host = scriptHost();
+        loadScript(host, speech, 17, 6);
+        host.field->ClearSelection(QString::fromLatin1(action));
+        EXPECT_EQ(host.field->Text(), para("Rain falls on|JO|lo there|"));
+        ASSERT_NE(host.currentEntry(), nullptr);
+        EXPECT_EQ(host.currentEntry()->menuText, QString::fromLatin1(menu));
+        EXPECT_EQ(host.uMgr().actions.size(), 1);
+    }
+}

@@ -244,3 +244,15 @@ TEST(HeaderFooter, tagsExpandIntoTheirValues)
     EXPECT_EQ(drawnBand(f, QStringLiteral("<Page>."), 1, 40, true), drawnBand(f, QString(), 1, 40, true));
     EXPECT_NE(drawnBand(f, QStringLiteral("<Page>."), 2, 40, true), drawnBand(f, QString(), 2, 40, true));
 }
+
+TEST(HeaderFooter, onlyAMultiLineEditableFieldSwitchesItsBands)
+{
+    for (const bool readOnly : {true, false}) {
+        TypingFieldHost host([readOnly](CanvasField& f) { f.ReadOnly = readOnly; });
+        host.field->ShowHeader = false;
+        host.field->ShowFooter = true;
+        host.field->setHeaderFooter(true, false);
+        EXPECT_EQ(host.field->ShowHeader, !readOnly);
+        EXPECT_EQ(host.field->ShowFooter, readOnly);
+    }
+}
