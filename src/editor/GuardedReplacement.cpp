@@ -29,9 +29,14 @@ GuardedReplacement::GuardedReplacement(CanvasField& field, bool typing, const QS
       close(UtilityModule::convertText(QStringLiteral(")")))
 {}
 
+bool GuardedReplacement::prepare()
+{
+    return decideContinuation() && buildReplacementText();
+}
+
 bool GuardedReplacement::run()
 {
-    if (!decideContinuation() || !buildReplacementText())
+    if (!prepare())
         return true;
     repeatCue();
     splitAroundMarkers();

@@ -25,6 +25,12 @@ public:
 
     // False when the replacement was made; True hands the edit back to the caller.
     bool run();
+    // The continuation element and the replacement text with its brackets and breaks; False gives the
+    // edit back. run() starts with it.
+    bool prepare();
+    const QString& replacement() const { return replacementText; }
+    // Counted back from the replacement's end, the break that opens the paragraph after it; 0 for none.
+    int seamBreak() const { return breakOffset; }
 
     int startElement = 0;
     int endElement = 0;
