@@ -256,3 +256,68 @@ TEST(HeaderFooter, onlyAMultiLineEditableFieldSwitchesItsBands)
         EXPECT_EQ(host.field->ShowFooter, readOnly);
     }
 }
+
+TEST(HeaderFooter, aCentredBandSitsBetweenItsMargins)
+{
+    TypingFieldHost host([](CanvasField& f) { f.PageView = f.PrintWrap = true; });
+    CanvasField& f = *host.field;
+    ASSERT_EQ(f.getWidth(), 612);
+    f.ShowHeader = f.HOnFirstPage = true;
+    f.HFontSize = 12;
+    f.HLM = f.HRM = 72;
+    const QString text = QStringLiteral("Act One");
+    const auto drawn = [&](const QString& style) {
+        f.setHTextAndStyle(text, style);
+        Picture pic(612, 60);
+        pic.graphics().TextFont = f.TextFont;
+        f.drawHeader(pic, 2, 40);
+        return pic.image();
+    };
+    const QImage centred = drawn(QStringLiteral("1|00000000000011100000.000.00\u00ac"));
+    // The same line left-aligned from x = (W - HLM - HRM - width sum) / 2 + HLM.
+    Picture measure(1, 1);
+    Graphics& g = measure.graphics();
+    g.TextFont = f.TextFont;
+    g.TextSize = 12;
+    int widthSum = 0;
+    for (const QChar c : text)
+        widthSum += static_cast<int>(g.StringWidth(QString(c)));
+    f.HLM = (612 - 72 - 72 - widthSum) / 2 + 72;
+    EXPECT_EQ(centred, drawn(QStringLiteral("1|00000000000001100000.000.00\u00ac")));
+}
+
+TEST(Ruler, aDraggedMarkerDrawsItsLineAcrossTheField)
+{
+    TypingFieldHost host;
+    host.load(para("ab|cd|"), 1);
+    auto* ruler = new Ruler(&host.window);
+    ruler->setGeometry(0, 0, 500, Ruler::designedHeight);
+    host.field->setRuler(ruler);
+    ruler->Event_Open();
+    ruler->renderRuler();
+    const int x = ruler->LeftPos - ruler->XOffset;
+    QTest::mousePress(ruler, Qt::LeftButton, {}, QPoint(x, 8));
+    QTest::mouseMove(ruler, QPoint(x + 30, 8));
+    EXPECT_FALSE(host.field->rulerDivider.isNull());
+    EXPECT_EQ(host.field->rulerDividerX, x + 29);
+    QTest::mouseRelease(ruler, Qt::LeftButton, {}, QPoint(x + 30, 8));
+    EXPECT_TRUE(host.field->rulerDivider.isNull()) << "the drop repaints the field without the line";
+    EXPECT_EQ(ruler->LeftPos, x + 30 + ruler->XOffset);
+}
+
+TEST(Ruler, keysGoToTheHost)
+{
+    RulerHost host;
+    QKeyEvent unhandled(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(host.ruler, &unhandled);
+    EXPECT_FALSE(unhandled.isAccepted());
+    QString heard;
+    host.ruler->KeyDown = [&](const QString& key) {
+        heard = key;
+        return true;
+    };
+    QKeyEvent handled(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QCoreApplication::sendEvent(host.ruler, &handled);
+    EXPECT_TRUE(handled.isAccepted());
+    EXPECT_EQ(heard, QStringLiteral("b"));
+}
