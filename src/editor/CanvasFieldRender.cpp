@@ -1,7 +1,7 @@
 #include "editor/CanvasField.h"
-#include "editor/Ruler.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/HorizontalScrollBar.h"
+#include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
