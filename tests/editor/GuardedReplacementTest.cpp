@@ -18,6 +18,8 @@ const char* const openBefore = "(ab|(d)|";
 // (1 a2 b3 br4 c5 d6 br7
 const char* const unclosed = "(ab|cd|";
 
+// Selections by where they lie: inside parentheticals, from another element into one, out of one, or
+// neither.
 struct Row
 {
     const char* row;
@@ -60,28 +62,28 @@ void check(const Row& r, bool typing)
 TEST(GuardedReplacement, typingRows)
 {
     const Row rows[] = {
-        {"1.1", brackets, 7, 6, P, P, false, "x|", 1, 8},
-        {"1.2", brackets, 8, 5, P, P, false, "(x)|", 1, 10},
-        {"1.3", brackets, 9, 4, P, P, false, "x)|", 1, 10},
-        {"1.4", leadingBreak, 1, 1, P, P, false, "(x)|", 1, 3},
-        {"1.5", leadingBreak, 1, 3, P, P, false, "|(x)", 0, 4},
-        {"1.6", brackets, 12, 4, P, P, false, "|(x)", 0, 15},
-        {"1.7", brackets, 13, 3, P, P, false, "(x)", 0, 15},
-        {"1.8", brackets, 4, 2, P, P, true, "x)|(", 2, 5},
-        {"1.9", brackets, 7, 1, P, P, true, "x)|", 1, 8},
-        {"1.10", openBefore, 2, 3, P, P, false, "x)|", 1, 3},
-        {"1.11", unclosed, 2, 3, P, P, false, "x)|(", 2, 6},
-        {"1, mid-paragraph in one step", brackets, 4, 2, P, P, false, nullptr, 0, 0},
-        {"2.1", brackets, 7, 1, D, P, false, "x|", 1, 8},
-        {"2.2 before ')'", brackets, 4, 2, D, P, false, "x|(", 2, 7},
-        {"2.2", brackets, 1, 1, D, P, false, "x|(", 2, 2},
-        {"2.3", brackets, 13, 3, D, P, false, nullptr, 0, 0},
-        {"2.4", brackets, 2, 1, D, P, false, "x|", 1, 3},
-        {"2.5", brackets, 5, 2, D, P, false, "x", 0, 6},
-        {"3.1 after keeping the '('", brackets, 8, 3, P, D, false, "x)|", 1, 10},
-        {"3.2", brackets, 7, 5, P, D, false, "|(x)|", 1, 10},
-        {"3.3", brackets, 8, 4, P, D, false, "(x)|", 1, 10},
-        {"4.1", brackets, 1, 2, D, D, false, "x|", 1, 2},
+        {"inside: a whole parenthetical with the break before", brackets, 7, 6, P, P, false, "x|", 1, 8},
+        {"inside: a whole parenthetical from its '('", brackets, 8, 5, P, P, false, "(x)|", 1, 10},
+        {"inside: through a ')' and its break", brackets, 9, 4, P, P, false, "x)|", 1, 10},
+        {"inside: a lone break at the start", leadingBreak, 1, 1, P, P, false, "(x)|", 1, 3},
+        {"inside: from a break at the start", leadingBreak, 1, 3, P, P, false, "|(x)", 0, 4},
+        {"inside: from a break to the end", brackets, 12, 4, P, P, false, "|(x)", 0, 15},
+        {"inside: to the end", brackets, 13, 3, P, P, false, "(x)", 0, 15},
+        {"inside: across steps", brackets, 4, 2, P, P, true, "x)|(", 2, 5},
+        {"inside: across steps before a '('", brackets, 7, 1, P, P, true, "x)|", 1, 8},
+        {"inside: before a '('", openBefore, 2, 3, P, P, false, "x)|", 1, 3},
+        {"inside: over a break that no ')' closes", unclosed, 2, 3, P, P, false, "x)|(", 2, 6},
+        {"inside: mid-paragraph to mid-paragraph in one step", brackets, 4, 2, P, P, false, nullptr, 0, 0},
+        {"into: from a break before a '('", brackets, 7, 1, D, P, false, "x|", 1, 8},
+        {"into: before a ')'", brackets, 4, 2, D, P, false, "x|(", 2, 7},
+        {"into: before text", brackets, 1, 1, D, P, false, "x|(", 2, 2},
+        {"into: to the end", brackets, 13, 3, D, P, false, nullptr, 0, 0},
+        {"into: before a '('", brackets, 2, 1, D, P, false, "x|", 1, 3},
+        {"into: before a break", brackets, 5, 2, D, P, false, "x", 0, 6},
+        {"out of: keeping an unclosed '('", brackets, 8, 3, P, D, false, "x)|", 1, 10},
+        {"out of: from the break before a parenthetical", brackets, 7, 5, P, D, false, "|(x)|", 1, 10},
+        {"out of: a whole parenthetical", brackets, 8, 4, P, D, false, "(x)|", 1, 10},
+        {"neither", brackets, 1, 2, D, D, false, "x|", 1, 2},
     };
     for (const Row& r : rows)
         check(r, true);
@@ -90,22 +92,22 @@ TEST(GuardedReplacement, typingRows)
 TEST(GuardedReplacement, deletingRows)
 {
     const Row rows[] = {
-        {"1.1", brackets, 7, 6, P, P, false, "|", 1, 7},
-        {"1, a whole parenthetical from its '('", brackets, 8, 5, P, P, false, "|", 1, 8},
-        {"1.2", brackets, 9, 4, P, P, false, ")|", 1, 9},
-        {"1.3", leadingBreak, 1, 3, P, P, false, "|(", 2, 3},
-        {"1.4", brackets, 4, 2, P, P, true, ")|(", 2, 4},
-        {"1.5", brackets, 7, 1, P, P, true, ")|", 1, 7},
-        {"1.6", openBefore, 2, 3, P, P, false, ")|", 1, 2},
-        {"1.7", unclosed, 2, 3, P, P, false, ")|(", 2, 5},
-        {"2.1", brackets, 7, 1, D, P, false, "|", 1, 9},
-        {"2.2", brackets, 6, 2, D, P, false, "|(", 2, 9},
-        {"2.3", brackets, 4, 2, D, P, false, "|(", 2, 4},
-        {"2.4", brackets, 2, 1, D, P, false, "|", 1, 2},
-        {"3.1 after keeping the '('", brackets, 8, 3, P, D, false, ")|", 1, 9},
-        {"3.2", brackets, 7, 5, P, D, false, "|", 1, 7},
-        {"3.2 after a ')'", brackets, 7, 1, P, D, false, "|", 1, 7},
-        {"4.1", brackets, 1, 2, D, D, false, "|", 1, 1},
+        {"inside: a whole parenthetical with the break before", brackets, 7, 6, P, P, false, "|", 1, 7},
+        {"inside: a whole parenthetical from its '('", brackets, 8, 5, P, P, false, "|", 1, 8},
+        {"inside: through a ')' and its break", brackets, 9, 4, P, P, false, ")|", 1, 9},
+        {"inside: from a break at the start", leadingBreak, 1, 3, P, P, false, "|(", 2, 3},
+        {"inside: across steps", brackets, 4, 2, P, P, true, ")|(", 2, 4},
+        {"inside: across steps before a '('", brackets, 7, 1, P, P, true, ")|", 1, 7},
+        {"inside: before a '('", openBefore, 2, 3, P, P, false, ")|", 1, 2},
+        {"inside: over a break that no ')' closes", unclosed, 2, 3, P, P, false, ")|(", 2, 5},
+        {"into: from a break before a '('", brackets, 7, 1, D, P, false, "|", 1, 9},
+        {"into: from a ')'", brackets, 6, 2, D, P, false, "|(", 2, 9},
+        {"into: before text", brackets, 4, 2, D, P, false, "|(", 2, 4},
+        {"into: before a '('", brackets, 2, 1, D, P, false, "|", 1, 2},
+        {"out of: keeping an unclosed '('", brackets, 8, 3, P, D, false, ")|", 1, 9},
+        {"out of: from the break before a parenthetical", brackets, 7, 5, P, D, false, "|", 1, 7},
+        {"out of: after a ')'", brackets, 7, 1, P, D, false, "|", 1, 7},
+        {"neither", brackets, 1, 2, D, D, false, "|", 1, 1},
     };
     for (const Row& r : rows)
         check(r, false);
