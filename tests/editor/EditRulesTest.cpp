@@ -1,6 +1,9 @@
 #include "../app/FakeMainWindow.h"
 #include "TypingFieldHost.h"
 
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "platform/FlagGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -443,9 +446,8 @@ TEST(EditRulesFailure, aFailedReplacementPutsEverythingBack)
     // An owner that fails when it hears of the inserted text.
     QObject::connect(&f, &CanvasField::TextChange, &f,
                      [] { throw RuntimeException(QStringLiteral("owner")); });
-    std::shared_ptr<ChangeAction> none;
     try {
-        f.typeAllowed(QStringLiteral("x"), none);
+        f.Insert(QStringLiteral("x"), QString(), false);
         ADD_FAILURE() << "the failure passes on";
     } catch (const RuntimeException& failure) {
         EXPECT_TRUE(failure.Message.contains(QStringLiteral("CanvasField.typeAllowed")));
@@ -454,7 +456,7 @@ TEST(EditRulesFailure, aFailedReplacementPutsEverythingBack)
     EXPECT_FALSE(f.dataChange);
     EXPECT_FALSE(f.noRenderAction);
     EXPECT_EQ(host.currentEntry(), nullptr) << "nothing is recorded";
-    f.clearStepMarkers();
+    EXPECT_FALSE(f.hasStepEndMarkers()) << "no saved marker outlives the insertion";
 }
 
 TEST(EditRulesReplacement, anInsertionOverANarrowedSelectionUndoesExactly)
@@ -504,4 +506,34 @@ TEST(EditRulesEntry, aClearedSelectionKeepsItsCallersMenuText)
         EXPECT_EQ(host.currentEntry()->menuText, QString::fromLatin1(menu));
         EXPECT_EQ(host.uMgr().actions.size(), 1);
     }
+}
+
+TEST(EditRulesReplacement, aPasteRecordsTheSmartSpacesItGot)
+{
+    auto host = TypingFieldHost([](CanvasField& f) {
+        f.ScriptFormat = true;
+        f.SmartReplace = true;
+    });
+    // a1 b2 " "3 c4 d5 br6 J7 O8 H9 N10 br11 H12 i13 br14: "d" to "H" of the speech, after a letter.
+    loadScript(host, {{Action, "ab cd"}, {Character, "JOHN"}, {Dialogue, "Hi"}}, 5, 8);
+    CanvasField& f = *host.field;
+    const auto before = RecordSnapshot::of(f);
+    // A paste hands in its own record and records it itself.
+    auto record = std::make_shared<ChangeAction>(&f, f.SelStart, f.SelText, QStringLiteral("zz"));
+    record->menuText = QStringLiteral("Paste");
+    std::shared_ptr<ChangeAction> handedIn = record;
+    {
+        const FlagGuard pasting(f.pasting, true);
+        const FlagGuard breakLeft(CanvasFieldGlobals::breakLeft, true);
+        EXPECT_FALSE(f.typeAllowed(QStringLiteral("zz"), handedIn));
+    }
+    EXPECT_EQ(handedIn, record) << "the record is filled, never replaced";
+    EXPECT_EQ(host.currentEntry(), nullptr);
+    EXPECT_EQ(f.Text(), para("ab c zz|JOHN|i|"));
+    EXPECT_EQ(record->newContents.toString(), para(" zz|JOHN|"));
+    EXPECT_EQ(record->newStyle.size(), 9);
+    host.uMgr().Record(record, QString());
+    EXPECT_EQ(host.currentEntry()->menuText, QStringLiteral("Paste"));
+    host.uMgr().Undo();
+    EXPECT_EQ(RecordSnapshot::of(f), before);
 }
