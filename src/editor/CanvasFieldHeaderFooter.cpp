@@ -208,8 +208,8 @@ int CanvasField::bandExcess(bool zoomed, bool header) const
     double h = 0;
     double label = 0;
     if (header ? ShowHeader : ShowFooter) {
-        Picture scratch(1, 1);
-        Graphics& g = hfPic ? hfPic->graphics() : scratch.graphics();
+        std::unique_ptr<Picture> scratch;
+        Graphics& g = hfPic ? hfPic->graphics() : (scratch = std::make_unique<Picture>(1, 1))->graphics();
         g.TextFont = TextFont;
         g.TextSize = (header ? HFontSize : FFontSize) * (zoomed ? Zoom : 1.0);
         const double lineHeight = g.TextHeight();
