@@ -15,7 +15,9 @@
 #include <optional>
 
 class CanvasFieldTimer;
+class GuardedReplacement;
 class HorizontalScrollBar;
+class Ruler;
 class Graphics;
 class Picture;
 class VerticalScrollbar;
@@ -176,10 +178,29 @@ public:
     ColorValue BorderColor = 0;
     ColorValue bgColor = 0;
 
+    // --- headers, footers and the ruler (CanvasFieldHeaderFooter.cpp) ---
     bool hasHeader = false, hasFooter = false, ShowHeader = false, ShowFooter = false;
     bool HOnFirstPage = false, FOnFirstPage = false;
     int HFirstPage = 0;
     int HLM = 0, HRM = 0, FLM = 0, FRM = 0, HFontSize = 0, FFontSize = 0;
+    int HAlignment = 0, FAlignment = 0;
+    // The band texts with one record per character, index k - 1 for character k.
+    QString Header, Footer;
+    QList<charProps> HeaderProps, FooterProps;
+    void setHTextAndStyle(const QString& text, const QString& style);
+    void setFTextAndStyle(const QString& text, const QString& style);
+    void setHeaderFooter(bool showHeader, bool showFooter);
+    int getHeaderOffset(bool zoomed) const override;
+    int getFooterOffset(bool zoomed) const override;
+    QPointer<Ruler> myRuler;
+    // Binds a ruler to the field: now when the field is open, else when it opens.
+    void setRuler(Ruler* ruler);
+    void updateRuler(int position);
+    // The dotted line a dragged ruler marker draws across the field; painted over the shown picture.
+    void showRulerDivider(const QImage& divider, int x);
+    void hideRulerDivider();
+    QImage rulerDivider;
+    int rulerDividerX = 0;
 
     bool ContextMenu = false;
     bool UndoRedoMenu = false, EditMenu = false, StyleMenu = false, AlignmentMenu = false;
@@ -360,6 +381,8 @@ public:
     QString checkExtension() const;
     QString checkSpace();
     bool checkDelete(const QString& key);
+    // The edit rules (CanvasFieldEditRules.cpp, GuardedReplacement.cpp): True lets the caller make its
+    // ordinary edit; False means the rule made the edit itself or refused it.
     bool deleteAllowed(const QString& key, const QString& actionName);
     bool overtypeAllowed(const QString& key);
     bool typeAllowed(const QString& key, std::shared_ptr<ChangeAction>& action);
@@ -369,15 +392,28 @@ public:
     int checkFunctionKeys() const;
     void setShortCut(int number);
     void checkKeyCode();
-    void saveStepMarkers(const charProps* templateRecord);
-    void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool moveBack, bool checkAC,
-                        const QString& text, int i1, int i2, const charProps* templateRecord);
+    // Set with a False answer of deleteAllowed when it selected two breaks for a second call.
+    bool callDeleteAllowed = false;
+    // --- step markers of the full script (CanvasFieldStepMarkers.cpp, CanvasFieldSteps.cpp) ---
+    int EditableTextLength() const;
+    bool multiStepSelection() const;
+    bool hasStepEndMarkers() const;
+    void saveStepMarkers(const charProps* format);
+    void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool caretToInsertion, bool withCompletion,
+                        const QString& afterText, int caretPos, int cueLength, const charProps* breakFormat);
+    // Forgets markers saved from a selection; every operation that saves them ends with this.
+    void clearStepMarkers();
+    // The step breaks saved from a selection, one break and one record per marker.
+    QString stepBreakText;
+    QList<charProps> stepBreakProps;
     QString autoCapitalize(const QString& key);
     bool shiftKeys(const QString& key);
     void updateSelection(int start, int length, bool redraw, int column, int line, const QString& direction);
     bool ControlArrows(const QString& key);
     bool ControlDelete(const QString& key);
     void ClearSelection(const QString& action);
+    // The undo menu text of a deletion named by its caller's action ("Delete" for any other name).
+    static QString deletionMenuText(const QString& action);
     void fitInsertBreaks(QString& text);
     void Clear();
     void autoComplete(const QString& keyWord);
@@ -460,6 +496,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class GuardedReplacement;
     struct RenderPass;
     struct LineLayout;
     LineLayout layoutLine(int start, int line, const QString& text);
@@ -569,6 +606,21 @@ private:
     void underlineAddedSpaces(const QString& inserted);
     void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats);
     charProps formatCopy(int position) const;
+    // The fourteen fields of a character's record that undo keeps.
+    static void applyFormat(charProps& target, const charProps& copy);
+    bool deleteWithoutSelection(const QString& key);
+    struct BreakPair
+    {
+        int nearPosition = 0, nearElement = 0, farPosition = 0, farElement = 0;
+    };
+    BreakPair breaksBefore(int position) const;
+    void moveCaretBack();
+    void selectTwoBreaks();
+    void widenOverEmptySteps();
+    void bindRuler();
+    void drawBand(Picture& pic, int page, int y, bool header);
+    void loadBand(const QString& text, const QString& style, QString& band, QList<charProps>& records);
+    int bandExcess(bool zoomed, bool header) const;
     int bottomMarginCache = 0;
     int topMarginCache = 0;
 

@@ -10,6 +10,7 @@
 #include "platform/FlagGuard.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 namespace {
 
@@ -112,6 +113,7 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
         if (App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalize")))
             key = autoCapitalize(key);
         const FlagGuard typingGuard(typing, true);
+        const auto forgetMarkers = qScopeGuard([this] { clearStepMarkers(); });
         if (DigitOnly &&
             (key.size() != 1 || !QStringLiteral("0123456789\t\b\x1C\x1D\x01\x04\x7F\r").contains(key)))
             return false;
@@ -242,6 +244,13 @@ bool CanvasField::screenplayKeys(const QString& key)
     if (!parenthetical && deletion) {
         const QString before = mText;
         if (!deleteAllowed(key, QString())) {
+            if (callDeleteAllowed) {
+                // The rule selected the breaks around an empty first paragraph of a step; this call
+                // removes them as one guarded deletion.
+                deleteAllowed(keyText(DeleteKey), QString());
+                callDeleteAllowed = false;
+                return true;
+            }
             EndCurrentAction();
             // The caret steps over a protected character; a deletion the rules made themselves has
             // already placed it.

@@ -4,22 +4,14 @@
 #include "platform/FlagGuard.h"
 
 // The screenplay, step and auto-complete services the key dispatch and the edits consult. The step
-// tests and the element readers are complete; element switching, the edit rules, the step-marker
-// store, formatting and auto-complete answer neutrally here until their own code arrives.
+// tests and the element readers are complete; element switching, formatting and auto-complete answer
+// neutrally here until their own code arrives.
 
 namespace {
 
 constexpr int CharacterElement = 3;
 
 } // namespace
-
-bool CanvasField::navigationKey(const QString& key) const
-{
-    if (key.size() != 1)
-        return false;
-    const ushort code = key.at(0).unicode();
-    return (code >= 28 && code <= 31) || code == 1 || code == 4 || code == 11 || code == 12;
-}
 
 bool CanvasField::isBreak(QChar character)
 {
@@ -101,25 +93,6 @@ QString CanvasField::checkSpace()
     return QStringLiteral(" ");
 }
 
-bool CanvasField::checkDelete(const QString& key)
-{
-    return withTrail("CanvasField.checkDelete", [&] {
-        scrollCheck(0);
-        if (!FullContentMode || TextSelected)
-            return true;
-        const bool backspace = key == QString(QChar(8));
-        if (!isStepEnd(backspace ? SelStart - 1 : SelStart))
-            return true;
-        EndCurrentAction();
-        if (backspace)
-            Left();
-        else
-            Right();
-        updatePic(false);
-        return false;
-    });
-}
-
 int CanvasField::checkFunctionKeys() const
 {
     const KeyboardState& keyboard = KeyboardState::instance();
@@ -138,21 +111,6 @@ void CanvasField::changeElement(const QString& key)
     addText(key);
 }
 
-bool CanvasField::deleteAllowed(const QString&, const QString&)
-{
-    return true;
-}
-
-bool CanvasField::overtypeAllowed(const QString&)
-{
-    return true;
-}
-
-bool CanvasField::typeAllowed(const QString&, std::shared_ptr<ChangeAction>&)
-{
-    return true;
-}
-
 bool CanvasField::checkParenthetical(const QString&)
 {
     return false;
@@ -161,10 +119,6 @@ bool CanvasField::checkParenthetical(const QString&)
 void CanvasField::tabElement() {}
 void CanvasField::setShortCut(int) {}
 void CanvasField::checkKeyCode() {}
-void CanvasField::saveStepMarkers(const charProps*) {}
-void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>&, bool, bool, const QString&, int, int,
-                                 const charProps*)
-{}
 
 void CanvasField::autoComplete(const QString&) {}
 void CanvasField::showACCharacters() {}
@@ -213,6 +167,7 @@ void CanvasField::setStyle()
             SelLineSpacing = static_cast<int>(format.linespacing);
             SelLM = format.LM;
             SelRM = format.RM;
+            updateRuler(head);
         }
         if ((moved && !NoSetStyle) || ForcesetStyle) {
             // While a key is handled the owner hears of the move once, at the field's next redraw.

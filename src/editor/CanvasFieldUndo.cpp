@@ -7,8 +7,18 @@
 
 namespace {
 
+bool holdsOnlyReturns(const QString& text)
+{
+    for (const QChar c : text)
+        if (c != paragraphBreak)
+            return false;
+    return true;
+}
+
+} // namespace
+
 // The fourteen fields of a character's record that undo keeps.
-void applyFormat(charProps& target, const charProps& copy)
+void CanvasField::applyFormat(charProps& target, const charProps& copy)
 {
     target.alignment = copy.alignment;
     target.element = copy.element;
@@ -25,16 +35,6 @@ void applyFormat(charProps& target, const charProps& copy)
     target.RM = copy.RM;
     target.stepNumber = copy.stepNumber;
 }
-
-bool holdsOnlyReturns(const QString& text)
-{
-    for (const QChar c : text)
-        if (c != paragraphBreak)
-            return false;
-    return true;
-}
-
-} // namespace
 
 UndoStack* CanvasField::undoStack() const
 {

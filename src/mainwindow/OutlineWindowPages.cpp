@@ -1,6 +1,9 @@
 #include "mainwindow/OutlineWindow.h"
 
+#include "app/App.h"
+#include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
+#include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 
 #include <QBoxLayout>
@@ -47,6 +50,50 @@ void placeScrolledField(CanvasField& field, QBoxLayout& column)
     field.show();
 }
 
+// The script field's header and footer as the preferences hold them; set once the field has opened,
+// since its set-up resets the bands.
+void loadScriptBands(CanvasField& field)
+{
+    const PrefContainer& prefs = App::instance().prefs();
+    field.ShowHeader = prefs.GetBoolean(QStringLiteral("ScriptShowHeader"));
+    field.ShowFooter = prefs.GetBoolean(QStringLiteral("ScriptShowFooter"));
+    field.HOnFirstPage = prefs.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
+    field.FOnFirstPage = prefs.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
+    field.HFirstPage = std::max(prefs.GetInteger(QStringLiteral("ScriptHFirstPage")), 1);
+    for (const auto& [setting, key] : {std::pair{&field.HLM, "ScriptHLM"},
+                                       {&field.HRM, "ScriptHRM"},
+                                       {&field.FLM, "ScriptFLM"},
+                                       {&field.FRM, "ScriptFRM"},
+                                       {&field.HFontSize, "ScriptHFontSize"},
+                                       {&field.FFontSize, "ScriptFFontSize"}}) {
+        if (const int value = prefs.GetInteger(QLatin1String(key)); value > 0)
+            *setting = value;
+    }
+    field.setHTextAndStyle(prefs.GetString(QStringLiteral("ScriptHeader")),
+                           prefs.GetString(QStringLiteral("ScriptHProps")));
+    field.setFTextAndStyle(prefs.GetString(QStringLiteral("ScriptFooter")),
+                           prefs.GetString(QStringLiteral("ScriptFProps")));
+    field.redrawField(false);
+}
+
+// The script page: the field takes its header and footer from the preferences, and a ruler over it
+// shows the inch scale and the indents of the paragraph at the caret.
+void placeScriptRulerAndBands(CanvasField& field, QBoxLayout& column)
+{
+    field.hasHeader = field.hasFooter = true;
+    QObject::connect(&field, &CanvasField::Open, &field, [&field] { loadScriptBands(field); });
+    auto* ruler = new Ruler;
+    ruler->setFixedHeight(Ruler::designedHeight);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(ruler, 1);
+    if (field.myVerticalScrollbar)
+        row->addSpacing(field.myVerticalScrollbar->sizeHint().width());
+    column.insertLayout(0, row);
+    field.setRuler(ruler);
+    ruler->show();
+}
+
 } // namespace
 
 // The step's title and content on the outline page, its script and notes on theirs. The lists, panels and
@@ -62,6 +109,8 @@ void OutlineWindow::placeStepFields()
 
     ScriptField->PageView = true;
     ScriptField->PrintWrap = true;
-    placeScrolledField(*ScriptField, *pageLayout(*TabsPanel, ScriptPage, QBoxLayout::TopToBottom));
+    QBoxLayout* script = pageLayout(*TabsPanel, ScriptPage, QBoxLayout::TopToBottom);
+    placeScrolledField(*ScriptField, *script);
+    placeScriptRulerAndBands(*ScriptField, *script);
     placeScrolledField(*NotesField, *pageLayout(*TabsPanel, NotesPage, QBoxLayout::TopToBottom));
 }

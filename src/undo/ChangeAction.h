@@ -49,4 +49,5 @@ public:
     QList<charProps> oldStyle;
     QList<charProps> newStyle;
     int oldStartPos = 0;
+    int newStartPos = 0;
 };
