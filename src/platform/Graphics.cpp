@@ -187,7 +187,9 @@ void Graphics::DrawPicture(Picture& picture, int x, int y, int width, int height
     const QImage& source = picture.image();
     const QRect sourceRect(sourceX, sourceY, sourceWidth, sourceHeight);
     const QRect targetRect(x, y, width, height);
-    if (picture.Transparent)
+    if (picture.hasMask())
+        painter().drawImage(targetRect, picture.drawnImage(sourceRect));
+    else if (picture.Transparent)
         painter().drawImage(targetRect, keyedWhite(source.copy(sourceRect)));
     else
         painter().drawImage(targetRect, source, sourceRect);
