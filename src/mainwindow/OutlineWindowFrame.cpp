@@ -90,7 +90,12 @@ void OutlineWindow::createFrame()
     bind(panelToolbar, &PanelTabClass::Open, "Open");
 
     // Its design place lies below the content area; the start-up's control set-up moves it in.
-    StatusBar = make<StatusBarClass>("StatusBar", {339, 642, 404, 15}, Lock::Right, 0, 7);
+    const QRect statusDesign(339, 642, 404, 15);
+    StatusBar = make<StatusBarClass>("StatusBar", statusDesign, Lock::Right, 0, 7);
+    // The bar's own fixed height gives way to the heights this window sets.
+    StatusBar->setMinimumSize(0, 0);
+    StatusBar->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    mAnchors.place(StatusBar, statusDesign);
     StatusBar->setFocusPolicy(Qt::NoFocus);
     StatusBar->setMaximum(0);
     StatusBar->ProgressActive = false;
