@@ -2,10 +2,10 @@
 #include "app/MethodsScript.h"
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
+#include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/EditorKeyCodes.h"
-#include "editor/KeyboardState.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 
