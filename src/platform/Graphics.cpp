@@ -144,6 +144,15 @@ void Graphics::FillRoundRect(int x, int y, int width, int height, int arcWidth, 
     p.setBrush(Qt::NoBrush);
 }
 
+void Graphics::FillPolygon(const QList<QPoint>& points)
+{
+    auto& p = painter();
+    p.setPen(ForeColor);
+    p.setBrush(ForeColor);
+    p.drawPolygon(points.constData(), static_cast<int>(points.size()));
+    p.setBrush(Qt::NoBrush);
+}
+
 void Graphics::ClearRect(int x, int y, int width, int height)
 {
     auto& p = painter();
