@@ -23,6 +23,8 @@ class CanvasField;
 class CustomBevelButton;
 class CustomSlider;
 class HPSocket;
+class KTBStyle;
+class KillerToolBar;
 class HorizontalScrollBar;
 class Listbox;
 class PanelTabClass;
@@ -57,7 +59,7 @@ public:
     static constexpr int designWidth = 780;
     static constexpr int designHeight = 525;
     QWidget* contentArea() const { return mContent; }
-    // The window's controls in creation order, each registered under its name.
+    // The window's controls in creation order, each registered under its name (the ControlName property).
     const std::vector<QWidget*>& controls() const { return mControls; }
     QWidget* control(const QString& name) const;
     // The events bound on a control, in binding order ("LostFocus", ...).
@@ -76,12 +78,12 @@ public:
     void layoutControls();
 
     // --- frame controls ---
-    QWidget* topToolbar = nullptr;
+    KillerToolBar* topToolbar = nullptr;
     UndoablePopupMenu* FontMenu = nullptr;
     UndoablePopupMenu* SizeMenu = nullptr;
     QComboBox* ElementMenu = nullptr;
     QComboBox* ZoomMenu = nullptr;
-    QWidget* bottomToolbar = nullptr;
+    KillerToolBar* bottomToolbar = nullptr;
     PanelTabClass* panelToolbar = nullptr;
     StatusBarClass* StatusBar = nullptr;
     QStackedWidget* TabsPanel = nullptr;
@@ -103,7 +105,7 @@ public:
 
     // --- characters page ---
     UndoableListbox* CharacterList = nullptr;
-    QWidget* characterToolbar = nullptr;
+    KillerToolBar* characterToolbar = nullptr;
     UndoableListbox* StepCharacterList = nullptr;
     CanvasField* CharacterField1 = nullptr;
     CanvasField* CharacterField2 = nullptr;
@@ -225,6 +227,8 @@ public:
     QString lastZoom;
     bool dockSplitterLeft = false;
     bool draggingCharacter = false;
+    // The drawing style each toolbar's Open handler makes and hands to its toolbar.
+    std::shared_ptr<KTBStyle> toolbarStyle;
     std::shared_ptr<QMenu> highlightMenu;
     int lastHelpX = 0, lastHelpY = 0;
     bool loadingDictionary = false;
@@ -301,8 +305,9 @@ private:
     void createReferencePages();
     void createBoardPages();
     void createListPanel();
-    // The companions each field, list and card view asks for while it opens.
+    // The companions each field, list and card view asks for while it opens, and the toolbars' set-up.
     void handCompanions();
+    void setUpToolbar(KillerToolBar* toolbar, const QString& name);
     bool mControlsSet = false;
 
     void setUpShell();

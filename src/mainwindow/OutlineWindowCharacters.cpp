@@ -1,5 +1,6 @@
 #include "mainwindow/OutlineWindowCreate.h"
 
+#include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
 #include "controls/picCanvas.h"
 #include "editor/CanvasField.h"
@@ -65,10 +66,12 @@ void OutlineWindow::createCharacterPage()
     bindPending(CharacterList, "CompareRows");
     bindPending(CharacterList, "CellTextPaint");
 
-    characterToolbar = make<QWidget>("characterToolbar", {0, 306, 165, 30}, Lock::None, charactersPage, 14);
+    characterToolbar =
+        make<KillerToolBar>("characterToolbar", {0, 306, 165, 30}, Lock::None, charactersPage, 14);
     characterToolbar->setFocusPolicy(Qt::NoFocus);
-    for (const char* event : {"Action", "Open", "HelpTagText"})
-        bindPending(characterToolbar, event);
+    bind(characterToolbar, &KillerToolBar::Action, "Action");
+    bindOpen(characterToolbar);
+    bind(characterToolbar, &KillerToolBar::HelpTagText, "HelpTagText");
 
     StepCharacterList =
         make<UndoableListbox>("StepCharacterList", {0, 336, 165, 164}, Lock::None, charactersPage, 15);

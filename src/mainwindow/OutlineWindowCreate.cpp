@@ -76,6 +76,7 @@ void OutlineWindow::registerControl(QWidget* control, const QRect& rect, Locks l
     // Rectangles are given in the content area; a page's children sit in the page's own coordinates.
     const QPoint offset = parent == mContent ? QPoint() : parent->mapTo(mContent, QPoint());
     mAnchors.anchor(control, rect.translated(-offset), locks, parent->size());
+    control->setProperty("ControlName", control->objectName());
     control->setProperty("TabIndex", tabIndex);
     control->setProperty("TabPanelIndex", page);
     mControls.push_back(control);
@@ -84,7 +85,7 @@ void OutlineWindow::registerControl(QWidget* control, const QRect& rect, Locks l
 QWidget* OutlineWindow::control(const QString& name) const
 {
     for (QWidget* control : mControls)
-        if (control->objectName() == name)
+        if (control->property("ControlName").toString() == name)
             return control;
     return nullptr;
 }
@@ -101,7 +102,7 @@ void OutlineWindow::recordBinding(QWidget* control, const char* event)
 
 QString OutlineWindow::handlerName(const QWidget* control, const char* event)
 {
-    return control->objectName() + QLatin1Char('_') + QLatin1String(event);
+    return control->property("ControlName").toString() + QLatin1Char('_') + QLatin1String(event);
 }
 
 void OutlineWindow::bindOpen(QWidget* control)
