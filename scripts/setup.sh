@@ -35,6 +35,37 @@ storyloom_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${asroot[@]}" apt-get install -y -qq --no-install-recommends $missing
 }
 
+# Writes a fontconfig configuration that sees only the fonts of the packages above, as a fresh machine
+# does, under the given folder and prints its path. The system's matching rules are kept; the user's
+# and the administrator's own font folders are left out.
+storyloom_font_config() {
+    local folder=$1 packages=() rules
+    for package in "${STORYLOOM_PACKAGES[@]}"; do
+        [[ $package == fonts-* ]] && packages+=("$package")
+    done
+    mkdir -p "$folder"
+    {
+        echo '<?xml version="1.0"?>'
+        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+        echo '<fontconfig>'
+        dpkg -L "${packages[@]}" | grep -E '\.(ttf|otf|ttc|pfb)$' | sed 's|/[^/]*$||' | sort -u |
+            sed 's|.*|  <dir>&</dir>|'
+        for rules in /etc/fonts/conf.d/*.conf; do
+            case $(basename "$rules") in
+            50-user.conf | 51-local.conf) ;;
+            *) echo "  <include ignore_missing=\"yes\">$rules</include>" ;;
+            esac
+        done
+        echo "  <cachedir>$folder/cache</cachedir>"
+        echo '</fontconfig>'
+    } >"$folder/fonts.conf"
+    if ! grep -q '<dir>' "$folder/fonts.conf"; then
+        echo "No font files found in ${packages[*]}" >&2
+        return 1
+    fi
+    echo "$folder/fonts.conf"
+}
+
 storyloom_build() {
     local build_dir=$1 build_type=$2
     shift 2

@@ -3,6 +3,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
+#include "platform/FontFamilies.h"
 #include "platform/Picture.h"
 
 #include <QFontMetricsF>
@@ -129,7 +130,7 @@ void CanvasField::setCaret()
                 XPos = static_cast<int>(left);
                 break;
             case 1: {
-                QFont font(TextFont);
+                QFont font(FontFamilies::installedFamily(TextFont));
                 font.setPixelSize(std::max(TextSize, 1));
                 const int w =
                     static_cast<int>(QFontMetricsF(font).horizontalAdvance(paragraphBreak) * zoomratio);

@@ -181,7 +181,6 @@ public:
     void OpenFile(const QString& saveInfo, const QString& tag);
     void SaveData();
     void KeyboardTimer_Action();
-    void Event_EnableMenuItems();
     void StatusBar_MouseClick(const QString& label);
 
     // --- the window's state (what each means is kept by the code that uses it) ---
@@ -248,6 +247,7 @@ public:
     int lastSceneListUpdateTextCount = 0;
 
 protected:
+    void EnableMenuItems() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool splitterDocked = false;

@@ -43,7 +43,6 @@ void OutlineWindow::setUpShell()
     HPSocket1 = new HPSocket(this);
     AutoSaveTimer = new QTimer(this);
     setMenuBar(App::instance().takeMenuBar().release());
-    App::instance().menuBar().addEnabler([this] { Event_EnableMenuItems(); });
     bindMenuHandlers();
     connect(StatusBar, &StatusBarClass::MouseClick, this, &OutlineWindow::StatusBar_MouseClick);
     // Centred on the main screen from the start, so the splash shown over it sits in the middle too; the
@@ -183,7 +182,7 @@ void OutlineWindow::SaveData()
     // The step fields store themselves into the step list once they exist; nothing to keep yet.
 }
 
-void OutlineWindow::Event_EnableMenuItems()
+void OutlineWindow::EnableMenuItems()
 {
     Methods::buildRecentMenu();
 }

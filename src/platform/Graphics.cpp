@@ -1,8 +1,8 @@
 #include "platform/Graphics.h"
 
+#include "platform/FontFamilies.h"
 #include "platform/Picture.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 
 namespace {
@@ -20,11 +20,6 @@ QImage keyedWhite(const QImage& source)
 }
 
 } // namespace
-
-QString systemFontFamily()
-{
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-}
 
 Graphics::Graphics(QImage& target) : mTarget(target) {}
 
@@ -68,8 +63,7 @@ QPen Graphics::currentPen() const
 
 QFont Graphics::currentFont() const
 {
-    QFont font(TextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 ? systemFontFamily()
-                                                                                   : TextFont);
+    QFont font(FontFamilies::installedFamily(TextFont));
     // Point sizes on the picture's device: compensate its rounded 72 dpi so TextSize comes out as pixels.
     const double deviceDpi = mTarget.dotsPerMeterY() * 0.0254;
     font.setPointSizeF(qMax(0.5, TextSize * 72.0 / deviceDpi));

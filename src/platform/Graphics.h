@@ -71,6 +71,3 @@ private:
     QImage& mTarget;
     std::unique_ptr<QPainter> mPainter;
 };
-
-// The font family the program calls "System": the desktop's general font.
-QString systemFontFamily();

@@ -1,7 +1,7 @@
 #include "platform/Listbox.h"
 
 #include "platform/FlagGuard.h"
-#include "platform/Graphics.h"
+#include "platform/FontFamilies.h"
 #include "platform/RuntimeException.h"
 
 #include <QDropEvent>
@@ -402,9 +402,7 @@ void Listbox::setTextSize(int size)
 void Listbox::applyFont()
 {
     QFont listFont = font();
-    listFont.setFamily(mTextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
-                           ? systemFontFamily()
-                           : mTextFont);
+    listFont.setFamily(FontFamilies::installedFamily(mTextFont));
     if (mTextSize > 0)
         listFont.setPixelSize(mTextSize);
     setFont(listFont);

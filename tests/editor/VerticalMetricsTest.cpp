@@ -1,4 +1,5 @@
 #include "editor/CanvasField.h"
+#include "platform/FontFamilies.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
@@ -374,10 +375,13 @@ TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
     field->setGeometry(0, 0, 700, 1400);
     field->Multiline = field->Styled = true;
     field->PageView = field->PrintWrap = true;
+    field->TextFont = QStringLiteral("Liberation Mono");
+    field->TextSize = 12;
     window.show();
     QString text;
     for (int i = 0; i < 40; ++i)
-        text += QStringLiteral("Paragraph %1 runs long enough to need a second line at this page width.\r")
+        text += QStringLiteral("Paragraph %1 runs long enough to need a second line at this page width in "
+                               "twelve-pixel type.\r")
                     .arg(i);
     field->setText(text, true);
     for (int p = 1; p <= field->propsBound(); ++p) {
@@ -405,3 +409,27 @@ TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
 }
 
 } // namespace
+
+TEST(VerticalMetrics, aFieldWithoutAFontMeasuresWithTheFamilyDrawnForCourier)
+{
+    // The line height, ascent and widths the editor lays out with come from the family that is drawn, so
+    // the layout does not change when fontconfig's own choice for "Courier" does.
+    const auto opened = [](QWidget& window, const QString& font) {
+        auto* field = new CanvasField(&window);
+        field->setGeometry(0, 0, 400, 300);
+        field->Multiline = true;
+        field->TextFont = font;
+        return field;
+    };
+    QWidget window;
+    CanvasField* byDefault = opened(window, QString());
+    CanvasField* standIn = opened(window, FontFamilies::installedFamily(QStringLiteral("Courier")));
+    window.show();
+    ASSERT_EQ(byDefault->TextFont, QStringLiteral("Courier"));
+    byDefault->setText(QStringLiteral("FADE IN:"), true);
+    standIn->setText(QStringLiteral("FADE IN:"), true);
+    EXPECT_EQ(byDefault->Lineheight, standIn->Lineheight);
+    EXPECT_EQ(byDefault->ascent, standIn->ascent);
+    EXPECT_EQ(byDefault->regWidths, standIn->regWidths);
+    EXPECT_EQ(byDefault->WrapregWidths, standIn->WrapregWidths);
+}

@@ -109,7 +109,8 @@ TEST_F(StartUp, firstRunThenSecondRun)
     // The menu bar sits in the window, above the content area of the design size.
     EXPECT_EQ(window.centralWidget()->size(), QSize(780, 525));
     EXPECT_FALSE(SplashWindow::exists());
-    EXPECT_EQ(gettingStarted, 1);
+    // The help comes from a timer of its own, which a busy machine may not have run within the launch.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return gettingStarted == 1; }, 2000));
     EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("updateChecked")), QString());
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/Documents/Storyloom Documents/Projects")).isDir());
     EXPECT_EQ(window.menuBar(), &App::instance().menuBar());

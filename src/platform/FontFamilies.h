@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Which installed family stands for a family name the program and its files use ("Courier", "Arial",
+// "Times", "System", ...). Left to fontconfig, such a name becomes whatever installed font its rules
+// rank first, so a script's line height, and with it its page count, would change when an unrelated
+// package brings more fonts. Here each name has a fixed order of metric-compatible families that
+// scripts/setup.sh installs; a name that is really installed is used as it is.
+namespace FontFamilies {
+
+// The installed family to draw and measure `name` with. "System" is the desktop's general font when the
+// desktop names a real family. Answers are kept for the life of the process.
+QString installedFamily(const QString& name);
+
+// The same choice over a given list of installed families and desktop font, so it can be checked
+// without the fonts at hand.
+QString standIn(const QString& name, const QStringList& installedFamilies, const QString& desktopFamily);
+
+} // namespace FontFamilies
