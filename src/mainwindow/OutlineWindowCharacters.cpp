@@ -45,6 +45,8 @@ void setUpCharacterList(UndoableListbox& list, const QString& widths, const QStr
     list.setEnableDragReorder(true);
     list.setDragEnabled(true);
     list.setFocusPolicy(Qt::StrongFocus);
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 } // namespace
