@@ -315,6 +315,7 @@ private:
     void startUpSteps(int step);
     void GlitchTimer_Action();
 
+    std::unique_ptr<class OutlineWindowServices> mServices;
     QWidget* mContent = nullptr;
     ControlAnchors mAnchors;
     std::vector<QWidget*> mControls;

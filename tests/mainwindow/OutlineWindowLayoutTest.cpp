@@ -12,6 +12,7 @@
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
+#include "undo/MainWindowServices.h"
 #include "undo/UndoableListbox.h"
 #include "undo/UndoablePopupMenu.h"
 
@@ -194,6 +195,9 @@ TEST_F(MainWindowLayout, controlsStandAtTheirDesignPlacesInCreationOrder)
     EXPECT_EQ(window->TabsPanel->currentIndex(), 0);
     EXPECT_EQ(window->contentArea()->minimumSize(), QSize(780, 525));
     EXPECT_EQ(&OutlineWindow::instance(), window);
+    // The undoable lists reach this window through its services.
+    EXPECT_TRUE(MainWindowServices::current().isMainWindow(window));
+    EXPECT_EQ(MainWindowServices::current().CharacterList(), window->CharacterList);
 }
 
 TEST_F(MainWindowLayout, menusAndListsHoldTheirItems)
