@@ -1,91 +1,102 @@
-#include "controls/KTBStyleFudge.h"
-#include "controls/KTBWindow.h"
+#include "controls/KTBStylePlain.h"
+#include "controls/KeyboardState.h"
 #include "controls/KillerToolBar.h"
 #include "platform/Graphics.h"
-#include "platform/Listbox.h"
 #include "platform/Picture.h"
 
-#include <QPushButton>
-#include <QWidget>
+#include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
 namespace {
 
-std::shared_ptr<Picture> icon(int size)
+void send(QWidget& widget, QEvent::Type type, int x, Qt::MouseButtons held)
 {
-    auto picture = std::make_shared<Picture>(size, size);
-    picture->graphics().ForeColor = QColor(40, 90, 160);
-    picture->graphics().FillRect(2, 2, size - 4, size - 4);
-    return picture;
+    const QPointF at(x, 10);
+    QMouseEvent event(type, at, widget.mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
 }
 
-// A 785 x 29 toolbar in the program's style with the given buttons, every other one disabled.
-struct ToolbarFixture
+// The main window's top toolbar as wide as a 1,920-pixel screen: 30 entries, buttons in groups between
+// spacers, in "Big Icons with Labels".
+std::unique_ptr<KillerToolBar> topToolbar(bool preference)
 {
-    explicit ToolbarFixture(int buttons, bool preference = true)
-    {
-        window.resize(800, 100);
-        bar = new KillerToolBar(&window);
-        bar->Setup(QStringLiteral("Top Toolbar"), 0, 0, 785, 29, false, style, 3, preference, 16);
-        for (int i = 0; i < buttons; ++i)
-            bar->CreateButton(QStringLiteral("b%1").arg(i), QStringLiteral("Button %1").arg(i), QString(),
-                              icon(32), icon(32), icon(16), icon(16), true, i % 2 == 0, nullptr, false);
-        bar->resize(785, 29);
-        bar->Update();
+    auto bar = std::make_unique<KillerToolBar>();
+    bar->Setup(QStringLiteral("Top Toolbar"), 0, 0, 1920, 20, false, std::make_shared<KTBStylePlain>(), 0,
+               preference, 32);
+    auto icon = std::make_shared<Picture>(32, 32);
+    icon->graphics().ForeColor = Qt::darkBlue;
+    icon->graphics().FillOval(4, 4, 24, 24);
+    for (int i = 0; i < 30; ++i) {
+        if (i % 6 == 5)
+            bar->CreateSpacer(true);
+        else
+            bar->CreateButton(QStringLiteral("button%1").arg(i), QStringLiteral("Button %1").arg(i),
+                              QStringLiteral("Help %1").arg(i), icon, icon, icon, icon, true, true, nullptr,
+                              false);
     }
-
-    QWidget window;
-    std::shared_ptr<KTBStyleFudge> style = std::make_shared<KTBStyleFudge>();
-    KillerToolBar* bar = nullptr;
-};
-
-void BM_ToolbarFullRepaint(benchmark::State& state)
-{
-    ToolbarFixture fixture(30);
-    for (auto _ : state)
-        fixture.bar->refreshToolbar();
+    bar->Update();
+    return bar;
 }
-BENCHMARK(BM_ToolbarFullRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_ToolbarHoverRepaint(benchmark::State& state)
+int middleOf(const KTBButton& button)
 {
-    ToolbarFixture fixture(30);
-    fixture.bar->refreshToolbar();
-    KTBButton& button = *fixture.bar->ButtonsUsed.front();
-    Graphics& g = fixture.bar->buffer()->graphics();
-    for (auto _ : state)
-        fixture.style->ButtonOver(g, button, *fixture.bar);
+    return button.x + button.Width / 2;
 }
-BENCHMARK(BM_ToolbarHoverRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_ToolbarBackgroundWide(benchmark::State& state)
+void BM_toolbarLayoutAndRedraw(benchmark::State& state)
 {
-    ToolbarFixture fixture(0);
-    Picture buffer(2000, 64);
-    for (auto _ : state)
-        fixture.style->ToolbarBackground(buffer.graphics(), *fixture.bar);
-}
-BENCHMARK(BM_ToolbarBackgroundWide)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-// A Move Down in the customise dialog on a 40-entry catalogue: the catalogue, both lists and the toolbar
-// are rebuilt.
-void BM_CustomizeMoveDown(benchmark::State& state)
-{
-    ToolbarFixture fixture(40, false);
-    KTBWindow* dialog = KTBWindow::openFor(*fixture.bar, QStringLiteral("Customize Top Toolbar"),
-                                           KillerToolBar::styleNames(), 3);
+    const auto bar = topToolbar(true);
     for (auto _ : state) {
-        state.PauseTiming();
-        dialog->ListUsed->setListIndex(0);
-        state.ResumeTiming();
-        dialog->BtnMoveDown->click();
+        bar->Update();
+        bar->refreshToolbar();
     }
-    dialog->close();
 }
-BENCHMARK(BM_CustomizeMoveDown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_toolbarLayoutAndRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_toolbarHoverChange(benchmark::State& state)
+{
+    const auto bar = topToolbar(true);
+    const int first = middleOf(*bar->ButtonsUsed[1]);
+    const int second = middleOf(*bar->ButtonsUsed[2]);
+    bool onFirst = false;
+    for (auto _ : state) {
+        onFirst = !onFirst;
+        send(*bar, QEvent::MouseMove, onFirst ? first : second, Qt::NoButton);
+    }
+}
+BENCHMARK(BM_toolbarHoverChange)->Unit(benchmark::kMicrosecond);
+
+// One move of a Command-drag that pushes the dragged button over its neighbour's far edge.
+void BM_toolbarDragMoveWithExchange(benchmark::State& state)
+{
+    const auto bar = topToolbar(false);
+    KeyboardState::instance().setModifiers(Qt::ControlModifier);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const KTBButton& dragged = *bar->ButtonsUsed[1];
+        const KTBButton& neighbour = *bar->ButtonsUsed[2];
+        const int from = middleOf(dragged);
+        const int to = from + neighbour.Width + 1;
+        send(*bar, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        const auto start = std::chrono::steady_clock::now();
+        send(*bar, QEvent::MouseMove, to, Qt::LeftButton);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        send(*bar, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+    KeyboardState::instance().clear();
+    std::sort(times.begin(), times.end());
+    state.counters["move_median_ms"] = times[times.size() / 2];
+    state.counters["move_max_ms"] = times.back();
+}
+BENCHMARK(BM_toolbarDragMoveWithExchange)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
