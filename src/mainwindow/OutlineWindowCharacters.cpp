@@ -12,6 +12,10 @@ namespace {
 
 constexpr int charactersPage = 4;
 
+const QString characterHint = QStringLiteral(
+    "To enable these fields, add a character to the project then add (or drag) it to the step list below the "
+    "character list.");
+
 // The four answer fields: plain multi-line text of at most 5000 characters, read-only until a step
 // character is chosen.
 FieldSettings answerField(bool acceptTabs)
@@ -134,6 +138,12 @@ void OutlineWindow::setCharFields()
 {
     if (!charCanvas6)
         return;
+    // A read-only page has no step character to answer for: the fields say how to get one.
+    if (CharacterField1->ReadOnly) {
+        for (CanvasField* field : {CharacterField1, CharacterField2, CharacterField3, CharacterField4})
+            if (field->watermark != characterHint)
+                field->showWaterMark(characterHint, QStringLiteral("Arial"));
+    }
     // In the window's coordinates, the status bar's top; the page's controls sit in the page's.
     const int pageTop = TabsPanel->y();
     const int statusTop = StatusBar->y() - pageTop;

@@ -441,6 +441,7 @@ TEST_F(MainWindowLayout, afterStartUpControlsFollowTheWindowByTheirLocks)
     EXPECT_EQ(window->CharacterList->height(), static_cast<int>(H / 100.0 * 54));
     EXPECT_EQ(contentRect(window->CharacterField4).bottom() + 1, 600 - 23);
     EXPECT_EQ(contentRect(window->StepCharacterList).bottom() + 1, 600);
+    EXPECT_TRUE(window->CharacterField2->watermark.startsWith(QStringLiteral("To enable these fields")));
 }
 
 } // namespace
