@@ -13,8 +13,10 @@
 #include "platform/CommandRouter.h"
 #include "platform/Listbox.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStackedWidget>
 
 void OutlineWindow::Layout()
@@ -114,8 +116,14 @@ void OutlineWindow::bindOpen(QWidget* control)
 void OutlineWindow::bindWatched(QWidget* control, QEvent::Type type, const char* event)
 {
     recordBinding(control, event);
-    mWatched[control].insert(type, handlerName(control, event));
-    control->installEventFilter(this);
+    QList<QWidget*> watched{control};
+    // An editable combo box takes its keys in its text field.
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        watched << combo->lineEdit();
+    for (QWidget* target : watched) {
+        mWatched[target].insert(type, handlerName(control, event));
+        target->installEventFilter(this);
+    }
 }
 
 void OutlineWindow::bindPending(QWidget* control, const char* event)

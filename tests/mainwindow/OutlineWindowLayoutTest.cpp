@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -299,6 +300,19 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
                            "CellTextPaint"}));
     EXPECT_TRUE(window->boundEvents(window->OutlineScrollbar).isEmpty());
     EXPECT_TRUE(window->boundEvents(window->factorKeys.front()).isEmpty());
+
+    // A key typed into the zoom menu reaches its handler, which may take it.
+    QStringList zoomKeys;
+    window->handlers.set<bool, QString>(QStringLiteral("ZoomMenu_KeyDown"),
+                                        std::function<bool(QString)>([&](QString key) {
+                                            zoomKeys << key;
+                                            return key == QStringLiteral("x");
+                                        }));
+    window->ZoomMenu->setEnabled(true);
+    window->ZoomMenu->lineEdit()->clear();
+    QTest::keyClicks(window->ZoomMenu->lineEdit(), QStringLiteral("9x"));
+    EXPECT_EQ(zoomKeys, (QStringList{"9", "x"}));
+    EXPECT_EQ(window->ZoomMenu->lineEdit()->text(), QStringLiteral("9"));
 
     // Moving the script's vertical bar reaches the window's handler; the factor buttons stay one group.
     int moved = 0;
