@@ -266,3 +266,36 @@ bool CanvasField::ControlDelete(const QString& key)
         return true;
     });
 }
+
+bool CanvasField::_EditClear_Action()
+{
+    Clear();
+    return false;
+}
+
+bool CanvasField::_EditSelectAll_Action()
+{
+    SelectAll();
+    return false;
+}
+
+bool CanvasField::_EditCut_Action()
+{
+    if (clipboardCommand)
+        clipboardCommand(QStringLiteral("EditCut"));
+    return false;
+}
+
+bool CanvasField::_EditCopy_Action()
+{
+    if (clipboardCommand)
+        clipboardCommand(QStringLiteral("EditCopy"));
+    return false;
+}
+
+bool CanvasField::_EditPaste_Action()
+{
+    if (clipboardCommand)
+        clipboardCommand(QStringLiteral("EditPaste"));
+    return false;
+}

@@ -98,10 +98,11 @@ void CanvasField::keyPressEvent(QKeyEvent* event)
         event->ignore();
 }
 
-bool CanvasField::focusNextPrevChild(bool)
+bool CanvasField::focusNextPrevChild(bool next)
 {
-    // Tab belongs to the field's own dispatch (elements, auto-complete, the owner's next field).
-    return false;
+    // With AcceptTabs, Tab belongs to the field's own dispatch (elements, auto-complete, the owner's next
+    // field).
+    return AcceptTabs ? false : QWidget::focusNextPrevChild(next);
 }
 
 bool CanvasField::Event_KeyDown(const QString& deliveredKey)

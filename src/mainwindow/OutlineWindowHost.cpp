@@ -5,6 +5,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/ImplicitInstance.h"
+#include "undo/UndoableListbox.h"
 
 #include <QStackedWidget>
 
