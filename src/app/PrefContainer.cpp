@@ -1,12 +1,12 @@
 #include "app/PrefContainer.h"
 
 #include "app/Methods.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 #include "platform/SpecialFolder.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -141,15 +141,10 @@ void PrefContainer::Write()
         if (Methods::PreferenceFile.isNull())
             throw RuntimeException::io(QStringLiteral("The folder for the preferences cannot be made."));
 
-        // Written whole to a temporary file and renamed over the old one, so a failed write keeps the
-        // old preferences instead of leaving none.
-        QSaveFile file(Methods::PreferenceFile.AbsolutePath());
         QByteArray content;
         for (std::int32_t i = 0; i < mNumPrefs; ++i)
             content += EncodePreference(i).toUtf8() + '\n';
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-            throw RuntimeException::io(QStringLiteral("Cannot write ") + file.fileName() +
-                                       QStringLiteral(": ") + file.errorString());
+        AtomicFileWriter::writeWhole(Methods::PreferenceFile.AbsolutePath(), content);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/PrefContainer.h"
 #include "app/Methods.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
 #include "support/FailureMessage.h"
@@ -401,3 +402,17 @@ TEST_F(PrefFile, withoutAPreferencesFolderTheFileLiesBesideTheApplication)
 }
 
 } // namespace
+
+TEST_F(PrefFile, aFullDiskKeepsTheOldFileAndSaysSo)
+{
+    put(prefsPath(), "Zoom = 100%25\n");
+    Methods::PreferenceFile = FolderItem(prefsPath());
+    PrefContainer store(QStringLiteral("Prefs"));
+    store.PutString(QStringLiteral("Zoom"), QStringLiteral("50%"));
+    AtomicFileWriter::simulateFreeSpace(4);
+    const QString failure = failureMessage([&] { store.Write(); });
+    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    EXPECT_EQ(failure, QStringLiteral("Cannot write ") + prefsPath() +
+                           QStringLiteral(": No space left on device\rPrefContainer.Write"));
+    EXPECT_EQ(contents(prefsPath()), QByteArray("Zoom = 100%25\n"));
+}
