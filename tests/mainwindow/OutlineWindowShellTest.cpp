@@ -131,6 +131,21 @@ TEST_F(StartUp, firstRunThenSecondRun)
     window.close();
 }
 
+TEST_F(StartUp, aDamagedPreferenceFileIsSetAsideWithAMessage)
+{
+    QDir().mkpath(preferences + QStringLiteral("/Storyloom 3.0"));
+    QFile damaged(preferenceFile());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4 << 20, '\0'));
+    damaged.close();
+    launch();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Preferences Reset.")});
+    EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("winSettings")),
+              QStringLiteral("-1:-1:780:525"));
+    EXPECT_TRUE(QFileInfo::exists(preferences + QStringLiteral("/Storyloom 3.0/Prefs (damaged).dat")));
+    OutlineWindow::instance().close();
+}
+
 TEST_F(StartUp, aSecondCopySignalsTheFirstAndEnds)
 {
     SingleInstance first(channel);
@@ -161,7 +176,8 @@ TEST_F(StartUp, theFirstCopyAnswersTheSignalAndForwardedProjects)
 
     const QString project = root + QStringLiteral("/Forwarded.slp");
     touch(project);
-    for (const QString& path : QStringList{root + QStringLiteral("/notes.txt"), root + QStringLiteral("/Missing.slp"), project})
+    for (const QString& path :
+         QStringList{root + QStringLiteral("/notes.txt"), root + QStringLiteral("/Missing.slp"), project})
         ASSERT_TRUE(SingleInstance::forward(channel, path));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
     QTest::qWait(50);
