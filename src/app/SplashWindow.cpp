@@ -1,5 +1,5 @@
-#include "app/MethodsSounds.h"
 #include "app/SplashWindow.h"
+#include "app/MethodsSounds.h"
 
 #include "app/App.h"
 #include "app/MainWindowHost.h"
@@ -196,8 +196,11 @@ void SplashWindow::SplashTimer_Action()
 QRect SplashWindow::mainWindowBounds(const QString& settings, const QList<QRect>& screens)
 {
     const QStringList fields = settings.split(QLatin1Char(':'));
+    // Held to what a window can be before any arithmetic, so a damaged setting cannot overflow the
+    // rectangle's edges.
     const auto field = [&](int index) {
-        return index < fields.size() ? NumberText::toInt32(val(fields.at(index))) : 0;
+        const int stored = index < fields.size() ? NumberText::toInt32(val(fields.at(index))) : 0;
+        return std::clamp(stored, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     };
     const int width = std::max(field(2), minimumMainWidth);
     const int height = std::max(field(3), minimumMainHeight);
