@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "platform/FailureBoundary.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -37,7 +38,8 @@ bool SingleInstance::tryEnter()
         if (!mServer->listen(mName))
             return true; // without the lock the program still runs, as the first copy
     }
-    connect(mServer.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
+    connect(mServer.get(), &QLocalServer::newConnection, this,
+            FailureBoundary::slot(this, &SingleInstance::acceptConnection));
     return true;
 }
 
@@ -50,7 +52,8 @@ void SingleInstance::acceptConnection()
 {
     while (QLocalSocket* socket = mServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readForwardedPath(*socket); });
+        connect(socket, &QLocalSocket::readyRead, this,
+                FailureBoundary::slot([this, socket] { readForwardedPath(*socket); }));
         if (socket->bytesAvailable() > 0)
             readForwardedPath(*socket);
     }

@@ -10,6 +10,7 @@
 #include "app/ReleaseLater.h"
 #include "app/ShellServices.h"
 #include "app/SplashCanvas.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -68,7 +69,7 @@ void drawBallStrip(Picture& strip, int ballCounter)
 } // namespace
 
 SplashWindow::SplashWindow()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), splashCanvas(new SplashCanvas(this)),
+    : FailureGuarded(nullptr, Qt::Window | Qt::FramelessWindowHint), splashCanvas(new SplashCanvas(this)),
       SplashTimer(new QTimer(this)), animationTimer(new QTimer(this)), startUpTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Storyloom"));
@@ -80,9 +81,12 @@ SplashWindow::SplashWindow()
     SplashTimer->setInterval(0);
     animationTimer->setInterval(100);
     startUpTimer->setInterval(100);
-    connect(SplashTimer, &QTimer::timeout, this, &SplashWindow::SplashTimer_Action);
-    connect(animationTimer, &QTimer::timeout, this, &SplashWindow::animationTimer_Action);
-    connect(startUpTimer, &QTimer::timeout, this, &SplashWindow::startUpTimer_Action);
+    connect(SplashTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &SplashWindow::SplashTimer_Action));
+    connect(animationTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &SplashWindow::animationTimer_Action));
+    connect(startUpTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &SplashWindow::startUpTimer_Action));
     connect(splashCanvas, &SplashCanvas::mouseUp, this, &SplashWindow::closeInAboutMode);
     connect(splashCanvas, &SplashCanvas::keyDown, this, &SplashWindow::closeInAboutMode);
     Event_Open();

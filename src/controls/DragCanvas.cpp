@@ -2,7 +2,7 @@
 
 #include "platform/FailureTrail.h"
 
-DragCanvas::DragCanvas(QWidget* parent) : QWidget(parent) {}
+DragCanvas::DragCanvas(QWidget* parent) : FailureGuarded(parent) {}
 
 void DragCanvas::refreshCanvas()
 {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QWidget>
 
 // The step-card canvas: the cards' texts are drawn in the display font.
-class DragCanvas : public QWidget
+class DragCanvas : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

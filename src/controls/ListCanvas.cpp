@@ -2,7 +2,7 @@
 
 #include "platform/FailureTrail.h"
 
-ListCanvas::ListCanvas(QWidget* parent) : QWidget(parent) {}
+ListCanvas::ListCanvas(QWidget* parent) : FailureGuarded(parent) {}
 
 void ListCanvas::updateCanvas()
 {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QWidget>
 
 // The PowerView panel's canvas: its rows are drawn in the display font at the panel's text size.
-class ListCanvas : public QWidget
+class ListCanvas : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

@@ -24,7 +24,7 @@ int labelWidth(const QString& text)
 
 } // namespace
 
-StatusBarClass::StatusBarClass(QWidget* parent) : QWidget(parent)
+StatusBarClass::StatusBarClass(QWidget* parent) : FailureGuarded(parent)
 {
     setFixedHeight(barHeight);
     setMouseTracking(true);

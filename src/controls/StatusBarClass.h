@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/StatusBarTarget.h"
+#include "platform/FailureGuarded.h"
 
 #include <QWidget>
 
@@ -24,7 +25,7 @@ struct sbSection
 
 // The main window's status bar: a main label at the left, sections from the right edge leftwards,
 // and a progress display that takes the place of both during long operations.
-class StatusBarClass : public QWidget, public StatusBarTarget
+class StatusBarClass : public FailureGuarded<QWidget>, public StatusBarTarget
 {
     Q_OBJECT
 

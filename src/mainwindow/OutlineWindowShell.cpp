@@ -5,18 +5,19 @@
 #include "app/MenuBar1.h"
 #include "app/MethodsCheckUpdate.h"
 #include "app/MethodsDisplay.h"
-#include "app/MethodsSounds.h"
-#include "app/MethodsWindows.h"
 #include "app/MethodsFolders.h"
 #include "app/MethodsMessages.h"
 #include "app/MethodsRecent.h"
+#include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
+#include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "app/RecentMenuItem.h"
 #include "app/ShellServices.h"
 #include "app/SplashWindow.h"
 #include "app/UpdateWindow.h"
 #include "controls/StatusBarClass.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/SpecialFolder.h"
 #include "undo/UndoMenuItems.h"
@@ -79,10 +80,12 @@ void OutlineWindow::setUpShell()
     mGlitchTimer = new QTimer(this);
     mGlitchTimer->setSingleShot(true);
     mGlitchTimer->setInterval(1);
-    connect(mGlitchTimer, &QTimer::timeout, this, &OutlineWindow::GlitchTimer_Action);
+    connect(mGlitchTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
     KeyboardTimer = new QTimer(this);
     KeyboardTimer->setInterval(100);
-    connect(KeyboardTimer, &QTimer::timeout, this, &OutlineWindow::KeyboardTimer_Action);
+    connect(KeyboardTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::KeyboardTimer_Action));
     KeyboardTimer->start();
 }
 

@@ -8,8 +8,9 @@
 #include <QCloseEvent>
 
 UndoWindow::UndoWindow(int undoLimit, QWidget* parent)
-    : QMainWindow(parent), uMgr(withStackTrail("UndoWindow.UndoWindow",
-                                               [&] { return std::make_unique<UndoStack>(this, undoLimit); }))
+    : FailureGuarded(parent), uMgr(withStackTrail("UndoWindow.UndoWindow", [&] {
+          return std::make_unique<UndoStack>(this, undoLimit);
+      }))
 {}
 
 UndoWindow::~UndoWindow() = default;
