@@ -42,18 +42,32 @@ template <typename Object, typename... Args> auto slot(Object* object, void (Obj
     return [object, method](Args... args) { run([&] { (object->*method)(std::forward<Args>(args)...); }); };
 }
 
-// A callable as a slot that lets no failure out; the signal's arguments reach it when it takes them:
-//     connect(button, &QPushButton::clicked, this, FailureBoundary::slot([this] { press(Save); }));
-template <typename Callable> auto slot(Callable callable)
+// A callable as a slot that lets no failure out; the signal's arguments reach it when it takes them.
+template <typename Callable> class GuardedSlot
 {
-    return [callable = std::move(callable)](auto&&... args) mutable {
+public:
+    explicit GuardedSlot(Callable callable) : mCallable(std::move(callable)) {}
+
+    template <typename... Args>
+    requires std::is_invocable_v<Callable&, Args...> || std::is_invocable_v<Callable&>
+    void operator()(Args&&... args)
+    {
         run([&] {
-            if constexpr (std::is_invocable_v<Callable&, decltype(args)...>)
-                callable(std::forward<decltype(args)>(args)...);
+            if constexpr (std::is_invocable_v<Callable&, Args...>)
+                mCallable(std::forward<Args>(args)...);
             else
-                callable();
+                mCallable();
         });
-    };
+    }
+
+private:
+    Callable mCallable;
+};
+
+//     connect(button, &QPushButton::clicked, this, FailureBoundary::slot([this] { press(Save); }));
+template <typename Callable> GuardedSlot<Callable> slot(Callable callable)
+{
+    return GuardedSlot<Callable>(std::move(callable));
 }
 
 } // namespace FailureBoundary
