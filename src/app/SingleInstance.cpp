@@ -67,7 +67,7 @@ void SingleInstance::readForwardedPath(QLocalSocket& socket)
     }
     if (!socket.canReadLine())
         return;
-    const QString path = QString::fromUtf8(socket.readLine()).trimmed();
+    const QString path = pathInMessage(socket.readLine());
     socket.disconnectFromServer();
     if (mHandler && !path.isEmpty())
         mHandler(path);
@@ -79,8 +79,18 @@ bool SingleInstance::forward(const QString& name, const QString& path)
     socket.connectToServer(name);
     if (!socket.waitForConnected(connectTimeoutMs))
         return false;
-    socket.write(path.toUtf8() + '\n');
+    socket.write(message(path));
     const bool written = socket.waitForBytesWritten(connectTimeoutMs);
     socket.disconnectFromServer();
     return written;
+}
+
+QByteArray SingleInstance::message(const QString& path)
+{
+    return path.toUtf8() + '\n';
+}
+
+QString SingleInstance::pathInMessage(const QByteArray& line)
+{
+    return QString::fromUtf8(line).trimmed();
 }

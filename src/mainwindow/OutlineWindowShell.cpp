@@ -78,6 +78,7 @@ void OutlineWindow::setUpShell()
     connect(StatusBar, &StatusBarClass::MouseClick, this, &OutlineWindow::StatusBar_MouseClick);
 
     mGlitchTimer = new QTimer(this);
+    mGlitchTimer->setObjectName(QStringLiteral("GlitchTimer"));
     mGlitchTimer->setSingleShot(true);
     mGlitchTimer->setInterval(1);
     connect(mGlitchTimer, &QTimer::timeout, this,

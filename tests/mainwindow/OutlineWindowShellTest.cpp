@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,10 @@ protected:
     {
         ASSERT_TRUE(App::instance().Event_Open());
         ASSERT_TRUE(QTest::qWaitFor([] { return Methods::ApplicationLaunched; }, 10000));
-        QTest::qWait(20);
+        // The last start-up step (Getting Started, or opening a project) runs on the glitch timer.
+        const auto* glitch = OutlineWindow::instance().findChild<QTimer*>(QStringLiteral("GlitchTimer"));
+        ASSERT_NE(glitch, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([glitch] { return !glitch->isActive(); }, 10000));
     }
 
     QString preferenceFile() const { return preferences + QStringLiteral("/Storyloom 3.0/Prefs.dat"); }
