@@ -29,7 +29,7 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefin
 cmake -S "$STORYLOOM_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 -DSTORYLOOM_TESTS=OFF -DSTORYLOOM_BENCHMARKS=OFF -DSTORYLOOM_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build_dir" --parallel "${STORYLOOM_JOBS:-4}" --target "fuzz_$target" fuzz_seeds
+cmake --build "$build_dir" --parallel "${STORYLOOM_JOBS:-$(nproc)}" --target "fuzz_$target" fuzz_seeds
 
 corpus=$build_dir/corpus/$target
 seeds=$build_dir/seeds
