@@ -11,6 +11,7 @@
 #include "controls/StatusBarClass.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/Listbox.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
@@ -257,6 +258,22 @@ TEST_F(StartUp, closingKeepsMaximizedBoundsAndClosesEvenWhenPreferencesCannotBeW
     EXPECT_EQ(prefs.GetString(QStringLiteral("winSettings")), QStringLiteral("1:2:900:600"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Preferences Not Saved.")});
     prefs.PutBoolean(QStringLiteral("maximized"), false);
+}
+
+TEST_F(StartUp, closingOnAFullDiskKeepsTheOldPreferencesAndSaysSo)
+{
+    launch();
+    QDir().mkpath(preferences + QStringLiteral("/Storyloom 3.0"));
+    QFile old(preferenceFile());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("SplitterPos = 300\n");
+    old.close();
+    AtomicFileWriter::simulateFreeSpace(16);
+    OutlineWindow::instance().close();
+    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    EXPECT_FALSE(OutlineWindow::instance().isVisible());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Preferences Not Saved.")});
+    EXPECT_EQ(readFile(preferenceFile()), QStringLiteral("SplitterPos = 300\n"));
 }
 
 TEST_F(StartUp, statusBarHoverShowsTheHelpTextAndPutsTheTextsBack)
