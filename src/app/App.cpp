@@ -7,7 +7,7 @@
 #include "app/SingleInstance.h"
 #include "platform/RuntimeException.h"
 
-App::App(int& argc, char** argv) : GuardedApplication(argc, argv)
+App::App(int& argc, char** argv) : FailureGuarded(argc, argv)
 {
     ShellServices::installDefaults();
 }
