@@ -9,7 +9,7 @@ KeyboardState& KeyboardState::instance()
     return *state;
 }
 
-KeyboardState::KeyboardState() : QObject(QCoreApplication::instance())
+KeyboardState::KeyboardState() : FailureGuarded(QCoreApplication::instance())
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
@@ -21,7 +21,7 @@ void KeyboardState::clear()
     mKeysDown.clear();
 }
 
-bool KeyboardState::eventFilter(QObject* watched, QEvent* event)
+bool KeyboardState::guardedEventFilter(QObject* watched, QEvent* event)
 {
     // A key event is delivered to several objects on its way up; the first delivery already tells all.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||

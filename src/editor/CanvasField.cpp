@@ -15,7 +15,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 
-CanvasField::CanvasField(QWidget* parent) : QWidget(parent)
+CanvasField::CanvasField(QWidget* parent) : FailureGuarded(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     // The field opens its own menu on the right-button release and shows the hover pointer.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/CanvasFieldModel.h"
+#include "platform/FailureGuarded.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
 
@@ -31,7 +32,7 @@ class UndoStack;
 // Sources by concern: CanvasField.cpp (control events, focus, refresh), CanvasFieldSetup.cpp (set-up,
 // defaults, reset, width tables), CanvasFieldLoad.cpp (loading and taking text), CanvasFieldScroll.cpp
 // (geometry and the scroll check), CanvasFieldRender.cpp (rendering and caret services).
-class CanvasField : public QWidget, public CanvasFieldModel, public UndoProvider
+class CanvasField : public FailureGuarded<QWidget>, public CanvasFieldModel, public UndoProvider
 {
     Q_OBJECT
 
@@ -507,7 +508,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Keys reach the field's dispatch; Tab stays in the field and its Ctrl keys win over shortcuts.
-    bool event(QEvent* event) override;
+    bool guardedEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 

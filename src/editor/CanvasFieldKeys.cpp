@@ -76,7 +76,7 @@ bool fieldOwnsCommandKey(int key)
 
 } // namespace
 
-bool CanvasField::event(QEvent* event)
+bool CanvasField::guardedEvent(QEvent* event)
 {
     // Ctrl keys the field handles itself must reach it before a menu shortcut takes them; Select All,
     // Copy, Cut and Paste stay with the Edit menu.

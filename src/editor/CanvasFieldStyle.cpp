@@ -3,6 +3,7 @@
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 
+#include <QRegularExpression>
 #include <QStringView>
 
 #include <algorithm>
@@ -82,6 +83,14 @@ public:
     {
         return mRow.mid(std::min<qsizetype>(place - 1, mRow.size()), width).trimmed().toString();
     }
+    // An indent is "d.dd" inches or a blank place (an indent of its own left empty); anything else
+    // reads as "0.00", no indent of its own.
+    QString indentAt(int place) const
+    {
+        static const QRegularExpression inches(QStringLiteral("^\\d\\.\\d\\d$"));
+        const QString text = textAt(place, indentWidth);
+        return text.isEmpty() || inches.match(text).hasMatch() ? text : QStringLiteral("0.00");
+    }
     ColorValue colour() const
     {
         return CanvasFieldGlobals::getColor(mRow.mid(std::min<qsizetype>(3, mRow.size()), 9));
@@ -148,7 +157,8 @@ void CanvasFieldModel::applyStyleString(const QString& style)
             continue;
         bool ok = false;
         const int position = piece.left(bar).toInt(&ok);
-        if (!ok)
+        // No character beyond the text takes a record, and skipping it first keeps "previous + 1" in range.
+        if (!ok || position > textLength())
             continue;
         const FlagRow row(piece.mid(bar + 1));
         if (previous + 1 < position)
@@ -166,12 +176,16 @@ void CanvasFieldModel::applyStyleString(const QString& style)
             continue;
         }
         written.applyTo(target);
+        // Paragraph fields on a character that carries no paragraph would be written by getStyle and
+        // ignored by the next load, so the string would change on its first reload.
+        if (!target.isLineBreak)
+            continue;
         target.alignment = row.digitAt(13);
         target.element = row.digitAt(14);
         target.spacebefore = row.digitAt(18);
         target.linespacing = static_cast<float>(row.digitAt(19));
-        target.LM = row.textAt(20, indentWidth);
-        target.RM = row.textAt(24, indentWidth);
+        target.LM = row.indentAt(20);
+        target.RM = row.indentAt(24);
     }
     if (previous > 0 && previous < textLength())
         fill(previous + 1, textLength());

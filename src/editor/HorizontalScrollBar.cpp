@@ -6,7 +6,7 @@
 
 #include <QMouseEvent>
 
-HorizontalScrollBar::HorizontalScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+HorizontalScrollBar::HorizontalScrollBar(QWidget* parent) : FailureGuarded(Qt::Horizontal, parent)
 {
     connect(this, &QScrollBar::valueChanged, this, &HorizontalScrollBar::Event_ValueChanged);
 }

@@ -74,7 +74,7 @@ int whole(double value)
 
 } // namespace
 
-Ruler::Ruler(QWidget* parent) : QWidget(parent)
+Ruler::Ruler(QWidget* parent) : FailureGuarded(parent)
 {
     setMaximumHeight(designedHeight);
     setMouseTracking(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QList>
 #include <QPointer>
 #include <QScrollBar>
@@ -16,7 +18,7 @@ class Picture;
 // field moves the markers to the indents of the paragraph at the caret; the user drags them and the
 // host hears where they were dropped. A ruler x counts pixels from the ruler's left end (the page's
 // left edge); control x = ruler x - XOffset.
-class Ruler : public QWidget
+class Ruler : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

@@ -250,7 +250,7 @@ public:
 protected:
     void EnableMenuItems() override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool guardedEventFilter(QObject* watched, QEvent* event) override;
     bool splitterDocked = false;
 
 private:

@@ -146,7 +146,7 @@ void OutlineWindow::bindEditCommands(CanvasField* field)
                                    [field] { return field->_EditSelectAll_Action(); });
 }
 
-bool OutlineWindow::eventFilter(QObject* watched, QEvent* event)
+bool OutlineWindow::guardedEventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mContent && event->type() == QEvent::Resize) {
         layoutControls();
@@ -154,7 +154,7 @@ bool OutlineWindow::eventFilter(QObject* watched, QEvent* event)
     }
     const auto control = mWatched.constFind(static_cast<QWidget*>(watched));
     if (control == mWatched.cend())
-        return UndoWindow::eventFilter(watched, event);
+        return UndoWindow::guardedEventFilter(watched, event);
     const QString name = control->value(event->type());
     if (name.isEmpty())
         return false;

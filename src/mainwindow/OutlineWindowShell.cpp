@@ -18,6 +18,7 @@
 #include "app/UpdateWindow.h"
 #include "controls/StatusBarClass.h"
 #include "platform/CommandRouter.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/SpecialFolder.h"
 #include "undo/UndoMenuItems.h"
@@ -54,12 +55,15 @@ void OutlineWindow::setUpShell()
     handCompanions();
 
     mGlitchTimer = new QTimer(this);
+    mGlitchTimer->setObjectName(QStringLiteral("GlitchTimer"));
     mGlitchTimer->setSingleShot(true);
     mGlitchTimer->setInterval(1);
-    connect(mGlitchTimer, &QTimer::timeout, this, &OutlineWindow::GlitchTimer_Action);
+    connect(mGlitchTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
     KeyboardTimer = new QTimer(this);
     KeyboardTimer->setInterval(100);
-    connect(KeyboardTimer, &QTimer::timeout, this, &OutlineWindow::KeyboardTimer_Action);
+    connect(KeyboardTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::KeyboardTimer_Action));
     KeyboardTimer->start();
 }
 
