@@ -5,22 +5,6 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
-namespace {
-
-QImage keyedWhite(const QImage& source)
-{
-    QImage keyed = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
-            if ((line[x] & 0x00ffffff) == 0x00ffffff)
-                line[x] = 0;
-    }
-    return keyed;
-}
-
-} // namespace
-
 QString systemFontFamily()
 {
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -184,13 +168,12 @@ void Graphics::DrawPicture(Picture& picture, int x, int y)
 void Graphics::DrawPicture(Picture& picture, int x, int y, int width, int height, int sourceX, int sourceY,
                            int sourceWidth, int sourceHeight)
 {
-    const QImage& source = picture.image();
-    const QRect sourceRect(sourceX, sourceY, sourceWidth, sourceHeight);
-    const QRect targetRect(x, y, width, height);
-    if (picture.Transparent)
-        painter().drawImage(targetRect, keyedWhite(source.copy(sourceRect)));
-    else
-        painter().drawImage(targetRect, source, sourceRect);
+    // Qt reads a zero size as "the whole image"; an empty rectangle here draws nothing.
+    if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+        return;
+    const QImage& source = picture.Transparent ? picture.keyedImage() : picture.image();
+    painter().drawImage(QRect(x, y, width, height), source,
+                        QRect(sourceX, sourceY, sourceWidth, sourceHeight));
 }
 
 void Graphics::drawImage(const QImage& image, int x, int y)
