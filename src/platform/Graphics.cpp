@@ -171,9 +171,20 @@ void Graphics::DrawPicture(Picture& picture, int x, int y, int width, int height
     // Qt reads a zero size as "the whole image"; an empty rectangle here draws nothing.
     if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return;
-    const QImage& source = picture.Transparent ? picture.keyedImage() : picture.image();
-    painter().drawImage(QRect(x, y, width, height), source,
-                        QRect(sourceX, sourceY, sourceWidth, sourceHeight));
+    const QRect sourceRect(sourceX, sourceY, sourceWidth, sourceHeight);
+    if (!picture.Transparent) {
+        painter().drawImage(QRect(x, y, width, height), picture.image(), sourceRect);
+        return;
+    }
+    const Picture::Keyed& keyed = picture.keyed();
+    if (width != sourceWidth || height != sourceHeight) {
+        painter().drawImage(QRect(x, y, width, height), keyed.image, sourceRect);
+        return;
+    }
+    // Nothing outside the ink shows, so only the ink is blended.
+    const QRect shown = sourceRect & keyed.ink;
+    if (!shown.isEmpty())
+        painter().drawImage(QPoint(x + shown.x() - sourceX, y + shown.y() - sourceY), keyed.image, shown);
 }
 
 void Graphics::drawImage(const QImage& image, int x, int y)

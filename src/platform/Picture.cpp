@@ -2,6 +2,9 @@
 
 #include "platform/Graphics.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 QImage makeImage(int width, int height)
@@ -13,41 +16,57 @@ QImage makeImage(int width, int height)
     return image;
 }
 
-// White (in straight colour, whatever its alpha) becomes fully transparent. The result is straight
-// ARGB, so drawing it blends exactly as drawing any straight-alpha image does.
-QImage keyedWhiteStraight(const QImage& source)
+// Keys a straight-ARGB image in place: white (in straight colour, whatever its alpha) becomes fully
+// transparent, so drawing it blends exactly as drawing any straight-alpha image does. Answers the
+// bounds of the pixels that still show.
+QRect keyStraight(QImage& image)
 {
-    QImage keyed = source.convertToFormat(QImage::Format_ARGB32);
-    const int width = keyed.width();
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            if ((line[x] & 0x00ffffff) == 0x00ffffff)
+    QRect ink;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        int first = width;
+        int last = -1;
+        for (int x = 0; x < width; ++x) {
+            if ((line[x] & 0x00ffffff) == 0x00ffffff) {
                 line[x] = 0;
+            } else if (qAlpha(line[x]) != 0) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        if (last >= 0)
+            ink |= QRect(first, y, last - first + 1, 1);
     }
-    return keyed;
+    return ink;
 }
 
-// The usual picture is opaque or clear in every pixel: an opaque pixel reads the same premultiplied or
-// straight, so it is keyed in its own format and drawn without conversion. A picture with partly
-// transparent pixels takes the straight-colour route.
-QImage keyedWhite(const QImage& source)
+// The usual picture is opaque or clear in every pixel, and an opaque pixel reads the same premultiplied
+// or straight: such a picture is keyed in its own format and drawn without conversion. Answers nothing
+// at the first partly transparent pixel, which needs the straight-colour route.
+std::optional<QRect> keyOpaque(QImage& image)
 {
-    if (source.format() != QImage::Format_ARGB32_Premultiplied)
-        return keyedWhiteStraight(source);
-    QImage keyed = source.copy();
-    const int width = keyed.width();
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+    QRect ink;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        int first = width;
+        int last = -1;
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = line[x];
-            if (pixel == 0xffffffff)
+            if (pixel == 0xffffffff) {
                 line[x] = 0;
-            else if (qAlpha(pixel) != 0xff && pixel != 0)
-                return keyedWhiteStraight(source);
+            } else if (pixel != 0) {
+                if (qAlpha(pixel) != 0xff)
+                    return std::nullopt;
+                first = std::min(first, x);
+                last = x;
+            }
         }
+        if (last >= 0)
+            ink |= QRect(first, y, last - first + 1, 1);
     }
-    return keyed;
+    return ink;
 }
 
 } // namespace
@@ -76,12 +95,20 @@ const QImage& Picture::image()
     return mImage;
 }
 
-const QImage& Picture::keyedImage()
+const Picture::Keyed& Picture::keyed()
 {
     // Every drawing session and pixel write detaches the image, which gives it a new cache key.
     const QImage& pixels = image();
-    if (mKeyed.isNull() || mKeyedFrom != pixels.cacheKey()) {
-        mKeyed = keyedWhite(pixels);
+    if (mKeyed.image.isNull() || mKeyedFrom != pixels.cacheKey()) {
+        mKeyed.image = pixels.copy();
+        std::optional<QRect> ink;
+        if (mKeyed.image.format() == QImage::Format_ARGB32_Premultiplied)
+            ink = keyOpaque(mKeyed.image);
+        if (!ink) {
+            mKeyed.image = pixels.convertToFormat(QImage::Format_ARGB32);
+            ink = keyStraight(mKeyed.image);
+        }
+        mKeyed.ink = *ink;
         mKeyedFrom = pixels.cacheKey();
     }
     return mKeyed;

@@ -139,4 +139,12 @@ TEST(Picture, aKeyedPartOfAPictureLandsWhereAsked)
     EXPECT_EQ(paintedBounds(target), QRect(0, 0, 2, 2));
     target.graphics().DrawPicture(stamp, 2, 2, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(paintedBounds(target), QRect(0, 0, 2, 2)) << "an empty rectangle draws nothing";
+
+    Picture dot(4, 4);
+    dot.graphics().ForeColor = Qt::black;
+    dot.graphics().FillRect(1, 1, 2, 2);
+    dot.Transparent = true;
+    Picture wide(8, 8);
+    wide.graphics().DrawPicture(dot, 5, 3, 2, 4, 2, 0, 2, 4);
+    EXPECT_EQ(paintedBounds(wide), QRect(5, 4, 1, 2)) << "the right half of the dot, from the part's corner";
 }
