@@ -168,15 +168,13 @@ void LineWrapper::computeWidths()
     const int h = paragraphBreakAt;
     const charProps& head = m.props[std::min(h, m.propsBound())];
     if (m.ScriptFormat) {
+        const double dpi = CanvasFieldGlobals::screenDPI;
         for (int e = 0; e < ElementTable::elementCount; ++e) {
             const double lm = val(m.getElementLM(e));
             const double rm = val(m.getElementRM(e));
-            const double dpi = CanvasFieldGlobals::screenDPI;
             elementWidth[e] = NumberText::toInt32(m.PageWidth - lm * dpi - rm * dpi);
-        }
-        for (int e = 0; e < ElementTable::elementCount; ++e) {
-            elementLeft[e] = inchesToPixels(m.getElementLM(e));
-            elementRight[e] = inchesToPixels(m.getElementRM(e));
+            elementLeft[e] = NumberText::toInt32(lm * dpi);
+            elementRight[e] = NumberText::toInt32(rm * dpi);
         }
         if (ElementTable::isElement(head.element)) {
             takeElementWidths(head.element);
