@@ -8,6 +8,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace {
 
 bool endsInBreak(const QString& line)
@@ -77,13 +79,18 @@ void CanvasField::setCaret()
         }
 
         const int width = getWidth();
-        const double measured = caretWidths(lineStart, charPos - (endsInBreak(lineText) ? 1 : 0), caps);
+        // Both widths below run from the line's start and differ by a character at most: the shared
+        // part is measured once, as a long line has many characters to measure.
+        const int measuredCount = charPos - (endsInBreak(lineText) ? 1 : 0);
+        const int shared = std::max(std::min(measuredCount, charPos - 1), 0);
+        const double sharedWidth = caretWidths(lineStart, shared, caps);
+        const double measured = sharedWidth + caretWidths(lineStart + shared, measuredCount - shared, caps);
         const double available = width - left - right;
         const int n = available < measured ? charPos : charPos - 1;
         const QString prefix = lineText.left(n);
         double x = left;
         if (!prefix.isEmpty() && !isLoneBreak(prefix))
-            x += caretWidths(lineStart, n, caps);
+            x += sharedWidth + caretWidths(lineStart + shared, n - shared, caps);
 
         const bool plainLine = !lineText.isEmpty() && !isLoneBreak(lineText);
         if (xOffset.contains(currentline) && plainLine) {

@@ -580,7 +580,7 @@ void CanvasField::storeLineCache(const RenderPass& pass)
         const charProps& P = props[std::clamp(getLastBreak(nLines.value(line)), 0, propsBound())];
         const bool AC = CanvasFieldGlobals::autoCompleting && line == currentline;
         cache.insert(line,
-                     std::make_shared<lineProps>(text, pass.passLinePictures.value(k), records,
+                     std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
                                                  xOffset.value(line), truncated(P.linespacing), P.spacebefore,
                                                  P.LM, P.RM, AC, pass.passLineYs.value(k), emptyStep));
     }
