@@ -349,6 +349,10 @@ public:
     int getStepTextLength(const QString& newText, const QString& inserted, int removed) const;
     int getCurrentElement() const;
     int getPreviousElement() const;
+    // The script text's length without the full script's closing end marker.
+    int EditableTextLength() const;
+    // Whether a selection in the full script runs from one step into another.
+    bool multiStepSelection() const;
     QString checkExtension() const;
     QString checkSpace();
     bool checkDelete(const QString& key);
@@ -361,6 +365,26 @@ public:
     int checkFunctionKeys() const;
     void setShortCut(int number);
     void checkKeyCode();
+    // --- screenplay elements (CanvasFieldElements.cpp, CanvasFieldShortcuts.cpp,
+    //     CanvasFieldParentheticals.cpp, CanvasFieldElementFormats.cpp) ---
+    // What Tab and Return would give at the caret, for the status bar.
+    QString getElementInfo() const;
+    // The eight element shortcuts, for the status bar while Ctrl is held.
+    QString getShortcuts() const;
+    void addParenthetical(int startBreak, int endBreak);
+    void removeParenthetical(int newElement, int startBreak, int endBreak);
+    // The speaker of the speech holding a position; the Character paragraph's format goes to speakerFormat.
+    QString getCharacterName(int fromPos, charProps& speakerFormat, int nameEnd) const;
+    // Re-applies changed element formats to every step's stored script and to the open field.
+    virtual void updateElements();
+    // Applies the row chosen in the element chooser and closes it.
+    void chooseElement(int row);
+    // Takes the typing style at the caret again and redraws.
+    void updateStyle();
+    void setCharacterAC();
+    void setExtensionAC();
+    bool controlKey = false;
+    bool resetStyle = false;
     void saveStepMarkers(const charProps* templateRecord);
     void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool moveBack, bool checkAC,
                         const QString& text, int i1, int i2, const charProps* templateRecord);
@@ -559,6 +583,21 @@ private:
     void underlineAddedSpaces(const QString& inserted);
     void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats);
     charProps formatCopy(int position) const;
+    // Writes the fourteen fields undo keeps of a record (formatCopy's) onto another.
+    static void applyFormat(charProps& target, const charProps& copy);
+    // Helpers of the element operations.
+    void giveElementFormat(charProps& record, int element) const;
+    void offerElementChooser();
+    void takeRange(int start, int length);
+    void closeIdleAutoComplete();
+    bool caretParagraphEmpty() const;
+    QString caretLineText() const;
+    void undoElement(const std::shared_ptr<class ElementAction>& action);
+    void undoFormat(const std::shared_ptr<class FormatAction>& action);
+    void undoFormatElements(const std::shared_ptr<class FormatElementsAction>& action);
+    void restoreChange(const ChangeAction& change);
+    void reloadForElements();
+    void restoreSelectionAfterReload(bool selected, int start, int length);
     int bottomMarginCache = 0;
     int topMarginCache = 0;
 

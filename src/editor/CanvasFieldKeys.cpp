@@ -2,6 +2,8 @@
 #include "app/MethodsScript.h"
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
+#include "editor/ACListbox.h"
+#include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/EditorKeyCodes.h"
@@ -112,6 +114,7 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
         if (App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalize")))
             key = autoCapitalize(key);
         const FlagGuard typingGuard(typing, true);
+        controlKey = false;
         if (DigitOnly &&
             (key.size() != 1 || !QStringLiteral("0123456789\t\b\x1C\x1D\x01\x04\x7F\r").contains(key)))
             return false;
@@ -124,8 +127,10 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
         const KeyboardState& keyboard = KeyboardState::instance();
         bool handled = keyboard.command();
         if (const int functionKey = checkFunctionKeys(); functionKey > 0) {
-            if (!keyboard.command() && ScriptFormat)
+            if (!keyboard.command() && ScriptFormat) {
                 setShortCut(functionKey);
+                controlKey = false;
+            }
             handled = true;
         }
 
@@ -263,6 +268,8 @@ bool CanvasField::screenplayKeys(const QString& key)
     if (CanvasFieldGlobals::ACOpen && (isPopupKey(key) || (CanvasFieldGlobals::ACElements &&
                                                            CanvasFieldGlobals::getElementIndex(key) >= 0))) {
         CanvasFieldGlobals::ACActive = true;
+        if (CanvasFieldGlobals::AutoCompleteWin && (isKey(key, UpKey) || isKey(key, DownKey)))
+            CanvasFieldGlobals::AutoCompleteWin->list->moveHighlight(isKey(key, UpKey) ? -1 : 1);
         return true;
     }
     return false;

@@ -71,6 +71,9 @@ public:
     void KeyboardTimer_Action();
     void Event_EnableMenuItems();
     void StatusBar_MouseClick(const QString& label);
+    // The script field's element formats from the preferences.
+    void setElementDictionary();
+    void ScriptField_SelChange();
 
     // The deferred action waiting for the glitch timer; empty when none is pending.
     QString GlitchAction;
@@ -90,6 +93,8 @@ protected:
 private:
     void setUpShell();
     void placeStepFields();
+    // Makes the script page's field a screenplay field; the window's full set-up takes this over.
+    void makeScriptField();
     void bindMenuHandlers();
     void startUpSteps(int step);
     void GlitchTimer_Action();

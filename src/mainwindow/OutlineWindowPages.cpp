@@ -62,6 +62,7 @@ void OutlineWindow::placeStepFields()
 
     ScriptField->PageView = true;
     ScriptField->PrintWrap = true;
+    makeScriptField();
     placeScrolledField(*ScriptField, *pageLayout(*TabsPanel, ScriptPage, QBoxLayout::TopToBottom));
     placeScrolledField(*NotesField, *pageLayout(*TabsPanel, NotesPage, QBoxLayout::TopToBottom));
 }
