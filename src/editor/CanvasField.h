@@ -125,6 +125,8 @@ public:
     void FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& menuText) override;
     void EndCurrentAction() override;
     QString ClassName() const override { return QStringLiteral("CanvasField"); }
+    // Writes the fourteen fields undo keeps of a record (formatCopy's) onto another.
+    static void applyFormat(charProps& target, const charProps& copy);
 
     // --- state the control keeps beside the model ---
     bool Redraw = false;
@@ -583,8 +585,6 @@ private:
     void underlineAddedSpaces(const QString& inserted);
     void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats);
     charProps formatCopy(int position) const;
-    // Writes the fourteen fields undo keeps of a record (formatCopy's) onto another.
-    static void applyFormat(charProps& target, const charProps& copy);
     // Helpers of the element operations.
     void giveElementFormat(charProps& record, int element) const;
     void offerElementChooser();
