@@ -595,6 +595,7 @@ private:
     void undoElement(const std::shared_ptr<class ElementAction>& action);
     void undoFormat(const std::shared_ptr<class FormatAction>& action);
     void undoFormatElements(const std::shared_ptr<class FormatElementsAction>& action);
+    void restoreStepMarker(const ChangeAction& change);
     void restoreChange(const ChangeAction& change);
     void reloadForElements();
     void restoreSelectionAfterReload(bool selected, int start, int length);

@@ -87,6 +87,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
         QString newText;
         int caretShift = 0;
         int oldSelectionEnd = 0;
+        int rangeEnd = 0;
         bool hadSelection = false;
         // Each kept character's new position beside its index in the range.
         QList<std::pair<int, int>> kept;
@@ -110,6 +111,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
                 ++startBreak;
             }
             takeRange(startBreak, endBreak - startBreak);
+            rangeEnd = SelStart + SelLength - 1;
             const bool leadingBreak = SelText.startsWith(paragraphBreak);
             const Trimmed bounds = trimmedBounds(SelText);
             QString body = SelText.mid(bounds.first, bounds.end - bounds.first);
@@ -154,7 +156,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
             if (pos + offset <= newEnd && index < former.size())
                 carryStyle(props[pos + offset], former[index]);
         if (hadSelection) {
-            for (int p = pos; p <= std::min(oldSelectionEnd, newEnd); ++p)
+            for (int p = pos; p <= std::min(rangeEnd, newEnd); ++p)
                 if (props[p].isLineBreak)
                     giveElementFormat(props[p], ElementTable::Parenthetical);
         } else {

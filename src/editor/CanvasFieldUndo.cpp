@@ -44,21 +44,27 @@ UndoStack* CanvasField::undoStack() const
     return Undoable && host ? host->uMgr.get() : nullptr;
 }
 
-// What a text change put back needs beyond its text: the step marker in front of it, an emptied field's
-// one record, and the caret where the change found it.
-void CanvasField::restoreChange(const ChangeAction& change)
+// A change that began right after a step's end marker gives the marker its paragraph fields back first,
+// so that the text put back is laid out in its own paragraph's format.
+void CanvasField::restoreStepMarker(const ChangeAction& change)
 {
     const int front = change.pos - 1;
-    if (change.posBeforeOldProps && front >= 1 && front <= propsBound()) {
-        charProps& marker = props[front];
-        const charProps& old = *change.posBeforeOldProps;
-        marker.element = old.element;
-        marker.alignment = old.alignment;
-        marker.spacebefore = old.spacebefore;
-        marker.linespacing = old.linespacing;
-        marker.LM = old.LM;
-        marker.RM = old.RM;
-    }
+    if (!change.posBeforeOldProps || front < 1 || front > propsBound())
+        return;
+    charProps& marker = props[front];
+    const charProps& old = *change.posBeforeOldProps;
+    marker.element = old.element;
+    marker.alignment = old.alignment;
+    marker.spacebefore = old.spacebefore;
+    marker.linespacing = old.linespacing;
+    marker.LM = old.LM;
+    marker.RM = old.RM;
+}
+
+// What a text change put back needs beyond its text: an emptied field's one record, and the caret where
+// the change found it.
+void CanvasField::restoreChange(const ChangeAction& change)
+{
     if (mText.isEmpty() && !change.oldStyle.isEmpty() && propsBound() >= 1)
         applyFormat(props[1], change.oldStyle.first());
     if (change.newStartPos >= 1 && change.newStartPos <= textLength() + 1)
@@ -264,6 +270,7 @@ void CanvasField::Undo(const std::shared_ptr<UndoableAction>& action)
         inverse->oldStartPos = change->newStartPos;
         inverse->newStartPos = change->oldStartPos;
         const FlagGuard undoing(undoCall, true);
+        restoreStepMarker(*change);
         replaceRange(change->pos, static_cast<int>(newText.size()), oldText, change->oldStyle);
         restoreChange(*change);
         if (UndoStack* stack = undoStack())

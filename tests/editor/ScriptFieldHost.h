@@ -98,8 +98,9 @@ inline QList<charProps> recordCopies(const CanvasField& field)
 
 inline bool sameRecords(const QList<charProps>& a, const QList<charProps>& b)
 {
-    if (a.size() != b.size())
+    if (a.size() != b.size()) {
         return false;
+    }
     for (qsizetype k = 0; k < a.size(); ++k) {
         const charProps& x = a[k];
         const charProps& y = b[k];
@@ -107,8 +108,9 @@ inline bool sameRecords(const QList<charProps>& a, const QList<charProps>& b)
             x.italic != y.italic || x.underline != y.underline || x.textcolor != y.textcolor ||
             x.strikeout != y.strikeout || x.hasStyle != y.hasStyle || x.isLineBreak != y.isLineBreak ||
             x.spacebefore != y.spacebefore || x.linespacing != y.linespacing || x.LM != y.LM ||
-            x.RM != y.RM || x.stepNumber != y.stepNumber)
+            x.RM != y.RM || x.stepNumber != y.stepNumber) {
             return false;
+        }
     }
     return true;
 }
