@@ -51,6 +51,8 @@ QString editorKey(const QKeyEvent& event)
     };
     if (const auto code = codes.constFind(event.key()); code != codes.constEnd())
         return keyText(*code);
+    if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F12)
+        return keyText(FunctionKey);
     if (event.modifiers() & Qt::ControlModifier) {
         if (event.key() >= Qt::Key_Space && event.key() <= Qt::Key_AsciiTilde) {
             const QChar letter(event.key());
