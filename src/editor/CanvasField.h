@@ -587,6 +587,9 @@ private:
     charProps formatCopy(int position) const;
     // Helpers of the element operations.
     void giveElementFormat(charProps& record, int element) const;
+    // An element's paragraph format (element, alignment, spacing, "0.00" margins) on a new record.
+    charProps elementFormat(int element) const;
+    static void copyParagraphFormat(charProps& record, const charProps& format);
     void offerElementChooser();
     void takeRange(int start, int length);
     void closeIdleAutoComplete();

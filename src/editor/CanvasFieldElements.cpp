@@ -70,12 +70,29 @@ int CanvasField::getPreviousElement() const
 
 void CanvasField::giveElementFormat(charProps& record, int element) const
 {
-    record.element = element;
-    record.alignment = getAlignment(element);
-    record.spacebefore = getSpaceBefore(element);
-    record.linespacing = static_cast<float>(getLineSpacing(element));
-    record.LM = noIndent;
-    record.RM = noIndent;
+    copyParagraphFormat(record, elementFormat(element));
+}
+
+charProps CanvasField::elementFormat(int element) const
+{
+    charProps format;
+    format.element = element;
+    format.alignment = getAlignment(element);
+    format.spacebefore = getSpaceBefore(element);
+    format.linespacing = static_cast<float>(getLineSpacing(element));
+    format.LM = noIndent;
+    format.RM = noIndent;
+    return format;
+}
+
+void CanvasField::copyParagraphFormat(charProps& record, const charProps& format)
+{
+    record.element = format.element;
+    record.alignment = format.alignment;
+    record.spacebefore = format.spacebefore;
+    record.linespacing = format.linespacing;
+    record.LM = format.LM;
+    record.RM = format.RM;
 }
 
 // The caret's wrapped line as the text holds it, so that a line outside the render cache still reads.
@@ -173,6 +190,8 @@ void CanvasField::setElement(int element)
             action = std::make_shared<FormatAction>(this, SelStart, SelLength);
             action->menuText = QStringLiteral("Element Change");
         }
+        // The dictionary does not change within the call: the format is read once for every break.
+        const charProps format = elementFormat(element);
         for (int j = std::max(first, 1); j <= last; ++j) {
             if (!written(j))
                 continue;
@@ -180,7 +199,7 @@ void CanvasField::setElement(int element)
                 saveStepChanges(j);
             if (action)
                 action->oldStyle.append(formatCopy(j));
-            giveElementFormat(props[j], element);
+            copyParagraphFormat(props[j], format);
             if (action)
                 action->newStyle.append(formatCopy(j));
         }

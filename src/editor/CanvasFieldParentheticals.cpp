@@ -125,6 +125,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
             const int lead = leadingBreak ? 1 : 0;
             newText = leadingBreak ? QString(paragraphBreak) + body : body;
             // The break, or the opening parenthesis put in front of it, keeps the break's own fields.
+            kept.reserve(bounds.end - bounds.first + 1);
             if (leadingBreak)
                 kept.append({insertShift, 0});
             for (qsizetype i = bounds.first; i < bounds.end; ++i)
@@ -137,6 +138,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
             action->pos = pos;
         }
         QList<charProps> former;
+        former.reserve(std::max(SelLength, 1));
         for (int p = pos; p <= std::max(pos + SelLength - 1, 1); ++p)
             former.append(formatCopy(p));
         if (action)
@@ -156,15 +158,18 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
             if (pos + offset <= newEnd && index < former.size())
                 carryStyle(props[pos + offset], former[index]);
         if (hadSelection) {
+            const charProps format = elementFormat(ElementTable::Parenthetical);
             for (int p = pos; p <= std::min(rangeEnd, newEnd); ++p)
                 if (props[p].isLineBreak)
-                    giveElementFormat(props[p], ElementTable::Parenthetical);
+                    copyParagraphFormat(props[p], format);
         } else {
             giveElementFormat(props[startBreak], ElementTable::Parenthetical);
         }
-        if (action)
+        if (action) {
+            action->newStyle.reserve(newEnd - pos + 1);
             for (int p = pos; p <= newEnd; ++p)
                 action->newStyle.append(formatCopy(p));
+        }
         addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
         SelStart = entryCaret + caretShift;
         if (action) {
@@ -234,6 +239,7 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
 
         const int pos = SelStart;
         QList<charProps> former;
+        former.reserve(SelLength);
         for (int p = pos; p <= pos + SelLength - 1; ++p)
             former.append(formatCopy(p));
         if (action) {
@@ -260,11 +266,13 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
         if (!hadSelection || mText.isEmpty()) {
             giveElementFormat(props[std::min(startBreak, propsBound())], newElement);
         } else {
+            const charProps format = elementFormat(newElement);
             for (int p = pos; p <= newEnd; ++p)
                 if (props[p].isLineBreak)
-                    giveElementFormat(props[p], newElement);
+                    copyParagraphFormat(props[p], format);
         }
         if (action) {
+            action->newStyle.reserve(newEnd - pos + 1);
             for (int p = pos; p <= (mText.isEmpty() ? 1 : newEnd); ++p)
                 action->newStyle.append(formatCopy(p));
         }
