@@ -125,7 +125,11 @@ void CanvasField::enterAC() {}
 void CanvasField::setTimeAC() {}
 void CanvasField::addAC() {}
 void CanvasField::setCharacterAC() {}
-void CanvasField::setExtensionAC() {}
+// With no extension list to offer yet, Tab after a character name goes on as a plain Tab does.
+void CanvasField::setExtensionAC()
+{
+    changeElement(QString(QChar(9)));
+}
 void CanvasField::ToggleSelectionBold() {}
 void CanvasField::ToggleSelectionItalic() {}
 void CanvasField::ToggleSelectionUnderline() {}
