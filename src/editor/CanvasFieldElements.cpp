@@ -192,11 +192,14 @@ void CanvasField::setElement(int element)
         }
         // The dictionary does not change within the call: the format is read once for every break.
         const charProps format = elementFormat(element);
+        int markedStep = 0;
         for (int j = std::max(first, 1); j <= last; ++j) {
             if (!written(j))
                 continue;
-            if (FullContentMode)
+            if (FullContentMode && props[j].stepNumber != markedStep) {
+                markedStep = props[j].stepNumber;
                 saveStepChanges(j);
+            }
             if (action)
                 action->oldStyle.append(formatCopy(j));
             copyParagraphFormat(props[j], format);
