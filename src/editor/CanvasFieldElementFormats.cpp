@@ -12,6 +12,7 @@
 #include "undo/FormatElementsAction.h"
 #include "undo/UndoStack.h"
 
+#include <algorithm>
 #include <array>
 
 // Re-applying changed element formats: every paragraph record of every step's stored script that still

@@ -261,3 +261,27 @@ TEST(CanvasFieldParentheticals, keysThroughTheFieldKeepThePair)
     host.key(Qt::Key_Backspace);
     EXPECT_EQ(host.text(), QStringLiteral("A|B"));
 }
+
+TEST(CanvasFieldParentheticals, selectionsOverSeveralLines)
+{
+    // A Parenthetical long enough to wrap; "(" at 3 after the break at 2.
+    const QString text =
+        QStringLiteral("A|(one two three four five six seven eight nine ten eleven twelve)|B");
+    const int closing = static_cast<int>(text.indexOf(QLatin1Char(')'))) + 1;
+    ScriptFieldHost host;
+    host.script(text, {Action, Parenthetical, Action}, 1);
+    ASSERT_GT(host.field->getLine(closing), host.field->getLine(3)) << "the paragraph wraps";
+
+    // From inside the pair to its closing parenthesis: the parenthesis stays out of the selection.
+    host.field->setSelection(5, closing - 4, false);
+    EXPECT_FALSE(host.field->checkParenthetical(QString()));
+    EXPECT_EQ(host.field->SelStart, 5);
+    EXPECT_EQ(host.field->SelLength, closing - 5);
+
+    // From the opening parenthesis over several lines: the break in front joins the selection.
+    const int length = closing - 8;
+    host.field->setSelection(3, length, false);
+    EXPECT_FALSE(host.field->checkParenthetical(QString()));
+    EXPECT_EQ(host.field->SelStart, 2);
+    EXPECT_EQ(host.field->SelLength, length + 1);
+}
