@@ -51,6 +51,29 @@ Trimmed trimmedBounds(const QString& text)
     return bounds;
 }
 
+// Which former record each character of the new text takes its style from: the break (or the opening
+// parenthesis put in front of it) from one record, and every kept character from its own.
+struct CarryPlan
+{
+    int breakSource = -1; // index of the former record the range's break takes; -1: none
+    int breakTarget = 0;  // its offset in the new text
+    Trimmed kept;         // indexes of the kept characters in the range
+    int keptTarget = 0;   // the offset of the first kept character in the new text
+};
+
+void carryStyles(CharPropsStore& records, int pos, int newEnd, const QList<charProps>& former,
+                 const CarryPlan& plan)
+{
+    if (plan.breakSource >= 0 && plan.breakSource < former.size() && pos + plan.breakTarget <= newEnd)
+        carryStyle(records[pos + plan.breakTarget], former[plan.breakSource]);
+    for (qsizetype i = plan.kept.first; i < plan.kept.end && i < former.size(); ++i) {
+        const int target = pos + plan.keptTarget + static_cast<int>(i - plan.kept.first);
+        if (target > newEnd)
+            break;
+        carryStyle(records[target], former[i]);
+    }
+}
+
 bool isEmptyPair(const QString& line)
 {
     return line == QLatin1String("()") || line == QStringLiteral("()\r");
@@ -89,8 +112,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
         int oldSelectionEnd = 0;
         int rangeEnd = 0;
         bool hadSelection = false;
-        // Each kept character's new position beside its index in the range.
-        QList<std::pair<int, int>> kept;
+        CarryPlan plan;
         if (mText.isEmpty()) {
             newText = opening + closing;
             caretShift = 1;
@@ -125,11 +147,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
             const int lead = leadingBreak ? 1 : 0;
             newText = leadingBreak ? QString(paragraphBreak) + body : body;
             // The break, or the opening parenthesis put in front of it, keeps the break's own fields.
-            kept.reserve(bounds.end - bounds.first + 1);
-            if (leadingBreak)
-                kept.append({insertShift, 0});
-            for (qsizetype i = bounds.first; i < bounds.end; ++i)
-                kept.append({lead + insertShift + static_cast<int>(i - bounds.first), static_cast<int>(i)});
+            plan = {leadingBreak ? 0 : -1, insertShift, bounds, lead + insertShift};
         }
         const int pos = SelStart;
         if (action) {
@@ -154,9 +172,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
         addText(newText);
 
         const int newEnd = std::min(pos + static_cast<int>(newText.size()) - 1, propsBound());
-        for (const auto& [offset, index] : kept)
-            if (pos + offset <= newEnd && index < former.size())
-                carryStyle(props[pos + offset], former[index]);
+        carryStyles(props, pos, newEnd, former, plan);
         if (hadSelection) {
             const charProps format = elementFormat(ElementTable::Parenthetical);
             for (int p = pos; p <= std::min(rangeEnd, newEnd); ++p)
@@ -256,13 +272,8 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
         const int newEnd = std::min(pos + static_cast<int>(newText.size()) - 1, propsBound());
         // The break keeps what it would keep with nothing trimmed: the opening parenthesis's fields when
         // that was taken off, else its own; every kept character keeps its own.
-        if (leadingBreak && pos <= newEnd)
-            carryStyle(props[pos], former[openRemoved ? openingAt : 0]);
-        for (qsizetype i = bounds.first; i < bounds.end; ++i) {
-            const int p = pos + lead + static_cast<int>(i - bounds.first);
-            if (p <= newEnd)
-                carryStyle(props[p], former[i]);
-        }
+        const int breakSource = !leadingBreak ? -1 : openRemoved ? static_cast<int>(openingAt) : 0;
+        carryStyles(props, pos, newEnd, former, {breakSource, 0, bounds, lead});
         if (!hadSelection || mText.isEmpty()) {
             giveElementFormat(props[std::min(startBreak, propsBound())], newElement);
         } else {
