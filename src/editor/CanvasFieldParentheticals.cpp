@@ -1,5 +1,4 @@
 #include "app/CanvasFieldGlobals.h"
-#include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"

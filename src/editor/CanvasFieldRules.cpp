@@ -1,6 +1,5 @@
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
-#include "platform/FlagGuard.h"
 
 // The step, edit-rule and auto-complete services the key dispatch and the edits consult. The step tests
 // are complete; the edit rules, the step-marker store, formatting and auto-complete answer neutrally here
