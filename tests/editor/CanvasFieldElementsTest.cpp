@@ -329,3 +329,31 @@ TEST(CanvasFieldElements, theSpeakerOfALine)
     host.script(QStringLiteral("Walks in.|Hello"), {Action, Dialogue}, 1);
     EXPECT_EQ(host.field->getCharacterName(12, untouched, 0), QString());
 }
+
+TEST(CanvasFieldElements, aWriterStartsASpeechWithKeysAndUndoesItStepByStep)
+{
+    ScriptFieldHost host;
+    host.script(QString(), {}, 1);
+    host.key(Qt::Key_Tab, Qt::NoModifier, tabKey); // Scene Heading -> Action
+    host.key(Qt::Key_Tab, Qt::NoModifier, tabKey); // Action -> Character
+    EXPECT_EQ(host.field->props[1].element, Character);
+    host.type(QStringLiteral("JOHN"));
+    host.key(Qt::Key_Return, Qt::NoModifier, returnKey);
+    EXPECT_EQ(host.text(), QStringLiteral("JOHN|"));
+    EXPECT_EQ(host.elements(), (QList<int>{Character, Dialogue}));
+    EXPECT_EQ(host.field->getLM(5), 180); // Dialogue's 2.50 inches at 72 pixels per inch
+    host.key(Qt::Key_Tab, Qt::NoModifier, tabKey);
+    EXPECT_EQ(host.text(), QStringLiteral("JOHN|()"));
+    EXPECT_EQ(host.field->SelStart, 7);
+    EXPECT_EQ(host.elements(), (QList<int>{Character, Parenthetical}));
+    EXPECT_TRUE(host.consistent());
+
+    QStringList undone;
+    while (host.uMgr().HasUndo()) {
+        undone << host.undoText();
+        host.uMgr().Undo();
+    }
+    EXPECT_EQ(undone, (QStringList{"Element Change", "Element Change", "Typing", "Element Change",
+                                   "Element Change"}));
+    EXPECT_EQ(host.text(), QString());
+}
