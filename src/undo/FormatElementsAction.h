@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 // Changed element formats applied to every step's script: each step row's style string before and after
 // (index = row), the selection to give back, and each element's format summary before and after.
 class FormatElementsAction : public UndoableAction
