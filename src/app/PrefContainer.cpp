@@ -70,19 +70,6 @@ void locatePreferenceFile()
         Methods::PreferenceFile = programFolder.Child(QStringLiteral("Prefs.dat"));
 }
 
-// The file's white space is what Write escapes (codes up to 32); letters such as a no-break space are
-// part of a name or value and survive the round trip.
-QString trimControls(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).unicode() <= 32)
-        ++start;
-    while (end > start && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.sliced(start, end - start);
-}
-
 // The stored year counts as the calendar does arithmetic (year 0 is 1 BC); Qt has no year 0.
 int storedYear(const QDate& day)
 {
@@ -150,6 +137,19 @@ ValueKind kindOf(const QString& value)
 }
 
 } // namespace
+
+// The file's white space is what Write escapes (codes up to 32); letters such as a no-break space are
+// part of a name or value and survive the round trip.
+QString trimControls(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 32)
+        ++start;
+    while (end > start && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.sliced(start, end - start);
+}
 
 PrefContainer::PrefContainer(const QString& fileName) : mFileName(fileName)
 {

@@ -94,3 +94,7 @@ private:
 
     QHash<CaselessName, std::int32_t> mFoldedIndex;
 };
+
+// Removes the codes up to 32 (spaces, tabs, paragraph breaks) from both ends of a text; the other
+// white space, a no-break space among it, stays.
+QString trimControls(const QString& text);

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QSet>
 
+class QKeyEvent;
+
 // Which modifier keys and which keys are held now. The editor reads this instead of the key event or
 // QGuiApplication::queryKeyboardModifiers(), which does not see synthetic events: an application-wide
 // event filter keeps it up to date from every key event, and tests may set it directly.
@@ -30,6 +32,7 @@ protected:
 
 private:
     KeyboardState();
+    static int physicalDigit(const QKeyEvent& key);
 
     Qt::KeyboardModifiers mModifiers;
     QSet<int> mKeysDown;

@@ -96,6 +96,8 @@ void CanvasField::Event_LostFocus()
         else
             renderSelection();
         OverType = false;
+        // A digit typed elsewhere must not reach the keyboard timer's shortcut poll of this field.
+        controlKey = false;
         if (Undoable && !CanvasFieldGlobals::ACOpen)
             EndCurrentAction();
         if (CanvasFieldGlobals::ActiveCanvasField == this)

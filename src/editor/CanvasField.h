@@ -130,6 +130,8 @@ public:
     void FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& menuText) override;
     void EndCurrentAction() override;
     QString ClassName() const override { return QStringLiteral("CanvasField"); }
+    // Writes the fourteen fields undo keeps of a record (formatCopy's) onto another.
+    static void applyFormat(charProps& target, const charProps& copy);
 
     // --- state the control keeps beside the model ---
     bool Redraw = false;
@@ -421,6 +423,26 @@ public:
     // The step breaks saved from a selection, one break and one record per marker.
     QString stepBreakText;
     QList<charProps> stepBreakProps;
+    // --- screenplay elements (CanvasFieldElements.cpp, CanvasFieldShortcuts.cpp,
+    //     CanvasFieldParentheticals.cpp, CanvasFieldElementFormats.cpp) ---
+    // What Tab and Return would give at the caret, for the status bar.
+    QString getElementInfo() const;
+    // The eight element shortcuts, for the status bar while Ctrl is held.
+    QString getShortcuts() const;
+    void addParenthetical(int startBreak, int endBreak);
+    void removeParenthetical(int newElement, int startBreak, int endBreak);
+    // The speaker of the speech holding a position; the Character paragraph's format goes to speakerFormat.
+    QString getCharacterName(int fromPos, charProps& speakerFormat, int nameEnd) const;
+    // Re-applies changed element formats to every step's stored script and to the open field.
+    virtual void updateElements();
+    // Applies the row chosen in the element chooser and closes it.
+    void chooseElement(int row);
+    // Takes the typing style at the caret again and redraws.
+    void updateStyle();
+    void setCharacterAC();
+    void setExtensionAC();
+    bool controlKey = false;
+    bool resetStyle = false;
     QString autoCapitalize(const QString& key);
     bool shiftKeys(const QString& key);
     void updateSelection(int start, int length, bool redraw, int column, int line, const QString& direction);
@@ -623,8 +645,6 @@ private:
     void underlineAddedSpaces(const QString& inserted);
     void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats);
     charProps formatCopy(int position) const;
-    // The fourteen fields of a character's record that undo keeps.
-    static void applyFormat(charProps& target, const charProps& copy);
     bool deleteWithoutSelection(const QString& key);
     struct BreakPair
     {
@@ -634,10 +654,30 @@ private:
     void moveCaretBack();
     void selectTwoBreaks();
     void widenOverEmptySteps();
+    void resizeSelectionEnd(int delta);
+    bool selectsParentheticalWithBreakInFront() const;
+    bool keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd);
     void bindRuler();
     void drawBand(Picture& pic, int page, int y, bool header);
     void loadBand(const QString& text, const QString& style, QString& band, QList<charProps>& records);
     int bandExcess(bool zoomed, bool header) const;
+    // Helpers of the element operations.
+    void giveElementFormat(charProps& record, int element) const;
+    // An element's paragraph format (element, alignment, spacing, "0.00" margins) on a new record.
+    charProps elementFormat(int element) const;
+    static void copyParagraphFormat(charProps& record, const charProps& format);
+    void offerElementChooser();
+    void takeRange(int start, int length);
+    void closeIdleAutoComplete();
+    bool caretParagraphEmpty() const;
+    QString caretLineText() const;
+    void undoElement(const std::shared_ptr<class ElementAction>& action);
+    void undoFormat(const std::shared_ptr<class FormatAction>& action);
+    void undoFormatElements(const std::shared_ptr<class FormatElementsAction>& action);
+    void restoreStepMarker(const ChangeAction& change);
+    void restoreChange(const ChangeAction& change);
+    void reloadForElements();
+    void restoreSelectionAfterReload(bool selected, int start, int length);
     int bottomMarginCache = 0;
     int topMarginCache = 0;
 

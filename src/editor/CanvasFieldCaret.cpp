@@ -360,20 +360,6 @@ void CanvasField::setAlignment(int alignment)
     });
 }
 
-void CanvasField::setElement(int element)
-{
-    withTrail("CanvasField.setElement", [&] {
-        charProps& head = props[getLastBreak(SelStart > 1 ? SelStart - 1 : 1)];
-        head.element = element;
-        head.alignment = getAlignment(element);
-        head.spacebefore = getSpaceBefore(element);
-        head.linespacing = static_cast<float>(getLineSpacing(element));
-        SelElement = element;
-        wrapText(QString(), QString(), false, 0);
-        Q_EMIT FieldModified();
-    });
-}
-
 void CanvasField::rePosAC() {}
 
 // Drops the selection state; the caller decides what is shown.

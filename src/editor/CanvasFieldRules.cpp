@@ -1,11 +1,8 @@
-#include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
-#include "platform/FlagGuard.h"
 
-// The screenplay, step and auto-complete services the key dispatch and the edits consult. The step
-// tests and the element readers are complete; element switching, formatting and auto-complete answer
-// neutrally here until their own code arrives.
+// The step and auto-complete services the key dispatch and the edits consult, and the typing style. The
+// step tests are complete; auto-complete answers neutrally here until its own code arrives.
 
 namespace {
 
@@ -56,27 +53,6 @@ int CanvasField::getStepTextLength(const QString& newText, const QString& insert
     });
 }
 
-int CanvasField::getCurrentElement() const
-{
-    int from = TextSelected ? SelStart + SelLength - 1 : SelStart - 1;
-    if (TextSelected && from > 1)
-        --from; // a break at the last selected position ends that paragraph; it does not open the next
-    for (int k = std::min(std::max(from, 1), propsBound()); k >= 1; --k)
-        if (props[k].isLineBreak)
-            return props[k].element;
-    return 0;
-}
-
-int CanvasField::getPreviousElement() const
-{
-    if (SelStart <= 1)
-        return propsBound() >= 1 ? props[1].element : 0;
-    for (int k = std::min(SelStart - 1, propsBound()); k >= 1; --k)
-        if (props[k].isLineBreak)
-            return props[k].element;
-    return 0;
-}
-
 QString CanvasField::checkExtension() const
 {
     const bool paragraphEnd = SelStart > textLength() || charAt(SelStart) == paragraphBreak;
@@ -93,39 +69,18 @@ QString CanvasField::checkSpace()
     return QStringLiteral(" ");
 }
 
-int CanvasField::checkFunctionKeys() const
-{
-    const KeyboardState& keyboard = KeyboardState::instance();
-    for (int k = 0; k < 12; ++k)
-        if (keyboard.isKeyDown(Qt::Key_F1 + k))
-            return 10 + k;
-    return 0;
-}
-
-// Until element switching arrives, Return in a script field starts a paragraph of the same element.
-void CanvasField::changeElement(const QString& key)
-{
-    if (Undoable)
-        setUndo(key);
-    const FlagGuard keyPressGuard(KeyPress, true);
-    addText(key);
-}
-
-bool CanvasField::checkParenthetical(const QString&)
-{
-    return false;
-}
-
-void CanvasField::tabElement() {}
-void CanvasField::setShortCut(int) {}
-void CanvasField::checkKeyCode() {}
-
 void CanvasField::autoComplete(const QString&) {}
 void CanvasField::showACCharacters() {}
 void CanvasField::tabAC() {}
 void CanvasField::enterAC() {}
 void CanvasField::setTimeAC() {}
 void CanvasField::addAC() {}
+void CanvasField::setCharacterAC() {}
+// With no extension list to offer yet, Tab after a character name goes on as a plain Tab does.
+void CanvasField::setExtensionAC()
+{
+    changeElement(QString(QChar(9)));
+}
 void CanvasField::ToggleSelectionBold() {}
 void CanvasField::ToggleSelectionItalic() {}
 void CanvasField::ToggleSelectionUnderline() {}
@@ -134,7 +89,10 @@ void CanvasField::loadCharacterStyle()
 {
     charProps source;
     const bool paragraphStart = SelStart <= 1 || charAt(SelStart - 1) == paragraphBreak;
-    if (!paragraphStart && SelStart - 1 <= propsBound() && props[SelStart - 1].hasStyle)
+    // A new element's paragraph may start over in the field's own style.
+    const bool fromText = !resetStyle;
+    resetStyle = false;
+    if (fromText && !paragraphStart && SelStart - 1 <= propsBound() && props[SelStart - 1].hasStyle)
         source = props[SelStart - 1];
     else
         applyPlainStyle(source);

@@ -1,7 +1,10 @@
 #include "editor/CanvasField.h"
+#include "platform/FailureTrail.h"
 
 int CanvasField::EditableTextLength() const
 {
-    // In script mode the text's last break is the end marker of the last step, which no edit may take.
-    return FullContentMode ? textLength() - 1 : textLength();
+    return withTrail("CanvasField.EditableTextLength", [&] {
+        // The full script closes with the last step's end marker, which is never edited.
+        return FullContentMode ? textLength() - 1 : textLength();
+    });
 }

@@ -1,5 +1,6 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldModel.h"
+#include "editor/StylePlaces.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 
@@ -58,15 +59,6 @@ QChar digit(int value)
     return QChar(u'0' + std::clamp(value, 0, 9));
 }
 
-// Indents are written as they stand, padded to their four places so no later place shifts; one wider than
-// the place cannot be kept and is written as the widest indent.
-QString indentPlace(const QString& indent)
-{
-    if (indent.size() > indentWidth)
-        return QStringLiteral("9.99");
-    return indent.leftJustified(indentWidth, QLatin1Char(' '));
-}
-
 // The fixed places of a flag row; a short row reads as far as it goes, missing and non-digit places as 0.
 class FlagRow
 {
@@ -117,6 +109,15 @@ bool allDigits(QStringView text)
 }
 
 } // namespace
+
+// Indents are written as they stand, padded to their four places so no later place shifts; one wider than
+// the place cannot be kept and is written as the widest indent.
+QString indentPlace(const QString& indent)
+{
+    if (indent.size() > indentWidth)
+        return QStringLiteral("9.99");
+    return indent.leftJustified(indentWidth, QLatin1Char(' '));
+}
 
 QString CanvasFieldModel::getStyle() const
 {

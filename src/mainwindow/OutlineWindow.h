@@ -183,6 +183,9 @@ public:
     void SaveData();
     void KeyboardTimer_Action();
     void StatusBar_MouseClick(const QString& label);
+    // The script field's element formats from the preferences.
+    void setElementDictionary();
+    void ScriptField_SelChange();
 
     // --- the window's state (what each means is kept by the code that uses it) ---
     FolderItem Document;
@@ -314,6 +317,8 @@ private:
     bool mControlsSet = false;
 
     void setUpShell();
+    // Makes the script page's field a screenplay field; the window's full set-up takes this over.
+    void makeScriptField();
     void bindMenuHandlers();
     void startUpSteps(int step);
     void GlitchTimer_Action();

@@ -143,6 +143,7 @@ void OutlineWindow::createStepPages()
                              "SelChange", "TextChange", "UpdateField", "UpdateStatusBar", "LostFocus"});
     QObject::connect(ScriptField, &CanvasField::Open, ScriptField,
                      [field = ScriptField] { loadScriptBands(*field); });
+    makeScriptField();
     ScriptvScrollbar = makeScrollbar<VerticalScrollbar>("ScriptvScrollbar", {535, 79, 16, 421}, topRight,
                                                         scriptPage, 7, 1, 20);
     bind(ScriptvScrollbar, &VerticalScrollbar::ValueChanged, "ValueChanged");
