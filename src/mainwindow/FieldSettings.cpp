@@ -2,6 +2,24 @@
 
 #include "editor/CanvasField.h"
 
+FieldSettings editableFieldSettings()
+{
+    FieldSettings s;
+    s.TextFont = QStringLiteral("Arial");
+    s.AllowOverType = true;
+    s.AllowSelection = true;
+    s.SmartReplace = true;
+    s.Styled = true;
+    s.Undoable = true;
+    s.ContextMenu = true;
+    s.UndoRedoMenu = true;
+    s.EditMenu = true;
+    s.AlignmentMenu = true;
+    s.spellMenu = true;
+    s.StyleMenu = true;
+    return s;
+}
+
 void applyFieldSettings(CanvasField& field, const FieldSettings& s)
 {
     field.AcceptTabs = s.AcceptTabs;

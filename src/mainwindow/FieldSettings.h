@@ -48,4 +48,8 @@ struct FieldSettings
     bool blackBack = false;
 };
 
+// What the writer's own fields share (the step fields, the story tasks, the title page): editable, styled,
+// undoable, in Arial, with the full context menu.
+FieldSettings editableFieldSettings();
+
 void applyFieldSettings(CanvasField& field, const FieldSettings& settings);

@@ -20,27 +20,9 @@ constexpr int titlePage = 11;
 constexpr Locks topRight = Lock::Top | Lock::Right;
 constexpr Locks leftTopRight = Lock::Left | Lock::Top | Lock::Right;
 
-FieldSettings boardField()
-{
-    FieldSettings s;
-    s.TextFont = QStringLiteral("Arial");
-    s.AllowOverType = true;
-    s.AllowSelection = true;
-    s.SmartReplace = true;
-    s.Styled = true;
-    s.Undoable = true;
-    s.ContextMenu = true;
-    s.UndoRedoMenu = true;
-    s.EditMenu = true;
-    s.AlignmentMenu = true;
-    s.spellMenu = true;
-    s.StyleMenu = true;
-    return s;
-}
-
 FieldSettings taskTitleField()
 {
-    FieldSettings s = boardField();
+    FieldSettings s = editableFieldSettings();
     s.AcceptTabs = true;
     s.Limit = 300;
     s.LeftMargin = 12;
@@ -55,7 +37,7 @@ FieldSettings taskTitleField()
 
 FieldSettings taskInfoField()
 {
-    FieldSettings s = boardField();
+    FieldSettings s = editableFieldSettings();
     s.AcceptTabs = true;
     s.Multiline = true;
     s.Padding = 10;
@@ -66,7 +48,7 @@ FieldSettings taskInfoField()
 
 FieldSettings titlePageField()
 {
-    FieldSettings s = boardField();
+    FieldSettings s = editableFieldSettings();
     s.TextFont = QStringLiteral("Courier");
     s.Multiline = true;
     s.PageView = true;

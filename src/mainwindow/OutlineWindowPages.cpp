@@ -17,22 +17,10 @@ constexpr int notesPage = 3;
 constexpr Locks leftTopRight = Lock::Left | Lock::Top | Lock::Right;
 constexpr Locks topRight = Lock::Top | Lock::Right;
 
-// What the four step fields share: editable, styled, undoable, with the full context menu.
+// The four step fields are framed above and below.
 FieldSettings stepField()
 {
-    FieldSettings s;
-    s.TextFont = QStringLiteral("Arial");
-    s.AllowOverType = true;
-    s.AllowSelection = true;
-    s.SmartReplace = true;
-    s.Styled = true;
-    s.Undoable = true;
-    s.ContextMenu = true;
-    s.UndoRedoMenu = true;
-    s.EditMenu = true;
-    s.AlignmentMenu = true;
-    s.spellMenu = true;
-    s.StyleMenu = true;
+    FieldSettings s = editableFieldSettings();
     s.borderTop = true;
     s.borderBottom = true;
     return s;
