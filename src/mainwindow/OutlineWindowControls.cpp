@@ -53,8 +53,9 @@ void OutlineWindow::handCompanions()
     for (const auto& [bar, name] : {std::pair{topToolbar, "Top Toolbar"},
                                     {bottomToolbar, "Bottom Toolbar"},
                                     {characterToolbar, "Character Toolbar"}}) {
-        handlers.set<void>(handlerName(bar, "Open"), std::function<void()>([this, bar, name] {
-                               setUpToolbar(bar, QLatin1String(name));
+        handlers.set<void>(handlerName(bar, "Open"),
+                           std::function<void()>([this, toolbar = bar, title = name] {
+                               setUpToolbar(toolbar, QLatin1String(title));
                            }));
     }
     handlers.set<void>(QStringLiteral("PVCanvas_setControls"),
