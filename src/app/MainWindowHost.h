@@ -8,6 +8,7 @@
 
 class Listbox;
 class QMainWindow;
+class QMenu;
 class StatusBarTarget;
 
 // The state of the editor field that has the keyboard focus, as the failure report lists it.
@@ -84,4 +85,13 @@ public:
     virtual QString refTitle() const = 0;
     virtual QString pvSection(int step) const = 0;
     virtual std::optional<FocusedFieldState> focusedField() const = 0;
+
+    // The menus that toolbar buttons "highlight", "addChar", "editChar" and "deleteChar" show, rebuilt
+    // from the open project just before they open. A window without them leaves the buttons their own.
+    virtual void createHighlightMenu() {}
+    virtual QMenu* highlightMenu() { return nullptr; }
+    virtual void createCharacterMenus() {}
+    virtual QMenu* addMenu() { return nullptr; }
+    virtual QMenu* editMenu() { return nullptr; }
+    virtual QMenu* deleteMenu() { return nullptr; }
 };

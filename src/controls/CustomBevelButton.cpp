@@ -20,6 +20,11 @@ CustomBevelButton::CustomBevelButton(QWidget* parent) : QToolButton(parent), mMe
 void CustomBevelButton::showEvent(QShowEvent* event)
 {
     QToolButton::showEvent(event);
+    Event_Open();
+}
+
+void CustomBevelButton::Event_Open()
+{
     if (!std::exchange(mOpened, true))
         Q_EMIT Open();
 }

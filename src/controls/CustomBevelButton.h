@@ -21,6 +21,8 @@ public:
     void resetMenu();
     // Shows field 1 (the caption) or 2 (the alternate caption) of the last chosen row, when not empty.
     void setMenuText(int field);
+    // Runs the opening once (the framework does it when the button first shows).
+    void Event_Open();
 
     // The row shown with the check mark; -1 for none.
     int MenuValue() const { return mMenuValue; }

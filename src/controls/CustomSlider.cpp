@@ -26,6 +26,11 @@ bool CustomSlider::buttonIsDown() const
 void CustomSlider::showEvent(QShowEvent* event)
 {
     QSlider::showEvent(event);
+    Event_Open();
+}
+
+void CustomSlider::Event_Open()
+{
     if (std::exchange(mOpened, true))
         return;
     InitialValue = value();

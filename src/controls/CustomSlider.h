@@ -22,6 +22,8 @@ public:
     void MouseUpAction() override;
     void Set(int newValue);
     void RemoteUpdate(int newValue);
+    // Runs the opening once (the framework does it when the slider first shows).
+    void Event_Open();
 
     MouseUpTimer* EndTimer = nullptr;
     int InitialValue = 0;

@@ -1,8 +1,24 @@
 #pragma once
 
+#include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 
-// The PowerView panel's canvas: its rows are drawn in the display font at the panel's text size.
+class ListCanvas;
+
+// The PowerView list's scroll bar: moving it redraws its list unless the list is moving it itself.
+class ListScrollbar : public QScrollBar
+{
+    Q_OBJECT
+
+public:
+    explicit ListScrollbar(QWidget* parent = nullptr);
+
+    QPointer<ListCanvas> myCanvas;
+};
+
+// The PowerView panel's hierarchical list: its rows are drawn in the display font at the panel's text
+// size, wrapping at the list's width less leftPadding, padding and 20.
 class ListCanvas : public QWidget
 {
     Q_OBJECT
@@ -12,6 +28,31 @@ public:
 
     // Rebuilds the rows and draws the picture anew.
     virtual void updateCanvas();
+    // Takes the defaults of the settings left at 0 and ties the scroll bar the owner hands over in
+    // setControls; runs once (the framework does it when the list first shows).
+    void Event_Open();
 
-    int TextSize = 12;
+    int TextSize = 0;
+    bool noRender = false;
+    bool Hierarchical = false;
+    int leftPadding = 0;
+    int padding = 0;
+    bool showRowPics = false;
+    int defaultLM = 0;
+    QPointer<ListScrollbar> myScrollbar;
+
+Q_SIGNALS:
+    void setControls();
+    void Open();
+    void MouseEnter();
+    void MouseDown(int x, int y);
+    void GotFocus();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool mOpened = false;
 };

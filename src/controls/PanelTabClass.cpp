@@ -28,6 +28,11 @@ PanelTabClass::PanelTabClass(QWidget* parent) : QWidget(parent) {}
 void PanelTabClass::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    Event_Open();
+}
+
+void PanelTabClass::Event_Open()
+{
     if (std::exchange(mOpened, true))
         return;
     Q_EMIT Open();

@@ -22,6 +22,8 @@ public:
 
     pTabClass* inBounds(pTabClass& tab, int x, int y) const;
     void drawTabs();
+    // Runs the opening once (the framework does it when the strip first shows).
+    void Event_Open();
     void setTab(int index);
     void changeTitle(int index, const QString& text);
     std::shared_ptr<Picture> getImageOff(const QString& text, int size) const;

@@ -31,6 +31,11 @@ void picCanvas::drawPicture(QPainter& g)
 void picCanvas::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    Event_Open();
+}
+
+void picCanvas::Event_Open()
+{
     if (!std::exchange(mOpened, true))
         Q_EMIT Open();
 }

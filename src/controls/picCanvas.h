@@ -19,6 +19,8 @@ public:
     void setPic(std::shared_ptr<Picture> pic);
     // Shows the picture now.
     void drawPic();
+    // Runs the opening once (the framework does it when the canvas first shows).
+    void Event_Open();
 
     std::shared_ptr<Picture> myPic;
 

@@ -1,9 +1,9 @@
 #include "editor/CanvasField.h"
 
+#include "controls/KeyboardState.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
 #include "editor/HorizontalScrollBar.h"
-#include "editor/KeyboardState.h"
 #include "editor/VerticalScrollbar.h"
 #include "editor/typingTimer.h"
 #include "platform/EventYield.h"

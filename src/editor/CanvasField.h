@@ -180,7 +180,23 @@ public:
     int HLM = 0, HRM = 0, FLM = 0, FRM = 0, HFontSize = 0, FFontSize = 0;
 
     bool ContextMenu = false;
+    // Entries the owner adds to the context menu (in SetControls); choosing one raises MenuAction.
+    QStringList CustomMenu;
     bool UndoRedoMenu = false, EditMenu = false, StyleMenu = false, AlignmentMenu = false;
+    // The Tab key reaches the field; when off, Tab moves the focus on as in any other control.
+    bool AcceptTabs = true;
+    // The page header's alignment: 0 left, 1 centre, 2 right.
+    int HAlignment = 0;
+
+    // The field's own handlers of the Edit menu's commands, reached while the field has the focus;
+    // each answers false (the command goes no further).
+    bool _EditClear_Action();
+    bool _EditPaste_Action();
+    bool _EditCut_Action();
+    bool _EditCopy_Action();
+    bool _EditSelectAll_Action();
+    // The clipboard layer's Cut, Copy and Paste; without one the commands change nothing.
+    std::function<void(const QString& command)> clipboardCommand;
     bool FontMenu = false, FontSizeMenu = false;
 
     // Display width tables at TextSize x Zoom.
@@ -429,6 +445,10 @@ Q_SIGNALS:
     bool KeyNotValid(const QString& key);
     void KeyDown(const QString& key);
     void UpdateField(const QString& what);
+    // A context-menu entry the field does not carry out itself (the owner's CustomMenu entries).
+    void MenuAction(const QString& itemText);
+    // After the field has drawn itself.
+    void Paint(QPainter& g);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,8 +2,8 @@
 #include "app/MainWindowHost.h"
 #include "app/MethodsScript.h"
 #include "app/PrefContainer.h"
+#include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
-#include "editor/KeyboardState.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
@@ -267,4 +267,37 @@ bool CanvasField::ControlDelete(const QString& key)
         }
         return true;
     });
+}
+
+bool CanvasField::_EditClear_Action()
+{
+    Clear();
+    return false;
+}
+
+bool CanvasField::_EditSelectAll_Action()
+{
+    SelectAll();
+    return false;
+}
+
+bool CanvasField::_EditCut_Action()
+{
+    if (clipboardCommand)
+        clipboardCommand(QStringLiteral("EditCut"));
+    return false;
+}
+
+bool CanvasField::_EditCopy_Action()
+{
+    if (clipboardCommand)
+        clipboardCommand(QStringLiteral("EditCopy"));
+    return false;
+}
+
+bool CanvasField::_EditPaste_Action()
+{
+    if (clipboardCommand)
+        clipboardCommand(QStringLiteral("EditPaste"));
+    return false;
 }

@@ -1,6 +1,6 @@
+#include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "editor/EditorKeyCodes.h"
-#include "editor/KeyboardState.h"
 #include "platform/FailureTrail.h"
 
 using namespace EditorKeyCodes;

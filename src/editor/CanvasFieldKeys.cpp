@@ -2,10 +2,10 @@
 #include "app/MethodsScript.h"
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
+#include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/EditorKeyCodes.h"
-#include "editor/KeyboardState.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 
@@ -97,10 +97,11 @@ void CanvasField::keyPressEvent(QKeyEvent* event)
         event->ignore();
 }
 
-bool CanvasField::focusNextPrevChild(bool)
+bool CanvasField::focusNextPrevChild(bool next)
 {
-    // Tab belongs to the field's own dispatch (elements, auto-complete, the owner's next field).
-    return false;
+    // With AcceptTabs, Tab belongs to the field's own dispatch (elements, auto-complete, the owner's next
+    // field).
+    return AcceptTabs ? false : QWidget::focusNextPrevChild(next);
 }
 
 bool CanvasField::Event_KeyDown(const QString& deliveredKey)

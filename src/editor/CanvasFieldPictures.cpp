@@ -131,6 +131,7 @@ void CanvasField::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, screenImage());
+    Q_EMIT Paint(painter);
 }
 
 // An exposed control with no screen image yet (first show, a resize) composes one here; the chosen

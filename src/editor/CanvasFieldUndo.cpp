@@ -1,5 +1,5 @@
+#include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
-#include "editor/KeyboardState.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"

@@ -1,20 +1,47 @@
 #pragma once
 
+#include "app/charProps.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
+#include "platform/ControlAnchors.h"
+#include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
+#include "platform/NamedHandlers.h"
 #include "undo/UndoWindow.h"
 
+#include <QColor>
+#include <QEvent>
+#include <QSet>
 #include <QTimer>
 
+#include <memory>
+#include <vector>
+
+class Canvas;
+struct FieldSettings;
 class CanvasField;
+class CustomBevelButton;
+class CustomSlider;
 class HPSocket;
+class HorizontalScrollBar;
 class Listbox;
+class PanelTabClass;
+class Picture;
+class QComboBox;
+class QMenu;
+class QRadioButton;
 class QStackedWidget;
 class StatusBarClass;
+class UndoablePopupMenu;
+class UndoableListbox;
+class VerticalScrollbar;
+class picCanvas;
 
 // The main window: the hub that holds the open project in its lists and fields, with the undo history
-// its fields and lists record on.
+// its fields and lists record on. Its controls sit at exact rectangles of a 780 x 525 content area and
+// follow its edges by their locks. Sources by concern: OutlineWindowCreate.cpp (the creation procedure,
+// the open phase), OutlineWindowFrame.cpp and one source per group of pages (the controls), and
+// OutlineWindowShell.cpp (start-up, deferred actions, shut-down).
 class OutlineWindow : public UndoWindow
 {
     Q_OBJECT
@@ -26,30 +53,117 @@ public:
     // The single main window, made on first use.
     static OutlineWindow& instance();
 
-    // The current step's title, content, script and notes; the current story task's title and
-    // information; the title page; the reference step's fields (read-only).
-    CanvasField* TitleField;
-    CanvasField* SceneField;
-    CanvasField* ScriptField;
-    CanvasField* NotesField;
-    CanvasField* STTitleField;
-    CanvasField* STInfoField;
-    CanvasField* TPField;
-    CanvasField* RefSceneField;
-    CanvasField* RefTitleField;
-    // The four answers of the current step's chosen character.
-    CanvasField* CharacterField1;
-    CanvasField* CharacterField2;
-    CanvasField* CharacterField3;
-    CanvasField* CharacterField4;
+    // --- the window's frame (its content area) and the creation of its controls ---
+    static constexpr int designWidth = 780;
+    static constexpr int designHeight = 525;
+    QWidget* contentArea() const { return mContent; }
+    // The window's controls in creation order, each registered under its name.
+    const std::vector<QWidget*>& controls() const { return mControls; }
+    QWidget* control(const QString& name) const;
+    // The events bound on a control, in binding order ("LostFocus", ...).
+    QStringList boundEvents(const QWidget* control) const;
+    // The handlers of the controls' events, by the window method's name ("TitleField_LostFocus").
+    NamedHandlers handlers;
+    Locks locks(const QWidget* control) const { return mAnchors.locks(control); }
 
-    Listbox* OutlineList;
-    Listbox* SceneList;
-    Listbox* STList;
-    Listbox* ReferenceList;
-    Listbox* CharacterList;
-    Listbox* StepCharacterList;
-    Listbox* LibraryList;
+    // Runs each control's opening, in creation order, once.
+    void openControls();
+    // The one-time set-up of sizes and locks that the start-up runs.
+    void setControls();
+    // Lays the characters page out for the present height of its middle strip.
+    void setCharFields();
+    // Lays every control out for the present size of the content area.
+    void layoutControls();
+
+    // --- frame controls ---
+    QWidget* topToolbar = nullptr;
+    UndoablePopupMenu* FontMenu = nullptr;
+    UndoablePopupMenu* SizeMenu = nullptr;
+    QComboBox* ElementMenu = nullptr;
+    QComboBox* ZoomMenu = nullptr;
+    QWidget* bottomToolbar = nullptr;
+    PanelTabClass* panelToolbar = nullptr;
+    StatusBarClass* StatusBar = nullptr;
+    QStackedWidget* TabsPanel = nullptr;
+
+    // --- outline, script and notes pages ---
+    Canvas* StepCanvas = nullptr;
+    CanvasField* TitleField = nullptr;
+    Canvas* ACIcon = nullptr;
+    CanvasField* SceneField = nullptr;
+    VerticalScrollbar* OutlineScrollbar = nullptr;
+    QWidget* ScriptRuler = nullptr;
+    CanvasField* ScriptField = nullptr;
+    VerticalScrollbar* ScriptvScrollbar = nullptr;
+    HorizontalScrollBar* ScripthScrollbar = nullptr;
+    Canvas* SpiralCanvas = nullptr;
+    CanvasField* NotesField = nullptr;
+    Canvas* EdgeCanvas = nullptr;
+    VerticalScrollbar* NotesScrollbar = nullptr;
+
+    // --- characters page ---
+    UndoableListbox* CharacterList = nullptr;
+    QWidget* characterToolbar = nullptr;
+    UndoableListbox* StepCharacterList = nullptr;
+    CanvasField* CharacterField1 = nullptr;
+    CanvasField* CharacterField2 = nullptr;
+    CanvasField* CharacterField3 = nullptr;
+    CanvasField* CharacterField4 = nullptr;
+    VerticalScrollbar* C1Scrollbar = nullptr;
+    VerticalScrollbar* C2Scrollbar = nullptr;
+    VerticalScrollbar* C3Scrollbar = nullptr;
+    VerticalScrollbar* C4Scrollbar = nullptr;
+    picCanvas* CharCanvas1 = nullptr;
+    picCanvas* charCanvas7 = nullptr;
+    picCanvas* CharCanvas2 = nullptr;
+    picCanvas* CharCanvas3 = nullptr;
+    picCanvas* CharCanvas4 = nullptr;
+    picCanvas* CharCanvas5 = nullptr;
+    picCanvas* charCanvas6 = nullptr;
+
+    // --- ZeruDezeri page: the thirteen factors in their order ---
+    CustomSlider* FactorSlider = nullptr;
+    std::vector<QRadioButton*> factorButtons;
+    std::vector<picCanvas*> factorKeys;
+    CustomBevelButton* FactorButton = nullptr;
+    picCanvas* Canvas1 = nullptr;
+    Canvas* FactorCanvas = nullptr;
+
+    // --- reference and library pages ---
+    Canvas* RefCanvasLeft = nullptr;
+    CanvasField* RefTitleField = nullptr;
+    Canvas* RefIcon = nullptr;
+    CanvasField* RefSceneField = nullptr;
+    Canvas* RefCanvasRight = nullptr;
+    VerticalScrollbar* RefvScrollbar = nullptr;
+    HorizontalScrollBar* RefhScrollbar = nullptr;
+    Listbox* LibraryList = nullptr;
+
+    // --- PowerView, step-card, story-task and title pages ---
+    ListCanvas* PVCanvas = nullptr;
+    ListScrollbar* PVScrollbar = nullptr;
+    DragCanvas* CardCanvas = nullptr;
+    dragScrollbar* cardScrollbar = nullptr;
+    CanvasField* STTitleField = nullptr;
+    CanvasField* STInfoField = nullptr;
+    VerticalScrollbar* STScrollbar = nullptr;
+    Canvas* STArrowCanvas = nullptr;
+    Canvas* STLineCanvas = nullptr;
+    Canvas* STHolesCanvas = nullptr;
+    QWidget* TPRuler = nullptr;
+    CanvasField* TPField = nullptr;
+
+    // --- the title page's scroll bars, the list panel and its lists ---
+    VerticalScrollbar* TPvScrollbar = nullptr;
+    HorizontalScrollBar* TPhScrollbar = nullptr;
+    QStackedWidget* ListPanel = nullptr;
+    Listbox* OutlineList = nullptr;
+    Listbox* ReferenceList = nullptr;
+    Listbox* STList = nullptr;
+    Listbox* PVListbox = nullptr;
+    Listbox* SceneList = nullptr;
+    QTimer* AutoSaveTimer = nullptr;
+    HPSocket* HPSocket1 = nullptr;
 
     // Settings taken from the preferences: auto-save, field fonts and editing switches, the display font's
     // canvases and graph, the reference panel's view and the preferences dialog's deferred page.
@@ -57,10 +171,6 @@ public:
     void setFonts(const QString& fontsSection);
     void setFieldPrefs();
     void generateFactorGraph();
-    QTimer* AutoSaveTimer = new QTimer(this);
-    DragCanvas* CardCanvas = new DragCanvas(this);
-    ListCanvas* PVCanvas = new ListCanvas(this);
-    bool RefScriptView = false;
 
     // Start-up, window bounds, deferred actions, the second-copy signal and shut-down.
     void startUpThread();
@@ -72,28 +182,141 @@ public:
     void Event_EnableMenuItems();
     void StatusBar_MouseClick(const QString& label);
 
-    // The deferred action waiting for the glitch timer; empty when none is pending.
-    QString GlitchAction;
-
-    // The open project's file; nil for a project never saved.
+    // --- the window's state (what each means is kept by the code that uses it) ---
     FolderItem Document;
-    QStackedWidget* TabsPanel = nullptr;
-    QStackedWidget* ListPanel = nullptr;
-    StatusBarClass* StatusBar = nullptr;
-    HPSocket* HPSocket1 = nullptr;
+    int ActiveField = 0;
+    bool SelectedText = false;
+    bool StyleBold = false, StyleItalic = false, StyleUnderline = false;
+    QColor StyleColor = Qt::black;
+    bool ChangeSignal = false;
+    QColor ColorTBColor = Qt::black;
+    bool ShowHighlights = false;
+    QString GlitchAction;
+    bool OutlineWindowActive = false;
+    bool IconsVisible = false;
+    bool RefScriptView = false;
+    int RefLM = 0, RefRM = 0;
+    QString RefOFont, RefSFont;
+    int RefOSize = 0, RefSSize = 0;
+    QString RefTitle, RefGenre;
+    bool TitlePage = false;
+    int LastPanel = 0;
+    bool STStyleBold = false, STStyleItalic = false, STStyleUnderline = false;
+    QColor STStyleColor = Qt::black;
+    int CurrentTaskIndex = 0;
+    bool PanelChange = false;
+    bool SKDisplayed = false;
+    int WizardIndex = 0;
     bool IsolateFactor = false;
-    QString RefTitle;
+    std::shared_ptr<Picture> factorGraph;
+    bool updatingSlider = false;
+    bool StepMarkerVisible = false;
+    bool settingSlider = false;
+    int CurrentCharacterIndex = 0;
+    int CurrentStepCharacterIndex = 0;
+    bool setGraph = false;
+    int lastTabIndex = 0;
+    int RefTM = 0, RefBM = 0;
+    QString refStructure, userStructure;
+    bool forceRefUpdate = false;
+    bool consoleEnabled = false;
+    std::vector<charProps> styleProps;
+    bool noPVExecute = false;
+    QString lastZoom;
+    bool dockSplitterLeft = false;
+    bool draggingCharacter = false;
+    std::shared_ptr<QMenu> highlightMenu;
+    int lastHelpX = 0, lastHelpY = 0;
+    bool loadingDictionary = false;
+    Dictionary<QVariant> resizeDict;
+    std::shared_ptr<QMenu> addMenu, editMenu, deleteMenu;
+    bool settingZoom = false;
+    bool askAutoSave = false;
+    int scriptScenes = 0;
+    bool settingScriptMode = false;
+    int currentScene = 0;
+    bool dragReorderScenes = false;
+    int lastStepNum = 0;
+    int lastScriptSelStart = 0;
+    bool changedStep = false;
+    bool doubleClickModeChange = false;
+    int lastModeChangeTicks = 0;
+    int lastSceneListUpdateTextCount = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool splitterDocked = false;
 
 private:
+    // The creation procedure of every control: made under its page (0 for none), registered under its
+    // name, placed at its design rectangle (content-area coordinates) with its locks and keyboard order.
+    // Defined in OutlineWindowCreate.h, with the binding templates.
+    template <class T> T* make(const char* name, const QRect& rect, Locks locks, int page, int tabIndex);
+    QWidget* pageParent(int page) const;
+    void registerControl(QWidget* control, const QRect& rect, Locks locks, int page, int tabIndex);
+    // Binds a control's event to the handler named by the control, "_" and the event; the handler takes
+    // the event's own arguments.
+    template <class W, class C, class... A> void bind(W* control, void (C::*signal)(A...), const char* event);
+    // The same for a signal whose arguments the event does not pass on.
+    template <class W, class C, class... A>
+    void bindPlain(W* control, void (C::*signal)(A...), const char* event);
+    // Binds an event that the control asks through a function member and whose handler answers.
+    template <class W, class B, class R, class... A>
+    void bindAnswer(W* control, std::function<R(A...)> B::*member, const char* event);
+    // An event the window sees through its event filter (mouse entering, focus, keys).
+    void bindWatched(QWidget* control, QEvent::Type type, const char* event);
+    // An Open event that the control class does not raise itself: the open phase raises it.
+    void bindOpen(QWidget* control);
+    // An event whose raising comes with the control class's own handling of it (list drags, sorting,
+    // cell painting); the binding is recorded now under its final name.
+    void bindPending(QWidget* control, const char* event);
+    // The five Edit commands each text field carries out itself.
+    void bindEditCommands(CanvasField* field);
+    void bindFieldEvents(CanvasField* field, std::initializer_list<const char*> events);
+    CanvasField* makeField(const char* name, const QRect& rect, Locks locks, int page, int tabIndex,
+                           const FieldSettings& settings, std::initializer_list<const char*> events);
+    Canvas* makeCanvas(const char* name, const QRect& rect, Locks locks, int page, int tabIndex,
+                       std::initializer_list<const char*> events);
+    // A scroll bar at 0 of 0 to 100 that scrolls live and takes the focus.
+    template <class Bar>
+    Bar* makeScrollbar(const char* name, const QRect& rect, Locks locks, int page, int tabIndex, int lineStep,
+                       int pageStep);
+    void recordBinding(QWidget* control, const char* event);
+    static QString handlerName(const QWidget* control, const char* event);
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+    void _CreateControls3();
+    void createFrame();
+    void createStepPages();
+    void createCharacterPage();
+    void createCharacterStrips();
+    void createFactorControls();
+    void createFactorKeys(int first, int last);
+    void createFactorGraph();
+    void createReferencePages();
+    void createBoardPages();
+    void createListPanel();
+    // The companions each field, list and card view asks for while it opens.
+    void handCompanions();
+    bool mControlsSet = false;
+
     void setUpShell();
-    void placeStepFields();
     void bindMenuHandlers();
     void startUpSteps(int step);
     void GlitchTimer_Action();
 
+    QWidget* mContent = nullptr;
+    ControlAnchors mAnchors;
+    std::vector<QWidget*> mControls;
+    QHash<const QWidget*, QStringList> mBindings;
+    QSet<const QWidget*> mRaisesOpen;
+    QHash<const QWidget*, QHash<int, QString>> mWatched;
+    bool mControlsOpened = false;
     QTimer* mGlitchTimer = nullptr;
     QTimer* KeyboardTimer = nullptr;
 };

@@ -1,67 +1,133 @@
-#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/OutlineWindowCreate.h"
 
 #include "editor/CanvasField.h"
+#include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
-
-#include <QBoxLayout>
-#include <QStackedWidget>
+#include "mainwindow/FieldSettings.h"
+#include "platform/Canvas.h"
 
 namespace {
 
-enum MainPage
-{
-    OutlinePage = 0,
-    ScriptPage = 1,
-    NotesPage = 2,
-};
+constexpr int outlinePage = 1;
+constexpr int scriptPage = 2;
+constexpr int notesPage = 3;
 
-QBoxLayout* pageLayout(QStackedWidget& pages, int page, QBoxLayout::Direction direction)
+constexpr Locks leftTopRight = Lock::Left | Lock::Top | Lock::Right;
+constexpr Locks topRight = Lock::Top | Lock::Right;
+
+// What the four step fields share: editable, styled, undoable, with the full context menu.
+FieldSettings stepField()
 {
-    QWidget* holder = pages.widget(page);
-    auto* layout = new QBoxLayout(direction, holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
+    FieldSettings s;
+    s.TextFont = QStringLiteral("Arial");
+    s.AllowOverType = true;
+    s.AllowSelection = true;
+    s.SmartReplace = true;
+    s.Styled = true;
+    s.Undoable = true;
+    s.ContextMenu = true;
+    s.UndoRedoMenu = true;
+    s.EditMenu = true;
+    s.AlignmentMenu = true;
+    s.spellMenu = true;
+    s.StyleMenu = true;
+    s.borderTop = true;
+    s.borderBottom = true;
+    return s;
 }
 
-// Every step field is edited, selected and undone on the window's history.
-void makeEditable(CanvasField& field)
+FieldSettings titleField()
 {
-    field.Undoable = true;
-    field.AllowSelection = true;
-    field.Styled = true;
+    FieldSettings s = stepField();
+    s.AcceptTabs = true;
+    s.Limit = 300;
+    s.LeftMargin = 13;
+    s.Padding = 10;
+    s.BorderOffset = 10;
+    s.CenterVertical = true;
+    s.AutoCompletable = true;
+    s.AlignmentMenu = false;
+    s.borderLeft = true;
+    return s;
 }
 
-// A multi-line field with its vertical bar at its right.
-void placeScrolledField(CanvasField& field, QBoxLayout& column)
+FieldSettings sceneField()
 {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(0);
-    auto* bar = new VerticalScrollbar;
-    makeEditable(field);
-    field.Multiline = true;
-    field.myVerticalScrollbar = bar;
-    row->addWidget(&field, 1);
-    row->addWidget(bar);
-    column.addLayout(row, 1);
-    field.show();
+    FieldSettings s = stepField();
+    s.AcceptTabs = true;
+    s.Multiline = true;
+    s.Padding = 10;
+    s.MinWrapWidth = 200;
+    s.borderLeft = true;
+    s.borderRight = true;
+    return s;
+}
+
+// The script field's pages carry a header band whose "<Page>." stands right-aligned.
+FieldSettings scriptField()
+{
+    FieldSettings s = stepField();
+    s.AcceptTabs = true;
+    s.TextFont = QStringLiteral("Courier");
+    s.ScriptFormat = true;
+    s.Multiline = true;
+    s.PageView = true;
+    s.PrintWrap = true;
+    s.BorderOffset = 10;
+    s.ShowPageBreak = true;
+    s.HAlignment = 2;
+    s.AutoCompletable = true;
+    s.borderLeft = true;
+    s.borderRight = true;
+    s.hasHeader = true;
+    s.hasFooter = true;
+    return s;
+}
+
+FieldSettings notesField()
+{
+    FieldSettings s = stepField();
+    s.Multiline = true;
+    s.MinWrapWidth = 200;
+    return s;
 }
 
 } // namespace
 
-// The step's title and content on the outline page, its script and notes on theirs. The lists, panels and
-// tabs around them come with the rest of the main window's layout.
-void OutlineWindow::placeStepFields()
+// The outline, script and notes pages: the current step's title, content, script and notes.
+void OutlineWindow::createStepPages()
 {
-    QBoxLayout* outline = pageLayout(*TabsPanel, OutlinePage, QBoxLayout::TopToBottom);
-    makeEditable(*TitleField);
-    TitleField->setFixedHeight(24);
-    outline->addWidget(TitleField);
-    TitleField->show();
-    placeScrolledField(*SceneField, *outline);
+    StepCanvas = makeCanvas("StepCanvas", {0, 79, 40, 40}, Lock::Left | Lock::Top, outlinePage, 0, {"Paint"});
+    TitleField = makeField("TitleField", {40, 79, 475, 40}, leftTopRight, outlinePage, 1, titleField(),
+                           {"FieldModified", "ChangeField", "MenuAction", "Open", "TextChange", "SelChange",
+                            "MouseDown", "LostFocus", "GotFocus", "SetControls"});
+    ACIcon = makeCanvas("ACIcon", {515, 79, 20, 40}, topRight, outlinePage, 2,
+                        {"MouseDown", "MouseEnter", "Paint"});
+    SceneField = makeField("SceneField", {0, 119, 535, 381}, leftTopRight, outlinePage, 3, sceneField(),
+                           {"FieldModified", "MenuAction", "KeyDown", "TextChange", "SelChange", "MouseDown",
+                            "LostFocus", "GotFocus", "SetControls", "Open"});
+    OutlineScrollbar = makeScrollbar<VerticalScrollbar>("OutlineScrollbar", {535, 79, 16, 421}, topRight,
+                                                        outlinePage, 4, 1, 20);
 
-    ScriptField->PageView = true;
-    ScriptField->PrintWrap = true;
-    placeScrolledField(*ScriptField, *pageLayout(*TabsPanel, ScriptPage, QBoxLayout::TopToBottom));
-    placeScrolledField(*NotesField, *pageLayout(*TabsPanel, NotesPage, QBoxLayout::TopToBottom));
+    // The ruler control comes with the editor's rulers; its place is held here.
+    ScriptRuler = make<QWidget>("ScriptRuler", {0, 79, 535, 16}, leftTopRight, scriptPage, 5);
+    ScriptRuler->setFocusPolicy(Qt::NoFocus);
+    for (const char* event : {"MovedRightTab", "MovedLeftTab", "MouseUp", "MouseDrag", "DoubleClickAction"})
+        bindPending(ScriptRuler, event);
+    ScriptField = makeField("ScriptField", {0, 95, 535, 389}, leftTopRight, scriptPage, 6, scriptField(),
+                            {"MouseDown", "MenuAction", "GotFocus", "Open", "SetControls", "FieldModified",
+                             "SelChange", "TextChange", "UpdateField", "UpdateStatusBar", "LostFocus"});
+    ScriptvScrollbar = makeScrollbar<VerticalScrollbar>("ScriptvScrollbar", {535, 79, 16, 421}, topRight,
+                                                        scriptPage, 7, 1, 20);
+    bind(ScriptvScrollbar, &VerticalScrollbar::ValueChanged, "ValueChanged");
+    ScripthScrollbar = makeScrollbar<HorizontalScrollBar>("ScripthScrollbar", {0, 484, 535, 16},
+                                                          Lock::Left | Lock::Right, scriptPage, 8, 20, 100);
+
+    SpiralCanvas = makeCanvas("SpiralCanvas", {0, 79, 51, 421}, Lock::Top, notesPage, 9, {"Paint"});
+    NotesField = makeField("NotesField", {51, 79, 473, 421}, leftTopRight, notesPage, 10, notesField(),
+                           {"MouseDown", "FieldModified", "MenuAction", "Paint", "SelChange", "TextChange",
+                            "LostFocus", "GotFocus", "SetControls", "Open"});
+    EdgeCanvas = makeCanvas("EdgeCanvas", {524, 79, 11, 421}, topRight, notesPage, 11, {"Paint"});
+    NotesScrollbar = makeScrollbar<VerticalScrollbar>("NotesScrollbar", {535, 79, 16, 421}, topRight,
+                                                      notesPage, 12, 1, 20);
 }

@@ -5,18 +5,19 @@
 #include "app/MenuBar1.h"
 #include "app/MethodsCheckUpdate.h"
 #include "app/MethodsDisplay.h"
-#include "app/MethodsSounds.h"
-#include "app/MethodsWindows.h"
 #include "app/MethodsFolders.h"
 #include "app/MethodsMessages.h"
 #include "app/MethodsRecent.h"
+#include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
+#include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "app/RecentMenuItem.h"
 #include "app/ShellServices.h"
 #include "app/SplashWindow.h"
 #include "app/UpdateWindow.h"
 #include "controls/StatusBarClass.h"
+#include "platform/CommandRouter.h"
 #include "platform/FailureTrail.h"
 #include "platform/SpecialFolder.h"
 #include "undo/UndoMenuItems.h"
@@ -27,22 +28,8 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
-
-constexpr int designedWidth = 780;
-constexpr int designedHeight = 525;
-constexpr int mainPages = 11;
-constexpr int listPages = 5;
-
-QStackedWidget* makePages(QWidget* parent, int count)
-{
-    auto* pages = new QStackedWidget(parent);
-    for (int i = 0; i < count; ++i)
-        pages->addWidget(new QWidget(pages));
-    return pages;
-}
 
 QString runningVersion()
 {
@@ -53,28 +40,19 @@ QString runningVersion()
 
 void OutlineWindow::setUpShell()
 {
-    setMinimumSize(designedWidth, designedHeight);
-    // Centred on the main screen from the start, so the splash shown over it sits in the middle too.
-    QRect bounds(0, 0, designedWidth, designedHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        bounds.moveCenter(screen->geometry().center());
-    setGeometry(bounds);
-    TabsPanel = makePages(this, mainPages);
-    ListPanel = makePages(this, listPages);
-    placeStepFields();
-    StatusBar = new StatusBarClass(this);
     HPSocket1 = new HPSocket(this);
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(TabsPanel, 1);
-    layout->addWidget(StatusBar);
-    setCentralWidget(central);
-
+    AutoSaveTimer = new QTimer(this);
     setMenuBar(App::instance().takeMenuBar().release());
     App::instance().menuBar().addEnabler([this] { Event_EnableMenuItems(); });
     bindMenuHandlers();
     connect(StatusBar, &StatusBarClass::MouseClick, this, &OutlineWindow::StatusBar_MouseClick);
+    // Centred on the main screen from the start, so the splash shown over it sits in the middle too; the
+    // menu bar sits above the content area.
+    QRect bounds(0, 0, designWidth, designHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        bounds.moveCenter(screen->geometry().center());
+    setGeometry(bounds);
+    handCompanions();
 
     mGlitchTimer = new QTimer(this);
     mGlitchTimer->setSingleShot(true);
@@ -92,12 +70,16 @@ void OutlineWindow::bindMenuHandlers()
 {
     MenuBar1& bar = App::instance().menuBar();
     const auto bind = [&](const char* name, auto handler) {
-        connect(bar.findItem(QString::fromLatin1(name)), &QAction::triggered, this, handler, Qt::QueuedConnection);
+        connect(bar.findItem(QString::fromLatin1(name)), &QAction::triggered, this, handler,
+                Qt::QueuedConnection);
     };
     UndoMenuItems::EditUndo = bar.findItem(QStringLiteral("EditUndo"));
     UndoMenuItems::EditRedo = bar.findItem(QStringLiteral("EditRedo"));
     UndoMenuItems::FileSave = bar.findItem(QStringLiteral("FileSave"));
     bind("EditUndo", [this] { EditUndo(); });
+    // The text fields carry these out themselves, the one with the focus.
+    for (const char* command : {"EditClear", "EditPaste", "EditCut", "EditCopy", "EditSelectAll"})
+        bind(command, [name = QLatin1String(command)] { CommandRouter::dispatch(name); });
     bind("EditRedo", [this] { EditRedo(); });
     bind("HelpAbout", [this] {
         SaveData();
@@ -126,6 +108,7 @@ void OutlineWindow::startUpSteps(int step)
         switch (step) {
         case 0:
             Methods::Steps = 1;
+            setControls();
             Methods::Controls = true;
             setWindowTitle(QStringLiteral("Storyloom - Untitled Project"));
             Methods::CurrentProject = QStringLiteral("Untitled Project");
@@ -185,8 +168,8 @@ void OutlineWindow::OpenFile(const QString& saveInfo, const QString& tag)
         const FolderItem file = FolderItem::fromSaveInfo(saveInfo);
         if (!file.Exists()) {
             Methods::showMsgBox(QStringLiteral("Can't Open File."), QStringLiteral("Can't Open File."),
-                                QStringLiteral("The file path no longer exists."), 0, QStringLiteral("&OK"), this,
-                                false);
+                                QStringLiteral("The file path no longer exists."), 0, QStringLiteral("&OK"),
+                                this, false);
             return;
         }
         Methods::FiletoLoad = file;
@@ -225,8 +208,8 @@ void OutlineWindow::KeyboardTimer_Action()
         Methods::UpdateError = false;
         Methods::showMsgBox(QStringLiteral("Update Connection Unavailable."),
                             QStringLiteral("Update Connection Unavailable."),
-                            QStringLiteral("Please ensure you are connected to the internet and try again."), 0,
-                            QStringLiteral("&OK"), this, false);
+                            QStringLiteral("Please ensure you are connected to the internet and try again."),
+                            0, QStringLiteral("&OK"), this, false);
     }
 }
 
@@ -246,8 +229,9 @@ void OutlineWindow::closeEvent(QCloseEvent* event)
         Methods::ensurePreferenceFolder();
         prefs.Write();
     } catch (const RuntimeException& failure) {
-        Methods::showMsgBox(QStringLiteral("Preferences Not Saved."), QStringLiteral("Preferences Not Saved."),
-                            failure.Message, 1, QStringLiteral("&OK"), this, false);
+        Methods::showMsgBox(QStringLiteral("Preferences Not Saved."),
+                            QStringLiteral("Preferences Not Saved."), failure.Message, 1,
+                            QStringLiteral("&OK"), this, false);
     }
     KeyboardTimer->stop();
     event->accept();

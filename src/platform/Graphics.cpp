@@ -138,6 +138,15 @@ void Graphics::FillRoundRect(int x, int y, int width, int height, int arcWidth, 
     p.setBrush(Qt::NoBrush);
 }
 
+void Graphics::FillPolygon(const QList<QPoint>& points)
+{
+    auto& p = painter();
+    p.setPen(ForeColor);
+    p.setBrush(ForeColor);
+    p.drawPolygon(points.constData(), static_cast<int>(points.size()));
+    p.setBrush(Qt::NoBrush);
+}
+
 void Graphics::ClearRect(int x, int y, int width, int height)
 {
     auto& p = painter();
@@ -181,7 +190,9 @@ void Graphics::DrawPicture(Picture& picture, int x, int y, int width, int height
     const QImage& source = picture.image();
     const QRect sourceRect(sourceX, sourceY, sourceWidth, sourceHeight);
     const QRect targetRect(x, y, width, height);
-    if (picture.Transparent)
+    if (picture.hasMask())
+        painter().drawImage(targetRect, picture.drawnImage(sourceRect));
+    else if (picture.Transparent)
         painter().drawImage(targetRect, keyedWhite(source.copy(sourceRect)));
     else
         painter().drawImage(targetRect, source, sourceRect);

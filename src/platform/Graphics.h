@@ -42,6 +42,8 @@ public:
     void DrawRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight);
     void FillRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight);
     void ClearRect(int x, int y, int width, int height);
+    // Fills the closed figure through the points, without antialiasing.
+    void FillPolygon(const QList<QPoint>& points);
 
     void DrawString(const QString& text, double x, double y);
     double StringWidth(const QString& text);

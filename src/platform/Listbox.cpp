@@ -450,8 +450,68 @@ bool Listbox::eventCellBackgroundPaint(QPainter& g, int row, int column)
 void Listbox::showEvent(QShowEvent* event)
 {
     QTreeWidget::showEvent(event);
+    Event_Open();
+}
+
+void Listbox::Event_Open()
+{
     if (!std::exchange(mOpened, true))
         eventOpen();
+}
+
+void Listbox::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    applyColumnWidths();
+}
+
+void Listbox::setColumnWidths(const QString& widths)
+{
+    mColumnWidths = widths;
+    applyColumnWidths();
+}
+
+int Listbox::columnWidthFor(int column) const
+{
+    const QStringList entries = mColumnWidths.split(QLatin1Char(','));
+    const int available = viewport()->width();
+    int fixed = 0;
+    int shares = 0;
+    for (int i = 0; i < columnCount(); ++i) {
+        const QString entry = i < entries.size() ? entries.at(i).trimmed() : QStringLiteral("*");
+        if (entry.isEmpty() || entry == QLatin1String("*"))
+            ++shares;
+        else if (entry.endsWith(QLatin1Char('%')))
+            fixed += static_cast<int>(available * entry.chopped(1).toDouble() / 100);
+        else
+            fixed += entry.toInt();
+    }
+    const QString entry = column < entries.size() ? entries.at(column).trimmed() : QStringLiteral("*");
+    if (entry.isEmpty() || entry == QLatin1String("*"))
+        return shares > 0 ? qMax(0, available - fixed) / shares : 0;
+    if (entry.endsWith(QLatin1Char('%')))
+        return static_cast<int>(available * entry.chopped(1).toDouble() / 100);
+    return entry.toInt();
+}
+
+void Listbox::applyColumnWidths()
+{
+    if (mColumnWidths.isEmpty())
+        return;
+    for (int column = 0; column < columnCount(); ++column) {
+        const int width = columnWidthFor(column);
+        setColumnHidden(column, width <= 0);
+        if (width > 0)
+            setColumnWidth(column, width);
+    }
+}
+
+void Listbox::setHeadings(const QStringList& headings)
+{
+    setHeaderLabels(headings);
+    setHeaderHidden(false);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
 }
 
 void Listbox::mousePressEvent(QMouseEvent* event)

@@ -75,6 +75,18 @@ public:
     void EditCell(int row, int column);
     void Refresh();
 
+    // The framework's column widths text, one entry per column joined by commas: pixels, a percentage of
+    // the list's width, or "*" for an equal share of what is left; a width of 0 hides the column for good.
+    QString ColumnWidths() const { return mColumnWidths; }
+    void setColumnWidths(const QString& widths);
+    // The width in pixels that the widths text gives a column at the list's present width.
+    int columnWidthFor(int column) const;
+    // A heading row above the columns, its texts given one per column.
+    bool HasHeading() const { return !isHeaderHidden(); }
+    void setHeadings(const QStringList& headings);
+    // Runs the list's opening once (the framework does it when the list first shows).
+    void Event_Open();
+
     // Redraws one cell; -1 for the row or the column means all of them.
     void InvalidateCell(int row, int column);
 
@@ -120,6 +132,7 @@ protected:
     int rowOf(const QTreeWidgetItem* item) const;
 
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -137,7 +150,9 @@ private:
     void onExpanded(QTreeWidgetItem* item);
     void onCollapsed(QTreeWidgetItem* item);
     void applyFont();
+    void applyColumnWidths();
 
+    QString mColumnWidths;
     QString mTextFont = QStringLiteral("System");
     int mTextSize = 0;
     int mDefaultRowHeight = 0;

@@ -38,3 +38,30 @@ const QImage& Picture::image()
         mGraphics->flush();
     return mImage;
 }
+
+Picture& Picture::mask()
+{
+    if (!mMask) {
+        mMask = std::make_unique<Picture>(Width(), Height());
+        mMask->mImage.fill(Qt::black);
+    }
+    return *mMask;
+}
+
+QImage Picture::drawnImage(const QRect& source)
+{
+    QImage drawn = image().copy(source).convertToFormat(QImage::Format_ARGB32);
+    const QImage* grey = mMask ? &mMask->image() : nullptr;
+    for (int y = 0; y < drawn.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            int alpha = qAlpha(line[x]);
+            if (Transparent && (line[x] & 0x00ffffff) == 0x00ffffff)
+                alpha = 0;
+            if (grey && grey->valid(source.x() + x, source.y() + y))
+                alpha = alpha * (255 - qGray(grey->pixel(source.x() + x, source.y() + y))) / 255;
+            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), alpha);
+        }
+    }
+    return drawn;
+}

@@ -28,6 +28,13 @@ public:
     // "White is transparent": when set, white pixels are left out wherever this picture is drawn.
     bool Transparent = false;
 
+    // The grey mask drawn with the picture: black opaque, white transparent, greys between (alpha is
+    // 255 less the grey). Asking for it makes one, all black, when the picture has none.
+    Picture& mask();
+    bool hasMask() const { return mMask != nullptr; }
+    // The pixels as they are drawn: the mask turned into alpha, white left out when Transparent.
+    QImage drawnImage(const QRect& source);
+
     static constexpr int dotsPerInch = 72;
 
 private:
@@ -35,4 +42,5 @@ private:
 
     QImage mImage;
     std::unique_ptr<Graphics> mGraphics;
+    std::unique_ptr<Picture> mMask;
 };

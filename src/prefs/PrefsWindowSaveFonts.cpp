@@ -7,6 +7,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Listbox.h"
 #include "prefs/PrefsDialogHelpers.h"
+#include "undo/UndoableListbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,8 +29,9 @@ void applyDisplayFontGroup(OutlineWindow& window, const QString& listFont, const
 {
     for (Listbox* list : {window.OutlineList, window.SceneList, window.STList, window.ReferenceList})
         list->setTextFont(listFont);
-    for (Listbox* list : {window.OutlineList, window.SceneList, window.STList, window.CharacterList,
-                          window.StepCharacterList, window.ReferenceList, window.LibraryList})
+    for (Listbox* list : std::initializer_list<Listbox*>{window.OutlineList, window.SceneList, window.STList,
+                                                         window.CharacterList, window.StepCharacterList,
+                                                         window.ReferenceList, window.LibraryList})
         list->InvalidateCell(-1, -1);
     for (CanvasField* field :
          {window.CharacterField1, window.CharacterField2, window.CharacterField3, window.CharacterField4})

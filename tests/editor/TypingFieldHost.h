@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
+#include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
-#include "editor/KeyboardState.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoWindow.h"
 

@@ -105,7 +105,9 @@ TEST_F(StartUp, firstRunThenSecondRun)
     EXPECT_EQ(Methods::CurrentProject, QStringLiteral("Untitled Project"));
     // Centred on the offscreen screen, half pixels dropped.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_EQ(window.geometry(), QRect((screen.width() - 780) / 2, (screen.height() - 525) / 2, 780, 525));
+    EXPECT_EQ(window.geometry().topLeft(), QPoint((screen.width() - 780) / 2, (screen.height() - 525) / 2));
+    // The menu bar sits in the window, above the content area of the design size.
+    EXPECT_EQ(window.centralWidget()->size(), QSize(780, 525));
     EXPECT_FALSE(SplashWindow::exists());
     // The help comes from a timer of its own, which a busy machine may not have run within the launch.
     EXPECT_TRUE(QTest::qWaitFor([this] { return gettingStarted == 1; }, 2000));
@@ -185,11 +187,11 @@ TEST_F(StartUp, quitClosesTheMainWindowAndStoresItsBounds)
 {
     launch();
     OutlineWindow& window = OutlineWindow::instance();
-    window.setGeometry(20, 30, 800, 540);
+    window.setGeometry(20, 30, 800, 580);
     App::instance().menuBar().findItem(QStringLiteral("FileQuit"))->trigger();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(readFile(preferenceFile()).contains(QStringLiteral("30:20:800:540")));
+    EXPECT_TRUE(readFile(preferenceFile()).contains(QStringLiteral("30:20:800:580")));
 }
 
 TEST_F(StartUp, helpMenuAboutBoxAndAFailedUpdateIsReportedOnceTheWindowHasClosed)

@@ -1,4 +1,4 @@
-#include "editor/KeyboardState.h"
+#include "controls/KeyboardState.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

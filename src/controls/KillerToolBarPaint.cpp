@@ -1,0 +1,255 @@
+#include "controls/KillerToolBar.h"
+
+#include "controls/KTBStyle.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/RuntimeException.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+KillerToolBar::BufferFailureReporter& bufferFailureReporter()
+{
+    static KillerToolBar::BufferFailureReporter reporter;
+    return reporter;
+}
+
+// Without a picture to draw into the bar cannot show anything; the program says so and ends through its
+// ordinary quit, which offers to save a changed project first.
+void reportBufferFailure()
+{
+    if (bufferFailureReporter()) {
+        bufferFailureReporter()();
+        return;
+    }
+    QMessageBox::critical(
+        nullptr, QStringLiteral("Storyloom"),
+        QStringLiteral("You have insufficient memory to perform this action: PrepareBuffer"));
+    QApplication::closeAllWindows();
+}
+
+} // namespace
+
+void KillerToolBar::setBufferFailureReporter(BufferFailureReporter reporter)
+{
+    bufferFailureReporter() = std::move(reporter);
+}
+
+std::unique_ptr<Picture> KillerToolBar::newBufferPicture(int width, int height)
+{
+    auto picture = std::make_unique<Picture>(width, height);
+    if (picture->image().isNull())
+        return nullptr;
+    return picture;
+}
+
+Graphics& KillerToolBar::controlGraphics()
+{
+    const int w = std::max(width(), 1);
+    const int h = std::max(height(), 1);
+    if (!mScreen || mScreen->Width() != w || mScreen->Height() != h)
+        mScreen = std::make_unique<Picture>(w, h);
+    return mScreen->graphics();
+}
+
+QImage KillerToolBar::shownImage()
+{
+    controlGraphics();
+    return mScreen->image();
+}
+
+void KillerToolBar::refreshToolbar()
+{
+    withTrail("KToolbar.RefreshToolbar", [&] {
+        if (!PrepareBuffer())
+            return;
+        PrepareButtons(0, 0, width(), height());
+        if (!ButtonsUsed.empty()) {
+            const KTBButton& last = *ButtonsUsed.back();
+            LastButtonEnd = mVertical ? last.y + last.Height : last.x + last.Width;
+        }
+        StretchControl();
+    });
+}
+
+void KillerToolBar::refreshButtons()
+{
+    withTrail("KToolbar.RefreshButtons", [&] {
+        if (!gBuffer)
+            return;
+        const auto buttons = ButtonsUsed;
+        for (const auto& button : buttons)
+            button->PaintButton(gBuffer->graphics());
+    });
+}
+
+bool KillerToolBar::PrepareBuffer()
+{
+    return withTrail("KToolbar.PrepareBuffer", [&] {
+        const int w = std::max(width(), 1);
+        const int h = std::max(height(), 1);
+        if (!gBuffer || gBuffer->Width() != w || gBuffer->Height() != h)
+            gBuffer = newBufferPicture(w, h);
+        else
+            gBuffer->graphics().ClearRect(0, 0, w, h);
+        if (!gBuffer) {
+            // Never a message box inside a paint or a mouse handler: it is queued, once.
+            if (!std::exchange(mBufferFailed, true))
+                QTimer::singleShot(0, qApp, reportBufferFailure);
+            return false;
+        }
+        if (ButtonStyle)
+            ButtonStyle->ToolbarBackground(gBuffer->graphics(), *this);
+        lastWidth = width();
+        return true;
+    });
+}
+
+void KillerToolBar::PrepareButtons(int x, int y, int width, int height)
+{
+    withTrail("KToolbar.PrepareButtons", [&] {
+        if (ButtonsUsed.empty())
+            return;
+        MoreMenu = std::make_shared<QMenu>();
+        TotalVisibleButtons = -1;
+        const int extent = mVertical ? this->height() : this->width();
+        int sum = 0;
+        // The arrow's room is kept only once a pass has hidden a button.
+        if (hasMore && extent < LastButtonEnd)
+            sum = requireObject(ButtonStyle.get()).GetMoreArrowWidth(gBuffer->graphics());
+        const auto buttons = ButtonsUsed;
+        for (const auto& button : buttons) {
+            sum += mVertical ? button->Height : button->Width;
+            if (sum <= extent)
+                DrawButtonsPaint(*button);
+            else
+                DrawButtonsHide(*button);
+        }
+        if (hasMore) {
+            const bool stretchAtFloor = StretchBtn && this->width() < LastButtonEnd &&
+                                        StretchBtn->RectControl &&
+                                        StretchBtn->RectControl->width() == StretchDefault;
+            if (mVertical || !StretchBtn || stretchAtFloor)
+                buttons.front()->DrawMoreArrow(gBuffer->graphics());
+        }
+        SetErase();
+        DrawButton(x, y, width, height);
+    });
+}
+
+void KillerToolBar::DrawButtonsPaint(KTBButton& button)
+{
+    withTrail("KToolbar.DrawButtonsPaint", [&] {
+        button.IsHidden = false;
+        button.PaintButton(gBuffer->graphics());
+        if (button.RectControl)
+            button.RectControl->setVisible(true);
+        hasMore = false;
+        ++TotalVisibleButtons;
+    });
+}
+
+void KillerToolBar::DrawButtonsHide(KTBButton& button)
+{
+    withTrail("KToolbar.DrawButtonsHide", [&] {
+        if (button.RectControl)
+            button.RectControl->setVisible(false);
+        if (button.IsSpace)
+            return;
+        button.IsHidden = true;
+        if (button.Menu) {
+            QMenu* submenu = MoreMenu->addMenu(button.Caption);
+            for (QAction* item : button.Menu->actions()) {
+                if (item->isSeparator()) {
+                    submenu->addSeparator();
+                    continue;
+                }
+                submenu->addAction(item->text())->setData(item->data());
+            }
+        } else {
+            QAction* item = MoreMenu->addAction(button.Caption);
+            item->setData(button.Name);
+            item->setEnabled(button.Enabled);
+        }
+        hasMore = true;
+    });
+}
+
+void KillerToolBar::SetErase()
+{
+    withTrail("KToolbar.SetErase", [&] {
+        const int last = lastShownIndex();
+        bool erase = false;
+        for (int i = 0; i <= last && !erase; ++i)
+            erase = !ButtonsUsed[i]->RectControl.isNull();
+        mEraseBackground = erase;
+    });
+}
+
+void KillerToolBar::DrawButton(int x, int y, int width, int height)
+{
+    withTrail("KToolbar.DrawButton", [&] {
+        if (!gBuffer)
+            return;
+        const QRect band = QRect(x, y, width, height).intersected(rect());
+        if (band.isEmpty())
+            return;
+        controlGraphics().DrawPicture(*gBuffer, band.x(), band.y(), band.width(), band.height(), band.x(),
+                                      band.y(), band.width(), band.height());
+        update(band);
+    });
+}
+
+void KillerToolBar::DrawGradient(Graphics& g, int x, int y, int width, int height, const QColor& first,
+                                 const QColor& second)
+{
+    withTrail("KToolbar.DrawGradient", [&] {
+        const auto blend = [](int top, int bottom, double t) {
+            return static_cast<int>(top * (1 - t) + bottom * t);
+        };
+        for (int k = 0; k <= height; ++k) {
+            // A band of height 0 is its one top row.
+            const double t = height == 0 ? 0 : double(k) / height;
+            g.ForeColor = QColor(blend(second.red(), first.red(), t), blend(second.green(), first.green(), t),
+                                 blend(second.blue(), first.blue(), t));
+            g.DrawLine(x, y + k, x + width, y + k);
+        }
+    });
+}
+
+void KillerToolBar::Event_Paint()
+{
+    withTrail("KToolbar.Paint", [&] {
+        if (!resizing) {
+            refreshToolbar();
+            return;
+        }
+        if (!gBuffer)
+            return;
+        Graphics& g = controlGraphics();
+        const int stripWidth = g.Width() - lastWidth > 0 ? g.Width() - lastWidth : 1;
+        const int stripHeight = std::max(g.Height(), 1);
+        Picture strip(stripWidth, stripHeight);
+        if (ButtonStyle)
+            ButtonStyle->updateBackground(strip.graphics(), *this, 0, stripWidth);
+        g.DrawPicture(*gBuffer, 0, 0);
+        g.DrawPicture(strip, lastWidth, 0);
+    });
+}
+
+void KillerToolBar::paintEvent(QPaintEvent* event)
+{
+    // A paint shows the retained picture; only a new size (or the first show) redraws the bar first.
+    if (!mScreen || mScreen->Width() != std::max(width(), 1) || mScreen->Height() != std::max(height(), 1))
+        Event_Paint();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), shownImage(), event->rect());
+}

@@ -1,0 +1,155 @@
+#include "mainwindow/OutlineWindowCreate.h"
+
+#include "editor/CanvasField.h"
+#include "editor/HorizontalScrollBar.h"
+#include "editor/VerticalScrollbar.h"
+#include "mainwindow/FieldSettings.h"
+#include "platform/Canvas.h"
+#include "platform/Listbox.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int powerViewPage = 8;
+constexpr int cardsPage = 9;
+constexpr int storyTaskPage = 10;
+constexpr int titlePage = 11;
+
+constexpr Locks topRight = Lock::Top | Lock::Right;
+constexpr Locks leftTopRight = Lock::Left | Lock::Top | Lock::Right;
+
+FieldSettings boardField()
+{
+    FieldSettings s;
+    s.TextFont = QStringLiteral("Arial");
+    s.AllowOverType = true;
+    s.AllowSelection = true;
+    s.SmartReplace = true;
+    s.Styled = true;
+    s.Undoable = true;
+    s.ContextMenu = true;
+    s.UndoRedoMenu = true;
+    s.EditMenu = true;
+    s.AlignmentMenu = true;
+    s.spellMenu = true;
+    s.StyleMenu = true;
+    return s;
+}
+
+FieldSettings taskTitleField()
+{
+    FieldSettings s = boardField();
+    s.AcceptTabs = true;
+    s.Limit = 300;
+    s.LeftMargin = 12;
+    s.RightMargin = 20;
+    s.Padding = 10;
+    s.BorderOffset = 10;
+    s.CenterVertical = true;
+    s.AlignmentMenu = false;
+    s.borderRight = s.borderTop = true;
+    return s;
+}
+
+FieldSettings taskInfoField()
+{
+    FieldSettings s = boardField();
+    s.AcceptTabs = true;
+    s.Multiline = true;
+    s.Padding = 10;
+    s.MinWrapWidth = 200;
+    s.borderRight = s.borderBottom = true;
+    return s;
+}
+
+FieldSettings titlePageField()
+{
+    FieldSettings s = boardField();
+    s.TextFont = QStringLiteral("Courier");
+    s.Multiline = true;
+    s.PageView = true;
+    s.PrintWrap = true;
+    s.BorderOffset = 10;
+    s.ShowPageBreak = true;
+    s.HAlignment = 2;
+    s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = true;
+    return s;
+}
+
+} // namespace
+
+void OutlineWindow::createBoardPages()
+{
+    PVCanvas = make<ListCanvas>("PVCanvas", {0, 79, 535, 421}, leftTopRight, powerViewPage, 69);
+    PVCanvas->Hierarchical = true;
+    PVCanvas->setFocusPolicy(Qt::ClickFocus);
+    bind(PVCanvas, &ListCanvas::MouseEnter, "MouseEnter");
+    bind(PVCanvas, &ListCanvas::MouseDown, "MouseDown");
+    bind(PVCanvas, &ListCanvas::GotFocus, "GotFocus");
+    bind(PVCanvas, &ListCanvas::setControls, "setControls");
+    PVScrollbar =
+        makeScrollbar<ListScrollbar>("PVScrollbar", {535, 79, 16, 421}, topRight, powerViewPage, 70, 1, 20);
+
+    CardCanvas = make<DragCanvas>("CardCanvas", {0, 79, 535, 421}, leftTopRight, cardsPage, 71);
+    CardCanvas->setFocusPolicy(Qt::ClickFocus);
+    bind(CardCanvas, &DragCanvas::cardClick, "cardClick");
+    bind(CardCanvas, &DragCanvas::dragInfo, "dragInfo");
+    bind(CardCanvas, &DragCanvas::GotFocus, "GotFocus");
+    bind(CardCanvas, &DragCanvas::setControls, "setControls");
+    bind(CardCanvas, &DragCanvas::dropCard, "dropCard");
+    cardScrollbar =
+        makeScrollbar<dragScrollbar>("cardScrollbar", {535, 79, 16, 421}, topRight, cardsPage, 72, 1, 20);
+
+    STTitleField =
+        makeField("STTitleField", {50, 79, 485, 40}, leftTopRight, storyTaskPage, 73, taskTitleField(),
+                  {"FieldModified", "MenuAction", "Open", "TextChange", "SelChange", "MouseDown", "LostFocus",
+                   "KeyDown", "GotFocus", "SetControls"});
+    STInfoField =
+        makeField("STInfoField", {50, 135, 485, 365}, leftTopRight, storyTaskPage, 74, taskInfoField(),
+                  {"FieldModified", "MenuAction", "KeyDown", "TextChange", "SelChange", "MouseDown",
+                   "LostFocus", "GotFocus", "SetControls", "Open"});
+    STScrollbar = makeScrollbar<VerticalScrollbar>("STScrollbar", {535, 79, 16, 421}, topRight, storyTaskPage,
+                                                   75, 1, 20);
+    STArrowCanvas = makeCanvas("STArrowCanvas", {0, 79, 50, 40}, Lock::None, storyTaskPage, 76, {"Paint"});
+    STLineCanvas = makeCanvas("STLineCanvas", {0, 119, 535, 16}, leftTopRight, storyTaskPage, 77, {"Paint"});
+    STHolesCanvas = makeCanvas("STHolesCanvas", {0, 135, 50, 365}, Lock::Top, storyTaskPage, 78, {"Paint"});
+
+    // The ruler control comes with the editor's rulers; its place is held here.
+    TPRuler = make<QWidget>("TPRuler", {0, 79, 535, 16}, leftTopRight, titlePage, 79);
+    TPRuler->setFocusPolicy(Qt::NoFocus);
+    for (const char* event : {"MovedRightTab", "MovedLeftTab", "MouseUp", "MouseDrag", "DoubleClickAction"})
+        bindPending(TPRuler, event);
+    TPField = makeField("TPField", {0, 95, 535, 389}, leftTopRight, titlePage, 80, titlePageField(),
+                        {"MouseDown", "FieldModified", "UpdateStatusBar", "MenuAction", "UpdateField",
+                         "LostFocus", "SelChange", "TextChange", "GotFocus", "Open", "SetControls"});
+}
+
+// The title page's scroll bars and the list panel beside the pages, with its five lists.
+void OutlineWindow::createListPanel()
+{
+    TPvScrollbar =
+        makeScrollbar<VerticalScrollbar>("TPvScrollbar", {535, 79, 16, 421}, topRight, titlePage, 81, 1, 20);
+    TPhScrollbar = makeScrollbar<HorizontalScrollBar>("TPhScrollbar", {0, 484, 535, 16},
+                                                      Lock::Left | Lock::Right, titlePage, 82, 20, 100);
+    ListPanel = make<QStackedWidget>("ListPanel", {560, 79, 220, 435}, topRight | Lock::Bottom, 0, 9);
+    for (int i = 0; i < 5; ++i) {
+        auto* page = new QWidget(ListPanel);
+        page->setGeometry(0, 0, ListPanel->width(), ListPanel->height());
+        ListPanel->addWidget(page);
+    }
+    // Created in this order, although STList lies on the later page.
+    const auto list = [this](const char* name, int page, int columns) {
+        QWidget* holder = ListPanel->widget(page);
+        auto* control = new Listbox(holder, columns);
+        control->setObjectName(QLatin1String(name));
+        mAnchors.anchor(control, holder->rect(), Lock::Left | Lock::Top | Lock::Right | Lock::Bottom,
+                        holder->size());
+        return control;
+    };
+    OutlineList = list("OutlineList", 0, 12);
+    ReferenceList = list("ReferenceList", 1, 1);
+    STList = list("STList", 3, 1);
+    PVListbox = list("PVListbox", 2, 1);
+    SceneList = list("SceneList", 4, 1);
+}

@@ -1,0 +1,284 @@
+#include "mainwindow/OutlineWindowCreate.h"
+#include "mainwindow/OutlineWindow.h"
+
+#include "controls/CustomBevelButton.h"
+#include "controls/CustomSlider.h"
+#include "controls/PanelTabClass.h"
+#include "controls/picCanvas.h"
+#include "editor/CanvasField.h"
+#include "editor/HorizontalScrollBar.h"
+#include "editor/VerticalScrollbar.h"
+#include "mainwindow/FieldSettings.h"
+#include "platform/Canvas.h"
+#include "platform/CommandRouter.h"
+#include "platform/Listbox.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QStackedWidget>
+
+void OutlineWindow::Layout()
+{
+    setWindowTitle(QStringLiteral("Storyloom"));
+    mContent = new QWidget(this);
+    mContent->setObjectName(QStringLiteral("contentArea"));
+    // The design size is also the smallest: every control is laid out for it.
+    mContent->setMinimumSize(designWidth, designHeight);
+    mContent->setMaximumSize(32000, 32000);
+    mContent->resize(designWidth, designHeight);
+    mContent->installEventFilter(this);
+    setCentralWidget(mContent);
+}
+
+void OutlineWindow::CreateControls()
+{
+    _CreateControls0();
+    _CreateControls1();
+    _CreateControls2();
+    _CreateControls3();
+}
+
+void OutlineWindow::_CreateControls0()
+{
+    createFrame();
+    createStepPages();
+    createCharacterPage();
+}
+
+// The characters and ZeruDezeri pages are split across the creation steps where the steps fall (after
+// C1Scrollbar, after MysteryKey).
+void OutlineWindow::_CreateControls1()
+{
+    createCharacterStrips();
+    createFactorControls();
+}
+
+void OutlineWindow::_CreateControls2()
+{
+    createFactorGraph();
+    createReferencePages();
+    createBoardPages();
+}
+
+void OutlineWindow::_CreateControls3()
+{
+    createListPanel();
+}
+
+QWidget* OutlineWindow::pageParent(int page) const
+{
+    return page == 0 ? mContent : TabsPanel->widget(page - 1);
+}
+
+void OutlineWindow::registerControl(QWidget* control, const QRect& rect, Locks locks, int page, int tabIndex)
+{
+    QWidget* parent = control->parentWidget();
+    // Rectangles are given in the content area; a page's children sit in the page's own coordinates.
+    const QPoint offset = parent == mContent ? QPoint() : parent->mapTo(mContent, QPoint());
+    mAnchors.anchor(control, rect.translated(-offset), locks, parent->size());
+    control->setProperty("TabIndex", tabIndex);
+    control->setProperty("TabPanelIndex", page);
+    mControls.push_back(control);
+}
+
+QWidget* OutlineWindow::control(const QString& name) const
+{
+    for (QWidget* control : mControls)
+        if (control->objectName() == name)
+            return control;
+    return nullptr;
+}
+
+QStringList OutlineWindow::boundEvents(const QWidget* control) const
+{
+    return mBindings.value(control);
+}
+
+void OutlineWindow::recordBinding(QWidget* control, const char* event)
+{
+    mBindings[control].append(QLatin1String(event));
+}
+
+QString OutlineWindow::handlerName(const QWidget* control, const char* event)
+{
+    return control->objectName() + QLatin1Char('_') + QLatin1String(event);
+}
+
+void OutlineWindow::bindOpen(QWidget* control)
+{
+    recordBinding(control, "Open");
+    mRaisesOpen.insert(control);
+}
+
+void OutlineWindow::bindWatched(QWidget* control, QEvent::Type type, const char* event)
+{
+    recordBinding(control, event);
+    mWatched[control].insert(type, handlerName(control, event));
+    control->installEventFilter(this);
+}
+
+void OutlineWindow::bindPending(QWidget* control, const char* event)
+{
+    recordBinding(control, event);
+}
+
+void OutlineWindow::bindEditCommands(CanvasField* field)
+{
+    CommandRouter::registerHandler(field, QStringLiteral("EditClear"),
+                                   [field] { return field->_EditClear_Action(); });
+    CommandRouter::registerHandler(field, QStringLiteral("EditPaste"),
+                                   [field] { return field->_EditPaste_Action(); });
+    CommandRouter::registerHandler(field, QStringLiteral("EditCut"),
+                                   [field] { return field->_EditCut_Action(); });
+    CommandRouter::registerHandler(field, QStringLiteral("EditCopy"),
+                                   [field] { return field->_EditCopy_Action(); });
+    CommandRouter::registerHandler(field, QStringLiteral("EditSelectAll"),
+                                   [field] { return field->_EditSelectAll_Action(); });
+}
+
+bool OutlineWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mContent && event->type() == QEvent::Resize) {
+        layoutControls();
+        return false;
+    }
+    const auto control = mWatched.constFind(static_cast<QWidget*>(watched));
+    if (control == mWatched.cend())
+        return UndoWindow::eventFilter(watched, event);
+    const QString name = control->value(event->type());
+    if (name.isEmpty())
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        return handlers.call<bool, QString>(name, static_cast<QKeyEvent*>(event)->text());
+    handlers.call<void>(name);
+    return false;
+}
+
+void OutlineWindow::layoutControls()
+{
+    mAnchors.apply(mContent);
+    if (mControlsSet)
+        setCharFields();
+}
+
+void OutlineWindow::openControls()
+{
+    if (std::exchange(mControlsOpened, true))
+        return;
+    // In creation order, whatever page shows: a ruler gets its markers before its field opens, and a
+    // field's companions exist before it asks for them.
+    for (QWidget* control : mControls) {
+        if (auto* field = qobject_cast<CanvasField*>(control)) {
+            if (!field->isOpen())
+                field->Event_Open();
+        } else if (auto* list = qobject_cast<Listbox*>(control)) {
+            list->Event_Open();
+        } else if (auto* canvas = qobject_cast<Canvas*>(control)) {
+            canvas->Event_Open();
+        } else if (auto* picture = qobject_cast<picCanvas*>(control)) {
+            picture->Event_Open();
+        } else if (auto* tabs = qobject_cast<PanelTabClass*>(control)) {
+            tabs->Event_Open();
+        } else if (auto* slider = qobject_cast<CustomSlider*>(control)) {
+            slider->Event_Open();
+        } else if (auto* bevel = qobject_cast<CustomBevelButton*>(control)) {
+            bevel->Event_Open();
+        } else if (auto* powerView = qobject_cast<ListCanvas*>(control)) {
+            powerView->Event_Open();
+        } else if (auto* cards = qobject_cast<DragCanvas*>(control)) {
+            cards->Event_Open();
+        }
+        if (mRaisesOpen.contains(control))
+            handlers.call<void>(handlerName(control, "Open"));
+    }
+}
+
+void OutlineWindow::bindFieldEvents(CanvasField* field, std::initializer_list<const char*> events)
+{
+    for (const char* event : events) {
+        const QLatin1String name(event);
+        if (name == QLatin1String("SetControls"))
+            bind(field, &CanvasField::SetControls, event);
+        else if (name == QLatin1String("Open"))
+            bind(field, &CanvasField::Open, event);
+        else if (name == QLatin1String("GotFocus"))
+            bind(field, &CanvasField::GotFocus, event);
+        else if (name == QLatin1String("LostFocus"))
+            bind(field, &CanvasField::LostFocus, event);
+        else if (name == QLatin1String("ChangeField"))
+            bind(field, &CanvasField::ChangeField, event);
+        else if (name == QLatin1String("TextChange"))
+            bind(field, &CanvasField::TextChange, event);
+        else if (name == QLatin1String("SelChange"))
+            bind(field, &CanvasField::SelChange, event);
+        else if (name == QLatin1String("FieldModified"))
+            bind(field, &CanvasField::FieldModified, event);
+        else if (name == QLatin1String("UpdateStatusBar"))
+            bind(field, &CanvasField::UpdateStatusBar, event);
+        else if (name == QLatin1String("UpdateField"))
+            bind(field, &CanvasField::UpdateField, event);
+        else if (name == QLatin1String("MouseDown"))
+            bind(field, &CanvasField::MouseDown, event);
+        else if (name == QLatin1String("KeyDown"))
+            bind(field, &CanvasField::KeyDown, event);
+        else if (name == QLatin1String("MenuAction"))
+            bind(field, &CanvasField::MenuAction, event);
+        else if (name == QLatin1String("Paint"))
+            bind(field, &CanvasField::Paint, event);
+        else
+            throw RuntimeException::invalidArgument(QStringLiteral("No field event ") + name);
+    }
+}
+
+CanvasField* OutlineWindow::makeField(const char* name, const QRect& rect, Locks locks, int page,
+                                      int tabIndex, const FieldSettings& settings,
+                                      std::initializer_list<const char*> events)
+{
+    auto* field = make<CanvasField>(name, rect, locks, page, tabIndex);
+    applyFieldSettings(*field, settings);
+    bindEditCommands(field);
+    bindFieldEvents(field, events);
+    return field;
+}
+
+Canvas* OutlineWindow::makeCanvas(const char* name, const QRect& rect, Locks locks, int page, int tabIndex,
+                                  std::initializer_list<const char*> events)
+{
+    auto* canvas = make<Canvas>(name, rect, locks, page, tabIndex);
+    canvas->setFocusPolicy(Qt::NoFocus);
+    for (const char* event : events) {
+        const QLatin1String kind(event);
+        if (kind == QLatin1String("Paint"))
+            bind(canvas, &Canvas::Paint, event);
+        else if (kind == QLatin1String("MouseDown"))
+            bindAnswer(canvas, &Canvas::MouseDownHandler, event);
+        else if (kind == QLatin1String("MouseEnter"))
+            bind(canvas, &Canvas::MouseEnter, event);
+        else if (kind == QLatin1String("Open"))
+            bind(canvas, &Canvas::Open, event);
+    }
+    return canvas;
+}
+
+template <class Bar>
+Bar* OutlineWindow::makeScrollbar(const char* name, const QRect& rect, Locks locks, int page, int tabIndex,
+                                  int lineStep, int pageStep)
+{
+    auto* bar = make<Bar>(name, rect, locks, page, tabIndex);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setSingleStep(lineStep);
+    bar->setPageStep(pageStep);
+    bar->setTracking(true);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+template VerticalScrollbar* OutlineWindow::makeScrollbar<VerticalScrollbar>(const char*, const QRect&, Locks,
+                                                                            int, int, int, int);
+template HorizontalScrollBar* OutlineWindow::makeScrollbar<HorizontalScrollBar>(const char*, const QRect&,
+                                                                                Locks, int, int, int, int);
+template ListScrollbar* OutlineWindow::makeScrollbar<ListScrollbar>(const char*, const QRect&, Locks, int,
+                                                                    int, int, int);
+template dragScrollbar* OutlineWindow::makeScrollbar<dragScrollbar>(const char*, const QRect&, Locks, int,
+                                                                    int, int, int);
