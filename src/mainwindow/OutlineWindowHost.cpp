@@ -28,7 +28,7 @@ bool OutlineWindowHost::exists() const
 }
 void OutlineWindowHost::startUpThread()
 {
-    main().startUpThread();
+    main().startUpThread_Run();
 }
 void OutlineWindowHost::runGlitchTimer(const QString& action)
 {

@@ -1,0 +1,51 @@
+#include "platform/GuiThread.h"
+
+#include <QTimer>
+
+GuiThread::GuiThread(QObject* parent) : QObject(parent) {}
+
+void GuiThread::Run(std::vector<Step> steps)
+{
+    if (isRunning())
+        return;
+    mSteps = std::move(steps);
+    mNext = 0;
+    mStopping = false;
+    if (isRunning())
+        QTimer::singleShot(0, this, &GuiThread::runNext);
+}
+
+void GuiThread::Stop()
+{
+    mStopping = true;
+}
+
+void GuiThread::finish()
+{
+    while (isRunning())
+        runNext();
+}
+
+void GuiThread::runNext()
+{
+    if (!isRunning())
+        return;
+    const std::size_t current = mNext++;
+    try {
+        mSteps[current]();
+    } catch (...) {
+        end();
+        throw;
+    }
+    if (mStopping || !isRunning())
+        end();
+    else
+        QTimer::singleShot(0, this, &GuiThread::runNext);
+}
+
+// What the steps hold is released with them.
+void GuiThread::end()
+{
+    mSteps.clear();
+    mNext = 0;
+}
