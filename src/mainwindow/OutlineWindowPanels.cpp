@@ -361,7 +361,9 @@ void OutlineWindow::ListPanel_Change()
         TabsPanel->setCurrentIndex(powerViewPage);
     else if (list == sceneList && !oneOf(page, {scriptPage, cardsPage}))
         TabsPanel->setCurrentIndex(scriptPage);
-    else if (oneOf(list, {stepList, referenceList}) && oneOf(page, {powerViewPage, storyTasksPage}))
+    else if (oneOf(list, {stepList, referenceList}) &&
+             (oneOf(page, {powerViewPage, storyTasksPage}) ||
+              (oneOf(page, {scriptPage, cardsPage}) && ScriptField->FullContentMode)))
         TabsPanel->setCurrentIndex(outlinePage);
     if (list == stepList || list == referenceList)
         LastPanel = list;
