@@ -354,9 +354,11 @@ public:
     // The user dictionary loaded completely, so writing it back loses nothing.
     bool userDictionaryLoaded = false;
 
-protected:
+    // Closing: True keeps the window open.
     bool CancelClose(bool appQuitting) override;
     void Close() override;
+
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -12,9 +12,9 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/Listbox.h"
-#include "undo/UndoableListbox.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
+#include "undo/UndoableListbox.h"
 
 #include <QDir>
 #include <QFile>
