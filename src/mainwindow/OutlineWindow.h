@@ -28,6 +28,8 @@ class CanvasField;
 class CustomBevelButton;
 class CustomSlider;
 class HPSocket;
+class KTBStyle;
+class KillerToolBar;
 class HorizontalScrollBar;
 class Listbox;
 class PanelTabClass;
@@ -63,7 +65,7 @@ public:
     static constexpr int designWidth = 780;
     static constexpr int designHeight = 525;
     QWidget* contentArea() const { return mContent; }
-    // The window's controls in creation order, each registered under its name.
+    // The window's controls in creation order, each registered under its name (the ControlName property).
     const std::vector<QWidget*>& controls() const { return mControls; }
     QWidget* control(const QString& name) const;
     // The events bound on a control, in binding order ("LostFocus", ...).
@@ -82,12 +84,12 @@ public:
     void layoutControls();
 
     // --- frame controls ---
-    QWidget* topToolbar = nullptr;
+    KillerToolBar* topToolbar = nullptr;
     UndoablePopupMenu* FontMenu = nullptr;
     UndoablePopupMenu* SizeMenu = nullptr;
     QComboBox* ElementMenu = nullptr;
     QComboBox* ZoomMenu = nullptr;
-    QWidget* bottomToolbar = nullptr;
+    KillerToolBar* bottomToolbar = nullptr;
     PanelTabClass* panelToolbar = nullptr;
     StatusBarClass* StatusBar = nullptr;
     QStackedWidget* TabsPanel = nullptr;
@@ -109,7 +111,7 @@ public:
 
     // --- characters page ---
     UndoableListbox* CharacterList = nullptr;
-    QWidget* characterToolbar = nullptr;
+    KillerToolBar* characterToolbar = nullptr;
     UndoableListbox* StepCharacterList = nullptr;
     CanvasField* CharacterField1 = nullptr;
     CanvasField* CharacterField2 = nullptr;
@@ -207,7 +209,6 @@ public:
     void SaveData();
     void setFieldsData(bool pvFlag, bool cardsFlag);
     void KeyboardTimer_Action();
-    void Event_EnableMenuItems();
     void StatusBar_MouseClick(const QString& label);
 
     // The deferred actions' own routines.
@@ -329,6 +330,8 @@ public:
     QString lastZoom;
     bool dockSplitterLeft = false;
     bool draggingCharacter = false;
+    // The drawing style each toolbar's Open handler makes and hands to its toolbar.
+    std::shared_ptr<KTBStyle> toolbarStyle;
     std::shared_ptr<QMenu> highlightMenu;
     int lastHelpX = 0, lastHelpY = 0;
     bool loadingDictionary = false;
@@ -359,6 +362,7 @@ public:
     void Close() override;
 
 protected:
+    void EnableMenuItems() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -420,8 +424,9 @@ private:
     void createReferencePages();
     void createBoardPages();
     void createListPanel();
-    // The companions each field, list and card view asks for while it opens.
+    // The companions each field, list and card view asks for while it opens, and the toolbars' set-up.
     void handCompanions();
+    void setUpToolbar(KillerToolBar* toolbar, const QString& name);
     bool mControlsSet = false;
 
     void setUpShell();
@@ -444,6 +449,7 @@ private:
     void toggleSceneNumbers(bool left);
     void storeWindowSettings();
 
+    std::unique_ptr<class OutlineWindowServices> mServices;
     QWidget* mContent = nullptr;
     ControlAnchors mAnchors;
     std::vector<QWidget*> mControls;

@@ -66,7 +66,6 @@ bool OutlineWindow::exists()
 void OutlineWindow::setUpShell()
 {
     setMenuBar(App::instance().takeMenuBar().release());
-    App::instance().menuBar().addEnabler([this] { Event_EnableMenuItems(); });
     bindMenuHandlers();
     bindShellHandlers();
     connect(StatusBar, &StatusBarClass::MouseClick, this, &OutlineWindow::StatusBar_MouseClick);
@@ -592,7 +591,7 @@ void OutlineWindow::setFieldsData(bool pvFlag, bool cardsFlag)
     services.call<void, bool, bool>(QStringLiteral("OutlineWindow.setFieldsData"), pvFlag, cardsFlag);
 }
 
-void OutlineWindow::Event_EnableMenuItems()
+void OutlineWindow::EnableMenuItems()
 {
     Methods::buildRecentMenu();
 }
