@@ -366,7 +366,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -448,6 +447,7 @@ private:
     void housekeeping();
     void toggleSceneNumbers(bool left);
     void storeWindowSettings();
+    void takeWheel();
 
     std::unique_ptr<class OutlineWindowServices> mServices;
     QWidget* mContent = nullptr;

@@ -79,6 +79,7 @@ void OutlineWindow::setUpShell()
     handCompanions();
     mResizedTimer = new WindowTimer(this, WindowTimer::Mode::Off, 150);
     connect(mResizedTimer, &QTimer::timeout, this, &OutlineWindow::Event_Resized);
+    takeWheel();
     CanvasFieldGlobals::postDeferredAction = [](const QString& action) {
         if (exists())
             instance().runGlitchTimer(action);
