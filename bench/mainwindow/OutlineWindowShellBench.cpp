@@ -101,10 +101,8 @@ void resizeOnScriptPage(benchmark::State& state)
     OutlineWindow& window = scriptWindow();
     window.TabsPanel->setCurrentIndex(1);
     int step = 0;
-    timed(state, [&] {
-        window.resize(900 + (step++ % 2) * 40, 700);
-        window.Event_Resizing();
-    });
+    // One notification: the layout of the controls by their locks, then the window's own re-layout.
+    timed(state, [&] { window.resize(900 + (step++ % 2) * 40, 700); });
 }
 BENCHMARK(resizeOnScriptPage)->Iterations(60);
 
