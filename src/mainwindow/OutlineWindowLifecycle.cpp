@@ -225,18 +225,16 @@ void OutlineWindow::Event_Maximize()
 void OutlineWindow::Event_Activate()
 {
     OutlineWindowActive = true;
-    for (QWidget* bar : {topToolbar, bottomToolbar})
-        if (auto* toolbar = qobject_cast<KillerToolBar*>(bar))
-            toolbar->LostFocus(false);
+    for (KillerToolBar* toolbar : {topToolbar, bottomToolbar})
+        toolbar->LostFocus(false);
     checkControls();
 }
 
 void OutlineWindow::Event_Deactivate()
 {
     OutlineWindowActive = false;
-    for (QWidget* bar : {topToolbar, bottomToolbar})
-        if (auto* toolbar = qobject_cast<KillerToolBar*>(bar))
-            toolbar->LostFocus(true);
+    for (KillerToolBar* toolbar : {topToolbar, bottomToolbar})
+        toolbar->LostFocus(true);
 }
 
 void OutlineWindow::enterEvent(QEnterEvent* event)
@@ -253,7 +251,7 @@ void OutlineWindow::Event_MouseEnter()
 void OutlineWindow::Event_Changed()
 {
     withTrail("OutlineWindow.Changed", [&] {
-        auto* top = qobject_cast<KillerToolBar*>(topToolbar);
+        auto* top = topToolbar;
         if (!top)
             return;
         const std::pair<const char*, bool> buttons[] = {{"undo", uMgr->HasUndo()}, {"redo", uMgr->HasRedo()}};

@@ -200,12 +200,12 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
         }),
         step([this] {
             if (!Methods::refAvailable)
-                if (auto* bar = qobject_cast<KillerToolBar*>(bottomToolbar))
+                if (auto* bar = bottomToolbar)
                     bar->EnableButton(QStringLiteral("list"), false, true);
         }),
         step([this] {
             ColorTBColor = Qt::black;
-            if (auto* bar = qobject_cast<KillerToolBar*>(bottomToolbar))
+            if (auto* bar = bottomToolbar)
                 bar->setButtonColor(QStringLiteral("highlight"),
                                     prefs().GetColor(QStringLiteral("HighlightColor")), true);
         }),
@@ -245,7 +245,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
                 return;
             services.call<void>(QStringLiteral("OutlineWindow.ToggleListbox"));
             if (IconsVisible)
-                if (auto* bar = qobject_cast<KillerToolBar*>(bottomToolbar))
+                if (auto* bar = bottomToolbar)
                     bar->SelectButton(QStringLiteral("content"), true, true);
         }),
         step([this] {
@@ -431,7 +431,7 @@ void OutlineWindow::closeAC()
 
 void OutlineWindow::highlightColourChanged()
 {
-    if (auto* bar = qobject_cast<KillerToolBar*>(bottomToolbar)) {
+    if (auto* bar = bottomToolbar) {
         bar->setButtonColor(QStringLiteral("highlight"), prefs().GetColor(QStringLiteral("HighlightColor")),
                             false);
         bar->Update();
@@ -446,7 +446,7 @@ void OutlineWindow::showLastZoom()
 
 void OutlineWindow::updateCharacterToolbar()
 {
-    if (auto* bar = qobject_cast<KillerToolBar*>(characterToolbar))
+    if (auto* bar = characterToolbar)
         bar->Update();
 }
 

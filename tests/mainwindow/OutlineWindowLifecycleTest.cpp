@@ -1,9 +1,11 @@
 #include "ShellFixture.h"
 
 #include "app/SavePrompt.h"
+#include "controls/KillerToolBar.h"
 #include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "undo/UndoableListbox.h"
 #include "undo/UndoablePopupMenu.h"
 
 #include <QRadioButton>
@@ -188,4 +190,28 @@ TEST_F(Closing, theBandBehindTheMenusShadesFromLightToGrey)
     for (const auto& [row, grey] : {std::pair{0, 160}, std::pair{12, 224}, std::pair{29, 240}})
         EXPECT_EQ(qRed(band.pixel(412, row)), grey) << row;
     EXPECT_EQ(qAlpha(band.pixel(window->FontMenu->x() + 5, 10)), 0) << "the menus show through";
+}
+
+TEST_F(Closing, minimisingHidesTheFloatingWindowsAndRestoringBringsThemBack)
+{
+    for (const char* name :
+         {"FindWindow.Hide", "FindWindow.Show", "helpTagWindow.Close", "OutlineWindow.AutoSave"})
+        record(name);
+    Methods::FindOpen = true;
+    Methods::helpTagOpen = true;
+    Methods::noWindowUpdate = false;
+    window->Event_Minimize();
+    EXPECT_EQ(takeCalls(),
+              QStringList({QStringLiteral("FindWindow.Hide"), QStringLiteral("helpTagWindow.Close")}));
+    EXPECT_TRUE(Methods::noWindowUpdate);
+    window->askAutoSave = true;
+    prefs().PutBoolean(QStringLiteral("maximized"), true);
+    window->Event_Restore();
+    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("FindWindow.Show")});
+    EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("maximized")));
+    EXPECT_FALSE(window->askAutoSave);
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("askAutoSave"));
+    Methods::FindOpen = false;
+    Methods::helpTagOpen = false;
+    Methods::noWindowUpdate = false;
 }
