@@ -21,13 +21,14 @@
 namespace {
 
 // The main window holding a 150-page script in full-script mode and 1,000 steps, shown at its design size.
+bool scriptLoaded = false;
+
 OutlineWindow& scriptWindow()
 {
-    static bool made = false;
     if (!App::instance().hasMainWindowHost())
         App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
     OutlineWindow& window = OutlineWindow::instance();
-    if (std::exchange(made, true))
+    if (std::exchange(scriptLoaded, true))
         return window;
     window.KeyboardTimer->stop();
     window.setControls();
@@ -106,13 +107,29 @@ void resizeOnScriptPage(benchmark::State& state)
 }
 BENCHMARK(resizeOnScriptPage)->Iterations(60);
 
+// The start-up as the program runs it, one step per pass of the event loop; the longest pass is what the
+// splash's animation waits for.
 void startUpWithSeams(benchmark::State& state)
 {
-    OutlineWindow& window = scriptWindow();
+    double longestPass = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        // A launch meets a new window, not one that already holds a project.
+        ImplicitInstance<OutlineWindow>::release();
+        scriptLoaded = true;
+        OutlineWindow& window = OutlineWindow::instance();
+        window.KeyboardTimer->stop();
+        state.ResumeTiming();
         window.startUpThread_Run();
-        window.startUpThread->finish();
+        while (window.startUpThread->isRunning()) {
+            QElapsedTimer pass;
+            pass.start();
+            QCoreApplication::processEvents();
+            longestPass = std::max(longestPass, pass.nsecsElapsed() / 1e6);
+        }
     }
+    scriptLoaded = false;
+    state.counters["longest_pass_ms"] = longestPass;
 }
 BENCHMARK(startUpWithSeams)->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -105,6 +105,7 @@ void OutlineWindow::stopTimers()
                 field->myTimer->setMode(0);
         for (WindowTimer* timer : {KeyboardTimer, AutoSaveTimer, SceneListTimer, GlitchTimer, sluglineTimer})
             timer->setMode(WindowTimer::Mode::Off);
+        mResizedTimer->setMode(WindowTimer::Mode::Off);
     });
 }
 
