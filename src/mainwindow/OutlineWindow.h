@@ -6,15 +6,20 @@
 #include "platform/ControlAnchors.h"
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
+#include "platform/GuiThread.h"
 #include "platform/NamedHandlers.h"
+#include "platform/WindowSplitter.h"
+#include "platform/WindowTimer.h"
 #include "undo/UndoWindow.h"
 
 #include <QColor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QSet>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Canvas;
@@ -37,6 +42,7 @@ class QStackedWidget;
 class StatusBarClass;
 class UndoablePopupMenu;
 class UndoableListbox;
+class QPainter;
 class VerticalScrollbar;
 class picCanvas;
 
@@ -160,13 +166,32 @@ public:
     VerticalScrollbar* TPvScrollbar = nullptr;
     HorizontalScrollBar* TPhScrollbar = nullptr;
     QStackedWidget* ListPanel = nullptr;
-    Listbox* OutlineList = nullptr;
+    UndoableListbox* OutlineList = nullptr;
     Listbox* ReferenceList = nullptr;
-    Listbox* STList = nullptr;
-    Listbox* PVListbox = nullptr;
+    UndoableListbox* STList = nullptr;
+    UndoableListbox* PVListbox = nullptr;
     Listbox* SceneList = nullptr;
-    QTimer* AutoSaveTimer = nullptr;
+
+    // --- timers, threads, the splitter and the update socket ---
+    WindowTimer* KeyboardTimer = nullptr;
+    WindowTimer* AutoSaveTimer = nullptr;
+    WindowTimer* GlitchTimer = nullptr;
+    GuiThread* startUpThread = nullptr;
+    WindowSplitter* WindowSplitter1 = nullptr;
+    GuiThread* spellThread = nullptr;
     HPSocket* HPSocket1 = nullptr;
+    GuiThread* SceneListThread = nullptr;
+    WindowTimer* SceneListTimer = nullptr;
+    WindowTimer* sluglineTimer = nullptr;
+
+    // Whether the one main window is open now: late timers, loaders and queued calls ask before they
+    // reach it, since instance() would build a new one.
+    static bool exists();
+
+    // The operations that other parts of the program bring, under their final names
+    // ("OutlineWindow.addStep", "Methods.OpenOutline", "ExportModule.exportOutlinePDF"): an operation not
+    // registered yet does nothing.
+    NamedHandlers services;
 
     // Settings taken from the preferences: auto-save, field fonts and editing switches, the display font's
     // canvases and graph, the reference panel's view and the preferences dialog's deferred page.
@@ -176,16 +201,95 @@ public:
     void generateFactorGraph();
 
     // Start-up, window bounds, deferred actions, the second-copy signal and shut-down.
-    void startUpThread();
+    void startUpThread_Run();
+    void spellThread_Run();
     // Posts a deferred action; a second post before it runs replaces the first.
     void runGlitchTimer(const QString& action);
+    void GlitchTimer_Action();
     void OpenFile(const QString& saveInfo, const QString& tag);
     void SaveData();
+    void setFieldsData(bool pvFlag, bool cardsFlag);
     void KeyboardTimer_Action();
     void StatusBar_MouseClick(const QString& label);
     // The script field's element formats from the preferences.
     void setElementDictionary();
     void ScriptField_SelChange();
+
+    // The deferred actions' own routines.
+    static QStringList deferredActionNames();
+    void openRequestedFile();
+    void showPrintWizard();
+    void closeAC();
+    void highlightColourChanged();
+    void showLastZoom();
+    void updateCharacterToolbar();
+    void expandPowerView();
+    void collapsePowerView();
+    void showGettingStarted();
+    void autoSaveNow();
+    void sortCharactersAlphabetically();
+    void sortCharactersBySpeech();
+    void toggleSceneNumbersLeft();
+    void toggleSceneNumbersRight();
+    void fullScriptModeForScript();
+    void fullScriptModeForCards();
+    void updateSceneListCards();
+    void deleteSceneCard();
+    void openClickedFile();
+    void openLastProject();
+    // Sets one entry of a list's column widths text.
+    static void setColumnWidth(Listbox& list, int column, const QString& width);
+
+    // Whether Ctrl is held at start-up's open step, read from the platform's modifier state (no key
+    // event exists yet); tests replace it.
+    static inline std::function<bool()> controlKeyDown = [] {
+        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    };
+
+    // The lists' own services the shell needs.
+    void OutlineList_Open();
+    void STList_Open();
+    void ReferenceList_Open();
+    void SceneList_Open();
+    void ListPanel_Change();
+    void enableConsole(bool enable);
+    void stopTimers();
+
+    // The page switch and the tab strip.
+    void panelToolbar_Open();
+    void panelToolbar_MouseDown();
+    void TabsPanel_Change();
+    void showTitlePage();
+
+    // Layout on resize.
+    void Event_Resizing();
+    void Event_Resized();
+    void resizeFields();
+    void checkResize();
+    void setListBoxes();
+    void checkControls();
+
+    // The window's own events.
+    void Event_Minimize();
+    void Event_Restore();
+    void Event_Maximize();
+    void Event_Activate();
+    void Event_Deactivate();
+    void Event_MouseEnter();
+    void Event_Changed();
+    bool Event_KeyDown(const QString& key);
+    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    // The band behind the format menus, as drawn at the window's width.
+    QImage formatMenuBand() const;
+
+    // The splitter's handlers.
+    void WindowSplitter1_Open();
+    void WindowSplitter1_InitialPosition();
+    bool WindowSplitter1_MouseDown(int x, int y);
+    void WindowSplitter1_SplitterMoved();
+    void WindowSplitter1_Paint(QPainter& g);
+    void WindowSplitter1_MouseEnter();
+    void WindowSplitter1_MouseExit();
 
     // --- the window's state (what each means is kept by the code that uses it) ---
     FolderItem Document;
@@ -235,7 +339,6 @@ public:
     std::shared_ptr<QMenu> highlightMenu;
     int lastHelpX = 0, lastHelpY = 0;
     bool loadingDictionary = false;
-    Dictionary<QVariant> resizeDict;
     std::shared_ptr<QMenu> addMenu, editMenu, deleteMenu;
     bool settingZoom = false;
     bool askAutoSave = false;
@@ -250,11 +353,26 @@ public:
     int lastModeChangeTicks = 0;
     int lastSceneListUpdateTextCount = 0;
 
+    bool splitterDocked = false;
+    // The pages laid out at the present size (true) or stale (false); none before the first resize.
+    std::optional<QHash<int, bool>> resizeDict;
+    // Ctrl+F8 toggles once per press: set while F8 stays down after a toggle.
+    bool highlightLatched = false;
+    // The user dictionary loaded completely, so writing it back loses nothing.
+    bool userDictionaryLoaded = false;
+
+    // Closing: True keeps the window open.
+    bool CancelClose(bool appQuitting) override;
+    void Close() override;
+
 protected:
     void EnableMenuItems() override;
-    void closeEvent(QCloseEvent* event) override;
     bool guardedEventFilter(QObject* watched, QEvent* event) override;
-    bool splitterDocked = false;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The creation procedure of every control: made under its page (0 for none), registered under its
@@ -320,8 +438,24 @@ private:
     // Makes the script page's field a screenplay field; the window's full set-up takes this over.
     void makeScriptField();
     void bindMenuHandlers();
-    void startUpSteps(int step);
-    void GlitchTimer_Action();
+    std::vector<GuiThread::Step> startUpSteps();
+    void createTimersAndThreads();
+    void bindListEvents();
+    void bindShellHandlers();
+    void bindSplitter();
+    void relayPage(int page);
+    void showListPage(int list);
+    void updatePanelToolbars(int page);
+    void setPageFocus(int page);
+    void focusMainField();
+    void moveInList(int move);
+    void toggleHighlight();
+    void shortcuts();
+    void commandDisplays();
+    void housekeeping();
+    void toggleSceneNumbers(bool left);
+    void storeWindowSettings();
+    void takeWheel();
 
     std::unique_ptr<class OutlineWindowServices> mServices;
     QWidget* mContent = nullptr;
@@ -331,6 +465,7 @@ private:
     QSet<const QWidget*> mRaisesOpen;
     QHash<const QWidget*, QHash<int, QString>> mWatched;
     bool mControlsOpened = false;
-    QTimer* mGlitchTimer = nullptr;
-    QTimer* KeyboardTimer = nullptr;
+    WindowTimer* mResizedTimer = nullptr;
+    // The splitter's state before the title page docked it, kept for storing at close.
+    int mSplitterPosBeforeTitle = 0;
 };

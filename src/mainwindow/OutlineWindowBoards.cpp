@@ -103,32 +103,3 @@ void OutlineWindow::createBoardPages()
                         {"MouseDown", "FieldModified", "UpdateStatusBar", "MenuAction", "UpdateField",
                          "LostFocus", "SelChange", "TextChange", "GotFocus", "Open", "SetControls"});
 }
-
-// The title page's scroll bars and the list panel beside the pages, with its five lists.
-void OutlineWindow::createListPanel()
-{
-    TPvScrollbar =
-        makeScrollbar<VerticalScrollbar>("TPvScrollbar", {535, 79, 16, 421}, topRight, titlePage, 81, 1, 20);
-    TPhScrollbar = makeScrollbar<HorizontalScrollBar>("TPhScrollbar", {0, 484, 535, 16},
-                                                      Lock::Left | Lock::Right, titlePage, 82, 20, 100);
-    ListPanel = make<QStackedWidget>("ListPanel", {560, 79, 220, 435}, topRight | Lock::Bottom, 0, 9);
-    for (int i = 0; i < 5; ++i) {
-        auto* page = new QWidget(ListPanel);
-        page->setGeometry(0, 0, ListPanel->width(), ListPanel->height());
-        ListPanel->addWidget(page);
-    }
-    // Created in this order, although STList lies on the later page.
-    const auto list = [this](const char* name, int page, int columns) {
-        QWidget* holder = ListPanel->widget(page);
-        auto* control = new Listbox(holder, columns);
-        control->setObjectName(QLatin1String(name));
-        mAnchors.anchor(control, holder->rect(), Lock::Left | Lock::Top | Lock::Right | Lock::Bottom,
-                        holder->size());
-        return control;
-    };
-    OutlineList = list("OutlineList", 0, 12);
-    ReferenceList = list("ReferenceList", 1, 1);
-    STList = list("STList", 3, 1);
-    PVListbox = list("PVListbox", 2, 1);
-    SceneList = list("SceneList", 4, 1);
-}

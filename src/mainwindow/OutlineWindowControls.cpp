@@ -90,7 +90,8 @@ void OutlineWindow::setControls()
              CharCanvas1,    charCanvas6,      charCanvas7,   FactorCanvas,     RefCanvasLeft,
              RefCanvasRight, RefSceneField,    RefhScrollbar, RefvScrollbar,    LibraryList,
              PVCanvas,       PVScrollbar,      CardCanvas,    cardScrollbar,    STHolesCanvas,
-             STInfoField,    STScrollbar,      TPField,       TPhScrollbar,     TPvScrollbar})
+             STInfoField,    STScrollbar,      TPField,       TPhScrollbar,     TPvScrollbar,
+             OutlineList,    ReferenceList,    PVListbox,     STList,           SceneList})
         mAnchors.lockBottom(control);
     mControlsSet = true;
     setCharFields();

@@ -20,7 +20,7 @@ OutlineWindow& main()
 
 QMainWindow& OutlineWindowHost::window() { return main(); }
 bool OutlineWindowHost::exists() const { return ImplicitInstance<OutlineWindow>::exists(); }
-void OutlineWindowHost::startUpThread() { main().startUpThread(); }
+void OutlineWindowHost::startUpThread() { main().startUpThread_Run(); }
 void OutlineWindowHost::runGlitchTimer(const QString& action) { main().runGlitchTimer(action); }
 void OutlineWindowHost::OpenFile(const QString& saveInfo, const QString& tag)
 {

@@ -1,14 +1,16 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
-#include "app/HPSocket.h"
+#include "app/CanvasFieldGlobals.h"
 #include "app/MenuBar1.h"
+#include "app/Methods.h"
 #include "app/MethodsCheckUpdate.h"
 #include "app/MethodsDisplay.h"
 #include "app/MethodsFolders.h"
 #include "app/MethodsMessages.h"
 #include "app/MethodsRecent.h"
-#include "app/MethodsSounds.h"
+#include "app/MethodsScript.h"
+#include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
@@ -16,19 +18,23 @@
 #include "app/ShellServices.h"
 #include "app/SplashWindow.h"
 #include "app/UpdateWindow.h"
+#include "controls/DragCanvas.h"
+#include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/CommandRouter.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
-#include "platform/SpecialFolder.h"
+#include "platform/FlagGuard.h"
+#include "platform/ImplicitInstance.h"
+#include "platform/Listbox.h"
 #include "undo/UndoMenuItems.h"
 
-#include <QCloseEvent>
-#include <QFileInfo>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTimer>
 
 namespace {
 
@@ -37,15 +43,34 @@ QString runningVersion()
     return QStringLiteral(STORYLOOM_VERSION);
 }
 
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+// What a deferred action runs: a routine of the window, or an operation another part of the program
+// registers under its final name.
+struct DeferredAction
+{
+    const char* name;
+    void (OutlineWindow::*run)() = nullptr;
+    const char* service = nullptr;
+};
+
 } // namespace
+
+bool OutlineWindow::exists()
+{
+    return ImplicitInstance<OutlineWindow>::exists();
+}
 
 void OutlineWindow::setUpShell()
 {
-    HPSocket1 = new HPSocket(this);
-    AutoSaveTimer = new QTimer(this);
     setMenuBar(App::instance().takeMenuBar().release());
     bindMenuHandlers();
+    bindShellHandlers();
     connect(StatusBar, &StatusBarClass::MouseClick, this, &OutlineWindow::StatusBar_MouseClick);
+    connect(this, &UndoWindow::Changed, this, &OutlineWindow::Event_Changed);
     // Centred on the main screen from the start, so the splash shown over it sits in the middle too; the
     // menu bar sits above the content area.
     QRect bounds(0, 0, designWidth, designHeight + menuBar()->sizeHint().height());
@@ -53,18 +78,32 @@ void OutlineWindow::setUpShell()
         bounds.moveCenter(screen->geometry().center());
     setGeometry(bounds);
     handCompanions();
+    mResizedTimer = new WindowTimer(this, WindowTimer::Mode::Off, 150);
+    connect(mResizedTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::Event_Resized));
+    takeWheel();
+    CanvasFieldGlobals::postDeferredAction = [](const QString& action) {
+        if (exists())
+            instance().runGlitchTimer(action);
+    };
+}
 
-    mGlitchTimer = new QTimer(this);
-    mGlitchTimer->setObjectName(QStringLiteral("GlitchTimer"));
-    mGlitchTimer->setSingleShot(true);
-    mGlitchTimer->setInterval(1);
-    connect(mGlitchTimer, &QTimer::timeout, this,
-            FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
-    KeyboardTimer = new QTimer(this);
-    KeyboardTimer->setInterval(100);
-    connect(KeyboardTimer, &QTimer::timeout, this,
-            FailureBoundary::slot(this, &OutlineWindow::KeyboardTimer_Action));
-    KeyboardTimer->start();
+// The handlers of the window's own controls that the shell keeps.
+void OutlineWindow::bindShellHandlers()
+{
+    const auto on = [this](const char* name, void (OutlineWindow::*handler)()) {
+        handlers.set<void>(QLatin1String(name),
+                           std::function<void()>([this, handler] { (this->*handler)(); }));
+    };
+    on("panelToolbar_Open", &OutlineWindow::panelToolbar_Open);
+    on("panelToolbar_MouseDown", &OutlineWindow::panelToolbar_MouseDown);
+    on("TabsPanel_Change", &OutlineWindow::TabsPanel_Change);
+    on("ListPanel_Change", &OutlineWindow::ListPanel_Change);
+    on("OutlineList_Open", &OutlineWindow::OutlineList_Open);
+    on("STList_Open", &OutlineWindow::STList_Open);
+    on("ReferenceList_Open", &OutlineWindow::ReferenceList_Open);
+    on("SceneList_Open", &OutlineWindow::SceneList_Open);
+    on("WindowSplitter1_Open", &OutlineWindow::WindowSplitter1_Open);
 }
 
 // The handlers are queued: windows they open must not run inside the key or mouse handler that chose
@@ -98,72 +137,436 @@ void OutlineWindow::bindMenuHandlers()
     });
 }
 
-void OutlineWindow::startUpThread()
+// ---------------------------------------------------------------------------------------------------
+// Start-up
+
+void OutlineWindow::startUpThread_Run()
 {
-    Methods::startingUp = true;
-    QTimer::singleShot(0, this, [this] { startUpSteps(0); });
+    startUpThread->Run(startUpSteps());
 }
 
-// The start-up runs as a few steps on the event loop, so the splash keeps animating between them.
-void OutlineWindow::startUpSteps(int step)
+// The start-up in its order, one step per event-loop pass so the splash keeps animating.
+std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
 {
-    withTrail("OutlineWindow.startUpThread", [&] {
-        switch (step) {
-        case 0:
+    const auto step = [this](auto&& body) -> GuiThread::Step {
+        return [this, body] { withTrail("OutlineWindow.startUpThread", [&] { body(); }); };
+    };
+    const auto service = [this](const char* name) { services.call<void>(QLatin1String(name)); };
+    return {
+        step([] { Methods::startingUp = true; }),
+        step([] {
             Methods::Steps = 1;
-            setControls();
+            Methods::TipsDone = false;
             Methods::Controls = true;
-            setWindowTitle(QStringLiteral("Storyloom - Untitled Project"));
+        }),
+        step([this] {
+            setWindowTitle(QStringLiteral("Storyloom - Untitled Project[*]"));
             Methods::CurrentProject = QStringLiteral("Untitled Project");
+        }),
+        step([this] {
+            // Without its folders the program is ending: nothing more may run.
+            if (!Methods::setFolders())
+                startUpThread->Stop();
+        }),
+        step([this] { withTrail("OutlineWindow.setControls", [&] { setControls(); }); }),
+        step([this] { consoleEnabled = true; }),
+        step([] { CanvasFieldGlobals::screenDPI = 72; }),
+        step([] {
             Methods::CurrentDate = Methods::shortDateText(QDate::currentDate());
             Methods::CreationDate = Methods::CurrentDate;
-            Methods::charDict.Clear();
+        }),
+        step([] { Methods::charDict.Clear(); }),
+        step([this] { setFonts(QString()); }),
+        step([this] {
+            TitleField->AutoCompletable = prefs().GetBoolean(QStringLiteral("TitleAC"));
+            TitleField->showACWindow = prefs().GetBoolean(QStringLiteral("TitleACWindow"));
+        }),
+        step([this] { TitleField->setFocus(); }),
+        step([this] {
+            StyleBold = TitleField->SelBold;
+            StyleItalic = TitleField->SelItalic;
+            StyleUnderline = TitleField->SelUnderline;
+            StyleColor = QColor::fromRgb(TitleField->SelColor);
+            STStyleBold = STTitleField->SelBold;
+            STStyleItalic = STTitleField->SelItalic;
+            STStyleUnderline = STTitleField->SelUnderline;
+            STStyleColor = QColor::fromRgb(STTitleField->SelColor);
+        }),
+        step([] { Methods::createRecentMenu(); }),
+        step([] {
             Methods::setViews = {{0, true}, {1, true}, {2, true}, {7, false}, {8, false}};
+        }),
+        step([this] {
+            const FlagGuard justOpened(Methods::JustOpenedRef, true);
+            services.call<void>(QStringLiteral("OutlineWindow.FillLibrary"));
+        }),
+        step([this] {
+            if (!Methods::refAvailable)
+                if (auto* bar = bottomToolbar)
+                    bar->EnableButton(QStringLiteral("list"), false, true);
+        }),
+        step([this] {
+            ColorTBColor = Qt::black;
+            if (auto* bar = bottomToolbar)
+                bar->setButtonColor(QStringLiteral("highlight"),
+                                    prefs().GetColor(QStringLiteral("HighlightColor")), true);
+        }),
+        step([this] { ShowHighlights = true; }),
+        step([this] { services.call<void, int>(QStringLiteral("OutlineWindow.setStepCanvas"), 1); }),
+        step([this] {
             Methods::PVUserView = true;
-            if (!Methods::setFolders())
-                return; // the program is quitting; start-up stays unfinished
-            break;
-        case 1:
-            Methods::createRecentMenu();
-            break;
-        default: {
-            const bool controlHeld = QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+            PVCanvas->TextSize = prefs().GetInteger(QStringLiteral("PVFontSize"));
+            PVCanvas->updateCanvas();
+        }),
+        step([this] {
+            services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
+                                         QStringLiteral("default"));
+        }),
+        step([this] {
+            CardCanvas->showPVColor = prefs().GetBoolean(QStringLiteral("showPvColors"));
+            const int across = prefs().GetInteger(QStringLiteral("cardsAcross"));
+            if (across >= 1 && across <= 10)
+                CardCanvas->cardsAcross = across;
+            if (CardCanvas->cardsAcross != 3)
+                CardCanvas->refreshCanvas();
+        }),
+        step([this] { setCharFields(); }),
+        step([this] { setFieldPrefs(); }),
+        step([this] { spellThread_Run(); }),
+        step([service] { service("OutlineWindow.loadTips"); }),
+        step([service] { service("OutlineWindow.setScriptField"); }),
+        step([this] {
+            services.call<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"), QString());
+        }),
+        step([this] {
+            if (prefs().GetBoolean(QStringLiteral("ResetHeaders")))
+                services.call<void, bool>(QStringLiteral("Methods.setHFPrefs"), false);
+        }),
+        step([this] {
+            if (!prefs().GetBoolean(QStringLiteral("contentIcons")))
+                return;
+            services.call<void>(QStringLiteral("OutlineWindow.ToggleListbox"));
+            if (IconsVisible)
+                if (auto* bar = bottomToolbar)
+                    bar->SelectButton(QStringLiteral("content"), true, true);
+        }),
+        step([this] {
+            if (prefs().GetBoolean(QStringLiteral("titleSlug")))
+                services.call<void, bool>(QStringLiteral("TitleField.setFormat"), true);
+        }),
+        step([this] {
+            CanvasFieldGlobals::WorkingCanvasField = TitleField;
+            services.call<void>(QStringLiteral("OutlineWindow.updateFontMenu"));
+        }),
+        step([this] { ResetUndo(); }),
+        step([this] {
             if (Methods::ClickedFile)
                 runGlitchTimer(QStringLiteral("OpenClickedFile"));
-            else if (App::instance().prefs().GetBoolean(QStringLiteral("OpenLastProject")) && !controlHeld)
+            else if (prefs().GetBoolean(QStringLiteral("OpenLastProject")) && !controlKeyDown())
                 runGlitchTimer(QStringLiteral("OpenLastProject"));
-            App::instance().prefs().PutString(QStringLiteral("Version"), runningVersion());
-            Methods::startingUp = false;
-            return;
-        }
-        }
-        QTimer::singleShot(0, this, [this, step] { startUpSteps(step + 1); });
+        }),
+        step([] { prefs().PutString(QStringLiteral("Version"), runningVersion()); }),
+        step([this] { setAutoSave(); }),
+        step([] { Methods::startingUp = false; }),
+    };
+}
+
+// The loaders read files only; their results and the flag reach the window on the GUI thread.
+void OutlineWindow::spellThread_Run()
+{
+    const auto loadingFlag = std::make_shared<FlagGuard<bool>>(loadingDictionary, true);
+    spellThread->Run({
+        [this, loadingFlag] {
+            Methods::gotDictionary = services.call<bool>(QStringLiteral("SpellingModule.loadDictionary"));
+            userDictionaryLoaded = Methods::gotDictionary;
+        },
+        [this, loadingFlag] {
+            Methods::gotThesaurus = services.call<bool>(QStringLiteral("SpellingModule.loadThesaurus"));
+        },
     });
 }
 
+// ---------------------------------------------------------------------------------------------------
+// Deferred actions
+
 void OutlineWindow::runGlitchTimer(const QString& action)
 {
+    if (action == QLatin1String("updateSceneList")) {
+        SceneListTimer->setPeriod(75);
+        SceneListTimer->setMode(WindowTimer::Mode::Single);
+        return;
+    }
     GlitchAction = action;
-    mGlitchTimer->start();
+    GlitchTimer->setPeriod(1);
+    GlitchTimer->setMode(WindowTimer::Mode::Single);
+}
+
+namespace {
+
+#define EXPORT(kind)                                                                                         \
+    {                                                                                                        \
+#kind, nullptr, "ExportModule.export" #kind                                                          \
+    }
+
+// The names a deferred action may carry, in the order the dispatcher tests them.
+const DeferredAction deferredActions[] = {
+    {"ProjectInfo", nullptr, "ProjectWindow.showModal"},
+    {"Preferences", nullptr, "PrefsWindow.showModal"},
+    {"HeaderFooter", nullptr, "HFWindow.showModal"},
+    {"OpenFile", &OutlineWindow::openRequestedFile},
+    {"NewFile", nullptr, "OutlineWindow.NewFile"},
+    {"PrintPreview", &OutlineWindow::showPrintWizard},
+    {"closeAC", &OutlineWindow::closeAC},
+    {"Highlight", &OutlineWindow::highlightColourChanged},
+    {"Zoom", &OutlineWindow::showLastZoom},
+    {"characterToolbar", &OutlineWindow::updateCharacterToolbar},
+    {"ZoomPreview", nullptr, "PreviewWindow.showZoom"},
+    {"Reference", nullptr, "ExportModule.exportReference"},
+    {"ZeruDezeri", nullptr, "ExportModule.exportZeruDezeri"},
+    EXPORT(OutlineTXT),
+    EXPORT(OutlineRTF),
+    EXPORT(OutlineHTML),
+    EXPORT(OutlinePDF),
+    EXPORT(SpotlightTXT),
+    EXPORT(SpotlightRTF),
+    EXPORT(SpotlightHTML),
+    EXPORT(SpotlightPDF),
+    EXPORT(TasksTXT),
+    EXPORT(TasksRTF),
+    EXPORT(TasksHTML),
+    EXPORT(TasksPDF),
+    EXPORT(ProfileTXT),
+    EXPORT(ProfileRTF),
+    EXPORT(ProfileHTML),
+    EXPORT(ProfilePDF),
+    EXPORT(ArcTXT),
+    EXPORT(ArcRTF),
+    EXPORT(ArcHTML),
+    EXPORT(ArcPDF),
+    EXPORT(ScriptFDX),
+    EXPORT(ScriptSEX),
+    {"Import", nullptr, "ImportModule.Import"},
+    {"PasteScript", nullptr, "ScriptField.pasteScript"},
+    {"CharacterWizard", nullptr, "CharacterWindow.showModal"},
+    {"parseScript", nullptr, "SpotlightWindow.parseScript"},
+    {"parseScriptExport", nullptr, "ExportWindow.parseScript"},
+    {"parseScriptPrint", nullptr, "PrintWindow.parseScript"},
+    {"PVExpand", &OutlineWindow::expandPowerView},
+    {"PVCollapse", &OutlineWindow::collapsePowerView},
+    {"WordCount", nullptr, "OutlineWindow.wordStats"},
+    {"Spotlight", nullptr, "SpotlightWindow.show"},
+    {"GettingStarted", &OutlineWindow::showGettingStarted},
+    {"autoSave", &OutlineWindow::autoSaveNow},
+    {"askAutoSave", nullptr, "OutlineWindow.AutoSave"},
+    {"addScriptCharacters", nullptr, "OutlineWindow.addScriptCharacters"},
+    {"SortAlphabetically", &OutlineWindow::sortCharactersAlphabetically},
+    {"SortSpeechCount", &OutlineWindow::sortCharactersBySpeech},
+    {"SceneNumbering", nullptr, "PrefsWindow.showModal"},
+    {"sceneNumberLeft", &OutlineWindow::toggleSceneNumbersLeft},
+    {"sceneNumberRight", &OutlineWindow::toggleSceneNumbersRight},
+    {"FullScriptMode", &OutlineWindow::fullScriptModeForScript},
+    {"FullScriptModeScenes", &OutlineWindow::fullScriptModeForCards},
+    {"ScriptModeOptions", nullptr, "PrefsWindow.showModal"},
+    {"UpdateSceneListCards", &OutlineWindow::updateSceneListCards},
+    {"DeleteSceneCard", &OutlineWindow::deleteSceneCard},
+    {"OpenClickedFile", &OutlineWindow::openClickedFile},
+    {"OpenLastProject", &OutlineWindow::openLastProject},
+};
+
+#undef EXPORT
+
+} // namespace
+
+QStringList OutlineWindow::deferredActionNames()
+{
+    QStringList names;
+    for (const DeferredAction& action : deferredActions)
+        names << QLatin1String(action.name);
+    return names;
 }
 
 void OutlineWindow::GlitchTimer_Action()
 {
-    if (GlitchAction == QLatin1String("OpenFile")) {
-        ShellServices::openOutline(Methods::FiletoLoad, Methods::FileCall);
-    } else if (GlitchAction == QLatin1String("OpenClickedFile")) {
-        if (Methods::ClickedFile)
-            ShellServices::openOutline(Methods::ClickedFile, QStringLiteral("ClickedFile"));
-    } else if (GlitchAction == QLatin1String("OpenLastProject")) {
-        if (!Methods::Recents.isEmpty()) {
-            const FolderItem last = FolderItem::fromSaveInfo(Methods::Recents.first()->SaveInfo);
-            if (last.Exists())
-                ShellServices::openOutline(last, QStringLiteral("ClickedFile"));
-        }
-    } else if (GlitchAction == QLatin1String("GettingStarted")) {
-        ShellServices::showGettingStarted();
+    const auto found = std::find_if(
+        std::begin(deferredActions), std::end(deferredActions),
+        [&](const DeferredAction& action) { return GlitchAction == QLatin1String(action.name); });
+    if (found == std::end(deferredActions))
+        return;
+    try {
+        if (found->run)
+            (this->*found->run)();
+        else
+            services.call<void>(QLatin1String(found->service));
+    } catch (RuntimeException& failure) {
+        failure.Message += QChar(13) + QStringLiteral("OutlineWindow.G-Timer: ") + GlitchAction;
+        throw;
     }
 }
+
+void OutlineWindow::openRequestedFile()
+{
+    ShellServices::openOutline(Methods::FiletoLoad, Methods::FileCall);
+}
+
+void OutlineWindow::showPrintWizard()
+{
+    show();
+    services.call<void>(QStringLiteral("PrintWindow.showModal"));
+}
+
+void OutlineWindow::closeAC()
+{
+    services.call<void>(QStringLiteral("AutoCompleteWindow.Close"));
+    CanvasFieldGlobals::settingAC = false;
+    CanvasField* field = CanvasFieldGlobals::ACField;
+    if (!field)
+        return;
+    if (CanvasFieldGlobals::wasAutoCompleting) {
+        field->refreshField(false);
+        field->setFocus();
+    } else if (CanvasFieldGlobals::wasElements) {
+        field->setCaret();
+        field->SetPic();
+        field->setFocus();
+    }
+}
+
+void OutlineWindow::highlightColourChanged()
+{
+    if (auto* bar = bottomToolbar) {
+        bar->setButtonColor(QStringLiteral("highlight"), prefs().GetColor(QStringLiteral("HighlightColor")),
+                            false);
+        bar->Update();
+    }
+    showLastZoom();
+}
+
+void OutlineWindow::showLastZoom()
+{
+    ZoomMenu->setCurrentText(lastZoom);
+}
+
+void OutlineWindow::updateCharacterToolbar()
+{
+    if (auto* bar = characterToolbar)
+        bar->Update();
+}
+
+void OutlineWindow::expandPowerView()
+{
+    services.call<void, bool>(QStringLiteral("PVCanvas.expandAll"), true);
+}
+
+void OutlineWindow::collapsePowerView()
+{
+    services.call<void, bool>(QStringLiteral("PVCanvas.collapseAll"), true);
+}
+
+void OutlineWindow::showGettingStarted()
+{
+    ShellServices::showGettingStarted();
+}
+
+void OutlineWindow::autoSaveNow()
+{
+    services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
+    AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
+}
+
+void OutlineWindow::sortCharactersAlphabetically()
+{
+    services.call<void, QString>(QStringLiteral("OutlineWindow.sortCharacters"),
+                                 QStringLiteral("SortAlphabetically"));
+}
+
+void OutlineWindow::sortCharactersBySpeech()
+{
+    services.call<void, QString>(QStringLiteral("OutlineWindow.sortCharacters"),
+                                 QStringLiteral("SortSpeechCount"));
+}
+
+void OutlineWindow::toggleSceneNumbersLeft()
+{
+    toggleSceneNumbers(true);
+}
+
+void OutlineWindow::toggleSceneNumbersRight()
+{
+    toggleSceneNumbers(false);
+}
+
+// Scene numbers at one page edge on or off, for the script and the reference script alike.
+void OutlineWindow::toggleSceneNumbers(bool left)
+{
+    bool numberLeft = ScriptField->sceneNumberLeft;
+    bool numberRight = ScriptField->sceneNumberRight;
+    bool& toggled = left ? numberLeft : numberRight;
+    toggled = !toggled;
+    for (CanvasField* field : {ScriptField, RefSceneField}) {
+        field->sceneNumberLeft = numberLeft;
+        field->sceneNumberRight = numberRight;
+        services.call<void, QString>(QStringLiteral("CanvasField.setSceneNumbering"), field->objectName());
+    }
+    prefs().PutBoolean(QLatin1String(left ? "sceneNumberLeft" : "sceneNumberRight"), toggled);
+    setColumnWidth(*SceneList, 1, QLatin1String(numberLeft || numberRight ? "25" : "0"));
+    setColumnWidth(*SceneList, 2, QStringLiteral("*"));
+    SceneList->InvalidateCell(-1, -1);
+    if (TabsPanel->currentIndex() == 8 && ScriptField->FullContentMode)
+        setFieldsData(true, false);
+    Methods::ProjectModified = true;
+}
+
+void OutlineWindow::setColumnWidth(Listbox& list, int column, const QString& width)
+{
+    QStringList widths = list.ColumnWidths().split(QLatin1Char(','));
+    while (widths.size() <= column)
+        widths << QString();
+    widths[column] = width;
+    list.setColumnWidths(widths.join(QLatin1Char(',')));
+}
+
+void OutlineWindow::fullScriptModeForScript()
+{
+    services.call<void, int>(QStringLiteral("OutlineWindow.setScriptMode"), 1);
+}
+
+void OutlineWindow::fullScriptModeForCards()
+{
+    services.call<void, int>(QStringLiteral("OutlineWindow.setScriptMode"), 8);
+}
+
+void OutlineWindow::updateSceneListCards()
+{
+    if (!Methods::updatingScenes)
+        services.call<void>(QStringLiteral("OutlineWindow.saveStepData"));
+    services.call<void>(QStringLiteral("OutlineWindow.updateSceneList"));
+    Methods::updatingScenes = false;
+    dragReorderScenes = false;
+    setFieldsData(true, true);
+}
+
+void OutlineWindow::deleteSceneCard()
+{
+    services.call<void, bool>(QStringLiteral("OutlineWindow.deleteScene"), false);
+}
+
+void OutlineWindow::openClickedFile()
+{
+    if (Methods::ClickedFile)
+        ShellServices::openOutline(Methods::ClickedFile, QStringLiteral("ClickedFile"));
+}
+
+void OutlineWindow::openLastProject()
+{
+    if (Methods::Recents.isEmpty())
+        return;
+    const FolderItem last = FolderItem::fromSaveInfo(Methods::Recents.first()->SaveInfo);
+    if (last && last.Exists())
+        ShellServices::openOutline(last, QStringLiteral("ClickedFile"));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Neighbouring services
 
 void OutlineWindow::OpenFile(const QString& saveInfo, const QString& tag)
 {
@@ -183,7 +586,12 @@ void OutlineWindow::OpenFile(const QString& saveInfo, const QString& tag)
 
 void OutlineWindow::SaveData()
 {
-    // The step fields store themselves into the step list once they exist; nothing to keep yet.
+    services.call<void>(QStringLiteral("OutlineWindow.SaveData"));
+}
+
+void OutlineWindow::setFieldsData(bool pvFlag, bool cardsFlag)
+{
+    services.call<void, bool, bool>(QStringLiteral("OutlineWindow.setFieldsData"), pvFlag, cardsFlag);
 }
 
 void OutlineWindow::EnableMenuItems()
@@ -194,48 +602,4 @@ void OutlineWindow::EnableMenuItems()
 void OutlineWindow::StatusBar_MouseClick(const QString&)
 {
     // The pages that react to a click on their sections bring their own handling.
-}
-
-void OutlineWindow::KeyboardTimer_Action()
-{
-    const QString preferences = SpecialFolder::path(SpecialFolder::Kind::Preferences);
-    if (!preferences.isEmpty()) {
-        const QFileInfo signal(preferences + QStringLiteral("/btf.tmp"));
-        if (signal.exists() && signal.isWritable() && QFile::remove(signal.absoluteFilePath())) {
-            show();
-            raise();
-            activateWindow();
-        }
-    }
-    if (Methods::UpdateError && !Methods::updateOpen) {
-        Methods::UpdateError = false;
-        Methods::showMsgBox(QStringLiteral("Update Connection Unavailable."),
-                            QStringLiteral("Update Connection Unavailable."),
-                            QStringLiteral("Please ensure you are connected to the internet and try again."),
-                            0, QStringLiteral("&OK"), this, false);
-    }
-}
-
-void OutlineWindow::closeEvent(QCloseEvent* event)
-{
-    PrefContainer& prefs = App::instance().prefs();
-    if (!prefs.GetBoolean(QStringLiteral("maximized"))) {
-        const QRect bounds = geometry();
-        prefs.PutString(QStringLiteral("winSettings"), QStringLiteral("%1:%2:%3:%4")
-                                                           .arg(bounds.top())
-                                                           .arg(bounds.left())
-                                                           .arg(bounds.width())
-                                                           .arg(bounds.height()));
-    }
-    prefs.PutString(QStringLiteral("Version"), runningVersion());
-    try {
-        Methods::ensurePreferenceFolder();
-        prefs.Write();
-    } catch (const RuntimeException& failure) {
-        Methods::showMsgBox(QStringLiteral("Preferences Not Saved."),
-                            QStringLiteral("Preferences Not Saved."), failure.Message, 1,
-                            QStringLiteral("&OK"), this, false);
-    }
-    KeyboardTimer->stop();
-    event->accept();
 }

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/PrefContainer.h"
 #include "controls/DragCanvas.h"
 #include "controls/KillerToolBar.h"
 #include "controls/ListCanvas.h"
@@ -9,6 +10,7 @@
 #include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/OutlineWindowHost.h"
 #include "platform/CommandRouter.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
@@ -153,6 +155,11 @@ protected:
     void SetUp() override
     {
         App::instance().MakePreferences();
+        if (!App::instance().hasMainWindowHost())
+            App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
+        // The splitter takes its first position from the preferences when the window shows: where the
+        // layout puts it.
+        App::instance().prefs().PutString(QStringLiteral("SplitterPos"), QStringLiteral("229"));
         window = &OutlineWindow::instance();
         window->show();
         QApplication::processEvents();

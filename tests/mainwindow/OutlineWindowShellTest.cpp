@@ -15,6 +15,7 @@
 #include "platform/Listbox.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
+#include "undo/UndoableListbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,7 @@ TEST_F(StartUp, firstRunThenSecondRun)
     launch();
     OutlineWindow& window = OutlineWindow::instance();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Storyloom - Untitled Project"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Storyloom - Untitled Project[*]"));
     EXPECT_EQ(Methods::CurrentProject, QStringLiteral("Untitled Project"));
     // Centred on the offscreen screen, half pixels dropped.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
@@ -283,8 +284,7 @@ TEST_F(StartUp, statusBarHoverShowsTheHelpTextAndPutsTheTextsBack)
 {
     launch();
     OutlineWindow& window = OutlineWindow::instance();
-    window.OutlineList->AddRow({QStringLiteral("1."), QStringLiteral("Opening")});
-    window.OutlineList->setListIndex(0);
+    window.OutlineList->setCell(0, 1, QStringLiteral("Opening"));
     window.TabsPanel->setCurrentIndex(1);
     Methods::ShowStatusBar(true);
     StatusBarClass& bar = *window.StatusBar;
@@ -297,7 +297,6 @@ TEST_F(StartUp, statusBarHoverShowsTheHelpTextAndPutsTheTextsBack)
     QCoreApplication::sendEvent(&bar, &leave);
     EXPECT_EQ(bar.label(), QStringLiteral("1.  Opening"));
     window.TabsPanel->setCurrentIndex(0);
-    window.OutlineList->DeleteAllRows();
     window.close();
 }
 

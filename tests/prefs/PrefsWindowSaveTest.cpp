@@ -3,6 +3,7 @@
 
 #include "controls/SelectColorBevel.h"
 #include "platform/Listbox.h"
+#include "undo/UndoableListbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -263,7 +264,8 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
         window().CardCanvas = cards;
         const bool startsCustom = QLatin1String(c.shown) != QLatin1String("System");
         for (Listbox* list :
-             {window().OutlineList, window().SceneList, window().STList, window().ReferenceList})
+             std::initializer_list<Listbox*>{window().OutlineList, window().SceneList, window().STList,
+                                            window().ReferenceList})
             list->setTextFont(QString::fromUtf8(c.shown));
         for (CanvasField* field : {window().CharacterField1, window().CharacterField4})
             field->TextFont = startsCustom ? QString::fromUtf8(c.shown) : QStringLiteral("Arial");
@@ -275,7 +277,8 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
         dialog->savePrefs();
 
         for (const Listbox* list :
-             {window().OutlineList, window().SceneList, window().STList, window().ReferenceList})
+             std::initializer_list<Listbox*>{window().OutlineList, window().SceneList, window().STList,
+                                            window().ReferenceList})
             EXPECT_EQ(list->TextFont(), QString::fromUtf8(c.listFont));
         EXPECT_EQ(window().CharacterField4->TextFont, QString::fromUtf8(c.rebuilds ? c.answerFont : "Arial"));
         EXPECT_EQ(window().RefTitleField->useCustomFont, c.customFlag);

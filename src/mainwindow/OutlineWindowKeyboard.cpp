@@ -1,0 +1,234 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/Methods.h"
+#include "app/MethodsDisplay.h"
+#include "app/MethodsMessages.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsSounds.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/MethodsWindows.h"
+#include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "controls/KeyboardState.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "platform/FailureTrail.h"
+#include "platform/SpecialFolder.h"
+#include "undo/UndoableListbox.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStackedWidget>
+
+namespace {
+
+enum Move
+{
+    firstRow,
+    lastRow,
+    previousRow,
+    nextRow,
+};
+
+const KeyboardState& keys()
+{
+    return KeyboardState::instance();
+}
+
+bool keypadDown(Qt::Key key)
+{
+    return keys().isKeyDown(key | Qt::KeypadModifier);
+}
+
+// A second launch leaves this file and quits; a file another program holds open is left for later.
+bool takeSecondLaunchSignal()
+{
+    const QString preferences = SpecialFolder::path(SpecialFolder::Kind::Preferences);
+    if (preferences.isEmpty() || !QFileInfo(preferences).isDir())
+        return false;
+    const QFileInfo signal(preferences + QStringLiteral("/btf.tmp"));
+    if (!signal.exists() || !signal.isWritable())
+        return false;
+    return QFile::remove(signal.absoluteFilePath());
+}
+
+} // namespace
+
+void OutlineWindow::KeyboardTimer_Action()
+{
+    withTrail("OutlineWindow.K-Timer", [&] {
+        housekeeping();
+        Methods::ControlFlag = keys().command();
+        commandDisplays();
+        if (!keys().isKeyDown(Qt::Key_F8))
+            highlightLatched = false;
+        if (Methods::Controls && OutlineWindowActive)
+            shortcuts();
+    });
+}
+
+void OutlineWindow::housekeeping()
+{
+    // Only once the file is really gone, and never onto a window still being built.
+    if (takeSecondLaunchSignal() && !Methods::startingUp) {
+        show();
+        raise();
+        activateWindow();
+    }
+    Methods::setProxyIcon(false);
+    if (Methods::UpdateError && !Methods::updateOpen) {
+        Methods::UpdateError = false;
+        Methods::showMsgBox(QStringLiteral("Update Connection Unavailable."),
+                            QStringLiteral("Update Connection Unavailable."),
+                            QStringLiteral("Please ensure you are connected to the internet and try again."),
+                            0, QStringLiteral("&OK"), this, false);
+    }
+    if (CanvasFieldGlobals::ACOpen)
+        services.call<void, QPoint>(QStringLiteral("AutoCompleteWindow.followMouse"), QCursor::pos());
+}
+
+// While Ctrl is held: the element shortcuts in the status bar, or the chosen factor alone in the graph.
+void OutlineWindow::commandDisplays()
+{
+    const bool command = Methods::ControlFlag;
+    CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
+    if (command && !SKDisplayed && working) {
+        if (working == ScriptField) {
+            if (ScriptField->ScriptFormat) {
+                Methods::setStatusBar(services.call<QString>(QStringLiteral("ScriptField.getShortcuts")));
+                SKDisplayed = true;
+            }
+            ScriptField->controlKey = true;
+        } else if (working == TPField && (keypadDown(Qt::Key_Plus) || keypadDown(Qt::Key_Minus))) {
+            TPField->controlKey = true;
+        }
+    } else if (command && !SKDisplayed && TabsPanel->currentIndex() == 4 && !IsolateFactor) {
+        IsolateFactor = true;
+        generateFactorGraph();
+        setGraph = true;
+        SKDisplayed = true;
+        Methods::ShowStatusBar(true);
+    }
+    if (ScriptField->controlKey) {
+        ScriptField->checkKeyCode();
+    } else if (TPField->controlKey) {
+        TPField->checkKeyCode();
+        TPField->controlKey = false;
+    }
+    if (SKDisplayed && !command) {
+        if (std::exchange(setGraph, false)) {
+            IsolateFactor = false;
+            generateFactorGraph();
+        }
+        SKDisplayed = false;
+        Methods::ShowStatusBar(true);
+    }
+}
+
+// The window's shortcuts, read from the keys held now: the first row whose keys match acts.
+void OutlineWindow::shortcuts()
+{
+    const int page = TabsPanel->currentIndex();
+    const int list = ListPanel->currentIndex();
+    if (Methods::ControlFlag) {
+        const bool stepPage = page <= 6 || page == 8;
+        if (keys().isKeyDown(Qt::Key_K)) {
+            if (stepPage)
+                services.call<void>(
+                    QLatin1String(list == 4 ? "OutlineWindow.addScene" : "OutlineWindow.addStep"));
+            else if (page == 9)
+                services.call<void>(QStringLiteral("OutlineWindow.addTask"));
+        } else if (keys().isKeyDown(Qt::Key_L)) {
+            if (stepPage && list == 4)
+                services.call<void, bool>(QStringLiteral("OutlineWindow.deleteScene"), true);
+            else if (stepPage)
+                services.call<void>(QStringLiteral("OutlineWindow.deleteStep"));
+            else if (page == 9)
+                services.call<void>(QStringLiteral("OutlineWindow.deleteTask"));
+        } else if (keys().isKeyDown(Qt::Key_Left) && keys().option()) {
+            if (!keys().shift())
+                moveInList(firstRow);
+        } else if (keys().isKeyDown(Qt::Key_Right) && keys().option()) {
+            if (!keys().shift())
+                moveInList(lastRow);
+        } else if (keys().isKeyDown(Qt::Key_Up) && !keys().shift() && keys().option()) {
+            moveInList(previousRow);
+        } else if (keys().isKeyDown(Qt::Key_Down) && !keys().shift() && keys().option()) {
+            moveInList(nextRow);
+        } else if (keys().isKeyDown(Qt::Key_F8) && list != 4 && !highlightLatched) {
+            highlightLatched = true;
+            toggleHighlight();
+        }
+    } else if (keys().option()) {
+        if (keys().isKeyDown(Qt::Key_Left))
+            TabsPanel->setCurrentIndex(page < 1 || page > 9 ? 9 : page - 1);
+        else if (keys().isKeyDown(Qt::Key_Right))
+            TabsPanel->setCurrentIndex(page < 9 ? page + 1 : 0);
+    }
+}
+
+void OutlineWindow::moveInList(int move)
+{
+    const int page = TabsPanel->currentIndex();
+    const int listPage = ListPanel->currentIndex();
+    if (listPage != 4) {
+        ChangeSignal = true;
+        SaveData();
+    }
+    Listbox* list = OutlineList;
+    if (page == 9) {
+        list = STList;
+    } else if (listPage == 4) {
+        list = SceneList;
+        if (page == 1)
+            ShellServices::ACOff();
+    }
+    const bool scenes = list == SceneList;
+    const int count = list->ListCount();
+    const int selected = list->ListIndex();
+    int target = -1;
+    switch (move) {
+    case firstRow:
+        if (scenes ? count >= 1 : selected != 0)
+            target = 0;
+        break;
+    case lastRow:
+        if (scenes ? count >= 1 : selected != count - 1)
+            target = count - 1;
+        break;
+    case previousRow:
+        if (selected > 0)
+            target = selected - 1;
+        break;
+    case nextRow:
+        if (selected < count - 1)
+            target = selected + 1;
+        else if (!scenes)
+            list->setListIndex(selected);
+        break;
+    }
+    if (target < 0)
+        return;
+    Methods::Play(QStringLiteral("console"));
+    list->setListIndex(target);
+}
+
+void OutlineWindow::toggleHighlight()
+{
+    Methods::Play(QStringLiteral("click2"));
+    SaveData();
+    const bool tasks = ListPanel->currentIndex() == 3;
+    UndoableListbox* list = tasks ? STList : OutlineList;
+    const int row = list->ListIndex();
+    if (row < 0 || row >= list->ListCount())
+        return;
+    list->uModifyCell(row, 5, QLatin1String(tasks ? "Task Highlight" : "Step Highlight"));
+    const QColor colour = App::instance().prefs().GetColor(QStringLiteral("HighlightColor"));
+    list->setCell(row, 5,
+                  list->Cell(row, 5).isEmpty() ? CanvasFieldGlobals::getColorValue(colour.rgb()) : QString());
+}

@@ -1,0 +1,373 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/Methods.h"
+#include "app/MethodsFolders.h"
+#include "app/MethodsMessages.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "app/MethodsWindows.h"
+#include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldTimer.h"
+#include "editor/HorizontalScrollBar.h"
+#include "editor/VerticalScrollbar.h"
+#include "platform/FailureGuarded.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "undo/UndoablePopupMenu.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QWheelEvent>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+QString runningVersion()
+{
+    return QStringLiteral(STORYLOOM_VERSION);
+}
+
+} // namespace
+
+bool OutlineWindow::CancelClose(bool appQuitting)
+{
+    return withTrail("OutlineWindow.CancelClose", [&] {
+        if (Methods::ProjectModified) {
+            int answer = Methods::SaveChanges(
+                QStringLiteral("Do you want to save changes to this document before closing?"));
+            if (answer == 0) {
+                services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
+                // A dismissed dialog or a failed write keeps the project open, as Cancel would.
+                if (Methods::ProjectModified || Document.isNull())
+                    answer = 2;
+            }
+            if (answer == 2) {
+                focusMainField();
+                return true;
+            }
+            Methods::ProjectModified = false;
+        }
+        Methods::closeWindows();
+        stopTimers();
+        if (!appQuitting)
+            ShellServices::endProgram(0);
+        return false;
+    });
+}
+
+void OutlineWindow::focusMainField()
+{
+    switch (TabsPanel->currentIndex()) {
+    case 0:
+        TitleField->setFocus();
+        break;
+    case 1:
+        ScriptField->setFocus();
+        break;
+    case 2:
+        NotesField->setFocus();
+        break;
+    case 5:
+        RefTitleField->setFocus();
+        break;
+    case 9:
+        STTitleField->setFocus();
+        break;
+    case 10:
+        TPField->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+// No yield here: a timer action must not run on a window that is closing.
+void OutlineWindow::stopTimers()
+{
+    withTrail("OutlineWindow.stopTimers", [&] {
+        for (QWidget* control : controls())
+            if (auto* field = qobject_cast<CanvasField*>(control); field && field->myTimer)
+                field->myTimer->setMode(0);
+        for (WindowTimer* timer : {KeyboardTimer, AutoSaveTimer, SceneListTimer, GlitchTimer, sluglineTimer})
+            timer->setMode(WindowTimer::Mode::Off);
+        mResizedTimer->setMode(WindowTimer::Mode::Off);
+    });
+}
+
+void OutlineWindow::Close()
+{
+    withTrail("OutlineWindow.Close", [&] {
+        if (!prefs().GetBoolean(QStringLiteral("maximized")))
+            storeWindowSettings();
+        // On the title page the splitter stands docked for the page alone: what counts is where it stood.
+        const bool docked = TitlePage ? splitterDocked : WindowSplitter1->IsDocked();
+        const int left =
+            TitlePage && !splitterDocked ? WindowSplitter1->undockedPosition() : WindowSplitter1->x();
+        prefs().PutString(QStringLiteral("SplitterPos"), QString::number(width() - left));
+        prefs().PutBoolean(QStringLiteral("SplitterDocked"), docked);
+        // A load still running is let finish; a partial list never overwrites the user's words.
+        spellThread->finish();
+        if (userDictionaryLoaded)
+            services.call<void>(QStringLiteral("SpellingModule.saveUser"));
+        prefs().PutString(QStringLiteral("Version"), runningVersion());
+        try {
+            Methods::ensurePreferenceFolder();
+            prefs().Write();
+        } catch (const RuntimeException& failure) {
+            Methods::showMsgBox(QStringLiteral("Preferences Not Saved."),
+                                QStringLiteral("Preferences Not Saved."), failure.Message, 1,
+                                QStringLiteral("&OK"), this, false);
+        }
+    });
+}
+
+void OutlineWindow::storeWindowSettings()
+{
+    const QRect bounds = geometry();
+    prefs().PutString(QStringLiteral("winSettings"), QStringLiteral("%1:%2:%3:%4")
+                                                         .arg(bounds.top())
+                                                         .arg(bounds.left())
+                                                         .arg(bounds.width())
+                                                         .arg(bounds.height()));
+}
+
+void OutlineWindow::changeEvent(QEvent* event)
+{
+    UndoWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Event_Activate();
+        else
+            Event_Deactivate();
+        return;
+    }
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const Qt::WindowStates now = windowState();
+    if (now.testFlag(Qt::WindowMinimized) && !before.testFlag(Qt::WindowMinimized))
+        Event_Minimize();
+    else if (now.testFlag(Qt::WindowMaximized) && !before.testFlag(Qt::WindowMaximized) &&
+             !before.testFlag(Qt::WindowMinimized))
+        Event_Maximize();
+    else if (before.testFlag(Qt::WindowMinimized) || before.testFlag(Qt::WindowMaximized))
+        Event_Restore();
+}
+
+void OutlineWindow::Event_Minimize()
+{
+    if (CanvasFieldGlobals::ACOpen)
+        services.call<void>(QStringLiteral("AutoCompleteWindow.Hide"));
+    if (Methods::FindOpen) {
+        services.call<void>(QStringLiteral("FindWindow.Hide"));
+        Methods::noWindowUpdate = true;
+    }
+    if (Methods::SpellOpen) {
+        services.call<void>(QStringLiteral("SpellCheckWindow.Hide"));
+        if (services.call<bool>(QStringLiteral("SpellCheckWindow.checkStarted"))) {
+            Methods::noWindowUpdate = true;
+            services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+        }
+    }
+    if (Methods::thesOpen)
+        services.call<void>(QStringLiteral("ThesWindow.Hide"));
+    if (Methods::symbolOpen) {
+        services.call<void>(QStringLiteral("SymbolWindow.Hide"));
+        Methods::noWindowUpdate = true;
+    }
+    if (Methods::helpTagOpen)
+        services.call<void>(QStringLiteral("helpTagWindow.Close"));
+}
+
+void OutlineWindow::Event_Restore()
+{
+    withTrail("OutlineWindow.Restore", [&] {
+        if (CanvasFieldGlobals::ACOpen)
+            if (CanvasField* field = CanvasFieldGlobals::ACField; field && !field->TextSelected &&
+                                                                  field->firstline <= field->currentline &&
+                                                                  field->currentline <= field->lastline)
+                services.call<void>(QStringLiteral("AutoCompleteWindow.Show"));
+        const std::pair<bool, const char*> floating[] = {{Methods::FindOpen, "FindWindow.Show"},
+                                                         {Methods::SpellOpen, "SpellCheckWindow.Show"},
+                                                         {Methods::thesOpen, "ThesWindow.Show"},
+                                                         {Methods::symbolOpen, "SymbolWindow.Show"}};
+        for (const auto& [open, show] : floating)
+            if (open)
+                services.call<void>(QLatin1String(show));
+        // The state after the change: a window restored from the minimised state to maximised stays so.
+        prefs().PutBoolean(QStringLiteral("maximized"), windowState().testFlag(Qt::WindowMaximized));
+        if (std::exchange(askAutoSave, false))
+            runGlitchTimer(QStringLiteral("askAutoSave"));
+    });
+}
+
+void OutlineWindow::Event_Maximize()
+{
+    if (WindowSplitter1->Position() <= 5)
+        dockSplitterLeft = true;
+    prefs().PutBoolean(QStringLiteral("maximized"), true);
+}
+
+void OutlineWindow::Event_Activate()
+{
+    OutlineWindowActive = true;
+    for (KillerToolBar* toolbar : {topToolbar, bottomToolbar})
+        toolbar->LostFocus(false);
+    checkControls();
+}
+
+void OutlineWindow::Event_Deactivate()
+{
+    OutlineWindowActive = false;
+    for (KillerToolBar* toolbar : {topToolbar, bottomToolbar})
+        toolbar->LostFocus(true);
+}
+
+void OutlineWindow::enterEvent(QEnterEvent* event)
+{
+    UndoWindow::enterEvent(event);
+    Event_MouseEnter();
+}
+
+void OutlineWindow::Event_MouseEnter()
+{
+    services.call<void>(QStringLiteral("OutlineWindow.checkClipBoard"));
+}
+
+void OutlineWindow::Event_Changed()
+{
+    withTrail("OutlineWindow.Changed", [&] {
+        auto* top = topToolbar;
+        if (!top)
+            return;
+        const std::pair<const char*, bool> buttons[] = {{"undo", uMgr->HasUndo()}, {"redo", uMgr->HasRedo()}};
+        for (const auto& [name, available] : buttons)
+            if (top->ButtonEnabled(QLatin1String(name)) != available)
+                top->EnableButton(QLatin1String(name), available, true);
+    });
+}
+
+void OutlineWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!Event_KeyDown(event->text()))
+        UndoWindow::keyPressEvent(event);
+}
+
+// Tab on the ZeruDezeri page chooses the next factor; the key goes on either way.
+bool OutlineWindow::Event_KeyDown(const QString& key)
+{
+    if (key != QString(QChar(9)) || TabsPanel->currentIndex() != 4)
+        return false;
+    const auto on = std::find_if(factorButtons.begin(), factorButtons.end(),
+                                 [](const QRadioButton* button) { return button->isChecked(); });
+    if (on != factorButtons.end())
+        factorButtons[(on - factorButtons.begin() + 1) % factorButtons.size()]->setChecked(true);
+    return false;
+}
+
+namespace {
+
+// Takes every wheel turn over the window before the control under the pointer sees it, so nothing scrolls
+// twice: the window decides what scrolls.
+class WheelTaker : public FailureGuarded<QObject>
+{
+public:
+    explicit WheelTaker(OutlineWindow& window) : FailureGuarded(&window), mWindow(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool guardedEventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() != &mWindow)
+            return false;
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint lines = -wheel->angleDelta() / 120;
+        mWindow.Event_MouseWheel(int(wheel->position().x()), int(wheel->position().y()), lines.x(),
+                                 lines.y());
+        return true;
+    }
+
+private:
+    OutlineWindow& mWindow;
+};
+
+} // namespace
+
+void OutlineWindow::takeWheel()
+{
+    new WheelTaker(*this);
+}
+
+bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY)
+{
+    return withTrail("OutlineWindow.MouseWheel", [&] {
+        if (CanvasField* field = CanvasFieldGlobals::ActiveCanvasField) {
+            if (field->myVerticalScrollbar && deltaY != 0)
+                field->verticalScroll(deltaY);
+            if (field->myHorizontalScrollbar && deltaX != 0)
+                field->horizontalScroll(deltaX);
+        } else if (TabsPanel->currentIndex() == 7 && PVCanvas->myScrollbar) {
+            PVCanvas->myScrollbar->setValue(PVCanvas->myScrollbar->value() + deltaY);
+        } else if (TabsPanel->currentIndex() == 8 && CardCanvas->myScrollbar) {
+            CardCanvas->myScrollbar->setValue(CardCanvas->myScrollbar->value() + deltaY);
+        }
+        return true;
+    });
+}
+
+// The band behind the four format menus: a grey gradient, its top line darker, holes where the menus
+// stand. Drawn without a yield, inside the paint.
+QImage OutlineWindow::formatMenuBand() const
+{
+    constexpr int bandWidth = 414;
+    constexpr int bandHeight = 30;
+    constexpr int split = bandHeight / 10 * 4;
+    QImage band(bandWidth, bandHeight, QImage::Format_ARGB32);
+    QPainter g(&band);
+    const auto line = [&](int row, double grey) {
+        const int value = static_cast<int>(grey);
+        g.setPen(QColor(value, value, value));
+        g.drawLine(0, row, bandWidth - 1, row);
+    };
+    for (int row = 0; row <= split; ++row) {
+        const double t = double(row) / split;
+        line(row, 252 * (1 - t) + 239 * t);
+    }
+    for (int row = split; row < bandHeight; ++row) {
+        const double t = double(split) / row;
+        line(row, 252 * (1 - t) + 224 * t);
+    }
+    g.setPen(QColor(160, 160, 160));
+    g.drawLine(0, 0, width(), 0);
+    g.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (const QWidget* menu :
+         std::initializer_list<const QWidget*>{ZoomMenu, FontMenu, SizeMenu, ElementMenu})
+        g.fillRect(QRect(menu->x(), 5, menu->width(), menu->height() + 2), Qt::transparent);
+    return band;
+}
+
+void OutlineWindow::paintEvent(QPaintEvent* event)
+{
+    UndoWindow::paintEvent(event);
+    QPainter g(this);
+    g.drawImage(mContent->mapTo(this, QPoint(0, 29)), formatMenuBand());
+}

@@ -1,0 +1,193 @@
+#include "mainwindow/OutlineWindowCreate.h"
+
+#include "app/App.h"
+#include "app/HPSocket.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsState.h"
+#include "app/PrefContainer.h"
+#include "editor/HorizontalScrollBar.h"
+#include "editor/VerticalScrollbar.h"
+#include "platform/FailureBoundary.h"
+#include "platform/FailureTrail.h"
+#include "platform/Listbox.h"
+#include "undo/UndoableListbox.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int titlePage = 11;
+constexpr int listPages = 5;
+constexpr Locks topRight = Lock::Top | Lock::Right;
+
+struct ListDesign
+{
+    const char* name;
+    int page;
+    int columns;
+    const char* widths;
+    bool dragReorder;
+};
+
+// Created in this order, although STList lies on the later page.
+constexpr ListDesign outlineList{"OutlineList", 0, 12, "35,500,0,0,0,0,0,0,0,0,0,0", true};
+constexpr ListDesign referenceList{"ReferenceList", 1, 8, "35,350,0,0,0,0,0,0", false};
+constexpr ListDesign storyTaskList{"STList", 3, 6, "25,195,0,0,0,0", true};
+constexpr ListDesign powerViewList{"PVListbox", 2, 8, "145,60,60,*,0,0,0,0", false};
+constexpr ListDesign sceneList{"SceneList", 4, 6, "75,25,*,0,0,0", true};
+
+// The font the preferences choose for the user's own lists.
+QString userListFont()
+{
+    PrefContainer& prefs = App::instance().prefs();
+    return prefs.GetBoolean(QStringLiteral("UseDefaultSystemFont"))
+               ? QStringLiteral("System")
+               : prefs.GetString(QStringLiteral("DSFont"));
+}
+
+} // namespace
+
+// The title page's scroll bars, the list panel beside the pages with its five lists, the timers, threads,
+// splitter and update socket.
+void OutlineWindow::createListPanel()
+{
+    TPvScrollbar =
+        makeScrollbar<VerticalScrollbar>("TPvScrollbar", {535, 79, 16, 421}, topRight, titlePage, 81, 1, 20);
+    TPhScrollbar = makeScrollbar<HorizontalScrollBar>("TPhScrollbar", {0, 484, 535, 16},
+                                                      Lock::Left | Lock::Right, titlePage, 82, 20, 100);
+    ListPanel = make<QStackedWidget>("ListPanel", {560, 79, 220, 435}, topRight | Lock::Bottom, 0, 9);
+    for (int i = 0; i < listPages; ++i) {
+        auto* page = new QWidget(ListPanel);
+        page->setGeometry(0, 0, ListPanel->width(), ListPanel->height());
+        ListPanel->addWidget(page);
+    }
+    ListPanel->setCurrentIndex(0);
+
+    const auto list = [this]<class L>(const ListDesign& design, int tabIndex) {
+        QWidget* holder = ListPanel->widget(design.page);
+        auto* control = new L(holder, design.columns);
+        control->setObjectName(QLatin1String(design.name));
+        // The font comes before every other setting.
+        control->setTextFont(QStringLiteral("System"));
+        control->setTextSize(12);
+        control->setColumnWidths(QLatin1String(design.widths));
+        control->setEnableDragReorder(design.dragReorder);
+        control->setSelectionMode(QAbstractItemView::SingleSelection);
+        control->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        control->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        registerControl(control, {560, 79, 220, 421}, Lock::Left | Lock::Top | Lock::Right, 0, tabIndex);
+        return control;
+    };
+    OutlineList = list.template operator()<UndoableListbox>(outlineList, 0);
+    ReferenceList = list.template operator()<Listbox>(referenceList, 1);
+    STList = list.template operator()<UndoableListbox>(storyTaskList, 2);
+    PVListbox = list.template operator()<UndoableListbox>(powerViewList, 3);
+    PVListbox->setHeadings({QStringLiteral("Section"), QStringLiteral("Start"), QStringLiteral("Length"),
+                            QStringLiteral("Description")});
+    PVListbox->setToolTip(QStringLiteral("Double-Click to Edit"));
+    SceneList = list.template operator()<Listbox>(sceneList, 4);
+    bindListEvents();
+    createTimersAndThreads();
+}
+
+void OutlineWindow::bindListEvents()
+{
+    bindPlain(ListPanel, &QStackedWidget::currentChanged, "Change");
+    bindOpen(OutlineList);
+    bindPlain(OutlineList, &Listbox::Change, "Change");
+    bindPlain(OutlineList, &Listbox::DoubleClick, "DoubleClick");
+    bindAnswer(OutlineList, &Listbox::MouseDownHandler, "MouseDown");
+    bindOpen(ReferenceList);
+    bindPlain(ReferenceList, &Listbox::Change, "Change");
+    bindAnswer(ReferenceList, &Listbox::MouseDownHandler, "MouseDown");
+    bindAnswer(STList, &Listbox::MouseDownHandler, "MouseDown");
+    bind(STList, &Listbox::CellAction, "CellAction");
+    bindOpen(STList);
+    bindPlain(STList, &Listbox::Change, "Change");
+    bind(PVListbox, &Listbox::ExpandRow, "ExpandRow");
+    bind(PVListbox, &Listbox::CollapseRow, "CollapseRow");
+    bindPlain(PVListbox, &Listbox::DoubleClick, "DoubleClick");
+    bindOpen(PVListbox);
+    bindOpen(SceneList);
+    bindPlain(SceneList, &Listbox::Change, "Change");
+    bindPlain(SceneList, &Listbox::DoubleClick, "DoubleClick");
+    bindAnswer(SceneList, &Listbox::MouseDownHandler, "MouseDown");
+}
+
+void OutlineWindow::createTimersAndThreads()
+{
+    const auto named = [](auto* object, const char* name) {
+        object->setObjectName(QLatin1String(name));
+        return object;
+    };
+    using Mode = WindowTimer::Mode;
+    KeyboardTimer = named(new WindowTimer(this, Mode::Multiple, 100), "KeyboardTimer");
+    AutoSaveTimer = named(new WindowTimer(this, Mode::Off, 600000), "AutoSaveTimer");
+    GlitchTimer = named(new WindowTimer(this, Mode::Off, 1), "GlitchTimer");
+    startUpThread = named(new GuiThread(this), "startUpThread");
+    WindowSplitter1 = make<WindowSplitter>("WindowSplitter1", {551, 79, 9, 421},
+                                           Lock::Top | Lock::Right | Lock::Bottom, 0, 14);
+    bindSplitter();
+    spellThread = named(new GuiThread(this), "spellThread");
+    HPSocket1 = named(new HPSocket(this), "HPSocket1");
+    SceneListThread = named(new GuiThread(this), "SceneListThread");
+    SceneListTimer = named(new WindowTimer(this, Mode::Off, 1000), "SceneListTimer");
+    sluglineTimer = named(new WindowTimer(this, Mode::Off, 65), "sluglineTimer");
+
+    connect(KeyboardTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::KeyboardTimer_Action));
+    connect(GlitchTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
+    // Their actions come with auto-save and the scene list.
+    for (WindowTimer* timer : {AutoSaveTimer, SceneListTimer})
+        connect(timer, &QTimer::timeout, this, FailureBoundary::slot([this, timer] {
+                    services.call<void>(QStringLiteral("OutlineWindow.") + timer->objectName() +
+                                        QStringLiteral("_Action"));
+                }));
+}
+
+void OutlineWindow::OutlineList_Open()
+{
+    OutlineList->DeleteAllRows();
+    QStringList cells(OutlineList->ColumnCount());
+    cells[0] = QStringLiteral("1.");
+    cells[11] = QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0");
+    OutlineList->AddRow(cells);
+    OutlineList->setListIndex(0);
+    OutlineList->sortByColumn(0, Qt::AscendingOrder);
+    Methods::Steps = 1;
+    OutlineList->setTextFont(userListFont());
+}
+
+void OutlineWindow::STList_Open()
+{
+    STList->setColumnType(0, Listbox::TypeCheckbox);
+    STList->AddRow(QStringList(STList->ColumnCount()));
+    STList->setListIndex(0);
+    STList->setTextFont(userListFont());
+}
+
+// The reference list rows stand as high as the step list's, whatever its font.
+void OutlineWindow::ReferenceList_Open()
+{
+    ReferenceList->setTextFont(QStringLiteral("System"));
+    ReferenceList->setDefaultRowHeight(OutlineList->rowheight);
+}
+
+void OutlineWindow::SceneList_Open()
+{
+    SceneList->setTextFont(userListFont());
+    SceneList->setDefaultRowHeight(OutlineList->rowheight);
+}
+
+void OutlineWindow::enableConsole(bool enable)
+{
+    withTrail("OutlineWindow.enableConsole", [&] {
+        if (consoleEnabled == enable)
+            return;
+        consoleEnabled = enable;
+        for (const char* button : {"home", "back", "add", "delete", "forward", "end", "up", "down"})
+            services.call<void, QString, bool>(QStringLiteral("bottomToolbar.EnableButton"),
+                                               QLatin1String(button), enable);
+    });
+}

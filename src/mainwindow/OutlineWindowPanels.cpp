@@ -1,0 +1,371 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/Methods.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "controls/KillerToolBar.h"
+#include "controls/PanelTabClass.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "platform/FlagGuard.h"
+#include "platform/Listbox.h"
+#include "undo/UndoableListbox.h"
+#include "undo/UndoablePopupMenu.h"
+
+#include <QComboBox>
+#include <QStackedWidget>
+
+namespace {
+
+enum Page
+{
+    outlinePage = 0,
+    scriptPage = 1,
+    notesPage = 2,
+    charactersPage = 3,
+    factorsPage = 4,
+    referencePage = 5,
+    libraryPage = 6,
+    powerViewPage = 7,
+    cardsPage = 8,
+    storyTasksPage = 9,
+    titlePage = 10,
+};
+
+enum List
+{
+    stepList = 0,
+    referenceList = 1,
+    powerViewList = 2,
+    storyTaskList = 3,
+    sceneList = 4,
+};
+
+bool oneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+QString tabCaption(int page)
+{
+    const bool fullScript = App::instance().prefs().GetBoolean(QStringLiteral("FullScriptMode"));
+    switch (page) {
+    case 0:
+        return QStringLiteral("Outline");
+    case 1:
+        return fullScript ? QStringLiteral("Full Script") : QStringLiteral("Script");
+    case 2:
+        return QStringLiteral("Notes");
+    case 3:
+        return QStringLiteral("Characters");
+    case 4:
+        return QStringLiteral("ZeruDezeri");
+    case 5:
+        return QStringLiteral("Reference");
+    case 6:
+        return QStringLiteral("Library");
+    case 7:
+        return QStringLiteral("PowerView");
+    case 8:
+        return fullScript ? QStringLiteral("Scene Cards") : QStringLiteral("Step Cards");
+    default:
+        return QStringLiteral("Story Tasks");
+    }
+}
+
+// A title field takes the focus when it is empty and its companion holds no selection, when it holds the
+// selection itself, or when it had the focus last.
+bool titleTakesFocus(const CanvasField& title, const CanvasField& companion, int activeField, int code)
+{
+    return (title.Text().isEmpty() && !companion.TextSelected) || title.TextSelected || activeField == code;
+}
+
+} // namespace
+
+void OutlineWindow::panelToolbar_Open()
+{
+    panelToolbar->Tabs.clear();
+    for (int page = outlinePage; page <= storyTasksPage; ++page) {
+        auto tab = std::make_unique<pTabClass>();
+        tab->NewTab(tabCaption(page), TabsPanel, page, 0);
+        panelToolbar->Tabs.push_back(std::move(tab));
+    }
+}
+
+void OutlineWindow::panelToolbar_MouseDown()
+{
+    if (TabsPanel->currentIndex() == charactersPage)
+        SaveData();
+}
+
+// Shows a list of the list column; the list panel's own handler must not take it for the user's choice.
+void OutlineWindow::showListPage(int list)
+{
+    PanelChange = true;
+    ListPanel->setCurrentIndex(list);
+    PanelChange = false;
+}
+
+// The page switch: everything around the pages follows the page now shown. Each step reads the page
+// anew, since a list change can switch the page again inside this one.
+void OutlineWindow::TabsPanel_Change()
+{
+    const auto page = [this] { return TabsPanel->currentIndex(); };
+    if (CanvasFieldGlobals::ACOpen && page() != lastTabIndex)
+        ShellServices::ACOff();
+    if (!Methods::noWindowUpdate) {
+        if (Methods::FindOpen)
+            services.call<void, int>(QStringLiteral("FindWindow.updateControls"), page());
+        if (Methods::SpellOpen)
+            services.call<void, int>(QStringLiteral("SpellCheckWindow.updateControls"), page());
+        if (Methods::symbolOpen)
+            services.call<void, int>(QStringLiteral("SymbolWindow.updateControls"), page());
+    }
+    Methods::noWindowUpdate = false;
+
+    const bool stale =
+        Methods::setViews.contains(page()) && !Methods::setViews.value(page()) && page() != lastTabIndex;
+    if (stale) {
+        if (page() != powerViewPage || Methods::PVUserView)
+            setFieldsData(true, true);
+    } else if (page() == storyTasksPage) {
+        setFieldsData(true, true);
+    } else if (page() == cardsPage && ScriptField->FullContentMode) {
+        services.call<void>(QStringLiteral("CardCanvas.drawPic"));
+    }
+    if (page() == powerViewPage && !Methods::PVUserView && forceRefUpdate) {
+        setFieldsData(Methods::setViews.value(powerViewPage), true);
+        forceRefUpdate = false;
+    }
+    lastTabIndex = page();
+
+    if (page() == titlePage && !TitlePage) {
+        showTitlePage();
+    } else if (TitlePage && page() != titlePage) {
+        TitlePage = false;
+        setWindowTitle(QStringLiteral("Storyloom - ") + Methods::CurrentProject + QStringLiteral("[*]"));
+        WindowSplitter1->setEnabled(true);
+        WindowSplitter1->WinStyle = 0;
+        WindowSplitter1->DoubleClickAction = 2;
+        if (!splitterDocked)
+            WindowSplitter1->Undock();
+    }
+
+    const bool fullScript = ScriptField->FullContentMode;
+    const int list = ListPanel->currentIndex();
+    if (page() == storyTasksPage && list != storyTaskList)
+        showListPage(storyTaskList);
+    else if (page() == powerViewPage && list != powerViewList)
+        showListPage(powerViewList);
+    else if (oneOf(page(), {scriptPage, cardsPage}) && fullScript && list != sceneList)
+        showListPage(sceneList);
+    else if (oneOf(page(), {scriptPage, cardsPage}) && !fullScript && list == sceneList)
+        showListPage(stepList);
+    else if (!oneOf(page(), {scriptPage, powerViewPage, cardsPage, storyTasksPage}) && list == sceneList)
+        showListPage(stepList);
+    if (ListPanel->currentIndex() == storyTaskList && page() != storyTasksPage)
+        showListPage(LastPanel);
+    else if (ListPanel->currentIndex() == powerViewList && page() != powerViewPage)
+        showListPage(LastPanel);
+
+    ElementMenu->setEnabled(page() == scriptPage && ScriptField->ScriptFormat);
+    ZoomMenu->setEnabled(oneOf(page(), {scriptPage, titlePage}) ||
+                         (page() == referencePage && RefScriptView));
+    updatePanelToolbars(page());
+    if (!oneOf(page(), {outlinePage, scriptPage, referencePage, storyTasksPage, titlePage, notesPage})) {
+        FontMenu->setEnabled(false);
+        SizeMenu->setEnabled(page() == powerViewPage);
+    } else {
+        FontMenu->setEnabled(true);
+        SizeMenu->setEnabled(true);
+    }
+    panelToolbar->setTab(page());
+    ZoomMenu->setCurrentText(lastZoom);
+    if (auto* console = bottomToolbar)
+        console->Update();
+    if (!Methods::ProcessingData)
+        setPageFocus(page());
+    if (page() != titlePage && WindowSplitter1->x() < 200)
+        WindowSplitter1->setPosition(width() - 229);
+
+    CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
+    if (working && working != RefTitleField && working != RefSceneField) {
+        services.call<void>(QStringLiteral("OutlineWindow.updateFontMenu"));
+    } else if (page() == powerViewPage) {
+        // The size menu shows the PowerView text size; a plain walk, since input must not run here.
+        const FlagGuard changing(Methods::IndexChange, true);
+        for (int row = 0; row < SizeMenu->count(); ++row) {
+            if (SizeMenu->itemText(row).toInt() == PVCanvas->TextSize) {
+                SizeMenu->setCurrentIndex(row);
+                break;
+            }
+        }
+    }
+    services.call<void>(
+        QLatin1String(page() == powerViewPage ? "Methods.createPVMenu" : "Methods.closePVMenu"));
+    services.call<void>(QStringLiteral("OutlineWindow.UpdateListbox"));
+    checkResize();
+    Methods::ShowStatusBar(true);
+}
+
+void OutlineWindow::showTitlePage()
+{
+    TitlePage = true;
+    splitterDocked = WindowSplitter1->IsDocked();
+    // The title page's field takes the focus as it is redrawn.
+    ActiveField = 7;
+    services.call<void>(QStringLiteral("TPField.redrawField"));
+    setWindowTitle(Methods::CurrentProject + QStringLiteral(" - Title Page[*]"));
+    WindowSplitter1->setToolTip(QString());
+    WindowSplitter1->WinStyle = 2;
+    WindowSplitter1->DoubleClickAction = 0;
+    WindowSplitter1->Dock(false);
+    WindowSplitter1->setEnabled(false);
+}
+
+// The toolbars' buttons and the step console for the page.
+void OutlineWindow::updatePanelToolbars(int page)
+{
+    auto* top = topToolbar;
+    auto* console = bottomToolbar;
+    const int list = ListPanel->currentIndex();
+    if (top) {
+        if (oneOf(page, {factorsPage, referencePage, libraryPage, powerViewPage, cardsPage}))
+            top->EnableButton(QStringLiteral("paste"), false, true);
+        const bool styled = oneOf(page, {outlinePage, scriptPage, notesPage, storyTasksPage, titlePage});
+        CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
+        if (styled && working) {
+            const std::pair<const char*, bool> styles[] = {{"bold", working->SelBold},
+                                                           {"italic", working->SelItalic},
+                                                           {"underline", working->SelUnderline}};
+            for (const auto& [button, on] : styles)
+                if (on && !top->ButtonSelected(QLatin1String(button)))
+                    top->SelectButton(QLatin1String(button), true, true);
+            if (QColor::fromRgb(working->SelColor) != ColorTBColor)
+                services.call<void, QColor>(QStringLiteral("OutlineWindow.setColorTB"),
+                                            QColor::fromRgb(working->SelColor));
+        }
+        for (const char* button :
+             {"bold", "italic", "underline", "color", "strikeout", "left", "center", "right", "justified"})
+            top->EnableButton(QLatin1String(button), styled, true);
+    }
+
+    if (oneOf(page, {powerViewPage, storyTasksPage, titlePage})) {
+        enableConsole(page == storyTasksPage);
+        if (console) {
+            if (page == storyTasksPage) {
+                if (!console->ButtonEnabled(QStringLiteral("highlight")))
+                    console->EnableButton(QStringLiteral("highlight"), true, false);
+            } else {
+                console->EnableButton(QStringLiteral("highlight"), false, false);
+            }
+            console->EnableButton(QStringLiteral("content"), false, false);
+            console->EnableButton(QStringLiteral("list"), false, false);
+        }
+    } else {
+        enableConsole(true);
+        if (console) {
+            const bool highlightable = list == stepList || list == storyTaskList;
+            if (console->ButtonEnabled(QStringLiteral("highlight")) != highlightable)
+                console->EnableButton(QStringLiteral("highlight"), highlightable, false);
+            console->EnableButton(QStringLiteral("content"), true, false);
+            const bool listButton = Methods::refAvailable && list != sceneList;
+            console->EnableButton(QStringLiteral("list"), listButton, false);
+            if (listButton && (list == stepList || list == referenceList))
+                services.call<void, QString>(QStringLiteral("bottomToolbar.setListIcon"),
+                                             QLatin1String(list == stepList ? "reflist" : "userlist"));
+        }
+    }
+    if (!console)
+        return;
+    if (oneOf(page, {referencePage, libraryPage}) && list == referenceList) {
+        console->EnableButton(QStringLiteral("add"), false, false);
+        console->EnableButton(QStringLiteral("delete"), false, false);
+    } else if (!console->ButtonEnabled(QStringLiteral("add")) &&
+               oneOf(list, {referenceList, storyTaskList}) && oneOf(page, {0, 1, 2, 3, 4, 8, 9})) {
+        console->EnableButton(QStringLiteral("add"), true, false);
+        console->EnableButton(QStringLiteral("delete"), true, false);
+    }
+}
+
+void OutlineWindow::setPageFocus(int page)
+{
+    switch (page) {
+    case outlinePage:
+        (titleTakesFocus(*TitleField, *SceneField, ActiveField, 1) ? TitleField : SceneField)->setFocus();
+        break;
+    case scriptPage:
+        ScriptField->setFocus();
+        break;
+    case notesPage:
+        NotesField->setFocus();
+        break;
+    case powerViewPage:
+        PVCanvas->setFocus();
+        break;
+    case cardsPage:
+        CardCanvas->setFocus();
+        break;
+    case titlePage:
+        TPField->setFocus();
+        break;
+    case referencePage:
+        (titleTakesFocus(*RefTitleField, *RefSceneField, ActiveField, 5) ? RefTitleField : RefSceneField)
+            ->setFocus();
+        break;
+    case storyTasksPage:
+        (titleTakesFocus(*STTitleField, *STInfoField, ActiveField, 8) ? STTitleField : STInfoField)
+            ->setFocus();
+        break;
+    case charactersPage: {
+        CanvasField* const fields[] = {CharacterField1, CharacterField2, CharacterField3, CharacterField4};
+        CanvasField* chosen = CharacterField1;
+        for (int i = 0; i < 4; ++i) {
+            bool othersQuiet = true;
+            for (int j = 0; j < 4; ++j)
+                if (j != i && (fields[j]->TextSelected || ActiveField == 10 + j))
+                    othersQuiet = false;
+            if ((fields[i]->Text().isEmpty() && othersQuiet) || fields[i]->TextSelected ||
+                ActiveField == 10 + i) {
+                chosen = fields[i];
+                break;
+            }
+        }
+        chosen->setFocus();
+        break;
+    }
+    default:
+        break; // the ZeruDezeri and library pages keep the focus where it is
+    }
+}
+
+// The list column's change: in its least form, the list page chosen by the user brings its page along.
+void OutlineWindow::ListPanel_Change()
+{
+    const int list = ListPanel->currentIndex();
+    if (TabsPanel->currentIndex() == titlePage && ActiveField != 7)
+        TabsPanel->setCurrentIndex(outlinePage);
+    if (std::exchange(PanelChange, false))
+        return;
+    if (TabsPanel->currentIndex() != outlinePage && TabsPanel->currentIndex() != scriptPage)
+        ShellServices::ACOff();
+    const int page = TabsPanel->currentIndex();
+    if (list == storyTaskList && page != storyTasksPage)
+        TabsPanel->setCurrentIndex(storyTasksPage);
+    else if (list == powerViewList && page != powerViewPage)
+        TabsPanel->setCurrentIndex(powerViewPage);
+    else if (list == sceneList && !oneOf(page, {scriptPage, cardsPage}))
+        TabsPanel->setCurrentIndex(scriptPage);
+    else if (oneOf(list, {stepList, referenceList}) &&
+             (oneOf(page, {powerViewPage, storyTasksPage}) ||
+              (oneOf(page, {scriptPage, cardsPage}) && ScriptField->FullContentMode)))
+        TabsPanel->setCurrentIndex(outlinePage);
+    if (list == stepList || list == referenceList)
+        LastPanel = list;
+    Methods::ShowStatusBar(true);
+}

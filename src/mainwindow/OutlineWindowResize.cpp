@@ -1,0 +1,278 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/MethodsHelp.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "app/PrefContainer.h"
+#include "controls/PanelTabClass.h"
+#include "editor/CanvasField.h"
+#include "platform/Canvas.h"
+#include "platform/FailureBoundary.h"
+#include "platform/FailureTrail.h"
+#include "platform/Listbox.h"
+#include "undo/UndoableListbox.h"
+
+#include <QCursor>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStackedWidget>
+
+#include <cmath>
+
+namespace {
+
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+constexpr int libraryPage = 6;
+constexpr int powerViewPage = 7;
+constexpr int relaidPages[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10};
+
+} // namespace
+
+void OutlineWindow::resizeEvent(QResizeEvent* event)
+{
+    UndoWindow::resizeEvent(event);
+    if (!mControlsSet)
+        return;
+    Event_Resizing();
+    mResizedTimer->setMode(WindowTimer::Mode::Single);
+}
+
+void OutlineWindow::Event_Resizing()
+{
+    setCharFields();
+    resizeFields();
+    setFocus();
+    setListBoxes();
+    services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), false, false);
+    if (Methods::HelpOpen)
+        Methods::showHelp(Methods::zuzodIvudText);
+}
+
+void OutlineWindow::Event_Resized()
+{
+    if (!prefs().GetBoolean(QStringLiteral("maximized")))
+        storeWindowSettings();
+    if (WindowSplitter1->Position() < 1 || dockSplitterLeft)
+        WindowSplitter1->setPosition(1);
+    dockSplitterLeft = false;
+    setCharFields();
+    resizeFields();
+    services.call<void>(QStringLiteral("OutlineWindow.setFieldFocus"));
+    setListBoxes();
+    services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), false, false);
+    if (Methods::HelpOpen)
+        Methods::showHelp(Methods::zuzodIvudText);
+    checkControls();
+}
+
+// Only the page on show is laid out again now (a field's layout wraps its whole text); the others wait
+// until they are shown.
+void OutlineWindow::resizeFields()
+{
+    const int shown = TabsPanel->currentIndex();
+    relayPage(shown);
+    resizeDict.emplace();
+    for (int page : relaidPages)
+        resizeDict->insert(page, page == shown);
+}
+
+void OutlineWindow::relayPage(int page)
+{
+    const auto fields = [](std::initializer_list<CanvasField*> list) {
+        for (CanvasField* field : list)
+            field->Resize();
+    };
+    switch (page) {
+    case 0:
+        fields({TitleField, SceneField});
+        break;
+    case 1:
+        fields({ScriptField});
+        break;
+    case 2:
+        fields({NotesField});
+        break;
+    case 3:
+        fields({CharacterField1, CharacterField2, CharacterField3, CharacterField4});
+        services.call<void>(QStringLiteral("OutlineWindow.setCharCanvas"));
+        break;
+    case 4:
+        generateFactorGraph();
+        break;
+    case 5:
+        fields({RefTitleField, RefSceneField});
+        break;
+    case 7:
+        services.call<void>(QStringLiteral("PVCanvas.resize"));
+        break;
+    case 8:
+        services.call<void>(QStringLiteral("CardCanvas.resize"));
+        break;
+    case 9:
+        fields({STTitleField, STInfoField});
+        break;
+    case 10:
+        fields({TPField});
+        break;
+    default:
+        break;
+    }
+}
+
+void OutlineWindow::checkResize()
+{
+    const int shown = TabsPanel->currentIndex();
+    if (!resizeDict || shown == libraryPage || !resizeDict->contains(shown) || resizeDict->value(shown))
+        return;
+    relayPage(shown);
+    // PowerView is laid out at each showing until a resize finds it on show.
+    resizeDict->insert(shown, shown != powerViewPage);
+}
+
+// Each list brings its selected row near the bottom of its rows and widens its title column.
+void OutlineWindow::setListBoxes()
+{
+    const double rowHeight = OutlineList->rowheight;
+    const std::pair<Listbox*, int> lists[] = {{OutlineList, 2}, {ReferenceList, 2}, {SceneList, 2},
+                                              {LibraryList, 3}, {STList, 3},        {PVListbox, 3}};
+    for (const auto& [list, k] : lists) {
+        if (!list || list->ListCount() == 0)
+            continue;
+        if (rowHeight > 0) {
+            const double top = std::trunc((list->ListIndex() + k) - list->height() / rowHeight);
+            list->setScrollPosition(std::clamp(static_cast<int>(top), 0, list->ListCount() - 1));
+        }
+        if (list == SceneList)
+            setColumnWidth(*SceneList, 2, QStringLiteral("*"));
+        else if (list == OutlineList || list == ReferenceList || list == STList)
+            list->setColumnWidth(1, list->width());
+    }
+}
+
+// The panel repair is for Windows alone.
+void OutlineWindow::checkControls() {}
+
+// ---------------------------------------------------------------------------------------------------
+// The splitter
+
+void OutlineWindow::bindSplitter()
+{
+    WindowSplitter* splitter = WindowSplitter1;
+    splitter->placer = [this](QWidget* control, const QRect& rect) { mAnchors.place(control, rect); };
+    bindOpen(splitter);
+    recordBinding(splitter, "InitialPosition");
+    connect(splitter, &WindowSplitter::InitialPosition, this,
+            &OutlineWindow::WindowSplitter1_InitialPosition);
+    recordBinding(splitter, "MouseDown");
+    splitter->MouseDownHandler = [this](int x, int y) { return WindowSplitter1_MouseDown(x, y); };
+    recordBinding(splitter, "SplitterMoved");
+    connect(splitter, &WindowSplitter::SplitterMoved, this,
+            FailureBoundary::slot([this] { WindowSplitter1_SplitterMoved(); }));
+    recordBinding(splitter, "Paint");
+    connect(splitter, &WindowSplitter::Paint, this, [this](QPainter& g, bool) { WindowSplitter1_Paint(g); });
+    recordBinding(splitter, "MouseEnter");
+    connect(splitter, &WindowSplitter::MouseEnter, this,
+            FailureBoundary::slot(this, &OutlineWindow::WindowSplitter1_MouseEnter));
+    recordBinding(splitter, "MouseExit");
+    connect(splitter, &WindowSplitter::MouseExit, this,
+            FailureBoundary::slot(this, &OutlineWindow::WindowSplitter1_MouseExit));
+}
+
+void OutlineWindow::WindowSplitter1_Open()
+{
+    withTrail("OutlineWindow.Splitter.Open", [&] {
+        WindowSplitter1->AddControl(TabsPanel, true);
+        WindowSplitter1->AddControl(ListPanel, false);
+    });
+}
+
+void OutlineWindow::WindowSplitter1_InitialPosition()
+{
+    withTrail("OutlineWindow.Splitter.InitialPosition", [&] {
+        const int windowWidth = width();
+        const int position = windowWidth - prefs().GetInteger(QStringLiteral("SplitterPos"));
+        const bool docked =
+            position >= windowWidth - 10 || prefs().GetBoolean(QStringLiteral("SplitterDocked"));
+        if (docked)
+            WindowSplitter1->Dock(false);
+        else if (position >= 200)
+            WindowSplitter1->setPosition(position);
+        if (std::exchange(Methods::setTitlePageFromFile, false))
+            TabsPanel->setCurrentIndex(10);
+        ACIcon->update();
+    });
+}
+
+bool OutlineWindow::WindowSplitter1_MouseDown(int, int)
+{
+    return withTrail("OutlineWindow.Splitter.MouseDown", [&] {
+        SaveData();
+        return false;
+    });
+}
+
+void OutlineWindow::WindowSplitter1_SplitterMoved()
+{
+    withTrail("OutlineWindow.Splitter.Moved", [&] {
+        if (Methods::startingUp)
+            return;
+        if (TitlePage) {
+            WindowSplitter1->Dock(false);
+            services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), false, false);
+            resizeFields();
+            return;
+        }
+        for (Listbox* list :
+             {static_cast<Listbox*>(OutlineList), ReferenceList, static_cast<Listbox*>(STList)})
+            list->setColumnWidth(1, list->width());
+        setColumnWidth(*SceneList, 2, QStringLiteral("*"));
+        services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), false, false);
+        resizeFields();
+        panelToolbar->setTab(TabsPanel->currentIndex());
+    });
+}
+
+// A grey strip with a round grip in its middle; no grip while the title page holds it docked.
+void OutlineWindow::WindowSplitter1_Paint(QPainter& g)
+{
+    withTrail("OutlineWindow.Splitter.Paint", [&] {
+        const QRect strip = WindowSplitter1->rect();
+        QLinearGradient shade(strip.topLeft(), strip.topRight());
+        shade.setColorAt(0, QColor(236, 236, 236));
+        shade.setColorAt(1, QColor(214, 214, 214));
+        g.fillRect(strip, shade);
+        if (TitlePage)
+            return;
+        constexpr int grip = 5;
+        const QPointF centre(strip.width() / 2.0 + 0.5, strip.height() / 2.0);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QColor(150, 150, 150));
+        g.setBrush(QColor(250, 250, 250));
+        g.drawEllipse(centre, grip / 2.0, grip / 2.0);
+    });
+}
+
+void OutlineWindow::WindowSplitter1_MouseEnter()
+{
+    withTrail("OutlineWindow.Splitter.MouseEnter", [&] {
+        QString text;
+        if (!WindowSplitter1->IsDocked())
+            text = QStringLiteral("Double-Click to collapse or drag to resize");
+        else if (!TitlePage)
+            text = QStringLiteral("Double-Click to reveal or drag to resize");
+        const QPoint at = QCursor::pos();
+        services.call<void, int, int, QString>(QStringLiteral("HelpTags.ShowTag"), at.x(), at.y(), text);
+    });
+}
+
+void OutlineWindow::WindowSplitter1_MouseExit()
+{
+    withTrail("OutlineWindow.Splitter.MouseExit",
+              [&] { services.call<void>(QStringLiteral("HelpTags.HideTag")); });
+}

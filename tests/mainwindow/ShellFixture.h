@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/Methods.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "app/MethodsWindows.h"
+#include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "controls/KeyboardState.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/OutlineWindowHost.h"
+#include "platform/ImplicitInstance.h"
+#include "platform/SpecialFolder.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// A fresh main window per test, its neighbours' operations recorded by name, its preferences in a
+// folder of the test's own.
+class ShellFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        root = TestEnvironment::makeFolder(QStringLiteral("shell"));
+        QDir().mkpath(root + QStringLiteral("/config"));
+        SpecialFolder::setOverride(SpecialFolder::Kind::Preferences, root + QStringLiteral("/config"));
+        SpecialFolder::setOverride(SpecialFolder::Kind::Documents, root + QStringLiteral("/Documents"));
+        App::instance().MakePreferences();
+        if (!App::instance().hasMainWindowHost())
+            App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
+        ShellServices::endProgram = [this](int code) { calls << QStringLiteral("endProgram %1").arg(code); };
+        ShellServices::ACOff = [this] { calls << QStringLiteral("ACOff"); };
+        ShellServices::openOutline = [this](const FolderItem& file, const QString& tag) {
+            calls << QStringLiteral("openOutline ") + file.Name() + QLatin1Char(' ') + tag;
+        };
+        ShellServices::showGettingStarted = [this] { calls << QStringLiteral("showGettingStarted"); };
+        Methods::Controls = true;
+        Methods::startingUp = false;
+        Methods::ProjectModified = false;
+        Methods::setViews.clear();
+        KeyboardState::instance().clear();
+        window = &OutlineWindow::instance();
+        window->KeyboardTimer->stop();
+    }
+
+    void TearDown() override
+    {
+        KeyboardState::instance().clear();
+        Methods::ProjectModified = false;
+        Methods::setModalShow({});
+        ImplicitInstance<OutlineWindow>::release();
+        // Nothing may reach this fixture once it is gone.
+        ShellServices::endProgram = [](int) {};
+        ShellServices::ACOff = [] {};
+        ShellServices::openOutline = [](const FolderItem&, const QString&) {};
+        ShellServices::showGettingStarted = [] {};
+    }
+
+    // Records each call of the operation, with its arguments.
+    template <class... A> void record(const char* name)
+    {
+        window->services.set<void, A...>(QLatin1String(name),
+                                         std::function<void(A...)>([this, name](A... args) {
+                                             QStringList text{QLatin1String(name)};
+                                             (text << ... << QVariant::fromValue(args).toString());
+                                             calls << text.join(QLatin1Char(' '));
+                                         }));
+    }
+
+    QStringList takeCalls() { return std::exchange(calls, {}); }
+
+    PrefContainer& prefs() { return App::instance().prefs(); }
+
+    QString root;
+    OutlineWindow* window = nullptr;
+    QStringList calls;
+};
