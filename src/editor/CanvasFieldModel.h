@@ -116,8 +116,6 @@ public:
     bool sceneNumberRight = false;
     bool updatingElements = false;
     bool pasting = false;
-    // The main window's keyboard poll asks the field to look for its Ctrl shortcuts.
-    bool controlKey = false;
     bool DragInsert = false;
     std::shared_ptr<ChangeAction> typingAction;
 
