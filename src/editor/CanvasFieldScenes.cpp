@@ -8,6 +8,8 @@
 #include "undo/DragAction.h"
 #include "undo/UndoStack.h"
 
+#include <QScopeGuard>
+
 // Scenes of the script: each begins after a Scene Heading break and runs to the next one. Scene starts
 // handed in by the scene list may be stale (it is rebuilt a moment after an edit), so every walk keeps
 // its positions inside the records.
@@ -42,13 +44,6 @@ FormatSnapshot snapshotOf(const CharPropsStore& props)
         snapshot.append(props[k]);
     return snapshot;
 }
-
-// Whatever way a scene move ends, no saved marker outlives it.
-struct MarkersCleared
-{
-    CanvasField& field;
-    ~MarkersCleared() { field.clearStepMarkers(); }
-};
 
 } // namespace
 
@@ -130,7 +125,7 @@ void CanvasField::selectScene(int position, bool quiet)
             --end;
         if (start >= 1 && end == 0)
             end = textLength() - 1;
-        if (start < 1 || end < 1 || end > bound || (isEmptyStep(start) && start + 1 >= end))
+        if (start < 1 || end < start || end > bound || (isEmptyStep(start) && start + 1 >= end))
             return;
         if (pulledBack && start - 1 >= 1 && charAt(start - 1) == paragraphBreak &&
             props[start - 1].stepNumber == props[end].stepNumber)
@@ -218,7 +213,8 @@ void CanvasField::moveScene(int scenePos, int targetPos, int page)
 
 void CanvasField::placeScene(int targetPos, int page)
 {
-    const MarkersCleared markersCleared{*this};
+    // Whatever way a scene move ends, no saved marker outlives it.
+    const auto forgetMarkers = qScopeGuard([this] { clearStepMarkers(); });
     const FlagGuard noSmartSpaces(SmartReplace, false);
     const FlagGuard updating(Methods::updatingScenes, true);
     std::shared_ptr<DragAction> action;

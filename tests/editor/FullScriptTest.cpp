@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "FullScriptFixture.h"
 #include "ScriptFieldHost.h"
 
 #include "editor/FullScriptJoin.h"
@@ -10,40 +11,11 @@
 #include <QSignalSpy>
 
 using FullScriptJoin::StoredStep;
+using namespace FullScriptFixture;
 
 namespace {
 
 const QString notFound = QString(QChar(0));
-
-// A stored record at a position: plain or bold text, the paragraph fields given, break flag set.
-QString record(int position, int element, bool bold = false, bool lineBreak = true, const QString& lm = "0.00",
-               const QString& rm = "0.00", int spaceBefore = 0)
-{
-    return QString::number(position) + QLatin1Char('|') + (bold ? "100" : "000") + "000000000" + "0" +
-           QString::number(element) + (lineBreak ? "1" : "0") + "00" + QString::number(spaceBefore) + "0" + lm +
-           rm + QChar(0xAC);
-}
-
-FullScriptJoin::HeadingFormat headingOf(const CanvasField& field)
-{
-    return {field.getAlignment(1), field.getSpaceBefore(1), field.getLineSpacing(1)};
-}
-
-void loadSteps(CanvasField& field, const QList<StoredStep>& steps, int caret)
-{
-    const auto loads = FullScriptJoin::join(steps, headingOf(field));
-    field.FullContentMode = true;
-    for (int k = 0; k < loads.size(); ++k)
-        field.setStepTextAndStyle(loads[k].text, loads[k].style, k + 1, static_cast<int>(loads.size()), caret);
-}
-
-QList<int> stepNumbers(const CanvasField& field)
-{
-    QList<int> numbers;
-    for (int p = 1; p <= field.propsBound(); ++p)
-        numbers << field.props[p].stepNumber;
-    return numbers;
-}
 
 } // namespace
 
