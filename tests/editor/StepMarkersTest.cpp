@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 using namespace FullScriptFixture;
 
 namespace {
@@ -180,4 +182,75 @@ TEST(StepMarkersAdd, refusedInsertionLeavesNoPhantomMarker)
     f.updateCharPos(2, false);
     host.key(Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
     EXPECT_EQ(f.Text(), para("aqa|bbbb|cccc|dd|ee|zz|"));
+}
+
+namespace {
+
+// Steps end in their markers, numbered 1 to N along the text without a gap, and props stays parallel.
+::testing::AssertionResult stepsIntact(const CanvasField& f, int stepCount)
+{
+    if (f.propsBound() != f.textLength())
+        return ::testing::AssertionFailure() << "records " << f.propsBound() << " for " << f.textLength();
+    if (f.charAt(f.textLength()) != QChar(13))
+        return ::testing::AssertionFailure() << "no final marker";
+    int step = 1;
+    for (int p = 1; p <= f.propsBound(); ++p) {
+        const int n = f.props[p].stepNumber;
+        if (n != step && n != step + 1)
+            return ::testing::AssertionFailure() << "step " << n << " at " << p << " after " << step;
+        if (n == step + 1 && !f.isStepEnd(p - 1))
+            return ::testing::AssertionFailure() << "step " << step << " not closed before " << p;
+        step = n;
+    }
+    if (step != stepCount)
+        return ::testing::AssertionFailure() << "last step " << step;
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+TEST(StepMarkersSweep, randomEditsKeepEveryStepAndUndoExactly)
+{
+    ScriptFieldHost host;
+    CanvasField& f = *host.field;
+    QList<FullScriptJoin::StoredStep> steps;
+    for (int k = 0; k < 6; ++k)
+        steps.append({para("INT. PLACE " + QString::number(k) + "|Someone walks in.|BOB|Hi."),
+                      record(1, 1) + record(13, 2) + record(31, 3) + record(35, 5)});
+    loadSteps(f, steps, 1);
+    host.uMgr().Reset();
+    QRandomGenerator random(4242);
+    for (int round = 0; round < 80; ++round) {
+        const QString before = f.Text();
+        const QList<charProps> records = recordCopies(f);
+        const int editable = f.EditableTextLength();
+        const int at = 1 + random.bounded(std::max(editable, 1));
+        const int kind = random.bounded(4);
+        f.DeselectText();
+        f.EndCurrentAction();
+        const int entries = host.undoCount();
+        if (kind == 0) {
+            f.updateCharPos(at, false);
+            host.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        } else if (kind == 3) {
+            f.moveScene(at, 1 + random.bounded(f.textLength()), 1);
+        } else {
+            const int length = 1 + random.bounded(std::max(1, std::min(60, editable - at + 1)));
+            f.setSelection(at, length, false);
+            if (kind == 1)
+                host.key(random.bounded(2) ? Qt::Key_Delete : Qt::Key_Backspace);
+            else
+                host.key(Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+        }
+        ASSERT_TRUE(stepsIntact(f, 6)) << "round " << round << " kind " << kind;
+        f.EndCurrentAction();
+        if (host.undoCount() == entries)
+            continue;
+        const QString after = f.Text();
+        host.uMgr().Undo();
+        ASSERT_EQ(f.Text(), before) << "round " << round << " kind " << kind;
+        ASSERT_TRUE(sameRecords(recordCopies(f), records)) << "round " << round << " kind " << kind;
+        host.uMgr().Redo();
+        ASSERT_EQ(f.Text(), after) << "round " << round << " kind " << kind;
+    }
 }
