@@ -15,6 +15,7 @@
 #include <optional>
 
 class CanvasFieldTimer;
+class FieldTimer;
 class GuardedReplacement;
 class HorizontalScrollBar;
 class Ruler;
@@ -445,6 +446,18 @@ public:
     // Copies the paragraph format of the break at or before a position (below 1: the one the key names)
     // onto the record and answers that break's element.
     int dragTextSetBreakProps(const QString& key, charProps& record, int position) const;
+    // --- going to a scene (CanvasFieldSlugAnimation.cpp) ---
+    // Puts the caret at a scene (or at caretPosition when 1 or more) and plays the heading's highlight.
+    void gotoScene(int sceneStart, int caretPosition);
+    // One tick of the animation: draws the next frame; the last one ends the animation.
+    void drawSlugLinePic();
+    void resetSlugTimer();
+    static double slugFrameOpacity(int frame);
+    // The tick period in milliseconds of an animation speed from 1 (slow) to 10 (fast); 0 for others.
+    static int slugTickPeriod(int speed);
+    FieldTimer* sluglineTimer();
+    QList<std::shared_ptr<Picture>> sluglinePics;
+    int lastSlugIndex = 0;
     // The step breaks saved from a selection, one break and one record per marker.
     QString stepBreakText;
     QList<charProps> stepBreakProps;
@@ -702,6 +715,9 @@ private:
     void undoDrag(const std::shared_ptr<class DragAction>& action);
     bool isSceneHeadingBreak(int position) const;
     int clampedScenePosition(int position) const;
+    bool sceneStartOnScreen(int sceneStart) const;
+    void buildSlugFrames(int sceneStart);
+    class SluglineTimer* ownSluglineTimer = nullptr;
     // Which breaks a scene move added to or dropped from the moved text's ends.
     struct SceneEdges
     {
