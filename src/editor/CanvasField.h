@@ -692,6 +692,9 @@ private:
     void moveCaretBack();
     void selectTwoBreaks();
     void widenOverEmptySteps();
+    void resizeSelectionEnd(int delta);
+    bool selectsParentheticalWithBreakInFront() const;
+    bool keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd);
     void bindRuler();
     void drawBand(Picture& pic, int page, int y, bool header);
     void loadBand(const QString& text, const QString& style, QString& band, QList<charProps>& records);

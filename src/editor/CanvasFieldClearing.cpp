@@ -113,10 +113,8 @@ void CanvasField::adjustForSteps()
 {
     widenOverEmptySteps();
     const int next = SelStart + SelLength;
-    if (charAt(next) == paragraphBreak && !isStepEnd(next - 1)) {
-        selectRange(SelStart, SelLength + 1);
-        endline = getLine(SelStart + SelLength - 1);
-    }
+    if (charAt(next) == paragraphBreak && !isStepEnd(next - 1) && !selectsParentheticalWithBreakInFront())
+        resizeSelectionEnd(1);
 }
 
 void CanvasField::Clear()

@@ -103,10 +103,10 @@ bool CanvasField::typeAllowed(const QString& key, std::shared_ptr<ChangeAction>&
         if (!TextSelected)
             return true;
         GuardedReplacement edit(*this, true, key, QString(), &action);
-        if (!pasting && charAt(SelStart + SelLength) == paragraphBreak) {
-            selectRange(SelStart, SelLength + 1);
-            endline = getLine(SelStart + SelLength - 1);
-        }
+        const bool wholeParenthetical = selectsParentheticalWithBreakInFront();
+        const bool grown = !pasting && charAt(SelStart + SelLength) == paragraphBreak;
+        if (grown)
+            resizeSelectionEnd(1);
         edit.caretTarget = SelStart + static_cast<int>(key.size());
         edit.startElement = getPreviousElement();
         edit.endElement = selectionEndElement(*this, edit.startElement);
@@ -118,8 +118,32 @@ bool CanvasField::typeAllowed(const QString& key, std::shared_ptr<ChangeAction>&
             end == Parenthetical || (end == Dialogue && start == Dialogue && edit.spansSteps);
         const bool takeOver =
             (end != start && endsInText) || (parentheticalEnd && (startline != endline || SelStart == 1));
-        return takeOver ? edit.run() : true;
+        return keepNeighboursApart(takeOver ? edit.run() : true, grown && wholeParenthetical);
     });
+}
+
+void CanvasField::resizeSelectionEnd(int delta)
+{
+    selectRange(SelStart, SelLength + delta);
+    endline = getLine(SelStart + SelLength - 1);
+}
+
+// The parenthesis rules hand on a Parenthetical paragraph together with the break in front of it, so that
+// removing or replacing it leaves the paragraphs before and after it apart.
+bool CanvasField::selectsParentheticalWithBreakInFront() const
+{
+    return SelLength >= 2 && charAt(SelStart) == paragraphBreak && SelStart <= propsBound() &&
+           props[SelStart].element == Parenthetical && SelText.indexOf(paragraphBreak, 1) < 0 &&
+           charAt(SelStart + SelLength) == paragraphBreak;
+}
+
+// An edit the caller makes itself over such a paragraph must not take the break after it too: with the
+// break in front already going, the neighbours would join.
+bool CanvasField::keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd)
+{
+    if (callerEdits && grewOverParagraphEnd)
+        resizeSelectionEnd(-1);
+    return callerEdits;
 }
 
 void CanvasField::widenOverEmptySteps()
@@ -148,11 +172,11 @@ bool CanvasField::deleteAllowed(const QString& key, const QString& actionName)
         GuardedReplacement edit(*this, false, QString(), actionName, &none);
         if (FullContentMode)
             widenOverEmptySteps();
+        const bool wholeParenthetical = selectsParentheticalWithBreakInFront();
         const int next = SelStart + SelLength;
-        if (charAt(next) == paragraphBreak && (!FullContentMode || !isEmptyStep(next - 1))) {
-            selectRange(SelStart, SelLength + 1);
-            endline = getLine(SelStart + SelLength - 1);
-        }
+        const bool grown = charAt(next) == paragraphBreak && (!FullContentMode || !isEmptyStep(next - 1));
+        if (grown)
+            resizeSelectionEnd(1);
         edit.caretTarget = SelStart;
         edit.startElement = getPreviousElement();
         edit.endElement = selectionEndElement(*this, edit.startElement);
@@ -160,7 +184,7 @@ bool CanvasField::deleteAllowed(const QString& key, const QString& actionName)
         const int end = edit.endElement;
         const bool takeOver =
             end != edit.startElement || (end == Parenthetical && startline != endline) || edit.spansSteps;
-        return takeOver ? edit.run() : true;
+        return keepNeighboursApart(takeOver ? edit.run() : true, grown && wholeParenthetical);
     });
 }
 

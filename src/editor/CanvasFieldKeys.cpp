@@ -229,8 +229,11 @@ bool CanvasField::singleLineKeys(const QString& key)
 bool CanvasField::screenplayKeys(const QString& key)
 {
     const bool deletion = isKey(key, BackspaceKey) || isKey(key, DeleteKey);
+    // Return and Tab read a selected "()" as its own paragraph; the parenthesis check would widen it to the
+    // break in front, which belongs to the paragraph before.
+    const bool elementKey = isKey(key, ReturnKey) || isKey(key, TabKey);
     bool parenthetical = false;
-    if (deletion || (TextSelected && key.size() == 1)) {
+    if (deletion || (TextSelected && key.size() == 1 && !elementKey)) {
         parenthetical = checkParenthetical(key);
         if (parenthetical && deletion)
             return true;

@@ -99,8 +99,8 @@ TEST(CanvasFieldClearing, parentheticalSelectionsKeepTheirBrackets)
         QString after;
     };
     const Case cases[] = {
-        // The edit rules take the break after the paragraph in with it: the text ends with "ab".
-        {"the whole bracketed text", 4, 9, "ab"},
+        // The paragraph goes with the break in front of it; "ab" keeps its own.
+        {"the whole bracketed text", 4, 9, "ab|"},
         {"from the opening bracket into the word", 4, 3, "ab|(ietly)|"},
         {"through the closing bracket and the break", 8, 6, "ab|(qui)|"},
     };
@@ -112,6 +112,26 @@ TEST(CanvasFieldClearing, parentheticalSelectionsKeepTheirBrackets)
         host.field->setSelection(c.start, c.length, false);
         host.field->Clear();
         EXPECT_EQ(host.field->Text(), para(c.after));
+    }
+}
+
+TEST(CanvasFieldClearing, aWholeParentheticalInScriptModeLeavesItsNeighboursApart)
+{
+    for (const bool retain : {false, true}) {
+        SCOPED_TRACE(retain);
+        PreferenceSwitch retainFormat(QStringLiteral("retainFormat"), retain);
+        TypingFieldHost host([](CanvasField& f) {
+            f.ScriptFormat = true;
+            f.FullContentMode = true;
+        });
+        host.load(para("ab|(quietly)|cd|"), 1);
+        for (int k = 1; k <= 16; ++k)
+            host.field->props[k].stepNumber = 1;
+        host.field->props[3].element = 4;
+        host.field->setSelection(4, 9, false);
+        host.field->Clear();
+        EXPECT_EQ(host.field->Text(), para("ab|cd|"));
+        EXPECT_TRUE(host.consistent());
     }
 }
 

@@ -253,13 +253,41 @@ TEST(CanvasFieldParentheticals, theGuardKeepsThePairWhole)
 
 TEST(CanvasFieldParentheticals, keysThroughTheFieldKeepThePair)
 {
-    ScriptFieldHost host;
-    host.script(QStringLiteral("A|(softly)|B"), {Action, Parenthetical, Action}, 4);
-    host.key(Qt::Key_Backspace);
-    EXPECT_EQ(host.text(), QStringLiteral("A|(softly)|B"));
-    host.script(QStringLiteral("A|()|B"), {Action, Parenthetical, Action}, 4);
-    host.key(Qt::Key_Backspace);
-    EXPECT_EQ(host.text(), QStringLiteral("A|B"));
+    struct Case
+    {
+        const char* name;
+        QString text;
+        QList<int> elements;
+        int caret;
+        int selection;
+        int qtKey;
+        QString after;
+        QList<int> elementsAfter;
+    };
+    const QList<int> actions = {Action, Parenthetical, Action};
+    const QList<int> twoActions = {Action, Action};
+    const QList<int> cue = {Character, Parenthetical, Dialogue};
+    const QList<int> cueAfter = {Character, Dialogue};
+    const QList<int> speech = {Dialogue, Parenthetical, Dialogue};
+    const QList<int> dialogues = {Dialogue, Dialogue, Dialogue};
+    const Case cases[] = {
+        {"Backspace after (", "A|(softly)|B", actions, 4, 0, Qt::Key_Backspace, "A|(softly)|B", actions},
+        // The paragraph goes with the break in front of it; its neighbours stay apart.
+        {"Backspace in an empty pair", "A|()|B", actions, 4, 0, Qt::Key_Backspace, "A|B", twoActions},
+        {"Delete in an empty pair", "JOHN|()|Hi", cue, 6, 0, Qt::Key_Delete, "JOHN|Hi", cueAfter},
+        {"a letter over a selected pair", "A|()|B", actions, 3, 2, Qt::Key_X, "Ax|B", twoActions},
+        // Return and Tab over a selected "()" make that paragraph an empty Dialogue one.
+        {"Tab over a selected pair", "Hi|()|Go", speech, 4, 2, Qt::Key_Tab, "Hi||Go", dialogues},
+        {"Return over a selected pair", "Hi|()|Go", speech, 4, 2, Qt::Key_Return, "Hi||Go", dialogues},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptFieldHost host;
+        host.script(c.text, c.elements, c.caret, c.selection);
+        host.key(c.qtKey, Qt::NoModifier, c.qtKey == Qt::Key_X ? QStringLiteral("x") : QString());
+        EXPECT_EQ(host.text(), c.after);
+        EXPECT_EQ(host.elements(), c.elementsAfter);
+    }
 }
 
 TEST(CanvasFieldParentheticals, selectionsOverSeveralLines)

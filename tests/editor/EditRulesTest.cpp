@@ -281,7 +281,8 @@ TEST(EditRulesReplacement, parenthesesAndBreaksAroundTheSelection)
         {"deleting into the next parenthetical", 10, 8, false, "JOHN|(quioftly)|Go|", 10},
         {"typing over a whole parenthetical with the break before", 5, 11, true, "JOHNx|(softly)|Go|", 6},
         {"deleting a whole parenthetical with the break before", 5, 11, false, "JOHN|(softly)|Go|", 7},
-        {"deleting a whole parenthetical from its bracket", 6, 10, false, "JOHN|(softly)|Go|", 6},
+        // The key's parenthesis check first widens this one to the break in front: the case above.
+        {"deleting a whole parenthetical from its bracket", 6, 10, false, "JOHN|(softly)|Go|", 7},
         {"typing over a whole parenthetical", 16, 9, true, "JOHN|(quietly)|(x)|Go|", 18},
         {"typing from a parenthetical's '(' into Dialogue", 16, 10, true, "JOHN|(quietly)|(x)|o|", 18},
         {"typing from Character into a parenthetical", 3, 5, true, "JOx|(uietly)|(softly)|Go|", 4},
