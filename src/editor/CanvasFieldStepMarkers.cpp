@@ -57,15 +57,17 @@ charProps continuingMarker(const CanvasField& field, const charProps* format, in
 
 bool CanvasField::multiStepSelection() const
 {
-    const int last = SelStart + SelLength - 1;
-    if (!FullContentMode || !TextSelected || SelLength <= 0 || SelStart <= 0 || last > propsBound())
-        return false;
-    return props[SelStart].stepNumber != props[last].stepNumber;
+    return withTrail("CanvasField.multiStepSelection", [&] {
+        const int last = SelStart + SelLength - 1;
+        if (!FullContentMode || !TextSelected || SelLength <= 0 || SelStart <= 0 || last > propsBound())
+            return false;
+        return props[SelStart].stepNumber != props[last].stepNumber;
+    });
 }
 
 bool CanvasField::hasStepEndMarkers() const
 {
-    return !stepBreakProps.isEmpty();
+    return withTrail("CanvasField.hasStepEndMarkers", [&] { return !stepBreakProps.isEmpty(); });
 }
 
 void CanvasField::clearStepMarkers()
