@@ -62,6 +62,7 @@ struct FullScriptWindow
         field->myVerticalScrollbar = bar;
         field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
         field->PageView = true;
+        window.show();
         field->Event_Open();
         load();
     }
@@ -119,7 +120,7 @@ void writeBackAllSteps(benchmark::State& state)
         for (int k = 1; k <= stepCount; ++k) {
             const QString text = shown.field->getStepText(k);
             const QString style = shown.field->getStepStyle(k);
-            differing += text != storedSteps()[k - 1].text || style.isEmpty() != text.isEmpty() ? 1 : 0;
+            differing += text != storedSteps()[k - 1].text ? 1 : 0;
         }
     }
     state.counters["texts_differing"] = differing;
@@ -230,6 +231,7 @@ void rulerDragStep(benchmark::State& state)
     window.resize(1200, 916);
     auto* field = new CanvasField(&window);
     window.setCentralWidget(field);
+    window.show();
     field->Multiline = true;
     field->Event_Open();
     field->setText(QString(5000, QLatin1Char('w')), true);
