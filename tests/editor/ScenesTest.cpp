@@ -192,3 +192,23 @@ TEST(SceneMoves, targetsOnTheSceneItselfMoveItByOne)
     EXPECT_EQ(shown(f), "INT. B|Act b|INT. A|Act a|INT. C|Act c|");
     EXPECT_TRUE(posted.names.isEmpty());
 }
+
+TEST(SceneMoves, breakFormatByPositionOrSelectionKey)
+{
+    ScriptFieldHost host;
+    CanvasField& f = *host.field;
+    loadSteps(f, {{para("INT. A|Act a|BOB|Hi."), record(1, 1) + record(7, 2) + record(13, 3, false, true, "3.50") +
+                                                    record(17, 5)}},
+              1);
+    charProps format;
+    EXPECT_EQ(f.dragTextSetBreakProps(QString(), format, 15), 3);
+    EXPECT_EQ(format.LM, "3.50");
+    f.setSelection(9, 10, false); // from "ct a" into "Hi."
+    f.originalselstart = 9;
+    const QList<std::pair<QString, int>> keys{{"firstSelection", 2}, {"lastSelection", 5}, {"lastElement", 2}};
+    for (const auto& [key, element] : keys) {
+        charProps byKey;
+        EXPECT_EQ(f.dragTextSetBreakProps(key, byKey, 0), element) << key.toStdString();
+        EXPECT_EQ(byKey.element, element);
+    }
+}
