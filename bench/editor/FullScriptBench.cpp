@@ -155,7 +155,11 @@ void deleteAcrossOneHundredSteps(benchmark::State& state)
         const int from = shown.stepStart(100) + 3;
         shown.field->setSelection(from, shown.stepStart(200) + 3 - from, true);
         state.ResumeTiming();
+        // Timed alone: tearing the window down afterwards is not part of the edit.
+        QElapsedTimer timer;
+        timer.start();
         shown.field->Event_KeyDown(QString(QChar(127)));
+        state.counters["delete_ms"] = elapsedMs(timer);
     }
 }
 BENCHMARK(deleteAcrossOneHundredSteps)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -194,7 +198,10 @@ void restoreStepModeFromTheFullScript(benchmark::State& state)
         const auto& step = storedSteps()[150];
         shown.field->FullContentMode = false;
         state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         shown.field->restoreStepMode(step.text, step.style, 1, 1);
+        state.counters["switch_ms"] = elapsedMs(timer);
     }
 }
 BENCHMARK(restoreStepModeFromTheFullScript)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -124,7 +124,7 @@ void CanvasField::restoreStepMode(const QString& text, const QString& style, int
             action->newStartPos = SelStart;
             action->oldStyle.reserve(propsBound());
             for (int k = 1; k <= propsBound(); ++k)
-                action->oldStyle.append(formatCopy(k));
+                applyFormat(action->oldStyle.emplace_back(), props[k]);
         }
         setTextAndStyle(text, style);
         if (!action)
