@@ -74,7 +74,8 @@ struct FullScriptWindow
         const auto loads = FullScriptJoin::join(storedSteps(), heading);
         field->FullContentMode = true;
         for (int k = 0; k < loads.size(); ++k)
-            field->setStepTextAndStyle(loads[k].text, loads[k].style, k + 1, static_cast<int>(loads.size()), 1);
+            field->setStepTextAndStyle(loads[k].text, loads[k].style, k + 1, static_cast<int>(loads.size()),
+                                       1);
     }
 
     // The first position of a step.

@@ -177,9 +177,10 @@ void CanvasField::moveScene(int scenePos, int targetPos, int page)
 {
     withTrail("CanvasField.moveScene", [&] {
         if (!ScriptFormat) {
-            Methods::showMsgBox(QStringLiteral("Move Scene Disabled"), QStringLiteral("Move Scene Disabled"),
-                                QStringLiteral("You cannot move a scene unless the script field is in Script Mode."),
-                                0, QStringLiteral("&OK"), window(), false);
+            Methods::showMsgBox(
+                QStringLiteral("Move Scene Disabled"), QStringLiteral("Move Scene Disabled"),
+                QStringLiteral("You cannot move a scene unless the script field is in Script Mode."), 0,
+                QStringLiteral("&OK"), window(), false);
             return;
         }
         scenePos = clampedScenePosition(scenePos);
@@ -195,7 +196,8 @@ void CanvasField::moveScene(int scenePos, int targetPos, int page)
         if (targetPos == SelStart || targetPos == SelStart + SelLength || !atSceneStart)
             targetPos = originalselstart < targetPos ? getNextSceneStart(targetPos + 1)
                                                      : getPreviousSceneStart(targetPos - 1);
-        const bool placeable = targetPos < SelStart || (targetPos == SelStart && SelStart == 1 && isEmptyStep(1)) ||
+        const bool placeable = targetPos < SelStart ||
+                               (targetPos == SelStart && SelStart == 1 && isEmptyStep(1)) ||
                                SelStart + SelLength < targetPos;
         if (!placeable || SelText.size() == EditableTextLength() || !TextSelected) {
             if (TextSelected) {
@@ -228,7 +230,8 @@ void CanvasField::placeScene(int targetPos, int page)
         const FlagGuard dragging(DragInsert, true);
         charProps targetFormat;
         charProps headingFormat;
-        const int targetElement = dragTextSetBreakProps(QStringLiteral("lastElement"), targetFormat, targetPos);
+        const int targetElement =
+            dragTextSetBreakProps(QStringLiteral("lastElement"), targetFormat, targetPos);
         const int headingElement =
             dragTextSetBreakProps(QStringLiteral("firstSelection"), headingFormat, originalselstart);
         QList<charProps> moved;
@@ -329,8 +332,9 @@ void CanvasField::restoreMovedRecords(const QList<charProps>& moved, const Scene
     }
 }
 
-void CanvasField::repairSceneBreaks(const SceneEdges& edges, const charProps& headingFormat, int headingElement,
-                                    const charProps& targetFormat, int targetElement, int markersAbove)
+void CanvasField::repairSceneBreaks(const SceneEdges& edges, const charProps& headingFormat,
+                                    int headingElement, const charProps& targetFormat, int targetElement,
+                                    int markersAbove)
 {
     const int editable = EditableTextLength();
     // Break flags left on characters that no longer open a paragraph.
@@ -352,7 +356,7 @@ void CanvasField::repairSceneBreaks(const SceneEdges& edges, const charProps& he
         head.stepNumber = 1;
     }
     SelLength = static_cast<int>(SelText.size());
-    const int opening = SelStart == 1          ? 1
+    const int opening = SelStart == 1        ? 1
                         : edges.leadingAdded ? getLastBreak(SelStart)
                                              : getLastBreak(SelStart - 1);
     props[opening].isLineBreak = true;

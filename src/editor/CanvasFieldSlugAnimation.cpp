@@ -117,8 +117,8 @@ void CanvasField::buildSlugFrames(int sceneStart)
     const int h = sluglinePic->Height();
     Picture highlight(w, h);
     Graphics& g = highlight.graphics();
-    UtilityModule::DrawGradient(g, 0, h, QColor(193, 165, 228), QColor(162, 131, 202), QColor(129, 88, 179), -1,
-                                0);
+    UtilityModule::DrawGradient(g, 0, h, QColor(193, 165, 228), QColor(162, 131, 202), QColor(129, 88, 179),
+                                -1, 0);
     g.ForeColor = Qt::black;
     g.TextFont = TextFont;
     g.TextSize = sluglinePic->graphics().TextSize;

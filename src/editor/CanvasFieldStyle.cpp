@@ -132,9 +132,8 @@ QString writeStyleRecord(const StyleRecord& record)
 
 QString CanvasFieldModel::getStyle() const
 {
-    return withTrail("CanvasField.getStyle", [&] {
-        return styleRecords(1, std::min(textLength(), propsBound()), false);
-    });
+    return withTrail("CanvasField.getStyle",
+                     [&] { return styleRecords(1, std::min(textLength(), propsBound()), false); });
 }
 
 QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm) const
@@ -149,16 +148,17 @@ QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm) const
         if (!r.isLineBreak || relative == 1)
             running.takeFrom(r);
         // A step's first paragraph keeps its format on the end marker of the step before it.
-        const bool formatBefore = stepForm && relative == 1 && !r.isLineBreak && i > 1 && props[i - 1].isLineBreak;
+        const bool formatBefore =
+            stepForm && relative == 1 && !r.isLineBreak && i > 1 && props[i - 1].isLineBreak;
         const charProps& paragraph = formatBefore ? props[i - 1] : r;
         const bool breakFlag = r.isLineBreak || (stepForm && relative == 1);
         out += QString::number(relative) + positionEnd + digit(getBooleanValue(r.bold)) +
                digit(getBooleanValue(r.italic)) + digit(getBooleanValue(r.underline)) +
                CanvasFieldGlobals::getColorValue(r.textcolor) + digit(paragraph.alignment) +
-               digit(paragraph.element) + digit(getBooleanValue(breakFlag)) + digit(getBooleanValue(r.hasStyle)) +
-               digit(getBooleanValue(r.strikeout)) + digit(paragraph.spacebefore) +
-               digit(static_cast<int>(paragraph.linespacing)) + indentPlace(paragraph.LM) +
-               indentPlace(paragraph.RM) + recordEnd;
+               digit(paragraph.element) + digit(getBooleanValue(breakFlag)) +
+               digit(getBooleanValue(r.hasStyle)) + digit(getBooleanValue(r.strikeout)) +
+               digit(paragraph.spacebefore) + digit(static_cast<int>(paragraph.linespacing)) +
+               indentPlace(paragraph.LM) + indentPlace(paragraph.RM) + recordEnd;
         yieldToEventLoop();
     }
     return out;

@@ -26,8 +26,8 @@ QString breakFlags(QChar alignment, QChar element, QChar spaceBefore, QChar line
            lineSpacing + indentPlace(left) + indentPlace(right);
 }
 
-const QString plainGeneral = breakFlags(digit(ElementTable::General), digit(ElementTable::General), u'0', u'0',
-                                        defaultIndent, defaultIndent);
+const QString plainGeneral = breakFlags(digit(ElementTable::General), digit(ElementTable::General), u'0',
+                                        u'0', defaultIndent, defaultIndent);
 
 // A stored script's records; one without a readable whole record at position 1 starts with a plain
 // General paragraph, so that every step the loader gets begins with a record.
@@ -44,8 +44,9 @@ QList<StyleRecord> storedRecords(const QString& style)
 QString markerBefore(const StoredStep& next, const HeadingFormat& heading)
 {
     if (next.text.isEmpty())
-        return breakFlags(digit(heading.alignment), digit(ElementTable::SceneHeading), digit(heading.spaceBefore),
-                          digit(heading.lineSpacing), defaultIndent, defaultIndent);
+        return breakFlags(digit(heading.alignment), digit(ElementTable::SceneHeading),
+                          digit(heading.spaceBefore), digit(heading.lineSpacing), defaultIndent,
+                          defaultIndent);
     const QString first = storedRecords(next.style).first().flags;
     return breakFlags(first[12], first[13], first[17], first[18], first.mid(19, 4), first.mid(23, 4));
 }

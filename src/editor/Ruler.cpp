@@ -304,7 +304,8 @@ void Ruler::buildDragLine()
 void Ruler::buildTabs()
 {
     withTrail("ruler.buildTabs", [&] {
-        rulertab = makeMarker({Qt::black, QColor(230, 227, 228), QColor(219, 216, 217), QColor(192, 189, 190)});
+        rulertab =
+            makeMarker({Qt::black, QColor(230, 227, 228), QColor(219, 216, 217), QColor(192, 189, 190)});
         rulertabdim = makeMarker(
             {QColor(154, 153, 153), QColor(245, 244, 244), QColor(241, 239, 240), QColor(230, 229, 229)});
     });
@@ -374,10 +375,10 @@ bool Ruler::checkInterval(int x) const
 void Ruler::drawGradient(Graphics& g)
 {
     withTrail("ruler.drawGradient", [&] {
-        static const QColor bands[] = {
-            {135, 137, 222}, {145, 148, 227}, {154, 158, 231}, {163, 167, 236}, {172, 176, 240}, {179, 184, 243},
-            {186, 191, 247}, {192, 197, 250}, {192, 197, 250}, {186, 191, 247}, {179, 184, 243}, {172, 176, 240},
-            {163, 167, 236}, {154, 158, 231}, {145, 148, 227}, {135, 137, 222}};
+        static const QColor bands[] = {{135, 137, 222}, {145, 148, 227}, {154, 158, 231}, {163, 167, 236},
+                                       {172, 176, 240}, {179, 184, 243}, {186, 191, 247}, {192, 197, 250},
+                                       {192, 197, 250}, {186, 191, 247}, {179, 184, 243}, {172, 176, 240},
+                                       {163, 167, 236}, {154, 158, 231}, {145, 148, 227}, {135, 137, 222}};
         for (int y = 1; y <= 16; ++y) {
             g.ForeColor = bands[y - 1];
             g.DrawLine(0, y, getOffset(), y);

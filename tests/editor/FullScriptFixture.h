@@ -15,8 +15,8 @@ inline QString record(int position, int element, bool bold = false, bool lineBre
                       int spaceBefore = 0)
 {
     return QString::number(position) + QLatin1Char('|') + (bold ? "100" : "000") + "000000000" + "0" +
-           QString::number(element) + (lineBreak ? "1" : "0") + "00" + QString::number(spaceBefore) + "0" + lm +
-           rm + QChar(0xAC);
+           QString::number(element) + (lineBreak ? "1" : "0") + "00" + QString::number(spaceBefore) + "0" +
+           lm + rm + QChar(0xAC);
 }
 
 inline void loadSteps(CanvasField& field, const QList<FullScriptJoin::StoredStep>& steps, int caret)
@@ -26,7 +26,8 @@ inline void loadSteps(CanvasField& field, const QList<FullScriptJoin::StoredStep
     const auto loads = FullScriptJoin::join(steps, heading);
     field.FullContentMode = true;
     for (int k = 0; k < loads.size(); ++k)
-        field.setStepTextAndStyle(loads[k].text, loads[k].style, k + 1, static_cast<int>(loads.size()), caret);
+        field.setStepTextAndStyle(loads[k].text, loads[k].style, k + 1, static_cast<int>(loads.size()),
+                                  caret);
 }
 
 inline QList<int> stepNumbers(const CanvasField& field)

@@ -54,10 +54,9 @@ TEST(FullScriptSteps, stepLengthCountsTheCaretsStepWithItsMarker)
 
 TEST(FullScriptJoin, workedExampleOfTwoSteps)
 {
-    const auto loads = FullScriptJoin::join(
-        {{"INT. HOUSE", record(1, 1, false, true, "0.00", "0.00", 1)},
-         {"Bob runs.", record(1, 2, false, true, "0.00", "0.00", 1)}},
-        {0, 2, 0});
+    const auto loads = FullScriptJoin::join({{"INT. HOUSE", record(1, 1, false, true, "0.00", "0.00", 1)},
+                                             {"Bob runs.", record(1, 2, false, true, "0.00", "0.00", 1)}},
+                                            {0, 2, 0});
     ASSERT_EQ(loads.size(), 2);
     EXPECT_EQ(loads[0].text, para("INT. HOUSE|"));
     EXPECT_EQ(loads[1].text, para("Bob runs.|"));
@@ -78,14 +77,23 @@ TEST(FullScriptJoin, markerTakesTheNextStepsFirstParagraph)
         QString marker; // the flag row of step 1's marker
     };
     const QList<Case> cases{
-        {"own margins", {"Hi", record(1, 5, false, true, "1.50", "2.25")}, "000000000000051000" "01.502.25"},
-        {"empty script", {"", ""}, "000000000000011002" "00.000.00"},
-        {"malformed string", {"Hi", "garbage"}, "000000000000001000" "00.000.00"},
+        {"own margins",
+         {"Hi", record(1, 5, false, true, "1.50", "2.25")},
+         "000000000000051000"
+         "01.502.25"},
+        {"empty script",
+         {"", ""},
+         "000000000000011002"
+         "00.000.00"},
+        {"malformed string",
+         {"Hi", "garbage"},
+         "000000000000001000"
+         "00.000.00"},
     };
     for (const Case& c : cases) {
         const auto loads = FullScriptJoin::join({{"a", record(1, 2)}, c.next}, heading);
-        EXPECT_TRUE(loads[0].style.endsWith("2|" + c.marker + QChar(0xAC))) << c.name << ": "
-                                                                           << loads[0].style.toStdString();
+        EXPECT_TRUE(loads[0].style.endsWith("2|" + c.marker + QChar(0xAC)))
+            << c.name << ": " << loads[0].style.toStdString();
     }
 }
 
@@ -115,7 +123,8 @@ TEST(FullScriptWriteBack, boldWordAndInnerBreakGetRecords)
 {
     ScriptFieldHost host;
     CanvasField& f = *host.field;
-    const QString style = record(1, 2) + record(3, 2, true, false) + record(5, 2, false, false) + record(7, 5);
+    const QString style =
+        record(1, 2) + record(3, 2, true, false) + record(5, 2, false, false) + record(7, 5);
     loadSteps(f, {{para("a bc d|e"), style}}, 1);
     EXPECT_EQ(f.getStepStyle(1), style);
 }
@@ -149,11 +158,12 @@ TEST(FullScriptRoundTrip, randomStepsComeBackAsStored)
         const int count = 1 + random.bounded(6);
         QList<StoredStep> steps;
         for (int k = 0; k < count; ++k) {
-            const bool empty = (k == 0 && round % 3 == 0) || (k == count - 1 && round % 4 == 1) ||
-                               random.bounded(5) == 0;
+            const bool empty =
+                (k == 0 && round % 3 == 0) || (k == count - 1 && round % 4 == 1) || random.bounded(5) == 0;
             if (empty) {
-                steps.append({QString(), k == 0 ? QString() : record(1, 1, false, true, "0.00", "0.00",
-                                                                   f.getSpaceBefore(1))});
+                steps.append(
+                    {QString(),
+                     k == 0 ? QString() : record(1, 1, false, true, "0.00", "0.00", f.getSpaceBefore(1))});
                 continue;
             }
             QString text;
@@ -243,9 +253,8 @@ TEST(FullScriptModeSwitch, menuTextByTypeAndNothingRecordedWithoutUndo)
 {
     ScriptFieldHost host;
     CanvasField& f = *host.field;
-    for (const auto& [type, name] : QList<std::pair<int, QString>>{{1, "Script Mode Change"},
-                                                                  {8, "Scene Mode Change"},
-                                                                  {3, "Scene Mode Change"}}) {
+    for (const auto& [type, name] : QList<std::pair<int, QString>>{
+             {1, "Script Mode Change"}, {8, "Scene Mode Change"}, {3, "Scene Mode Change"}}) {
         loadSteps(f, {{"ab", record(1, 2)}}, 1);
         host.uMgr().Reset();
         f.restoreStepMode(QString(), QString(), 1, type);
@@ -259,4 +268,16 @@ TEST(FullScriptModeSwitch, menuTextByTypeAndNothingRecordedWithoutUndo)
     f.restoreStepMode(QStringLiteral("x"), QString(), 1, 1);
     EXPECT_EQ(f.Text(), "x");
     EXPECT_FALSE(host.currentEntry());
+}
+
+TEST(FullScriptLoad, caretIsTakenAsPassed)
+{
+    ScriptFieldHost host;
+    CanvasField& f = *host.field;
+    for (int caret : {0, 1, 4, 6}) {
+        loadSteps(f, {{"ab", record(1, 2)}, {"c", record(1, 2)}}, caret);
+        EXPECT_EQ(f.SelStart, caret);
+    }
+    loadSteps(f, {{"ab", record(1, 2)}, {"c", record(1, 2)}}, 9000);
+    EXPECT_EQ(f.Text(), para("ab|c|"));
 }

@@ -43,7 +43,7 @@ TEST(RulerDrawing, scaleOffsetFollowsScrollingAndCentring)
         int offset;
     };
     // A 612-pixel page at zoom 0.75 is 459 pixels wide.
-    const QList<Case> cases{{true, 0, 535, 38}, {true, 10, 535, 28}, {false, 10, 535, -10},
+    const QList<Case> cases{{true, 0, 535, 38},  {true, 10, 535, 28}, {false, 10, 535, -10},
                             {true, -5, 535, 38}, {true, 0, 536, 38},  {true, 0, 459, 0}};
     for (const Case& c : cases) {
         DrawnRuler drawn(c.width);

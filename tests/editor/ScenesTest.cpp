@@ -19,7 +19,8 @@ namespace {
 void threeScenes(CanvasField& f)
 {
     const QString style = record(1, 1) + record(7, 2);
-    loadSteps(f, {{para("INT. A|Act a"), style}, {para("INT. B|Act b"), style}, {para("INT. C|Act c"), style}}, 1);
+    loadSteps(
+        f, {{para("INT. A|Act a"), style}, {para("INT. B|Act b"), style}, {para("INT. C|Act c"), style}}, 1);
     ASSERT_EQ(f.Text(), para("INT. A|Act a|INT. B|Act b|INT. C|Act c|"));
 }
 
@@ -81,9 +82,11 @@ TEST(Scenes, loudSelectionOfALaterSceneInAStepTakesTheBreakBeforeIt)
 {
     ScriptFieldHost host;
     CanvasField& f = *host.field;
-    loadSteps(f, {{para("INT. A|Act a|INT. D|Act d"), record(1, 1) + record(7, 2) + record(13, 1) + record(20, 2)},
-                  {para("INT. B"), record(1, 1)}},
-              1);
+    loadSteps(
+        f,
+        {{para("INT. A|Act a|INT. D|Act d"), record(1, 1) + record(7, 2) + record(13, 1) + record(20, 2)},
+         {para("INT. B"), record(1, 1)}},
+        1);
     f.selectScene(16, false);
     EXPECT_EQ(f.SelStart, 13);
     EXPECT_EQ(f.SelText, para("|INT. D|Act d"));
@@ -114,14 +117,16 @@ TEST(SceneMoves, refusedOutsideScriptMode)
     PostedActions posted;
     QStringList seen;
     MsgWindow::setModalRunner([&](MsgWindow& box) {
-        seen << box.windowTitle() << box.TitleText->text() << box.ExplanationText->text() << box.Button1->text();
+        seen << box.windowTitle() << box.TitleText->text() << box.ExplanationText->text()
+             << box.Button1->text();
     });
     f.ScriptFormat = false;
     host.uMgr().Reset();
     f.moveScene(27, 1, 1);
     MsgWindow::setModalRunner({});
-    EXPECT_EQ(seen, (QStringList{"Move Scene Disabled", "Move Scene Disabled",
-                                 "You cannot move a scene unless the script field is in Script Mode.", "&OK"}));
+    EXPECT_EQ(seen,
+              (QStringList{"Move Scene Disabled", "Move Scene Disabled",
+                           "You cannot move a scene unless the script field is in Script Mode.", "&OK"}));
     EXPECT_EQ(shown(f), "INT. A|Act a|INT. B|Act b|INT. C|Act c|");
     EXPECT_EQ(host.undoCount(), 0);
     EXPECT_TRUE(posted.names.isEmpty());
@@ -137,8 +142,7 @@ TEST(SceneMoves, lastSceneToTheTopAndBackByUndo)
     const QList<charProps> before = recordCopies(f);
     f.moveScene(27, 1, 1);
     EXPECT_EQ(shown(f), "INT. C|Act c|INT. A|Act a|INT. B|Act b||");
-    EXPECT_EQ(stepNumbers(f).mid(24, 16),
-              (QList<int>{1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}));
+    EXPECT_EQ(stepNumbers(f).mid(24, 16), (QList<int>{1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}));
     EXPECT_TRUE(f.props[1].isLineBreak);
     EXPECT_EQ(f.props[1].element, 1);
     EXPECT_EQ(f.SelStart, 1);
@@ -197,15 +201,17 @@ TEST(SceneMoves, breakFormatByPositionOrSelectionKey)
 {
     ScriptFieldHost host;
     CanvasField& f = *host.field;
-    loadSteps(f, {{para("INT. A|Act a|BOB|Hi."), record(1, 1) + record(7, 2) + record(13, 3, false, true, "3.50") +
-                                                    record(17, 5)}},
+    loadSteps(f,
+              {{para("INT. A|Act a|BOB|Hi."),
+                record(1, 1) + record(7, 2) + record(13, 3, false, true, "3.50") + record(17, 5)}},
               1);
     charProps format;
     EXPECT_EQ(f.dragTextSetBreakProps(QString(), format, 15), 3);
     EXPECT_EQ(format.LM, "3.50");
     f.setSelection(9, 10, false); // from "ct a" into "Hi."
     f.originalselstart = 9;
-    const QList<std::pair<QString, int>> keys{{"firstSelection", 2}, {"lastSelection", 5}, {"lastElement", 2}};
+    const QList<std::pair<QString, int>> keys{
+        {"firstSelection", 2}, {"lastSelection", 5}, {"lastElement", 2}};
     for (const auto& [key, element] : keys) {
         charProps byKey;
         EXPECT_EQ(f.dragTextSetBreakProps(key, byKey, 0), element) << key.toStdString();

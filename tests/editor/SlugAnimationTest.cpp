@@ -15,7 +15,8 @@ namespace {
 void threeScenes(CanvasField& f)
 {
     const QString style = record(1, 1) + record(7, 2);
-    loadSteps(f, {{para("INT. A|Act a"), style}, {para("INT. B|Act b"), style}, {para("INT. C|Act c"), style}}, 1);
+    loadSteps(
+        f, {{para("INT. A|Act a"), style}, {para("INT. B|Act b"), style}, {para("INT. C|Act c"), style}}, 1);
 }
 
 } // namespace
@@ -54,7 +55,8 @@ TEST(SlugAnimation, fiftyOneFramesThenTheCaretBlinksAgain)
     // The full highlight: the gradient's edge colour along the top row.
     EXPECT_EQ(f.sluglinePics[25]->image().pixelColor(0, 0), QColor(129, 88, 179));
     const QColor nearTop = f.sluglinePics[25]->image().pixelColor(line.width() - 1, 1);
-    EXPECT_TRUE(nearTop.red() >= 162 && nearTop.red() <= 193 && nearTop.blue() >= 202) << nearTop.name().toStdString();
+    EXPECT_TRUE(nearTop.red() >= 162 && nearTop.red() <= 193 && nearTop.blue() >= 202)
+        << nearTop.name().toStdString();
     for (int tick = 0; tick < 51; ++tick)
         timer->Event_Action();
     EXPECT_EQ(timer->Mode(), 0);
