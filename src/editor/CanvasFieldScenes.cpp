@@ -165,8 +165,8 @@ int CanvasField::dragTextSetBreakProps(const QString& key, charProps& record, in
             else
                 from = SelStart;
         }
-        const int at = std::clamp(getLastBreak(from), 1, std::max(propsBound(), 1));
-        if (at > propsBound())
+        const int at = getLastBreak(from);
+        if (at < 1 || at > propsBound())
             return 0;
         copyParagraph(record, props[at]);
         return props[at].element;
