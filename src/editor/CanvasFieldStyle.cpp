@@ -113,14 +113,14 @@ QString indentPlace(const QString& indent)
 QList<StyleRecord> readStyleRecords(QStringView style)
 {
     QList<StyleRecord> records;
-    for (const QStringView piece : style.split(recordEnd, Qt::SkipEmptyParts)) {
-        const qsizetype bar = piece.indexOf(positionEnd);
-        if (bar < 0 || !allDigits(piece.left(bar)))
+    for (const QStringView chunk : style.split(recordEnd, Qt::SkipEmptyParts)) {
+        const qsizetype bar = chunk.indexOf(positionEnd);
+        if (bar < 0 || !allDigits(chunk.left(bar)))
             continue;
         bool ok = false;
-        const int position = piece.left(bar).toInt(&ok);
+        const int position = chunk.left(bar).toInt(&ok);
         if (ok)
-            records.append({position, piece.mid(bar + 1).toString()});
+            records.append({position, chunk.mid(bar + 1).toString()});
     }
     return records;
 }

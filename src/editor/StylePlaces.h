@@ -14,7 +14,7 @@ struct StyleRecord
     QString flags;
 };
 
-// The readable records of a style string, in the order written. Style strings come from files: a piece
+// The readable records of a style string, in the order written. Style strings come from files: a record
 // without "|" or with a position that is not a whole number is left out.
 QList<StyleRecord> readStyleRecords(QStringView style);
 // A record written back in the style string's form: position, "|", the flag row and "¬".
