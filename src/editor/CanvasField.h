@@ -16,6 +16,7 @@
 #include <optional>
 
 class CanvasFieldTimer;
+class FieldTimer;
 class GuardedReplacement;
 class HorizontalScrollBar;
 class Ruler;
@@ -420,6 +421,44 @@ public:
                         const QString& afterText, int caretPos, int cueLength, const charProps* breakFormat);
     // Forgets markers saved from a selection; every operation that saves them ends with this.
     void clearStepMarkers();
+    // --- the full script (CanvasFieldFullScript.cpp) ---
+    // Appends one step's text (closed by its end marker) and its style string, positions counted in the
+    // whole text; step 1 empties the field first and the last step lays out and shows the whole.
+    void setStepTextAndStyle(const QString& text, const QString& style, int step, int stepCount,
+                             int caretPosition);
+    // A step's text and style string in their stored form, or the not-found text (a lone null
+    // character) when no character belongs to the step.
+    QString getStepText(int step) const;
+    QString getStepStyle(int step) const;
+    // Replaces the full script by one step's script as one undoable entry (type 1: the script page).
+    void restoreStepMode(const QString& text, const QString& style, int pos, int type);
+    // The main window's mode switch, run again when a mode change is undone or redone.
+    std::function<void(int type)> scriptModeSwitch;
+    // --- scenes (CanvasFieldScenes.cpp) ---
+    int getPreviousSceneStart(int position) const;
+    int getNextSceneStart(int position) const;
+    // Selects the scene around a position: quiet for a move (through the next heading's break, nothing
+    // drawn), loud for a deletion (the step's marker left out, drawn).
+    void selectScene(int position, bool quiet);
+    void setSceneNumbering(bool left, bool right);
+    // Moves the scene holding scenePos in front of the scene starting at targetPos, or to the end (the
+    // text's length), as one undoable entry; page 1 is the script page.
+    void moveScene(int scenePos, int targetPos, int page);
+    // Copies the paragraph format of the break at or before a position (below 1: the one the key names)
+    // onto the record and answers that break's element.
+    int dragTextSetBreakProps(const QString& key, charProps& record, int position) const;
+    // --- going to a scene (CanvasFieldSlugAnimation.cpp) ---
+    // Puts the caret at a scene (or at caretPosition when 1 or more) and plays the heading's highlight.
+    void gotoScene(int sceneStart, int caretPosition);
+    // One tick of the animation: draws the next frame; the last one ends the animation.
+    void drawSlugLinePic();
+    void resetSlugTimer();
+    static double slugFrameOpacity(int frame);
+    // The tick period in milliseconds of an animation speed from 1 (slow) to 10 (fast); 0 for others.
+    static int slugTickPeriod(int speed);
+    FieldTimer* sluglineTimer();
+    QList<std::shared_ptr<Picture>> sluglinePics;
+    int lastSlugIndex = 0;
     // The step breaks saved from a selection, one break and one record per marker.
     QString stepBreakText;
     QList<charProps> stepBreakProps;
@@ -675,6 +714,24 @@ private:
     void undoFormat(const std::shared_ptr<class FormatAction>& action);
     void undoFormatElements(const std::shared_ptr<class FormatElementsAction>& action);
     void restoreStepMarker(const ChangeAction& change);
+    void settleAfterMarkers(ChangeAction* action, int insertionPoint, int start, int inserted,
+                            bool caretToInsertion, int caretPos);
+    void undoDrag(const std::shared_ptr<class DragAction>& action);
+    bool isSceneHeadingBreak(int position) const;
+    int clampedScenePosition(int position) const;
+    bool sceneStartOnScreen(int sceneStart) const;
+    void buildSlugFrames(int sceneStart);
+    class SluglineTimer* ownSluglineTimer = nullptr;
+    // Which breaks a scene move added to or dropped from the moved text's ends.
+    struct SceneEdges
+    {
+        bool trailingAdded = false, trailingDropped = false, leadingAdded = false, leadingDropped = false;
+    };
+    void placeScene(int targetPos, int page);
+    SceneEdges fitSceneEdges();
+    void restoreMovedRecords(const QList<charProps>& moved, const SceneEdges& edges);
+    void repairSceneBreaks(const SceneEdges& edges, const charProps& headingFormat, int headingElement,
+                           const charProps& targetFormat, int targetElement, int markersAbove);
     void restoreChange(const ChangeAction& change);
     void reloadForElements();
     void restoreSelectionAfterReload(bool selected, int start, int length);

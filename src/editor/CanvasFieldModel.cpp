@@ -42,13 +42,22 @@ int CanvasFieldModel::getFooterOffset(bool) const
 void CanvasFieldModel::saveStepChanges(int position)
 {
     withTrail("CanvasField.saveStepChanges", [&] {
-        int at = position == 0 ? SelStart : position;
-        if (at > propsBound())
-            at = propsBound();
-        const int step = at >= 1 && at <= propsBound() ? props[at].stepNumber : 1;
+        const int step = getStepNumber(position);
         const QString key = QString::number(step);
         if (!stepsEdited.HasKey(key))
             stepsEdited.setValue(key, step);
+    });
+}
+
+int CanvasFieldModel::getStepNumber(int position) const
+{
+    return withTrail("CanvasField.getStepNumber", [&] {
+        int at = position == 0 ? SelStart : position;
+        if (at < 1)
+            return 1;
+        if (at > propsBound())
+            at = at - 1 <= propsBound() ? at - 1 : 0;
+        return at > 0 ? props[at].stepNumber : 1;
     });
 }
 

@@ -58,6 +58,11 @@ public:
     QString getStyle() const;
     // Applies the records of a style string to the characters of the current text.
     void applyStyleString(const QString& style);
+    // Applies a step's style string, positions counted in the whole text, to the characters first to last.
+    void applyStepStyle(const QString& style, int first, int last);
+    // The records of the characters first to last, positions counted from first. In a step's stored form
+    // the first record is always a paragraph-break record, with the format of the step's first paragraph.
+    QString styleRecords(int first, int last, bool stepForm) const;
 
     // --- element table readers ---
     Dictionary<QVariant> elementDict;
@@ -188,11 +193,15 @@ public:
 
     // Marks the step of the record at the position (0: the caret) as edited in the full script.
     void saveStepChanges(int position);
+    // The step of a position (0: the caret); one past the end answers the last character's step, and
+    // every other position outside the text step 1.
+    int getStepNumber(int position) const;
 
 protected:
     QString mText;
     // The wrap-size width of a character outside the tables, measured once per style.
     int wideWidth(const QString& character, int style);
+    void applyStyleRecords(const QString& style, int first, int last, bool fillLead);
 
 private:
     friend class LineWrapper;

@@ -25,17 +25,21 @@ bool CanvasField::isSplit(QChar character)
 
 bool CanvasField::isStepEnd(int position) const
 {
-    if (position < 1 || position > propsBound() || charAt(position) != paragraphBreak)
-        return false;
-    return position == propsBound() || props[position + 1].stepNumber > props[position].stepNumber;
+    return withTrail("CanvasField.isStepEnd", [&] {
+        if (position < 1 || position > propsBound() || charAt(position) != paragraphBreak)
+            return false;
+        return position == propsBound() || props[position + 1].stepNumber > props[position].stepNumber;
+    });
 }
 
 bool CanvasField::isEmptyStep(int position) const
 {
-    if (position < 1 || position > propsBound() || charAt(position) != paragraphBreak)
-        return false;
-    const bool beginsStep = position == 1 || props[position - 1].stepNumber < props[position].stepNumber;
-    return beginsStep && isStepEnd(position);
+    return withTrail("CanvasField.isEmptyStep", [&] {
+        if (position < 1 || position > propsBound() || charAt(position) != paragraphBreak)
+            return false;
+        const bool beginsStep = position == 1 || props[position - 1].stepNumber < props[position].stepNumber;
+        return beginsStep && isStepEnd(position);
+    });
 }
 
 int CanvasField::getStepTextLength(const QString& newText, const QString& inserted, int removed) const

@@ -57,15 +57,17 @@ charProps continuingMarker(const CanvasField& field, const charProps* format, in
 
 bool CanvasField::multiStepSelection() const
 {
-    const int last = SelStart + SelLength - 1;
-    if (!FullContentMode || !TextSelected || SelLength <= 0 || SelStart <= 0 || last > propsBound())
-        return false;
-    return props[SelStart].stepNumber != props[last].stepNumber;
+    return withTrail("CanvasField.multiStepSelection", [&] {
+        const int last = SelStart + SelLength - 1;
+        if (!FullContentMode || !TextSelected || SelLength <= 0 || SelStart <= 0 || last > propsBound())
+            return false;
+        return props[SelStart].stepNumber != props[last].stepNumber;
+    });
 }
 
 bool CanvasField::hasStepEndMarkers() const
 {
-    return !stepBreakProps.isEmpty();
+    return withTrail("CanvasField.hasStepEndMarkers", [&] { return !stepBreakProps.isEmpty(); });
 }
 
 void CanvasField::clearStepMarkers()
@@ -103,6 +105,32 @@ void CanvasField::saveStepMarkers(const charProps* format)
     });
 }
 
+void CanvasField::settleAfterMarkers(ChangeAction* action, int insertionPoint, int start, int inserted,
+                                     bool caretToInsertion, int caretPos)
+{
+    if (action) {
+        for (int k = 0; k < inserted; ++k)
+            action->newStyle.append(formatCopy(start + k));
+        action->newContents = QString(action->newContents.toString() + mText.mid(start - 1, inserted));
+    }
+    if ((caretToInsertion || SelStart > propsBound()) && caretPos == 0) {
+        SelStart = insertionPoint;
+        if (action)
+            action->oldStartPos = insertionPoint;
+    } else if (caretPos >= 1 && caretPos <= propsBound()) {
+        SelStart = caretPos;
+        if (action)
+            action->oldStartPos = caretPos;
+    }
+    currentline = getLine(SelStart);
+    setCharPos();
+    wrapText(QString(), QString(), false, getBreakAfter(start + inserted));
+    scrollCheck(0);
+    renderText(true);
+    ForcesetStyle = true;
+    setCaret();
+}
+
 void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool caretToInsertion,
                                  bool withCompletion, const QString& afterText, int caretPos, int cueLength,
                                  const charProps* breakFormat)
@@ -126,10 +154,9 @@ void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool car
             const int insertionPoint = SelStart;
             const int lengthBefore = textLength();
             {
-                const FlagGuard noRecords(noNewProps, true);
-                noRenderAction = true;
+                const FlagGuard plainRecords(noNewProps, true);
+                const FlagGuard noRender(noRenderAction, true);
                 addText(stepBreakText);
-                noRenderAction = false;
             }
             const int start = insertionPoint + (addbefore ? 1 : 0);
             const int inserted = textLength() - lengthBefore;
@@ -138,7 +165,7 @@ void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool car
             for (int k = markers; k < inserted && start + k <= propsBound(); ++k)
                 props[start + k].stepNumber = afterStep;
             const int cueBreak = start + markers + cueLength - 1;
-            if (cueLength > 0 && breakFormat && cueBreak <= propsBound()) {
+            if (cueLength > 0 && cueLength <= afterText.size() && breakFormat && cueBreak <= propsBound()) {
                 charProps& record = props[cueBreak];
                 record.element = breakFormat->element;
                 record.alignment = breakFormat->alignment;
@@ -147,25 +174,10 @@ void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool car
                 record.LM = breakFormat->LM;
                 record.RM = breakFormat->RM;
             }
-            if (!DragInsert && Undoable && action) {
-                for (int k = 0; k < inserted; ++k)
-                    action->newStyle.append(formatCopy(start + k));
-                action->newContents =
-                    QString(action->newContents.toString() + mText.mid(start - 1, inserted));
-            }
-            if ((caretToInsertion || SelStart > propsBound()) && caretPos == 0)
-                SelStart = insertionPoint;
-            else if (caretPos >= 1 && caretPos <= propsBound())
-                SelStart = caretPos;
-            if (!DragInsert && Undoable && action)
-                action->oldStartPos = SelStart;
-            currentline = getLine(SelStart);
-            setCharPos();
-            wrapText(QString(), QString(), false, getBreakAfter(start + inserted));
-            scrollCheck(0);
-            renderText(true);
-            ForcesetStyle = true;
-            setCaret();
+            // A drag or a scene move places the caret, redraws and keeps its undo entry itself.
+            if (!DragInsert)
+                settleAfterMarkers(Undoable ? action.get() : nullptr, insertionPoint, start, inserted,
+                                   caretToInsertion, caretPos);
         }
         if (withCompletion)
             autoComplete(QString());

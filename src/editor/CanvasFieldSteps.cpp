@@ -3,7 +3,7 @@
 
 int CanvasField::EditableTextLength() const
 {
-    return withTrail("CanvasField.EditableTextLength", [&] {
+    return withTrail("CanvasField.getTextLength", [&] {
         // The full script closes with the last step's end marker, which is never edited.
         return FullContentMode ? textLength() - 1 : textLength();
     });

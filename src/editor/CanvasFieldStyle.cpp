@@ -119,58 +119,94 @@ QString indentPlace(const QString& indent)
     return indent.leftJustified(indentWidth, QLatin1Char(' '));
 }
 
+QList<StyleRecord> readStyleRecords(QStringView style)
+{
+    QList<StyleRecord> records;
+    for (const QStringView chunk : style.split(recordEnd, Qt::SkipEmptyParts)) {
+        const qsizetype bar = chunk.indexOf(positionEnd);
+        if (bar < 0 || !allDigits(chunk.left(bar)))
+            continue;
+        bool ok = false;
+        const int position = chunk.left(bar).toInt(&ok);
+        if (ok)
+            records.append({position, chunk.mid(bar + 1).toString()});
+    }
+    return records;
+}
+
+QString writeStyleRecord(const StyleRecord& record)
+{
+    return QString::number(record.position) + positionEnd + record.flags + recordEnd;
+}
+
 QString CanvasFieldModel::getStyle() const
 {
-    return withTrail("CanvasField.getStyle", [&] {
-        QString out;
-        RunningStyle running;
-        const int end = std::min(textLength(), propsBound());
-        for (int i = 1; i <= end; ++i) {
-            const charProps& r = props[i];
-            if (!r.isLineBreak && !running.differsFrom(r))
-                continue;
-            if (!r.isLineBreak || i == 1)
-                running.takeFrom(r);
-            out += QString::number(i) + positionEnd + digit(getBooleanValue(r.bold)) +
-                   digit(getBooleanValue(r.italic)) + digit(getBooleanValue(r.underline)) +
-                   CanvasFieldGlobals::getColorValue(r.textcolor) + digit(r.alignment) + digit(r.element) +
-                   digit(getBooleanValue(r.isLineBreak)) + digit(getBooleanValue(r.hasStyle)) +
-                   digit(getBooleanValue(r.strikeout)) + digit(r.spacebefore) +
-                   digit(static_cast<int>(r.linespacing)) + indentPlace(r.LM) + indentPlace(r.RM) + recordEnd;
-            yieldToEventLoop();
-        }
-        return out;
-    });
+    return withTrail("CanvasField.getStyle",
+                     [&] { return styleRecords(1, std::min(textLength(), propsBound()), false); });
+}
+
+QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm) const
+{
+    QString out;
+    RunningStyle running;
+    for (int i = first; i <= last; ++i) {
+        const charProps& r = props[i];
+        const int relative = i - first + 1;
+        if (relative != 1 && !r.isLineBreak && !running.differsFrom(r))
+            continue;
+        if (!r.isLineBreak || relative == 1)
+            running.takeFrom(r);
+        // A step's first paragraph keeps its format on the end marker of the step before it.
+        const bool formatBefore =
+            stepForm && relative == 1 && !r.isLineBreak && i > 1 && props[i - 1].isLineBreak;
+        const charProps& paragraph = formatBefore ? props[i - 1] : r;
+        const bool breakFlag = r.isLineBreak || (stepForm && relative == 1);
+        out += QString::number(relative) + positionEnd + digit(getBooleanValue(r.bold)) +
+               digit(getBooleanValue(r.italic)) + digit(getBooleanValue(r.underline)) +
+               CanvasFieldGlobals::getColorValue(r.textcolor) + digit(paragraph.alignment) +
+               digit(paragraph.element) + digit(getBooleanValue(breakFlag)) +
+               digit(getBooleanValue(r.hasStyle)) + digit(getBooleanValue(r.strikeout)) +
+               digit(paragraph.spacebefore) + digit(static_cast<int>(paragraph.linespacing)) +
+               indentPlace(paragraph.LM) + indentPlace(paragraph.RM) + recordEnd;
+        yieldToEventLoop();
+    }
+    return out;
 }
 
 void CanvasFieldModel::applyStyleString(const QString& style)
 {
+    applyStyleRecords(style, 1, textLength(), true);
+}
+
+void CanvasFieldModel::applyStepStyle(const QString& style, int first, int last)
+{
+    applyStyleRecords(style, first, last, false);
+}
+
+// Records outside first to last are skipped whole. A whole text's style runs its first style back to
+// position 1; a step's characters before its first record keep what their insertion gave them.
+void CanvasFieldModel::applyStyleRecords(const QString& style, int first, int last, bool fillLead)
+{
     RunningStyle running;
-    int previous = 0;
-    const int length = std::min(textLength(), propsBound());
+    int previous = fillLead ? first - 1 : 0;
+    last = std::min(last, propsBound());
     const auto fill = [&](int from, int to) {
-        for (int k = std::max(from, 1); k <= std::min(to, length); ++k)
-            running.applyTo(props[k]);
+        for (int k = std::max(from, 1); k <= std::min(to, last); ++k)
+            if (running.differsFrom(props[k]))
+                running.applyTo(props[k]);
     };
-    for (const QStringView piece : QStringView(style).split(recordEnd, Qt::SkipEmptyParts)) {
-        const qsizetype bar = piece.indexOf(positionEnd);
-        if (bar < 0 || !allDigits(piece.left(bar)))
+    for (const StyleRecord& record : readStyleRecords(style)) {
+        const int position = record.position;
+        if (position < first || position > last)
             continue;
-        bool ok = false;
-        const int position = piece.left(bar).toInt(&ok);
-        // No character beyond the text takes a record, and skipping it first keeps "previous + 1" in range.
-        if (!ok || position > textLength())
-            continue;
-        const FlagRow row(piece.mid(bar + 1));
-        if (previous + 1 < position)
+        const FlagRow row(record.flags);
+        if ((previous > 0 || fillLead) && previous + 1 < position)
             fill(previous + 1, position - 1);
         previous = position;
         const bool breakRecord = row.flagAt(15);
         const RunningStyle written = row.style();
         if (!breakRecord || position == 1)
             running = written;
-        if (position < 1 || position > length)
-            continue;
         charProps& target = props[position];
         if (!breakRecord) {
             running.applyTo(target);
@@ -188,6 +224,6 @@ void CanvasFieldModel::applyStyleString(const QString& style)
         target.LM = row.indentAt(20);
         target.RM = row.indentAt(24);
     }
-    if (previous > 0 && previous < textLength())
-        fill(previous + 1, textLength());
+    if (previous >= first && previous < last)
+        fill(previous + 1, last);
 }

@@ -2,6 +2,7 @@
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
+#include "undo/DragAction.h"
 #include "undo/ElementAction.h"
 #include "undo/FormatAction.h"
 #include "undo/FormatElementsAction.h"
@@ -256,6 +257,8 @@ void CanvasField::Undo(const std::shared_ptr<UndoableAction>& action)
             return undoFormat(format);
         if (const auto formats = std::dynamic_pointer_cast<FormatElementsAction>(action))
             return undoFormatElements(formats);
+        if (const auto drag = std::dynamic_pointer_cast<DragAction>(action))
+            return undoDrag(drag);
         const auto change = std::dynamic_pointer_cast<ChangeAction>(action);
         if (!change)
             return;
@@ -289,5 +292,11 @@ void CanvasField::Undo(const std::shared_ptr<UndoableAction>& action)
             SetPic();
         }
         Q_EMIT TextChange();
+        const QString& name = change->menuText;
+        if (name == QLatin1String("Script Mode Change") || name == QLatin1String("Scene Mode Change")) {
+            FullContentMode = !FullContentMode;
+            if (scriptModeSwitch)
+                scriptModeSwitch(name == QLatin1String("Script Mode Change") ? 1 : 8);
+        }
     });
 }

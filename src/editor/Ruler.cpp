@@ -210,140 +210,185 @@ void Ruler::drawMarkers(Graphics& g)
 
 void Ruler::renderRuler()
 {
-    buildRuler();
-    drawRuler();
+    withTrail("ruler.renderRuler", [&] {
+        buildRuler();
+        drawRuler();
+    });
 }
 
-// The control's picture: the background, a built ruler picture at the drawing offset and the frame.
-void Ruler::compose(Picture& built)
+Picture& Ruler::controlPicture()
 {
     const int w = std::max(width(), 1);
     const int h = std::max(height(), 1);
     if (!controlPic || controlPic->Width() != w || controlPic->Height() != h)
         controlPic = std::make_unique<Picture>(w, h);
-    Graphics& g = controlPic->graphics();
-    if (GradientBackground) {
-        drawGradient(g);
-    } else {
-        g.ForeColor = background;
-        g.FillRect(0, 0, w, h);
-    }
-    const int offset = getOffset();
-    if (isEnabled()) {
-        g.DrawPicture(built, offset, 0);
-    } else {
-        QImage faded = built.image().convertToFormat(QImage::Format_ARGB32);
-        QPainter fader(&faded);
-        fader.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        fader.fillRect(faded.rect(), QColor(0, 0, 0, 128));
-        fader.end();
-        g.drawImage(faded, offset, 0);
-    }
+    return *controlPic;
+}
+
+// The frame on the control's outermost pixels and the grey bottom edge over its bottom side, at a left
+// edge x of a picture as wide and high as the control.
+void Ruler::drawFrame(Graphics& g, int x) const
+{
+    const int w = std::max(width(), 1);
+    const int h = std::max(height(), 1);
     g.ForeColor = outline;
-    g.DrawRect(0, 0, w, h);
+    g.DrawRect(x, 0, w, h);
     g.ForeColor = frameGrey;
-    g.DrawLine(1, h - 1, w - 2, h - 1);
-    if (!painting)
-        update();
+    g.DrawLine(x + 1, h - 1, x + w - 2, h - 1);
 }
 
 void Ruler::drawRuler()
 {
-    if (ruler)
-        compose(*ruler);
+    withTrail("ruler.drawRuler", [&] {
+        if (!ruler)
+            return;
+        Graphics& g = controlPicture().graphics();
+        if (GradientBackground) {
+            drawGradient(g);
+        } else {
+            g.ForeColor = background;
+            g.FillRect(0, 0, controlPic->Width(), controlPic->Height());
+        }
+        // A disabled ruler shows its scale at half strength over the background.
+        if (!isEnabled()) {
+            Graphics& mask = ruler->mask().graphics();
+            mask.ForeColor = QColor(128, 128, 128);
+            mask.FillRect(0, 0, ruler->Width(), ruler->Height());
+        }
+        g.DrawPicture(*ruler, getOffset(), 0);
+        drawFrame(g, 0);
+        if (!painting)
+            update();
+    });
 }
 
 void Ruler::drawDrag(int x)
 {
-    if (!ruler)
-        return;
-    if (!dragLine)
-        buildDragLine();
-    tempRuler = std::make_unique<Picture>(ruler->image());
-    Graphics& g = tempRuler->graphics();
-    g.DrawPicture(*dragLine, x - 1, rulertab->Height());
-    g.DrawPicture(*rulertab, whole(x - rulertab->Width() / 2.0), 0);
-    compose(*tempRuler);
+    withTrail("ruler.drawDrag", [&] {
+        if (!ruler || !rulertab)
+            return;
+        if (!dragLine)
+            buildDragLine();
+        tempRuler = std::make_unique<Picture>(ruler->Width(), ruler->Height());
+        Graphics& g = tempRuler->graphics();
+        g.DrawPicture(*ruler, 0, 0);
+        if (dragLine)
+            g.DrawPicture(*dragLine, x - 1, rulertab->Height());
+        g.DrawPicture(*rulertab, whole(x - rulertab->Width() / 2.0), 0);
+        drawFrame(g, XOffset);
+        // Columns beyond the scale keep what the last render drew there.
+        controlPicture().graphics().DrawPicture(*tempRuler, getOffset(), 0);
+        if (!painting)
+            update();
+    });
 }
 
 void Ruler::buildDragLine()
 {
-    const int tabHeight = rulertab ? rulertab->Height() : 9;
-    const int h = std::max(height() - tabHeight, 1);
-    dragLine = std::make_unique<Picture>(1, h);
-    Graphics& g = dragLine->graphics();
-    g.ForeColor = Qt::white;
-    g.FillRect(0, 0, 1, h);
-    for (int row = 0; row < h; row += 2)
-        g.setPixel(0, row, Qt::black);
-    dragLine->Transparent = true;
+    withTrail("ruler.buildDragLine", [&] {
+        const int tabHeight = rulertab ? rulertab->Height() : 9;
+        const int h = height() - tabHeight;
+        // A ruler no taller than a marker has no room for the line; a later drag builds it again.
+        if (h <= 0) {
+            dragLine.reset();
+            return;
+        }
+        dragLine = std::make_unique<Picture>(1, h);
+        Graphics& g = dragLine->graphics();
+        for (int row = 0; row < h; row += 2)
+            g.setPixel(0, row, Qt::black);
+        dragLine->Transparent = true;
+    });
 }
 
 void Ruler::buildTabs()
 {
-    rulertab = makeMarker({Qt::black, QColor(230, 227, 228), QColor(219, 216, 217), QColor(192, 189, 190)});
-    rulertabdim = makeMarker(
-        {QColor(154, 153, 153), QColor(245, 244, 244), QColor(241, 239, 240), QColor(230, 229, 229)});
+    withTrail("ruler.buildTabs", [&] {
+        rulertab =
+            makeMarker({Qt::black, QColor(230, 227, 228), QColor(219, 216, 217), QColor(192, 189, 190)});
+        rulertabdim = makeMarker(
+            {QColor(154, 153, 153), QColor(245, 244, 244), QColor(241, 239, 240), QColor(230, 229, 229)});
+    });
 }
 
 int Ruler::getOffset()
 {
-    const double length = rulerWidth * zoom;
-    const int s = scrollValue();
-    int offset = BorderOffset - s;
-    if (myCanvas && myCanvas->PageView && length < width())
-        offset = whole((width() - length) / 2 - s);
-    XOffset = -offset;
-    return offset;
+    return withTrail("ruler.getOffset", [&] {
+        const double length = rulerWidth * zoom;
+        const int s = scrollValue();
+        int offset = BorderOffset - s;
+        if (myCanvas && myCanvas->PageView && length < width())
+            offset = whole((width() - length) / 2 - s);
+        XOffset = -offset;
+        return offset;
+    });
 }
 
 void Ruler::savePic()
 {
-    if (myCanvas && !myCanvas->bgPic)
-        myCanvas->createBGPic(false);
+    withTrail("ruler.savePic", [&] {
+        if (myCanvas && !myCanvas->bgPic)
+            myCanvas->createBGPic(false);
+    });
 }
 
+// The guide line is an overlay on the field's shown picture: taking it away shows that picture again.
 void Ruler::restorePic()
 {
-    if (myCanvas)
-        myCanvas->hideRulerDivider();
+    withTrail("ruler.restorePic", [&] {
+        if (myCanvas)
+            myCanvas->hideRulerDivider();
+    });
 }
 
 void Ruler::buildDivider(int x)
 {
-    const int h = std::max(myCanvas ? myCanvas->height() - 1 : 1, 1);
-    divider = QImage(1, h, QImage::Format_ARGB32);
-    divider.fill(Qt::transparent);
-    const QImage* shown = myCanvas && myCanvas->bgPic ? &myCanvas->bgPic->image() : nullptr;
-    const bool sampled = shown && x >= 0 && x < shown->width();
-    for (int row = 0; row < h; row += 2) {
-        const bool overBlack = sampled && row < shown->height() && (shown->pixel(x, row) & 0xFFFFFF) == 0;
-        divider.setPixelColor(0, row, overBlack ? highlight : QColor(Qt::black));
-    }
+    withTrail("ruler.buildDivider", [&] {
+        const int h = std::max(myCanvas ? myCanvas->height() - 1 : 1, 1);
+        divider = QImage(1, h, QImage::Format_ARGB32);
+        divider.fill(Qt::transparent);
+        const QImage* shown = myCanvas && myCanvas->bgPic ? &myCanvas->bgPic->image() : nullptr;
+        const bool sampled = shown && x >= 0 && x < shown->width();
+        for (int row = 0; row < h; row += 2) {
+            const bool overBlack = sampled && row < shown->height() && (shown->pixel(x, row) & 0xFFFFFF) == 0;
+            divider.setPixelColor(0, row, overBlack ? highlight : QColor(Qt::black));
+        }
+    });
 }
 
 void Ruler::updateCanvas(int x)
 {
-    if (!myCanvas)
-        return;
-    savePic();
-    buildDivider(x);
-    myCanvas->showRulerDivider(divider, x);
+    withTrail("ruler.updateCanvas", [&] {
+        if (!myCanvas)
+            return;
+        savePic();
+        buildDivider(x);
+        myCanvas->showRulerDivider(divider, x);
+    });
 }
 
 bool Ruler::checkInterval(int x) const
 {
-    return interval.contains(x);
+    return withTrail("ruler.checkInterval", [&] { return interval.contains(x); });
 }
 
 void Ruler::drawGradient(Graphics& g)
 {
-    const int h = std::max(height(), 1);
-    for (int row = 0; row < h; ++row) {
-        const double t = h > 1 ? static_cast<double>(row) / (h - 1) : 0;
-        g.ForeColor = QColor(whole(255 - 58 * t), whole(255 - 42 * t), 254);
-        g.DrawLine(0, row, width() - 1, row);
-    }
+    withTrail("ruler.drawGradient", [&] {
+        static const QColor bands[] = {{135, 137, 222}, {145, 148, 227}, {154, 158, 231}, {163, 167, 236},
+                                       {172, 176, 240}, {179, 184, 243}, {186, 191, 247}, {192, 197, 250},
+                                       {192, 197, 250}, {186, 191, 247}, {179, 184, 243}, {172, 176, 240},
+                                       {163, 167, 236}, {154, 158, 231}, {145, 148, 227}, {135, 137, 222}};
+        for (int y = 1; y <= 16; ++y) {
+            g.ForeColor = bands[y - 1];
+            g.DrawLine(0, y, getOffset(), y);
+        }
+        for (int y = 1; y <= 16; ++y) {
+            g.ForeColor = bands[y - 1];
+            const int right = whole(rulerWidth * zoom - DefaultRight * rulerDPI * zoom + getOffset());
+            g.DrawLine(right, y, width(), y);
+        }
+    });
 }
 
 const QImage& Ruler::shownImage() const

@@ -117,7 +117,8 @@ protected:
 private:
     void drawScale(Graphics& g, int height);
     void drawMarkers(Graphics& g);
-    void compose(Picture& built);
+    Picture& controlPicture();
+    void drawFrame(Graphics& g, int x) const;
     void startDrag(int x, int rulerX);
     void holdAtLimit(int rulerX);
     int scrollValue() const;

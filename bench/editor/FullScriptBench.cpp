@@ -1,0 +1,260 @@
+#include "ScriptFixture.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "editor/FieldTimer.h"
+#include "editor/FullScriptJoin.h"
+#include "editor/Ruler.h"
+#include "editor/StylePlaces.h"
+#include "editor/VerticalScrollbar.h"
+#include "undo/DragAction.h"
+#include "undo/UndoStack.h"
+#include "undo/UndoWindow.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int stepCount = 300;
+
+// The fixture's scenes gathered into 300 stored steps, each step's records counted from its start.
+const QList<FullScriptJoin::StoredStep>& storedSteps()
+{
+    static const QList<FullScriptJoin::StoredStep> steps = [] {
+        const ScriptFixture::Script script = ScriptFixture::makeScript(150);
+        const qsizetype scenes = script.stepTexts.size();
+        QList<FullScriptJoin::StoredStep> made;
+        for (int k = 0; k < stepCount; ++k) {
+            FullScriptJoin::StoredStep step;
+            for (qsizetype s = k * scenes / stepCount; s < (k + 1) * scenes / stepCount; ++s) {
+                const int before = static_cast<int>(step.text.size());
+                if (!step.text.isEmpty())
+                    step.text += QChar(13);
+                for (StyleRecord record : readStyleRecords(script.stepStyles[s])) {
+                    record.position += before == 0 ? 0 : record.position == 1 ? before : before + 1;
+                    step.style += writeStyleRecord(record);
+                }
+                step.text += script.stepTexts[s];
+            }
+            made.append(step);
+        }
+        return made;
+    }();
+    return steps;
+}
+
+// A page-view script field of 1000 x 800 in an undo window, holding the full script.
+struct FullScriptWindow
+{
+    FullScriptWindow()
+    {
+        window.resize(1000, 800);
+        field = new CanvasField(&window);
+        window.setCentralWidget(field);
+        bar = new VerticalScrollbar(&window);
+        bar->myCanvas = field;
+        field->myVerticalScrollbar = bar;
+        field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
+        field->PageView = true;
+        window.show();
+        field->Event_Open();
+        load();
+    }
+
+    void load()
+    {
+        const FullScriptJoin::HeadingFormat heading{field->getAlignment(1), field->getSpaceBefore(1),
+                                                    field->getLineSpacing(1)};
+        const auto loads = FullScriptJoin::join(storedSteps(), heading);
+        field->FullContentMode = true;
+        for (int k = 0; k < loads.size(); ++k)
+            field->setStepTextAndStyle(loads[k].text, loads[k].style, k + 1, static_cast<int>(loads.size()),
+                                       1);
+    }
+
+    // The first position of a step.
+    int stepStart(int step) const
+    {
+        for (int p = 1; p <= field->propsBound(); ++p)
+            if (field->props[p].stepNumber == step)
+                return p;
+        return 1;
+    }
+
+    UndoWindow window;
+    CanvasField* field = nullptr;
+    VerticalScrollbar* bar = nullptr;
+};
+
+double elapsedMs(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double percentile(std::vector<double> samples, double fraction)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
+}
+
+void loadWholeScript(benchmark::State& state)
+{
+    FullScriptWindow shown;
+    for (auto _ : state)
+        shown.load();
+    state.counters["characters"] = shown.field->textLength();
+}
+BENCHMARK(loadWholeScript)->Unit(benchmark::kMillisecond);
+
+void writeBackAllSteps(benchmark::State& state)
+{
+    FullScriptWindow shown;
+    int differing = 0;
+    for (auto _ : state) {
+        differing = 0;
+        for (int k = 1; k <= stepCount; ++k) {
+            const QString text = shown.field->getStepText(k);
+            const QString style = shown.field->getStepStyle(k);
+            differing += text != storedSteps()[k - 1].text ? 1 : 0;
+        }
+    }
+    state.counters["texts_differing"] = differing;
+}
+BENCHMARK(writeBackAllSteps)->Unit(benchmark::kMillisecond);
+
+void typedKeysInTheFullScript(benchmark::State& state)
+{
+    FullScriptWindow shown;
+    shown.field->updateCharPos(shown.stepStart(150) + 5, false);
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        milliseconds.clear();
+        for (int k = 0; k < 1000; ++k) {
+            const QString key = k % 5 == 4 ? QString(QChar(8)) : QStringLiteral("e");
+            QElapsedTimer timer;
+            timer.start();
+            shown.field->Event_KeyDown(key);
+            milliseconds.push_back(elapsedMs(timer));
+        }
+    }
+    state.counters["median_ms"] = percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+}
+BENCHMARK(typedKeysInTheFullScript)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void deleteAcrossOneHundredSteps(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        FullScriptWindow shown;
+        const int from = shown.stepStart(100) + 3;
+        shown.field->setSelection(from, shown.stepStart(200) + 3 - from, true);
+        state.ResumeTiming();
+        // Timed alone: tearing the window down afterwards is not part of the edit.
+        QElapsedTimer timer;
+        timer.start();
+        shown.field->Event_KeyDown(QString(QChar(127)));
+        state.counters["delete_ms"] = elapsedMs(timer);
+    }
+}
+BENCHMARK(deleteAcrossOneHundredSteps)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void moveSceneToNearTheEnd(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        FullScriptWindow shown;
+        shown.window.uMgr->Reset();
+        const int target = shown.field->getPreviousSceneStart(shown.field->textLength() - 200);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        shown.field->moveScene(1, target, 1);
+        state.counters["move_ms"] = elapsedMs(timer);
+        const auto entry =
+            std::dynamic_pointer_cast<DragAction>(shown.window.uMgr->actions[shown.window.uMgr->index]);
+        if (entry) {
+            const double bytes = 2.0 * entry->oldContents.toString().size() * 2 +
+                                 static_cast<double>(entry->oldstyle.size() + entry->newStyle.size()) * 24;
+            state.counters["entry_MB"] = bytes / (1024 * 1024);
+        }
+        timer.restart();
+        shown.window.uMgr->Undo();
+        state.counters["undo_ms"] = elapsedMs(timer);
+    }
+}
+BENCHMARK(moveSceneToNearTheEnd)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void restoreStepModeFromTheFullScript(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        FullScriptWindow shown;
+        const auto& step = storedSteps()[150];
+        shown.field->FullContentMode = false;
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        shown.field->restoreStepMode(step.text, step.style, 1, 1);
+        state.counters["switch_ms"] = elapsedMs(timer);
+    }
+}
+BENCHMARK(restoreStepModeFromTheFullScript)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void sceneHeadingAnimation(benchmark::State& state)
+{
+    App::instance().prefs().PutBoolean(QStringLiteral("SlugAnimation"), true);
+    FullScriptWindow shown;
+    const int scene = shown.field->getNextSceneStart(shown.stepStart(150));
+    std::vector<double> ticks;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        shown.field->gotoScene(scene, 0);
+        state.counters["goto_ms"] = elapsedMs(timer);
+        state.counters["frames"] = static_cast<double>(shown.field->sluglinePics.size());
+        ticks.clear();
+        while (!shown.field->sluglinePics.isEmpty()) {
+            timer.restart();
+            shown.field->drawSlugLinePic();
+            ticks.push_back(elapsedMs(timer));
+        }
+    }
+    if (!ticks.empty()) {
+        ticks.pop_back(); // the last tick ends the animation and redraws the field
+        state.counters["tick_max_ms"] = *std::max_element(ticks.begin(), ticks.end());
+    }
+}
+BENCHMARK(sceneHeadingAnimation)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void rulerDragStep(benchmark::State& state)
+{
+    UndoWindow window;
+    window.resize(1200, 916);
+    auto* field = new CanvasField(&window);
+    window.setCentralWidget(field);
+    window.show();
+    field->Multiline = true;
+    field->Event_Open();
+    field->setText(QString(5000, QLatin1Char('w')), true);
+    auto* ruler = new Ruler(&window);
+    ruler->setGeometry(0, 0, 1200, Ruler::designedHeight);
+    field->setRuler(ruler);
+    ruler->Event_Open();
+    ruler->renderRuler();
+    int x = 100;
+    for (auto _ : state) {
+        x = x == 100 ? 101 : 100;
+        ruler->drawDrag(x);
+        ruler->updateCanvas(x - 1);
+    }
+}
+BENCHMARK(rulerDragStep)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "undo/FormatSnapshot.h"
+#include "undo/UndoableAction.h"
+
+#include <QVariant>
+
+// A text drag or a scene move inside one field, kept whole: both texts and a snapshot of every record
+// before and after (entry 0 a new record, entry k the record of character k).
+class DragAction : public UndoableAction
+{
+public:
+    DragAction(UndoProvider* sender, int oldPosition, int newPosition, const QVariant& oldText,
+               const QVariant& newText)
+        : UndoableAction(sender), oldpos(oldPosition), newpos(newPosition), oldContents(oldText),
+          newContents(newText)
+    {}
+
+    QString ClassName() const override { return QStringLiteral("DragAction"); }
+
+    int oldpos = 0;
+    int newpos = 0;
+    QVariant oldContents;
+    QVariant newContents;
+    FormatSnapshot oldstyle;
+    FormatSnapshot newStyle;
+    int oldlength = 0;
+    int newlength = 0;
+};

@@ -1,0 +1,61 @@
+#include "undo/FormatSnapshot.h"
+
+namespace {
+
+enum Flag : std::uint8_t
+{
+    Bold = 1,
+    Italic = 2,
+    Underline = 4,
+    Strikeout = 8,
+    HasStyle = 16,
+    LineBreak = 32,
+};
+
+} // namespace
+
+std::uint16_t FormatSnapshot::marginIndex(const QString& margin)
+{
+    const qsizetype found = mMargins.indexOf(margin);
+    if (found >= 0)
+        return static_cast<std::uint16_t>(found);
+    mMargins.append(margin);
+    return static_cast<std::uint16_t>(mMargins.size() - 1);
+}
+
+void FormatSnapshot::append(const charProps& r)
+{
+    Packed p;
+    p.textcolor = r.textcolor;
+    p.stepNumber = r.stepNumber;
+    p.linespacing = r.linespacing;
+    p.alignment = static_cast<std::int16_t>(r.alignment);
+    p.element = static_cast<std::int16_t>(r.element);
+    p.spacebefore = static_cast<std::int16_t>(r.spacebefore);
+    p.leftMargin = marginIndex(r.LM);
+    p.rightMargin = marginIndex(r.RM);
+    p.flags = (r.bold ? Bold : 0) | (r.italic ? Italic : 0) | (r.underline ? Underline : 0) |
+              (r.strikeout ? Strikeout : 0) | (r.hasStyle ? HasStyle : 0) | (r.isLineBreak ? LineBreak : 0);
+    mRecords.append(p);
+}
+
+charProps FormatSnapshot::at(qsizetype k) const
+{
+    const Packed& p = mRecords.at(k);
+    charProps r;
+    r.textcolor = p.textcolor;
+    r.stepNumber = p.stepNumber;
+    r.linespacing = p.linespacing;
+    r.alignment = p.alignment;
+    r.element = p.element;
+    r.spacebefore = p.spacebefore;
+    r.LM = mMargins.at(p.leftMargin);
+    r.RM = mMargins.at(p.rightMargin);
+    r.bold = p.flags & Bold;
+    r.italic = p.flags & Italic;
+    r.underline = p.flags & Underline;
+    r.strikeout = p.flags & Strikeout;
+    r.hasStyle = p.flags & HasStyle;
+    r.isLineBreak = p.flags & LineBreak;
+    return r;
+}
