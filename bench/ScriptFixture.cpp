@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <random>
 
 namespace ScriptFixture {
@@ -120,6 +121,18 @@ void numberSteps(CanvasFieldModel& field)
         if (field.charAt(p) == QChar(13) && text.mid(p, 5) == QLatin1String("INT. "))
             ++step;
     }
+}
+
+const Script& longScript()
+{
+    static const Script made = makeScript(150);
+    return made;
+}
+
+double percentile(std::vector<double> samples, double fraction)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
 }
 
 } // namespace ScriptFixture

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class CanvasFieldModel;
 
 // The benchmarks' shared fixture: a long screenplay of many steps and scenes, made the same way every
@@ -24,6 +26,11 @@ struct Script
 
 // About 1,650 characters make a page of US Letter script; 150 pages are about 250,000 characters.
 Script makeScript(int pages);
+// The 150-page script the editor's benchmarks share, made on first use.
+const Script& longScript();
+
+// The sample that fraction of the way through the sorted samples: 0.5 the median, 0.99 the 99th percentile.
+double percentile(std::vector<double> samples, double fraction);
 
 // Gives every record of a loaded full script the number of its step (1 for the first), each step ending
 // with its end marker.

@@ -23,11 +23,8 @@
 
 namespace {
 
-const ScriptFixture::Script& longScript()
-{
-    static const ScriptFixture::Script made = ScriptFixture::makeScript(150);
-    return made;
-}
+using ScriptFixture::longScript;
+using ScriptFixture::percentile;
 
 class QuietStatusBar : public StatusBarTarget
 {
@@ -133,12 +130,6 @@ struct ScriptWindow
     CanvasField* field = nullptr;
     VerticalScrollbar* bar = nullptr;
 };
-
-double percentile(std::vector<double> samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
-}
 
 // Times one key per sample; prepare places the caret (untimed).
 void timeKeys(benchmark::State& state, ScriptWindow& shown, const QString& key, int samples,

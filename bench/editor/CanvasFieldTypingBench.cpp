@@ -8,16 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
-const ScriptFixture::Script& longScript()
-{
-    static const ScriptFixture::Script made = ScriptFixture::makeScript(150);
-    return made;
-}
+using ScriptFixture::longScript;
+using ScriptFixture::percentile;
 
 // An undo window of 800 x 1000 holding an undoable script field with the fixture script.
 struct TypingWindow
@@ -43,12 +39,6 @@ struct TypingWindow
     CanvasField* field = nullptr;
     VerticalScrollbar* bar = nullptr;
 };
-
-double percentile(std::vector<double> samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
-}
 
 // 2,000 keys through the key event: letters, a space now and then, and Backspaces.
 void typedKeys(benchmark::State& state)
