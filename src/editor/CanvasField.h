@@ -630,6 +630,8 @@ private:
     void selectRange(int start, int length);
     void insertPrepared(QString text, const QString& actionName);
     void moveCaretBy(int delta);
+    // After an edit: the caret's line and place found again, the view scrolled to it and redrawn.
+    void showCaretAfterEdit();
     void loadCharacterStyle();
     void saveTypingStyle();
     void selectWordRange(bool backspace, bool paragraph);
