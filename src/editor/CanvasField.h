@@ -669,6 +669,14 @@ private:
     charProps elementFormat(int element) const;
     static void copyParagraphFormat(charProps& record, const charProps& format);
     void offerElementChooser();
+    // The undo record of an element change, or none where the field keeps no undo.
+    std::shared_ptr<ChangeAction> beginElementChange();
+    int passStepEnd(const std::shared_ptr<ChangeAction>& action, int startBreak, int element);
+    // Records the change with the caret it started from, re-wraps from there and shows the caret.
+    void recordElementChange(const std::shared_ptr<ChangeAction>& action, int entryCaret,
+                             int oldSelectionEnd);
+    // Focus and caret back, the completion list closed, the scene list told.
+    void leaveElementChange();
     void takeRange(int start, int length);
     void closeIdleAutoComplete();
     bool caretParagraphEmpty() const;
