@@ -1,5 +1,6 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldModel.h"
+#include "editor/CharacterStyle.h"
 #include "editor/StylePlaces.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
@@ -17,41 +18,6 @@ namespace {
 constexpr QChar recordEnd(0xAC); // "¬"
 constexpr QChar positionEnd(u'|');
 constexpr int indentWidth = 4;
-
-// The six values that both the writer and the reader carry from record to record.
-struct RunningStyle
-{
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeout = false;
-    ColorValue colour = 0;
-    bool hasStyle = false;
-
-    bool differsFrom(const charProps& r) const
-    {
-        return r.bold != bold || r.italic != italic || r.underline != underline || r.strikeout != strikeout ||
-               r.textcolor != colour || r.hasStyle != hasStyle;
-    }
-    void takeFrom(const charProps& r)
-    {
-        bold = r.bold;
-        italic = r.italic;
-        underline = r.underline;
-        strikeout = r.strikeout;
-        colour = r.textcolor;
-        hasStyle = r.hasStyle;
-    }
-    void applyTo(charProps& r) const
-    {
-        r.bold = bold;
-        r.italic = italic;
-        r.underline = underline;
-        r.strikeout = strikeout;
-        r.textcolor = colour;
-        r.hasStyle = hasStyle;
-    }
-};
 
 // A one-digit place keeps its width: values outside 0 to 9 are clamped.
 QChar digit(int value)
@@ -87,9 +53,9 @@ public:
     {
         return CanvasFieldGlobals::getColor(mRow.mid(std::min<qsizetype>(3, mRow.size()), 9));
     }
-    RunningStyle style() const
+    CharacterStyle style() const
     {
-        RunningStyle written;
+        CharacterStyle written;
         written.bold = flagAt(1);
         written.italic = flagAt(2);
         written.underline = flagAt(3);
@@ -123,11 +89,11 @@ QString CanvasFieldModel::getStyle() const
 {
     return withTrail("CanvasField.getStyle", [&] {
         QString out;
-        RunningStyle running;
+        CharacterStyle running;
         const int end = std::min(textLength(), propsBound());
         for (int i = 1; i <= end; ++i) {
             const charProps& r = props[i];
-            if (!r.isLineBreak && !running.differsFrom(r))
+            if (!r.isLineBreak && running.matches(r))
                 continue;
             if (!r.isLineBreak || i == 1)
                 running.takeFrom(r);
@@ -145,7 +111,7 @@ QString CanvasFieldModel::getStyle() const
 
 void CanvasFieldModel::applyStyleString(const QString& style)
 {
-    RunningStyle running;
+    CharacterStyle running;
     int previous = 0;
     const int length = std::min(textLength(), propsBound());
     const auto fill = [&](int from, int to) {
@@ -166,7 +132,7 @@ void CanvasFieldModel::applyStyleString(const QString& style)
             fill(previous + 1, position - 1);
         previous = position;
         const bool breakRecord = row.flagAt(15);
-        const RunningStyle written = row.style();
+        const CharacterStyle written = row.style();
         if (!breakRecord || position == 1)
             running = written;
         if (position < 1 || position > length)
