@@ -612,6 +612,8 @@ private:
     void emptyField();
     void setEmptyRanges();
     void applySetupDefaults();
+    // The field's own font, size (zoomed) and style, set on g.
+    void useFieldFont(Graphics& g) const;
     void loadStyled(const QString& text, const QString& style);
 
     bool opened = false;

@@ -163,11 +163,7 @@ void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
         x += static_cast<int>(g.StringWidth(shown));
     }
     g.ForeColor = QColor::fromRgb(TextColor);
-    g.TextFont = TextFont;
-    g.TextSize = TextSize * Zoom;
-    g.Bold = Bold;
-    g.Italic = Italic;
-    g.Underline = Underline;
+    useFieldFont(g);
 }
 
 int CanvasField::getHeaderOffset(bool zoomed) const
