@@ -1,8 +1,10 @@
 #include "ScriptFixture.h"
 
 #include "app/CanvasFieldGlobals.h"
+#include "editor/CanvasField.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
+#include "editor/VerticalScrollbar.h"
 
 #include <QStringList>
 
@@ -127,6 +129,17 @@ const Script& longScript()
 {
     static const Script made = makeScript(150);
     return made;
+}
+
+FieldWindow::FieldWindow()
+{
+    window.resize(800, 1000);
+    field = new CanvasField(&window);
+    window.setCentralWidget(field);
+    bar = new VerticalScrollbar(&window);
+    bar->myCanvas = field;
+    field->myVerticalScrollbar = bar;
+    field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
 }
 
 double percentile(std::vector<double> samples, double fraction)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "undo/UndoWindow.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
+class CanvasField;
 class CanvasFieldModel;
+class VerticalScrollbar;
 
 // The benchmarks' shared fixture: a long screenplay of many steps and scenes, made the same way every
 // run (a fixed seed), with the style string a project file would store beside it.
@@ -28,6 +32,17 @@ struct Script
 Script makeScript(int pages);
 // The 150-page script the editor's benchmarks share, made on first use.
 const Script& longScript();
+
+// An undo window of 800 x 1000 holding an undoable, selectable script field and its scroll bar, not yet
+// opened: the benchmark sets what it needs before opening the field.
+struct FieldWindow
+{
+    FieldWindow();
+
+    UndoWindow window;
+    CanvasField* field = nullptr;
+    VerticalScrollbar* bar = nullptr;
+};
 
 // The sample that fraction of the way through the sorted samples: 0.5 the median, 0.99 the 99th percentile.
 double percentile(std::vector<double> samples, double fraction);

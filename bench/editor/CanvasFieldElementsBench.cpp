@@ -7,7 +7,6 @@
 #include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "editor/VerticalScrollbar.h"
 #include "platform/Listbox.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoWindow.h"
@@ -89,17 +88,10 @@ public:
 };
 
 // The 150-page script in full-script mode, one step per scene, in an undo window of 800 x 1000.
-struct ScriptWindow
+struct ScriptWindow : ScriptFixture::FieldWindow
 {
     explicit ScriptWindow(bool fullScript = true)
     {
-        window.resize(800, 1000);
-        field = new CanvasField(&window);
-        window.setCentralWidget(field);
-        bar = new VerticalScrollbar(&window);
-        bar->myCanvas = field;
-        field->myVerticalScrollbar = bar;
-        field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
         field->PageView = field->PrintWrap = true;
         field->Event_Open();
         if (fullScript) {
@@ -125,10 +117,6 @@ struct ScriptWindow
         }
         return field->textLength();
     }
-
-    UndoWindow window;
-    CanvasField* field = nullptr;
-    VerticalScrollbar* bar = nullptr;
 };
 
 // Times one key per sample; prepare places the caret (untimed).
