@@ -1,11 +1,14 @@
 #include "ScriptFixture.h"
 
 #include "app/CanvasFieldGlobals.h"
+#include "editor/CanvasField.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
+#include "editor/VerticalScrollbar.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <random>
 
 namespace ScriptFixture {
@@ -120,6 +123,29 @@ void numberSteps(CanvasFieldModel& field)
         if (field.charAt(p) == QChar(13) && text.mid(p, 5) == QLatin1String("INT. "))
             ++step;
     }
+}
+
+const Script& longScript()
+{
+    static const Script made = makeScript(150);
+    return made;
+}
+
+FieldWindow::FieldWindow()
+{
+    window.resize(800, 1000);
+    field = new CanvasField(&window);
+    window.setCentralWidget(field);
+    bar = new VerticalScrollbar(&window);
+    bar->myCanvas = field;
+    field->myVerticalScrollbar = bar;
+    field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
+}
+
+double percentile(std::vector<double> samples, double fraction)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
 }
 
 } // namespace ScriptFixture

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "undo/UndoWindow.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+class CanvasField;
 class CanvasFieldModel;
+class VerticalScrollbar;
 
 // The benchmarks' shared fixture: a long screenplay of many steps and scenes, made the same way every
 // run (a fixed seed), with the style string a project file would store beside it.
@@ -24,6 +30,22 @@ struct Script
 
 // About 1,650 characters make a page of US Letter script; 150 pages are about 250,000 characters.
 Script makeScript(int pages);
+// The 150-page script the editor's benchmarks share, made on first use.
+const Script& longScript();
+
+// An undo window of 800 x 1000 holding an undoable, selectable script field and its scroll bar, not yet
+// opened: the benchmark sets what it needs before opening the field.
+struct FieldWindow
+{
+    FieldWindow();
+
+    UndoWindow window;
+    CanvasField* field = nullptr;
+    VerticalScrollbar* bar = nullptr;
+};
+
+// The sample that fraction of the way through the sorted samples: 0.5 the median, 0.99 the 99th percentile.
+double percentile(std::vector<double> samples, double fraction);
 
 // Gives every record of a loaded full script the number of its step (1 for the first), each step ending
 // with its end marker.

@@ -7,7 +7,6 @@
 #include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "editor/VerticalScrollbar.h"
 #include "platform/Listbox.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoWindow.h"
@@ -23,11 +22,8 @@
 
 namespace {
 
-const ScriptFixture::Script& longScript()
-{
-    static const ScriptFixture::Script made = ScriptFixture::makeScript(150);
-    return made;
-}
+using ScriptFixture::longScript;
+using ScriptFixture::percentile;
 
 class QuietStatusBar : public StatusBarTarget
 {
@@ -92,17 +88,10 @@ public:
 };
 
 // The 150-page script in full-script mode, one step per scene, in an undo window of 800 x 1000.
-struct ScriptWindow
+struct ScriptWindow : ScriptFixture::FieldWindow
 {
     explicit ScriptWindow(bool fullScript = true)
     {
-        window.resize(800, 1000);
-        field = new CanvasField(&window);
-        window.setCentralWidget(field);
-        bar = new VerticalScrollbar(&window);
-        bar->myCanvas = field;
-        field->myVerticalScrollbar = bar;
-        field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
         field->PageView = field->PrintWrap = true;
         field->Event_Open();
         if (fullScript) {
@@ -128,17 +117,7 @@ struct ScriptWindow
         }
         return field->textLength();
     }
-
-    UndoWindow window;
-    CanvasField* field = nullptr;
-    VerticalScrollbar* bar = nullptr;
 };
-
-double percentile(std::vector<double> samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
-}
 
 // Times one key per sample; prepare places the caret (untimed).
 void timeKeys(benchmark::State& state, ScriptWindow& shown, const QString& key, int samples,

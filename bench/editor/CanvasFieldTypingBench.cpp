@@ -1,36 +1,24 @@
 #include "ScriptFixture.h"
 
 #include "editor/CanvasField.h"
-#include "editor/VerticalScrollbar.h"
 #include "undo/UndoWindow.h"
 
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
-const ScriptFixture::Script& longScript()
-{
-    static const ScriptFixture::Script made = ScriptFixture::makeScript(150);
-    return made;
-}
+using ScriptFixture::longScript;
+using ScriptFixture::percentile;
 
-// An undo window of 800 x 1000 holding an undoable script field with the fixture script.
-struct TypingWindow
+// The fixture window with the fixture script, or the given text, and the caret in the middle.
+struct TypingWindow : ScriptFixture::FieldWindow
 {
     explicit TypingWindow(const QString& text = {})
     {
-        window.resize(800, 1000);
-        field = new CanvasField(&window);
-        window.setCentralWidget(field);
-        bar = new VerticalScrollbar(&window);
-        bar->myCanvas = field;
-        field->myVerticalScrollbar = bar;
-        field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
         field->Event_Open();
         if (text.isEmpty())
             field->setTextAndStyle(longScript().text, longScript().style);
@@ -38,17 +26,7 @@ struct TypingWindow
             field->setText(text, true);
         field->updateCharPos(field->textLength() / 2, false);
     }
-
-    UndoWindow window;
-    CanvasField* field = nullptr;
-    VerticalScrollbar* bar = nullptr;
 };
-
-double percentile(std::vector<double> samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
-}
 
 // 2,000 keys through the key event: letters, a space now and then, and Backspaces.
 void typedKeys(benchmark::State& state)

@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -21,11 +20,8 @@ namespace {
 constexpr int SceneHeading = 1;
 constexpr int Character = 3;
 
-const ScriptFixture::Script& longScript()
-{
-    static const ScriptFixture::Script made = ScriptFixture::makeScript(150);
-    return made;
-}
+using ScriptFixture::longScript;
+using ScriptFixture::percentile;
 
 // The 150-page script in full-script mode, one step per scene, in an undo window of 1000 x 800.
 struct FullScriptWindow
@@ -86,12 +82,6 @@ struct FullScriptWindow
     VerticalScrollbar* bar = nullptr;
     std::vector<int> stepStarts;
 };
-
-double percentile(std::vector<double> samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
-}
 
 double elapsedMs(const QElapsedTimer& timer)
 {

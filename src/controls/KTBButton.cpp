@@ -5,6 +5,21 @@
 #include "platform/FailureTrail.h"
 #include "platform/RuntimeException.h"
 
+std::shared_ptr<KTBButton> KTBButton::makeItem(const QString& name, int x, int y, int width, int height,
+                                               KillerToolBar* owner, int index, int indexAvail)
+{
+    auto item = std::make_shared<KTBButton>();
+    item->Name = name;
+    item->x = x;
+    item->y = y;
+    item->Width = width;
+    item->Height = height;
+    item->Owner = owner;
+    item->Index = index;
+    item->IndexAvail = indexAvail;
+    return item;
+}
+
 std::shared_ptr<KTBButton> KTBButton::makeButton(const QString& name, const QString& caption,
                                                  const QString& helpTag, std::shared_ptr<Picture> icon,
                                                  std::shared_ptr<Picture> iconMask, int x, int y, int width,
@@ -12,21 +27,13 @@ std::shared_ptr<KTBButton> KTBButton::makeButton(const QString& name, const QStr
                                                  bool selected, int index, int indexAvail, QMenu* menu,
                                                  bool sticky, const QColor& colour)
 {
-    auto button = std::make_shared<KTBButton>();
-    button->Name = name;
+    auto button = makeItem(name, x, y, width, height, owner, index, indexAvail);
     button->Caption = caption;
     button->HelpTag = helpTag;
     button->Icon = std::move(icon);
     button->IconMask = std::move(iconMask);
-    button->x = x;
-    button->y = y;
-    button->Width = width;
-    button->Height = height;
-    button->Owner = owner;
     button->Enabled = enabled;
     button->Selected = selected;
-    button->Index = index;
-    button->IndexAvail = indexAvail;
     button->Menu = menu;
     button->Sticky = sticky;
     button->buttonColor = colour;
@@ -36,16 +43,8 @@ std::shared_ptr<KTBButton> KTBButton::makeButton(const QString& name, const QStr
 std::shared_ptr<KTBButton> KTBButton::makeSpacer(int x, int y, int width, int height, KillerToolBar* owner,
                                                  int index, int indexAvail)
 {
-    auto spacer = std::make_shared<KTBButton>();
-    spacer->Name = QStringLiteral("Space");
-    spacer->x = x;
-    spacer->y = y;
-    spacer->Width = width;
-    spacer->Height = height;
-    spacer->Owner = owner;
+    auto spacer = makeItem(QStringLiteral("Space"), x, y, width, height, owner, index, indexAvail);
     spacer->IsSpace = true;
-    spacer->Index = index;
-    spacer->IndexAvail = indexAvail;
     return spacer;
 }
 
@@ -54,18 +53,10 @@ std::shared_ptr<KTBButton> KTBButton::makeControl(const QString& name, const QSt
                                                   KillerToolBar* owner, bool enabled, int index,
                                                   int indexAvail, QWidget* control)
 {
-    auto button = std::make_shared<KTBButton>();
-    button->Name = name;
+    auto button = makeItem(name, x, y, width, height, owner, index, indexAvail);
     button->Caption = caption;
     button->HelpTag = helpTag;
-    button->x = x;
-    button->y = y;
-    button->Width = width;
-    button->Height = height;
-    button->Owner = owner;
     button->Enabled = enabled;
-    button->Index = index;
-    button->IndexAvail = indexAvail;
     button->RectControl = control;
     return button;
 }

@@ -75,5 +75,8 @@ public:
     QColor buttonColor = Qt::black;
 
 private:
+    // An item at its place in the bar, every other field at its default.
+    static std::shared_ptr<KTBButton> makeItem(const QString& name, int x, int y, int width, int height,
+                                               KillerToolBar* owner, int index, int indexAvail);
     KillerToolBar& owner() const;
 };

@@ -1,6 +1,5 @@
 #include "controls/KTBStyleFudge.h"
 
-#include "controls/ControlText.h"
 #include "controls/KTBButton.h"
 #include "controls/KillerToolBar.h"
 #include "platform/FailureTrail.h"
@@ -299,43 +298,15 @@ void KTBStyleFudge::ButtonDrag(Graphics& g, KTBButton& button, KillerToolBar& to
 
 void KTBStyleFudge::DrawSpacer(Graphics& g, KTBButton& button, KillerToolBar& toolbar)
 {
-    withTrail("KTBStyleFudge.DrawSpacer", [&] {
-        g.ForeColor = QColor(191, 191, 197);
-        if (toolbar.Vertical()) {
-            const int middle = button.y + button.Height / 2;
-            g.DrawLine(button.x + 4, middle, button.x + button.Width - 4, middle);
-        } else {
-            const int middle = button.x + button.Width / 2;
-            g.DrawLine(middle, button.y + 2, middle, button.y + button.Height - 4);
-        }
-        if (toolbar.IsDragging()) {
-            g.ForeColor = Qt::black;
-            g.DrawRect(button.x, button.y, button.Width, button.Height);
-        }
-    });
-}
-
-int KTBStyleFudge::GetMoreArrowWidth(Graphics& g)
-{
-    g.TextFont = QStringLiteral("System");
-    g.TextSize = 12;
-    return static_cast<int>(ControlText::StringWidth(g, QStringLiteral("\u00BB")) + GetButtonGap());
+    withTrail("KTBStyleFudge.DrawSpacer", [&] { drawSpacerLine(g, button, toolbar, 4, 2); });
 }
 
 void KTBStyleFudge::DrawMoreArrow(Graphics& g, KTBButton&, KillerToolBar& toolbar)
 {
     withTrail("KTBStyleFudge.DrawMoreArrow", [&] {
-        g.ForeColor = toolbar.hasLostFocus ? grey(180) : QColor(Qt::black);
-        g.TextFont = QStringLiteral("System");
-        g.TextSize = 12;
+        // Measured with bold on, so the bold arrow's width counts.
         g.Bold = true;
-        // Measured after bold is on, so the bold arrow's width counts.
-        const int left = toolbar.width() - GetMoreArrowWidth(g);
-        if (toolbar.Vertical())
-            g.DrawString(QStringLiteral("\u00BB"), left, g.Height() - 6);
-        else
-            g.DrawString(QStringLiteral("\u00BB"), left + 4, 12);
-        g.Bold = false;
+        drawMoreArrowAt(g, toolbar, toolbar.width() - GetMoreArrowWidth(g));
     });
 }
 

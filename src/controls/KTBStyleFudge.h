@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/KTBStyle.h"
+#include "controls/KTBStyleMetrics.h"
 
 #include <QColor>
 
@@ -11,7 +11,7 @@
 // swatches of the text and highlight colour buttons. It holds no state, so any instance serves any bar.
 // Sources: KTBStyleFudge.cpp (background, panels, states), KTBStyleFudgeFaces.cpp (faces, swatches and
 // embedded controls).
-class KTBStyleFudge : public KTBStyle
+class KTBStyleFudge : public KTBStyleMetrics
 {
 public:
     void ToolbarBackground(Graphics& g, KillerToolBar& toolbar) override;
@@ -20,14 +20,9 @@ public:
     void ButtonDisabled(Graphics& g, KTBButton& button, KillerToolBar& toolbar) override;
     void ButtonOver(Graphics& g, KTBButton& button, KillerToolBar& toolbar) override;
     void ButtonDown(Graphics& g, KTBButton& button, KillerToolBar& toolbar) override;
-    int GetButtonGap() override { return 8; }
-    int GetSpacerWidth() override { return 8; }
     void DrawSpacer(Graphics& g, KTBButton& button, KillerToolBar& toolbar) override;
     void ButtonDrag(Graphics& g, KTBButton& button, KillerToolBar& toolbar) override;
-    int GetMoreArrowWidth(Graphics& g) override;
-    int GetDropDownWidth() override { return 12; }
     void DrawMoreArrow(Graphics& g, KTBButton& button, KillerToolBar& toolbar) override;
-    bool GetCaptionsUnder() override { return true; }
     void DrawControl(Graphics& g, KTBButton& button, KillerToolBar& toolbar, bool pressed,
                      const QString& state) override;
     void updateBackground(Graphics& g, KillerToolBar& toolbar, int x, int width) override;

@@ -13,9 +13,7 @@
 namespace {
 
 const QColor background(236, 236, 236);
-const QColor spacerLine(191, 191, 197);
 const QColor dragCaption(128, 128, 128);
-const QColor lostFocusArrow(180, 180, 180);
 
 bool showsSwatch(const KTBButton& button)
 {
@@ -148,41 +146,13 @@ void KTBStylePlain::ButtonDrag(Graphics& g, KTBButton& button, KillerToolBar& to
 
 void KTBStylePlain::DrawSpacer(Graphics& g, KTBButton& button, KillerToolBar& toolbar)
 {
-    withTrail("KTBStylePlain.DrawSpacer", [&] {
-        g.ForeColor = spacerLine;
-        if (toolbar.Vertical()) {
-            const int middle = button.y + button.Height / 2;
-            g.DrawLine(button.x + 3, middle, button.x + button.Width - 4, middle);
-        } else {
-            const int middle = button.x + button.Width / 2;
-            g.DrawLine(middle, button.y + 3, middle, button.y + button.Height - 4);
-        }
-        if (toolbar.IsDragging()) {
-            g.ForeColor = Qt::black;
-            g.DrawRect(button.x, button.y, button.Width, button.Height);
-        }
-    });
-}
-
-int KTBStylePlain::GetMoreArrowWidth(Graphics& g)
-{
-    g.TextFont = QStringLiteral("System");
-    g.TextSize = 12;
-    return static_cast<int>(ControlText::StringWidth(g, QStringLiteral("\u00BB")) + GetButtonGap());
+    withTrail("KTBStylePlain.DrawSpacer", [&] { drawSpacerLine(g, button, toolbar, 3, 3); });
 }
 
 void KTBStylePlain::DrawMoreArrow(Graphics& g, KTBButton&, KillerToolBar& toolbar)
 {
-    withTrail("KTBStylePlain.DrawMoreArrow", [&] {
-        const int arrowWidth = GetMoreArrowWidth(g);
-        g.Bold = true;
-        g.ForeColor = toolbar.hasLostFocus ? lostFocusArrow : QColor(Qt::black);
-        if (toolbar.Vertical())
-            g.DrawString(QStringLiteral("\u00BB"), toolbar.width() - arrowWidth, g.Height() - 6);
-        else
-            g.DrawString(QStringLiteral("\u00BB"), toolbar.width() - arrowWidth + 4, 12);
-        g.Bold = false;
-    });
+    withTrail("KTBStylePlain.DrawMoreArrow",
+              [&] { drawMoreArrowAt(g, toolbar, toolbar.width() - GetMoreArrowWidth(g)); });
 }
 
 void KTBStylePlain::DrawButton(Graphics& g, KTBButton& button, KillerToolBar& toolbar, Picture& icon,

@@ -208,6 +208,7 @@ private:
     void CustomizeToolbar();
     void DragReorderHor(int x, int upperBound);
     void DragReorderVert(int y, int upperBound);
+    void dragReorder(int position, int dragStart, int upperBound, bool vertical);
     void trackPlainPress(int x, int y);
 
     // A window's handler is called only when it has one.

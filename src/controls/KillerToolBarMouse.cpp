@@ -421,74 +421,52 @@ void KillerToolBar::Event_MouseDrag(int x, int y)
 
 void KillerToolBar::DragReorderHor(int x, int upperBound)
 {
-    withTrail("KToolbar.DragReorderHorizontal", [&] {
-        const std::shared_ptr<KTBButton> dragged = ButtonsUsed[DragIndex];
-        if (x < DragX && DragIndex > 0) {
-            const std::shared_ptr<KTBButton> neighbour = ButtonsUsed[DragIndex - 1];
-            if (DragDirection == QLatin1String("R"))
-                --DragIndexOld;
-            if (DragIndex != DragIndexOld) {
-                DragEnd = neighbour->x;
-                DragIndexOld = DragIndex;
-            }
-            if (DragEnd >= dragged->x) {
-                ReplaceArrayItem(dragged->IndexAvail, neighbour->IndexAvail);
-                Update();
-                --DragIndex;
-                DragDirection = QStringLiteral("L");
-            }
-        } else if (x > DragX && DragIndex < upperBound) {
-            const std::shared_ptr<KTBButton> neighbour = ButtonsUsed[DragIndex + 1];
-            if (DragDirection == QLatin1String("L"))
-                ++DragIndexOld;
-            if (DragIndex != DragIndexOld) {
-                DragEnd = neighbour->x + neighbour->Width;
-                DragIndexOld = DragIndex;
-            }
-            if (dragged->x + dragged->Width >= DragEnd) {
-                ReplaceArrayItem(dragged->IndexAvail, neighbour->IndexAvail);
-                Update();
-                ++DragIndex;
-                DragDirection = QStringLiteral("R");
-            }
-        }
-    });
+    withTrail("KToolbar.DragReorderHorizontal", [&] { dragReorder(x, DragX, upperBound, false); });
 }
 
 void KillerToolBar::DragReorderVert(int y, int upperBound)
 {
-    withTrail("KToolbar.DragReorderVertical", [&] {
-        const std::shared_ptr<KTBButton> dragged = ButtonsUsed[DragIndex];
-        if (y < DragY && DragIndex > 0) {
-            const std::shared_ptr<KTBButton> neighbour = ButtonsUsed[DragIndex - 1];
-            if (DragDirection == QLatin1String("D"))
-                --DragIndexOld;
-            if (DragIndex != DragIndexOld) {
-                DragEnd = neighbour->y;
-                DragIndexOld = DragIndex;
-            }
-            if (DragEnd >= dragged->y) {
-                ReplaceArrayItem(dragged->IndexAvail, neighbour->IndexAvail);
-                Update();
-                --DragIndex;
-                DragDirection = QStringLiteral("U");
-            }
-        } else if (y > DragY && DragIndex < upperBound) {
-            const std::shared_ptr<KTBButton> neighbour = ButtonsUsed[DragIndex + 1];
-            if (DragDirection == QLatin1String("U"))
-                ++DragIndexOld;
-            if (DragIndex != DragIndexOld) {
-                DragEnd = neighbour->y + neighbour->Height;
-                DragIndexOld = DragIndex;
-            }
-            if (dragged->y + dragged->Height >= DragEnd) {
-                ReplaceArrayItem(dragged->IndexAvail, neighbour->IndexAvail);
-                Update();
-                ++DragIndex;
-                DragDirection = QStringLiteral("D");
-            }
+    withTrail("KToolbar.DragReorderVertical", [&] { dragReorder(y, DragY, upperBound, true); });
+}
+
+// Along the bar's axis, back is left or up and forward is right or down. The dragged button trades
+// places with its neighbour once it has passed the neighbour's near edge.
+void KillerToolBar::dragReorder(int position, int dragStart, int upperBound, bool vertical)
+{
+    const auto nearEdge = [vertical](const KTBButton& b) { return vertical ? b.y : b.x; };
+    const auto farEdge = [vertical](const KTBButton& b) { return vertical ? b.y + b.Height : b.x + b.Width; };
+    const QLatin1String back(vertical ? "U" : "L");
+    const QLatin1String forward(vertical ? "D" : "R");
+    const std::shared_ptr<KTBButton> dragged = ButtonsUsed[DragIndex];
+    if (position < dragStart && DragIndex > 0) {
+        const std::shared_ptr<KTBButton> neighbour = ButtonsUsed[DragIndex - 1];
+        if (DragDirection == forward)
+            --DragIndexOld;
+        if (DragIndex != DragIndexOld) {
+            DragEnd = nearEdge(*neighbour);
+            DragIndexOld = DragIndex;
         }
-    });
+        if (DragEnd >= nearEdge(*dragged)) {
+            ReplaceArrayItem(dragged->IndexAvail, neighbour->IndexAvail);
+            Update();
+            --DragIndex;
+            DragDirection = back;
+        }
+    } else if (position > dragStart && DragIndex < upperBound) {
+        const std::shared_ptr<KTBButton> neighbour = ButtonsUsed[DragIndex + 1];
+        if (DragDirection == back)
+            ++DragIndexOld;
+        if (DragIndex != DragIndexOld) {
+            DragEnd = farEdge(*neighbour);
+            DragIndexOld = DragIndex;
+        }
+        if (farEdge(*dragged) >= DragEnd) {
+            ReplaceArrayItem(dragged->IndexAvail, neighbour->IndexAvail);
+            Update();
+            ++DragIndex;
+            DragDirection = forward;
+        }
+    }
 }
 
 void KillerToolBar::trackPlainPress(int x, int y)

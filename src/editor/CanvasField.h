@@ -651,6 +651,8 @@ private:
     void emptyField();
     void setEmptyRanges();
     void applySetupDefaults();
+    // The field's own font, size (zoomed) and style, set on g.
+    void useFieldFont(Graphics& g) const;
     void loadStyled(const QString& text, const QString& style);
 
     bool opened = false;
@@ -669,6 +671,8 @@ private:
     void selectRange(int start, int length);
     void insertPrepared(QString text, const QString& actionName);
     void moveCaretBy(int delta);
+    // After an edit: the caret's line and place found again, the view scrolled to it and redrawn.
+    void showCaretAfterEdit();
     void loadCharacterStyle();
     void saveTypingStyle();
     void selectWordRange(bool backspace, bool paragraph);
@@ -706,6 +710,14 @@ private:
     charProps elementFormat(int element) const;
     static void copyParagraphFormat(charProps& record, const charProps& format);
     void offerElementChooser();
+    // The undo record of an element change, or none where the field keeps no undo.
+    std::shared_ptr<ChangeAction> beginElementChange();
+    int passStepEnd(const std::shared_ptr<ChangeAction>& action, int startBreak, int element);
+    // Records the change with the caret it started from, re-wraps from there and shows the caret.
+    void recordElementChange(const std::shared_ptr<ChangeAction>& action, int entryCaret,
+                             int oldSelectionEnd);
+    // Focus and caret back, the completion list closed, the scene list told.
+    void leaveElementChange();
     void takeRange(int start, int length);
     void closeIdleAutoComplete();
     bool caretParagraphEmpty() const;

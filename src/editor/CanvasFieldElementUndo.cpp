@@ -33,12 +33,7 @@ void CanvasField::undoElement(const std::shared_ptr<ElementAction>& action)
         SelStart = action->newPos;
     if (UndoStack* stack = undoStack())
         stack->Record(inverse, QString());
-    currentline = getLine(SelStart);
-    setCharPos();
-    scrollCheck(0);
-    renderText(true);
-    ForcesetStyle = true;
-    setCaret();
+    showCaretAfterEdit();
     SetPic();
     Q_EMIT TextChange();
 }
@@ -67,12 +62,7 @@ void CanvasField::undoFormat(const std::shared_ptr<FormatAction>& action)
         if (TextSelected)
             DeselectText();
         SelStart = std::clamp(action->pos, 1, textLength() + 1);
-        currentline = getLine(SelStart);
-        setCharPos();
-        scrollCheck(0);
-        renderText(true);
-        ForcesetStyle = true;
-        setCaret();
+        showCaretAfterEdit();
         SetPic();
     }
     Q_EMIT FieldModified();

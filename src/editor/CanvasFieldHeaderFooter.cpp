@@ -3,6 +3,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CharacterStyle.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/Ruler.h"
 #include "platform/FailureTrail.h"
@@ -68,30 +69,10 @@ struct BandRun
     QStringView flags;
 };
 
-struct CharacterStyle
+CharacterStyle styleOf(const BandRun& run)
 {
-    bool bold = false, italic = false, underline = false, strikeout = false, hasStyle = false;
-    ColorValue colour = 0;
-
-    bool matches(const charProps& r) const
-    {
-        return r.bold == bold && r.italic == italic && r.underline == underline && r.strikeout == strikeout &&
-               r.textcolor == colour && r.hasStyle == hasStyle;
-    }
-    void applyTo(charProps& r) const
-    {
-        r.bold = bold;
-        r.italic = italic;
-        r.underline = underline;
-        r.strikeout = strikeout;
-        r.textcolor = colour;
-        r.hasStyle = hasStyle;
-    }
-    static CharacterStyle of(const BandRun& run)
-    {
-        return {run.on(1), run.on(2), run.on(3), run.on(17), run.on(16), run.colour()};
-    }
-};
+    return {run.on(1), run.on(2), run.on(3), run.on(17), run.colour(), run.on(16)};
+}
 
 void restyleRange(QList<charProps>& records, int from, int to, const CharacterStyle& style)
 {
@@ -182,11 +163,7 @@ void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
         x += static_cast<int>(g.StringWidth(shown));
     }
     g.ForeColor = QColor::fromRgb(TextColor);
-    g.TextFont = TextFont;
-    g.TextSize = TextSize * Zoom;
-    g.Bold = Bold;
-    g.Italic = Italic;
-    g.Underline = Underline;
+    useFieldFont(g);
 }
 
 int CanvasField::getHeaderOffset(bool zoomed) const
@@ -269,10 +246,10 @@ void CanvasField::loadBand(const QString& text, const QString& style, QString& b
         restyleRange(records, next, p, running);
         next = p;
         if (!breakRun || p == 1)
-            running = CharacterStyle::of(run);
+            running = styleOf(run);
         charProps& own = records[p - 1];
         if (breakRun) {
-            CharacterStyle::of(run).applyTo(own);
+            styleOf(run).applyTo(own);
             own.alignment = run.digit(13);
             own.element = run.digit(14);
         } else {

@@ -86,13 +86,18 @@ void CanvasField::insertPrepared(QString text, const QString& actionName)
     DeselectText();
     currentline = getLine(entry);
     wrapText(QString(), QString(), false, getBreakAfter(entry + last));
+    showCaretAfterEdit();
+    SetPic();
+}
+
+void CanvasField::showCaretAfterEdit()
+{
     currentline = getLine(SelStart);
     setCharPos();
     scrollCheck(0);
     renderText(true);
     ForcesetStyle = true;
     setCaret();
-    SetPic();
 }
 
 void CanvasField::moveCaretBy(int delta)

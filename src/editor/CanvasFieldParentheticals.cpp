@@ -91,6 +91,56 @@ void CanvasField::takeRange(int start, int length)
     TextSelected = true;
 }
 
+std::shared_ptr<ChangeAction> CanvasField::beginElementChange()
+{
+    if (!Undoable)
+        return nullptr;
+    EndCurrentAction();
+    auto action = std::make_shared<ChangeAction>(this);
+    action->menuText = QStringLiteral("Element Change");
+    action->isSelected = TextSelected;
+    return action;
+}
+
+// A step's end in front of the range takes the element but stays where it is, so the range starts after it.
+int CanvasField::passStepEnd(const std::shared_ptr<ChangeAction>& action, int startBreak, int element)
+{
+    if (!FullContentMode || !isStepEnd(startBreak) || startBreak + 1 > EditableTextLength())
+        return startBreak;
+    if (action) {
+        action->posBeforeOldProps = formatCopy(startBreak);
+        charProps changed = formatCopy(startBreak);
+        giveElementFormat(changed, element);
+        action->posBeforeNewProps = changed;
+    }
+    giveElementFormat(props[startBreak], element);
+    return startBreak + 1;
+}
+
+void CanvasField::recordElementChange(const std::shared_ptr<ChangeAction>& action, int entryCaret,
+                                      int oldSelectionEnd)
+{
+    if (action) {
+        action->oldStartPos = SelStart;
+        action->newStartPos = entryCaret;
+        if (UndoStack* stack = undoStack())
+            stack->Record(action, QString());
+    }
+    currentline = getLine(entryCaret);
+    wrapText(QString(), QString(), false, getBreakAfter(oldSelectionEnd));
+    showCaretAfterEdit();
+}
+
+void CanvasField::leaveElementChange()
+{
+    setFocus();
+    drawCaretPic();
+    if (CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting)
+        CanvasFieldGlobals::ACOff();
+    if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
+        CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+}
+
 // The range of paragraphs, from the break in front of it, becomes one Parenthetical in parentheses.
 void CanvasField::addParenthetical(int startBreak, int endBreak)
 {
@@ -98,13 +148,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
         const QString opening = UtilityModule::convertText(QString(openParen));
         const QString closing = UtilityModule::convertText(QString(closeParen));
         const FlagGuard changing(dataChange, true);
-        std::shared_ptr<ChangeAction> action;
-        if (Undoable) {
-            EndCurrentAction();
-            action = std::make_shared<ChangeAction>(this);
-            action->menuText = QStringLiteral("Element Change");
-            action->isSelected = TextSelected;
-        }
+        std::shared_ptr<ChangeAction> action = beginElementChange();
         const int entryCaret = SelStart;
         QString newText;
         int caretShift = 0;
@@ -121,16 +165,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
                 hadSelection = true;
                 oldSelectionEnd = SelStart + SelLength - 1;
             }
-            if (FullContentMode && isStepEnd(startBreak) && startBreak + 1 <= EditableTextLength()) {
-                if (action) {
-                    action->posBeforeOldProps = formatCopy(startBreak);
-                    charProps changed = formatCopy(startBreak);
-                    giveElementFormat(changed, ElementTable::Parenthetical);
-                    action->posBeforeNewProps = changed;
-                }
-                giveElementFormat(props[startBreak], ElementTable::Parenthetical);
-                ++startBreak;
-            }
+            startBreak = passStepEnd(action, startBreak, ElementTable::Parenthetical);
             takeRange(startBreak, endBreak - startBreak);
             rangeEnd = SelStart + SelLength - 1;
             const bool leadingBreak = SelText.startsWith(paragraphBreak);
@@ -187,26 +222,8 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
         }
         addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
         SelStart = entryCaret + caretShift;
-        if (action) {
-            action->oldStartPos = SelStart;
-            action->newStartPos = entryCaret;
-            if (UndoStack* stack = undoStack())
-                stack->Record(action, QString());
-        }
-        currentline = getLine(entryCaret);
-        wrapText(QString(), QString(), false, getBreakAfter(oldSelectionEnd));
-        currentline = getLine(SelStart);
-        setCharPos();
-        scrollCheck(0);
-        renderText(true);
-        ForcesetStyle = true;
-        setCaret();
-        setFocus();
-        drawCaretPic();
-        if (CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting)
-            CanvasFieldGlobals::ACOff();
-        if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
-            CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+        recordElementChange(action, entryCaret, oldSelectionEnd);
+        leaveElementChange();
     });
 }
 
@@ -214,13 +231,7 @@ void CanvasField::addParenthetical(int startBreak, int endBreak)
 void CanvasField::removeParenthetical(int newElement, int startBreak, int endBreak)
 {
     withTrail("CanvasField.removeParenthetical", [&] {
-        std::shared_ptr<ChangeAction> action;
-        if (Undoable) {
-            EndCurrentAction();
-            action = std::make_shared<ChangeAction>(this);
-            action->menuText = QStringLiteral("Element Change");
-            action->isSelected = TextSelected;
-        }
+        std::shared_ptr<ChangeAction> action = beginElementChange();
         int target = SelStart;
         if (TextSelected ? SelText.startsWith(openParen) : charAt(SelStart) == openParen)
             target = SelStart + 1;
@@ -228,16 +239,7 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
             target = SelStart - 1;
         const bool hadSelection = TextSelected;
         const int oldSelectionEnd = TextSelected ? SelStart + SelLength - 1 : 0;
-        if (FullContentMode && isStepEnd(startBreak) && startBreak + 1 <= EditableTextLength()) {
-            if (action) {
-                action->posBeforeOldProps = formatCopy(startBreak);
-                charProps changed = formatCopy(startBreak);
-                giveElementFormat(changed, newElement);
-                action->posBeforeNewProps = changed;
-            }
-            giveElementFormat(props[startBreak], newElement);
-            ++startBreak;
-        }
+        startBreak = passStepEnd(action, startBreak, newElement);
         takeRange(startBreak, endBreak - startBreak);
         const bool leadingBreak = SelText.startsWith(paragraphBreak);
         Trimmed bounds = trimmedBounds(SelText);
@@ -292,27 +294,9 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
             SelStart = p;
         else if (target >= 1 && target <= textLength() + 1)
             SelStart = target;
-        if (action) {
-            action->oldStartPos = SelStart;
-            action->newStartPos = target;
-            if (UndoStack* stack = undoStack())
-                stack->Record(action, QString());
-        }
-        currentline = getLine(target);
-        wrapText(QString(), QString(), false, getBreakAfter(oldSelectionEnd));
-        currentline = getLine(SelStart);
-        setCharPos();
-        scrollCheck(0);
-        renderText(true);
-        ForcesetStyle = true;
-        setCaret();
+        recordElementChange(action, target, oldSelectionEnd);
         dataChange = false;
-        setFocus();
-        drawCaretPic();
-        if (CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting)
-            CanvasFieldGlobals::ACOff();
-        if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
-            CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+        leaveElementChange();
     });
 }
 

@@ -171,11 +171,7 @@ void CanvasField::refreshLineMetrics()
     if (!hfPic)
         hfPic = std::make_unique<Picture>(1, 1);
     Graphics& g = hfPic->graphics();
-    g.TextFont = TextFont;
-    g.TextSize = TextSize * Zoom;
-    g.Bold = Bold;
-    g.Italic = Italic;
-    g.Underline = Underline;
+    useFieldFont(g);
     Lineheight = std::max(NumberText::toInt32(zoomlineheight + zoomratio), 1);
     ascent = NumberText::toInt32(g.TextAscent());
     CaretHeight = NumberText::toInt32(g.TextHeight());

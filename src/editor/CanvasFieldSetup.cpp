@@ -174,12 +174,17 @@ void CanvasField::createPic(std::unique_ptr<Picture>& picture, int width, int he
         g.ForeColor = QColor::fromRgb(BackColor);
         g.FillRect(0, 0, width, height);
         g.ForeColor = QColor::fromRgb(TextColor);
-        g.TextFont = TextFont;
-        g.TextSize = TextSize * Zoom;
-        g.Bold = Bold;
-        g.Italic = Italic;
-        g.Underline = Underline;
+        useFieldFont(g);
     });
+}
+
+void CanvasField::useFieldFont(Graphics& g) const
+{
+    g.TextFont = TextFont;
+    g.TextSize = TextSize * Zoom;
+    g.Bold = Bold;
+    g.Italic = Italic;
+    g.Underline = Underline;
 }
 
 void CanvasField::createFontArrays()

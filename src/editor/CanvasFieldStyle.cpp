@@ -1,5 +1,6 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldModel.h"
+#include "editor/CharacterStyle.h"
 #include "editor/StylePlaces.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
@@ -17,41 +18,6 @@ namespace {
 constexpr QChar recordEnd(0xAC); // "¬"
 constexpr QChar positionEnd(u'|');
 constexpr int indentWidth = 4;
-
-// The six values that both the writer and the reader carry from record to record.
-struct RunningStyle
-{
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeout = false;
-    ColorValue colour = 0;
-    bool hasStyle = false;
-
-    bool differsFrom(const charProps& r) const
-    {
-        return r.bold != bold || r.italic != italic || r.underline != underline || r.strikeout != strikeout ||
-               r.textcolor != colour || r.hasStyle != hasStyle;
-    }
-    void takeFrom(const charProps& r)
-    {
-        bold = r.bold;
-        italic = r.italic;
-        underline = r.underline;
-        strikeout = r.strikeout;
-        colour = r.textcolor;
-        hasStyle = r.hasStyle;
-    }
-    void applyTo(charProps& r) const
-    {
-        r.bold = bold;
-        r.italic = italic;
-        r.underline = underline;
-        r.strikeout = strikeout;
-        r.textcolor = colour;
-        r.hasStyle = hasStyle;
-    }
-};
 
 // A one-digit place keeps its width: values outside 0 to 9 are clamped.
 QChar digit(int value)
@@ -87,9 +53,9 @@ public:
     {
         return CanvasFieldGlobals::getColor(mRow.mid(std::min<qsizetype>(3, mRow.size()), 9));
     }
-    RunningStyle style() const
+    CharacterStyle style() const
     {
-        RunningStyle written;
+        CharacterStyle written;
         written.bold = flagAt(1);
         written.italic = flagAt(2);
         written.underline = flagAt(3);
@@ -148,11 +114,11 @@ QString CanvasFieldModel::getStyle() const
 QString CanvasFieldModel::styleRecords(int first, int last, bool stepForm) const
 {
     QString out;
-    RunningStyle running;
+    CharacterStyle running;
     for (int i = first; i <= last; ++i) {
         const charProps& r = props[i];
         const int relative = i - first + 1;
-        if (relative != 1 && !r.isLineBreak && !running.differsFrom(r))
+        if (relative != 1 && !r.isLineBreak && running.matches(r))
             continue;
         if (!r.isLineBreak || relative == 1)
             running.takeFrom(r);
@@ -187,12 +153,12 @@ void CanvasFieldModel::applyStepStyle(const QString& style, int first, int last)
 // position 1; a step's characters before its first record keep what their insertion gave them.
 void CanvasFieldModel::applyStyleRecords(const QString& style, int first, int last, bool fillLead)
 {
-    RunningStyle running;
+    CharacterStyle running;
     int previous = fillLead ? first - 1 : 0;
     last = std::min(last, propsBound());
     const auto fill = [&](int from, int to) {
         for (int k = std::max(from, 1); k <= std::min(to, last); ++k)
-            if (running.differsFrom(props[k]))
+            if (!running.matches(props[k]))
                 running.applyTo(props[k]);
     };
     for (const StyleRecord& record : readStyleRecords(style)) {
@@ -204,7 +170,7 @@ void CanvasFieldModel::applyStyleRecords(const QString& style, int first, int la
             fill(previous + 1, position - 1);
         previous = position;
         const bool breakRecord = row.flagAt(15);
-        const RunningStyle written = row.style();
+        const CharacterStyle written = row.style();
         if (!breakRecord || position == 1)
             running = written;
         charProps& target = props[position];

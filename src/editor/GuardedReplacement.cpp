@@ -110,6 +110,14 @@ bool GuardedReplacement::buildReplacementText()
     return true;
 }
 
+// One row of the tables below: the replacement, where its seam break lies and how far the caret moves.
+void GuardedReplacement::row(const QString& replacement, int offset, int caret)
+{
+    replacementText = replacement;
+    breakOffset = offset;
+    caretTarget += caret;
+}
+
 bool GuardedReplacement::typingRows(int group)
 {
     const QString& sel = f.SelText;
@@ -118,11 +126,6 @@ bool GuardedReplacement::typingRows(int group)
     const bool afterOpens = after == open.at(0);
     const bool endsText = f.textLength() < f.SelStart + f.SelLength;
     const bool closesParagraph = sel.endsWith(close + CR);
-    const auto row = [&](const QString& replacement, int offset, int caret) {
-        replacementText = replacement;
-        breakOffset = offset;
-        caretTarget += caret;
-    };
     switch (group) {
     case 1:
         if (closesParagraph && sel.startsWith(CR + open))
@@ -176,11 +179,6 @@ void GuardedReplacement::deletingRows(int group)
     const QChar after = f.charAt(f.SelStart + f.SelLength);
     const bool afterOpens = after == open.at(0);
     const bool closesParagraph = sel.endsWith(close + CR);
-    const auto row = [&](const QString& replacement, int offset, int caret) {
-        replacementText = replacement;
-        breakOffset = offset;
-        caretTarget += caret;
-    };
     switch (group) {
     case 1:
         // A whole parenthetical, with or without the break before it, leaves one break.
@@ -309,12 +307,7 @@ void GuardedReplacement::splitAroundMarkers()
     }
     const charProps& source = f.props[f.getLastBreak(f.SelStart + f.SelLength - 1)];
     charProps format;
-    format.element = source.element;
-    format.alignment = source.alignment;
-    format.spacebefore = source.spacebefore;
-    format.linespacing = source.linespacing;
-    format.LM = source.LM;
-    format.RM = source.RM;
+    CanvasField::copyParagraphFormat(format, source);
     endBreakFormat = format;
 }
 

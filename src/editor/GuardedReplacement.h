@@ -40,6 +40,7 @@ public:
 private:
     bool decideContinuation();
     bool buildReplacementText();
+    void row(const QString& replacement, int offset, int caret);
     bool typingRows(int group);
     void deletingRows(int group);
     void keepOpeningBracket();

@@ -16,10 +16,17 @@ QImage makeImage(int width, int height)
     return image;
 }
 
-// Keys a straight-ARGB image in place: white (in straight colour, whatever its alpha) becomes fully
-// transparent, so drawing it blends exactly as drawing any straight-alpha image does. Answers the
-// bounds of the pixels that still show.
-QRect keyStraight(QImage& image)
+// What keying does with one pixel.
+enum class PixelKey
+{
+    Clear, // becomes fully transparent
+    Ink,   // stays and counts towards the bounds of what shows
+    Blank, // stays, showing nothing
+    GiveUp,
+};
+
+// Keys an image in place pixel by pixel. Answers the bounds of the ink, or nothing once a pixel gives up.
+template <typename Classify> std::optional<QRect> keyPixels(QImage& image, Classify classify)
 {
     QRect ink;
     const int width = image.width();
@@ -28,11 +35,18 @@ QRect keyStraight(QImage& image)
         int first = width;
         int last = -1;
         for (int x = 0; x < width; ++x) {
-            if ((line[x] & 0x00ffffff) == 0x00ffffff) {
+            switch (classify(line[x])) {
+            case PixelKey::Clear:
                 line[x] = 0;
-            } else if (qAlpha(line[x]) != 0) {
+                break;
+            case PixelKey::Ink:
                 first = std::min(first, x);
                 last = x;
+                break;
+            case PixelKey::Blank:
+                break;
+            case PixelKey::GiveUp:
+                return std::nullopt;
             }
         }
         if (last >= 0)
@@ -41,32 +55,30 @@ QRect keyStraight(QImage& image)
     return ink;
 }
 
+// Keys a straight-ARGB image in place: white (in straight colour, whatever its alpha) becomes fully
+// transparent, so drawing it blends exactly as drawing any straight-alpha image does. Answers the
+// bounds of the pixels that still show.
+QRect keyStraight(QImage& image)
+{
+    return *keyPixels(image, [](QRgb pixel) {
+        if ((pixel & 0x00ffffff) == 0x00ffffff)
+            return PixelKey::Clear;
+        return qAlpha(pixel) != 0 ? PixelKey::Ink : PixelKey::Blank;
+    });
+}
+
 // The usual picture is opaque or clear in every pixel, and an opaque pixel reads the same premultiplied
 // or straight: such a picture is keyed in its own format and drawn without conversion. Answers nothing
 // at the first partly transparent pixel, which needs the straight-colour route.
 std::optional<QRect> keyOpaque(QImage& image)
 {
-    QRect ink;
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        int first = width;
-        int last = -1;
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = line[x];
-            if (pixel == 0xffffffff) {
-                line[x] = 0;
-            } else if (pixel != 0) {
-                if (qAlpha(pixel) != 0xff)
-                    return std::nullopt;
-                first = std::min(first, x);
-                last = x;
-            }
-        }
-        if (last >= 0)
-            ink |= QRect(first, y, last - first + 1, 1);
-    }
-    return ink;
+    return keyPixels(image, [](QRgb pixel) {
+        if (pixel == 0xffffffff)
+            return PixelKey::Clear;
+        if (pixel == 0)
+            return PixelKey::Blank;
+        return qAlpha(pixel) == 0xff ? PixelKey::Ink : PixelKey::GiveUp;
+    });
 }
 
 } // namespace

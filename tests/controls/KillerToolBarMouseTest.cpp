@@ -242,10 +242,11 @@ TEST(KillerToolBarMouse, theStyleMenuIsOfferedOnlyOutsidePreferenceMode)
 
 namespace {
 
-// A (40), B (50), C (40) and D (40) on a bar that allows reordering.
+// A (40), B (50), C (40) and D (40) on a bar that allows reordering; a vertical one stacks them.
 struct DragBar : LabelsBar
 {
-    DragBar() : LabelsBar(400, QStringLiteral("Test Toolbar"), false)
+    explicit DragBar(bool vertical = false)
+        : LabelsBar(vertical ? 60 : 400, QStringLiteral("Test Toolbar"), false, vertical ? 400 : 20, vertical)
     {
         for (const char* name : {"A", "B", "C", "D"})
             button(QLatin1String(name));
@@ -292,6 +293,23 @@ TEST(KillerToolBarMouse, aDraggedButtonChangesPlaceAtTheNeighboursFarEdge)
     drag(jump.bar, 390, 5);
     EXPECT_EQ(jump.order(), QStringLiteral("ACBD")); // one exchange per move
     release(jump.bar, 390, 5);
+}
+
+TEST(KillerToolBarMouse, aVerticalBarReordersAlongItsLength)
+{
+    const CommandHeld command;
+    for (const auto& [to, order] : {std::pair{390, "ACBD"}, std::pair{0, "BACD"}}) {
+        DragBar stacked(true);
+        const KTBButton& b = *stacked.bar.ButtonsUsed[1];
+        const int x = b.x + b.Width / 2;
+        const int y = b.y + b.Height / 2;
+        press(stacked.bar, x, y);
+        drag(stacked.bar, x, to > y ? y + 1 : y - 1); // no neighbour's edge passed yet
+        EXPECT_EQ(stacked.order(), QStringLiteral("ABCD"));
+        drag(stacked.bar, x, to);
+        EXPECT_EQ(stacked.order(), QLatin1String(order)) << "dragged to " << to;
+        release(stacked.bar, x, to);
+    }
 }
 
 TEST(KillerToolBarMouse, noReorderingWhereItIsSwitchedOff)

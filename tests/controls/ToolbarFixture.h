@@ -114,9 +114,9 @@ inline void release(QWidget& widget, int x, int y)
 struct LabelsBar
 {
     explicit LabelsBar(int width, const QString& name = QStringLiteral("Test Toolbar"),
-                       bool preference = true)
+                       bool preference = true, int height = 20, bool vertical = false)
     {
-        bar.Setup(name, 0, 0, width, 20, false, style, 4, preference, 16);
+        bar.Setup(name, 0, 0, width, height, vertical, style, 4, preference, 16);
         bar.setMenuPresenter(menus);
     }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/charProps.h"
+
+// The character fields a style string carries from record to record, and that a run of characters shares.
+struct CharacterStyle
+{
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    ColorValue colour = 0;
+    bool hasStyle = false;
+
+    bool matches(const charProps& r) const
+    {
+        return r.bold == bold && r.italic == italic && r.underline == underline && r.strikeout == strikeout &&
+               r.textcolor == colour && r.hasStyle == hasStyle;
+    }
+    void takeFrom(const charProps& r)
+    {
+        bold = r.bold;
+        italic = r.italic;
+        underline = r.underline;
+        strikeout = r.strikeout;
+        colour = r.textcolor;
+        hasStyle = r.hasStyle;
+    }
+    void applyTo(charProps& r) const
+    {
+        r.bold = bold;
+        r.italic = italic;
+        r.underline = underline;
+        r.strikeout = strikeout;
+        r.textcolor = colour;
+        r.hasStyle = hasStyle;
+    }
+};
