@@ -7,6 +7,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     Layout();
     CreateControls();
     setUpShell();
+    setUpOutline();
     openControls();
 }
 

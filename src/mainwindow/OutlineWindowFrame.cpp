@@ -1,5 +1,6 @@
 #include "mainwindow/OutlineWindowCreate.h"
 
+#include "controls/KillerToolBar.h"
 #include "controls/PanelTabClass.h"
 #include "controls/StatusBarClass.h"
 #include "undo/UndoablePopupMenu.h"
@@ -79,7 +80,7 @@ void OutlineWindow::createFrame()
     bindPlain(ZoomMenu, &QComboBox::currentTextChanged, "Change");
     bindWatched(ZoomMenu, QEvent::KeyPress, "KeyDown");
 
-    bottomToolbar = make<QWidget>("bottomToolbar", {414, 29, 371, 29}, Lock::Left | Lock::Right, 0, 5);
+    bottomToolbar = make<KillerToolBar>("bottomToolbar", {414, 29, 371, 29}, Lock::Left | Lock::Right, 0, 5);
     bottomToolbar->setFocusPolicy(Qt::NoFocus);
     for (const char* event : {"Open", "HelpTagText", "MouseExit", "Action"})
         bindPending(bottomToolbar, event);

@@ -42,6 +42,14 @@ void OutlineWindowHost::SaveData()
 {
     main().SaveData();
 }
+void OutlineWindowHost::createHighlightMenu()
+{
+    main().createHighlightMenu();
+}
+QMenu* OutlineWindowHost::highlightMenu()
+{
+    return main().highlightMenu.get();
+}
 void OutlineWindowHost::checkUpdate()
 {
     main().HPSocket1->checkUpdate();

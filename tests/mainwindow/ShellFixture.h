@@ -54,6 +54,8 @@ protected:
         Methods::setModalShow({});
         ImplicitInstance<OutlineWindow>::release();
         ShellServices::endProgram = [](int) {};
+        // Queued handlers of this test may still run in the next one: they must not reach this fixture.
+        ShellServices::ACOff = [] {};
     }
 
     // Records each call of the operation, with its arguments.
