@@ -1,5 +1,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "controls/KTBWindow.h"
+#include "controls/KillerToolBar.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/FolderItem.h"
 
@@ -25,6 +27,9 @@ int main(int argc, char** argv)
     App app(argc, argv);
     app.menuBar();
     app.setMainWindowHost(std::make_unique<OutlineWindowHost>());
+    KillerToolBar::setCustomizeOpener([](KillerToolBar& owner, const QString& title,
+                                         const QStringList& styles,
+                                         int style) { KTBWindow::openFor(owner, title, styles, style); });
     GuardedApplication::setFailureHandler(
         [&app](const std::exception_ptr& failure) { return app.handleUnhandledFailure(failure); });
     try {

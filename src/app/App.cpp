@@ -5,11 +5,28 @@
 #include "app/PrefContainer.h"
 #include "app/ShellServices.h"
 #include "app/SingleInstance.h"
+#include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
+
+#include <QSessionManager>
+#include <QWindow>
 
 App::App(int& argc, char** argv) : GuardedApplication(argc, argv)
 {
     ShellServices::installDefaults();
+    connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!quitApplication())
+            session.cancel();
+    });
+}
+
+bool App::quitApplication()
+{
+    const FlagGuard quitting(mQuitting, true);
+    closeAllWindows();
+    const QWindowList windows = topLevelWindows();
+    return std::none_of(windows.begin(), windows.end(),
+                        [](const QWindow* window) { return window->isVisible(); });
 }
 
 App::~App() = default;

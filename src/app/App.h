@@ -57,6 +57,11 @@ public:
     MenuBar1& menuBar();
     std::unique_ptr<MenuBar1> takeMenuBar();
 
+    // File > Quit and the end of the desktop session: every window is asked to close while appQuitting()
+    // holds. False when a window stayed open (its owner cancelled), so the program goes on.
+    bool quitApplication();
+    bool appQuitting() const { return mQuitting; }
+
     // The name of the single-instance channel; tests give each run its own.
     static QString singleInstanceName();
     static void setSingleInstanceName(const QString& name);
@@ -69,4 +74,5 @@ private:
     std::unique_ptr<MainWindowHost> mHost;
     std::unique_ptr<MenuBar1> mMenuBar;
     QPointer<MenuBar1> mMenuBarInstance;
+    bool mQuitting = false;
 };

@@ -75,7 +75,8 @@ void fillMenu(QMenu& menu, std::initializer_list<Row> rows)
         MenuBar1::setAutoEnable(item, row.autoEnable);
         if (row.kind == Kind::Quit)
             QObject::connect(
-                item, &QAction::triggered, qApp, [] { QApplication::closeAllWindows(); }, Qt::QueuedConnection);
+                item, &QAction::triggered, qApp, [] { App::instance().quitApplication(); },
+                Qt::QueuedConnection);
     }
 }
 
@@ -304,13 +305,12 @@ void MenuBar1::runEnablingPass()
 {
     for (QAction* item : allItems())
         item->setEnabled(autoEnable(item));
-    for (const auto& enabler : mEnablers)
-        enabler();
+    Q_EMIT enablingPass();
 }
 
-void MenuBar1::addEnabler(std::function<void()> enabler)
+void MenuBar1::addEnabler(QObject* owner, std::function<void()> enabler)
 {
-    mEnablers.push_back(std::move(enabler));
+    connect(this, &MenuBar1::enablingPass, owner, std::move(enabler));
 }
 
 bool MenuBar1::firesShortcut(const QKeyEvent& key) const

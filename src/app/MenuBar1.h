@@ -3,7 +3,6 @@
 #include <QMenuBar>
 
 #include <functional>
-#include <vector>
 
 class QMenu;
 
@@ -32,7 +31,11 @@ public:
 
     // Runs before a menu opens and before a shortcut fires: automatic enabling, then the enablers.
     void runEnablingPass();
-    void addEnabler(std::function<void()> enabler);
+    // An enabler runs in every pass for as long as its owner lives.
+    void addEnabler(QObject* owner, std::function<void()> enabler);
+
+Q_SIGNALS:
+    void enablingPass();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,8 +51,6 @@ private:
 
     bool firesShortcut(const QKeyEvent& key) const;
     QList<QAction*> allItems() const;
-
-    std::vector<std::function<void()>> mEnablers;
 };
 
 // The items other layers reach by name.

@@ -59,7 +59,7 @@ void addRecent(const FolderItem& file)
         const QString saveInfo = file.SaveInfo();
         for (qsizetype i = Recents.size() - 1; i >= 0; --i) {
             const FolderItem entry = FolderItem::fromSaveInfo(Recents.at(i)->SaveInfo);
-            if (entry.isNull() || entry.SaveInfo() == saveInfo) {
+            if (entry.isNull() || !entry.Exists() || entry.SaveInfo() == saveInfo) {
                 fileMenu().removeAction(Recents.at(i));
                 Recents.takeAt(i)->deleteLater();
             }

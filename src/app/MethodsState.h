@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Methods.h"
+#include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
 
 #include <QHash>
@@ -48,7 +49,8 @@ inline QString fileZoom;
 
 // Per-project look-ups and lists.
 // Character name (in the system encoding) back to key; the key-to-name map is with the outline state.
-inline QHash<QString, QString> newCharDict;
+// Names ignore letter case, so "JOHN" and "John" are one character.
+inline Dictionary<QString> newCharDict;
 // Main panel index to whether its fields already hold the current step.
 inline QHash<int, bool> setViews;
 // The recent-file entries of the File menu, newest first; the menu items themselves.

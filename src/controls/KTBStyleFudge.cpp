@@ -117,9 +117,11 @@ void KTBStyleFudge::drawBackground(Graphics& g, bool vertical)
 {
     const int width = g.Width();
     const int height = g.Height();
+    // Each row is the line from x -1 to the width, both ends drawn; a one-pixel fill covers the same
+    // pixels and draws far faster on wide bars.
     const auto row = [&](int y, int level) {
         g.ForeColor = grey(level);
-        g.DrawLine(-1, y, width, y);
+        g.FillRect(-1, y, width + 2, 1);
     };
     if (vertical) {
         for (int i = 0; i <= height; ++i)

@@ -29,22 +29,26 @@ QImage maskedIcon(Picture& icon, Picture* mask)
     QImage shown = icon.image().convertToFormat(QImage::Format_ARGB32);
     if (!mask || mask->Width() != icon.Width() || mask->Height() != icon.Height())
         return shown;
-    const QImage& alpha = mask->image();
-    for (int y = 0; y < shown.height(); ++y)
+    const QImage alpha = mask->image().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        const auto* masking = reinterpret_cast<const QRgb*>(alpha.constScanLine(y));
         for (int x = 0; x < shown.width(); ++x)
-            if (qGray(alpha.pixel(x, y)) > 127)
-                shown.setPixel(x, y, qRgba(0, 0, 0, 0));
+            if (qGray(masking[x]) > 127)
+                line[x] = 0;
+    }
     return shown;
 }
 
 QImage greyed(QImage image)
 {
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const int grey = 128 + qGray(pixel) / 2;
-            image.setPixel(x, y, qRgba(grey, grey, grey, qAlpha(pixel)));
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
         }
+    }
     return image;
 }
 
@@ -53,8 +57,7 @@ QImage greyed(QImage image)
 void KTBStylePlain::ToolbarBackground(Graphics& g, KillerToolBar&)
 {
     g.ForeColor = background;
-    for (int row = 0; row <= g.Height(); ++row)
-        g.DrawLine(0, row, g.Width(), row);
+    g.FillRect(0, 0, g.Width(), g.Height());
 }
 
 void KTBStylePlain::updateBackground(Graphics& g, KillerToolBar& toolbar, int, int)

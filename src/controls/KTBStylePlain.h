@@ -2,6 +2,8 @@
 
 #include "controls/KTBStyle.h"
 
+#include <QColor>
+
 // The plain drawing style: the toolbar's measures with simple looks (a flat background, framed panels for
 // hover, press and selection, icons with captions under or beside them).
 class KTBStylePlain : public KTBStyle

@@ -60,7 +60,6 @@ public:
     void SetButtonStyle(std::shared_ptr<KTBStyle> drawingStyle);
     bool isPreference() const { return mIsPreference; }
     bool foundStretch() const { return mFoundStretch; }
-    int iconSize() const { return mIconSize; }
 
     // Button states, looked up by name ignoring case; they change the catalogue.
     bool ButtonEnabled(const QString& name);
@@ -72,6 +71,12 @@ public:
     void setButtonColor(const QString& name, const QColor& colour, bool redraw);
     void setButtonIcon(const QString& name, std::shared_ptr<Picture> icon, std::shared_ptr<Picture> mask,
                        int size, bool redraw);
+
+    // Icon preparation: a new picture of pic fitted into a size x size square, proportions kept; the left
+    // (icon) and right (mask) halves of a strip.
+    static std::shared_ptr<Picture> IconResize(Picture& pic, int size);
+    static std::shared_ptr<Picture> ExtractIcon(Picture& strip);
+    static std::shared_ptr<Picture> ExtractMask(Picture& strip);
 
     // Order of the catalogue: moves the entry at from so that it ends at to, then renumbers.
     void ReplaceArrayItem(int from, int to);
@@ -155,10 +160,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    // Set-up and icons.
-    std::shared_ptr<Picture> IconResize(Picture& pic, int size);
-    std::shared_ptr<Picture> ExtractIcon(Picture& strip);
-    std::shared_ptr<Picture> ExtractMask(Picture& strip);
     KTBList* entryNamed(const QString& name);
 
     // Height, measurement and embedded controls.
@@ -178,7 +179,6 @@ private:
     void SetErase();
     void DrawButton(int x, int y, int width, int height);
     void Event_Paint();
-    bool bufferMissing();
 
     // Mouse.
     bool Event_MouseDown(int x, int y, bool contextual);

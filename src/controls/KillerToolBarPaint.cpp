@@ -55,8 +55,12 @@ Graphics& KillerToolBar::controlGraphics()
 {
     const int w = std::max(width(), 1);
     const int h = std::max(height(), 1);
-    if (!mScreen || mScreen->Width() != w || mScreen->Height() != h)
+    if (!mScreen || mScreen->Width() != w || mScreen->Height() != h) {
+        // Until the first full redraw copies the buffer here, the bar shows the window's own colour.
         mScreen = std::make_unique<Picture>(w, h);
+        mScreen->graphics().ForeColor = palette().color(QPalette::Window);
+        mScreen->graphics().FillRect(0, 0, w, h);
+    }
     return mScreen->graphics();
 }
 
@@ -220,7 +224,8 @@ void KillerToolBar::DrawGradient(Graphics& g, int x, int y, int width, int heigh
             const double t = height == 0 ? 0 : double(k) / height;
             g.ForeColor = QColor(blend(second.red(), first.red(), t), blend(second.green(), first.green(), t),
                                  blend(second.blue(), first.blue(), t));
-            g.DrawLine(x, y + k, x + width, y + k);
+            // The row from x to x + width, both ends included; a one-pixel band draws far faster than a line.
+            g.FillRect(x, y + k, width + 1, 1);
         }
     });
 }

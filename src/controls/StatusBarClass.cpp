@@ -1,243 +1,277 @@
 #include "controls/StatusBarClass.h"
 
 #include "app/MethodsDisplay.h"
-#include "app/MethodsOutlineState.h"
 #include "app/MethodsStatus.h"
+#include "controls/ControlText.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/RuntimeException.h"
 
-#include <QFontMetrics>
-#include <QLinearGradient>
+#include <QMetaMethod>
 #include <QMouseEvent>
-#include <QPainter>
 
-namespace {
+#include <algorithm>
+#include <limits>
 
-constexpr int barHeight = 20;
-constexpr int fitMargin = 30;
+sbSection::sbSection(const QString& label, int width, bool resize, bool resizeToFit, bool clickable,
+                     const QString& helpTag, bool hoverHighlight, const QString& hoverColor,
+                     const QString& bgColor)
+    : label(label), width(width), resize(resize), resizeToFit(resizeToFit), startWidth(width),
+      helpTag(helpTag), clickable(clickable), bgColor(bgColor), hoverColor(hoverColor),
+      hoverHighlight(hoverHighlight)
+{}
 
-int labelWidth(const QString& text)
+StatusBarClass::StatusBarClass(QWidget* parent) : picCanvas(parent)
 {
-    QFont font;
-    font.setPixelSize(12);
-    return QFontMetrics(font).horizontalAdvance(text);
-}
-
-} // namespace
-
-StatusBarClass::StatusBarClass(QWidget* parent) : QWidget(parent)
-{
-    setFixedHeight(barHeight);
     setMouseTracking(true);
 }
 
-void StatusBarClass::reset()
+StatusBarClass::~StatusBarClass() = default;
+
+QSize StatusBarClass::sizeHint() const
 {
-    mLabel.clear();
-    mSections.clear();
-    mHovered = -1;
-    ProgressActive = true;
-    mRedrawStep = 1;
-    mRedrawCounter = 0;
-    mValue = 0;
-    updateCanvas();
+    return {600, 22};
 }
 
-void StatusBarClass::setValue(int value)
+Graphics& StatusBarClass::controlGraphics()
 {
-    if (value > mValue)
-        mRedrawCounter += value - mValue;
-    mValue = std::min(value, mMaximum);
-    // A long operation reports every unit; drawing only every 200th part of the way keeps its cost flat.
-    if (mRedrawCounter >= mRedrawStep || mValue == mMaximum) {
-        mRedrawCounter = 0;
-        updateCanvas();
-    }
+    const int w = std::max(width(), 1);
+    const int h = std::max(height(), 1);
+    if (!mScreen || mScreen->Width() != w || mScreen->Height() != h)
+        mScreen = std::make_unique<Picture>(w, h);
+    return mScreen->graphics();
 }
 
-void StatusBarClass::setMaximum(int maximum)
+QImage StatusBarClass::shownImage()
 {
-    mMaximum = maximum;
-    mRedrawStep = maximum <= 200 ? 1 : maximum / 200;
-    updateCanvas();
+    controlGraphics();
+    return mScreen->image();
 }
 
-void StatusBarClass::setLabel(const QString& text, int index)
+void StatusBarClass::showOnScreen(bool immediately)
 {
-    ProgressActive = false;
-    if (index == 0)
-        mLabel = text;
-    else if (index >= 1 && index <= static_cast<int>(mSections.size())) {
-        mSections[index - 1].label = text;
-        fitSection(mSections[index - 1]);
-    }
-    updateCanvas();
-}
-
-void StatusBarClass::updateCanvas()
-{
-    if (!Methods::HelpOpen)
+    if (mPainting)
+        return;
+    if (immediately)
         repaint();
-}
-
-void StatusBarClass::addSection(const QString& label, int position, int width, bool resize, bool resizeToFit,
-                                bool clickable, const QString& helpTag, bool hoverHighlight,
-                                const QString& hoverColor, const QString& bgColor)
-{
-    sbSection values{label,   width,     resize,  resizeToFit, width,         0,
-                     helpTag, clickable, bgColor, hoverColor,  hoverHighlight};
-    const int index = position - 1;
-    if (index < 0 || index >= static_cast<int>(mSections.size())) {
-        mSections.push_back(values);
-    } else {
-        mSections[index] = values;
-    }
-    if (index >= 0 && index < static_cast<int>(mSections.size()))
-        fitSection(mSections[index]);
-    update();
-}
-
-void StatusBarClass::fitSection(sbSection& section)
-{
-    const int needed = labelWidth(section.label);
-    const int room = width() - sectionsWidth();
-    if (needed > section.width - 25 && section.resize) {
-        if (section.resizeToFit && room > needed + fitMargin - section.width)
-            section.width = needed + fitMargin;
-        else if (room > 25)
-            section.width += needed > section.width - 10 ? 25 : 15;
-    } else if (needed < section.startWidth - 25) {
-        section.width = section.startWidth;
-    }
-}
-
-void StatusBarClass::resetSections(bool changeColor)
-{
-    mSections.clear();
-    mHovered = -1;
-    mChangeColor = changeColor;
-    update();
-}
-
-void StatusBarClass::setProgressActive(bool active)
-{
-    ProgressActive = active;
-    update();
+    else
+        update();
 }
 
 int StatusBarClass::sectionsWidth() const
 {
     int total = 0;
-    for (const sbSection& section : mSections)
+    for (const sbSection& section : Sections)
         total += section.width;
     return total;
 }
 
-int StatusBarClass::sectionAt(int x) const
+void StatusBarClass::setValue(int newValue)
 {
-    int right = width();
-    for (size_t i = 0; i < mSections.size(); ++i) {
-        if (x >= right - mSections[i].width && x < right)
-            return static_cast<int>(i);
-        right -= mSections[i].width;
-    }
-    return -1;
-}
-
-int StatusBarClass::clickableSectionAt(int x) const
-{
-    const int index = sectionAt(x);
-    return index >= 0 && mSections[index].clickable ? index : -1;
-}
-
-void StatusBarClass::setPic(std::shared_ptr<Picture> pic)
-{
-    mPic = std::move(pic);
-}
-
-void StatusBarClass::drawPic()
-{
-    repaint();
-}
-
-void StatusBarClass::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (Methods::HelpOpen && mPic) {
-        painter.drawImage(0, 0, mPic->image());
-        return;
-    }
-    painter.fillRect(rect(), QColor(236, 236, 236));
-    if (ProgressActive) {
-        if (mMaximum > 0 && mValue > 0) {
-            // In floating point: a maximum of millions of characters times the width overflows an int.
-            const int filled = qRound(double(mValue) / mMaximum * (width() - 4));
-            painter.fillRect(QRect(2, 4, filled, height() - 8), QColor(110, 82, 151));
+    withTrail("StatusBar.setValue", [&] {
+        if (newValue > value) {
+            const qint64 grown = qint64(incrementValue) + newValue - value;
+            incrementValue = int(std::min<qint64>(grown, std::numeric_limits<int>::max()));
         }
-        return;
-    }
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
-    int right = width();
-    const QColor divider = mChangeColor ? QColor(110, 82, 151) : QColor(192, 192, 192);
-    for (sbSection& section : mSections) {
-        const QRect box(right - section.width, 0, section.width, height());
-        section.left = box.left();
-        if (section.hoverHighlight) {
-            QLinearGradient shade(box.topLeft(), box.bottomLeft());
-            const bool grey = section.bgColor == QLatin1String("Grey");
-            shade.setColorAt(0, grey ? QColor(170, 170, 170) : QColor(140, 110, 185));
-            shade.setColorAt(1, grey ? QColor(120, 120, 120) : QColor(90, 62, 131));
-            painter.fillRect(box, shade);
-            font.setBold(true);
-            painter.setPen(Qt::white);
-        } else {
-            font.setBold(false);
-            painter.setPen(Qt::black);
+        value = newValue > maximum ? maximum : newValue;
+        if (incrementValue >= increment || value == maximum) {
+            incrementValue = 0;
+            updateCanvas();
         }
-        painter.setFont(font);
-        const QString shown =
-            painter.fontMetrics().elidedText(section.label, Qt::ElideRight, box.width() - 10);
-        painter.drawText(box.adjusted(5, 0, -5, 0), Qt::AlignVCenter | Qt::AlignLeft, shown);
-        painter.setPen(divider);
-        painter.drawLine(box.left(), 2, box.left(), height() - 3);
-        right = box.left();
-    }
-    font.setBold(false);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QRect labelBox(6, 0, std::max(0, right - 12), height());
-    painter.drawText(labelBox, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(mLabel, Qt::ElideRight, labelBox.width()));
+    });
+}
+
+void StatusBarClass::setMaximum(int newMaximum)
+{
+    withTrail("StatusBar.setMaximum", [&] {
+        maximum = newMaximum;
+        increment = newMaximum <= 200 ? 1 : newMaximum / 200;
+        updateCanvas();
+    });
+}
+
+void StatusBarClass::setShowPercent(bool show)
+{
+    showPercent = show;
+    updateCanvas();
+}
+
+void StatusBarClass::setTextSize(int size)
+{
+    textSize = size;
+    updateCanvas();
+}
+
+void StatusBarClass::setLabel(const QString& text, int index)
+{
+    withTrail("StatusBar.setLabel", [&] {
+        ProgressActive = false;
+        if (index == 0) {
+            mLabel = text;
+        } else if (index >= 1 && index <= static_cast<int>(Sections.size())) {
+            checkSize(text, index);
+            Sections[index - 1].label = text;
+        }
+        updateCanvas();
+    });
+}
+
+QString StatusBarClass::truncateLabel(Graphics& g, const QString& text, int index)
+{
+    return withTrail("StatusBar.truncateLabel", [&]() -> QString {
+        double room = width() - 50;
+        if (!Sections.empty() && index != 0) {
+            if (index < 1 || index > static_cast<int>(Sections.size()))
+                throw RuntimeException::outOfBounds(QStringLiteral("truncateLabel"));
+            room = Sections[index - 1].width - 25;
+        } else if (!Sections.empty()) {
+            room = width() - sectionsWidth() - 25;
+        }
+        if (ControlText::StringWidth(g, text) < room)
+            return text;
+        // The first prefix whose width reaches the room. Prefix widths never shrink as characters are
+        // added, so halving the range finds the same prefix as adding one character at a time.
+        int fits = 0;
+        int reaches = text.size();
+        while (reaches - fits > 1) {
+            const int middle = (fits + reaches) / 2;
+            (ControlText::StringWidth(g, text.left(middle)) < room ? fits : reaches) = middle;
+        }
+        // Only the last character reaching the room: the whole text still shows.
+        if (reaches == text.size())
+            return text;
+        return text.left(reaches).trimmed() + QStringLiteral("...");
+    });
+}
+
+void StatusBarClass::addSection(const QString& label, int index, int width, bool resize, bool resizeToFit,
+                                bool clickable, const QString& helpTag, bool hoverHighlight,
+                                const QString& hoverColor, const QString& bgColor)
+{
+    withTrail("StatusBar.addSection", [&] {
+        const sbSection added(label, width, resize, resizeToFit, clickable, helpTag, hoverHighlight,
+                              hoverColor, bgColor);
+        if (index > static_cast<int>(Sections.size())) {
+            Sections.push_back(added);
+        } else if (index >= 1) {
+            sbSection& section = Sections[index - 1];
+            const int left = section.left;
+            section = added;
+            section.left = left;
+        }
+        // Fitted only when the index is the section's own place: an appended section keeps its width.
+        checkSize(label, index);
+        updateCanvas();
+    });
+}
+
+void StatusBarClass::resetSections(bool newChangeColor)
+{
+    Sections.clear();
+    changeColor = newChangeColor;
+    updateCanvas();
+}
+
+void StatusBarClass::reset()
+{
+    withTrail("StatusBar.reset", [&] {
+        Graphics& g = controlGraphics();
+        g.ForeColor = palette().color(QPalette::Window);
+        g.FillRect(0, 0, width(), height());
+        showOnScreen(false);
+        ProgressActive = true;
+        increment = 1;
+        incrementValue = 0;
+        showPercent = false;
+        setValue(0);
+        updateCanvas();
+    });
+}
+
+void StatusBarClass::checkSize(const QString& text, int index)
+{
+    withTrail("StatusBar.checkSize", [&] {
+        Graphics& g = controlGraphics();
+        g.TextSize = 12;
+        g.TextFont = QStringLiteral("System");
+        if (index < 1 || index > static_cast<int>(Sections.size()))
+            return;
+        sbSection& section = Sections[index - 1];
+        const double w = ControlText::StringWidth(g, text);
+        if (w > section.width - 25 && section.resize) {
+            const int others = sectionsWidth() - section.width;
+            if (section.resizeToFit && width() - others >= w) {
+                section.width = static_cast<int>(w + 30);
+                return;
+            }
+            // One step per call: the next label of the same text may grow it again.
+            const int step = w > section.width - 10 ? 25 : 15;
+            if (section.width + step < width() - others)
+                section.width += step;
+        } else if (w < section.startWidth - 25 && section.resize) {
+            section.width = section.startWidth;
+        }
+    });
+}
+
+bool StatusBarClass::inBounds(int x)
+{
+    return withTrail("StatusBar.inBounds", [&] {
+        for (size_t i = 0; i < Sections.size(); ++i) {
+            const sbSection& section = Sections[i];
+            // Both ends count: at a seam the right-hand section, earlier in the list, wins.
+            if (section.clickable && section.left <= x && x <= section.left + section.width) {
+                clickedLabel = section.label;
+                sectionIndex = static_cast<int>(i);
+                return true;
+            }
+        }
+        clickedLabel.clear();
+        sectionIndex = -1;
+        return false;
+    });
+}
+
+void StatusBarClass::setMessage()
+{
+    withTrail("StatusBar.setMessage", [&] {
+        if (inBounds(currentX) && (!messageOn || lastSectionIndex != sectionIndex)) {
+            const int shown = sectionIndex;
+            Methods::setStatusBar(Sections[shown].helpTag);
+            messageOn = true;
+            lastSectionIndex = shown;
+        } else if (!inBounds(currentX) && messageOn) {
+            messageOn = false;
+            Methods::ShowStatusBar(true);
+        }
+    });
 }
 
 void StatusBarClass::mouseMoveEvent(QMouseEvent* event)
 {
-    const int x = event->position().toPoint().x();
-    if (clickableSectionAt(x) == mHovered)
-        return;
-    leaveHover();
-    // Putting the texts back rebuilds the sections, so the one under the pointer is looked up again.
-    mHovered = clickableSectionAt(x);
-    if (mHovered >= 0)
-        Methods::setStatusBar(mSections[mHovered].helpTag);
+    currentX = event->position().toPoint().x();
+    setMessage();
 }
 
-void StatusBarClass::leaveHover()
+void StatusBarClass::enterEvent(QEnterEvent*)
 {
-    if (mHovered < 0)
-        return;
-    mHovered = -1;
-    Methods::ShowStatusBar(true);
+    // The entry point itself is not recorded: the last move's x is tested.
+    setMessage();
 }
 
 void StatusBarClass::leaveEvent(QEvent*)
 {
-    leaveHover();
+    if (!messageOn)
+        return;
+    messageOn = false;
+    Methods::ShowStatusBar(true);
 }
 
 void StatusBarClass::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (const int index = clickableSectionAt(event->position().toPoint().x()); index >= 0)
-        Q_EMIT MouseClick(mSections[index].label);
+    picCanvas::mouseReleaseEvent(event);
+    if (inBounds(event->position().toPoint().x()) &&
+        isSignalConnected(QMetaMethod::fromSignal(&StatusBarClass::MouseClick)))
+        Q_EMIT MouseClick(clickedLabel);
 }

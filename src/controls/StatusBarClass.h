@@ -1,60 +1,109 @@
 #pragma once
 
 #include "app/StatusBarTarget.h"
+#include "controls/picCanvas.h"
 
-#include <QWidget>
-
+#include <memory>
 #include <vector>
+
+class Graphics;
+class Picture;
 
 // One section at the right end of the status bar.
 struct sbSection
 {
+    sbSection(const QString& label, int width, bool resize, bool resizeToFit, bool clickable,
+              const QString& helpTag, bool hoverHighlight, const QString& hoverColor, const QString& bgColor);
+
     QString label;
     int width = 0;
+    // checkSize may change the width.
     bool resize = false;
+    // checkSize may jump the width straight to the label's width plus 30.
     bool resizeToFit = false;
+    // The width given when the section was added; checkSize shrinks back to it.
     int startWidth = 0;
+    // x of the left edge, written at every drawing.
     int left = 0;
     QString helpTag;
+    // Takes part in hover help and clicks; other sections are invisible to the mouse.
     bool clickable = false;
+    // "Grey" (any case) draws the highlighted background grey, anything else purple.
     QString bgColor;
     QString hoverColor;
+    // Drawn on its highlighted background, wherever the mouse is.
     bool hoverHighlight = false;
 };
 
-// The main window's status bar: a main label at the left, sections from the right edge leftwards,
-// and a progress display that takes the place of both during long operations.
-class StatusBarClass : public QWidget, public StatusBarTarget
+// The self-drawn status bar of the main window, the print preview and the dialogue spotlight: a main label
+// at the left and sections laid from the right edge leftwards, or a progress display. Sections are
+// addressed by a 1-based index in which 0 is the main label; list positions (getSectionBG, the hit test)
+// count from 0, position 0 being the rightmost section.
+class StatusBarClass : public picCanvas, public StatusBarTarget
 {
     Q_OBJECT
 
 public:
     explicit StatusBarClass(QWidget* parent = nullptr);
+    ~StatusBarClass() override;
 
-    void reset() override;
-    void setValue(int value) override;
-    int Value() const override { return mValue; }
-    void setMaximum(int maximum) override;
+    // Progress: redrawn only when the value has grown by a step (a 200th of the maximum above 200) or
+    // reached the maximum.
+    void setValue(int newValue) override;
+    int getValue() const { return value; }
+    int Value() const override { return value; }
+    int getMaximum() const { return maximum; }
+    int Maximum() const { return maximum; }
+    void setMaximum(int newMaximum) override;
+    void setShowPercent(bool show);
+    bool getShowPercent() const { return showPercent; }
+    void setTextSize(int size);
+    int getTextSize() const { return textSize; }
+
+    // Draws the whole bar; nothing while ZuzodIvud shows its picture.
+    void updateCanvas();
     void setLabel(const QString& text, int index) override;
-    void addSection(const QString& label, int position, int width, bool resize, bool resizeToFit,
-                    bool clickable, const QString& helpTag, bool hoverHighlight, const QString& hoverColor,
+    // text cut with "..." to the room of the main label (0) or of section index, measured on g.
+    QString truncateLabel(Graphics& g, const QString& text, int index);
+    void addSection(const QString& label, int index, int width, bool resize, bool resizeToFit, bool clickable,
+                    const QString& helpTag, bool hoverHighlight, const QString& hoverColor,
                     const QString& bgColor) override;
-    void resetSections(bool changeColor) override;
-    void setProgressActive(bool active) override;
+    void resetSections(bool newChangeColor) override;
+    // Blanks the bar and starts an empty progress display; the label, sections and maximum stay.
+    void reset() override;
+    // Fits section index to the text.
+    void checkSize(const QString& text, int index);
+    bool inBounds(int x);
+    void setMessage();
+    // The empty bar: a two-band gradient between three border rows top and bottom; nullptr when no
+    // picture can be made.
+    std::unique_ptr<Picture> createBackground();
+    // The highlighted background of the section at list position index.
+    std::unique_ptr<Picture> getSectionBG(int index, bool hover);
 
+    void setProgressActive(bool active) override { ProgressActive = active; }
     int Width() const override { return width(); }
     int Height() const override { return height(); }
-    // While ZuzodIvud is on the bar shows this picture instead of its own texts.
-    void setPic(std::shared_ptr<Picture> pic) override;
-    void drawPic() override;
+    void setPic(std::shared_ptr<Picture> pic) override { picCanvas::setPic(std::move(pic)); }
+    void drawPic() override { picCanvas::drawPic(); }
 
-    // Draws the bar's texts, sections or progress at once; does nothing while ZuzodIvud shows its picture.
-    void updateCanvas();
-
-    bool ProgressActive = true;
     QString label() const { return mLabel; }
-    const std::vector<sbSection>& sections() const { return mSections; }
-    int Maximum() const { return mMaximum; }
+    const std::vector<sbSection>& sections() const { return Sections; }
+    bool getChangeColor() const { return changeColor; }
+    // What the bar shows now.
+    QImage shownImage();
+    QSize sizeHint() const override;
+
+    int value = 0;
+    int maximum = 100;
+    bool ProgressActive = false;
+    QString clickedLabel;
+    bool messageOn = false;
+    int currentX = 0;
+    int sectionIndex = -1;
+    int lastSectionIndex = 0;
+    QString textFont = QStringLiteral("Arial");
+    bool changeColor = false;
 
 Q_SIGNALS:
     void MouseClick(const QString& label);
@@ -63,23 +112,28 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
+    bool showPercent = false;
+    int textSize = 12;
+    std::vector<sbSection> Sections;
+    int increment = 0;
+    int incrementValue = 0;
+
 private:
-    void fitSection(sbSection& section);
+    // The bar's own drawing surface: what it shows on screen.
+    Graphics& controlGraphics();
+    void showOnScreen(bool immediately);
+    void drawProgress(Picture& background);
+    void drawTexts(Picture& background);
+    void drawMainLabel(Graphics& g, const QString& text, int baseline);
+    void drawLastSection(Graphics& g, const QString& text, int x, int baseline);
+    bool inMainWindow() const;
+    bool libraryTest() const;
     int sectionsWidth() const;
-    int sectionAt(int x) const;
-    int clickableSectionAt(int x) const;
-    void leaveHover();
 
     QString mLabel;
-    std::vector<sbSection> mSections;
-    int mValue = 0;
-    int mMaximum = 100;
-    int mRedrawStep = 1;
-    // Growth of the value since the last progress redraw.
-    int mRedrawCounter = 0;
-    bool mChangeColor = false;
-    int mHovered = -1;
-    std::shared_ptr<Picture> mPic;
+    std::unique_ptr<Picture> mScreen;
+    bool mPainting = false;
 };

@@ -4,6 +4,8 @@
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
 
+#include <QLine>
+#include <QPainter>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -259,8 +261,14 @@ public:
     void reportLineMismatch() const override;
     void createBGPic(bool redrawBorder);
     void drawPage(Picture& pic, bool showCaret);
+    // The caret from its top end (leaning right when the typing style is italic) to its bottom end, with
+    // x0 the control's x of the text picture's left edge.
+    QLine caretLine(int x0) const;
     void drawSelPic();
     void showWaterMark(const QString& text, const QString& fontName);
+    // The watermark's text size: 16, lowered a step at a time while the wrapped text (its height at a
+    // size) is taller than the limit, down to 1, where it is drawn whatever its height.
+    static int watermarkTextSize(const std::function<double(int)>& wrappedHeight, int limit);
     void drawPageTop(Picture& pic, int topY, int lineStart, int line);
     void drawPageBottom(Picture& pic, int baselineY, int bottomY, int nextLineStart, int nextLine);
     void drawHeader(Picture& pic, int page, int y);
@@ -432,6 +440,8 @@ Q_SIGNALS:
     void SelChange();
     void FieldModified();
     void UpdateStatusBar(const QString& text);
+    // After every paint of the control, whatever it showed, with the painter still open on it.
+    void Paint(QPainter& g);
     void MouseEnter();
     void MouseExit();
     // Mouse events raised after the field's own work.
@@ -447,8 +457,6 @@ Q_SIGNALS:
     void UpdateField(const QString& what);
     // A context-menu entry the field does not carry out itself (the owner's CustomMenu entries).
     void MenuAction(const QString& itemText);
-    // After the field has drawn itself.
-    void Paint(QPainter& g);
 
 protected:
     void showEvent(QShowEvent* event) override;

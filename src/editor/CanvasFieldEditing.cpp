@@ -282,8 +282,30 @@ bool CanvasField::ValidInput(const QString& key) const
     return withTrail("CanvasField.ValidInput", [&] {
         if (key.isEmpty())
             return false;
-        const int code = key.at(0).unicode();
-        return (code >= 32 && code <= 255) || (code == 13 && Multiline);
+        if (key.size() == 1 && key.at(0).unicode() == 13)
+            return Multiline;
+        // Any script's letters, marks, digits, punctuation, symbols and spaces, a surrogate pair taken
+        // whole; control and format characters and a lone half of a pair are refused.
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            char32_t code = key.at(i).unicode();
+            if (key.at(i).isHighSurrogate() && i + 1 < key.size() && key.at(i + 1).isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(key.at(i), key.at(i + 1));
+                ++i;
+            }
+            switch (QChar::category(code)) {
+            case QChar::Other_Control:
+            case QChar::Other_Format:
+            case QChar::Other_Surrogate:
+            case QChar::Other_PrivateUse:
+            case QChar::Other_NotAssigned:
+            case QChar::Separator_Line:
+            case QChar::Separator_Paragraph:
+                return false;
+            default:
+                break;
+            }
+        }
+        return true;
     });
 }
 

@@ -123,14 +123,13 @@ void CanvasField::showOnScreen()
 
 void CanvasField::paintEvent(QPaintEvent*)
 {
-    if (dataChange)
-        return;
-    if (!screenPic || screenPic->Width() != width() || screenPic->Height() != height())
-        composeForPaint();
-    if (!screenPic)
-        return;
     QPainter painter(this);
-    painter.drawImage(0, 0, screenImage());
+    if (!dataChange) {
+        if (!screenPic || screenPic->Width() != width() || screenPic->Height() != height())
+            composeForPaint();
+        if (screenPic)
+            painter.drawImage(0, 0, screenImage());
+    }
     Q_EMIT Paint(painter);
 }
 
@@ -184,12 +183,13 @@ void CanvasField::drawTextInto(Picture& pic)
 {
     const int g =
         myHorizontalScrollbar && myHorizontalScrollbar->value() >= 0 ? myHorizontalScrollbar->value() : 0;
-    const int sourceX = PrintWrap && myVerticalScrollbar && myHorizontalScrollbar ? g : XPageOffset;
+    const bool bothBars = PrintWrap && myVerticalScrollbar && myHorizontalScrollbar;
     Graphics& back = bgPic->graphics();
     const int w = width() - 2;
     const int h = height() - 2;
-    back.DrawPicture(pic, 1, 1, w, h, sourceX, 0, w, h);
-    if (sourceX == XPageOffset && UtilityModule::macTargetOS() && !Styled) {
+    back.DrawPicture(pic, 1, 1, w, h, bothBars ? g : XPageOffset, 0, w, h);
+    // The inset shadow belongs to fields without both bars; a scrolled print-wrap field has none.
+    if (!bothBars && UtilityModule::macTargetOS() && !Styled) {
         back.ForeColor = QColor(190, 190, 190);
         back.DrawLine(1, 1, width() - 4, 1);
         back.ForeColor = QColor(230, 230, 230);
@@ -238,15 +238,21 @@ void CanvasField::drawCaretPic()
     });
 }
 
-// The caret of the caret geometry, shifted up by `shift` pixels (page view draws it one higher).
-void CanvasField::drawCaretLine(Graphics& g, int x0, int shift)
+QLine CanvasField::caretLine(int x0) const
 {
     const double zoom = Zoom;
     const int top = truncated((YPos - CaretHeight) + (TextSize * 0.34) * zoom);
     const int bottom = truncated((top + CaretHeight) - zoom * 2);
     const int x = x0 + XPos;
     const int topX = SelItalic ? truncated(x + 3 * zoom) : x;
-    g.DrawLine(topX, top - shift, x, bottom - shift);
+    return QLine(topX, top, x, bottom);
+}
+
+// The caret shifted up by `shift` pixels (page view draws it one higher).
+void CanvasField::drawCaretLine(Graphics& g, int x0, int shift)
+{
+    const QLine caret = caretLine(x0).translated(0, -shift);
+    g.DrawLine(caret.x1(), caret.y1(), caret.x2(), caret.y2());
 }
 
 void CanvasField::updatePic(bool all)

@@ -518,6 +518,14 @@ int CanvasField::watermarkHeightLimit() const
     return textpic->Height() - 30;
 }
 
+int CanvasField::watermarkTextSize(const std::function<double(int)>& wrappedHeight, int limit)
+{
+    int size = 16;
+    while (size > 1 && wrappedHeight(size) > limit)
+        --size;
+    return size;
+}
+
 void CanvasField::drawWatermark(RenderPass& pass)
 {
     Graphics& g = *pass.textGraphics;
@@ -531,8 +539,12 @@ void CanvasField::drawWatermark(RenderPass& pass)
     const auto wrapped = [&] {
         return QFontMetricsF(font).boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap, watermark);
     };
-    while (wrapped().height() > limit && font.pixelSize() - 1 > 1)
-        font.setPixelSize(font.pixelSize() - 1);
+    font.setPixelSize(watermarkTextSize(
+        [&](int size) {
+            font.setPixelSize(size);
+            return wrapped().height();
+        },
+        limit));
     const QRectF area = wrapped();
     QImage image(wrapWidth, std::max(truncated(std::ceil(area.height())), 1), QImage::Format_RGB32);
     image.fill(Qt::white);

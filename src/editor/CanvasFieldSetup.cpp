@@ -197,7 +197,7 @@ void CanvasField::createFontArrays()
         bracketWidth = NumberText::toInt32(g.StringWidth(QStringLiteral("(")));
         wrapTextHeight = atLeastOne(g.TextHeight());
         wrapCapitalHWidth = NumberText::toInt32(g.StringWidth(QStringLiteral("H")));
-        const double unzoomedSample = g.StringWidth(zoomSample);
+        const int unzoomedSample = NumberText::toInt32(g.StringWidth(zoomSample));
         clearWideWidthCache();
         measureWideCharacter = [this](const QString& character, int style) {
             return measureOnScratch(character, TextSize, style);
@@ -206,7 +206,7 @@ void CanvasField::createFontArrays()
             // The display sample carries the field's own style, so a bold field zooms by its bold width.
             createPic(textpic, getWidth(), height());
             Graphics& display = textpic->graphics();
-            const double zoomedSample = display.StringWidth(zoomSample);
+            const int zoomedSample = NumberText::toInt32(display.StringWidth(zoomSample));
             regWidths = measureTable(display, false, false, false);
             boldWidths = Styled ? measureTable(display, true, false, false) : QList<int>{0};
             italicWidths = Styled ? measureTable(display, false, true, false) : QList<int>{0};
@@ -215,7 +215,9 @@ void CanvasField::createFontArrays()
             display.Italic = Italic;
             display.Underline = Underline;
             // A missing font measures 0: the field then draws unzoomed rather than dividing by it.
-            zoomratio = unzoomedSample > 0 ? static_cast<float>(zoomedSample / unzoomedSample) : 1.0F;
+            zoomratio = unzoomedSample > 0
+                            ? static_cast<float>(static_cast<double>(zoomedSample) / unzoomedSample)
+                            : 1.0F;
             zoomlineheight = atLeastOne(std::floor(wrapTextHeight * static_cast<double>(zoomratio)));
             fixedPitchFont = false;
             displayWideWidths.clear();

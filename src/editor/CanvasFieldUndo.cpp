@@ -55,7 +55,8 @@ void CanvasField::setUndo(const QString& key)
     withTrail("CanvasField.setUndo", [&] {
         const int code = key.isEmpty() ? 0 : key.at(0).unicode();
         const bool commandHeld = KeyboardState::instance().command() || KeyboardState::instance().control();
-        const bool typingKey = code == 13 || (code >= 32 && code != 127 && !commandHeld);
+        // A key the dispatch will refuse must not reach the record either, or Redo would type it.
+        const bool typingKey = code == 13 || (!commandHeld && ValidInput(key));
         const auto closeTyping = [&] {
             if (typingAction && !holdsOnlyReturns(typingAction->newContents.toString())) {
                 resaveUndo();

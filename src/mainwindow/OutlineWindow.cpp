@@ -1,9 +1,11 @@
 #include "mainwindow/OutlineWindow.h"
 
+#include "mainwindow/OutlineWindowServices.h"
 #include "platform/ImplicitInstance.h"
 
 OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
 {
+    mServices = std::make_unique<OutlineWindowServices>(*this);
     Layout();
     CreateControls();
     setUpShell();

@@ -29,8 +29,9 @@ class CanvasField;
 class CustomBevelButton;
 class CustomSlider;
 class HPSocket;
-class HorizontalScrollBar;
 class KTBStyle;
+class KillerToolBar;
+class HorizontalScrollBar;
 class Listbox;
 class PanelTabClass;
 class Picture;
@@ -65,7 +66,7 @@ public:
     static constexpr int designWidth = 780;
     static constexpr int designHeight = 525;
     QWidget* contentArea() const { return mContent; }
-    // The window's controls in creation order, each registered under its name.
+    // The window's controls in creation order, each registered under its name (the ControlName property).
     const std::vector<QWidget*>& controls() const { return mControls; }
     QWidget* control(const QString& name) const;
     // The events bound on a control, in binding order ("LostFocus", ...).
@@ -84,12 +85,12 @@ public:
     void layoutControls();
 
     // --- frame controls ---
-    QWidget* topToolbar = nullptr;
+    KillerToolBar* topToolbar = nullptr;
     UndoablePopupMenu* FontMenu = nullptr;
     UndoablePopupMenu* SizeMenu = nullptr;
     QComboBox* ElementMenu = nullptr;
     QComboBox* ZoomMenu = nullptr;
-    QWidget* bottomToolbar = nullptr;
+    KillerToolBar* bottomToolbar = nullptr;
     PanelTabClass* panelToolbar = nullptr;
     StatusBarClass* StatusBar = nullptr;
     QStackedWidget* TabsPanel = nullptr;
@@ -111,7 +112,7 @@ public:
 
     // --- characters page ---
     UndoableListbox* CharacterList = nullptr;
-    QWidget* characterToolbar = nullptr;
+    KillerToolBar* characterToolbar = nullptr;
     UndoableListbox* StepCharacterList = nullptr;
     CanvasField* CharacterField1 = nullptr;
     CanvasField* CharacterField2 = nullptr;
@@ -209,7 +210,6 @@ public:
     void SaveData();
     void setFieldsData(bool pvFlag, bool cardsFlag);
     void KeyboardTimer_Action();
-    void Event_EnableMenuItems();
     void StatusBar_MouseClick(const QString& label);
 
     // The deferred actions' own routines.
@@ -371,8 +371,9 @@ public:
     QString lastZoom;
     bool dockSplitterLeft = false;
     bool draggingCharacter = false;
-    std::shared_ptr<QMenu> highlightMenu;
+    // The drawing style each toolbar's Open handler makes and hands to its toolbar.
     std::shared_ptr<KTBStyle> toolbarStyle;
+    std::shared_ptr<QMenu> highlightMenu;
     int lastHelpX = 0, lastHelpY = 0;
     bool loadingDictionary = false;
     std::shared_ptr<QMenu> addMenu, editMenu, deleteMenu;
@@ -397,13 +398,15 @@ public:
     // The user dictionary loaded completely, so writing it back loses nothing.
     bool userDictionaryLoaded = false;
 
-protected:
+    // Closing: True keeps the window open.
     bool CancelClose(bool appQuitting) override;
     void Close() override;
+
+protected:
+    void EnableMenuItems() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -461,8 +464,9 @@ private:
     void createReferencePages();
     void createBoardPages();
     void createListPanel();
-    // The companions each field, list and card view asks for while it opens.
+    // The companions each field, list and card view asks for while it opens, and the toolbars' set-up.
     void handCompanions();
+    void setUpToolbar(KillerToolBar* toolbar, const QString& name);
     bool mControlsSet = false;
 
     void setUpShell();
@@ -494,7 +498,9 @@ private:
     void housekeeping();
     void toggleSceneNumbers(bool left);
     void storeWindowSettings();
+    void takeWheel();
 
+    std::unique_ptr<class OutlineWindowServices> mServices;
     QWidget* mContent = nullptr;
     ControlAnchors mAnchors;
     std::vector<QWidget*> mControls;

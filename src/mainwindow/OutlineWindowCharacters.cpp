@@ -1,5 +1,6 @@
 #include "mainwindow/OutlineWindowCreate.h"
 
+#include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
 #include "controls/picCanvas.h"
 #include "editor/CanvasField.h"
@@ -10,6 +11,10 @@
 namespace {
 
 constexpr int charactersPage = 4;
+
+const QString characterHint = QStringLiteral(
+    "To enable these fields, add a character to the project then add (or drag) it to the step list below the "
+    "character list.");
 
 // The four answer fields: plain multi-line text of at most 5000 characters, read-only until a step
 // character is chosen.
@@ -44,6 +49,8 @@ void setUpCharacterList(UndoableListbox& list, const QString& widths, const QStr
     list.setEnableDragReorder(true);
     list.setDragEnabled(true);
     list.setFocusPolicy(Qt::StrongFocus);
+    list.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 } // namespace
@@ -65,10 +72,12 @@ void OutlineWindow::createCharacterPage()
     bindPending(CharacterList, "CompareRows");
     bindPending(CharacterList, "CellTextPaint");
 
-    characterToolbar = make<QWidget>("characterToolbar", {0, 306, 165, 30}, Lock::None, charactersPage, 14);
+    characterToolbar =
+        make<KillerToolBar>("characterToolbar", {0, 306, 165, 30}, Lock::None, charactersPage, 14);
     characterToolbar->setFocusPolicy(Qt::NoFocus);
-    for (const char* event : {"Action", "Open", "HelpTagText"})
-        bindPending(characterToolbar, event);
+    bind(characterToolbar, &KillerToolBar::Action, "Action");
+    bindOpen(characterToolbar);
+    bind(characterToolbar, &KillerToolBar::HelpTagText, "HelpTagText");
 
     StepCharacterList =
         make<UndoableListbox>("StepCharacterList", {0, 336, 165, 164}, Lock::None, charactersPage, 15);
@@ -129,6 +138,12 @@ void OutlineWindow::setCharFields()
 {
     if (!charCanvas6)
         return;
+    // A read-only page has no step character to answer for: the fields say how to get one.
+    if (CharacterField1->ReadOnly) {
+        for (CanvasField* field : {CharacterField1, CharacterField2, CharacterField3, CharacterField4})
+            if (field->watermark != characterHint)
+                field->showWaterMark(characterHint, QStringLiteral("Arial"));
+    }
     // In the window's coordinates, the status bar's top; the page's controls sit in the page's.
     const int pageTop = TabsPanel->y();
     const int statusTop = StatusBar->y() - pageTop;

@@ -73,13 +73,15 @@ QString highlightDigits()
 void OutlineWindow::bottomToolbar_Open()
 {
     withTrail("OutlineWindow.openBottomToolbar", [&] {
-        auto* console = qobject_cast<KillerToolBar*>(bottomToolbar);
+        KillerToolBar* console = bottomToolbar;
+        const QRect place = console->geometry();
         const std::shared_ptr<Picture> swatch = highlightSwatch(prefs().GetColor(QStringLiteral("HighlightColor")));
         toolbarStyle = std::make_shared<KTBStyleFudge>();
         console->Setup(QStringLiteral("Bottom Toolbar"), 414, 29, console->width(), 0, false, toolbarStyle, 2, true,
                        16);
-        // The window knows its controls by their own names; the toolbar's name is its title.
+        // The window knows its controls by their own names, and its layout keeps the bar at its rectangle.
         console->setObjectName(QStringLiteral("bottomToolbar"));
+        console->setGeometry(place);
         createHighlightMenu();
         struct Entry
         {

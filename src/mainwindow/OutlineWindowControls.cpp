@@ -1,5 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
+#include "controls/KTBStyleFudge.h"
+#include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
 #include "controls/picCanvas.h"
 #include "editor/CanvasField.h"
@@ -44,10 +46,29 @@ void OutlineWindow::handCompanions()
                            RefSceneField->myHorizontalScrollbar = RefhScrollbar;
                            RefSceneField->CustomMenu.append(smartSearch);
                        }));
+    for (const auto& [bar, name] : {std::pair{topToolbar, "Top Toolbar"},
+                                    {bottomToolbar, "Bottom Toolbar"},
+                                    {characterToolbar, "Character Toolbar"}}) {
+        handlers.set<void>(handlerName(bar, "Open"), std::function<void()>([this, bar, name] {
+                               setUpToolbar(bar, QLatin1String(name));
+                           }));
+    }
     handlers.set<void>(QStringLiteral("PVCanvas_setControls"),
                        std::function<void()>([this] { PVCanvas->myScrollbar = PVScrollbar; }));
     handlers.set<void>(QStringLiteral("CardCanvas_setControls"),
                        std::function<void()>([this] { CardCanvas->myScrollbar = cardScrollbar; }));
+}
+
+// The least set-up of a toolbar: its name, its place, a drawing style of its own and preference mode. The
+// buttons come with the commands they carry out.
+void OutlineWindow::setUpToolbar(KillerToolBar* toolbar, const QString& name)
+{
+    toolbarStyle = std::make_shared<KTBStyleFudge>();
+    const QRect place = toolbar->geometry();
+    toolbar->Setup(name, place.x(), place.y(), place.width(), place.height(), false, toolbarStyle, 2, true,
+                   16);
+    // The window's layout keeps the bar at its own rectangle, whatever height the bar worked out.
+    toolbar->setGeometry(place);
 }
 
 void OutlineWindow::setControls()

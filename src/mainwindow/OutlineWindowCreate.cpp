@@ -13,8 +13,10 @@
 #include "platform/CommandRouter.h"
 #include "platform/Listbox.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStackedWidget>
 
 void OutlineWindow::Layout()
@@ -76,6 +78,7 @@ void OutlineWindow::registerControl(QWidget* control, const QRect& rect, Locks l
     // Rectangles are given in the content area; a page's children sit in the page's own coordinates.
     const QPoint offset = parent == mContent ? QPoint() : parent->mapTo(mContent, QPoint());
     mAnchors.anchor(control, rect.translated(-offset), locks, parent->size());
+    control->setProperty("ControlName", control->objectName());
     control->setProperty("TabIndex", tabIndex);
     control->setProperty("TabPanelIndex", page);
     mControls.push_back(control);
@@ -84,7 +87,7 @@ void OutlineWindow::registerControl(QWidget* control, const QRect& rect, Locks l
 QWidget* OutlineWindow::control(const QString& name) const
 {
     for (QWidget* control : mControls)
-        if (control->objectName() == name)
+        if (control->property("ControlName").toString() == name)
             return control;
     return nullptr;
 }
@@ -101,7 +104,7 @@ void OutlineWindow::recordBinding(QWidget* control, const char* event)
 
 QString OutlineWindow::handlerName(const QWidget* control, const char* event)
 {
-    return control->objectName() + QLatin1Char('_') + QLatin1String(event);
+    return control->property("ControlName").toString() + QLatin1Char('_') + QLatin1String(event);
 }
 
 void OutlineWindow::bindOpen(QWidget* control)
@@ -113,8 +116,14 @@ void OutlineWindow::bindOpen(QWidget* control)
 void OutlineWindow::bindWatched(QWidget* control, QEvent::Type type, const char* event)
 {
     recordBinding(control, event);
-    mWatched[control].insert(type, handlerName(control, event));
-    control->installEventFilter(this);
+    QList<QWidget*> watched{control};
+    // An editable combo box takes its keys in its text field.
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        watched << combo->lineEdit();
+    for (QWidget* target : watched) {
+        mWatched[target].insert(type, handlerName(control, event));
+        target->installEventFilter(this);
+    }
 }
 
 void OutlineWindow::bindPending(QWidget* control, const char* event)

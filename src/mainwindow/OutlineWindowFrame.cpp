@@ -26,10 +26,14 @@ void setMenuFont(QWidget& menu, int pixels)
 // The controls that lie on no page: toolbars, menus, the tab strip, the status bar and the page panel.
 void OutlineWindow::createFrame()
 {
-    topToolbar = make<QWidget>("topToolbar", {0, 0, 785, 29}, Lock::Left | Lock::Top | Lock::Right, 0, 0);
+    topToolbar =
+        make<KillerToolBar>("topToolbar", {0, 0, 785, 29}, Lock::Left | Lock::Top | Lock::Right, 0, 0);
     topToolbar->setFocusPolicy(Qt::NoFocus);
-    for (const char* event : {"Open", "HelpTagText", "Action", "MouseEnter", "MouseExit"})
-        bindPending(topToolbar, event);
+    bindOpen(topToolbar);
+    bind(topToolbar, &KillerToolBar::HelpTagText, "HelpTagText");
+    bind(topToolbar, &KillerToolBar::Action, "Action");
+    bindWatched(topToolbar, QEvent::Enter, "MouseEnter");
+    bind(topToolbar, &KillerToolBar::MouseExit, "MouseExit");
 
     FontMenu = make<UndoablePopupMenu>("FontMenu", {7, 35, 116, 20}, Lock::None, 0, 1);
     setMenuFont(*FontMenu, 12);
@@ -82,8 +86,10 @@ void OutlineWindow::createFrame()
 
     bottomToolbar = make<KillerToolBar>("bottomToolbar", {414, 29, 371, 29}, Lock::Left | Lock::Right, 0, 5);
     bottomToolbar->setFocusPolicy(Qt::NoFocus);
-    for (const char* event : {"Open", "HelpTagText", "MouseExit", "Action"})
-        bindPending(bottomToolbar, event);
+    bindOpen(bottomToolbar);
+    bind(bottomToolbar, &KillerToolBar::HelpTagText, "HelpTagText");
+    bind(bottomToolbar, &KillerToolBar::MouseExit, "MouseExit");
+    bind(bottomToolbar, &KillerToolBar::Action, "Action");
 
     panelToolbar = make<PanelTabClass>("panelToolbar", {0, 58, 780, 21}, Lock::Left | Lock::Right, 0, 6);
     panelToolbar->setFocusPolicy(Qt::NoFocus);

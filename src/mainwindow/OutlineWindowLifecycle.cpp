@@ -105,6 +105,7 @@ void OutlineWindow::stopTimers()
                 field->myTimer->setMode(0);
         for (WindowTimer* timer : {KeyboardTimer, AutoSaveTimer, SceneListTimer, GlitchTimer, sluglineTimer})
             timer->setMode(WindowTimer::Mode::Off);
+        mResizedTimer->setMode(WindowTimer::Mode::Off);
     });
 }
 
@@ -225,18 +226,16 @@ void OutlineWindow::Event_Maximize()
 void OutlineWindow::Event_Activate()
 {
     OutlineWindowActive = true;
-    for (QWidget* bar : {topToolbar, bottomToolbar})
-        if (auto* toolbar = qobject_cast<KillerToolBar*>(bar))
-            toolbar->LostFocus(false);
+    for (KillerToolBar* toolbar : {topToolbar, bottomToolbar})
+        toolbar->LostFocus(false);
     checkControls();
 }
 
 void OutlineWindow::Event_Deactivate()
 {
     OutlineWindowActive = false;
-    for (QWidget* bar : {topToolbar, bottomToolbar})
-        if (auto* toolbar = qobject_cast<KillerToolBar*>(bar))
-            toolbar->LostFocus(true);
+    for (KillerToolBar* toolbar : {topToolbar, bottomToolbar})
+        toolbar->LostFocus(true);
 }
 
 void OutlineWindow::enterEvent(QEnterEvent* event)
@@ -253,7 +252,7 @@ void OutlineWindow::Event_MouseEnter()
 void OutlineWindow::Event_Changed()
 {
     withTrail("OutlineWindow.Changed", [&] {
-        auto* top = qobject_cast<KillerToolBar*>(topToolbar);
+        auto* top = topToolbar;
         if (!top)
             return;
         const std::pair<const char*, bool> buttons[] = {{"undo", uMgr->HasUndo()}, {"redo", uMgr->HasRedo()}};
@@ -281,13 +280,40 @@ bool OutlineWindow::Event_KeyDown(const QString& key)
     return false;
 }
 
-// The wheel goes to the active field or the shown page's canvas, before the control under the pointer
-// could scroll too.
-void OutlineWindow::wheelEvent(QWheelEvent* event)
+namespace {
+
+// Takes every wheel turn over the window before the control under the pointer sees it, so nothing scrolls
+// twice: the window decides what scrolls.
+class WheelTaker : public QObject
 {
-    const QPoint lines = -event->angleDelta() / 120;
-    Event_MouseWheel(int(event->position().x()), int(event->position().y()), lines.x(), lines.y());
-    event->accept();
+public:
+    explicit WheelTaker(OutlineWindow& window) : QObject(&window), mWindow(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() != &mWindow)
+            return false;
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint lines = -wheel->angleDelta() / 120;
+        mWindow.Event_MouseWheel(int(wheel->position().x()), int(wheel->position().y()), lines.x(),
+                                 lines.y());
+        return true;
+    }
+
+private:
+    OutlineWindow& mWindow;
+};
+
+} // namespace
+
+void OutlineWindow::takeWheel()
+{
+    new WheelTaker(*this);
 }
 
 bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY)

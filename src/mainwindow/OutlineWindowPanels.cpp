@@ -186,7 +186,7 @@ void OutlineWindow::TabsPanel_Change()
     }
     panelToolbar->setTab(page());
     ZoomMenu->setCurrentText(lastZoom);
-    if (auto* console = qobject_cast<KillerToolBar*>(bottomToolbar))
+    if (auto* console = bottomToolbar)
         console->Update();
     if (!Methods::ProcessingData)
         setPageFocus(page());
@@ -231,8 +231,8 @@ void OutlineWindow::showTitlePage()
 // The toolbars' buttons and the step console for the page.
 void OutlineWindow::updatePanelToolbars(int page)
 {
-    auto* top = qobject_cast<KillerToolBar*>(topToolbar);
-    auto* console = qobject_cast<KillerToolBar*>(bottomToolbar);
+    auto* top = topToolbar;
+    auto* console = bottomToolbar;
     const int list = ListPanel->currentIndex();
     if (top) {
         if (oneOf(page, {factorsPage, referencePage, libraryPage, powerViewPage, cardsPage}))

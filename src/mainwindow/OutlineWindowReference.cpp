@@ -77,6 +77,8 @@ void OutlineWindow::createReferencePages()
     LibraryList->setColumnWidths(QStringLiteral("36%,24%,25%,*,0%,0%,0%"));
     LibraryList->setHeadings({QStringLiteral("Title"), QStringLiteral("Genre"), QStringLiteral("Author"),
                               QStringLiteral("Created")});
+    LibraryList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    LibraryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LibraryList->setToolTip(QStringLiteral("Double-Click to load selected Reference File"));
     bind(LibraryList, &Listbox::DoubleClick, "DoubleClick");
     bindPending(LibraryList, "CompareRows");

@@ -66,7 +66,6 @@ bool OutlineWindow::exists()
 void OutlineWindow::setUpShell()
 {
     setMenuBar(App::instance().takeMenuBar().release());
-    App::instance().menuBar().addEnabler([this] { Event_EnableMenuItems(); });
     bindMenuHandlers();
     bindShellHandlers();
     connect(StatusBar, &StatusBarClass::MouseClick, this, &OutlineWindow::StatusBar_MouseClick);
@@ -80,6 +79,7 @@ void OutlineWindow::setUpShell()
     handCompanions();
     mResizedTimer = new WindowTimer(this, WindowTimer::Mode::Off, 150);
     connect(mResizedTimer, &QTimer::timeout, this, &OutlineWindow::Event_Resized);
+    takeWheel();
     CanvasFieldGlobals::postDeferredAction = [](const QString& action) {
         if (exists())
             instance().runGlitchTimer(action);
@@ -200,12 +200,12 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
         }),
         step([this] {
             if (!Methods::refAvailable)
-                if (auto* bar = qobject_cast<KillerToolBar*>(bottomToolbar))
+                if (auto* bar = bottomToolbar)
                     bar->EnableButton(QStringLiteral("list"), false, true);
         }),
         step([this] {
             ColorTBColor = Qt::black;
-            if (auto* bar = qobject_cast<KillerToolBar*>(bottomToolbar))
+            if (auto* bar = bottomToolbar)
                 bar->setButtonColor(QStringLiteral("highlight"),
                                     prefs().GetColor(QStringLiteral("HighlightColor")), true);
         }),
@@ -245,7 +245,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
                 return;
             services.call<void>(QStringLiteral("OutlineWindow.ToggleListbox"));
             if (IconsVisible)
-                if (auto* bar = qobject_cast<KillerToolBar*>(bottomToolbar))
+                if (auto* bar = bottomToolbar)
                     bar->SelectButton(QStringLiteral("content"), true, true);
         }),
         step([this] {
@@ -431,7 +431,7 @@ void OutlineWindow::closeAC()
 
 void OutlineWindow::highlightColourChanged()
 {
-    if (auto* bar = qobject_cast<KillerToolBar*>(bottomToolbar)) {
+    if (auto* bar = bottomToolbar) {
         bar->setButtonColor(QStringLiteral("highlight"), prefs().GetColor(QStringLiteral("HighlightColor")),
                             false);
         bar->Update();
@@ -446,7 +446,7 @@ void OutlineWindow::showLastZoom()
 
 void OutlineWindow::updateCharacterToolbar()
 {
-    if (auto* bar = qobject_cast<KillerToolBar*>(characterToolbar))
+    if (auto* bar = characterToolbar)
         bar->Update();
 }
 
@@ -592,7 +592,7 @@ void OutlineWindow::setFieldsData(bool pvFlag, bool cardsFlag)
     services.call<void, bool, bool>(QStringLiteral("OutlineWindow.setFieldsData"), pvFlag, cardsFlag);
 }
 
-void OutlineWindow::Event_EnableMenuItems()
+void OutlineWindow::EnableMenuItems()
 {
     Methods::buildRecentMenu();
 }

@@ -142,13 +142,14 @@ void OutlineWindow::setUpOutline()
         MainWindowServices::install(nullptr);
         listServices.reset();
     });
-    if (auto* console = qobject_cast<KillerToolBar*>(bottomToolbar)) {
-        connect(console, &KillerToolBar::Action, this,
-                [this](const QString& name, const QString& caption) { bottomToolbar_Action(name, caption); });
-        connect(console, &KillerToolBar::HelpTagText, this, &OutlineWindow::bottomToolbar_HelpTagText);
-        connect(console, &KillerToolBar::MouseExit, this, &OutlineWindow::bottomToolbar_MouseExit);
-        bottomToolbar_Open();
-    }
+    handlers.set<void>(QStringLiteral("bottomToolbar_Open"), std::function<void()>([this] { bottomToolbar_Open(); }));
+    handlers.set<void, QString>(QStringLiteral("bottomToolbar_HelpTagText"),
+                                std::function<void(QString)>([this](const QString& text) { bottomToolbar_HelpTagText(text); }));
+    handlers.set<void>(QStringLiteral("bottomToolbar_MouseExit"), std::function<void()>([this] { bottomToolbar_MouseExit(); }));
+    handlers.set<void, QString, QString>(QStringLiteral("bottomToolbar_Action"),
+                                         std::function<void(QString, QString)>([this](const QString& name, const QString& caption) {
+                                             bottomToolbar_Action(name, caption);
+                                         }));
 }
 
 void OutlineWindow::bindOutlineList()

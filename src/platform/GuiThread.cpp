@@ -12,7 +12,18 @@ void GuiThread::Run(std::vector<Step> steps)
     mNext = 0;
     mStopping = false;
     if (isRunning())
-        QTimer::singleShot(0, this, &GuiThread::runNext);
+        schedule();
+}
+
+// One pending pass at a time, however the steps were driven (finish() runs them directly).
+void GuiThread::schedule()
+{
+    if (std::exchange(mScheduled, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        mScheduled = false;
+        runNext();
+    });
 }
 
 void GuiThread::Stop()
@@ -40,7 +51,7 @@ void GuiThread::runNext()
     if (mStopping || !isRunning())
         end();
     else
-        QTimer::singleShot(0, this, &GuiThread::runNext);
+        schedule();
 }
 
 // What the steps hold is released with them.

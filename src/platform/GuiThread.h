@@ -30,9 +30,11 @@ public:
 
 private:
     void runNext();
+    void schedule();
     void end();
 
     std::vector<Step> mSteps;
     std::size_t mNext = 0;
     bool mStopping = false;
+    bool mScheduled = false;
 };

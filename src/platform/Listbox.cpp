@@ -6,8 +6,10 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -267,6 +269,12 @@ void Listbox::onCollapsed(QTreeWidgetItem* item)
 }
 
 // Cells ---------------------------------------------------------------------------------------------------
+
+void Listbox::setRowPicture(int row, const QImage& picture)
+{
+    const FlagGuard code(mCodeChange, true);
+    requireObject(rowItem(row), "Listbox.RowPicture").setIcon(0, QIcon(QPixmap::fromImage(picture)));
+}
 
 QString Listbox::Cell(int row, int column) const
 {

@@ -64,6 +64,8 @@ public:
 
     QVariant RowTag(int row) const;
     void setRowTag(int row, const QVariant& tag);
+    // The picture shown at the start of a row.
+    void setRowPicture(int row, const QImage& picture);
     QVariant CellTag(int row, int column) const;
     void setCellTag(int row, int column, const QVariant& tag);
 

@@ -1,5 +1,6 @@
-// Draws the splash picture, the two balls of the start-up animation, the step lists' row icons and the
-// step console's buttons. Run at build time; the pictures are ours, made from shapes alone.
+// Draws the splash picture, the two balls of the start-up animation, the status bar's two section arrows
+// and its progress pattern, the step lists' row icons and the step console's buttons. Run at build time;
+// the pictures are ours, made from shapes alone.
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -213,6 +214,30 @@ bool saveArt(const QString& folder)
     return true;
 }
 
+// The arrow at the left of a highlighted status-bar section: a small wedge pointing right.
+QImage drawArrow(const QColor& colour)
+{
+    QImage image(10, 20, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const QPointF wedge[] = {{2, 5}, {8, 10}, {2, 15}};
+    painter.drawPolygon(wedge, 3);
+    return image;
+}
+
+// The progress fill, stretched over the filled part of the status bar: a light band over a deep one.
+QImage drawProgressPattern()
+{
+    QImage image(4, 20, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 4, 8, QColor(150, 130, 190));
+    painter.fillRect(0, 8, 4, 12, QColor(110, 82, 151));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -223,11 +248,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-    const bool written = drawSplash().save(folder + QStringLiteral("splash.jpg"), "JPG", 92) &&
-                         drawBall(QColor(235, 235, 235), QColor(140, 140, 140))
-                             .save(folder + QStringLiteral("greyball.png"), "PNG") &&
-                         drawBall(QColor(190, 220, 255), QColor(30, 80, 170))
-                             .save(folder + QStringLiteral("blueball.png"), "PNG") &&
-                         saveArt(folder);
+    const bool written =
+        drawSplash().save(folder + QStringLiteral("splash.jpg"), "JPG", 92) &&
+        drawBall(QColor(235, 235, 235), QColor(140, 140, 140))
+            .save(folder + QStringLiteral("greyball.png"), "PNG") &&
+        drawBall(QColor(190, 220, 255), QColor(30, 80, 170))
+            .save(folder + QStringLiteral("blueball.png"), "PNG") &&
+        drawArrow(QColor(235, 235, 235)).save(folder + QStringLiteral("greyarrow.png"), "PNG") &&
+        drawArrow(QColor(245, 238, 252)).save(folder + QStringLiteral("purplearrow.png"), "PNG") &&
+        drawProgressPattern().save(folder + QStringLiteral("progresspattern3.png"), "PNG") && saveArt(folder);
     return written ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "undo/UndoWindow.h"
 
+#include "app/App.h"
+#include "app/MenuBar1.h"
 #include "app/SavePrompt.h"
 #include "platform/FailureTrail.h"
 #include "undo/UndoMenuItems.h"
@@ -10,7 +12,11 @@
 UndoWindow::UndoWindow(int undoLimit, QWidget* parent)
     : QMainWindow(parent), uMgr(withStackTrail("UndoWindow.UndoWindow",
                                                [&] { return std::make_unique<UndoStack>(this, undoLimit); }))
-{}
+{
+    // Every enabling pass resets Undo, Redo and Save to their defaults, so the window's own state is
+    // written again in each one, before a menu opens and before a shortcut fires.
+    App::instance().menuBar().addEnabler(this, [this] { refreshMenuItems(); });
+}
 
 UndoWindow::~UndoWindow() = default;
 
@@ -23,8 +29,8 @@ void UndoWindow::showEvent(QShowEvent* event)
 
 void UndoWindow::closeEvent(QCloseEvent* event)
 {
-    const bool keepOpen = withStackTrail("UndoWindow.CancelClose",
-                                         [&] { return CancelClose(QCoreApplication::closingDown()); });
+    const bool keepOpen =
+        withStackTrail("UndoWindow.CancelClose", [&] { return CancelClose(App::instance().appQuitting()); });
     if (keepOpen) {
         event->ignore();
         return;

@@ -31,7 +31,8 @@ public:
     bool PromptToSaveChanges();
     void SetUndoLimit(int limit);
 
-    // The menu refresh: writes Undo, Redo and Save, then lets the subclass adjust them.
+    // The menu refresh: writes Undo, Redo and Save, then lets the subclass adjust them. Part of every
+    // enabling pass of the menu bar, and run when the window comes to the front.
     void refreshMenuItems();
 
     void Undo(const UndoableActionPtr& action) override;
@@ -45,7 +46,7 @@ Q_SIGNALS:
 
 protected:
     virtual void Open() {}
-    // True keeps the window open.
+    // True keeps the window open; appQuitting is True when the whole program is quitting.
     virtual bool CancelClose(bool appQuitting) { return false; }
     virtual void Close() {}
     virtual void EnableMenuItems() {}

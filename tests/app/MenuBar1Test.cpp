@@ -197,7 +197,12 @@ TEST(MenuBar1, enablingPassBeforeMenusOpen)
 {
     MenuBar1 bar;
     bool enablerRan = false;
-    bar.addEnabler([&] {
+    int closedWindowPasses = 0;
+    {
+        QObject closedWindow;
+        bar.addEnabler(&closedWindow, [&] { ++closedWindowPasses; });
+    }
+    bar.addEnabler(&bar, [&] {
         enablerRan = true;
         bar.findItem(QStringLiteral("FilePrint"))->setEnabled(true);
     });
@@ -207,13 +212,14 @@ TEST(MenuBar1, enablingPassBeforeMenusOpen)
     EXPECT_TRUE(bar.findItem(QStringLiteral("FileNew"))->isEnabled());
     EXPECT_FALSE(bar.findItem(QStringLiteral("FileSave"))->isEnabled());
     EXPECT_TRUE(bar.findItem(QStringLiteral("FilePrint"))->isEnabled());
+    EXPECT_EQ(closedWindowPasses, 0) << "an enabler ends with its window";
 }
 
 TEST(MenuBar1, enablingPassBeforeAShortcutFires)
 {
     MenuBar1 bar;
     int passes = 0;
-    bar.addEnabler([&] { ++passes; });
+    bar.addEnabler(&bar, [&] { ++passes; });
     QKeyEvent saveKey(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::sendEvent(&bar, &saveKey);
     EXPECT_GE(passes, 1);

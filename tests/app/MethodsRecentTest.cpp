@@ -102,6 +102,18 @@ TEST_F(MethodsRecent, addingMovesToTheFrontAndStoresTen)
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Prefs.dat")));
 }
 
+TEST_F(MethodsRecent, aVanishedFileIsDroppedByTheNextAddition)
+{
+    Methods::addRecent(project(QStringLiteral("Kept.slp")));
+    Methods::addRecent(project(QStringLiteral("Gone.slp")));
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/Gone.slp")));
+    EXPECT_EQ(recentTexts(), (QStringList{QStringLiteral("Gone.slp"), QStringLiteral("Kept.slp")}))
+        << "a file that vanished while the program runs stays until the next addition";
+    Methods::addRecent(project(QStringLiteral("New.slp")));
+    EXPECT_EQ(recentTexts(), (QStringList{QStringLiteral("New.slp"), QStringLiteral("Kept.slp")}));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("RecentlyOpened(3)")), QString());
+}
+
 TEST_F(MethodsRecent, pathsDifferingOnlyInCaseAreDifferentFiles)
 {
     Methods::addRecent(project(QStringLiteral("story.slp")));

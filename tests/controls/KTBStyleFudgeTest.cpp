@@ -274,6 +274,27 @@ TEST_F(StyleFudge, disabledAndDraggedIconsWashOutUnderTheirVeils)
     EXPECT_TRUE(item->Icon->hasMask());
 }
 
+TEST_F(StyleFudge, statesLeaveTheirCaptionFontAndColour)
+{
+    KillerToolBar& bar = toolbar(0);
+    using State = void (KTBStyleFudge::*)(Graphics&, KTBButton&, KillerToolBar&);
+    const std::pair<State, QColor> cases[] = {{&KTBStyleFudge::ButtonNormal, Qt::black},
+                                              {&KTBStyleFudge::ButtonSelected, Qt::black},
+                                              {&KTBStyleFudge::ButtonOver, Qt::black},
+                                              {&KTBStyleFudge::ButtonDown, QColor(120, 120, 120)},
+                                              {&KTBStyleFudge::ButtonDisabled, QColor(160, 160, 160)},
+                                              {&KTBStyleFudge::ButtonDrag, QColor(128, 128, 128)}};
+    for (const auto& [state, colour] : cases) {
+        auto face = whiteCanvas(100, 60);
+        Graphics& g = face->graphics();
+        g.TextSize = 30;
+        (style.get()->*state)(g, *button(), bar);
+        EXPECT_EQ(g.ForeColor, colour);
+        EXPECT_EQ(g.TextFont, QStringLiteral("System"));
+        EXPECT_EQ(g.TextSize, 11);
+    }
+}
+
 TEST_F(StyleFudge, spacersAndTheOverflowArrow)
 {
     KillerToolBar& bar = toolbar(0);

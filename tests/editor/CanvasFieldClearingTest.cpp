@@ -201,3 +201,31 @@ TEST(CanvasFieldClearing, selectAllThenClearEmptiesAndUndoBringsAllBack)
     EXPECT_EQ(host.field->SelText, para("one|two|three"));
     EXPECT_TRUE(host.consistent());
 }
+
+// Steps of "ab|", an empty step, "cd|" and "ef|": a deletion at an empty step takes its lone break along,
+// so no empty step is left standing alone.
+TEST(CanvasFieldClearing, scriptModeTakesAnEmptyStepInFrontAlong)
+{
+    struct StepCase
+    {
+        const char* name;
+        int start;
+        int length;
+        QString after;
+    };
+    const StepCase cases[] = {
+        {"a whole step's text, the step end after it", 5, 2, para("ab|ef|")},
+        {"from the step's start into the next step", 5, 4, para("ab|f|")},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
+        host.load(para("ab||cd|ef|"), 1);
+        const int steps[] = {0, 1, 1, 1, 2, 3, 3, 3, 4, 4, 4};
+        for (int k = 1; k <= 10; ++k)
+            host.field->props[k].stepNumber = steps[k];
+        host.field->setSelection(c.start, c.length, false);
+        host.field->Clear();
+        EXPECT_EQ(host.field->Text(), c.after);
+    }
+}

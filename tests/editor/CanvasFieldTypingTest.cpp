@@ -175,3 +175,31 @@ TEST(CanvasFieldTyping, noRenderActionAndDragInsert)
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(host.field->propsBound(), 5);
 }
+
+TEST(CanvasFieldTyping, anyScriptIsTypedAndControlCharactersAreRefused)
+{
+    TypingFieldHost host;
+    host.load(QString(), 1);
+    const QString typed = QStringLiteral("é € “ ” — ж 中 😀");
+    for (const uint code : typed.toUcs4()) {
+        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        host.key(Qt::Key_unknown, Qt::NoModifier, character);
+    }
+    EXPECT_EQ(host.field->Text(), typed);
+    EXPECT_EQ(host.field->SelStart, typed.size() + 1);
+    EXPECT_TRUE(host.consistent());
+
+    for (const QString& refused : {QStringLiteral("\x02"), QStringLiteral("\u0085"), QStringLiteral("\u200E"),
+                                   QString(QChar(0xD83D))}) {
+        SCOPED_TRACE(static_cast<int>(refused.at(0).unicode()));
+        host.key(Qt::Key_unknown, Qt::NoModifier, refused);
+        EXPECT_EQ(host.field->Text(), typed);
+    }
+
+    while (host.uMgr().HasUndo())
+        host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), QString());
+    while (host.uMgr().HasRedo())
+        host.uMgr().Redo();
+    EXPECT_EQ(host.field->Text(), typed);
+}

@@ -361,3 +361,53 @@ TEST(CanvasFieldLoad, textGivenBeforeTheSetUpLoads)
     EXPECT_EQ(field.propsBound(), 10);
     EXPECT_EQ(field.lines, 1);
 }
+
+// The target line comes to stand a fifth of a screen below the top, the fifth rounded: a screen whose
+// fifth has a fraction of .6 or .8 tells rounding from truncating.
+TEST(CanvasFieldScroll, scrollCheckPlacesTheTargetAFifthOfAScreenDown)
+{
+    FieldWindow shown([](CanvasField& f) { f.Multiline = true; }, true);
+    CanvasField& field = *shown.field;
+    field.setTextAndStyle(longText(3), QString());
+    field.currentline = 1;
+    field.scrollCheck(0);
+    EXPECT_EQ(shown.vertical->maximum(), 1) << "text that fits";
+    EXPECT_EQ(shown.vertical->value(), 1);
+
+    field.setTextAndStyle(longText(200), QString());
+    const auto screenFromTheTop = [&](int height) {
+        field.setGeometry(0, 0, 400, height);
+        field.TextSelected = false;
+        shown.vertical->setValue(1);
+        field.firstline = field.currentline = 1;
+        field.scrollCheck(0);
+        return field.linesperscreen;
+    };
+    int screen = 0;
+    for (int height = 200; height < 400 && screen % 5 < 3; height += 5)
+        screen = screenFromTheTop(height);
+    ASSERT_GE(screen % 5, 3);
+    const int R = screen / 5 + 1;
+
+    field.currentline = field.lastline + 1;
+    field.scrollCheck(0);
+    EXPECT_EQ(field.currentline - field.firstline, R) << "the caret line below the screen";
+
+    const int top = field.firstline;
+    field.TextSelected = true;
+    field.startline = field.lastline + 10;
+    field.endline = field.startline + 2;
+    field.scrollCheck(0);
+    EXPECT_EQ(field.firstline, field.startline - R) << "a selection wholly below the screen";
+    EXPECT_NE(field.firstline, top);
+
+    field.TextSelected = false;
+    const int shownTop = field.firstline;
+    field.currentline = shownTop + screen / 2;
+    field.scrollCheck(0);
+    EXPECT_EQ(field.firstline, shownTop) << "a caret inside the screen stays where it is";
+    field.lastPageCount = field.Pages + 1;
+    field.scrollCheck(0);
+    EXPECT_EQ(field.lastPageCount, field.Pages);
+    EXPECT_EQ(field.firstline, field.currentline - R) << "a page-count drop re-places the view";
+}

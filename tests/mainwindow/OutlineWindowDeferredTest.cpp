@@ -145,5 +145,5 @@ TEST_F(DeferredActions, opensAtTheEndOfStartUpAskNothingWhenThereIsNothingToOpen
         window->GlitchAction = QLatin1String(action);
         window->GlitchTimer_Action();
     }
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(calls.isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "controls/DragCanvas.h"
+#include "controls/KillerToolBar.h"
 #include "controls/ListCanvas.h"
 #include "controls/StatusBarClass.h"
 #include "controls/picCanvas.h"
@@ -12,11 +13,14 @@
 #include "platform/CommandRouter.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
+#include "platform/Picture.h"
+#include "undo/MainWindowServices.h"
 #include "undo/UndoableListbox.h"
 #include "undo/UndoablePopupMenu.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -37,7 +41,7 @@ struct ControlRow
 
 // The 90 controls of the frame and the eleven pages, in creation order.
 const ControlRow designRows[] = {
-    {"topToolbar", "QWidget", 0, {0, 0, 785, 29}, "LTR", 0},
+    {"topToolbar", "KillerToolBar", 0, {0, 0, 785, 29}, "LTR", 0},
     {"FontMenu", "UndoablePopupMenu", 0, {7, 35, 116, 20}, "", 1},
     {"SizeMenu", "UndoablePopupMenu", 0, {137, 35, 51, 20}, "", 2},
     {"ElementMenu", "QComboBox", 0, {203, 35, 120, 20}, "", 3},
@@ -60,7 +64,7 @@ const ControlRow designRows[] = {
     {"EdgeCanvas", "Canvas", 3, {524, 79, 11, 421}, "TR", 11},
     {"NotesScrollbar", "VerticalScrollbar", 3, {535, 79, 16, 421}, "TR", 12},
     {"CharacterList", "UndoableListbox", 4, {0, 79, 165, 227}, "T", 13},
-    {"characterToolbar", "QWidget", 4, {0, 306, 165, 30}, "", 14},
+    {"characterToolbar", "KillerToolBar", 4, {0, 306, 165, 30}, "", 14},
     {"StepCharacterList", "UndoableListbox", 4, {0, 336, 165, 164}, "", 15},
     {"CharacterField1", "CanvasField", 4, {190, 101, 318, 82}, "LTR", 16},
     {"CharacterField2", "CanvasField", 4, {190, 206, 318, 82}, "LR", 17},
@@ -184,7 +188,7 @@ TEST_F(MainWindowLayout, controlsStandAtTheirDesignPlacesInCreationOrder)
         const ControlRow& row = designRows[i];
         SCOPED_TRACE(row.name);
         QWidget* control = window->controls()[i];
-        EXPECT_EQ(control->objectName(), QLatin1String(row.name));
+        EXPECT_EQ(control->property("ControlName").toString(), QLatin1String(row.name));
         EXPECT_STREQ(control->metaObject()->className(), row.className);
         EXPECT_EQ(control->property("TabPanelIndex").toInt(), row.page);
         EXPECT_EQ(control->property("TabIndex").toInt(), row.tabIndex);
@@ -199,6 +203,9 @@ TEST_F(MainWindowLayout, controlsStandAtTheirDesignPlacesInCreationOrder)
     EXPECT_EQ(window->TabsPanel->currentIndex(), 0);
     EXPECT_EQ(window->contentArea()->minimumSize(), QSize(780, 525));
     EXPECT_EQ(&OutlineWindow::instance(), window);
+    // The undoable lists reach this window through its services.
+    EXPECT_TRUE(MainWindowServices::current().isMainWindow(window));
+    EXPECT_EQ(MainWindowServices::current().CharacterList(), window->CharacterList);
 }
 
 TEST_F(MainWindowLayout, menusAndListsHoldTheirItems)
@@ -271,6 +278,13 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     EXPECT_EQ(cards.cardPadding, 10);
     EXPECT_EQ(cards.myScrollbar, window->cardScrollbar);
 
+    // The toolbars draw their grey background in the window's style: a dark top line over a light band.
+    window->topToolbar->refreshToolbar();
+    ASSERT_NE(window->topToolbar->buffer(), nullptr);
+    const QImage bar = window->topToolbar->buffer()->image();
+    EXPECT_EQ(bar.pixelColor(5, 0), QColor(160, 160, 160));
+    EXPECT_EQ(bar.pixelColor(5, 5), QColor(246, 246, 246)); // 29 high: split row 11, t = 5/11
+
     // A second open phase opens nothing again.
     int opened = 0;
     window->handlers.set<void>(QStringLiteral("TitleField_Open"), std::function<void()>([&] { ++opened; }));
@@ -293,6 +307,19 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
                            "CellTextPaint"}));
     EXPECT_TRUE(window->boundEvents(window->OutlineScrollbar).isEmpty());
     EXPECT_TRUE(window->boundEvents(window->factorKeys.front()).isEmpty());
+
+    // A key typed into the zoom menu reaches its handler, which may take it.
+    QStringList zoomKeys;
+    window->handlers.set<bool, QString>(QStringLiteral("ZoomMenu_KeyDown"),
+                                        std::function<bool(QString)>([&](QString key) {
+                                            zoomKeys << key;
+                                            return key == QStringLiteral("x");
+                                        }));
+    window->ZoomMenu->setEnabled(true);
+    window->ZoomMenu->lineEdit()->clear();
+    QTest::keyClicks(window->ZoomMenu->lineEdit(), QStringLiteral("9x"));
+    EXPECT_EQ(zoomKeys, (QStringList{"9", "x"}));
+    EXPECT_EQ(window->ZoomMenu->lineEdit()->text(), QStringLiteral("9"));
 
     // Moving the script's vertical bar reaches the window's handler; the factor buttons stay one group.
     int moved = 0;
@@ -380,7 +407,7 @@ TEST_F(MainWindowLayout, afterStartUpControlsFollowTheWindowByTheirLocks)
     const auto before = [&] {
         QHash<QString, QRect> rects;
         for (QWidget* control : window->controls())
-            rects.insert(control->objectName(), contentRect(control));
+            rects.insert(control->property("ControlName").toString(), contentRect(control));
         return rects;
     }();
     resizeContent(880, 625);
@@ -435,6 +462,7 @@ TEST_F(MainWindowLayout, afterStartUpControlsFollowTheWindowByTheirLocks)
     EXPECT_EQ(window->CharacterList->height(), static_cast<int>(H / 100.0 * 54));
     EXPECT_EQ(contentRect(window->CharacterField4).bottom() + 1, 600 - 23);
     EXPECT_EQ(contentRect(window->StepCharacterList).bottom() + 1, 600);
+    EXPECT_TRUE(window->CharacterField2->watermark.startsWith(QStringLiteral("To enable these fields")));
 }
 
 } // namespace

@@ -12,9 +12,9 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/Listbox.h"
-#include "undo/UndoableListbox.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
+#include "undo/UndoableListbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,7 +165,8 @@ TEST_F(StartUp, theFirstCopyAnswersTheSignalAndForwardedProjects)
 
     const QString project = root + QStringLiteral("/Forwarded.slp");
     touch(project);
-    for (const QString& path : QStringList{root + QStringLiteral("/notes.txt"), root + QStringLiteral("/Missing.slp"), project})
+    for (const QString& path :
+         QStringList{root + QStringLiteral("/notes.txt"), root + QStringLiteral("/Missing.slp"), project})
         ASSERT_TRUE(SingleInstance::forward(channel, path));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
     QTest::qWait(50);

@@ -38,6 +38,10 @@ protected:
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         ShellServices::endProgram = [this](int code) { calls << QStringLiteral("endProgram %1").arg(code); };
         ShellServices::ACOff = [this] { calls << QStringLiteral("ACOff"); };
+        ShellServices::openOutline = [this](const FolderItem& file, const QString& tag) {
+            calls << QStringLiteral("openOutline ") + file.Name() + QLatin1Char(' ') + tag;
+        };
+        ShellServices::showGettingStarted = [this] { calls << QStringLiteral("showGettingStarted"); };
         Methods::Controls = true;
         Methods::startingUp = false;
         Methods::ProjectModified = false;
@@ -53,9 +57,11 @@ protected:
         Methods::ProjectModified = false;
         Methods::setModalShow({});
         ImplicitInstance<OutlineWindow>::release();
+        // Nothing may reach this fixture once it is gone.
         ShellServices::endProgram = [](int) {};
-        // Queued handlers of this test may still run in the next one: they must not reach this fixture.
         ShellServices::ACOff = [] {};
+        ShellServices::openOutline = [](const FolderItem&, const QString&) {};
+        ShellServices::showGettingStarted = [] {};
     }
 
     // Records each call of the operation, with its arguments.

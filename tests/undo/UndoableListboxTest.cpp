@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(UndoableListbox, rowAndColumnTexts)
 {
     ListFixture f("STList", 3);
@@ -220,4 +222,54 @@ TEST(UndoableListbox, aClickInTheMainWindowRefreshesItsMenusFirst)
     f.window.show();
     QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(order, QStringList{"refreshMenus"});
+}
+
+// The main window's change handlers stand still while a list edit moves rows; an insertion alone lets
+// them follow the new row and only hides the filing of its record.
+TEST(UndoableListbox, listEditsHoldProcessingDataWhileTheyMoveRows)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ListFixture&)> edit;
+        bool duringRowChange;
+    };
+    const Case cases[] = {
+        {"insert", [](ListFixture& f) { f.list->uInsertRow(1, "x\t9", "Add Step"); }, false},
+        {"remove", [](ListFixture& f) { f.list->uRemoveRow(1, "Delete Step"); }, true},
+        {"remove and modify",
+         [](ListFixture& f) {
+             f.list->uRemoveModify(1, f.list, 1, "1", "", "Delete Character From Project");
+         },
+         true},
+        {"insert and modify",
+         [](ListFixture& f) { f.list->uInsertModify(1, "x\t9", f.list, 1, "", "1", "Insert"); }, true},
+        {"merge",
+         [](ListFixture& f) {
+             f.list->uMergeRows(0, 0, "a\t1<<\t>>b\t2", "ab\t1", {0, 1}, true, "Merge Steps");
+         },
+         true},
+        {"expand",
+         [](ListFixture& f) {
+             f.list->uExpandRows(0, 0, "a\t1<<\t>>b\t2", "ab\t1", {0, 1}, true, "Merge Steps");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListFixture fixture("OutlineList", 2, {"a\t1", "b\t2", "c\t3"});
+        QList<bool> atRowChange;
+        QList<bool> atRecord;
+        const auto noteRows = [&] { atRowChange << Methods::ProcessingData; };
+        QObject::connect(fixture.list->model(), &QAbstractItemModel::rowsInserted, fixture.list, noteRows);
+        QObject::connect(fixture.list->model(), &QAbstractItemModel::rowsRemoved, fixture.list, noteRows);
+        QObject::connect(&fixture.window, &UndoWindow::Changed, fixture.list,
+                         [&] { atRecord << Methods::ProcessingData; });
+        c.edit(fixture);
+        ASSERT_FALSE(atRowChange.isEmpty());
+        ASSERT_FALSE(atRecord.isEmpty());
+        EXPECT_EQ(atRowChange, QList<bool>(atRowChange.size(), c.duringRowChange));
+        EXPECT_EQ(atRecord, QList<bool>(atRecord.size(), true));
+        EXPECT_FALSE(Methods::ProcessingData) << "put back afterwards";
+    }
 }

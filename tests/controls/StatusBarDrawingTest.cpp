@@ -1,0 +1,202 @@
+#include "app/FakeMainWindow.h"
+#include "controls/ToolbarFixture.h"
+
+#include "app/App.h"
+#include "app/MethodsOutlineState.h"
+#include "app/PrefContainer.h"
+#include "controls/StatusBarClass.h"
+#include "platform/FlagGuard.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int greyAt(Picture& picture, int x, int y)
+{
+    const QColor colour = picture.image().pixelColor(x, y);
+    EXPECT_TRUE(colour.red() == colour.green() && colour.green() == colour.blue()) << "row " << y;
+    return colour.red();
+}
+
+void addSection(StatusBarClass& bar, const QString& label, int index, int width, bool highlighted = false,
+                const QString& scheme = QStringLiteral("Purple"))
+{
+    bar.addSection(label, index, width, false, false, false, QString(), highlighted, QString(), scheme);
+}
+
+bool inkBetween(const QImage& image, int from, int to, const std::function<bool(QColor)>& isInk)
+{
+    for (int x = from; x <= to; ++x)
+        for (int y = 5; y < image.height() - 5; ++y)
+            if (isInk(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+bool dark(QColor colour)
+{
+    return colour.lightness() < 120;
+}
+
+bool white(QColor colour)
+{
+    return std::min({colour.red(), colour.green(), colour.blue()}) >= 248;
+}
+
+} // namespace
+
+TEST(StatusBarDrawing, theBackgroundHasTwoBandsBetweenItsBorders)
+{
+    StatusBarClass bar;
+    bar.resize(50, 22);
+    const int rows[] = {135, 193, 221, 247, 245, 243, 242, 240, 224, 227, 229,
+                        231, 233, 234, 236, 237, 238, 238, 239, 221, 193, 135};
+    auto grey = bar.createBackground();
+    for (int row = 0; row < 22; ++row)
+        EXPECT_EQ(greyAt(*grey, 25, row), rows[row]) << "row " << row;
+
+    bar.resetSections(true);
+    auto purple = bar.createBackground();
+    EXPECT_EQ(purple->image().pixelColor(25, 3), QColor(228, 223, 239));
+    EXPECT_EQ(purple->image().pixelColor(25, 7), QColor(217, 210, 234));
+    EXPECT_EQ(purple->image().pixelColor(25, 8), QColor(202, 181, 219));
+    EXPECT_EQ(purple->image().pixelColor(25, 18), QColor(220, 209, 232));
+}
+
+TEST(StatusBarDrawing, aHighlightedSectionHasItsOwnBackground)
+{
+    StatusBarClass bar;
+    bar.resize(300, 20);
+    addSection(bar, QStringLiteral("Step Mode"), 1, 100, true, QStringLiteral("Purple"));
+    addSection(bar, QStringLiteral("Mode"), 2, 100, true, QStringLiteral("gREY"));
+    auto purple = bar.getSectionBG(0, false);
+    ASSERT_EQ(purple->Width(), 100);
+    ASSERT_EQ(purple->Height(), 20);
+    const std::pair<int, QColor> purpleRows[] = {
+        {0, {143, 97, 182}}, {2, {221, 208, 231}},  {3, {159, 142, 193}},  {8, {99, 52, 137}},
+        {9, {106, 63, 144}}, {16, {134, 102, 168}}, {17, {221, 208, 231}}, {19, {143, 97, 182}}};
+    for (const auto& [row, colour] : purpleRows)
+        EXPECT_EQ(purple->image().pixelColor(50, row), colour) << "row " << row;
+    EXPECT_EQ(bar.getSectionBG(0, true)->image(), purple->image());
+
+    auto grey = bar.getSectionBG(1, false);
+    const std::pair<int, int> greyRows[] = {{0, 135}, {3, 168},  {7, 152}, {8, 90},
+                                            {9, 100}, {16, 135}, {18, 193}};
+    for (const auto& [row, level] : greyRows)
+        EXPECT_EQ(greyAt(*grey, 50, row), level) << "row " << row;
+
+    bar.resize(300, 10); // splits at row 4
+    EXPECT_EQ(bar.getSectionBG(0, false)->image().pixelColor(50, 4), QColor(99, 52, 137));
+}
+
+TEST(StatusBarDrawing, sectionsAreLaidFromTheRightWithTheirSeparatorsAndTexts)
+{
+    StatusBarClass bar;
+    bar.resize(400, 22);
+    bar.setLabel(QStringLiteral("Main"), 0);
+    addSection(bar, QStringLiteral("Right"), 1, 100);
+    addSection(bar, QStringLiteral("Mode"), 2, 120, true);
+    addSection(bar, QStringLiteral("Left"), 3, 80);
+    const int lefts[] = {300, 180, 100};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bar.sections()[i].left, lefts[i]);
+
+    QImage shown = bar.shownImage();
+    const QColor first(192, 192, 192);
+    const QColor second(242, 242, 242);
+    EXPECT_EQ(shown.pixelColor(300, 4), first);
+    EXPECT_EQ(shown.pixelColor(300, 18), first);
+    EXPECT_NE(shown.pixelColor(300, 3), first);
+    EXPECT_EQ(shown.pixelColor(301, 10), second);
+    EXPECT_EQ(shown.pixelColor(100, 10), first);
+
+    // Texts start 10 pixels into their section, the main label at 7; a highlighted text, white and bold,
+    // starts after the arrow.
+    EXPECT_FALSE(inkBetween(shown, 302, 309, dark));
+    EXPECT_TRUE(inkBetween(shown, 310, 316, dark));
+    EXPECT_FALSE(inkBetween(shown, 0, 6, dark));
+    EXPECT_TRUE(inkBetween(shown, 7, 12, dark));
+    EXPECT_FALSE(inkBetween(shown, 180, 199, white)); // 180 + 10 + the arrow's 10 pixels
+    EXPECT_TRUE(inkBetween(shown, 200, 210, white));
+
+    bar.resetSections(true);
+    addSection(bar, QStringLiteral("Right"), 1, 100);
+    EXPECT_EQ(bar.shownImage().pixelColor(300, 10), QColor(110, 82, 151));
+}
+
+TEST(StatusBarDrawing, progressFillsItsShareOfTheBar)
+{
+    StatusBarClass bar;
+    bar.resize(300, 22);
+    bar.reset();
+    bar.setMaximum(200);
+    bar.setValue(50); // 75 pixels
+    const QColor fill(110, 82, 151);
+    EXPECT_EQ(bar.shownImage().pixelColor(74, 12), fill);
+    EXPECT_NE(bar.shownImage().pixelColor(76, 12), fill);
+
+    struct Case
+    {
+        int value;
+        int maximum;
+        bool full;
+    };
+    const Case cases[] = {{500, 100, true}, {5, 0, true}, {1, 100000, false}};
+    for (const Case& c : cases) {
+        bar.value = c.value; // as after a maximum lowered under the value
+        bar.maximum = c.maximum;
+        bar.updateCanvas();
+        EXPECT_EQ(bar.shownImage().pixelColor(299, 12) == fill, c.full) << c.value << " of " << c.maximum;
+        EXPECT_NE(bar.shownImage().pixelColor(0, 12) == fill, c.value * 300 < c.maximum / 2);
+    }
+}
+
+TEST(StatusBarDrawing, nothingIsDrawnWhenThereIsNothingToShow)
+{
+    StatusBarClass bar;
+    bar.resize(300, 22);
+    bar.setLabel(QStringLiteral("Step 3"), 0);
+    const QImage before = bar.shownImage();
+
+    bar.ProgressActive = true;
+    bar.value = 0;
+    bar.updateCanvas();
+    EXPECT_EQ(bar.shownImage(), before);
+
+    {
+        const FlagGuard helpOpen(Methods::HelpOpen, true);
+        bar.setLabel(QStringLiteral("Something else"), 0);
+        EXPECT_EQ(bar.shownImage(), before);
+    }
+    bar.resize(0, 22);
+    bar.setLabel(QStringLiteral("No room"), 0);
+    bar.resize(300, 0);
+    bar.updateCanvas();
+}
+
+TEST(StatusBarDrawing, theMainWindowDrawsNamesInTheDisplayFont)
+{
+    InstalledFakeMainWindow window;
+    PrefContainer& prefs = App::instance().prefs();
+    auto* bar = new StatusBarClass(&window->window());
+    bar->resize(500, 22);
+    const QString label = QStringLiteral("Step 1.  Opening Night");
+    const auto draw = [&](bool systemFont, int page) {
+        prefs.PutBoolean(QStringLiteral("UseDefaultSystemFont"), systemFont);
+        window->page = page;
+        bar->setLabel(label, 0);
+        return bar->shownImage();
+    };
+    prefs.PutString(QStringLiteral("DSFont"), QStringLiteral("DejaVu Serif"));
+    const QImage plain = draw(true, 0);
+    const QImage split = draw(false, 0);
+    const QImage library = draw(false, 6);
+    prefs.PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
+    prefs.PutString(QStringLiteral("DSFont"), QStringLiteral("Arial"));
+
+    EXPECT_EQ(library, plain); // no split on the library page
+    Picture measure(10, 10);
+    const int head = 7 + static_cast<int>(measure.graphics().StringWidth(QStringLiteral("Step 1.")));
+    EXPECT_EQ(plain.copy(0, 0, head - 1, 22), split.copy(0, 0, head - 1, 22));
+    EXPECT_NE(plain.copy(head, 0, 500 - head, 22), split.copy(head, 0, 500 - head, 22));
+}

@@ -1,0 +1,264 @@
+#include "editor/CanvasField.h"
+#include "editor/HorizontalScrollBar.h"
+#include "editor/VerticalScrollbar.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// One multi-line field of a given size, with both scroll bars when asked, shown offscreen.
+struct DrawingWindow
+{
+    explicit DrawingWindow(const std::function<void(CanvasField&)>& settings, bool bars = false,
+                           int width = 400, int height = 300)
+    {
+        window.resize(width + 20, height + 20);
+        field = new CanvasField(&window);
+        field->setGeometry(0, 0, width, height);
+        field->Multiline = true;
+        if (bars) {
+            vertical = new VerticalScrollbar(&window);
+            horizontal = new HorizontalScrollBar(&window);
+            field->myVerticalScrollbar = vertical;
+            field->myHorizontalScrollbar = horizontal;
+        }
+        if (settings)
+            settings(*field);
+        window.show();
+    }
+
+    QColor backPixel(int x, int y) const { return QColor(field->bgPic->image().pixel(x, y)); }
+
+    QWidget window;
+    CanvasField* field = nullptr;
+    VerticalScrollbar* vertical = nullptr;
+    HorizontalScrollBar* horizontal = nullptr;
+};
+
+} // namespace
+
+TEST(CanvasFieldDrawing, insetShadowOnlyOnPlainFieldsOutsideScrolledPrintWrap)
+{
+    struct Case
+    {
+        const char* name;
+        bool styled;
+        bool printWrap;
+        bool bars;
+        bool shadow;
+    };
+    const Case cases[] = {
+        {"plain normal view", false, false, false, true},
+        {"plain normal view with bars", false, false, true, true},
+        {"plain print wrap with one bar missing", false, true, false, true},
+        {"plain print wrap with both bars", false, true, true, false},
+        {"styled", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawingWindow w(
+            [&](CanvasField& f) {
+                f.Styled = c.styled;
+                f.PrintWrap = c.printWrap;
+            },
+            c.bars);
+        w.field->drawTextPic();
+        EXPECT_EQ(w.backPixel(20, 2) == QColor(230, 230, 230), c.shadow);
+    }
+}
+
+TEST(CanvasFieldDrawing, everyPaintIsHandedToTheOwner)
+{
+    DrawingWindow w({});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    int paints = 0;
+    QObject::connect(w.field, &CanvasField::Paint, w.field, [&](QPainter& g) {
+        EXPECT_TRUE(g.isActive());
+        ++paints;
+    });
+    w.field->repaint();
+    EXPECT_EQ(paints, 1);
+    w.field->dataChange = true;
+    w.field->repaint();
+    EXPECT_EQ(paints, 2) << "also while the text is being replaced and nothing is drawn";
+    w.field->dataChange = false;
+}
+
+// A 600-pixel page in a 1000-pixel page-view control with a border offset of 20.
+TEST(CanvasFieldDrawing, pagePlacementCentresAndFollowsTheBarInPrintWrap)
+{
+    struct Case
+    {
+        const char* name;
+        bool printWrap;
+        int bar;
+        int x;
+        int offset;
+    };
+    const Case cases[] = {
+        {"page view", false, 0, 200, -200},
+        {"print-wrap page view scrolled by 50", true, 50, 150, -150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawingWindow w([&](CanvasField& f) { f.PageView = true; }, true, 1000, 400);
+        w.field->PrintWrap = c.printWrap;
+        w.field->BorderOffset = 20;
+        w.horizontal->setRange(0, 100);
+        w.horizontal->setValue(c.bar);
+        EXPECT_EQ(w.field->setOffsets(600), c.x);
+        EXPECT_EQ(w.field->XPageOffset, c.offset);
+    }
+}
+
+TEST(CanvasFieldDrawing, pageViewFillsBothSidesOfThePageWithItsBackgroundColour)
+{
+    DrawingWindow w([](CanvasField& f) { f.PageView = true; }, false, 1000, 400);
+    CanvasField& f = *w.field;
+    f.bgColor = 0x204060;
+    Picture page(600, 400);
+    page.graphics().ForeColor = Qt::white;
+    page.graphics().FillRect(0, 0, 600, 400);
+    f.drawPage(page, false);
+    const int left = f.setOffsets(600);
+    ASSERT_GT(left, 2);
+    EXPECT_EQ(w.backPixel(left / 2, 200), QColor(0x20, 0x40, 0x60));
+    EXPECT_EQ(w.backPixel(left + 600 + 5, 200), QColor(0x20, 0x40, 0x60));
+    EXPECT_EQ(w.backPixel(left + 300, 200), QColor(Qt::white));
+}
+
+TEST(CanvasFieldDrawing, watermarkShrinksOneSizeAtATimeDownToOne)
+{
+    struct Case
+    {
+        const char* name;
+        int limit;
+        int size;
+    };
+    // Ten pixels of wrapped text per step of size.
+    const Case cases[] = {
+        {"fits at the start", 160, 16},
+        {"fits after six steps", 100, 10},
+        {"far too long: still drawn at size 1", 5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<int> tried;
+        const int size = CanvasField::watermarkTextSize(
+            [&](int s) {
+                tried << s;
+                return s * 10.0;
+            },
+            c.limit);
+        EXPECT_EQ(size, c.size);
+        EXPECT_EQ(tried.first(), 16);
+    }
+}
+
+TEST(CanvasFieldDrawing, caretGeometry)
+{
+    struct Case
+    {
+        float zoom;
+        int top;
+        int bottom;
+        int italicTopX;
+    };
+    const Case cases[] = {{1.0F, 89, 102, 53}, {1.25F, 90, 102, 53}, {0.75F, 88, 101, 52}};
+    DrawingWindow w({});
+    CanvasField& f = *w.field;
+    f.YPos = 100;
+    f.CaretHeight = 15;
+    f.TextSize = 12;
+    f.XPos = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        f.Zoom = c.zoom;
+        f.SelItalic = false;
+        EXPECT_EQ(f.caretLine(10), QLine(50, c.top, 50, c.bottom));
+        f.SelItalic = true;
+        EXPECT_EQ(f.caretLine(10), QLine(c.italicTopX, c.top, 50, c.bottom));
+    }
+    f.SelItalic = false;
+}
+
+// A short text in a tall print-wrap page-view field: its only page ends inside the view, so the pass
+// closes it with an edge line and a shadow, and fills below them with the background colour.
+TEST(CanvasFieldDrawing, theLastPageIsClosedInsideTheView)
+{
+    DrawingWindow w(
+        [](CanvasField& f) {
+            f.PageView = f.PrintWrap = true;
+            f.Styled = true;
+        },
+        true, 700, 1400);
+    CanvasField& f = *w.field;
+    f.bgColor = 0x204060;
+    f.setText(QStringLiteral("One short paragraph."), true);
+    f.Pages = 0;
+    f.wrapText(QString(), QString(), false, f.textLength());
+    f.Redraw = true;
+    f.renderText(true);
+    ASSERT_EQ(f.Pages, 1);
+    const QImage page = f.textpic->image();
+    const QColor black(0, 0, 0);
+    const QColor background(0x20, 0x40, 0x60);
+    int edge = page.height() - 1;
+    while (edge > 0 && QColor(page.pixel(1, edge)) != black)
+        --edge;
+    ASSERT_GT(edge, 100) << "an edge line across the page's foot";
+    EXPECT_EQ(QColor(page.pixel(page.width() / 2, edge)), black);
+    for (int row = edge + 1; row <= edge + 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(QColor(page.pixel(1, row)), background) << "the shadow starts 3 pixels in";
+        EXPECT_EQ(QColor(page.pixel(page.width() / 2, row)), black) << "the shadow";
+    }
+    EXPECT_EQ(QColor(page.pixel(page.width() / 2, edge + 10)), background);
+}
+
+// Five pages' worth of lines, or a screen when that is more: 10 pages give 50 whatever the screen below
+// 50 lines; 2 pages give the screen.
+TEST(CanvasFieldDrawing, verticalPageStepIsFivePagesOrAScreen)
+{
+    DrawingWindow w([](CanvasField& f) { f.PrintWrap = true; }, true);
+    CanvasField& f = *w.field;
+    QString text;
+    for (int k = 0; k < 200; ++k)
+        text += QStringLiteral("Line %1\r").arg(k);
+    f.setText(text, true);
+    f.Pages = 10;
+    f.renderText(true);
+    ASSERT_LT(f.linesperscreen, 50);
+    EXPECT_EQ(w.vertical->pageStep(), 50);
+    f.Pages = 2;
+    f.renderText(true);
+    ASSERT_GT(f.linesperscreen, 10);
+    EXPECT_EQ(w.vertical->pageStep(), f.linesperscreen);
+}
+
+// The zoom ratio divides the two sample widths as whole pixels, each truncated before the division.
+TEST(CanvasFieldDrawing, zoomRatioOfTruncatedSampleWidths)
+{
+    const QString sample = QStringLiteral(
+        "This is a lovely day AND THE SUN IS SHINING and EVERYONE IS HAPPY SO BE HAPPY TOO AND STOP MOANING "
+        "ABOUT WHAT IS WRONG WITH YOUR LIFE you silly little person!");
+    DrawingWindow w([](CanvasField& f) { f.PrintWrap = true; });
+    CanvasField& f = *w.field;
+    f.Zoom = 1.3F;
+    f.createFontArrays();
+    Picture scratch(1, 1);
+    Graphics& g = scratch.graphics();
+    g.TextFont = f.TextFont;
+    g.TextSize = f.TextSize;
+    const int wrapWidth = static_cast<int>(g.StringWidth(sample));
+    g.TextSize = f.TextSize * f.Zoom;
+    const int displayWidth = static_cast<int>(g.StringWidth(sample));
+    EXPECT_EQ(f.zoomratio, static_cast<float>(static_cast<double>(displayWidth) / wrapWidth));
+}

@@ -1,0 +1,217 @@
+#include "ShellFixture.h"
+
+#include "app/SavePrompt.h"
+#include "controls/KillerToolBar.h"
+#include "controls/ListCanvas.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "undo/UndoableListbox.h"
+#include "undo/UndoablePopupMenu.h"
+
+#include <QRadioButton>
+#include <QWheelEvent>
+
+namespace {
+
+class Closing : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        record<bool>("OutlineWindow.SaveFile");
+        record("SpellingModule.saveUser");
+        Methods::setModalShow([this](QWidget& shown) {
+            if (auto* prompt = qobject_cast<SavePrompt*>(&shown)) {
+                calls << QStringLiteral("prompt");
+                prompt->ButtonPressed = answer;
+            }
+        });
+        window->show();
+    }
+
+    // The close box: CancelClose decides, Close follows.
+    bool closes() { return window->close(); }
+
+    int answer = SavePrompt::Cancel;
+};
+
+} // namespace
+
+TEST_F(Closing, anUnchangedProjectClosesWithoutAQuestionAndStopsTheTimers)
+{
+    window->KeyboardTimer->setMode(WindowTimer::Mode::Multiple);
+    window->runGlitchTimer(QStringLiteral("NewFile"));
+    EXPECT_TRUE(closes());
+    EXPECT_EQ(calls, QStringList{QStringLiteral("endProgram 0")});
+    for (const WindowTimer* timer : {window->KeyboardTimer, window->AutoSaveTimer, window->SceneListTimer,
+                                     window->GlitchTimer, window->sluglineTimer})
+        EXPECT_EQ(timer->mode(), WindowTimer::Mode::Off) << timer->objectName().toStdString();
+    EXPECT_EQ(prefs().GetString(QStringLiteral("Version")), QStringLiteral(STORYLOOM_VERSION));
+    EXPECT_TRUE(prefs().GetString(QStringLiteral("SplitterPos")).toInt() > 0);
+}
+
+TEST_F(Closing, cancelOrASaveThatDidNotHappenKeepsTheWindowAndFocusesThePage)
+{
+    struct Case
+    {
+        int answer;
+        int page;
+        CanvasField* OutlineWindow::*focus;
+    };
+    const Case cases[] = {{SavePrompt::Cancel, 1, &OutlineWindow::ScriptField},
+                          {SavePrompt::Save, 9, &OutlineWindow::STTitleField},
+                          {SavePrompt::Cancel, 0, &OutlineWindow::TitleField}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Methods::ProjectModified = true;
+        answer = c.answer;
+        window->TabsPanel->setCurrentIndex(c.page);
+        window->NotesField->setFocus();
+        takeCalls();
+        EXPECT_FALSE(closes());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(Methods::ProjectModified);
+        EXPECT_EQ(window->focusWidget(), window->*c.focus);
+        EXPECT_FALSE(calls.contains(QStringLiteral("endProgram 0")));
+    }
+}
+
+TEST_F(Closing, dontSaveAndASavedProjectClose)
+{
+    Methods::ProjectModified = true;
+    answer = SavePrompt::DontSave;
+    EXPECT_TRUE(closes());
+    EXPECT_FALSE(Methods::ProjectModified);
+
+    ImplicitInstance<OutlineWindow>::release();
+    window = &OutlineWindow::instance();
+    window->show();
+    window->services.set<void, bool>(QStringLiteral("OutlineWindow.SaveFile"),
+                                     std::function<void(bool)>([this](bool) {
+                                         window->Document = FolderItem(root + QStringLiteral("/Heist.story"));
+                                         Methods::ProjectModified = false;
+                                     }));
+    Methods::ProjectModified = true;
+    answer = SavePrompt::Save;
+    EXPECT_TRUE(closes());
+}
+
+TEST_F(Closing, aQuittingProgramIsNotAskedToQuitAgain)
+{
+    EXPECT_FALSE(window->CancelClose(true));
+    EXPECT_FALSE(calls.contains(QStringLiteral("endProgram 0")));
+    EXPECT_EQ(window->KeyboardTimer->mode(), WindowTimer::Mode::Off);
+}
+
+TEST_F(Closing, theUserDictionaryIsWrittenOnlyAfterAWholeLoad)
+{
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded);
+        window->services.set<bool>(QStringLiteral("SpellingModule.loadDictionary"),
+                                   std::function<bool()>([loaded] { return loaded; }));
+        window->spellThread_Run();
+        EXPECT_TRUE(window->loadingDictionary);
+        takeCalls();
+        closes();
+        EXPECT_FALSE(window->loadingDictionary);
+        EXPECT_EQ(calls.contains(QStringLiteral("SpellingModule.saveUser")), loaded);
+        ImplicitInstance<OutlineWindow>::release();
+        window = &OutlineWindow::instance();
+        record("SpellingModule.saveUser");
+        window->show();
+    }
+}
+
+TEST_F(Closing, aFailingLoaderStillEndsTheLoadingState)
+{
+    window->services.set<bool>(
+        QStringLiteral("SpellingModule.loadDictionary"),
+        std::function<bool()>([]() -> bool { throw RuntimeException::io(QStringLiteral("Unreadable")); }));
+    window->spellThread_Run();
+    EXPECT_THROW(window->spellThread->finish(), RuntimeException);
+    EXPECT_FALSE(window->loadingDictionary);
+}
+
+TEST_F(Closing, maximisingNearTheLeftEdgeMarksTheSplitter)
+{
+    for (const auto& [position, marked] : {std::pair{5, true}, std::pair{6, false}}) {
+        window->dockSplitterLeft = false;
+        window->WindowSplitter1->setPosition(position);
+        window->Event_Maximize();
+        EXPECT_EQ(window->dockSplitterLeft, marked) << position;
+        EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("maximized")));
+    }
+    window->WindowSplitter1->setPosition(5);
+    window->Event_Maximize();
+    window->WindowSplitter1->setPosition(300);
+    window->Event_Resized();
+    EXPECT_EQ(window->WindowSplitter1->Position(), 1);
+    EXPECT_FALSE(window->dockSplitterLeft);
+    window->WindowSplitter1->setPosition(0);
+    window->Event_Resized();
+    EXPECT_EQ(window->WindowSplitter1->Position(), 1);
+}
+
+TEST_F(Closing, tabOnTheFactorPageChoosesTheNextFactor)
+{
+    window->factorButtons.back()->setChecked(true);
+    window->TabsPanel->setCurrentIndex(4);
+    EXPECT_FALSE(window->Event_KeyDown(QString(QChar(9))));
+    EXPECT_TRUE(window->factorButtons.front()->isChecked());
+    window->TabsPanel->setCurrentIndex(0);
+    EXPECT_FALSE(window->Event_KeyDown(QString(QChar(9))));
+    EXPECT_TRUE(window->factorButtons.front()->isChecked());
+}
+
+TEST_F(Closing, theWheelGoesToTheActiveFieldOrThePagesCanvas)
+{
+    CanvasFieldGlobals::ActiveCanvasField = nullptr;
+    window->TabsPanel->setCurrentIndex(7);
+    window->PVScrollbar->setRange(0, 100);
+    window->PVScrollbar->setValue(10);
+    EXPECT_TRUE(window->Event_MouseWheel(0, 0, 0, 3));
+    EXPECT_EQ(window->PVScrollbar->value(), 13);
+    window->TabsPanel->setCurrentIndex(0);
+    EXPECT_TRUE(window->Event_MouseWheel(0, 0, 0, 3)) << "nothing scrolls, the wheel is taken all the same";
+
+    // A turn over any control of the window is the window's: down two notches scrolls two lines.
+    window->TabsPanel->setCurrentIndex(7);
+    QWheelEvent wheel(QPointF(5, 5), window->PVCanvas->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window->PVCanvas, &wheel);
+    EXPECT_EQ(window->PVScrollbar->value(), 15);
+}
+
+TEST_F(Closing, theBandBehindTheMenusShadesFromLightToGrey)
+{
+    const QImage band = window->formatMenuBand();
+    ASSERT_EQ(band.size(), QSize(414, 30));
+    for (const auto& [row, grey] : {std::pair{0, 160}, std::pair{12, 224}, std::pair{29, 240}})
+        EXPECT_EQ(qRed(band.pixel(412, row)), grey) << row;
+    EXPECT_EQ(qAlpha(band.pixel(window->FontMenu->x() + 5, 10)), 0) << "the menus show through";
+}
+
+TEST_F(Closing, minimisingHidesTheFloatingWindowsAndRestoringBringsThemBack)
+{
+    for (const char* name :
+         {"FindWindow.Hide", "FindWindow.Show", "helpTagWindow.Close", "OutlineWindow.AutoSave"})
+        record(name);
+    Methods::FindOpen = true;
+    Methods::helpTagOpen = true;
+    Methods::noWindowUpdate = false;
+    window->Event_Minimize();
+    EXPECT_EQ(takeCalls(),
+              QStringList({QStringLiteral("FindWindow.Hide"), QStringLiteral("helpTagWindow.Close")}));
+    EXPECT_TRUE(Methods::noWindowUpdate);
+    window->askAutoSave = true;
+    prefs().PutBoolean(QStringLiteral("maximized"), true);
+    window->Event_Restore();
+    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("FindWindow.Show")});
+    EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("maximized")));
+    EXPECT_FALSE(window->askAutoSave);
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("askAutoSave"));
+    Methods::FindOpen = false;
+    Methods::helpTagOpen = false;
+    Methods::noWindowUpdate = false;
+}

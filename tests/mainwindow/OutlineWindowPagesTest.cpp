@@ -1,0 +1,201 @@
+#include "ShellFixture.h"
+
+#include "controls/PanelTabClass.h"
+#include "editor/CanvasField.h"
+#include "undo/UndoablePopupMenu.h"
+
+#include <QComboBox>
+
+#include <QRandomGenerator>
+
+namespace {
+
+class PageSwitch : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        record<bool, bool>("OutlineWindow.setFieldsData");
+        record("Methods.createPVMenu");
+        record("Methods.closePVMenu");
+        Methods::CurrentProject = QStringLiteral("Heist");
+        Methods::PVUserView = true;
+    }
+
+    void go(int page) { window->TabsPanel->setCurrentIndex(page); }
+    int list() const { return window->ListPanel->currentIndex(); }
+    bool reloaded() { return takeCalls().filter(QStringLiteral("setFieldsData")).size() > 0; }
+};
+
+} // namespace
+
+TEST_F(PageSwitch, eachPageBringsItsListFocusAndMenus)
+{
+    struct Case
+    {
+        int page;
+        bool fullScript;
+        int list;
+        CanvasField* OutlineWindow::*focus;
+    };
+    const Case cases[] = {
+        {9, false, 3, &OutlineWindow::STTitleField},
+        {0, false, 0, &OutlineWindow::TitleField},
+        {7, false, 2, nullptr},
+        {2, false, 0, &OutlineWindow::NotesField},
+        {1, true, 4, &OutlineWindow::ScriptField},
+        {8, true, 4, nullptr},
+        {0, true, 0, &OutlineWindow::TitleField},
+        {1, false, 0, &OutlineWindow::ScriptField},
+    };
+    window->LastPanel = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        window->ScriptField->FullContentMode = c.fullScript;
+        go(c.page);
+        EXPECT_EQ(list(), c.list);
+        if (c.focus)
+            EXPECT_EQ(window->focusWidget(), window->*c.focus);
+        EXPECT_EQ(window->ElementMenu->isEnabled(), c.page == 1 && window->ScriptField->ScriptFormat);
+        EXPECT_EQ(window->FontMenu->isEnabled(), c.page != 7 && c.page != 8);
+        EXPECT_EQ(window->SizeMenu->isEnabled(), c.page != 8);
+        EXPECT_EQ(calls.contains(QStringLiteral("Methods.createPVMenu")), c.page == 7);
+        takeCalls();
+    }
+}
+
+TEST_F(PageSwitch, pagesReloadWhenStaleAndByTheirOwnRules)
+{
+    Methods::setViews = {{0, true}, {1, true}, {2, false}, {3, true},
+                         {4, true}, {5, true}, {7, false}, {8, true}};
+    go(2);
+    EXPECT_TRUE(reloaded()) << "stale";
+    go(1);
+    EXPECT_FALSE(reloaded());
+    for (int i = 0; i < 2; ++i) {
+        go(9);
+        EXPECT_TRUE(reloaded()) << "the story tasks always";
+        go(6);
+        EXPECT_FALSE(reloaded());
+    }
+    go(10);
+    EXPECT_FALSE(reloaded());
+    Methods::PVUserView = false;
+    go(7);
+    EXPECT_FALSE(reloaded()) << "a reference outline shows: stale is not enough";
+    go(0);
+    window->forceRefUpdate = true;
+    go(7);
+    EXPECT_EQ(takeCalls().filter(QStringLiteral("setFieldsData")),
+              QStringList{QStringLiteral("OutlineWindow.setFieldsData false true")});
+    EXPECT_FALSE(window->forceRefUpdate);
+}
+
+TEST_F(PageSwitch, theTitlePageDocksTheSplitterAndGivesItBackAsItWas)
+{
+    window->resize(780, window->height());
+    for (const bool docked : {false, true}) {
+        SCOPED_TRACE(docked);
+        go(0);
+        window->WindowSplitter1->setPosition(551);
+        if (docked)
+            window->WindowSplitter1->Dock(false);
+        go(10);
+        EXPECT_TRUE(window->TitlePage);
+        EXPECT_TRUE(window->WindowSplitter1->IsDocked());
+        EXPECT_FALSE(window->WindowSplitter1->isEnabled());
+        EXPECT_EQ(window->panelToolbar->Tabs.size(), 10u);
+        EXPECT_TRUE(std::none_of(window->panelToolbar->Tabs.begin(), window->panelToolbar->Tabs.end(),
+                                 [](const auto& tab) { return tab->Selected; }));
+        go(3);
+        EXPECT_FALSE(window->TitlePage);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Heist[*]"));
+        EXPECT_TRUE(window->WindowSplitter1->isEnabled());
+        EXPECT_EQ(window->WindowSplitter1->IsDocked(), docked);
+        EXPECT_EQ(window->WindowSplitter1->DoubleClickAction, 2);
+    }
+}
+
+TEST_F(PageSwitch, aSplitterPushedLeftComesBackExceptOnTheTitlePage)
+{
+    window->resize(900, window->height());
+    window->WindowSplitter1->setPosition(150);
+    go(10);
+    EXPECT_EQ(window->WindowSplitter1->IsDocked(), true);
+    window->WindowSplitter1->Undock();
+    window->WindowSplitter1->setPosition(150);
+    go(4);
+    EXPECT_EQ(window->WindowSplitter1->Position(), 900 - 229);
+}
+
+TEST_F(PageSwitch, theTabsFollowTheFullScriptPreference)
+{
+    for (const bool fullScript : {true, false}) {
+        prefs().PutBoolean(QStringLiteral("FullScriptMode"), fullScript);
+        window->panelToolbar_Open();
+        ASSERT_EQ(window->panelToolbar->Tabs.size(), 10u);
+        EXPECT_EQ(window->panelToolbar->Tabs[1]->Text,
+                  fullScript ? QStringLiteral("Full Script") : QStringLiteral("Script"));
+        EXPECT_EQ(window->panelToolbar->Tabs[8]->Text,
+                  fullScript ? QStringLiteral("Scene Cards") : QStringLiteral("Step Cards"));
+        EXPECT_EQ(window->panelToolbar->Tabs[9]->Index, 9);
+    }
+}
+
+// Whatever mix of tab clicks, Alt cycling, title-page visits and list choices: the list column and the
+// tab strip agree with the page.
+TEST_F(PageSwitch, theListColumnAndTheTabsStayInStepWithThePage)
+{
+    window->show();
+    window->OutlineWindowActive = true;
+    window->LastPanel = 0;
+    QRandomGenerator random(20);
+    for (int i = 0; i < 400; ++i) {
+        // Full-script mode changes with the project; the next page switch follows it.
+        window->ScriptField->FullContentMode = i >= 200;
+        switch (random.bounded(4)) {
+        case 0: {
+            const int x = random.bounded(window->panelToolbar->width());
+            QTest::mouseClick(window->panelToolbar, Qt::LeftButton, {}, QPoint(x, 10));
+            break;
+        }
+        case 1:
+            KeyboardState::instance().clear();
+            KeyboardState::instance().setModifiers(Qt::AltModifier);
+            KeyboardState::instance().press(random.bounded(2) ? Qt::Key_Left : Qt::Key_Right);
+            window->KeyboardTimer_Action();
+            KeyboardState::instance().clear();
+            break;
+        case 2:
+            go(10);
+            break;
+        case 3:
+            // Code shows the PowerView or story-task list, which bring their pages along; the step and
+            // reference lists follow the pages, and the scene list is the page switch's own.
+            window->ListPanel->setCurrentIndex(2 + random.bounded(2));
+            break;
+        }
+        const int page = window->TabsPanel->currentIndex();
+        const int shown = list();
+        SCOPED_TRACE(QStringLiteral("step %1 page %2 list %3").arg(i).arg(page).arg(shown).toStdString());
+        const bool fullScript = window->ScriptField->FullContentMode;
+        if (i == 200)
+            continue;
+        if (page == 9)
+            ASSERT_EQ(shown, 3);
+        else if (page == 7)
+            ASSERT_EQ(shown, 2);
+        else if ((page == 1 || page == 8) && fullScript)
+            ASSERT_EQ(shown, 4);
+        else
+            ASSERT_TRUE(shown == 0 || shown == 1);
+        const auto selected =
+            std::count_if(window->panelToolbar->Tabs.begin(), window->panelToolbar->Tabs.end(),
+                          [](const auto& tab) { return tab->Selected; });
+        if (page != 10)
+            ASSERT_LE(selected, 1);
+        else
+            ASSERT_EQ(selected, 0);
+    }
+}
