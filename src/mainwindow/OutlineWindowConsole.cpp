@@ -44,7 +44,8 @@ std::shared_ptr<Picture> consolePicture(const QString& name)
     if (!picture) {
         const QImage image(QStringLiteral(":/") + name + QStringLiteral(".gif"));
         if (image.isNull())
-            throw RuntimeException::nilObject(QStringLiteral("The picture ") + name + QStringLiteral(".gif cannot be read."));
+            throw RuntimeException::nilObject(QStringLiteral("The picture ") + name +
+                                              QStringLiteral(".gif cannot be read."));
         picture = std::make_shared<Picture>(image);
     }
     return picture;
@@ -62,7 +63,8 @@ std::shared_ptr<Picture> highlightSwatch(const QColor& colour)
 
 QString highlightDigits()
 {
-    return CanvasFieldGlobals::getColorValue(prefs().GetColor(QStringLiteral("HighlightColor")).rgb() & 0xFFFFFF);
+    return CanvasFieldGlobals::getColorValue(prefs().GetColor(QStringLiteral("HighlightColor")).rgb() &
+                                             0xFFFFFF);
 }
 
 } // namespace
@@ -75,10 +77,11 @@ void OutlineWindow::bottomToolbar_Open()
     withTrail("OutlineWindow.openBottomToolbar", [&] {
         KillerToolBar* console = bottomToolbar;
         const QRect place = console->geometry();
-        const std::shared_ptr<Picture> swatch = highlightSwatch(prefs().GetColor(QStringLiteral("HighlightColor")));
+        const std::shared_ptr<Picture> swatch =
+            highlightSwatch(prefs().GetColor(QStringLiteral("HighlightColor")));
         toolbarStyle = std::make_shared<KTBStyleFudge>();
-        console->Setup(QStringLiteral("Bottom Toolbar"), 414, 29, console->width(), 0, false, toolbarStyle, 2, true,
-                       16);
+        console->Setup(QStringLiteral("Bottom Toolbar"), 414, 29, console->width(), 0, false, toolbarStyle, 2,
+                       true, 16);
         // The window knows its controls by their own names, and its layout keeps the bar at its rectangle.
         console->setObjectName(QStringLiteral("bottomToolbar"));
         console->setGeometry(place);
@@ -90,20 +93,13 @@ void OutlineWindow::bottomToolbar_Open()
             const char* picture;
         };
         const Entry entries[] = {
-            {nullptr, nullptr, nullptr},
-            {"home", "First Step", "first"},
-            {"back", "Step Back", "back"},
-            {"add", "Add Step", "add"},
-            {"delete", "Delete Step", "delete"},
-            {"forward", "Step Forward", "forward"},
-            {"end", "Last Step", "last"},
-            {nullptr, nullptr, nullptr},
-            {"up", "Move Step Up", "up"},
-            {"down", "Move Step Down", "down"},
-            {nullptr, nullptr, nullptr},
-            {"highlight", "Highlight", nullptr},
-            {"list", "List View", "reflist"},
-            {"content", "Show Step Content", "showcontent"},
+            {nullptr, nullptr, nullptr},         {"home", "First Step", "first"},
+            {"back", "Step Back", "back"},       {"add", "Add Step", "add"},
+            {"delete", "Delete Step", "delete"}, {"forward", "Step Forward", "forward"},
+            {"end", "Last Step", "last"},        {nullptr, nullptr, nullptr},
+            {"up", "Move Step Up", "up"},        {"down", "Move Step Down", "down"},
+            {nullptr, nullptr, nullptr},         {"highlight", "Highlight", nullptr},
+            {"list", "List View", "reflist"},    {"content", "Show Step Content", "showcontent"},
         };
         for (const Entry& entry : entries) {
             if (!entry.name) {
@@ -111,10 +107,11 @@ void OutlineWindow::bottomToolbar_Open()
                 continue;
             }
             const QString name = QLatin1String(entry.name);
-            const std::shared_ptr<Picture> icon = entry.picture ? consolePicture(QLatin1String(entry.picture)) : swatch;
+            const std::shared_ptr<Picture> icon =
+                entry.picture ? consolePicture(QLatin1String(entry.picture)) : swatch;
             const bool highlight = name == QLatin1String("highlight");
-            console->CreateButton(name, QLatin1String(entry.caption), QLatin1String(entry.caption), icon, icon, icon,
-                                  icon, true, true, highlight ? highlightMenu.get() : nullptr,
+            console->CreateButton(name, QLatin1String(entry.caption), QLatin1String(entry.caption), icon,
+                                  icon, icon, icon, true, true, highlight ? highlightMenu.get() : nullptr,
                                   name == QLatin1String("content"));
         }
         console->Update();
@@ -140,9 +137,12 @@ void OutlineWindow::bottomToolbar_HelpTagText(const QString& text)
         bool tasksByList;   // the story-task text follows the list rather than the page
     };
     static const Tags byButton[] = {
-        {"First Step", "First Task", "First Scene", false},   {"Step Back", "Previous Task", "Previous Scene", false},
-        {"Add Step", "Add Task", "Add Scene", true},          {"Delete Step", "Delete Task", "Delete Scene", true},
-        {"Step Forward", "Next Task", "Next Scene", false},   {"Last Step", "Last Task", "Last Scene", false},
+        {"First Step", "First Task", "First Scene", false},
+        {"Step Back", "Previous Task", "Previous Scene", false},
+        {"Add Step", "Add Task", "Add Scene", true},
+        {"Delete Step", "Delete Task", "Delete Scene", true},
+        {"Step Forward", "Next Task", "Next Scene", false},
+        {"Last Step", "Last Task", "Last Scene", false},
     };
     QString tag = text;
     bool found = false;
@@ -151,19 +151,21 @@ void OutlineWindow::bottomToolbar_HelpTagText(const QString& text)
             continue;
         found = true;
         const bool tasks = t.tasksByList ? list == storyTaskList : page == storyTasks;
-        tag = page == titlePage ? QString()
-              : tasks           ? QLatin1String(t.tasks)
+        tag = page == titlePage   ? QString()
+              : tasks             ? QLatin1String(t.tasks)
               : list == sceneList ? QLatin1String(t.scenes)
                                   : text;
     }
     if (!found && (text == QLatin1String("Move Step Up") || text == QLatin1String("Move Step Down"))) {
         const bool up = text == QLatin1String("Move Step Up");
-        const char* const byList[] = {up ? "Move Step Up" : "Move Step Down", up ? "Move Up List" : "Move Down List",
-                                      nullptr, up ? "Move Task Up" : "Move Task Down",
-                                      up ? "Move Scene Up" : "Move Scene Down"};
-        tag = page == titlePage || list < 0 || list > 4 || !byList[list] ? QString() : QLatin1String(byList[list]);
+        const char* const byList[] = {
+            up ? "Move Step Up" : "Move Step Down", up ? "Move Up List" : "Move Down List", nullptr,
+            up ? "Move Task Up" : "Move Task Down", up ? "Move Scene Up" : "Move Scene Down"};
+        tag = page == titlePage || list < 0 || list > 4 || !byList[list] ? QString()
+                                                                         : QLatin1String(byList[list]);
     } else if (!found && text == QLatin1String("Highlight")) {
-        tag = page == titlePage ? QString() : QLatin1String(page == storyTasks ? "Highlight Task" : "Highlight Step");
+        tag = page == titlePage ? QString()
+                                : QLatin1String(page == storyTasks ? "Highlight Task" : "Highlight Step");
     } else if (!found && text == QLatin1String("List View")) {
         tag = QString();
         if (page != powerView && page != titlePage && Methods::refAvailable && list == stepList)
@@ -349,7 +351,7 @@ void OutlineWindow::moveStep(bool up)
     const int count = OutlineList->ListCount();
     if (up ? !(i >= 1 && i <= count - 1) : !(i >= 0 && i < count - 1))
         return;
-    const auto label = [](int number) { return QString::number(number) + QLatin1Char('.'); };
+    const auto label = [](int number) -> QString { return QString::number(number) + QLatin1Char('.'); };
     {
         if (up)
             Methods::Play(QStringLiteral("rattle"));
@@ -401,9 +403,10 @@ void OutlineWindow::moveSelectedScene(bool up)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                Methods::showMsgBox(QStringLiteral("Move Scene Disabled"), QStringLiteral("Move Scene Disabled"),
-                                    QStringLiteral("You cannot move a scene unless the script field is in Script Mode."),
-                                    0, QStringLiteral("&OK"), this, false);
+                Methods::showMsgBox(
+                    QStringLiteral("Move Scene Disabled"), QStringLiteral("Move Scene Disabled"),
+                    QStringLiteral("You cannot move a scene unless the script field is in Script Mode."), 0,
+                    QStringLiteral("&OK"), this, false);
             },
             Qt::QueuedConnection);
         return;
@@ -413,7 +416,8 @@ void OutlineWindow::moveSelectedScene(bool up)
     const auto start = [&](int row) { return SceneList->Cell(row, 4).toInt(); };
     if (up && i > 0) {
         Methods::Play(QStringLiteral("rattle"));
-        services.call<void, int, int, int>(QStringLiteral("ScriptField.moveScene"), start(i), start(i - 1), page);
+        services.call<void, int, int, int>(QStringLiteral("ScriptField.moveScene"), start(i), start(i - 1),
+                                           page);
     } else if (!up && i >= 0 && i < count - 1) {
         Methods::Play(QStringLiteral("rattle"));
         const int target = i == count - 2 ? int(ScriptField->Text().size()) : start(i + 2);

@@ -85,10 +85,17 @@ void OutlineWindow::deleteStep()
             OutlineList->uModifyRow(selected, QStringLiteral("Delete Step"));
             for (CanvasField* field : {TitleField, SceneField, ScriptField, NotesField})
                 field->reset();
-            const QStringList cells{TitleField->Text(),  TitleField->getStyle(), SceneField->Text(),
-                                    SceneField->getStyle(), QString(),        ScriptField->Text(),
-                                    ScriptField->getStyle(), NotesField->Text(), NotesField->getStyle(),
-                                    QString(),           zeroLevels};
+            const QStringList cells{TitleField->Text(),
+                                    TitleField->getStyle(),
+                                    SceneField->Text(),
+                                    SceneField->getStyle(),
+                                    QString(),
+                                    ScriptField->Text(),
+                                    ScriptField->getStyle(),
+                                    NotesField->Text(),
+                                    NotesField->getStyle(),
+                                    QString(),
+                                    zeroLevels};
             for (int column = 1; column <= 11; ++column)
                 OutlineList->setCell(selected, column, cells[column - 1]);
             StepCharacterList->DeleteAllRows();

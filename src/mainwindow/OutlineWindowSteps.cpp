@@ -2,17 +2,20 @@
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
+#include "app/MenuBar1.h"
 #include "app/Methods.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsShellState.h"
 #include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
+#include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "app/ShellServices.h"
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/MergeWindow.h"
 #include "mainwindow/OutlinePages.h"
 #include "platform/Canvas.h"
 #include "platform/FailureTrail.h"
@@ -40,8 +43,9 @@ PrefContainer& prefs()
 
 QString userListFont()
 {
-    return prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont")) ? QStringLiteral("System")
-                                                                       : prefs().GetString(QStringLiteral("DSFont"));
+    return prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont"))
+               ? QStringLiteral("System")
+               : prefs().GetString(QStringLiteral("DSFont"));
 }
 
 // The number a label starts with ("12." gives 12); none gives 0.
@@ -62,7 +66,8 @@ const QImage& rowIcon(const QString& name)
         return *known;
     QImage image(QStringLiteral(":/") + name + QStringLiteral(".gif"));
     if (image.isNull())
-        throw RuntimeException::nilObject(QStringLiteral("The picture ") + name + QStringLiteral(" cannot be read."));
+        throw RuntimeException::nilObject(QStringLiteral("The picture ") + name +
+                                          QStringLiteral(" cannot be read."));
     return *icons.insert(name, image);
 }
 
@@ -124,7 +129,10 @@ public:
     void setFieldFocus() override { mWindow.setFieldFocus(); }
     void UpdateListbox() override { mWindow.UpdateListbox(); }
     void generateFactorGraph() override { mWindow.generateFactorGraph(); }
-    void resumeSpellCheck() override { mWindow.services.call<void>(QStringLiteral("SpellCheckWindow.resume")); }
+    void resumeSpellCheck() override
+    {
+        mWindow.services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+    }
     void ShowStatusBar(bool rebuild) override { Methods::ShowStatusBar(rebuild); }
 
 private:
@@ -142,24 +150,43 @@ void OutlineWindow::setUpOutline()
         MainWindowServices::install(nullptr);
         listServices.reset();
     });
-    handlers.set<void>(QStringLiteral("bottomToolbar_Open"), std::function<void()>([this] { bottomToolbar_Open(); }));
-    handlers.set<void, QString>(QStringLiteral("bottomToolbar_HelpTagText"),
-                                std::function<void(QString)>([this](const QString& text) { bottomToolbar_HelpTagText(text); }));
-    handlers.set<void>(QStringLiteral("bottomToolbar_MouseExit"), std::function<void()>([this] { bottomToolbar_MouseExit(); }));
-    handlers.set<void, QString, QString>(QStringLiteral("bottomToolbar_Action"),
-                                         std::function<void(QString, QString)>([this](const QString& name, const QString& caption) {
-                                             bottomToolbar_Action(name, caption);
-                                         }));
+    handlers.set<void>(QStringLiteral("bottomToolbar_Open"),
+                       std::function<void()>([this] { bottomToolbar_Open(); }));
+    handlers.set<void, QString>(
+        QStringLiteral("bottomToolbar_HelpTagText"),
+        std::function<void(QString)>([this](const QString& text) { bottomToolbar_HelpTagText(text); }));
+    handlers.set<void>(QStringLiteral("bottomToolbar_MouseExit"),
+                       std::function<void()>([this] { bottomToolbar_MouseExit(); }));
+    handlers.set<void, QString, QString>(
+        QStringLiteral("bottomToolbar_Action"),
+        std::function<void(QString, QString)>(
+            [this](const QString& name, const QString& caption) { bottomToolbar_Action(name, caption); }));
+}
+
+void OutlineWindow::EditMergeSteps_Action()
+{
+    if (!Methods::Controls)
+        return;
+    SaveData();
+    MergeWindow dialog(*OutlineList, this);
+    Methods::showWindow(&dialog, true);
 }
 
 void OutlineWindow::bindOutlineList()
 {
-    handlers.set<void>(QStringLiteral("OutlineList_Change"), std::function<void()>([this] { OutlineList_Change(); }));
+    // Queued: the dialog must not run inside the key or mouse handler that chose the item.
+    if (QAction* item = App::instance().menuBar().findItem(QStringLiteral("EditMergeSteps")))
+        connect(
+            item, &QAction::triggered, this, [this] { EditMergeSteps_Action(); }, Qt::QueuedConnection);
+    handlers.set<void>(QStringLiteral("OutlineList_Change"),
+                       std::function<void()>([this] { OutlineList_Change(); }));
     handlers.set<void>(QStringLiteral("OutlineList_DoubleClick"),
                        std::function<void()>([this] { OutlineList_DoubleClick(); }));
-    handlers.set<bool, int, int>(QStringLiteral("OutlineList_MouseDown"),
-                                 std::function<bool(int, int)>([this](int x, int y) { return OutlineList_MouseDown(x, y); }));
-    handlers.set<void, QPainter&>(QStringLiteral("StepCanvas_Paint"), std::function<void(QPainter&)>([](QPainter& g) {
+    handlers.set<bool, int, int>(
+        QStringLiteral("OutlineList_MouseDown"),
+        std::function<bool(int, int)>([this](int x, int y) { return OutlineList_MouseDown(x, y); }));
+    handlers.set<void, QPainter&>(QStringLiteral("StepCanvas_Paint"),
+                                  std::function<void(QPainter&)>([](QPainter& g) {
                                       g.setPen(Qt::black);
                                       QFont font(FontFamilies::installedFamily(QStringLiteral("System")));
                                       font.setPixelSize(14);
@@ -182,7 +209,8 @@ void OutlineWindow::bindOutlineList()
 void OutlineWindow::registerStepServices()
 {
     const auto plain = [this](const char* name, void (OutlineWindow::*operation)()) {
-        services.set<void>(QLatin1String(name), std::function<void()>([this, operation] { (this->*operation)(); }));
+        services.set<void>(QLatin1String(name),
+                           std::function<void()>([this, operation] { (this->*operation)(); }));
     };
     plain("OutlineWindow.addStep", &OutlineWindow::addStep);
     plain("OutlineWindow.deleteStep", &OutlineWindow::deleteStep);
@@ -218,34 +246,33 @@ void OutlineWindow::registerStepServices()
                                break;
                            }
                        }));
-    services.set<void, bool, bool>(QStringLiteral("OutlineWindow.setFieldsData"),
-                                   std::function<void(bool, bool)>([this](bool, bool) {
-                                       const int page = TabsPanel->currentIndex();
-                                       Methods::setViews[page] = true;
-                                       const int row = OutlineList->ListIndex();
-                                       if (row < 0 || row >= OutlineList->ListCount())
-                                           return;
-                                       const FlagGuard loading(Methods::ProcessingData, true);
-                                       const auto load = [&](CanvasField* field, int column) {
-                                           field->setTextAndStyle(OutlineList->Cell(row, column),
-                                                                  OutlineList->Cell(row, column + 1));
-                                       };
-                                       switch (page) {
-                                       case outline:
-                                           load(TitleField, 1);
-                                           load(SceneField, 3);
-                                           break;
-                                       case script:
-                                           if (!ScriptField->FullContentMode)
-                                               load(ScriptField, 6);
-                                           break;
-                                       case notes:
-                                           load(NotesField, 8);
-                                           break;
-                                       default:
-                                           break;
-                                       }
-                                   }));
+    services.set<void, bool, bool>(
+        QStringLiteral("OutlineWindow.setFieldsData"), std::function<void(bool, bool)>([this](bool, bool) {
+            const int page = TabsPanel->currentIndex();
+            Methods::setViews[page] = true;
+            const int row = OutlineList->ListIndex();
+            if (row < 0 || row >= OutlineList->ListCount())
+                return;
+            const FlagGuard loading(Methods::ProcessingData, true);
+            const auto load = [&](CanvasField* field, int column) {
+                field->setTextAndStyle(OutlineList->Cell(row, column), OutlineList->Cell(row, column + 1));
+            };
+            switch (page) {
+            case outline:
+                load(TitleField, 1);
+                load(SceneField, 3);
+                break;
+            case script:
+                if (!ScriptField->FullContentMode)
+                    load(ScriptField, 6);
+                break;
+            case notes:
+                load(NotesField, 8);
+                break;
+            default:
+                break;
+            }
+        }));
 }
 
 void OutlineWindow::resetFieldsData()
@@ -312,13 +339,15 @@ void OutlineWindow::OutlineList_Change()
                     ChangeSignal = false;
                     return;
                 }
-                row = std::min(Methods::CurrentStep >= 1 ? Methods::CurrentStep - 1 : 0, OutlineList->ListCount() - 1);
+                row = std::min(Methods::CurrentStep >= 1 ? Methods::CurrentStep - 1 : 0,
+                               OutlineList->ListCount() - 1);
                 // The selection comes back through this handler, which does the rest for that row.
                 OutlineList->setListIndex(row);
                 ChangeSignal = false;
                 return;
             }
-            if (Methods::Steps > 1 && row != OutlineList->lastSetIndex && ChangeSignal && !OutlineList->Dragged) {
+            if (Methods::Steps > 1 && row != OutlineList->lastSetIndex && ChangeSignal &&
+                !OutlineList->Dragged) {
                 OutlineList->uChangeRow(QStringLiteral("Change Step"));
                 changedStep = true;
             }
@@ -370,7 +399,9 @@ void OutlineWindow::OutlineList_DoubleClick()
 
 bool OutlineWindow::OutlineList_CompareRows(int row1, int row2, int column, int& result)
 {
-    result = leadingNumber(OutlineList->Cell(row1, column)) > leadingNumber(OutlineList->Cell(row2, column)) ? 1 : -1;
+    result = leadingNumber(OutlineList->Cell(row1, column)) > leadingNumber(OutlineList->Cell(row2, column))
+                 ? 1
+                 : -1;
     return true;
 }
 
@@ -432,7 +463,8 @@ void OutlineWindow::ListPanel_Change()
 {
     const int list = ListPanel->currentIndex();
     auto* console = qobject_cast<KillerToolBar*>(bottomToolbar);
-    if (CanvasFieldGlobals::ACOpen && TabsPanel->currentIndex() != outline && TabsPanel->currentIndex() != script)
+    if (CanvasFieldGlobals::ACOpen && TabsPanel->currentIndex() != outline &&
+        TabsPanel->currentIndex() != script)
         ShellServices::ACOff();
     if (Methods::refAvailable && (list == stepList || list == referenceList))
         services.call<void, QString>(QStringLiteral("bottomToolbar.setListIcon"),
@@ -442,7 +474,9 @@ void OutlineWindow::ListPanel_Change()
             if (!console->ButtonEnabled(QLatin1String(name)))
                 console->EnableButton(QLatin1String(name), true, false);
         };
-        const auto disable = [&](const char* name) { console->EnableButton(QLatin1String(name), false, false); };
+        const auto disable = [&](const char* name) {
+            console->EnableButton(QLatin1String(name), false, false);
+        };
         if (list == stepList) {
             enable("highlight");
             if (Methods::refAvailable)
@@ -530,7 +564,9 @@ std::unique_ptr<Picture> OutlineWindow::getRowPicture(int row, const QString& ki
 {
     return withTrail("OutlineWindow.getRowPicture", [&]() -> std::unique_ptr<Picture> {
         std::unique_ptr<Picture> blank = blankPicture();
-        const auto inList = [&](const Listbox& list) { return IconsVisible && row >= 0 && row < list.ListCount(); };
+        const auto inList = [&](const Listbox& list) {
+            return IconsVisible && row >= 0 && row < list.ListCount();
+        };
         if (kind == QLatin1String("SceneList")) {
             if (!inList(*SceneList))
                 return blank;
@@ -568,9 +604,9 @@ std::unique_ptr<Picture> OutlineWindow::getRowPicture(int row, const QString& ki
         if (!inList(*OutlineList))
             return blank;
         if (TabsPanel->currentIndex() != characters) {
-            const QString name = contentIconName(!OutlineList->Cell(row, 3).isEmpty(),
-                                                 !OutlineList->Cell(row, 6).isEmpty(),
-                                                 !OutlineList->Cell(row, 8).isEmpty());
+            const QString name =
+                contentIconName(!OutlineList->Cell(row, 3).isEmpty(), !OutlineList->Cell(row, 6).isEmpty(),
+                                !OutlineList->Cell(row, 8).isEmpty());
             return name.isEmpty() ? std::move(blank) : contentPicture(name);
         }
         const int character = CharacterList->ListIndex();
@@ -586,9 +622,9 @@ std::unique_ptr<Picture> OutlineWindow::getRowPicture(int row, const QString& ki
         if (count < 1)
             return listed ? iconPicture(QStringLiteral("cicon"), width) : std::move(blank);
         const bool current = row == OutlineList->ListIndex();
-        auto picture = iconPicture(QLatin1String(listed ? (current ? "cdicon2" : "cdicon")
-                                                        : (current ? "sbicon2" : "sbicon")),
-                                   width);
+        auto picture = iconPicture(
+            QLatin1String(listed ? (current ? "cdicon2" : "cdicon") : (current ? "sbicon2" : "sbicon")),
+            width);
         Graphics& g = picture->graphics();
         g.ForeColor = current ? QColor(Qt::black) : QColor(255, 255, 255);
         g.Bold = true;

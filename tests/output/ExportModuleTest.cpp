@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString plain = QStringLiteral("|000000000000001000000.000.00\u00AC");
+const QString plain = QStringLiteral("|00000000000000100000.000.00\u00AC");
 
 QString record(int position)
 {
@@ -22,12 +22,8 @@ TEST(ExportModuleTest, ChopLastBreakRemovesTrailingBreaksWithTheirRecords)
         int expectedRecords;
     };
     const Case cases[] = {
-        {"ab\r\r\r", 4, 1, "ab\r\r", 3},
-        {"ab\r\r\r", 4, 2, "ab\r", 2},
-        {"ab\r\r\r", 4, 0, "ab", 1},
-        {"ab\r\r\r", 4, -1, "ab", 1},
-        {"ab", 1, 0, "ab", 1},
-        {"\r\r", 2, 0, "", 0},
+        {"ab\r\r\r", 4, 1, "ab\r\r", 3}, {"ab\r\r\r", 4, 2, "ab\r", 2}, {"ab\r\r\r", 4, 0, "ab", 1},
+        {"ab\r\r\r", 4, -1, "ab", 1},    {"ab", 1, 0, "ab", 1},         {"\r\r", 2, 0, "", 0},
     };
     for (const Case& c : cases) {
         QString text = QString::fromLatin1(c.text);

@@ -1,0 +1,355 @@
+#include "ShellFixture.h"
+
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsSounds.h"
+#include "app/SoundPlayer.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/MergeWindow.h"
+#include "platform/FlagGuard.h"
+#include "platform/Picture.h"
+#include "undo/UndoStack.h"
+#include "undo/UndoableListbox.h"
+
+#include <QPainter>
+
+namespace {
+
+class Sounds : public SoundPlayer
+{
+public:
+    explicit Sounds(QStringList& played) : mPlayed(played) {}
+    bool load(const QString&) override { return true; }
+    void play(const QString& name) override { mPlayed << QStringLiteral("sound ") + name; }
+
+private:
+    QStringList& mPlayed;
+};
+
+class OutlineList : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        Methods::setSoundPlayer(std::make_unique<Sounds>(calls));
+        prefs().PutBoolean(QStringLiteral("PlaySound"), true);
+        prefs().PutBoolean(QStringLiteral("Tips"), false);
+        list = window->OutlineList;
+        OutlineWindow::tickCount = [] { return qint64(1'000'000); };
+    }
+
+    void TearDown() override
+    {
+        Methods::setSoundPlayer(nullptr);
+        ShellFixture::TearDown();
+    }
+
+    // Steps "1." to "N." titled "Step 1" ..., the selection on the given row, the history empty.
+    void makeSteps(int count, int selected)
+    {
+        buildSteps(count, selected);
+        // The shown page holds the current step, as it always does.
+        window->setFieldsData(true, true);
+    }
+
+    void buildSteps(int count, int selected)
+    {
+        const FlagGuard building(Methods::ProcessingData, true);
+        list->DeleteAllRows();
+        for (int i = 1; i <= count; ++i) {
+            QStringList cells(12);
+            cells[0] = QString::number(i) + QLatin1Char('.');
+            cells[1] = QStringLiteral("Step %1").arg(i);
+            cells[11] = QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0");
+            list->AddRow(cells);
+        }
+        Methods::Steps = count;
+        list->setListIndex(selected);
+        list->lastSetIndex = selected;
+        Methods::CurrentStep = selected + 1;
+        window->uMgr->Reset();
+        Methods::ProjectModified = false;
+        takeCalls();
+    }
+
+    QStringList column(int c) const
+    {
+        QStringList cells;
+        for (int row = 0; row < list->ListCount(); ++row)
+            cells << list->Cell(row, c);
+        return cells;
+    }
+
+    QString undoText() const
+    {
+        const UndoStack& stack = *window->uMgr;
+        return stack.index >= 0 ? stack.actions[stack.index]->menuText : QString();
+    }
+
+    QStringList sounds() const { return calls.filter(QStringLiteral("sound ")); }
+
+    UndoableListbox* list = nullptr;
+};
+
+TEST_F(OutlineList, aChangeOfStepRecordsOnlyWhenTheUserAskedForIt)
+{
+    makeSteps(3, 0);
+    window->ChangeSignal = true;
+    list->setListIndex(2);
+    EXPECT_EQ(undoText(), QStringLiteral("Change Step"));
+    EXPECT_EQ(Methods::CurrentStep, 3);
+    EXPECT_FALSE(window->ChangeSignal);
+
+    window->uMgr->Undo();
+    EXPECT_EQ(list->ListIndex(), 0);
+    EXPECT_FALSE(window->uMgr->HasUndo()) << "undo records nothing new";
+
+    makeSteps(3, 0);
+    list->setListIndex(1);
+    EXPECT_FALSE(window->uMgr->HasUndo()) << "a move by code records nothing";
+    EXPECT_EQ(Methods::CurrentStep, 2);
+
+    // A lost selection comes back to the current step.
+    list->setListIndex(-1);
+    EXPECT_EQ(list->ListIndex(), 1);
+
+    // Clicks too soon after a mode switch are swallowed.
+    window->lastModeChangeTicks = int(OutlineWindow::tickCount()) - 10;
+    EXPECT_TRUE(window->OutlineList_MouseDown(5, 5));
+    window->lastModeChangeTicks = int(OutlineWindow::tickCount()) - 31;
+    EXPECT_FALSE(window->OutlineList_MouseDown(5, 5));
+    EXPECT_TRUE(window->ChangeSignal);
+}
+
+TEST_F(OutlineList, addingAfterTheMiddleStepRenumbersAndUndoPutsEverythingBack)
+{
+    makeSteps(5, 2);
+    window->TitleField->SelBold = true;
+    window->addStep();
+    EXPECT_EQ(column(0), QStringList({"1.", "2.", "3.", "4.", "5.", "6."}));
+    EXPECT_EQ(list->ListIndex(), 3);
+    EXPECT_EQ(list->Cell(3, 11), QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0"));
+    EXPECT_EQ(list->Cell(3, 1), QString());
+    EXPECT_EQ(list->Cell(4, 1), QStringLiteral("Step 4"));
+    EXPECT_EQ(undoText(), QStringLiteral("Add Step"));
+    EXPECT_TRUE(window->TitleField->SelBold) << "the title's typing style is kept";
+    EXPECT_FALSE(Methods::ProcessingData);
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("sound click")});
+
+    window->uMgr->Undo();
+    EXPECT_EQ(column(0), QStringList({"1.", "2.", "3.", "4.", "5."}));
+    EXPECT_EQ(column(1), QStringList({"Step 1", "Step 2", "Step 3", "Step 4", "Step 5"}));
+}
+
+TEST_F(OutlineList, deletingTheMiddleTheLastAndTheOnlyStep)
+{
+    makeSteps(3, 1);
+    window->deleteStep();
+    EXPECT_EQ(column(1), QStringList({"Step 1", "Step 3"}));
+    EXPECT_EQ(column(0), QStringList({"1.", "2."}));
+    EXPECT_EQ(list->ListIndex(), 1);
+    window->deleteStep();
+    EXPECT_EQ(list->ListIndex(), 0);
+    EXPECT_EQ(undoText(), QStringLiteral("Delete Step"));
+
+    list->setCell(0, 5, QStringLiteral("253227192"));
+    window->deleteStep();
+    ASSERT_EQ(list->ListCount(), 1);
+    EXPECT_EQ(list->Cell(0, 0), QStringLiteral("1."));
+    EXPECT_EQ(list->Cell(0, 1), QString());
+    EXPECT_EQ(list->Cell(0, 5), QString());
+    EXPECT_EQ(list->Cell(0, 11), QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0"));
+    EXPECT_TRUE(window->CharacterField1->ReadOnly);
+    EXPECT_FALSE(Methods::ProcessingData);
+    window->uMgr->Undo();
+    EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Step 1"));
+    EXPECT_EQ(list->Cell(0, 5), QStringLiteral("253227192"));
+}
+
+TEST_F(OutlineList, typingStillInTheTitleSurvivesAddAndDelete)
+{
+    makeSteps(2, 0);
+    window->TitleField->setText(QStringLiteral("Unsaved"), false);
+    window->addStep();
+    EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Unsaved"));
+
+    makeSteps(2, 0);
+    window->TitleField->setText(QStringLiteral("Typed"), false);
+    window->deleteStep();
+    window->uMgr->Undo();
+    EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Typed"));
+}
+
+TEST_F(OutlineList, theConsoleMovesAStepUpAndUndoPutsBothRowsBack)
+{
+    makeSteps(5, 2);
+    window->bottomToolbar_Action(QStringLiteral("up"), QString());
+    EXPECT_EQ(column(1), QStringList({"Step 1", "Step 3", "Step 2", "Step 4", "Step 5"}));
+    EXPECT_EQ(column(0), QStringList({"1.", "2.", "3.", "4.", "5."}));
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(Methods::CurrentStep, 2);
+    EXPECT_EQ(undoText(), QStringLiteral("Move Step Up"));
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("sound rattle")});
+    window->uMgr->Undo();
+    EXPECT_EQ(column(1), QStringList({"Step 1", "Step 2", "Step 3", "Step 4", "Step 5"}));
+    EXPECT_EQ(column(0), QStringList({"1.", "2.", "3.", "4.", "5."}));
+
+    // At the ends nothing happens: no sound, no entry.
+    makeSteps(5, 0);
+    window->bottomToolbar_Action(QStringLiteral("up"), QString());
+    makeSteps(5, 4);
+    window->bottomToolbar_Action(QStringLiteral("down"), QString());
+    EXPECT_TRUE(sounds().isEmpty());
+    EXPECT_FALSE(window->uMgr->HasUndo());
+
+    // Without Controls nothing is stored or moved.
+    Methods::Controls = false;
+    window->bottomToolbar_Action(QStringLiteral("home"), QString());
+    EXPECT_EQ(list->ListIndex(), 4);
+    Methods::Controls = true;
+}
+
+TEST_F(OutlineList, consoleNavigationByEdge)
+{
+    struct Case
+    {
+        const char* action;
+        int from;
+        int to;
+        bool sound;
+    };
+    const Case cases[] = {{"home", 0, 0, false}, {"home", 3, 0, true},     {"back", 0, 0, false},
+                          {"back", 2, 1, true},  {"forward", 4, 4, false}, {"forward", 1, 2, true},
+                          {"end", 4, 4, false},  {"end", 0, 4, true}};
+    for (const Case& c : cases) {
+        makeSteps(5, c.from);
+        window->bottomToolbar_Action(QLatin1String(c.action), QString());
+        EXPECT_EQ(list->ListIndex(), c.to) << c.action << " from " << c.from;
+        EXPECT_EQ(sounds().size(), c.sound ? 1 : 0) << c.action << " from " << c.from;
+        EXPECT_EQ(undoText(), QLatin1String(c.to != c.from ? "Change Step" : "")) << c.action;
+    }
+}
+
+TEST_F(OutlineList, highlightsSetRemoveAndFollowTheColour)
+{
+    makeSteps(3, 1);
+    window->setHighlight(QStringLiteral("Set"));
+    EXPECT_EQ(list->Cell(1, 5), QStringLiteral("253227192"));
+    EXPECT_EQ(undoText(), QStringLiteral("Step Highlight"));
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("sound click2")});
+    window->uMgr->Undo();
+    EXPECT_EQ(list->Cell(1, 5), QString());
+
+    window->ShowHighlights = true;
+    window->createHighlightMenu();
+    EXPECT_EQ(window->highlightMenu->actions().at(7)->text(), QStringLiteral("Hide Highlights"));
+    window->setHighlight(QStringLiteral("Show"));
+    window->createHighlightMenu();
+    EXPECT_EQ(window->highlightMenu->actions().at(7)->text(), QStringLiteral("Show Highlights"));
+
+    list->setCell(2, 5, QStringLiteral("010020030"));
+    makeSteps(3, 2);
+    list->setCell(2, 5, QStringLiteral("010020030"));
+    window->setHighlight(QStringLiteral("Current Color"));
+    EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), QColor(10, 20, 30));
+    window->setHighlight(QStringLiteral("Bogus"));
+    window->setHighlight(QStringLiteral("Default Color"));
+    EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), QColor(253, 227, 192));
+
+    // No selected row: "Set" changes nothing.
+    {
+        const FlagGuard quiet(Methods::ProcessingData, true);
+        list->setListIndex(-1);
+    }
+    window->uMgr->Reset();
+    window->setHighlight(QStringLiteral("Set"));
+    EXPECT_FALSE(window->uMgr->HasUndo());
+}
+
+TEST_F(OutlineList, rowsPaintTheirTintSelectionHighlightAndIcons)
+{
+    makeSteps(4, 1);
+    list->setCell(2, 5, QStringLiteral("200100050"));
+    list->setCell(1, 5, QStringLiteral("200100050"));
+    window->ShowHighlights = true;
+    const auto paint = [&](int row) {
+        QImage cell(40, 16, QImage::Format_RGB32);
+        cell.fill(Qt::white);
+        QPainter g(&cell);
+        g.setClipRect(cell.rect());
+        window->OutlineList_CellBackgroundPaint(g, row, 1);
+        return cell;
+    };
+    EXPECT_EQ(paint(0).pixelColor(20, 8), QColor(232, 235, 255));
+    EXPECT_EQ(paint(3).pixelColor(20, 8), QColor(Qt::white));
+    EXPECT_EQ(paint(2).pixelColor(20, 8), QColor(200, 100, 50));
+    EXPECT_EQ(paint(1).pixelColor(20, 1),
+              QColor(int(80 - 80.0 / list->rowheight), int(171 - 54.0 / list->rowheight),
+                     int(233 - 18.0 / list->rowheight)))
+        << "the selected gradient, not the highlight";
+
+    // Content icons by the filled texts; a space counts as filled.
+    window->IconsVisible = true;
+    list->setCell(3, 3, QStringLiteral(" "));
+    const std::unique_ptr<Picture> content = window->getRowPicture(3, QStringLiteral("Outline"));
+    const std::unique_ptr<Picture> blank = window->getRowPicture(0, QStringLiteral("Outline"));
+    EXPECT_NE(content->drawnImage(QRect(0, 0, content->Width(), content->Height())),
+              blank->drawnImage(QRect(0, 0, blank->Width(), blank->Height())));
+    window->IconsVisible = false;
+    const std::unique_ptr<Picture> off = window->getRowPicture(3, QStringLiteral("Outline"));
+    EXPECT_EQ(off->drawnImage(QRect(0, 0, off->Width(), off->Height())),
+              blank->drawnImage(QRect(0, 0, blank->Width(), blank->Height())));
+}
+
+TEST_F(OutlineList, toggleListboxWidensTheLabelsAndBack)
+{
+    window->ToggleListbox();
+    EXPECT_TRUE(window->IconsVisible);
+    EXPECT_EQ(list->columnWidthFor(0), 85);
+    EXPECT_EQ(list->ColumnTextOffset(0), 50);
+    EXPECT_EQ(window->SceneList->columnWidthFor(0), 75);
+    EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("contentIcons")));
+    window->ToggleListbox();
+    EXPECT_EQ(list->columnWidthFor(0), 35);
+    EXPECT_EQ(list->ColumnTextOffset(0), 0);
+    EXPECT_EQ(window->SceneList->columnWidthFor(0), 0);
+}
+
+TEST_F(OutlineList, mergingRowsTwoFiveAndSixAndUndoRedo)
+{
+    makeSteps(8, 3);
+    MergeWindow dialog(*list);
+    EXPECT_FALSE(dialog.mergeRows()) << "nothing checked";
+    dialog.MergeListbox->setCellCheck(2, 0, true);
+    EXPECT_FALSE(dialog.mergeRows()) << "one step";
+    EXPECT_FALSE(window->uMgr->HasUndo());
+    dialog.MergeListbox->setCellCheck(5, 0, true);
+    dialog.MergeListbox->setCellCheck(6, 0, true);
+    ASSERT_TRUE(dialog.mergeRows());
+    EXPECT_EQ(column(1), QStringList({"Step 1", "Step 2", "Merged Steps", "Step 4", "Step 5", "Step 8"}));
+    EXPECT_EQ(column(0), QStringList({"1.", "2.", "3.", "4.", "5.", "6."}));
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(undoText(), QStringLiteral("Merge Steps"));
+    EXPECT_EQ(list->Cell(2, 3), QStringLiteral("Step 3\r\rStep 6\r\rStep 7"));
+
+    window->uMgr->Undo();
+    EXPECT_EQ(column(1),
+              QStringList({"Step 1", "Step 2", "Step 3", "Step 4", "Step 5", "Step 6", "Step 7", "Step 8"}));
+    EXPECT_EQ(list->ListIndex(), 3);
+    window->uMgr->Redo();
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(list->ListCount(), 6);
+    EXPECT_EQ(undoText(), QStringLiteral("Merge Steps"));
+
+    // "Check All" and the guard that keeps the rows when one row is unchecked.
+    MergeWindow again(*list);
+    again.CheckAllCheckbox->setChecked(true);
+    EXPECT_TRUE(again.MergeListbox->CellCheck(5, 0));
+    again.MergeListbox->setCellCheck(1, 0, false);
+    again.MergeListbox_CellAction(1, 0);
+    EXPECT_FALSE(again.CheckAllCheckbox->isChecked());
+    EXPECT_TRUE(again.MergeListbox->CellCheck(5, 0));
+}
+
+} // namespace
