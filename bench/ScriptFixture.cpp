@@ -27,6 +27,37 @@ QString phrase(std::mt19937& random, int count)
     return chosen.join(QLatin1Char(' '));
 }
 
+// The text of the paragraphs and the style string a styled load of them would give back.
+Script styled(const QStringList& paragraphs, const QList<int>& elements)
+{
+    CanvasFieldGlobals::screenDPI = 72;
+    CanvasFieldModel field;
+    field.ScriptFormat = true;
+    ElementTable::fillFallback(field.elementDict);
+    field.createProps(0);
+    const QString text = paragraphs.join(QChar(13));
+    field.setTextValue(text);
+    field.SelStart = static_cast<int>(text.size()) + 1;
+    field.buildCharProps(text, QStringLiteral("add"));
+    int breakAt = 1;
+    for (qsizetype k = 0; k < paragraphs.size(); ++k) {
+        charProps& head = field.props[breakAt];
+        head.element = elements[k];
+        head.spacebefore = field.getSpaceBefore(elements[k]);
+        head.linespacing = static_cast<float>(field.getLineSpacing(elements[k]));
+        head.alignment = field.getAlignment(elements[k]);
+        // A dense style string: every fifth paragraph has a bold and an italic word.
+        if (k % 5 == 0) {
+            for (int i = breakAt + 2; i < breakAt + 6 && i <= field.propsBound(); ++i)
+                field.props[i].bold = field.props[i].hasStyle = true;
+            for (int i = breakAt + 8; i < breakAt + 12 && i <= field.propsBound(); ++i)
+                field.props[i].italic = field.props[i].hasStyle = true;
+        }
+        breakAt = static_cast<int>(text.indexOf(QChar(13), breakAt)) + 1;
+    }
+    return {text, field.getStyle(), {}, {}, {}, {}};
+}
+
 } // namespace
 
 Script makeScript(int pages)
@@ -58,32 +89,37 @@ Script makeScript(int pages)
             add(Transition, QStringLiteral("CUT TO:"));
     }
 
-    CanvasFieldGlobals::screenDPI = 72;
-    CanvasFieldModel field;
-    field.ScriptFormat = true;
-    ElementTable::fillFallback(field.elementDict);
-    field.createProps(0);
-    const QString text = paragraphs.join(QChar(13));
-    field.setTextValue(text);
-    field.SelStart = static_cast<int>(text.size()) + 1;
-    field.buildCharProps(text, QStringLiteral("add"));
-    int breakAt = 1;
-    for (qsizetype k = 0; k < paragraphs.size(); ++k) {
-        charProps& head = field.props[breakAt];
-        head.element = elements[k];
-        head.spacebefore = field.getSpaceBefore(elements[k]);
-        head.linespacing = static_cast<float>(field.getLineSpacing(elements[k]));
-        head.alignment = field.getAlignment(elements[k]);
-        // A dense style string: every fifth paragraph has a bold and an italic word.
-        if (k % 5 == 0) {
-            for (int i = breakAt + 2; i < breakAt + 6 && i <= field.propsBound(); ++i)
-                field.props[i].bold = field.props[i].hasStyle = true;
-            for (int i = breakAt + 8; i < breakAt + 12 && i <= field.propsBound(); ++i)
-                field.props[i].italic = field.props[i].hasStyle = true;
-        }
-        breakAt = static_cast<int>(text.indexOf(QChar(13), breakAt)) + 1;
+    Script script = styled(paragraphs, elements);
+    // One step per scene: its paragraphs from its heading to the next. In the full script each step's
+    // last paragraph ends with the step's end marker, so the joined text gains a closing break.
+    QList<qsizetype> sceneStarts;
+    for (qsizetype k = 0; k < elements.size(); ++k)
+        if (elements[k] == SceneHeading)
+            sceneStarts << k;
+    sceneStarts << elements.size();
+    for (qsizetype scene = 0; scene + 1 < sceneStarts.size(); ++scene) {
+        const qsizetype from = sceneStarts[scene];
+        const qsizetype count = sceneStarts[scene + 1] - from;
+        const Script step = styled(paragraphs.mid(from, count), elements.mid(from, count));
+        script.stepTexts << step.text;
+        script.stepStyles << step.style;
     }
-    return {text, field.getStyle()};
+    const Script full = styled(paragraphs + QStringList{QString()}, elements + QList<int>{General});
+    script.fullText = full.text;
+    script.fullStyle = full.style;
+    return script;
+}
+
+void numberSteps(CanvasFieldModel& field)
+{
+    int step = 1;
+    const QString text = field.Text();
+    for (int p = 1; p <= field.propsBound(); ++p) {
+        field.props[p].stepNumber = step;
+        // The break in front of the next scene heading is this step's end marker.
+        if (field.charAt(p) == QChar(13) && text.mid(p, 5) == QLatin1String("INT. "))
+            ++step;
+    }
 }
 
 } // namespace ScriptFixture

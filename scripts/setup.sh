@@ -70,7 +70,7 @@ storyloom_build() {
     local build_dir=$1 build_type=$2
     shift 2
     cmake -S "$STORYLOOM_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
-    cmake --build "$build_dir" --parallel "$(nproc)"
+    cmake --build "$build_dir" --parallel "${STORYLOOM_JOBS:-$(nproc)}"
 }
 
 STORYLOOM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

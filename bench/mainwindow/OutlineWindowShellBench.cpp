@@ -111,7 +111,10 @@ BENCHMARK(resizeOnScriptPage)->Iterations(60);
 // splash's animation waits for.
 void startUpWithSeams(benchmark::State& state)
 {
+    // The first launch also measures every font once; later ones find the measures kept.
     double longestPass = 0;
+    double longestWarmPass = 0;
+    bool first = true;
     for (auto _ : state) {
         state.PauseTiming();
         // A launch meets a new window, not one that already holds a project.
@@ -125,9 +128,14 @@ void startUpWithSeams(benchmark::State& state)
             QElapsedTimer pass;
             pass.start();
             QCoreApplication::processEvents();
-            longestPass = std::max(longestPass, pass.nsecsElapsed() / 1e6);
+            const double passMs = pass.nsecsElapsed() / 1e6;
+            longestPass = std::max(longestPass, passMs);
+            if (!first)
+                longestWarmPass = std::max(longestWarmPass, passMs);
         }
+        first = false;
     }
+    state.counters["longest_warm_pass_ms"] = longestWarmPass;
     scriptLoaded = false;
     state.counters["longest_pass_ms"] = longestPass;
 }

@@ -11,7 +11,7 @@
 #include <QSessionManager>
 #include <QWindow>
 
-App::App(int& argc, char** argv) : GuardedApplication(argc, argv)
+App::App(int& argc, char** argv) : FailureGuarded(argc, argv)
 {
     ShellServices::installDefaults();
     connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {

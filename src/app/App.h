@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
 #include "platform/GuardedApplication.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ class RuntimeException;
 class SingleInstance;
 
 // The application object. Reached through App::instance(); holds the program's single preference store.
-class App : public GuardedApplication
+class App : public FailureGuarded<GuardedApplication>
 {
     Q_OBJECT
 

@@ -3,15 +3,16 @@
 #include "app/MainWindowHost.h"
 #include "app/MenuBar1.h"
 #include "app/MethodsDisplay.h"
-#include "app/MethodsSounds.h"
-#include "app/MethodsWindows.h"
 #include "app/MethodsFolders.h"
+#include "app/MethodsMessages.h"
+#include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
+#include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "app/ShellServices.h"
-#include "app/UtilityModule.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
+#include "app/UtilityModule.h"
 #include "platform/FailureTrail.h"
 #include "platform/SpecialFolder.h"
 
@@ -96,6 +97,13 @@ bool App::Event_Open()
 
         MakePreferences();
         prefs().Read();
+        if (!prefs().setAsideFile().isEmpty())
+            Methods::showMsgBox(
+                QStringLiteral("Preferences Reset."), QStringLiteral("Preferences Reset."),
+                QStringLiteral("The preferences file could not be read. It has been set aside as \"") +
+                    prefs().setAsideFile() +
+                    QStringLiteral("\" and Storyloom starts with its default preferences."),
+                1, QStringLiteral("&OK"), nullptr, false);
 
         Methods::windowSettings = prefs().GetString(QStringLiteral("winsettings"));
         Methods::setDisplayFont();

@@ -1,13 +1,13 @@
 #include "app/ErrorLog.h"
 
 #include "app/MethodsFolders.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace ErrorLog {
 namespace {
@@ -134,11 +134,12 @@ bool appendReport(const QString& path, const QString& report)
         earlier = QString::fromUtf8(existing.readAll());
     if (earlier.size() > keptCharacters)
         earlier.clear();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    try {
+        AtomicFileWriter::writeWhole(path, (earlier + report).toUtf8());
+    } catch (const RuntimeException&) {
         return false;
-    file.write((earlier + report).toUtf8());
-    return file.commit();
+    }
+    return true;
 }
 
 } // namespace ErrorLog

@@ -6,6 +6,7 @@
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "app/UpdateWindow.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 
@@ -35,7 +36,8 @@ QString headerText(const QNetworkReply& reply)
 
 HPSocket::HPSocket(QObject* parent) : QObject(parent), mNetwork(std::make_unique<QNetworkAccessManager>())
 {
-    connect(mNetwork.get(), &QNetworkAccessManager::finished, this, &HPSocket::finished);
+    connect(mNetwork.get(), &QNetworkAccessManager::finished, this,
+            FailureBoundary::slot(this, &HPSocket::finished));
 }
 
 HPSocket::~HPSocket() = default;

@@ -82,7 +82,7 @@ void fillMenu(QMenu& menu, std::initializer_list<Row> rows)
 
 } // namespace
 
-MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent)
+MenuBar1::MenuBar1(QWidget* parent) : FailureGuarded(parent)
 {
     Constructor();
     qApp->installEventFilter(this);
@@ -322,7 +322,7 @@ bool MenuBar1::firesShortcut(const QKeyEvent& key) const
     });
 }
 
-bool MenuBar1::eventFilter(QObject* watched, QEvent* event)
+bool MenuBar1::guardedEventFilter(QObject* watched, QEvent* event)
 {
     // A shortcut is matched after this override event, so the pass settles the items before it fires.
     if (event->type() == QEvent::ShortcutOverride && firesShortcut(static_cast<const QKeyEvent&>(*event)))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QMenuBar>
 
 #include <functional>
@@ -9,7 +11,7 @@ class QMenu;
 // The program's six menus. Every item is found by its object name; the windows bind handlers,
 // enable and re-caption items by name. Items with automatic enabling start each enabling pass
 // enabled, the others disabled, and the registered enablers then adjust them.
-class MenuBar1 : public QMenuBar
+class MenuBar1 : public FailureGuarded<QMenuBar>
 {
     Q_OBJECT
 
@@ -38,7 +40,7 @@ Q_SIGNALS:
     void enablingPass();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool guardedEventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Constructor();

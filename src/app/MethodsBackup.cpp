@@ -2,6 +2,7 @@
 
 #include "app/MethodsState.h"
 #include "app/fileClassComparer.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 
@@ -83,8 +84,7 @@ void AutoBackup(const FolderItem& projectFile)
         QString name = backupName(now.date(), number, projectFile.Name());
         while (folder.exists(name))
             name = backupName(now.date(), ++number, projectFile.Name());
-        if (!QFile::copy(projectFile.AbsolutePath(), folder.filePath(name)))
-            return;
+        AtomicFileWriter::copyWhole(projectFile.AbsolutePath(), folder.filePath(name));
         if (backups.size() > olderBackupsKept)
             pruneOldest(folder, backups);
     });

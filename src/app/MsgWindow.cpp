@@ -1,6 +1,7 @@
 #include "app/MsgWindow.h"
 
 #include "app/ShellServices.h"
+#include "platform/FailureBoundary.h"
 #include "platform/ImplicitInstance.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ constexpr int iconSize = 46;
 } // namespace
 
 MsgWindow::MsgWindow()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : FailureGuarded(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Button1(makeButton(this, QStringLiteral("&OK"), {290, 110, 90, 20}, 13)),
       Button2(makeButton(this, QStringLiteral("&Cancel"), {188, 110, 90, 20}, 12)),
       TitleText(makeLabel(this, QStringLiteral("DialogTitle"), {84, 14, 296, 20}, true, false)),
@@ -56,8 +57,8 @@ MsgWindow::MsgWindow()
     IconCanvas->setGeometry(18, 19, iconSize, iconSize);
     IconCanvas->setFocusPolicy(Qt::NoFocus);
     IconCanvas->installEventFilter(this);
-    connect(Button1, &QPushButton::clicked, this, &MsgWindow::Button1_Action);
-    connect(Button2, &QPushButton::clicked, this, &MsgWindow::Button2_Action);
+    connect(Button1, &QPushButton::clicked, this, FailureBoundary::slot(this, &MsgWindow::Button1_Action));
+    connect(Button2, &QPushButton::clicked, this, FailureBoundary::slot(this, &MsgWindow::Button2_Action));
 }
 
 MsgWindow::~MsgWindow() = default;
@@ -128,7 +129,7 @@ QPixmap MsgWindow::iconPicture(const QString& name)
     return QApplication::style()->standardIcon(kind).pixmap(iconSize, iconSize);
 }
 
-bool MsgWindow::eventFilter(QObject* watched, QEvent* event)
+bool MsgWindow::guardedEventFilter(QObject* watched, QEvent* event)
 {
     if (watched == IconCanvas && event->type() == QEvent::Paint) {
         QPainter painter(IconCanvas);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -9,7 +11,7 @@ class QPushButton;
 
 // The program's own message box: an alert icon, a bold title, an explanation and one or two
 // buttons. The caller fills it, shows it modally, reads ButtonPressed and closes it.
-class MsgWindow : public QDialog
+class MsgWindow : public FailureGuarded<QDialog>
 {
     Q_OBJECT
 
@@ -48,7 +50,7 @@ public:
 
 protected:
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool guardedEventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static ModalRunner& modalRunner();

@@ -1,13 +1,13 @@
 #include "app/PrefContainer.h"
 
 #include "app/Methods.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 #include "platform/SpecialFolder.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <QTextStream>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -70,19 +70,6 @@ void locatePreferenceFile()
         Methods::PreferenceFile = programFolder.Child(QStringLiteral("Prefs.dat"));
 }
 
-// The file's white space is what Write escapes (codes up to 32); letters such as a no-break space are
-// part of a name or value and survive the round trip.
-QString trimControls(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).unicode() <= 32)
-        ++start;
-    while (end > start && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.sliced(start, end - start);
-}
-
 // The stored year counts as the calendar does arithmetic (year 0 is 1 BC); Qt has no year 0.
 int storedYear(const QDate& day)
 {
@@ -100,7 +87,69 @@ std::int32_t colourComponent(const QStringList& fields, int index)
     return std::clamp(NumberText::toInt32(value), 0, 255);
 }
 
+// Far beyond any real preference file, which holds a few hundred short lines.
+constexpr qint64 largestPreferenceFile = 1 << 20;
+
+bool isCommentOrBlank(const QString& trimmed)
+{
+    return trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'));
+}
+
+// A file whose lines are mostly not name/value pairs is not a preference file, whatever its name.
+bool looksLikePreferences(const QStringList& lines)
+{
+    qsizetype meaningful = 0;
+    qsizetype pairs = 0;
+    for (const QString& line : lines) {
+        const QString trimmed = trimControls(line);
+        if (isCommentOrBlank(trimmed))
+            continue;
+        ++meaningful;
+        if (trimmed.contains(QLatin1Char('=')))
+            ++pairs;
+    }
+    return pairs * 2 >= meaningful;
+}
+
+bool isNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
+    return number.match(text).hasMatch();
+}
+
+// How a stored value reads: a number ("1.13"), a list of numbers (a colour "253,227,192", a date) or text.
+enum class ValueKind
+{
+    Number,
+    NumberList,
+    Text,
+};
+
+ValueKind kindOf(const QString& value)
+{
+    if (isNumber(value))
+        return ValueKind::Number;
+    const QStringList parts = value.split(QLatin1Char(','));
+    if (parts.size() > 1 &&
+        std::all_of(parts.begin(), parts.end(), [](const QString& p) { return isNumber(p); }))
+        return ValueKind::NumberList;
+    return ValueKind::Text;
+}
+
 } // namespace
+
+// The file's white space is what Write escapes (codes up to 32); letters such as a no-break space are
+// part of a name or value and survive the round trip.
+QString trimControls(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 32)
+        ++start;
+    while (end > start && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.sliced(start, end - start);
+}
 
 PrefContainer::PrefContainer(const QString& fileName) : mFileName(fileName)
 {
@@ -120,16 +169,47 @@ QString PrefContainer::GetPrefFileName() const
 void PrefContainer::Read()
 {
     withTrail("PrefContainer.Read", [&] {
+        mSetAsideFile.clear();
         if (Methods::PreferenceFile.isNull() || mFileName.isEmpty())
             return;
         QFile file(Methods::PreferenceFile.AbsolutePath());
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        if (!file.open(QIODevice::ReadOnly))
             return;
-        QTextStream in(&file);
-        in.setEncoding(QStringConverter::Utf8);
-        while (!in.atEnd())
-            DecodePreference(in.readLine());
+        // Sized before reading: a huge file would hold up the start for seconds only to be refused.
+        if (file.size() > largestPreferenceFile) {
+            file.close();
+            setAsideDamagedFile();
+            return;
+        }
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        file.close();
+        // What follows the last line end is empty in a whole file; in a file cut short it is a line cut
+        // in the middle ("SlugRM = " of "SlugRM = 1.13"), whose default must stand.
+        lines.removeLast();
+        if (!looksLikePreferences(lines)) {
+            setAsideDamagedFile();
+            return;
+        }
+        for (const QString& line : std::as_const(lines))
+            DecodePreference(line);
     });
+}
+
+QString PrefContainer::setAsideFile() const
+{
+    return mSetAsideFile;
+}
+
+void PrefContainer::setAsideDamagedFile()
+{
+    const FolderItem folder = Methods::PreferenceFile.Parent();
+    QString name = QStringLiteral("Prefs (damaged).dat");
+    for (int number = 2; folder.Child(name).Exists(); ++number)
+        name = QStringLiteral("Prefs (damaged %1).dat").arg(number);
+    if (QFile::rename(Methods::PreferenceFile.AbsolutePath(), folder.Child(name).AbsolutePath()))
+        mSetAsideFile = name;
+    else
+        qWarning("The damaged preference file could not be set aside.");
 }
 
 void PrefContainer::Write()
@@ -141,15 +221,10 @@ void PrefContainer::Write()
         if (Methods::PreferenceFile.isNull())
             throw RuntimeException::io(QStringLiteral("The folder for the preferences cannot be made."));
 
-        // Written whole to a temporary file and renamed over the old one, so a failed write keeps the
-        // old preferences instead of leaving none.
-        QSaveFile file(Methods::PreferenceFile.AbsolutePath());
         QByteArray content;
         for (std::int32_t i = 0; i < mNumPrefs; ++i)
             content += EncodePreference(i).toUtf8() + '\n';
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-            throw RuntimeException::io(QStringLiteral("Cannot write ") + file.fileName() +
-                                       QStringLiteral(": ") + file.errorString());
+        AtomicFileWriter::writeWhole(Methods::PreferenceFile.AbsolutePath(), content);
     });
 }
 
@@ -331,19 +406,32 @@ void PrefContainer::AppendValue(const QString& name, const QString& value)
 
 QString PrefContainer::EncodePreference(std::int32_t index) const
 {
-    return EncodeString(GetNthName(index)) + QStringLiteral(" = ") + EncodeString(GetNthValue(index));
+    QString name = EncodeString(GetNthName(index));
+    // A line that begins like a comment would be skipped on reading, losing the preference.
+    if (name.startsWith(QLatin1Char(';')) || name.startsWith(QLatin1Char('#')))
+        name.replace(0, 1, EncodedChar(name.at(0)));
+    return name + QStringLiteral(" = ") + EncodeString(GetNthValue(index));
 }
 
 void PrefContainer::DecodePreference(const QString& line)
 {
     const QString trimmed = trimControls(line);
-    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#')))
+    if (isCommentOrBlank(trimmed))
         return;
     const qsizetype separator = trimmed.indexOf(QLatin1Char('='));
     if (separator < 0)
         return;
-    Put(DecodeString(trimControls(trimmed.left(separator))),
-        DecodeString(trimControls(trimmed.mid(separator + 1))));
+    const QString name = DecodeString(trimControls(trimmed.left(separator)));
+    const QString value = DecodeString(trimControls(trimmed.mid(separator + 1)));
+    // A value that does not read as its default does (text where a number belongs) counts as missing,
+    // so the default stands instead of a value nothing can use.
+    const std::int32_t index = FindPrefIndex(name);
+    if (index >= 0) {
+        const ValueKind expected = kindOf(GetNthValue(index));
+        if (expected != ValueKind::Text && kindOf(value) != expected)
+            return;
+    }
+    Put(name, value);
 }
 
 QString PrefContainer::EncodeString(const QString& text) const

@@ -22,8 +22,12 @@ public:
     virtual void SetPrefFileName(const QString& name);
     virtual QString GetPrefFileName() const;
 
+    // Lays the file over the values held. A file that is clearly not a preference file is set aside
+    // under another name, and the values held stand.
     virtual void Read();
     virtual void Write();
+    // The name the last Read set a damaged file aside under; empty when it set none aside.
+    QString setAsideFile() const;
 
     virtual QString Get(const QString& name) const;
     virtual void Put(const QString& name, const QString& value);
@@ -84,6 +88,13 @@ private:
     };
 
     void rebuildIndex();
+    void setAsideDamagedFile();
+
+    QString mSetAsideFile;
 
     QHash<CaselessName, std::int32_t> mFoldedIndex;
 };
+
+// Removes the codes up to 32 (spaces, tabs, paragraph breaks) from both ends of a text; the other
+// white space, a no-break space among it, stays.
+QString trimControls(const QString& text);

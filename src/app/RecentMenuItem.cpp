@@ -5,6 +5,7 @@
 #include "app/MenuBar1.h"
 #include "app/MethodsState.h"
 #include "app/ShellServices.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FolderItem.h"
 
@@ -14,7 +15,8 @@ RecentMenuItem::RecentMenuItem(const FolderItem& file, QObject* parent)
     MenuBar1::setAutoEnable(this, true);
     // Queued: the open may ask or tell the user, which must not happen inside the key or mouse handler
     // that chose the entry.
-    connect(this, &QAction::triggered, this, &RecentMenuItem::Event_Action, Qt::QueuedConnection);
+    connect(this, &QAction::triggered, this, FailureBoundary::slot(this, &RecentMenuItem::Event_Action),
+            Qt::QueuedConnection);
 }
 
 RecentMenuItem::RecentMenuItem(QObject* parent) : QAction(QStringLiteral("-"), parent), Separator(true)

@@ -1,6 +1,7 @@
 #include "app/SavePrompt.h"
 
 #include "app/ShellServices.h"
+#include "platform/FailureBoundary.h"
 #include "platform/ImplicitInstance.h"
 
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ SavePrompt::Presenter& presenter()
 
 } // namespace
 
-SavePrompt::SavePrompt(QWidget* parent) : QDialog(parent)
+SavePrompt::SavePrompt(QWidget* parent) : FailureGuarded(parent)
 {
     setWindowTitle(QStringLiteral("Storyloom"));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
@@ -36,9 +37,9 @@ SavePrompt::SavePrompt(QWidget* parent) : QDialog(parent)
     CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
     SaveButton->setDefault(true);
     SaveButton->setAutoDefault(true);
-    connect(SaveButton, &QPushButton::clicked, this, [this] { press(Save); });
-    connect(DontSaveButton, &QPushButton::clicked, this, [this] { press(DontSave); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { press(Cancel); });
+    connect(SaveButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { press(Save); }));
+    connect(DontSaveButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { press(DontSave); }));
+    connect(CancelButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { press(Cancel); }));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DontSaveButton);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -9,7 +11,7 @@ class QPushButton;
 
 // The Save / Don't Save / Cancel prompt. ButtonPressed holds the answer once the prompt has closed;
 // Escape and closing the window answer Cancel, never the default button.
-class SavePrompt : public QDialog
+class SavePrompt : public FailureGuarded<QDialog>
 {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "platform/FailureBoundary.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -37,7 +38,8 @@ bool SingleInstance::tryEnter()
         if (!mServer->listen(mName))
             return true; // without the lock the program still runs, as the first copy
     }
-    connect(mServer.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
+    connect(mServer.get(), &QLocalServer::newConnection, this,
+            FailureBoundary::slot(this, &SingleInstance::acceptConnection));
     return true;
 }
 
@@ -50,7 +52,8 @@ void SingleInstance::acceptConnection()
 {
     while (QLocalSocket* socket = mServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readForwardedPath(*socket); });
+        connect(socket, &QLocalSocket::readyRead, this,
+                FailureBoundary::slot([this, socket] { readForwardedPath(*socket); }));
         if (socket->bytesAvailable() > 0)
             readForwardedPath(*socket);
     }
@@ -64,7 +67,7 @@ void SingleInstance::readForwardedPath(QLocalSocket& socket)
     }
     if (!socket.canReadLine())
         return;
-    const QString path = QString::fromUtf8(socket.readLine()).trimmed();
+    const QString path = pathInMessage(socket.readLine());
     socket.disconnectFromServer();
     if (mHandler && !path.isEmpty())
         mHandler(path);
@@ -76,8 +79,18 @@ bool SingleInstance::forward(const QString& name, const QString& path)
     socket.connectToServer(name);
     if (!socket.waitForConnected(connectTimeoutMs))
         return false;
-    socket.write(path.toUtf8() + '\n');
+    socket.write(message(path));
     const bool written = socket.waitForBytesWritten(connectTimeoutMs);
     socket.disconnectFromServer();
     return written;
+}
+
+QByteArray SingleInstance::message(const QString& path)
+{
+    return path.toUtf8() + '\n';
+}
+
+QString SingleInstance::pathInMessage(const QByteArray& line)
+{
+    return QString::fromUtf8(line).trimmed();
 }

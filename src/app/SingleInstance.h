@@ -28,6 +28,10 @@ public:
     // Sends an absolute path to the copy that holds the lock; True when it was delivered.
     static bool forward(const QString& name, const QString& path);
 
+    // The message a second copy sends for a path, and the path a received line names (empty for none).
+    static QByteArray message(const QString& path);
+    static QString pathInMessage(const QByteArray& line);
+
 private:
     void acceptConnection();
     void readForwardedPath(QLocalSocket& socket);

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SplashCanvas::SplashCanvas(QWidget* parent) : QWidget(parent)
+SplashCanvas::SplashCanvas(QWidget* parent) : FailureGuarded(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QImage>
 #include <QWidget>
 
 // The splash and About window's canvas: one picture over its backdrop, reporting the mouse and keys.
-class SplashCanvas : public QWidget
+class SplashCanvas : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

@@ -1,5 +1,5 @@
-#include "app/MethodsSounds.h"
 #include "app/SplashWindow.h"
+#include "app/MethodsSounds.h"
 
 #include "app/App.h"
 #include "app/MainWindowHost.h"
@@ -10,6 +10,7 @@
 #include "app/ReleaseLater.h"
 #include "app/ShellServices.h"
 #include "app/SplashCanvas.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -68,7 +69,7 @@ void drawBallStrip(Picture& strip, int ballCounter)
 } // namespace
 
 SplashWindow::SplashWindow()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), splashCanvas(new SplashCanvas(this)),
+    : FailureGuarded(nullptr, Qt::Window | Qt::FramelessWindowHint), splashCanvas(new SplashCanvas(this)),
       SplashTimer(new QTimer(this)), animationTimer(new QTimer(this)), startUpTimer(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Storyloom"));
@@ -80,9 +81,12 @@ SplashWindow::SplashWindow()
     SplashTimer->setInterval(0);
     animationTimer->setInterval(100);
     startUpTimer->setInterval(100);
-    connect(SplashTimer, &QTimer::timeout, this, &SplashWindow::SplashTimer_Action);
-    connect(animationTimer, &QTimer::timeout, this, &SplashWindow::animationTimer_Action);
-    connect(startUpTimer, &QTimer::timeout, this, &SplashWindow::startUpTimer_Action);
+    connect(SplashTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &SplashWindow::SplashTimer_Action));
+    connect(animationTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &SplashWindow::animationTimer_Action));
+    connect(startUpTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &SplashWindow::startUpTimer_Action));
     connect(splashCanvas, &SplashCanvas::mouseUp, this, &SplashWindow::closeInAboutMode);
     connect(splashCanvas, &SplashCanvas::keyDown, this, &SplashWindow::closeInAboutMode);
     Event_Open();
@@ -196,8 +200,11 @@ void SplashWindow::SplashTimer_Action()
 QRect SplashWindow::mainWindowBounds(const QString& settings, const QList<QRect>& screens)
 {
     const QStringList fields = settings.split(QLatin1Char(':'));
+    // Held to what a window can be before any arithmetic, so a damaged setting cannot overflow the
+    // rectangle's edges.
     const auto field = [&](int index) {
-        return index < fields.size() ? NumberText::toInt32(val(fields.at(index))) : 0;
+        const int stored = index < fields.size() ? NumberText::toInt32(val(fields.at(index))) : 0;
+        return std::clamp(stored, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     };
     const int width = std::max(field(2), minimumMainWidth);
     const int height = std::max(field(3), minimumMainHeight);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QImage>
 #include <QRect>
 #include <QTimer>
@@ -8,7 +10,7 @@
 class SplashCanvas;
 
 // The start-up window with its ball animation, whose timers finish start-up; later the About box.
-class SplashWindow : public QWidget
+class SplashWindow : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

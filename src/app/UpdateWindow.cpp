@@ -10,6 +10,7 @@
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
 #include "app/ShellServices.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 
 #include <QDesktopServices>
@@ -32,8 +33,8 @@ std::function<void(const QUrl&)>& browser()
 } // namespace
 
 UpdateWindow::UpdateWindow()
-    : QDialog(nullptr,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FailureGuarded(nullptr,
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       StatusText(new QLabel(QStringLiteral("Checking for updates..."), this)),
       ProgressBar1(new QProgressBar(this)), CancelButton(new QPushButton(QStringLiteral("&Cancel"), this)),
       hp(new HPSocket(this)), UpdateTimer(new QTimer(this))
@@ -52,9 +53,10 @@ UpdateWindow::UpdateWindow()
     CancelButton->setDefault(true);
     UpdateTimer->setInterval(100);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(hp, &HPSocket::PageReceived, this, &UpdateWindow::hp_PageReceived);
-    connect(hp, &HPSocket::Error, this, &UpdateWindow::hp_Error);
-    connect(UpdateTimer, &QTimer::timeout, this, &UpdateWindow::UpdateTimer_Action);
+    connect(hp, &HPSocket::PageReceived, this, FailureBoundary::slot(this, &UpdateWindow::hp_PageReceived));
+    connect(hp, &HPSocket::Error, this, FailureBoundary::slot(this, &UpdateWindow::hp_Error));
+    connect(UpdateTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &UpdateWindow::UpdateTimer_Action));
 }
 
 UpdateWindow::~UpdateWindow() = default;

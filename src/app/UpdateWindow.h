@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QDialog>
 #include <QUrl>
 
@@ -12,7 +14,7 @@ class QPushButton;
 class QTimer;
 
 // Checks for a newer version while the user watches, tells the outcome and offers the update.
-class UpdateWindow : public QDialog
+class UpdateWindow : public FailureGuarded<QDialog>
 {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 #include "controls/CustomBevelButton.h"
+#include "platform/FailureBoundary.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -9,12 +10,13 @@ constexpr QChar fieldSeparator(u'\0');
 
 } // namespace
 
-CustomBevelButton::CustomBevelButton(QWidget* parent) : QToolButton(parent), mMenu(new QMenu(this))
+CustomBevelButton::CustomBevelButton(QWidget* parent) : FailureGuarded(parent), mMenu(new QMenu(this))
 {
     setMenu(mMenu);
     setPopupMode(QToolButton::InstantPopup);
-    connect(mMenu, &QMenu::triggered, this,
-            [this](QAction* chosen) { chooseRow(static_cast<int>(mMenu->actions().indexOf(chosen))); });
+    connect(mMenu, &QMenu::triggered, this, FailureBoundary::slot([this](QAction* chosen) {
+                chooseRow(static_cast<int>(mMenu->actions().indexOf(chosen)));
+            }));
 }
 
 void CustomBevelButton::showEvent(QShowEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QStringList>
 #include <QToolButton>
 
@@ -10,7 +12,7 @@ class QMenu;
 // A button with a popup menu of two kinds of row: checkable rows, one of which carries the check mark (a
 // choice among views), and action rows, which leave the mark where it was. Each row may have an alternate
 // caption to toggle to. Action is raised after every choice, with SelectedMenu and CheckedMenu up to date.
-class CustomBevelButton : public QToolButton
+class CustomBevelButton : public FailureGuarded<QToolButton>
 {
     Q_OBJECT
 

@@ -12,7 +12,7 @@ constexpr int remotePosition = -99999;
 } // namespace
 
 CustomSlider::CustomSlider(QWidget* parent)
-    : QSlider(Qt::Horizontal, parent), EndTimer(new MouseUpTimer(this))
+    : FailureGuarded(Qt::Horizontal, parent), EndTimer(new MouseUpTimer(this))
 {
     setMouseTracking(true);
     connect(this, &QSlider::valueChanged, this, &CustomSlider::onValueChanged);

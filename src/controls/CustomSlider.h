@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/DragControl.h"
+#include "platform/FailureGuarded.h"
 
 #include <QSlider>
 
@@ -12,7 +13,7 @@ class MouseUpTimer;
 // keeps the value at the start of the press (InitialValue), can put it back when the button is released
 // outside the slider (AllowAbort with live scrolling), and can be set silently (Set) or as a remote
 // update that the owner sees like a finished press (RemoteUpdate). Live scrolling is Qt's tracking.
-class CustomSlider : public QSlider, public DragControl
+class CustomSlider : public FailureGuarded<QSlider>, public DragControl
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-dragScrollbar::dragScrollbar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
+dragScrollbar::dragScrollbar(QWidget* parent) : FailureGuarded(Qt::Vertical, parent)
 {
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (myCanvas && !myCanvas->noRender)
@@ -13,7 +13,7 @@ dragScrollbar::dragScrollbar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
     });
 }
 
-DragCanvas::DragCanvas(QWidget* parent) : QWidget(parent) {}
+DragCanvas::DragCanvas(QWidget* parent) : FailureGuarded(parent) {}
 
 void DragCanvas::refreshCanvas()
 {

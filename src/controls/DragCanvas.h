@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
@@ -8,7 +10,7 @@ class DragCanvas;
 class QTimer;
 
 // The card view's scroll bar: moving it scrolls its view unless the view is moving it itself.
-class dragScrollbar : public QScrollBar
+class dragScrollbar : public FailureGuarded<QScrollBar>
 {
     Q_OBJECT
 
@@ -19,7 +21,7 @@ public:
 };
 
 // The step-card canvas: a grid of cards cardsAcross wide, drawn in the display font.
-class DragCanvas : public QWidget
+class DragCanvas : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

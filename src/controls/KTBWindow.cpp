@@ -45,7 +45,7 @@ QImage rowPicture(const KTBList& entry)
 
 } // namespace
 
-KTBWindow::KTBWindow(QWidget* parent) : QDialog(parent)
+KTBWindow::KTBWindow(QWidget* parent) : FailureGuarded(parent)
 {
     Layout();
     _CreateControls0();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/KTBList.h"
+#include "platform/FailureGuarded.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -16,7 +17,7 @@ class QPushButton;
 // The dialog in which the user chooses a toolbar's buttons, their order and its display style. Every
 // change reaches the live toolbar at once; Cancel puts back the catalogue and the style the toolbar had
 // when the dialog opened, OK and the close box keep every change. A new dialog serves each opening.
-class KTBWindow : public QDialog
+class KTBWindow : public FailureGuarded<QDialog>
 {
     Q_OBJECT
 

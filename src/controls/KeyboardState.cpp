@@ -9,7 +9,7 @@ KeyboardState& KeyboardState::instance()
     return *state;
 }
 
-KeyboardState::KeyboardState() : QObject(QCoreApplication::instance())
+KeyboardState::KeyboardState() : FailureGuarded(QCoreApplication::instance())
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
@@ -21,7 +21,19 @@ void KeyboardState::clear()
     mKeysDown.clear();
 }
 
-bool KeyboardState::eventFilter(QObject* watched, QEvent* event)
+// With Shift a main-row digit arrives as its shifted symbol ("#" for 3 on a US layout); its physical key
+// (X11 key codes 10 to 19 for 1 to 9 and 0) still tells the digit. 0 when the key is no main-row digit.
+int KeyboardState::physicalDigit(const QKeyEvent& key)
+{
+    constexpr quint32 firstDigitKey = 10;
+    constexpr quint32 lastDigitKey = 19;
+    const quint32 scan = key.nativeScanCode();
+    if (key.modifiers() & Qt::KeypadModifier || scan < firstDigitKey || scan > lastDigitKey)
+        return 0;
+    return Qt::Key_0 + static_cast<int>((scan - firstDigitKey + 1) % 10);
+}
+
+bool KeyboardState::guardedEventFilter(QObject* watched, QEvent* event)
 {
     // A key event is delivered to several objects on its way up; the first delivery already tells all.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
@@ -29,13 +41,19 @@ bool KeyboardState::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         mModifiers = key->modifiers();
         const int code = key->key() | (key->modifiers() & Qt::KeypadModifier);
-        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
-            mKeysDown.remove(code);
-        else
-            mKeysDown.insert(code);
+        const int digit = physicalDigit(*key);
+        const bool released = event->type() == QEvent::KeyRelease && !key->isAutoRepeat();
+        for (const int held : {code, digit}) {
+            if (held == 0)
+                continue;
+            if (released)
+                mKeysDown.remove(held);
+            else
+                mKeysDown.insert(held);
+        }
     }
     // Keys released while another application had the keyboard never report their release here.
     if (event->type() == QEvent::ApplicationDeactivate)
         clear();
-    return QObject::eventFilter(watched, event);
+    return FailureGuarded::guardedEventFilter(watched, event);
 }

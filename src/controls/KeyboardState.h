@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QObject>
 #include <QSet>
+
+class QKeyEvent;
 
 // Which modifier keys and which keys are held now. The editor reads this instead of the key event or
 // QGuiApplication::queryKeyboardModifiers(), which does not see synthetic events: an application-wide
 // event filter keeps it up to date from every key event, and tests may set it directly.
-class KeyboardState : public QObject
+class KeyboardState : public FailureGuarded<QObject>
 {
 public:
     static KeyboardState& instance();
@@ -24,10 +28,11 @@ public:
     void clear();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool guardedEventFilter(QObject* watched, QEvent* event) override;
 
 private:
     KeyboardState();
+    static int physicalDigit(const QKeyEvent& key);
 
     Qt::KeyboardModifiers mModifiers;
     QSet<int> mKeysDown;

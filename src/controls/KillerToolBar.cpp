@@ -50,7 +50,7 @@ const QStringList& KillerToolBar::styleNames()
 }
 
 KillerToolBar::KillerToolBar(QWidget* parent)
-    : QWidget(parent), mPresenter(std::make_shared<QtMenuPresenter>())
+    : FailureGuarded(parent), mPresenter(std::make_shared<QtMenuPresenter>())
 {
     setMouseTracking(true);
     // Everything shown comes from the retained picture; nothing needs erasing underneath.

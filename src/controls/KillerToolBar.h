@@ -2,6 +2,7 @@
 
 #include "controls/KTBButton.h"
 #include "controls/KTBList.h"
+#include "platform/FailureGuarded.h"
 
 #include <QColor>
 #include <QImage>
@@ -26,7 +27,7 @@ class QMenu;
 // A window sets it up with Setup, fills the catalogue with CreateButton, CreateSpacer and CreateControl in
 // display order, sets the first button states and calls Update. State changes are made on the catalogue
 // and show after the next Update.
-class KillerToolBar : public QWidget
+class KillerToolBar : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

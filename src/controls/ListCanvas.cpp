@@ -2,7 +2,7 @@
 
 #include "platform/FailureTrail.h"
 
-ListScrollbar::ListScrollbar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
+ListScrollbar::ListScrollbar(QWidget* parent) : FailureGuarded(Qt::Vertical, parent)
 {
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (myCanvas && !myCanvas->noRender)
@@ -10,7 +10,7 @@ ListScrollbar::ListScrollbar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
     });
 }
 
-ListCanvas::ListCanvas(QWidget* parent) : QWidget(parent) {}
+ListCanvas::ListCanvas(QWidget* parent) : FailureGuarded(parent) {}
 
 void ListCanvas::updateCanvas()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
@@ -7,7 +9,7 @@
 class ListCanvas;
 
 // The PowerView list's scroll bar: moving it redraws its list unless the list is moving it itself.
-class ListScrollbar : public QScrollBar
+class ListScrollbar : public FailureGuarded<QScrollBar>
 {
     Q_OBJECT
 
@@ -19,7 +21,7 @@ public:
 
 // The PowerView panel's hierarchical list: its rows are drawn in the display font at the panel's text
 // size, wrapping at the list's width less leftPadding, padding and 20.
-class ListCanvas : public QWidget
+class ListCanvas : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

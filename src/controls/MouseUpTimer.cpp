@@ -4,7 +4,7 @@
 
 #include <QGuiApplication>
 
-MouseUpTimer::MouseUpTimer(QObject* parent) : QTimer(parent)
+MouseUpTimer::MouseUpTimer(QObject* parent) : FailureGuarded(parent)
 {
     setInterval(200);
     buttonDown = [] { return QGuiApplication::mouseButtons() != Qt::NoButton; };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QTimer>
 
 #include <functional>
@@ -8,7 +10,7 @@ class DragControl;
 
 // Watches the mouse button every 200 ms while a control's press is tracked elsewhere, and tells the
 // control once when the button is up.
-class MouseUpTimer : public QTimer
+class MouseUpTimer : public FailureGuarded<QTimer>
 {
     Q_OBJECT
 

@@ -23,7 +23,7 @@ void drawIfAny(Graphics& g, const std::shared_ptr<Picture>& picture, int x, int 
 
 } // namespace
 
-PanelTabClass::PanelTabClass(QWidget* parent) : QWidget(parent) {}
+PanelTabClass::PanelTabClass(QWidget* parent) : FailureGuarded(parent) {}
 
 void PanelTabClass::showEvent(QShowEvent* event)
 {

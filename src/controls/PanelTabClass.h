@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/pTabClass.h"
+#include "platform/FailureGuarded.h"
 
 #include <QImage>
 #include <QWidget>
@@ -13,7 +14,7 @@ class Picture;
 // A self-drawn row of tabs, each bound to a page of a page panel: a click selects the tab under the mouse,
 // shows its page and redraws the row. The owner fills Tabs in Open; the first drawing places them side by
 // side for good.
-class PanelTabClass : public QWidget
+class PanelTabClass : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

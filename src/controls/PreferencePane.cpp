@@ -28,7 +28,7 @@ int gradientChannel(int row, int height)
 
 } // namespace
 
-PreferencePane::PreferencePane(QWidget* parent) : QWidget(parent)
+PreferencePane::PreferencePane(QWidget* parent) : FailureGuarded(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);

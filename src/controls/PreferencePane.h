@@ -2,6 +2,7 @@
 
 #include "controls/PreferencePaneSection.h"
 #include "platform/Dictionary.h"
+#include "platform/FailureGuarded.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -15,7 +16,7 @@ class Picture;
 // A self-drawn option pane: collapsible sections of radio and check options stacked from the top, composed
 // afresh into one picture on every refresh. The owner hears of every radio choice (itemSelection) and
 // reads the chosen values from the sections or GetData. It does not scroll.
-class PreferencePane : public QWidget
+class PreferencePane : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

@@ -8,7 +8,7 @@ constexpr QSize swatchSize(42, 14);
 
 } // namespace
 
-SelectColorBevel::SelectColorBevel(QWidget* parent) : QPushButton(parent)
+SelectColorBevel::SelectColorBevel(QWidget* parent) : FailureGuarded(parent)
 {
     setIconSize(swatchSize);
     drawSwatch();

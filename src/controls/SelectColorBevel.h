@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QColor>
 #include <QPushButton>
 
 // A button that shows a colour swatch and holds that colour.
-class SelectColorBevel : public QPushButton
+class SelectColorBevel : public FailureGuarded<QPushButton>
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-picCanvas::picCanvas(QWidget* parent) : QWidget(parent)
+picCanvas::picCanvas(QWidget* parent) : FailureGuarded(parent)
 {
     // The picture and the owner cover the canvas; nothing is erased underneath first.
     setAttribute(Qt::WA_OpaquePaintEvent);

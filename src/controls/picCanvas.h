@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -8,7 +10,7 @@ class Picture;
 
 // A canvas that holds one picture and paints it at its top-left corner before the owner draws over it
 // in Paint. Every mouse press is claimed, so the owner always gets the matching MouseUp.
-class picCanvas : public QWidget
+class picCanvas : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

@@ -15,7 +15,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 
-CanvasField::CanvasField(QWidget* parent) : QWidget(parent)
+CanvasField::CanvasField(QWidget* parent) : FailureGuarded(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     // The field opens its own menu on the right-button release and shows the hover pointer.
@@ -96,6 +96,8 @@ void CanvasField::Event_LostFocus()
         else
             renderSelection();
         OverType = false;
+        // A digit typed elsewhere must not reach the keyboard timer's shortcut poll of this field.
+        controlKey = false;
         if (Undoable && !CanvasFieldGlobals::ACOpen)
             EndCurrentAction();
         if (CanvasFieldGlobals::ActiveCanvasField == this)

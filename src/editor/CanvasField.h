@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/CanvasFieldModel.h"
+#include "platform/FailureGuarded.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
 
@@ -15,7 +16,9 @@
 #include <optional>
 
 class CanvasFieldTimer;
+class GuardedReplacement;
 class HorizontalScrollBar;
+class Ruler;
 class Graphics;
 class Picture;
 class VerticalScrollbar;
@@ -29,7 +32,7 @@ class UndoStack;
 // Sources by concern: CanvasField.cpp (control events, focus, refresh), CanvasFieldSetup.cpp (set-up,
 // defaults, reset, width tables), CanvasFieldLoad.cpp (loading and taking text), CanvasFieldScroll.cpp
 // (geometry and the scroll check), CanvasFieldRender.cpp (rendering and caret services).
-class CanvasField : public QWidget, public CanvasFieldModel, public UndoProvider
+class CanvasField : public FailureGuarded<QWidget>, public CanvasFieldModel, public UndoProvider
 {
     Q_OBJECT
 
@@ -127,6 +130,8 @@ public:
     void FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& menuText) override;
     void EndCurrentAction() override;
     QString ClassName() const override { return QStringLiteral("CanvasField"); }
+    // Writes the fourteen fields undo keeps of a record (formatCopy's) onto another.
+    static void applyFormat(charProps& target, const charProps& copy);
 
     // --- state the control keeps beside the model ---
     bool Redraw = false;
@@ -176,10 +181,29 @@ public:
     ColorValue BorderColor = 0;
     ColorValue bgColor = 0;
 
+    // --- headers, footers and the ruler (CanvasFieldHeaderFooter.cpp) ---
     bool hasHeader = false, hasFooter = false, ShowHeader = false, ShowFooter = false;
     bool HOnFirstPage = false, FOnFirstPage = false;
     int HFirstPage = 0;
     int HLM = 0, HRM = 0, FLM = 0, FRM = 0, HFontSize = 0, FFontSize = 0;
+    int HAlignment = 0, FAlignment = 0;
+    // The band texts with one record per character, index k - 1 for character k.
+    QString Header, Footer;
+    QList<charProps> HeaderProps, FooterProps;
+    void setHTextAndStyle(const QString& text, const QString& style);
+    void setFTextAndStyle(const QString& text, const QString& style);
+    void setHeaderFooter(bool showHeader, bool showFooter);
+    int getHeaderOffset(bool zoomed) const override;
+    int getFooterOffset(bool zoomed) const override;
+    QPointer<Ruler> myRuler;
+    // Binds a ruler to the field: now when the field is open, else when it opens.
+    void setRuler(Ruler* ruler);
+    void updateRuler(int position);
+    // The dotted line a dragged ruler marker draws across the field; painted over the shown picture.
+    void showRulerDivider(const QImage& divider, int x);
+    void hideRulerDivider();
+    QImage rulerDivider;
+    int rulerDividerX = 0;
 
     bool ContextMenu = false;
     // Entries the owner adds to the context menu (in SetControls); choosing one raises MenuAction.
@@ -187,8 +211,6 @@ public:
     bool UndoRedoMenu = false, EditMenu = false, StyleMenu = false, AlignmentMenu = false;
     // The Tab key reaches the field; when off, Tab moves the focus on as in any other control.
     bool AcceptTabs = true;
-    // The page header's alignment: 0 left, 1 centre, 2 right.
-    int HAlignment = 0;
 
     // The field's own handlers of the Edit menu's commands, reached while the field has the focus;
     // each answers false (the command goes no further).
@@ -376,6 +398,8 @@ public:
     QString checkExtension() const;
     QString checkSpace();
     bool checkDelete(const QString& key);
+    // The edit rules (CanvasFieldEditRules.cpp, GuardedReplacement.cpp): True lets the caller make its
+    // ordinary edit; False means the rule made the edit itself or refused it.
     bool deleteAllowed(const QString& key, const QString& actionName);
     bool overtypeAllowed(const QString& key);
     bool typeAllowed(const QString& key, std::shared_ptr<ChangeAction>& action);
@@ -385,15 +409,48 @@ public:
     int checkFunctionKeys() const;
     void setShortCut(int number);
     void checkKeyCode();
-    void saveStepMarkers(const charProps* templateRecord);
-    void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool moveBack, bool checkAC,
-                        const QString& text, int i1, int i2, const charProps* templateRecord);
+    // Set with a False answer of deleteAllowed when it selected two breaks for a second call.
+    bool callDeleteAllowed = false;
+    // --- step markers of the full script (CanvasFieldStepMarkers.cpp, CanvasFieldSteps.cpp) ---
+    int EditableTextLength() const;
+    bool multiStepSelection() const;
+    bool hasStepEndMarkers() const;
+    void saveStepMarkers(const charProps* format);
+    void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool caretToInsertion, bool withCompletion,
+                        const QString& afterText, int caretPos, int cueLength, const charProps* breakFormat);
+    // Forgets markers saved from a selection; every operation that saves them ends with this.
+    void clearStepMarkers();
+    // The step breaks saved from a selection, one break and one record per marker.
+    QString stepBreakText;
+    QList<charProps> stepBreakProps;
+    // --- screenplay elements (CanvasFieldElements.cpp, CanvasFieldShortcuts.cpp,
+    //     CanvasFieldParentheticals.cpp, CanvasFieldElementFormats.cpp) ---
+    // What Tab and Return would give at the caret, for the status bar.
+    QString getElementInfo() const;
+    // The eight element shortcuts, for the status bar while Ctrl is held.
+    QString getShortcuts() const;
+    void addParenthetical(int startBreak, int endBreak);
+    void removeParenthetical(int newElement, int startBreak, int endBreak);
+    // The speaker of the speech holding a position; the Character paragraph's format goes to speakerFormat.
+    QString getCharacterName(int fromPos, charProps& speakerFormat, int nameEnd) const;
+    // Re-applies changed element formats to every step's stored script and to the open field.
+    virtual void updateElements();
+    // Applies the row chosen in the element chooser and closes it.
+    void chooseElement(int row);
+    // Takes the typing style at the caret again and redraws.
+    void updateStyle();
+    void setCharacterAC();
+    void setExtensionAC();
+    bool controlKey = false;
+    bool resetStyle = false;
     QString autoCapitalize(const QString& key);
     bool shiftKeys(const QString& key);
     void updateSelection(int start, int length, bool redraw, int column, int line, const QString& direction);
     bool ControlArrows(const QString& key);
     bool ControlDelete(const QString& key);
     void ClearSelection(const QString& action);
+    // The undo menu text of a deletion named by its caller's action ("Delete" for any other name).
+    static QString deletionMenuText(const QString& action);
     void fitInsertBreaks(QString& text);
     void Clear();
     void autoComplete(const QString& keyWord);
@@ -473,11 +530,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Keys reach the field's dispatch; Tab stays in the field and its Ctrl keys win over shortcuts.
-    bool event(QEvent* event) override;
+    bool guardedEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class GuardedReplacement;
     struct RenderPass;
     struct LineLayout;
     LineLayout layoutLine(int start, int line, const QString& text);
@@ -587,6 +645,39 @@ private:
     void underlineAddedSpaces(const QString& inserted);
     void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats);
     charProps formatCopy(int position) const;
+    bool deleteWithoutSelection(const QString& key);
+    struct BreakPair
+    {
+        int nearPosition = 0, nearElement = 0, farPosition = 0, farElement = 0;
+    };
+    BreakPair breaksBefore(int position) const;
+    void moveCaretBack();
+    void selectTwoBreaks();
+    void widenOverEmptySteps();
+    void resizeSelectionEnd(int delta);
+    bool selectsParentheticalWithBreakInFront() const;
+    bool keepNeighboursApart(bool callerEdits, bool grewOverParagraphEnd);
+    void bindRuler();
+    void drawBand(Picture& pic, int page, int y, bool header);
+    void loadBand(const QString& text, const QString& style, QString& band, QList<charProps>& records);
+    int bandExcess(bool zoomed, bool header) const;
+    // Helpers of the element operations.
+    void giveElementFormat(charProps& record, int element) const;
+    // An element's paragraph format (element, alignment, spacing, "0.00" margins) on a new record.
+    charProps elementFormat(int element) const;
+    static void copyParagraphFormat(charProps& record, const charProps& format);
+    void offerElementChooser();
+    void takeRange(int start, int length);
+    void closeIdleAutoComplete();
+    bool caretParagraphEmpty() const;
+    QString caretLineText() const;
+    void undoElement(const std::shared_ptr<class ElementAction>& action);
+    void undoFormat(const std::shared_ptr<class FormatAction>& action);
+    void undoFormatElements(const std::shared_ptr<class FormatElementsAction>& action);
+    void restoreStepMarker(const ChangeAction& change);
+    void restoreChange(const ChangeAction& change);
+    void reloadForElements();
+    void restoreSelectionAfterReload(bool selected, int start, int length);
     int bottomMarginCache = 0;
     int topMarginCache = 0;
 

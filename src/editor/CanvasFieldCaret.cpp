@@ -8,6 +8,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace {
 
 bool endsInBreak(const QString& line)
@@ -77,13 +79,18 @@ void CanvasField::setCaret()
         }
 
         const int width = getWidth();
-        const double measured = caretWidths(lineStart, charPos - (endsInBreak(lineText) ? 1 : 0), caps);
+        // Both widths below run from the line's start and differ by a character at most: the shared
+        // part is measured once, as a long line has many characters to measure.
+        const int measuredCount = charPos - (endsInBreak(lineText) ? 1 : 0);
+        const int shared = std::max(std::min(measuredCount, charPos - 1), 0);
+        const double sharedWidth = caretWidths(lineStart, shared, caps);
+        const double measured = sharedWidth + caretWidths(lineStart + shared, measuredCount - shared, caps);
         const double available = width - left - right;
         const int n = available < measured ? charPos : charPos - 1;
         const QString prefix = lineText.left(n);
         double x = left;
         if (!prefix.isEmpty() && !isLoneBreak(prefix))
-            x += caretWidths(lineStart, n, caps);
+            x += sharedWidth + caretWidths(lineStart + shared, n - shared, caps);
 
         const bool plainLine = !lineText.isEmpty() && !isLoneBreak(lineText);
         if (xOffset.contains(currentline) && plainLine) {
@@ -349,20 +356,6 @@ void CanvasField::setAlignment(int alignment)
     withTrail("CanvasField.setAlignment", [&] {
         props[getLastBreak(SelStart > 1 ? SelStart - 1 : 1)].alignment = alignment;
         SelAlignment = alignment;
-        Q_EMIT FieldModified();
-    });
-}
-
-void CanvasField::setElement(int element)
-{
-    withTrail("CanvasField.setElement", [&] {
-        charProps& head = props[getLastBreak(SelStart > 1 ? SelStart - 1 : 1)];
-        head.element = element;
-        head.alignment = getAlignment(element);
-        head.spacebefore = getSpaceBefore(element);
-        head.linespacing = static_cast<float>(getLineSpacing(element));
-        SelElement = element;
-        wrapText(QString(), QString(), false, 0);
         Q_EMIT FieldModified();
     });
 }

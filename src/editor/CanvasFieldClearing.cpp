@@ -8,11 +8,15 @@
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 constexpr int Parenthetical = 4;
 
-QString undoMenuText(const QString& action)
+} // namespace
+
+QString CanvasField::deletionMenuText(const QString& action)
 {
     static const QStringList names = {QStringLiteral("Clear"), QStringLiteral("Cut"),
                                       QStringLiteral("Delete"), QStringLiteral("Delete Scene"),
@@ -22,6 +26,8 @@ QString undoMenuText(const QString& action)
             return name;
     return QStringLiteral("Delete");
 }
+
+namespace {
 
 // The record of a space that undo keeps: the character fields without the paragraph spacing and indents.
 charProps spaceCopy(const charProps& source)
@@ -105,22 +111,10 @@ void CanvasField::adjustForParentheticals(int endElement, int startElement)
 
 void CanvasField::adjustForSteps()
 {
-    const auto stepOf = [&](int position) {
-        return position >= 1 && position <= propsBound() ? props[position].stepNumber : -1;
-    };
-    int next = SelStart + SelLength;
-    if (SelStart > 1 && isEmptyStep(SelStart - 1) && !isStepEnd(SelStart) &&
-        (isStepEnd(next - 1) || (next <= textLength() && isStepEnd(next)) ||
-         stepOf(next - 1) != stepOf(SelStart)))
-        selectRange(SelStart - 1, SelLength + 1);
-    next = SelStart + SelLength;
-    if (isEmptyStep(SelStart) && next <= textLength() && isStepEnd(next) && !isStepEnd(next - 1))
-        selectRange(SelStart, SelLength + 1);
-    next = SelStart + SelLength;
-    if (charAt(next) == paragraphBreak && !isStepEnd(next - 1)) {
-        selectRange(SelStart, SelLength + 1);
-        endline = getLine(SelStart + SelLength - 1);
-    }
+    widenOverEmptySteps();
+    const int next = SelStart + SelLength;
+    if (charAt(next) == paragraphBreak && !isStepEnd(next - 1) && !selectsParentheticalWithBreakInFront())
+        resizeSelectionEnd(1);
 }
 
 void CanvasField::Clear()
@@ -131,6 +125,7 @@ void CanvasField::Clear()
 void CanvasField::ClearSelection(const QString& action)
 {
     withTrail("CanvasField.ClearSelection", [&] {
+        const auto forgetMarkers = qScopeGuard([this] { clearStepMarkers(); });
         if (TextSelected && !ReadOnly && SelLength > 0)
             clearSelected(action);
         setFocus();
@@ -157,7 +152,7 @@ void CanvasField::clearSelected(const QString& action)
     std::shared_ptr<ChangeAction> record;
     if (Undoable) {
         record = std::make_shared<ChangeAction>(this, SelStart, SelText, QString());
-        record->menuText = undoMenuText(action);
+        record->menuText = deletionMenuText(action);
         record->isSelected = true;
         for (int k = SelStart; k < SelStart + SelLength; ++k)
             record->oldStyle.append(formatCopy(k));
@@ -250,6 +245,7 @@ void CanvasField::selectWordRange(bool backspace, bool paragraph)
 bool CanvasField::ControlDelete(const QString& key)
 {
     return withTrail("CanvasField.ControlDelete", [&] {
+        const auto forgetMarkers = qScopeGuard([this] { clearStepMarkers(); });
         const KeyboardState& keyboard = KeyboardState::instance();
         const bool backspace = key == QString(QChar(8));
         if (keyboard.option() || (!backspace && key != QString(QChar(127))))

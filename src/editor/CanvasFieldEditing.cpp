@@ -6,6 +6,8 @@
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString returnKey(paragraphBreak);
@@ -104,23 +106,18 @@ void CanvasField::addText(const QString& text)
         // Only a typed key overwrites; text put back or inserted by other operations never does.
         const bool overwrite = OverType && KeyPress && !pasting && !TextSelected && s.size() == 1 &&
                                s != returnKey && p <= textLength();
-        QString newText;
-        int removed = 0;
-        if (mText.isEmpty()) {
-            newText = s;
-        } else {
-            removed = TextSelected ? SelLength : overwrite ? 1 : 0;
-            newText = mText.left(p - 1) + s + mText.mid(p - 1 + removed);
-        }
+        const int removed = mText.isEmpty() ? 0 : TextSelected ? SelLength : overwrite ? 1 : 0;
+        // Edited in place: copying a long script on every key would cost more than the rest of the key.
+        const int at = std::clamp(p - 1, 0, textLength());
         const FlagGuard overtypeGuard(OverType, overwrite);
         if (DragInsert) {
-            mText = newText;
+            mText.replace(at, removed, s);
             buildCharProps(s, QStringLiteral("add"));
             return;
         }
         // A typed key past the limit, or one that no longer fits a single-line page-view field, is refused.
         if (KeyPress && Limit > 0 &&
-            (getStepTextLength(newText, s, removed) > Limit ||
+            (getStepTextLength(QString(mText).replace(at, removed, s), s, removed) > Limit ||
              (PageView && !Multiline && !checkWidth(currentline, s)))) {
             refuseTypedKey();
             return;
@@ -128,7 +125,7 @@ void CanvasField::addText(const QString& text)
         const bool edge = !TextSelected && s == returnKey && Multiline &&
                           ((charPos == 1 && before == paragraphBreak) || charPos > lenOnCurrentline ||
                            (charPos == lenOnCurrentline && atCaret == paragraphBreak));
-        mText = newText;
+        mText.replace(at, removed, s);
         SelStart += static_cast<int>(s.size());
         buildCharProps(s, QStringLiteral("add"));
         underlineAddedSpaces(s);

@@ -1,5 +1,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 
+#include "editor/ACListbox.h"
+#include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "platform/FailureTrail.h"
@@ -61,10 +63,37 @@ void ACOff()
     ACElements = false;
     ACText.clear();
     ACBreak = -1;
-    if (ACOpen)
+    if (ACOpen) {
         ACOpen = false;
-    else if (wasAutoCompleting && ACField)
+        if (AutoCompleteWin)
+            AutoCompleteWin->hide();
+    } else if (wasAutoCompleting && ACField)
         ACField->refreshField(false);
+}
+
+void showACWin(int x, int y, int width, bool placeOnly)
+{
+    withTrail("CanvasFieldGlobals.showACWin", [&] {
+        QWidget* owner = ACField ? ACField->window() : nullptr;
+        if (!AutoCompleteWin || AutoCompleteWin->parentWidget() != owner) {
+            if (AutoCompleteWin)
+                AutoCompleteWin->hide();
+            AutoCompleteWin = new AutoCompleteWindow(owner); // owned by the field's window
+        }
+        if (!placeOnly)
+            AutoCompleteWin->fill();
+        if (width > 0)
+            AutoCompleteWin->resize(width, AutoCompleteWin->height());
+        const QPoint origin = owner ? owner->geometry().topLeft() : QPoint();
+        AutoCompleteWin->move(origin + QPoint(x, y));
+        AutoCompleteWin->show();
+        ACOpen = true;
+    });
+}
+
+int ACSelectedRow()
+{
+    return ACOpen && AutoCompleteWin ? AutoCompleteWin->list->currentRow() : -1;
 }
 
 bool getBoolean(int value)

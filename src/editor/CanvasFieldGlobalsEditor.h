@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class AutoCompleteWindow;
 class CanvasField;
 
 // The part of the editor-wide state that only the editor layer uses; the values other layers read sit
@@ -59,8 +60,20 @@ inline std::function<CanvasField*()> characterFieldOne;
 // Posts a deferred action by name to the main window ("updateSceneList"); registered by the main window.
 inline std::function<void(const QString& action)> postDeferredAction;
 
+// The auto-complete popup, made on first show beside the window of the field it serves.
+inline QPointer<AutoCompleteWindow> AutoCompleteWin;
+
+// Rebuilds the full script's text and formats from every step row (the script view's reload, which
+// records no undo entry of its own); registered by the main window.
+inline std::function<void()> rebuildFullScript;
+
 // Ends auto-complete: no suggestion, no element choice, the popup closed.
 void ACOff();
+// Shows the popup at x and y (pixels) from the top left of the serving field's window. Unless
+// placeOnly, it is first filled from ACList with its first row highlighted; width 0 lets it fit its rows.
+void showACWin(int x, int y, int width, bool placeOnly);
+// The popup's highlighted row, -1 when it is not open.
+int ACSelectedRow();
 
 // Ten random capital letters: the identity of a page start.
 QString generateID();

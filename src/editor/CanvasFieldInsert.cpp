@@ -5,9 +5,12 @@
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
 
+#include <QScopeGuard>
+
 void CanvasField::Insert(const QString& text, const QString& actionName, bool focus)
 {
     withTrail("CanvasField.Insert", [&] {
+        const auto forgetMarkers = qScopeGuard([this] { clearStepMarkers(); });
         if (!ReadOnly && !text.isEmpty())
             insertPrepared(text, actionName);
         if (focus)

@@ -3,6 +3,8 @@
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "controls/KeyboardState.h"
+#include "editor/ACListbox.h"
+#include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/EditorKeyCodes.h"
@@ -10,6 +12,7 @@
 #include "platform/FlagGuard.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 namespace {
 
@@ -49,6 +52,8 @@ QString editorKey(const QKeyEvent& event)
     };
     if (const auto code = codes.constFind(event.key()); code != codes.constEnd())
         return keyText(*code);
+    if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F12)
+        return keyText(FunctionKey);
     if (event.modifiers() & Qt::ControlModifier) {
         if (event.key() >= Qt::Key_Space && event.key() <= Qt::Key_AsciiTilde) {
             const QChar letter(event.key());
@@ -75,7 +80,7 @@ bool fieldOwnsCommandKey(int key)
 
 } // namespace
 
-bool CanvasField::event(QEvent* event)
+bool CanvasField::guardedEvent(QEvent* event)
 {
     // Ctrl keys the field handles itself must reach it before a menu shortcut takes them; Select All,
     // Copy, Cut and Paste stay with the Edit menu.
@@ -113,6 +118,8 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
         if (App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalize")))
             key = autoCapitalize(key);
         const FlagGuard typingGuard(typing, true);
+        const auto forgetMarkers = qScopeGuard([this] { clearStepMarkers(); });
+        controlKey = false;
         if (DigitOnly &&
             (key.size() != 1 || !QStringLiteral("0123456789\t\b\x1C\x1D\x01\x04\x7F\r").contains(key)))
             return false;
@@ -125,8 +132,10 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
         const KeyboardState& keyboard = KeyboardState::instance();
         bool handled = keyboard.command();
         if (const int functionKey = checkFunctionKeys(); functionKey > 0) {
-            if (!keyboard.command() && ScriptFormat)
+            if (!keyboard.command() && ScriptFormat) {
                 setShortCut(functionKey);
+                controlKey = false;
+            }
             handled = true;
         }
 
@@ -220,8 +229,11 @@ bool CanvasField::singleLineKeys(const QString& key)
 bool CanvasField::screenplayKeys(const QString& key)
 {
     const bool deletion = isKey(key, BackspaceKey) || isKey(key, DeleteKey);
+    // Return and Tab read a selected "()" as its own paragraph; the parenthesis check would widen it to the
+    // break in front, which belongs to the paragraph before.
+    const bool elementKey = isKey(key, ReturnKey) || isKey(key, TabKey);
     bool parenthetical = false;
-    if (deletion || (TextSelected && key.size() == 1)) {
+    if (deletion || (TextSelected && key.size() == 1 && !elementKey)) {
         parenthetical = checkParenthetical(key);
         if (parenthetical && deletion)
             return true;
@@ -243,6 +255,13 @@ bool CanvasField::screenplayKeys(const QString& key)
     if (!parenthetical && deletion) {
         const QString before = mText;
         if (!deleteAllowed(key, QString())) {
+            if (callDeleteAllowed) {
+                // The rule selected the breaks around an empty first paragraph of a step; this call
+                // removes them as one guarded deletion.
+                deleteAllowed(keyText(DeleteKey), QString());
+                callDeleteAllowed = false;
+                return true;
+            }
             EndCurrentAction();
             // The caret steps over a protected character; a deletion the rules made themselves has
             // already placed it.
@@ -264,6 +283,8 @@ bool CanvasField::screenplayKeys(const QString& key)
     if (CanvasFieldGlobals::ACOpen && (isPopupKey(key) || (CanvasFieldGlobals::ACElements &&
                                                            CanvasFieldGlobals::getElementIndex(key) >= 0))) {
         CanvasFieldGlobals::ACActive = true;
+        if (CanvasFieldGlobals::AutoCompleteWin && (isKey(key, UpKey) || isKey(key, DownKey)))
+            CanvasFieldGlobals::AutoCompleteWin->list->moveHighlight(isKey(key, UpKey) ? -1 : 1);
         return true;
     }
     return false;

@@ -346,18 +346,24 @@ int CanvasFieldModel::getAlignment(int element) const
     return withTrail("CanvasField.getAlignment", [&] { return elementValue(element, "Alignment"); });
 }
 
+// A plain field has no element margins: it answers the text that stands for the paragraph's own.
+QString CanvasFieldModel::elementMarginText(int element, const char* suffix) const
+{
+    if (!ScriptFormat)
+        return noIndent;
+    if (!ElementTable::isElement(element))
+        return QString();
+    return elementDict.Value(ElementTable::keyName(element) + QLatin1String(suffix)).toString();
+}
+
 QString CanvasFieldModel::getElementLM(int element) const
 {
-    return withTrail("CanvasField.getElementLM", [&] {
-        return elementDict.Value(ElementTable::keyName(element) + QLatin1String("LM")).toString();
-    });
+    return withTrail("CanvasField.getElementLM", [&] { return elementMarginText(element, "LM"); });
 }
 
 QString CanvasFieldModel::getElementRM(int element) const
 {
-    return withTrail("CanvasField.getElementRM", [&] {
-        return elementDict.Value(ElementTable::keyName(element) + QLatin1String("RM")).toString();
-    });
+    return withTrail("CanvasField.getElementRM", [&] { return elementMarginText(element, "RM"); });
 }
 
 QString CanvasFieldModel::getElementAsString(int element) const

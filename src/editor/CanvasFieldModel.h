@@ -200,6 +200,7 @@ private:
     friend class LineWrapper;
 
     int elementValue(int element, const char* suffix) const;
+    QString elementMarginText(int element, const char* suffix) const;
     bool layoutTailConsistent() const;
 
     QHash<quint64, int> wideWidths;

@@ -2,6 +2,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/VerticalScrollbar.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -536,7 +537,7 @@ void CanvasField::mousePressEvent(QMouseEvent* event)
     if (!dragRepeat) {
         dragRepeat = new QTimer(this);
         dragRepeat->setInterval(dragRepeatMs);
-        connect(dragRepeat, &QTimer::timeout, this, &CanvasField::heldPressTick);
+        connect(dragRepeat, &QTimer::timeout, this, FailureBoundary::slot(this, &CanvasField::heldPressTick));
     }
     dragRepeat->start();
 }

@@ -129,6 +129,8 @@ void CanvasField::paintEvent(QPaintEvent*)
             composeForPaint();
         if (screenPic)
             painter.drawImage(0, 0, screenImage());
+        if (!rulerDivider.isNull())
+            painter.drawImage(rulerDividerX, 0, rulerDivider);
     }
     Q_EMIT Paint(painter);
 }

@@ -1,6 +1,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/HorizontalScrollBar.h"
+#include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
@@ -158,6 +159,8 @@ std::unique_ptr<Picture> CanvasField::makeStrip(int width, const QColor& colour)
 
 void CanvasField::measureBands()
 {
+    if (myRuler)
+        myRuler->rulerWidth = PageWidth;
     if (!hfPic)
         hfPic = std::make_unique<Picture>(1, 1);
     Graphics& g = hfPic->graphics();
@@ -577,7 +580,7 @@ void CanvasField::storeLineCache(const RenderPass& pass)
         const charProps& P = props[std::clamp(getLastBreak(nLines.value(line)), 0, propsBound())];
         const bool AC = CanvasFieldGlobals::autoCompleting && line == currentline;
         cache.insert(line,
-                     std::make_shared<lineProps>(text, pass.passLinePictures.value(k), records,
+                     std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
                                                  xOffset.value(line), truncated(P.linespacing), P.spacebefore,
                                                  P.LM, P.RM, AC, pass.passLineYs.value(k), emptyStep));
     }

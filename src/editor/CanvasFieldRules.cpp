@@ -1,25 +1,14 @@
-#include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
-#include "platform/FlagGuard.h"
 
-// The screenplay, step and auto-complete services the key dispatch and the edits consult. The step
-// tests and the element readers are complete; element switching, the edit rules, the step-marker
-// store, formatting and auto-complete answer neutrally here until their own code arrives.
+// The step and auto-complete services the key dispatch and the edits consult, and the typing style. The
+// step tests are complete; auto-complete answers neutrally here until its own code arrives.
 
 namespace {
 
 constexpr int CharacterElement = 3;
 
 } // namespace
-
-bool CanvasField::navigationKey(const QString& key) const
-{
-    if (key.size() != 1)
-        return false;
-    const ushort code = key.at(0).unicode();
-    return (code >= 28 && code <= 31) || code == 1 || code == 4 || code == 11 || code == 12;
-}
 
 bool CanvasField::isBreak(QChar character)
 {
@@ -64,27 +53,6 @@ int CanvasField::getStepTextLength(const QString& newText, const QString& insert
     });
 }
 
-int CanvasField::getCurrentElement() const
-{
-    int from = TextSelected ? SelStart + SelLength - 1 : SelStart - 1;
-    if (TextSelected && from > 1)
-        --from; // a break at the last selected position ends that paragraph; it does not open the next
-    for (int k = std::min(std::max(from, 1), propsBound()); k >= 1; --k)
-        if (props[k].isLineBreak)
-            return props[k].element;
-    return 0;
-}
-
-int CanvasField::getPreviousElement() const
-{
-    if (SelStart <= 1)
-        return propsBound() >= 1 ? props[1].element : 0;
-    for (int k = std::min(SelStart - 1, propsBound()); k >= 1; --k)
-        if (props[k].isLineBreak)
-            return props[k].element;
-    return 0;
-}
-
 QString CanvasField::checkExtension() const
 {
     const bool paragraphEnd = SelStart > textLength() || charAt(SelStart) == paragraphBreak;
@@ -101,77 +69,18 @@ QString CanvasField::checkSpace()
     return QStringLiteral(" ");
 }
 
-bool CanvasField::checkDelete(const QString& key)
-{
-    return withTrail("CanvasField.checkDelete", [&] {
-        scrollCheck(0);
-        if (!FullContentMode || TextSelected)
-            return true;
-        const bool backspace = key == QString(QChar(8));
-        if (!isStepEnd(backspace ? SelStart - 1 : SelStart))
-            return true;
-        EndCurrentAction();
-        if (backspace)
-            Left();
-        else
-            Right();
-        updatePic(false);
-        return false;
-    });
-}
-
-int CanvasField::checkFunctionKeys() const
-{
-    const KeyboardState& keyboard = KeyboardState::instance();
-    for (int k = 0; k < 12; ++k)
-        if (keyboard.isKeyDown(Qt::Key_F1 + k))
-            return 10 + k;
-    return 0;
-}
-
-// Until element switching arrives, Return in a script field starts a paragraph of the same element.
-void CanvasField::changeElement(const QString& key)
-{
-    if (Undoable)
-        setUndo(key);
-    const FlagGuard keyPressGuard(KeyPress, true);
-    addText(key);
-}
-
-bool CanvasField::deleteAllowed(const QString&, const QString&)
-{
-    return true;
-}
-
-bool CanvasField::overtypeAllowed(const QString&)
-{
-    return true;
-}
-
-bool CanvasField::typeAllowed(const QString&, std::shared_ptr<ChangeAction>&)
-{
-    return true;
-}
-
-bool CanvasField::checkParenthetical(const QString&)
-{
-    return false;
-}
-
-void CanvasField::tabElement() {}
-void CanvasField::setShortCut(int) {}
-void CanvasField::checkKeyCode() {}
-void CanvasField::saveStepMarkers(const charProps*) {}
-void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>&, bool, bool, const QString&, int, int,
-                                 const charProps*)
-{}
-
 void CanvasField::autoComplete(const QString&) {}
 void CanvasField::showACCharacters() {}
 void CanvasField::tabAC() {}
 void CanvasField::enterAC() {}
 void CanvasField::setTimeAC() {}
 void CanvasField::addAC() {}
+void CanvasField::setCharacterAC() {}
+// With no extension list to offer yet, Tab after a character name goes on as a plain Tab does.
+void CanvasField::setExtensionAC()
+{
+    changeElement(QString(QChar(9)));
+}
 void CanvasField::ToggleSelectionBold() {}
 void CanvasField::ToggleSelectionItalic() {}
 void CanvasField::ToggleSelectionUnderline() {}
@@ -180,7 +89,10 @@ void CanvasField::loadCharacterStyle()
 {
     charProps source;
     const bool paragraphStart = SelStart <= 1 || charAt(SelStart - 1) == paragraphBreak;
-    if (!paragraphStart && SelStart - 1 <= propsBound() && props[SelStart - 1].hasStyle)
+    // A new element's paragraph may start over in the field's own style.
+    const bool fromText = !resetStyle;
+    resetStyle = false;
+    if (fromText && !paragraphStart && SelStart - 1 <= propsBound() && props[SelStart - 1].hasStyle)
         source = props[SelStart - 1];
     else
         applyPlainStyle(source);
@@ -213,6 +125,7 @@ void CanvasField::setStyle()
             SelLineSpacing = static_cast<int>(format.linespacing);
             SelLM = format.LM;
             SelRM = format.RM;
+            updateRuler(head);
         }
         if ((moved && !NoSetStyle) || ForcesetStyle) {
             // While a key is handled the owner hears of the move once, at the field's next redraw.

@@ -139,17 +139,21 @@ int CanvasField::getPageBreak(int line) const
     });
 }
 
-// A paragraph's indent in display pixels: its own, else its element's in a script field, else the
-// field's margin.
+// A paragraph's indent in display pixels: its own, else (its own reading exactly "0.00") its element's in
+// a script field, else the field's margin. Only that exact text defers: "0", "0.0" and "" are indents of
+// 0. A position without a record, and a script paragraph of no known element, have no indent.
 int CanvasField::indentPixels(int position, bool left) const
 {
-    const charProps& r = props[std::clamp(position, 1, propsBound())];
+    if (position < 1 || position > propsBound())
+        return 0;
+    const charProps& r = props[position];
     QString inches = left ? r.LM : r.RM;
-    if (inches == QLatin1String("0.00"))
-        inches = !ScriptFormat ? QString() : left ? getElementLM(r.element) : getElementRM(r.element);
-    if (inches.isEmpty())
-        return left ? getLeftMargin() : getRightMargin();
-    return NumberText::toInt32(val(inches) * CanvasFieldGlobals::screenDPI * zoomratio);
+    if (inches == QLatin1String("0.00")) {
+        if (!ScriptFormat)
+            return left ? getLeftMargin() : getRightMargin();
+        inches = left ? getElementLM(r.element) : getElementRM(r.element);
+    }
+    return NumberText::toInt32(val(inches) * CanvasFieldGlobals::screenDPI * static_cast<double>(zoomratio));
 }
 
 int CanvasField::getLM(int position) const

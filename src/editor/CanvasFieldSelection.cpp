@@ -306,10 +306,6 @@ void CanvasField::drawPageBottom(Picture& pic, int baselineY, int bottomY, int n
     });
 }
 
-void CanvasField::drawHeader(Picture&, int, int) {}
-
-void CanvasField::drawFooter(Picture&, int, int) {}
-
 void CanvasField::drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight,
                                     double advance)
 {

@@ -85,6 +85,7 @@ void CanvasField::Event_Open()
             myHorizontalScrollbar->setValue(0);
             myHorizontalScrollbar->setRange(0, 0);
         }
+        bindRuler();
         renderText(true);
         setCaret();
 

@@ -1,8 +1,10 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldModel.h"
+#include "editor/StylePlaces.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 
+#include <QRegularExpression>
 #include <QStringView>
 
 #include <algorithm>
@@ -57,15 +59,6 @@ QChar digit(int value)
     return QChar(u'0' + std::clamp(value, 0, 9));
 }
 
-// Indents are written as they stand, padded to their four places so no later place shifts; one wider than
-// the place cannot be kept and is written as the widest indent.
-QString indentPlace(const QString& indent)
-{
-    if (indent.size() > indentWidth)
-        return QStringLiteral("9.99");
-    return indent.leftJustified(indentWidth, QLatin1Char(' '));
-}
-
 // The fixed places of a flag row; a short row reads as far as it goes, missing and non-digit places as 0.
 class FlagRow
 {
@@ -81,6 +74,14 @@ public:
     QString textAt(int place, int width) const
     {
         return mRow.mid(std::min<qsizetype>(place - 1, mRow.size()), width).trimmed().toString();
+    }
+    // An indent is "d.dd" inches or a blank place (an indent of its own left empty); anything else
+    // reads as "0.00", no indent of its own.
+    QString indentAt(int place) const
+    {
+        static const QRegularExpression inches(QStringLiteral("^\\d\\.\\d\\d$"));
+        const QString text = textAt(place, indentWidth);
+        return text.isEmpty() || inches.match(text).hasMatch() ? text : QStringLiteral("0.00");
     }
     ColorValue colour() const
     {
@@ -108,6 +109,15 @@ bool allDigits(QStringView text)
 }
 
 } // namespace
+
+// Indents are written as they stand, padded to their four places so no later place shifts; one wider than
+// the place cannot be kept and is written as the widest indent.
+QString indentPlace(const QString& indent)
+{
+    if (indent.size() > indentWidth)
+        return QStringLiteral("9.99");
+    return indent.leftJustified(indentWidth, QLatin1Char(' '));
+}
 
 QString CanvasFieldModel::getStyle() const
 {
@@ -148,7 +158,8 @@ void CanvasFieldModel::applyStyleString(const QString& style)
             continue;
         bool ok = false;
         const int position = piece.left(bar).toInt(&ok);
-        if (!ok)
+        // No character beyond the text takes a record, and skipping it first keeps "previous + 1" in range.
+        if (!ok || position > textLength())
             continue;
         const FlagRow row(piece.mid(bar + 1));
         if (previous + 1 < position)
@@ -166,12 +177,16 @@ void CanvasFieldModel::applyStyleString(const QString& style)
             continue;
         }
         written.applyTo(target);
+        // Paragraph fields on a character that carries no paragraph would be written by getStyle and
+        // ignored by the next load, so the string would change on its first reload.
+        if (!target.isLineBreak)
+            continue;
         target.alignment = row.digitAt(13);
         target.element = row.digitAt(14);
         target.spacebefore = row.digitAt(18);
         target.linespacing = static_cast<float>(row.digitAt(19));
-        target.LM = row.textAt(20, indentWidth);
-        target.RM = row.textAt(24, indentWidth);
+        target.LM = row.indentAt(20);
+        target.RM = row.indentAt(24);
     }
     if (previous > 0 && previous < textLength())
         fill(previous + 1, textLength());

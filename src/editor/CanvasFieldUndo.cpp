@@ -2,13 +2,26 @@
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
+#include "undo/ElementAction.h"
+#include "undo/FormatAction.h"
+#include "undo/FormatElementsAction.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoWindow.h"
 
 namespace {
 
+bool holdsOnlyReturns(const QString& text)
+{
+    for (const QChar c : text)
+        if (c != paragraphBreak)
+            return false;
+    return true;
+}
+
+} // namespace
+
 // The fourteen fields of a character's record that undo keeps.
-void applyFormat(charProps& target, const charProps& copy)
+void CanvasField::applyFormat(charProps& target, const charProps& copy)
 {
     target.alignment = copy.alignment;
     target.element = copy.element;
@@ -26,20 +39,37 @@ void applyFormat(charProps& target, const charProps& copy)
     target.stepNumber = copy.stepNumber;
 }
 
-bool holdsOnlyReturns(const QString& text)
-{
-    for (const QChar c : text)
-        if (c != paragraphBreak)
-            return false;
-    return true;
-}
-
-} // namespace
-
 UndoStack* CanvasField::undoStack() const
 {
     auto* host = qobject_cast<UndoWindow*>(window());
     return Undoable && host ? host->uMgr.get() : nullptr;
+}
+
+// A change that began right after a step's end marker gives the marker its paragraph fields back first,
+// so that the text put back is laid out in its own paragraph's format.
+void CanvasField::restoreStepMarker(const ChangeAction& change)
+{
+    const int front = change.pos - 1;
+    if (!change.posBeforeOldProps || front < 1 || front > propsBound())
+        return;
+    charProps& marker = props[front];
+    const charProps& old = *change.posBeforeOldProps;
+    marker.element = old.element;
+    marker.alignment = old.alignment;
+    marker.spacebefore = old.spacebefore;
+    marker.linespacing = old.linespacing;
+    marker.LM = old.LM;
+    marker.RM = old.RM;
+}
+
+// What a text change put back needs beyond its text: an emptied field's one record, and the caret where
+// the change found it.
+void CanvasField::restoreChange(const ChangeAction& change)
+{
+    if (mText.isEmpty() && !change.oldStyle.isEmpty() && propsBound() >= 1)
+        applyFormat(props[1], change.oldStyle.first());
+    if (change.newStartPos >= 1 && change.newStartPos <= textLength() + 1)
+        SelStart = change.newStartPos;
 }
 
 charProps CanvasField::formatCopy(int position) const
@@ -220,6 +250,12 @@ void CanvasField::replaceRange(int position, int length, const QString& text, co
 void CanvasField::Undo(const std::shared_ptr<UndoableAction>& action)
 {
     withTrail("CanvasField.Undo", [&] {
+        if (const auto element = std::dynamic_pointer_cast<ElementAction>(action))
+            return undoElement(element);
+        if (const auto format = std::dynamic_pointer_cast<FormatAction>(action))
+            return undoFormat(format);
+        if (const auto formats = std::dynamic_pointer_cast<FormatElementsAction>(action))
+            return undoFormatElements(formats);
         const auto change = std::dynamic_pointer_cast<ChangeAction>(action);
         if (!change)
             return;
@@ -231,8 +267,14 @@ void CanvasField::Undo(const std::shared_ptr<UndoableAction>& action)
         inverse->oldStyle = change->newStyle;
         inverse->newStyle = change->oldStyle;
         inverse->menuText = change->menuText;
+        inverse->posBeforeOldProps = change->posBeforeNewProps;
+        inverse->posBeforeNewProps = change->posBeforeOldProps;
+        inverse->oldStartPos = change->newStartPos;
+        inverse->newStartPos = change->oldStartPos;
         const FlagGuard undoing(undoCall, true);
+        restoreStepMarker(*change);
         replaceRange(change->pos, static_cast<int>(newText.size()), oldText, change->oldStyle);
+        restoreChange(*change);
         if (UndoStack* stack = undoStack())
             stack->Record(inverse, QString());
         if (change->isSelected && !oldText.isEmpty()) {

@@ -33,6 +33,13 @@ int CanvasField::getStringWidth(int position, bool caps)
         const QChar c = mText.at(position - 1);
         if (c.isLowSurrogate())
             return 0;
+        // The capital of a Latin-1 character is one character (only the sharp s becomes two), so it is
+        // read from the table without building a string: a caret on a long line measures every character.
+        if (const char16_t own = c.unicode(); own < 256 && own != u'\u00df') {
+            const char16_t code = caps ? c.toUpper().unicode() : own;
+            if (code < 256)
+                return code < table.size() ? table[code] : 0;
+        }
         QString shown = c.isHighSurrogate() ? mText.mid(position - 1, 2) : QString(c);
         if (caps)
             shown = shown.toUpper();

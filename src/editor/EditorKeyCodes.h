@@ -16,6 +16,7 @@ enum KeyCode : ushort
     PageUpKey = 11,
     PageDownKey = 12,
     ReturnKey = 13,
+    FunctionKey = 16, // F1 to F12: which one is read from the keyboard state
     LeftKey = 28,
     RightKey = 29,
     UpKey = 30,

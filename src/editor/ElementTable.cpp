@@ -58,6 +58,26 @@ QString letter(int code)
     return isElement(code) ? QString::fromLatin1(rows[code].letter) : QString();
 }
 
+int tabAfter(int code)
+{
+    static constexpr std::array<int, elementCount> order{General,  Action,        Character,    Parenthetical,
+                                                         Dialogue, Parenthetical, SceneHeading, Action};
+    return isElement(code) ? order[code] : General;
+}
+
+int tabOnEmpty(int code)
+{
+    // Repeated Tabs walk Action, Character, Transition, Scene Heading; Parenthetical and Dialogue alternate.
+    static constexpr std::array<int, elementCount> cycle{Action,   Action,        Character,    Transition,
+                                                         Dialogue, Parenthetical, SceneHeading, Action};
+    return isElement(code) ? cycle[code] : General;
+}
+
+bool splitsOnReturn(int code)
+{
+    return code == General || code == Action || code == Dialogue || code == Shot;
+}
+
 void fillFallback(Dictionary<QVariant>& table)
 {
     const auto fill = [&](const char* suffix, auto value) {

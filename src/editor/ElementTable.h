@@ -34,6 +34,13 @@ QString displayName(int code);
 // "G", "S", "A", "C", "P", "D", "T", "H".
 QString letter(int code);
 
+// The element Tab opens after a paragraph with text of this element, and the element an empty paragraph
+// of this element takes on Tab; General for a code outside 0 to 7.
+int tabAfter(int code);
+int tabOnEmpty(int code);
+// The elements whose paragraphs Return splits at the caret instead of opening the next element after.
+bool splitsOnReturn(int code);
+
 // Fills the table with the 56 fallback entries, all "LM" keys first, then "RM", "Return", "SB", "LS",
 // "Alignment", "SK".
 void fillFallback(Dictionary<QVariant>& table);

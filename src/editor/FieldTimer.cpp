@@ -1,10 +1,11 @@
 #include "editor/FieldTimer.h"
 
 #include "editor/CanvasField.h"
+#include "platform/FailureBoundary.h"
 
 FieldTimer::FieldTimer(CanvasField* canvas, QObject* parent) : QObject(parent), myCanvas(canvas)
 {
-    connect(&mTimer, &QTimer::timeout, this, &FieldTimer::fire);
+    connect(&mTimer, &QTimer::timeout, this, FailureBoundary::slot(this, &FieldTimer::fire));
 }
 
 void FieldTimer::setMode(int mode)

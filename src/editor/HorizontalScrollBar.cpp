@@ -6,7 +6,7 @@
 
 #include <QMouseEvent>
 
-HorizontalScrollBar::HorizontalScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+HorizontalScrollBar::HorizontalScrollBar(QWidget* parent) : FailureGuarded(Qt::Horizontal, parent)
 {
     connect(this, &QScrollBar::valueChanged, this, &HorizontalScrollBar::Event_ValueChanged);
 }
@@ -17,6 +17,8 @@ void HorizontalScrollBar::Event_ValueChanged()
     if (!field || value() < minimum() || value() > maximum() || maximum() < 0)
         return;
     field->SetPic();
+    if (field->rulerRedraw)
+        field->rulerRedraw();
     if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::ACField)
         CanvasFieldGlobals::ACField->rePosAC();
     Q_EMIT ValueChanged();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QPointer>
 #include <QScrollBar>
 
 class CanvasField;
 
 // The horizontal bar an owner places under a field: its value shifts the text picture left, in pixels.
-class HorizontalScrollBar : public QScrollBar
+class HorizontalScrollBar : public FailureGuarded<QScrollBar>
 {
     Q_OBJECT
 

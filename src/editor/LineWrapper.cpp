@@ -6,6 +6,7 @@
 #include "editor/ElementTable.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -168,15 +169,13 @@ void LineWrapper::computeWidths()
     const int h = paragraphBreakAt;
     const charProps& head = m.props[std::min(h, m.propsBound())];
     if (m.ScriptFormat) {
+        const double dpi = CanvasFieldGlobals::screenDPI;
         for (int e = 0; e < ElementTable::elementCount; ++e) {
             const double lm = val(m.getElementLM(e));
             const double rm = val(m.getElementRM(e));
-            const double dpi = CanvasFieldGlobals::screenDPI;
             elementWidth[e] = NumberText::toInt32(m.PageWidth - lm * dpi - rm * dpi);
-        }
-        for (int e = 0; e < ElementTable::elementCount; ++e) {
-            elementLeft[e] = inchesToPixels(m.getElementLM(e));
-            elementRight[e] = inchesToPixels(m.getElementRM(e));
+            elementLeft[e] = NumberText::toInt32(lm * dpi);
+            elementRight[e] = NumberText::toInt32(rm * dpi);
         }
         if (ElementTable::isElement(head.element)) {
             takeElementWidths(head.element);
@@ -599,14 +598,15 @@ void LineWrapper::finishTables()
     if (pageStartMatched && stoppedEarly && bound >= lineNumber + 1) {
         const int shift = editKind == QLatin1String("add") ? insertedLength - removed : -removed;
         int previousPage = m.PageAtLine.value(lineNumber);
-        for (int j = lineNumber + 1; j <= bound; ++j) {
-            if (unchangedFromLine < j)
-                m.nLines[j] += shift;
-            if (j < m.PageAtLine.size()) {
-                if (m.PageAtLine[j] < previousPage)
-                    m.PageAtLine[j] = previousPage;
-                previousPage = m.PageAtLine[j];
-            }
+        // Every key of a long script moves the tables past the stop: walked through plain pointers.
+        int* const starts = m.nLines.data();
+        for (int j = std::max(lineNumber, unchangedFromLine) + 1; j <= bound; ++j)
+            starts[j] += shift;
+        int* const pages = m.PageAtLine.data();
+        const int pageBound = std::min(bound, static_cast<int>(m.PageAtLine.size()) - 1);
+        for (int j = lineNumber + 1; j <= pageBound; ++j) {
+            pages[j] = std::max(pages[j], previousPage);
+            previousPage = pages[j];
         }
         m.Pages = static_cast<int>(m.PageStartID.size()) - 1;
         lineNumber = bound;

@@ -5,6 +5,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CellClickListbox.h"
 #include "editor/SymbolPaletteHost.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/ImplicitInstance.h"
 
@@ -58,7 +59,8 @@ SymbolWindow::SymbolWindow()
             [this](int row, int column, int x, int y, bool& handled) {
                 handled = SymbolListbox_CellClick(row, column, x, y);
             });
-    connect(InsertButton, &QPushButton::clicked, this, &SymbolWindow::InsertButton_Action);
+    connect(InsertButton, &QPushButton::clicked, this,
+            FailureBoundary::slot(this, &SymbolWindow::InsertButton_Action));
     SymbolListbox_Open();
     Event_Open();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ class SymbolPaletteHost;
 
 // The floating "Insert Symbol" palette: a grid of the characters 32 to 255 and an Insert button that
 // puts the chosen one into the focused field, or the main page's field.
-class SymbolWindow : public QWidget
+class SymbolWindow : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

@@ -6,7 +6,7 @@
 
 #include <QMouseEvent>
 
-VerticalScrollbar::VerticalScrollbar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
+VerticalScrollbar::VerticalScrollbar(QWidget* parent) : FailureGuarded(Qt::Vertical, parent)
 {
     connect(this, &QScrollBar::valueChanged, this, &VerticalScrollbar::Event_ValueChanged);
 }

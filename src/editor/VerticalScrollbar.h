@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QPointer>
 #include <QScrollBar>
 
 class CanvasField;
 
 // The vertical bar an owner places beside a field: its value is the field's top wrapped line.
-class VerticalScrollbar : public QScrollBar
+class VerticalScrollbar : public FailureGuarded<QScrollBar>
 {
     Q_OBJECT
 

@@ -4,32 +4,29 @@
 
 namespace {
 
-// The record's style and paragraph fields; its layout and spelling marks and its step start afresh.
-charProps displayCopy(const charProps& from)
+// The record's style and paragraph fields stay; its layout and spelling marks and its step start afresh.
+void keepDisplayFields(charProps& record)
 {
-    charProps copy = from;
-    copy.linenum = 0;
-    copy.lineStart = false;
-    copy.forceBreak = false;
-    copy.ID.clear();
-    copy.misSpelled = false;
-    copy.wordLength = 0;
-    copy.unMarked = false;
-    copy.stepNumber = 0;
-    return copy;
+    record.linenum = 0;
+    record.lineStart = false;
+    record.forceBreak = false;
+    record.ID.clear();
+    record.misSpelled = false;
+    record.wordLength = 0;
+    record.unMarked = false;
+    record.stepNumber = 0;
 }
 
 } // namespace
 
-lineProps::lineProps(const QString& text, std::shared_ptr<Picture> linePic, const QList<charProps>& props,
+lineProps::lineProps(const QString& text, std::shared_ptr<Picture> linePic, QList<charProps> props,
                      const QString& XOffset, int lsValue, int sbValue, const QString& LM, const QString& RM,
                      bool AC, int Y, bool emptyStep)
-    : text(text), linePic(std::move(linePic)), XOffset(XOffset), lsValue(lsValue), sbValue(sbValue), LM(LM),
-      RM(RM), AC(AC), Y(Y), emptyStep(emptyStep)
+    : text(text), linePic(std::move(linePic)), props(std::move(props)), XOffset(XOffset), lsValue(lsValue),
+      sbValue(sbValue), LM(LM), RM(RM), AC(AC), Y(Y), emptyStep(emptyStep)
 {
     withTrail("lineProps", [&] {
-        this->props.reserve(props.size());
-        for (const charProps& record : props)
-            this->props.append(displayCopy(record));
+        for (charProps& record : this->props)
+            keepDisplayFields(record);
     });
 }

@@ -15,8 +15,8 @@ class lineProps
 {
 public:
     lineProps() = default;
-    // Copies the display fields of the given records; the copies never share anything with the field's.
-    lineProps(const QString& text, std::shared_ptr<Picture> linePic, const QList<charProps>& props,
+    // Keeps the display fields of the given copies of the line's records.
+    lineProps(const QString& text, std::shared_ptr<Picture> linePic, QList<charProps> props,
               const QString& XOffset, int lsValue, int sbValue, const QString& LM, const QString& RM, bool AC,
               int Y, bool emptyStep);
 

@@ -34,6 +34,7 @@ class KillerToolBar;
 class HorizontalScrollBar;
 class Listbox;
 class PanelTabClass;
+class Ruler;
 class Picture;
 class QComboBox;
 class QMenu;
@@ -101,7 +102,7 @@ public:
     Canvas* ACIcon = nullptr;
     CanvasField* SceneField = nullptr;
     VerticalScrollbar* OutlineScrollbar = nullptr;
-    QWidget* ScriptRuler = nullptr;
+    Ruler* ScriptRuler = nullptr;
     CanvasField* ScriptField = nullptr;
     VerticalScrollbar* ScriptvScrollbar = nullptr;
     HorizontalScrollBar* ScripthScrollbar = nullptr;
@@ -159,7 +160,7 @@ public:
     Canvas* STArrowCanvas = nullptr;
     Canvas* STLineCanvas = nullptr;
     Canvas* STHolesCanvas = nullptr;
-    QWidget* TPRuler = nullptr;
+    Ruler* TPRuler = nullptr;
     CanvasField* TPField = nullptr;
 
     // --- the title page's scroll bars, the list panel and its lists ---
@@ -211,6 +212,9 @@ public:
     void setFieldsData(bool pvFlag, bool cardsFlag);
     void KeyboardTimer_Action();
     void StatusBar_MouseClick(const QString& label);
+    // The script field's element formats from the preferences.
+    void setElementDictionary();
+    void ScriptField_SelChange();
 
     // The deferred actions' own routines.
     static QStringList deferredActionNames();
@@ -404,7 +408,7 @@ public:
 
 protected:
     void EnableMenuItems() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool guardedEventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -436,6 +440,8 @@ private:
     void bindPending(QWidget* control, const char* event);
     // The five Edit commands each text field carries out itself.
     void bindEditCommands(CanvasField* field);
+    Ruler* makeRuler(const char* name, const QRect& rect, Locks locks, int page, int tabIndex,
+                     float defaultIndent);
     void bindFieldEvents(CanvasField* field, std::initializer_list<const char*> events);
     CanvasField* makeField(const char* name, const QRect& rect, Locks locks, int page, int tabIndex,
                            const FieldSettings& settings, std::initializer_list<const char*> events);
@@ -479,7 +485,8 @@ private:
     void moveSelectedScene(bool up);
     void navigate(const QString& action);
     void switchListView();
-    void openListPanel();
+    // Makes the script page's field a screenplay field; the window's full set-up takes this over.
+    void makeScriptField();
     void bindMenuHandlers();
     std::vector<GuiThread::Step> startUpSteps();
     void createTimersAndThreads();

@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/HorizontalScrollBar.h"
+#include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/FieldSettings.h"
 #include "platform/Canvas.h"
@@ -115,11 +116,7 @@ void OutlineWindow::createBoardPages()
     STLineCanvas = makeCanvas("STLineCanvas", {0, 119, 535, 16}, leftTopRight, storyTaskPage, 77, {"Paint"});
     STHolesCanvas = makeCanvas("STHolesCanvas", {0, 135, 50, 365}, Lock::Top, storyTaskPage, 78, {"Paint"});
 
-    // The ruler control comes with the editor's rulers; its place is held here.
-    TPRuler = make<QWidget>("TPRuler", {0, 79, 535, 16}, leftTopRight, titlePage, 79);
-    TPRuler->setFocusPolicy(Qt::NoFocus);
-    for (const char* event : {"MovedRightTab", "MovedLeftTab", "MouseUp", "MouseDrag", "DoubleClickAction"})
-        bindPending(TPRuler, event);
+    TPRuler = makeRuler("TPRuler", {0, 79, 535, 16}, leftTopRight, titlePage, 79, 0.5F);
     TPField = makeField("TPField", {0, 95, 535, 389}, leftTopRight, titlePage, 80, titlePageField(),
                         {"MouseDown", "FieldModified", "UpdateStatusBar", "MenuAction", "UpdateField",
                          "LostFocus", "SelChange", "TextChange", "GotFocus", "Open", "SetControls"});

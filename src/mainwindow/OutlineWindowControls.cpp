@@ -6,6 +6,7 @@
 #include "controls/picCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/HorizontalScrollBar.h"
+#include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/Canvas.h"
 #include "platform/Listbox.h"
@@ -24,21 +25,24 @@ const QString smartSearch = QStringLiteral("SmartSearch");
 void OutlineWindow::handCompanions()
 {
     const auto scrollbars = [this](const char* handler, CanvasField* field, VerticalScrollbar* vertical,
-                                   HorizontalScrollBar* horizontal) {
-        handlers.set<void>(QLatin1String(handler), std::function<void()>([field, vertical, horizontal] {
+                                   HorizontalScrollBar* horizontal, Ruler* ruler = nullptr) {
+        handlers.set<void>(QLatin1String(handler),
+                           std::function<void()>([field, vertical, horizontal, ruler] {
                                field->myVerticalScrollbar = vertical;
                                field->myHorizontalScrollbar = horizontal;
+                               if (ruler)
+                                   field->setRuler(ruler);
                            }));
     };
     scrollbars("SceneField_SetControls", SceneField, OutlineScrollbar, nullptr);
-    scrollbars("ScriptField_SetControls", ScriptField, ScriptvScrollbar, ScripthScrollbar);
+    scrollbars("ScriptField_SetControls", ScriptField, ScriptvScrollbar, ScripthScrollbar, ScriptRuler);
     scrollbars("NotesField_SetControls", NotesField, NotesScrollbar, nullptr);
     scrollbars("CharacterField1_SetControls", CharacterField1, C1Scrollbar, nullptr);
     scrollbars("CharacterField2_SetControls", CharacterField2, C2Scrollbar, nullptr);
     scrollbars("CharacterField3_SetControls", CharacterField3, C3Scrollbar, nullptr);
     scrollbars("CharacterField4_SetControls", CharacterField4, C4Scrollbar, nullptr);
     scrollbars("STInfoField_SetControls", STInfoField, STScrollbar, nullptr);
-    scrollbars("TPField_SetControls", TPField, TPvScrollbar, TPhScrollbar);
+    scrollbars("TPField_SetControls", TPField, TPvScrollbar, TPhScrollbar, TPRuler);
     handlers.set<void>(QStringLiteral("RefTitleField_SetControls"),
                        std::function<void()>([this] { RefTitleField->CustomMenu.append(smartSearch); }));
     handlers.set<void>(QStringLiteral("RefSceneField_SetControls"), std::function<void()>([this] {

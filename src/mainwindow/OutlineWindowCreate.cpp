@@ -7,6 +7,7 @@
 #include "controls/picCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/HorizontalScrollBar.h"
+#include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/FieldSettings.h"
 #include "platform/Canvas.h"
@@ -145,7 +146,7 @@ void OutlineWindow::bindEditCommands(CanvasField* field)
                                    [field] { return field->_EditSelectAll_Action(); });
 }
 
-bool OutlineWindow::eventFilter(QObject* watched, QEvent* event)
+bool OutlineWindow::guardedEventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mContent && event->type() == QEvent::Resize) {
         layoutControls();
@@ -153,7 +154,7 @@ bool OutlineWindow::eventFilter(QObject* watched, QEvent* event)
     }
     const auto control = mWatched.constFind(static_cast<QWidget*>(watched));
     if (control == mWatched.cend())
-        return UndoWindow::eventFilter(watched, event);
+        return UndoWindow::guardedEventFilter(watched, event);
     const QString name = control->value(event->type());
     if (name.isEmpty())
         return false;
@@ -188,6 +189,8 @@ void OutlineWindow::openControls()
             picture->Event_Open();
         } else if (auto* tabs = qobject_cast<PanelTabClass*>(control)) {
             tabs->Event_Open();
+        } else if (auto* ruler = qobject_cast<Ruler*>(control)) {
+            ruler->Event_Open();
         } else if (auto* slider = qobject_cast<CustomSlider*>(control)) {
             slider->Event_Open();
         } else if (auto* bevel = qobject_cast<CustomBevelButton*>(control)) {
@@ -248,6 +251,22 @@ CanvasField* OutlineWindow::makeField(const char* name, const QRect& rect, Locks
     bindEditCommands(field);
     bindFieldEvents(field, events);
     return field;
+}
+
+// Both rulers share their limits; only the default indents differ (the title page's are wider).
+Ruler* OutlineWindow::makeRuler(const char* name, const QRect& rect, Locks locks, int page, int tabIndex,
+                                float defaultIndent)
+{
+    auto* ruler = make<Ruler>(name, rect, locks, page, tabIndex);
+    ruler->setFocusPolicy(Qt::NoFocus);
+    ruler->DefaultLeft = ruler->DefaultRight = defaultIndent;
+    ruler->LeftMaxRight = ruler->RightMaxLeft = 2.5F;
+    bind(ruler, &Ruler::MovedRightTab, "MovedRightTab");
+    bind(ruler, &Ruler::MovedLeftTab, "MovedLeftTab");
+    bind(ruler, &Ruler::MouseUp, "MouseUp");
+    bind(ruler, &Ruler::MouseDrag, "MouseDrag");
+    bindPlain(ruler, &Ruler::DoubleClickAction, "DoubleClickAction");
+    return ruler;
 }
 
 Canvas* OutlineWindow::makeCanvas(const char* name, const QRect& rect, Locks locks, int page, int tabIndex,

@@ -56,12 +56,12 @@ bool OutlineWindowHost::scriptFullContentMode() const { return main().ScriptFiel
 bool OutlineWindowHost::isolateFactor() const { return main().IsolateFactor; }
 QString OutlineWindowHost::refTitle() const { return main().RefTitle; }
 
-// The editor's layout, element and step services arrive with the editor; until then the fields
-// report a plain, unpaginated text.
-bool OutlineWindowHost::scriptFormat() const { return false; }
+// The editor's layout and step services arrive with the editor; until then the fields report a plain,
+// unpaginated text.
+bool OutlineWindowHost::scriptFormat() const { return main().ScriptField->ScriptFormat; }
 int OutlineWindowHost::scriptStepAtCaret() const { return 1; }
 QString OutlineWindowHost::scriptPageInfo() const { return {}; }
-QString OutlineWindowHost::scriptElementInfo() const { return {}; }
+QString OutlineWindowHost::scriptElementInfo() const { return main().ScriptField->getElementInfo(); }
 bool OutlineWindowHost::refSceneScriptFormat() const { return false; }
 QString OutlineWindowHost::refScenePageInfo() const { return {}; }
 QString OutlineWindowHost::titlePagePageInfo() const { return {}; }

@@ -16,6 +16,7 @@
 #include "editor/CanvasFieldTimer.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
+#include "platform/FailureGuarded.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -284,16 +285,16 @@ namespace {
 
 // Takes every wheel turn over the window before the control under the pointer sees it, so nothing scrolls
 // twice: the window decides what scrolls.
-class WheelTaker : public QObject
+class WheelTaker : public FailureGuarded<QObject>
 {
 public:
-    explicit WheelTaker(OutlineWindow& window) : QObject(&window), mWindow(window)
+    explicit WheelTaker(OutlineWindow& window) : FailureGuarded(&window), mWindow(window)
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool guardedEventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Wheel || !watched->isWidgetType() ||
             static_cast<QWidget*>(watched)->window() != &mWindow)

@@ -7,6 +7,7 @@
 #include "app/PrefContainer.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 #include "undo/UndoableListbox.h"
@@ -133,12 +134,16 @@ void OutlineWindow::createTimersAndThreads()
     SceneListTimer = named(new WindowTimer(this, Mode::Off, 1000), "SceneListTimer");
     sluglineTimer = named(new WindowTimer(this, Mode::Off, 65), "sluglineTimer");
 
-    connect(KeyboardTimer, &QTimer::timeout, this, &OutlineWindow::KeyboardTimer_Action);
-    connect(GlitchTimer, &QTimer::timeout, this, &OutlineWindow::GlitchTimer_Action);
-    connect(AutoSaveTimer, &QTimer::timeout, this,
-            [this] { services.call<void>(QStringLiteral("OutlineWindow.AutoSaveTimer_Action")); });
-    connect(SceneListTimer, &QTimer::timeout, this,
-            [this] { services.call<void>(QStringLiteral("OutlineWindow.SceneListTimer_Action")); });
+    connect(KeyboardTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::KeyboardTimer_Action));
+    connect(GlitchTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
+    // Their actions come with auto-save and the scene list.
+    for (WindowTimer* timer : {AutoSaveTimer, SceneListTimer})
+        connect(timer, &QTimer::timeout, this, FailureBoundary::slot([this, timer] {
+                    services.call<void>(QStringLiteral("OutlineWindow.") + timer->objectName() +
+                                        QStringLiteral("_Action"));
+                }));
 }
 
 void OutlineWindow::STList_Open()

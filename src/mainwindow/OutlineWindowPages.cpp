@@ -1,5 +1,7 @@
 #include "mainwindow/OutlineWindowCreate.h"
 
+#include "app/App.h"
+#include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
@@ -92,6 +94,32 @@ FieldSettings notesField()
     return s;
 }
 
+// The script field's header and footer as the preferences hold them; set once the field has opened,
+// since its set-up resets the bands.
+void loadScriptBands(CanvasField& field)
+{
+    const PrefContainer& prefs = App::instance().prefs();
+    field.ShowHeader = prefs.GetBoolean(QStringLiteral("ScriptShowHeader"));
+    field.ShowFooter = prefs.GetBoolean(QStringLiteral("ScriptShowFooter"));
+    field.HOnFirstPage = prefs.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
+    field.FOnFirstPage = prefs.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
+    field.HFirstPage = std::max(prefs.GetInteger(QStringLiteral("ScriptHFirstPage")), 1);
+    for (const auto& [setting, key] : {std::pair{&field.HLM, "ScriptHLM"},
+                                       {&field.HRM, "ScriptHRM"},
+                                       {&field.FLM, "ScriptFLM"},
+                                       {&field.FRM, "ScriptFRM"},
+                                       {&field.HFontSize, "ScriptHFontSize"},
+                                       {&field.FFontSize, "ScriptFFontSize"}}) {
+        if (const int value = prefs.GetInteger(QLatin1String(key)); value > 0)
+            *setting = value;
+    }
+    field.setHTextAndStyle(prefs.GetString(QStringLiteral("ScriptHeader")),
+                           prefs.GetString(QStringLiteral("ScriptHProps")));
+    field.setFTextAndStyle(prefs.GetString(QStringLiteral("ScriptFooter")),
+                           prefs.GetString(QStringLiteral("ScriptFProps")));
+    field.redrawField(false);
+}
+
 } // namespace
 
 // The outline, script and notes pages: the current step's title, content, script and notes.
@@ -109,14 +137,13 @@ void OutlineWindow::createStepPages()
     OutlineScrollbar = makeScrollbar<VerticalScrollbar>("OutlineScrollbar", {535, 79, 16, 421}, topRight,
                                                         outlinePage, 4, 1, 20);
 
-    // The ruler control comes with the editor's rulers; its place is held here.
-    ScriptRuler = make<QWidget>("ScriptRuler", {0, 79, 535, 16}, leftTopRight, scriptPage, 5);
-    ScriptRuler->setFocusPolicy(Qt::NoFocus);
-    for (const char* event : {"MovedRightTab", "MovedLeftTab", "MouseUp", "MouseDrag", "DoubleClickAction"})
-        bindPending(ScriptRuler, event);
+    ScriptRuler = makeRuler("ScriptRuler", {0, 79, 535, 16}, leftTopRight, scriptPage, 5, 0.25F);
     ScriptField = makeField("ScriptField", {0, 95, 535, 389}, leftTopRight, scriptPage, 6, scriptField(),
                             {"MouseDown", "MenuAction", "GotFocus", "Open", "SetControls", "FieldModified",
                              "SelChange", "TextChange", "UpdateField", "UpdateStatusBar", "LostFocus"});
+    QObject::connect(ScriptField, &CanvasField::Open, ScriptField,
+                     [field = ScriptField] { loadScriptBands(*field); });
+    makeScriptField();
     ScriptvScrollbar = makeScrollbar<VerticalScrollbar>("ScriptvScrollbar", {535, 79, 16, 421}, topRight,
                                                         scriptPage, 7, 1, 20);
     bind(ScriptvScrollbar, &VerticalScrollbar::ValueChanged, "ValueChanged");

@@ -9,6 +9,7 @@
 #include "controls/PanelTabClass.h"
 #include "editor/CanvasField.h"
 #include "platform/Canvas.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 #include "undo/UndoableListbox.h"
@@ -171,13 +172,16 @@ void OutlineWindow::bindSplitter()
     recordBinding(splitter, "MouseDown");
     splitter->MouseDownHandler = [this](int x, int y) { return WindowSplitter1_MouseDown(x, y); };
     recordBinding(splitter, "SplitterMoved");
-    connect(splitter, &WindowSplitter::SplitterMoved, this, &OutlineWindow::WindowSplitter1_SplitterMoved);
+    connect(splitter, &WindowSplitter::SplitterMoved, this,
+            FailureBoundary::slot([this] { WindowSplitter1_SplitterMoved(); }));
     recordBinding(splitter, "Paint");
     connect(splitter, &WindowSplitter::Paint, this, [this](QPainter& g, bool) { WindowSplitter1_Paint(g); });
     recordBinding(splitter, "MouseEnter");
-    connect(splitter, &WindowSplitter::MouseEnter, this, &OutlineWindow::WindowSplitter1_MouseEnter);
+    connect(splitter, &WindowSplitter::MouseEnter, this,
+            FailureBoundary::slot(this, &OutlineWindow::WindowSplitter1_MouseEnter));
     recordBinding(splitter, "MouseExit");
-    connect(splitter, &WindowSplitter::MouseExit, this, &OutlineWindow::WindowSplitter1_MouseExit);
+    connect(splitter, &WindowSplitter::MouseExit, this,
+            FailureBoundary::slot(this, &OutlineWindow::WindowSplitter1_MouseExit));
 }
 
 void OutlineWindow::WindowSplitter1_Open()

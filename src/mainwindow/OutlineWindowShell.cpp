@@ -24,6 +24,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/CommandRouter.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
@@ -78,7 +79,8 @@ void OutlineWindow::setUpShell()
     setGeometry(bounds);
     handCompanions();
     mResizedTimer = new WindowTimer(this, WindowTimer::Mode::Off, 150);
-    connect(mResizedTimer, &QTimer::timeout, this, &OutlineWindow::Event_Resized);
+    connect(mResizedTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::Event_Resized));
     takeWheel();
     CanvasFieldGlobals::postDeferredAction = [](const QString& action) {
         if (exists())

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
+Canvas::Canvas(QWidget* parent) : FailureGuarded(parent) {}
 
 void Canvas::Event_Open()
 {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QWidget>
 
 #include <functional>
 
 // The framework's plain drawing control: the owner draws it in Paint and may claim a press.
-class Canvas : public QWidget
+class Canvas : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

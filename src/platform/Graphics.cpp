@@ -5,22 +5,6 @@
 
 #include <QFontMetricsF>
 
-namespace {
-
-QImage keyedWhite(const QImage& source)
-{
-    QImage keyed = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
-            if ((line[x] & 0x00ffffff) == 0x00ffffff)
-                line[x] = 0;
-    }
-    return keyed;
-}
-
-} // namespace
-
 Graphics::Graphics(QImage& target) : mTarget(target) {}
 
 Graphics::~Graphics() = default;
@@ -187,15 +171,27 @@ void Graphics::DrawPicture(Picture& picture, int x, int y)
 void Graphics::DrawPicture(Picture& picture, int x, int y, int width, int height, int sourceX, int sourceY,
                            int sourceWidth, int sourceHeight)
 {
-    const QImage& source = picture.image();
+    // Qt reads a zero size as "the whole image"; an empty rectangle here draws nothing.
+    if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+        return;
     const QRect sourceRect(sourceX, sourceY, sourceWidth, sourceHeight);
-    const QRect targetRect(x, y, width, height);
-    if (picture.hasMask())
-        painter().drawImage(targetRect, picture.drawnImage(sourceRect));
-    else if (picture.Transparent)
-        painter().drawImage(targetRect, keyedWhite(source.copy(sourceRect)));
-    else
-        painter().drawImage(targetRect, source, sourceRect);
+    if (picture.hasMask()) {
+        painter().drawImage(QRect(x, y, width, height), picture.drawnImage(sourceRect));
+        return;
+    }
+    if (!picture.Transparent) {
+        painter().drawImage(QRect(x, y, width, height), picture.image(), sourceRect);
+        return;
+    }
+    const Picture::Keyed& keyed = picture.keyed();
+    if (width != sourceWidth || height != sourceHeight) {
+        painter().drawImage(QRect(x, y, width, height), keyed.image, sourceRect);
+        return;
+    }
+    // Nothing outside the ink shows, so only the ink is blended.
+    const QRect shown = sourceRect & keyed.ink;
+    if (!shown.isEmpty())
+        painter().drawImage(QPoint(x + shown.x() - sourceX, y + shown.y() - sourceY), keyed.image, shown);
 }
 
 void Graphics::drawImage(const QImage& image, int x, int y)

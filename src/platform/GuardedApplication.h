@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-// The one boundary where failures stop: Qt must never see an exception unwind through its event loop,
-// so every event, slot and timer is delivered through notify(), which hands a failure to the
-// unhandled-failure handler and keeps the program running.
+// The last net for failures: our widgets and slots stop their own failures before Qt's frames
+// (FailureGuarded, FailureBoundary); one that still escapes is caught in notify(), handed to the
+// unhandled-failure handler, and the program keeps running.
 class GuardedApplication : public QApplication
 {
     Q_OBJECT

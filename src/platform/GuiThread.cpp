@@ -1,5 +1,7 @@
 #include "platform/GuiThread.h"
 
+#include "platform/FailureBoundary.h"
+
 #include <QTimer>
 
 GuiThread::GuiThread(QObject* parent) : QObject(parent) {}
@@ -20,10 +22,10 @@ void GuiThread::schedule()
 {
     if (std::exchange(mScheduled, true))
         return;
-    QTimer::singleShot(0, this, [this] {
-        mScheduled = false;
-        runNext();
-    });
+    QTimer::singleShot(0, this, FailureBoundary::slot([this] {
+                           mScheduled = false;
+                           runNext();
+                       }));
 }
 
 void GuiThread::Stop()

@@ -1,5 +1,6 @@
 #include "platform/Listbox.h"
 
+#include "platform/FailureBoundary.h"
 #include "platform/FlagGuard.h"
 #include "platform/FontFamilies.h"
 #include "platform/RuntimeException.h"
@@ -73,7 +74,7 @@ private:
     Listbox* mList;
 };
 
-Listbox::Listbox(QWidget* parent, int columnCount) : QTreeWidget(parent)
+Listbox::Listbox(QWidget* parent, int columnCount) : FailureGuarded(parent)
 {
     setColumnCount(columnCount);
     setHeaderHidden(true);
@@ -92,7 +93,7 @@ Listbox::Listbox(QWidget* parent, int columnCount) : QTreeWidget(parent)
     connect(model(), &QAbstractItemModel::layoutChanged, this, &Listbox::rowsChanged);
     connect(this, &QTreeWidget::itemExpanded, this, &Listbox::onExpanded);
     connect(this, &QTreeWidget::itemCollapsed, this, &Listbox::onCollapsed);
-    connect(this, &QTreeWidget::itemChanged, this, &Listbox::onItemChanged);
+    connect(this, &QTreeWidget::itemChanged, this, FailureBoundary::slot(this, &Listbox::onItemChanged));
     connect(this, &QTreeWidget::itemDoubleClicked, this, &Listbox::DoubleClick);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!mCodeChange)

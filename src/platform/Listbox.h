@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QTreeWidget>
 #include <QVariant>
 
@@ -16,7 +18,7 @@
 // Subclasses take the framework events through the protected event* functions and raise them to the owner
 // by calling the base version; the owner's handlers are the signals and, for events with an answer, the
 // *Handler functions (no handler answers false).
-class Listbox : public QTreeWidget
+class Listbox : public FailureGuarded<QTreeWidget>
 {
     Q_OBJECT
 

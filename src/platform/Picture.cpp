@@ -2,6 +2,9 @@
 
 #include "platform/Graphics.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 QImage makeImage(int width, int height)
@@ -11,6 +14,59 @@ QImage makeImage(int width, int height)
     image.setDotsPerMeterY(qRound(Picture::dotsPerInch / 0.0254));
     image.fill(Qt::white);
     return image;
+}
+
+// Keys a straight-ARGB image in place: white (in straight colour, whatever its alpha) becomes fully
+// transparent, so drawing it blends exactly as drawing any straight-alpha image does. Answers the
+// bounds of the pixels that still show.
+QRect keyStraight(QImage& image)
+{
+    QRect ink;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        int first = width;
+        int last = -1;
+        for (int x = 0; x < width; ++x) {
+            if ((line[x] & 0x00ffffff) == 0x00ffffff) {
+                line[x] = 0;
+            } else if (qAlpha(line[x]) != 0) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        if (last >= 0)
+            ink |= QRect(first, y, last - first + 1, 1);
+    }
+    return ink;
+}
+
+// The usual picture is opaque or clear in every pixel, and an opaque pixel reads the same premultiplied
+// or straight: such a picture is keyed in its own format and drawn without conversion. Answers nothing
+// at the first partly transparent pixel, which needs the straight-colour route.
+std::optional<QRect> keyOpaque(QImage& image)
+{
+    QRect ink;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        int first = width;
+        int last = -1;
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = line[x];
+            if (pixel == 0xffffffff) {
+                line[x] = 0;
+            } else if (pixel != 0) {
+                if (qAlpha(pixel) != 0xff)
+                    return std::nullopt;
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        if (last >= 0)
+            ink |= QRect(first, y, last - first + 1, 1);
+    }
+    return ink;
 }
 
 } // namespace
@@ -52,9 +108,10 @@ QImage Picture::drawnImage(const QRect& source)
 {
     QImage drawn = image().copy(source).convertToFormat(QImage::Format_ARGB32);
     const QImage* grey = mMask ? &mMask->image() : nullptr;
+    const int width = drawn.width();
     for (int y = 0; y < drawn.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
-        for (int x = 0; x < drawn.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             int alpha = qAlpha(line[x]);
             if (Transparent && (line[x] & 0x00ffffff) == 0x00ffffff)
                 alpha = 0;
@@ -64,4 +121,23 @@ QImage Picture::drawnImage(const QRect& source)
         }
     }
     return drawn;
+}
+
+const Picture::Keyed& Picture::keyed()
+{
+    // Every drawing session and pixel write detaches the image, which gives it a new cache key.
+    const QImage& pixels = image();
+    if (mKeyed.image.isNull() || mKeyedFrom != pixels.cacheKey()) {
+        mKeyed.image = pixels.copy();
+        std::optional<QRect> ink;
+        if (mKeyed.image.format() == QImage::Format_ARGB32_Premultiplied)
+            ink = keyOpaque(mKeyed.image);
+        if (!ink) {
+            mKeyed.image = pixels.convertToFormat(QImage::Format_ARGB32);
+            ink = keyStraight(mKeyed.image);
+        }
+        mKeyed.ink = *ink;
+        mKeyedFrom = pixels.cacheKey();
+    }
+    return mKeyed;
 }

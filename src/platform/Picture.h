@@ -40,7 +40,18 @@ public:
 private:
     friend class Graphics;
 
+    // The pixels with white left out, as a transparent picture is drawn, and the bounds of what shows.
+    struct Keyed
+    {
+        QImage image;
+        QRect ink;
+    };
+    // Made again only when the pixels have changed since, so a picture drawn many times is keyed once.
+    const Keyed& keyed();
+
     QImage mImage;
     std::unique_ptr<Graphics> mGraphics;
     std::unique_ptr<Picture> mMask;
+    Keyed mKeyed;
+    qint64 mKeyedFrom = 0; // the cache key of the pixels mKeyed was made from
 };

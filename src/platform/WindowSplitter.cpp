@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-WindowSplitter::WindowSplitter(QWidget* parent) : QWidget(parent)
+WindowSplitter::WindowSplitter(QWidget* parent) : FailureGuarded(parent)
 {
     setCursor(Qt::SplitHCursor);
     setAttribute(Qt::WA_Hover);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -10,7 +12,7 @@
 // those after it (right) start at its right edge and run to the window's edge. Dragging moves it,
 // docking collapses one area against the window's edge, a double-click docks or undocks (by
 // DoubleClickAction). Its Position is the x of its left edge in its parent.
-class WindowSplitter : public QWidget
+class WindowSplitter : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 

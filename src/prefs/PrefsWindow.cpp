@@ -10,6 +10,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Dictionary.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 #include "prefs/FileDialogChoosers.h"
@@ -138,7 +139,8 @@ QLabel* label(const char* text)
 } // namespace
 
 PrefsWindow::PrefsWindow(QWidget* parent, std::unique_ptr<PrefsChoosers> choosers)
-    : QDialog(parent), mChoosers(choosers ? std::move(choosers) : std::make_unique<FileDialogChoosers>())
+    : FailureGuarded(parent),
+      mChoosers(choosers ? std::move(choosers) : std::make_unique<FileDialogChoosers>())
 {
     setWindowTitle(tr("Preferences"));
     buildPages();
@@ -378,20 +380,26 @@ void PrefsWindow::connectHandlers()
         if (PrefsListbox->ListIndex() >= 0)
             PrefsPages->setCurrentIndex(PrefsListbox->ListIndex());
     });
-    connect(OKButton, &QPushButton::clicked, this, &PrefsWindow::OKButton_Action);
-    connect(CancelButton, &QPushButton::clicked, this, &PrefsWindow::CancelButton_Action);
-    connect(AutoSaveCheckbox, &QCheckBox::toggled, this, &PrefsWindow::AutoSaveCheckbox_Action);
+    connect(OKButton, &QPushButton::clicked, this,
+            FailureBoundary::slot(this, &PrefsWindow::OKButton_Action));
+    connect(CancelButton, &QPushButton::clicked, this,
+            FailureBoundary::slot(this, &PrefsWindow::CancelButton_Action));
+    connect(AutoSaveCheckbox, &QCheckBox::toggled, this,
+            FailureBoundary::slot(this, &PrefsWindow::AutoSaveCheckbox_Action));
     connect(ImportCharactersCheckbox, &QCheckBox::toggled, this,
-            &PrefsWindow::ImportCharactersCheckbox_Action);
-    connect(autoCapitalizeCheckbox, &QCheckBox::toggled, this, &PrefsWindow::autoCapitalizeCheckbox_Action);
+            FailureBoundary::slot(this, &PrefsWindow::ImportCharactersCheckbox_Action));
+    connect(autoCapitalizeCheckbox, &QCheckBox::toggled, this,
+            FailureBoundary::slot(this, &PrefsWindow::autoCapitalizeCheckbox_Action));
     connect(CustomFontRadioButton, &QRadioButton::toggled, DefaultFontMenu, &QWidget::setEnabled);
-    connect(SaveDirectoryButton, &QPushButton::clicked, this,
-            [this] { chooseFolderFor(SaveDirectoryField, tr("Choose where to save your project files")); });
-    connect(BackupDirectoryButton, &QPushButton::clicked, this,
-            [this] { chooseFolderFor(BackupField, tr("Choose where to backup your project files")); });
-    connect(TemplateDirectoryButton, &QPushButton::clicked, this, [this] {
-        chooseFolderFor(TemplateDirectoryField, tr("Choose where to save your PowerView Templates"));
-    });
+    connect(SaveDirectoryButton, &QPushButton::clicked, this, FailureBoundary::slot([this] {
+                chooseFolderFor(SaveDirectoryField, tr("Choose where to save your project files"));
+            }));
+    connect(BackupDirectoryButton, &QPushButton::clicked, this, FailureBoundary::slot([this] {
+                chooseFolderFor(BackupField, tr("Choose where to backup your project files"));
+            }));
+    connect(TemplateDirectoryButton, &QPushButton::clicked, this, FailureBoundary::slot([this] {
+                chooseFolderFor(TemplateDirectoryField, tr("Choose where to save your PowerView Templates"));
+            }));
 }
 
 void PrefsWindow::chooseFolderFor(CanvasField* field, const QString& prompt)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dictionary.h"
+#include "platform/FailureGuarded.h"
 #include "prefs/PrefsChoosers.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ class SelectColorBevel;
 // Sources by concern: PrefsWindow.cpp (controls, pages, open event, handlers), PrefsWindowLoad.cpp
 // (setPrefs), PrefsWindowSave.cpp (savePrefs: folders and general options), PrefsWindowSaveFonts.cpp
 // (fonts, sizes and editing switches), PrefsWindowSaveView.cpp (script, auto-complete and view options).
-class PrefsWindow : public QDialog
+class PrefsWindow : public FailureGuarded<QDialog>
 {
     Q_OBJECT
 

@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QVariant>
 
+#include <optional>
+
 // A change of contents: a row, a cell, one or more columns or a whole list ("action" says which; empty
 // for a row), or a popup menu's selection together with the page its panel showed.
 class ChangeAction : public UndoableAction
@@ -49,4 +51,10 @@ public:
     QList<charProps> oldStyle;
     QList<charProps> newStyle;
     int oldStartPos = 0;
+    // The caret the undo takes back to (the caret before the change); 0 leaves it after the text.
+    int newStartPos = 0;
+    // A change that begins right after a step's end marker also reformats that marker: its paragraph
+    // fields before and after the change.
+    std::optional<charProps> posBeforeOldProps;
+    std::optional<charProps> posBeforeNewProps;
 };

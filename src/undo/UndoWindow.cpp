@@ -10,7 +10,7 @@
 #include <QCloseEvent>
 
 UndoWindow::UndoWindow(int undoLimit, QWidget* parent)
-    : QMainWindow(parent), uMgr(withStackTrail("UndoWindow.UndoWindow",
+    : FailureGuarded(parent), uMgr(withStackTrail("UndoWindow.UndoWindow",
                                                [&] { return std::make_unique<UndoStack>(this, undoLimit); }))
 {
     // Every enabling pass resets Undo, Redo and Save to their defaults, so the window's own state is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
 #include "undo/UndoProvider.h"
 #include "undo/UndoStack.h"
 
@@ -10,7 +11,7 @@
 // The base of every window that keeps an undo history: owns the window's undo stack, answers Edit >
 // Undo and Edit > Redo, enables Undo, Redo and Save, and tells its subclass whenever the history changed.
 // Subclasses handle Open, CancelClose, Close, EnableMenuItems and Changed instead of Qt's own events.
-class UndoWindow : public QMainWindow, public UndoProvider
+class UndoWindow : public FailureGuarded<QMainWindow>, public UndoProvider
 {
     Q_OBJECT
 

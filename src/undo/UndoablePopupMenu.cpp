@@ -1,13 +1,15 @@
 #include "undo/UndoablePopupMenu.h"
 
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "undo/ChangeAction.h"
 
 #include <QStackedWidget>
 
-UndoablePopupMenu::UndoablePopupMenu(QWidget* parent) : QComboBox(parent)
+UndoablePopupMenu::UndoablePopupMenu(QWidget* parent) : FailureGuarded(parent)
 {
-    connect(this, &QComboBox::currentIndexChanged, this, &UndoablePopupMenu::onChange);
+    connect(this, &QComboBox::currentIndexChanged, this,
+            FailureBoundary::slot(this, &UndoablePopupMenu::onChange));
 }
 
 void UndoablePopupMenu::onChange()

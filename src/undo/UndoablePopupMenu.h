@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FailureGuarded.h"
 #include "undo/UndoProvider.h"
 #include "undo/UndoableAction.h"
 
@@ -12,7 +13,7 @@ class QStackedWidget;
 // to the window as a record of the row selected before (Modified, which the window records on its undo
 // stack under a text of its own), then announced by Change. Undo shows the page the menu's panel showed at
 // the time and selects the old row again, which records the reverse change the same way.
-class UndoablePopupMenu : public QComboBox, public UndoProvider
+class UndoablePopupMenu : public FailureGuarded<QComboBox>, public UndoProvider
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "app/PrefContainer.h"
 #include "app/Methods.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
 #include "support/FailureMessage.h"
@@ -275,6 +276,7 @@ TEST_F(PrefFile, awkwardNamesAndValuesSurviveARoundTrip)
         {QStringLiteral("Escapes"), QStringLiteral("%2541 %%")},
         {QStringLiteral("Empty"), QString()},
         {QStringLiteral("#NotAComment"), QStringLiteral(";value")},
+        {QStringLiteral(";NorThis"), QStringLiteral("#value")},
     };
     PrefContainer written(QStringLiteral("Prefs"));
     for (const auto& [name, value] : entries)
@@ -284,8 +286,6 @@ TEST_F(PrefFile, awkwardNamesAndValuesSurviveARoundTrip)
     PrefContainer read(QStringLiteral("Prefs"));
     read.Read();
     for (const auto& [name, value] : entries) {
-        if (name.startsWith(QLatin1Char('#')))
-            continue; // a name that begins like a comment line is skipped on reading, as the format says
         EXPECT_TRUE(read.Exists(name)) << name.toStdString();
         EXPECT_EQ(read.GetString(name), value) << name.toStdString();
     }
@@ -401,3 +401,65 @@ TEST_F(PrefFile, withoutAPreferencesFolderTheFileLiesBesideTheApplication)
 }
 
 } // namespace
+
+TEST_F(PrefFile, aFullDiskKeepsTheOldFileAndSaysSo)
+{
+    put(prefsPath(), "Zoom = 100%25\n");
+    Methods::PreferenceFile = FolderItem(prefsPath());
+    PrefContainer store(QStringLiteral("Prefs"));
+    store.PutString(QStringLiteral("Zoom"), QStringLiteral("50%"));
+    AtomicFileWriter::simulateFreeSpace(4);
+    const QString failure = failureMessage([&] { store.Write(); });
+    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    EXPECT_EQ(failure, QStringLiteral("Cannot write ") + prefsPath() +
+                           QStringLiteral(": No space left on device\rPrefContainer.Write"));
+    EXPECT_EQ(contents(prefsPath()), QByteArray("Zoom = 100%25\n"));
+}
+
+TEST_F(PrefFile, aLineCutShortOrAValueOfTheWrongKindLeavesTheDefault)
+{
+    put(prefsPath(), "SplitterPos = tall\n"
+                     "HighlightColor = 1,2\n"
+                     "Tip# = 7\n"
+                     "Title = 12\n"
+                     "SlugRM = ");
+    Methods::PreferenceFile = FolderItem(prefsPath());
+    PrefContainer store(QStringLiteral("Prefs"));
+    store.PutInteger(QStringLiteral("SplitterPos"), 227);
+    store.PutColor(QStringLiteral("HighlightColor"), QColor(253, 227, 192));
+    store.PutInteger(QStringLiteral("Tip#"), 0);
+    store.PutString(QStringLiteral("Title"), QStringLiteral("Untitled"));
+    store.PutDouble(QStringLiteral("SlugRM"), 1.13);
+    store.Read();
+    EXPECT_EQ(store.GetString(QStringLiteral("SplitterPos")), QStringLiteral("227"));
+    EXPECT_EQ(store.GetString(QStringLiteral("HighlightColor")), QStringLiteral("1,2"));
+    EXPECT_EQ(store.GetString(QStringLiteral("Tip#")), QStringLiteral("7"));
+    EXPECT_EQ(store.GetString(QStringLiteral("Title")), QStringLiteral("12"));
+    EXPECT_EQ(store.GetDouble(QStringLiteral("SlugRM")), 1.13);
+    EXPECT_TRUE(store.setAsideFile().isEmpty());
+}
+
+TEST_F(PrefFile, aFileThatIsNotAPreferenceFileIsSetAsideAndTheDefaultsStand)
+{
+    const QByteArray huge = QByteArray("Zoom = 50%25\n") + QByteArray(2 << 20, 'x') + '\n';
+    const QByteArray cases[] = {huge, "\x7f"
+                                      "ELF\x02\x01\n\x00\x00garbage\nmore garbage\nZoom = 50%25\n"};
+    for (const QByteArray& damaged : cases) {
+        QDir(QFileInfo(prefsPath()).absolutePath()).removeRecursively();
+        put(prefsPath(), damaged);
+        Methods::PreferenceFile = FolderItem(prefsPath());
+        PrefContainer store(QStringLiteral("Prefs"));
+        store.PutString(QStringLiteral("Zoom"), QStringLiteral("100%"));
+        store.Read();
+        EXPECT_EQ(store.GetString(QStringLiteral("Zoom")), QStringLiteral("100%"));
+        EXPECT_EQ(store.setAsideFile(), QStringLiteral("Prefs (damaged).dat"));
+        EXPECT_FALSE(QFileInfo::exists(prefsPath()));
+        EXPECT_EQ(contents(QFileInfo(prefsPath()).absolutePath() + QStringLiteral("/Prefs (damaged).dat")),
+                  damaged);
+    }
+    // A second damaged file never replaces the first one set aside.
+    put(prefsPath(), "junk\n");
+    PrefContainer store(QStringLiteral("Prefs"));
+    store.Read();
+    EXPECT_EQ(store.setAsideFile(), QStringLiteral("Prefs (damaged 2).dat"));
+}

@@ -33,6 +33,12 @@ TEST(SplashWindow, mainWindowBoundsFromTheStoredSettings)
         {QStringLiteral("junk:12px"), QRect(12, 0, 780, 525)},
         // Bounds that meet no screen would leave the window out of reach: it comes back to the centre.
         {QStringLiteral("3000:5000:800:600"), QRect(240, 212, 800, 600)},
+        // Numbers beyond any screen are held to what a window can be, and come back to the centre too.
+        {QStringLiteral("9999999999:0:800:600"), QRect(240, 212, 800, 600)},
+        {QStringLiteral(";:3e9"), QRect(250, 249, 780, 525)},
+        {QStringLiteral("4E11"), QRect(250, 249, 780, 525)},
+        {QStringLiteral("-9999999999:-4E11:800:600"), QRect(240, 212, 800, 600)},
+        {QStringLiteral("0:0:9999999999:9999999999"), QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings.toStdString());

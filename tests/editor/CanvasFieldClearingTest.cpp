@@ -99,6 +99,7 @@ TEST(CanvasFieldClearing, parentheticalSelectionsKeepTheirBrackets)
         QString after;
     };
     const Case cases[] = {
+        // The paragraph goes with the break in front of it; "ab" keeps its own.
         {"the whole bracketed text", 4, 9, "ab|"},
         {"from the opening bracket into the word", 4, 3, "ab|(ietly)|"},
         {"through the closing bracket and the break", 8, 6, "ab|(qui)|"},
@@ -111,6 +112,26 @@ TEST(CanvasFieldClearing, parentheticalSelectionsKeepTheirBrackets)
         host.field->setSelection(c.start, c.length, false);
         host.field->Clear();
         EXPECT_EQ(host.field->Text(), para(c.after));
+    }
+}
+
+TEST(CanvasFieldClearing, aWholeParentheticalInScriptModeLeavesItsNeighboursApart)
+{
+    for (const bool retain : {false, true}) {
+        SCOPED_TRACE(retain);
+        PreferenceSwitch retainFormat(QStringLiteral("retainFormat"), retain);
+        TypingFieldHost host([](CanvasField& f) {
+            f.ScriptFormat = true;
+            f.FullContentMode = true;
+        });
+        host.load(para("ab|(quietly)|cd|"), 1);
+        for (int k = 1; k <= 16; ++k)
+            host.field->props[k].stepNumber = 1;
+        host.field->props[3].element = 4;
+        host.field->setSelection(4, 9, false);
+        host.field->Clear();
+        EXPECT_EQ(host.field->Text(), para("ab|cd|"));
+        EXPECT_TRUE(host.consistent());
     }
 }
 
@@ -202,8 +223,9 @@ TEST(CanvasFieldClearing, selectAllThenClearEmptiesAndUndoBringsAllBack)
     EXPECT_TRUE(host.consistent());
 }
 
-// Steps of "ab|", an empty step, "cd|" and "ef|": a deletion at an empty step takes its lone break along,
-// so no empty step is left standing alone.
+// Steps of "ab|", an empty step, "cd|" and "ef|": a deletion at an empty step takes its lone break along.
+// The edit rules then give every step its end back, so what shows the widening is the caret, left in front
+// of the rebuilt markers at the empty step's break rather than at the selection's own start.
 TEST(CanvasFieldClearing, scriptModeTakesAnEmptyStepInFrontAlong)
 {
     struct StepCase
@@ -214,8 +236,8 @@ TEST(CanvasFieldClearing, scriptModeTakesAnEmptyStepInFrontAlong)
         QString after;
     };
     const StepCase cases[] = {
-        {"a whole step's text, the step end after it", 5, 2, para("ab|ef|")},
-        {"from the step's start into the next step", 5, 4, para("ab|f|")},
+        {"a whole step's text, the step end after it", 5, 2, para("ab|||ef|")},
+        {"from the step's start into the next step", 5, 4, para("ab|||f|")},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,5 +249,6 @@ TEST(CanvasFieldClearing, scriptModeTakesAnEmptyStepInFrontAlong)
         host.field->setSelection(c.start, c.length, false);
         host.field->Clear();
         EXPECT_EQ(host.field->Text(), c.after);
+        EXPECT_EQ(host.field->SelStart, 4);
     }
 }

@@ -105,7 +105,7 @@ TEST(CanvasFieldDeleting, stepEndsInScriptModeAreSteppedOver)
     for (const auto& [qtKey, script] :
          {std::pair{Qt::Key_Backspace, false}, std::pair{Qt::Key_Delete, false},
           std::pair{Qt::Key_Backspace, true}, std::pair{Qt::Key_Delete, true}}) {
-        TypingFieldHost host([&](CanvasField& f) {
+        TypingFieldHost host([script = script](CanvasField& f) {
             f.FullContentMode = true;
             f.ScriptFormat = script;
         });

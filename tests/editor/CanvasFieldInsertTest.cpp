@@ -149,7 +149,7 @@ TEST(CanvasFieldCapitalisation, singleLineFieldsOnlyByName)
 {
     for (const auto& [name, expected] :
          {std::pair{"Other", "abc"}, std::pair{"TitleField", "Abc"}, std::pair{"STTitleField", "Abc"}}) {
-        TypingFieldHost host([&](CanvasField& f) {
+        TypingFieldHost host([name = name](CanvasField& f) {
             f.Multiline = false;
             f.setObjectName(QString::fromLatin1(name));
         });

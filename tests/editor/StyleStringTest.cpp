@@ -88,7 +88,8 @@ TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
     const auto copy = makeModel(true);
     load(*copy, field->Text());
     copy->applyStyleString(style);
-    EXPECT_EQ(copy->props[1].LM, QStringLiteral("0"));
+    // "0" is no indent in inches with two decimals, so it reads as "0.00", no indent of its own.
+    EXPECT_EQ(copy->props[1].LM, QStringLiteral("0.00"));
     EXPECT_EQ(copy->props[1].spacebefore, 9);
 }
 
@@ -127,6 +128,10 @@ TEST(StyleString, readerRules)
         {"a record beyond the text styles nothing",
          "1|00000000000000100000.000.00\u00AC99|11111111111111111111.111.11\u00AC", "00000000"},
         {"non-digits read as 0", "1|z\u00AC", "00000000"},
+        {"a position at the largest integer is skipped",
+         "1|10000000000000110000.000.00\u00AC2147483647|0\u00AC", "11111111"},
+        {"a position beyond the largest integer is skipped",
+         "1|10000000000000110000.000.00\u00AC99999999999|0\u00AC", "11111111"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,4 +167,47 @@ TEST(StyleString, emptyTextWritesNothing)
     EXPECT_EQ(field->getStyle(), QString());
     load(*field, QStringLiteral("x"));
     EXPECT_EQ(field->getStyle().count(QChar(0xAC)), 1);
+}
+
+TEST(StyleString, indentsOtherThanInchesWithTwoDecimalsReadAsNoIndentOfTheirOwn)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("1.25"), QStringLiteral("1.25")}, {QStringLiteral("    "), QString()},
+        {QStringLiteral("1.5 "), QStringLiteral("0.00")}, {QStringLiteral("abcd"), QStringLiteral("0.00")},
+        {QStringLiteral("-1.0"), QStringLiteral("0.00")}, {QStringLiteral("1,25"), QStringLiteral("0.00")},
+    };
+    for (const auto& [place, indent] : cases) {
+        SCOPED_TRACE(place.toStdString());
+        const auto field = makeModel(true);
+        load(*field, QStringLiteral("ab"));
+        field->applyStyleString(QStringLiteral("1|0000000000000210000") + place +
+                                QStringLiteral("0.50\u00AC"));
+        EXPECT_EQ(field->props[1].LM, indent);
+        EXPECT_EQ(field->props[1].RM, QStringLiteral("0.50"));
+    }
+}
+
+// Whatever a string holds, the string written after loading it loads to the same field: writing that
+// field again gives the same string.
+TEST(StyleString, aLoadedStringWrittenAgainLoadsToTheSameField)
+{
+    const QString cases[] = {
+        // A break mark on "b", which carries no paragraph.
+        QStringLiteral("1|00000000000000100000.000.00\u00AC2|10000000000025100211.250.50\u00AC"),
+        // A carrier marked as a style record.
+        QStringLiteral("1|00000000000000100000.000.00\u00AC3|01000000000000000000.000.00\u00AC"),
+        QStringLiteral("1|000000000000001000001.5xabcd\u00AC2147483647|1\u00AC"),
+        QStringLiteral("4|1\u00AC2|0000000000000010\u00AC0|1111111111111111111111111111\u00AC"),
+    };
+    for (const QString& style : cases) {
+        SCOPED_TRACE(style.toStdString());
+        const auto first = makeModel(true);
+        load(*first, QStringLiteral("ab\rcd"));
+        first->applyStyleString(style);
+        const QString written = first->getStyle();
+        const auto second = makeModel(true);
+        load(*second, QStringLiteral("ab\rcd"));
+        second->applyStyleString(written);
+        EXPECT_EQ(second->getStyle(), written);
+    }
 }

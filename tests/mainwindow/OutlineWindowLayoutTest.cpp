@@ -7,6 +7,7 @@
 #include "controls/picCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/HorizontalScrollBar.h"
+#include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
@@ -55,7 +56,7 @@ const ControlRow designRows[] = {
     {"ACIcon", "Canvas", 1, {515, 79, 20, 40}, "TR", 2},
     {"SceneField", "CanvasField", 1, {0, 119, 535, 381}, "LTR", 3},
     {"OutlineScrollbar", "VerticalScrollbar", 1, {535, 79, 16, 421}, "TR", 4},
-    {"ScriptRuler", "QWidget", 2, {0, 79, 535, 16}, "LTR", 5},
+    {"ScriptRuler", "Ruler", 2, {0, 79, 535, 16}, "LTR", 5},
     {"ScriptField", "CanvasField", 2, {0, 95, 535, 389}, "LTR", 6},
     {"ScriptvScrollbar", "VerticalScrollbar", 2, {535, 79, 16, 421}, "TR", 7},
     {"ScripthScrollbar", "HorizontalScrollBar", 2, {0, 484, 535, 16}, "LR", 8},
@@ -129,7 +130,7 @@ const ControlRow designRows[] = {
     {"STArrowCanvas", "Canvas", 10, {0, 79, 50, 40}, "", 76},
     {"STLineCanvas", "Canvas", 10, {0, 119, 535, 16}, "LTR", 77},
     {"STHolesCanvas", "Canvas", 10, {0, 135, 50, 365}, "T", 78},
-    {"TPRuler", "QWidget", 11, {0, 79, 535, 16}, "LTR", 79},
+    {"TPRuler", "Ruler", 11, {0, 79, 535, 16}, "LTR", 79},
     {"TPField", "CanvasField", 11, {0, 95, 535, 389}, "LTR", 80},
 };
 
@@ -266,6 +267,15 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     EXPECT_EQ(window->TPField->myVerticalScrollbar, window->TPvScrollbar);
     EXPECT_EQ(window->CharacterField3->myVerticalScrollbar, window->C3Scrollbar);
     EXPECT_EQ(window->RefSceneField->CustomMenu, QStringList{QStringLiteral("SmartSearch")});
+    // Each ruler opened with its own defaults (inches; the travel limits turned into points at 72 dpi)
+    // before its field bound it and moved the markers to the caret's paragraph.
+    EXPECT_EQ(window->ScriptField->myRuler, window->ScriptRuler);
+    EXPECT_EQ(window->TPField->myRuler, window->TPRuler);
+    EXPECT_FLOAT_EQ(window->ScriptRuler->DefaultLeft, 0.25F);
+    EXPECT_FLOAT_EQ(window->ScriptRuler->DefaultRight, 0.25F);
+    EXPECT_FLOAT_EQ(window->TPRuler->DefaultLeft, 0.5F);
+    EXPECT_FLOAT_EQ(window->TPRuler->DefaultRight, 0.5F);
+    EXPECT_FLOAT_EQ(window->TPRuler->LeftMaxRight, 180.0F);
 
     const ListCanvas& powerView = *window->PVCanvas;
     EXPECT_EQ(powerView.leftPadding, 30);

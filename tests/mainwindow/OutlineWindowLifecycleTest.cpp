@@ -99,7 +99,8 @@ TEST_F(Closing, dontSaveAndASavedProjectClose)
 
 TEST_F(Closing, aQuittingProgramIsNotAskedToQuitAgain)
 {
-    EXPECT_FALSE(window->CancelClose(true));
+    EXPECT_TRUE(App::instance().quitApplication());
+    EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(calls.contains(QStringLiteral("endProgram 0")));
     EXPECT_EQ(window->KeyboardTimer->mode(), WindowTimer::Mode::Off);
 }

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
+#include "editor/Ruler.h"
 #include "mainwindow/OutlineWindow.h"
 
 #include <gtest/gtest.h>
@@ -76,3 +77,19 @@ TEST(OutlineWindowSettings, fontsOfThePreferencesGoToTheirFields)
 }
 
 } // namespace
+
+TEST(OutlineWindowSettings, theScriptPageShowsItsRulerAndThePreferenceBands)
+{
+    App::instance().MakePreferences();
+    OutlineWindow& window = OutlineWindow::instance();
+    CanvasField& script = *window.ScriptField;
+    if (!script.isOpen())
+        script.Event_Open();
+    ASSERT_NE(script.myRuler, nullptr);
+    EXPECT_EQ(script.myRuler->maximumHeight(), Ruler::designedHeight);
+    EXPECT_EQ(script.myRuler->myCanvas, &script);
+    EXPECT_TRUE(script.ShowHeader);
+    EXPECT_EQ(script.Header, QStringLiteral("<Page>."));
+    ASSERT_EQ(script.HeaderProps.size(), 7);
+    EXPECT_EQ(script.HeaderProps[0].alignment, 2);
+}

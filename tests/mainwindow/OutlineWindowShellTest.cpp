@@ -11,6 +11,7 @@
 #include "controls/StatusBarClass.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/Listbox.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -82,7 +84,10 @@ protected:
     {
         ASSERT_TRUE(App::instance().Event_Open());
         ASSERT_TRUE(QTest::qWaitFor([] { return Methods::ApplicationLaunched; }, 10000));
-        QTest::qWait(20);
+        // The last start-up step (Getting Started, or opening a project) runs on the glitch timer.
+        const auto* glitch = OutlineWindow::instance().findChild<QTimer*>(QStringLiteral("GlitchTimer"));
+        ASSERT_NE(glitch, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([glitch] { return !glitch->isActive(); }, 10000));
     }
 
     QString preferenceFile() const { return preferences + QStringLiteral("/Storyloom 3.0/Prefs.dat"); }
@@ -133,6 +138,21 @@ TEST_F(StartUp, firstRunThenSecondRun)
     EXPECT_TRUE(messages.isEmpty());
     App::instance().prefs().PutString(QStringLiteral("updateServer"), QString());
     window.close();
+}
+
+TEST_F(StartUp, aDamagedPreferenceFileIsSetAsideWithAMessage)
+{
+    QDir().mkpath(preferences + QStringLiteral("/Storyloom 3.0"));
+    QFile damaged(preferenceFile());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4 << 20, '\0'));
+    damaged.close();
+    launch();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Preferences Reset.")});
+    EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("winSettings")),
+              QStringLiteral("-1:-1:780:525"));
+    EXPECT_TRUE(QFileInfo::exists(preferences + QStringLiteral("/Storyloom 3.0/Prefs (damaged).dat")));
+    OutlineWindow::instance().close();
 }
 
 TEST_F(StartUp, aSecondCopySignalsTheFirstAndEnds)
@@ -242,6 +262,22 @@ TEST_F(StartUp, closingKeepsMaximizedBoundsAndClosesEvenWhenPreferencesCannotBeW
     EXPECT_EQ(prefs.GetString(QStringLiteral("winSettings")), QStringLiteral("1:2:900:600"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Preferences Not Saved.")});
     prefs.PutBoolean(QStringLiteral("maximized"), false);
+}
+
+TEST_F(StartUp, closingOnAFullDiskKeepsTheOldPreferencesAndSaysSo)
+{
+    launch();
+    QDir().mkpath(preferences + QStringLiteral("/Storyloom 3.0"));
+    QFile old(preferenceFile());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("SplitterPos = 300\n");
+    old.close();
+    AtomicFileWriter::simulateFreeSpace(16);
+    OutlineWindow::instance().close();
+    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    EXPECT_FALSE(OutlineWindow::instance().isVisible());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Preferences Not Saved.")});
+    EXPECT_EQ(readFile(preferenceFile()), QStringLiteral("SplitterPos = 300\n"));
 }
 
 TEST_F(StartUp, statusBarHoverShowsTheHelpTextAndPutsTheTextsBack)

@@ -10,18 +10,20 @@
 
 namespace {
 
-class ThrowingWidget : public QWidget
+// An object outside every boundary: what it throws reaches notify(), the last net. A plain event keeps
+// Qt's own bookkeeping out of it (Qt leaks what it allocated for an input event it is unwound through).
+class UnguardedObject : public QObject
 {
 protected:
-    void mousePressEvent(QMouseEvent*) override
+    void customEvent(QEvent*) override
     {
-        withTrail("ThrowingWidget.MouseDown", [] { throw RuntimeException(QStringLiteral("boom")); });
+        withTrail("UnguardedObject.Event", [] { throw RuntimeException(QStringLiteral("boom")); });
     }
 };
 
 } // namespace
 
-TEST(GuardedApplication, failuresInEventHandlersReachTheHandlerAndStopThere)
+TEST(GuardedApplication, aFailureThatEscapesItsObjectStopsAtTheLastNet)
 {
     QString reported;
     GuardedApplication::setFailureHandler([&](const std::exception_ptr& failure) {
@@ -32,11 +34,10 @@ TEST(GuardedApplication, failuresInEventHandlersReachTheHandlerAndStopThere)
         }
         return true;
     });
-    ThrowingWidget widget;
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    EXPECT_NO_THROW(QCoreApplication::sendEvent(&widget, &press));
-    EXPECT_EQ(reported, QStringLiteral("boom\rThrowingWidget.MouseDown"));
+    UnguardedObject object;
+    QEvent event(QEvent::User);
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(&object, &event));
+    EXPECT_EQ(reported, QStringLiteral("boom\rUnguardedObject.Event"));
     GuardedApplication::setFailureHandler({});
 }
 

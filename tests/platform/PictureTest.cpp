@@ -1,6 +1,8 @@
 #include "platform/Picture.h"
 #include "platform/Graphics.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,4 +70,81 @@ TEST(Picture, whiteIsTransparentWhenKeyed)
     target.graphics().DrawPicture(stamp, 0, 0);
     EXPECT_EQ(target.graphics().Pixel(0, 0), QColor(Qt::black));
     EXPECT_EQ(target.graphics().Pixel(3, 3), QColor(Qt::green));
+}
+
+TEST(Picture, keyedPictureShowsItsLatestPixels)
+{
+    Picture stamp(2, 1);
+    stamp.Transparent = true;
+    Picture target(2, 1);
+    auto& t = target.graphics();
+    t.ForeColor = Qt::green;
+    t.FillRect(0, 0, 2, 1);
+    t.DrawPicture(stamp, 0, 0);
+    EXPECT_EQ(t.Pixel(0, 0), QColor(Qt::green)) << "all white: nothing shows";
+
+    stamp.graphics().ForeColor = Qt::blue;
+    stamp.graphics().FillRect(0, 0, 1, 1);
+    t.DrawPicture(stamp, 0, 0);
+    EXPECT_EQ(t.Pixel(0, 0), QColor(Qt::blue)) << "drawn on since the last draw";
+
+    stamp.graphics().setPixel(1, 0, Qt::red);
+    t.DrawPicture(stamp, 0, 0);
+    EXPECT_EQ(t.Pixel(1, 0), QColor(Qt::red)) << "a pixel set since the last draw";
+
+    stamp.Transparent = false;
+    stamp.graphics().ForeColor = Qt::white;
+    stamp.graphics().FillRect(0, 0, 1, 1);
+    t.DrawPicture(stamp, 0, 0);
+    EXPECT_EQ(t.Pixel(0, 0), QColor(Qt::white)) << "opaque again: white covers";
+}
+
+// Partly transparent pixels are keyed by their straight colour and then blended as usual.
+TEST(Picture, keyingTreatsPartlyTransparentPixelsByTheirColour)
+{
+    QImage source(6, 1, QImage::Format_ARGB32);
+    const QRgb pixels[] = {0xffffffff, 0x80ffffff, 0x80808080, 0x00000000, 0xffff0000, 0xfffffffe};
+    for (int x = 0; x < 6; ++x)
+        source.setPixel(x, 0, pixels[x]);
+    Picture stamp(source);
+    stamp.Transparent = true;
+
+    QImage expected(6, 1, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::green);
+    QImage straight = stamp.image().convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < 6; ++x)
+        if ((straight.pixel(x, 0) & 0x00ffffff) == 0x00ffffff)
+            straight.setPixel(x, 0, 0);
+    QPainter(&expected).drawImage(0, 0, straight);
+
+    Picture target(6, 1);
+    target.graphics().ForeColor = Qt::green;
+    target.graphics().FillRect(0, 0, 6, 1);
+    target.graphics().DrawPicture(stamp, 0, 0);
+    const QImage& drawn = target.image();
+    EXPECT_EQ(drawn.pixel(0, 0), QColor(Qt::green).rgb());
+    EXPECT_EQ(drawn.pixel(1, 0), QColor(Qt::green).rgb()) << "half-transparent white is white";
+    for (int x = 0; x < 6; ++x)
+        EXPECT_EQ(drawn.pixel(x, 0), expected.pixel(x, 0)) << "pixel " << x;
+}
+
+TEST(Picture, aKeyedPartOfAPictureLandsWhereAsked)
+{
+    Picture stamp(4, 4);
+    stamp.graphics().ForeColor = Qt::black;
+    stamp.graphics().FillRect(2, 2, 2, 2);
+    stamp.Transparent = true;
+    Picture target(4, 4);
+    target.graphics().DrawPicture(stamp, 0, 0, 2, 2, 2, 2, 2, 2);
+    EXPECT_EQ(paintedBounds(target), QRect(0, 0, 2, 2));
+    target.graphics().DrawPicture(stamp, 2, 2, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(paintedBounds(target), QRect(0, 0, 2, 2)) << "an empty rectangle draws nothing";
+
+    Picture dot(4, 4);
+    dot.graphics().ForeColor = Qt::black;
+    dot.graphics().FillRect(1, 1, 2, 2);
+    dot.Transparent = true;
+    Picture wide(8, 8);
+    wide.graphics().DrawPicture(dot, 5, 3, 2, 4, 2, 0, 2, 4);
+    EXPECT_EQ(paintedBounds(wide), QRect(5, 4, 1, 2)) << "the right half of the dot, from the part's corner";
 }

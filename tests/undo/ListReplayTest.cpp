@@ -218,8 +218,7 @@ TEST(ListReplay, movesSelectWhatTheirRecordSays)
     // "Move Step Up": the caller records, then moves the row itself.
     ListFixture f("STList", 1, {"a", "b", "c"});
     f.list->uMoveRow(2, 1, "Move Step Up", -1);
-    f.list->takeTopLevelItem(2);
-    f.list->insertTopLevelItem(1, new QTreeWidgetItem(QStringList{"c"}));
+    f.list->insertTopLevelItem(1, f.list->takeTopLevelItem(2));
     f.list->setListIndex(0);
     f.stack().Undo();
     EXPECT_EQ(f.rows(), QStringList({"a", "b", "c"}));
@@ -233,8 +232,7 @@ TEST(ListReplay, movesSelectWhatTheirRecordSays)
     // "Drag Step Card" carries the selected step.
     ListFixture cards("STList", 1, {"a", "b", "c"});
     cards.list->uMoveRow(0, 2, "Drag Step Card", 1);
-    cards.list->takeTopLevelItem(0);
-    cards.list->addTopLevelItem(new QTreeWidgetItem(QStringList{"a"}));
+    cards.list->addTopLevelItem(cards.list->takeTopLevelItem(0));
     cards.stack().Undo();
     EXPECT_EQ(cards.rows(), QStringList({"a", "b", "c"}));
     EXPECT_EQ(cards.list->ListIndex(), 1);

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the test suite with clang under AddressSanitizer and UndefinedBehaviorSanitizer and runs it with
+# leak checking; non-zero on any failure, memory error, undefined behaviour or leak.
+set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+STORYLOOM_PACKAGES+=(clang-14 libclang-rt-14-dev)
+storyloom_install_packages
+
+build_dir=$STORYLOOM_ROOT/build/sanitize
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S "$STORYLOOM_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DSTORYLOOM_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
+cmake --build "$build_dir" --parallel "${STORYLOOM_JOBS:-$(nproc)}"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export LSAN_OPTIONS=suppressions=$STORYLOOM_ROOT/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$build_dir"
+ctest --output-on-failure --parallel "${STORYLOOM_JOBS:-$(nproc)}"

@@ -1,0 +1,235 @@
+#include "app/App.h"
+#include "app/MainWindowHost.h"
+#include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ElementTable.h"
+#include "editor/StylePlaces.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/Listbox.h"
+#include "platform/NumberText.h"
+#include "undo/FormatElementsAction.h"
+#include "undo/UndoStack.h"
+
+#include <algorithm>
+#include <array>
+
+// Re-applying changed element formats: every paragraph record of every step's stored script that still
+// carries its element's old format takes the new one, field by field, as one "Format Elements" change.
+
+namespace {
+
+using namespace ElementTable;
+
+constexpr QChar recordEnd(0xAC); // "¬"
+constexpr QChar positionEnd(u'|');
+constexpr int flagPlaces = 27;
+
+struct ElementFormat
+{
+    int alignment = 0;
+    int spaceBefore = 0;
+    int lineSpacing = 0;
+    QString LM;
+    QString RM;
+};
+
+using Formats = std::array<ElementFormat, elementCount>;
+
+QString key(int element, const char* suffix)
+{
+    return keyName(element) + QLatin1String(suffix);
+}
+
+// The store holds the formats the element formats dialog is replacing.
+Formats storedFormats(const PrefContainer& prefs)
+{
+    Formats formats;
+    for (int e = 0; e < elementCount; ++e)
+        formats[e] = {prefs.GetInteger(key(e, "Alignment")), prefs.GetInteger(key(e, "SB")),
+                      prefs.GetInteger(key(e, "LS")), prefs.GetString(key(e, "LM")),
+                      prefs.GetString(key(e, "RM"))};
+    return formats;
+}
+
+Formats tableFormats(const Dictionary<QVariant>& table)
+{
+    Formats formats;
+    for (int e = 0; e < elementCount; ++e)
+        formats[e] = {table.Value(key(e, "Alignment")).toInt(), table.Value(key(e, "SB")).toInt(),
+                      table.Value(key(e, "LS")).toInt(), table.Value(key(e, "LM")).toString(),
+                      table.Value(key(e, "RM")).toString()};
+    return formats;
+}
+
+// A margin as the summary holds it: exactly four characters of two-decimal text.
+QString summaryMargin(const QString& margin)
+{
+    const QString fixed = NumberText::formatFixed(val(margin), 2);
+    return fixed.size() <= 4 ? fixed : indentPlace(margin);
+}
+
+QString summary(int alignment, int lineSpacing, int spaceBefore, int returnTo, int shortcut,
+                const QString& left, const QString& right)
+{
+    return QString::number(alignment) + QString::number(lineSpacing) + QString::number(spaceBefore) +
+           QString::number(returnTo) + QString::number(shortcut) + summaryMargin(left) + summaryMargin(right);
+}
+
+bool digitsOnly(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The places that hold numbers: 1 to 3 and 13 to 19 (counted from 1).
+bool numberPlacesHoldDigits(QStringView flags)
+{
+    for (int place : {1, 2, 3, 13, 14, 15, 16, 17, 18, 19})
+        if (!flags.at(place - 1).isDigit())
+            return false;
+    return true;
+}
+
+// One record of a style string rewritten; a record that cannot be read is copied as it stands.
+void rewriteRecord(QString& out, QStringView piece, const Formats& before, const Formats& after)
+{
+    const QList<QStringView> parts = piece.split(positionEnd);
+    if (parts.size() < 2 || !digitsOnly(parts[0]) || parts[1].size() < flagPlaces ||
+        !numberPlacesHoldDigits(parts[1])) {
+        out += piece;
+        out += recordEnd;
+        return;
+    }
+    const QStringView flags = parts[1];
+    const auto digit = [&](int place) { return flags.at(place - 1).digitValue(); };
+    int alignment = digit(13);
+    const int element = digit(14);
+    int spaceBefore = digit(18);
+    int lineSpacing = digit(19);
+    QString left = flags.mid(19, 4).toString();
+    QString right = flags.mid(23, 4).toString();
+    if (digit(15) != 0 && isElement(element)) {
+        const ElementFormat& old = before[element];
+        const ElementFormat& now = after[element];
+        if (alignment == old.alignment)
+            alignment = now.alignment;
+        if (spaceBefore == old.spaceBefore)
+            spaceBefore = now.spaceBefore;
+        if (lineSpacing == old.lineSpacing)
+            lineSpacing = now.lineSpacing;
+        // Places are padded to four characters; the store holds margins as they were typed.
+        if (left.trimmed() == old.LM.trimmed())
+            left = indentPlace(now.LM);
+        if (right.trimmed() == old.RM.trimmed())
+            right = indentPlace(now.RM);
+    }
+    out += QString::number(parts[0].toInt());
+    out += positionEnd;
+    for (int place : {1, 2, 3})
+        out += QString::number(digit(place));
+    out += flags.mid(3, 9);
+    out += QString::number(alignment) + QString::number(element);
+    for (int place : {15, 16, 17})
+        out += QString::number(digit(place));
+    out += QString::number(spaceBefore) + QString::number(lineSpacing) + left + right;
+    out += recordEnd;
+}
+
+QString rewriteStyle(const QString& style, const Formats& before, const Formats& after)
+{
+    QString out;
+    out.reserve(style.size());
+    for (const QStringView piece : QStringView(style).split(recordEnd, Qt::SkipEmptyParts))
+        rewriteRecord(out, piece, before, after);
+    return out;
+}
+
+} // namespace
+
+void CanvasField::updateElements()
+{
+    withTrail("CanvasField.updateElements", [&] {
+        std::shared_ptr<FormatElementsAction> action;
+        if (Undoable) {
+            EndCurrentAction();
+            action = std::make_shared<FormatElementsAction>(this, SelStart, SelLength);
+            action->menuText = QStringLiteral("Format Elements");
+        }
+        const bool keptSelected = TextSelected;
+        const int keptStart = SelStart;
+        const int keptLength = SelLength;
+        const PrefContainer& prefs = App::instance().prefs();
+        const Formats before = storedFormats(prefs);
+        const Formats after = tableFormats(elementDict);
+
+        // Every new style string is made before any row is written, so that a failure leaves every row as
+        // it was rather than some rewritten and none undoable.
+        Listbox& steps = App::instance().mainWindowHost().outlineList();
+        const int rows = steps.ListCount();
+        QStringList oldStyles;
+        QStringList newStyles;
+        for (int row = 0; row < rows; ++row) {
+            oldStyles << steps.Cell(row, 7);
+            newStyles << rewriteStyle(oldStyles.last(), before, after);
+        }
+        for (int row = 0; row < rows; ++row)
+            steps.setCell(row, 7, newStyles.at(row));
+
+        if (action) {
+            action->oldStyle = oldStyles;
+            action->newStyle = newStyles;
+            for (int e = 0; e < elementCount; ++e) {
+                action->oldSummary(e) =
+                    summary(prefs.GetInteger(key(e, "Alignment")), prefs.GetInteger(key(e, "LS")),
+                            prefs.GetInteger(key(e, "SB")), prefs.GetInteger(key(e, "Return")),
+                            prefs.GetInteger(key(e, "SK")), prefs.GetString(key(e, "LM")),
+                            prefs.GetString(key(e, "RM")));
+                action->newSummary(e) = summary(
+                    elementDict.Value(key(e, "Alignment")).toInt(), elementDict.Value(key(e, "LS")).toInt(),
+                    elementDict.Value(key(e, "SB")).toInt(), elementDict.Value(key(e, "Return")).toInt(),
+                    elementDict.Value(key(e, "SK")).toInt(), elementDict.Value(key(e, "LM")).toString(),
+                    elementDict.Value(key(e, "RM")).toString());
+            }
+            if (UndoStack* stack = undoStack())
+                stack->Record(action, QString());
+        }
+        reloadForElements();
+        restoreSelectionAfterReload(keptSelected, keptStart, keptLength);
+    });
+}
+
+void CanvasField::reloadForElements()
+{
+    const FlagGuard reloading(updatingElements, true);
+    if (FullContentMode) {
+        if (CanvasFieldGlobals::rebuildFullScript)
+            CanvasFieldGlobals::rebuildFullScript();
+        return;
+    }
+    Listbox& steps = App::instance().mainWindowHost().outlineList();
+    const int row = steps.ListIndex();
+    if (row >= 0)
+        setTextAndStyle(mText, steps.Cell(row, 7));
+}
+
+void CanvasField::restoreSelectionAfterReload(bool selected, int start, int length)
+{
+    SelStart = std::clamp(start, 1, textLength() + 1);
+    originalselstart = SelStart;
+    if (selected) {
+        TextSelected = true;
+        SelLength = std::clamp(length, 0, textLength() - SelStart + 1);
+        SelText = mText.mid(SelStart - 1, SelLength);
+        startline = getLine(SelStart);
+        endline = getLine(SelStart + SelLength - 1);
+    }
+    currentline = getLine(SelStart);
+    setCharPos();
+    firstline = 1;
+    scrollCheck(0);
+    renderText(true);
+    setCaret();
+    Q_EMIT FieldModified();
+    SetPic();
+}

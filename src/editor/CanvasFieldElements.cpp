@@ -1,0 +1,487 @@
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/MethodsScript.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "editor/ACListbox.h"
+#include "editor/AutoCompleteWindow.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ElementTable.h"
+#include "platform/FailureTrail.h"
+#include "platform/NumberText.h"
+#include "undo/ElementAction.h"
+#include "undo/FormatAction.h"
+#include "undo/UndoStack.h"
+
+// Screenplay elements in the field: the element at the caret, setting a paragraph's element in place,
+// Return and Tab between elements and the element chooser.
+
+namespace {
+
+using namespace ElementTable;
+
+const QString returnText(paragraphBreak);
+const QString tabText(QChar(9));
+const QString noIndent = QStringLiteral("0.00");
+
+bool isEmptyLine(const QString& line)
+{
+    return line.isEmpty() || line == returnText;
+}
+
+bool isEmptyPair(const QString& line)
+{
+    return line == QLatin1String("()") || line == QStringLiteral("()\r");
+}
+
+void postSceneListUpdate()
+{
+    if (CanvasFieldGlobals::postDeferredAction)
+        CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+}
+
+} // namespace
+
+int CanvasField::getCurrentElement() const
+{
+    return withTrail("CanvasField.getCurrentElement", [&] {
+        int from = TextSelected ? SelStart + SelLength - 1 : SelStart - 1;
+        if (TextSelected && from > 1)
+            --from; // a break at the last selected position ends that paragraph; it does not open the next
+        for (int k = std::min(std::max(from, 1), propsBound()); k >= 1; --k)
+            if (props[k].isLineBreak)
+                return props[k].element;
+        return 0;
+    });
+}
+
+int CanvasField::getPreviousElement() const
+{
+    return withTrail("CanvasField.getPreviousElement", [&] {
+        if (SelStart <= 1)
+            return propsBound() >= 1 ? props[1].element : 0;
+        for (int k = std::min(SelStart - 1, propsBound()); k >= 1; --k)
+            if (props[k].isLineBreak)
+                return props[k].element;
+        return 0;
+    });
+}
+
+void CanvasField::giveElementFormat(charProps& record, int element) const
+{
+    copyParagraphFormat(record, elementFormat(element));
+}
+
+charProps CanvasField::elementFormat(int element) const
+{
+    charProps format;
+    format.element = element;
+    format.alignment = getAlignment(element);
+    format.spacebefore = getSpaceBefore(element);
+    format.linespacing = static_cast<float>(getLineSpacing(element));
+    format.LM = noIndent;
+    format.RM = noIndent;
+    return format;
+}
+
+void CanvasField::copyParagraphFormat(charProps& record, const charProps& format)
+{
+    record.element = format.element;
+    record.alignment = format.alignment;
+    record.spacebefore = format.spacebefore;
+    record.linespacing = format.linespacing;
+    record.LM = format.LM;
+    record.RM = format.RM;
+}
+
+// The caret's wrapped line as the text holds it, so that a line outside the render cache still reads.
+QString CanvasField::caretLineText() const
+{
+    return mText.isEmpty() || lines < 1 ? QString() : getTextOnLine(currentline);
+}
+
+// A break (or the text's edge) on both sides of the caret, or of a selection's start.
+bool CanvasField::caretParagraphEmpty() const
+{
+    const bool before = SelStart <= 1 || charAt(SelStart - 1) == paragraphBreak;
+    const bool after = SelStart > textLength() || charAt(SelStart) == paragraphBreak;
+    return before && after;
+}
+
+void CanvasField::updateStyle()
+{
+    withTrail("CanvasField.updateStyle", [&] {
+        ForcesetStyle = true;
+        setStyle();
+        SetPic();
+    });
+}
+
+void CanvasField::closeIdleAutoComplete()
+{
+    if ((CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting) && !CanvasFieldGlobals::ACActive)
+        CanvasFieldGlobals::ACOff();
+}
+
+void CanvasField::setElement(int element)
+{
+    withTrail("CanvasField.setElement", [&] {
+        element = std::max(element, 0);
+        const int alignment = getAlignment(element);
+        if (ReadOnly || !Multiline || !ScriptFormat) {
+            closeIdleAutoComplete();
+            setFocus();
+            return;
+        }
+        if (mText.isEmpty() && element == Parenthetical) {
+            addParenthetical(1, 1);
+            return;
+        }
+        const int first = [&] {
+            for (int k = std::min(SelStart == 1 ? 1 : SelStart - 1, propsBound()); k >= 1; --k)
+                if (props[k].isLineBreak)
+                    return k;
+            return 0;
+        }();
+        const int last = TextSelected ? SelStart + SelLength - 1 : first;
+        const auto written = [&](int j) { return props[j].isLineBreak && (!TextSelected || j < last); };
+        if (!mText.isEmpty()) {
+            const int cur = getCurrentElement();
+            if (element != Parenthetical) {
+                // A selection changes nothing only when every paragraph it touches has the element already.
+                bool unchanged = cur == element;
+                for (int j = std::max(first, 1); TextSelected && unchanged && j <= last; ++j)
+                    unchanged = !written(j) || props[j].element == element;
+                if (unchanged) {
+                    setFocus();
+                    return;
+                }
+            }
+            const bool startsInParenthetical = TextSelected && getPreviousElement() == Parenthetical;
+            if (cur == Parenthetical || element == Parenthetical || startsInParenthetical) {
+                const int startBreak = SelStart == 1 ? 1 : getLastBreak(SelStart - 1);
+                const int endBreak = getNextBreak(startBreak);
+                const QString para = trimControls(mText.mid(startBreak - 1, endBreak - startBreak));
+                const bool opens = para.startsWith(QLatin1Char('('));
+                const bool closes = para.endsWith(QLatin1Char(')'));
+                if (cur == Parenthetical && element == Parenthetical && opens && closes) {
+                    setFocus();
+                    return;
+                }
+                if (cur == Parenthetical && element == Parenthetical && (opens || closes)) {
+                    addParenthetical(startBreak, endBreak);
+                    return;
+                }
+                if ((cur == Parenthetical || startsInParenthetical) && (opens || closes)) {
+                    removeParenthetical(element, startBreak, endBreak);
+                    return;
+                }
+                if (element == Parenthetical) {
+                    addParenthetical(startBreak, endBreak);
+                    return;
+                }
+            }
+        }
+
+        std::shared_ptr<FormatAction> action;
+        if (Undoable) {
+            EndCurrentAction();
+            action = std::make_shared<FormatAction>(this, SelStart, SelLength);
+            action->menuText = QStringLiteral("Element Change");
+        }
+        // The dictionary does not change within the call: the format is read once for every break.
+        const charProps format = elementFormat(element);
+        int markedStep = 0;
+        for (int j = std::max(first, 1); j <= last; ++j) {
+            if (!written(j))
+                continue;
+            if (FullContentMode && props[j].stepNumber != markedStep) {
+                markedStep = props[j].stepNumber;
+                saveStepChanges(j);
+            }
+            if (action)
+                action->oldStyle.append(formatCopy(j));
+            copyParagraphFormat(props[j], format);
+            if (action)
+                action->newStyle.append(formatCopy(j));
+        }
+        if (action) {
+            action->firstBreak = first;
+            if (UndoStack* stack = undoStack())
+                stack->Record(action, QString());
+        }
+
+        if (!mText.isEmpty()) {
+            // A selection's paragraphs all change width, so the wrap runs at least to its end.
+            wrapText(QString(), QString(), false, TextSelected ? SelStart + SelLength - 1 : 0);
+            currentline = getLine(SelStart);
+            setCharPos();
+            if (TextSelected) {
+                startline = currentline;
+                endline = getLine(SelStart + SelLength - 1);
+            }
+            if (sceneNumberLeft || sceneNumberRight)
+                updateSceneNumbers = true;
+            scrollCheck(0);
+            if (CanvasFieldGlobals::ACGuessCharacter && element == Character &&
+                trimControls(caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
+                setCharacterAC();
+            else
+                CanvasFieldGlobals::ACOff();
+            renderText(true);
+            setCaret();
+            Q_EMIT FieldModified();
+            SetPic();
+            if (FullContentMode)
+                postSceneListUpdate();
+        } else {
+            // An empty field: the first character typed starts a paragraph of the element.
+            const int held = propsBound() >= 1 ? props[1].alignment : 0;
+            const int width = getWidth();
+            if (held == 0 || held == 3)
+                XPos = NumberText::toInt32(val(getElementLM(element)) * CanvasFieldGlobals::screenDPI *
+                                           static_cast<double>(zoomratio));
+            else if (held == 1 && PageView)
+                XPos = (width - getLM(1) - getRM(1)) / 2 + getLM(1);
+            else if (held == 1 && PrintWrap)
+                XPos = (width - getLM(1) - getRM(1)) / 2 + Padding;
+            else if (held == 1)
+                XPos = width / 2;
+            else if (held == 2)
+                XPos = width - getRM(1);
+            XScrollCheck();
+            SelElement = element;
+            SelAlignment = alignment;
+            SelSpaceBefore = getSpaceBefore(element);
+            SelLineSpacing = getLineSpacing(element);
+            SelLM = getElementLM(element);
+            SelRM = getElementRM(element);
+            if (rulerRedraw)
+                rulerRedraw();
+            if (sceneNumberLeft || sceneNumberRight || FullContentMode)
+                updateTyping = true;
+        }
+        closeIdleAutoComplete();
+        setFocus();
+    });
+}
+
+void CanvasField::changeElement(const QString& key)
+{
+    withTrail("CanvasField.changeElement", [&] {
+        if (mText.isEmpty() || ReadOnly || !Multiline) {
+            if (mText.isEmpty() && !TextSelected)
+                offerElementChooser();
+            return;
+        }
+        scrollCheck(0);
+        const QString lineText = caretLineText();
+        if (!TextSelected && isEmptyLine(lineText)) {
+            if (showACWindow)
+                offerElementChooser();
+            return;
+        }
+        QString undoText = QStringLiteral("Element Change");
+        const int cur = getCurrentElement();
+        if (cur == Parenthetical) {
+            const int startBreak = SelStart == 1 ? getLastBreak(SelStart) : getLastBreak(SelStart - 1);
+            const int endBreak = getNextBreak(startBreak);
+            const QString p = trimControls(mText.mid(startBreak - 1, endBreak - startBreak));
+            if (TextSelected && p == QLatin1String("()")) {
+                removeParenthetical(Dialogue, startBreak, endBreak);
+                return;
+            }
+            if (TextSelected && (p.startsWith(QLatin1Char('(')) || p.endsWith(QLatin1Char(')')))) {
+                if (startline == endline && endBreak - startBreak == 2) {
+                    addParenthetical(startBreak, endBreak);
+                    return;
+                }
+                if (p.endsWith(QLatin1String("()")))
+                    return;
+            }
+            if (!TextSelected && isEmptyPair(lineText)) {
+                if (showACWindow)
+                    offerElementChooser();
+                return;
+            }
+        }
+
+        const bool isReturn = key == returnText;
+        const bool atLineStart = charPos == 1;
+        const bool inside = SelStart >= 1 && SelStart <= propsBound() && !props[SelStart].isLineBreak;
+        int newElement = 0;
+        if (isReturn) {
+            if (!TextSelected && (atLineStart || (inside && splitsOnReturn(cur)))) {
+                newElement = cur;
+                undoText = QStringLiteral("Typing");
+            } else if (isElement(cur)) {
+                newElement = elementDict.Value(keyName(cur) + QLatin1String("Return")).toInt();
+            }
+        } else if (key == tabText) {
+            newElement = tabAfter(cur);
+        } else {
+            newElement = key.toInt();
+        }
+        if (!isElement(cur))
+            newElement = General;
+
+        // Where the break goes: at the caret for a split, else after the end of the caret's paragraph.
+        const bool moveToEnd =
+            TextSelected || ((inside || (SelStart == 1 && !isReturn)) && (!atLineStart || !isReturn) &&
+                             (!isReturn || !splitsOnReturn(cur)));
+        if (moveToEnd) {
+            int start = SelStart;
+            if (TextSelected)
+                start = SelStart + SelLength - 1 == 1 && SelLength == 1 ? 2 : SelStart + SelLength - 1;
+            else if (!isReturn && SelStart == 1)
+                start = 2;
+            SelStart = textLength() + 1;
+            for (int k = std::max(start, 1); k <= std::min(textLength(), propsBound()); ++k) {
+                if (charAt(k) == paragraphBreak) {
+                    SelStart = k;
+                    break;
+                }
+            }
+            currentline = getLine(SelStart);
+            setCharPos();
+            if (TextSelected)
+                DeselectText();
+        }
+
+        const bool parentheses = newElement == Parenthetical && charPos > 1;
+        const QString inserted =
+            returnText + (parentheses ? UtilityModule::convertText(QStringLiteral("()")) : QString());
+        std::shared_ptr<ElementAction> action;
+        if (Undoable) {
+            EndCurrentAction();
+            action = std::make_shared<ElementAction>(this, SelStart, QString(), inserted);
+            action->menuText = undoText;
+        }
+        noRenderAction = true;
+        addText(inserted);
+        const int bp = SelStart - static_cast<int>(inserted.size());
+        if (action && parentheses)
+            action->newPos = SelStart - 1;
+        if (bp >= 1 && bp <= propsBound())
+            giveElementFormat(props[bp], newElement);
+        if (action) {
+            for (int k = 0; k < inserted.size(); ++k)
+                action->newStyle.append(formatCopy(bp + k));
+            if (UndoStack* stack = undoStack())
+                stack->Record(action, QString());
+        }
+
+        currentline = getLine(bp);
+        wrapText(QString(), QString(), false, 0);
+        if (parentheses)
+            --SelStart;
+        currentline = getLine(SelStart);
+        setCharPos();
+        if (ScriptFormat && (sceneNumberLeft || sceneNumberRight))
+            updateSceneNumbers = true;
+        scrollCheck(0);
+        if (CanvasFieldGlobals::ACGuessCharacter && newElement == Character)
+            setCharacterAC();
+        else
+            CanvasFieldGlobals::ACOff();
+        renderText(true);
+        if (App::instance().prefs().GetBoolean(QStringLiteral("ResetElementStyle")))
+            resetStyle = true;
+        if (FullContentMode && isStepEnd(SelStart))
+            Methods::noSceneChange = true;
+        ForcesetStyle = true;
+        setCaret();
+        SetPic();
+        addAC();
+        if (FullContentMode)
+            postSceneListUpdate();
+    });
+}
+
+void CanvasField::offerElementChooser()
+{
+    if (!ScriptFormat)
+        return;
+    if (CanvasFieldGlobals::ACOpen) {
+        chooseElement(CanvasFieldGlobals::ACSelectedRow());
+        return;
+    }
+    CanvasFieldGlobals::ACField = this;
+    CanvasFieldGlobals::ACElements = true;
+    CanvasFieldGlobals::ACActive = true;
+    CanvasFieldGlobals::ACList.clear();
+    for (int code = 0; code < elementCount; ++code)
+        CanvasFieldGlobals::ACList.append(QLatin1Char('[') + letter(code) + QLatin1String("] ") +
+                                          displayName(code));
+    CanvasFieldGlobals::ACLength = 1;
+    CanvasFieldGlobals::ACText.clear();
+    CanvasFieldGlobals::showACWin(getXOffset(SelStart) - XPageOffset + 3, y() + YPos + 35, 0, false);
+    if (SelElement >= 0 && SelElement < CanvasFieldGlobals::ACList.size() &&
+        CanvasFieldGlobals::AutoCompleteWin)
+        CanvasFieldGlobals::AutoCompleteWin->list->setCurrentRow(SelElement);
+    setFocus();
+}
+
+void CanvasField::chooseElement(int row)
+{
+    withTrail("CanvasField.chooseElement", [&] {
+        if (row >= 0 && (row != SelElement || (row == Parenthetical && mText.isEmpty()))) {
+            setElement(row);
+            Q_EMIT SelChange();
+        }
+        CanvasFieldGlobals::ACOff();
+    });
+}
+
+void CanvasField::tabElement()
+{
+    withTrail("CanvasField.TabElement", [&] {
+        const int cur = getCurrentElement();
+        if (caretParagraphEmpty()) {
+            setElement(tabOnEmpty(cur));
+            updateStyle();
+            updateTyping = true;
+        } else if (cur == Parenthetical) {
+            scrollCheck(0);
+            if (!TextSelected && isEmptyPair(caretLineText()))
+                setElement(Dialogue);
+            else
+                changeElement(tabText);
+        } else if (cur == Character && CanvasFieldGlobals::ACExtension && !TextSelected) {
+            setExtensionAC();
+        } else if (cur == SceneHeading && CanvasFieldGlobals::ACSlug && !TextSelected) {
+            setTimeAC();
+        } else {
+            changeElement(tabText);
+        }
+    });
+}
+
+QString CanvasField::getCharacterName(int fromPos, charProps& speakerFormat, int nameEnd) const
+{
+    return withTrail("CanvasField.getCharacterName", [&] {
+        int b = getLastBreak(fromPos);
+        for (;;) {
+            const int element = b <= propsBound() ? props[b].element : -1;
+            if (element == Character)
+                break;
+            if ((element != Parenthetical && element != Dialogue) || b == 1)
+                return QString();
+            fromPos = b - 1;
+            b = getLastBreak(fromPos);
+        }
+        const int k = b == 1 && charAt(1) != paragraphBreak ? 0 : b;
+        const int end = nameEnd > 0 ? nameEnd : fromPos;
+        const QString name = mText.mid(k, std::max(end - k, 0));
+        if (!name.isEmpty()) {
+            const charProps& head = props[std::max(k, 1)];
+            speakerFormat.alignment = head.alignment;
+            speakerFormat.spacebefore = head.spacebefore;
+            speakerFormat.linespacing = head.linespacing;
+            speakerFormat.LM = head.LM;
+            speakerFormat.RM = head.RM;
+        }
+        return name;
+    });
+}

@@ -1,0 +1,401 @@
+#include "app/CanvasFieldGlobals.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ElementTable.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "undo/UndoStack.h"
+
+// The parentheses of Parenthetical paragraphs: put on when a range becomes Parenthetical, taken off when
+// it becomes another element, and kept whole while the user deletes next to them.
+
+namespace {
+
+constexpr QChar openParen(u'(');
+constexpr QChar closeParen(u')');
+constexpr QChar backspaceCode(8);
+constexpr QChar deleteCode(127);
+
+// The eleven fields a character of the new text takes over from the record of the character it was.
+void carryStyle(charProps& target, const charProps& former)
+{
+    target.alignment = former.alignment;
+    target.bold = former.bold;
+    target.underline = former.underline;
+    target.italic = former.italic;
+    target.textcolor = former.textcolor;
+    target.strikeout = former.strikeout;
+    target.hasStyle = former.hasStyle;
+    target.spacebefore = former.spacebefore;
+    target.linespacing = former.linespacing;
+    target.LM = former.LM;
+    target.RM = former.RM;
+}
+
+// Where the text of a range stands once the white space (codes up to 32) around it is trimmed.
+struct Trimmed
+{
+    qsizetype first = 0; // index of the first kept character
+    qsizetype end = 0;   // index after the last kept character
+};
+
+Trimmed trimmedBounds(const QString& text)
+{
+    Trimmed bounds{0, text.size()};
+    while (bounds.first < bounds.end && text.at(bounds.first).unicode() <= 32)
+        ++bounds.first;
+    while (bounds.end > bounds.first && text.at(bounds.end - 1).unicode() <= 32)
+        --bounds.end;
+    return bounds;
+}
+
+// Which former record each character of the new text takes its style from: the break (or the opening
+// parenthesis put in front of it) from one record, and every kept character from its own.
+struct CarryPlan
+{
+    int breakSource = -1; // index of the former record the range's break takes; -1: none
+    int breakTarget = 0;  // its offset in the new text
+    Trimmed kept;         // indexes of the kept characters in the range
+    int keptTarget = 0;   // the offset of the first kept character in the new text
+};
+
+void carryStyles(CharPropsStore& records, int pos, int newEnd, const QList<charProps>& former,
+                 const CarryPlan& plan)
+{
+    if (plan.breakSource >= 0 && plan.breakSource < former.size() && pos + plan.breakTarget <= newEnd)
+        carryStyle(records[pos + plan.breakTarget], former[plan.breakSource]);
+    for (qsizetype i = plan.kept.first; i < plan.kept.end && i < former.size(); ++i) {
+        const int target = pos + plan.keptTarget + static_cast<int>(i - plan.kept.first);
+        if (target > newEnd)
+            break;
+        carryStyle(records[target], former[i]);
+    }
+}
+
+bool isEmptyPair(const QString& line)
+{
+    return line == QLatin1String("()") || line == QStringLiteral("()\r");
+}
+
+} // namespace
+
+// Selects a range as the element operations hand it on: lines, caret column and all.
+void CanvasField::takeRange(int start, int length)
+{
+    selectRange(start, length);
+    startline = getLine(SelStart);
+    endline = getLine(SelStart + SelLength - 1);
+    currentline = getLine(SelStart);
+    setCharPos();
+    TextSelected = true;
+}
+
+// The range of paragraphs, from the break in front of it, becomes one Parenthetical in parentheses.
+void CanvasField::addParenthetical(int startBreak, int endBreak)
+{
+    withTrail("CanvasField.addParenthetical", [&] {
+        const QString opening = UtilityModule::convertText(QString(openParen));
+        const QString closing = UtilityModule::convertText(QString(closeParen));
+        const FlagGuard changing(dataChange, true);
+        std::shared_ptr<ChangeAction> action;
+        if (Undoable) {
+            EndCurrentAction();
+            action = std::make_shared<ChangeAction>(this);
+            action->menuText = QStringLiteral("Element Change");
+            action->isSelected = TextSelected;
+        }
+        const int entryCaret = SelStart;
+        QString newText;
+        int caretShift = 0;
+        int oldSelectionEnd = 0;
+        int rangeEnd = 0;
+        bool hadSelection = false;
+        CarryPlan plan;
+        if (mText.isEmpty()) {
+            newText = opening + closing;
+            caretShift = 1;
+            startBreak = 1;
+        } else {
+            if (TextSelected) {
+                hadSelection = true;
+                oldSelectionEnd = SelStart + SelLength - 1;
+            }
+            if (FullContentMode && isStepEnd(startBreak) && startBreak + 1 <= EditableTextLength()) {
+                if (action) {
+                    action->posBeforeOldProps = formatCopy(startBreak);
+                    charProps changed = formatCopy(startBreak);
+                    giveElementFormat(changed, ElementTable::Parenthetical);
+                    action->posBeforeNewProps = changed;
+                }
+                giveElementFormat(props[startBreak], ElementTable::Parenthetical);
+                ++startBreak;
+            }
+            takeRange(startBreak, endBreak - startBreak);
+            rangeEnd = SelStart + SelLength - 1;
+            const bool leadingBreak = SelText.startsWith(paragraphBreak);
+            const Trimmed bounds = trimmedBounds(SelText);
+            QString body = SelText.mid(bounds.first, bounds.end - bounds.first);
+            int insertShift = 0;
+            if (!body.startsWith(openParen)) {
+                body.prepend(opening);
+                insertShift = caretShift = 1;
+            }
+            if (!body.endsWith(closeParen))
+                body.append(closing);
+            const int lead = leadingBreak ? 1 : 0;
+            newText = leadingBreak ? QString(paragraphBreak) + body : body;
+            // The break, or the opening parenthesis put in front of it, keeps the break's own fields.
+            plan = {leadingBreak ? 0 : -1, insertShift, bounds, lead + insertShift};
+        }
+        const int pos = SelStart;
+        if (action) {
+            action->oldContents = SelText;
+            action->newContents = newText;
+            action->pos = pos;
+        }
+        QList<charProps> former;
+        former.reserve(std::max(SelLength, 1));
+        for (int p = pos; p <= std::max(pos + SelLength - 1, 1); ++p)
+            former.append(formatCopy(p));
+        if (action)
+            action->oldStyle = former;
+
+        SelBold = Bold;
+        SelUnderline = Underline;
+        SelItalic = Italic;
+        SelColor = TextColor;
+        SelStrikeOut = StrikeOut;
+        noRenderAction = true;
+        saveStepMarkers(nullptr);
+        addText(newText);
+
+        const int newEnd = std::min(pos + static_cast<int>(newText.size()) - 1, propsBound());
+        carryStyles(props, pos, newEnd, former, plan);
+        if (hadSelection) {
+            const charProps format = elementFormat(ElementTable::Parenthetical);
+            for (int p = pos; p <= std::min(rangeEnd, newEnd); ++p)
+                if (props[p].isLineBreak)
+                    copyParagraphFormat(props[p], format);
+        } else {
+            giveElementFormat(props[startBreak], ElementTable::Parenthetical);
+        }
+        if (action) {
+            action->newStyle.reserve(newEnd - pos + 1);
+            for (int p = pos; p <= newEnd; ++p)
+                action->newStyle.append(formatCopy(p));
+        }
+        addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
+        SelStart = entryCaret + caretShift;
+        if (action) {
+            action->oldStartPos = SelStart;
+            action->newStartPos = entryCaret;
+            if (UndoStack* stack = undoStack())
+                stack->Record(action, QString());
+        }
+        currentline = getLine(entryCaret);
+        wrapText(QString(), QString(), false, getBreakAfter(oldSelectionEnd));
+        currentline = getLine(SelStart);
+        setCharPos();
+        scrollCheck(0);
+        renderText(true);
+        ForcesetStyle = true;
+        setCaret();
+        setFocus();
+        drawCaretPic();
+        if (CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting)
+            CanvasFieldGlobals::ACOff();
+        if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
+            CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+    });
+}
+
+// The range of paragraphs loses its outer parentheses and takes the new element.
+void CanvasField::removeParenthetical(int newElement, int startBreak, int endBreak)
+{
+    withTrail("CanvasField.removeParenthetical", [&] {
+        std::shared_ptr<ChangeAction> action;
+        if (Undoable) {
+            EndCurrentAction();
+            action = std::make_shared<ChangeAction>(this);
+            action->menuText = QStringLiteral("Element Change");
+            action->isSelected = TextSelected;
+        }
+        int target = SelStart;
+        if (TextSelected ? SelText.startsWith(openParen) : charAt(SelStart) == openParen)
+            target = SelStart + 1;
+        else if (!TextSelected && charAt(SelStart - 1) == closeParen)
+            target = SelStart - 1;
+        const bool hadSelection = TextSelected;
+        const int oldSelectionEnd = TextSelected ? SelStart + SelLength - 1 : 0;
+        if (FullContentMode && isStepEnd(startBreak) && startBreak + 1 <= EditableTextLength()) {
+            if (action) {
+                action->posBeforeOldProps = formatCopy(startBreak);
+                charProps changed = formatCopy(startBreak);
+                giveElementFormat(changed, newElement);
+                action->posBeforeNewProps = changed;
+            }
+            giveElementFormat(props[startBreak], newElement);
+            ++startBreak;
+        }
+        takeRange(startBreak, endBreak - startBreak);
+        const bool leadingBreak = SelText.startsWith(paragraphBreak);
+        Trimmed bounds = trimmedBounds(SelText);
+        const qsizetype openingAt = bounds.first;
+        const bool openRemoved = bounds.first < bounds.end && SelText.at(bounds.first) == openParen;
+        if (openRemoved)
+            ++bounds.first;
+        const bool closeRemoved = bounds.first < bounds.end && SelText.at(bounds.end - 1) == closeParen;
+        if (closeRemoved)
+            --bounds.end;
+        const int lead = leadingBreak ? 1 : 0;
+        const QString body = SelText.mid(bounds.first, bounds.end - bounds.first);
+        const QString newText = leadingBreak ? QString(paragraphBreak) + body : body;
+
+        const int pos = SelStart;
+        QList<charProps> former;
+        former.reserve(SelLength);
+        for (int p = pos; p <= pos + SelLength - 1; ++p)
+            former.append(formatCopy(p));
+        if (action) {
+            action->oldContents = SelText;
+            action->newContents = newText;
+            action->pos = pos;
+            action->oldStyle = former;
+        }
+        noRenderAction = true;
+        const FlagGuard changing(dataChange, true);
+        saveStepMarkers(nullptr);
+        addText(newText);
+
+        const int newEnd = std::min(pos + static_cast<int>(newText.size()) - 1, propsBound());
+        // The break keeps what it would keep with nothing trimmed: the opening parenthesis's fields when
+        // that was taken off, else its own; every kept character keeps its own.
+        const int breakSource = !leadingBreak ? -1 : openRemoved ? static_cast<int>(openingAt) : 0;
+        carryStyles(props, pos, newEnd, former, {breakSource, 0, bounds, lead});
+        if (!hadSelection || mText.isEmpty()) {
+            giveElementFormat(props[std::min(startBreak, propsBound())], newElement);
+        } else {
+            const charProps format = elementFormat(newElement);
+            for (int p = pos; p <= newEnd; ++p)
+                if (props[p].isLineBreak)
+                    copyParagraphFormat(props[p], format);
+        }
+        if (action) {
+            action->newStyle.reserve(newEnd - pos + 1);
+            for (int p = pos; p <= (mText.isEmpty() ? 1 : newEnd); ++p)
+                action->newStyle.append(formatCopy(p));
+        }
+        addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
+        const int p = target - (openRemoved ? 1 : 0);
+        if (p >= 1 && p <= textLength() + 1)
+            SelStart = p;
+        else if (target >= 1 && target <= textLength() + 1)
+            SelStart = target;
+        if (action) {
+            action->oldStartPos = SelStart;
+            action->newStartPos = target;
+            if (UndoStack* stack = undoStack())
+                stack->Record(action, QString());
+        }
+        currentline = getLine(target);
+        wrapText(QString(), QString(), false, getBreakAfter(oldSelectionEnd));
+        currentline = getLine(SelStart);
+        setCharPos();
+        scrollCheck(0);
+        renderText(true);
+        ForcesetStyle = true;
+        setCaret();
+        dataChange = false;
+        setFocus();
+        drawCaretPic();
+        if (CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting)
+            CanvasFieldGlobals::ACOff();
+        if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
+            CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+    });
+}
+
+bool CanvasField::checkParenthetical(const QString& key)
+{
+    return withTrail("CanvasField.checkParenthetical", [&] {
+        if (mText.isEmpty() || ReadOnly || !Multiline)
+            return false;
+        const int current = getCurrentElement();
+        const int previous = getPreviousElement();
+        const QString line = caretLineText();
+        if (current != ElementTable::Parenthetical)
+            return false;
+        const bool backspace = key == QString(backspaceCode);
+        const bool forward = key == QString(deleteCode);
+        const auto selectParagraph = [&] {
+            if (Undoable)
+                EndCurrentAction();
+            const int front = getLastBreak(SelStart == 1 ? 1 : SelStart - 1);
+            const int end = getNextBreak(front);
+            takeRange(front, end - front);
+            return false;
+        };
+        if (!TextSelected) {
+            const QChar before = charAt(SelStart - 1);
+            const QChar after = charAt(SelStart);
+            const QChar afterNext = charAt(SelStart + 1);
+            const bool nearEnd = SelStart >= textLength();
+            if ((backspace || forward) && isEmptyPair(line))
+                return selectParagraph();
+            if (backspace && charPos == 2 && before == openParen && after != closeParen &&
+                after != paragraphBreak && !nearEnd)
+                return true;
+            if (forward && charPos == 1 && after == openParen && afterNext != closeParen &&
+                afterNext != paragraphBreak)
+                return true;
+            if (backspace && charPos >= 3 && mText.mid(SelStart - 3, 2) != QLatin1String("()") &&
+                before == closeParen && (after == paragraphBreak || nearEnd)) {
+                if (Undoable)
+                    EndCurrentAction();
+                --SelStart;
+                setCharPos();
+                setCaret();
+                SetPic();
+                return true;
+            }
+            return forward && charPos >= 2 && !(before == openParen && after == closeParen) &&
+                   after == closeParen && (afterNext == paragraphBreak || nearEnd);
+        }
+
+        const bool oneLine = startline == endline;
+        const QString selected = mText.mid(SelStart - 1, SelLength);
+        bool wholePair = false;
+        if (oneLine && selected.startsWith(openParen) &&
+            (charAt(SelStart + SelLength) == closeParen || selected.endsWith(closeParen) ||
+             selected.endsWith(QStringLiteral(")\r")))) {
+            wholePair = true;
+        } else if (oneLine && selected.startsWith(openParen)) {
+            ++SelStart;
+            --SelLength;
+            setCharPos();
+        } else if (oneLine && selected.endsWith(closeParen)) {
+            --SelLength;
+        } else if (oneLine && selected.endsWith(QStringLiteral(")\r"))) {
+            SelLength -= 2;
+        } else if (!oneLine && previous == ElementTable::Parenthetical && selected.endsWith(closeParen) &&
+                   !selected.startsWith(openParen) && !selected.startsWith(paragraphBreak)) {
+            if (!(FullContentMode && multiStepSelection()))
+                --SelLength;
+        } else if (!oneLine && charAt(SelStart - 1) == paragraphBreak &&
+                   previous == ElementTable::Parenthetical) {
+            --SelStart;
+            ++SelLength;
+            setCharPos();
+        }
+        SelText = mText.mid(SelStart - 1, std::max(SelLength, 0));
+        startline = getLine(SelStart);
+        endline = getLine(SelStart + SelLength - 1);
+        setCaret();
+        if (SelLength <= 0) {
+            DeselectText();
+            return true;
+        }
+        return wholePair ? selectParagraph() : false;
+    });
+}

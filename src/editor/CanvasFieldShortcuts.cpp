@@ -1,0 +1,144 @@
+#include "app/CanvasFieldGlobals.h"
+#include "app/UtilityModule.h"
+#include "controls/KeyboardState.h"
+#include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
+#include "platform/FailureTrail.h"
+
+// Element shortcuts (Ctrl with a digit, F1 to F12) and the status bar's element hint.
+
+namespace {
+
+using namespace ElementTable;
+
+constexpr float zoomStep = 0.25F;
+// Shortcut numbers 10 to 21 stand for F1 to F12.
+constexpr int firstFunctionShortcut = 10;
+
+bool digitHeld(const KeyboardState& keyboard, int digit)
+{
+    return keyboard.isKeyDown(Qt::Key_0 + digit) ||
+           keyboard.isKeyDown((Qt::Key_0 + digit) | Qt::KeypadModifier);
+}
+
+} // namespace
+
+int CanvasField::checkFunctionKeys() const
+{
+    return withTrail("CanvasField.checkFunctionKeys", [&] {
+        const KeyboardState& keyboard = KeyboardState::instance();
+        for (int k = 0; k < 12; ++k)
+            if (keyboard.isKeyDown(Qt::Key_F1 + k))
+                return firstFunctionShortcut + k;
+        return 0;
+    });
+}
+
+void CanvasField::checkKeyCode()
+{
+    withTrail("CanvasField.checkKeyCode", [&] {
+        const KeyboardState& keyboard = KeyboardState::instance();
+        GotSKKey = false;
+        for (int digit = 0; digit <= 9 && !GotSKKey; ++digit) {
+            if (digitHeld(keyboard, digit)) {
+                SKKey = digit;
+                GotSKKey = true;
+            }
+        }
+        if (!GotSKKey && PrintWrap) {
+            const bool zoomIn = keyboard.isKeyDown(Qt::Key_Plus | Qt::KeypadModifier);
+            const bool zoomOut = keyboard.isKeyDown(Qt::Key_Minus | Qt::KeypadModifier);
+            if (zoomIn || zoomOut) {
+                setZoom(Zoom + (zoomIn ? zoomStep : -zoomStep));
+                Q_EMIT UpdateField(QStringLiteral("Zoom"));
+            }
+        }
+        if (GotSKKey) {
+            setShortCut(SKKey);
+            controlKey = false;
+        }
+    });
+}
+
+void CanvasField::setShortCut(int number)
+{
+    withTrail("CanvasField.setShortCut", [&] {
+        int element = -1;
+        for (int code = 0; code < elementCount && element < 0; ++code)
+            if (elementDict.Value(keyName(code) + QLatin1String("SK")).toInt() == number)
+                element = code;
+        if (element < 0)
+            return;
+        const int cur = getCurrentElement();
+        if (KeyboardState::instance().shift() || caretParagraphEmpty()) {
+            if (element != cur) {
+                setElement(element);
+                updateStyle();
+                updateTyping = true;
+            }
+            return;
+        }
+        if (cur == Parenthetical) {
+            scrollCheck(0);
+            const QString line = caretLineText();
+            if (!TextSelected && (line == QLatin1String("()") || line == QStringLiteral("()\r"))) {
+                setElement(element);
+                return;
+            }
+        }
+        changeElement(QString::number(element));
+    });
+}
+
+QString CanvasField::getShortcuts() const
+{
+    return withTrail("CanvasField.showShortcuts", [&] {
+        QString list;
+        for (int code = 0; code < elementCount; ++code) {
+            const int number = elementDict.Value(keyName(code) + QLatin1String("SK")).toInt();
+            const QString label = number >= firstFunctionShortcut
+                                      ? QLatin1Char('F') + QString::number(number - firstFunctionShortcut + 1)
+                                      : QString::number(number);
+            list += QLatin1Char('[') + label + QLatin1String("] ") + displayName(code) + QLatin1Char(' ');
+        }
+        return list;
+    });
+}
+
+QString CanvasField::getElementInfo() const
+{
+    return withTrail("CanvasField.getElementInfo", [&]() -> QString {
+        const int element = getCurrentElement();
+        const bool known = isElement(element);
+        const bool lineStart = !TextSelected && charPos == 1;
+        const bool insideText = !TextSelected && !lineStart && SelStart >= 1 && SelStart <= propsBound() &&
+                                SelStart <= textLength() && !props[SelStart].isLineBreak;
+        QString tabPart;
+        QString returnPart;
+        // Tab on an empty paragraph cycles its element; that answer stands whatever else holds.
+        const bool tabFinal = known && caretParagraphEmpty();
+        if (tabFinal)
+            tabPart = displayName(tabOnEmpty(element));
+        if (known) {
+            returnPart =
+                getElementAsString(elementDict.Value(keyName(element) + QLatin1String("Return")).toInt());
+            if (!tabFinal)
+                tabPart = displayName(tabAfter(element));
+            if ((insideText || lineStart) && splitsOnReturn(element)) {
+                returnPart = displayName(element);
+                if (!tabFinal)
+                    tabPart = returnPart;
+            }
+            if (lineStart) {
+                returnPart = displayName(element);
+                if (!tabFinal)
+                    tabPart = element == Character && CanvasFieldGlobals::ACExtension
+                                  ? QStringLiteral("Extension")
+                                  : displayName(tabAfter(element));
+            }
+        }
+        const QString keyWord =
+            UtilityModule::winTargetOS() ? QStringLiteral("  [Enter] ") : QStringLiteral("  [Return] ");
+        return QStringLiteral("[Tab] ") + tabPart + keyWord + returnPart;
+    });
+}

@@ -1,0 +1,176 @@
+#include "editor/CanvasField.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+
+// The step markers of the full script: the breaks that end each step. An edit over a selection sets
+// the markers inside it aside and puts them back after its own text, so no step is ever merged.
+
+namespace {
+
+constexpr int SceneHeading = 1;
+constexpr int Character = 3;
+
+// A marker that keeps its step's end: a Scene Heading break in the element's own format.
+charProps headingMarker(const CanvasField& field)
+{
+    charProps marker;
+    marker.element = SceneHeading;
+    marker.alignment = field.getAlignment(SceneHeading);
+    marker.spacebefore = field.getSpaceBefore(SceneHeading);
+    marker.linespacing = static_cast<float>(field.getLineSpacing(SceneHeading));
+    marker.LM = QStringLiteral("0.00");
+    marker.RM = QStringLiteral("0.00");
+    return marker;
+}
+
+// The last marker of a selection that ends inside a step opens what follows the selection.
+charProps continuingMarker(const CanvasField& field, const charProps* format, int breakPosition)
+{
+    charProps marker;
+    if (format) {
+        marker.element = Character;
+        marker.alignment = format->alignment;
+        marker.spacebefore = format->spacebefore;
+        marker.linespacing = format->linespacing;
+        marker.LM = format->LM;
+        marker.RM = format->RM;
+        return marker;
+    }
+    const charProps& source = field.props[breakPosition];
+    marker.alignment = source.alignment;
+    marker.element = source.element;
+    marker.bold = source.bold;
+    marker.italic = source.italic;
+    marker.underline = source.underline;
+    marker.textcolor = source.textcolor;
+    marker.strikeout = source.strikeout;
+    marker.hasStyle = source.hasStyle;
+    marker.isLineBreak = source.isLineBreak;
+    marker.spacebefore = source.spacebefore;
+    marker.linespacing = source.linespacing;
+    marker.LM = source.LM;
+    marker.RM = source.RM;
+    return marker;
+}
+
+} // namespace
+
+bool CanvasField::multiStepSelection() const
+{
+    const int last = SelStart + SelLength - 1;
+    if (!FullContentMode || !TextSelected || SelLength <= 0 || SelStart <= 0 || last > propsBound())
+        return false;
+    return props[SelStart].stepNumber != props[last].stepNumber;
+}
+
+bool CanvasField::hasStepEndMarkers() const
+{
+    return !stepBreakProps.isEmpty();
+}
+
+void CanvasField::clearStepMarkers()
+{
+    stepBreakText.clear();
+    stepBreakProps.clear();
+}
+
+void CanvasField::saveStepMarkers(const charProps* format)
+{
+    withTrail("CanvasField.saveStepMarkers", [&] {
+        if (!TextSelected || !FullContentMode)
+            return;
+        clearStepMarkers();
+        const int first = SelStart;
+        const int last = std::min(SelStart + SelLength - 1, propsBound());
+        int lastStepEnd = 0;
+        for (int k = last; k >= first && lastStepEnd == 0; --k)
+            if (isStepEnd(k))
+                lastStepEnd = k;
+        const int breakPosition = getLastBreak(SelStart + SelLength - 1);
+        const bool endsInsideText = SelStart + SelLength < EditableTextLength();
+        for (int k = first; k <= last; ++k) {
+            if (!isStepEnd(k))
+                continue;
+            charProps marker = k == lastStepEnd && endsInsideText
+                                   ? continuingMarker(*this, format, breakPosition)
+                                   : headingMarker(*this);
+            if (k != lastStepEnd || !endsInsideText || format)
+                marker.isLineBreak = props[k].isLineBreak;
+            marker.stepNumber = props[k].stepNumber;
+            stepBreakProps.append(marker);
+            stepBreakText.append(paragraphBreak);
+        }
+    });
+}
+
+void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool caretToInsertion,
+                                 bool withCompletion, const QString& afterText, int caretPos, int cueLength,
+                                 const charProps* breakFormat)
+{
+    withTrail("CanvasField.addStepMarkers", [&] {
+        if (!FullContentMode || stepBreakProps.isEmpty())
+            return;
+        {
+            const FlagGuard noOvertype(OverType, false);
+            const int markers = static_cast<int>(stepBreakProps.size());
+            int afterStep = 1;
+            if (!afterText.isEmpty()) {
+                stepBreakText += afterText;
+                int source = SelStart;
+                if (TextSelected)
+                    source =
+                        SelStart + SelLength > propsBound() ? SelStart + SelLength - 1 : SelStart + SelLength;
+                if (source >= 1 && source <= propsBound())
+                    afterStep = props[source].stepNumber;
+            }
+            const int insertionPoint = SelStart;
+            const int lengthBefore = textLength();
+            {
+                const FlagGuard noRecords(noNewProps, true);
+                noRenderAction = true;
+                addText(stepBreakText);
+                noRenderAction = false;
+            }
+            const int start = insertionPoint + (addbefore ? 1 : 0);
+            const int inserted = textLength() - lengthBefore;
+            for (int k = 0; k < markers && start + k <= propsBound(); ++k)
+                applyFormat(props[start + k], stepBreakProps[k]);
+            for (int k = markers; k < inserted && start + k <= propsBound(); ++k)
+                props[start + k].stepNumber = afterStep;
+            const int cueBreak = start + markers + cueLength - 1;
+            if (cueLength > 0 && breakFormat && cueBreak <= propsBound()) {
+                charProps& record = props[cueBreak];
+                record.element = breakFormat->element;
+                record.alignment = breakFormat->alignment;
+                record.spacebefore = breakFormat->spacebefore;
+                record.linespacing = breakFormat->linespacing;
+                record.LM = breakFormat->LM;
+                record.RM = breakFormat->RM;
+            }
+            if (!DragInsert && Undoable && action) {
+                for (int k = 0; k < inserted; ++k)
+                    action->newStyle.append(formatCopy(start + k));
+                action->newContents =
+                    QString(action->newContents.toString() + mText.mid(start - 1, inserted));
+            }
+            if ((caretToInsertion || SelStart > propsBound()) && caretPos == 0)
+                SelStart = insertionPoint;
+            else if (caretPos >= 1 && caretPos <= propsBound())
+                SelStart = caretPos;
+            if (!DragInsert && Undoable && action)
+                action->oldStartPos = SelStart;
+            currentline = getLine(SelStart);
+            setCharPos();
+            wrapText(QString(), QString(), false, getBreakAfter(start + inserted));
+            scrollCheck(0);
+            renderText(true);
+            ForcesetStyle = true;
+            setCaret();
+        }
+        if (withCompletion)
+            autoComplete(QString());
+        stepBreakText.clear();
+        if (!pasting)
+            stepBreakProps.clear();
+    });
+}

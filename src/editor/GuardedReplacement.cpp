@@ -1,0 +1,482 @@
+#include "editor/GuardedReplacement.h"
+
+#include "app/App.h"
+#include "app/MainWindowHost.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "undo/UndoStack.h"
+
+namespace {
+
+constexpr int Character = 3;
+constexpr int Parenthetical = 4;
+constexpr int Dialogue = 5;
+
+const QString CR(paragraphBreak);
+
+bool inSpeech(int element)
+{
+    return element == Character || element == Parenthetical || element == Dialogue;
+}
+
+} // namespace
+
+GuardedReplacement::GuardedReplacement(CanvasField& field, bool typing, const QString& text,
+                                       const QString& actionName, std::shared_ptr<ChangeAction>* callerRecord)
+    : f(field), typing(typing), text(text), actionName(actionName), callerRecord(callerRecord),
+      open(UtilityModule::convertText(QStringLiteral("("))),
+      close(UtilityModule::convertText(QStringLiteral(")")))
+{}
+
+bool GuardedReplacement::prepare()
+{
+    return decideContinuation() && buildReplacementText();
+}
+
+bool GuardedReplacement::run()
+{
+    if (!prepare())
+        return true;
+    repeatCue();
+    splitAroundMarkers();
+    try {
+        insert();
+        finish();
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+    announce();
+    return false;
+}
+
+// The element in which the text after the selection goes on; False gives the edit back.
+bool GuardedReplacement::decideContinuation()
+{
+    const int last = f.SelStart + f.SelLength - 1;
+    if (startElement != Parenthetical)
+        continuationElement = endElement;
+    else if (last <= f.textLength() && last <= f.propsBound() && f.props[last].isLineBreak)
+        continuationElement = f.props[last].element;
+    else if (typing && last == f.textLength())
+        continuationElement = endElement;
+    else if (endElement != Parenthetical)
+        continuationElement = endElement;
+    else if ((f.SelStart == 1 && f.SelText.startsWith(CR)) || spansSteps)
+        continuationElement = Parenthetical;
+    if (continuationElement >= 0)
+        return true;
+    if (!typing && f.SelStart == 1 && f.charAt(f.SelStart + f.SelLength) == paragraphBreak)
+        f.selectRange(f.SelStart, f.SelLength + 1);
+    return false;
+}
+
+void GuardedReplacement::narrowByFirstCharacter()
+{
+    f.selectRange(f.SelStart + 1, f.SelLength - 1);
+    f.setCharPos();
+}
+
+// A selection that begins with a parenthetical's "(" but does not close it keeps the bracket.
+void GuardedReplacement::keepOpeningBracket()
+{
+    if (f.SelText.startsWith(open) && !f.SelText.trimmed().endsWith(close)) {
+        narrowByFirstCharacter();
+        ++caretTarget;
+    }
+}
+
+// The replacement with the brackets and breaks the paragraphs around the selection still need.
+bool GuardedReplacement::buildReplacementText()
+{
+    if (!typing && f.Undoable)
+        f.EndCurrentAction();
+    const bool endsInParenthetical = endElement == Parenthetical;
+    const bool startsInParenthetical = startElement == Parenthetical;
+    const int group = endsInParenthetical ? (startsInParenthetical ? 1 : 2) : (startsInParenthetical ? 3 : 4);
+    if (group == 3)
+        keepOpeningBracket();
+    if (!typing) {
+        deletingRows(group);
+        return true;
+    }
+    if (!typingRows(group))
+        return false;
+    if (text == open && replacementText.startsWith(open) && f.checkExtension() == QStringLiteral(" (")) {
+        replacementText.replace(0, 1, QStringLiteral(" ("));
+        ++caretTarget;
+    }
+    return true;
+}
+
+bool GuardedReplacement::typingRows(int group)
+{
+    const QString& sel = f.SelText;
+    const QString typed = text;
+    const QChar after = f.charAt(f.SelStart + f.SelLength);
+    const bool afterOpens = after == open.at(0);
+    const bool endsText = f.textLength() < f.SelStart + f.SelLength;
+    const bool closesParagraph = sel.endsWith(close + CR);
+    const auto row = [&](const QString& replacement, int offset, int caret) {
+        replacementText = replacement;
+        breakOffset = offset;
+        caretTarget += caret;
+    };
+    switch (group) {
+    case 1:
+        if (closesParagraph && sel.startsWith(CR + open))
+            row(typed + CR, 1, 0);
+        else if (closesParagraph && sel.startsWith(open))
+            row(open + typed + close + CR, 1, 1);
+        else if (closesParagraph)
+            row(typed + close + CR, 1, 0);
+        else if (f.SelStart == 1 && sel == CR)
+            row(open + typed + close + CR, 1, 1);
+        else if ((f.SelStart == 1 || endsText) && sel.startsWith(CR))
+            row(CR + open + typed + close, 0, 2);
+        else if (endsText)
+            row(open + typed + close, 0, 1);
+        else if (spansSteps && !afterOpens)
+            row(typed + close + CR + open, 2, 0);
+        else if (spansSteps || afterOpens)
+            row(typed + close + CR, 1, 0);
+        else
+            row(typed + close + CR + open, 2, 3);
+        return true;
+    case 2:
+        if (sel.startsWith(CR) && afterOpens)
+            row(typed + CR, 1, 0);
+        else if (!afterOpens && after != paragraphBreak && !endsText)
+            row(typed + CR + open, 2, after == close.at(0) ? 2 : 0);
+        else if (endsText)
+            return false;
+        else if (afterOpens)
+            row(typed + CR, 1, 0);
+        else
+            row(typed, 0, 0);
+        return true;
+    case 3:
+        if (!sel.trimmed().startsWith(open))
+            row(typed + close + CR, 1, 0);
+        else if (sel.startsWith(CR))
+            row(CR + open + typed + close + CR, 1, 2);
+        else
+            row(open + typed + close + CR, 1, 1);
+        return true;
+    default:
+        row(typed + CR, 1, 0);
+        return true;
+    }
+}
+
+void GuardedReplacement::deletingRows(int group)
+{
+    const QString& sel = f.SelText;
+    const QChar after = f.charAt(f.SelStart + f.SelLength);
+    const bool afterOpens = after == open.at(0);
+    const bool closesParagraph = sel.endsWith(close + CR);
+    const auto row = [&](const QString& replacement, int offset, int caret) {
+        replacementText = replacement;
+        breakOffset = offset;
+        caretTarget += caret;
+    };
+    switch (group) {
+    case 1:
+        // A whole parenthetical, with or without the break before it, leaves one break.
+        if (closesParagraph && (sel.startsWith(open) || sel.startsWith(CR + open)))
+            row(CR, 1, 0);
+        else if (closesParagraph)
+            row(close + CR, 1, 0);
+        else if (f.SelStart == 1 && sel.startsWith(CR))
+            row(CR + open, 2, 2);
+        else if (spansSteps && !afterOpens)
+            row(close + CR + open, 2, 0);
+        else if (spansSteps || afterOpens)
+            row(close + CR, 1, 0);
+        else
+            row(close + CR + open, 2, 3);
+        return;
+    case 2:
+        if (sel.startsWith(CR) && afterOpens) {
+            row(CR, 1, 2);
+        } else if (sel.startsWith(close)) {
+            narrowByFirstCharacter();
+            row(CR + open, 2, 3);
+        } else if (!afterOpens) {
+            row(CR + open, 2, 0);
+        } else {
+            row(CR, 1, 0);
+        }
+        return;
+    case 3: {
+        const bool closedBefore = f.SelStart > 1 && f.charAt(f.SelStart - 1) == close.at(0);
+        if (!sel.trimmed().startsWith(open) && !closedBefore)
+            row(close + CR, 1, 0);
+        else
+            row(CR, 1, 0);
+        return;
+    }
+    default:
+        row(CR, 1, 0);
+        return;
+    }
+}
+
+// With "retainFormat", a replacement that cuts a speech away from its cue repeats the cue.
+void GuardedReplacement::repeatCue()
+{
+    const int last = f.SelStart + f.SelLength - 1;
+    if (!App::instance().prefs().GetBoolean(QStringLiteral("retainFormat")) || !f.ScriptFormat ||
+        (endElement != Parenthetical && endElement != Dialogue) || last < 1 ||
+        (!spansSteps && inSpeech(startElement)))
+        return;
+    int s = last;
+    if (s <= f.propsBound() && f.props[s].isLineBreak && last - 1 >= 1)
+        s = last - 1;
+    int h = 0;
+    for (;;) {
+        h = f.getLastBreak(s);
+        const int element = h <= f.propsBound() ? f.props[h].element : 0;
+        if (element == Character)
+            break;
+        if ((element != Parenthetical && element != Dialogue) || h == 1)
+            return;
+        // Every position of a paragraph finds the same break, so the walk goes on from the one before it.
+        s = h - 1;
+    }
+    const int k = h == 1 && f.charAt(1) != paragraphBreak ? 0 : h;
+    const QString name = f.Text().mid(k, s - k);
+    if (name.isEmpty())
+        return;
+    const bool framed = typing ? replacementText.endsWith(CR) : replacementText.startsWith(CR);
+    if (framed)
+        cueText = typing ? QString(name + CR) : QString(CR + name);
+    else
+        cueText = CR + name + CR;
+    charProps format;
+    const charProps& cue = f.props[h];
+    format.alignment = cue.alignment;
+    format.spacebefore = cue.spacebefore;
+    format.linespacing = cue.linespacing;
+    format.LM = cue.LM;
+    format.RM = cue.RM;
+    cueFormat = format;
+    if (typing) {
+        if (replacementText.endsWith(open))
+            replacementText = replacementText.chopped(2) + cueText + open;
+        else
+            replacementText += cueText;
+    } else if (spansSteps && replacementText.startsWith(close)) {
+        replacementText = close + cueText + (replacementText.endsWith(open) ? open : QString());
+    } else {
+        replacementText = cueText + replacementText;
+    }
+}
+
+// Step markers inside the selection come back after the replacement; what must follow them moves out.
+void GuardedReplacement::splitAroundMarkers()
+{
+    f.saveStepMarkers(cueFormat ? &*cueFormat : nullptr);
+    if (!f.hasStepEndMarkers())
+        return;
+    const QString breakThenOpen = CR + open;
+    if (cueText.isEmpty()) {
+        if (replacementText.endsWith(CR)) {
+            replacementText.chop(1);
+        } else if (replacementText.endsWith(breakThenOpen)) {
+            replacementText.chop(2);
+            afterMarkerText = open;
+        }
+        return;
+    }
+    if (typing) {
+        if (replacementText.endsWith(CR)) {
+            replacementText.chop(cueText.size());
+            if (replacementText.endsWith(CR))
+                replacementText.chop(1);
+            afterMarkerText = cueText;
+        } else if (replacementText.endsWith(breakThenOpen)) {
+            replacementText.chop(cueText.size() + 1);
+            afterMarkerText = cueText.mid(1) + open;
+        }
+    } else if (replacementText.startsWith(close)) {
+        afterMarkerText = replacementText.mid(2);
+        replacementText = close;
+    } else {
+        afterMarkerText = replacementText.mid(1);
+        replacementText.clear();
+    }
+    const charProps& source = f.props[f.getLastBreak(f.SelStart + f.SelLength - 1)];
+    charProps format;
+    format.element = source.element;
+    format.alignment = source.alignment;
+    format.spacebefore = source.spacebefore;
+    format.linespacing = source.linespacing;
+    format.LM = source.LM;
+    format.RM = source.RM;
+    endBreakFormat = format;
+}
+
+void GuardedReplacement::insert()
+{
+    snapshotPos = f.SelStart;
+    snapshotText = f.SelText;
+    snapshotStyle.reserve(f.SelLength);
+    for (int k = f.SelStart; k < f.SelStart + f.SelLength; ++k)
+        snapshotStyle.append(f.formatCopy(k));
+    lengthBeforeInsertion = f.textLength();
+
+    const bool intoCallerRecord = typing && f.pasting && *callerRecord;
+    if (f.Undoable) {
+        if (intoCallerRecord) {
+            // A narrowed selection moves the paste's record with it, so undo restores what was replaced.
+            record = *callerRecord;
+            record->pos = snapshotPos;
+            record->oldContents = snapshotText;
+        } else {
+            if (typing)
+                f.EndCurrentAction();
+            ownRecord = std::make_shared<ChangeAction>(&f, f.SelStart, f.SelText, replacementText);
+            ownRecord->menuText =
+                typing ? QStringLiteral("Typing") : CanvasField::deletionMenuText(actionName);
+            ownRecord->isSelected = true;
+            record = ownRecord;
+        }
+        record->oldStyle = snapshotStyle;
+    }
+
+    f.dataChange = true;
+    f.noRenderAction = true;
+    f.ForceDraw = false;
+    if (typing && f.pasting && (endElement == Parenthetical || startElement == Parenthetical)) {
+        if ((spansSteps && endElement == Parenthetical && afterMarkerText.endsWith(open)) ||
+            (!spansSteps && replacementText.endsWith(open)))
+            f.NoSpaceAfter = true;
+    }
+    f.addText(replacementText);
+    if (intoCallerRecord) {
+        if (f.addbefore)
+            replacementText.prepend(QLatin1Char(' '));
+        if (f.addafter)
+            replacementText.append(QLatin1Char(' '));
+        if (f.removebefore)
+            replacementText.remove(0, 1);
+        if (f.removeafter)
+            replacementText.chop(1);
+        (*callerRecord)->newContents = replacementText;
+    }
+    formatSeam();
+}
+
+// The paragraph after the replacement continues in its element, and a repeated cue is a Character.
+void GuardedReplacement::formatSeam()
+{
+    if (f.hasStepEndMarkers())
+        return;
+    if (breakOffset >= 1) {
+        charProps& seam = f.props[f.SelStart - breakOffset];
+        seam.element = continuationElement;
+        seam.alignment = f.getAlignment(continuationElement);
+        seam.spacebefore = f.getSpaceBefore(continuationElement);
+        seam.linespacing = static_cast<float>(f.getLineSpacing(continuationElement));
+        if (!typing) {
+            seam.LM = QStringLiteral("0.00");
+            seam.RM = QStringLiteral("0.00");
+        }
+        seam.forceBreak = true;
+    }
+    if (cueText.isEmpty())
+        return;
+    int p = f.SelStart - breakOffset - static_cast<int>(cueText.size());
+    if (typing && replacementText.endsWith(open))
+        ++p;
+    charProps& cue = f.props[p];
+    cue.element = Character;
+    cue.alignment = cueFormat->alignment;
+    cue.spacebefore = cueFormat->spacebefore;
+    cue.linespacing = cueFormat->linespacing;
+    cue.LM = cueFormat->LM;
+    cue.RM = cueFormat->RM;
+    cue.forceBreak = true;
+}
+
+void GuardedReplacement::finish()
+{
+    if (record) {
+        const int end = record->pos + static_cast<int>(record->newContents.toString().size());
+        for (int k = record->pos; k < end; ++k)
+            record->newStyle.append(f.formatCopy(k));
+    }
+    const bool smartSpaceBefore = typing && f.pasting && f.addbefore;
+    if (f.hasStepEndMarkers()) {
+        if (caretTarget > f.textLength())
+            caretTarget = 0;
+        else if (smartSpaceBefore)
+            ++caretTarget;
+    } else {
+        placeCaretAndRewrap();
+    }
+    if (typing && f.pasting && f.hasStepEndMarkers() && endElement == Parenthetical &&
+        afterMarkerText.endsWith(open))
+        f.NoSpaceAfter = true;
+    int cueLength = static_cast<int>(cueText.size());
+    if (typing ? afterMarkerText.endsWith(open) : replacementText.startsWith(close))
+        --cueLength;
+    std::shared_ptr<ChangeAction> noRecord;
+    f.addStepMarkers(record ? record : noRecord, true, typing, afterMarkerText, caretTarget, cueLength,
+                     endBreakFormat ? &*endBreakFormat : nullptr);
+    if (ownRecord)
+        if (UndoStack* stack = f.undoStack())
+            stack->Record(ownRecord, QString());
+}
+
+void GuardedReplacement::placeCaretAndRewrap()
+{
+    if (!typing) {
+        f.SelStart = caretTarget;
+    } else if (caretTarget <= f.textLength()) {
+        f.SelStart = caretTarget + (f.pasting && f.addbefore ? 1 : 0);
+    }
+    f.currentline = f.getLine(f.SelStart - breakOffset > 0 ? f.SelStart - breakOffset : f.SelStart);
+    f.wrapText(QString(), QString(), false, f.getBreakAfter(f.SelStart));
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+    if (record) {
+        record->oldStartPos = f.SelStart;
+        record->newStartPos =
+            typing ? caretTarget - static_cast<int>(text.size()) + f.SelLength : caretTarget;
+    }
+    f.scrollCheck(0);
+    if (typing)
+        f.autoComplete(QString());
+    f.renderText(true);
+    f.ForcesetStyle = true;
+    f.setCaret();
+}
+
+void GuardedReplacement::announce()
+{
+    f.dataChange = false;
+    f.SetPic();
+    if (typing)
+        return;
+    f.showACCharacters();
+    if (f.FullContentMode && App::instance().hasMainWindowHost())
+        App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("updateSceneList"));
+}
+
+// Puts back what the selection held over everything inserted since, and records nothing.
+void GuardedReplacement::rollBack()
+{
+    f.noRenderAction = false;
+    f.dataChange = false;
+    if (lengthBeforeInsertion < 0)
+        return;
+    const int inserted = f.textLength() - (lengthBeforeInsertion - static_cast<int>(snapshotText.size()));
+    f.replaceRange(snapshotPos, inserted, snapshotText, snapshotStyle);
+    if (!snapshotText.isEmpty())
+        f.setSelection(snapshotPos, static_cast<int>(snapshotText.size()), false);
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+}

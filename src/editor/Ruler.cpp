@@ -1,0 +1,427 @@
+#include "editor/Ruler.h"
+
+#include "app/MethodsSounds.h"
+#include "app/MethodsState.h"
+#include "editor/CanvasField.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopeGuard>
+
+#include <cmath>
+
+namespace {
+
+const QColor greyZone(216, 216, 216);
+const QColor frameGrey(192, 192, 192);
+const QColor background(197, 213, 254);
+const QColor outline(127, 157, 185);
+const QColor highlight(254, 254, 254);
+
+// The marker, row 0 at the top: O outline, H highlight, F face, 1 and 2 shades, "." transparent.
+constexpr const char* markerShape[] = {
+    "OOOOOOOOOOO", "OHHHHHHH12O", "OHFFFFFF12O", "OHFFFFFF12O", ".OHFFFFF1O.",
+    "..OHFFF1O..", "...OHF1O...", "....OHO....", ".....O.....",
+};
+
+struct MarkerColours
+{
+    QColor outline, face, shade1, shade2;
+};
+
+std::unique_ptr<Picture> makeMarker(const MarkerColours& c)
+{
+    auto marker = std::make_unique<Picture>(11, 9);
+    Graphics& g = marker->graphics();
+    g.ForeColor = Qt::white;
+    g.FillRect(0, 0, 11, 9);
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 11; ++column) {
+            switch (markerShape[row][column]) {
+            case 'O':
+                g.setPixel(column, row, c.outline);
+                break;
+            case 'H':
+                g.setPixel(column, row, highlight);
+                break;
+            case 'F':
+                g.setPixel(column, row, c.face);
+                break;
+            case '1':
+                g.setPixel(column, row, c.shade1);
+                break;
+            case '2':
+                g.setPixel(column, row, c.shade2);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    marker->Transparent = true;
+    return marker;
+}
+
+int whole(double value)
+{
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+Ruler::Ruler(QWidget* parent) : FailureGuarded(parent)
+{
+    setMaximumHeight(designedHeight);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+Ruler::~Ruler() = default;
+
+QSize Ruler::sizeHint() const
+{
+    return {612, designedHeight};
+}
+
+void Ruler::Event_Open()
+{
+    withTrail("ruler.Open", [&] {
+        if (opened)
+            return;
+        opened = true;
+        if (rulerDPI == 0)
+            rulerDPI = 72;
+        if (zoom == 0)
+            zoom = 1;
+        if (rulerWidth == 0)
+            rulerWidth = whole(rulerDPI * 8.5);
+        LeftPos = whole(DefaultLeft * rulerDPI);
+        RightPos = whole(rulerWidth - DefaultRight * rulerDPI);
+        LeftMaxRight *= static_cast<float>(rulerDPI);
+        RightMaxLeft *= static_cast<float>(rulerDPI);
+        buildTabs();
+        buildDragLine();
+        Q_EMIT Open();
+    });
+}
+
+void Ruler::showEvent(QShowEvent*)
+{
+    Event_Open();
+}
+
+int Ruler::scrollValue() const
+{
+    return myScrollbar && myScrollbar->value() > 0 ? myScrollbar->value() : 0;
+}
+
+void Ruler::buildRuler()
+{
+    withTrail("ruler.buildRuler", [&] {
+        const double Z = zoom;
+        const int D = rulerDPI;
+        const int W = rulerWidth;
+        const int H = height();
+        const double length = W * Z;
+        interval.clear();
+        if (myScrollbar) {
+            const int inset = BorderOffset < 1 ? 0 : 2 * BorderOffset + 3;
+            myScrollbar->setSingleStep(20);
+            myScrollbar->setPageStep(W);
+            myScrollbar->setMaximum(whole(length + inset - width()));
+        } else {
+            AutoScroll = false;
+        }
+        ruler = std::make_unique<Picture>(whole(length) > 0 ? whole(length) : 1, H > 0 ? H : 1);
+        Graphics& g = ruler->graphics();
+        g.ForeColor = greyZone;
+        g.FillRect(0, 0, whole(DefaultLeft * Z * D), H);
+        g.FillRect(whole(length - DefaultRight * Z * D), 0, whole(DefaultRight * Z * D), H);
+        g.ForeColor = frameGrey;
+        g.DrawRect(0, 0, whole(length), H);
+        drawScale(g, H);
+        if (!rulertab)
+            buildTabs();
+        drawMarkers(g);
+    });
+}
+
+// Inch numbers, eighth and half-inch ticks, and the snap positions at every sixteenth and tick.
+void Ruler::drawScale(Graphics& g, int H)
+{
+    const double Z = zoom;
+    const double D = rulerDPI;
+    const double length = rulerWidth * Z;
+    const int inch = whole(std::floor(D * Z));
+    const int sixteenth = whole(std::floor(D / 16 * Z));
+    const int eighth = whole(std::floor(D / 8 * Z));
+    const int half = whole(std::floor(D / 2 * Z));
+    g.ForeColor = Qt::black;
+    g.TextFont = Methods::DisplayTextFont;
+    g.TextSize = Methods::DisplayTextSize;
+    const double numberBaseline = whole(H / 2.0 + g.TextAscent() / 2 - 1);
+    int n = 0;
+    int j = 0;
+    int count = 0;
+    int number = 0;
+    for (int k = 0; k <= length; ++k) {
+        if (j != inch) {
+            ++n;
+            ++j;
+        } else {
+            const QString digits = QString::number(++number);
+            g.DrawString(digits, whole(k - g.StringWidth(digits) / 2), numberBaseline);
+            interval.append(k);
+            count = 0;
+            j = 1;
+        }
+        if (n == sixteenth)
+            interval.append(k);
+        if (n == eighth && k < length - 2) {
+            if (j != inch && count <= 2) {
+                g.DrawLine(k, 8, k, H - 8);
+                interval.append(k);
+                ++count;
+            }
+            n = 0;
+        }
+        if (j == half && k < length - 2) {
+            g.DrawLine(k, 6, k, H - 6);
+            interval.append(k);
+            count = 0;
+            n = 0;
+        }
+    }
+}
+
+void Ruler::drawMarkers(Graphics& g)
+{
+    const double halfWidth = rulertab->Width() / 2.0;
+    if (LeftTab)
+        g.DrawPicture(DraggingLeft ? *rulertabdim : *rulertab, whole(LeftPos * zoom - halfWidth), 0);
+    if (RightTab)
+        g.DrawPicture(DraggingRight ? *rulertabdim : *rulertab, whole(RightPos * zoom - halfWidth), 0);
+}
+
+void Ruler::renderRuler()
+{
+    buildRuler();
+    drawRuler();
+}
+
+// The control's picture: the background, a built ruler picture at the drawing offset and the frame.
+void Ruler::compose(Picture& built)
+{
+    const int w = std::max(width(), 1);
+    const int h = std::max(height(), 1);
+    if (!controlPic || controlPic->Width() != w || controlPic->Height() != h)
+        controlPic = std::make_unique<Picture>(w, h);
+    Graphics& g = controlPic->graphics();
+    if (GradientBackground) {
+        drawGradient(g);
+    } else {
+        g.ForeColor = background;
+        g.FillRect(0, 0, w, h);
+    }
+    const int offset = getOffset();
+    if (isEnabled()) {
+        g.DrawPicture(built, offset, 0);
+    } else {
+        QImage faded = built.image().convertToFormat(QImage::Format_ARGB32);
+        QPainter fader(&faded);
+        fader.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        fader.fillRect(faded.rect(), QColor(0, 0, 0, 128));
+        fader.end();
+        g.drawImage(faded, offset, 0);
+    }
+    g.ForeColor = outline;
+    g.DrawRect(0, 0, w, h);
+    g.ForeColor = frameGrey;
+    g.DrawLine(1, h - 1, w - 2, h - 1);
+    if (!painting)
+        update();
+}
+
+void Ruler::drawRuler()
+{
+    if (ruler)
+        compose(*ruler);
+}
+
+void Ruler::drawDrag(int x)
+{
+    if (!ruler)
+        return;
+    if (!dragLine)
+        buildDragLine();
+    tempRuler = std::make_unique<Picture>(ruler->image());
+    Graphics& g = tempRuler->graphics();
+    g.DrawPicture(*dragLine, x - 1, rulertab->Height());
+    g.DrawPicture(*rulertab, whole(x - rulertab->Width() / 2.0), 0);
+    compose(*tempRuler);
+}
+
+void Ruler::buildDragLine()
+{
+    const int tabHeight = rulertab ? rulertab->Height() : 9;
+    const int h = std::max(height() - tabHeight, 1);
+    dragLine = std::make_unique<Picture>(1, h);
+    Graphics& g = dragLine->graphics();
+    g.ForeColor = Qt::white;
+    g.FillRect(0, 0, 1, h);
+    for (int row = 0; row < h; row += 2)
+        g.setPixel(0, row, Qt::black);
+    dragLine->Transparent = true;
+}
+
+void Ruler::buildTabs()
+{
+    rulertab = makeMarker({Qt::black, QColor(230, 227, 228), QColor(219, 216, 217), QColor(192, 189, 190)});
+    rulertabdim = makeMarker(
+        {QColor(154, 153, 153), QColor(245, 244, 244), QColor(241, 239, 240), QColor(230, 229, 229)});
+}
+
+int Ruler::getOffset()
+{
+    const double length = rulerWidth * zoom;
+    const int s = scrollValue();
+    int offset = BorderOffset - s;
+    if (myCanvas && myCanvas->PageView && length < width())
+        offset = whole((width() - length) / 2 - s);
+    XOffset = -offset;
+    return offset;
+}
+
+void Ruler::savePic()
+{
+    if (myCanvas && !myCanvas->bgPic)
+        myCanvas->createBGPic(false);
+}
+
+void Ruler::restorePic()
+{
+    if (myCanvas)
+        myCanvas->hideRulerDivider();
+}
+
+void Ruler::buildDivider(int x)
+{
+    const int h = std::max(myCanvas ? myCanvas->height() - 1 : 1, 1);
+    divider = QImage(1, h, QImage::Format_ARGB32);
+    divider.fill(Qt::transparent);
+    const QImage* shown = myCanvas && myCanvas->bgPic ? &myCanvas->bgPic->image() : nullptr;
+    const bool sampled = shown && x >= 0 && x < shown->width();
+    for (int row = 0; row < h; row += 2) {
+        const bool overBlack = sampled && row < shown->height() && (shown->pixel(x, row) & 0xFFFFFF) == 0;
+        divider.setPixelColor(0, row, overBlack ? highlight : QColor(Qt::black));
+    }
+}
+
+void Ruler::updateCanvas(int x)
+{
+    if (!myCanvas)
+        return;
+    savePic();
+    buildDivider(x);
+    myCanvas->showRulerDivider(divider, x);
+}
+
+bool Ruler::checkInterval(int x) const
+{
+    return interval.contains(x);
+}
+
+void Ruler::drawGradient(Graphics& g)
+{
+    const int h = std::max(height(), 1);
+    for (int row = 0; row < h; ++row) {
+        const double t = h > 1 ? static_cast<double>(row) / (h - 1) : 0;
+        g.ForeColor = QColor(whole(255 - 58 * t), whole(255 - 42 * t), 254);
+        g.DrawLine(0, row, width() - 1, row);
+    }
+}
+
+const QImage& Ruler::shownImage() const
+{
+    static const QImage none;
+    return controlPic ? controlPic->image() : none;
+}
+
+void Ruler::paintEvent(QPaintEvent*)
+{
+    {
+        painting = true;
+        const auto done = qScopeGuard([this] { painting = false; });
+        renderRuler();
+        if (controlPic)
+            Q_EMIT Paint(controlPic->graphics());
+    }
+    if (!controlPic)
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, controlPic->image());
+}
+
+void Ruler::keyPressEvent(QKeyEvent* event)
+{
+    if (!(KeyDown && KeyDown(event->text())))
+        event->ignore();
+}
+
+void Ruler::focusInEvent(QFocusEvent*)
+{
+    Q_EMIT GotFocus();
+}
+
+void Ruler::focusOutEvent(QFocusEvent*)
+{
+    Q_EMIT LostFocus();
+}
+
+void Ruler::enterEvent(QEnterEvent*)
+{
+    Q_EMIT MouseEnter();
+}
+
+void Ruler::leaveEvent(QEvent*)
+{
+    Q_EMIT MouseExit();
+}
+
+void Ruler::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (Event_MouseDown(p.x(), p.y()))
+        event->accept();
+}
+
+void Ruler::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press like any other; the double click is told on mouse-up.
+    mousePressEvent(event);
+}
+
+void Ruler::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->buttons() & Qt::LeftButton)
+        Event_MouseDrag(p.x(), p.y());
+    else
+        Q_EMIT MouseMove(p.x(), p.y());
+}
+
+void Ruler::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    Event_MouseUp(p.x(), p.y());
+}
+
+qint64 Ruler::ticks() const
+{
+    return tickSource ? tickSource() : QDateTime::currentMSecsSinceEpoch() * 60 / 1000;
+}

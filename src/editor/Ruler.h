@@ -1,0 +1,129 @@
+#pragma once
+
+#include "platform/FailureGuarded.h"
+
+#include <QList>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CanvasField;
+class Graphics;
+class Picture;
+
+// A horizontal ruler over a field: the page width in inches with a left and a right indent marker. The
+// field moves the markers to the indents of the paragraph at the caret; the user drags them and the
+// host hears where they were dropped. A ruler x counts pixels from the ruler's left end (the page's
+// left edge); control x = ruler x - XOffset.
+class Ruler : public FailureGuarded<QWidget>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int designedHeight = 16;
+
+    explicit Ruler(QWidget* parent = nullptr);
+    ~Ruler() override;
+
+    // Runs once: on first show, or earlier when the owner asks, after the field bound its resolution
+    // and page width.
+    void Event_Open();
+    bool Event_MouseDown(int x, int y);
+    void Event_MouseDrag(int x, int y);
+    void Event_MouseUp(int x, int y);
+
+    void buildRuler();
+    void drawRuler();
+    void drawDrag(int x);
+    void buildDragLine();
+    void buildTabs();
+    void renderRuler();
+    int getOffset();
+    void savePic();
+    void restorePic();
+    void buildDivider(int x);
+    void updateCanvas(int x);
+    bool checkInterval(int x) const;
+    void drawGradient(Graphics& g);
+
+    std::unique_ptr<Picture> ruler;
+    int rulerDPI = 0;
+    bool LeftTab = true, RightTab = true;
+    float DefaultLeft = 0.25F, DefaultRight = 0.25F;
+    int LeftPos = 0, RightPos = 0;
+    std::unique_ptr<Picture> dragLine;
+    bool DraggingLeft = false;
+    std::unique_ptr<Picture> tempRuler;
+    bool DraggingRight = false;
+    float LeftMaxRight = 2.5F;
+    float RightMaxLeft = 2.5F;
+    int lastX = 0;
+    qint64 lastClickTicks = 0;
+    int lastClickX = 0, lastClickY = 0;
+    float zoom = 0;
+    int rulerWidth = 0;
+    std::unique_ptr<Picture> rulertab, rulertabdim;
+    int lastPos = 0;
+    QImage divider;
+    QPointer<CanvasField> myCanvas;
+    QList<int> interval;
+    bool Snap = false;
+    QPointer<QScrollBar> myScrollbar;
+    bool NoUpdate = false;
+    bool AutoScroll = false;
+    int BorderOffset = 0;
+    int XOffset = 0;
+    bool GradientBackground = false;
+
+    // The host's answer to a key; without one the key is not handled.
+    std::function<bool(const QString& key)> KeyDown;
+    // The clock in ticks (1/60 s); tests inject their own.
+    std::function<qint64()> tickSource;
+    // What the control shows; paintEvent only copies it.
+    const QImage& shownImage() const;
+
+Q_SIGNALS:
+    void Open();
+    void Paint(Graphics& g);
+    void GotFocus();
+    void LostFocus();
+    void MouseEnter();
+    void MouseExit();
+    void MouseMove(int x, int y);
+    void MovedLeftTab(float newPos, float oldPos);
+    void MovedRightTab(float newPos, float oldPos);
+    void Dragging(int x);
+    void MouseDrag(int x, int y);
+    void MouseUp(int x, int y);
+    void DoubleClickAction();
+
+protected:
+    QSize sizeHint() const override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void drawScale(Graphics& g, int height);
+    void drawMarkers(Graphics& g);
+    void compose(Picture& built);
+    void startDrag(int x, int rulerX);
+    void holdAtLimit(int rulerX);
+    int scrollValue() const;
+    qint64 ticks() const;
+
+    bool opened = false;
+    bool painting = false;
+    std::unique_ptr<Picture> controlPic;
+};

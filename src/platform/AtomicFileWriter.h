@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QSaveFile>
+#include <QString>
+
+#include <optional>
+
+// The one way the program writes a file: whole or not at all. The content goes to a temporary file
+// beside the target, which replaces the target only when every write and the final flush succeeded.
+// Any failure cancels instead, so the old file stays byte for byte as it was and errorString() says why.
+// QSaveFile alone is not enough: when its buffered flush fails for want of space, commit() can still
+// rename the short temporary file over the old one and report success.
+class AtomicFileWriter
+{
+public:
+    explicit AtomicFileWriter(const QString& path);
+
+    // False once any write has failed; later writes are ignored.
+    bool write(QByteArrayView data);
+    // True only when the target now holds everything written.
+    bool commit();
+
+    QString fileName() const { return mFile.fileName(); }
+    QString errorString() const { return mError; }
+
+    // Writes the content as the file's whole; a failure is an IO RuntimeException whose message names
+    // the file and the reason.
+    static void writeWhole(const QString& path, QByteArrayView content);
+    // Copies a file through a writer, so a failed copy leaves no partial target.
+    static void copyWhole(const QString& source, const QString& target);
+
+    // The seam for tests: every writer behaves as on a disk with this many bytes free, failing as a
+    // full disk does, when its flush finds more written than fits; nullopt puts the real disk back.
+    static void simulateFreeSpace(std::optional<qint64> bytes);
+
+private:
+    bool fail(const QString& reason);
+    [[noreturn]] void raise() const;
+
+    QSaveFile mFile;
+    qint64 mWritten = 0;
+    bool mFailed = false;
+    QString mError;
+};

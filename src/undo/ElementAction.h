@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/charProps.h"
+#include "undo/UndoableAction.h"
+
+#include <QList>
+#include <QVariant>
+
+// A paragraph opened by Return, Tab or an element shortcut: the text inserted at pos (a break, with a
+// pair of parentheses for a new Parenthetical) and the format copies of what was inserted.
+class ElementAction : public UndoableAction
+{
+public:
+    explicit ElementAction(UndoProvider* sender) : UndoableAction(sender) {}
+    ElementAction(UndoProvider* sender, int position, const QVariant& oldText, const QVariant& newText)
+        : UndoableAction(sender), oldContents(oldText), newContents(newText), pos(position)
+    {}
+
+    QString ClassName() const override { return QStringLiteral("ElementAction"); }
+
+    QVariant oldContents;
+    QVariant newContents;
+    int pos = 0;
+    QList<charProps> newStyle;
+    QList<charProps> oldStyle;
+    // The caret between inserted parentheses; 0 when none were inserted.
+    int newPos = 0;
+};
