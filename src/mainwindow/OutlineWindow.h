@@ -13,6 +13,7 @@
 #include "undo/UndoWindow.h"
 
 #include <QColor>
+#include <QColorDialog>
 #include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
@@ -292,7 +293,11 @@ public:
         return QDateTime::currentMSecsSinceEpoch() * 60 / 1000;
     };
     // The colour picker: the prompt and the starting colour in, the chosen colour out (none: cancelled).
-    static inline std::function<std::optional<QColor>(const QString& prompt, const QColor& start)> chooseColor;
+    static inline std::function<std::optional<QColor>(const QString& prompt, const QColor& start)> chooseColor =
+        [](const QString& prompt, const QColor& start) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(start, nullptr, prompt);
+        return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+    };
     // Shows the tip of the day modally; the tip window is not built yet, so the default does nothing.
     static inline std::function<void()> showTipWindow = [] {};
 

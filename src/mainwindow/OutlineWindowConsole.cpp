@@ -236,10 +236,21 @@ void OutlineWindow::setHighlight(const QString& action)
         } else if (action == QLatin1String("New Color") || action == QLatin1String("Current Color") ||
                    action == QLatin1String("Default Color")) {
             QColor colour = prefs().GetColor(QStringLiteral("HighlightColor"));
+            const auto store = [this](const QColor& chosen) {
+                prefs().PutColor(QStringLiteral("HighlightColor"), chosen);
+                runGlitchTimer(QStringLiteral("Highlight"));
+            };
             if (action == QLatin1String("New Color")) {
-                if (chooseColor)
-                    colour = chooseColor(QStringLiteral("Select Highlight Color"), colour).value_or(colour);
-            } else if (action == QLatin1String("Current Color")) {
+                // The picker is modal: it opens once the menu choice that asked for it has finished.
+                QMetaObject::invokeMethod(
+                    this,
+                    [colour, store] {
+                        store(chooseColor(QStringLiteral("Select Highlight Color"), colour).value_or(colour));
+                    },
+                    Qt::QueuedConnection);
+                return;
+            }
+            if (action == QLatin1String("Current Color")) {
                 UndoableListbox* from = TabsPanel->currentIndex() == storyTasks ? STList : OutlineList;
                 const int row = from->ListIndex();
                 if (row >= 0 && row < from->ListCount() && !from->Cell(row, 5).isEmpty())
@@ -247,8 +258,7 @@ void OutlineWindow::setHighlight(const QString& action)
             } else {
                 colour = QColor(253, 227, 192);
             }
-            prefs().PutColor(QStringLiteral("HighlightColor"), colour);
-            runGlitchTimer(QStringLiteral("Highlight"));
+            store(colour);
         } else if (action == QLatin1String("Show")) {
             ShowHighlights = !ShowHighlights;
             list->InvalidateCell(-1, -1);

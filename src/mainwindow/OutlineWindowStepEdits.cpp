@@ -65,8 +65,11 @@ void OutlineWindow::addStep()
         SaveData();
         if (App::instance().prefs().GetBoolean(QStringLiteral("Tips")) && !Methods::TipsDone &&
             !(Methods::tipArray.value(0) == QLatin1String("NoFile"))) {
-            showTipWindow();
+            // Modal, so it opens once the key or click that added the step has finished; marked shown at
+            // once, so that a second quick add cannot ask again.
             Methods::TipsDone = true;
+            QMetaObject::invokeMethod(
+                this, [] { showTipWindow(); }, Qt::QueuedConnection);
         }
     });
 }

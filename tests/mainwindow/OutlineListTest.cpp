@@ -3,6 +3,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsSounds.h"
 #include "app/SoundPlayer.h"
+#include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/MergeWindow.h"
 #include "platform/FlagGuard.h"
@@ -11,6 +12,7 @@
 #include "undo/UndoableListbox.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -350,6 +352,123 @@ TEST_F(OutlineList, mergingRowsTwoFiveAndSixAndUndoRedo)
     again.MergeListbox_CellAction(1, 0);
     EXPECT_FALSE(again.CheckAllCheckbox->isChecked());
     EXPECT_TRUE(again.MergeListbox->CellCheck(5, 0));
+}
+
+TEST_F(OutlineList, aCancelledPickerKeepsTheColourAndTheTipShowsOncePerLaunch)
+{
+    makeSteps(2, 0);
+    record<QString>("runGlitchTimer");
+    OutlineWindow::chooseColor = [](const QString& prompt, const QColor&) -> std::optional<QColor> {
+        EXPECT_EQ(prompt, QStringLiteral("Select Highlight Color"));
+        return std::nullopt;
+    };
+    prefs().PutColor(QStringLiteral("HighlightColor"), QColor(1, 2, 3));
+    window->setHighlight(QStringLiteral("New Color"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), QColor(1, 2, 3));
+    EXPECT_FALSE(window->uMgr->HasUndo());
+
+    int tips = 0;
+    OutlineWindow::showTipWindow = [&tips] { ++tips; };
+    prefs().PutBoolean(QStringLiteral("Tips"), true);
+    Methods::TipsDone = false;
+    Methods::tipArray = QStringList{QStringLiteral("A tip")};
+    window->addStep();
+    window->addStep();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tips, 1);
+    OutlineWindow::showTipWindow = [] {};
+}
+
+TEST_F(OutlineList, helpTagsFollowThePageAndTheList)
+{
+    QStringList tags;
+    window->services.set<void, int, int, QString>(
+        QStringLiteral("HelpTags.ShowTag"),
+        std::function<void(int, int, QString)>([&tags](int, int, const QString& text) { tags << text; }));
+    struct Case
+    {
+        const char* text;
+        int page;
+        int list;
+        bool references;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {"First Step", 0, 0, false, "First Step"},
+        {"First Step", 9, 3, false, "First Task"},
+        {"Step Back", 1, 4, false, "Previous Scene"},
+        {"Add Step", 10, 0, false, ""},
+        {"Add Step", 0, 3, false, "Add Task"},
+        {"Add Step", 0, 2, false, "Add Step"},
+        {"Move Step Up", 0, 1, false, "Move Up List"},
+        {"Move Step Down", 0, 2, false, ""},
+        {"Highlight", 7, 2, false, "Highlight Step"},
+        {"Highlight", 9, 3, false, "Highlight Task"},
+        {"List View", 0, 0, false, ""},
+        {"List View", 0, 0, true, "View Reference List"},
+        {"List View", 0, 1, true, "View User List"},
+        {"Show Step Content", 10, 0, false, "Show Step Content"},
+    };
+    for (const Case& c : cases) {
+        Methods::refAvailable = c.references;
+        {
+            const QSignalBlocker quietPages(window->TabsPanel);
+            const QSignalBlocker quietLists(window->ListPanel);
+            window->TabsPanel->setCurrentIndex(c.page);
+            window->ListPanel->setCurrentIndex(c.list);
+        }
+        tags.clear();
+        window->bottomToolbar_HelpTagText(QLatin1String(c.text));
+        EXPECT_EQ(tags, QStringList{QLatin1String(c.tag)})
+            << c.text << " page " << c.page << " list " << c.list;
+    }
+    Methods::refAvailable = false;
+}
+
+TEST_F(OutlineList, enableConsoleActsOnlyOnAChangeOfState)
+{
+    KillerToolBar& console = *window->bottomToolbar;
+    window->consoleEnabled = true;
+    console.EnableButton(QStringLiteral("home"), false, false);
+    window->enableConsole(true);
+    EXPECT_FALSE(console.ButtonEnabled(QStringLiteral("home"))) << "a second True changes nothing";
+    window->enableConsole(false);
+    EXPECT_FALSE(console.ButtonEnabled(QStringLiteral("down")));
+    EXPECT_TRUE(console.ButtonEnabled(QStringLiteral("highlight")));
+    window->enableConsole(true);
+    EXPECT_TRUE(console.ButtonEnabled(QStringLiteral("home")));
+}
+
+TEST_F(OutlineList, theListPanelBringsItsPageAlong)
+{
+    struct Case
+    {
+        int page;
+        int list;
+        bool panelChange;
+        bool fullScript;
+        int expectedPage;
+    };
+    const Case cases[] = {
+        {0, 3, false, false, 9}, {0, 2, false, false, 7}, {7, 0, false, false, 0}, {1, 1, false, true, 5},
+        {8, 0, false, true, 0},  {1, 4, false, true, 1},  {0, 3, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        {
+            const QSignalBlocker quietPages(window->TabsPanel);
+            const QSignalBlocker quietLists(window->ListPanel);
+            window->TabsPanel->setCurrentIndex(c.page);
+            window->ListPanel->setCurrentIndex(c.list);
+        }
+        window->PanelChange = c.panelChange;
+        window->ScriptField->FullContentMode = c.fullScript;
+        window->ListPanel_Change();
+        EXPECT_EQ(window->TabsPanel->currentIndex(), c.expectedPage)
+            << "page " << c.page << " list " << c.list;
+        EXPECT_FALSE(window->PanelChange);
+    }
+    window->ScriptField->FullContentMode = false;
 }
 
 } // namespace
