@@ -12,6 +12,7 @@
 #include "undo/UndoableListbox.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QSignalBlocker>
 
 namespace {
@@ -469,6 +470,83 @@ TEST_F(OutlineList, theListPanelBringsItsPageAlong)
         EXPECT_FALSE(window->PanelChange);
     }
     window->ScriptField->FullContentMode = false;
+}
+
+TEST_F(OutlineList, undoingEveryEditGivesBackTheStartAndRedoingGivesTheEnd)
+{
+    makeSteps(8, 0);
+    // Each row as the fields store it, styles included.
+    for (int row = 0; row < 8; ++row) {
+        window->TitleField->setTextAndStyle(list->Cell(row, 1), QString());
+        window->SceneField->setTextAndStyle(QStringLiteral("Content %1").arg(row + 1), QString());
+        const QStringList stored{window->TitleField->Text(), window->TitleField->getStyle(),
+                                 window->SceneField->Text(), window->SceneField->getStyle()};
+        for (int column = 1; column <= 4; ++column)
+            list->setCell(row, column, stored[column - 1]);
+    }
+    window->setFieldsData(true, true);
+    const auto snapshot = [&] {
+        QStringList state{QString::number(list->ListIndex())};
+        for (int row = 0; row < list->ListCount(); ++row)
+            state << list->Row2String(row);
+        return state;
+    };
+    const QStringList start = snapshot();
+    QRandomGenerator random(7);
+    int edits = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int count = list->ListCount();
+        window->OutlineList->setListIndex(random.bounded(count));
+        switch (random.bounded(5)) {
+        case 0:
+            window->addStep();
+            break;
+        case 1:
+            if (count < 3)
+                continue;
+            window->deleteStep();
+            break;
+        case 2:
+            window->bottomToolbar_Action(QLatin1String(random.bounded(2) ? "up" : "down"), QString());
+            break;
+        case 3:
+            window->setHighlight(QLatin1String(random.bounded(2) ? "Set" : "Remove"));
+            break;
+        default: {
+            if (count < 3)
+                continue;
+            MergeWindow dialog(*list);
+            dialog.MergeListbox->setCellCheck(random.bounded(count), 0, true);
+            dialog.MergeListbox->setCellCheck(random.bounded(count), 0, true);
+            dialog.mergeRows();
+            break;
+        }
+        }
+        ++edits;
+    }
+    const QStringList end = snapshot();
+    while (window->uMgr->HasUndo())
+        window->uMgr->Undo();
+    const QStringList undone = snapshot();
+    for (qsizetype i = 1; i < std::min(undone.size(), start.size()); ++i)
+        EXPECT_EQ(undone[i].toStdString(), start[i].toStdString()) << "row " << i - 1;
+    EXPECT_EQ(undone.size(), start.size());
+    while (window->uMgr->HasRedo())
+        window->uMgr->Redo();
+    // Redone rows hold their texts as recorded; a row the fields showed on the way had its style strings
+    // written back in the editor's own form, so those are left out here.
+    const auto withoutStyles = [](const QStringList& state) {
+        QStringList texts;
+        for (const QString& row : state.mid(1)) {
+            QStringList cells = row.split(QLatin1Char('\t'));
+            for (const int column : {9, 7, 4, 2})
+                cells.removeAt(column);
+            texts << cells.join(QLatin1Char('\t'));
+        }
+        return texts;
+    };
+    EXPECT_EQ(withoutStyles(snapshot()), withoutStyles(end));
+    EXPECT_GT(edits, 20);
 }
 
 } // namespace
