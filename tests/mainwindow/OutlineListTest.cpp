@@ -305,6 +305,50 @@ TEST_F(OutlineList, rowsPaintTheirTintSelectionHighlightAndIcons)
               blank->drawnImage(QRect(0, 0, blank->Width(), blank->Height())));
 }
 
+TEST_F(OutlineList, markersOfScenesAndCharacters)
+{
+    window->IconsVisible = true;
+    Listbox& scenes = *window->SceneList;
+    scenes.AddRow(QStringList{QString(), QStringLiteral("1"), QStringLiteral("INT. HALL"),
+                              QStringLiteral("12"), QStringLiteral("0"), QStringLiteral("12")});
+    scenes.AddRow(QStringList{QString(), QStringLiteral("2"), QStringLiteral("EXT. YARD"),
+                              QStringLiteral("12"), QStringLiteral("40"), QString()});
+    const auto image = [](const std::unique_ptr<Picture>& picture) {
+        return picture->drawnImage(QRect(0, 0, picture->Width(), picture->Height()));
+    };
+    scenes.setListIndex(0);
+    const QImage selected = image(window->getRowPicture(0, QStringLiteral("SceneList")));
+    EXPECT_EQ(selected.pixelColor(1, 1), QColor(131, 81, 193));
+    EXPECT_EQ(selected.pixelColor(1, 1).alpha(), 255);
+    const QImage following = image(window->getRowPicture(1, QStringLiteral("SceneList")));
+    EXPECT_EQ(following.pixelColor(1, 1).alpha(), 0) << "only a step's first scene shows the marker";
+
+    // A character with three speeches, not listed: black digits on the current step, see-through elsewhere.
+    makeSteps(2, 0);
+    window->CharacterList->AddRow(
+        QStringList{QStringLiteral("Ann"), QString(), QStringLiteral("AAAAAAAAAA")});
+    window->CharacterList->setListIndex(0);
+    Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Ann"));
+    window->services.set<int, QString, int>(
+        QStringLiteral("OutlineWindow.getSpeechCount"),
+        std::function<int(QString, int)>([](const QString&, int) { return 3; }));
+    {
+        const QSignalBlocker quiet(window->TabsPanel);
+        window->TabsPanel->setCurrentIndex(3);
+    }
+    const auto darkAround = [](const QImage& marker) {
+        int dark = 0;
+        for (int y = 0; y < marker.height(); ++y)
+            for (int x = 50; x < 66 && x < marker.width(); ++x)
+                if (marker.pixelColor(x, y).alpha() == 255 && marker.pixelColor(x, y).lightness() < 40)
+                    ++dark;
+        return dark;
+    };
+    EXPECT_GT(darkAround(image(window->getRowPicture(0, QStringLiteral("Outline")))), 0);
+    EXPECT_EQ(darkAround(image(window->getRowPicture(1, QStringLiteral("Outline")))), 0);
+    Methods::charDict = {};
+}
+
 TEST_F(OutlineList, toggleListboxWidensTheLabelsAndBack)
 {
     window->ToggleListbox();
