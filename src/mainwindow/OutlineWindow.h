@@ -293,8 +293,8 @@ public:
         return QDateTime::currentMSecsSinceEpoch() * 60 / 1000;
     };
     // The colour picker: the prompt and the starting colour in, the chosen colour out (none: cancelled).
-    static inline std::function<std::optional<QColor>(const QString& prompt, const QColor& start)> chooseColor =
-        [](const QString& prompt, const QColor& start) -> std::optional<QColor> {
+    static inline std::function<std::optional<QColor>(const QString& prompt, const QColor& start)>
+        chooseColor = [](const QString& prompt, const QColor& start) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(start, nullptr, prompt);
         return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
     };

@@ -98,8 +98,8 @@ void drawMark(QPainter& painter, char kind, int x)
         break;
     default:
         painter.setBrush(QColor(250, 242, 160));
-        painter.drawPolygon(QPolygon({QPoint(x, 2), QPoint(x + 10, 2), QPoint(x + 10, 10), QPoint(x + 6, 14),
-                                      QPoint(x, 14)}));
+        painter.drawPolygon(QPolygon(
+            {QPoint(x, 2), QPoint(x + 10, 2), QPoint(x + 10, 10), QPoint(x + 6, 14), QPoint(x, 14)}));
         break;
     }
 }
@@ -193,8 +193,8 @@ bool saveArt(const QString& folder)
         return image.save(folder + QLatin1String(name), "PNG");
     };
     const std::pair<const char*, const char*> rowIcons[] = {
-        {"oicon.gif", "o"},    {"sicon.gif", "s"},    {"nicon.gif", "n"},    {"osicon.gif", "os"},
-        {"onicon.gif", "on"},  {"snicon.gif", "sn"},  {"osnicon.gif", "osn"},
+        {"oicon.gif", "o"},   {"sicon.gif", "s"},   {"nicon.gif", "n"},     {"osicon.gif", "os"},
+        {"onicon.gif", "on"}, {"snicon.gif", "sn"}, {"osnicon.gif", "osn"},
     };
     for (const auto& [name, marks] : rowIcons)
         if (!save(drawRowIcon(marks), name))
@@ -205,10 +205,11 @@ bool saveArt(const QString& folder)
         !save(drawCharacterIcon(true, true, speaking), "cdicon.gif") ||
         !save(drawCharacterIcon(true, true, current), "cdicon2.gif") ||
         !save(drawCharacterIcon(false, true, speaking), "sbicon.gif") ||
-        !save(drawCharacterIcon(false, true, current), "sbicon2.gif") || !save(drawStepMarker(), "stepmarker.gif"))
+        !save(drawCharacterIcon(false, true, current), "sbicon2.gif") ||
+        !save(drawStepMarker(), "stepmarker.gif"))
         return false;
-    for (const char* name :
-         {"first", "back", "add", "delete", "forward", "last", "up", "down", "reflist", "userlist", "showcontent"})
+    for (const char* name : {"first", "back", "add", "delete", "forward", "last", "up", "down", "reflist",
+                             "userlist", "showcontent"})
         if (!save(drawConsoleIcon(QLatin1String(name)), (std::string(name) + ".gif").c_str()))
             return false;
     return true;
