@@ -106,28 +106,28 @@ BENCHMARK(BM_MoveStep)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // 300 steps whose scripts together are a 150-page script cut at its scene headings, each with 500
 // characters of content and notes.
-QList<ScriptFixture::Script> scriptPieces(int count)
+QList<ScriptFixture::Script> scriptSlices(int count)
 {
     const ScriptFixture::Script script = ScriptFixture::makeScript(150);
     const QString plainStyle = QStringLiteral("1|00000000000000100000.000.00\u00AC");
-    QList<ScriptFixture::Script> pieces;
+    QList<ScriptFixture::Script> slices;
     const qsizetype length = script.text.size();
     qsizetype start = 0;
     for (int i = 0; i < count; ++i) {
         qsizetype end = i == count - 1 ? length : length * (i + 1) / count;
         while (end < length && script.text[end] != QChar(13))
             ++end;
-        pieces.push_back({script.text.mid(start, end - start), plainStyle});
+        slices.push_back({script.text.mid(start, end - start), plainStyle});
         start = std::min(end + 1, length);
     }
-    return pieces;
+    return slices;
 }
 
 void BM_MergeThreeHundredSteps(benchmark::State& state)
 {
     const MainWindow main;
     OutlineWindow& window = *main;
-    const QList<ScriptFixture::Script> pieces = scriptPieces(300);
+    const QList<ScriptFixture::Script> slices = scriptSlices(300);
     const QString prose = QString(500, QLatin1Char('w'));
     const QString style = QStringLiteral("1|00000000000000100000.000.00\u00AC");
     fillSteps(window, 300, [&](int i) {
@@ -135,8 +135,8 @@ void BM_MergeThreeHundredSteps(benchmark::State& state)
         row[2] = style;
         row[3] = prose;
         row[4] = style;
-        row[6] = pieces[i].text;
-        row[7] = pieces[i].style;
+        row[6] = slices[i].text;
+        row[7] = slices[i].style;
         row[8] = prose;
         row[9] = style;
         return row;

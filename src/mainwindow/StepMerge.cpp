@@ -30,7 +30,7 @@ constexpr int lineSpacingAt = 20;
 
 const QString StepMerge::mergedTitleStyle = QStringLiteral("1|10000000000001110000.000.00\u00AC");
 
-void StepMerge::joinPiece(Joined& into, const QString& text, QString style)
+void StepMerge::joinText(Joined& into, const QString& text, QString style)
 {
     style = wellFormed(style);
     if (!into.text.isEmpty() && !text.startsWith(carriageReturn))
@@ -82,7 +82,7 @@ void StepMerge::addStep(const QStringList& cells, const QList<QStringList>& late
     };
 
     if (!cell(1).isEmpty()) {
-        joinPiece(mOutline, cell(1), cell(2));
+        joinText(mOutline, cell(1), cell(2));
         if (!cell(3).isEmpty())
             takeDigits(cell(4), false);
         mOutline.text += carriageReturn;
@@ -91,7 +91,7 @@ void StepMerge::addStep(const QStringList& cells, const QList<QStringList>& late
         mOutline.style += formatBreak(int(mOutline.text.size()));
     }
     if (!cell(3).isEmpty()) {
-        joinPiece(mOutline, cell(3), cell(4));
+        joinText(mOutline, cell(3), cell(4));
         for (int i = 0; i < 2; ++i) {
             mOutline.text += carriageReturn;
             mOutline.style += plainAt(mOutline);
@@ -105,14 +105,14 @@ void StepMerge::addStep(const QStringList& cells, const QList<QStringList>& late
         return nullptr;
     };
     if (!cell(6).isEmpty()) {
-        joinPiece(mScript, cell(6), cell(7));
+        joinText(mScript, cell(6), cell(7));
         if (const QStringList* next = nextStyle(6))
             takeDigits(next->value(7), true);
         mScript.text += carriageReturn;
         mScript.style += scriptBreak(int(mScript.text.size()));
     }
     if (!cell(8).isEmpty()) {
-        joinPiece(mNotes, cell(8), cell(9));
+        joinText(mNotes, cell(8), cell(9));
         if (const QStringList* next = nextStyle(8))
             takeDigits(next->value(9), false);
         mNotes.text += carriageReturn;

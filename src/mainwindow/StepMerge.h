@@ -28,7 +28,7 @@ private:
         QString text;
         QString style;
     };
-    void joinPiece(Joined& into, const QString& text, QString style);
+    void joinText(Joined& into, const QString& text, QString style);
     void takeDigits(const QString& style, bool element);
     QString formatBreak(int position) const;
     QString scriptBreak(int position) const;
