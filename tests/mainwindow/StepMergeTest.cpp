@@ -63,7 +63,7 @@ TEST(StepMerge, titlesAndContentsJoinWithBlankLinesAsInTheWorkedExample)
     EXPECT_EQ(recordAt(style, 8), QStringLiteral("8|00000000000000100000.000.00"));
     // The format break after a title takes the digits of the same step's content.
     EXPECT_EQ(recordAt(style, 9), QStringLiteral("9|00000000000010100210.000.00"));
-    // Later pieces lose their first record's line-break flag and move by the text before them.
+    // Later texts lose their first record's line-break flag and move by the text before them.
     EXPECT_EQ(recordAt(style, 10).mid(3 + 14, 1), QStringLiteral("0"));
     EXPECT_FALSE(recordAt(style, 21).isEmpty());
     EXPECT_FALSE(recordAt(style, 28).isEmpty());
