@@ -12,6 +12,8 @@ namespace Methods {
 inline bool ProcessingData = false;
 // The number of steps (rows of the step list).
 inline int Steps = 0;
+// The 1-based number of the current step.
+inline int CurrentStep = 1;
 // Character key (ten capital letters) to character name.
 inline Dictionary<QString> charDict;
 // While True, saving the fields leaves the Characters panel's answers out of the step character list.

@@ -9,6 +9,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     Layout();
     CreateControls();
     setUpShell();
+    setUpOutline();
     openControls();
 }
 

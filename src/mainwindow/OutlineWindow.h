@@ -13,6 +13,8 @@
 #include "undo/UndoWindow.h"
 
 #include <QColor>
+#include <QColorDialog>
+#include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSet>
@@ -255,6 +257,50 @@ public:
     void enableConsole(bool enable);
     void stopTimers();
 
+    // --- the outline list of steps, its row pictures and the list panel (OutlineWindowSteps.cpp) ---
+    bool OutlineList_MouseDown(int x, int y);
+    void OutlineList_Change();
+    void OutlineList_DoubleClick();
+    bool OutlineList_CompareRows(int row1, int row2, int column, int& result);
+    bool OutlineList_HeaderPressed(int column);
+    bool OutlineList_CellBackgroundPaint(QPainter& g, int row, int column);
+    bool OutlineList_CellTextPaint(QPainter& g, int row, int column);
+    void ToggleListbox();
+    void UpdateListbox();
+    // A new picture for the head of a row: kind "SceneList", "Reference" or the step list.
+    std::unique_ptr<Picture> getRowPicture(int row, const QString& kind);
+    // Adding and deleting steps (OutlineWindowStepEdits.cpp).
+    void addStep();
+    void deleteStep();
+    // The step fields in their least form: pages 0 to 2 keep their texts and styles in the current row.
+    void resetFieldsData();
+    void setFieldFocus();
+    void setStepCanvas(int step);
+
+    // --- the step console and the highlight menu (OutlineWindowConsole.cpp) ---
+    void bottomToolbar_Open();
+    void bottomToolbar_HelpTagText(const QString& text);
+    void bottomToolbar_MouseExit();
+    void bottomToolbar_Action(const QString& name, const QString& caption);
+    void createHighlightMenu();
+    void setHighlight(const QString& action);
+    // The merge dialog's menu command.
+    void EditMergeSteps_Action();
+
+    // The system's tick count (sixtieths of a second), far from 0 so a first click is never "soon after"
+    // a mode change at tick 0; tests replace it.
+    static inline std::function<qint64()> tickCount = [] {
+        return QDateTime::currentMSecsSinceEpoch() * 60 / 1000;
+    };
+    // The colour picker: the prompt and the starting colour in, the chosen colour out (none: cancelled).
+    static inline std::function<std::optional<QColor>(const QString& prompt, const QColor& start)>
+        chooseColor = [](const QString& prompt, const QColor& start) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(start, nullptr, prompt);
+        return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+    };
+    // Shows the tip of the day modally; the tip window is not built yet, so the default does nothing.
+    static inline std::function<void()> showTipWindow = [] {};
+
     // The page switch and the tab strip.
     void panelToolbar_Open();
     void panelToolbar_MouseDown();
@@ -435,6 +481,15 @@ private:
     bool mControlsSet = false;
 
     void setUpShell();
+    // Binds the outline list's, the list panel's and the console's handlers and the step services.
+    void setUpOutline();
+    void bindOutlineList();
+    void registerStepServices();
+    void moveStep(bool up);
+    void moveTask(bool up);
+    void moveSelectedScene(bool up);
+    void navigate(const QString& action);
+    void switchListView();
     // Makes the script page's field a screenplay field; the window's full set-up takes this over.
     void makeScriptField();
     void bindMenuHandlers();

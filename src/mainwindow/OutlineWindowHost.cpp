@@ -28,6 +28,8 @@ void OutlineWindowHost::OpenFile(const QString& saveInfo, const QString& tag)
 }
 void OutlineWindowHost::SaveData() { main().SaveData(); }
 void OutlineWindowHost::checkUpdate() { main().HPSocket1->checkUpdate(); }
+void OutlineWindowHost::createHighlightMenu() { main().createHighlightMenu(); }
+QMenu* OutlineWindowHost::highlightMenu() { return main().highlightMenu.get(); }
 
 void OutlineWindowHost::updateToolbarsFromTitle()
 {

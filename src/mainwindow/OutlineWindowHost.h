@@ -39,4 +39,6 @@ public:
     QString refTitle() const override;
     QString pvSection(int step) const override;
     std::optional<FocusedFieldState> focusedField() const override;
+    void createHighlightMenu() override;
+    QMenu* highlightMenu() override;
 };

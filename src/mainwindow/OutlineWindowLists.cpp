@@ -146,19 +146,6 @@ void OutlineWindow::createTimersAndThreads()
                 }));
 }
 
-void OutlineWindow::OutlineList_Open()
-{
-    OutlineList->DeleteAllRows();
-    QStringList cells(OutlineList->ColumnCount());
-    cells[0] = QStringLiteral("1.");
-    cells[11] = QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0");
-    OutlineList->AddRow(cells);
-    OutlineList->setListIndex(0);
-    OutlineList->sortByColumn(0, Qt::AscendingOrder);
-    Methods::Steps = 1;
-    OutlineList->setTextFont(userListFont());
-}
-
 void OutlineWindow::STList_Open()
 {
     STList->setColumnType(0, Listbox::TypeCheckbox);
@@ -178,16 +165,4 @@ void OutlineWindow::SceneList_Open()
 {
     SceneList->setTextFont(userListFont());
     SceneList->setDefaultRowHeight(OutlineList->rowheight);
-}
-
-void OutlineWindow::enableConsole(bool enable)
-{
-    withTrail("OutlineWindow.enableConsole", [&] {
-        if (consoleEnabled == enable)
-            return;
-        consoleEnabled = enable;
-        for (const char* button : {"home", "back", "add", "delete", "forward", "end", "up", "down"})
-            services.call<void, QString, bool>(QStringLiteral("bottomToolbar.EnableButton"),
-                                               QLatin1String(button), enable);
-    });
 }

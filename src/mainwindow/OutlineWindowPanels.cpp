@@ -343,29 +343,3 @@ void OutlineWindow::setPageFocus(int page)
         break; // the ZeruDezeri and library pages keep the focus where it is
     }
 }
-
-// The list column's change: in its least form, the list page chosen by the user brings its page along.
-void OutlineWindow::ListPanel_Change()
-{
-    const int list = ListPanel->currentIndex();
-    if (TabsPanel->currentIndex() == titlePage && ActiveField != 7)
-        TabsPanel->setCurrentIndex(outlinePage);
-    if (std::exchange(PanelChange, false))
-        return;
-    if (TabsPanel->currentIndex() != outlinePage && TabsPanel->currentIndex() != scriptPage)
-        ShellServices::ACOff();
-    const int page = TabsPanel->currentIndex();
-    if (list == storyTaskList && page != storyTasksPage)
-        TabsPanel->setCurrentIndex(storyTasksPage);
-    else if (list == powerViewList && page != powerViewPage)
-        TabsPanel->setCurrentIndex(powerViewPage);
-    else if (list == sceneList && !oneOf(page, {scriptPage, cardsPage}))
-        TabsPanel->setCurrentIndex(scriptPage);
-    else if (oneOf(list, {stepList, referenceList}) &&
-             (oneOf(page, {powerViewPage, storyTasksPage}) ||
-              (oneOf(page, {scriptPage, cardsPage}) && ScriptField->FullContentMode)))
-        TabsPanel->setCurrentIndex(outlinePage);
-    if (list == stepList || list == referenceList)
-        LastPanel = list;
-    Methods::ShowStatusBar(true);
-}

@@ -14,6 +14,9 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 constexpr int rowTagRole = Qt::UserRole + 1;
@@ -37,9 +40,26 @@ public:
         painter->save();
         painter->translate(option.rect.topLeft());
         painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
-        mList->eventCellBackgroundPaint(*painter, row, index.column());
+        const bool ownBackground = mList->eventCellBackgroundPaint(*painter, row, index.column());
         painter->restore();
-        QStyledItemDelegate::paint(painter, option, index);
+        if (!ownBackground || mList->isCheckboxCell(row, index.column())) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The background is the list's own: no selection highlight of the style, the text in the colour
+        // and font the text handler leaves.
+        painter->save();
+        painter->translate(option.rect.topLeft());
+        const QRect cell(QPoint(0, 0), option.rect.size());
+        painter->setClipRect(cell);
+        painter->setPen(mList->palette().color(QPalette::Text));
+        painter->setFont(mList->font());
+        if (!mList->eventCellTextPaint(*painter, row, index.column())) {
+            const QRect textRect = cell.adjusted(mList->ColumnTextOffset(index.column()) + 2, 0, 0, 0);
+            painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                              index.data(Qt::DisplayRole).toString());
+        }
+        painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -454,6 +474,76 @@ bool Listbox::eventDragReorderRows(int newPosition, int)
 bool Listbox::eventCellBackgroundPaint(QPainter& g, int row, int column)
 {
     return CellBackgroundPaintHandler && CellBackgroundPaintHandler(g, row, column);
+}
+
+bool Listbox::eventCellTextPaint(QPainter& g, int row, int column)
+{
+    return CellTextPaintHandler && CellTextPaintHandler(g, row, column);
+}
+
+bool Listbox::eventCompareRows(int row1, int row2, int column, int& result)
+{
+    return CompareRowsHandler && CompareRowsHandler(row1, row2, column, result);
+}
+
+int Listbox::ColumnTextOffset(int column) const
+{
+    return column >= 0 && column < int(mTextOffsets.size()) ? mTextOffsets[column] : 0;
+}
+
+void Listbox::setColumnTextOffset(int column, int pixels)
+{
+    if (column < 0)
+        return;
+    if (column >= int(mTextOffsets.size()))
+        mTextOffsets.resize(column + 1, 0);
+    mTextOffsets[column] = pixels;
+    viewport()->update();
+}
+
+void Listbox::Sort()
+{
+    const int column = mSortColumn;
+    const int count = topLevelItemCount();
+    if (column < 0 || column >= columnCount() || count < 2)
+        return;
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    // The comparison never reports equal rows, so "a before b" is asked as "b after a": a strict order
+    // that a stable sort keeps equal rows in.
+    const auto after = [&](int row1, int row2) {
+        int result = 0;
+        if (eventCompareRows(row1, row2, column, result))
+            return result == 1;
+        return topLevelItem(row1)->text(column) > topLevelItem(row2)->text(column);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return after(b, a); });
+    int first = 0;
+    while (first < count && order[first] == first)
+        ++first;
+    if (first == count)
+        return;
+    int last = count - 1;
+    while (order[last] == last)
+        --last;
+    // Only the rows that move are taken out and put back.
+    QTreeWidgetItem* selected = currentItem();
+    const bool wasSelected = selected && selected->isSelected();
+    const QSignalBlocker quiet(selectionModel());
+    mCodeChange = true;
+    std::vector<QTreeWidgetItem*> items;
+    for (int i = first; i <= last; ++i)
+        items.push_back(topLevelItem(order[i]));
+    for (int i = last; i >= first; --i)
+        takeTopLevelItem(i);
+    for (int i = first; i <= last; ++i)
+        insertTopLevelItem(i, items[i - first]);
+    if (wasSelected) {
+        setCurrentItem(selected);
+        selected->setSelected(true);
+    }
+    mCodeChange = false;
+    rowsChanged();
 }
 
 void Listbox::showEvent(QShowEvent* event)

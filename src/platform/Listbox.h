@@ -109,6 +109,24 @@ public:
     std::function<bool(int x, int y)> MouseDownHandler;
     std::function<bool(int newPosition)> DragReorderRowsHandler;
     std::function<bool(QPainter& g, int row, int column)> CellBackgroundPaintHandler;
+    // Asked before a cell's text is drawn, with the painter holding the list's text colour and font: the
+    // handler may change both; true means it drew the text itself. Only asked for cells whose background
+    // the background handler drew.
+    std::function<bool(QPainter& g, int row, int column)> CellTextPaintHandler;
+    // Orders two rows for Sort: writes 1 into result when row1 sorts after row2, -1 otherwise (equal rows
+    // answer -1 too); false leaves the rows to the text order of the column.
+    std::function<bool(int row1, int row2, int column, int& result)> CompareRowsHandler;
+
+    // The column Sort orders by, -1 for none.
+    int SortColumn() const { return mSortColumn; }
+    void setSortColumn(int column) { mSortColumn = column; }
+    // Puts the rows in ascending order of the sort column, keeping rows that compare alike in their order
+    // and the selected row selected. Raises no Change.
+    void Sort();
+
+    // Pixels between a column's left edge and its text (for a picture drawn before it).
+    int ColumnTextOffset(int column) const;
+    void setColumnTextOffset(int column, int pixels);
 
 Q_SIGNALS:
     void Open();
@@ -131,6 +149,8 @@ protected:
     virtual bool eventMouseDown(int x, int y);
     virtual bool eventDragReorderRows(int newPosition, int parentRow);
     virtual bool eventCellBackgroundPaint(QPainter& g, int row, int column);
+    virtual bool eventCellTextPaint(QPainter& g, int row, int column);
+    virtual bool eventCompareRows(int row1, int row2, int column, int& result);
 
     QTreeWidgetItem* rowItem(int row) const;
     int rowOf(const QTreeWidgetItem* item) const;
@@ -168,6 +188,8 @@ private:
     int mEditRow = -1;
     int mEditColumn = -1;
     std::vector<int> mColumnTypes;
+    std::vector<int> mTextOffsets;
+    int mSortColumn = -1;
     mutable std::vector<QTreeWidgetItem*> mVisibleRows;
     mutable bool mRowsValid = false;
 };

@@ -1,13 +1,17 @@
 // Draws the splash picture, the two balls of the start-up animation, the status bar's two section arrows
-// and its progress pattern. Run at build time; the pictures are ours, made from shapes alone.
+// and its progress pattern, the step lists' row icons and the step console's buttons. Run at build time;
+// the pictures are ours, made from shapes alone.
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygon>
 #include <QRadialGradient>
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -62,6 +66,155 @@ QImage drawBall(const QColor& light, const QColor& dark)
     return image;
 }
 
+// The row icons of the step lists: a strip 60 wide whose marks sit from x = 8 on (the list shows the
+// strip from there), on white, which the lists key out.
+constexpr int rowIconWidth = 60;
+constexpr int rowIconHeight = 16;
+
+QImage whiteImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// A small page of lines (content), a page with a centred column (script) or a folded note (notes).
+void drawMark(QPainter& painter, char kind, int x)
+{
+    painter.setPen(QColor(70, 70, 90));
+    switch (kind) {
+    case 'o':
+        painter.setBrush(QColor(215, 230, 250));
+        painter.drawRect(x, 2, 10, 12);
+        for (int y = 5; y <= 11; y += 3)
+            painter.drawLine(x + 2, y, x + 8, y);
+        break;
+    case 's':
+        painter.setBrush(QColor(250, 232, 205));
+        painter.drawRect(x, 2, 10, 12);
+        painter.drawLine(x + 2, 5, x + 8, 5);
+        painter.drawLine(x + 4, 8, x + 6, 8);
+        painter.drawLine(x + 3, 11, x + 7, 11);
+        break;
+    default:
+        painter.setBrush(QColor(250, 242, 160));
+        painter.drawPolygon(QPolygon(
+            {QPoint(x, 2), QPoint(x + 10, 2), QPoint(x + 10, 10), QPoint(x + 6, 14), QPoint(x, 14)}));
+        break;
+    }
+}
+
+QImage drawRowIcon(const char* marks)
+{
+    QImage image = whiteImage(rowIconWidth, rowIconHeight);
+    QPainter painter(&image);
+    int x = 10;
+    for (const char* mark = marks; *mark; ++mark, x += 14)
+        drawMark(painter, *mark, x);
+    return image;
+}
+
+// The character markers: a figure when the character is listed, a speech badge (where the count is
+// written, about x = 46) when it speaks.
+QImage drawCharacterIcon(bool listed, bool speaks, const QColor& badge)
+{
+    QImage image = whiteImage(rowIconWidth, rowIconHeight);
+    QPainter painter(&image);
+    painter.setPen(QColor(70, 70, 90));
+    if (listed) {
+        painter.setBrush(QColor(160, 170, 190));
+        painter.drawEllipse(14, 1, 7, 7);
+        painter.drawRoundedRect(11, 9, 13, 6, 2, 2);
+    }
+    if (speaks) {
+        painter.setBrush(badge);
+        painter.drawRoundedRect(36, 1, 21, 13, 4, 4);
+    }
+    return image;
+}
+
+QImage drawStepMarker()
+{
+    QImage image = whiteImage(rowIconWidth, rowIconHeight);
+    QPainter painter(&image);
+    painter.setPen(QColor(150, 130, 190));
+    painter.drawLine(0, 15, rowIconWidth - 1, 15);
+    return image;
+}
+
+// The console's 16-pixel buttons: arrows, plus and minus, lists and the content eye.
+QImage drawConsoleIcon(const QString& name)
+{
+    QImage image = whiteImage(16, 16);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(60, 90, 150));
+    const auto triangle = [&](QPoint a, QPoint b, QPoint c) { painter.drawPolygon(QPolygon({a, b, c})); };
+    if (name == QLatin1String("first") || name == QLatin1String("back")) {
+        triangle({12, 3}, {12, 13}, {5, 8});
+        if (name == QLatin1String("first"))
+            painter.drawRect(3, 3, 2, 10);
+    } else if (name == QLatin1String("forward") || name == QLatin1String("last")) {
+        triangle({4, 3}, {4, 13}, {11, 8});
+        if (name == QLatin1String("last"))
+            painter.drawRect(11, 3, 2, 10);
+    } else if (name == QLatin1String("up")) {
+        triangle({3, 11}, {13, 11}, {8, 4});
+    } else if (name == QLatin1String("down")) {
+        triangle({3, 5}, {13, 5}, {8, 12});
+    } else if (name == QLatin1String("add")) {
+        painter.drawRect(7, 3, 2, 10);
+        painter.drawRect(3, 7, 10, 2);
+    } else if (name == QLatin1String("delete")) {
+        painter.drawRect(3, 7, 10, 2);
+    } else if (name == QLatin1String("showcontent")) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(60, 90, 150), 1.5));
+        painter.drawEllipse(2, 5, 12, 7);
+        painter.setBrush(QColor(60, 90, 150));
+        painter.drawEllipse(6, 6, 4, 4);
+    } else {
+        // reflist and userlist: a list of rows, the reference one with a bookmark.
+        for (int y = 3; y <= 12; y += 3)
+            painter.drawRect(3, y, 10, 2);
+        if (name == QLatin1String("reflist")) {
+            painter.setBrush(QColor(200, 70, 60));
+            triangle({11, 1}, {15, 1}, {13, 6});
+        }
+    }
+    return image;
+}
+
+bool saveArt(const QString& folder)
+{
+    // Saved in PNG form under the names the program asks for; the readers go by the content.
+    const auto save = [&](const QImage& image, const char* name) {
+        return image.save(folder + QLatin1String(name), "PNG");
+    };
+    const std::pair<const char*, const char*> rowIcons[] = {
+        {"oicon.gif", "o"},   {"sicon.gif", "s"},   {"nicon.gif", "n"},     {"osicon.gif", "os"},
+        {"onicon.gif", "on"}, {"snicon.gif", "sn"}, {"osnicon.gif", "osn"},
+    };
+    for (const auto& [name, marks] : rowIcons)
+        if (!save(drawRowIcon(marks), name))
+            return false;
+    const QColor speaking(90, 140, 210);
+    const QColor current(250, 200, 90);
+    if (!save(drawCharacterIcon(true, false, speaking), "cicon.gif") ||
+        !save(drawCharacterIcon(true, true, speaking), "cdicon.gif") ||
+        !save(drawCharacterIcon(true, true, current), "cdicon2.gif") ||
+        !save(drawCharacterIcon(false, true, speaking), "sbicon.gif") ||
+        !save(drawCharacterIcon(false, true, current), "sbicon2.gif") ||
+        !save(drawStepMarker(), "stepmarker.gif"))
+        return false;
+    for (const char* name : {"first", "back", "add", "delete", "forward", "last", "up", "down", "reflist",
+                             "userlist", "showcontent"})
+        if (!save(drawConsoleIcon(QLatin1String(name)), (std::string(name) + ".gif").c_str()))
+            return false;
+    return true;
+}
+
 // The arrow at the left of a highlighted status-bar section: a small wedge pointing right.
 QImage drawArrow(const QColor& colour)
 {
@@ -104,6 +257,6 @@ int main(int argc, char** argv)
             .save(folder + QStringLiteral("blueball.png"), "PNG") &&
         drawArrow(QColor(235, 235, 235)).save(folder + QStringLiteral("greyarrow.png"), "PNG") &&
         drawArrow(QColor(245, 238, 252)).save(folder + QStringLiteral("purplearrow.png"), "PNG") &&
-        drawProgressPattern().save(folder + QStringLiteral("progresspattern3.png"), "PNG");
+        drawProgressPattern().save(folder + QStringLiteral("progresspattern3.png"), "PNG") && saveArt(folder);
     return written ? 0 : 1;
 }

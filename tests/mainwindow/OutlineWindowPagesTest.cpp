@@ -171,7 +171,9 @@ TEST_F(PageSwitch, theListColumnAndTheTabsStayInStepWithThePage)
             go(10);
             break;
         case 3:
-            window->ListPanel->setCurrentIndex(random.bounded(5));
+            // Code shows the PowerView or story-task list, which bring their pages along; the step and
+            // reference lists follow the pages, and the scene list is the page switch's own.
+            window->ListPanel->setCurrentIndex(2 + random.bounded(2));
             break;
         }
         const int page = window->TabsPanel->currentIndex();

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
 #include "undo/UndoableListbox.h"
 
@@ -162,7 +163,11 @@ TEST_F(Splitter, theListsKeepTheirSelectionInView)
     ASSERT_GT(rowHeight, 0);
     EXPECT_EQ(steps.ScrollPosition(), static_cast<int>(82 - double(steps.height()) / rowHeight));
     EXPECT_EQ(steps.columnWidth(1), steps.width());
-    steps.setListIndex(-1);
+    {
+        // Left to itself the list would select the current step again.
+        const FlagGuard editing(Methods::ProcessingData, true);
+        steps.setListIndex(-1);
+    }
     window->setListBoxes();
     EXPECT_EQ(steps.ScrollPosition(), 0) << "clamped";
 }

@@ -1,0 +1,443 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/MethodsMessages.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsSounds.h"
+#include "app/MethodsState.h"
+#include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "controls/KTBStyleFudge.h"
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlinePages.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/WindowSplitter.h"
+#include "undo/UndoableListbox.h"
+
+#include <QCursor>
+#include <QHash>
+#include <QMenu>
+#include <QStackedWidget>
+
+using namespace OutlinePages;
+
+namespace {
+
+const char* const groupButtons[] = {"home", "back", "add", "delete", "forward", "end", "up", "down"};
+
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+// A console picture, read once and kept; the same one serves as icon and mask, large and small.
+std::shared_ptr<Picture> consolePicture(const QString& name)
+{
+    static QHash<QString, std::shared_ptr<Picture>> pictures;
+    std::shared_ptr<Picture>& picture = pictures[name];
+    if (!picture) {
+        const QImage image(QStringLiteral(":/") + name + QStringLiteral(".gif"));
+        if (image.isNull())
+            throw RuntimeException::nilObject(QStringLiteral("The picture ") + name +
+                                              QStringLiteral(".gif cannot be read."));
+        picture = std::make_shared<Picture>(image);
+    }
+    return picture;
+}
+
+std::shared_ptr<Picture> highlightSwatch(const QColor& colour)
+{
+    auto swatch = std::make_shared<Picture>(16, 16);
+    Graphics& g = swatch->graphics();
+    g.ForeColor = colour;
+    g.FillRect(1, 1, 14, 14);
+    swatch->Transparent = true;
+    return swatch;
+}
+
+QString highlightDigits()
+{
+    return CanvasFieldGlobals::getColorValue(prefs().GetColor(QStringLiteral("HighlightColor")).rgb() &
+                                             0xFFFFFF);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Building the console
+
+void OutlineWindow::bottomToolbar_Open()
+{
+    withTrail("OutlineWindow.openBottomToolbar", [&] {
+        KillerToolBar* console = bottomToolbar;
+        const QRect place = console->geometry();
+        const std::shared_ptr<Picture> swatch =
+            highlightSwatch(prefs().GetColor(QStringLiteral("HighlightColor")));
+        toolbarStyle = std::make_shared<KTBStyleFudge>();
+        console->Setup(QStringLiteral("Bottom Toolbar"), 414, 29, console->width(), 0, false, toolbarStyle, 2,
+                       true, 16);
+        // The window knows its controls by their own names, and its layout keeps the bar at its rectangle.
+        console->setObjectName(QStringLiteral("bottomToolbar"));
+        console->setGeometry(place);
+        createHighlightMenu();
+        struct Entry
+        {
+            const char* name; // none: a spacer
+            const char* caption;
+            const char* picture;
+        };
+        const Entry entries[] = {
+            {nullptr, nullptr, nullptr},         {"home", "First Step", "first"},
+            {"back", "Step Back", "back"},       {"add", "Add Step", "add"},
+            {"delete", "Delete Step", "delete"}, {"forward", "Step Forward", "forward"},
+            {"end", "Last Step", "last"},        {nullptr, nullptr, nullptr},
+            {"up", "Move Step Up", "up"},        {"down", "Move Step Down", "down"},
+            {nullptr, nullptr, nullptr},         {"highlight", "Highlight", nullptr},
+            {"list", "List View", "reflist"},    {"content", "Show Step Content", "showcontent"},
+        };
+        for (const Entry& entry : entries) {
+            if (!entry.name) {
+                console->CreateSpacer(true);
+                continue;
+            }
+            const QString name = QLatin1String(entry.name);
+            const std::shared_ptr<Picture> icon =
+                entry.picture ? consolePicture(QLatin1String(entry.picture)) : swatch;
+            const bool highlight = name == QLatin1String("highlight");
+            console->CreateButton(name, QLatin1String(entry.caption), QLatin1String(entry.caption), icon,
+                                  icon, icon, icon, true, true, highlight ? highlightMenu.get() : nullptr,
+                                  name == QLatin1String("content"));
+        }
+        console->Update();
+    });
+    services.set<void, QString>(QStringLiteral("bottomToolbar.setListIcon"),
+                                std::function<void(QString)>([this](const QString& picture) {
+                                    if (auto* bar = qobject_cast<KillerToolBar*>(bottomToolbar)) {
+                                        const std::shared_ptr<Picture> icon = consolePicture(picture);
+                                        bar->setButtonIcon(QStringLiteral("list"), icon, icon, 16, false);
+                                    }
+                                }));
+}
+
+void OutlineWindow::bottomToolbar_HelpTagText(const QString& text)
+{
+    const int page = TabsPanel->currentIndex();
+    const int list = ListPanel->currentIndex();
+    struct Tags
+    {
+        const char* received;
+        const char* tasks;  // on the story-task page, or with the story-task list
+        const char* scenes; // with the scene list
+        bool tasksByList;   // the story-task text follows the list rather than the page
+    };
+    static const Tags byButton[] = {
+        {"First Step", "First Task", "First Scene", false},
+        {"Step Back", "Previous Task", "Previous Scene", false},
+        {"Add Step", "Add Task", "Add Scene", true},
+        {"Delete Step", "Delete Task", "Delete Scene", true},
+        {"Step Forward", "Next Task", "Next Scene", false},
+        {"Last Step", "Last Task", "Last Scene", false},
+    };
+    QString tag = text;
+    bool found = false;
+    for (const Tags& t : byButton) {
+        if (text != QLatin1String(t.received))
+            continue;
+        found = true;
+        const bool tasks = t.tasksByList ? list == storyTaskList : page == storyTasks;
+        tag = page == titlePage   ? QString()
+              : tasks             ? QLatin1String(t.tasks)
+              : list == sceneList ? QLatin1String(t.scenes)
+                                  : text;
+    }
+    if (!found && (text == QLatin1String("Move Step Up") || text == QLatin1String("Move Step Down"))) {
+        const bool up = text == QLatin1String("Move Step Up");
+        const char* const byList[] = {
+            up ? "Move Step Up" : "Move Step Down", up ? "Move Up List" : "Move Down List", nullptr,
+            up ? "Move Task Up" : "Move Task Down", up ? "Move Scene Up" : "Move Scene Down"};
+        tag = page == titlePage || list < 0 || list > 4 || !byList[list] ? QString()
+                                                                         : QLatin1String(byList[list]);
+    } else if (!found && text == QLatin1String("Highlight")) {
+        tag = page == titlePage ? QString()
+                                : QLatin1String(page == storyTasks ? "Highlight Task" : "Highlight Step");
+    } else if (!found && text == QLatin1String("List View")) {
+        tag = QString();
+        if (page != powerView && page != titlePage && Methods::refAvailable && list == stepList)
+            tag = QStringLiteral("View Reference List");
+        else if (page != powerView && page != titlePage && Methods::refAvailable && list == referenceList)
+            tag = QStringLiteral("View User List");
+    }
+    const QPoint at = QCursor::pos();
+    services.call<void, int, int, QString>(QStringLiteral("HelpTags.ShowTag"), at.x(), at.y(), tag);
+}
+
+void OutlineWindow::bottomToolbar_MouseExit()
+{
+    services.call<void>(QStringLiteral("HelpTags.HideTag"));
+}
+
+void OutlineWindow::enableConsole(bool enable)
+{
+    withTrail("OutlineWindow.enableConsole", [&] {
+        if (consoleEnabled == enable)
+            return;
+        consoleEnabled = enable;
+        if (auto* console = qobject_cast<KillerToolBar*>(bottomToolbar))
+            for (const char* button : groupButtons)
+                console->EnableButton(QLatin1String(button), enable, false);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Highlights
+
+void OutlineWindow::createHighlightMenu()
+{
+    withTrail("OutlineWindow.createHighlightMenu", [&] {
+        auto menu = std::make_shared<QMenu>();
+        const auto entry = [&](const QString& text, const char* tag) {
+            QAction* action = menu->addAction(text);
+            action->setData(QLatin1String(tag));
+        };
+        entry(QStringLiteral("Set Highlight"), "Set");
+        entry(QStringLiteral("Remove Highlight"), "Remove");
+        menu->addSeparator();
+        entry(QStringLiteral("Choose New Color"), "New Color");
+        entry(QLatin1String(ListPanel->currentIndex() == storyTaskList ? "Choose Current Task Color"
+                                                                       : "Choose Current Step Color"),
+              "Current Color");
+        entry(QStringLiteral("Restore Default Color"), "Default Color");
+        menu->addSeparator();
+        entry(QLatin1String(ShowHighlights ? "Hide Highlights" : "Show Highlights"), "Show");
+        highlightMenu = std::move(menu);
+    });
+}
+
+void OutlineWindow::setHighlight(const QString& action)
+{
+    withTrail("OutlineWindow.setHighlight", [&] {
+        const bool tasks = ListPanel->currentIndex() == storyTaskList;
+        UndoableListbox* list = tasks ? STList : OutlineList;
+        if (action == QLatin1String("Set") || action == QLatin1String("Remove")) {
+            const int row = list->ListIndex();
+            if (row < 0 || row >= list->ListCount())
+                return;
+            Methods::Play(QStringLiteral("click2"));
+            list->uModifyCell(row, 5, QLatin1String(tasks ? "Task Highlight" : "Step Highlight"));
+            list->setCell(row, 5, action == QLatin1String("Set") ? highlightDigits() : QString());
+            Methods::ProjectModified = true;
+            list->InvalidateCell(-1, -1);
+        } else if (action == QLatin1String("New Color") || action == QLatin1String("Current Color") ||
+                   action == QLatin1String("Default Color")) {
+            QColor colour = prefs().GetColor(QStringLiteral("HighlightColor"));
+            const auto store = [this](const QColor& chosen) {
+                prefs().PutColor(QStringLiteral("HighlightColor"), chosen);
+                runGlitchTimer(QStringLiteral("Highlight"));
+            };
+            if (action == QLatin1String("New Color")) {
+                // The picker is modal: it opens once the menu choice that asked for it has finished.
+                QMetaObject::invokeMethod(
+                    this,
+                    [colour, store] {
+                        store(chooseColor(QStringLiteral("Select Highlight Color"), colour).value_or(colour));
+                    },
+                    Qt::QueuedConnection);
+                return;
+            }
+            if (action == QLatin1String("Current Color")) {
+                UndoableListbox* from = TabsPanel->currentIndex() == storyTasks ? STList : OutlineList;
+                const int row = from->ListIndex();
+                if (row >= 0 && row < from->ListCount() && !from->Cell(row, 5).isEmpty())
+                    colour = QColor::fromRgb(CanvasFieldGlobals::getColor(from->Cell(row, 5)));
+            } else {
+                colour = QColor(253, 227, 192);
+            }
+            store(colour);
+        } else if (action == QLatin1String("Show")) {
+            ShowHighlights = !ShowHighlights;
+            list->InvalidateCell(-1, -1);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The console's actions
+
+void OutlineWindow::bottomToolbar_Action(const QString& name, const QString&)
+{
+    if (!Methods::Controls)
+        return;
+    withTrail("OutlineWindow.bottomToolbarAction", [&] {
+        SaveData();
+        const int page = TabsPanel->currentIndex();
+        const int list = ListPanel->currentIndex();
+        const bool stepPages = oneOf(page, {0, 1, 2, 3, 4, 5, 6, 8});
+        if (name == QLatin1String("home") || name == QLatin1String("back") ||
+            name == QLatin1String("forward") || name == QLatin1String("end")) {
+            navigate(name);
+        } else if (name == QLatin1String("add")) {
+            if (stepPages && list == sceneList)
+                services.call<void>(QStringLiteral("OutlineWindow.addScene"));
+            else if (stepPages)
+                addStep();
+            else if (page == storyTasks)
+                services.call<void>(QStringLiteral("OutlineWindow.addTask"));
+        } else if (name == QLatin1String("delete")) {
+            if (stepPages && list == sceneList)
+                services.call<void, bool>(QStringLiteral("OutlineWindow.deleteScene"), true);
+            else if (stepPages)
+                deleteStep();
+            else if (page == storyTasks)
+                services.call<void>(QStringLiteral("OutlineWindow.deleteTask"));
+        } else if (name == QLatin1String("up") || name == QLatin1String("down")) {
+            const bool up = name == QLatin1String("up");
+            if (list == stepList) {
+                moveStep(up);
+            } else if (list == referenceList) {
+                ChangeSignal = true;
+                const int selected = ReferenceList->ListIndex();
+                const int target = up ? selected - 1 : selected + 1;
+                if ((up && selected > 0) || (!up && selected < ReferenceList->ListCount() - 1)) {
+                    Methods::Play(QStringLiteral("console"));
+                    ReferenceList->setListIndex(target);
+                }
+            } else if (list == storyTaskList) {
+                moveTask(up);
+            } else if (list == sceneList) {
+                moveSelectedScene(up);
+            }
+        } else if (name == QLatin1String("list")) {
+            switchListView();
+        } else if (name == QLatin1String("content")) {
+            ToggleListbox();
+        } else {
+            setHighlight(name);
+        }
+    });
+}
+
+void OutlineWindow::navigate(const QString& action)
+{
+    const int page = TabsPanel->currentIndex();
+    const bool scenes = page != storyTasks && ListPanel->currentIndex() == sceneList;
+    Listbox* list = page == storyTasks ? static_cast<Listbox*>(STList)
+                    : scenes           ? SceneList
+                                       : static_cast<Listbox*>(OutlineList);
+    ChangeSignal = true;
+    if (scenes && page == script)
+        ShellServices::ACOff();
+    const int selected = list->ListIndex();
+    const int count = list->ListCount();
+    const auto go = [&](int row) {
+        Methods::Play(QStringLiteral("console"));
+        list->setListIndex(row);
+    };
+    if (action == QLatin1String("home")) {
+        if (scenes ? count >= 1 : selected != 0)
+            go(0);
+    } else if (action == QLatin1String("back")) {
+        if (selected > 0)
+            go(selected - 1);
+    } else if (action == QLatin1String("forward")) {
+        if (selected < count - 1)
+            go(selected + 1);
+        else if (!scenes)
+            list->setListIndex(selected);
+    } else if (scenes ? count >= 1 : selected != count - 1) {
+        go(count - 1);
+    }
+}
+
+// The move records the step's trip, then the two rows trade labels and a sort on the labels exchanges them.
+void OutlineWindow::moveStep(bool up)
+{
+    const int i = OutlineList->ListIndex();
+    const int count = OutlineList->ListCount();
+    if (up ? !(i >= 1 && i <= count - 1) : !(i >= 0 && i < count - 1))
+        return;
+    const auto label = [](int number) -> QString { return QString::number(number) + QLatin1Char('.'); };
+    {
+        if (up)
+            Methods::Play(QStringLiteral("rattle"));
+        const FlagGuard processing(Methods::ProcessingData, true);
+        if (!up)
+            Methods::Play(QStringLiteral("rattle"));
+        const int target = up ? i - 1 : i + 1;
+        OutlineList->uMoveRow(i, target, QLatin1String(up ? "Move Step Up" : "Move Step Down"), -1);
+        OutlineList->setCell(i, 0, label(target + 1));
+        OutlineList->setCell(target, 0, label(i + 1));
+        OutlineList->Sort();
+    }
+    Methods::ProcessingData = false;
+    OutlineList->setListIndex(OutlineList->ListIndex());
+    setStepCanvas(OutlineList->ListIndex() + 1);
+    services.call<void>(QStringLiteral("OutlineWindow.updateSlider"));
+    generateFactorGraph();
+    services.call<void, int>(QStringLiteral("OutlineWindow.setFactorKey"), 0);
+    if (TabsPanel->currentIndex() == cards)
+        setFieldsData(true, true);
+}
+
+void OutlineWindow::moveTask(bool up)
+{
+    {
+        const FlagGuard processing(Methods::ProcessingData, true);
+        const int i = STList->ListIndex();
+        const int count = STList->ListCount();
+        if (up && i >= 1 && i <= count - 1) {
+            Methods::Play(QStringLiteral("rattle"));
+            STList->uSwapRows(i, i - 1, QStringLiteral("Move Task Up"));
+        } else if (!up && i >= 0 && i < count - 1) {
+            Methods::Play(QStringLiteral("rattle"));
+            STList->uSwapRows(i, i + 1, QStringLiteral("Move Task Down"));
+        }
+    }
+    Methods::ProcessingData = false;
+}
+
+void OutlineWindow::moveSelectedScene(bool up)
+{
+    const int page = TabsPanel->currentIndex();
+    if (page != script && page != cards)
+        return;
+    if (page == script)
+        ShellServices::ACOff();
+    if (!ScriptField->ScriptFormat) {
+        // A modal message must not run inside the click that asked for the move.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Methods::showMsgBox(
+                    QStringLiteral("Move Scene Disabled"), QStringLiteral("Move Scene Disabled"),
+                    QStringLiteral("You cannot move a scene unless the script field is in Script Mode."), 0,
+                    QStringLiteral("&OK"), this, false);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    const int i = SceneList->ListIndex();
+    const int count = SceneList->ListCount();
+    const auto start = [&](int row) { return SceneList->Cell(row, 4).toInt(); };
+    if (up && i > 0) {
+        Methods::Play(QStringLiteral("rattle"));
+        services.call<void, int, int, int>(QStringLiteral("ScriptField.moveScene"), start(i), start(i - 1),
+                                           page);
+    } else if (!up && i >= 0 && i < count - 1) {
+        Methods::Play(QStringLiteral("rattle"));
+        const int target = i == count - 2 ? int(ScriptField->Text().size()) : start(i + 2);
+        services.call<void, int, int, int>(QStringLiteral("ScriptField.moveScene"), start(i), target, page);
+    }
+}
+
+void OutlineWindow::switchListView()
+{
+    ListPanel->setCurrentIndex(ListPanel->currentIndex() == stepList ? referenceList : stepList);
+    if (width() - 25 < WindowSplitter1->Position())
+        WindowSplitter1->setPosition(width() - 229);
+}
