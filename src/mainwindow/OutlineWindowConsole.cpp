@@ -426,12 +426,11 @@ void OutlineWindow::moveSelectedScene(bool up)
     const auto start = [&](int row) { return SceneList->Cell(row, 4).toInt(); };
     if (up && i > 0) {
         Methods::Play(QStringLiteral("rattle"));
-        services.call<void, int, int, int>(QStringLiteral("ScriptField.moveScene"), start(i), start(i - 1),
-                                           page);
+        ScriptField->moveScene(start(i), start(i - 1), page);
     } else if (!up && i >= 0 && i < count - 1) {
         Methods::Play(QStringLiteral("rattle"));
         const int target = i == count - 2 ? int(ScriptField->Text().size()) : start(i + 2);
-        services.call<void, int, int, int>(QStringLiteral("ScriptField.moveScene"), start(i), target, page);
+        ScriptField->moveScene(start(i), target, page);
     }
 }
 
