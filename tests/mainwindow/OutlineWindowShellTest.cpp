@@ -70,6 +70,17 @@ protected:
         resetRun();
     }
 
+    void TearDown() override
+    {
+        // Nothing may reach this fixture once it is gone, and a window the test closed for good is gone
+        // before the next test looks for it.
+        ShellServices::showGettingStarted = [] {};
+        ShellServices::openOutline = [](const FolderItem&, const QString&) {};
+        MsgWindow::setModalRunner({});
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     static void resetRun()
     {
         Methods::ApplicationLaunched = false;
