@@ -154,6 +154,8 @@ class MainWindowLayout : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Other tests share the main window they made; this one must not inherit its pages or focus.
+        ImplicitInstance<OutlineWindow>::release();
         App::instance().MakePreferences();
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());

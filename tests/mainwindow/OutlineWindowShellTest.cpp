@@ -70,6 +70,18 @@ protected:
         resetRun();
     }
 
+    void TearDown() override
+    {
+        // Nothing may reach this fixture once it is gone, no later test writes to its folders, and a
+        // window the test closed for good is gone before the next test looks for it.
+        ShellServices::showGettingStarted = [] {};
+        ShellServices::openOutline = [](const FolderItem&, const QString&) {};
+        MsgWindow::setModalRunner({});
+        resetRun();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     static void resetRun()
     {
         Methods::ApplicationLaunched = false;

@@ -29,6 +29,8 @@ protected:
     {
         GuardedApplication::setFailureHandler({});
         Methods::startingUp = false;
+        // The hook captures this fixture: a later test must not call into it.
+        OutlineWindow::controlKeyDown = realControlKeyDown;
         ShellFixture::TearDown();
     }
 
@@ -40,6 +42,7 @@ protected:
     }
 
     bool controlHeld = false;
+    const std::function<bool()> realControlKeyDown = OutlineWindow::controlKeyDown;
 };
 
 } // namespace
