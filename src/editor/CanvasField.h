@@ -688,6 +688,7 @@ private:
     void underlineAddedSpaces(const QString& inserted);
     void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats);
     charProps formatCopy(int position) const;
+    void showLoadedText(bool scrollToCaret);
     bool deleteWithoutSelection(const QString& key);
     struct BreakPair
     {

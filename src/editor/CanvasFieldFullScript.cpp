@@ -70,18 +70,7 @@ void CanvasField::setStepTextAndStyle(const QString& text, const QString& style,
         Pages = 0;
         wrapText(QString(), QString(), false, textLength());
         lastPageCount = Pages;
-        currentline = getLine(SelStart);
-        if (liveSpell)
-            updateSpell = true;
-        scrollCheck(0);
-        renderText(true);
-        setCharPos();
-        ForcesetStyle = true;
-        if (textOnline.contains(currentline))
-            setCaret();
-        else
-            setStyle();
-        drawTextPic();
+        showLoadedText(true);
         Q_EMIT TextChange();
     });
 }

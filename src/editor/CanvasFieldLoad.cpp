@@ -26,18 +26,27 @@ void CanvasField::setTextAndStyle(const QString& text, const QString& style)
         wrapText(QString(), QString(), false, textLength());
         if (updatingElements)
             return;
-        currentline = getLine(SelStart);
-        if (liveSpell)
-            updateSpell = true;
-        renderText(true);
-        setCharPos();
-        ForcesetStyle = true;
-        if (textOnline.contains(currentline))
-            setCaret();
-        else
-            setStyle();
-        drawTextPic();
+        showLoadedText(false);
     });
+}
+
+// A loaded text shown from the caret's line: the caret where it is drawn, otherwise at least its typing
+// style (a caret beyond the rendered lines has no place to stand yet).
+void CanvasField::showLoadedText(bool scrollToCaret)
+{
+    currentline = getLine(SelStart);
+    if (liveSpell)
+        updateSpell = true;
+    if (scrollToCaret)
+        scrollCheck(0);
+    renderText(true);
+    setCharPos();
+    ForcesetStyle = true;
+    if (textOnline.contains(currentline))
+        setCaret();
+    else
+        setStyle();
+    drawTextPic();
 }
 
 void CanvasField::setText(const QString& text, bool resetScroll)
