@@ -1,7 +1,6 @@
 #include "undo/UndoWindow.h"
 #include "undo/UndoableListbox.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -76,13 +75,3 @@ void removeReplay2000Rows(benchmark::State& state)
 BENCHMARK(removeReplay2000Rows)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
