@@ -1,7 +1,6 @@
 #include "undo/UndoWindow.h"
 #include "undo/UndoableListbox.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {
