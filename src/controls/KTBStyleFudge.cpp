@@ -220,9 +220,10 @@ void KTBStyleFudge::restingFace(Graphics& g, KTBButton& button, KillerToolBar& t
         DrawControl(g, button, toolbar, false, QString());
         return;
     }
-    // The stored icon takes its mask from then on; doing it again gives the same icon.
+    // The stored icon takes its mask once and keeps it: a new icon comes with a new picture.
     Picture& icon = requireObject(button.Icon.get());
-    icon.mask().graphics().DrawPicture(requireObject(button.IconMask.get()), 0, 0);
+    if (!icon.hasMask())
+        icon.mask().graphics().DrawPicture(requireObject(button.IconMask.get()), 0, 0);
     DrawButton(g, button, toolbar, icon, false, QString());
 }
 

@@ -19,11 +19,6 @@ KillerToolBar::CustomizeOpener& customizeOpener()
     return opener;
 }
 
-bool sameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 struct StyleFlags
 {
     bool useCaption;

@@ -161,6 +161,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // Names of bars, buttons and menus are matched ignoring case.
+    static bool sameName(const QString& a, const QString& b)
+    {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    }
     KTBList* entryNamed(const QString& name);
 
     // Height, measurement and embedded controls.

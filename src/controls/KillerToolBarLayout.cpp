@@ -14,11 +14,6 @@
 
 namespace {
 
-bool sameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 bool isPushOrBevel(const QWidget& control)
 {
     return qobject_cast<const QPushButton*>(&control) || qobject_cast<const CustomBevelButton*>(&control);

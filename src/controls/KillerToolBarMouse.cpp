@@ -18,11 +18,6 @@
 
 namespace {
 
-bool sameName(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 QRect cell(const KTBButton& button)
 {
     return {button.x, button.y, button.Width, button.Height};

@@ -236,12 +236,13 @@ bool StatusBarClass::inBounds(int x)
 void StatusBarClass::setMessage()
 {
     withTrail("StatusBar.setMessage", [&] {
-        if (inBounds(currentX) && (!messageOn || lastSectionIndex != sectionIndex)) {
+        const bool inside = inBounds(currentX);
+        if (inside && (!messageOn || lastSectionIndex != sectionIndex)) {
             const int shown = sectionIndex;
             Methods::setStatusBar(Sections[shown].helpTag);
             messageOn = true;
             lastSectionIndex = shown;
-        } else if (!inBounds(currentX) && messageOn) {
+        } else if (!inside && messageOn) {
             messageOn = false;
             Methods::ShowStatusBar(true);
         }
