@@ -12,6 +12,7 @@
 #include "app/StatusBarTarget.h"
 #include "mainwindow/StepMerge.h"
 #include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
 #include "platform/FontFamilies.h"
 #include "undo/MainWindowServices.h"
 #include "undo/UndoableListbox.h"
@@ -97,9 +98,8 @@ void MergeWindow::MergeListbox_CellAction(int row, int column)
 {
     if (MergeListbox->CellCheck(row, column))
         return;
-    NoChange = true;
+    const FlagGuard quiet(NoChange, true);
     CheckAllCheckbox->setChecked(false);
-    NoChange = false;
 }
 
 void MergeWindow::CheckAllCheckbox_Action()

@@ -38,11 +38,6 @@ PrefContainer& prefs()
     return App::instance().prefs();
 }
 
-QString runningVersion()
-{
-    return QStringLiteral(STORYLOOM_VERSION);
-}
-
 } // namespace
 
 bool OutlineWindow::CancelClose(bool appQuitting)
@@ -125,7 +120,7 @@ void OutlineWindow::Close()
         spellThread->finish();
         if (userDictionaryLoaded)
             services.call<void>(QStringLiteral("SpellingModule.saveUser"));
-        prefs().PutString(QStringLiteral("Version"), runningVersion());
+        prefs().PutString(QStringLiteral("Version"), QStringLiteral(STORYLOOM_VERSION));
         try {
             Methods::ensurePreferenceFolder();
             prefs().Write();

@@ -41,6 +41,9 @@ void OutlineWindow::setFonts(const QString& fontsSection)
             const QString font = prefs().GetString(QLatin1String(fontKey));
             const std::int32_t size = prefs().GetInteger(QLatin1String(fontKey) + QStringLiteral("Size"));
             for (CanvasField* field : fields) {
+                // A field already in this font gains nothing from a new layout, and each layout costs.
+                if (field->TextFont == font && field->TextSize == size)
+                    continue;
                 field->TextSize = size;
                 field->updateFont(font);
             }

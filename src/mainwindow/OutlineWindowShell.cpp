@@ -38,11 +38,6 @@
 
 namespace {
 
-QString runningVersion()
-{
-    return QStringLiteral(STORYLOOM_VERSION);
-}
-
 PrefContainer& prefs()
 {
     return App::instance().prefs();
@@ -265,7 +260,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
             else if (prefs().GetBoolean(QStringLiteral("OpenLastProject")) && !controlKeyDown())
                 runGlitchTimer(QStringLiteral("OpenLastProject"));
         }),
-        step([] { prefs().PutString(QStringLiteral("Version"), runningVersion()); }),
+        step([] { prefs().PutString(QStringLiteral("Version"), QStringLiteral(STORYLOOM_VERSION)); }),
         step([this] { setAutoSave(); }),
         step([] { Methods::startingUp = false; }),
     };
