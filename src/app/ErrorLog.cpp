@@ -134,12 +134,9 @@ bool appendReport(const QString& path, const QString& report)
         earlier = QString::fromUtf8(existing.readAll());
     if (earlier.size() > keptCharacters)
         earlier.clear();
-    try {
-        AtomicFileWriter::writeWhole(path, (earlier + report).toUtf8());
-    } catch (const RuntimeException&) {
-        return false;
-    }
-    return true;
+    AtomicFileWriter writer(path);
+    writer.write((earlier + report).toUtf8());
+    return writer.commit();
 }
 
 } // namespace ErrorLog

@@ -527,22 +527,23 @@ void Listbox::Sort()
     while (order[last] == last)
         --last;
     // Only the rows that move are taken out and put back.
-    QTreeWidgetItem* selected = currentItem();
-    const bool wasSelected = selected && selected->isSelected();
     const QSignalBlocker quiet(selectionModel());
-    mCodeChange = true;
-    std::vector<QTreeWidgetItem*> items;
-    for (int i = first; i <= last; ++i)
-        items.push_back(topLevelItem(order[i]));
-    for (int i = last; i >= first; --i)
-        takeTopLevelItem(i);
-    for (int i = first; i <= last; ++i)
-        insertTopLevelItem(i, items[i - first]);
-    if (wasSelected) {
-        setCurrentItem(selected);
-        selected->setSelected(true);
+    {
+        QTreeWidgetItem* selected = currentItem();
+        const bool wasSelected = selected && selected->isSelected();
+        const FlagGuard code(mCodeChange, true);
+        std::vector<QTreeWidgetItem*> items;
+        for (int i = first; i <= last; ++i)
+            items.push_back(topLevelItem(order[i]));
+        for (int i = last; i >= first; --i)
+            takeTopLevelItem(i);
+        for (int i = first; i <= last; ++i)
+            insertTopLevelItem(i, items[i - first]);
+        if (wasSelected) {
+            setCurrentItem(selected);
+            selected->setSelected(true);
+        }
     }
-    mCodeChange = false;
     rowsChanged();
 }
 

@@ -27,7 +27,8 @@ bool sameFont(const QString& a, const QString& b)
 void applyDisplayFontGroup(OutlineWindow& window, const QString& listFont, const QString& answerFont,
                            bool customFont)
 {
-    for (Listbox* list : std::initializer_list<Listbox*>{window.OutlineList, window.SceneList, window.STList, window.ReferenceList})
+    for (Listbox* list : std::initializer_list<Listbox*>{window.OutlineList, window.SceneList, window.STList,
+                                                         window.ReferenceList})
         list->setTextFont(listFont);
     for (Listbox* list : std::initializer_list<Listbox*>{window.OutlineList, window.SceneList, window.STList,
                                                          window.CharacterList, window.StepCharacterList,

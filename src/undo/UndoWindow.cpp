@@ -10,8 +10,9 @@
 #include <QCloseEvent>
 
 UndoWindow::UndoWindow(int undoLimit, QWidget* parent)
-    : FailureGuarded(parent), uMgr(withStackTrail("UndoWindow.UndoWindow",
-                                               [&] { return std::make_unique<UndoStack>(this, undoLimit); }))
+    : FailureGuarded(parent), uMgr(withStackTrail("UndoWindow.UndoWindow", [&] {
+          return std::make_unique<UndoStack>(this, undoLimit);
+      }))
 {
     // Every enabling pass resets Undo, Redo and Save to their defaults, so the window's own state is
     // written again in each one, before a menu opens and before a shortcut fires.
