@@ -16,17 +16,6 @@
 
 namespace {
 
-// The paragraph fields a break carries for the paragraph after it.
-void copyParagraph(charProps& target, const charProps& format)
-{
-    target.element = format.element;
-    target.alignment = format.alignment;
-    target.LM = format.LM;
-    target.RM = format.RM;
-    target.linespacing = format.linespacing;
-    target.spacebefore = format.spacebefore;
-}
-
 // The thirteen fields a moved character takes back: everything undo keeps but its step.
 void restoreFormat(charProps& target, const charProps& moved)
 {
@@ -168,7 +157,7 @@ int CanvasField::dragTextSetBreakProps(const QString& key, charProps& record, in
         const int at = getLastBreak(from);
         if (at < 1 || at > propsBound())
             return 0;
-        copyParagraph(record, props[at]);
+        copyParagraphFormat(record, props[at]);
         return props[at].element;
     });
 }
@@ -360,7 +349,7 @@ void CanvasField::repairSceneBreaks(const SceneEdges& edges, const charProps& he
                         : edges.leadingAdded ? getLastBreak(SelStart)
                                              : getLastBreak(SelStart - 1);
     props[opening].isLineBreak = true;
-    copyParagraph(props[opening], headingFormat);
+    copyParagraphFormat(props[opening], headingFormat);
     props[opening].element = headingElement;
     if (edges.trailingAdded)
         return;
@@ -368,7 +357,7 @@ void CanvasField::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     if (closing < editable || (closing == editable && charAt(closing) == paragraphBreak)) {
         closing = getLastBreak(closing);
         if (closing != opening && charAt(closing + 1) != paragraphBreak) {
-            copyParagraph(props[closing], targetFormat);
+            copyParagraphFormat(props[closing], targetFormat);
             props[closing].element = targetElement;
         }
     }

@@ -217,9 +217,7 @@ void CanvasField::createFontArrays()
             boldWidths = Styled ? measureTable(display, true, false, false) : QList<int>{0};
             italicWidths = Styled ? measureTable(display, false, true, false) : QList<int>{0};
             biuWidths = Styled ? measureTable(display, true, true, true) : QList<int>{0};
-            display.Bold = Bold;
-            display.Italic = Italic;
-            display.Underline = Underline;
+            useFieldFont(display);
             // A missing font measures 0: the field then draws unzoomed rather than dividing by it.
             zoomratio = unzoomedSample > 0
                             ? static_cast<float>(static_cast<double>(zoomedSample) / unzoomedSample)

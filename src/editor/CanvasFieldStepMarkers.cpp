@@ -36,20 +36,7 @@ charProps continuingMarker(const CanvasField& field, const charProps* format, in
         marker.RM = format->RM;
         return marker;
     }
-    const charProps& source = field.props[breakPosition];
-    marker.alignment = source.alignment;
-    marker.element = source.element;
-    marker.bold = source.bold;
-    marker.italic = source.italic;
-    marker.underline = source.underline;
-    marker.textcolor = source.textcolor;
-    marker.strikeout = source.strikeout;
-    marker.hasStyle = source.hasStyle;
-    marker.isLineBreak = source.isLineBreak;
-    marker.spacebefore = source.spacebefore;
-    marker.linespacing = source.linespacing;
-    marker.LM = source.LM;
-    marker.RM = source.RM;
+    CanvasField::applyFormat(marker, field.props[breakPosition]);
     return marker;
 }
 
@@ -165,15 +152,8 @@ void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool car
             for (int k = markers; k < inserted && start + k <= propsBound(); ++k)
                 props[start + k].stepNumber = afterStep;
             const int cueBreak = start + markers + cueLength - 1;
-            if (cueLength > 0 && cueLength <= afterText.size() && breakFormat && cueBreak <= propsBound()) {
-                charProps& record = props[cueBreak];
-                record.element = breakFormat->element;
-                record.alignment = breakFormat->alignment;
-                record.spacebefore = breakFormat->spacebefore;
-                record.linespacing = breakFormat->linespacing;
-                record.LM = breakFormat->LM;
-                record.RM = breakFormat->RM;
-            }
+            if (cueLength > 0 && cueLength <= afterText.size() && breakFormat && cueBreak <= propsBound())
+                copyParagraphFormat(props[cueBreak], *breakFormat);
             // A drag or a scene move places the caret, redraws and keeps its undo entry itself.
             if (!DragInsert)
                 settleAfterMarkers(Undoable ? action.get() : nullptr, insertionPoint, start, inserted,

@@ -253,12 +253,7 @@ void GuardedReplacement::repeatCue()
     else
         cueText = CR + name + CR;
     charProps format;
-    const charProps& cue = f.props[h];
-    format.alignment = cue.alignment;
-    format.spacebefore = cue.spacebefore;
-    format.linespacing = cue.linespacing;
-    format.LM = cue.LM;
-    format.RM = cue.RM;
+    CanvasField::copyParagraphFormat(format, f.props[h]);
     cueFormat = format;
     if (typing) {
         if (replacementText.endsWith(open))
@@ -385,12 +380,7 @@ void GuardedReplacement::formatSeam()
     if (typing && replacementText.endsWith(open))
         ++p;
     charProps& cue = f.props[p];
-    cue.element = Character;
-    cue.alignment = cueFormat->alignment;
-    cue.spacebefore = cueFormat->spacebefore;
-    cue.linespacing = cueFormat->linespacing;
-    cue.LM = cueFormat->LM;
-    cue.RM = cueFormat->RM;
+    CanvasField::copyParagraphFormat(cue, *cueFormat);
     cue.forceBreak = true;
 }
 
