@@ -748,6 +748,8 @@ private:
     void restoreChange(const ChangeAction& change);
     void reloadForElements();
     void restoreSelectionAfterReload(bool selected, int start, int length);
+    // A wrapped line that holds only an empty pair of parentheses, its break aside.
+    static bool isEmptyPair(const QString& line);
     int bottomMarginCache = 0;
     int topMarginCache = 0;
 

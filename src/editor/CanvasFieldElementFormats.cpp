@@ -33,6 +33,8 @@ struct ElementFormat
     int lineSpacing = 0;
     QString LM;
     QString RM;
+    int returnTo = 0;
+    int shortcut = 0;
 };
 
 using Formats = std::array<ElementFormat, elementCount>;
@@ -47,9 +49,13 @@ Formats storedFormats(const PrefContainer& prefs)
 {
     Formats formats;
     for (int e = 0; e < elementCount; ++e)
-        formats[e] = {prefs.GetInteger(key(e, "Alignment")), prefs.GetInteger(key(e, "SB")),
-                      prefs.GetInteger(key(e, "LS")), prefs.GetString(key(e, "LM")),
-                      prefs.GetString(key(e, "RM"))};
+        formats[e] = {.alignment = prefs.GetInteger(key(e, "Alignment")),
+                      .spaceBefore = prefs.GetInteger(key(e, "SB")),
+                      .lineSpacing = prefs.GetInteger(key(e, "LS")),
+                      .LM = prefs.GetString(key(e, "LM")),
+                      .RM = prefs.GetString(key(e, "RM")),
+                      .returnTo = prefs.GetInteger(key(e, "Return")),
+                      .shortcut = prefs.GetInteger(key(e, "SK"))};
     return formats;
 }
 
@@ -57,9 +63,13 @@ Formats tableFormats(const Dictionary<QVariant>& table)
 {
     Formats formats;
     for (int e = 0; e < elementCount; ++e)
-        formats[e] = {table.Value(key(e, "Alignment")).toInt(), table.Value(key(e, "SB")).toInt(),
-                      table.Value(key(e, "LS")).toInt(), table.Value(key(e, "LM")).toString(),
-                      table.Value(key(e, "RM")).toString()};
+        formats[e] = {.alignment = table.Value(key(e, "Alignment")).toInt(),
+                      .spaceBefore = table.Value(key(e, "SB")).toInt(),
+                      .lineSpacing = table.Value(key(e, "LS")).toInt(),
+                      .LM = table.Value(key(e, "LM")).toString(),
+                      .RM = table.Value(key(e, "RM")).toString(),
+                      .returnTo = table.Value(key(e, "Return")).toInt(),
+                      .shortcut = table.Value(key(e, "SK")).toInt()};
     return formats;
 }
 
@@ -70,11 +80,11 @@ QString summaryMargin(const QString& margin)
     return fixed.size() <= 4 ? fixed : indentPlace(margin);
 }
 
-QString summary(int alignment, int lineSpacing, int spaceBefore, int returnTo, int shortcut,
-                const QString& left, const QString& right)
+QString summary(const ElementFormat& format)
 {
-    return QString::number(alignment) + QString::number(lineSpacing) + QString::number(spaceBefore) +
-           QString::number(returnTo) + QString::number(shortcut) + summaryMargin(left) + summaryMargin(right);
+    return QString::number(format.alignment) + QString::number(format.lineSpacing) +
+           QString::number(format.spaceBefore) + QString::number(format.returnTo) +
+           QString::number(format.shortcut) + summaryMargin(format.LM) + summaryMargin(format.RM);
 }
 
 bool digitsOnly(QStringView text)
@@ -159,8 +169,7 @@ void CanvasField::updateElements()
         const bool keptSelected = TextSelected;
         const int keptStart = SelStart;
         const int keptLength = SelLength;
-        const PrefContainer& prefs = App::instance().prefs();
-        const Formats before = storedFormats(prefs);
+        const Formats before = storedFormats(App::instance().prefs());
         const Formats after = tableFormats(elementDict);
 
         // Every new style string is made before any row is written, so that a failure leaves every row as
@@ -180,16 +189,8 @@ void CanvasField::updateElements()
             action->oldStyle = oldStyles;
             action->newStyle = newStyles;
             for (int e = 0; e < elementCount; ++e) {
-                action->oldSummary(e) =
-                    summary(prefs.GetInteger(key(e, "Alignment")), prefs.GetInteger(key(e, "LS")),
-                            prefs.GetInteger(key(e, "SB")), prefs.GetInteger(key(e, "Return")),
-                            prefs.GetInteger(key(e, "SK")), prefs.GetString(key(e, "LM")),
-                            prefs.GetString(key(e, "RM")));
-                action->newSummary(e) = summary(
-                    elementDict.Value(key(e, "Alignment")).toInt(), elementDict.Value(key(e, "LS")).toInt(),
-                    elementDict.Value(key(e, "SB")).toInt(), elementDict.Value(key(e, "Return")).toInt(),
-                    elementDict.Value(key(e, "SK")).toInt(), elementDict.Value(key(e, "LM")).toString(),
-                    elementDict.Value(key(e, "RM")).toString());
+                action->oldSummary(e) = summary(before[e]);
+                action->newSummary(e) = summary(after[e]);
             }
             if (UndoStack* stack = undoStack())
                 stack->Record(action, QString());

@@ -30,11 +30,6 @@ bool isEmptyLine(const QString& line)
     return line.isEmpty() || line == returnText;
 }
 
-bool isEmptyPair(const QString& line)
-{
-    return line == QLatin1String("()") || line == QStringLiteral("()\r");
-}
-
 void postSceneListUpdate()
 {
     if (CanvasFieldGlobals::postDeferredAction)

@@ -73,12 +73,12 @@ void carryStyles(CharPropsStore& records, int pos, int newEnd, const QList<charP
     }
 }
 
-bool isEmptyPair(const QString& line)
+} // namespace
+
+bool CanvasField::isEmptyPair(const QString& line)
 {
     return line == QLatin1String("()") || line == QStringLiteral("()\r");
 }
-
-} // namespace
 
 // Selects a range as the element operations hand it on: lines, caret column and all.
 void CanvasField::takeRange(int start, int length)

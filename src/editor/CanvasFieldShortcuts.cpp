@@ -81,7 +81,7 @@ void CanvasField::setShortCut(int number)
         if (cur == Parenthetical) {
             scrollCheck(0);
             const QString line = caretLineText();
-            if (!TextSelected && (line == QLatin1String("()") || line == QStringLiteral("()\r"))) {
+            if (!TextSelected && isEmptyPair(line)) {
                 setElement(element);
                 return;
             }

@@ -53,14 +53,7 @@ void CanvasField::restoreStepMarker(const ChangeAction& change)
     const int front = change.pos - 1;
     if (!change.posBeforeOldProps || front < 1 || front > propsBound())
         return;
-    charProps& marker = props[front];
-    const charProps& old = *change.posBeforeOldProps;
-    marker.element = old.element;
-    marker.alignment = old.alignment;
-    marker.spacebefore = old.spacebefore;
-    marker.linespacing = old.linespacing;
-    marker.LM = old.LM;
-    marker.RM = old.RM;
+    copyParagraphFormat(props[front], *change.posBeforeOldProps);
 }
 
 // What a text change put back needs beyond its text: an emptied field's one record, and the caret where
