@@ -3,6 +3,16 @@
 #include "mainwindow/OutlineWindowServices.h"
 #include "platform/ImplicitInstance.h"
 
+namespace {
+
+std::vector<OutlineWindow::Extension>& extensions()
+{
+    static std::vector<OutlineWindow::Extension> registered;
+    return registered;
+}
+
+} // namespace
+
 OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
 {
     mServices = std::make_unique<OutlineWindowServices>(*this);
@@ -11,6 +21,8 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     setUpShell();
     setUpOutline();
     openControls();
+    for (const Extension& extend : extensions())
+        extend(*this);
 }
 
 OutlineWindow::~OutlineWindow()
@@ -27,4 +39,9 @@ OutlineWindow::~OutlineWindow()
 OutlineWindow& OutlineWindow::instance()
 {
     return ImplicitInstance<OutlineWindow>::get();
+}
+
+void OutlineWindow::addExtension(Extension extension)
+{
+    extensions().push_back(std::move(extension));
 }

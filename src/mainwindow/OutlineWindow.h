@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -63,6 +64,11 @@ public:
 
     // The single main window, made on first use.
     static OutlineWindow& instance();
+
+    // Layers above this one (the project file, ...) bind their operations to every main window made,
+    // once its controls are open.
+    using Extension = std::function<void(OutlineWindow&)>;
+    static void addExtension(Extension extension);
 
     // --- the window's frame (its content area) and the creation of its controls ---
     static constexpr int designWidth = 780;
