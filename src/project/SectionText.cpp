@@ -5,6 +5,16 @@ namespace {
 constexpr QChar tab{9};
 constexpr QChar nul{0};
 
+// The separators the body and the PowerView cells are split on, as the halves either side of their Tab.
+struct SeparatorHalves
+{
+    QLatin1StringView before;
+    QLatin1StringView after;
+};
+constexpr SeparatorHalves separators[] = {{QLatin1StringView("<<\t"), QLatin1StringView(">>")},
+                                          {QLatin1StringView("<|>\t"), QLatin1StringView("<|>")},
+                                          {QLatin1StringView("<#>\t"), QLatin1StringView("<#>")}};
+
 } // namespace
 
 SectionText::SectionText(qsizetype expectedLength)
@@ -26,12 +36,15 @@ QString SectionText::heldEntry(const QString& entry)
     return held;
 }
 
-// The separator can only form across a structural Tab: a value that ends in "<<" and has just been closed,
-// and a value that begins with ">>".
+// A separator can only form across a structural Tab: a value that ends in its first half and has just been
+// closed, and a value that begins with its second half.
 void SectionText::startValue(const QString& held)
 {
-    if (held.startsWith(QLatin1String(">>")) && mText.endsWith(QLatin1String("<<\t")))
-        mText.insert(mText.size() - 1, QLatin1Char(' '));
+    for (const auto& [before, after] : separators)
+        if (held.startsWith(after) && mText.endsWith(before)) {
+            mText.insert(mText.size() - 1, QLatin1Char(' '));
+            break;
+        }
     mText += held;
 }
 

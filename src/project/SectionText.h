@@ -9,7 +9,8 @@
 // value and never on the structural Tabs:
 // - a Tab inside a value becomes a space, as inserting text does;
 // - a value ending in "<<" followed by one beginning with ">>" gets a space before its Tab, so no text
-//   built here holds the body's field separator "<<" Tab ">>";
+//   built here holds the body's field separator "<<" Tab ">>" (nor, alike, the PowerView cells'
+//   "<|>" Tab "<|>" and "<#>" Tab "<#>");
 // - list entries (and step-character answers, through heldEntry) lose their NULs, which end entries and
 //   the fields of records.
 class SectionText

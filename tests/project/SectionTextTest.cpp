@@ -7,7 +7,6 @@ namespace {
 
 const QString tab(QChar(9));
 const QString nul(QChar(0));
-const QString separator = QStringLiteral("<<") + tab + QStringLiteral(">>");
 
 struct ValuesCase
 {
@@ -25,6 +24,7 @@ TEST(SectionText, valuesKeepTheirPlaceWhateverTheyHold)
         {{"<<", "", ">>"}, "<<\t\t>>\t"},
         {{">>", "<<"}, ">>\t<<\t"},
         {{"<<\t", ">>"}, "<< \t>>\t"},
+        {{"a<|>", "<|>b", "<#>", "<#>"}, "a<|> \t<|>b\t<#> \t<#>\t"},
         {{QStringLiteral("nul") + nul + QStringLiteral("kept")}, QStringLiteral("nul") + nul + "kept\t"},
     };
     for (const auto& c : cases) {
@@ -33,7 +33,8 @@ TEST(SectionText, valuesKeepTheirPlaceWhateverTheyHold)
         for (const QString& value : c.values)
             text.addText(value);
         EXPECT_EQ(text.text(), c.section);
-        EXPECT_FALSE(text.text().contains(separator));
+        for (const char* structural : {"<<\t>>", "<|>\t<|>", "<#>\t<#>"})
+            EXPECT_FALSE(text.text().contains(QLatin1String(structural)));
         EXPECT_EQ(text.text().count(tab), c.values.size());
     }
 }
