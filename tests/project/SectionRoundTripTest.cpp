@@ -1,5 +1,6 @@
 #include "SectionsFixture.h"
 
+#include "app/Methods.h"
 #include "project/MethodsSections.h"
 
 #include <QRandomGenerator>
@@ -67,6 +68,7 @@ using SectionRoundTrip = SectionsFixture;
 TEST_F(SectionRoundTrip, randomSettingsAppliedBuiltAndAppliedAfreshBuildTheSameTexts)
 {
     QRandomGenerator random(20261217);
+    Methods::ProjectModified = false;
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
         applyAll({randomSection(random, 56), randomSection(random, 5), randomSection(random, 41),
@@ -77,6 +79,7 @@ TEST_F(SectionRoundTrip, randomSettingsAppliedBuiltAndAppliedAfreshBuildTheSameT
         for (std::size_t i = 0; i < first.size(); ++i)
             EXPECT_EQ(second[i], first[i]) << "section " << i;
     }
+    EXPECT_FALSE(Methods::ProjectModified) << "applying a section is no change to the project";
 }
 
 } // namespace
