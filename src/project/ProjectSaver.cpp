@@ -19,7 +19,9 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "project/MethodsProjectRecords.h"
+#include "project/MethodsSections.h"
 #include "project/ProjectCodec.h"
+#include "project/SectionText.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFileInfo>
@@ -41,15 +43,12 @@ struct StatusBarBack
     ~StatusBarBack() { Methods::ShowStatusBar(true); }
 };
 
-// Settings sections whose builders come with the document-settings sections.
-QString settingsSection(const OutlineWindow& window, const char* builder)
+// The PowerView structure's own builder comes with the PowerView panel; until then the structure the
+// window keeps is the one saved.
+QString powerViewStructure(const OutlineWindow& window)
 {
-    return window.services.call<QString>(QLatin1String(builder));
-}
-
-QString heldCell(QString text)
-{
-    return text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    const QString builder = QStringLiteral("Methods.getPVStructure");
+    return window.services.has(builder) ? window.services.call<QString>(builder) : window.userStructure;
 }
 
 } // namespace
@@ -79,19 +78,19 @@ QString ProjectSaver::getListboxData(const Listbox& list, bool showProgress)
     return withTrail("OutlineWindow.getOutlineData", [&] {
         const int rows = list.ListCount();
         const int columns = list.ColumnCount();
-        QString section;
+        SectionText section;
         for (int row = 0; row < rows; ++row) {
             if (showProgress)
                 Methods::updateProgressBar(1);
             for (int column = 0; column < columns; ++column) {
                 if (list.isCheckboxCell(row, column))
-                    section += list.CellCheck(row, column) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+                    section.addText(list.CellCheck(row, column) ? QStringLiteral("TRUE")
+                                                                : QStringLiteral("FALSE"));
                 else
-                    section += heldCell(list.Cell(row, column));
-                section += QLatin1Char('\t');
+                    section.addText(list.Cell(row, column));
             }
         }
-        return section;
+        return section.text();
     });
 }
 
@@ -139,7 +138,7 @@ QStringList ProjectSaver::bodySections() const
 {
     const OutlineWindow& w = mWindow;
     return {
-        settingsSection(w, "Methods.getProjectData"),
+        Methods::getProjectData(),
         QString::number(w.OutlineList->ListCount()),
         QString::number(w.OutlineList->ListIndex()),
         QString::number(w.STList->ListIndex()),
@@ -148,18 +147,16 @@ QStringList ProjectSaver::bodySections() const
         loadedReference(),
         getListboxData(*w.OutlineList, true),
         getListboxData(*w.STList, false),
-        w.services.has(QStringLiteral("Methods.getPVStructure"))
-            ? settingsSection(w, "Methods.getPVStructure")
-            : w.userStructure,
+        powerViewStructure(w),
         getListboxData(*w.CharacterList, false),
-        settingsSection(w, "Methods.getTPData"),
-        settingsSection(w, "Methods.getElementData"),
-        settingsSection(w, "Methods.getHFData"),
-        settingsSection(w, "Methods.getMCData"),
-        settingsSection(w, "Methods.getLayoutData"),
-        settingsSection(w, "Methods.getACData"),
-        settingsSection(w, "Methods.getSettingsData"),
-        settingsSection(w, "Methods.getFontData"),
+        Methods::getTPData(),
+        Methods::getElementData(),
+        Methods::getHFData(),
+        Methods::getMCData(),
+        Methods::getLayoutData(),
+        Methods::getACData(),
+        Methods::getSettingsData(),
+        Methods::getFontData(),
     };
 }
 

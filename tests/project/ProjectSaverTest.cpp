@@ -167,6 +167,9 @@ TEST_F(Saving, theBodyHoldsTheListsSelectionsAndTheLoadedReference)
         QStringList row(12);
         row[0] = label;
         row[1] = QStringLiteral("Title\twith a tab");
+        // Two cells that would join into the body's separator.
+        row[10] = QStringLiteral("ends <<");
+        row[11] = QStringLiteral(">> starts");
         steps.AddRow(row);
     }
     steps.setListIndex(1);
@@ -184,6 +187,8 @@ TEST_F(Saving, theBodyHoldsTheListsSelectionsAndTheLoadedReference)
     ASSERT_EQ(cells.size(), 25);
     EXPECT_EQ(cells[12], QStringLiteral("2."));
     EXPECT_EQ(cells[13], QStringLiteral("Title with a tab"));
+    EXPECT_EQ(cells[22], QStringLiteral("ends << "));
+    EXPECT_EQ(cells[23], QStringLiteral(">> starts"));
 
     const FolderItem reference(path(QStringLiteral("Library/Western.slr")));
     window->LibraryList->AddRow(QStringList(7));
