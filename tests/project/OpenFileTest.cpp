@@ -81,6 +81,13 @@ TEST_F(Opening, eachAnswerOfTheSavePromptLeadsOnOrStops)
     }
     EXPECT_EQ(Methods::FiletoLoad, FolderItem(existing));
     EXPECT_EQ(Methods::FileCall, QStringLiteral("Menu"));
+
+    // The same prompt answers the commands that reach it by name.
+    Methods::ProjectModified = true;
+    promptAnswer = SavePrompt::Cancel;
+    EXPECT_FALSE(window->services.call<bool>(QStringLiteral("OutlineWindow.saveFirst"), QStringLiteral("?")));
+    promptAnswer = SavePrompt::DontSave;
+    EXPECT_TRUE(window->services.call<bool>(QStringLiteral("OutlineWindow.saveFirst"), QStringLiteral("?")));
 }
 
 TEST_F(Opening, anUnchangedProjectGoesStraightToTheDialogAndACancelledDialogChangesNothing)
