@@ -160,6 +160,13 @@ QStringList ProjectSaver::bodySections() const
     };
 }
 
+void ProjectSaver::cannotSave()
+{
+    UtilityModule::DisplayMessage(QStringLiteral("There was an error saving the file."),
+                                  QStringLiteral("Please try again or choose another location to save to."),
+                                  &mWindow);
+}
+
 bool ProjectSaver::writeFile(const FolderItem& file, const QStringList& sections)
 {
     AtomicFileWriter writer(file.AbsolutePath());
@@ -176,29 +183,32 @@ void ProjectSaver::SaveFile(bool saveAs)
         if (Methods::ProjectTitle.isEmpty())
             Methods::ProjectTitle = QStringLiteral("Untitled Project");
 
-        const FolderItem previous = mWindow.Document;
-        bool chosen = false;
-        if (mWindow.Document.isNull() || saveAs || !canWrite(mWindow.Document)) {
-            if (const FolderItem file = askForFile()) {
-                mWindow.Document = file;
-                chosen = true;
-            }
+        // The window keeps its file until the project is really in the new one, so that the title and
+        // the next save never name a file that does not hold it.
+        FolderItem target = mWindow.Document;
+        FolderItem chosen;
+        if (target.isNull() || saveAs || !canWrite(target)) {
+            chosen = askForFile();
+            if (chosen)
+                target = chosen;
         }
-        if ((saveAs && !chosen) || !canWrite(mWindow.Document))
+        if (saveAs && chosen.isNull())
             return;
+        if (!canWrite(target)) {
+            if (chosen)
+                cannotSave();
+            return;
+        }
 
         if (prefs().GetBoolean(QStringLiteral("autoBackup")))
-            Methods::AutoBackup(mWindow.Document);
+            Methods::AutoBackup(target);
         Methods::ShowStatusBar(false);
         mWindow.StatusBar->setMaximum(mWindow.OutlineList->ListCount());
-        if (!writeFile(mWindow.Document, bodySections())) {
-            // The title still names the file the project came from; so does the next save.
-            mWindow.Document = previous;
-            UtilityModule::DisplayMessage(
-                QStringLiteral("There was an error saving the file."),
-                QStringLiteral("Please try again or choose another location to save to."), &mWindow);
+        if (!writeFile(target, bodySections())) {
+            cannotSave();
             return;
         }
+        mWindow.Document = target;
         mWindow.setWindowTitle(QStringLiteral("Storyloom - ") + mWindow.Document.Name());
         Methods::ProjectModified = false;
         Methods::addRecent(mWindow.Document);

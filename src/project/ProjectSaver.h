@@ -10,7 +10,7 @@ class OutlineWindow;
 
 // Writes the open project of one main window into its project file: the fields of the current step
 // into their row, the nineteen body sections, the enciphered body behind its header, written whole or
-// not at all. Registered on the window as "OutlineWindow.SaveFile" and "OutlineWindow.getListboxData".
+// not at all. Registered on the window as "OutlineWindow.SaveFile".
 class ProjectSaver
 {
 public:
@@ -37,6 +37,7 @@ private:
     FolderItem saveFolder();
     QString loadedReference() const;
     bool writeFile(const FolderItem& file, const QStringList& sections);
+    void cannotSave();
 
     OutlineWindow& mWindow;
 };

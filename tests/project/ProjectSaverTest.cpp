@@ -119,6 +119,14 @@ TEST_F(Saving, aFileInAFolderThatCannotTakeItBringsTheDialog)
     EXPECT_EQ(choosers->asked.size(), 1);
     EXPECT_EQ(window->Document, FolderItem(path(QStringLiteral("Elsewhere.slp"))));
     EXPECT_EQ(sectionsOf(path(QStringLiteral("Elsewhere.slp"))).size(), 19);
+
+    // A chosen file that cannot be written is said so; the project keeps its file.
+    choosers->saveAnswer = FolderItem(path(QStringLiteral("blocked/Chosen.slp")));
+    Methods::ProjectModified = true;
+    save(true);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("There was an error saving the file.")});
+    EXPECT_EQ(window->Document, FolderItem(path(QStringLiteral("Elsewhere.slp"))));
+    EXPECT_TRUE(Methods::ProjectModified);
 }
 
 TEST_F(Saving, aFailedWriteKeepsTheOldFileAndTheModifiedMark)
