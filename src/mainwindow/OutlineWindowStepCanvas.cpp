@@ -79,6 +79,9 @@ void OutlineWindow::StepCanvas_Paint(QPainter& g)
 
 void OutlineWindow::bindStepFrame()
 {
+    // These canvases replace every pixel at each paint: nothing is erased first.
+    for (Canvas* canvas : {StepCanvas, ACIcon, SpiralCanvas, EdgeCanvas})
+        canvas->setAttribute(Qt::WA_OpaquePaintEvent);
     const auto paint = [this](const char* name, void (OutlineWindow::*handler)(QPainter&)) {
         handlers.set<void, QPainter&>(
             QLatin1String(name),
