@@ -97,7 +97,7 @@ void callOnField(OutlineWindow& window, const char* operation, CanvasField* fiel
 void newProject(OutlineWindow& window, CanvasField*)
 {
     if (Methods::ProjectModified &&
-        !window.services.call<bool, QString>(QStringLiteral("OutlineWindow.saveChangesFirst"),
+        !window.services.call<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"),
                                              QStringLiteral("Do you want to save changes first?")))
         return;
     window.runGlitchTimer(QStringLiteral("NewFile"));

@@ -259,7 +259,7 @@ TEST_F(OutlineWindowToolbarTest, newPostsOnlyWhenNothingIsLeftUnsaved)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.modified << c.goOn);
         QStringList asked;
-        window->services.set<bool, QString>(QStringLiteral("OutlineWindow.saveChangesFirst"),
+        window->services.set<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"),
                                             std::function<bool(QString)>([&](const QString& question) {
                                                 asked << question;
                                                 return c.goOn;
