@@ -1,0 +1,7 @@
+#include "project/ProjectReader.h"
+
+#include <utility>
+
+ProjectReader::ProjectReader(OutlineWindow& window, QString source)
+    : mWindow(window), mSource(std::move(source))
+{}
