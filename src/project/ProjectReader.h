@@ -1,9 +1,12 @@
 #pragma once
 
+#include "project/ProjectCodec.h"
+
 #include <QString>
 #include <QStringList>
 
 class CanvasField;
+class FolderItem;
 class OutlineWindow;
 class UndoableListbox;
 
@@ -17,13 +20,16 @@ public:
     // The source tag of the open ("ClickedFile" for the opens of start-up).
     ProjectReader(OutlineWindow& window, QString source);
 
+    // Makes Methods::OpenOutline the window's reader of project files.
+    static void install(OutlineWindow& window);
+
     // A current-layout body, split at the field separator.
     void readCurrent(const QStringList& body);
     // The text of a legacy file, split at the field separator.
     void readLegacy(const QStringList& fields);
+    // The closing steps of a load: the step count, the title, the file and the saved reference outline.
+    void finish(const FolderItem& file, const ProjectCodec::Version& version);
 
-    // Body field n (1 for the first), the empty text past the end.
-    static QString field(const QStringList& fields, int n);
     // A legacy text as a cell: line feeds gone, each Tab as ten spaces, its length kept in the system
     // encoding.
     static QString cleanLegacyText(QString text);

@@ -1,5 +1,7 @@
 #include "project/ProjectReader.h"
 
+#include "project/ProjectCodec.h"
+
 #include "app/MethodsDisplay.h"
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
@@ -13,6 +15,8 @@
 #include "undo/UndoableListbox.h"
 
 #include <algorithm>
+
+using ProjectCodec::field;
 
 namespace {
 
@@ -33,11 +37,6 @@ double labelNumber(QString label)
 }
 
 } // namespace
-
-QString ProjectReader::field(const QStringList& fields, int n)
-{
-    return n >= 1 && n <= fields.size() ? fields.at(n - 1) : QString();
-}
 
 const QString& ProjectReader::legacyTitleStyle()
 {

@@ -1,5 +1,7 @@
 #include "project/ProjectReader.h"
 
+#include "project/ProjectCodec.h"
+
 #include "app/App.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
@@ -17,6 +19,8 @@
 #include <QStackedWidget>
 
 #include <algorithm>
+
+using ProjectCodec::field;
 
 namespace {
 

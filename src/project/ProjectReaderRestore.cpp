@@ -1,5 +1,7 @@
 #include "project/ProjectReader.h"
 
+#include "project/ProjectCodec.h"
+
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/PrefContainer.h"
@@ -19,6 +21,8 @@
 
 #include <algorithm>
 
+using ProjectCodec::field;
+
 using namespace OutlinePages;
 
 namespace {
@@ -30,7 +34,7 @@ constexpr int stepMarkerRow = 6;
 
 int numberIn(const QStringList& values, int n)
 {
-    return NumberText::toInt32(val(ProjectReader::field(values, n)));
+    return NumberText::toInt32(val(field(values, n)));
 }
 
 } // namespace

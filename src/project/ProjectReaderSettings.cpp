@@ -1,5 +1,7 @@
 #include "project/ProjectReader.h"
 
+#include "project/ProjectCodec.h"
+
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/MethodsShellState.h"
@@ -19,6 +21,8 @@
 
 #include <QComboBox>
 #include <QStackedWidget>
+
+using ProjectCodec::field;
 
 using namespace OutlinePages;
 
