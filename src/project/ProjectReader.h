@@ -7,6 +7,7 @@
 
 class CanvasField;
 class FolderItem;
+class SectionFields;
 class OutlineWindow;
 class UndoableListbox;
 
@@ -53,11 +54,11 @@ private:
     void selectTask(double saved);
     void resetPowerView();
     void readCharacters();
-    void applyViewFlags(const QStringList& settings);
+    void applyViewFlags(const SectionFields& settings);
     void applyZoom(const QString& zoom);
     void applySections();
     void applyHighlight(const QString& digits);
-    void applyCards(const QStringList& settings);
+    void applyCards(const SectionFields& settings);
     void selectStep(double saved);
     void showActiveField(int code);
 

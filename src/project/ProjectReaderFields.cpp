@@ -12,6 +12,7 @@
 #include "platform/Listbox.h"
 #include "platform/NumberText.h"
 #include "project/MethodsReader.h"
+#include "project/MethodsSections.h"
 #include "undo/UndoableListbox.h"
 
 #include <algorithm>
@@ -88,18 +89,8 @@ void ProjectReader::takeCurrentFields(const QStringList& body)
         if (n <= mFields.size())
             mFields[n - 1] = UtilityModule::checkEncoding(mFields.at(n - 1));
 
-    const QStringList project = field(mFields, 1).split(QLatin1Char('\t'));
-    const auto value = [&](int n, bool check) {
-        const QString text = field(project, n);
-        return check ? UtilityModule::checkEncoding(text) : text;
-    };
-    Methods::ProjectTitle = value(1, true);
-    Methods::Author = value(2, true);
-    Methods::CreationDate = value(3, false);
-    Methods::Copyright = value(4, true);
-    Methods::Genre = value(5, true);
-    Methods::Theme = value(6, true);
-    Methods::Logline = value(7, true);
+    // The project section holds exactly the seven project values, each followed by its Tab.
+    Methods::setProjectData(field(mFields, 1));
     mStepCount = NumberText::toInt32(val(field(mFields, 2)));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
 #include "project/MethodsReader.h"
+#include "project/MethodsSections.h"
 #include "undo/UndoableListbox.h"
 
 #include <QStackedWidget>
@@ -130,8 +131,8 @@ void ProjectReader::resetLegacySettings()
         w.ScriptField->setMargin(points("LM"), points("RM"), points("TM"), points("BM"), true);
     }
     if (prefs().GetBoolean(QStringLiteral("ResetElements"))) {
-        w.services.call<void>(QStringLiteral("Methods.restoreElements"));
-        w.setElementDictionary();
+        Methods::restoreElements();
+        w.setElementDictionary(w.ScriptField);
     }
     Methods::charDict = {};
     Methods::newCharDict = {};

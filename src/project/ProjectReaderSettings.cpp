@@ -17,6 +17,8 @@
 #include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
 #include "project/MethodsReader.h"
+#include "project/MethodsSections.h"
+#include "project/SectionFields.h"
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
@@ -34,16 +36,10 @@ constexpr int pageWidthEntry = 4;
 constexpr int defaultCardsAcross = 3;
 constexpr int mostCardsAcross = 10;
 
-bool flag(const QString& text)
-{
-    return CanvasFieldGlobals::getBoolean(NumberText::toInt32(val(text)));
-}
-
 // A scene-number margin in pixels; none stored means three quarters of an inch.
-float sceneNumberMargin(const QString& inches)
+float sceneNumberMargin(double inches)
 {
-    const double value = val(inches);
-    return static_cast<float>((value == 0 ? 0.75 : value) * CanvasFieldGlobals::screenDPI);
+    return static_cast<float>((inches == 0 ? 0.75 : inches) * CanvasFieldGlobals::screenDPI);
 }
 
 } // namespace
@@ -63,11 +59,11 @@ void ProjectReader::readLists()
     mWindow.CurrentCharacterIndex = 0;
     readCharacters();
 
-    const QStringList settings = field(mFields, 18).split(QLatin1Char('\t'));
+    const SectionFields settings(field(mFields, 18));
     applyViewFlags(settings);
-    applyZoom(field(settings, 1));
+    applyZoom(settings.text(1));
     applySections();
-    applyHighlight(field(settings, 4));
+    applyHighlight(settings.text(4));
     applyCards(settings);
     mWindow.setFonts(field(mFields, 19));
     mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"), field(mFields, 12));
@@ -104,22 +100,21 @@ void ProjectReader::readCharacters()
         Methods::charDict.setValue(characters.Cell(row, 2), characters.Cell(row, 0));
 }
 
-void ProjectReader::applyViewFlags(const QStringList& settings)
+void ProjectReader::applyViewFlags(const SectionFields& settings)
 {
     CanvasField& script = *mWindow.ScriptField;
-    const auto setting = [&](int n) { return field(settings, n); };
-    script.ScriptFormat = flag(setting(7));
-    script.PageView = flag(setting(2));
-    mWindow.TPField->PageView = flag(setting(2));
+    script.ScriptFormat = settings.flag(7);
+    script.PageView = settings.flag(2);
+    mWindow.TPField->PageView = settings.flag(2);
     for (CanvasField* field : {mWindow.ScriptField, mWindow.TPField, mWindow.RefSceneField})
-        field->ShowPageBreak = flag(setting(3));
-    script.FullContentMode = flag(setting(9));
-    script.sceneNumberLeft = flag(setting(10));
-    script.sceneNumberRight = flag(setting(11));
-    script.sceneNumberBold = flag(setting(12));
-    script.sceneNumberLM = sceneNumberMargin(setting(13));
-    script.sceneNumberRM = sceneNumberMargin(setting(14));
-    mWindow.TitleField->SlugFormat = flag(setting(8));
+        field->ShowPageBreak = settings.flag(3);
+    script.FullContentMode = settings.flag(9);
+    script.sceneNumberLeft = settings.flag(10);
+    script.sceneNumberRight = settings.flag(11);
+    script.sceneNumberBold = settings.flag(12);
+    script.sceneNumberLM = sceneNumberMargin(settings.number(13));
+    script.sceneNumberRM = sceneNumberMargin(settings.number(14));
+    mWindow.TitleField->SlugFormat = settings.flag(8);
     mWindow.ACIcon->update();
 }
 
@@ -150,15 +145,12 @@ void ProjectReader::applyZoom(const QString& zoom)
 
 void ProjectReader::applySections()
 {
-    const auto apply = [&](const char* name, int n) {
-        mWindow.services.call<void, QString>(QLatin1String(name), field(mFields, n));
-    };
-    apply("Methods.setElements", 13);
-    mWindow.setElementDictionary();
-    apply("Methods.setHFData", 14);
-    apply("Methods.setLayout", 16);
-    apply("Methods.setMCData", 15);
-    apply("Methods.setAC", 17);
+    Methods::setElements(field(mFields, 13));
+    mWindow.setElementDictionary(mWindow.ScriptField);
+    Methods::setHFData(field(mFields, 14));
+    Methods::setLayout(field(mFields, 16));
+    Methods::setMCData(field(mFields, 15));
+    Methods::setAC(field(mFields, 17));
 }
 
 void ProjectReader::applyHighlight(const QString& digits)
@@ -168,12 +160,12 @@ void ProjectReader::applyHighlight(const QString& digits)
     App::instance().prefs().PutColor(QStringLiteral("HighlightColor"), colour);
 }
 
-void ProjectReader::applyCards(const QStringList& settings)
+void ProjectReader::applyCards(const SectionFields& settings)
 {
     // The card width divides by the count: a damaged count must not reach it.
-    const int across = NumberText::toInt32(val(field(settings, 5)));
+    const int across = settings.integer(5);
     mWindow.CardCanvas->cardsAcross = across >= 1 && across <= mostCardsAcross ? across : defaultCardsAcross;
-    mWindow.CardCanvas->showPVColor = flag(field(settings, 6));
+    mWindow.CardCanvas->showPVColor = settings.flag(6);
 }
 
 void ProjectReader::selectStep(double saved)

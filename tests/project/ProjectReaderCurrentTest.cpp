@@ -3,6 +3,7 @@
 #include "app/MethodsState.h"
 #include "controls/DragCanvas.h"
 #include "editor/CanvasField.h"
+#include "project/MethodsSections.h"
 #include "project/ProjectReader.h"
 #include "undo/UndoableListbox.h"
 
@@ -96,27 +97,27 @@ TEST_F(CurrentLayout, fillsTasksAndCharactersAndSelectsFromTheSavedRows)
 
 TEST_F(CurrentLayout, handsEachSectionToItsOwner)
 {
+    prefs().PutString(QStringLiteral("TM"), QStringLiteral("1.25"));
+    prefs().PutString(QStringLiteral("DBottomLabel"), QStringLiteral("(MORE!)"));
+    prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("1.75"));
+    const QString layout = Methods::getLayoutData();
+    const QString mores = Methods::getMCData();
+    const QString elements = Methods::getElementData();
+    for (const char* key : {"TM", "DBottomLabel", "SlugLM"})
+        prefs().PutString(QLatin1String(key), QStringLiteral("0.50"));
     read(body({{10, QStringLiteral("structure")},
                {12, QStringLiteral("title page")},
-               {13, QStringLiteral("elements")},
-               {14, QStringLiteral("hf")},
-               {15, QStringLiteral("mc")},
-               {16, QStringLiteral("layout")},
-               {17, QStringLiteral("ac")}}));
-    const QStringList expected = {QStringLiteral("OutlineWindow.setPVStructure structure"),
-                                  QStringLiteral("Methods.setElements elements"),
-                                  QStringLiteral("Methods.setHFData hf"),
-                                  QStringLiteral("Methods.setLayout layout"),
-                                  QStringLiteral("Methods.setMCData mc"),
-                                  QStringLiteral("Methods.setAC ac"),
-                                  QStringLiteral("OutlineWindow.setTitlePage title page")};
-    QStringList sections;
-    for (const QString& call : calls)
-        if (call.startsWith(QLatin1String("Methods.set")) ||
-            call.startsWith(QLatin1String("OutlineWindow.setPV")) ||
-            call.startsWith(QLatin1String("OutlineWindow.setTitle")))
-            sections << call;
-    EXPECT_EQ(sections, expected);
+               {13, elements},
+               {15, mores},
+               {16, layout}}));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("1.25"));
+    EXPECT_EQ(window->ScriptField->DBottomLabel, QStringLiteral("(MORE!)"));
+    EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
+              QStringLiteral("1.75"));
+    EXPECT_EQ(callsOf(QStringLiteral("OutlineWindow.setPVStructure")),
+              QStringList{QStringLiteral("OutlineWindow.setPVStructure structure")});
+    EXPECT_EQ(callsOf(QStringLiteral("OutlineWindow.setTitlePage")),
+              QStringList{QStringLiteral("OutlineWindow.setTitlePage title page")});
 }
 
 TEST_F(CurrentLayout, appliesTheViewSettings)

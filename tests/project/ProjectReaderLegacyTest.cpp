@@ -193,6 +193,7 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         prefs().PutString(QStringLiteral("TM"), QStringLiteral("1.00"));
         prefs().PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Kept"));
         prefs().PutString(QStringLiteral("DTopLabel"), QStringLiteral("(more)"));
+        prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("9.99"));
         window->ScriptField->setMargin(20, 20, 20, 20, false);
         window->TPField->setMargin(20, 20, 20, 20, false);
         window->CardCanvas->cardsAcross = 5;
@@ -207,7 +208,7 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         EXPECT_EQ(window->TPField->TopMargin, 20);
         EXPECT_EQ(prefs().GetString(QStringLiteral("TM")),
                   gates ? QStringLiteral("0.75") : QStringLiteral("1.00"));
-        EXPECT_EQ(callsOf(QStringLiteral("Methods.restoreElements")).size(), gates ? 1 : 0);
+        EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")) == QLatin1String("9.99"), !gates);
         EXPECT_EQ(script.Header, gates ? QStringLiteral("<Page>.") : QStringLiteral("Kept"));
         EXPECT_EQ(prefs().GetString(QStringLiteral("DTopLabel")),
                   gates ? QStringLiteral("(cont'd)") : QStringLiteral("(more)"));

@@ -18,13 +18,7 @@ protected:
         record<QString>("OutlineWindow.setTitlePage");
         record<bool, bool, bool, bool, bool, bool, int>("OutlineWindow.setScriptMode");
         record<bool, bool>("OutlineWindow.setFieldsData");
-        record<QString>("Methods.setElements");
-        record<QString>("Methods.setHFData");
-        record<QString>("Methods.setLayout");
-        record<QString>("Methods.setMCData");
-        record<QString>("Methods.setAC");
         record("CanvasFieldGlobals.resetAC");
-        record("Methods.restoreElements");
         record<bool>("CardCanvas.reset");
         window->services.set<QString, QString>(QStringLiteral("Methods.convertPV"),
                                                std::function<QString(QString)>([this](const QString& field) {
