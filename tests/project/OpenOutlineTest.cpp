@@ -4,6 +4,7 @@
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
 #include "project/ProjectLayer.h"
+#include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
@@ -58,6 +59,7 @@ protected:
     // A project in the window that a refused file must leave alone.
     void openProjectBefore()
     {
+        window->OutlineList->uModifyCell(0, 1, QStringLiteral("Typing"));
         window->OutlineList->setCell(0, 1, QStringLiteral("Kept"));
         window->Document = FolderItem(root + QStringLiteral("/Kept.slp"));
         window->setWindowTitle(QStringLiteral("Storyloom - Kept.slp[*]"));
@@ -102,6 +104,7 @@ TEST_F(OpenOutline, refusesADamagedOrBlockedFileAndLeavesTheOpenProject)
         EXPECT_EQ(window->Document.Name(), QStringLiteral("Kept.slp"));
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Kept.slp[*]"));
         EXPECT_TRUE(Methods::ProjectModified);
+        EXPECT_TRUE(window->uMgr->HasUndo());
         EXPECT_FALSE(Methods::ProcessingData);
     }
 }
@@ -125,6 +128,7 @@ TEST_F(OpenOutline, opensAWrittenProjectAsTheWindowsUnmodifiedDocument)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Two Steps.slp[*]"));
     EXPECT_EQ(Methods::CurrentProject, QStringLiteral("Two Steps.slp"));
     EXPECT_FALSE(Methods::ProjectModified);
+    EXPECT_FALSE(window->uMgr->HasUndo());
     EXPECT_FALSE(Methods::ProcessingData);
     EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), QStringLiteral("75%"));
     EXPECT_TRUE(callsOf(QStringLiteral("OutlineWindow.OpenReference")).isEmpty());

@@ -122,8 +122,12 @@ TEST_F(CurrentLayout, handsEachSectionToItsOwner)
 
 TEST_F(CurrentLayout, appliesTheViewSettings)
 {
+    // Fields that wrap as printed take a zoom of their own.
+    window->ScriptField->PrintWrap = true;
+    window->TPField->PrintWrap = true;
     read(body({{18, QStringLiteral("150%\t1\t1\t010020030\t0\t1\t1\t1\t0\t1\t0\t1\t1.25\t0.00\t")}}));
-    EXPECT_FLOAT_EQ(window->ScriptField->Zoom, window->ScriptField->PrintWrap ? 1.5F : 1.0F);
+    EXPECT_FLOAT_EQ(window->ScriptField->Zoom, 1.5F);
+    EXPECT_FLOAT_EQ(window->TPField->Zoom, 1.5F);
     EXPECT_EQ(window->lastZoom, QStringLiteral("150%"));
     EXPECT_TRUE(Methods::fileZoom.isEmpty());
     EXPECT_FALSE(Methods::loadingFile);
