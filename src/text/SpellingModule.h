@@ -7,11 +7,12 @@ namespace SpellingModule {
 
 // Words the checker accepts beyond its dictionary.
 inline QStringList additions;
-// Words the user chose to ignore everywhere while the program runs; a newly opened project forgets them.
-inline QStringList ignoredList;
 
 // Refills additions with the built-in words, and the British spellings while the preference
 // "IgnoreUKVariations" is on.
 void loadAdditions();
+
+// The words the user accepted with Ignore All while the program runs.
+inline QStringList ignoredList;
 
 } // namespace SpellingModule
