@@ -7,8 +7,8 @@
 
 class CanvasField;
 class FolderItem;
-class SectionFields;
 class OutlineWindow;
+class SectionFields;
 class UndoableListbox;
 
 // Rebuilds the main window from the fields of a project file that passed its checks: the project fields
@@ -31,13 +31,13 @@ public:
     // The closing steps of a load: the step count, the title, the file and the saved reference outline.
     void finish(const FolderItem& file, const ProjectCodec::Version& version);
 
+private:
     // A legacy text as a cell: line feeds gone, each Tab as ten spaces, its length kept in the system
     // encoding.
     static QString cleanLegacyText(QString text);
     // The fixed style of a converted title: bold Scene Heading text from position 1.
     static const QString& legacyTitleStyle();
 
-private:
     // --- the project fields and the steps (both layouts) ---
     void takeCurrentFields(const QStringList& body);
     void takeLegacyFields();

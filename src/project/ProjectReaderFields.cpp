@@ -1,7 +1,5 @@
 #include "project/ProjectReader.h"
 
-#include "project/ProjectCodec.h"
-
 #include "app/MethodsDisplay.h"
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
@@ -13,6 +11,7 @@
 #include "platform/NumberText.h"
 #include "project/MethodsReader.h"
 #include "project/MethodsSections.h"
+#include "project/ProjectCodec.h"
 #include "undo/UndoableListbox.h"
 
 #include <algorithm>
@@ -23,6 +22,8 @@ namespace {
 
 constexpr int currentCellsPerStep = 12;
 constexpr int legacyFieldsPerStep = 6;
+// A legacy file's steps begin at its field 16 (index 15).
+constexpr qsizetype firstLegacyStepIndex = 15;
 
 // The highlight of a legacy step marked "YES": red 253, green 227, blue 192.
 const QString legacyHighlight = QStringLiteral("253227192");
@@ -71,7 +72,7 @@ void ProjectReader::readLegacy(const QStringList& fields)
     takeLegacyFields();
     emptyWindow();
     startProgress(mStepCount);
-    const qsizetype first = std::min<qsizetype>(15, mFields.size());
+    const qsizetype first = std::min(firstLegacyStepIndex, mFields.size());
     const qsizetype count =
         std::clamp<qsizetype>(qsizetype{mStepCount} * legacyFieldsPerStep, 0, mFields.size() - first);
     fillSteps(mFields.mid(first, count), legacyFieldsPerStep);

@@ -1,7 +1,5 @@
 #include "project/ProjectReader.h"
 
-#include "project/ProjectCodec.h"
-
 #include "app/App.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
@@ -15,6 +13,7 @@
 #include "platform/NumberText.h"
 #include "project/MethodsReader.h"
 #include "project/MethodsSections.h"
+#include "project/ProjectCodec.h"
 #include "undo/UndoableListbox.h"
 
 #include <QStackedWidget>

@@ -1,7 +1,5 @@
 #include "project/ProjectReader.h"
 
-#include "project/ProjectCodec.h"
-
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/PrefContainer.h"
@@ -14,6 +12,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
+#include "project/ProjectCodec.h"
 #include "undo/UndoableListbox.h"
 
 #include <QRadioButton>

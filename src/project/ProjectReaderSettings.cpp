@@ -1,7 +1,5 @@
 #include "project/ProjectReader.h"
 
-#include "project/ProjectCodec.h"
-
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/MethodsShellState.h"
@@ -18,6 +16,7 @@
 #include "platform/NumberText.h"
 #include "project/MethodsReader.h"
 #include "project/MethodsSections.h"
+#include "project/ProjectCodec.h"
 #include "project/SectionFields.h"
 #include "undo/UndoableListbox.h"
 
