@@ -134,6 +134,16 @@ TEST_F(OpenOutline, opensAWrittenProjectAsTheWindowsUnmodifiedDocument)
     EXPECT_TRUE(callsOf(QStringLiteral("OutlineWindow.OpenReference")).isEmpty());
 }
 
+TEST_F(OpenOutline, aBodyOfMoreSectionsThanKnownOpens)
+{
+    QStringList sections =
+        body({{2, QStringLiteral("1")}, {8, stepCells(QStringLiteral("1."), QStringLiteral("Only"))}});
+    sections << QStringLiteral("a later version's section");
+    Methods::OpenOutline(writeFile(QStringLiteral("Twenty.slp"), current(sections)), QStringLiteral("Menu"));
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(window->OutlineList->Cell(0, 1), QStringLiteral("Only"));
+}
+
 TEST_F(OpenOutline, reopensTheSavedReferenceOutlineByPathOrBase64)
 {
     const FolderItem reference = writeFile(QStringLiteral("Ref.slr"), "outline");
