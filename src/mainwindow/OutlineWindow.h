@@ -284,6 +284,21 @@ public:
     void setFieldFocus();
     void setStepCanvas(int step);
 
+    // --- the step number, the title's scene-heading toggle, the notepad frame (OutlineWindowStepCanvas.cpp,
+    // OutlineWindowNotepad.cpp) and the window's style-string codec (OutlineWindowStyleCodec.cpp) ---
+    void bindStepFrame();
+    void StepCanvas_Paint(QPainter& g);
+    bool ACIcon_MouseDown(int x, int y);
+    void ACIcon_MouseEnter();
+    void ACIcon_Paint(QPainter& g);
+    void SpiralCanvas_Paint(QPainter& g);
+    void EdgeCanvas_Paint(QPainter& g);
+    void NotesField_Paint(QPainter& g);
+    // Reads a stored text and its style string into styleProps, one plain record per character after the
+    // template at 0; getStyle writes styleProps back as a style string.
+    void setProps(const QString& text, const QString& style);
+    QString getStyle() const;
+
     // --- the step console and the highlight menu (OutlineWindowConsole.cpp) ---
     void bottomToolbar_Open();
     void bottomToolbar_HelpTagText(const QString& text);
