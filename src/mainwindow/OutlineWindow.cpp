@@ -21,6 +21,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     setUpShell();
     setUpOutline();
     bindStepFrame();
+    bindCommandSurface();
     openControls();
     for (const Extension& extend : extensions())
         extend(*this);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/OutlineWindow.h"
 #include "project/ProjectReader.h"
+#include "project/ProjectSaver.h"
 
 void ProjectLayer::install()
 {
@@ -16,5 +17,6 @@ void ProjectLayer::install()
 
 void ProjectLayer::bind(OutlineWindow& window)
 {
+    installProjectSaver(window);
     ProjectReader::install(window);
 }
