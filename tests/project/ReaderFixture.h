@@ -17,7 +17,6 @@ protected:
         record<QString>("OutlineWindow.setPVStructure");
         record<QString>("OutlineWindow.setTitlePage");
         record<bool, bool, bool, bool, bool, bool, int>("OutlineWindow.setScriptMode");
-        record<bool, bool>("OutlineWindow.setFieldsData");
         record("CanvasFieldGlobals.resetAC");
         record<bool>("CardCanvas.reset");
         window->services.set<QString, QString>(QStringLiteral("Methods.convertPV"),
