@@ -18,5 +18,5 @@ void ProjectLayer::install()
 void ProjectLayer::bind(OutlineWindow& window)
 {
     installProjectSaver(window);
-    ProjectReader::install(window);
+    ProjectReader::install();
 }

@@ -74,12 +74,8 @@ ProjectReader::ProjectReader(OutlineWindow& window, QString source)
     : mWindow(window), mSource(std::move(source))
 {}
 
-void ProjectReader::install(OutlineWindow& window)
+void ProjectReader::install()
 {
-    window.services.set<void, FolderItem, QString>(
-        QStringLiteral("Methods.OpenOutline"),
-        std::function<void(FolderItem, QString)>(
-            [](const FolderItem& file, const QString& source) { Methods::OpenOutline(file, source); }));
     ShellServices::openOutline = &Methods::OpenOutline;
 }
 
