@@ -69,11 +69,15 @@ TEST_F(StepFieldHandlers, noWriteBackWithoutARowWhileTheListsAreEditedOrFromASta
         const FlagGuard user(window->ChangeSignal, true);
         list->setListIndex(1);
     }
-    window->SceneField->setFocus();
-    window->NotesField->setFocus();
-    window->TitleField->setFocus();
+    EXPECT_EQ(window->NotesField->Text(), QStringLiteral("Notes 1"));
+    // Whatever the toolkit makes of the focus asked for on a hidden page, the notes field leaving it
+    // must not carry step 1's notes into step 2.
+    window->NotesField_LostFocus();
     EXPECT_EQ(list->Cell(0, 8), QStringLiteral("Notes 1"));
     EXPECT_EQ(list->Cell(1, 8), QStringLiteral("Notes 2"));
+    window->TabsPanel->setCurrentIndex(2);
+    EXPECT_EQ(window->NotesField->Text(), QStringLiteral("Notes 2"));
+    window->TabsPanel->setCurrentIndex(0);
 
     const FlagGuard building(Methods::ProcessingData, true);
     list->setListIndex(-1);
