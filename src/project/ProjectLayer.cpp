@@ -1,6 +1,7 @@
 #include "project/ProjectLayer.h"
 
 #include "mainwindow/OutlineWindow.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectSaver.h"
 
 void ProjectLayer::install()
@@ -17,4 +18,5 @@ void ProjectLayer::install()
 void ProjectLayer::bind(OutlineWindow& window)
 {
     installProjectSaver(window);
+    ProjectReader::install();
 }
