@@ -43,6 +43,24 @@ void ListCanvas::Event_Open()
     });
 }
 
+void ListCanvas::setTextSize(int size, bool redraw)
+{
+    withTrail("ListCanvas.setTextSize", [&] {
+        TextSize = size;
+        if (redraw)
+            setView(viewIndex, true);
+    });
+}
+
+void ListCanvas::setView(int view, bool redraw)
+{
+    withTrail("ListCanvas.setView", [&] {
+        viewIndex = view;
+        if (redraw)
+            updateCanvas();
+    });
+}
+
 void ListCanvas::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

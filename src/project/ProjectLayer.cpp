@@ -1,6 +1,10 @@
 #include "project/ProjectLayer.h"
 
 #include "mainwindow/OutlineWindow.h"
+#include "project/AutoSave.h"
+#include "project/MethodsDocumentSettings.h"
+#include "project/NewProject.h"
+#include "project/ScriptFieldSettings.h"
 
 void ProjectLayer::install()
 {
@@ -15,5 +19,8 @@ void ProjectLayer::install()
 
 void ProjectLayer::bind(OutlineWindow& window)
 {
-    Q_UNUSED(window);
+    Methods::installDocumentSettings(window);
+    ScriptFieldSettings::install(window);
+    NewProject::install(window);
+    AutoSave::install(window);
 }
