@@ -1,5 +1,6 @@
 #include "ProjectFixture.h"
 
+#include "app/MenuBar1.h"
 #include "app/MethodsOutlineState.h"
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
@@ -203,6 +204,17 @@ TEST_F(NewProjectTest, theMenuPostsNewFileOnlyWhenTheSaveOfferLetsItGoOn)
                                      : QStringList{});
         EXPECT_EQ(window->GlitchAction == QLatin1String("NewFile"), c.posted);
     }
+}
+
+TEST_F(NewProjectTest, fileNewRunsNewFileOnceTheMenuHandlerHasReturned)
+{
+    record("OutlineWindow.NewFile");
+    QAction* item = App::instance().menuBar().findItem(QStringLiteral("FileNew"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(calls.isEmpty());
+    QTest::qWait(20);
+    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.NewFile")});
 }
 
 } // namespace
