@@ -21,12 +21,6 @@ const QString scriptHeaderStyle = QStringLiteral("1|00000000000021100000.000.00\
 // Bold and underlined, left-aligned, from the first character.
 const QString outlineHeaderStyle = QStringLiteral("1|10100000000001110000.000.00\u00ac");
 
-// An inch text of the store in whole pixels at 72 per inch.
-int inchPixels(const QString& key)
-{
-    return NumberText::toInt32(NumberText::val(prefs().GetString(key)) * 72);
-}
-
 void putStrings(std::initializer_list<std::pair<const char*, QString>> values)
 {
     for (const auto& [key, value] : values)
@@ -131,9 +125,8 @@ void resetMargins(OutlineWindow& window)
                     {"LM", QStringLiteral("0.75")},
                     {"RM", QStringLiteral("0.75")}});
         for (CanvasField* field : {window.ScriptField, window.TPField})
-            requireObject(field).setMargin(inchPixels(QStringLiteral("LM")), inchPixels(QStringLiteral("RM")),
-                                           inchPixels(QStringLiteral("TM")), inchPixels(QStringLiteral("BM")),
-                                           true);
+            requireObject(field).setMargin(storedInchPixels("LM"), storedInchPixels("RM"),
+                                           storedInchPixels("TM"), storedInchPixels("BM"), true);
     });
 }
 
@@ -145,6 +138,12 @@ void resetElements(OutlineWindow& window)
         window.services.call<void>(QStringLiteral("Methods.restoreElements"));
         window.setElementDictionary();
     });
+}
+
+int storedInchPixels(const char* key)
+{
+    return NumberText::toInt32(NumberText::val(prefs().GetString(QLatin1String(key))) *
+                               CanvasFieldGlobals::screenDPI);
 }
 
 void applyMoreContinued(CanvasField& field)

@@ -22,6 +22,8 @@ void resetMoreContinued(OutlineWindow& window);
 // otherwise off with both margins at three quarters of an inch.
 void resetSceneNumbering(OutlineWindow& window, bool turnOff);
 
+// An inch text of the store ("0.75") in whole pixels at the screen's resolution.
+int storedInchPixels(const char* key);
 // The stored mores and continueds (labels and switches) onto a field.
 void applyMoreContinued(CanvasField& field);
 // "Methods.setHFPrefs" for the start-up.

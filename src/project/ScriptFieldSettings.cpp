@@ -29,11 +29,6 @@ int pixels(double inches)
     return NumberText::toInt32(inches * CanvasFieldGlobals::screenDPI);
 }
 
-int inchPixels(const char* key)
-{
-    return pixels(NumberText::val(prefs().GetString(QLatin1String(key))));
-}
-
 void putMarginDefaults()
 {
     for (const auto& [key, inches] :
@@ -62,10 +57,10 @@ void takeHeadersAndFooters(CanvasField& script)
 
 void takeScriptFlags(CanvasField& script)
 {
-    script.LeftMargin = inchPixels("LM");
-    script.RightMargin = inchPixels("RM");
-    script.TopMargin = inchPixels("TM");
-    script.BottomMargin = inchPixels("BM");
+    script.LeftMargin = Methods::storedInchPixels("LM");
+    script.RightMargin = Methods::storedInchPixels("RM");
+    script.TopMargin = Methods::storedInchPixels("TM");
+    script.BottomMargin = Methods::storedInchPixels("BM");
     script.ShowPageBreak = flag("ShowPageBreak");
     script.ShowHeader = flag("ScriptShowHeader");
     script.ShowFooter = flag("ScriptShowFooter");
