@@ -219,8 +219,9 @@ public:
     void setFieldsData(bool pvFlag, bool cardsFlag);
     void KeyboardTimer_Action();
     void StatusBar_MouseClick(const QString& label);
-    // The script field's element formats from the preferences.
-    void setElementDictionary();
+    // Copies the 56 element formats from the preferences into the field's element dictionary (margins as
+    // texts, the rest as integers); neither re-wraps nor redraws it. A nil field fails.
+    void setElementDictionary(CanvasField* field);
     void ScriptField_SelChange();
 
     // The deferred actions' own routines.

@@ -1,4 +1,5 @@
 #include "project/MethodsDocumentSettings.h"
+#include "project/MethodsSections.h"
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
@@ -135,8 +136,8 @@ void resetElements(OutlineWindow& window)
     withTrail("Methods.resetElements", [&] {
         if (!prefs().GetBoolean(QStringLiteral("ResetElements")))
             return;
-        window.services.call<void>(QStringLiteral("Methods.restoreElements"));
-        window.setElementDictionary();
+        restoreElements();
+        window.setElementDictionary(window.ScriptField);
     });
 }
 

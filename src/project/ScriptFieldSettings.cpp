@@ -10,6 +10,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 #include "project/MethodsDocumentSettings.h"
+#include "project/MethodsSections.h"
 
 namespace {
 
@@ -118,9 +119,9 @@ void setScriptField(OutlineWindow& window)
             Methods::applyMoreContinued(script);
         takeAutoComplete(script);
         if (flag("ResetElements"))
-            window.services.call<void>(QStringLiteral("Methods.restoreElements"));
+            Methods::restoreElements();
         script.elementDict = {};
-        window.setElementDictionary();
+        window.setElementDictionary(&script);
 
         reference.ShowPageBreak = flag("ShowPageBreak");
         reference.ShowHeader = flag("ScriptShowHeader");

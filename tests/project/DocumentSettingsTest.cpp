@@ -158,19 +158,21 @@ TEST_F(DocumentSettings, sceneNumbersFromThePreferencesOnlyWhenTheNewProjectAsks
 
 TEST_F(DocumentSettings, elementResetRestoresTheStoreAndRebuildsTheScriptFormatsOnlyWhenAsked)
 {
-    record("Methods.restoreElements");
+    const auto slugLM = [this] {
+        return window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString();
+    };
     prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("2.00"));
+    window->setElementDictionary(window->ScriptField);
+    prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("3.00"));
     prefs().PutBoolean(QStringLiteral("ResetElements"), false);
     Methods::resetElements(*window);
-    EXPECT_TRUE(takeCalls().isEmpty());
-    EXPECT_NE(window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
-              QStringLiteral("2.00"));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("3.00"));
+    EXPECT_EQ(slugLM(), QStringLiteral("2.00"));
 
     prefs().PutBoolean(QStringLiteral("ResetElements"), true);
     Methods::resetElements(*window);
-    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("Methods.restoreElements")});
-    EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
-              QStringLiteral("2.00"));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("1.25"));
+    EXPECT_EQ(slugLM(), QStringLiteral("1.25"));
 }
 
 TEST_F(DocumentSettings, aMissingFieldEndsEachResetWithItsName)

@@ -97,7 +97,7 @@ TEST_F(NewProjectTest, leavesOneEmptyStepAndTaskAndNothingElseTwiceAsOnce)
 
 TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
 {
-    record("Methods.restoreElements");
+    prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("2.00"));
     prefs().PutString(QStringLiteral("DBottomLabel"), QStringLiteral("(more)"));
     prefs().PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Mine"));
     prefs().PutBoolean(QStringLiteral("ScriptShowFooter"), true);
@@ -106,7 +106,7 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
     for (CanvasField* field : {window->ScriptField, window->TPField})
         field->setMargin(90, 90, 90, 90, false);
     newFile();
-    EXPECT_TRUE(takeCalls().isEmpty());
+    EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("2.00"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("0.88"));
     EXPECT_EQ(window->TPField->LeftMargin, 90);
     EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(more)"));
@@ -119,7 +119,9 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
     prefs().PutBoolean(QStringLiteral("NewProjectSceneNumbering"), true);
     prefs().PutBoolean(QStringLiteral("sceneNumberLeft"), true);
     newFile();
-    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("Methods.restoreElements")});
+    EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("1.25"));
+    EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
+              QStringLiteral("1.25"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("0.75"));
     for (const CanvasField* field : {window->ScriptField, window->TPField}) {
         EXPECT_EQ(field->LeftMargin, 54);
