@@ -25,16 +25,15 @@ PrefContainer& prefs()
 
 void OutlineWindow::setAutoSave()
 {
-    // "AutoSaveIndex" picks 5, 10, 15, 20, 30, 40 or 60 minutes; any other index keeps the period.
-    constexpr std::array<int, 7> periods = {300000, 600000, 900000, 1200000, 1800000, 2400000, 3600000};
-    const std::int32_t index = prefs().GetInteger(QStringLiteral("AutoSaveIndex"));
-    if (index >= 0 && index < static_cast<std::int32_t>(periods.size()))
-        AutoSaveTimer->setInterval(periods[index]);
-    AutoSaveTimer->setSingleShot(false);
-    if (prefs().GetBoolean(QStringLiteral("AutoSave")))
-        AutoSaveTimer->start();
-    else
-        AutoSaveTimer->stop();
+    withTrail("OutlineWindow.setAutoSave", [&] {
+        // "AutoSaveIndex" picks 5, 10, 15, 20, 30, 40 or 60 minutes; any other index keeps the period.
+        constexpr std::array<int, 7> periods = {300000, 600000, 900000, 1200000, 1800000, 2400000, 3600000};
+        const std::int32_t index = prefs().GetInteger(QStringLiteral("AutoSaveIndex"));
+        if (index >= 0 && index < static_cast<std::int32_t>(periods.size()))
+            AutoSaveTimer->setPeriod(periods[index]);
+        AutoSaveTimer->setMode(prefs().GetBoolean(QStringLiteral("AutoSave")) ? WindowTimer::Mode::Multiple
+                                                                              : WindowTimer::Mode::Off);
+    });
 }
 
 namespace {
