@@ -133,4 +133,20 @@ TEST_F(AutoSaveTest, aTickWhileMinimisedIsHeldAndAskedOnceOnRestore)
     EXPECT_EQ(prompts.size(), 1) << "restoring again asks nothing more";
 }
 
+TEST_F(AutoSaveTest, aFailingSaveLeavesAutoSaveOffWithItsTrail)
+{
+    window->Document = FolderItem(root + QStringLiteral("/Draft.slp"));
+    prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
+    window->services.set<void, bool>(
+        QStringLiteral("OutlineWindow.SaveFile"),
+        std::function<void(bool)>([](bool) { throw RuntimeException::io(QStringLiteral("Disk full")); }));
+    try {
+        window->services.call<void>(QStringLiteral("OutlineWindow.AutoSaveTimer_Action"));
+        FAIL() << "the failure must pass on";
+    } catch (const RuntimeException& failure) {
+        EXPECT_EQ(failure.Message, QStringLiteral("Disk full\rOutlineWindow.AutoSave"));
+    }
+    EXPECT_EQ(window->AutoSaveTimer->mode(), WindowTimer::Mode::Off);
+}
+
 } // namespace
