@@ -33,7 +33,7 @@ public:
     // Takes the defaults of the settings left at 0 and ties the scroll bar the owner hands over in
     // setControls; runs once (the framework does it when the list first shows).
     void Event_Open();
-    // Sets the text size; only with redraw is the current view applied again at once.
+    // Takes a new text size for the rows; with redraw the list is laid out and drawn at once.
     void setTextSize(int size, bool redraw);
     // Shows another cell set of the rows (0: the outline texts); a list without rows keeps its view.
     void setView(int view, bool redraw);

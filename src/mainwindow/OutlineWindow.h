@@ -3,6 +3,7 @@
 #include "app/charProps.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
+#include "mainwindow/OutlineWindowMenuItems.h"
 #include "platform/ControlAnchors.h"
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
@@ -284,6 +285,21 @@ public:
     void setFieldFocus();
     void setStepCanvas(int step);
 
+    // --- the step number, the title's scene-heading toggle, the notepad frame (OutlineWindowStepCanvas.cpp,
+    // OutlineWindowNotepad.cpp) and the window's style-string codec (OutlineWindowStyleCodec.cpp) ---
+    void bindStepFrame();
+    void StepCanvas_Paint(QPainter& g);
+    bool ACIcon_MouseDown(int x, int y);
+    void ACIcon_MouseEnter();
+    void ACIcon_Paint(QPainter& g);
+    void SpiralCanvas_Paint(QPainter& g);
+    void EdgeCanvas_Paint(QPainter& g);
+    void NotesField_Paint(QPainter& g);
+    // Reads a stored text and its style string into styleProps, one plain record per character after the
+    // template at 0; getStyle writes styleProps back as a style string.
+    void setProps(const QString& text, const QString& style);
+    QString getStyle() const;
+
     // --- the step console and the highlight menu (OutlineWindowConsole.cpp) ---
     void bottomToolbar_Open();
     void bottomToolbar_HelpTagText(const QString& text);
@@ -413,6 +429,29 @@ public:
     bool highlightLatched = false;
     // The user dictionary loaded completely, so writing it back loses nothing.
     bool userDictionaryLoaded = false;
+
+    // --- the top toolbar, the font and size menus and the menu items (OutlineWindowToolbar.cpp,
+    //     OutlineWindowFontMenus.cpp, OutlineWindowMenuItems.h) ---
+    // The items of the window's menu bar by name: menuItems().EditUndo() is Edit > Undo.
+    OutlineWindowMenuItems menuItems() const { return OutlineWindowMenuItems(*this); }
+    void bindCommandSurface();
+    void topToolbar_Open();
+    void topToolbar_Action(const QString& name, const QString& caption);
+    void topToolbar_HelpTagText(const QString& text);
+    void topToolbar_MouseEnter();
+    void topToolbar_MouseExit();
+    void setColorTB(const QColor& colour);
+    void checkClipBoard();
+    void FontMenu_Open();
+    void SizeMenu_Open();
+    void FontMenu_GotFocus();
+    void SizeMenu_GotFocus();
+    void FontMenu_MouseEnter();
+    void SizeMenu_MouseEnter();
+    void FontMenu_modified(const UndoableActionPtr& action);
+    void SizeMenu_modified(const UndoableActionPtr& action);
+    void FontMenu_Change();
+    void SizeMenu_Change();
 
     // Closing: True keeps the window open.
     bool CancelClose(bool appQuitting) override;

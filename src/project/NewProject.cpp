@@ -218,8 +218,8 @@ void requestNewFile(OutlineWindow& window)
         return;
     CanvasFieldGlobals::ACOff();
     // The save offer goes on only when the save really happened; a cancelled or failed one stops here.
-    if (Methods::ProjectModified && !window.services.call<bool, QString>(
-                                        QStringLiteral("OutlineWindow.saveChangesFirst"), saveFirstQuestion))
+    if (Methods::ProjectModified &&
+        !window.services.call<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"), saveFirstQuestion))
         return;
     window.runGlitchTimer(QStringLiteral("NewFile"));
 }

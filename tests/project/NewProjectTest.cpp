@@ -193,7 +193,7 @@ TEST_F(NewProjectTest, theMenuPostsNewFileOnlyWhenTheSaveOfferLetsItGoOn)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.modified << c.goesOn);
         QStringList questions;
-        window->services.set<bool, QString>(QStringLiteral("OutlineWindow.saveChangesFirst"),
+        window->services.set<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"),
                                             std::function<bool(QString)>([&](const QString& question) {
                                                 questions << question;
                                                 return c.goesOn;
