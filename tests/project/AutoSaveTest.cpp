@@ -29,6 +29,8 @@ protected:
         Methods::setModalShow([this](QWidget& shown) {
             auto& prompt = dynamic_cast<AutoSaveWindow&>(shown);
             prompts << prompt.PromptText->text();
+            // No tick can bring a second prompt while this one asks.
+            EXPECT_EQ(window->AutoSaveTimer->mode(), WindowTimer::Mode::Off);
             EXPECT_EQ(prompt.AskCheckbox->isChecked(), prefs().GetBoolean(QStringLiteral("askAutoSave")));
             prompt.AskCheckbox->setChecked(answer.ask);
             prompt.TurnOffCheckbox->setChecked(answer.turnOff);
