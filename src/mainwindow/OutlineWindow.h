@@ -225,6 +225,14 @@ public:
     void setElementDictionary(CanvasField* field);
     void ScriptField_SelChange();
 
+    // --- the project file's front door (OutlineWindowProjectFile.cpp): the one save prompt, opening a
+    // project by menu, toolbar, recent file or desktop, and the sample project ---
+    // Offers to save a modified project with the question. True when the action may go on: nothing to
+    // save, "Don't Save", or "Save" that really wrote the project; Cancel, a cancelled save dialog or a
+    // failed write stop it.
+    bool saveFirst(const QString& question);
+    void OpenSampleProject();
+
     // The deferred actions' own routines.
     static QStringList deferredActionNames();
     void openRequestedFile();

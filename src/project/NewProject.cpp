@@ -218,8 +218,7 @@ void requestNewFile(OutlineWindow& window)
         return;
     CanvasFieldGlobals::ACOff();
     // The save offer goes on only when the save really happened; a cancelled or failed one stops here.
-    if (Methods::ProjectModified &&
-        !window.services.call<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"), saveFirstQuestion))
+    if (!window.saveFirst(saveFirstQuestion))
         return;
     window.runGlitchTimer(QStringLiteral("NewFile"));
 }
@@ -231,9 +230,11 @@ void install(OutlineWindow& window)
     window.services.set<void>(QStringLiteral("OutlineWindow.FileNew_Action"),
                               std::function<void()>([&window] { requestNewFile(window); }));
     // Queued: the prompt must not open inside the key or mouse handler that chose the item.
-    QObject::connect(App::instance().menuBar().findItem(QStringLiteral("FileNew")), &QAction::triggered,
-                     &window, FailureBoundary::slot([&window] { requestNewFile(window); }),
-                     Qt::QueuedConnection);
+    if (const auto* bar = qobject_cast<MenuBar1*>(window.menuBar()))
+        if (QAction* item = bar->findItem(QStringLiteral("FileNew")))
+            QObject::connect(item, &QAction::triggered, &window,
+                             FailureBoundary::slot([&window] { requestNewFile(window); }),
+                             Qt::QueuedConnection);
 }
 
 } // namespace NewProject

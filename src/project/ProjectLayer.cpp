@@ -4,6 +4,7 @@
 #include "project/AutoSave.h"
 #include "project/MethodsDocumentSettings.h"
 #include "project/NewProject.h"
+#include "project/ProjectSaver.h"
 #include "project/ScriptFieldSettings.h"
 
 void ProjectLayer::install()
@@ -19,6 +20,7 @@ void ProjectLayer::install()
 
 void ProjectLayer::bind(OutlineWindow& window)
 {
+    installProjectSaver(window);
     Methods::installDocumentSettings(window);
     ScriptFieldSettings::install(window);
     NewProject::install(window);

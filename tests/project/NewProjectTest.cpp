@@ -2,6 +2,7 @@
 
 #include "app/MenuBar1.h"
 #include "app/MethodsOutlineState.h"
+#include "app/SavePrompt.h"
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
 #include "editor/CanvasField.h"
@@ -178,32 +179,43 @@ TEST_F(NewProjectTest, aFailureOnTheWayLeavesNoGuardFlagSet)
 struct OfferCase
 {
     bool modified;
-    bool goesOn; // the save offer's answer: saved or not wanted
-    bool asked;
+    int answer; // Save, Don't Save, Cancel
+    bool saveWrites;
     bool posted;
 };
 
 TEST_F(NewProjectTest, theMenuPostsNewFileOnlyWhenTheSaveOfferLetsItGoOn)
 {
     const OfferCase cases[] = {
-        {false, false, false, true},
-        {true, true, true, true},
-        {true, false, true, false},
+        {false, SavePrompt::Cancel, false, true}, {true, SavePrompt::DontSave, false, true},
+        {true, SavePrompt::Cancel, false, false}, {true, SavePrompt::Save, true, true},
+        {true, SavePrompt::Save, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.modified << c.goesOn);
+        SCOPED_TRACE(testing::Message() << c.modified << c.answer << c.saveWrites);
         QStringList questions;
-        window->services.set<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"),
-                                            std::function<bool(QString)>([&](const QString& question) {
-                                                questions << question;
-                                                return c.goesOn;
-                                            }));
+        Methods::setModalShow([&](QWidget& shown) {
+            auto& prompt = dynamic_cast<SavePrompt&>(shown);
+            questions << prompt.PromptText->text();
+            (c.answer == SavePrompt::Save       ? prompt.SaveButton
+             : c.answer == SavePrompt::DontSave ? prompt.DontSaveButton
+                                                : prompt.CancelButton)
+                ->click();
+        });
+        window->services.set<void, bool>(
+            QStringLiteral("OutlineWindow.SaveFile"), std::function<void(bool)>([&](bool) {
+                if (!c.saveWrites)
+                    return;
+                window->Document = FolderItem(root + QStringLiteral("/Saved.slp"));
+                Methods::ProjectModified = false;
+            }));
         Methods::ProjectModified = c.modified;
+        window->Document = FolderItem();
         window->GlitchAction.clear();
         window->GlitchTimer->stop();
         window->services.call<void>(QStringLiteral("OutlineWindow.FileNew_Action"));
-        EXPECT_EQ(questions, c.asked ? QStringList{QStringLiteral("Do you want to save changes first?")}
-                                     : QStringList{});
+        EXPECT_EQ(questions, c.modified ? QStringList{QStringLiteral("Do you want to save changes first?")}
+                                        : QStringList{});
         EXPECT_EQ(window->GlitchAction == QLatin1String("NewFile"), c.posted);
     }
 }
@@ -211,7 +223,7 @@ TEST_F(NewProjectTest, theMenuPostsNewFileOnlyWhenTheSaveOfferLetsItGoOn)
 TEST_F(NewProjectTest, fileNewRunsNewFileOnceTheMenuHandlerHasReturned)
 {
     record("OutlineWindow.NewFile");
-    QAction* item = App::instance().menuBar().findItem(QStringLiteral("FileNew"));
+    QAction* item = qobject_cast<MenuBar1*>(window->menuBar())->findItem(QStringLiteral("FileNew"));
     ASSERT_NE(item, nullptr);
     item->trigger();
     EXPECT_TRUE(calls.isEmpty());
