@@ -2,7 +2,11 @@
 
 #include "mainwindow/OutlineWindow.h"
 #include "project/ProjectReader.h"
+#include "project/AutoSave.h"
+#include "project/MethodsDocumentSettings.h"
+#include "project/NewProject.h"
 #include "project/ProjectSaver.h"
+#include "project/ScriptFieldSettings.h"
 
 void ProjectLayer::install()
 {
@@ -19,4 +23,8 @@ void ProjectLayer::bind(OutlineWindow& window)
 {
     installProjectSaver(window);
     ProjectReader::install();
+    Methods::installDocumentSettings(window);
+    ScriptFieldSettings::install(window);
+    NewProject::install(window);
+    AutoSave::install(window);
 }
