@@ -27,6 +27,8 @@ struct Row
     int start = 0;   // 1-based position of the row's first character
     int step = 0;
     int scene = 0; // 0: no scene number
+
+    bool operator==(const Row&) const = default;
 };
 
 // What a scan reads of the field at its start.
