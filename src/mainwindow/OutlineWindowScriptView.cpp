@@ -52,6 +52,10 @@ void OutlineWindow::setUpScriptView()
                        plain(&OutlineWindow::SceneListTimer_Action));
     services.set<void>(QStringLiteral("OutlineWindow.setSceneIndex"), plain(&OutlineWindow::setSceneIndex));
 
+    services.set<void>(QStringLiteral("OutlineWindow.addScene"), plain(&OutlineWindow::addScene));
+    services.set<void, bool>(QStringLiteral("OutlineWindow.deleteScene"),
+                             std::function<void(bool)>([this](bool locateCard) { deleteScene(locateCard); }));
+    SceneList->DragReorderRowsHandler = [this](int targetRow) { return SceneList_DragReorderRows(targetRow); };
     handlers.set<void>(QStringLiteral("SceneList_Change"), plain(&OutlineWindow::SceneList_Change));
     handlers.set<void>(QStringLiteral("SceneList_DoubleClick"), plain(&OutlineWindow::SceneList_DoubleClick));
     handlers.set<bool, int, int>(QStringLiteral("SceneList_MouseDown"),
