@@ -448,6 +448,9 @@ public:
     void ScriptField_GotFocus();
     void ScriptField_UpdateField(const QString& what);
     void TPField_UpdateField(const QString& what);
+    // The zoom box's key filter: whether the key is kept out of the text (the whole text, the selection
+    // from selStart, 0-based, and its length).
+    static bool zoomKeyRefused(const QString& text, int selStart, int selLength, QChar key);
     // The scene list's start positions as last filled, for mapping the caret without reading the cells.
     std::vector<int> sceneStarts;
     // The mode menu of the status bar: its items in, the chosen item out (none: dismissed), answered
@@ -569,6 +572,19 @@ private:
     std::shared_ptr<class SceneListJob> mSceneJob;
     std::optional<QString> mFailedSceneText;
     void setUpScriptView();
+    void bindScriptFieldEvents();
+    void bindTitlePageEvents();
+    void bindZoomControls();
+    // The twins of the script and title page fields' handlers.
+    void bindFieldAndRuler(CanvasField* field, Ruler* ruler, VerticalScrollbar* vertical,
+                           HorizontalScrollBar* horizontal, const QStringList& menuEntries);
+    void followCaretTools(CanvasField& field);
+    void checkFindReplace(CanvasField& field);
+    void fieldGotFocus(CanvasField& field);
+    void rulerIndent(CanvasField& field, bool left, float x);
+    // A field's keyboard zoom handed to the other fields, the zoom box and the preference.
+    void handOverZoom(CanvasField& source);
+    void applyZoom(float zoom, bool withReference);
     void finishSceneList(class SceneListJob& job);
     QWidget* mContent = nullptr;
     ControlAnchors mAnchors;

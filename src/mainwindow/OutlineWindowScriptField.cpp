@@ -2,19 +2,10 @@
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
-#include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 
-// The script page's field as a screenplay field: its element formats from the preferences and the
-// element hint it keeps in the status bar.
-
-namespace {
-
-constexpr int scriptPage = 1;
-constexpr int elementHintSection = 4;
-
-} // namespace
+// The script page's field as a screenplay field, its element formats from the preferences.
 
 void OutlineWindow::setElementDictionary()
 {
@@ -38,12 +29,4 @@ void OutlineWindow::makeScriptField()
         setElementDictionary();
     connect(ScriptField, &CanvasField::Open, this, &OutlineWindow::setElementDictionary);
     ScriptField->showACWindow = App::instance().prefs().GetBoolean(QStringLiteral("ACWindow"));
-    handlers.set<void>(QStringLiteral("ScriptField_SelChange"),
-                       std::function<void()>([this] { ScriptField_SelChange(); }));
-}
-
-void OutlineWindow::ScriptField_SelChange()
-{
-    if (TabsPanel->currentIndex() == scriptPage && ScriptField->ScriptFormat)
-        StatusBar->setLabel(ScriptField->getElementInfo(), elementHintSection);
 }

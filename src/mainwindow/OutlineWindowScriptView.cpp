@@ -67,6 +67,16 @@ void OutlineWindow::setUpScriptView()
         return SceneList_CellTextPaint(g, row, column);
     };
     connect(sluglineTimer, &QTimer::timeout, this, FailureBoundary::slot(this, &OutlineWindow::sluglineTimer_Action));
+    services.set<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"),
+                                std::function<void(QString)>([this](const QString& section) { setTitlePage(section); }));
+    services.set<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"),
+                                   std::function<void(bool, bool)>([this](bool applyToFields, bool ignoreFileZoom) {
+                                       updateZoom(applyToFields, ignoreFileZoom);
+                                   }));
+    services.set<void>(QStringLiteral("OutlineWindow.ToggleRuler"), plain(&OutlineWindow::ToggleRuler));
+    bindScriptFieldEvents();
+    bindTitlePageEvents();
+    bindZoomControls();
     // Undoing a mode switch brings the view along, without joining again and without a new entry.
     ScriptField->scriptModeSwitch = [this](int type) { setScriptMode(false, true, false, false, false, false, type); };
 }
