@@ -1,13 +1,12 @@
 #include "app/App.h"
 
 #include "app/CanvasFieldGlobals.h"
+#include "app/ElementFormatDefaults.h"
 #include "app/MethodsFonts.h"
 #include "app/PrefContainer.h"
 #include "platform/FailureTrail.h"
 
 #include <QFontDatabase>
-
-#include <array>
 
 // The defaults of a first run. Their order is the order of the first lines of every Prefs.dat, so each
 // group below puts its names in a fixed sequence.
@@ -142,32 +141,6 @@ void putPageAndSceneNumberDefaults(PrefContainer& prefs)
     prefs.PutString(QStringLiteral("sceneNumberRM"), QStringLiteral("0.75"));
 }
 
-// One row per format, one column per element code 0 to 7, put row by row.
-void putElementFormatDefaults(PrefContainer& prefs)
-{
-    constexpr std::array<const char*, 8> elements = {"General",       "Slug",     "Action",     "Character",
-                                                     "Parenthetical", "Dialogue", "Transition", "Shot"};
-    using Row = std::array<const char*, 8>;
-    const std::pair<const char*, Row> margins[] = {
-        {"LM", {"1.25", "1.25", "1.25", "3.50", "3.00", "2.50", "3.75", "1.25"}},
-        {"RM", {"1.13", "1.13", "1.13", "1.13", "3.25", "2.25", "1.13", "1.13"}},
-    };
-    for (const auto& [suffix, row] : margins)
-        for (std::size_t element = 0; element < elements.size(); ++element)
-            prefs.PutString(QLatin1String(elements[element]) + QLatin1String(suffix),
-                            QLatin1String(row[element]));
-
-    using Numbers = std::array<std::int32_t, 8>;
-    const std::pair<const char*, Numbers> numbers[] = {
-        {"Return", {0, 2, 2, 5, 5, 2, 1, 2}}, {"SB", {0, 1, 1, 1, 0, 0, 1, 1}},
-        {"LS", {0, 0, 0, 0, 0, 0, 0, 0}},     {"Alignment", {0, 0, 0, 0, 0, 0, 2, 0}},
-        {"SK", {0, 1, 2, 3, 4, 5, 6, 7}},
-    };
-    for (const auto& [suffix, row] : numbers)
-        for (std::size_t element = 0; element < elements.size(); ++element)
-            prefs.PutInteger(QLatin1String(elements[element]) + QLatin1String(suffix), row[element]);
-}
-
 void putAutoCompleteDefaults(PrefContainer& prefs)
 {
     for (const char* key :
@@ -226,7 +199,7 @@ void App::MakePreferences()
         putHeaderAndFooterDefaults(*prefs);
         putBreakDefaults(*prefs);
         putPageAndSceneNumberDefaults(*prefs);
-        putElementFormatDefaults(*prefs);
+        ElementFormatDefaults::put(*prefs);
         putAutoCompleteDefaults(*prefs);
         putRecentsAndFolderDefaults(*prefs);
         putExportAndPrintDefaults(*prefs);

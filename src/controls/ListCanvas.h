@@ -33,6 +33,8 @@ public:
     // Takes the defaults of the settings left at 0 and ties the scroll bar the owner hands over in
     // setControls; runs once (the framework does it when the list first shows).
     void Event_Open();
+    // Takes a new text size for the rows; with redraw the list is laid out and drawn at once.
+    void setTextSize(int size, bool redraw);
 
     int TextSize = 0;
     bool noRender = false;

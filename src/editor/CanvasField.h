@@ -96,6 +96,8 @@ public:
     void scrollCheck(int targetLine);
     void Resize();
     void setPageSize(const QString& kind);
+    // The page of US Letter (8.5 x 11 inches) or A4 (8.27 x 11.69) in pixels at screenDPI, truncated.
+    static QSize paperSize(bool usLetter);
     void setView(const QString& view);
     void setZoom(float zoom);
     void setSize(int size);
@@ -501,6 +503,8 @@ public:
     void ToggleSelectionBold();
     void ToggleSelectionItalic();
     void ToggleSelectionUnderline();
+    // Scene-heading format on or off (SlugFormat): the text is shown and measured in capitals while on.
+    void setFormat(bool slug);
     void checkStyle();
 
     int lenOnCurrentline = 0;

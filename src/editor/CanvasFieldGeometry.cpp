@@ -113,14 +113,20 @@ void CanvasField::setPadding(int padding)
     });
 }
 
+QSize CanvasField::paperSize(bool usLetter)
+{
+    const int dpi = CanvasFieldGlobals::screenDPI;
+    return usLetter ? QSize(NumberText::toInt32(dpi * 8.5), dpi * 11)
+                    : QSize(NumberText::toInt32(dpi * 8.27), NumberText::toInt32(dpi * 11.69));
+}
+
 void CanvasField::setPageSize(const QString& kind)
 {
     withTrail("CanvasField.setPageSize", [&] {
         if (!ReadOnly && Multiline) {
-            const int dpi = CanvasFieldGlobals::screenDPI;
-            const bool letter = kind == QLatin1String("US");
-            PageWidth = NumberText::toInt32(dpi * (letter ? 8.5 : 8.27));
-            PageHeight = letter ? dpi * 11 : NumberText::toInt32(dpi * 11.69);
+            const QSize page = paperSize(kind == QLatin1String("US"));
+            PageWidth = page.width();
+            PageHeight = page.height();
             Pages = 0;
             wrapText(QString(), QString(), false, textLength());
             scrollCheck(0);

@@ -21,6 +21,8 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     setUpShell();
     setUpOutline();
     setUpScriptView();
+    bindStepFrame();
+    bindCommandSurface();
     openControls();
     for (const Extension& extend : extensions())
         extend(*this);

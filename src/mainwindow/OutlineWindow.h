@@ -3,6 +3,7 @@
 #include "app/charProps.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
+#include "mainwindow/OutlineWindowMenuItems.h"
 #include "platform/ControlAnchors.h"
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
@@ -219,9 +220,18 @@ public:
     void setFieldsData(bool pvFlag, bool cardsFlag);
     void KeyboardTimer_Action();
     void StatusBar_MouseClick(const QString& label);
-    // The script field's element formats from the preferences.
-    void setElementDictionary();
+    // Copies the 56 element formats from the preferences into the field's element dictionary (margins as
+    // texts, the rest as integers); neither re-wraps nor redraws it. A nil field fails.
+    void setElementDictionary(CanvasField* field);
     void ScriptField_SelChange();
+
+    // --- the project file's front door (OutlineWindowProjectFile.cpp): the one save prompt, opening a
+    // project by menu, toolbar, recent file or desktop, and the sample project ---
+    // Offers to save a modified project with the question. True when the action may go on: nothing to
+    // save, "Don't Save", or "Save" that really wrote the project; Cancel, a cancelled save dialog or a
+    // failed write stop it.
+    bool saveFirst(const QString& question);
+    void OpenSampleProject();
 
     // The deferred actions' own routines.
     static QStringList deferredActionNames();
@@ -282,6 +292,21 @@ public:
     void resetFieldsData();
     void setFieldFocus();
     void setStepCanvas(int step);
+
+    // --- the step number, the title's scene-heading toggle, the notepad frame (OutlineWindowStepCanvas.cpp,
+    // OutlineWindowNotepad.cpp) and the window's style-string codec (OutlineWindowStyleCodec.cpp) ---
+    void bindStepFrame();
+    void StepCanvas_Paint(QPainter& g);
+    bool ACIcon_MouseDown(int x, int y);
+    void ACIcon_MouseEnter();
+    void ACIcon_Paint(QPainter& g);
+    void SpiralCanvas_Paint(QPainter& g);
+    void EdgeCanvas_Paint(QPainter& g);
+    void NotesField_Paint(QPainter& g);
+    // Reads a stored text and its style string into styleProps, one plain record per character after the
+    // template at 0; getStyle writes styleProps back as a style string.
+    void setProps(const QString& text, const QString& style);
+    QString getStyle() const;
 
     // --- the step console and the highlight menu (OutlineWindowConsole.cpp) ---
     void bottomToolbar_Open();
@@ -461,6 +486,29 @@ public:
     bool sceneDeletePending = false;
     // Runs before the scene list is filled; a failure raised there fails the rebuild (tests use it).
     std::function<void()> beforeSceneListFill;
+
+    // --- the top toolbar, the font and size menus and the menu items (OutlineWindowToolbar.cpp,
+    //     OutlineWindowFontMenus.cpp, OutlineWindowMenuItems.h) ---
+    // The items of the window's menu bar by name: menuItems().EditUndo() is Edit > Undo.
+    OutlineWindowMenuItems menuItems() const { return OutlineWindowMenuItems(*this); }
+    void bindCommandSurface();
+    void topToolbar_Open();
+    void topToolbar_Action(const QString& name, const QString& caption);
+    void topToolbar_HelpTagText(const QString& text);
+    void topToolbar_MouseEnter();
+    void topToolbar_MouseExit();
+    void setColorTB(const QColor& colour);
+    void checkClipBoard();
+    void FontMenu_Open();
+    void SizeMenu_Open();
+    void FontMenu_GotFocus();
+    void SizeMenu_GotFocus();
+    void FontMenu_MouseEnter();
+    void SizeMenu_MouseEnter();
+    void FontMenu_modified(const UndoableActionPtr& action);
+    void SizeMenu_modified(const UndoableActionPtr& action);
+    void FontMenu_Change();
+    void SizeMenu_Change();
 
     // Closing: True keeps the window open.
     bool CancelClose(bool appQuitting) override;

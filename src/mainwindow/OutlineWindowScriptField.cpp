@@ -4,21 +4,27 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
+#include "platform/FailureTrail.h"
 
 // The script page's field as a screenplay field, its element formats from the preferences.
 
-void OutlineWindow::setElementDictionary()
+void OutlineWindow::setElementDictionary(CanvasField* field)
 {
-    const PrefContainer& prefs = App::instance().prefs();
-    for (int element = 0; element < ElementTable::elementCount; ++element) {
-        const QString name = ElementTable::keyName(element);
+    withTrail("OutlineWindow.setElementDictionary", [&] {
+        Dictionary<QVariant>& table = requireObject(field, "field").elementDict;
+        const PrefContainer& prefs = App::instance().prefs();
+        // Suffix by suffix, so a new, empty dictionary ends up in the order of the fallback table.
+        const auto fill = [&](const char* suffix, auto read) {
+            for (int element = 0; element < ElementTable::elementCount; ++element) {
+                const QString name = ElementTable::keyName(element) + QLatin1String(suffix);
+                table.setValue(name, QVariant(read(name)));
+            }
+        };
         for (const char* suffix : {"LM", "RM"})
-            ScriptField->elementDict.setValue(name + QLatin1String(suffix),
-                                              prefs.GetString(name + QLatin1String(suffix)));
+            fill(suffix, [&](const QString& name) { return prefs.GetString(name); });
         for (const char* suffix : {"Return", "SB", "LS", "Alignment", "SK"})
-            ScriptField->elementDict.setValue(name + QLatin1String(suffix),
-                                              prefs.GetInteger(name + QLatin1String(suffix)));
-    }
+            fill(suffix, [&](const QString& name) { return prefs.GetInteger(name); });
+    });
 }
 
 void OutlineWindow::makeScriptField()
@@ -26,7 +32,7 @@ void OutlineWindow::makeScriptField()
     ScriptField->ScriptFormat = true;
     // The field's set-up starts from its own table; the preferences replace it once it has opened.
     if (ScriptField->isOpen())
-        setElementDictionary();
-    connect(ScriptField, &CanvasField::Open, this, &OutlineWindow::setElementDictionary);
+        setElementDictionary(ScriptField);
+    connect(ScriptField, &CanvasField::Open, this, [this] { setElementDictionary(ScriptField); });
     ScriptField->showACWindow = App::instance().prefs().GetBoolean(QStringLiteral("ACWindow"));
 }

@@ -185,16 +185,6 @@ void OutlineWindow::bindOutlineList()
     handlers.set<bool, int, int>(
         QStringLiteral("OutlineList_MouseDown"),
         std::function<bool(int, int)>([this](int x, int y) { return OutlineList_MouseDown(x, y); }));
-    handlers.set<void, QPainter&>(QStringLiteral("StepCanvas_Paint"),
-                                  std::function<void(QPainter&)>([](QPainter& g) {
-                                      g.setPen(Qt::black);
-                                      QFont font(FontFamilies::installedFamily(QStringLiteral("System")));
-                                      font.setPixelSize(14);
-                                      font.setBold(true);
-                                      g.setFont(font);
-                                      g.drawText(QRect(0, 0, 40, 40), Qt::AlignCenter,
-                                                 QString::number(Methods::CurrentStep) + QLatin1Char('.'));
-                                  }));
     OutlineList->CompareRowsHandler = [this](int row1, int row2, int column, int& result) {
         return OutlineList_CompareRows(row1, row2, column, result);
     };
@@ -288,12 +278,6 @@ void OutlineWindow::setFieldFocus()
     CanvasField* const fields[] = {TitleField, SceneField, ScriptField, NotesField};
     if (ActiveField >= 1 && ActiveField <= 4 && fields[ActiveField - 1]->isVisible())
         fields[ActiveField - 1]->setFocus();
-}
-
-void OutlineWindow::setStepCanvas(int step)
-{
-    Methods::CurrentStep = std::clamp(step, 1, std::max(1, OutlineList->ListCount()));
-    StepCanvas->update();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -16,7 +16,7 @@ TEST(OutlineWindowScriptField, theScriptPageFieldIsAScreenplayFieldThatKeepsTheH
     CanvasField& script = *window.ScriptField;
     if (!script.isOpen())
         script.Event_Open();
-    window.setElementDictionary();
+    window.setElementDictionary(&script);
     EXPECT_TRUE(script.ScriptFormat);
     EXPECT_EQ(script.elementDict.Value(QStringLiteral("CharacterReturn")).toInt(), 5);
     EXPECT_EQ(script.elementDict.Value(QStringLiteral("ParentheticalRM")).toString(),

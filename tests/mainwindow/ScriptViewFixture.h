@@ -22,7 +22,7 @@ protected:
         script = window->ScriptField;
         if (!script->isOpen())
             script->Event_Open();
-        window->setElementDictionary();
+        window->setElementDictionary(window->ScriptField);
     }
 
     // One paragraph record at position 1 of a stored script, of the element given.

@@ -1,0 +1,102 @@
+#include "project/MethodsSections.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FailureTrail.h"
+#include "project/SectionFields.h"
+#include "project/SectionText.h"
+
+// The header and footer section: 41 values. Texts and style strings of outline, script and notes (1 to
+// 12), their sizes (13 to 18) and margins in groups of header left, footer left, header right, footer
+// right (19 to 30), the script field's two alignments (31, 32, held by the field alone), the shown flags
+// and the script's first-page flags (33 to 40) and the script's first page number (41).
+namespace {
+
+constexpr const char* textKeys[] = {"OutlineHeader", "OutlineFooter", "ScriptHeader",  "ScriptFooter",
+                                    "NotesHeader",   "NotesFooter",   "OutlineHProps", "OutlineFProps",
+                                    "ScriptHProps",  "ScriptFProps",  "NotesHProps",   "NotesFProps"};
+constexpr const char* integerKeys[] = {
+    "OutlineHFontSize", "OutlineFFontSize", "ScriptHFontSize", "ScriptFFontSize", "NotesHFontSize",
+    "NotesFFontSize",   "OutlineHLM",       "OutlineFLM",      "OutlineHRM",      "OutlineFRM",
+    "ScriptHLM",        "ScriptFLM",        "ScriptHRM",       "ScriptFRM",       "NotesHLM",
+    "NotesFLM",         "NotesHRM",         "NotesFRM"};
+constexpr const char* flagKeys[] = {"OutlineShowHeader",  "OutlineShowFooter", "ScriptShowHeader",
+                                    "ScriptShowFooter",   "NotesShowHeader",   "NotesShowFooter",
+                                    "ScriptHOnFirstPage", "ScriptFOnFirstPage"};
+constexpr int alignmentPosition = 31;
+constexpr int flagPosition = 33;
+constexpr int firstPagePosition = 41;
+
+QString key(const char* name)
+{
+    return QLatin1String(name);
+}
+
+// The script field draws the script's header and footer; the store keeps what printing reads.
+void applyToScriptField(CanvasField& field, const PrefContainer& prefs, const SectionFields& fields)
+{
+    field.HFontSize = prefs.GetInteger(key("ScriptHFontSize"));
+    field.FFontSize = prefs.GetInteger(key("ScriptFFontSize"));
+    field.HOnFirstPage = prefs.GetBoolean(key("ScriptHOnFirstPage"));
+    field.FOnFirstPage = prefs.GetBoolean(key("ScriptFOnFirstPage"));
+    field.HFirstPage = prefs.GetInteger(key("ScriptHFirstPage"));
+    field.ShowHeader = prefs.GetBoolean(key("ScriptShowHeader"));
+    field.ShowFooter = prefs.GetBoolean(key("ScriptShowFooter"));
+    field.HLM = prefs.GetInteger(key("ScriptHLM"));
+    field.HRM = prefs.GetInteger(key("ScriptHRM"));
+    field.FLM = prefs.GetInteger(key("ScriptFLM"));
+    field.FRM = prefs.GetInteger(key("ScriptFRM"));
+    field.HAlignment = fields.integer(alignmentPosition);
+    field.FAlignment = fields.integer(alignmentPosition + 1);
+    field.setHTextAndStyle(prefs.GetString(key("ScriptHeader")), prefs.GetString(key("ScriptHProps")));
+    field.setFTextAndStyle(prefs.GetString(key("ScriptFooter")), prefs.GetString(key("ScriptFProps")));
+}
+
+} // namespace
+
+QString Methods::getHFData()
+{
+    return withTrail("Methods.getHFData", [] {
+        const PrefContainer& prefs = App::instance().prefs();
+        const CanvasField& script = requireObject(OutlineWindow::instance().ScriptField);
+        SectionText section;
+        for (const char* name : textKeys)
+            section.addText(prefs.GetString(key(name)));
+        for (const char* name : integerKeys)
+            section.addInteger(prefs.GetInteger(key(name)));
+        section.addInteger(script.HAlignment);
+        section.addInteger(script.FAlignment);
+        for (const char* name : flagKeys)
+            section.addFlag(prefs.GetBoolean(key(name)));
+        section.addInteger(prefs.GetInteger(key("ScriptHFirstPage")));
+        return section.text();
+    });
+}
+
+void Methods::setHFData(const QString& section)
+{
+    withTrail("Methods.setdata", [&] {
+        PrefContainer& prefs = App::instance().prefs();
+        const SectionFields fields(section);
+        int position = 1;
+        for (const char* name : textKeys)
+            prefs.PutString(key(name), fields.text(position++));
+        for (const char* name : integerKeys)
+            prefs.PutInteger(key(name), fields.integer(position++));
+        position = flagPosition;
+        for (const char* name : flagKeys)
+            prefs.PutBoolean(key(name), fields.flag(position++));
+        prefs.PutInteger(key("ScriptHFirstPage"), fields.integer(firstPagePosition));
+
+        OutlineWindow& window = OutlineWindow::instance();
+        applyToScriptField(requireObject(window.ScriptField), prefs, fields);
+        if (window.RefScriptView) {
+            CanvasField& reference = requireObject(window.RefSceneField);
+            reference.HOnFirstPage = prefs.GetBoolean(key("ScriptHOnFirstPage"));
+            reference.HFirstPage = prefs.GetInteger(key("ScriptHFirstPage"));
+            reference.ShowHeader = prefs.GetBoolean(key("ScriptShowHeader"));
+        }
+    });
+}

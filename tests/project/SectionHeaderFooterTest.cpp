@@ -1,0 +1,153 @@
+#include "SectionsFixture.h"
+
+#include "project/MethodsSections.h"
+#include "support/FailureMessage.h"
+
+namespace {
+
+const QString tab(QChar(9));
+
+// A section of the 41 values given, each followed by its Tab.
+QString section(const QStringList& values)
+{
+    return values.join(tab) + tab;
+}
+
+// Texts, styles, sizes 13 to 18, margins 19 to 30, alignments, shown flags, first-page flags, first page.
+QStringList sampleValues()
+{
+    QStringList values{"Outline <Page>", "", "Script\rhead", "foot", "Notes", "", "", "", "", "", "", ""};
+    for (int size = 13; size <= 18; ++size)
+        values << QString::number(size - 3);
+    for (int margin = 19; margin <= 30; ++margin)
+        values << QString::number(margin + 40);
+    values << "1"
+           << "2";
+    values << "0"
+           << "1"
+           << "1"
+           << "0"
+           << "1"
+           << "1"
+           << "1"
+           << "0"
+           << "3";
+    return values;
+}
+
+using SectionHeaderFooter = SectionsFixture;
+
+TEST_F(SectionHeaderFooter, aSectionAppliedAndBuiltAgainComesBackValueForValue)
+{
+    const QString sample = section(sampleValues());
+    Methods::setHFData(sample);
+    const QString built = Methods::getHFData();
+    EXPECT_EQ(built, sample);
+    EXPECT_EQ(built.count(tab), 41);
+    EXPECT_TRUE(Methods::getHFData().endsWith(tab));
+}
+
+TEST_F(SectionHeaderFooter, theScriptFieldTakesTheScriptValuesEachFromItsOwnPosition)
+{
+    Methods::setHFData(section(sampleValues()));
+    const CanvasField& field = script();
+    EXPECT_EQ(field.Header, QStringLiteral("Script\rhead"));
+    EXPECT_EQ(field.Footer, QStringLiteral("foot"));
+    EXPECT_EQ(field.HFontSize, 12);
+    EXPECT_EQ(field.FFontSize, 13);
+    EXPECT_EQ(field.HLM, 63);
+    EXPECT_EQ(field.FLM, 64);
+    EXPECT_EQ(field.HRM, 65);
+    EXPECT_EQ(field.FRM, 66);
+    EXPECT_EQ(field.HAlignment, 1);
+    EXPECT_EQ(field.FAlignment, 2);
+    EXPECT_TRUE(field.ShowHeader);
+    EXPECT_FALSE(field.ShowFooter);
+    EXPECT_TRUE(field.HOnFirstPage);
+    EXPECT_FALSE(field.FOnFirstPage);
+    EXPECT_EQ(field.HFirstPage, 3);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("OutlineHeader")), QStringLiteral("Outline <Page>"));
+    EXPECT_EQ(prefs().GetInteger(QStringLiteral("NotesFRM")), 70);
+    EXPECT_FALSE(prefs().Exists(QStringLiteral("ScriptHAlignment")));
+}
+
+TEST_F(SectionHeaderFooter, anEmptySectionStoresEmptyTextsZerosAndOff)
+{
+    Methods::setHFData(QString());
+    EXPECT_EQ(Methods::getHFData(), section(QStringList(12, QString()) + QStringList(20, "0") +
+                                            QStringList(8, "0") + QStringList{"0"}));
+    const CanvasField& field = script();
+    EXPECT_EQ(field.Header, QString());
+    EXPECT_EQ(field.Footer, QString());
+    EXPECT_EQ(field.HFontSize, 0);
+    EXPECT_EQ(field.HLM + field.FLM + field.HRM + field.FRM, 0);
+    EXPECT_EQ(field.HAlignment, 0);
+    EXPECT_FALSE(field.ShowHeader);
+    EXPECT_FALSE(field.ShowFooter);
+}
+
+struct ValueCase
+{
+    const char* value;
+    const char* flagBuilt;
+    const char* integerBuilt;
+};
+
+TEST_F(SectionHeaderFooter, flagsAndNumbersAreReadByTheirLeadingInteger)
+{
+    const ValueCase cases[] = {{"2", "1", "2"},   {"-1", "1", "-1"},  {"0", "0", "0"},   {"", "0", "0"},
+                               {"abc", "0", "0"}, {"012", "1", "12"}, {"1.5", "1", "1"}, {"0.5", "0", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        QStringList values = sampleValues();
+        values[14] = QLatin1String(c.value); // script header size
+        values[30] = QLatin1String(c.value); // script header alignment
+        values[34] = QLatin1String(c.value); // script header shown
+        values[40] = QLatin1String(c.value); // first page number
+        Methods::setHFData(section(values));
+        const QStringList built = Methods::getHFData().split(tab);
+        EXPECT_EQ(built[14], QLatin1String(c.integerBuilt));
+        EXPECT_EQ(built[30], QLatin1String(c.integerBuilt));
+        EXPECT_EQ(built[34], QLatin1String(c.flagBuilt));
+        EXPECT_EQ(built[40], QLatin1String(c.integerBuilt));
+    }
+}
+
+TEST_F(SectionHeaderFooter, aShortSectionKeepsItsTextsAndLaterValuesAreIgnored)
+{
+    QStringList values = sampleValues().mid(0, 12);
+    Methods::setHFData(section(values));
+    EXPECT_EQ(Methods::getHFData(), section(values + QStringList(29, "0")));
+
+    Methods::setHFData(section(sampleValues() + QStringList{"99", "98"}));
+    EXPECT_EQ(Methods::getHFData(), section(sampleValues()));
+}
+
+TEST_F(SectionHeaderFooter, theReferenceScriptTakesOnlyTheHeaderPlacesWhileItShowsAScript)
+{
+    CanvasField& reference = *window->RefSceneField;
+    reference.ShowHeader = false;
+    reference.HFirstPage = 0;
+    reference.ShowFooter = true;
+    reference.HLM = 5;
+    Methods::setHFData(section(sampleValues()));
+    EXPECT_FALSE(reference.ShowHeader) << "the reference panel shows an outline";
+
+    window->RefScriptView = true;
+    Methods::setHFData(section(sampleValues()));
+    EXPECT_TRUE(reference.ShowHeader);
+    EXPECT_TRUE(reference.HOnFirstPage);
+    EXPECT_EQ(reference.HFirstPage, 3);
+    EXPECT_TRUE(reference.ShowFooter);
+    EXPECT_EQ(reference.HLM, 5);
+}
+
+TEST_F(SectionHeaderFooter, aFailureOfTheApplierCarriesItsTrailText)
+{
+    CanvasField* const field = std::exchange(window->ScriptField, nullptr);
+    const QString trail = failureMessage([] { Methods::setHFData(QString()); });
+    window->ScriptField = field;
+    EXPECT_TRUE(trail.endsWith(QStringLiteral("\rMethods.setdata"))) << trail.toStdString();
+}
+
+} // namespace
