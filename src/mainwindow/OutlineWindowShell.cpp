@@ -523,20 +523,19 @@ void OutlineWindow::setColumnWidth(Listbox& list, int column, const QString& wid
 
 void OutlineWindow::fullScriptModeForScript()
 {
-    services.call<void, int>(QStringLiteral("OutlineWindow.setScriptMode"), 1);
+    setScriptMode(true, true, true, false, true, false, 1);
 }
 
 void OutlineWindow::fullScriptModeForCards()
 {
-    services.call<void, int>(QStringLiteral("OutlineWindow.setScriptMode"), 8);
+    setScriptMode(true, true, true, false, true, false, 8);
 }
 
 void OutlineWindow::updateSceneListCards()
 {
     if (!Methods::updatingScenes)
         services.call<void>(QStringLiteral("OutlineWindow.saveStepData"));
-    services.call<void>(QStringLiteral("OutlineWindow.updateSceneList"));
-    Methods::updatingScenes = false;
+    updateSceneList(0, true);
     dragReorderScenes = false;
     setFieldsData(true, true);
 }
@@ -577,9 +576,4 @@ void OutlineWindow::setFieldsData(bool pvFlag, bool cardsFlag)
 void OutlineWindow::EnableMenuItems()
 {
     Methods::buildRecentMenu();
-}
-
-void OutlineWindow::StatusBar_MouseClick(const QString&)
-{
-    // The pages that react to a click on their sections bring their own handling.
 }

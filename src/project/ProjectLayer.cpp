@@ -1,10 +1,10 @@
 #include "project/ProjectLayer.h"
 
 #include "mainwindow/OutlineWindow.h"
-#include "project/ProjectReader.h"
 #include "project/AutoSave.h"
 #include "project/MethodsDocumentSettings.h"
 #include "project/NewProject.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectSaver.h"
 #include "project/ScriptFieldSettings.h"
 
