@@ -14,7 +14,6 @@
 #include "platform/NumberText.h"
 #include "project/MethodsDocumentSettings.h"
 #include "project/MethodsReader.h"
-#include "project/MethodsSections.h"
 #include "project/ProjectCodec.h"
 #include "undo/UndoableListbox.h"
 
@@ -128,10 +127,7 @@ void ProjectReader::resetLegacySettings()
         w.ScriptField->setMargin(Methods::storedInchPixels("LM"), Methods::storedInchPixels("RM"),
                                  Methods::storedInchPixels("TM"), Methods::storedInchPixels("BM"), true);
     }
-    if (prefs().GetBoolean(QStringLiteral("ResetElements"))) {
-        Methods::restoreElements();
-        w.setElementDictionary(w.ScriptField);
-    }
+    Methods::resetElements(w);
     Methods::charDict = {};
     Methods::newCharDict = {};
     w.CurrentStepCharacterIndex = 0;
