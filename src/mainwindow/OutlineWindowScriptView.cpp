@@ -1,6 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "editor/CanvasField.h"
+#include "mainwindow/MethodsPowerView.h"
 #include "platform/FailureBoundary.h"
 #include "platform/Listbox.h"
 
@@ -74,6 +75,7 @@ void OutlineWindow::setUpScriptView()
                                        updateZoom(applyToFields, ignoreFileZoom);
                                    }));
     services.set<void>(QStringLiteral("OutlineWindow.ToggleRuler"), plain(&OutlineWindow::ToggleRuler));
+    services.set<QString, QString>(QStringLiteral("Methods.convertPV"), std::function<QString(QString)>(Methods::convertPV));
     bindScriptFieldEvents();
     bindTitlePageEvents();
     bindZoomControls();
