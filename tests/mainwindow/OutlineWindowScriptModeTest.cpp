@@ -195,3 +195,19 @@ TEST_F(ScriptModes, setModeTogglesScriptModeAndRebuildsTheFullScript)
     window->setMode();
     EXPECT_TRUE(script->ScriptFormat);
 }
+
+TEST_F(ScriptModes, oneStepAndAnEmptyMiddleStepJoinWithTheirStepEnds)
+{
+    makeSteps({{"Bob runs.", 2}}, 0);
+    switchMode(true);
+    EXPECT_EQ(script->Text(), "Bob runs.\r");
+    EXPECT_EQ(script->props[10].element, 1); // the Scene Heading's values after the last step
+    EXPECT_EQ(script->props[10].alignment, script->getAlignment(1));
+
+    makeSteps({{"INT. ONE", 1}, {"", 1}, {"\rLate.", 2}}, 0);
+    switchMode(true);
+    EXPECT_EQ(script->Text(), "INT. ONE\r\r\rLate.\r");
+    EXPECT_EQ(stepNumbers(), QList<int>({1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 3, 3, 3, 3, 3, 3}));
+    EXPECT_EQ(script->props[9].element, 1);  // before the empty step: a Scene Heading
+    EXPECT_TRUE(script->props[11].isLineBreak); // a step opening with a break keeps its flag
+}
