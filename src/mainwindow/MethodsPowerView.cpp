@@ -26,32 +26,49 @@ QString sectionHead(const StructureSection& section, int length)
 const QList<StructureSection>& defaultStructure()
 {
     static const QList<StructureSection> sections{
-        {QStringLiteral("Prologue"), QStringLiteral("255255159"), 1,
-         QStringLiteral("A glimpse before the story proper: an image, an event or a voice that sets the tone and "
-                        "hints at what is at stake, often apart from the main line in time or place."),
+        {QStringLiteral("Prologue"),
+         QStringLiteral("255255159"),
+         1,
+         QStringLiteral(
+             "A glimpse before the story proper: an image, an event or a voice that sets the tone and "
+             "hints at what is at stake, often apart from the main line in time or place."),
          {}},
-        {QStringLiteral("Act I"), QStringLiteral("255198140"), 12,
-         QStringLiteral("The setup: we meet the protagonist in an ordinary world, learn what they want and what is "
-                        "missing, and see the first disturbance that will not let things stay as they are."),
+        {QStringLiteral("Act I"),
+         QStringLiteral("255198140"),
+         12,
+         QStringLiteral(
+             "The setup: we meet the protagonist in an ordinary world, learn what they want and what is "
+             "missing, and see the first disturbance that will not let things stay as they are."),
          {{QStringLiteral("Turning Point I"), QStringLiteral("255219219"), 6, 1,
            QStringLiteral("An event or a decision that spins the story in a new direction and commits the "
                           "protagonist to the journey of the second act.")}}},
-        {QStringLiteral("Act II"), QStringLiteral("189225255"), 21,
-         QStringLiteral("The confrontation: obstacles grow, allies and opponents show their colours, and every "
-                        "attempt to reach the goal costs more than the last."),
+        {QStringLiteral("Act II"),
+         QStringLiteral("189225255"),
+         21,
+         QStringLiteral(
+             "The confrontation: obstacles grow, allies and opponents show their colours, and every "
+             "attempt to reach the goal costs more than the last."),
          {{QStringLiteral("Mid-Point"), QStringLiteral("249232198"), 9, 1,
-           QStringLiteral("A reversal or revelation at the centre of the story that raises the stakes and changes "
-                          "how the protagonist pursues the goal.")},
+           QStringLiteral(
+               "A reversal or revelation at the centre of the story that raises the stakes and changes "
+               "how the protagonist pursues the goal.")},
           {QStringLiteral("Turning Point II"), QStringLiteral("255219219"), 15, 1,
-           QStringLiteral("The lowest point or the decisive discovery that sends the protagonist into the final "
-                          "act with everything on the line.")}}},
-        {QStringLiteral("Act III"), QStringLiteral("230202255"), 10,
-         QStringLiteral("The resolution: the final confrontation, where the protagonist faces the central conflict "
-                        "and the story's question is answered."),
+           QStringLiteral(
+               "The lowest point or the decisive discovery that sends the protagonist into the final "
+               "act with everything on the line.")}}},
+        {QStringLiteral("Act III"),
+         QStringLiteral("230202255"),
+         10,
+         QStringLiteral(
+             "The resolution: the final confrontation, where the protagonist faces the central conflict "
+             "and the story's question is answered."),
          {}},
-        {QStringLiteral("Denouement"), QStringLiteral("179253174"), 1,
-         QStringLiteral("The aftermath: a last look at the changed world and the people in it once the conflict "
-                        "is over."),
+        {QStringLiteral("Denouement"),
+         QStringLiteral("179253174"),
+         1,
+         QStringLiteral(
+             "The aftermath: a last look at the changed world and the people in it once the conflict "
+             "is over."),
          {}},
     };
     return sections;

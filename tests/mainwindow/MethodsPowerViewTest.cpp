@@ -21,16 +21,16 @@ TEST(ConvertPV, anOlderFieldGivesTheDefaultSectionsWithItsLengthsAndOffsets)
     const QString sep = QStringLiteral("<|>\t<|>");
     const QString marker = QStringLiteral("<#>\t<#>");
     const QString end = QStringLiteral("<||>\t<||>");
-    const QString expected =
-        "Prologue\t255255159\t2\t" + description(0) + "\t" + sep +                                   //
-        "Act I\t255198140\t12\t" + description(1) + "\t" + marker + sep +                           //
-        "Act II\t189225255\t21\t" + description(2) + "\t" + marker +                                //
-        "Turning Point I\t255219219\t3\t1\t" + point(1, 0) + end +                                  //
-        "Mid-Point\t249232198\t9\t1\t" + point(2, 0) + end +                                        //
-        "Turning Point II\t255219219\t15\t1\t" + point(2, 1) + end + sep +                          //
-        "Act III\t230202255\t10\t" + description(3) + "\t" + sep +                                  //
-        "Denouement\t179253174\t1\t" + description(4) + "\t" + sep;
-    EXPECT_EQ(Methods::convertPV(QStringLiteral("1:3:15:18:24:30:36:46")).toStdString(), expected.toStdString());
+    const QString expected = "Prologue\t255255159\t2\t" + description(0) + "\t" + sep +         //
+                             "Act I\t255198140\t12\t" + description(1) + "\t" + marker + sep +  //
+                             "Act II\t189225255\t21\t" + description(2) + "\t" + marker +       //
+                             "Turning Point I\t255219219\t3\t1\t" + point(1, 0) + end +         //
+                             "Mid-Point\t249232198\t9\t1\t" + point(2, 0) + end +               //
+                             "Turning Point II\t255219219\t15\t1\t" + point(2, 1) + end + sep + //
+                             "Act III\t230202255\t10\t" + description(3) + "\t" + sep +         //
+                             "Denouement\t179253174\t1\t" + description(4) + "\t" + sep;
+    EXPECT_EQ(Methods::convertPV(QStringLiteral("1:3:15:18:24:30:36:46")).toStdString(),
+              expected.toStdString());
 }
 
 TEST(ConvertPV, noPrologueAndMalformedNumbersGiveNoNegativeSteps)

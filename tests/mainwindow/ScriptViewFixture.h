@@ -28,7 +28,8 @@ protected:
     // One paragraph record at position 1 of a stored script, of the element given.
     static QString firstRecord(int element)
     {
-        return QStringLiteral("1|0000000000000") + QString::number(element) + QStringLiteral("100100.000.00¬");
+        return QStringLiteral("1|0000000000000") + QString::number(element) +
+               QStringLiteral("100100.000.00¬");
     }
 
     // Steps with the given scripts (each one paragraph of the element given), the row selected, the
