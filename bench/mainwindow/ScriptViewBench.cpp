@@ -5,13 +5,13 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/OutlineWindowHost.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QStackedWidget>
 
 #include <benchmark/benchmark.h>
@@ -64,6 +64,9 @@ struct ScriptWindow
 
 ScriptWindow& scriptWindow()
 {
+    // The status texts reach the main window through the application's host.
+    if (!App::instance().hasMainWindowHost())
+        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
     static ScriptWindow shared;
     return shared;
 }
@@ -96,7 +99,10 @@ void sceneListRebuild(benchmark::State& state)
 {
     ScriptWindow& fixture = scriptWindow();
     fixture.enter();
-    double total = 0, longest = 0;
+    // The switch's own repaint is not the rebuild's.
+    for (int pass = 0; pass < 5; ++pass)
+        QApplication::processEvents();
+    double total = 0, longest = 0, fill = 0;
     for (auto _ : state) {
         fixture.window.SceneListThread_Run();
         while (fixture.window.SceneListThread->isRunning()) {
@@ -106,8 +112,10 @@ void sceneListRebuild(benchmark::State& state)
             const double slice = clock.nsecsElapsed() / 1e6;
             total += slice;
             longest = std::max(longest, slice);
+            fill = slice;
         }
     }
+    state.counters["fill_ms"] = fill;
     state.counters["rows"] = fixture.window.SceneList->ListCount();
     state.counters["gui_ms_per_rebuild"] = total / static_cast<double>(state.iterations());
     state.counters["longest_slice_ms"] = longest;
@@ -146,13 +154,11 @@ void sceneIndexPerCaretMove(benchmark::State& state)
     ScriptWindow& fixture = scriptWindow();
     fixture.enter();
     CanvasField& field = *fixture.window.ScriptField;
-    QRandomGenerator random(5);
-    std::vector<int> carets(1000);
-    for (int& caret : carets)
-        caret = 1 + random.bounded(field.textLength());
-    std::size_t next = 0;
+    // The caret walks the script as arrow keys and typing move it, crossing a scene now and then.
+    int caret = 1;
     for (auto _ : state) {
-        field.SelStart = carets[next++ % carets.size()];
+        caret = caret + 37 > field.textLength() ? 1 : caret + 37;
+        field.SelStart = caret;
         fixture.window.setSceneIndex();
     }
     state.counters["rows"] = fixture.window.SceneList->ListCount();
