@@ -62,18 +62,19 @@ struct ScriptWindow
     OutlineWindow window;
 };
 
-ScriptWindow& scriptWindow()
+// Each benchmark makes its own window, gone before the application object is.
+std::unique_ptr<ScriptWindow> makeScriptWindow()
 {
     // The status texts reach the main window through the application's host.
     if (!App::instance().hasMainWindowHost())
         App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    static ScriptWindow shared;
-    return shared;
+    return std::make_unique<ScriptWindow>();
 }
 
 void enterAndLeaveTheFullScript(benchmark::State& state)
 {
-    ScriptWindow& fixture = scriptWindow();
+    const std::unique_ptr<ScriptWindow> made = makeScriptWindow();
+    ScriptWindow& fixture = *made;
     std::vector<double> entering, leaving;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -97,7 +98,8 @@ BENCHMARK(enterAndLeaveTheFullScript)->Iterations(7)->Unit(benchmark::kMilliseco
 // The background rebuild: the GUI time of all its slices and the longest one.
 void sceneListRebuild(benchmark::State& state)
 {
-    ScriptWindow& fixture = scriptWindow();
+    const std::unique_ptr<ScriptWindow> made = makeScriptWindow();
+    ScriptWindow& fixture = *made;
     fixture.enter();
     // The switch's own repaint is not the rebuild's.
     for (int pass = 0; pass < 5; ++pass)
@@ -126,7 +128,8 @@ BENCHMARK(sceneListRebuild)->Iterations(5)->Unit(benchmark::kMillisecond);
 // A hundred requests 30 ms apart: how many rebuilds they give.
 void requestsWhileTyping(benchmark::State& state)
 {
-    ScriptWindow& fixture = scriptWindow();
+    const std::unique_ptr<ScriptWindow> made = makeScriptWindow();
+    ScriptWindow& fixture = *made;
     fixture.enter();
     int rebuilds = 0;
     fixture.window.beforeSceneListFill = [&rebuilds] { ++rebuilds; };
@@ -151,7 +154,8 @@ BENCHMARK(requestsWhileTyping)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void sceneIndexPerCaretMove(benchmark::State& state)
 {
-    ScriptWindow& fixture = scriptWindow();
+    const std::unique_ptr<ScriptWindow> made = makeScriptWindow();
+    ScriptWindow& fixture = *made;
     fixture.enter();
     CanvasField& field = *fixture.window.ScriptField;
     // The caret walks the script as arrow keys and typing move it, crossing a scene now and then.
@@ -169,7 +173,8 @@ BENCHMARK(sceneIndexPerCaretMove)->Unit(benchmark::kMicrosecond);
 // "Page Width" refitted at each step of a live resize of the script field, and at an unchanged width.
 void pageWidthRefit(benchmark::State& state)
 {
-    ScriptWindow& fixture = scriptWindow();
+    const std::unique_ptr<ScriptWindow> made = makeScriptWindow();
+    ScriptWindow& fixture = *made;
     OutlineWindow& window = fixture.window;
     App::instance().prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("Page Width"));
     const bool changing = state.range(0) != 0;

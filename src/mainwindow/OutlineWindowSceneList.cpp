@@ -47,7 +47,8 @@ std::shared_ptr<SceneListJob> makeSceneListJob(OutlineWindow& window, int caretT
             [steps](int step) { return steps->Cell(step - 1, 1); }, caretTarget, fromBackground);
     });
     if (!copied) {
-        job = std::make_shared<SceneListJob>(SceneScan::Snapshot(), true, nullptr, caretTarget, fromBackground);
+        job =
+            std::make_shared<SceneListJob>(SceneScan::Snapshot(), true, nullptr, caretTarget, fromBackground);
         job->failed = true;
     }
     return job;
