@@ -210,8 +210,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
         step([this] { services.call<void, int>(QStringLiteral("OutlineWindow.setStepCanvas"), 1); }),
         step([this] {
             Methods::PVUserView = true;
-            PVCanvas->TextSize = prefs().GetInteger(QStringLiteral("PVFontSize"));
-            PVCanvas->updateCanvas();
+            PVCanvas->setTextSize(prefs().GetInteger(QStringLiteral("PVFontSize")), true);
         }),
         step([this] {
             services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
@@ -465,7 +464,9 @@ void OutlineWindow::showGettingStarted()
 void OutlineWindow::autoSaveNow()
 {
     services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
-    AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
+    // The prompt's "Turn off Auto-Save" has cleared the preference by now.
+    if (prefs().GetBoolean(QStringLiteral("AutoSave")))
+        AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
 }
 
 void OutlineWindow::sortCharactersAlphabetically()
