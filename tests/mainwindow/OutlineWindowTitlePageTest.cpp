@@ -104,6 +104,7 @@ TEST_F(TitlePage, theTitlePageStateComesAndGoesWithThePage)
     window->TabsPanel->setCurrentIndex(1);
     EXPECT_FALSE(window->TitlePage);
     EXPECT_TRUE(window->WindowSplitter1->isEnabled());
+    Methods::CurrentProject.clear();
 }
 
 TEST_F(TitlePage, editsMarkTheProjectAndStatusReachesItsSection)

@@ -18,11 +18,20 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
+        savedTickCount = OutlineWindow::tickCount;
         OutlineWindow::tickCount = [this] { return ticks; };
         script = window->ScriptField;
         if (!script->isOpen())
             script->Event_Open();
         window->setElementDictionary(window->ScriptField);
+    }
+
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        OutlineWindow::tickCount = savedTickCount;
+        // The switches mark pages stale; later windows start with every page as it is.
+        Methods::setViews.clear();
     }
 
     // One paragraph record at position 1 of a stored script, of the element given.
@@ -87,5 +96,6 @@ protected:
     }
 
     qint64 ticks = 1'000'000;
+    std::function<qint64()> savedTickCount;
     CanvasField* script = nullptr;
 };
