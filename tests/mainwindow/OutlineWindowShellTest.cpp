@@ -9,6 +9,7 @@
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/AtomicFileWriter.h"
@@ -296,7 +297,8 @@ TEST_F(StartUp, statusBarHoverShowsTheHelpTextAndPutsTheTextsBack)
 {
     launch();
     OutlineWindow& window = OutlineWindow::instance();
-    window.OutlineList->setCell(0, 1, QStringLiteral("Opening"));
+    // Typed into the title, which writes itself into the step's row as the page changes.
+    window.TitleField->setTextAndStyle(QStringLiteral("Opening"), QString());
     window.TabsPanel->setCurrentIndex(1);
     Methods::ShowStatusBar(true);
     StatusBarClass& bar = *window.StatusBar;

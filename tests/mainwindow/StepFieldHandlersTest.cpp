@@ -41,8 +41,7 @@ TEST_F(StepFieldHandlers, leavingAFieldWritesItIntoTheCurrentRowAndAClickOnTheLi
     EXPECT_EQ(window->ActiveField, 1);
 
     window->TitleField->setTextAndStyle(QStringLiteral("Opening"), QString());
-    const QRect second = list->visualItemRect(list->topLevelItem(1));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    clickRow(1);
     EXPECT_EQ(list->ListIndex(), 1);
     EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Opening"));
     EXPECT_EQ(window->TitleField->Text(), QStringLiteral("Title 2"));
@@ -197,10 +196,6 @@ TEST_F(StepFieldHandlers, whatIsTypedStaysWithItsStepAcrossStepChanges)
     ASSERT_EQ(list->ListCount(), 2);
     EXPECT_EQ(list->ListIndex(), 1);
     EXPECT_TRUE(window->TitleField->Text().isEmpty());
-    const auto clickRow = [&](int row) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->topLevelItem(row)).center());
-    };
     clickRow(0);
     EXPECT_EQ(window->TitleField->Text(), QStringLiteral("Title 1Heist"));
     EXPECT_EQ(window->SceneField->Text(), QStringLiteral("Content 1They plan it."));
