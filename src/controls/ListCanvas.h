@@ -38,8 +38,6 @@ public:
     // Shows another cell set of the rows (0: the outline texts); a list without rows keeps its view.
     void setView(int view, bool redraw);
 
-    int viewIndex = 0;
-
     int TextSize = 0;
     bool noRender = false;
     bool Hierarchical = false;
@@ -47,7 +45,8 @@ public:
     int padding = 0;
     bool showRowPics = false;
     int defaultLM = 0;
-    // The current row (-1 for none).
+    // The cell set the rows show (0 outline, 1 script, 2 notes) and the current row (-1 for none).
+    int viewIndex = 0;
     int ListIndex = -1;
     QPointer<ListScrollbar> myScrollbar;
 
