@@ -134,6 +134,13 @@ public:
         mWindow.services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
     }
     void ShowStatusBar(bool rebuild) override { Methods::ShowStatusBar(rebuild); }
+    void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
+                       bool leaveFullScript, int page) override
+    {
+        mWindow.services.call<void, bool, bool, bool, bool, bool, bool, int>(
+            QStringLiteral("OutlineWindow.setScriptMode"), userSwitch, showView, joinSteps, resetCaret,
+            caretInStep, leaveFullScript, page);
+    }
 
 private:
     OutlineWindow& mWindow;
