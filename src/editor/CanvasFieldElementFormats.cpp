@@ -211,7 +211,8 @@ void CanvasField::reloadForElements()
     Listbox& steps = App::instance().mainWindowHost().outlineList();
     const int row = steps.ListIndex();
     if (row >= 0)
-        setTextAndStyle(mText, steps.Cell(row, 7));
+        // A copy: the load empties the field before it reads the text.
+        setTextAndStyle(QString(mText), steps.Cell(row, 7));
 }
 
 void CanvasField::restoreSelectionAfterReload(bool selected, int start, int length)

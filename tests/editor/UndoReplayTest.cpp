@@ -8,9 +8,11 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsScript.h"
 #include "app/MethodsState.h"
+#include "app/PrefContainer.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
 #include "undo/DragAction.h"
+#include "undo/FormatElementsAction.h"
 #include "undo/StyleAction.h"
 #include "undo/UndoStack.h"
 
@@ -398,4 +400,101 @@ TEST(UndoReplay, fireModifiedEventNamesTheEntryOutsideAReplayOnly)
     host.uMgr().Undo();
     EXPECT_EQ(host.uMgr().actions[1]->menuText, QStringLiteral("Bold"));
     EXPECT_EQ(f.ClassName(), QStringLiteral("UndoableCanvasField"));
+}
+
+namespace {
+
+// One element's packed format as the element-format records keep it.
+QString packed(int alignment, int spacing, int before, int returnTo, int shortcut, const QString& left,
+               const QString& right)
+{
+    return QString::number(alignment) + QString::number(spacing) + QString::number(before) +
+           QString::number(returnTo) + QString::number(shortcut) + left + right;
+}
+
+// The 56 element preferences, put back after the test.
+struct SavedElementPreferences
+{
+    SavedElementPreferences()
+    {
+        for (int e = 0; e < elementCount; ++e)
+            for (const char* suffix : {"Alignment", "LS", "SB", "Return", "SK", "LM", "RM"})
+                saved.append({keyName(e) + QLatin1String(suffix),
+                              prefs.GetString(keyName(e) + QLatin1String(suffix))});
+    }
+    ~SavedElementPreferences()
+    {
+        for (const auto& [name, value] : saved)
+            prefs.PutString(name, value);
+    }
+    PrefContainer& prefs = App::instance().prefs();
+    QList<std::pair<QString, QString>> saved;
+};
+
+} // namespace
+
+TEST(UndoReplay, elementFormatsComeBackInTheTableThePreferencesTheFileAndTheRows)
+{
+    SavedElementPreferences saved;
+    InstalledFakeMainWindow fake;
+    ScriptFieldHost host;
+    CanvasField& f = *host.field;
+    host.script(QStringLiteral("Hello there"), {Action}, 3, 4);
+    Listbox& steps = *fake->outline;
+    for (const char* style : {"now0", "now1", "now2"})
+        steps.AddRow({"", "", "", "", "", "", "", QLatin1String(style)});
+    steps.setListIndex(1);
+
+    // Two rows kept against three in the list, and a fourth the list does not have.
+    auto record = std::make_shared<FormatElementsAction>(&f, 3, 4, QStringList{"old0", "old1"},
+                                                         QStringList{"now0", "now1"});
+    for (int e = 0; e < elementCount; ++e) {
+        const int shortcut = e == Character ? 12 : e;
+        const QString left = e == Dialogue ? QStringLiteral("1.5 ") : QStringLiteral("1.50");
+        record->oldSummary(e) = packed(e % 4, e % 3, (e + 1) % 3, (e + 2) % 8, shortcut, left, "2.00");
+        record->newSummary(e) = packed(0, 0, 0, 0, 0, "0.00", "0.00");
+    }
+    host.uMgr().Record(record, QStringLiteral("Format Elements"));
+
+    host.uMgr().Undo();
+    EXPECT_EQ(steps.Cell(0, 7), QStringLiteral("old0"));
+    EXPECT_EQ(steps.Cell(1, 7), QStringLiteral("old1"));
+    EXPECT_EQ(steps.Cell(2, 7), QStringLiteral("now2"));
+    PrefContainer& prefs = App::instance().prefs();
+    for (int e = 0; e < elementCount; ++e) {
+        SCOPED_TRACE(keyName(e).toStdString());
+        const QString key = keyName(e);
+        const QList<std::pair<const char*, int>> numbers = {{"Alignment", e % 4},
+                                                            {"LS", e % 3},
+                                                            {"SB", (e + 1) % 3},
+                                                            {"Return", (e + 2) % 8},
+                                                            {"SK", e == Character ? 12 : e}};
+        for (const auto& [suffix, value] : numbers) {
+            EXPECT_EQ(f.elementDict.Value(key + QLatin1String(suffix)).toInt(), value) << suffix;
+            EXPECT_EQ(prefs.GetInteger(key + QLatin1String(suffix)), value) << suffix;
+        }
+        const QString left = e == Dialogue ? QStringLiteral("1.5") : QStringLiteral("1.50");
+        EXPECT_EQ(f.elementDict.Value(key + QLatin1String("LM")).toString(), left);
+        EXPECT_EQ(f.elementDict.Value(key + QLatin1String("RM")).toString(), QStringLiteral("2.00"));
+        EXPECT_EQ(prefs.GetString(key + QLatin1String("LM")), left);
+        EXPECT_EQ(prefs.GetString(key + QLatin1String("RM")), QStringLiteral("2.00"));
+    }
+    QFile file(Methods::PreferenceFile.AbsolutePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("CharacterSK = 12\n"));
+    EXPECT_TRUE(written.contains("CharacterLM = 1.50\n"));
+    // The selected step's script is reloaded with its style string, its text kept.
+    EXPECT_EQ(f.Text(), QStringLiteral("Hello there"));
+    EXPECT_EQ(f.SelStart, 3);
+    EXPECT_EQ(f.SelText, QStringLiteral("llo "));
+    EXPECT_EQ(host.undoText(), QString()); // everything undone
+    EXPECT_EQ(host.uMgr().actions.back()->menuText, QStringLiteral("Format Elements"));
+
+    host.uMgr().Redo();
+    EXPECT_EQ(steps.Cell(0, 7), QStringLiteral("now0"));
+    EXPECT_EQ(f.elementDict.Value(QStringLiteral("CharacterSK")).toInt(), 0);
+    EXPECT_EQ(prefs.GetString(QStringLiteral("DialogueLM")), QStringLiteral("0.00"));
+    EXPECT_EQ(host.undoText(), QStringLiteral("Format Elements"));
+    expectFlagsDown(f);
 }
