@@ -498,3 +498,99 @@ TEST(UndoReplay, elementFormatsComeBackInTheTableThePreferencesTheFileAndTheRows
     EXPECT_EQ(host.undoText(), QStringLiteral("Format Elements"));
     expectFlagsDown(f);
 }
+
+namespace {
+
+// Every record that carries a paragraph's format stands on a break or on the first character.
+bool breaksOnlyAtReturns(const CanvasField& f)
+{
+    for (int p = 2; p <= f.textLength(); ++p)
+        if (f.props[p].isLineBreak && f.charAt(p) != QChar(13))
+            return false;
+    return true;
+}
+
+// One random edit of the kinds the editor records, at a random place of the text.
+void randomEdit(ScriptFieldHost& host, QRandomGenerator& random)
+{
+    CanvasField& f = *host.field;
+    const auto at = [&] { return 1 + static_cast<int>(random.bounded(std::max(f.textLength(), 1))); };
+    // As a click puts it: no selection left behind.
+    const auto place = [&](int position) {
+        if (f.TextSelected)
+            f.DeselectText();
+        f.SelLength = 0;
+        f.updateCharPos(position, false);
+    };
+    switch (random.bounded(5)) {
+    case 0:
+        place(at());
+        host.type(QStringLiteral("abc").left(1 + static_cast<int>(random.bounded(3))));
+        break;
+    case 1:
+        // Away from the text's start: a deletion there gives the character that moves up the
+        // paragraph format of its element, which the record does not keep.
+        place(std::max(at(), 5));
+        for (int k = static_cast<int>(random.bounded(1, 4)); k > 0; --k)
+            host.key(random.bounded(2) ? Qt::Key_Backspace : Qt::Key_Delete);
+        break;
+    case 2:
+        place(at());
+        f.changeElement(QString(QChar(13)));
+        break;
+    case 3: {
+        const int start = at();
+        place(start);
+        if (start < f.textLength())
+            f.setSelection(start, 1 + static_cast<int>(random.bounded(f.textLength() - start)), false);
+        f.setElement(static_cast<int>(random.bounded(1, 4)) * 2 - 1); // Scene Heading, Character or Dialogue
+        break;
+    }
+    default: {
+        const int start = at();
+        if (start <= f.textLength())
+            makeBold(f, start, std::min(3, f.textLength() - start + 1));
+        break;
+    }
+    }
+    f.EndCurrentAction();
+}
+
+} // namespace
+
+TEST(UndoReplay, randomEditsOfAFullScriptUndoAndRedoExactly)
+{
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        ScriptFieldHost host;
+        CanvasField& f = *host.field;
+        threeScenes(f);
+        host.uMgr().Reset();
+        PostedActions posted;
+        const QString initialText = f.Text();
+        const QList<charProps> initialRecords = recordCopies(f);
+        // A scene move of the script as loaded, then random edits of the text it leaves.
+        f.moveScene(27, 14, 1);
+        QRandomGenerator random(seed);
+        for (int edit = 0; edit < 25; ++edit) {
+            randomEdit(host, random);
+            ASSERT_TRUE(breaksOnlyAtReturns(f)) << "edit " << edit;
+        }
+        const QString finalText = f.Text();
+        const QList<charProps> finalRecords = recordCopies(f);
+
+        while (host.uMgr().HasUndo()) {
+            host.uMgr().Undo();
+            ASSERT_TRUE(breaksOnlyAtReturns(f));
+        }
+        EXPECT_EQ(f.Text(), initialText);
+        EXPECT_TRUE(sameRecords(recordCopies(f), initialRecords));
+        while (host.uMgr().HasRedo()) {
+            host.uMgr().Redo();
+            ASSERT_TRUE(breaksOnlyAtReturns(f));
+        }
+        EXPECT_EQ(f.Text(), finalText);
+        EXPECT_TRUE(sameRecords(recordCopies(f), finalRecords));
+        expectFlagsDown(f);
+    }
+}
