@@ -43,6 +43,9 @@ public:
     int padding = 0;
     bool showRowPics = false;
     int defaultLM = 0;
+    // The cell set the rows show (0 outline, 1 script, 2 notes) and the current row (-1 for none).
+    int viewIndex = 0;
+    int ListIndex = -1;
     QPointer<ListScrollbar> myScrollbar;
 
 Q_SIGNALS:

@@ -20,6 +20,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     CreateControls();
     setUpShell();
     setUpOutline();
+    installStepFields();
     bindStepFrame();
     bindCommandSurface();
     openControls();

@@ -288,10 +288,67 @@ public:
     // Adding and deleting steps (OutlineWindowStepEdits.cpp).
     void addStep();
     void deleteStep();
-    // The step fields in their least form: pages 0 to 2 keep their texts and styles in the current row.
-    void resetFieldsData();
-    void setFieldFocus();
     void setStepCanvas(int step);
+
+    // --- the step fields: the current row's cells in the shown page's fields and back again
+    // (OutlineWindowStepLoad.cpp, OutlineWindowStepSave.cpp, OutlineWindowFieldFlags.cpp,
+    // OutlineWindowFieldHandlers.cpp) ---
+    // What setFieldsData and SaveData carry out, registered under their names.
+    void loadShownPage(bool pvFlag, bool scrollToCard);
+    void saveShownPage();
+    // Copies the steps edited in the full script back into their rows.
+    void saveStepData();
+    // Marks every page but the shown one stale.
+    void resetFieldsData();
+    // Gives the focus back to the control of ActiveField (the title for none).
+    void setFieldFocus();
+    // The control of a focus code (ActiveField), or nullptr.
+    QWidget* focusControl(int code) const;
+    // Registers the step fields' operations and handlers under their names; the window's set-up runs it.
+    void installStepFields();
+    // The pages whose loading or saving is more than a field's text and style.
+    void rebuildStaleFullScript();
+    void loadCharactersPage();
+    void loadPowerView();
+    void loadCards(bool scrollToCard);
+    void saveCharactersPage();
+    // The shared steps of the step fields' handlers.
+    void openOutlineField(CanvasField* field);
+    void markTextChanged(CanvasField* field);
+    void selectionChanged(CanvasField* field);
+    void checkReplaceButton(CanvasField* field);
+    void takeTitleStyle();
+    void pauseSpellCheck();
+    void takeSearchField(CanvasField* field);
+    void tidyOutlineField(CanvasField* other);
+    void pointPaletteAt(CanvasField* field);
+    bool writeBackField(CanvasField* field, int page, int textColumn, bool capitals);
+    // The handlers of the title, content and notes fields' events.
+    void TitleField_Open();
+    void SceneField_Open();
+    void NotesField_Open();
+    void TitleField_SetControls();
+    void SceneField_SetControls();
+    void NotesField_SetControls();
+    void stepField_FieldModified();
+    void TitleField_TextChange();
+    void SceneField_TextChange();
+    void NotesField_TextChange();
+    void TitleField_SelChange();
+    void SceneField_SelChange();
+    void NotesField_SelChange();
+    void TitleField_MouseDown(int x, int y);
+    void SceneField_MouseDown(int x, int y);
+    void NotesField_MouseDown(int x, int y);
+    void TitleField_GotFocus();
+    void SceneField_GotFocus();
+    void NotesField_GotFocus();
+    void TitleField_LostFocus();
+    void SceneField_LostFocus();
+    void NotesField_LostFocus();
+    void TitleField_ChangeField();
+    void SceneField_KeyDown(const QString& key);
+    void stepField_MenuAction(CanvasField* field, const QString& item);
 
     // --- the step number, the title's scene-heading toggle, the notepad frame (OutlineWindowStepCanvas.cpp,
     // OutlineWindowNotepad.cpp) and the window's style-string codec (OutlineWindowStyleCodec.cpp) ---
