@@ -1,6 +1,10 @@
 #include "app/MenuBar1.h"
 
 #include "app/App.h"
+#include "app/AppleMenuItem.h"
+#include "app/MenuItem.h"
+#include "app/PrefsMenuItem.h"
+#include "app/QuitMenuItem.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,13 +15,13 @@ namespace {
 enum class Kind
 {
     Plain,
-    Separator,
     Submenu, // a submenu title; the rows after it with its name as parent go inside it
     Quit,
     Preferences,
     About,
 };
 
+// A row whose caption is "-" is a separator; separators are named like every other item.
 struct Row
 {
     const char* name;
@@ -30,7 +34,10 @@ struct Row
 
 constexpr bool manual = false;
 
-const Row separator{"", "-", "", Kind::Separator};
+Row separator(const char* name, const char* submenu = nullptr)
+{
+    return {name, "-", "", Kind::Plain, true, submenu};
+}
 
 QKeySequence toKeySequence(const char* shortcut)
 {
@@ -39,40 +46,41 @@ QKeySequence toKeySequence(const char* shortcut)
     return QKeySequence(text, QKeySequence::PortableText);
 }
 
-QAction::MenuRole roleOf(Kind kind)
+MenuItem* newItem(Kind kind, const QString& caption, QObject* parent)
 {
     switch (kind) {
     case Kind::Quit:
-        return QAction::QuitRole;
+        return new QuitMenuItem(caption, parent);
     case Kind::Preferences:
-        return QAction::PreferencesRole;
+        return new PrefsMenuItem(caption, parent);
     case Kind::About:
-        return QAction::AboutRole;
+        return new AppleMenuItem(caption, parent);
     default:
-        return QAction::NoRole;
+        return new MenuItem(caption, parent);
     }
+}
+
+// A menu shown by a named item of ours: a title in the bar or a submenu row. The menu carries the same
+// name, so it can be found as a menu too.
+QMenu* attachMenu(MenuItem& item, QWidget* owner)
+{
+    auto* menu = new QMenu(item.text(), owner);
+    menu->setObjectName(item.objectName());
+    item.setMenu(menu);
+    return menu;
 }
 
 void fillMenu(QMenu& menu, std::initializer_list<Row> rows)
 {
     for (const Row& row : rows) {
         QMenu* parent = row.submenu ? menu.findChild<QMenu*>(QString::fromLatin1(row.submenu)) : &menu;
-        if (row.kind == Kind::Separator) {
-            MenuBar1::setAutoEnable(parent->addSeparator(), true);
-            continue;
-        }
-        if (row.kind == Kind::Submenu) {
-            QMenu* submenu = parent->addMenu(QString::fromUtf8(row.caption));
-            submenu->setObjectName(QString::fromLatin1(row.name));
-            submenu->menuAction()->setObjectName(QString::fromLatin1(row.name));
-            MenuBar1::setAutoEnable(submenu->menuAction(), row.autoEnable);
-            continue;
-        }
-        QAction* item = parent->addAction(QString::fromUtf8(row.caption));
+        MenuItem* item = newItem(row.kind, QString::fromUtf8(row.caption), parent);
         item->setObjectName(QString::fromLatin1(row.name));
         item->setShortcut(toKeySequence(row.shortcut));
-        item->setMenuRole(roleOf(row.kind));
         MenuBar1::setAutoEnable(item, row.autoEnable);
+        if (row.kind == Kind::Submenu)
+            attachMenu(*item, parent);
+        parent->addAction(item);
         if (row.kind == Kind::Quit)
             QObject::connect(
                 item, &QAction::triggered, qApp, [] { App::instance().quitApplication(); },
@@ -106,10 +114,11 @@ namespace {
 
 QMenu* appendMenu(MenuBar1& bar, const char* name, const char* caption)
 {
-    QMenu* menu = bar.addMenu(QString::fromUtf8(caption));
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    MenuBar1::setAutoEnable(menu->menuAction(), true);
+    auto* title = new MenuItem(QString::fromUtf8(caption), &bar);
+    title->setObjectName(QString::fromLatin1(name));
+    MenuBar1::setAutoEnable(title, true);
+    QMenu* menu = attachMenu(*title, &bar);
+    bar.addAction(title);
     return menu;
 }
 
@@ -122,16 +131,16 @@ void MenuBar1::Untitled1()
               {"FileOpen", "Open...", "Cmd+O"},
               {"FileSave", "Save", "Cmd+S", Kind::Plain, manual},
               {"FileSaveAs", "Save As...", "Cmd+Shift+S", Kind::Plain, manual},
-              separator,
+              separator("UntitledMenu18"),
               {"FileImport", "Import", ""},
               {"FileExport", "Export", ""},
-              separator,
+              separator("UntitledMenu17"),
               {"FilePageSetup", "Page Setup...", "Cmd+Shift+P"},
               {"FilePrint", "Print...", "Cmd+P", Kind::Plain, manual},
-              separator,
+              separator("UntitledMenu16"),
               {"FileRegisterScript", "Register Script", ""},
               {"FileSubmitScript", "Submit Script", ""},
-              separator,
+              separator("UntitledSeparator0"),
               {"FileQuit", "Quit", "Cmd+Q", Kind::Quit}});
 }
 
@@ -140,20 +149,20 @@ void MenuBar1::Untitled2()
     fillMenu(*appendMenu(*this, "Edit", "&Edit"),
              {{"EditUndo", "Undo", "Cmd+Z"},
               {"EditRedo", "Redo", "Cmd+Shift+Z"},
-              separator,
+              separator("UntitledMenu15"),
               {"EditCut", "Cut", "Cmd+X"},
               {"EditCopy", "Copy", "Cmd+C"},
               {"EditPaste", "Paste", "Cmd+V"},
               {"EditClear", "Clear", ""},
               {"EditSelectAll", "Select All", "Cmd+A"},
-              separator,
+              separator("UntitledMenu14"),
               {"EditPasteAsScript", "Paste As Script", "Cmd+Shift+V"},
-              separator,
+              separator("UntitledMenu13"),
               {"EditFind", "Find && Replace", "Cmd+F", Kind::Plain, manual},
               {"EditGoTo", "Go To...", "Cmd+G"},
-              separator,
+              separator("UntitledMenu12"),
               {"EditInsertSymbol", "Insert Symbol", "Cmd+M"},
-              separator,
+              separator("UntitledMenu11"),
               {"EditCopyStep", "Copy Step", "Cmd+D"},
               {"EditPasteStep", "Paste Step", "Cmd+R", Kind::Plain, manual},
               {"EditMergeSteps", "Merge Steps", ""}});
@@ -170,15 +179,15 @@ void MenuBar1::Untitled3()
               {"FormatSceneNumbering", "Scene Numbering", "", Kind::Submenu},
               {"SceneNumberingLeft", "Left", "", Kind::Plain, true, "FormatSceneNumbering"},
               {"SceneNumberingRight", "Right", "", Kind::Plain, true, "FormatSceneNumbering"},
-              {"", "-", "", Kind::Separator, true, "FormatSceneNumbering"},
+              separator("UntitledSeparator3", "FormatSceneNumbering"),
               {"SceneNumberingOptions", "Options", "", Kind::Plain, true, "FormatSceneNumbering"},
-              separator,
+              separator("UntitledMenu10"),
               {"FormatAutoComplete", "Auto-Complete", ""},
-              separator,
+              separator("UntitledMenu9"),
               {"FormatElements", "Elements", ""},
               {"FormatHeadersFooters", "Headers && Footers", ""},
               {"FormatMoresContinueds", "Mores && Continueds", ""},
-              separator,
+              separator("UntitledMenu8"),
               {"FormatLineSpacing", "Line Spacing", "", Kind::Submenu},
               {"LineSpacing1", "1", "", Kind::Plain, true, "FormatLineSpacing"},
               {"LineSpacing2", "1.5", "", Kind::Plain, true, "FormatLineSpacing"},
@@ -195,16 +204,16 @@ void MenuBar1::Untitled4()
         *appendMenu(*this, "ToolsMenu", "&Tools"),
         {{"ToolsCharacterProfileWizard", "Character Profile Wizard", "Cmd+W"},
          {"ToolsDialogueSpotlight", "Dialogue Spotlight", "Cmd+T"},
-         separator,
+         separator("UntitledSeparator1"),
          {"ToolsAddCharactersFromScript", "Add Script Characters To Project", ""},
          {"ToolsSortCharacters", "Sort Characters", "", Kind::Submenu},
          {"SortCharactersAlphabetically", "Alphabetically", "", Kind::Plain, true, "ToolsSortCharacters"},
          {"SortCharactersSpeechCount", "Speech Count", "", Kind::Plain, true, "ToolsSortCharacters"},
-         separator,
+         separator("UntitledMenu7"),
          {"ToolsSpelling", "Spelling", "Cmd+:"},
          {"ToolsThesaurus", "Thesaurus", "Cmd+;"},
          {"ToolsWordCount", "Word Count", ""},
-         separator,
+         separator("UntitledMenu6"),
          {"ToolsSmartSearch", "SmartSearch", "Cmd+Shift+F"}});
 }
 
@@ -217,12 +226,12 @@ void MenuBar1::Untitled5()
               {"OptionsScriptView", "Script View", "", Kind::Submenu},
               {"ScriptViewStepByStep", "Step By Step", "", Kind::Plain, true, "OptionsScriptView"},
               {"ScriptViewFullScript", "Full Script", "", Kind::Plain, true, "OptionsScriptView"},
-              {"", "-", "", Kind::Separator, true, "OptionsScriptView"},
+              separator("UntitledSeparator2", "OptionsScriptView"),
               {"ScriptViewOptions", "Options", "", Kind::Plain, true, "OptionsScriptView"},
-              separator,
+              separator("UntitledMenu5"),
               {"OptionsShowReferenceList", "Show Reference List", ""},
               {"OptionsShowContentIcons", "Show Content Icons", ""},
-              separator,
+              separator("UntitledMenu4"),
               {"OptionsPreferences", "Preferences", "Cmd+,", Kind::Preferences}});
 }
 
@@ -234,34 +243,55 @@ void MenuBar1::Untitled6()
               {"HelpGettingStarted", "Getting Started", ""},
               {"HelpZuzodIvud", "Show ZuzodIvud", ""},
               {"HelpSupport", "Customer Support", ""},
-              separator,
+              separator("UntitledMenu3"),
               {"HelpTipOfTheDay", "Tip Of The Day", ""},
               {"HelpSampleProject", "Sample Project", ""},
-              separator,
+              separator("UntitledMenu2"),
               {"HelpCheckForUpdate", "Check For Updates", ""},
-              separator,
+              separator("UntitledSeparator"),
               {"HelpAbout", "About Storyloom", "", Kind::About}});
 }
+
+namespace {
+
+// The items in the bar now, at any depth: an item taken out of its menu is no longer found.
+void collectItems(const QList<QAction*>& actions, QList<QAction*>& items)
+{
+    for (QAction* item : actions) {
+        items << item;
+        if (const QMenu* menu = item->menu())
+            collectItems(menu->actions(), items);
+    }
+}
+
+} // namespace
 
 QList<QAction*> MenuBar1::allItems() const
 {
     QList<QAction*> items;
-    for (const QMenu* menu : findChildren<QMenu*>()) {
-        items << menu->menuAction();
-        items << menu->actions();
-    }
+    collectItems(actions(), items);
     return items;
 }
 
-QAction* MenuBar1::findItem(const QString& name) const
+namespace {
+
+QAction* findIn(const QList<QAction*>& actions, const QString& name)
 {
-    if (name.isEmpty())
-        return nullptr;
-    for (QAction* item : allItems()) {
+    for (QAction* item : actions) {
         if (item->objectName() == name)
             return item;
+        if (const QMenu* menu = item->menu())
+            if (QAction* found = findIn(menu->actions(), name))
+                return found;
     }
     return nullptr;
+}
+
+} // namespace
+
+QAction* MenuBar1::findItem(const QString& name) const
+{
+    return name.isEmpty() ? nullptr : findIn(actions(), name);
 }
 
 QMenu* MenuBar1::findMenu(const QString& name) const

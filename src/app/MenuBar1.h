@@ -19,7 +19,7 @@ public:
     explicit MenuBar1(QWidget* parent = nullptr);
     ~MenuBar1() override;
 
-    // The item of that name anywhere in the menus (a menu title is its menu's action); null for none.
+    // The item of that name in the bar now, at any depth (a menu title is an item too); null for none.
     QAction* findItem(const QString& name) const;
     // The menu whose title has that name; null for none.
     QMenu* findMenu(const QString& name) const;

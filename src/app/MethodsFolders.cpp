@@ -4,8 +4,9 @@
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "app/ShellServices.h"
-#include "app/UtilityModule.h"
 #include "app/SplashWindow.h"
+#include "app/UtilityModule.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 #include "platform/SpecialFolder.h"
@@ -162,18 +163,6 @@ void copyShipped(const FolderItem& source, const FolderItem& target)
     }
 }
 
-void copySampleProject(const FolderItem& projects)
-{
-    if (MacResourcesFolder.isNull())
-        return;
-    const FolderItem sample = MacResourcesFolder.Child(sampleProjectName());
-    const FolderItem target = projects.Child(sampleProjectName());
-    if (!sample.Exists() || target.isNull() || target.Exists() ||
-        !QFileInfo(projects.AbsolutePath()).isWritable())
-        return;
-    QFile::copy(sample.AbsolutePath(), target.AbsolutePath());
-}
-
 } // namespace
 
 QString programFolderName()
@@ -184,6 +173,24 @@ QString programFolderName()
 QString sampleProjectName()
 {
     return QStringLiteral("Sample Project.slp");
+}
+
+bool copySampleProject(const FolderItem& projects)
+{
+    if (MacResourcesFolder.isNull())
+        return false;
+    const FolderItem sample = MacResourcesFolder.Child(sampleProjectName());
+    const FolderItem target = projects.Child(sampleProjectName());
+    if (!sample.Exists() || target.isNull() || target.Exists() ||
+        !QFileInfo(projects.AbsolutePath()).isWritable())
+        return false;
+    try {
+        AtomicFileWriter::copyWhole(sample.AbsolutePath(), target.AbsolutePath());
+    } catch (const RuntimeException&) {
+        // A full disk leaves no partial copy behind; the caller finds no sample and says so.
+        return false;
+    }
+    return true;
 }
 
 bool storedReferencesAreCurrent(const QString& version)

@@ -10,6 +10,9 @@ namespace Methods {
 QString programFolderName();
 // The sample project that start-up copies into the projects folder and the Help menu opens.
 QString sampleProjectName();
+// Copies the sample project of the resources folder into the projects folder, when it is there, the
+// folder can be written and holds no sample yet; true when the copy was made whole.
+bool copySampleProject(const FolderItem& projects);
 
 // Stored file references are save information when "Version" has exactly three fields, plain paths
 // when it was written by an older program.

@@ -72,6 +72,13 @@ inline QList<std::int32_t> smartResults;
 inline QString smartView;
 inline QString lastSmartValue;
 inline QString smartLocale;
+// The SmartSearch results are shown; the PowerView view they match; the search's options.
+inline bool showSmartSearch = false;
+inline std::int32_t smartViewIndex = 0;
+inline bool smartWholeWord = false;
+inline bool smartMatchCase = false;
+// Set just before the PowerView switches outlines, so its next load does not search again.
+inline bool noPVUpdate = false;
 inline QString toolbarButton;
 inline QString stepCopyData;
 inline QString taskCopyData;

@@ -17,6 +17,15 @@ void ListCanvas::updateCanvas()
     withTrail("ListCanvas.updateCanvas", [&] { update(); });
 }
 
+void ListCanvas::setTextSize(int size, bool redraw)
+{
+    withTrail("ListCanvas.setTextSize", [&] {
+        TextSize = size;
+        if (redraw)
+            updateCanvas();
+    });
+}
+
 void ListCanvas::Event_Open()
 {
     if (std::exchange(mOpened, true))

@@ -33,6 +33,8 @@ public:
     // Takes the defaults of the settings left at 0 and ties the scroll bar the owner hands over in
     // setControls; runs once (the framework does it when the list first shows).
     void Event_Open();
+    // Takes a new text size for the rows; with redraw the list is laid out and drawn at once.
+    void setTextSize(int size, bool redraw);
 
     int TextSize = 0;
     bool noRender = false;
@@ -41,6 +43,9 @@ public:
     int padding = 0;
     bool showRowPics = false;
     int defaultLM = 0;
+    // The cell set the rows show (0 outline, 1 script, 2 notes) and the current row (-1 for none).
+    int viewIndex = 0;
+    int ListIndex = -1;
     QPointer<ListScrollbar> myScrollbar;
 
 Q_SIGNALS:

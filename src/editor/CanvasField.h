@@ -505,6 +505,8 @@ public:
     void ToggleSelectionBold();
     void ToggleSelectionItalic();
     void ToggleSelectionUnderline();
+    // Scene-heading format on or off (SlugFormat): the text is shown and measured in capitals while on.
+    void setFormat(bool slug);
     void checkStyle();
 
     int lenOnCurrentline = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/charProps.h"
+#include "editor/CharacterStyle.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -19,3 +22,52 @@ struct StyleRecord
 QList<StyleRecord> readStyleRecords(QStringView style);
 // A record written back in the style string's form: position, "|", the flag row and "¬".
 QString writeStyleRecord(const StyleRecord& record);
+
+// The fixed places of a flag row; a short row reads as far as it goes, missing and non-digit places as 0.
+class FlagRow
+{
+public:
+    explicit FlagRow(QStringView row) : mRow(row) {}
+
+    int digitAt(int place) const;
+    bool flagAt(int place) const;
+    // The character places: bold, italic, underline, colour, hasStyle and strikeout.
+    CharacterStyle style() const;
+    // The paragraph places (alignment, element, spacing and indents) onto a record.
+    void paragraphTo(charProps& target) const;
+
+private:
+    QString textAt(int place, int width) const;
+    QString indentAt(int place) const;
+
+    QStringView mRow;
+};
+
+// Appends one record: the character places from record, the paragraph places from paragraph, the break
+// place from breakFlag. A one-digit place keeps its width (values outside 0 to 9 are clamped), indents
+// their four places.
+void appendStyleRecord(QString& out, int position, const charProps& record, const charProps& paragraph,
+                       bool breakFlag);
+
+// Which records a style string is read into or written from, in an array indexed as the text (1-based).
+struct StyleRunScope
+{
+    int first = 1;
+    int last = 0;
+    // Reading: a whole text's style runs its first style back to first; a step's characters before its
+    // first record keep what they have.
+    bool fillLead = true;
+    // Reading: paragraph places go onto break records only.
+    bool paragraphsOnBreaksOnly = true;
+    // Writing: a step's stored form, whose first record is always a break with its first paragraph's format.
+    bool stepForm = false;
+};
+
+// The run rule shared by every holder of per-character records (a field's store, a window's scratch
+// array): between two records the characters take the running style, a break record formats its own
+// character without changing it. Records outside the scope are skipped whole. It does not yield: list rows
+// read stored styles while they paint.
+template <class Records> void applyStyleRuns(Records& records, QStringView style, const StyleRunScope& scope);
+// The emission rule: a record for every break and every change of the running style, positions counted
+// from scope.first.
+template <class Records> QString writeStyleRuns(const Records& records, const StyleRunScope& scope);

@@ -20,6 +20,9 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     CreateControls();
     setUpShell();
     setUpOutline();
+    installStepFields();
+    bindStepFrame();
+    bindCommandSurface();
     openControls();
     for (const Extension& extend : extensions())
         extend(*this);

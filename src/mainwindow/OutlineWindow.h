@@ -3,6 +3,7 @@
 #include "app/charProps.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
+#include "mainwindow/OutlineWindowMenuItems.h"
 #include "platform/ControlAnchors.h"
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
@@ -224,6 +225,14 @@ public:
     void setElementDictionary(CanvasField* field);
     void ScriptField_SelChange();
 
+    // --- the project file's front door (OutlineWindowProjectFile.cpp): the one save prompt, opening a
+    // project by menu, toolbar, recent file or desktop, and the sample project ---
+    // Offers to save a modified project with the question. True when the action may go on: nothing to
+    // save, "Don't Save", or "Save" that really wrote the project; Cancel, a cancelled save dialog or a
+    // failed write stop it.
+    bool saveFirst(const QString& question);
+    void OpenSampleProject();
+
     // The deferred actions' own routines.
     static QStringList deferredActionNames();
     void openRequestedFile();
@@ -279,10 +288,82 @@ public:
     // Adding and deleting steps (OutlineWindowStepEdits.cpp).
     void addStep();
     void deleteStep();
-    // The step fields in their least form: pages 0 to 2 keep their texts and styles in the current row.
-    void resetFieldsData();
-    void setFieldFocus();
     void setStepCanvas(int step);
+
+    // --- the step fields: the current row's cells in the shown page's fields and back again
+    // (OutlineWindowStepLoad.cpp, OutlineWindowStepSave.cpp, OutlineWindowFieldFlags.cpp,
+    // OutlineWindowFieldHandlers.cpp) ---
+    // What setFieldsData and SaveData carry out, registered under their names.
+    void loadShownPage(bool pvFlag, bool scrollToCard);
+    void saveShownPage();
+    // Copies the steps edited in the full script back into their rows.
+    void saveStepData();
+    // Marks every page but the shown one stale.
+    void resetFieldsData();
+    // Gives the focus back to the control of ActiveField (the title for none).
+    void setFieldFocus();
+    // The control of a focus code (ActiveField), or nullptr.
+    QWidget* focusControl(int code) const;
+    // Registers the step fields' operations and handlers under their names; the window's set-up runs it.
+    void installStepFields();
+    // The pages whose loading or saving is more than a field's text and style.
+    void rebuildStaleFullScript();
+    void loadCharactersPage();
+    void loadPowerView();
+    void loadCards(bool scrollToCard);
+    void saveCharactersPage();
+    // The shared steps of the step fields' handlers.
+    void openOutlineField(CanvasField* field);
+    void markTextChanged(CanvasField* field);
+    void selectionChanged(CanvasField* field);
+    void checkReplaceButton(CanvasField* field);
+    void takeTitleStyle();
+    void pauseSpellCheck();
+    void takeSearchField(CanvasField* field);
+    void tidyOutlineField(CanvasField* other);
+    void pointPaletteAt(CanvasField* field);
+    bool writeBackField(CanvasField* field, int page, int textColumn, bool capitals);
+    // The handlers of the title, content and notes fields' events.
+    void TitleField_Open();
+    void SceneField_Open();
+    void NotesField_Open();
+    void TitleField_SetControls();
+    void SceneField_SetControls();
+    void NotesField_SetControls();
+    void stepField_FieldModified();
+    void TitleField_TextChange();
+    void SceneField_TextChange();
+    void NotesField_TextChange();
+    void TitleField_SelChange();
+    void SceneField_SelChange();
+    void NotesField_SelChange();
+    void TitleField_MouseDown(int x, int y);
+    void SceneField_MouseDown(int x, int y);
+    void NotesField_MouseDown(int x, int y);
+    void TitleField_GotFocus();
+    void SceneField_GotFocus();
+    void NotesField_GotFocus();
+    void TitleField_LostFocus();
+    void SceneField_LostFocus();
+    void NotesField_LostFocus();
+    void TitleField_ChangeField();
+    void SceneField_KeyDown(const QString& key);
+    void stepField_MenuAction(CanvasField* field, const QString& item);
+
+    // --- the step number, the title's scene-heading toggle, the notepad frame (OutlineWindowStepCanvas.cpp,
+    // OutlineWindowNotepad.cpp) and the window's style-string codec (OutlineWindowStyleCodec.cpp) ---
+    void bindStepFrame();
+    void StepCanvas_Paint(QPainter& g);
+    bool ACIcon_MouseDown(int x, int y);
+    void ACIcon_MouseEnter();
+    void ACIcon_Paint(QPainter& g);
+    void SpiralCanvas_Paint(QPainter& g);
+    void EdgeCanvas_Paint(QPainter& g);
+    void NotesField_Paint(QPainter& g);
+    // Reads a stored text and its style string into styleProps, one plain record per character after the
+    // template at 0; getStyle writes styleProps back as a style string.
+    void setProps(const QString& text, const QString& style);
+    QString getStyle() const;
 
     // --- the step console and the highlight menu (OutlineWindowConsole.cpp) ---
     void bottomToolbar_Open();
@@ -413,6 +494,29 @@ public:
     bool highlightLatched = false;
     // The user dictionary loaded completely, so writing it back loses nothing.
     bool userDictionaryLoaded = false;
+
+    // --- the top toolbar, the font and size menus and the menu items (OutlineWindowToolbar.cpp,
+    //     OutlineWindowFontMenus.cpp, OutlineWindowMenuItems.h) ---
+    // The items of the window's menu bar by name: menuItems().EditUndo() is Edit > Undo.
+    OutlineWindowMenuItems menuItems() const { return OutlineWindowMenuItems(*this); }
+    void bindCommandSurface();
+    void topToolbar_Open();
+    void topToolbar_Action(const QString& name, const QString& caption);
+    void topToolbar_HelpTagText(const QString& text);
+    void topToolbar_MouseEnter();
+    void topToolbar_MouseExit();
+    void setColorTB(const QColor& colour);
+    void checkClipBoard();
+    void FontMenu_Open();
+    void SizeMenu_Open();
+    void FontMenu_GotFocus();
+    void SizeMenu_GotFocus();
+    void FontMenu_MouseEnter();
+    void SizeMenu_MouseEnter();
+    void FontMenu_modified(const UndoableActionPtr& action);
+    void SizeMenu_modified(const UndoableActionPtr& action);
+    void FontMenu_Change();
+    void SizeMenu_Change();
 
     // Closing: True keeps the window open.
     bool CancelClose(bool appQuitting) override;

@@ -13,6 +13,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/ToolbarPictures.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -36,31 +37,6 @@ PrefContainer& prefs()
     return App::instance().prefs();
 }
 
-// A console picture, read once and kept; the same one serves as icon and mask, large and small.
-std::shared_ptr<Picture> consolePicture(const QString& name)
-{
-    static QHash<QString, std::shared_ptr<Picture>> pictures;
-    std::shared_ptr<Picture>& picture = pictures[name];
-    if (!picture) {
-        const QImage image(QStringLiteral(":/") + name + QStringLiteral(".gif"));
-        if (image.isNull())
-            throw RuntimeException::nilObject(QStringLiteral("The picture ") + name +
-                                              QStringLiteral(".gif cannot be read."));
-        picture = std::make_shared<Picture>(image);
-    }
-    return picture;
-}
-
-std::shared_ptr<Picture> highlightSwatch(const QColor& colour)
-{
-    auto swatch = std::make_shared<Picture>(16, 16);
-    Graphics& g = swatch->graphics();
-    g.ForeColor = colour;
-    g.FillRect(1, 1, 14, 14);
-    swatch->Transparent = true;
-    return swatch;
-}
-
 QString highlightDigits()
 {
     return CanvasFieldGlobals::getColorValue(prefs().GetColor(QStringLiteral("HighlightColor")).rgb() &
@@ -78,7 +54,7 @@ void OutlineWindow::bottomToolbar_Open()
         KillerToolBar* console = bottomToolbar;
         const QRect place = console->geometry();
         const std::shared_ptr<Picture> swatch =
-            highlightSwatch(prefs().GetColor(QStringLiteral("HighlightColor")));
+            ToolbarPictures::swatch(prefs().GetColor(QStringLiteral("HighlightColor")));
         toolbarStyle = std::make_shared<KTBStyleFudge>();
         console->Setup(QStringLiteral("Bottom Toolbar"), 414, 29, console->width(), 0, false, toolbarStyle, 2,
                        true, 16);
@@ -108,7 +84,8 @@ void OutlineWindow::bottomToolbar_Open()
             }
             const QString name = QLatin1String(entry.name);
             const std::shared_ptr<Picture> icon =
-                entry.picture ? consolePicture(QLatin1String(entry.picture)) : swatch;
+                entry.picture ? ToolbarPictures::named(QLatin1String(entry.picture) + QStringLiteral(".gif"))
+                              : swatch;
             const bool highlight = name == QLatin1String("highlight");
             console->CreateButton(name, QLatin1String(entry.caption), QLatin1String(entry.caption), icon,
                                   icon, icon, icon, true, true, highlight ? highlightMenu.get() : nullptr,
@@ -119,7 +96,8 @@ void OutlineWindow::bottomToolbar_Open()
     services.set<void, QString>(QStringLiteral("bottomToolbar.setListIcon"),
                                 std::function<void(QString)>([this](const QString& picture) {
                                     if (auto* bar = qobject_cast<KillerToolBar*>(bottomToolbar)) {
-                                        const std::shared_ptr<Picture> icon = consolePicture(picture);
+                                        const std::shared_ptr<Picture> icon =
+                                            ToolbarPictures::named(picture + QStringLiteral(".gif"));
                                         bar->setButtonIcon(QStringLiteral("list"), icon, icon, 16, false);
                                     }
                                 }));

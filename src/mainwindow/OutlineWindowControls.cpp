@@ -50,9 +50,8 @@ void OutlineWindow::handCompanions()
                            RefSceneField->myHorizontalScrollbar = RefhScrollbar;
                            RefSceneField->CustomMenu.append(smartSearch);
                        }));
-    for (const auto& [bar, name] : {std::pair{topToolbar, "Top Toolbar"},
-                                    {bottomToolbar, "Bottom Toolbar"},
-                                    {characterToolbar, "Character Toolbar"}}) {
+    for (const auto& [bar, name] :
+         {std::pair{bottomToolbar, "Bottom Toolbar"}, {characterToolbar, "Character Toolbar"}}) {
         handlers.set<void>(handlerName(bar, "Open"),
                            std::function<void()>([this, toolbar = bar, title = name] {
                                setUpToolbar(toolbar, QLatin1String(title));

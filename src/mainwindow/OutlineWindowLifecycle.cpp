@@ -44,15 +44,7 @@ bool OutlineWindow::CancelClose(bool appQuitting)
 {
     return withTrail("OutlineWindow.CancelClose", [&] {
         if (Methods::ProjectModified) {
-            int answer = Methods::SaveChanges(
-                QStringLiteral("Do you want to save changes to this document before closing?"));
-            if (answer == 0) {
-                services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
-                // A dismissed dialog or a failed write keeps the project open, as Cancel would.
-                if (Methods::ProjectModified || Document.isNull())
-                    answer = 2;
-            }
-            if (answer == 2) {
+            if (!saveFirst(QStringLiteral("Do you want to save changes to this document before closing?"))) {
                 focusMainField();
                 return true;
             }

@@ -563,22 +563,6 @@ void OutlineWindow::openLastProject()
 // ---------------------------------------------------------------------------------------------------
 // Neighbouring services
 
-void OutlineWindow::OpenFile(const QString& saveInfo, const QString& tag)
-{
-    withTrail("OutlineWindow.OpenFile", [&] {
-        const FolderItem file = FolderItem::fromSaveInfo(saveInfo);
-        if (!file.Exists()) {
-            Methods::showMsgBox(QStringLiteral("Can't Open File."), QStringLiteral("Can't Open File."),
-                                QStringLiteral("The file path no longer exists."), 0, QStringLiteral("&OK"),
-                                this, false);
-            return;
-        }
-        Methods::FiletoLoad = file;
-        Methods::FileCall = tag;
-        runGlitchTimer(QStringLiteral("OpenFile"));
-    });
-}
-
 void OutlineWindow::SaveData()
 {
     services.call<void>(QStringLiteral("OutlineWindow.SaveData"));

@@ -76,7 +76,12 @@ QString FolderItem::SaveInfo() const
 {
     if (isNull())
         return {};
-    const QString encoded = QString::fromLatin1(mPath.toUtf8().toBase64());
+    return base64Lines(mPath.toUtf8());
+}
+
+QString FolderItem::base64Lines(QByteArrayView data)
+{
+    const QString encoded = QString::fromLatin1(data.toByteArray().toBase64());
     QStringList lines;
     for (qsizetype i = 0; i < encoded.size(); i += saveInfoLineLength)
         lines << encoded.mid(i, saveInfoLineLength);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 // A reference to a file or folder by absolute path, which may name an item that does not exist yet.
@@ -33,6 +34,8 @@ public:
 
     // The saved location record: Base64 of the UTF-8 absolute path, in lines of 76 characters.
     QString SaveInfo() const;
+    // Base64 in lines of 76 characters broken by "\n", the form saved records take.
+    static QString base64Lines(QByteArrayView data);
 
     friend bool operator==(const FolderItem&, const FolderItem&) = default;
 

@@ -1,6 +1,7 @@
 #include "project/ProjectLayer.h"
 
 #include "mainwindow/OutlineWindow.h"
+#include "project/ProjectSaver.h"
 
 void ProjectLayer::install()
 {
@@ -15,5 +16,5 @@ void ProjectLayer::install()
 
 void ProjectLayer::bind(OutlineWindow& window)
 {
-    Q_UNUSED(window);
+    installProjectSaver(window);
 }

@@ -1,6 +1,7 @@
 // Draws the splash picture, the two balls of the start-up animation, the status bar's two section arrows
-// and its progress pattern, the step lists' row icons and the step console's buttons. Run at build time;
-// the pictures are ours, made from shapes alone.
+// and its progress pattern, the step lists' row icons, the step console's buttons, the title's toggle
+// arrow and the notepad's binding and edge. Run at build time; the pictures are ours, made from shapes
+// alone.
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -186,6 +187,77 @@ QImage drawConsoleIcon(const QString& name)
     return image;
 }
 
+// The title box's toggle while scene-heading format is off: a small arrow pointing back into the title,
+// and its mask (black where the arrow shows).
+constexpr int backArrowWidth = 12;
+constexpr int backArrowHeight = 14;
+
+void drawBackArrowShape(QPainter& painter, const QColor& colour)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const QPointF head[] = {{1, 7}, {7, 1.5}, {7, 12.5}};
+    painter.drawPolygon(head, 3);
+    painter.drawRect(QRectF(6, 5, 5, 4));
+}
+
+QImage drawBackArrow()
+{
+    QImage image = whiteImage(backArrowWidth, backArrowHeight);
+    QPainter painter(&image);
+    drawBackArrowShape(painter, QColor(95, 120, 160));
+    return image;
+}
+
+QImage drawBackArrowMask()
+{
+    QImage image = whiteImage(backArrowWidth, backArrowHeight);
+    QPainter painter(&image);
+    drawBackArrowShape(painter, Qt::black);
+    return image;
+}
+
+// The notepad's binding, tiled down the notes page: a punched hole in the page and a wire loop through
+// it. The page edge on the other side is tiled by the same step, so both share one height.
+constexpr int spiralWidth = 51;
+constexpr int edgeWidth = 11;
+constexpr int notepadTileHeight = 18;
+
+QImage drawSpiral()
+{
+    QImage image = whiteImage(spiralWidth, notepadTileHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(0, 0, 24, notepadTileHeight, QColor(236, 240, 246));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(90, 96, 110));
+    painter.drawEllipse(QRectF(33, 6, 7, 7));
+    QPainterPath loop;
+    loop.moveTo(36.5, 9.5);
+    loop.cubicTo(30, 1, 8, 1, 5, 7);
+    loop.cubicTo(3, 11, 10, 14, 18, 13);
+    QLinearGradient wire(0, 2, 0, 15);
+    wire.setColorAt(0, QColor(210, 214, 222));
+    wire.setColorAt(1, QColor(120, 126, 140));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QBrush(wire), 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(loop);
+    return image;
+}
+
+QImage drawEdge()
+{
+    QImage image = whiteImage(edgeWidth, notepadTileHeight);
+    QPainter painter(&image);
+    const QColor sheets[] = {QColor(225, 228, 234), QColor(200, 205, 214), QColor(175, 182, 194)};
+    for (int i = 0; i < 3; ++i) {
+        painter.setPen(sheets[i]);
+        painter.drawLine(4 + i * 2, 0, 4 + i * 2, notepadTileHeight - 1);
+    }
+    return image;
+}
+
 bool saveArt(const QString& folder)
 {
     // Saved in PNG form under the names the program asks for; the readers go by the content.
@@ -206,7 +278,9 @@ bool saveArt(const QString& folder)
         !save(drawCharacterIcon(true, true, current), "cdicon2.gif") ||
         !save(drawCharacterIcon(false, true, speaking), "sbicon.gif") ||
         !save(drawCharacterIcon(false, true, current), "sbicon2.gif") ||
-        !save(drawStepMarker(), "stepmarker.gif"))
+        !save(drawStepMarker(), "stepmarker.gif") || !save(drawBackArrow(), "backArrow.gif") ||
+        !save(drawBackArrowMask(), "backArrowMask.gif") || !save(drawSpiral(), "spiral.gif") ||
+        !save(drawEdge(), "edge.gif"))
         return false;
     for (const char* name : {"first", "back", "add", "delete", "forward", "last", "up", "down", "reflist",
                              "userlist", "showcontent"})

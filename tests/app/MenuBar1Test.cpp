@@ -9,7 +9,7 @@ namespace {
 
 struct ItemRow
 {
-    const char* name; // empty for a separator
+    const char* name;
     const char* caption;
     const char* shortcut;
     bool autoEnable = true;
@@ -29,18 +29,21 @@ void expectMenu(const MenuBar1& bar, const char* menuName, std::initializer_list
     for (const ItemRow& row : rows) {
         SCOPED_TRACE(position);
         const QAction* item = items.at(position++);
+        EXPECT_EQ(item->objectName(), QString::fromLatin1(row.name));
         if (QString::fromLatin1(row.caption) == QLatin1String("-")) {
             EXPECT_TRUE(item->isSeparator());
             continue;
         }
-        EXPECT_EQ(item->objectName(), QString::fromLatin1(row.name));
         EXPECT_EQ(item->text(), QString::fromUtf8(row.caption));
         EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(row.shortcut));
         EXPECT_EQ(MenuBar1::autoEnable(item), row.autoEnable);
     }
 }
 
-const ItemRow sep{"", "-", ""};
+ItemRow sep(const char* name)
+{
+    return {name, "-", ""};
+}
 
 } // namespace
 
@@ -64,34 +67,34 @@ TEST(MenuBar1, itemsNamesCaptionsShortcutsAndEnabling)
                 {"FileOpen", "Open...", "Ctrl+O"},
                 {"FileSave", "Save", "Ctrl+S", manual},
                 {"FileSaveAs", "Save As...", "Ctrl+Shift+S", manual},
-                sep,
+                sep("UntitledMenu18"),
                 {"FileImport", "Import", ""},
                 {"FileExport", "Export", ""},
-                sep,
+                sep("UntitledMenu17"),
                 {"FilePageSetup", "Page Setup...", "Ctrl+Shift+P"},
                 {"FilePrint", "Print...", "Ctrl+P", manual},
-                sep,
+                sep("UntitledMenu16"),
                 {"FileRegisterScript", "Register Script", ""},
                 {"FileSubmitScript", "Submit Script", ""},
-                sep,
+                sep("UntitledSeparator0"),
                 {"FileQuit", "Quit", "Ctrl+Q"}});
     expectMenu(bar, "Edit",
                {{"EditUndo", "Undo", "Ctrl+Z"},
                 {"EditRedo", "Redo", "Ctrl+Shift+Z"},
-                sep,
+                sep("UntitledMenu15"),
                 {"EditCut", "Cut", "Ctrl+X"},
                 {"EditCopy", "Copy", "Ctrl+C"},
                 {"EditPaste", "Paste", "Ctrl+V"},
                 {"EditClear", "Clear", ""},
                 {"EditSelectAll", "Select All", "Ctrl+A"},
-                sep,
+                sep("UntitledMenu14"),
                 {"EditPasteAsScript", "Paste As Script", "Ctrl+Shift+V"},
-                sep,
+                sep("UntitledMenu13"),
                 {"EditFind", "Find && Replace", "Ctrl+F", manual},
                 {"EditGoTo", "Go To...", "Ctrl+G"},
-                sep,
+                sep("UntitledMenu12"),
                 {"EditInsertSymbol", "Insert Symbol", "Ctrl+M"},
-                sep,
+                sep("UntitledMenu11"),
                 {"EditCopyStep", "Copy Step", "Ctrl+D"},
                 {"EditPasteStep", "Paste Step", "Ctrl+R", manual},
                 {"EditMergeSteps", "Merge Steps", ""}});
@@ -100,13 +103,13 @@ TEST(MenuBar1, itemsNamesCaptionsShortcutsAndEnabling)
                 {"FormatShowRuler", "Show Ruler", ""},
                 {"FormatScriptMode", "Script Mode", ""},
                 {"FormatSceneNumbering", "Scene Numbering", ""},
-                sep,
+                sep("UntitledMenu10"),
                 {"FormatAutoComplete", "Auto-Complete", ""},
-                sep,
+                sep("UntitledMenu9"),
                 {"FormatElements", "Elements", ""},
                 {"FormatHeadersFooters", "Headers && Footers", ""},
                 {"FormatMoresContinueds", "Mores && Continueds", ""},
-                sep,
+                sep("UntitledMenu8"),
                 {"FormatLineSpacing", "Line Spacing", ""},
                 {"FormatSpaceBefore", "Space Before", ""}});
     expectMenu(bar, "FormatScriptView",
@@ -114,7 +117,7 @@ TEST(MenuBar1, itemsNamesCaptionsShortcutsAndEnabling)
     expectMenu(bar, "FormatSceneNumbering",
                {{"SceneNumberingLeft", "Left", ""},
                 {"SceneNumberingRight", "Right", ""},
-                sep,
+                sep("UntitledSeparator3"),
                 {"SceneNumberingOptions", "Options", ""}});
     expectMenu(bar, "FormatLineSpacing",
                {{"LineSpacing1", "1", ""}, {"LineSpacing2", "1.5", ""}, {"LineSpacing3", "2", ""}});
@@ -123,14 +126,14 @@ TEST(MenuBar1, itemsNamesCaptionsShortcutsAndEnabling)
     expectMenu(bar, "ToolsMenu",
                {{"ToolsCharacterProfileWizard", "Character Profile Wizard", "Ctrl+W"},
                 {"ToolsDialogueSpotlight", "Dialogue Spotlight", "Ctrl+T"},
-                sep,
+                sep("UntitledSeparator1"),
                 {"ToolsAddCharactersFromScript", "Add Script Characters To Project", ""},
                 {"ToolsSortCharacters", "Sort Characters", ""},
-                sep,
+                sep("UntitledMenu7"),
                 {"ToolsSpelling", "Spelling", "Ctrl+:"},
                 {"ToolsThesaurus", "Thesaurus", "Ctrl+;"},
                 {"ToolsWordCount", "Word Count", ""},
-                sep,
+                sep("UntitledMenu6"),
                 {"ToolsSmartSearch", "SmartSearch", "Ctrl+Shift+F"}});
     expectMenu(bar, "ToolsSortCharacters",
                {{"SortCharactersAlphabetically", "Alphabetically", ""},
@@ -140,15 +143,15 @@ TEST(MenuBar1, itemsNamesCaptionsShortcutsAndEnabling)
                 {"OptionsTitlePage", "Title Page", ""},
                 {"OptionsStepCards", "Step Cards", ""},
                 {"OptionsScriptView", "Script View", ""},
-                sep,
+                sep("UntitledMenu5"),
                 {"OptionsShowReferenceList", "Show Reference List", ""},
                 {"OptionsShowContentIcons", "Show Content Icons", ""},
-                sep,
+                sep("UntitledMenu4"),
                 {"OptionsPreferences", "Preferences", "Ctrl+,"}});
     expectMenu(bar, "OptionsScriptView",
                {{"ScriptViewStepByStep", "Step By Step", ""},
                 {"ScriptViewFullScript", "Full Script", ""},
-                sep,
+                sep("UntitledSeparator2"),
                 {"ScriptViewOptions", "Options", ""}});
     expectMenu(bar, "HelpMenu",
                {{"Help", "Storyloom Help", "Ctrl+?"},
@@ -156,12 +159,12 @@ TEST(MenuBar1, itemsNamesCaptionsShortcutsAndEnabling)
                 {"HelpGettingStarted", "Getting Started", ""},
                 {"HelpZuzodIvud", "Show ZuzodIvud", ""},
                 {"HelpSupport", "Customer Support", ""},
-                sep,
+                sep("UntitledMenu3"),
                 {"HelpTipOfTheDay", "Tip Of The Day", ""},
                 {"HelpSampleProject", "Sample Project", ""},
-                sep,
+                sep("UntitledMenu2"),
                 {"HelpCheckForUpdate", "Check For Updates", ""},
-                sep,
+                sep("UntitledSeparator"),
                 {"HelpAbout", "About Storyloom", ""}});
 }
 

@@ -1,0 +1,7 @@
+#include "app/MenuItem.h"
+
+MenuItem::MenuItem(const QString& text, QObject* parent) : QAction(text, parent)
+{
+    setSeparator(text == QLatin1String("-"));
+    setMenuRole(QAction::NoRole);
+}

@@ -1,0 +1,183 @@
+#include "editor/StylePlaces.h"
+
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CharPropsStore.h"
+#include "platform/EventYield.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
+
+using CanvasFieldGlobals::getBoolean;
+using CanvasFieldGlobals::getBooleanValue;
+
+namespace {
+
+constexpr QChar recordEnd(0xAC); // "¬"
+constexpr QChar positionEnd(u'|');
+constexpr int indentWidth = 4;
+
+QChar digit(int value)
+{
+    return QChar(u'0' + std::clamp(value, 0, 9));
+}
+
+bool allDigits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
+
+// Indents are written as they stand, padded to their four places so no later place shifts; one wider than
+// the place cannot be kept and is written as the widest indent.
+QString indentPlace(const QString& indent)
+{
+    if (indent.size() > indentWidth)
+        return QStringLiteral("9.99");
+    return indent.leftJustified(indentWidth, QLatin1Char(' '));
+}
+
+QList<StyleRecord> readStyleRecords(QStringView style)
+{
+    QList<StyleRecord> records;
+    for (const QStringView chunk : style.split(recordEnd, Qt::SkipEmptyParts)) {
+        const qsizetype bar = chunk.indexOf(positionEnd);
+        if (bar < 0 || !allDigits(chunk.left(bar)))
+            continue;
+        bool ok = false;
+        const int position = chunk.left(bar).toInt(&ok);
+        if (ok)
+            records.append({position, chunk.mid(bar + 1).toString()});
+    }
+    return records;
+}
+
+QString writeStyleRecord(const StyleRecord& record)
+{
+    return QString::number(record.position) + positionEnd + record.flags + recordEnd;
+}
+
+int FlagRow::digitAt(int place) const
+{
+    const qsizetype i = place - 1;
+    return i < mRow.size() && mRow[i].isDigit() ? mRow[i].digitValue() : 0;
+}
+
+bool FlagRow::flagAt(int place) const
+{
+    return getBoolean(digitAt(place));
+}
+
+QString FlagRow::textAt(int place, int width) const
+{
+    return mRow.mid(std::min<qsizetype>(place - 1, mRow.size()), width).trimmed().toString();
+}
+
+// An indent is "d.dd" inches or a blank place (an indent of its own left empty); anything else reads as
+// "0.00", no indent of its own.
+QString FlagRow::indentAt(int place) const
+{
+    static const QRegularExpression inches(QStringLiteral("^\\d\\.\\d\\d$"));
+    const QString text = textAt(place, indentWidth);
+    return text.isEmpty() || inches.match(text).hasMatch() ? text : QStringLiteral("0.00");
+}
+
+CharacterStyle FlagRow::style() const
+{
+    CharacterStyle written;
+    written.bold = flagAt(1);
+    written.italic = flagAt(2);
+    written.underline = flagAt(3);
+    written.colour = CanvasFieldGlobals::getColor(mRow.mid(std::min<qsizetype>(3, mRow.size()), 9));
+    written.hasStyle = flagAt(16);
+    written.strikeout = flagAt(17);
+    return written;
+}
+
+void FlagRow::paragraphTo(charProps& target) const
+{
+    target.alignment = digitAt(13);
+    target.element = digitAt(14);
+    target.spacebefore = digitAt(18);
+    target.linespacing = static_cast<float>(digitAt(19));
+    target.LM = indentAt(20);
+    target.RM = indentAt(24);
+}
+
+void appendStyleRecord(QString& out, int position, const charProps& record, const charProps& paragraph,
+                       bool breakFlag)
+{
+    out += QString::number(position) + positionEnd + digit(getBooleanValue(record.bold)) +
+           digit(getBooleanValue(record.italic)) + digit(getBooleanValue(record.underline)) +
+           CanvasFieldGlobals::getColorValue(record.textcolor) + digit(paragraph.alignment) +
+           digit(paragraph.element) + digit(getBooleanValue(breakFlag)) +
+           digit(getBooleanValue(record.hasStyle)) + digit(getBooleanValue(record.strikeout)) +
+           digit(paragraph.spacebefore) + digit(static_cast<int>(paragraph.linespacing)) +
+           indentPlace(paragraph.LM) + indentPlace(paragraph.RM) + recordEnd;
+}
+
+template <class Records> void applyStyleRuns(Records& records, QStringView style, const StyleRunScope& scope)
+{
+    const int first = scope.first;
+    const int last = std::min(scope.last, static_cast<int>(records.size()) - 1);
+    CharacterStyle running;
+    int previous = scope.fillLead ? first - 1 : 0;
+    const auto fill = [&](int from, int to) {
+        for (int k = std::max(from, 1); k <= std::min(to, last); ++k)
+            if (!running.matches(records[k]))
+                running.applyTo(records[k]);
+    };
+    for (const StyleRecord& record : readStyleRecords(style)) {
+        const int position = record.position;
+        if (position < first || position > last)
+            continue;
+        const FlagRow row(record.flags);
+        if ((previous > 0 || scope.fillLead) && previous + 1 < position)
+            fill(previous + 1, position - 1);
+        previous = position;
+        const bool breakRecord = row.flagAt(15);
+        const CharacterStyle written = row.style();
+        if (!breakRecord || position == 1)
+            running = written;
+        charProps& target = records[position];
+        if (!breakRecord) {
+            running.applyTo(target);
+        } else {
+            written.applyTo(target);
+            if (target.isLineBreak || !scope.paragraphsOnBreaksOnly)
+                row.paragraphTo(target);
+        }
+    }
+    if (previous >= first && previous < last)
+        fill(previous + 1, last);
+}
+
+template <class Records> QString writeStyleRuns(const Records& records, const StyleRunScope& scope)
+{
+    QString out;
+    CharacterStyle running;
+    const int first = scope.first;
+    for (int i = first; i <= scope.last; ++i) {
+        const charProps& r = records[i];
+        const int relative = i - first + 1;
+        if (relative != 1 && !r.isLineBreak && running.matches(r))
+            continue;
+        if (!r.isLineBreak || relative == 1)
+            running.takeFrom(r);
+        // A step's first paragraph keeps its format on the end marker of the step before it.
+        const bool formatBefore =
+            scope.stepForm && relative == 1 && !r.isLineBreak && i > 1 && records[i - 1].isLineBreak;
+        appendStyleRecord(out, relative, r, formatBefore ? records[i - 1] : r,
+                          r.isLineBreak || (scope.stepForm && relative == 1));
+        yieldToEventLoop();
+    }
+    return out;
+}
+
+// The field's gap-buffered store and a plain array of records (the main window's scratch array).
+template void applyStyleRuns(CharPropsStore&, QStringView, const StyleRunScope&);
+template void applyStyleRuns(std::vector<charProps>&, QStringView, const StyleRunScope&);
+template QString writeStyleRuns(const CharPropsStore&, const StyleRunScope&);
+template QString writeStyleRuns(const std::vector<charProps>&, const StyleRunScope&);

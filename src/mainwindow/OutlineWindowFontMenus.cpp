@@ -1,0 +1,214 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/Methods.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "controls/ListCanvas.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "platform/FlagGuard.h"
+#include "platform/NumberText.h"
+#include "undo/UndoablePopupMenu.h"
+
+#include <QFocusEvent>
+#include <QStackedWidget>
+
+#include <vector>
+
+using namespace OutlinePages;
+
+namespace {
+
+const char* const sizeRows[] = {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24"};
+
+// Keeps how each menu last took the focus, for its GotFocus handler; installed after the window's own
+// filter, so it runs before it.
+class FocusReasonWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static Qt::FocusReason lastReason(const QWidget& menu)
+    {
+        return static_cast<Qt::FocusReason>(menu.property(reasonProperty).toInt());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            watched->setProperty(reasonProperty, static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    }
+
+private:
+    static constexpr const char* reasonProperty = "lastFocusReason";
+};
+
+// The fields a font or size goes to for the field being edited, in order, and the one focused again
+// after all of them (none: the last one set keeps the focus it took).
+struct Targets
+{
+    std::vector<CanvasField*> fields;
+    CanvasField* refocus = nullptr;
+};
+
+Targets targetsFor(const OutlineWindow& w, bool font)
+{
+    const bool sharedReference = !w.RefScriptView;
+    switch (w.ActiveField) {
+    case 1:
+        return {{w.TitleField, w.SceneField}, w.TitleField};
+    case 2:
+        return {{w.TitleField, w.SceneField}, w.SceneField};
+    case 3:
+        return {{w.ScriptField}};
+    case 4:
+        return {{w.NotesField}};
+    case 5:
+    case 6:
+        // In the outline view both reference fields share one font and size.
+        if (sharedReference)
+            return {{w.RefTitleField, w.RefSceneField}, font ? nullptr : w.RefTitleField};
+        return {{w.ActiveField == 5 ? w.RefTitleField : w.RefSceneField}};
+    case 7:
+        return {{w.TPField}};
+    case 8:
+        return {{w.STTitleField, w.STInfoField}, w.STTitleField};
+    case 9:
+        return {{w.STTitleField, w.STInfoField}, w.STInfoField};
+    default:
+        return {};
+    }
+}
+
+// Sets the value on every target field while the step and task fields hold their drawing, so each is
+// drawn once, with its final font.
+void applyToFields(OutlineWindow& w, bool font, const std::function<void(CanvasField&)>& set)
+{
+    const FlagGuard title(w.TitleField->dataChange, true);
+    const FlagGuard scene(w.SceneField->dataChange, true);
+    const FlagGuard taskTitle(w.STTitleField->dataChange, true);
+    const FlagGuard taskInfo(w.STInfoField->dataChange, true);
+    const Targets targets = targetsFor(w, font);
+    for (CanvasField* field : targets.fields)
+        set(*field);
+    if (targets.refocus)
+        targets.refocus->setFieldFocus();
+}
+
+int pageOf(const OutlineWindow& w)
+{
+    return w.TabsPanel->currentIndex();
+}
+
+// Tabbing into a menu goes on to the main field of the page; the menus are reached by the mouse.
+void passFocusOn(OutlineWindow& w, const QWidget& menu)
+{
+    const Qt::FocusReason reason = FocusReasonWatch::lastReason(menu);
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        return;
+    CanvasField* target = nullptr;
+    switch (pageOf(w)) {
+    case outline:
+        target = w.TitleField;
+        break;
+    case script:
+        target = w.ScriptField;
+        break;
+    case notes:
+        target = w.NotesField;
+        break;
+    case reference:
+        target = w.RefTitleField;
+        break;
+    case storyTasks:
+        target = w.STTitleField;
+        break;
+    case titlePage:
+        target = w.TPField;
+        break;
+    default:
+        return;
+    }
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void watchFocusReason(QWidget& menu)
+{
+    menu.installEventFilter(new FocusReasonWatch(&menu));
+}
+
+} // namespace
+
+void OutlineWindow::FontMenu_Open()
+{
+    FontMenu->myPanel = TabsPanel;
+    watchFocusReason(*FontMenu);
+    // Filling is not a choice: nothing is recorded or applied.
+    const QSignalBlocker quiet(FontMenu);
+    FontMenu->addItems(Methods::FontsArray);
+}
+
+void OutlineWindow::SizeMenu_Open()
+{
+    SizeMenu->myPanel = TabsPanel;
+    watchFocusReason(*SizeMenu);
+    for (int row = 0; row < SizeMenu->count() && row < static_cast<int>(std::size(sizeRows)); ++row)
+        SizeMenu->setItemData(row, QLatin1String(sizeRows[row]));
+}
+
+void OutlineWindow::FontMenu_GotFocus()
+{
+    passFocusOn(*this, *FontMenu);
+}
+
+void OutlineWindow::SizeMenu_GotFocus()
+{
+    passFocusOn(*this, *SizeMenu);
+}
+
+void OutlineWindow::FontMenu_MouseEnter()
+{
+    FontMenu->setToolTip(QStringLiteral("Font"));
+}
+
+void OutlineWindow::SizeMenu_MouseEnter()
+{
+    SizeMenu->setToolTip(QStringLiteral("Font Size"));
+}
+
+void OutlineWindow::FontMenu_modified(const UndoableActionPtr& action)
+{
+    if (!Methods::IndexChange && pageOf(*this) != reference)
+        uMgr->Record(action, QStringLiteral("Font Change"));
+}
+
+void OutlineWindow::SizeMenu_modified(const UndoableActionPtr& action)
+{
+    if (!Methods::IndexChange && !oneOf(pageOf(*this), {reference, powerView}))
+        uMgr->Record(action, QStringLiteral("Font Size Change"));
+}
+
+void OutlineWindow::FontMenu_Change()
+{
+    if (!Methods::Controls || Methods::IndexChange)
+        return;
+    const QString font = FontMenu->currentText();
+    applyToFields(*this, true, [&](CanvasField& field) { field.setFont(font); });
+    if (oneOf(ActiveField, {1, 2, 3})) {
+        // The PowerView and card pages show these fields' fonts: rebuilt when next shown.
+        Methods::setViews[powerView] = false;
+        Methods::setViews[cards] = false;
+    }
+}
+
+void OutlineWindow::SizeMenu_Change()
+{
+    if (!Methods::Controls || Methods::IndexChange)
+        return;
+    const int size = NumberText::toInt32(NumberText::val(SizeMenu->currentText()));
+    applyToFields(*this, false, [&](CanvasField& field) { field.setSize(size); });
+    if (ActiveField == 15)
+        PVCanvas->setTextSize(size, true);
+}

@@ -1,0 +1,102 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/Methods.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsSounds.h"
+#include "editor/CanvasField.h"
+#include "platform/Canvas.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+#include "undo/UndoableListbox.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor labelBackground(66, 82, 255);
+const QColor frameColour(127, 157, 185);
+const QColor labelShadow(14, 48, 158);
+
+// The current step within 1 to the row count; 0 only while the list has no rows.
+int boundedStep(int step, int count)
+{
+    if (step >= 1 && step <= count)
+        return step;
+    return step > count ? count : 1;
+}
+
+// "N." in white over four shadow copies, the digits centred in the square; from step 100 on the label
+// moves left so its period still fits.
+QImage stepNumberPicture(int step, int width, int height)
+{
+    Picture picture(width, height);
+    Graphics& g = picture.graphics();
+    g.ForeColor = labelBackground;
+    g.FillRect(0, 0, width, height);
+    g.PenWidth = 1;
+    g.ForeColor = frameColour;
+    g.DrawRect(0, 0, width, height);
+    const bool arial = Methods::ArialIndex >= 0;
+    g.TextFont = arial ? Methods::DisplayTextFont : QStringLiteral("System");
+    g.TextSize = arial ? 14 : 12;
+    g.Bold = true;
+    const QString number = QString::number(step);
+    double x = width / 2.0 - g.StringWidth(number) / 2.0;
+    if (step >= 100)
+        x -= arial ? 2 : 1;
+    const int left = NumberText::toInt32(x);
+    const int baseline = NumberText::toInt32(height / 2.0 + g.TextAscent() / 2.0);
+    const QString label = number + QLatin1Char('.');
+    g.ForeColor = labelShadow;
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
+        g.DrawString(label, left + dx, baseline + dy);
+    g.ForeColor = Qt::white;
+    g.DrawString(label, left, baseline);
+    return picture.image();
+}
+
+} // namespace
+
+void OutlineWindow::setStepCanvas(int step)
+{
+    withTrail("OutlineWindow.setStepCanvas", [&] {
+        Methods::CurrentStep = boundedStep(step, OutlineList->ListCount());
+        StepCanvas->update();
+    });
+}
+
+// Every paint bounds the current step again, so a paint after rows were removed shows the last one. The 0
+// that setStepCanvas gives an empty list stays on show.
+void OutlineWindow::StepCanvas_Paint(QPainter& g)
+{
+    const int count = OutlineList->ListCount();
+    if (count > 0 || Methods::CurrentStep != 0)
+        Methods::CurrentStep = boundedStep(Methods::CurrentStep, count);
+    g.drawImage(0, 0, stepNumberPicture(Methods::CurrentStep, StepCanvas->width(), StepCanvas->height()));
+}
+
+void OutlineWindow::bindStepFrame()
+{
+    // These canvases replace every pixel at each paint: nothing is erased first.
+    for (Canvas* canvas : {StepCanvas, ACIcon, SpiralCanvas, EdgeCanvas})
+        canvas->setAttribute(Qt::WA_OpaquePaintEvent);
+    const auto paint = [this](const char* name, void (OutlineWindow::*handler)(QPainter&)) {
+        handlers.set<void, QPainter&>(
+            QLatin1String(name),
+            std::function<void(QPainter&)>([this, handler](QPainter& g) { (this->*handler)(g); }));
+    };
+    paint("StepCanvas_Paint", &OutlineWindow::StepCanvas_Paint);
+    paint("ACIcon_Paint", &OutlineWindow::ACIcon_Paint);
+    paint("SpiralCanvas_Paint", &OutlineWindow::SpiralCanvas_Paint);
+    paint("EdgeCanvas_Paint", &OutlineWindow::EdgeCanvas_Paint);
+    paint("NotesField_Paint", &OutlineWindow::NotesField_Paint);
+    handlers.set<bool, int, int>(
+        QStringLiteral("ACIcon_MouseDown"),
+        std::function<bool(int, int)>([this](int x, int y) { return ACIcon_MouseDown(x, y); }));
+    handlers.set<void>(QStringLiteral("ACIcon_MouseEnter"),
+                       std::function<void()>([this] { ACIcon_MouseEnter(); }));
+    services.set<void, bool>(QStringLiteral("TitleField.setFormat"),
+                             std::function<void(bool)>([this](bool slug) { TitleField->setFormat(slug); }));
+}

@@ -1,0 +1,367 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/PrefContainer.h"
+#include "controls/KTBStyleFudge.h"
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/HelpTags.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/ToolbarPictures.h"
+#include "platform/FailureTrail.h"
+#include "platform/SystemClipboard.h"
+
+#include <QCursor>
+#include <QStackedWidget>
+
+using namespace OutlinePages;
+
+namespace {
+
+struct CatalogueEntry
+{
+    const char* name; // none: a spacer
+    const char* caption;
+    const char* picture; // none: the colour placeholder
+    bool sticky;
+};
+
+const CatalogueEntry spacer{nullptr, nullptr, nullptr, false};
+
+const CatalogueEntry catalogue[] = {
+    {"new", "New Project", "newdoc.gif", false},
+    {"open", "Open Project", "opendoc.gif", false},
+    {"save", "Save Project", "savedoc.gif", false},
+    {"print", "Print", "printer.gif", false},
+    spacer,
+    {"cut", "Cut", "cut.gif", false},
+    {"copy", "Copy", "copy.gif", false},
+    {"paste", "Paste", "paste.gif", false},
+    spacer,
+    {"spellcheck", "Check Spelling", "spellcheck.gif", false},
+    {"thesaurus", "Thesaurus", "thesaurus.gif", false},
+    spacer,
+    {"find", "Find & Replace", "find.gif", false},
+    {"smartsearch", "SmartSearch", "smart.gif", false},
+    spacer,
+    {"undo", "Undo", "undo.gif", false},
+    {"redo", "Redo", "redo.gif", false},
+    spacer,
+    {"bold", "Bold", "bold.gif", true},
+    {"italic", "Italic", "italic.gif", true},
+    {"underline", "Underline", "underline.gif", true},
+    {"color", "Text Color", nullptr, false},
+    {"case", "Toggle Case", "togglecase.gif", false},
+    {"strikeout", "Strikeout", "strikeout.gif", true},
+    spacer,
+    {"left", "Left Alignment", "leftalign.gif", true},
+    {"center", "Center Alignment", "centeralign.gif", true},
+    {"right", "Right Alignment", "rightalign.gif", true},
+    {"justified", "Justified Alignment", "justifyalign.gif", true},
+    spacer,
+    {"zuzodivud", "ZuzodIvud", "zuzodivud.gif", true},
+};
+
+// The alignment buttons in the order of their codes (0 left, 1 center, 2 right, 3 justified).
+const char* const alignmentButtons[] = {"left", "center", "right", "justified"};
+
+bool sameText(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// What a click carries out: on the window, with the working field when the command needs one.
+using Command = void (*)(OutlineWindow& window, CanvasField* working);
+
+struct CommandRow
+{
+    const char* name;
+    bool needsField;
+    bool needsSelection; // and a selection in it (OutlineWindow::SelectedText)
+    Command run;
+};
+
+void callOnField(OutlineWindow& window, const char* operation, CanvasField* field)
+{
+    window.services.call<void, CanvasField*>(QLatin1String(operation), field);
+}
+
+// "new": a project with unsaved changes goes on only when the save prompt's answer let it (a save that
+// was cancelled or failed stops it, as Cancel does).
+void newProject(OutlineWindow& window, CanvasField*)
+{
+    if (Methods::ProjectModified &&
+        !window.services.call<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"),
+                                             QStringLiteral("Do you want to save changes first?")))
+        return;
+    window.runGlitchTimer(QStringLiteral("NewFile"));
+}
+
+// The clipboard holds the editor's own copy: pasted with its styles. Text from elsewhere goes in as
+// screenplay into a Script Mode field when the preference asks for it.
+void paste(OutlineWindow& window, CanvasField* field)
+{
+    const bool ownCopy = SystemClipboard::holdsOwnCopy(CanvasFieldGlobals::clipText);
+    if (!ownCopy && field->ScriptFormat && App::instance().prefs().GetBoolean(QStringLiteral("scriptPaste")))
+        callOnField(window, "CanvasField.pasteScript", field);
+    else
+        callOnField(window, "CanvasField.Paste", field);
+}
+
+// A trimmed selection becomes the SmartSearch text, wholly selected; the tab opens either way.
+void smartSearch(OutlineWindow& window, CanvasField* working)
+{
+    const QString selected = working && working->TextSelected ? working->SelText.trimmed() : QString();
+    if (!selected.isEmpty()) {
+        if (CanvasField* search =
+                window.services.call<CanvasField*>(QStringLiteral("FindWindow.smartField"))) {
+            search->setText(selected, false);
+            search->setSelection(1, selected.length(), true);
+        }
+    }
+    window.services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), 2);
+}
+
+// Cancelling the picker still applies the colour the button shows.
+void chooseTextColor(OutlineWindow& window, CanvasField* field)
+{
+    if (const std::optional<QColor> chosen =
+            OutlineWindow::chooseColor(QStringLiteral("Select a Text Color"), window.ColorTBColor))
+        window.setColorTB(*chosen);
+    window.services.call<void, CanvasField*, QColor>(QStringLiteral("CanvasField.SetSelColor"), field,
+                                                     window.ColorTBColor);
+}
+
+// One alignment button is selected at a time; switching off center, right or justified means left.
+void align(OutlineWindow& window, CanvasField* field, int clicked)
+{
+    KillerToolBar& bar = *window.topToolbar;
+    const int alignment =
+        clicked == 0 || bar.ButtonSelected(QLatin1String(alignmentButtons[clicked])) ? clicked : 0;
+    field->setAlignment(alignment);
+    for (int code = 0; code < 4; ++code)
+        bar.SelectButton(QLatin1String(alignmentButtons[code]), code == alignment, true);
+}
+
+void toggleHelpMode(OutlineWindow&, CanvasField*)
+{
+    Methods::HelpOpen = !Methods::HelpOpen;
+    if (!Methods::HelpOpen)
+        Methods::ShowStatusBar(true);
+}
+
+const CommandRow commands[] = {
+    {"new", false, false, newProject},
+    {"open", false, false,
+     [](OutlineWindow& w, CanvasField*) { w.OpenFile(QString(), QStringLiteral("Toolbar")); }},
+    {"save", false, false,
+     [](OutlineWindow& w, CanvasField*) {
+         w.services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
+     }},
+    {"print", false, false, [](OutlineWindow& w, CanvasField*) { w.showPrintWizard(); }},
+    {"cut", true, true,
+     [](OutlineWindow& w, CanvasField* f) {
+         callOnField(w, "CanvasField.Cut", f);
+         w.checkClipBoard();
+     }},
+    {"copy", true, true,
+     [](OutlineWindow& w, CanvasField* f) {
+         callOnField(w, "CanvasField.Copy", f);
+         w.checkClipBoard();
+     }},
+    {"paste", true, false, paste},
+    {"spellcheck", false, false,
+     [](OutlineWindow& w, CanvasField*) {
+         w.services.call<void>(QStringLiteral("OutlineWindow.showSpell"));
+     }},
+    {"thesaurus", false, false,
+     [](OutlineWindow& w, CanvasField*) {
+         w.services.call<void>(QStringLiteral("OutlineWindow.showThesaurus"));
+     }},
+    {"find", false, false,
+     [](OutlineWindow& w, CanvasField*) {
+         w.services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), 0);
+     }},
+    {"smartsearch", false, false, smartSearch},
+    {"undo", false, false, [](OutlineWindow& w, CanvasField*) { w.uMgr->Undo(); }},
+    {"redo", false, false, [](OutlineWindow& w, CanvasField*) { w.uMgr->Redo(); }},
+    {"bold", true, false, [](OutlineWindow&, CanvasField* f) { f->ToggleSelectionBold(); }},
+    {"italic", true, false, [](OutlineWindow&, CanvasField* f) { f->ToggleSelectionItalic(); }},
+    {"underline", true, false, [](OutlineWindow&, CanvasField* f) { f->ToggleSelectionUnderline(); }},
+    {"color", true, false, chooseTextColor},
+    {"case", true, false,
+     [](OutlineWindow& w, CanvasField* f) { callOnField(w, "CanvasField.ToggleCase", f); }},
+    {"strikeout", true, false,
+     [](OutlineWindow& w, CanvasField* f) { callOnField(w, "CanvasField.ToggleSelectionStrikeOut", f); }},
+    {"left", true, false, [](OutlineWindow& w, CanvasField* f) { align(w, f, 0); }},
+    {"center", true, false, [](OutlineWindow& w, CanvasField* f) { align(w, f, 1); }},
+    {"right", true, false, [](OutlineWindow& w, CanvasField* f) { align(w, f, 2); }},
+    {"justified", true, false, [](OutlineWindow& w, CanvasField* f) { align(w, f, 3); }},
+    {"zuzodivud", false, false, toggleHelpMode},
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Binding
+
+void OutlineWindow::bindCommandSurface()
+{
+    const auto on = [this](const char* name, auto handler) {
+        handlers.set<void>(QLatin1String(name),
+                           std::function<void()>([this, handler] { (this->*handler)(); }));
+    };
+    on("topToolbar_Open", &OutlineWindow::topToolbar_Open);
+    on("topToolbar_MouseEnter", &OutlineWindow::topToolbar_MouseEnter);
+    on("topToolbar_MouseExit", &OutlineWindow::topToolbar_MouseExit);
+    handlers.set<void, QString>(
+        QStringLiteral("topToolbar_HelpTagText"),
+        std::function<void(QString)>([this](const QString& text) { topToolbar_HelpTagText(text); }));
+    // Queued: the commands open windows and prompts, which must not run inside the mouse handler.
+    handlers.set<void, QString, QString>(
+        QStringLiteral("topToolbar_Action"),
+        std::function<void(QString, QString)>([this](const QString& name, const QString& caption) {
+            QMetaObject::invokeMethod(
+                this, [this, name, caption] { topToolbar_Action(name, caption); }, Qt::QueuedConnection);
+        }));
+    on("FontMenu_Open", &OutlineWindow::FontMenu_Open);
+    on("SizeMenu_Open", &OutlineWindow::SizeMenu_Open);
+    on("FontMenu_GotFocus", &OutlineWindow::FontMenu_GotFocus);
+    on("SizeMenu_GotFocus", &OutlineWindow::SizeMenu_GotFocus);
+    on("FontMenu_MouseEnter", &OutlineWindow::FontMenu_MouseEnter);
+    on("SizeMenu_MouseEnter", &OutlineWindow::SizeMenu_MouseEnter);
+    on("FontMenu_Change", &OutlineWindow::FontMenu_Change);
+    on("SizeMenu_Change", &OutlineWindow::SizeMenu_Change);
+    const auto modified = [this](const char* name, void (OutlineWindow::*handler)(const UndoableActionPtr&)) {
+        handlers.set<void, UndoableActionPtr>(
+            QLatin1String(name),
+            std::function<void(UndoableActionPtr)>(
+                [this, handler](const UndoableActionPtr& action) { (this->*handler)(action); }));
+    };
+    modified("FontMenu_modified", &OutlineWindow::FontMenu_modified);
+    modified("SizeMenu_modified", &OutlineWindow::SizeMenu_modified);
+
+    services.set<void, QColor>(
+        QStringLiteral("OutlineWindow.setColorTB"),
+        std::function<void(QColor)>([this](const QColor& colour) { setColorTB(colour); }));
+    services.set<void>(QStringLiteral("OutlineWindow.checkClipBoard"),
+                       std::function<void()>([this] { checkClipBoard(); }));
+    services.set<void, int, int, QString>(QStringLiteral("HelpTags.ShowTag"),
+                                          std::function<void(int, int, QString)>(HelpTags::ShowTag));
+    services.set<void>(QStringLiteral("HelpTags.HideTag"), std::function<void()>(HelpTags::HideTag));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The top toolbar
+
+void OutlineWindow::topToolbar_Open()
+{
+    withTrail("OutlineWindow.openTopToolbar", [&] {
+        KillerToolBar& bar = *topToolbar;
+        const QRect place = bar.geometry();
+        const std::shared_ptr<Picture> placeholder = ToolbarPictures::swatch(Qt::black);
+        toolbarStyle = std::make_shared<KTBStyleFudge>();
+        bar.Setup(QStringLiteral("Top Toolbar"), 0, 0, bar.width(), 0, false, toolbarStyle, 2, true, 16);
+        // The window knows its controls by their own names, and its layout keeps the bar at its rectangle.
+        bar.setObjectName(QStringLiteral("topToolbar"));
+        bar.setGeometry(place);
+        for (const CatalogueEntry& entry : catalogue) {
+            if (!entry.name) {
+                bar.CreateSpacer(true);
+                continue;
+            }
+            const std::shared_ptr<Picture> picture =
+                entry.picture ? ToolbarPictures::named(QLatin1String(entry.picture)) : placeholder;
+            const QString caption = QLatin1String(entry.caption);
+            bar.CreateButton(QLatin1String(entry.name), caption, caption, picture, picture, picture, picture,
+                             true, true, nullptr, entry.sticky);
+        }
+        bar.EnableButton(QStringLiteral("paste"), SystemClipboard::hasText(), true);
+        setColorTB(QColor::fromRgb(TitleField->SelColor));
+        bar.Update();
+    });
+}
+
+void OutlineWindow::topToolbar_Action(const QString& name, const QString& /*caption*/)
+{
+    withTrail("OutlineWindow.topToolbarAction", [&] {
+        if (!Methods::Controls)
+            return;
+        SaveData();
+        CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
+        for (const CommandRow& command : commands) {
+            if (!sameText(name, command.name))
+                continue;
+            if ((command.needsField && !working) || (command.needsSelection && !SelectedText))
+                return;
+            command.run(*this, working);
+            return;
+        }
+    });
+}
+
+void OutlineWindow::topToolbar_HelpTagText(const QString& text)
+{
+    QString tag = text;
+    // The history's own words: "Undo Typing" rather than "Undo".
+    if (sameText(text, "Undo") && uMgr->HasUndo())
+        tag = requireObject(menuItems().EditUndo(), "Edit > Undo").text();
+    else if (sameText(text, "Redo") && uMgr->HasRedo())
+        tag = requireObject(menuItems().EditRedo(), "Edit > Redo").text();
+    const QPoint at = QCursor::pos();
+    services.call<void, int, int, QString>(QStringLiteral("HelpTags.ShowTag"), at.x(), at.y(), tag);
+}
+
+namespace {
+
+// The title fields keep left alignment: only it is reachable from the toolbar while they are edited.
+bool editingTitle(const OutlineWindow& window)
+{
+    const CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
+    return working && (working == window.TitleField || working == window.STTitleField);
+}
+
+void enableOtherAlignments(KillerToolBar& bar, bool enabled)
+{
+    for (const char* button : {"center", "right", "justified"})
+        if (bar.ButtonEnabled(QLatin1String(button)) != enabled)
+            bar.EnableButton(QLatin1String(button), enabled, true);
+}
+
+} // namespace
+
+void OutlineWindow::topToolbar_MouseEnter()
+{
+    if (editingTitle(*this))
+        enableOtherAlignments(*topToolbar, false);
+}
+
+void OutlineWindow::topToolbar_MouseExit()
+{
+    if (editingTitle(*this))
+        enableOtherAlignments(*topToolbar, true);
+    services.call<void>(QStringLiteral("HelpTags.HideTag"));
+}
+
+void OutlineWindow::setColorTB(const QColor& colour)
+{
+    ColorTBColor = colour;
+    topToolbar->setButtonColor(QStringLiteral("color"), colour, true);
+}
+
+void OutlineWindow::checkClipBoard()
+{
+    if (TabsPanel->currentIndex() == reference)
+        return;
+    const bool text = SystemClipboard::hasText();
+    if (topToolbar->ButtonEnabled(QStringLiteral("paste")) == text)
+        return;
+    topToolbar->EnableButton(QStringLiteral("paste"), text, true);
+    requireObject(menuItems().EditPaste(), "Edit > Paste").setEnabled(text);
+}

@@ -1,0 +1,245 @@
+#include "project/ProjectSaver.h"
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/MethodsBackup.h"
+#include "app/MethodsDisplay.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsRecent.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/MethodsWindows.h"
+#include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "app/UtilityModule.h"
+#include "controls/StatusBarClass.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/ProjectChoosers.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "project/MethodsProjectRecords.h"
+#include "project/MethodsSections.h"
+#include "project/ProjectCodec.h"
+#include "project/SectionText.h"
+#include "undo/UndoableListbox.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+const QString projectSuffix = QStringLiteral(".slp");
+
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+// The status bar shows the current panel's texts again on every way out of a save.
+struct StatusBarBack
+{
+    ~StatusBarBack() { Methods::ShowStatusBar(true); }
+};
+
+// The PowerView structure's own builder comes with the PowerView panel; until then the structure the
+// window keeps is the one saved.
+QString powerViewStructure(const OutlineWindow& window)
+{
+    const QString builder = QStringLiteral("Methods.getPVStructure");
+    return window.services.has(builder) ? window.services.call<QString>(builder) : window.userStructure;
+}
+
+} // namespace
+
+ProjectSaver::ProjectSaver(OutlineWindow& window) : mWindow(window) {}
+
+FolderItem ProjectSaver::projectFileFor(const FolderItem& chosen)
+{
+    if (chosen.isNull() || chosen.Name().endsWith(projectSuffix, Qt::CaseInsensitive))
+        return chosen;
+    return FolderItem(chosen.AbsolutePath() + projectSuffix);
+}
+
+bool ProjectSaver::canWrite(const FolderItem& file)
+{
+    if (file.isNull())
+        return false;
+    const QFileInfo info(file.AbsolutePath());
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        return false;
+    return !info.exists() || (info.isFile() && info.isWritable());
+}
+
+QString ProjectSaver::getListboxData(const Listbox& list, bool showProgress)
+{
+    return withTrail("OutlineWindow.getOutlineData", [&] {
+        const int rows = list.ListCount();
+        const int columns = list.ColumnCount();
+        SectionText section;
+        for (int row = 0; row < rows; ++row) {
+            if (showProgress)
+                Methods::updateProgressBar(1);
+            for (int column = 0; column < columns; ++column) {
+                if (list.isCheckboxCell(row, column))
+                    section.addText(list.CellCheck(row, column) ? QStringLiteral("TRUE")
+                                                                : QStringLiteral("FALSE"));
+                else
+                    section.addText(list.Cell(row, column));
+            }
+        }
+        return section.text();
+    });
+}
+
+FolderItem ProjectSaver::saveFolder()
+{
+    const FolderItem stored = FolderItem::fromSaveInfo(prefs().GetString(QStringLiteral("SaveToDirectory")));
+    if (stored.Directory())
+        return stored;
+    const FolderItem projects = Methods::ProjectFolder;
+    if (projects.isNull())
+        return {};
+    projects.CreateAsFolder();
+    prefs().PutString(QStringLiteral("SaveToDirectory"), projects.SaveInfo());
+    return projects;
+}
+
+// The dialog's answer made the final file first, so that nothing is renamed after writing; a name the
+// user did not type themselves is only replaced after asking.
+FolderItem ProjectSaver::askForFile()
+{
+    ProjectChoosers& choosers = ProjectChoosers::current();
+    const QString suggested = UtilityModule::ValidateFileName(Methods::ProjectTitle + projectSuffix);
+    const FolderItem chosen = choosers.chooseSaveFile(&mWindow, saveFolder(), suggested);
+    const FolderItem file = projectFileFor(chosen);
+    if (file != chosen && file.Exists() && !choosers.confirmReplace(&mWindow, file))
+        return {};
+    return file;
+}
+
+QString ProjectSaver::loadedReference() const
+{
+    const Listbox& library = requireObject(mWindow.LibraryList);
+    for (int row = 0; row < library.ListCount(); ++row) {
+        if (library.Cell(row, 7).compare(QLatin1String("Loaded"), Qt::CaseInsensitive) != 0)
+            continue;
+        // The library keeps the file's path where older lists kept its save info.
+        const QString cell = library.Cell(row, 6);
+        const FolderItem file = FolderItem::fromAbsolutePath(cell);
+        return FolderItem::base64Lines((file ? file.SaveInfo() : cell).toUtf8());
+    }
+    return {};
+}
+
+QStringList ProjectSaver::bodySections() const
+{
+    const OutlineWindow& w = mWindow;
+    return {
+        Methods::getProjectData(),
+        QString::number(w.OutlineList->ListCount()),
+        QString::number(w.OutlineList->ListIndex()),
+        QString::number(w.STList->ListIndex()),
+        QString::number(w.ActiveField),
+        Methods::getSelStartData(w),
+        loadedReference(),
+        getListboxData(*w.OutlineList, true),
+        getListboxData(*w.STList, false),
+        powerViewStructure(w),
+        getListboxData(*w.CharacterList, false),
+        Methods::getTPData(),
+        Methods::getElementData(),
+        Methods::getHFData(),
+        Methods::getMCData(),
+        Methods::getLayoutData(),
+        Methods::getACData(),
+        Methods::getSettingsData(),
+        Methods::getFontData(),
+    };
+}
+
+void ProjectSaver::cannotSave()
+{
+    UtilityModule::DisplayMessage(QStringLiteral("There was an error saving the file."),
+                                  QStringLiteral("Please try again or choose another location to save to."),
+                                  &mWindow);
+}
+
+bool ProjectSaver::writeFile(const FolderItem& file, const QStringList& sections)
+{
+    AtomicFileWriter writer(file.AbsolutePath());
+    writer.write(ProjectCodec::encode(sections, ProjectCodec::Version::running(), ProjectCodec::password()));
+    return writer.commit();
+}
+
+void ProjectSaver::SaveFile(bool saveAs)
+{
+    withTrail("Save Project File: Failed - OutlineWindow.SaveFile", [&] {
+        mWindow.SaveData();
+        const StatusBarBack statusBarBack;
+        const FlagGuard processing(Methods::ProcessingData, true);
+        if (Methods::ProjectTitle.isEmpty())
+            Methods::ProjectTitle = QStringLiteral("Untitled Project");
+
+        // The window keeps its file until the project is really in the new one, so that the title and
+        // the next save never name a file that does not hold it.
+        FolderItem target = mWindow.Document;
+        FolderItem chosen;
+        if (target.isNull() || saveAs || !canWrite(target)) {
+            chosen = askForFile();
+            if (chosen)
+                target = chosen;
+        }
+        if (saveAs && chosen.isNull())
+            return;
+        if (!canWrite(target)) {
+            if (chosen)
+                cannotSave();
+            return;
+        }
+
+        if (prefs().GetBoolean(QStringLiteral("autoBackup")))
+            Methods::AutoBackup(target);
+        Methods::ShowStatusBar(false);
+        mWindow.StatusBar->setMaximum(mWindow.OutlineList->ListCount());
+        if (!writeFile(target, bodySections())) {
+            cannotSave();
+            return;
+        }
+        mWindow.Document = target;
+        mWindow.setWindowTitle(QStringLiteral("Storyloom - ") + mWindow.Document.Name());
+        Methods::ProjectModified = false;
+        Methods::addRecent(mWindow.Document);
+        Methods::setProxyIcon(true);
+    });
+}
+
+void installProjectSaver(OutlineWindow& window)
+{
+    const auto saver = std::make_shared<ProjectSaver>(window);
+    window.services.set<void, bool>(
+        QStringLiteral("OutlineWindow.SaveFile"),
+        std::function<void(bool)>([saver](bool saveAs) { saver->SaveFile(saveAs); }));
+    // The one save prompt, for the toolbar's and the menus' commands that reach the window by name.
+    window.services.set<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"),
+                                       std::function<bool(QString)>([&window](const QString& question) {
+                                           return window.saveFirst(question);
+                                       }));
+    auto* bar = qobject_cast<MenuBar1*>(window.menuBar());
+    if (!bar)
+        return;
+    // Queued: the dialogs they open must not run inside the key or mouse handler that chose the item.
+    const auto bind = [&](const char* name, std::function<void()> handler) {
+        if (QAction* item = bar->findItem(QLatin1String(name)))
+            QObject::connect(item, &QAction::triggered, &window, std::move(handler), Qt::QueuedConnection);
+    };
+    bind("FileSave", [saver] { saver->SaveFile(false); });
+    bind("FileSaveAs", [saver] { saver->SaveFile(true); });
+    bind("FileOpen", [&window] {
+        ShellServices::ACOff();
+        window.OpenFile(QString(), QStringLiteral("Menu"));
+    });
+    bind("HelpSampleProject", [&window] { window.OpenSampleProject(); });
+}

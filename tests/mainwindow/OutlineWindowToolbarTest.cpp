@@ -1,0 +1,369 @@
+#include "ShellFixture.h"
+
+#include "controls/KillerToolBar.h"
+#include "controls/ToolbarFixture.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "undo/UndoableAction.h"
+
+#include <QClipboard>
+#include <QRegularExpression>
+
+namespace {
+
+struct CatalogueRow
+{
+    const char* name; // none: a spacer
+    const char* caption;
+    bool sticky;
+};
+
+} // namespace
+
+class OutlineWindowToolbarTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        bar = window->topToolbar;
+        for (const char* operation : {"CanvasField.Cut", "CanvasField.Copy", "CanvasField.Paste",
+                                      "CanvasField.pasteScript", "CanvasField.ToggleCase"})
+            record<CanvasField*>(operation);
+        record<int>("OutlineWindow.showFind");
+        record<bool>("OutlineWindow.SaveFile");
+        record<int, int, QString>("HelpTags.ShowTag");
+        record<>("HelpTags.HideTag");
+    }
+
+    void TearDown() override
+    {
+        CanvasFieldGlobals::WorkingCanvasField = nullptr;
+        CanvasFieldGlobals::clipText.clear();
+        OutlineWindow::chooseColor = {};
+        ShellFixture::TearDown();
+    }
+
+    // A real click on the named button; the window carries the command out once the click is over.
+    void click(const char* name)
+    {
+        bar->Update();
+        bar->repaint();
+        for (const auto& button : bar->ButtonsUsed) {
+            if (button->Name == QLatin1String(name)) {
+                const int x = button->x + button->Width / 2;
+                const int y = button->y + button->Height / 2;
+                press(*bar, x, y);
+                release(*bar, x, y);
+                QCoreApplication::sendPostedEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << name;
+    }
+
+    QStringList selectedAlignments()
+    {
+        QStringList selected;
+        for (const char* name : {"left", "center", "right", "justified"})
+            if (bar->ButtonSelected(QLatin1String(name)))
+                selected << QLatin1String(name);
+        return selected;
+    }
+
+    CanvasField* workOn(CanvasField* field)
+    {
+        CanvasFieldGlobals::WorkingCanvasField = field;
+        return field;
+    }
+
+    KillerToolBar* bar = nullptr;
+};
+
+TEST_F(OutlineWindowToolbarTest, theCatalogueInOrderWithCaptionsAsTagsAndStickiness)
+{
+    const CatalogueRow rows[] = {
+        {"new", "New Project", false},
+        {"open", "Open Project", false},
+        {"save", "Save Project", false},
+        {"print", "Print", false},
+        {nullptr, nullptr, false},
+        {"cut", "Cut", false},
+        {"copy", "Copy", false},
+        {"paste", "Paste", false},
+        {nullptr, nullptr, false},
+        {"spellcheck", "Check Spelling", false},
+        {"thesaurus", "Thesaurus", false},
+        {nullptr, nullptr, false},
+        {"find", "Find & Replace", false},
+        {"smartsearch", "SmartSearch", false},
+        {nullptr, nullptr, false},
+        {"undo", "Undo", false},
+        {"redo", "Redo", false},
+        {nullptr, nullptr, false},
+        {"bold", "Bold", true},
+        {"italic", "Italic", true},
+        {"underline", "Underline", true},
+        {"color", "Text Color", false},
+        {"case", "Toggle Case", false},
+        {"strikeout", "Strikeout", true},
+        {nullptr, nullptr, false},
+        {"left", "Left Alignment", true},
+        {"center", "Center Alignment", true},
+        {"right", "Right Alignment", true},
+        {"justified", "Justified Alignment", true},
+        {nullptr, nullptr, false},
+        {"zuzodivud", "ZuzodIvud", true},
+    };
+    ASSERT_EQ(bar->ButtonsAvail.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const KTBList& entry = bar->ButtonsAvail[i];
+        SCOPED_TRACE(entry.Name.toStdString());
+        EXPECT_TRUE(entry.Visible);
+        if (!rows[i].name) {
+            EXPECT_TRUE(entry.IsSpace);
+            continue;
+        }
+        EXPECT_EQ(entry.Name, QLatin1String(rows[i].name));
+        EXPECT_EQ(entry.Caption, QLatin1String(rows[i].caption));
+        EXPECT_EQ(entry.HelpTag, entry.Caption);
+        EXPECT_EQ(entry.Sticky, rows[i].sticky);
+        // The step title, opened after the toolbar, shows its left alignment.
+        EXPECT_EQ(entry.Selected, entry.Name == QLatin1String("left"));
+        ASSERT_NE(entry.Icon, nullptr);
+        EXPECT_EQ(entry.Icon->Width(), 16);
+    }
+    EXPECT_EQ(bar->toolbarStyle(), 2) << "icons without captions";
+    EXPECT_TRUE(bar->isPreference());
+    EXPECT_EQ(bar->objectName(), QStringLiteral("topToolbar"));
+}
+
+TEST_F(OutlineWindowToolbarTest, pasteStartsEnabledOnlyWithTextOnTheClipboard)
+{
+    for (const bool text : {false, true}) {
+        SCOPED_TRACE(text);
+        ImplicitInstance<OutlineWindow>::release();
+        if (text)
+            QGuiApplication::clipboard()->setText(QStringLiteral("words"));
+        else
+            QGuiApplication::clipboard()->clear();
+        window = &OutlineWindow::instance();
+        EXPECT_EQ(window->topToolbar->ButtonEnabled(QStringLiteral("paste")), text);
+        EXPECT_TRUE(window->topToolbar->ButtonEnabled(QStringLiteral("cut")));
+    }
+}
+
+TEST_F(OutlineWindowToolbarTest, theAlignmentGroupKeepsOneButtonSelected)
+{
+    struct Case
+    {
+        const char* clicked;
+        int alignment;
+        QStringList selected;
+    };
+    const Case sequence[] = {
+        {"center", 1, {QStringLiteral("center")}},       {"right", 2, {QStringLiteral("right")}},
+        {"right", 0, {QStringLiteral("left")}}, // switched off: back to left
+        {"left", 0, {QStringLiteral("left")}},  // a selected left stays selected
+        {"justified", 3, {QStringLiteral("justified")}}, {"left", 0, {QStringLiteral("left")}},
+    };
+    CanvasField* field = workOn(window->NotesField);
+    for (const Case& c : sequence) {
+        SCOPED_TRACE(c.clicked);
+        click(c.clicked);
+        EXPECT_EQ(field->SelAlignment, c.alignment);
+        EXPECT_EQ(selectedAlignments(), c.selected);
+    }
+}
+
+TEST_F(OutlineWindowToolbarTest, withoutAWorkingFieldAStickyButtonOnlyChangesItself)
+{
+    bar->SelectButton(QStringLiteral("left"), false, false);
+    click("bold");
+    EXPECT_TRUE(bar->ButtonSelected(QStringLiteral("bold")));
+    click("center");
+    EXPECT_EQ(selectedAlignments(), QStringList{QStringLiteral("center")});
+    click("paste");
+    click("case");
+    const QStringList commands =
+        takeCalls().filter(QRegularExpression(QStringLiteral("^(?!HelpTags)"))); // hovering shows tags
+    EXPECT_EQ(commands, QStringList());
+}
+
+TEST_F(OutlineWindowToolbarTest, nothingHappensWhileControlsAreOff)
+{
+    workOn(window->NotesField);
+    Methods::Controls = false;
+    window->topToolbar_Action(QStringLiteral("find"), QString());
+    window->topToolbar_Action(QStringLiteral("case"), QString());
+    EXPECT_EQ(takeCalls(), QStringList());
+    Methods::Controls = true;
+    window->topToolbar_Action(QStringLiteral("find"), QString());
+    window->topToolbar_Action(QStringLiteral("case"), QString());
+    EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("OutlineWindow.showFind 0"),
+                                        QStringLiteral("CanvasField.ToggleCase ")}));
+}
+
+TEST_F(OutlineWindowToolbarTest, cutAndCopyNeedASelection)
+{
+    workOn(window->NotesField);
+    window->SelectedText = false;
+    window->topToolbar_Action(QStringLiteral("cut"), QString());
+    window->topToolbar_Action(QStringLiteral("copy"), QString());
+    EXPECT_EQ(takeCalls(), QStringList());
+    window->SelectedText = true;
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
+    bar->EnableButton(QStringLiteral("paste"), false, false);
+    window->topToolbar_Action(QStringLiteral("copy"), QString());
+    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("CanvasField.Copy ")});
+    EXPECT_TRUE(bar->ButtonEnabled(QStringLiteral("paste"))) << "the clipboard was checked again";
+    EXPECT_TRUE(window->menuItems().EditPaste()->isEnabled());
+}
+
+TEST_F(OutlineWindowToolbarTest, thePasteChoice)
+{
+    struct Case
+    {
+        const char* onClipboard;
+        const char* ownCopy;
+        bool scriptFormat;
+        bool scriptPaste;
+        const char* operation;
+    };
+    const Case cases[] = {
+        {"JOHN\nenters", "JOHN\renters", true, true, "CanvasField.Paste"},       // the editor's own copy
+        {"john\nenters", "JOHN\renters", true, true, "CanvasField.pasteScript"}, // case differs: foreign
+        {"from elsewhere", "", true, true, "CanvasField.pasteScript"},
+        {"from elsewhere", "", true, false, "CanvasField.Paste"},
+        {"from elsewhere", "", false, true, "CanvasField.Paste"},
+    };
+    CanvasField* field = workOn(window->ScriptField);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.onClipboard);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.onClipboard));
+        CanvasFieldGlobals::clipText = QString::fromLatin1(c.ownCopy);
+        field->ScriptFormat = c.scriptFormat;
+        prefs().PutBoolean(QStringLiteral("scriptPaste"), c.scriptPaste);
+        window->topToolbar_Action(QStringLiteral("paste"), QString());
+        EXPECT_EQ(takeCalls(), QStringList{QLatin1String(c.operation) + QLatin1Char(' ')});
+    }
+}
+
+TEST_F(OutlineWindowToolbarTest, newPostsOnlyWhenNothingIsLeftUnsaved)
+{
+    struct Case
+    {
+        bool modified;
+        bool goOn; // the save prompt's verdict
+        bool posted;
+    };
+    const Case cases[] = {{false, false, true}, {true, true, true}, {true, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.modified << c.goOn);
+        QStringList asked;
+        window->services.set<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"),
+                                            std::function<bool(QString)>([&](const QString& question) {
+                                                asked << question;
+                                                return c.goOn;
+                                            }));
+        window->GlitchAction.clear();
+        window->GlitchTimer->stop();
+        Methods::ProjectModified = c.modified;
+        window->topToolbar_Action(QStringLiteral("new"), QString());
+        EXPECT_EQ(window->GlitchAction == QStringLiteral("NewFile"), c.posted);
+        EXPECT_EQ(asked, c.modified ? QStringList{QStringLiteral("Do you want to save changes first?")}
+                                    : QStringList());
+    }
+    window->GlitchTimer->stop();
+    window->GlitchAction.clear();
+}
+
+TEST_F(OutlineWindowToolbarTest, theColourChoiceAppliesTheButtonsColourEvenWhenCancelled)
+{
+    QList<QColor> applied;
+    window->services.set<void, CanvasField*, QColor>(
+        QStringLiteral("CanvasField.SetSelColor"),
+        std::function<void(CanvasField*, QColor)>(
+            [&](CanvasField*, const QColor& colour) { applied << colour; }));
+    QList<QColor> offered;
+    std::optional<QColor> answer = QColor(200, 0, 0);
+    OutlineWindow::chooseColor = [&](const QString& prompt, const QColor& start) {
+        EXPECT_EQ(prompt, QStringLiteral("Select a Text Color"));
+        offered << start;
+        return answer;
+    };
+    workOn(window->NotesField);
+    window->setColorTB(Qt::black);
+    window->topToolbar_Action(QStringLiteral("color"), QString());
+    answer.reset();
+    window->topToolbar_Action(QStringLiteral("color"), QString());
+    EXPECT_EQ(offered, (QList<QColor>{Qt::black, QColor(200, 0, 0)}));
+    EXPECT_EQ(applied, (QList<QColor>{QColor(200, 0, 0), QColor(200, 0, 0)}));
+    EXPECT_EQ(window->ColorTBColor, QColor(200, 0, 0));
+}
+
+TEST_F(OutlineWindowToolbarTest, smartSearchSeedsOnlyATrimmedSelection)
+{
+    CanvasField* search = window->NotesField;
+    window->services.set<CanvasField*>(QStringLiteral("FindWindow.smartField"),
+                                       std::function<CanvasField*()>([&] { return search; }));
+    CanvasField* field = workOn(window->STInfoField);
+    search->setText(QStringLiteral("old search"), false);
+    for (const char* selected : {"   ", ""}) {
+        field->TextSelected = *selected != '\0';
+        field->SelText = QLatin1String(selected);
+        window->topToolbar_Action(QStringLiteral("smartsearch"), QString());
+        EXPECT_EQ(search->Text(), QStringLiteral("old search"));
+    }
+    field->TextSelected = true;
+    field->SelText = QStringLiteral("  the mill \r");
+    window->topToolbar_Action(QStringLiteral("smartsearch"), QString());
+    EXPECT_EQ(search->Text(), QStringLiteral("the mill"));
+    EXPECT_EQ(search->SelText, QStringLiteral("the mill"));
+    EXPECT_EQ(takeCalls(), QStringList(3, QStringLiteral("OutlineWindow.showFind 2")));
+}
+
+TEST_F(OutlineWindowToolbarTest, theUndoTagNamesTheEntryAsTheEditMenuDoes)
+{
+    window->ResetUndo();
+    window->topToolbar_HelpTagText(QStringLiteral("Undo"));
+    window->uMgr->Record(std::make_shared<UndoableAction>(window), QStringLiteral("Drag Step"));
+    window->topToolbar_HelpTagText(QStringLiteral("Undo"));
+    window->topToolbar_HelpTagText(QStringLiteral("Redo"));
+    window->topToolbar_HelpTagText(QString());
+    const QStringList calls = takeCalls();
+    ASSERT_EQ(calls.size(), 4);
+    EXPECT_TRUE(calls[0].endsWith(QStringLiteral(" Undo")));
+    EXPECT_TRUE(calls[1].endsWith(QStringLiteral(" Undo Drag Step")));
+    EXPECT_EQ(window->menuItems().EditUndo()->text(), QStringLiteral("Undo Drag Step"));
+    EXPECT_TRUE(calls[2].endsWith(QStringLiteral(" Redo")));
+    EXPECT_TRUE(calls[3].endsWith(QStringLiteral(" "))) << "leaving a button shows no new tag";
+}
+
+TEST_F(OutlineWindowToolbarTest, titleFieldsReachOnlyLeftAlignmentFromTheToolbar)
+{
+    const char* const others[] = {"center", "right", "justified"};
+    for (CanvasField* field : {window->TitleField, window->STTitleField, window->NotesField}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        workOn(field);
+        const bool title = field != window->NotesField;
+        window->topToolbar_MouseEnter();
+        for (const char* name : others)
+            EXPECT_EQ(bar->ButtonEnabled(QLatin1String(name)), !title);
+        window->topToolbar_MouseExit();
+        for (const char* name : others)
+            EXPECT_TRUE(bar->ButtonEnabled(QLatin1String(name)));
+        EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("HelpTags.HideTag")});
+    }
+}
+
+TEST_F(OutlineWindowToolbarTest, zuzodivudSwitchesTheHelpModeOnAndOff)
+{
+    Methods::HelpOpen = false;
+    click("zuzodivud");
+    EXPECT_TRUE(Methods::HelpOpen);
+    EXPECT_TRUE(bar->ButtonSelected(QStringLiteral("zuzodivud")));
+    click("zuzodivud");
+    EXPECT_FALSE(Methods::HelpOpen);
+    EXPECT_FALSE(bar->ButtonSelected(QStringLiteral("zuzodivud")));
+}

@@ -1,0 +1,222 @@
+#include "SaveFixture.h"
+
+#include "editor/CanvasField.h"
+#include "platform/AtomicFileWriter.h"
+#include "project/MethodsProjectRecords.h"
+#include "project/ProjectSaver.h"
+#include "undo/UndoableListbox.h"
+
+#include <QDir>
+
+namespace {
+
+class Saving : public SaveFixture
+{
+};
+
+const QString F = QStringLiteral("|") + QChar(0) + QLatin1Char('|');
+const QString R = QStringLiteral("^") + QChar(0) + QLatin1Char('^');
+
+} // namespace
+
+TEST(ProjectRecords, theEmptyCharacterRecordHas21FieldsAnd78EmptyAnswers)
+{
+    const QString record = Methods::getEmptyCharacterData();
+    EXPECT_EQ(record.size(), 301);
+    EXPECT_TRUE(record.endsWith(R));
+    const QStringList fields = record.split(F);
+    ASSERT_EQ(fields.size(), 21);
+    for (int i = 0; i < 19; ++i)
+        EXPECT_EQ(fields[i], i == 3 ? QStringLiteral("0") : QString()) << i;
+    const QStringList answers = fields[19].split(R);
+    ASSERT_EQ(answers.size(), 79);
+    EXPECT_TRUE(std::all_of(answers.begin(), answers.end(), [](const QString& a) { return a.isEmpty(); }));
+    EXPECT_EQ(fields[20], QStringLiteral("{") + QChar(0) + QStringLiteral("}") + R);
+    EXPECT_EQ(Methods::getEmptyCharacterData(), record);
+}
+
+TEST_F(Saving, theSelectionStartsAreAtLeastOne)
+{
+    const int carets[] = {0, 15, 230, 1, 1, 7};
+    CanvasField* fields[] = {window->TitleField, window->SceneField,   window->ScriptField,
+                             window->NotesField, window->STTitleField, window->STInfoField};
+    for (int i = 0; i < 6; ++i)
+        fields[i]->SelStart = carets[i];
+    EXPECT_EQ(Methods::getSelStartData(*window), QStringLiteral("1\t15\t230\t1\t1\t7"));
+}
+
+TEST_F(Saving, anUntitledProjectIsSuggestedAndTheFileAlwaysEndsInSlp)
+{
+    const struct
+    {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"My Story", "My Story.slp"}, {"My.Project", "My.Project.slp"}, {"X.SLP", "X.SLP"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window->Document = FolderItem();
+        Methods::ProjectTitle.clear();
+        Methods::ProjectModified = true;
+        choosers->asked.clear();
+        choosers->saveAnswer = FolderItem(path(QString::fromUtf8(c.typed)));
+        save();
+        const QString written = path(QString::fromUtf8(c.written));
+        EXPECT_EQ(choosers->asked, QStringList{QStringLiteral("save Untitled Project.slp")});
+        EXPECT_EQ(Methods::ProjectTitle, QStringLiteral("Untitled Project"));
+        EXPECT_EQ(window->Document, FolderItem(written));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - ") + QString::fromUtf8(c.written));
+        EXPECT_FALSE(Methods::ProjectModified);
+        EXPECT_EQ(sectionsOf(written).size(), 19);
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("My Story"))));
+    EXPECT_EQ(choosers->startFolder, Methods::ProjectFolder);
+    EXPECT_EQ(FolderItem::fromSaveInfo(prefs().GetString(QStringLiteral("SaveToDirectory"))),
+              Methods::ProjectFolder);
+}
+
+TEST_F(Saving, aFileOnlyTheAddedSuffixNamesIsReplacedOnlyAfterAsking)
+{
+    writeBytes(path(QStringLiteral("X.slp")), "old");
+    choosers->saveAnswer = FolderItem(path(QStringLiteral("X")));
+    Methods::ProjectModified = true;
+    save();
+    EXPECT_EQ(choosers->asked.last(), QStringLiteral("replace X.slp"));
+    EXPECT_EQ(bytesOf(path(QStringLiteral("X.slp"))), QByteArray("old"));
+    EXPECT_TRUE(window->Document.isNull());
+    EXPECT_TRUE(Methods::ProjectModified);
+
+    choosers->replaceAnswer = true;
+    save();
+    EXPECT_EQ(window->Document, FolderItem(path(QStringLiteral("X.slp"))));
+    EXPECT_EQ(sectionsOf(path(QStringLiteral("X.slp"))).size(), 19);
+    EXPECT_FALSE(Methods::ProjectModified);
+}
+
+TEST_F(Saving, aWritableFileIsSavedWithoutADialogAndACancelledSaveAsWritesNothing)
+{
+    const QString file = path(QStringLiteral("Heist.slp"));
+    writeBytes(file, "old");
+    window->Document = FolderItem(file);
+    Methods::ProjectModified = true;
+    save(true);
+    EXPECT_EQ(choosers->asked.size(), 1);
+    EXPECT_EQ(bytesOf(file), QByteArray("old"));
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_EQ(window->Document, FolderItem(file));
+
+    save();
+    EXPECT_EQ(choosers->asked.size(), 1);
+    EXPECT_EQ(sectionsOf(file).size(), 19);
+    EXPECT_FALSE(Methods::ProjectModified);
+}
+
+TEST_F(Saving, aFileInAFolderThatCannotTakeItBringsTheDialog)
+{
+    writeBytes(path(QStringLiteral("blocked")), "a file where a folder should be");
+    window->Document = FolderItem(path(QStringLiteral("blocked/Heist.slp")));
+    choosers->saveAnswer = FolderItem(path(QStringLiteral("Elsewhere.slp")));
+    save();
+    EXPECT_EQ(choosers->asked.size(), 1);
+    EXPECT_EQ(window->Document, FolderItem(path(QStringLiteral("Elsewhere.slp"))));
+    EXPECT_EQ(sectionsOf(path(QStringLiteral("Elsewhere.slp"))).size(), 19);
+
+    // A chosen file that cannot be written is said so; the project keeps its file.
+    choosers->saveAnswer = FolderItem(path(QStringLiteral("blocked/Chosen.slp")));
+    Methods::ProjectModified = true;
+    save(true);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("There was an error saving the file.")});
+    EXPECT_EQ(window->Document, FolderItem(path(QStringLiteral("Elsewhere.slp"))));
+    EXPECT_TRUE(Methods::ProjectModified);
+}
+
+TEST_F(Saving, aFailedWriteKeepsTheOldFileAndTheModifiedMark)
+{
+    const QString file = path(QStringLiteral("Heist.slp"));
+    writeBytes(file, "old");
+    window->Document = FolderItem(file);
+    window->setWindowTitle(QStringLiteral("Storyloom - Heist.slp"));
+    Methods::ProjectModified = true;
+    AtomicFileWriter::simulateFreeSpace(4);
+    save();
+    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    EXPECT_EQ(bytesOf(file), QByteArray("old"));
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("There was an error saving the file.")});
+    EXPECT_FALSE(Methods::ProcessingData);
+
+    // Saved as a new file, the failure leaves the project with the file it had.
+    choosers->saveAnswer = FolderItem(path(QStringLiteral("New.slp")));
+    AtomicFileWriter::simulateFreeSpace(4);
+    save(true);
+    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    EXPECT_EQ(window->Document, FolderItem(file));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Heist.slp"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("New.slp"))));
+}
+
+TEST_F(Saving, theBackupHoldsTheFileAsItWasBeforeTheSave)
+{
+    const QString file = path(QStringLiteral("Heist.slp"));
+    writeBytes(file, "the previous version");
+    window->Document = FolderItem(file);
+    prefs().PutBoolean(QStringLiteral("autoBackup"), true);
+    save();
+    const QFileInfoList backups = QDir(Methods::BackupFolder.AbsolutePath()).entryInfoList(QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(bytesOf(backups.first().absoluteFilePath()), QByteArray("the previous version"));
+    EXPECT_EQ(sectionsOf(file).size(), 19);
+}
+
+TEST_F(Saving, theBodyHoldsTheListsSelectionsAndTheLoadedReference)
+{
+    UndoableListbox& steps = *window->OutlineList;
+    steps.DeleteAllRows();
+    for (const QString& label : {QStringLiteral("1."), QStringLiteral("2.")}) {
+        QStringList row(12);
+        row[0] = label;
+        row[1] = QStringLiteral("Title\twith a tab");
+        // Two cells that would join into the body's separator.
+        row[10] = QStringLiteral("ends <<");
+        row[11] = QStringLiteral(">> starts");
+        steps.AddRow(row);
+    }
+    steps.setListIndex(1);
+    window->STList->DeleteAllRows();
+    window->ActiveField = 3;
+    window->Document = FolderItem(path(QStringLiteral("Heist.slp")));
+    save();
+    QStringList sections = sectionsOf(window->Document.AbsolutePath());
+    ASSERT_EQ(sections.size(), 19);
+    EXPECT_EQ(sections.mid(1, 4), (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("-1"),
+                                               QStringLiteral("3")}));
+    EXPECT_EQ(sections[6], QString());
+    EXPECT_EQ(sections[8], QString());
+    const QStringList cells = sections[7].split(QLatin1Char('\t'));
+    ASSERT_EQ(cells.size(), 25);
+    EXPECT_EQ(cells[12], QStringLiteral("2."));
+    EXPECT_EQ(cells[13], QStringLiteral("Title with a tab"));
+    EXPECT_EQ(cells[22], QStringLiteral("ends << "));
+    EXPECT_EQ(cells[23], QStringLiteral(">> starts"));
+
+    const FolderItem reference(path(QStringLiteral("Library/Western.slr")));
+    window->LibraryList->AddRow(QStringList(7));
+    window->LibraryList->AddRow(QStringList(7));
+    window->LibraryList->setCell(1, 6, reference.AbsolutePath());
+    window->LibraryList->setCell(1, 7, QStringLiteral("Loaded"));
+    save();
+    sections = sectionsOf(window->Document.AbsolutePath());
+    const QString saveInfo = QString::fromUtf8(QByteArray::fromBase64(sections[6].toLatin1()));
+    EXPECT_EQ(FolderItem::fromSaveInfo(saveInfo), reference);
+}
+
+TEST_F(Saving, checkBoxesAreWrittenAsTrueOrFalse)
+{
+    UndoableListbox& tasks = *window->STList;
+    tasks.DeleteAllRows();
+    for (int i = 0; i < 2; ++i)
+        tasks.AddRow(QStringList{QString(), QStringLiteral("Task %1").arg(i), QString(), QString(), QString(),
+                                 QString()});
+    tasks.setCellCheck(1, 0, true);
+    EXPECT_EQ(ProjectSaver::getListboxData(tasks, false),
+              QStringLiteral("FALSE\tTask 0\t\t\t\t\tTRUE\tTask 1\t\t\t\t\t"));
+}
