@@ -45,7 +45,11 @@ inline FolderItem ClickedFile;
 inline FolderItem FiletoLoad;
 inline QString FileCall;
 
+// "Page Width" while the open project asked for a zoom that fits the page, else empty.
 inline QString fileZoom;
+// True while a project's zoom is put into the zoom menu: its change handling then leaves the preference
+// and the modified mark alone.
+inline bool loadingFile = false;
 
 // Per-project look-ups and lists.
 // Character name (in the system encoding) back to key; the key-to-name map is with the outline state.

@@ -35,6 +35,10 @@ public:
     void Event_Open();
     // Takes a new text size for the rows; with redraw the list is laid out and drawn at once.
     void setTextSize(int size, bool redraw);
+    // Shows another cell set of the rows (0: the outline texts); a list without rows keeps its view.
+    void setView(int view, bool redraw);
+
+    int viewIndex = 0;
 
     int TextSize = 0;
     bool noRender = false;

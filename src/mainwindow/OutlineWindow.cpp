@@ -21,6 +21,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     setUpShell();
     setUpOutline();
     installStepFields();
+    setUpScriptView();
     bindStepFrame();
     bindCommandSurface();
     openControls();

@@ -484,7 +484,7 @@ public:
     int lastScriptSelStart = 0;
     bool changedStep = false;
     bool doubleClickModeChange = false;
-    int lastModeChangeTicks = 0;
+    qint64 lastModeChangeTicks = 0;
     int lastSceneListUpdateTextCount = 0;
 
     bool splitterDocked = false;
@@ -494,6 +494,55 @@ public:
     bool highlightLatched = false;
     // The user dictionary loaded completely, so writing it back loses nothing.
     bool userDictionaryLoaded = false;
+
+    // --- the script view: step and full-script modes (OutlineWindowScriptMode.cpp), the scene list
+    //     (OutlineWindowSceneList.cpp, OutlineWindowSceneNavigation.cpp), scenes (OutlineWindowScenes.cpp),
+    //     the script field's events (OutlineWindowScriptEvents.cpp), the title page
+    //     (OutlineWindowTitlePage.cpp), zoom, rulers and the element menu (OutlineWindowZoom.cpp) ---
+    void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
+                       bool leaveFullScript, int sourcePage);
+    void setMode();
+    // Asks for a switch to full-script (or step) mode on the shown page: stores the page, the wish, and
+    // posts the switch.
+    void requestScriptMode(bool fullScript);
+    void updateSceneList(int caretTarget, bool fromBackground);
+    void SceneListTimer_Action();
+    void SceneListThread_Run();
+    void SceneList_Change();
+    void SceneList_DoubleClick();
+    bool SceneList_MouseDown(int x, int y);
+    bool SceneList_DragReorderRows(int targetRow);
+    bool SceneList_CellBackgroundPaint(QPainter& g, int row, int column);
+    bool SceneList_CellTextPaint(QPainter& g, int row, int column);
+    void setSceneIndex();
+    void sluglineTimer_Action();
+    void addScene();
+    void deleteScene(bool locateCard);
+    void setTitlePage(const QString& section);
+    void updateZoom(bool applyToFields, bool ignoreFileZoom);
+    void ToggleRuler();
+    void ElementMenu_Change();
+    void ZoomMenu_Change();
+    bool ZoomMenu_KeyDown(const QString& key);
+    void ScriptField_TextChange();
+    void ScriptField_FieldModified();
+    void ScriptField_LostFocus();
+    void ScriptField_GotFocus();
+    void ScriptField_UpdateField(const QString& what);
+    void TPField_UpdateField(const QString& what);
+    // The zoom box's key filter: whether the key is kept out of the text (the whole text, the selection
+    // from selStart, 0-based, and its length).
+    static bool zoomKeyRefused(const QString& text, int selStart, int selLength, QChar key);
+    // The scene list's start positions as last filled, for mapping the caret without reading the cells.
+    std::vector<int> sceneStarts;
+    // The mode menu of the status bar: its items in, the chosen item out (none: dismissed), answered
+    // after the click's handler has returned; tests answer at once.
+    static inline std::function<void(const QStringList& items, std::function<void(const QString&)> answer)>
+        chooseModeItem;
+    // Set while the question of a scene deletion waits for its answer.
+    bool sceneDeletePending = false;
+    // Runs before the scene list is filled; a failure raised there fails the rebuild (tests use it).
+    std::function<void()> beforeSceneListFill;
 
     // --- the top toolbar, the font and size menus and the menu items (OutlineWindowToolbar.cpp,
     //     OutlineWindowFontMenus.cpp, OutlineWindowMenuItems.h) ---
@@ -624,6 +673,24 @@ private:
     void takeWheel();
 
     std::unique_ptr<class OutlineWindowServices> mServices;
+    // The scene list's rebuild under way on the scene-list thread, and the text whose rebuild failed last.
+    std::shared_ptr<class SceneListJob> mSceneJob;
+    std::optional<QString> mFailedSceneText;
+    void setUpScriptView();
+    void bindScriptFieldEvents();
+    void bindTitlePageEvents();
+    void bindZoomControls();
+    // The twins of the script and title page fields' handlers.
+    void bindFieldAndRuler(CanvasField* field, Ruler* ruler, VerticalScrollbar* vertical,
+                           HorizontalScrollBar* horizontal, const QStringList& menuEntries);
+    void followCaretTools(CanvasField& field);
+    void checkFindReplace(CanvasField& field);
+    void fieldGotFocus(CanvasField& field);
+    void rulerIndent(CanvasField& field, bool left, float x);
+    // A field's keyboard zoom handed to the other fields, the zoom box and the preference.
+    void handOverZoom(CanvasField& source);
+    void applyZoom(float zoom, bool withReference);
+    void finishSceneList(class SceneListJob& job);
     QWidget* mContent = nullptr;
     ControlAnchors mAnchors;
     std::vector<QWidget*> mControls;
