@@ -38,8 +38,6 @@ public:
     // Shows another cell set of the rows (0: the outline texts); a list without rows keeps its view.
     void setView(int view, bool redraw);
 
-    int viewIndex = 0;
-
     int TextSize = 0;
     bool noRender = false;
     bool Hierarchical = false;
