@@ -436,8 +436,6 @@ public:
     QString getStepStyle(int step) const;
     // Replaces the full script by one step's script as one undoable entry (type 1: the script page).
     void restoreStepMode(const QString& text, const QString& style, int pos, int type);
-    // The main window's mode switch, run again when a mode change is undone or redone.
-    std::function<void(int type)> scriptModeSwitch;
     // --- scenes (CanvasFieldScenes.cpp) ---
     int getPreviousSceneStart(int position) const;
     int getNextSceneStart(int position) const;
