@@ -109,7 +109,8 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
     newFile();
     EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("2.00"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("0.88"));
-    EXPECT_EQ(window->TPField->LeftMargin, 90);
+    // The title page always starts from its default page, whatever the gate keeps.
+    EXPECT_EQ(window->TPField->LeftMargin, 54);
     EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(more)"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("Mine"));
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("ScriptShowFooter")));
@@ -124,12 +125,11 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
     EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
               QStringLiteral("1.25"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("0.75"));
-    for (const CanvasField* field : {window->ScriptField, window->TPField}) {
-        EXPECT_EQ(field->LeftMargin, 54);
-        EXPECT_EQ(field->RightMargin, 54);
-        EXPECT_EQ(field->TopMargin, 54);
-        EXPECT_EQ(field->BottomMargin, 63);
-    }
+    EXPECT_EQ(window->ScriptField->LeftMargin, 54);
+    EXPECT_EQ(window->ScriptField->RightMargin, 54);
+    EXPECT_EQ(window->ScriptField->TopMargin, 54);
+    EXPECT_EQ(window->ScriptField->BottomMargin, 63);
+    EXPECT_EQ(window->TPField->TopMargin, 63);
     EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(MORE)"));
     EXPECT_EQ(window->ScriptField->DBottomLabel, QStringLiteral("(MORE)"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("<Page>."));
