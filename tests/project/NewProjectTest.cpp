@@ -227,7 +227,7 @@ TEST_F(NewProjectTest, fileNewRunsNewFileOnceTheMenuHandlerHasReturned)
     ASSERT_NE(item, nullptr);
     item->trigger();
     EXPECT_TRUE(calls.isEmpty());
-    QTest::qWait(20);
+    QTest::qWaitFor([this] { return !calls.isEmpty(); }, 2000);
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.NewFile")});
 }
 
