@@ -86,8 +86,4 @@ void OutlineWindow::setUpScriptView()
     bindScriptFieldEvents();
     bindTitlePageEvents();
     bindZoomControls();
-    // Undoing a mode switch brings the view along, without joining again and without a new entry.
-    ScriptField->scriptModeSwitch = [this](int type) {
-        setScriptMode(false, true, false, false, false, false, type);
-    };
 }
