@@ -209,7 +209,9 @@ void ProjectSaver::SaveFile(bool saveAs)
             return;
         }
         mWindow.Document = target;
-        mWindow.setWindowTitle(QStringLiteral("Storyloom - ") + mWindow.Document.Name());
+        // "[*]" lets the window show the modified mark again after the next edit.
+        mWindow.setWindowTitle(QStringLiteral("Storyloom - ") + mWindow.Document.Name() +
+                               QStringLiteral("[*]"));
         Methods::ProjectModified = false;
         Methods::addRecent(mWindow.Document);
         Methods::setProxyIcon(true);
