@@ -61,6 +61,8 @@ inline QList<std::int32_t> refExpanded;
 
 // Find, spelling and thesaurus.
 inline CanvasField* SearchField = nullptr;
+// The row of the step list where find or spell check starts or goes on.
+inline std::int32_t SearchStartIndex = 0;
 inline CanvasField* spellCheckField = nullptr;
 inline QString findWord;
 inline QString replaceWord;
@@ -70,6 +72,11 @@ inline QString thesWord;
 inline QString smartWord;
 inline QList<std::int32_t> smartResults;
 inline QString smartView;
+// The PowerView view (0 outline, 1 script, 2 notes) the last SmartSearch searched; its results are shown.
+inline std::int32_t smartViewIndex = 0;
+inline bool showSmartSearch = false;
+// The "PowerView" menu is in the menu bar, before Help.
+inline bool PVOpen = false;
 inline QString lastSmartValue;
 inline QString smartLocale;
 inline QString toolbarButton;

@@ -38,6 +38,11 @@ void OutlineWindowServices::SaveData()
     mWindow.SaveData();
 }
 
+void OutlineWindowServices::refreshMenus()
+{
+    mWindow.refreshMenus();
+}
+
 void OutlineWindowServices::generateFactorGraph()
 {
     mWindow.generateFactorGraph();

@@ -17,6 +17,7 @@ public:
     QString userStructure() const override;
     void setActiveField(int field) override;
     void SaveData() override;
+    void refreshMenus() override;
     void generateFactorGraph() override;
 
 private:
