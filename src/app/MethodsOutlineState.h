@@ -26,6 +26,10 @@ inline bool NewSearch = true;
 inline bool FoundWord = false;
 // The spell-check window is open.
 inline bool SpellOpen = false;
+// The field being checked was edited during the check; the step title was edited while the check
+// worked in the content field.
+inline bool resumeCheck = false;
+inline bool spellCheckTitle = false;
 // ZuzodIvud is on.
 inline bool HelpOpen = false;
 

@@ -45,7 +45,11 @@ inline FolderItem ClickedFile;
 inline FolderItem FiletoLoad;
 inline QString FileCall;
 
+// "Page Width" while the open project asked for a zoom that fits the page, else empty.
 inline QString fileZoom;
+// True while a project's zoom is put into the zoom menu: its change handling then leaves the preference
+// and the modified mark alone.
+inline bool loadingFile = false;
 
 // Per-project look-ups and lists.
 // Character name (in the system encoding) back to key; the key-to-name map is with the outline state.
@@ -72,13 +76,17 @@ inline QString thesWord;
 inline QString smartWord;
 inline QList<std::int32_t> smartResults;
 inline QString smartView;
-// The PowerView view (0 outline, 1 script, 2 notes) the last SmartSearch searched; its results are shown.
-inline std::int32_t smartViewIndex = 0;
-inline bool showSmartSearch = false;
 // The "PowerView" menu is in the menu bar, before Help.
 inline bool PVOpen = false;
 inline QString lastSmartValue;
 inline QString smartLocale;
+// The SmartSearch results are shown; the PowerView view they match; the search's options.
+inline bool showSmartSearch = false;
+inline std::int32_t smartViewIndex = 0;
+inline bool smartWholeWord = false;
+inline bool smartMatchCase = false;
+// Set just before the PowerView switches outlines, so its next load does not search again.
+inline bool noPVUpdate = false;
 inline QString toolbarButton;
 inline QString stepCopyData;
 inline QString taskCopyData;

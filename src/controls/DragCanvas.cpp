@@ -47,6 +47,22 @@ void DragCanvas::Event_Open()
     });
 }
 
+void DragCanvas::reset(bool redraw)
+{
+    withTrail("DragCanvas.reset", [&] {
+        maximized = false;
+        if (mOpened) {
+            TextFont = mStartFont;
+            TextSize = mStartSize;
+        }
+        if (!redraw)
+            return;
+        if (myScrollbar)
+            myScrollbar->setValue(0);
+        refreshCanvas();
+    });
+}
+
 void DragCanvas::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -33,6 +33,8 @@ public:
     // Takes the defaults of the settings left at 0 or empty and ties the scroll bar the owner hands
     // over in setControls; runs once (the framework does it when the view first shows).
     void Event_Open();
+    // An empty canvas in the font it opened with; with redraw it also scrolls to the top and draws.
+    void reset(bool redraw);
 
     bool showPVColor = false;
     bool maximized = false;

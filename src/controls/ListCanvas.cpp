@@ -52,6 +52,15 @@ void ListCanvas::Event_Open()
     });
 }
 
+void ListCanvas::setView(int view, bool redraw)
+{
+    withTrail("ListCanvas.setView", [&] {
+        viewIndex = view;
+        if (redraw)
+            updateCanvas();
+    });
+}
+
 void ListCanvas::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -35,6 +35,8 @@ public:
     void Event_Open();
     // Takes a new text size for the rows; with redraw the list is laid out and drawn at once.
     void setTextSize(int size, bool redraw);
+    // Shows another cell set of the rows (0: the outline texts); a list without rows keeps its view.
+    void setView(int view, bool redraw);
 
     int TextSize = 0;
     bool noRender = false;
@@ -43,6 +45,9 @@ public:
     int padding = 0;
     bool showRowPics = false;
     int defaultLM = 0;
+    // The cell set the rows show (0 outline, 1 script, 2 notes) and the current row (-1 for none).
+    int viewIndex = 0;
+    int ListIndex = -1;
     QPointer<ListScrollbar> myScrollbar;
 
 Q_SIGNALS:

@@ -75,6 +75,8 @@ inline std::function<void()> rebuildFullScript;
 
 // Ends auto-complete: no suggestion, no element choice, the popup closed.
 void ACOff();
+// The built-in completion lists and separators, and the grey suggestion colour, stored as "ACColor".
+void resetAC();
 // Shows the popup at x and y (pixels) from the top left of the serving field's window. Unless
 // placeOnly, it is first filled from ACList with its first row highlighted; width 0 lets it fit its rows.
 void showACWin(int x, int y, int width, bool placeOnly);

@@ -20,6 +20,8 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     CreateControls();
     setUpShell();
     setUpOutline();
+    installStepFields();
+    setUpScriptView();
     bindStepFrame();
     bindCommandSurface();
     openControls();

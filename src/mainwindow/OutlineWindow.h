@@ -290,10 +290,67 @@ public:
     // Adding and deleting steps (OutlineWindowStepEdits.cpp).
     void addStep();
     void deleteStep();
-    // The step fields in their least form: pages 0 to 2 keep their texts and styles in the current row.
-    void resetFieldsData();
-    void setFieldFocus();
     void setStepCanvas(int step);
+
+    // --- the step fields: the current row's cells in the shown page's fields and back again
+    // (OutlineWindowStepLoad.cpp, OutlineWindowStepSave.cpp, OutlineWindowFieldFlags.cpp,
+    // OutlineWindowFieldHandlers.cpp) ---
+    // What setFieldsData and SaveData carry out, registered under their names.
+    void loadShownPage(bool pvFlag, bool scrollToCard);
+    void saveShownPage();
+    // Copies the steps edited in the full script back into their rows.
+    void saveStepData();
+    // Marks every page but the shown one stale.
+    void resetFieldsData();
+    // Gives the focus back to the control of ActiveField (the title for none).
+    void setFieldFocus();
+    // The control of a focus code (ActiveField), or nullptr.
+    QWidget* focusControl(int code) const;
+    // Registers the step fields' operations and handlers under their names; the window's set-up runs it.
+    void installStepFields();
+    // The pages whose loading or saving is more than a field's text and style.
+    void rebuildStaleFullScript();
+    void loadCharactersPage();
+    void loadPowerView();
+    void loadCards(bool scrollToCard);
+    void saveCharactersPage();
+    // The shared steps of the step fields' handlers.
+    void openOutlineField(CanvasField* field);
+    void markTextChanged(CanvasField* field);
+    void selectionChanged(CanvasField* field);
+    void checkReplaceButton(CanvasField* field);
+    void takeTitleStyle();
+    void pauseSpellCheck();
+    void takeSearchField(CanvasField* field);
+    void tidyOutlineField(CanvasField* other);
+    void pointPaletteAt(CanvasField* field);
+    bool writeBackField(CanvasField* field, int page, int textColumn, bool capitals);
+    // The handlers of the title, content and notes fields' events.
+    void TitleField_Open();
+    void SceneField_Open();
+    void NotesField_Open();
+    void TitleField_SetControls();
+    void SceneField_SetControls();
+    void NotesField_SetControls();
+    void stepField_FieldModified();
+    void TitleField_TextChange();
+    void SceneField_TextChange();
+    void NotesField_TextChange();
+    void TitleField_SelChange();
+    void SceneField_SelChange();
+    void NotesField_SelChange();
+    void TitleField_MouseDown(int x, int y);
+    void SceneField_MouseDown(int x, int y);
+    void NotesField_MouseDown(int x, int y);
+    void TitleField_GotFocus();
+    void SceneField_GotFocus();
+    void NotesField_GotFocus();
+    void TitleField_LostFocus();
+    void SceneField_LostFocus();
+    void NotesField_LostFocus();
+    void TitleField_ChangeField();
+    void SceneField_KeyDown(const QString& key);
+    void stepField_MenuAction(CanvasField* field, const QString& item);
 
     // --- the step number, the title's scene-heading toggle, the notepad frame (OutlineWindowStepCanvas.cpp,
     // OutlineWindowNotepad.cpp) and the window's style-string codec (OutlineWindowStyleCodec.cpp) ---
@@ -429,7 +486,7 @@ public:
     int lastScriptSelStart = 0;
     bool changedStep = false;
     bool doubleClickModeChange = false;
-    int lastModeChangeTicks = 0;
+    qint64 lastModeChangeTicks = 0;
     int lastSceneListUpdateTextCount = 0;
 
     bool splitterDocked = false;
@@ -439,6 +496,55 @@ public:
     bool highlightLatched = false;
     // The user dictionary loaded completely, so writing it back loses nothing.
     bool userDictionaryLoaded = false;
+
+    // --- the script view: step and full-script modes (OutlineWindowScriptMode.cpp), the scene list
+    //     (OutlineWindowSceneList.cpp, OutlineWindowSceneNavigation.cpp), scenes (OutlineWindowScenes.cpp),
+    //     the script field's events (OutlineWindowScriptEvents.cpp), the title page
+    //     (OutlineWindowTitlePage.cpp), zoom, rulers and the element menu (OutlineWindowZoom.cpp) ---
+    void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
+                       bool leaveFullScript, int sourcePage);
+    void setMode();
+    // Asks for a switch to full-script (or step) mode on the shown page: stores the page, the wish, and
+    // posts the switch.
+    void requestScriptMode(bool fullScript);
+    void updateSceneList(int caretTarget, bool fromBackground);
+    void SceneListTimer_Action();
+    void SceneListThread_Run();
+    void SceneList_Change();
+    void SceneList_DoubleClick();
+    bool SceneList_MouseDown(int x, int y);
+    bool SceneList_DragReorderRows(int targetRow);
+    bool SceneList_CellBackgroundPaint(QPainter& g, int row, int column);
+    bool SceneList_CellTextPaint(QPainter& g, int row, int column);
+    void setSceneIndex();
+    void sluglineTimer_Action();
+    void addScene();
+    void deleteScene(bool locateCard);
+    void setTitlePage(const QString& section);
+    void updateZoom(bool applyToFields, bool ignoreFileZoom);
+    void ToggleRuler();
+    void ElementMenu_Change();
+    void ZoomMenu_Change();
+    bool ZoomMenu_KeyDown(const QString& key);
+    void ScriptField_TextChange();
+    void ScriptField_FieldModified();
+    void ScriptField_LostFocus();
+    void ScriptField_GotFocus();
+    void ScriptField_UpdateField(const QString& what);
+    void TPField_UpdateField(const QString& what);
+    // The zoom box's key filter: whether the key is kept out of the text (the whole text, the selection
+    // from selStart, 0-based, and its length).
+    static bool zoomKeyRefused(const QString& text, int selStart, int selLength, QChar key);
+    // The scene list's start positions as last filled, for mapping the caret without reading the cells.
+    std::vector<int> sceneStarts;
+    // The mode menu of the status bar: its items in, the chosen item out (none: dismissed), answered
+    // after the click's handler has returned; tests answer at once.
+    static inline std::function<void(const QStringList& items, std::function<void(const QString&)> answer)>
+        chooseModeItem;
+    // Set while the question of a scene deletion waits for its answer.
+    bool sceneDeletePending = false;
+    // Runs before the scene list is filled; a failure raised there fails the rebuild (tests use it).
+    std::function<void()> beforeSceneListFill;
 
     // --- the top toolbar, the font and size menus and the menu items (OutlineWindowToolbar.cpp,
     //     OutlineWindowFontMenus.cpp, OutlineWindowMenuItems.h) ---
@@ -597,6 +703,24 @@ private:
     void takeWheel();
 
     std::unique_ptr<class OutlineWindowServices> mServices;
+    // The scene list's rebuild under way on the scene-list thread, and the text whose rebuild failed last.
+    std::shared_ptr<class SceneListJob> mSceneJob;
+    std::optional<QString> mFailedSceneText;
+    void setUpScriptView();
+    void bindScriptFieldEvents();
+    void bindTitlePageEvents();
+    void bindZoomControls();
+    // The twins of the script and title page fields' handlers.
+    void bindFieldAndRuler(CanvasField* field, Ruler* ruler, VerticalScrollbar* vertical,
+                           HorizontalScrollBar* horizontal, const QStringList& menuEntries);
+    void followCaretTools(CanvasField& field);
+    void checkFindReplace(CanvasField& field);
+    void fieldGotFocus(CanvasField& field);
+    void rulerIndent(CanvasField& field, bool left, float x);
+    // A field's keyboard zoom handed to the other fields, the zoom box and the preference.
+    void handOverZoom(CanvasField& source);
+    void applyZoom(float zoom, bool withReference);
+    void finishSceneList(class SceneListJob& job);
     QWidget* mContent = nullptr;
     ControlAnchors mAnchors;
     std::vector<QWidget*> mControls;

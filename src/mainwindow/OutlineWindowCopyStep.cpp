@@ -6,7 +6,7 @@
 #include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -48,7 +48,7 @@ void OutlineWindow::_EditCopyStep_Action()
 {
     withTrail("OutlineWindow.EditCopyStep", [&] {
         SaveData();
-        ShellServices::ACOff();
+        CanvasFieldGlobals::ACOff();
         const bool tasks = TabsPanel->currentIndex() == OutlinePages::storyTasks;
         const UndoableListbox& list = tasks ? *STList : *OutlineList;
         const int row = list.ListIndex();
@@ -62,7 +62,7 @@ void OutlineWindow::_EditPasteStep_Action()
 {
     withTrail("OutlineWindow.EditPasteStep", [&] {
         SaveData();
-        ShellServices::ACOff();
+        CanvasFieldGlobals::ACOff();
         if (TabsPanel->currentIndex() == OutlinePages::storyTasks) {
             const int row = STList->ListIndex();
             if (Methods::taskCopyData.isEmpty() || row < 0)

@@ -89,7 +89,7 @@ void openWebPage(const char* hostSetting, const char* page)
 void fileNew(OutlineWindow& w)
 {
     withTrail("OutlineWindow.FileNew", [&] {
-        ShellServices::ACOff();
+        CanvasFieldGlobals::ACOff();
         // A save that was cancelled or failed stops the command, as Cancel does.
         if (Methods::ProjectModified && !w.saveFirst(saveQuestion))
             return;
@@ -99,7 +99,7 @@ void fileNew(OutlineWindow& w)
 
 void saveFile(OutlineWindow& w, bool askName)
 {
-    ShellServices::ACOff();
+    CanvasFieldGlobals::ACOff();
     w.services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), askName);
 }
 
@@ -209,7 +209,7 @@ void checkForUpdate(OutlineWindow& w)
 {
     withTrail("OutlineWindow.HelpCheckForUpdate", [&] {
         w.SaveData();
-        ShellServices::ACOff();
+        CanvasFieldGlobals::ACOff();
         if (Methods::ProjectModified && !w.saveFirst(saveQuestion))
             return;
         Methods::showWindow(&UpdateWindow::instance(), true);
@@ -244,7 +244,7 @@ const Command commands[] = {
     {"FileNew", Gate::Controls, fileNew},
     {"FileOpen", Gate::Controls,
      [](OutlineWindow& w) {
-         ShellServices::ACOff();
+         CanvasFieldGlobals::ACOff();
          w.OpenFile(QString(), QStringLiteral("Menu"));
      }},
     {"FileSave", Gate::Controls, [](OutlineWindow& w) { saveFile(w, false); }},
@@ -260,7 +260,7 @@ const Command commands[] = {
     // Edit
     {"EditPasteAsScript", Gate::Controls,
      [](OutlineWindow& w) {
-         ShellServices::ACOff();
+         CanvasFieldGlobals::ACOff();
          post(w, "PasteScript");
      }},
     {"EditFind", Gate::Controls,
@@ -284,7 +284,7 @@ const Command commands[] = {
     {"FormatScriptMode", Gate::Controls,
      [](OutlineWindow& w) {
          w.SaveData();
-         ShellServices::ACOff();
+         CanvasFieldGlobals::ACOff();
          call(w, "OutlineWindow.setMode");
      }},
     POSTS("SceneNumberingLeft", "sceneNumberLeft"),
@@ -321,7 +321,7 @@ const Command commands[] = {
     SHOWS("ToolsThesaurus", "OutlineWindow.showThesaurus"),
     {"ToolsWordCount", Gate::Controls,
      [](OutlineWindow& w) {
-         ShellServices::ACOff();
+         CanvasFieldGlobals::ACOff();
          post(w, "WordCount");
      }},
     {"ToolsSmartSearch", Gate::Controls, smartSearch},

@@ -105,7 +105,7 @@ void OutlineWindow::refreshMenus()
     withTrail("OutlineWindow.refreshMenus", [&] {
         const bool zoomEnabled = ZoomMenu->isEnabled();
         for (QWidget* control : std::initializer_list<QWidget*>{FontMenu, SizeMenu, ElementMenu})
-            control->repaint();
+            control->update();
         ZoomMenu->setEnabled(true);
         ZoomMenu->setEnabled(zoomEnabled);
     });

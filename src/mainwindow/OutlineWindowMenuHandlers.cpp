@@ -30,12 +30,11 @@ bool gateOpen(Gate gate)
 // The commands the focused text field carries out itself; the window has no handler for them.
 const char* const fieldCommands[] = {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
 
-// The fields whose context menu hands every command on, and those that hand on only SmartSearch (the
-// last three also keep the PowerView panel from taking the menu's closing click).
-const char* const stepFields[] = {"TitleField", "SceneField", "ScriptField", "NotesField"};
+// The fields whose context menus hand only SmartSearch on (the story task fields also keep the PowerView
+// panel from taking the menu's closing click); the step, script and title page fields route their own.
 const char* const searchOnlyFields[] = {"CharacterField1", "CharacterField2", "CharacterField3",
                                         "CharacterField4", "RefTitleField",   "RefSceneField"};
-const char* const boardFields[] = {"STTitleField", "STInfoField", "TPField"};
+const char* const taskFields[] = {"STTitleField", "STInfoField"};
 
 void onMenuAction(OutlineWindow& w, const char* field, std::function<void(QString)> handler)
 {
@@ -92,15 +91,12 @@ void OutlineWindow::bindFieldMenuCommands()
     const auto field = [this](const char* name) {
         return qobject_cast<CanvasField*>(control(QLatin1String(name)));
     };
-    for (const char* name : stepFields)
-        onMenuAction(*this, name,
-                     [this, field, name](const QString& command) { menuCall(field(name), command); });
     for (const char* name : searchOnlyFields)
         onMenuAction(*this, name, [this, field, name](const QString& command) {
             if (isSmartSearch(command))
                 menuCall(field(name), command);
         });
-    for (const char* name : boardFields)
+    for (const char* name : taskFields)
         onMenuAction(*this, name, [this, field, name](const QString& command) {
             noPVExecute = true;
             if (isSmartSearch(command))
@@ -123,6 +119,10 @@ void OutlineWindow::bindToolbarStateServices()
                        std::function<void()>([this] { updateFontMenu(); }));
     services.set<void>(QStringLiteral("OutlineWindow.updateGotoMenu"),
                        std::function<void()>([this] { updateGotoMenu(); }));
+    services.set<void, CanvasField*, QString>(
+        QStringLiteral("OutlineWindow.menuCall"),
+        std::function<void(CanvasField*, QString)>(
+            [this](CanvasField* field, const QString& command) { menuCall(field, command); }));
     services.set<void>(QStringLiteral("OutlineWindow.refreshMenus"),
                        std::function<void()>([this] { refreshMenus(); }));
 }

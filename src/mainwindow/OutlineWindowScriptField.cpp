@@ -2,20 +2,11 @@
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
-#include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "platform/FailureTrail.h"
 
-// The script page's field as a screenplay field: its element formats from the preferences and the
-// element hint it keeps in the status bar.
-
-namespace {
-
-constexpr int scriptPage = 1;
-constexpr int elementHintSection = 4;
-
-} // namespace
+// The script page's field as a screenplay field, its element formats from the preferences.
 
 void OutlineWindow::setElementDictionary(CanvasField* field)
 {
@@ -44,12 +35,4 @@ void OutlineWindow::makeScriptField()
         setElementDictionary(ScriptField);
     connect(ScriptField, &CanvasField::Open, this, [this] { setElementDictionary(ScriptField); });
     ScriptField->showACWindow = App::instance().prefs().GetBoolean(QStringLiteral("ACWindow"));
-    handlers.set<void>(QStringLiteral("ScriptField_SelChange"),
-                       std::function<void()>([this] { ScriptField_SelChange(); }));
-}
-
-void OutlineWindow::ScriptField_SelChange()
-{
-    if (TabsPanel->currentIndex() == scriptPage && ScriptField->ScriptFormat)
-        StatusBar->setLabel(ScriptField->getElementInfo(), elementHintSection);
 }

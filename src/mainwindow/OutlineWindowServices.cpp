@@ -1,5 +1,7 @@
 #include "mainwindow/OutlineWindowServices.h"
 
+#include "app/MethodsStatus.h"
+#include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 
 OutlineWindowServices::OutlineWindowServices(OutlineWindow& window) : mWindow(window)
@@ -11,6 +13,11 @@ OutlineWindowServices::~OutlineWindowServices()
 {
     if (&MainWindowServices::current() == this)
         MainWindowServices::install(nullptr);
+}
+
+void OutlineWindowServices::call(const char* name) const
+{
+    mWindow.services.call<void>(QLatin1String(name));
 }
 
 bool OutlineWindowServices::isMainWindow(const QWidget* window) const
@@ -33,17 +40,97 @@ void OutlineWindowServices::setActiveField(int field)
     mWindow.ActiveField = field;
 }
 
+void OutlineWindowServices::focusCharacterField1()
+{
+    mWindow.CharacterField1->setFocus();
+}
+
+void OutlineWindowServices::refreshMenus()
+{
+    call("OutlineWindow.refreshMenus");
+}
+
+void OutlineWindowServices::setCharCanvas()
+{
+    call("OutlineWindow.setCharCanvas");
+}
+
+void OutlineWindowServices::setStepChar(const QString& key)
+{
+    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setStepChar"), key);
+}
+
 void OutlineWindowServices::SaveData()
 {
     mWindow.SaveData();
 }
 
-void OutlineWindowServices::refreshMenus()
+void OutlineWindowServices::setFieldsData(bool powerViewLoaded, bool setCard)
 {
-    mWindow.refreshMenus();
+    mWindow.setFieldsData(powerViewLoaded, setCard);
+}
+
+void OutlineWindowServices::resetFieldsData()
+{
+    mWindow.resetFieldsData();
+}
+
+void OutlineWindowServices::setStepCanvas(int step)
+{
+    mWindow.setStepCanvas(step);
+}
+
+void OutlineWindowServices::setFieldFocus()
+{
+    mWindow.setFieldFocus();
+}
+
+void OutlineWindowServices::UpdateListbox()
+{
+    mWindow.UpdateListbox();
+}
+
+void OutlineWindowServices::updateSlider()
+{
+    call("OutlineWindow.updateSlider");
 }
 
 void OutlineWindowServices::generateFactorGraph()
 {
     mWindow.generateFactorGraph();
+}
+
+void OutlineWindowServices::setFactorKey(int factor)
+{
+    mWindow.services.call<void, int>(QStringLiteral("OutlineWindow.setFactorKey"), factor);
+}
+
+void OutlineWindowServices::setPVStructure(const QString& structure)
+{
+    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), structure);
+}
+
+void OutlineWindowServices::setPVCanvasColors()
+{
+    call("PVCanvas.setColors");
+}
+
+void OutlineWindowServices::setCardCanvasColors()
+{
+    call("CardCanvas.setColors");
+}
+
+void OutlineWindowServices::collapsePV()
+{
+    mWindow.services.call<void, bool>(QStringLiteral("PVCanvas.collapseAll"), true);
+}
+
+void OutlineWindowServices::resumeSpellCheck()
+{
+    call("SpellCheckWindow.resume");
+}
+
+void OutlineWindowServices::ShowStatusBar(bool rebuild)
+{
+    Methods::ShowStatusBar(rebuild);
 }

@@ -4,8 +4,8 @@
 
 class OutlineWindow;
 
-// What the undoable lists reach of the main window, installed while the window exists. The services
-// the main window's later parts carry out stay the base's until those parts come.
+// What the undoable lists reach of the main window while they record and replay, installed while the
+// window exists. Operations of parts not built yet go through the window's named services.
 class OutlineWindowServices : public MainWindowServices
 {
 public:
@@ -15,11 +15,30 @@ public:
     bool isMainWindow(const QWidget* window) const override;
     UndoableListbox* CharacterList() const override;
     QString userStructure() const override;
+
     void setActiveField(int field) override;
-    void SaveData() override;
+    void focusCharacterField1() override;
     void refreshMenus() override;
+    void setCharCanvas() override;
+    void setStepChar(const QString& key) override;
+    void SaveData() override;
+    void setFieldsData(bool powerViewLoaded, bool setCard) override;
+    void resetFieldsData() override;
+    void setStepCanvas(int step) override;
+    void setFieldFocus() override;
+    void UpdateListbox() override;
+    void updateSlider() override;
     void generateFactorGraph() override;
+    void setFactorKey(int factor) override;
+    void setPVStructure(const QString& structure) override;
+    void setPVCanvasColors() override;
+    void setCardCanvasColors() override;
+    void collapsePV() override;
+    void resumeSpellCheck() override;
+    void ShowStatusBar(bool rebuild) override;
 
 private:
+    void call(const char* name) const;
+
     OutlineWindow& mWindow;
 };

@@ -4,8 +4,15 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/NumberText.h"
+
+#include <QApplication>
+#include <QPointer>
 
 #include <array>
+#include <deque>
+#include <vector>
 
 namespace {
 
@@ -18,42 +25,91 @@ PrefContainer& prefs()
 
 void OutlineWindow::setAutoSave()
 {
-    // "AutoSaveIndex" picks 5, 10, 15, 20, 30, 40 or 60 minutes; any other index keeps the period.
-    constexpr std::array<int, 7> periods = {300000, 600000, 900000, 1200000, 1800000, 2400000, 3600000};
-    const std::int32_t index = prefs().GetInteger(QStringLiteral("AutoSaveIndex"));
-    if (index >= 0 && index < static_cast<std::int32_t>(periods.size()))
-        AutoSaveTimer->setInterval(periods[index]);
-    AutoSaveTimer->setSingleShot(false);
-    if (prefs().GetBoolean(QStringLiteral("AutoSave")))
-        AutoSaveTimer->start();
-    else
-        AutoSaveTimer->stop();
+    withTrail("OutlineWindow.setAutoSave", [&] {
+        // "AutoSaveIndex" picks 5, 10, 15, 20, 30, 40 or 60 minutes; any other index keeps the period.
+        constexpr std::array<int, 7> periods = {300000, 600000, 900000, 1200000, 1800000, 2400000, 3600000};
+        const std::int32_t index = prefs().GetInteger(QStringLiteral("AutoSaveIndex"));
+        if (index >= 0 && index < static_cast<std::int32_t>(periods.size()))
+            AutoSaveTimer->setPeriod(periods[index]);
+        AutoSaveTimer->setMode(prefs().GetBoolean(QStringLiteral("AutoSave")) ? WindowTimer::Mode::Multiple
+                                                                              : WindowTimer::Mode::Off);
+    });
 }
 
-// The fonts a project carries in its own section are applied by the project reader; an empty section
-// means the fonts of the preferences.
+namespace {
+
+struct FieldFont
+{
+    CanvasField* field;
+    QString font;
+    int size;
+};
+
+// The fonts section of a project: four font names and five sizes, Tab-separated; a missing value reads
+// as empty. An empty name or a size below 1 keeps the field's own, so a damaged section cannot leave a
+// field without a font or with no height.
+std::vector<FieldFont> sectionFonts(const OutlineWindow& window, const QString& section, int& pvSize)
+{
+    const QStringList values = section.split(QLatin1Char('\t'));
+    const auto value = [&](int position) {
+        return position <= values.size() ? values[position - 1] : QString();
+    };
+    const auto fieldFont = [&](CanvasField* field, int fontPosition) {
+        const QString font = value(fontPosition);
+        const std::int32_t size = NumberText::toInt32(NumberText::val(value(fontPosition + 4)));
+        return FieldFont{field, font.isEmpty() ? field->TextFont : font, size < 1 ? field->TextSize : size};
+    };
+    if (const std::int32_t size = NumberText::toInt32(NumberText::val(value(9))); size >= 1)
+        pvSize = size;
+    return {fieldFont(window.TitleField, 1),   fieldFont(window.SceneField, 1),
+            fieldFont(window.ScriptField, 2),  fieldFont(window.NotesField, 3),
+            fieldFont(window.STTitleField, 4), fieldFont(window.STInfoField, 4)};
+}
+
+std::vector<FieldFont> preferredFonts(const OutlineWindow& window, int& pvSize)
+{
+    const auto fieldFont = [](CanvasField* field, const char* fontKey) {
+        return FieldFont{field, prefs().GetString(QLatin1String(fontKey)),
+                         prefs().GetInteger(QLatin1String(fontKey) + QStringLiteral("Size"))};
+    };
+    pvSize = prefs().GetInteger(QStringLiteral("PVFontSize"));
+    return {fieldFont(window.TitleField, "OutlineFont"), fieldFont(window.SceneField, "OutlineFont"),
+            fieldFont(window.ScriptField, "ScriptFont"), fieldFont(window.NotesField, "NotesFont"),
+            fieldFont(window.TPField, "ScriptFont"),     fieldFont(window.STTitleField, "STFont"),
+            fieldFont(window.STInfoField, "STFont")};
+}
+
+} // namespace
+
+// An empty section means the fonts of the preferences; a project's own section leaves the title page,
+// whose font travels with its own section.
 void OutlineWindow::setFonts(const QString& fontsSection)
 {
     withTrail("OutlineWindow.setFonts", [&] {
-        if (!fontsSection.isEmpty())
-            return;
-        const auto apply = [](std::initializer_list<CanvasField*> fields, const char* fontKey) {
-            const QString font = prefs().GetString(QLatin1String(fontKey));
-            const std::int32_t size = prefs().GetInteger(QLatin1String(fontKey) + QStringLiteral("Size"));
-            for (CanvasField* field : fields) {
-                // A field already in this font gains nothing from a new layout, and each layout costs.
-                if (field->TextFont == font && field->TextSize == size)
-                    continue;
-                field->TextSize = size;
-                field->updateFont(font);
-            }
-        };
-        apply({TitleField, SceneField}, "OutlineFont");
-        apply({ScriptField, TPField}, "ScriptFont");
-        apply({NotesField}, "NotesFont");
-        apply({STTitleField, STInfoField}, "STFont");
-        PVCanvas->TextSize = prefs().GetInteger(QStringLiteral("PVFontSize"));
-        PVCanvas->updateCanvas();
+        int pvSize = PVCanvas->TextSize;
+        const std::vector<FieldFont> fonts = fontsSection.isEmpty()
+                                                 ? preferredFonts(*this, pvSize)
+                                                 : sectionFonts(*this, fontsSection, pvSize);
+        // No field draws until every field has its new font; each is laid out once, by its size.
+        std::deque<FlagGuard<bool>> quiet;
+        for (CanvasField* field :
+             {TitleField, SceneField, ScriptField, NotesField, TPField, STTitleField, STInfoField})
+            quiet.emplace_back(field->dataChange, true);
+        const QPointer<QWidget> focused = QApplication::focusWidget();
+        for (const FieldFont& wanted : fonts) {
+            // A field already in this font gains nothing from a new layout, and each layout costs.
+            if (wanted.field->TextFont == wanted.font && wanted.field->TextSize == wanted.size)
+                continue;
+            wanted.field->TextFont = wanted.font;
+            // A field not opened yet builds its tables from these when it opens.
+            if (wanted.field->isOpen())
+                wanted.field->setSize(wanted.size);
+            else
+                wanted.field->TextSize = wanted.size;
+        }
+        if (focused)
+            focused->setFocus();
+        PVCanvas->setTextSize(pvSize, false);
     });
 }
 

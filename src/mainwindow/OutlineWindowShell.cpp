@@ -179,8 +179,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
         step([this] { services.call<void, int>(QStringLiteral("OutlineWindow.setStepCanvas"), 1); }),
         step([this] {
             Methods::PVUserView = true;
-            PVCanvas->TextSize = prefs().GetInteger(QStringLiteral("PVFontSize"));
-            PVCanvas->updateCanvas();
+            PVCanvas->setTextSize(prefs().GetInteger(QStringLiteral("PVFontSize")), true);
         }),
         step([this] {
             services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
@@ -434,7 +433,9 @@ void OutlineWindow::showGettingStarted()
 void OutlineWindow::autoSaveNow()
 {
     services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
-    AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
+    // The prompt's "Turn off Auto-Save" has cleared the preference by now.
+    if (prefs().GetBoolean(QStringLiteral("AutoSave")))
+        AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
 }
 
 void OutlineWindow::sortCharactersAlphabetically()
@@ -491,20 +492,19 @@ void OutlineWindow::setColumnWidth(Listbox& list, int column, const QString& wid
 
 void OutlineWindow::fullScriptModeForScript()
 {
-    services.call<void, int>(QStringLiteral("OutlineWindow.setScriptMode"), 1);
+    setScriptMode(true, true, true, false, true, false, 1);
 }
 
 void OutlineWindow::fullScriptModeForCards()
 {
-    services.call<void, int>(QStringLiteral("OutlineWindow.setScriptMode"), 8);
+    setScriptMode(true, true, true, false, true, false, 8);
 }
 
 void OutlineWindow::updateSceneListCards()
 {
     if (!Methods::updatingScenes)
         services.call<void>(QStringLiteral("OutlineWindow.saveStepData"));
-    services.call<void>(QStringLiteral("OutlineWindow.updateSceneList"));
-    Methods::updatingScenes = false;
+    updateSceneList(0, true);
     dragReorderScenes = false;
     setFieldsData(true, true);
 }
@@ -545,9 +545,4 @@ void OutlineWindow::setFieldsData(bool pvFlag, bool cardsFlag)
 void OutlineWindow::EnableMenuItems()
 {
     Event_EnableMenuItems();
-}
-
-void OutlineWindow::StatusBar_MouseClick(const QString&)
-{
-    // The pages that react to a click on their sections bring their own handling.
 }

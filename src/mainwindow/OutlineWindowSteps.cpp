@@ -23,7 +23,6 @@
 #include "platform/FontFamilies.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
-#include "undo/MainWindowServices.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
@@ -111,45 +110,10 @@ QString contentIconName(bool content, bool script, bool notes)
 // ---------------------------------------------------------------------------------------------------
 // Setting up
 
-// What the undoable lists ask of the main window while they replay.
-class OutlineWindowListServices : public MainWindowServices
-{
-public:
-    explicit OutlineWindowListServices(OutlineWindow& window) : mWindow(window) {}
-
-    bool isMainWindow(const QWidget* window) const override { return window == &mWindow; }
-    UndoableListbox* CharacterList() const override { return mWindow.CharacterList; }
-    void SaveData() override { mWindow.SaveData(); }
-    void setFieldsData(bool powerViewLoaded, bool setCard) override
-    {
-        mWindow.setFieldsData(powerViewLoaded, setCard);
-    }
-    void resetFieldsData() override { mWindow.resetFieldsData(); }
-    void setStepCanvas(int step) override { mWindow.setStepCanvas(step); }
-    void setFieldFocus() override { mWindow.setFieldFocus(); }
-    void UpdateListbox() override { mWindow.UpdateListbox(); }
-    void generateFactorGraph() override { mWindow.generateFactorGraph(); }
-    void resumeSpellCheck() override
-    {
-        mWindow.services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
-    }
-    void ShowStatusBar(bool rebuild) override { Methods::ShowStatusBar(rebuild); }
-
-private:
-    OutlineWindow& mWindow;
-};
-
 void OutlineWindow::setUpOutline()
 {
     bindOutlineList();
     registerStepServices();
-    static std::unique_ptr<OutlineWindowListServices> listServices;
-    listServices = std::make_unique<OutlineWindowListServices>(*this);
-    MainWindowServices::install(listServices.get());
-    connect(this, &QObject::destroyed, [] {
-        MainWindowServices::install(nullptr);
-        listServices.reset();
-    });
     handlers.set<void>(QStringLiteral("bottomToolbar_Open"),
                        std::function<void()>([this] { bottomToolbar_Open(); }));
     handlers.set<void, QString>(
@@ -206,74 +170,6 @@ void OutlineWindow::registerStepServices()
     plain("OutlineWindow.setFieldFocus", &OutlineWindow::setFieldFocus);
     services.set<void, int>(QStringLiteral("OutlineWindow.setStepCanvas"),
                             std::function<void(int)>([this](int step) { setStepCanvas(step); }));
-
-    // The step fields in their least form: the outline, script and notes pages keep text and style.
-    services.set<void>(QStringLiteral("OutlineWindow.SaveData"), std::function<void()>([this] {
-                           const int row = OutlineList->ListIndex();
-                           if (row < 0 || row >= OutlineList->ListCount())
-                               return;
-                           const auto store = [&](CanvasField* field, int column) {
-                               OutlineList->setCell(row, column, field->Text());
-                               OutlineList->setCell(row, column + 1, field->getStyle());
-                           };
-                           switch (TabsPanel->currentIndex()) {
-                           case outline:
-                               store(TitleField, 1);
-                               store(SceneField, 3);
-                               break;
-                           case script:
-                               if (!ScriptField->FullContentMode)
-                                   store(ScriptField, 6);
-                               break;
-                           case notes:
-                               store(NotesField, 8);
-                               break;
-                           default:
-                               break;
-                           }
-                       }));
-    services.set<void, bool, bool>(
-        QStringLiteral("OutlineWindow.setFieldsData"), std::function<void(bool, bool)>([this](bool, bool) {
-            const int page = TabsPanel->currentIndex();
-            Methods::setViews[page] = true;
-            const int row = OutlineList->ListIndex();
-            if (row < 0 || row >= OutlineList->ListCount())
-                return;
-            const FlagGuard loading(Methods::ProcessingData, true);
-            const auto load = [&](CanvasField* field, int column) {
-                field->setTextAndStyle(OutlineList->Cell(row, column), OutlineList->Cell(row, column + 1));
-            };
-            switch (page) {
-            case outline:
-                load(TitleField, 1);
-                load(SceneField, 3);
-                break;
-            case script:
-                if (!ScriptField->FullContentMode)
-                    load(ScriptField, 6);
-                break;
-            case notes:
-                load(NotesField, 8);
-                break;
-            default:
-                break;
-            }
-        }));
-}
-
-void OutlineWindow::resetFieldsData()
-{
-    const int shown = TabsPanel->currentIndex();
-    for (int page = 0; page < TabsPanel->count(); ++page)
-        if (page != shown)
-            Methods::setViews[page] = false;
-}
-
-void OutlineWindow::setFieldFocus()
-{
-    CanvasField* const fields[] = {TitleField, SceneField, ScriptField, NotesField};
-    if (ActiveField >= 1 && ActiveField <= 4 && fields[ActiveField - 1]->isVisible())
-        fields[ActiveField - 1]->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------------

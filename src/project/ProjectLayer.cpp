@@ -1,7 +1,12 @@
 #include "project/ProjectLayer.h"
 
 #include "mainwindow/OutlineWindow.h"
+#include "project/AutoSave.h"
+#include "project/MethodsDocumentSettings.h"
+#include "project/NewProject.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectSaver.h"
+#include "project/ScriptFieldSettings.h"
 
 void ProjectLayer::install()
 {
@@ -17,4 +22,9 @@ void ProjectLayer::install()
 void ProjectLayer::bind(OutlineWindow& window)
 {
     installProjectSaver(window);
+    ProjectReader::install();
+    Methods::installDocumentSettings(window);
+    ScriptFieldSettings::install(window);
+    NewProject::install(window);
+    AutoSave::install(window);
 }

@@ -12,4 +12,7 @@ inline QStringList additions;
 // "IgnoreUKVariations" is on.
 void loadAdditions();
 
+// The words the user accepted with Ignore All while the program runs.
+inline QStringList ignoredList;
+
 } // namespace SpellingModule

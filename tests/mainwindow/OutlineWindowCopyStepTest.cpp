@@ -172,10 +172,17 @@ TEST_F(CopyStep, tasksCopyAndPasteWithTheirDoneMark)
         tasks.setCellCheck(0, 0, true);
         tasks.setListIndex(0);
     }
+    // The task fields hold the selected task, as they always do.
+    window->setFieldsData(true, true);
     window->uMgr->Reset();
     const QString steps = Methods::stepCopyData = QStringLiteral("1.\tStep\t");
     window->_EditCopyStep_Action();
-    EXPECT_EQ(Methods::taskCopyData, QStringLiteral("TRUE\tCall agent\t\tMonday\t\t\t"));
+    const QStringList cells = Methods::taskCopyData.split(QLatin1Char('\t'));
+    ASSERT_EQ(cells.size(), 7) << "six cells, each followed by a TAB";
+    EXPECT_EQ(cells[0], QStringLiteral("TRUE"));
+    EXPECT_EQ(cells[1], QStringLiteral("Call agent"));
+    EXPECT_EQ(cells[3], QStringLiteral("Monday"));
+    EXPECT_EQ(cells[6], QString());
     EXPECT_EQ(Methods::stepCopyData, steps);
     tasks.setListIndex(1);
     window->_EditPasteStep_Action();

@@ -77,13 +77,11 @@ TEST_F(DeferredActions, eachKindOfActionReachesItsRoutine)
     record("ExportModule.exportOutlinePDF");
     record("PrefsWindow.showModal");
     record<QString>("OutlineWindow.sortCharacters");
-    record<int>("OutlineWindow.setScriptMode");
     record<bool>("OutlineWindow.deleteScene");
     const Case cases[] = {
         {"OutlinePDF", QStringLiteral("ExportModule.exportOutlinePDF")},
         {"SceneNumbering", QStringLiteral("PrefsWindow.showModal")},
         {"SortSpeechCount", QStringLiteral("OutlineWindow.sortCharacters SortSpeechCount")},
-        {"FullScriptModeScenes", QStringLiteral("OutlineWindow.setScriptMode 8")},
         {"DeleteSceneCard", QStringLiteral("OutlineWindow.deleteScene false")},
     };
     for (const Case& c : cases) {

@@ -157,7 +157,7 @@ TEST_F(FieldCommands, otherTextsAndUnknownNamesChangeNothing)
     EXPECT_TRUE(undoTexts().isEmpty());
 }
 
-TEST_F(FieldCommands, theContextMenusOfTheBoardFieldsPassOnlySmartSearch)
+TEST_F(FieldCommands, theContextMenusOfTheTaskFieldsPassOnlySmartSearch)
 {
     makeSteps(3, 0, {2});
     CanvasField& task = *window->STTitleField;

@@ -64,9 +64,10 @@ TEST_F(OutlineWindowFontMenusTest, theMenusAreFilledOnceWithFontsAndTaggedSizes)
 TEST_F(OutlineWindowFontMenusTest, aSizeForTheStepTitleSetsTitleAndContentUndoably)
 {
     showPage(0);
-    window->ActiveField = 1;
     window->TitleField->setSize(12);
     window->SceneField->setSize(12);
+    // Setting a size focuses the field, which records itself; the title had the focus last.
+    window->ActiveField = 1;
     {
         // As the menus follow the edited field: the program's own choice.
         const FlagGuard programmatic(Methods::IndexChange, true);

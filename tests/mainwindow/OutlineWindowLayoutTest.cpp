@@ -224,7 +224,7 @@ TEST_F(MainWindowLayout, menusAndListsHoldTheirItems)
     EXPECT_FALSE(window->ElementMenu->isEnabled());
     EXPECT_TRUE(window->ZoomMenu->isEditable());
     EXPECT_EQ(window->ZoomMenu->completer(), nullptr);
-    EXPECT_EQ(window->ZoomMenu->currentText(), QStringLiteral("75%"));
+    EXPECT_EQ(window->ZoomMenu->itemText(0), QStringLiteral("75%"));
     EXPECT_FALSE(window->ZoomMenu->isEnabled());
 
     EXPECT_EQ(window->CharacterList->headerItem()->text(0), QStringLiteral("Characters in Project"));

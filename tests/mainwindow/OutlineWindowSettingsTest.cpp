@@ -76,6 +76,38 @@ TEST(OutlineWindowSettings, fontsOfThePreferencesGoToTheirFields)
     EXPECT_EQ(window.PVCanvas->TextSize, 9);
 }
 
+TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePreferences)
+{
+    App::instance().MakePreferences();
+    OutlineWindow& window = OutlineWindow::instance();
+    window.setFonts(QString());
+    const QString section = QStringLiteral("DejaVu Sans\tDejaVu Sans Mono\tDejaVu Serif\tLiberation Serif\t"
+                                           "13\t11\t15\t16\t14");
+    window.setFonts(section);
+    EXPECT_EQ(window.TitleField->TextFont, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(window.SceneField->TextSize, 13);
+    EXPECT_EQ(window.ScriptField->TextFont, QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(window.ScriptField->TextSize, 11);
+    EXPECT_EQ(window.NotesField->TextSize, 15);
+    for (const CanvasField* field : {window.STTitleField, window.STInfoField}) {
+        EXPECT_EQ(field->TextFont, QStringLiteral("Liberation Serif"));
+        EXPECT_EQ(field->TextSize, 16);
+        EXPECT_FALSE(field->dataChange);
+    }
+    EXPECT_EQ(window.PVCanvas->TextSize, 14);
+    EXPECT_EQ(window.TPField->TextFont, QStringLiteral("Courier"));
+    EXPECT_EQ(window.TPField->TextSize, 12);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("OutlineFont")), QStringLiteral("Arial"));
+
+    // A damaged section: what is missing or no size keeps the field's own.
+    window.setFonts(QStringLiteral("\tCourier\t\t\tx\t0"));
+    EXPECT_EQ(window.TitleField->TextFont, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(window.TitleField->TextSize, 13);
+    EXPECT_EQ(window.ScriptField->TextFont, QStringLiteral("Courier"));
+    EXPECT_EQ(window.ScriptField->TextSize, 11);
+    EXPECT_EQ(window.PVCanvas->TextSize, 14);
+}
+
 } // namespace
 
 TEST(OutlineWindowSettings, theScriptPageShowsItsRulerAndThePreferenceBands)

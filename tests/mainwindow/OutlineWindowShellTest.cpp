@@ -9,6 +9,7 @@
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/AtomicFileWriter.h"
@@ -296,6 +297,8 @@ TEST_F(StartUp, statusBarHoverShowsTheHelpTextAndPutsTheTextsBack)
 {
     launch();
     OutlineWindow& window = OutlineWindow::instance();
+    // The title field is the row's working copy: the page switch writes it back.
+    window.TitleField->setTextAndStyle(QStringLiteral("Opening"), QString());
     window.OutlineList->setCell(0, 1, QStringLiteral("Opening"));
     window.TabsPanel->setCurrentIndex(1);
     Methods::ShowStatusBar(true);

@@ -128,7 +128,8 @@ TEST_F(OutlineWindowToolbarTest, theCatalogueInOrderWithCaptionsAsTagsAndStickin
         EXPECT_EQ(entry.Caption, QLatin1String(rows[i].caption));
         EXPECT_EQ(entry.HelpTag, entry.Caption);
         EXPECT_EQ(entry.Sticky, rows[i].sticky);
-        EXPECT_FALSE(entry.Selected);
+        // The step title, opened after the toolbar, shows its left alignment.
+        EXPECT_EQ(entry.Selected, entry.Name == QLatin1String("left"));
         ASSERT_NE(entry.Icon, nullptr);
         EXPECT_EQ(entry.Icon->Width(), 16);
     }
@@ -148,7 +149,7 @@ TEST_F(OutlineWindowToolbarTest, pasteStartsEnabledOnlyWithTextOnTheClipboard)
             QGuiApplication::clipboard()->clear();
         window = &OutlineWindow::instance();
         EXPECT_EQ(window->topToolbar->ButtonEnabled(QStringLiteral("paste")), text);
-        EXPECT_TRUE(window->topToolbar->ButtonEnabled(QStringLiteral("cut")));
+        EXPECT_EQ(window->topToolbar->ButtonEnabled(QStringLiteral("cut")), window->SelectedText);
     }
 }
 
@@ -177,6 +178,7 @@ TEST_F(OutlineWindowToolbarTest, theAlignmentGroupKeepsOneButtonSelected)
 
 TEST_F(OutlineWindowToolbarTest, withoutAWorkingFieldAStickyButtonOnlyChangesItself)
 {
+    bar->SelectButton(QStringLiteral("left"), false, false);
     click("bold");
     EXPECT_TRUE(bar->ButtonSelected(QStringLiteral("bold")));
     click("center");

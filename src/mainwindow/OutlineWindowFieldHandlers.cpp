@@ -1,0 +1,368 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/Methods.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "editor/SymbolWindow.h"
+#include "editor/VerticalScrollbar.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/StepRow.h"
+#include "platform/FlagGuard.h"
+#include "platform/ImplicitInstance.h"
+#include "undo/UndoableListbox.h"
+#include "undo/UndoablePopupMenu.h"
+
+#include <QGuiApplication>
+
+// The events of the step title, content and notes fields. These handlers add no trail: a failure
+// reaches the field that raised the event as it was.
+
+using namespace OutlinePages;
+
+namespace {
+
+const QStringList extraMenuEntries{
+    QStringLiteral("SmartSearch"),
+    QStringLiteral("Selected Character>Edit Character Profile:Goto Last Step with Character:Goto Next Step "
+                   "with Character")};
+
+constexpr ColorValue frameColour = (127u << 16) | (157u << 8) | 185u;
+
+// The field's context menu opens on the right button only, so that is the contextual click.
+bool contextualClick()
+{
+    return QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+}
+
+} // namespace
+
+void OutlineWindow::installStepFields()
+{
+    const auto operation = [this](const char* name, auto run) {
+        services.set<void>(QLatin1String(name), std::function<void()>(run));
+    };
+    operation("OutlineWindow.SaveData", [this] { saveShownPage(); });
+    operation("OutlineWindow.saveStepData", [this] { saveStepData(); });
+    services.set<void, bool, bool>(QStringLiteral("OutlineWindow.setFieldsData"),
+                                   std::function<void(bool, bool)>([this](bool pvFlag, bool scrollToCard) {
+                                       loadShownPage(pvFlag, scrollToCard);
+                                   }));
+
+    const auto on = [this](const char* name, auto run) {
+        handlers.set<void>(QLatin1String(name), std::function<void()>(run));
+    };
+    on("TitleField_SetControls", [this] { TitleField_SetControls(); });
+    on("SceneField_SetControls", [this] { SceneField_SetControls(); });
+    on("NotesField_SetControls", [this] { NotesField_SetControls(); });
+    on("TitleField_Open", [this] { TitleField_Open(); });
+    on("SceneField_Open", [this] { SceneField_Open(); });
+    on("NotesField_Open", [this] { NotesField_Open(); });
+    on("TitleField_TextChange", [this] { TitleField_TextChange(); });
+    on("SceneField_TextChange", [this] { SceneField_TextChange(); });
+    on("NotesField_TextChange", [this] { NotesField_TextChange(); });
+    on("TitleField_SelChange", [this] { TitleField_SelChange(); });
+    on("SceneField_SelChange", [this] { SceneField_SelChange(); });
+    on("NotesField_SelChange", [this] { NotesField_SelChange(); });
+    on("TitleField_GotFocus", [this] { TitleField_GotFocus(); });
+    on("SceneField_GotFocus", [this] { SceneField_GotFocus(); });
+    on("NotesField_GotFocus", [this] { NotesField_GotFocus(); });
+    on("TitleField_LostFocus", [this] { TitleField_LostFocus(); });
+    on("SceneField_LostFocus", [this] { SceneField_LostFocus(); });
+    on("NotesField_LostFocus", [this] { NotesField_LostFocus(); });
+    on("TitleField_ChangeField", [this] { TitleField_ChangeField(); });
+    for (const char* name :
+         {"TitleField_FieldModified", "SceneField_FieldModified", "NotesField_FieldModified"})
+        on(name, [this] { stepField_FieldModified(); });
+    const auto mouseDown = [this](const char* name, void (OutlineWindow::*handler)(int, int)) {
+        handlers.set<void, int, int>(
+            QLatin1String(name),
+            std::function<void(int, int)>([this, handler](int x, int y) { (this->*handler)(x, y); }));
+    };
+    mouseDown("TitleField_MouseDown", &OutlineWindow::TitleField_MouseDown);
+    mouseDown("SceneField_MouseDown", &OutlineWindow::SceneField_MouseDown);
+    mouseDown("NotesField_MouseDown", &OutlineWindow::NotesField_MouseDown);
+    handlers.set<void, QString>(
+        QStringLiteral("SceneField_KeyDown"),
+        std::function<void(QString)>([this](const QString& key) { SceneField_KeyDown(key); }));
+    for (CanvasField* field : {TitleField, SceneField, NotesField})
+        handlers.set<void, QString>(field->objectName() + QStringLiteral("_MenuAction"),
+                                    std::function<void(QString)>([this, field](const QString& item) {
+                                        stepField_MenuAction(field, item);
+                                    }));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Creation
+
+void OutlineWindow::TitleField_SetControls()
+{
+    TitleField->CustomMenu << extraMenuEntries;
+}
+
+void OutlineWindow::SceneField_SetControls()
+{
+    SceneField->myVerticalScrollbar = OutlineScrollbar;
+    SceneField->CustomMenu << extraMenuEntries;
+}
+
+void OutlineWindow::NotesField_SetControls()
+{
+    NotesField->myVerticalScrollbar = NotesScrollbar;
+    NotesField->CustomMenu << extraMenuEntries;
+}
+
+void OutlineWindow::TitleField_Open()
+{
+    openOutlineField(TitleField);
+    // Typing in the still empty title starts bold.
+    const FlagGuard setUp(Methods::ProjectModified, Methods::ProjectModified);
+    TitleField->ToggleSelectionBold();
+}
+
+void OutlineWindow::SceneField_Open()
+{
+    openOutlineField(SceneField);
+}
+
+// The outline page's fields take the font and size the format menus show.
+void OutlineWindow::openOutlineField(CanvasField* field)
+{
+    // Setting a field up is no edit of the project.
+    const FlagGuard setUp(Methods::ProjectModified, Methods::ProjectModified);
+    field->BorderColor = frameColour;
+    field->TextFont = FontMenu->currentText();
+    field->setSize(SizeMenu->currentText().toInt());
+}
+
+void OutlineWindow::NotesField_Open()
+{
+    NotesField->BorderColor = frameColour;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Changes of text, format and selection
+
+void OutlineWindow::stepField_FieldModified()
+{
+    Methods::ProjectModified = true;
+}
+
+// The PowerView and the cards show every step's title and content, so any text change makes them stale.
+void OutlineWindow::markTextChanged(CanvasField* field)
+{
+    Methods::ProjectModified = true;
+    Methods::setViews[powerView] = false;
+    Methods::setViews[cards] = false;
+    if (!Methods::SpellOpen)
+        return;
+    if (Methods::spellCheckField == field)
+        Methods::resumeCheck = true;
+    else if (field == TitleField && Methods::spellCheckField == SceneField)
+        Methods::spellCheckTitle = true;
+}
+
+void OutlineWindow::TitleField_TextChange()
+{
+    // A full script without script format shows the titles.
+    if (ScriptField->FullContentMode && !ScriptField->ScriptFormat)
+        Methods::setViews[script] = false;
+    markTextChanged(TitleField);
+}
+
+void OutlineWindow::SceneField_TextChange()
+{
+    markTextChanged(SceneField);
+}
+
+void OutlineWindow::NotesField_TextChange()
+{
+    markTextChanged(NotesField);
+}
+
+void OutlineWindow::selectionChanged(CanvasField* field)
+{
+    services.call<void>(QStringLiteral("OutlineWindow.checkClipBoard"));
+    services.call<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"), field->TextSelected);
+    services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateStyleTB"), field);
+    if (field != TitleField) {
+        services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateAlignmentTB"), field);
+    } else if (topToolbar && !topToolbar->ButtonSelected(QStringLiteral("left"))) {
+        // A title is always left-aligned.
+        topToolbar->SelectButton(QStringLiteral("left"), true, true);
+        for (const char* other : {"center", "right", "justified"})
+            topToolbar->SelectButton(QLatin1String(other), false, true);
+    }
+    checkReplaceButton(field);
+}
+
+// Replace would put the replacement over a selection that is not the found text.
+void OutlineWindow::checkReplaceButton(CanvasField* field)
+{
+    if (!Methods::FindOpen || !field->TextSelected)
+        return;
+    const QString findText = services.call<QString>(QStringLiteral("FindWindow.FindField.Text"));
+    if (field->SelText.compare(findText, Qt::CaseInsensitive) != 0 &&
+        services.call<bool>(QStringLiteral("FindWindow.ReplaceButton.Enabled")))
+        services.call<void, bool>(QStringLiteral("FindWindow.ReplaceButton.setEnabled"), false);
+}
+
+void OutlineWindow::TitleField_SelChange()
+{
+    selectionChanged(TitleField);
+}
+
+void OutlineWindow::SceneField_SelChange()
+{
+    selectionChanged(SceneField);
+}
+
+void OutlineWindow::NotesField_SelChange()
+{
+    selectionChanged(NotesField);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Entering a field
+
+// An empty title (in the row or the field) takes the typing style remembered for titles.
+void OutlineWindow::takeTitleStyle()
+{
+    const int row = OutlineList->ListIndex();
+    if (row < 0 || (!OutlineList->Cell(row, StepRow::Title).isEmpty() && !TitleField->Text().isEmpty()))
+        return;
+    TitleField->SelBold = StyleBold;
+    TitleField->SelItalic = StyleItalic;
+    TitleField->SelUnderline = StyleUnderline;
+    TitleField->SelColor = StyleColor.rgb() & 0xFFFFFF;
+}
+
+void OutlineWindow::pauseSpellCheck()
+{
+    if (Methods::SpellOpen)
+        services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+}
+
+void OutlineWindow::takeSearchField(CanvasField* field)
+{
+    if (contextualClick() && SelectedText)
+        Methods::SearchField = field;
+}
+
+// Only one of the outline page's fields shows a selection and fresh spelling marks at a time.
+void OutlineWindow::tidyOutlineField(CanvasField* other)
+{
+    if (other->liveSpell) {
+        other->updateSpell = true;
+        other->refreshField(true);
+    }
+    if (other->TextSelected) {
+        other->DeselectText();
+        other->drawTextPic();
+    }
+}
+
+void OutlineWindow::pointPaletteAt(CanvasField* field)
+{
+    if (Methods::symbolOpen)
+        ImplicitInstance<SymbolWindow>::get().CurrentField = field;
+}
+
+void OutlineWindow::TitleField_MouseDown(int, int)
+{
+    ActiveField = 1;
+    takeTitleStyle();
+    takeSearchField(TitleField);
+    pauseSpellCheck();
+}
+
+void OutlineWindow::SceneField_MouseDown(int, int)
+{
+    ActiveField = 2;
+    takeSearchField(SceneField);
+    pauseSpellCheck();
+}
+
+void OutlineWindow::NotesField_MouseDown(int, int)
+{
+    pauseSpellCheck();
+}
+
+void OutlineWindow::TitleField_GotFocus()
+{
+    ActiveField = 1;
+    tidyOutlineField(SceneField);
+    takeTitleStyle();
+    pauseSpellCheck();
+    pointPaletteAt(TitleField);
+}
+
+void OutlineWindow::SceneField_GotFocus()
+{
+    ActiveField = 2;
+    tidyOutlineField(TitleField);
+    pauseSpellCheck();
+    pointPaletteAt(SceneField);
+}
+
+void OutlineWindow::NotesField_GotFocus()
+{
+    ActiveField = 4;
+    pauseSpellCheck();
+    pointPaletteAt(NotesField);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Leaving a field
+
+// A field whose page is stale still holds an earlier step: it must not overwrite the current one.
+bool OutlineWindow::writeBackField(CanvasField* field, int page, int textColumn, bool capitals)
+{
+    if (SelectedText)
+        services.call<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"), false);
+    const int row = OutlineList->ListIndex();
+    if (Methods::ProcessingData || row < 0 || row >= OutlineList->ListCount() ||
+        !Methods::setViews.value(page, false))
+        return false;
+    OutlineList->setCell(row, textColumn, capitals ? field->Text().toUpper() : field->Text());
+    OutlineList->setCell(row, textColumn + 1, field->getStyle());
+    return true;
+}
+
+void OutlineWindow::TitleField_LostFocus()
+{
+    writeBackField(TitleField, outline, StepRow::Title, TitleField->SlugFormat);
+    Methods::ShowStatusBar(true);
+}
+
+void OutlineWindow::SceneField_LostFocus()
+{
+    writeBackField(SceneField, outline, StepRow::Content, false);
+}
+
+void OutlineWindow::NotesField_LostFocus()
+{
+    if (writeBackField(NotesField, notes, StepRow::Notes, false))
+        UpdateListbox();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Return and Tab between title and content, and the extra menu entries
+
+void OutlineWindow::TitleField_ChangeField()
+{
+    SceneField->setFieldFocus();
+}
+
+void OutlineWindow::SceneField_KeyDown(const QString& key)
+{
+    if (key == QChar(9))
+        TitleField->setFocus();
+}
+
+void OutlineWindow::stepField_MenuAction(CanvasField* field, const QString& item)
+{
+    services.call<void, CanvasField*, QString>(QStringLiteral("OutlineWindow.menuCall"), field, item);
+}

@@ -1,0 +1,141 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/App.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsScript.h"
+#include "app/MethodsSounds.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "controls/KeyboardState.h"
+#include "editor/CanvasField.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "undo/UndoableListbox.h"
+
+#include <QStackedWidget>
+
+// Going about the script by its scene list: a row goes to its scene, the list follows the caret, and a
+// double click leaves full-script mode at that place.
+
+namespace {
+
+constexpr int outlinePage = 0;
+constexpr int scriptPage = 1;
+constexpr int cardsPage = 8;
+// Half a second after a mode change, clicks on the list are taken for the switch's own.
+constexpr int modeChangeGuardTicks = 30;
+
+} // namespace
+
+void OutlineWindow::SceneList_Change()
+{
+    withTrail("OutlineWindow.SceneList.Change", [&] {
+        if (Methods::ProcessingData || Methods::updatingScenes || dragReorderScenes)
+            return;
+        const int page = TabsPanel->currentIndex();
+        const int selected = SceneList->ListIndex();
+        if (selected < 0) {
+            // A click below the rows: the current scene's row comes back.
+            if (currentScene >= 1 && currentScene <= scriptScenes && SceneList->ListCount() >= currentScene) {
+                SceneList->setListIndex(currentScene - 1);
+                if (page == scriptPage)
+                    ScriptField->setFieldFocus();
+            }
+            return;
+        }
+        if (page == scriptPage && !Methods::noSceneChange) {
+            lastScriptSelStart = currentScene == selected + 1 ? ScriptField->SelStart : 0;
+            {
+                const FlagGuard quiet(Methods::noSceneChange, true);
+                ScriptField->gotoScene(SceneList->Cell(selected, 4).toInt(), 0);
+            }
+            currentScene = selected + 1;
+        }
+        const int step = SceneList->Cell(selected, 3).toInt();
+        if (page == scriptPage && step != lastStepNum)
+            SaveData();
+        lastStepNum = step;
+        if (page == cardsPage) {
+            services.call<void, int, bool, bool>(QStringLiteral("CardCanvas.setIndex"), selected, true, true);
+            if (CardCanvas->maximized)
+                services.call<void, int>(QStringLiteral("CardCanvas.setView"), selected);
+            if (App::instance().prefs().GetBoolean(QStringLiteral("SceneIndexScriptLink")))
+                ScriptField->updateCharPos(SceneList->Cell(selected, 4).toInt(), false);
+            CardCanvas->setFocus();
+        } else {
+            services.call<void, int, bool, bool>(QStringLiteral("CardCanvas.setIndex"), selected, true, false);
+        }
+        Methods::ShowStatusBar(true);
+    });
+}
+
+void OutlineWindow::SceneList_DoubleClick()
+{
+    withTrail("OutlineWindow.SceneList.DoubleClick", [&] {
+        if (!Methods::Controls || Methods::ProcessingData || settingScriptMode || Methods::updatingScenes ||
+            dragReorderScenes || doubleClickModeChange || lastModeChangeTicks + modeChangeGuardTicks >= tickCount())
+            return;
+        const int selected = SceneList->ListIndex();
+        const int page = TabsPanel->currentIndex();
+        if (KeyboardState::instance().command()) {
+            if (selected < 0)
+                return;
+            TabsPanel->setCurrentIndex(outlinePage);
+            const int stepRow = SceneList->Cell(selected, 3).toInt() - 1;
+            if (OutlineList->ListIndex() != stepRow) {
+                ChangeSignal = true;
+                Methods::Play(QStringLiteral("console"));
+                OutlineList->setListIndex(stepRow);
+            }
+            return;
+        }
+        doubleClickModeChange = true;
+        if (page == scriptPage) {
+            ScriptField->resetSlugTimer();
+            SaveData();
+            if (lastScriptSelStart >= 1 && lastScriptSelStart <= ScriptField->EditableTextLength())
+                ScriptField->SelStart = lastScriptSelStart;
+        } else if (page == cardsPage && selected >= 0 &&
+                   SceneList->Cell(selected, 3).toInt() != OutlineList->ListIndex() + 1) {
+            ScriptField->SelStart = SceneList->Cell(selected, 4).toInt();
+        }
+        App::instance().prefs().PutBoolean(QStringLiteral("FullScriptMode"), false);
+        ScriptField->FullContentMode = false;
+        runGlitchTimer(QLatin1String(page == scriptPage ? "FullScriptMode" : "FullScriptModeScenes"));
+    });
+}
+
+bool OutlineWindow::SceneList_MouseDown(int, int)
+{
+    if (doubleClickModeChange || lastModeChangeTicks + modeChangeGuardTicks >= tickCount())
+        return true;
+    ShellServices::ACOff();
+    return false;
+}
+
+void OutlineWindow::setSceneIndex()
+{
+    withTrail("OutlineWindow.setSceneIndex", [&] {
+        const CanvasField& field = *ScriptField;
+        if (field.textLength() != lastSceneListUpdateTextCount || sceneStarts.empty())
+            return;
+        int pos = field.SelStart;
+        // A caret just before a break lies in the paragraph the break ends.
+        if (pos >= 2 && pos <= field.propsBound() && field.props[pos].isLineBreak)
+            --pos;
+        // The last row whose start is at most the caret; row 0 when the caret lies before them all.
+        const auto after = std::upper_bound(sceneStarts.begin(), sceneStarts.end(), pos);
+        const int row = after == sceneStarts.begin() ? 0 : static_cast<int>(after - sceneStarts.begin()) - 1;
+        if (row < SceneList->ListCount() && row != SceneList->ListIndex()) {
+            const FlagGuard quiet(Methods::noSceneChange, true);
+            SceneList->setListIndex(row);
+        }
+    });
+}
+
+void OutlineWindow::sluglineTimer_Action()
+{
+    ScriptField->drawSlugLinePic();
+}

@@ -1,0 +1,144 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/MethodsMessages.h"
+#include "app/MethodsState.h"
+#include "app/ShellServices.h"
+#include "editor/CanvasField.h"
+#include "platform/FailureBoundary.h"
+#include "platform/FailureTrail.h"
+#include "platform/Listbox.h"
+
+#include <QStackedWidget>
+#include <QTimer>
+
+// Adding, deleting and moving scenes of the script field, each one undoable entry of the field, found by
+// the scene list's rows; the list is rebuilt from the script afterwards.
+
+namespace {
+
+constexpr int scriptPage = 1;
+constexpr int cardsPage = 8;
+
+// A refused command: its title as window title and message, one explanation, the Note icon.
+void refuse(OutlineWindow& window, const QString& title, const QString& explanation)
+{
+    Methods::showMsgBox(title, title, explanation, 0, QStringLiteral("&OK"), &window, false);
+}
+
+int sceneStart(const Listbox& list, int row)
+{
+    return list.Cell(row, 4).toInt();
+}
+
+} // namespace
+
+void OutlineWindow::addScene()
+{
+    withTrail("OutlineWindow.addScene", [&] {
+        CanvasField& field = *ScriptField;
+        if (!field.ScriptFormat) {
+            refuse(*this, QStringLiteral("Add Scene Disabled"),
+                   QStringLiteral("You cannot add a scene unless the script field is in Script Mode."));
+            return;
+        }
+        ShellServices::ACOff();
+        const bool cards = TabsPanel->currentIndex() == cardsPage;
+        const int chosen = cards && CardCanvas->maximized
+                               ? services.call<int>(QStringLiteral("CardCanvas.currentIndex"))
+                               : SceneList->ListIndex();
+        // At the end of the chosen scene's last paragraph: before the following row's scene, or before the
+        // script's last character when no row follows.
+        const int next = chosen + 1;
+        const int caret = next >= 0 && next < SceneList->ListCount() ? sceneStart(*SceneList, next) - 1
+                                                                      : field.textLength();
+        field.updateCharPos(std::max(caret, 1), false);
+        field.setShortCut(field.elementDict.Value(QStringLiteral("SlugSK")).toInt());
+        if (cards)
+            TabsPanel->setCurrentIndex(scriptPage);
+    });
+}
+
+void OutlineWindow::deleteScene(bool locateCard)
+{
+    withTrail("OutlineWindow.deleteScene", [&] {
+        // Ctrl+L repeats while held: one question at a time.
+        if (sceneDeletePending)
+            return;
+        if (GlitchAction == QLatin1String("DeleteSceneCard"))
+            GlitchAction.clear();
+        const int page = TabsPanel->currentIndex();
+        if (page != scriptPage && page != cardsPage)
+            return;
+        CanvasField& field = *ScriptField;
+        if (!field.ScriptFormat) {
+            refuse(*this, QStringLiteral("Delete Scene Disabled"),
+                   QStringLiteral("You cannot delete a scene unless the script field is in Script Mode."));
+            return;
+        }
+        ShellServices::ACOff();
+        if (page == cardsPage && locateCard) {
+            const int row = CardCanvas->maximized
+                                ? services.call<int>(QStringLiteral("CardCanvas.getMaximizedIndex"))
+                                : SceneList->ListIndex();
+            if (row >= 0 && row < SceneList->ListCount()) {
+                field.updateCharPos(sceneStart(*SceneList, row), false);
+                currentScene = row + 1;
+            }
+        }
+        field.selectScene(0, false);
+        if (page == cardsPage && field.TextSelected && !CardCanvas->maximized) {
+            // The question waits for the card's maximise animation, which posts the second phase.
+            GlitchAction = QStringLiteral("DeleteSceneCard");
+            services.call<void>(QStringLiteral("CardCanvas.maximizeCard"));
+            return;
+        }
+        if (!field.TextSelected) {
+            refuse(*this, QStringLiteral("Cannot Delete Scene"), QStringLiteral("This step has no scenes."));
+            return;
+        }
+        // Asked once the key or timer handler has returned.
+        sceneDeletePending = true;
+        QTimer::singleShot(0, this, FailureBoundary::slot([this, page] {
+                               const bool yes = Methods::Confirm(QStringLiteral("DeleteScene"));
+                               sceneDeletePending = false;
+                               CanvasField& script = *ScriptField;
+                               if (!yes) {
+                                   script.DeselectText();
+                                   return;
+                               }
+                               if (page == cardsPage && !script.TextSelected)
+                                   script.selectScene(0, false);
+                               script.ClearSelection(QLatin1String(page == cardsPage ? "Delete Scene Card"
+                                                                                     : "Delete Scene"));
+                           }));
+    });
+}
+
+bool OutlineWindow::SceneList_DragReorderRows(int targetRow)
+{
+    return withTrail("OutlineWindow.SceneList.DragReorderRows", [&] {
+        const int page = TabsPanel->currentIndex();
+        if (!Methods::Controls || (page != scriptPage && page != cardsPage) || targetRow < 0)
+            return true;
+        if (!ScriptField->ScriptFormat) {
+            refuse(*this, QStringLiteral("Move Scene Disabled"),
+                   QStringLiteral("You cannot move a scene unless the script field is in Script Mode."));
+            return true;
+        }
+        const int dragged = SceneList->ListIndex();
+        const int count = SceneList->ListCount();
+        if (dragged < 0 || dragged >= count || targetRow == dragged || targetRow >= count)
+            return true;
+        dragReorderScenes = true;
+        const int source = sceneStart(*SceneList, dragged);
+        int destination = 0;
+        if (targetRow < dragged)
+            destination = sceneStart(*SceneList, targetRow);
+        else if (targetRow == count - 1)
+            destination = ScriptField->textLength();
+        else
+            destination = sceneStart(*SceneList, targetRow + 1);
+        ScriptField->moveScene(source, destination, page);
+        return true;
+    });
+}

@@ -1,0 +1,275 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/App.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsScript.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/MethodsDisplay.h"
+#include "app/MethodsWindows.h"
+#include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "controls/KillerToolBar.h"
+#include "controls/PanelTabClass.h"
+#include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
+#include "editor/FullScriptJoin.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/NumberText.h"
+#include "undo/UndoStack.h"
+#include "undo/UndoableListbox.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QStackedWidget>
+
+// The two views of the script: one step's script, or every step's script joined into the full script,
+// switched as one undoable entry; and Script Mode, the screenplay formatting of the script field.
+
+namespace {
+
+constexpr int scriptPage = 1;
+constexpr int charactersPage = 3;
+constexpr int cardsPage = 8;
+constexpr int stepList = 0;
+constexpr int sceneList = 4;
+constexpr int scriptColumn = 6;
+constexpr int styleColumn = 7;
+
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+QString modeName(int sourcePage)
+{
+    return QLatin1String(sourcePage == scriptPage ? "Script Mode Change" : "Scene Mode Change");
+}
+
+// Copies of the records undo keeps of every character of the field's text.
+void copyRecords(const CanvasField& field, QList<charProps>& copies)
+{
+    copies.reserve(field.textLength());
+    for (int k = 1; k <= std::min(field.textLength(), field.propsBound()); ++k)
+        CanvasField::applyFormat(copies.emplace_back(), field.props[k]);
+}
+
+void removeFirst(QString& text, QLatin1String part)
+{
+    if (const qsizetype at = text.indexOf(part); at >= 0)
+        text.remove(at, part.size());
+}
+
+// The first character carrying a step number; 0 when none does.
+int firstOfStep(const CanvasField& field, int step)
+{
+    for (int k = 1; k <= field.propsBound(); ++k)
+        if (field.props[k].stepNumber == step)
+            return k;
+    return 0;
+}
+
+} // namespace
+
+void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret,
+                                  bool caretInStep, bool leaveFullScript, int sourcePage)
+{
+    withTrail("OutlineWindow.setScriptMode", [&] {
+        ShellServices::ACOff();
+        settingScriptMode = true;
+        CanvasField& field = *ScriptField;
+        const int count = OutlineList->ListCount();
+        // With no selected step the first one stands in for the current step.
+        const int currentRow = std::max(OutlineList->ListIndex(), 0);
+        bool movedStep = false;
+
+        if (!field.FullContentMode || leaveFullScript) {
+            panelToolbar->changeTitle(scriptPage, QStringLiteral("Script"));
+            panelToolbar->changeTitle(cardsPage, QStringLiteral("Step Cards"));
+            CardCanvas->SceneMode = false;
+            if (leaveFullScript)
+                services.call<void>(QStringLiteral("OutlineWindow.saveStepData"));
+            field.FullContentMode = false;
+            if (userSwitch) {
+                const int caret = field.SelStart;
+                const int caretStep = field.getStepNumber(caret);
+                const bool caretStepExists = caretStep >= 1 && caretStep <= count;
+                const bool noSelection = OutlineList->ListIndex() < 0;
+                // Without a selected step the caret's step is loaded and then selected quietly.
+                const int step = noSelection ? (caretStepExists ? caretStep : 1) : currentRow + 1;
+                const int caretInStepPos = caretStep == step ? caret - firstOfStep(field, caretStep) + 1 : 1;
+                field.restoreStepMode(OutlineList->Cell(step - 1, scriptColumn),
+                                      OutlineList->Cell(step - 1, styleColumn), caretInStepPos, sourcePage);
+                if (noSelection && count > 0) {
+                    const FlagGuard quiet(Methods::ProcessingData, true);
+                    OutlineList->setListIndex(step - 1);
+                    OutlineList->lastSetIndex = step - 1;
+                    Methods::CurrentStep = step;
+                } else if (caretStep != step && caretStepExists) {
+                    Methods::setViews[scriptPage] = false;
+                    ChangeSignal = true;
+                    OutlineList->setListIndex(caretStep - 1);
+                    movedStep = true;
+                }
+                field.updateCharPos(caretInStepPos, false);
+            }
+        } else {
+            panelToolbar->changeTitle(scriptPage, QStringLiteral("Full Script"));
+            panelToolbar->changeTitle(cardsPage, QStringLiteral("Scene Cards"));
+            CardCanvas->SceneMode = true;
+            if (sourcePage == cardsPage && userSwitch && !Methods::setViews.value(scriptPage)) {
+                field.setTextAndStyle(OutlineList->Cell(currentRow, scriptColumn),
+                                      OutlineList->Cell(currentRow, styleColumn));
+                Methods::setViews[scriptPage] = true;
+            }
+            field.FullContentMode = true;
+            if (resetCaret)
+                field.SelStart = 1;
+            const int caret = field.SelStart;
+            std::shared_ptr<ChangeAction> action;
+            if (userSwitch && field.Undoable) {
+                field.EndCurrentAction();
+                action = std::make_shared<ChangeAction>(&field, 1, field.Text(), QString());
+                action->menuText = modeName(sourcePage);
+                action->newStartPos = caret;
+                copyRecords(field, action->oldStyle);
+            }
+            int target = 0;
+            if (joinSteps && count > 0) {
+                QList<FullScriptJoin::StoredStep> steps;
+                steps.reserve(count);
+                for (int row = 0; row < count; ++row)
+                    steps.append({OutlineList->Cell(row, scriptColumn), OutlineList->Cell(row, styleColumn)});
+                const FullScriptJoin::HeadingFormat heading{
+                    field.getAlignment(ElementTable::SceneHeading), field.getSpaceBefore(ElementTable::SceneHeading),
+                    field.getLineSpacing(ElementTable::SceneHeading)};
+                const QList<FullScriptJoin::StepLoad> loads = FullScriptJoin::join(steps, heading);
+                Methods::ShowStatusBar(false);
+                StatusBar->setMaximum(count - 1);
+                int offset = 0;
+                for (int j = 0; j < count; ++j) {
+                    if (!StatusBar->ProgressActive)
+                        StatusBar->setProgressActive(true);
+                    Methods::updateProgressBar(1);
+                    if (j == currentRow)
+                        target = caretInStep ? caret + offset : caret;
+                    const FullScriptJoin::StepLoad& load = loads[j];
+                    offset += static_cast<int>(load.text.size());
+                    field.setStepTextAndStyle(load.text, load.style, j + 1, count, target);
+                }
+            } else if (!joinSteps) {
+                target = !userSwitch && caret >= 1 && caret <= field.textLength() ? caret : 0;
+            }
+            if (action) {
+                copyRecords(field, action->newStyle);
+                action->newContents = field.Text();
+                action->oldStartPos = field.SelStart;
+                if (UndoStack* stack = field.undoStack())
+                    stack->Record(action, QString());
+            }
+            updateSceneList(target, false);
+            if (const int selected = SceneList->ListIndex(); selected >= 0)
+                lastStepNum = SceneList->Cell(selected, 3).toInt();
+            if (showView && !IconsVisible)
+                ToggleListbox();
+        }
+
+        Methods::setViews[scriptPage] = !movedStep;
+        Methods::setViews[cardsPage] = false;
+        UpdateListbox();
+        if (TabsPanel->currentIndex() == cardsPage && sourcePage == cardsPage)
+            setFieldsData(true, true);
+        Methods::ShowStatusBar(true);
+        Methods::ProjectModified = true;
+        if (showView) {
+            ActiveField = sourcePage == scriptPage ? 3 : 14;
+            if (sourcePage == scriptPage && TabsPanel->currentIndex() != scriptPage) {
+                TabsPanel->setCurrentIndex(scriptPage);
+            } else if (sourcePage == cardsPage && TabsPanel->currentIndex() != cardsPage) {
+                TabsPanel->setCurrentIndex(cardsPage);
+            } else {
+                showListPage(field.FullContentMode ? sceneList : stepList);
+                if (sourcePage == scriptPage)
+                    field.setFocus();
+                else
+                    CardCanvas->setFocus();
+            }
+        }
+        settingScriptMode = false;
+        doubleClickModeChange = false;
+        lastModeChangeTicks = tickCount();
+    });
+}
+
+void OutlineWindow::setMode()
+{
+    withTrail("OutlineWindow.setMode", [&] {
+        CanvasField& field = *ScriptField;
+        if (field.FullContentMode && Methods::updatingScenes)
+            return;
+        field.ScriptFormat = !field.ScriptFormat;
+        ElementMenu->setEnabled(field.ScriptFormat);
+        prefs().PutBoolean(QStringLiteral("ScriptMode"), field.ScriptFormat);
+        if (field.FullContentMode)
+            setScriptMode(false, false, true, false, false, false, scriptPage);
+        const bool numbered = field.ScriptFormat && (field.sceneNumberLeft || field.sceneNumberRight);
+        setColumnWidth(*SceneList, 1, QLatin1String(numbered ? "25" : "0"));
+        setColumnWidth(*SceneList, 2, QStringLiteral("*"));
+        SceneList->InvalidateCell(-1, -1);
+        field.setMode();
+        if (bottomToolbar)
+            bottomToolbar->Update();
+        Methods::ShowStatusBar(true);
+        Methods::ProjectModified = true;
+    });
+}
+
+void OutlineWindow::requestScriptMode(bool fullScript)
+{
+    const int page = TabsPanel->currentIndex();
+    if (page == scriptPage)
+        SaveData();
+    prefs().PutBoolean(QStringLiteral("FullScriptMode"), fullScript);
+    ScriptField->FullContentMode = fullScript;
+    runGlitchTimer(QLatin1String(page == cardsPage ? "FullScriptModeScenes" : "FullScriptMode"));
+}
+
+void OutlineWindow::StatusBar_MouseClick(const QString& label)
+{
+    const int page = TabsPanel->currentIndex();
+    if (page == charactersPage) {
+        QString number = label;
+        removeFirst(number, QLatin1String("Last in Step "));
+        removeFirst(number, QLatin1String("Next in Step "));
+        const int step = static_cast<int>(val(number));
+        if (step >= 1 && step <= OutlineList->ListCount()) {
+            SaveData();
+            ChangeSignal = true;
+            OutlineList->setListIndex(step - 1);
+        }
+        return;
+    }
+    if ((page != scriptPage && page != cardsPage) || !Methods::Controls)
+        return;
+    if (page == scriptPage)
+        SaveData();
+    const bool stepMode = label == QLatin1String("Step Mode");
+    if (!stepMode && label != QLatin1String("Full Script Mode") && label != QLatin1String("Scene Mode"))
+        return;
+    const QString toFull = QLatin1String(page == cardsPage ? "Switch to Scene Mode" : "Switch to Full Script Mode");
+    const QString first = stepMode ? toFull : QStringLiteral("Switch to Step Mode");
+    chooseModeItem({first, QStringLiteral("-"), QStringLiteral("Options")}, [this, page](const QString& item) {
+        if (!exists() || TabsPanel->currentIndex() != page)
+            return;
+        if (item == QLatin1String("Options")) {
+            if (page == scriptPage)
+                runGlitchTimer(QStringLiteral("ScriptModeOptions"));
+            else
+                services.call<void>(QStringLiteral("CardWindow.showModal"));
+        } else if (item.startsWith(QLatin1String("Switch to "))) {
+            requestScriptMode(item != QLatin1String("Switch to Step Mode"));
+        }
+    });
+}

@@ -1,0 +1,82 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "editor/CanvasField.h"
+#include "platform/FailureBoundary.h"
+#include "platform/Listbox.h"
+
+#include <QCursor>
+#include <QMenu>
+
+// The script view's handlers and services, bound once the window's controls exist.
+
+namespace {
+
+// The status bar's mode menu at the mouse, answered once the user chose (or dismissed) it.
+void popUpModeMenu(const QStringList& items, std::function<void(const QString&)> answer)
+{
+    auto* menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const QString& item : items) {
+        if (item == QLatin1String("-"))
+            menu->addSeparator();
+        else
+            menu->addAction(item);
+    }
+    QObject::connect(menu, &QMenu::triggered, menu,
+                     FailureBoundary::slot([answer](QAction* chosen) { answer(chosen->text()); }));
+    menu->popup(QCursor::pos());
+}
+
+} // namespace
+
+void OutlineWindow::setUpScriptView()
+{
+    if (!chooseModeItem)
+        chooseModeItem = popUpModeMenu;
+    const auto plain = [this](void (OutlineWindow::*operation)()) {
+        return std::function<void()>([this, operation] { (this->*operation)(); });
+    };
+    services.set<void, bool, bool, bool, bool, bool, bool, int>(
+        QStringLiteral("OutlineWindow.setScriptMode"),
+        std::function<void(bool, bool, bool, bool, bool, bool, int)>(
+            [this](bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
+                   bool leaveFullScript, int sourcePage) {
+                setScriptMode(userSwitch, showView, joinSteps, resetCaret, caretInStep, leaveFullScript,
+                              sourcePage);
+            }));
+    services.set<void>(QStringLiteral("OutlineWindow.setMode"), plain(&OutlineWindow::setMode));
+    services.set<void, int, bool>(
+        QStringLiteral("OutlineWindow.updateSceneList"),
+        std::function<void(int, bool)>([this](int target, bool background) { updateSceneList(target, background); }));
+    services.set<void>(QStringLiteral("OutlineWindow.SceneListTimer_Action"),
+                       plain(&OutlineWindow::SceneListTimer_Action));
+    services.set<void>(QStringLiteral("OutlineWindow.setSceneIndex"), plain(&OutlineWindow::setSceneIndex));
+
+    services.set<void>(QStringLiteral("OutlineWindow.addScene"), plain(&OutlineWindow::addScene));
+    services.set<void, bool>(QStringLiteral("OutlineWindow.deleteScene"),
+                             std::function<void(bool)>([this](bool locateCard) { deleteScene(locateCard); }));
+    SceneList->DragReorderRowsHandler = [this](int targetRow) { return SceneList_DragReorderRows(targetRow); };
+    handlers.set<void>(QStringLiteral("SceneList_Change"), plain(&OutlineWindow::SceneList_Change));
+    handlers.set<void>(QStringLiteral("SceneList_DoubleClick"), plain(&OutlineWindow::SceneList_DoubleClick));
+    handlers.set<bool, int, int>(QStringLiteral("SceneList_MouseDown"),
+                                 std::function<bool(int, int)>([this](int x, int y) { return SceneList_MouseDown(x, y); }));
+    SceneList->CellBackgroundPaintHandler = [this](QPainter& g, int row, int column) {
+        return SceneList_CellBackgroundPaint(g, row, column);
+    };
+    SceneList->CellTextPaintHandler = [this](QPainter& g, int row, int column) {
+        return SceneList_CellTextPaint(g, row, column);
+    };
+    connect(sluglineTimer, &QTimer::timeout, this, FailureBoundary::slot(this, &OutlineWindow::sluglineTimer_Action));
+    services.set<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"),
+                                std::function<void(QString)>([this](const QString& section) { setTitlePage(section); }));
+    services.set<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"),
+                                   std::function<void(bool, bool)>([this](bool applyToFields, bool ignoreFileZoom) {
+                                       updateZoom(applyToFields, ignoreFileZoom);
+                                   }));
+    services.set<void>(QStringLiteral("OutlineWindow.ToggleRuler"), plain(&OutlineWindow::ToggleRuler));
+    bindScriptFieldEvents();
+    bindTitlePageEvents();
+    bindZoomControls();
+    // Undoing a mode switch brings the view along, without joining again and without a new entry.
+    ScriptField->scriptModeSwitch = [this](int type) { setScriptMode(false, true, false, false, false, false, type); };
+}

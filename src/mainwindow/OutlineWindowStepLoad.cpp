@@ -1,0 +1,214 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsState.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/StepRow.h"
+#include "platform/FailureTrail.h"
+#include "platform/Listbox.h"
+#include "platform/NumberText.h"
+#include "undo/UndoableListbox.h"
+
+#include <QStackedWidget>
+
+// Loading the current row into the shown page. Only the shown page is loaded; the page flags put the
+// others off until they are shown.
+
+using namespace OutlinePages;
+
+namespace {
+
+int wholeNumber(const QString& text)
+{
+    return NumberText::toInt32(NumberText::val(text));
+}
+
+void loadField(CanvasField& field, const Listbox& list, int row, int textColumn)
+{
+    field.setTextAndStyle(list.Cell(row, textColumn), list.Cell(row, textColumn + 1));
+}
+
+} // namespace
+
+void OutlineWindow::loadShownPage(bool pvFlag, bool scrollToCard)
+{
+    withTrail("OutlineWindow.setFieldsData", [&] {
+        // The loaded fields' own focus events must not move the focus code.
+        const int keptField = ActiveField;
+        const int page = TabsPanel->currentIndex();
+        const int row = OutlineList->ListIndex();
+        const bool stepRow = row >= 0 && row < OutlineList->ListCount();
+        using namespace StepRow;
+        switch (page) {
+        case outline:
+            if (!stepRow)
+                break;
+            loadField(*TitleField, *OutlineList, row, Title);
+            loadField(*SceneField, *OutlineList, row, Content);
+            Methods::setViews[outline] = true;
+            break;
+        case script:
+            if (ScriptField->FullContentMode)
+                rebuildStaleFullScript();
+            else if (stepRow)
+                loadField(*ScriptField, *OutlineList, row, Script);
+            Methods::setViews[script] = true;
+            break;
+        case notes:
+            if (!stepRow)
+                break;
+            loadField(*NotesField, *OutlineList, row, Notes);
+            Methods::setViews[notes] = true;
+            break;
+        case characters:
+            if (!stepRow)
+                break;
+            loadCharactersPage();
+            Methods::setViews[characters] = true;
+            break;
+        case factors:
+            services.call<void>(QStringLiteral("OutlineWindow.updateSlider"));
+            generateFactorGraph();
+            services.call<void, int>(QStringLiteral("OutlineWindow.setFactorKey"), 0);
+            Methods::setViews[factors] = true;
+            break;
+        case reference:
+            services.call<void>(QStringLiteral("OutlineWindow.setReference"));
+            Methods::setViews[reference] = true;
+            break;
+        case powerView:
+            loadPowerView();
+            Methods::setViews[powerView] = pvFlag;
+            break;
+        case cards:
+            loadCards(scrollToCard);
+            Methods::setViews[cards] = true;
+            break;
+        case storyTasks:
+            if (const int task = STList->ListIndex(); task >= 0 && task < STList->ListCount()) {
+                loadField(*STTitleField, *STList, task, TaskTitle);
+                loadField(*STInfoField, *STList, task, TaskInfo);
+            }
+            break;
+        default:
+            break;
+        }
+        ActiveField = keptField;
+        if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField)
+            working->SetPic();
+    });
+}
+
+// In full-script mode the script field holds every step; it is joined again only when the rows changed
+// since (its page flag is off).
+void OutlineWindow::rebuildStaleFullScript()
+{
+    if (!ScriptField->FullContentMode || !Methods::setViews.contains(script) ||
+        Methods::setViews.value(script))
+        return;
+    services.call<void, bool, bool, bool, bool, bool, bool, int>(
+        QStringLiteral("OutlineWindow.setScriptMode"), false, false, true, true, true, false, 1);
+}
+
+void OutlineWindow::loadCharactersPage()
+{
+    ChangeSignal = false;
+    StepCharacterList->DeleteAllRows();
+    const QList<StepRow::StepCharacter> characters = StepRow::readCharacters(
+        OutlineList->Cell(OutlineList->ListIndex(), StepRow::Characters), Methods::charDict);
+    int selected = 0;
+    for (const StepRow::StepCharacter& character : characters) {
+        StepCharacterList->AddRow({character.name, character.answers[0], character.answers[1],
+                                   character.answers[2], character.answers[3], character.key,
+                                   QLatin1String(character.selected ? "1" : "0")});
+        if (character.selected)
+            selected = StepCharacterList->ListCount() - 1;
+    }
+    if (StepCharacterList->ListCount() > 0)
+        StepCharacterList->setListIndex(selected);
+    CurrentStepCharacterIndex = StepCharacterList->ListIndex();
+    CurrentCharacterIndex = CharacterList->ListIndex();
+    services.call<void>(QStringLiteral("OutlineWindow.setCharData"));
+}
+
+void OutlineWindow::loadPowerView()
+{
+    using namespace StepRow;
+    const bool userView = Methods::PVUserView;
+    if (Methods::noPVUpdate) {
+        Methods::noPVUpdate = false;
+    } else if (Methods::showSmartSearch &&
+               Methods::smartView == QLatin1String(userView ? "User" : "Reference") &&
+               !Methods::lastSmartValue.isEmpty() && PVCanvas->viewIndex == Methods::smartViewIndex) {
+        services.call<void, QString, bool, bool, QString, bool, QString>(
+            QStringLiteral("Methods.smartSearch"), Methods::lastSmartValue, Methods::smartWholeWord,
+            Methods::smartMatchCase, Methods::smartLocale, userView, QStringLiteral("setFieldsData"));
+        if (Methods::lastSmartValue.isEmpty()) {
+            services.call<void, bool>(QStringLiteral("PVCanvas.hideResults"), false);
+            Methods::showSmartSearch = false;
+        }
+    }
+    const int view = PVCanvas->viewIndex;
+    services.call<void, bool>(QStringLiteral("PVCanvas.reset"), false);
+    PVCanvas->viewIndex = view;
+
+    const Listbox& list = userView ? static_cast<const Listbox&>(*OutlineList) : *ReferenceList;
+    services.call<void, QString, QString, QString, bool>(
+        QStringLiteral("PVCanvas.setFonts"), userView ? TitleField->TextFont : RefOFont,
+        userView ? ScriptField->TextFont : RefSFont, NotesField->TextFont, false);
+    const QChar tab(9);
+    const int count = list.ListCount();
+    for (int i = 0; i < count; ++i) {
+        // The reference outline keeps its script in columns 5 and 6 and has no notes.
+        const QString script = userView ? list.Cell(i, Script) : list.Cell(i, 5);
+        const QString notes = userView ? list.Cell(i, Notes) : QString();
+        const QString scriptStyle = userView ? list.Cell(i, ScriptStyle) : list.Cell(i, 6);
+        const QString rowText = QString::number(i + 1) + QStringLiteral(". ") + list.Cell(i, Title) + tab +
+                                list.Cell(i, Content) + tab + script + tab + notes + tab + scriptStyle;
+        services.call<void, QString, bool>(QStringLiteral("PVCanvas.addRow"), rowText, false);
+    }
+    PVCanvas->ListIndex = list.ListIndex();
+    services.call<void>(QStringLiteral("PVCanvas.setColors"));
+}
+
+void OutlineWindow::loadCards(bool scrollToCard)
+{
+    rebuildStaleFullScript();
+    services.call<void, bool>(QStringLiteral("CardCanvas.reset"), false);
+    const auto createCard = [this](const QString& title, const QString& content, int colourStep, int index) {
+        const QColor colour = services.call<QColor, int>(QStringLiteral("Methods.getPVColor"), colourStep);
+        services.call<void, int, int, QString, QString, QColor, int, int, int, bool>(
+            QStringLiteral("CardCanvas.createCard"), 150, 100, title, content, colour, 0, 0, index, false);
+    };
+    const bool sceneMode = CardCanvas->SceneMode;
+    if (sceneMode) {
+        const bool numbered = ScriptField->sceneNumberLeft || ScriptField->sceneNumberRight;
+        const int count = SceneList->ListCount();
+        for (int i = 0; i < count; ++i) {
+            const int number = wholeNumber(SceneList->Cell(i, 1));
+            const QString heading = SceneList->Cell(i, 2);
+            const int start = wholeNumber(SceneList->Cell(i, 4));
+            const int end =
+                i + 1 < count ? wholeNumber(SceneList->Cell(i + 1, 4)) - 1 : int(ScriptField->Text().size());
+            const QString content =
+                services.call<QString, int, int>(QStringLiteral("CardCanvas.getSceneContent"), start, end);
+            createCard(number != 0 && numbered ? QString::number(number) + QStringLiteral(". ") + heading
+                                               : heading,
+                       content, wholeNumber(SceneList->Cell(i, 3)) - 1, i);
+        }
+    } else {
+        const int count = OutlineList->ListCount();
+        for (int i = 0; i < count; ++i)
+            createCard(QString::number(i + 1) + QStringLiteral(". ") + OutlineList->Cell(i, StepRow::Title),
+                       OutlineList->Cell(i, StepRow::Content), i, i);
+    }
+    services.call<void>(QStringLiteral("CardCanvas.setScrollMax"));
+    const CanvasField& fontField = sceneMode ? *ScriptField : *TitleField;
+    services.call<void, QString, int, bool>(QStringLiteral("CardCanvas.setFont"), fontField.TextFont,
+                                            fontField.TextSize, false);
+    services.call<void, int, bool, bool>(
+        QStringLiteral("CardCanvas.setIndex"),
+        (sceneMode ? static_cast<const Listbox*>(SceneList) : OutlineList)->ListIndex(), scrollToCard, true);
+}

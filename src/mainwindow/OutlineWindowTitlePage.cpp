@@ -1,0 +1,149 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/MethodsState.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
+#include "editor/Ruler.h"
+#include "platform/FailureTrail.h"
+#include "platform/NumberText.h"
+
+#include <QStackedWidget>
+
+// The project's title page: one styled page-view field, loaded from the project's title-page section or
+// laid out as the default cover page, and its events.
+
+namespace {
+
+constexpr int titlePage = 10;
+constexpr int pageInfoSection = 1;
+
+const QString centred = QStringLiteral("00000000000011100000.000.00");
+const QString leftAligned = QStringLiteral("00000000000001100000.000.00");
+
+QString breaks(int count)
+{
+    return QString(count, QChar(13));
+}
+
+// The placeholder cover page: title block centred, contact block at the left.
+QString defaultTitleText()
+{
+    return breaks(6) + QStringLiteral("Project Title") + breaks(2) + QStringLiteral("by") + breaks(2) +
+           QStringLiteral("Project Author") + breaks(22) + QStringLiteral("DRAFT #") + breaks(1) +
+           QStringLiteral("\u00A9 Draft Date") + breaks(7) + QStringLiteral("Name") + breaks(1) +
+           QStringLiteral("Address") + breaks(1) + QStringLiteral("Phone") + breaks(1) + QStringLiteral("Email");
+}
+
+// One record per break; a paragraph's format sits on the break before it.
+QString defaultTitleStyle(const QString& text)
+{
+    QString style;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text.at(k) != QChar(13))
+            continue;
+        const int position = static_cast<int>(k) + 1;
+        style += QString::number(position) + QLatin1Char('|') + (position <= 87 ? centred : leftAligned) +
+                 QStringLiteral("¬");
+    }
+    return style;
+}
+
+int wholeNumber(const QString& text)
+{
+    return NumberText::toInt32(val(text));
+}
+
+} // namespace
+
+void OutlineWindow::setTitlePage(const QString& section)
+{
+    withTrail("OutlineWindow.setTitlePage", [&] {
+        CanvasField& field = *TPField;
+        field.updateBackground = true;
+        const int dpi = CanvasFieldGlobals::screenDPI;
+        if (section.isEmpty()) {
+            field.LeftMargin = static_cast<int>(dpi * 0.75);
+            field.RightMargin = static_cast<int>(dpi * 0.75);
+            field.TopMargin = static_cast<int>(dpi * 0.88);
+            field.BottomMargin = static_cast<int>(dpi * 0.88);
+            if (field.myRuler)
+                field.myRuler->rulerWidth = field.PageWidth;
+            const PrefContainer& prefs = App::instance().prefs();
+            field.PageView = prefs.GetBoolean(QStringLiteral("PageView"));
+            field.ShowPageBreak = prefs.GetBoolean(QStringLiteral("ShowPageBreak"));
+            const QString text = UtilityModule::convertText(defaultTitleText());
+            field.setTextAndStyle(text, defaultTitleStyle(text));
+            field.SelStart = 7;
+            Methods::ProjectModified = false;
+            return;
+        }
+        const QStringList values = section.split(QLatin1Char('\t'));
+        field.LeftMargin = wholeNumber(values.value(4));
+        field.RightMargin = wholeNumber(values.value(5));
+        field.TopMargin = wholeNumber(values.value(6));
+        field.BottomMargin = wholeNumber(values.value(7));
+        if (field.myRuler)
+            field.myRuler->rulerWidth = field.PageWidth;
+        const QString text = UtilityModule::convertText(UtilityModule::checkEncoding(values.value(0)));
+        // A damaged section keeps the field's own font rather than an empty name or no size.
+        if (!values.value(2).isEmpty())
+            field.TextFont = values.value(2);
+        if (const int size = wholeNumber(values.value(3)); size > 0)
+            field.TextSize = size;
+        field.createFontArrays();
+        field.setTextAndStyle(text, values.value(1));
+        const double caret = val(values.value(8));
+        const int end = field.textLength() + 1;
+        field.SelStart = caret <= 0 ? 1 : caret > end ? end : static_cast<int>(caret);
+    });
+}
+
+void OutlineWindow::TPField_UpdateField(const QString& what)
+{
+    if (what == QLatin1String("Zoom"))
+        handOverZoom(*TPField);
+}
+
+void OutlineWindow::bindTitlePageEvents()
+{
+    bindFieldAndRuler(TPField, TPRuler, TPvScrollbar, TPhScrollbar, {QStringLiteral("SmartSearch")});
+    const auto on = [this](const char* name, std::function<void()> handler) {
+        handlers.set<void>(QLatin1String(name), std::move(handler));
+    };
+    on("TPField_GotFocus", [this] {
+        ActiveField = 7;
+        fieldGotFocus(*TPField);
+    });
+    on("TPField_LostFocus", [this] {
+        if (SelectedText)
+            services.call<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"), false);
+    });
+    on("TPField_SelChange", [this] {
+        followCaretTools(*TPField);
+        checkFindReplace(*TPField);
+    });
+    on("TPField_TextChange", [] { Methods::ProjectModified = true; });
+    on("TPField_FieldModified", [] { Methods::ProjectModified = true; });
+    handlers.set<void, QString>(QStringLiteral("TPField_UpdateStatusBar"),
+                                std::function<void(QString)>([this](const QString& text) {
+                                    if (TabsPanel->currentIndex() == titlePage)
+                                        StatusBar->setLabel(text, pageInfoSection);
+                                }));
+    handlers.set<void, QString>(QStringLiteral("TPField_MenuAction"),
+                                std::function<void(QString)>([this](const QString& item) {
+                                    if (item != QLatin1String("SmartSearch"))
+                                        return;
+                                    noPVExecute = true;
+                                    services.call<void, CanvasField*, QString>(
+                                        QStringLiteral("OutlineWindow.menuCall"), TPField, item);
+                                }));
+    handlers.set<void, QString>(
+        QStringLiteral("TPField_UpdateField"),
+        std::function<void(QString)>([this](const QString& what) { TPField_UpdateField(what); }));
+    services.set<void>(QStringLiteral("TPField.redrawField"),
+                       std::function<void()>([this] { TPField->redrawField(true); }));
+}

@@ -1,0 +1,54 @@
+#include "project/AutoSave.h"
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsWindows.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FailureTrail.h"
+#include "project/AutoSaveWindow.h"
+
+namespace AutoSave {
+
+void AutoSaveTimer_Action(OutlineWindow& window)
+{
+    // A tick inside a save, an open or a new project (a modal save dialog lets timers run) waits for
+    // the next one: a save must never start inside another.
+    if (Methods::ProcessingData)
+        return;
+    if (Methods::ProjectModified)
+        AutoSave(window);
+}
+
+void AutoSave(OutlineWindow& window)
+{
+    withTrail("OutlineWindow.AutoSave", [&] {
+        // No tick arrives while this auto-save asks or is held back.
+        window.AutoSaveTimer->setMode(WindowTimer::Mode::Off);
+        const bool ask =
+            App::instance().prefs().GetBoolean(QStringLiteral("askAutoSave")) || !window.Document;
+        if (ask) {
+            if (UtilityModule::isMinimized(&window)) {
+                window.askAutoSave = true;
+                return;
+            }
+            AutoSaveWindow prompt(window);
+            Methods::showWindow(&prompt, true);
+            return;
+        }
+        window.services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
+        window.AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
+    });
+}
+
+void install(OutlineWindow& window)
+{
+    window.services.set<void>(QStringLiteral("OutlineWindow.AutoSaveTimer_Action"),
+                              std::function<void()>([&window] { AutoSaveTimer_Action(window); }));
+    window.services.set<void>(QStringLiteral("OutlineWindow.AutoSave"),
+                              std::function<void()>([&window] { AutoSave(window); }));
+}
+
+} // namespace AutoSave

@@ -1,0 +1,232 @@
+#include "project/NewProject.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/Methods.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "app/MethodsWindows.h"
+#include "app/PrefContainer.h"
+#include "controls/CustomBevelButton.h"
+#include "controls/CustomSlider.h"
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/Listbox.h"
+#include "project/MethodsDocumentSettings.h"
+#include "text/SpellingModule.h"
+#include "undo/UndoableListbox.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace {
+
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+void closeSearchWindows(OutlineWindow& window)
+{
+    const std::pair<bool, const char*> windows[] = {{Methods::FindOpen, "FindWindow.Close"},
+                                                    {Methods::SpellOpen, "SpellCheckWindow.Close"},
+                                                    {Methods::thesOpen, "ThesWindow.Close"}};
+    for (const auto& [open, close] : windows)
+        if (open)
+            window.services.call<void>(QLatin1String(close));
+}
+
+void emptyLists(OutlineWindow& window)
+{
+    Listbox* const lists[] = {window.OutlineList, window.CharacterList, window.StepCharacterList,
+                              window.PVListbox,   window.STList,        window.SceneList};
+    for (Listbox* list : lists)
+        list->DeleteAllRows();
+    for (Listbox* list : lists) {
+        list->InvalidateCell(-1, -1);
+        list->Refresh();
+    }
+}
+
+// One step "1." at level 0 of all thirteen factors, and one empty task.
+void addFirstRows(OutlineWindow& window)
+{
+    Methods::Steps = 1;
+    Methods::CurrentStep = 1;
+    QStringList step(window.OutlineList->ColumnCount());
+    step[0] = QStringLiteral("1.");
+    window.OutlineList->AddRow(step);
+    window.OutlineList->setCell(0, 11, QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0"));
+    window.STList->AddRow(QStringList(window.STList->ColumnCount()));
+}
+
+void emptyFields(OutlineWindow& window)
+{
+    for (CanvasField* field : {window.TitleField, window.SceneField, window.ScriptField, window.NotesField,
+                               window.CharacterField1, window.CharacterField2, window.CharacterField3,
+                               window.CharacterField4, window.STTitleField, window.STInfoField})
+        field->reset();
+}
+
+void resetPowerView(OutlineWindow& window)
+{
+    window.services.call<void>(QStringLiteral("Methods.resetSmartSearch"));
+    window.PVCanvas->setTextSize(prefs().GetInteger(QStringLiteral("PVFontSize")), false);
+    Methods::PVUserView = true;
+    window.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("User"));
+    window.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("Reference"));
+    window.PVCanvas->setView(0, false);
+    window.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
+                                        QStringLiteral("default"));
+}
+
+void resetDocumentSettings(OutlineWindow& window)
+{
+    Methods::resetMargins(window);
+    Methods::resetElements(window);
+    Methods::resetHeaderFooter(window);
+    Methods::resetMoreContinued(window);
+    Methods::resetSceneNumbering(window, false);
+    CanvasField& script = *window.ScriptField;
+    script.PageView = prefs().GetBoolean(QStringLiteral("PageView"));
+    script.ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
+    script.ScriptFormat = prefs().GetBoolean(QStringLiteral("ScriptMode"));
+}
+
+void resetProjectFields(OutlineWindow& window)
+{
+    for (QString* field : {&Methods::ProjectTitle, &Methods::Author, &Methods::Genre, &Methods::Theme,
+                           &Methods::Logline, &Methods::Copyright})
+        field->clear();
+    Methods::CreationDate = Methods::CurrentDate;
+    window.setWindowTitle(QStringLiteral("Storyloom - Untitled Project[*]"));
+    Methods::CurrentProject = QStringLiteral("Untitled Project");
+    window.Document = FolderItem();
+}
+
+void resetCharacters(OutlineWindow& window)
+{
+    Methods::charDict.Clear();
+    Methods::newCharDict.Clear();
+    window.CharacterList->DeleteAllRows();
+    window.StepCharacterList->DeleteAllRows();
+    window.CurrentStepCharacterIndex = 0;
+    window.CurrentCharacterIndex = 0;
+    window.characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
+    window.characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
+}
+
+void resetTypingStyles(OutlineWindow& window)
+{
+    window.StyleBold = true;
+    window.StyleItalic = false;
+    window.StyleUnderline = false;
+    window.StyleColor = Qt::black;
+    window.STStyleBold = true;
+    window.STStyleItalic = false;
+    window.STStyleUnderline = false;
+    window.STStyleColor = Qt::black;
+}
+
+void resetFactors(OutlineWindow& window)
+{
+    CustomBevelButton& button = *window.FactorButton;
+    window.IsolateFactor = false;
+    button.SelectedMenu = 0;
+    button.setMenuText(1);
+    window.StepMarkerVisible = true;
+    button.SelectedMenu = 6;
+    button.setMenuText(1);
+    {
+        const FlagGuard setting(window.settingSlider, true);
+        window.FactorSlider->setValue(0);
+        window.factorButtons.front()->setChecked(true);
+    }
+    button.CheckedMenu = 2;
+    button.setMenuValue(2);
+    window.FactorSlider->setEnabled(true);
+    window.generateFactorGraph();
+    window.services.call<void, int>(QStringLiteral("OutlineWindow.setFactorKey"), 0);
+}
+
+// Everything but the fonts, while the lists' and fields' change handlers stay quiet.
+void resetProject(OutlineWindow& window)
+{
+    const FlagGuard processing(Methods::ProcessingData, true);
+    CanvasFieldGlobals::ACOff();
+    closeSearchWindows(window);
+    SpellingModule::ignoredList.clear();
+    emptyLists(window);
+    addFirstRows(window);
+    window.CurrentTaskIndex = 0;
+    window.setStepCanvas(1);
+    emptyFields(window);
+    resetPowerView(window);
+    window.CardCanvas->cardsAcross = 3;
+    window.CardCanvas->showPVColor = false;
+    window.CardCanvas->reset(true);
+    resetDocumentSettings(window);
+    {
+        const FlagGuard selecting(Methods::IndexChange, true);
+        window.ElementMenu->setCurrentIndex(1);
+    }
+    CanvasFieldGlobals::resetAC();
+    CanvasFieldGlobals::ACColor = prefs().GetColor(QStringLiteral("ACColor"));
+    resetProjectFields(window);
+    resetCharacters(window);
+    resetTypingStyles(window);
+    window.services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), true, true);
+    window.services.call<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"), QString());
+    window.OutlineList->setListIndex(0);
+    window.STList->setListIndex(0);
+    resetFactors(window);
+    if (prefs().GetBoolean(QStringLiteral("ResetHeaders")))
+        Methods::setHFPrefs(window, false);
+}
+
+} // namespace
+
+namespace NewProject {
+
+void NewFile(OutlineWindow& window)
+{
+    withTrail("OutlineWindow.NewFile", [&] {
+        resetProject(window);
+        window.setFonts(QString());
+        window.TabsPanel->setCurrentIndex(0);
+        window.ListPanel->setCurrentIndex(0);
+        window.services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateStyleTB"),
+                                                 window.TitleField);
+        window.resetFieldsData();
+        Methods::ProjectModified = false;
+        window.ResetUndo();
+        Methods::setProxyIcon(true);
+    });
+}
+
+void requestNewFile(OutlineWindow& window)
+{
+    if (!Methods::Controls)
+        return;
+    CanvasFieldGlobals::ACOff();
+    // The save offer goes on only when the save really happened; a cancelled or failed one stops here.
+    if (!window.saveFirst(saveFirstQuestion))
+        return;
+    window.runGlitchTimer(QStringLiteral("NewFile"));
+}
+
+void install(OutlineWindow& window)
+{
+    window.services.set<void>(QStringLiteral("OutlineWindow.NewFile"),
+                              std::function<void()>([&window] { NewFile(window); }));
+    window.services.set<void>(QStringLiteral("OutlineWindow.FileNew_Action"),
+                              std::function<void()>([&window] { requestNewFile(window); }));
+}
+
+} // namespace NewProject

@@ -1,0 +1,219 @@
+#include "project/ProjectReader.h"
+
+#include "app/App.h"
+#include "app/MethodsState.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "controls/DragCanvas.h"
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/Canvas.h"
+#include "platform/NumberText.h"
+#include "project/MethodsReader.h"
+#include "project/MethodsSections.h"
+#include "project/ProjectCodec.h"
+#include "undo/UndoableListbox.h"
+
+#include <QStackedWidget>
+
+#include <algorithm>
+
+using ProjectCodec::field;
+
+namespace {
+
+const QString taskRecordEnd = QStringLiteral("||\t||");
+const QString taskPartSeparator = QStringLiteral("**\t**");
+const QColor legacyHighlight(253, 227, 192);
+constexpr int legacyCardsAcross = 3;
+constexpr int pointsPerInch = 72;
+
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+QString tabsAsSpaces(QString text)
+{
+    return text.replace(QChar(9), QString(10, QLatin1Char(' ')));
+}
+
+} // namespace
+
+void ProjectReader::convertLegacy()
+{
+    takeLegacyNotes();
+    selectLegacyStep();
+    readLegacyTasks();
+    readLegacyPowerView();
+    resetLegacySettings();
+    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"), QString());
+    mWindow.TabsPanel->setCurrentIndex(OutlinePages::outline);
+    Methods::CurrentStep = mWindow.OutlineList->ListIndex() + 1;
+}
+
+void ProjectReader::takeLegacyNotes()
+{
+    const QString notes = field(mFields, 14);
+    if (notes.isEmpty())
+        return;
+    const QString stored = cleanLegacyText(notes);
+    mWindow.OutlineList->setCell(0, 8, stored);
+    mWindow.OutlineList->setCell(0, 9, Methods::createStyle(stored));
+}
+
+void ProjectReader::selectLegacyStep()
+{
+    UndoableListbox& steps = *mWindow.OutlineList;
+    const double saved = val(field(mFields, 11));
+    const int last = steps.ListCount() - 1;
+    // A row before the first selects none, as -1 does.
+    const int row = mAddedEmptyStep ? 0 : saved > last ? last : std::max(-1, NumberText::toInt32(saved));
+    steps.setListIndex(row);
+}
+
+void ProjectReader::readLegacyTasks()
+{
+    UndoableListbox& tasks = *mWindow.STList;
+    QString text = field(mFields, 6 * mStepCount + 18);
+    text.remove(QChar(10));
+    if (!text.isEmpty()) {
+        QStringList records = text.split(taskRecordEnd);
+        // Whatever follows the last record's end is not a record.
+        records.removeLast();
+        for (const QString& record : std::as_const(records)) {
+            const QStringList parts = record.split(taskPartSeparator);
+            const QString title = tabsAsSpaces(field(parts, 1));
+            const QString information = tabsAsSpaces(field(parts, 2));
+            const int row = tasks.ListCount();
+            tasks.AddRow(QString());
+            tasks.setCell(row, 1, UtilityModule::checkEncoding(title));
+            if (!title.isEmpty())
+                tasks.setCell(row, 2, legacyTitleStyle());
+            tasks.setCell(row, 3, UtilityModule::checkEncoding(information));
+            if (!information.isEmpty())
+                tasks.setCell(row, 4, Methods::createStyle(information));
+            if (field(parts, 3).compare(QLatin1String("Checked"), Qt::CaseInsensitive) == 0)
+                tasks.setCellCheck(row, 0, true);
+        }
+    }
+    ensureOneTask();
+    tasks.setListIndex(0);
+    mWindow.CurrentTaskIndex = 0;
+}
+
+void ProjectReader::readLegacyPowerView()
+{
+    resetPowerView();
+    const qint64 lastStepField = 6 * qint64{mStepCount} + 16;
+    QString structure = QStringLiteral("default");
+    if (lastStepField < mFields.size())
+        structure = mWindow.services.call<QString, QString>(
+            QStringLiteral("Methods.convertPV"), field(mFields, static_cast<int>(lastStepField + 1)));
+    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), structure);
+}
+
+void ProjectReader::resetLegacySettings()
+{
+    OutlineWindow& w = mWindow;
+    if (prefs().GetBoolean(QStringLiteral("ResetMargins"))) {
+        prefs().PutString(QStringLiteral("TM"), QStringLiteral("0.75"));
+        prefs().PutString(QStringLiteral("BM"), QStringLiteral("0.88"));
+        prefs().PutString(QStringLiteral("LM"), QStringLiteral("0.75"));
+        prefs().PutString(QStringLiteral("RM"), QStringLiteral("0.75"));
+        const auto points = [](const char* key) {
+            return NumberText::toInt32(val(prefs().GetString(QLatin1String(key))) * pointsPerInch);
+        };
+        // The title page keeps its own margins.
+        w.ScriptField->setMargin(points("LM"), points("RM"), points("TM"), points("BM"), true);
+    }
+    if (prefs().GetBoolean(QStringLiteral("ResetElements"))) {
+        Methods::restoreElements();
+        w.setElementDictionary(w.ScriptField);
+    }
+    Methods::charDict = {};
+    Methods::newCharDict = {};
+    w.CurrentStepCharacterIndex = 0;
+    w.CurrentCharacterIndex = 0;
+    w.characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
+    w.characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
+    w.services.call<void>(QStringLiteral("CanvasFieldGlobals.resetAC"));
+    w.TitleField->SlugFormat = false;
+    w.ACIcon->update();
+    w.bottomToolbar->setButtonColor(QStringLiteral("highlight"), legacyHighlight, true);
+    prefs().PutColor(QStringLiteral("HighlightColor"), legacyHighlight);
+    w.CardCanvas->cardsAcross = legacyCardsAcross;
+    w.CardCanvas->showPVColor = false;
+    w.services.call<void, bool>(QStringLiteral("CardCanvas.reset"), true);
+    w.StyleBold = true;
+    w.StyleItalic = false;
+    w.StyleUnderline = false;
+    w.StyleColor = Qt::black;
+    w.STStyleBold = true;
+    w.STStyleItalic = false;
+    w.STStyleUnderline = false;
+    w.STStyleColor = Qt::black;
+    w.setFonts(QString());
+    resetLegacyHeaderFooter();
+    resetLegacyPageBreaks();
+}
+
+void ProjectReader::resetLegacyHeaderFooter()
+{
+    CanvasField& field = *mWindow.ScriptField;
+    if (!prefs().GetBoolean(QStringLiteral("ResetHeaders"))) {
+        field.Header = prefs().GetString(QStringLiteral("ScriptHeader"));
+        field.Footer = prefs().GetString(QStringLiteral("ScriptFooter"));
+        return;
+    }
+    const std::pair<const char*, bool> shows[] = {
+        {"OutlineShowHeader", true},   {"OutlineShowFooter", false},  {"ScriptShowHeader", true},
+        {"ScriptShowFooter", false},   {"NotesShowHeader", true},     {"NotesShowFooter", false},
+        {"ScriptHOnFirstPage", false}, {"ScriptFOnFirstPage", false},
+    };
+    for (const auto& [key, on] : shows)
+        prefs().PutBoolean(QLatin1String(key), on);
+    prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 1);
+    prefs().PutInteger(QStringLiteral("ScriptHFontSize"), 12);
+    prefs().PutInteger(QStringLiteral("ScriptFFontSize"), 12);
+    field.Header = QStringLiteral("<Page>.");
+    field.Footer.clear();
+    field.HAlignment = 2;
+    field.FAlignment = 0;
+    field.HeaderProps.clear();
+    field.FooterProps.clear();
+    field.HFontSize = 12;
+    field.FFontSize = 12;
+    field.HOnFirstPage = false;
+    field.FOnFirstPage = false;
+    field.ShowHeader = true;
+    field.ShowFooter = false;
+}
+
+void ProjectReader::resetLegacyPageBreaks()
+{
+    if (!prefs().GetBoolean(QStringLiteral("ResetPageBreaks")))
+        return;
+    for (const char* key :
+         {"SmartBreaks", "DialogueBottom", "DialogueTop", "SceneBottom", "SceneTop", "SceneContinueds"})
+        prefs().PutBoolean(QLatin1String(key), true);
+    const std::pair<const char*, const char*> labels[] = {{"DBottomLabel", "(MORE)"},
+                                                          {"DTopLabel", "(cont'd)"},
+                                                          {"SBottomLabel", "(CONTINUED)"},
+                                                          {"STopLabel", "CONTINUED:"}};
+    for (const auto& [key, label] : labels)
+        prefs().PutString(QLatin1String(key), QLatin1String(label));
+    CanvasField& field = *mWindow.ScriptField;
+    field.SmartBreaks = true;
+    field.showDBottom = true;
+    field.showDTop = true;
+    field.showSBottom = true;
+    field.showSTop = true;
+    field.numberContinueds = true;
+    field.DBottomLabel = QStringLiteral("(MORE)");
+    field.DTopLabel = QStringLiteral("(cont'd)");
+    field.SBottomLabel = QStringLiteral("(CONTINUED)");
+    field.STopLabel = QStringLiteral("CONTINUED:");
+}

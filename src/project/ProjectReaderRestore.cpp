@@ -1,0 +1,137 @@
+#include "project/ProjectReader.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/PrefContainer.h"
+#include "controls/CustomBevelButton.h"
+#include "controls/CustomSlider.h"
+#include "controls/DragCanvas.h"
+#include "controls/PanelTabClass.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FlagGuard.h"
+#include "platform/NumberText.h"
+#include "project/ProjectCodec.h"
+#include "undo/UndoableListbox.h"
+
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+using ProjectCodec::field;
+
+using namespace OutlinePages;
+
+namespace {
+
+// The rows of the factor button's menu that a load puts back.
+constexpr int isolateFactorRow = 0;
+constexpr int userViewRow = 2;
+constexpr int stepMarkerRow = 6;
+
+int numberIn(const QStringList& values, int n)
+{
+    return NumberText::toInt32(val(field(values, n)));
+}
+
+} // namespace
+
+void ProjectReader::restoreWindow()
+{
+    resetFactorPanel();
+    CanvasFieldGlobals::ACColor = App::instance().prefs().GetColor(QStringLiteral("ACColor"));
+    showStepListWhereDue();
+    restoreScriptView();
+    mWindow.resetFieldsData();
+    if (!mLegacy)
+        restoreSelectionStarts();
+}
+
+void ProjectReader::resetFactorPanel()
+{
+    OutlineWindow& w = mWindow;
+    w.IsolateFactor = false;
+    w.FactorButton->SelectedMenu = isolateFactorRow;
+    w.FactorButton->setMenuText(1);
+    w.StepMarkerVisible = true;
+    w.FactorButton->SelectedMenu = stepMarkerRow;
+    w.FactorButton->setMenuText(1);
+    {
+        // The slider stays at 0 instead of taking the current step's level.
+        const FlagGuard setting(w.settingSlider, true);
+        w.FactorSlider->setValue(0);
+        w.factorButtons.front()->setChecked(true);
+    }
+    w.FactorButton->CheckedMenu = userViewRow;
+    w.FactorButton->setMenuValue(userViewRow);
+    w.FactorSlider->setEnabled(true);
+    w.generateFactorGraph();
+    w.services.call<void, int>(QStringLiteral("OutlineWindow.setFactorKey"), 0);
+}
+
+void ProjectReader::showStepListWhereDue()
+{
+    const int page = mWindow.TabsPanel->currentIndex();
+    const bool keepsOwnList = oneOf(page, {powerView, cards, storyTasks, titlePage}) ||
+                              (page == script && mWindow.ScriptField->FullContentMode);
+    if (mWindow.ListPanel->currentIndex() != stepList && !keepsOwnList)
+        mWindow.ListPanel->setCurrentIndex(stepList);
+}
+
+void ProjectReader::restoreScriptView()
+{
+    OutlineWindow& w = mWindow;
+    CanvasField& field = *w.ScriptField;
+    const auto setScriptMode = [&](bool show) {
+        w.services.call<void, bool, bool, bool, bool, bool, bool, int>(
+            QStringLiteral("OutlineWindow.setScriptMode"), false, show, true, false, false, false, script);
+    };
+    if (field.FullContentMode) {
+        const int saved = numberIn(selectionStarts(), 3);
+        field.SelStart = saved > 0 ? saved : 1;
+        if (w.TabsPanel->currentIndex() == script) {
+            setScriptMode(true);
+        } else {
+            w.setFieldsData(true, true);
+            setScriptMode(false);
+        }
+        field.SelStart = std::min(field.textLength(), saved);
+        return;
+    }
+    field.resetSlugTimer();
+    w.setFieldsData(true, true);
+    w.panelToolbar->changeTitle(script, QStringLiteral("Script"));
+    w.panelToolbar->changeTitle(cards, QStringLiteral("Step Cards"));
+    w.CardCanvas->SceneMode = false;
+    if (w.ListPanel->currentIndex() == sceneList &&
+        !oneOf(w.TabsPanel->currentIndex(), {powerView, cards, storyTasks, titlePage}))
+        w.ListPanel->setCurrentIndex(stepList);
+}
+
+QStringList ProjectReader::selectionStarts() const
+{
+    return mLegacy ? QStringList() : field(mFields, 6).split(QLatin1Char('\t'));
+}
+
+void ProjectReader::restoreSelectionStarts()
+{
+    OutlineWindow& w = mWindow;
+    const QStringList starts = selectionStarts();
+    // A caret from the file never lies outside its field's text.
+    const auto place = [&](CanvasField* field, int n) {
+        const int saved = numberIn(starts, n);
+        field->SelStart = saved > 0 ? std::min(field->textLength() + 1, saved) : 1;
+    };
+    if (val(field(mFields, 3)) <= w.OutlineList->ListCount() - 1) {
+        place(w.TitleField, 1);
+        place(w.SceneField, 2);
+        place(w.ScriptField, 3);
+        place(w.NotesField, 4);
+    }
+    if (val(field(mFields, 4)) <= w.STList->ListCount() - 1) {
+        place(w.STTitleField, 5);
+        place(w.STInfoField, 6);
+    }
+}

@@ -1,0 +1,217 @@
+#include "project/ProjectReader.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "app/PrefContainer.h"
+#include "controls/DragCanvas.h"
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/Canvas.h"
+#include "platform/FlagGuard.h"
+#include "platform/NumberText.h"
+#include "project/MethodsReader.h"
+#include "project/MethodsSections.h"
+#include "project/ProjectCodec.h"
+#include "project/SectionFields.h"
+#include "undo/UndoableListbox.h"
+
+#include <QComboBox>
+#include <QStackedWidget>
+
+using ProjectCodec::field;
+
+using namespace OutlinePages;
+
+namespace {
+
+// The zoom menu's entry for a zoom that fits the page to the window.
+constexpr int pageWidthEntry = 4;
+// Cards per row when a file asks for none or more than fit.
+constexpr int defaultCardsAcross = 3;
+constexpr int mostCardsAcross = 10;
+
+// A scene-number margin in pixels; none stored means three quarters of an inch.
+float sceneNumberMargin(double inches)
+{
+    return static_cast<float>((inches == 0 ? 0.75 : inches) * CanvasFieldGlobals::screenDPI);
+}
+
+} // namespace
+
+void ProjectReader::readLists()
+{
+    Methods::fillListbox(*mWindow.STList, field(mFields, 9));
+    ensureOneTask();
+    selectTask(val(field(mFields, 4)));
+    mWindow.CurrentTaskIndex = mWindow.STList->ListIndex();
+    resetPowerView();
+    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), field(mFields, 10));
+    Methods::fillListbox(*mWindow.CharacterList, field(mFields, 11));
+    Methods::charDict = {};
+    Methods::newCharDict = {};
+    mWindow.CurrentStepCharacterIndex = 0;
+    mWindow.CurrentCharacterIndex = 0;
+    readCharacters();
+
+    const SectionFields settings(field(mFields, 18));
+    applyViewFlags(settings);
+    applyZoom(settings.text(1));
+    applySections();
+    applyHighlight(settings.text(4));
+    applyCards(settings);
+    mWindow.setFonts(field(mFields, 19));
+    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"), field(mFields, 12));
+    selectStep(val(field(mFields, 3)));
+    showActiveField(NumberText::toInt32(val(field(mFields, 5))));
+}
+
+void ProjectReader::selectTask(double saved)
+{
+    UndoableListbox& tasks = *mWindow.STList;
+    const int last = tasks.ListCount() - 1;
+    tasks.setListIndex(saved > last ? last : NumberText::toInt32(saved));
+}
+
+void ProjectReader::resetPowerView()
+{
+    Methods::PVUserView = true;
+    mWindow.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("User"));
+    mWindow.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("Reference"));
+    mWindow.services.call<void>(QStringLiteral("Methods.resetSmartSearch"));
+    mWindow.services.call<void, int, bool>(QStringLiteral("PVCanvas.setView"), 0, false);
+}
+
+void ProjectReader::readCharacters()
+{
+    UndoableListbox& characters = *mWindow.CharacterList;
+    KillerToolBar& toolbar = *mWindow.characterToolbar;
+    const bool any = characters.ListCount() >= 1;
+    if (any)
+        characters.setListIndex(0);
+    toolbar.EnableButton(QStringLiteral("editChar"), any, true);
+    toolbar.EnableButton(QStringLiteral("deleteChar"), any, true);
+    for (int row = 0; row < characters.ListCount(); ++row)
+        Methods::charDict.setValue(characters.Cell(row, 2), characters.Cell(row, 0));
+}
+
+void ProjectReader::applyViewFlags(const SectionFields& settings)
+{
+    CanvasField& script = *mWindow.ScriptField;
+    script.ScriptFormat = settings.flag(7);
+    script.PageView = settings.flag(2);
+    mWindow.TPField->PageView = settings.flag(2);
+    for (CanvasField* field : {mWindow.ScriptField, mWindow.TPField, mWindow.RefSceneField})
+        field->ShowPageBreak = settings.flag(3);
+    script.FullContentMode = settings.flag(9);
+    script.sceneNumberLeft = settings.flag(10);
+    script.sceneNumberRight = settings.flag(11);
+    script.sceneNumberBold = settings.flag(12);
+    script.sceneNumberLM = sceneNumberMargin(settings.number(13));
+    script.sceneNumberRM = sceneNumberMargin(settings.number(14));
+    mWindow.TitleField->SlugFormat = settings.flag(8);
+    mWindow.ACIcon->update();
+}
+
+void ProjectReader::applyZoom(const QString& zoom)
+{
+    // The zoom menu's own change handling stores "Zoom" and marks the project modified only for a user's
+    // choice, never for the file's.
+    const FlagGuard loading(Methods::loadingFile, true);
+    QComboBox& menu = *mWindow.ZoomMenu;
+    if (zoom.compare(QLatin1String("Page Width"), Qt::CaseInsensitive) == 0) {
+        menu.setCurrentIndex(pageWidthEntry);
+        Methods::fileZoom = QStringLiteral("Page Width");
+        return;
+    }
+    menu.setCurrentText(zoom);
+    const auto factor = [&] {
+        QString text = menu.currentText();
+        const qsizetype percent = text.indexOf(QLatin1Char('%'));
+        if (percent >= 0)
+            text.remove(percent, 1);
+        return static_cast<float>(val(text) / 100);
+    };
+    mWindow.ScriptField->setZoom(factor());
+    mWindow.TPField->setZoom(factor());
+    mWindow.lastZoom = menu.currentText();
+    Methods::fileZoom.clear();
+}
+
+void ProjectReader::applySections()
+{
+    Methods::setElements(field(mFields, 13));
+    mWindow.setElementDictionary(mWindow.ScriptField);
+    Methods::setHFData(field(mFields, 14));
+    Methods::setLayout(field(mFields, 16));
+    Methods::setMCData(field(mFields, 15));
+    Methods::setAC(field(mFields, 17));
+}
+
+void ProjectReader::applyHighlight(const QString& digits)
+{
+    const QColor colour(static_cast<QRgb>(CanvasFieldGlobals::getColor(digits)));
+    mWindow.bottomToolbar->setButtonColor(QStringLiteral("highlight"), colour, true);
+    App::instance().prefs().PutColor(QStringLiteral("HighlightColor"), colour);
+}
+
+void ProjectReader::applyCards(const SectionFields& settings)
+{
+    // The card width divides by the count: a damaged count must not reach it.
+    const int across = settings.integer(5);
+    mWindow.CardCanvas->cardsAcross = across >= 1 && across <= mostCardsAcross ? across : defaultCardsAcross;
+    mWindow.CardCanvas->showPVColor = settings.flag(6);
+}
+
+void ProjectReader::selectStep(double saved)
+{
+    UndoableListbox& steps = *mWindow.OutlineList;
+    const int last = steps.ListCount() - 1;
+    const bool valid = !mAddedEmptyStep && saved >= 0 && saved <= last;
+    steps.setListIndex(valid ? NumberText::toInt32(saved) : mAddedEmptyStep ? 0 : last);
+    Methods::CurrentStep = steps.ListIndex() + 1;
+}
+
+void ProjectReader::showActiveField(int code)
+{
+    OutlineWindow& w = mWindow;
+    const auto show = [&](int page, CanvasField* focus) {
+        w.TabsPanel->setCurrentIndex(page);
+        focus->setFocus();
+    };
+    switch (code) {
+    case 1:
+        show(outline, w.TitleField);
+        break;
+    case 2:
+        show(outline, w.SceneField);
+        break;
+    case 3:
+        show(script, w.ScriptField);
+        break;
+    case 4:
+        show(notes, w.NotesField);
+        break;
+    case 7:
+        // An open at start-up leaves the title page to the splitter's first placement.
+        if (mSource.compare(QLatin1String("ClickedFile"), Qt::CaseInsensitive) == 0)
+            Methods::setTitlePageFromFile = true;
+        else
+            show(titlePage, w.TPField);
+        break;
+    case 8:
+        show(storyTasks, w.STTitleField);
+        break;
+    case 9:
+        show(storyTasks, w.STInfoField);
+        break;
+    default:
+        show(outline,
+             w.TitleField->Text().isEmpty() && w.SceneField->Text().isEmpty() ? w.TitleField : w.SceneField);
+        break;
+    }
+}

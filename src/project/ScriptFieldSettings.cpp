@@ -1,0 +1,165 @@
+#include "project/ScriptFieldSettings.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/Ruler.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FailureTrail.h"
+#include "platform/NumberText.h"
+#include "project/MethodsDocumentSettings.h"
+#include "project/MethodsSections.h"
+
+namespace {
+
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+bool flag(const char* key)
+{
+    return prefs().GetBoolean(QLatin1String(key));
+}
+
+// Whole pixels of an inch count at the screen's resolution.
+int pixels(double inches)
+{
+    return NumberText::toInt32(inches * CanvasFieldGlobals::screenDPI);
+}
+
+void putMarginDefaults()
+{
+    for (const auto& [key, inches] :
+         {std::pair{"TM", "0.88"}, {"BM", "0.88"}, {"LM", "0.75"}, {"RM", "0.75"}})
+        prefs().PutString(QLatin1String(key), QLatin1String(inches));
+}
+
+void takeHeadersAndFooters(CanvasField& script)
+{
+    if (flag("ResetHeaders")) {
+        for (const auto& [key, on] : {std::pair{"ScriptShowHeader", true},
+                                      {"ScriptShowFooter", false},
+                                      {"ScriptHOnFirstPage", false},
+                                      {"ScriptFOnFirstPage", false}})
+            prefs().PutBoolean(QLatin1String(key), on);
+        prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 1);
+        prefs().PutInteger(QStringLiteral("ScriptHFontSize"), 12);
+        prefs().PutInteger(QStringLiteral("ScriptFFontSize"), 12);
+        return;
+    }
+    script.setHTextAndStyle(prefs().GetString(QStringLiteral("ScriptHeader")),
+                            prefs().GetString(QStringLiteral("ScriptHProps")));
+    script.setFTextAndStyle(prefs().GetString(QStringLiteral("ScriptFooter")),
+                            prefs().GetString(QStringLiteral("ScriptFProps")));
+}
+
+void takeScriptFlags(CanvasField& script)
+{
+    script.LeftMargin = Methods::storedInchPixels("LM");
+    script.RightMargin = Methods::storedInchPixels("RM");
+    script.TopMargin = Methods::storedInchPixels("TM");
+    script.BottomMargin = Methods::storedInchPixels("BM");
+    script.ShowPageBreak = flag("ShowPageBreak");
+    script.ShowHeader = flag("ScriptShowHeader");
+    script.ShowFooter = flag("ScriptShowFooter");
+    script.HOnFirstPage = flag("ScriptHOnFirstPage");
+    script.HFirstPage = prefs().GetInteger(QStringLiteral("ScriptHFirstPage"));
+    script.FOnFirstPage = flag("ScriptFOnFirstPage");
+}
+
+void takeAutoComplete(CanvasField& script)
+{
+    CanvasFieldGlobals::resetAC();
+    CanvasFieldGlobals::ACSlug = flag("ACSlug");
+    CanvasFieldGlobals::ACExtension = flag("ACExtension");
+    CanvasFieldGlobals::ACTransition = flag("ACTransition");
+    CanvasFieldGlobals::ACCharacter = flag("ACCharacter");
+    CanvasFieldGlobals::ACColor = prefs().GetColor(QStringLiteral("ACColor"));
+    CanvasFieldGlobals::ACGuessCharacter = flag("ACGuessCharacter");
+    CanvasFieldGlobals::useACTimeSeparator = flag("ACSeparator");
+    script.showACWindow = flag("ACWindow");
+}
+
+void takePageSize(CanvasField& field)
+{
+    if (flag("USLetter")) {
+        field.PageWidth = pixels(8.5);
+        field.PageHeight = pixels(11);
+    } else {
+        field.PageWidth = pixels(8.27);
+        field.PageHeight = pixels(11.69);
+    }
+}
+
+} // namespace
+
+namespace ScriptFieldSettings {
+
+void setScriptField(OutlineWindow& window)
+{
+    withTrail("OutlineWindow.setScriptField", [&] {
+        CanvasField& script = requireObject(window.ScriptField);
+        CanvasField& reference = requireObject(window.RefSceneField);
+        CanvasField& titlePage = requireObject(window.TPField);
+        if (flag("ResetMargins"))
+            putMarginDefaults();
+        if (!flag("PageView"))
+            for (CanvasField* field : {&script, &titlePage}) {
+                field->PrintWrap = true;
+                field->PageView = false;
+            }
+        takeHeadersAndFooters(script);
+        takeScriptFlags(script);
+        if (flag("ResetPageBreaks"))
+            Methods::resetMoreContinued(window);
+        else
+            Methods::applyMoreContinued(script);
+        takeAutoComplete(script);
+        if (flag("ResetElements"))
+            Methods::restoreElements();
+        script.elementDict = {};
+        window.setElementDictionary(&script);
+
+        reference.ShowPageBreak = flag("ShowPageBreak");
+        reference.ShowHeader = flag("ScriptShowHeader");
+        reference.HOnFirstPage = flag("ScriptHOnFirstPage");
+        reference.HFirstPage = prefs().GetInteger(QStringLiteral("ScriptHFirstPage"));
+        for (CanvasField* field : {&script, &reference, &titlePage})
+            takePageSize(*field);
+        if (script.myRuler)
+            script.myRuler->rulerWidth = script.PageWidth;
+        // The header and footer follow the page margins.
+        script.HLM = script.LeftMargin;
+        script.HRM = script.RightMargin;
+        script.FLM = script.LeftMargin;
+        script.FRM = script.RightMargin;
+        script.HFontSize = prefs().GetInteger(QStringLiteral("ScriptHFontSize"));
+        script.FFontSize = prefs().GetInteger(QStringLiteral("ScriptFFontSize"));
+        Methods::resetSceneNumbering(window, false);
+
+        if (!flag("ShowRuler"))
+            window.services.call<void>(QStringLiteral("OutlineWindow.ToggleRuler"));
+        window.services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), true, false);
+        script.reset();
+        script.ScriptFormat = flag("ScriptMode");
+        script.EmptyStepHighlight = flag("EmptyStepHighlight");
+        script.showStepMarker = flag("ShowStepMarker");
+        script.setMode();
+        if (flag("FullScriptMode")) {
+            script.FullContentMode = true;
+            window.services.call<void, bool, bool, bool, bool, bool, bool, int>(
+                QStringLiteral("OutlineWindow.setScriptMode"), false, false, true, false, false, false, 1);
+        }
+    });
+}
+
+void install(OutlineWindow& window)
+{
+    window.services.set<void>(QStringLiteral("OutlineWindow.setScriptField"),
+                              std::function<void()>([&window] { setScriptField(window); }));
+}
+
+} // namespace ScriptFieldSettings

@@ -1,0 +1,183 @@
+#include "ScriptViewFixture.h"
+
+#include "app/MethodsStatus.h"
+#include "platform/RuntimeException.h"
+
+#include <QTest>
+
+namespace {
+
+// A full script of three steps: two scenes in the first, one starting with action in the second, one
+// scene in the third.
+class SceneList : public ScriptViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScriptViewFixture::SetUp();
+        makeSteps({{"INT. ONE", 1}, {"Bob runs.", 2}, {"EXT. THREE", 1}}, 0);
+        switchMode(true);
+        window->beforeSceneListFill = [this] { ++rebuilds; };
+        list = window->SceneList;
+    }
+
+    void TearDown() override
+    {
+        window->beforeSceneListFill = nullptr;
+        ScriptViewFixture::TearDown();
+    }
+
+    void request() { window->runGlitchTimer(QStringLiteral("updateSceneList")); }
+
+    int rebuilds = 0;
+    Listbox* list = nullptr;
+};
+
+} // namespace
+
+TEST_F(SceneList, rowsNameTheScenesWithTheirStepsAndStarts)
+{
+    // "INT. ONE\r" 1-9, "Bob runs.\r" 10-19, "EXT. THREE\r" 20-30
+    ASSERT_EQ(list->ListCount(), 3);
+    const QStringList expected[] = {{"", "1", "INT. ONE", "1", "1", "1"},
+                                    {"", "", "", "2", "10", "2"},
+                                    {"", "2", "EXT. THREE", "3", "20", "3"}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 6; ++column)
+            EXPECT_EQ(list->Cell(row, column), expected[row][column]) << row << "," << column;
+    EXPECT_EQ(window->scriptScenes, 3);
+    EXPECT_EQ(window->lastSceneListUpdateTextCount, script->textLength());
+    EXPECT_FALSE(Methods::updatingScenes);
+    EXPECT_FALSE(Methods::noSceneChange);
+}
+
+TEST_F(SceneList, aBurstOfRequestsGivesOneRebuildAfterTheLast)
+{
+    for (int k = 0; k < 10; ++k) {
+        request();
+        QTest::qWait(10);
+    }
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_EQ(window->SceneListTimer->interval(), 75);
+    QTest::qWait(250);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_FALSE(Methods::updatingScenes);
+}
+
+TEST_F(SceneList, processingDataPostponesTheRebuild)
+{
+    {
+        const FlagGuard busy(Methods::ProcessingData, true);
+        request();
+        QTest::qWait(250);
+        EXPECT_EQ(rebuilds, 0);
+    }
+    QTest::qWait(250);
+    EXPECT_EQ(rebuilds, 1);
+}
+
+TEST_F(SceneList, aNewerRequestDropsARunningRebuild)
+{
+    window->SceneListThread_Run();
+    ASSERT_TRUE(window->SceneListThread->isRunning());
+    EXPECT_TRUE(Methods::updatingScenes);
+    window->SceneListTimer_Action();
+    EXPECT_FALSE(Methods::updatingScenes);
+    QTest::qWait(300);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(list->ListCount(), 3);
+}
+
+TEST_F(SceneList, aRebuildFailingForGoodRunsTwiceThenWaits)
+{
+    window->beforeSceneListFill = [this] {
+        ++rebuilds;
+        throw RuntimeException(QStringLiteral("broken"));
+    };
+    request();
+    QTest::qWait(500);
+    EXPECT_EQ(rebuilds, 2);
+    EXPECT_FALSE(Methods::updatingScenes);
+    EXPECT_EQ(window->lastSceneListUpdateTextCount, script->textLength());
+}
+
+TEST_F(SceneList, aRowGoesToItsScene)
+{
+    list->setListIndex(2);
+    EXPECT_EQ(script->SelStart, 20);
+    EXPECT_EQ(window->currentScene, 3);
+    EXPECT_EQ(window->lastScriptSelStart, 0);
+
+    // A click below the rows selects the current scene again, which remembers the caret first.
+    script->updateCharPos(24, false);
+    list->setListIndex(-1);
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(window->lastScriptSelStart, 24);
+    EXPECT_EQ(script->SelStart, 20);
+}
+
+TEST_F(SceneList, theCaretSelectsItsRow)
+{
+    struct Case
+    {
+        int caret;
+        int row;
+    };
+    // 9 is the break ending the first scene's heading paragraph: the caret before it lies in row 0.
+    for (const Case& c : {Case{1, 0}, Case{9, 0}, Case{10, 1}, Case{19, 1}, Case{20, 2}, Case{31, 2}}) {
+        script->SelStart = c.caret;
+        window->setSceneIndex();
+        EXPECT_EQ(list->ListIndex(), c.row) << "caret " << c.caret;
+    }
+    // Rows that no longer match the text stay as they are.
+    script->SelStart = 1;
+    window->lastSceneListUpdateTextCount = script->textLength() + 1;
+    window->setSceneIndex();
+    EXPECT_EQ(list->ListIndex(), 2);
+}
+
+TEST_F(SceneList, aDoubleClickLeavesFullScriptModeWhereTheCaretWas)
+{
+    list->setListIndex(2);
+    script->updateCharPos(26, false);
+    window->setSceneIndex();
+    list->setListIndex(-1); // reselects the current scene, remembering the caret
+    ASSERT_EQ(window->lastScriptSelStart, 26);
+
+    window->SceneList_DoubleClick();
+    EXPECT_TRUE(window->doubleClickModeChange);
+    EXPECT_FALSE(script->FullContentMode);
+    EXPECT_EQ(window->GlitchAction, "FullScriptMode");
+    window->GlitchTimer_Action();
+    // The caret lay in another step than the outline's: that step is shown from its start.
+    EXPECT_EQ(script->Text(), "EXT. THREE");
+    EXPECT_EQ(script->SelStart, 1);
+    EXPECT_EQ(window->OutlineList->ListIndex(), 2);
+    EXPECT_EQ(undoNames().last(), "Change Step");
+    EXPECT_FALSE(window->doubleClickModeChange);
+
+    // Within half a second of the switch, clicks on the list are ignored.
+    EXPECT_TRUE(window->SceneList_MouseDown(1, 1));
+    ticks += 31;
+    EXPECT_FALSE(window->SceneList_MouseDown(1, 1));
+}
+
+TEST_F(SceneList, aCommandDoubleClickShowsTheScenesStep)
+{
+    list->setListIndex(2);
+    KeyboardState::instance().setModifiers(Qt::ControlModifier);
+    window->SceneList_DoubleClick();
+    KeyboardState::instance().clear();
+    EXPECT_EQ(window->TabsPanel->currentIndex(), 0);
+    EXPECT_EQ(window->OutlineList->ListIndex(), 2);
+    EXPECT_EQ(undoNames().last(), "Change Step");
+    EXPECT_TRUE(script->FullContentMode);
+}
+
+TEST_F(SceneList, aDoubleClickSoonAfterASwitchDoesNothing)
+{
+    ticks -= 90; // 10 ticks after the switch
+    window->SceneList_DoubleClick();
+    EXPECT_FALSE(window->doubleClickModeChange);
+    EXPECT_TRUE(script->FullContentMode);
+}

@@ -1,0 +1,121 @@
+#include "ScriptViewFixture.h"
+
+#include "editor/Ruler.h"
+
+namespace {
+
+class TitlePage : public ScriptViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScriptViewFixture::SetUp();
+        CanvasFieldGlobals::screenDPI = 72;
+        page = window->TPField;
+        if (!page->isOpen())
+            page->Event_Open();
+    }
+
+    CanvasField* page = nullptr;
+};
+
+} // namespace
+
+TEST_F(TitlePage, theDefaultIsThePlaceholderCoverPage)
+{
+    prefs().PutBoolean(QStringLiteral("PageView"), true);
+    prefs().PutBoolean(QStringLiteral("ShowPageBreak"), false);
+    Methods::ProjectModified = true;
+    page->TextSize = 14;
+    window->setTitlePage(QString());
+
+    const QString text = page->Text();
+    EXPECT_EQ(text.size(), 112);
+    EXPECT_EQ(text.mid(6, 13), "Project Title");
+    EXPECT_EQ(text.mid(101, 5), "Phone");
+    EXPECT_EQ(text.at(69), QChar(0xA9));
+    QList<int> breaks;
+    for (int k = 1; k <= page->textLength(); ++k)
+        if (page->props[k].isLineBreak) {
+            breaks << k;
+            EXPECT_EQ(page->props[k].alignment, k <= 87 ? 1 : 0) << "break " << k;
+        }
+    QList<int> expected{1, 2, 3, 4, 5, 6, 20, 21, 24, 25};
+    for (int k = 40; k <= 61; ++k)
+        expected << k;
+    expected << 69;
+    for (int k = 82; k <= 88; ++k)
+        expected << k;
+    expected << 93 << 101 << 107;
+    EXPECT_EQ(breaks, expected);
+    EXPECT_EQ(page->SelStart, 7);
+    EXPECT_EQ(std::vector<int>({page->LeftMargin, page->RightMargin, page->TopMargin, page->BottomMargin}),
+              std::vector<int>({54, 54, 63, 63}));
+    EXPECT_TRUE(page->PageView);
+    EXPECT_FALSE(page->ShowPageBreak);
+    EXPECT_EQ(page->TextSize, 14);
+    EXPECT_FALSE(Methods::ProjectModified);
+}
+
+TEST_F(TitlePage, aStoredSectionComesBackWithItsCaretClamped)
+{
+    struct Case
+    {
+        const char* caret;
+        int expected;
+    };
+    // "Title\rBy me" is 11 characters long.
+    for (const Case& c : {Case{"4", 4}, Case{"0", 1}, Case{"-3", 1}, Case{"", 1}, Case{"abc", 1}, Case{"12", 12},
+                          Case{"30", 12}}) {
+        Methods::ProjectModified = true;
+        page->PageView = false;
+        const QString section = QStringLiteral("Title\rBy me\t\tCourier\t13\t40\t41\t42\t43\t") +
+                                QLatin1String(c.caret) + QLatin1Char('\t');
+        window->setTitlePage(section);
+        EXPECT_EQ(page->Text(), "Title\rBy me");
+        EXPECT_EQ(page->SelStart, c.expected) << c.caret;
+        EXPECT_EQ(std::vector<int>({page->LeftMargin, page->RightMargin, page->TopMargin, page->BottomMargin}),
+                  std::vector<int>({40, 41, 42, 43}));
+        EXPECT_EQ(page->TextSize, 13);
+        EXPECT_TRUE(Methods::ProjectModified);
+        EXPECT_FALSE(page->PageView);
+    }
+}
+
+TEST_F(TitlePage, aDamagedSectionKeepsTheFieldsFont)
+{
+    page->TextFont = QStringLiteral("Courier");
+    page->TextSize = 12;
+    window->setTitlePage(QStringLiteral("Just text"));
+    EXPECT_EQ(page->Text(), "Just text");
+    EXPECT_EQ(page->TextFont, "Courier");
+    EXPECT_EQ(page->TextSize, 12);
+    EXPECT_EQ(page->SelStart, 1);
+}
+
+TEST_F(TitlePage, theTitlePageStateComesAndGoesWithThePage)
+{
+    Methods::CurrentProject = QStringLiteral("My Story");
+    window->TabsPanel->setCurrentIndex(10);
+    EXPECT_TRUE(window->TitlePage);
+    EXPECT_TRUE(window->windowTitle().startsWith("My Story - Title Page"));
+    EXPECT_FALSE(window->WindowSplitter1->isEnabled());
+    window->TabsPanel->setCurrentIndex(1);
+    EXPECT_FALSE(window->TitlePage);
+    EXPECT_TRUE(window->WindowSplitter1->isEnabled());
+}
+
+TEST_F(TitlePage, editsMarkTheProjectAndStatusReachesItsSection)
+{
+    window->TabsPanel->setCurrentIndex(10);
+    Methods::ProjectModified = false;
+    Q_EMIT page->TextChange();
+    EXPECT_TRUE(Methods::ProjectModified);
+    record<CanvasField*, QString>("OutlineWindow.menuCall");
+    window->noPVExecute = false;
+    Q_EMIT page->MenuAction(QStringLiteral("Cut"));
+    EXPECT_FALSE(window->noPVExecute);
+    Q_EMIT page->MenuAction(QStringLiteral("SmartSearch"));
+    EXPECT_TRUE(window->noPVExecute);
+    EXPECT_EQ(takeCalls().filter("menuCall").size(), 1);
+}

@@ -1,0 +1,192 @@
+#include "ScriptViewFixture.h"
+
+#include "editor/Ruler.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+class Zoom : public ScriptViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScriptViewFixture::SetUp();
+        CanvasFieldGlobals::screenDPI = 72;
+        page = window->TPField;
+        if (!page->isOpen())
+            page->Event_Open();
+        page->PageView = true;
+        window->TabsPanel->setCurrentIndex(1);
+        window->ZoomMenu->setEnabled(true);
+    }
+
+    // Types the text into the zoom box and presses Return.
+    void typeZoom(const QString& text)
+    {
+        window->ZoomMenu->setCurrentText(text);
+        EXPECT_TRUE(window->ZoomMenu_KeyDown(QString(QChar(13))));
+    }
+
+    CanvasField* page = nullptr;
+};
+
+} // namespace
+
+TEST_F(Zoom, theKeyFilterKeepsTheTextAPercentage)
+{
+    struct Case
+    {
+        const char* text;
+        int selStart;
+        int selLength;
+        QChar key;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"100", 3, 0, u'5', true},        // a fourth digit
+        {"100", 3, 0, u'%', false},       // "%" at the end
+        {"10", 1, 0, u'%', true},         // "%" not at the end
+        {"", 0, 0, u'%', true},           // "%" alone
+        {"10%", 3, 0, u'%', true},        // a second "%"
+        {"10%", 3, 0, u'5', true},        // a digit after the "%"
+        {"10", 2, 0, u'a', true},         // a letter
+        {"10", 2, 0, u'5', false},        // a digit
+        {"10", 2, 0, QChar(8), false},    // Backspace
+        {"100", 0, 3, u'5', false},       // the whole text selected: a digit replaces it
+        {"100", 0, 3, u'%', true},        // ... but "%" does not
+        {"100%", 2, 2, u'%', false},      // a selection to the end holding the "%"
+        {"100%", 1, 1, u'7', false},      // a digit inside the number
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OutlineWindow::zoomKeyRefused(QLatin1String(c.text), c.selStart, c.selLength, c.key), c.refused)
+            << c.text << " at " << c.selStart << "+" << c.selLength << " key " << int(c.key.unicode());
+}
+
+TEST_F(Zoom, returnAppliesTheTypedZoomWithinItsLimits)
+{
+    Methods::fileZoom = QStringLiteral("Page Width");
+    typeZoom(QStringLiteral("250"));
+    EXPECT_FLOAT_EQ(script->Zoom, 2.5F);
+    EXPECT_FLOAT_EQ(page->Zoom, 2.5F);
+    EXPECT_EQ(window->ZoomMenu->currentText(), "250%");
+    EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), "250%");
+    EXPECT_EQ(window->lastZoom, "250%");
+    EXPECT_TRUE(Methods::fileZoom.isEmpty());
+    EXPECT_FALSE(Methods::ProjectModified);
+
+    typeZoom(QStringLiteral("500"));
+    EXPECT_EQ(window->ZoomMenu->currentText(), "300%");
+    typeZoom(QStringLiteral("10"));
+    EXPECT_EQ(window->ZoomMenu->currentText(), "25%");
+}
+
+TEST_F(Zoom, pageWidthFitsTheFieldAndFollowsItsWidth)
+{
+    script->PageWidth = 612;
+    script->BorderOffset = 10;
+    script->resize(600, script->height());
+    prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("Page Width"));
+    window->updateZoom(true, false);
+    EXPECT_EQ(window->lastZoom, "94%");
+    EXPECT_EQ(window->ZoomMenu->currentText(), "94%");
+    EXPECT_FLOAT_EQ(script->Zoom, 0.94F);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), "Page Width");
+    EXPECT_FALSE(Methods::ProjectModified);
+
+    // A resize refits the page width ...
+    script->resize(700, script->height());
+    window->updateZoom(false, false);
+    EXPECT_EQ(window->lastZoom, "109%");
+    // ... and leaves a percentage alone.
+    prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("125%"));
+    window->updateZoom(true, false);
+    EXPECT_FLOAT_EQ(script->Zoom, 1.25F);
+    script->resize(500, script->height());
+    window->updateZoom(false, false);
+    EXPECT_FLOAT_EQ(script->Zoom, 1.25F);
+    EXPECT_EQ(window->ZoomMenu->currentText(), "125%");
+}
+
+TEST_F(Zoom, choosingPageWidthStoresItAndShowsThePercentageLater)
+{
+    script->PageWidth = 612;
+    script->BorderOffset = 10;
+    script->resize(600, script->height());
+    window->ZoomMenu->setCurrentIndex(4);
+    window->ZoomMenu_Change();
+    EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), "Page Width");
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_EQ(window->GlitchAction, "Zoom");
+    window->GlitchTimer_Action();
+    EXPECT_EQ(window->ZoomMenu->currentText(), "94%");
+}
+
+TEST_F(Zoom, aKeyboardZoomIsHandedOver)
+{
+    script->setZoom(0.75F);
+    Q_EMIT script->UpdateField(QStringLiteral("Zoom"));
+    EXPECT_FLOAT_EQ(page->Zoom, 0.75F);
+    EXPECT_EQ(window->ZoomMenu->currentText(), "75%");
+    EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), "75%");
+
+    page->setZoom(1.25F);
+    Q_EMIT page->UpdateField(QStringLiteral("Zoom"));
+    EXPECT_FLOAT_EQ(script->Zoom, 1.25F);
+    EXPECT_EQ(window->lastZoom, "125%");
+}
+
+TEST_F(Zoom, rulersToggledTwiceComeBackAsTheyWere)
+{
+    const bool shownBefore = prefs().GetBoolean(QStringLiteral("ShowRuler"));
+    const QRect scriptFrame = script->geometry();
+    const QRect pageFrame = page->geometry();
+    window->ToggleRuler();
+    EXPECT_EQ(window->ScriptRuler->height(), 0);
+    EXPECT_EQ(script->geometry(), scriptFrame.adjusted(0, -16, 0, 0));
+    EXPECT_EQ(page->geometry(), pageFrame.adjusted(0, -16, 0, 0));
+    EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("ShowRuler")));
+    window->ToggleRuler();
+    EXPECT_EQ(window->ScriptRuler->height(), 16);
+    EXPECT_EQ(window->TPRuler->height(), 16);
+    EXPECT_EQ(script->geometry(), scriptFrame);
+    EXPECT_EQ(page->geometry(), pageFrame);
+    EXPECT_EQ(prefs().GetBoolean(QStringLiteral("ShowRuler")), shownBefore);
+}
+
+TEST_F(Zoom, rulerMarkersSetIndentsInInches)
+{
+    QStringList indents;
+    for (const char* side : {"CanvasField.setLM", "CanvasField.setRM"})
+        window->services.set<void, CanvasField*, float>(
+            QLatin1String(side), std::function<void(CanvasField*, float)>([&, side](CanvasField* field, float inches) {
+                indents << QStringLiteral("%1 %2 %3").arg(field->objectName(), QLatin1String(side)).arg(inches, 0, 'f', 2);
+            }));
+    window->ScriptRuler->rulerWidth = 612;
+    window->TPRuler->rulerWidth = 612;
+    Q_EMIT window->ScriptRuler->MovedLeftTab(108, 0);
+    Q_EMIT window->ScriptRuler->MovedRightTab(540, 0);
+    Q_EMIT window->TPRuler->MovedLeftTab(0, 36);
+    Q_EMIT window->TPRuler->MovedRightTab(612, 500);
+    EXPECT_EQ(indents, QStringList({"ScriptField CanvasField.setLM 1.50", "ScriptField CanvasField.setRM 1.00",
+                                    "TPField CanvasField.setLM 0.00", "TPField CanvasField.setRM 0.00"}));
+}
+
+TEST_F(Zoom, theElementMenuSetsTheScriptsElementOnly)
+{
+    makeSteps({{"Bob runs.", 2}}, 0);
+    window->ActiveField = 1;
+    window->ElementMenu->setCurrentIndex(5);
+    EXPECT_EQ(script->props[1].element, 2);
+    window->ActiveField = 3;
+    script->updateCharPos(3, false);
+    window->ElementMenu->setCurrentIndex(1);
+    EXPECT_EQ(script->getCurrentElement(), 1);
+    EXPECT_EQ(undoNames(), QStringList{"Element Change"});
+    // The caret's element moves the menu without applying it again.
+    makeSteps({{"JOHN", 3}}, 0);
+    Q_EMIT script->SelChange();
+    EXPECT_EQ(window->ElementMenu->currentIndex(), 3);
+    EXPECT_TRUE(undoNames().isEmpty());
+}

@@ -1,0 +1,186 @@
+#include "StepFieldsFixture.h"
+
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/VerticalScrollbar.h"
+#include "platform/Picture.h"
+
+#include <QApplication>
+
+namespace {
+
+class StepFieldHandlers : public StepFieldsFixture
+{
+protected:
+    void SetUp() override
+    {
+        StepFieldsFixture::SetUp();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    void typeInto(CanvasField* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+};
+
+} // namespace
+
+TEST_F(StepFieldHandlers, leavingAFieldWritesItIntoTheCurrentRowAndAClickOnTheListDoesSoBeforeMoving)
+{
+    makeSteps(3);
+    window->TabsPanel->setCurrentIndex(0);
+    window->SceneField->setFocus();
+    window->SceneField->setTextAndStyle(QStringLiteral("A new content"), QString());
+    window->TitleField->setFocus();
+    EXPECT_EQ(list->Cell(0, 3), QStringLiteral("A new content"));
+    EXPECT_EQ(list->Cell(0, 4), window->SceneField->getStyle());
+    EXPECT_EQ(window->ActiveField, 1);
+
+    window->TitleField->setTextAndStyle(QStringLiteral("Opening"), QString());
+    const QRect second = list->visualItemRect(list->topLevelItem(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Opening"));
+    EXPECT_EQ(window->TitleField->Text(), QStringLiteral("Title 2"));
+    EXPECT_EQ(window->focusWidget(), window->TitleField);
+}
+
+TEST_F(StepFieldHandlers, noWriteBackWithoutARowWhileTheListsAreEditedOrFromAStalePage)
+{
+    makeSteps(2);
+    window->TabsPanel->setCurrentIndex(0);
+    window->TitleField->setFocus();
+    window->TitleField->setTextAndStyle(QStringLiteral("edited"), QString());
+    {
+        const FlagGuard editing(Methods::ProcessingData, true);
+        window->SceneField->setFocus();
+    }
+    EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Title 1"));
+
+    // Notes shown for step 1, then step 2 chosen on the outline page: the notes field is stale.
+    window->TabsPanel->setCurrentIndex(2);
+    window->TabsPanel->setCurrentIndex(0);
+    window->ActiveField = 4;
+    {
+        const FlagGuard user(window->ChangeSignal, true);
+        list->setListIndex(1);
+    }
+    EXPECT_EQ(window->NotesField->Text(), QStringLiteral("Notes 1"));
+    // Whatever the toolkit makes of the focus asked for on a hidden page, the notes field leaving it
+    // must not carry step 1's notes into step 2.
+    window->NotesField_LostFocus();
+    EXPECT_EQ(list->Cell(0, 8), QStringLiteral("Notes 1"));
+    EXPECT_EQ(list->Cell(1, 8), QStringLiteral("Notes 2"));
+    window->TabsPanel->setCurrentIndex(2);
+    EXPECT_EQ(window->NotesField->Text(), QStringLiteral("Notes 2"));
+    window->TabsPanel->setCurrentIndex(0);
+
+    const FlagGuard building(Methods::ProcessingData, true);
+    list->setListIndex(-1);
+    window->TitleField->setTextAndStyle(QStringLiteral("no row"), QString());
+    window->SceneField->setFocus();
+    EXPECT_EQ(list->Cell(1, 1), QStringLiteral("Title 2"));
+}
+
+TEST_F(StepFieldHandlers, returnInTheTitleGoesToTheContentAndTabComesBack)
+{
+    makeSteps(1);
+    window->TabsPanel->setCurrentIndex(0);
+    window->TitleField->setFocus();
+    QTest::keyClick(window->TitleField, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window->SceneField);
+    EXPECT_EQ(window->ActiveField, 2);
+    QTest::keyClick(window->SceneField, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->TitleField);
+    EXPECT_FALSE(window->SceneField->Text().contains(QChar(9)));
+}
+
+TEST_F(StepFieldHandlers, anEmptyTitleTakesTheRememberedStyleAndAFilledOneKeepsItsOwn)
+{
+    makeSteps(1);
+    window->TabsPanel->setCurrentIndex(0);
+    window->SceneField->setFocus();
+    window->StyleBold = false;
+    window->StyleItalic = true;
+    window->StyleColor = QColor(200, 0, 0);
+    list->setCell(0, 1, QString());
+    window->TitleField->setTextAndStyle(QString(), QString());
+    window->TitleField->setFocus();
+    EXPECT_FALSE(window->TitleField->SelBold);
+    EXPECT_TRUE(window->TitleField->SelItalic);
+    EXPECT_EQ(window->TitleField->SelColor, ColorValue(0xC80000));
+
+    window->SceneField->setFocus();
+    list->setCell(0, 1, QStringLiteral("Kept"));
+    window->TitleField->setTextAndStyle(QStringLiteral("Kept"), QString());
+    window->TitleField->SelItalic = false;
+    window->TitleField->setFocus();
+    EXPECT_FALSE(window->TitleField->SelItalic);
+}
+
+TEST_F(StepFieldHandlers, aTitleEditDuringACheckOfTheContentStepsTheCheckBack)
+{
+    makeSteps(1);
+    window->TabsPanel->setCurrentIndex(0);
+    Methods::SpellOpen = true;
+    Methods::spellCheckField = window->SceneField;
+    typeInto(window->TitleField, QStringLiteral("x"));
+    EXPECT_TRUE(Methods::spellCheckTitle);
+    EXPECT_FALSE(Methods::resumeCheck);
+    typeInto(window->SceneField, QStringLiteral("y"));
+    EXPECT_TRUE(Methods::resumeCheck);
+    Methods::spellCheckField = nullptr;
+}
+
+TEST_F(StepFieldHandlers, replaceIsDisabledWhenTheSelectionIsNotTheFindText)
+{
+    makeSteps(1);
+    window->TabsPanel->setCurrentIndex(0);
+    Methods::FindOpen = true;
+    window->services.set<QString>(QStringLiteral("FindWindow.FindField.Text"),
+                                  std::function<QString()>([] { return QStringLiteral("content"); }));
+    window->services.set<bool>(QStringLiteral("FindWindow.ReplaceButton.Enabled"),
+                               std::function<bool()>([] { return true; }));
+    record<bool>("FindWindow.ReplaceButton.setEnabled");
+    CanvasField* content = window->SceneField;
+    content->setFocus();
+    content->setSelection(1, 7, true);
+    EXPECT_TRUE(takeCalls().filter(QStringLiteral("Replace")).isEmpty());
+    content->setSelection(1, 4, true);
+    EXPECT_EQ(takeCalls().filter(QStringLiteral("Replace")),
+              QStringList{QStringLiteral("FindWindow.ReplaceButton.setEnabled false")});
+}
+
+TEST_F(StepFieldHandlers, selectingInTheTitleShowsLeftAlignment)
+{
+    makeSteps(1);
+    window->TabsPanel->setCurrentIndex(0);
+    KillerToolBar* bar = window->topToolbar;
+    for (const char* name : {"left", "center", "right", "justified"}) {
+        const auto icon = std::make_shared<Picture>(16, 16);
+        bar->CreateButton(QLatin1String(name), QLatin1String(name), QString(), icon, icon, icon, icon, true,
+                          true, nullptr, true);
+    }
+    bar->SelectButton(QStringLiteral("left"), false, false);
+    bar->SelectButton(QStringLiteral("right"), true, false);
+    window->TitleField->setFocus();
+    Q_EMIT window->TitleField->SelChange();
+    EXPECT_TRUE(bar->ButtonSelected(QStringLiteral("left")));
+    EXPECT_FALSE(bar->ButtonSelected(QStringLiteral("right")));
+}
+
+TEST_F(StepFieldHandlers, eachFieldCarriesTheTwoExtraMenuEntriesOnce)
+{
+    for (CanvasField* field : {window->TitleField, window->SceneField, window->NotesField})
+        EXPECT_EQ(field->CustomMenu,
+                  QStringList({QStringLiteral("SmartSearch"),
+                               QStringLiteral("Selected Character>Edit Character Profile:Goto Last Step with "
+                                              "Character:Goto Next Step with Character")}));
+    EXPECT_EQ(window->SceneField->myVerticalScrollbar, window->OutlineScrollbar);
+    EXPECT_EQ(window->NotesField->myVerticalScrollbar, window->NotesScrollbar);
+    EXPECT_EQ(window->TitleField->BorderColor, ColorValue(0x7F9DB9));
+}

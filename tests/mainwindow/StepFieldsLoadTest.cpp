@@ -1,0 +1,269 @@
+#include "StepFieldsFixture.h"
+
+#include "app/CanvasFieldGlobals.h"
+#include "controls/DragCanvas.h"
+#include "controls/ListCanvas.h"
+#include "platform/Listbox.h"
+
+#include <QColor>
+
+namespace {
+
+class StepLoad : public StepFieldsFixture
+{
+protected:
+    QList<int> flagsOn() const
+    {
+        QList<int> on;
+        for (auto it = Methods::setViews.cbegin(); it != Methods::setViews.cend(); ++it)
+            if (it.value())
+                on << it.key();
+        std::sort(on.begin(), on.end());
+        return on;
+    }
+};
+
+} // namespace
+
+TEST_F(StepLoad, resettingMarksOnlyTheShownTrackedPageLoaded)
+{
+    makeSteps(1);
+    struct Case
+    {
+        int page;
+        bool userView;
+        QList<int> on;
+    };
+    const Case cases[] = {{0, true, {0}}, {1, true, {1}}, {2, true, {2}}, {3, true, {3}},
+                          {4, true, {4}}, {5, true, {5}}, {6, true, {}},  {7, true, {7}},
+                          {7, false, {}}, {8, true, {8}}, {9, true, {}},  {10, true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Methods::setViews.insert(9, true);
+        Methods::PVUserView = c.userView;
+        showQuietly(c.page);
+        window->resetFieldsData();
+        EXPECT_EQ(flagsOn(), c.on);
+        QList<int> keys = Methods::setViews.keys();
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(keys, QList<int>({0, 1, 2, 3, 4, 5, 7, 8}));
+    }
+}
+
+TEST_F(StepLoad, aPageSwitchReloadsOnlyAStalePageAndTheStoryTasksAlways)
+{
+    makeSteps(2);
+    window->TabsPanel->setCurrentIndex(0);
+    list->setCell(0, 8, QStringLiteral("Notes changed"));
+    window->TabsPanel->setCurrentIndex(2);
+    EXPECT_EQ(window->NotesField->Text(), QStringLiteral("Notes changed"));
+    EXPECT_TRUE(Methods::setViews.value(2));
+    list->setCell(0, 8, QStringLiteral("Not shown"));
+    window->NotesField->setTextAndStyle(QStringLiteral("Typed"), QString());
+    window->TabsPanel->setCurrentIndex(0);
+    window->TabsPanel->setCurrentIndex(2);
+    EXPECT_EQ(window->NotesField->Text(), QStringLiteral("Typed"));
+
+    window->STList->setCell(0, 1, QStringLiteral("Task A"));
+    window->TabsPanel->setCurrentIndex(9);
+    EXPECT_EQ(window->STTitleField->Text(), QStringLiteral("Task A"));
+    window->TabsPanel->setCurrentIndex(0);
+    window->STList->setCell(0, 1, QStringLiteral("Task B"));
+    window->TabsPanel->setCurrentIndex(9);
+    EXPECT_EQ(window->STTitleField->Text(), QStringLiteral("Task B"));
+    EXPECT_FALSE(Methods::setViews.contains(9));
+}
+
+TEST_F(StepLoad, textChangesMakeThePowerViewAndCardsStaleAndTheTitleTheUnformattedFullScript)
+{
+    makeSteps(1);
+    struct Case
+    {
+        CanvasField* OutlineWindow::*field;
+        bool fullScript;
+        bool scriptFormat;
+        bool scriptStale;
+    };
+    const Case cases[] = {{&OutlineWindow::TitleField, true, false, true},
+                          {&OutlineWindow::TitleField, true, true, false},
+                          {&OutlineWindow::TitleField, false, false, false},
+                          {&OutlineWindow::SceneField, true, false, false},
+                          {&OutlineWindow::NotesField, true, false, false}};
+    for (const Case& c : cases) {
+        Methods::setViews = {{1, true}, {7, true}, {8, true}};
+        Methods::ProjectModified = false;
+        window->ScriptField->FullContentMode = c.fullScript;
+        window->ScriptField->ScriptFormat = c.scriptFormat;
+        Q_EMIT(window->*c.field)->TextChange();
+        EXPECT_TRUE(Methods::ProjectModified);
+        EXPECT_FALSE(Methods::setViews.value(7));
+        EXPECT_FALSE(Methods::setViews.value(8));
+        EXPECT_EQ(Methods::setViews.value(1), !c.scriptStale);
+    }
+    window->ScriptField->FullContentMode = false;
+    window->ScriptField->ScriptFormat = true;
+    Methods::ProjectModified = false;
+    Methods::setViews = {{7, true}};
+    Q_EMIT window->NotesField->FieldModified();
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_TRUE(Methods::setViews.value(7));
+}
+
+TEST_F(StepLoad, theFocusGoesToTheRecordedControlWhateverPageIsShown)
+{
+    makeSteps(1);
+    QWidget* const expected[] = {window->TitleField,      window->TitleField,      window->SceneField,
+                                 window->ScriptField,     window->NotesField,      window->RefTitleField,
+                                 window->RefSceneField,   window->TPField,         window->STTitleField,
+                                 window->STInfoField,     window->CharacterField1, window->CharacterField2,
+                                 window->CharacterField3, window->CharacterField4, window->CardCanvas,
+                                 window->PVCanvas,        window->TitleField};
+    for (int code = 0; code <= 16; ++code) {
+        window->ActiveField = code;
+        window->setFieldFocus();
+        EXPECT_EQ(window->focusWidget(), expected[code]) << code;
+    }
+}
+
+TEST_F(StepLoad, theCharactersPageListsKnownCharactersAndSelectsTheLastFlaggedOne)
+{
+    makeSteps(2, 1);
+    Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Anna"));
+    Methods::charDict.setValue(QStringLiteral("BBBBBBBBBB"), QStringLiteral("Bob"));
+    const QString R = StepRow::recordSeparator();
+    const QString F = StepRow::fieldSeparator();
+    const auto record = [&](const char* name, const char* key, const char* flag) -> QString {
+        return QLatin1String(name) + F + QStringLiteral("a") + F + QStringLiteral("b") + F +
+               QStringLiteral("c") + F + QStringLiteral("d") + F + QLatin1String(key) + F +
+               QLatin1String(flag) + R;
+    };
+    struct Case
+    {
+        QString cell;
+        QStringList names;
+        int selected;
+    };
+    const Case cases[] = {
+        {record("Old", "AAAAAAAAAA", "1") + record("X", "ZZZZZZZZZZ", "1") + record("Bob", "BBBBBBBBBB", "1"),
+         {QStringLiteral("Anna"), QStringLiteral("Bob")},
+         1},
+        {record("Bob", "BBBBBBBBBB", "0") + record("Anna", "AAAAAAAAAA", "0"),
+         {QStringLiteral("Bob"), QStringLiteral("Anna")},
+         0},
+        {QString(), {}, -1},
+    };
+    showQuietly(3);
+    for (const Case& c : cases) {
+        list->setCell(1, 10, c.cell);
+        window->ActiveField = 2;
+        Methods::setViews.clear();
+        window->setFieldsData(true, true);
+        QStringList names;
+        for (int r = 0; r < window->StepCharacterList->ListCount(); ++r)
+            names << window->StepCharacterList->Cell(r, 0);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(window->StepCharacterList->ListIndex(), c.selected);
+        EXPECT_EQ(window->CurrentStepCharacterIndex, c.selected);
+        EXPECT_TRUE(Methods::setViews.value(3));
+        EXPECT_EQ(window->ActiveField, 2);
+    }
+    EXPECT_EQ(window->StepCharacterList->ColumnCount(), 7);
+}
+
+TEST_F(StepLoad, thePowerViewRowsComeFromTheUserOrTheReferenceOutline)
+{
+    makeSteps(2, 1);
+    record<QString, bool>("PVCanvas.addRow");
+    record("PVCanvas.setColors");
+    window->ReferenceList->AddRow(QStringList{QStringLiteral("1."), QStringLiteral("Ref title"), QString(),
+                                              QStringLiteral("Ref content"), QString(),
+                                              QStringLiteral("Ref script"), QStringLiteral("Ref style")});
+    window->ReferenceList->setListIndex(0);
+    showQuietly(7);
+    window->ActiveField = 9;
+    list->setCell(1, 7, QStringLiteral("style 2"));
+    window->setFieldsData(false, true);
+    const QString T(QChar(9));
+    EXPECT_EQ(takeCalls(), QStringList({QStringLiteral("PVCanvas.addRow 1. Title 1") + T +
+                                            QStringLiteral("Content 1") + T + QStringLiteral("Script 1") + T +
+                                            QStringLiteral("Notes 1") + T + QStringLiteral(" false"),
+                                        QStringLiteral("PVCanvas.addRow 2. Title 2") + T +
+                                            QStringLiteral("Content 2") + T + QStringLiteral("Script 2") + T +
+                                            QStringLiteral("Notes 2") + T + QStringLiteral("style 2 false"),
+                                        QStringLiteral("PVCanvas.setColors")}));
+    EXPECT_EQ(window->PVCanvas->ListIndex, 1);
+    EXPECT_FALSE(Methods::setViews.value(7));
+    EXPECT_EQ(window->ActiveField, 9);
+
+    Methods::PVUserView = false;
+    window->setFieldsData(true, true);
+    EXPECT_EQ(takeCalls(), QStringList({QStringLiteral("PVCanvas.addRow 1. Ref title") + T +
+                                            QStringLiteral("Ref content") + T + QStringLiteral("Ref script") +
+                                            T + T + QStringLiteral("Ref style false"),
+                                        QStringLiteral("PVCanvas.setColors")}));
+    EXPECT_EQ(window->PVCanvas->ListIndex, 0);
+    EXPECT_TRUE(Methods::setViews.value(7));
+}
+
+TEST_F(StepLoad, aPowerViewLoadRunsSmartSearchAgainUnlessJustSwitched)
+{
+    makeSteps(1);
+    record<QString, bool, bool, QString, bool, QString>("Methods.smartSearch");
+    showQuietly(7);
+    Methods::showSmartSearch = true;
+    Methods::smartView = QStringLiteral("User");
+    Methods::lastSmartValue = QStringLiteral("gun");
+    Methods::smartViewIndex = 0;
+    Methods::smartLocale = QStringLiteral("Outline");
+    Methods::noPVUpdate = true;
+    window->setFieldsData(true, true);
+    EXPECT_FALSE(Methods::noPVUpdate);
+    EXPECT_TRUE(takeCalls().filter(QStringLiteral("smartSearch")).isEmpty());
+    window->setFieldsData(true, true);
+    EXPECT_EQ(takeCalls().filter(QStringLiteral("smartSearch")),
+              QStringList{QStringLiteral("Methods.smartSearch gun false false Outline true setFieldsData")});
+    // The recorded search leaves the text, so the results stay shown.
+    EXPECT_TRUE(Methods::showSmartSearch);
+    Methods::showSmartSearch = false;
+    Methods::lastSmartValue.clear();
+}
+
+TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
+{
+    makeSteps(2, 1);
+    record<int, int, QString, QString, QColor, int, int, int, bool>("CardCanvas.createCard");
+    record<int, bool, bool>("CardCanvas.setIndex");
+    window->services.set<QColor, int>(
+        QStringLiteral("Methods.getPVColor"),
+        std::function<QColor(int)>([](int step) { return QColor(step, 0, 0); }));
+    window->services.set<QString, int, int>(QStringLiteral("CardCanvas.getSceneContent"),
+                                            std::function<QString(int, int)>([](int start, int end) {
+                                                return QStringLiteral("%1-%2").arg(start).arg(end);
+                                            }));
+    showQuietly(8);
+    window->ActiveField = 4;
+    window->setFieldsData(true, false);
+    EXPECT_EQ(
+        takeCalls(),
+        QStringList({QStringLiteral("CardCanvas.createCard 150 100 1. Title 1 Content 1 #000000 0 0 0 false"),
+                     QStringLiteral("CardCanvas.createCard 150 100 2. Title 2 Content 2 #010000 0 0 1 false"),
+                     QStringLiteral("CardCanvas.setIndex 1 false true")}));
+    EXPECT_TRUE(Methods::setViews.value(8));
+    EXPECT_EQ(window->ActiveField, 4);
+
+    window->ScriptField->setTextAndStyle(QStringLiteral("INT. A\rx\rEXT. B\ry"), QString());
+    window->ScriptField->sceneNumberLeft = true;
+    window->CardCanvas->SceneMode = true;
+    window->SceneList->DeleteAllRows();
+    window->SceneList->AddRow(QStringList{QString(), QStringLiteral("1"), QStringLiteral("INT. A"),
+                                          QStringLiteral("1"), QStringLiteral("1")});
+    window->SceneList->AddRow(QStringList{QString(), QString(), QStringLiteral("EXT. B"), QStringLiteral("2"),
+                                          QStringLiteral("10")});
+    window->setFieldsData(true, true);
+    EXPECT_EQ(takeCalls(),
+              QStringList({QStringLiteral("CardCanvas.createCard 150 100 1. INT. A 1-9 #000000 0 0 0 false"),
+                           QStringLiteral("CardCanvas.createCard 150 100 EXT. B 10-17 #010000 0 0 1 false"),
+                           QStringLiteral("CardCanvas.setIndex -1 true true")}));
+    window->CardCanvas->SceneMode = false;
+    window->ScriptField->sceneNumberLeft = false;
+}

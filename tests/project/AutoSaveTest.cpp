@@ -1,0 +1,154 @@
+#include "ProjectFixture.h"
+
+#include "app/MethodsOutlineState.h"
+#include "project/AutoSave.h"
+#include "project/AutoSaveWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct Answer
+{
+    bool ask = true;
+    bool turnOff = false;
+    bool save = true;
+};
+
+// Auto-save through its handlers: the timer's tick, the prompt answered by a scripted user, and the
+// deferred actions it posts run at once.
+class AutoSaveTest : public ProjectFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        record<bool>("OutlineWindow.SaveFile");
+        Methods::setModalShow([this](QWidget& shown) {
+            auto& prompt = dynamic_cast<AutoSaveWindow&>(shown);
+            prompts << prompt.PromptText->text();
+            // No tick can bring a second prompt while this one asks.
+            EXPECT_EQ(window->AutoSaveTimer->mode(), WindowTimer::Mode::Off);
+            EXPECT_EQ(prompt.AskCheckbox->isChecked(), prefs().GetBoolean(QStringLiteral("askAutoSave")));
+            prompt.AskCheckbox->setChecked(answer.ask);
+            prompt.TurnOffCheckbox->setChecked(answer.turnOff);
+            (answer.save ? prompt.SaveButton : prompt.DontSaveButton)->click();
+        });
+        prefs().PutBoolean(QStringLiteral("askAutoSave"), true);
+        window->setAutoSave();
+        Methods::ProjectModified = true;
+    }
+
+    void tick()
+    {
+        window->services.call<void>(QStringLiteral("OutlineWindow.AutoSaveTimer_Action"));
+        runDeferred();
+    }
+
+    void runDeferred()
+    {
+        if (!window->GlitchTimer->isActive())
+            return;
+        window->GlitchTimer->stop();
+        window->GlitchTimer_Action();
+    }
+
+    bool armed() const { return window->AutoSaveTimer->mode() == WindowTimer::Mode::Multiple; }
+
+    Answer answer;
+    QStringList prompts;
+};
+
+TEST_F(AutoSaveTest, aTickWithoutChangesOrInsideAnotherSaveDoesNothing)
+{
+    Methods::ProjectModified = false;
+    tick();
+    Methods::ProjectModified = true;
+    Methods::ProcessingData = true;
+    tick();
+    Methods::ProcessingData = false;
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_TRUE(takeCalls().isEmpty());
+    EXPECT_TRUE(armed());
+}
+
+TEST_F(AutoSaveTest, aTitledProjectSavesUnaskedOnlyWhenAskingIsOff)
+{
+    window->Document = FolderItem(root + QStringLiteral("/Draft.slp"));
+    prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
+    tick();
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.SaveFile false")});
+    EXPECT_TRUE(armed());
+
+    prefs().PutBoolean(QStringLiteral("askAutoSave"), true);
+    tick();
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("Do you want to save \"Draft.slp\"?")});
+    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.SaveFile false")});
+    EXPECT_TRUE(armed());
+}
+
+TEST_F(AutoSaveTest, anUntitledProjectIsAlwaysAskedAbout)
+{
+    prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
+    answer = {false, false, false};
+    tick();
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("Do you want to save \"Untitled Project\"?")});
+    EXPECT_TRUE(takeCalls().isEmpty());
+    EXPECT_TRUE(armed()) << "Don't Save arms the timer again";
+    EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("askAutoSave")));
+}
+
+TEST_F(AutoSaveTest, turningAutoSaveOffInThePromptStopsItAfterEitherAnswer)
+{
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save);
+        prefs().PutBoolean(QStringLiteral("AutoSave"), true);
+        window->setAutoSave();
+        answer = {true, true, save};
+        tick();
+        EXPECT_EQ(takeCalls().size(), save ? 1 : 0);
+        EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("AutoSave")));
+        EXPECT_EQ(window->AutoSaveTimer->mode(), WindowTimer::Mode::Off);
+    }
+}
+
+TEST_F(AutoSaveTest, aTickWhileMinimisedIsHeldAndAskedOnceOnRestore)
+{
+    window->show();
+    window->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(window->isMinimized());
+    tick();
+    tick();
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_TRUE(window->askAutoSave);
+    EXPECT_EQ(window->AutoSaveTimer->mode(), WindowTimer::Mode::Off);
+
+    window->setWindowState(Qt::WindowNoState);
+    runDeferred();
+    EXPECT_EQ(prompts.size(), 1);
+    EXPECT_FALSE(window->askAutoSave);
+    window->Event_Restore();
+    runDeferred();
+    EXPECT_EQ(prompts.size(), 1) << "restoring again asks nothing more";
+}
+
+TEST_F(AutoSaveTest, aFailingSaveLeavesAutoSaveOffWithItsTrail)
+{
+    window->Document = FolderItem(root + QStringLiteral("/Draft.slp"));
+    prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
+    window->services.set<void, bool>(
+        QStringLiteral("OutlineWindow.SaveFile"),
+        std::function<void(bool)>([](bool) { throw RuntimeException::io(QStringLiteral("Disk full")); }));
+    try {
+        window->services.call<void>(QStringLiteral("OutlineWindow.AutoSaveTimer_Action"));
+        FAIL() << "the failure must pass on";
+    } catch (const RuntimeException& failure) {
+        EXPECT_EQ(failure.Message, QStringLiteral("Disk full\rOutlineWindow.AutoSave"));
+    }
+    EXPECT_EQ(window->AutoSaveTimer->mode(), WindowTimer::Mode::Off);
+}
+
+} // namespace

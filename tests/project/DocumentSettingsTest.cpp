@@ -1,0 +1,201 @@
+#include "ProjectFixture.h"
+
+#include "editor/CanvasField.h"
+#include "project/MethodsDocumentSettings.h"
+
+namespace {
+
+using DocumentSettings = ProjectFixture;
+
+constexpr const char* marginKeys[] = {"OutlineHLM", "OutlineFLM", "OutlineHRM", "OutlineFRM",
+                                      "ScriptHLM",  "ScriptFLM",  "ScriptHRM",  "ScriptFRM",
+                                      "NotesHLM",   "NotesFLM",   "NotesHRM",   "NotesFRM"};
+
+TEST_F(DocumentSettings, headerDefaultsKeepOrWriteTheScriptTextsButAlwaysTheSizesAndMargins)
+{
+    for (const bool keepScript : {true, false}) {
+        SCOPED_TRACE(keepScript);
+        prefs().PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Mine"));
+        prefs().PutString(QStringLiteral("ScriptFProps"), QStringLiteral("x"));
+        prefs().PutString(QStringLiteral("OutlineFooter"), QStringLiteral("old"));
+        window->ScriptField->LeftMargin = 54;
+        window->ScriptField->RightMargin = 54;
+        window->ScriptField->setSize(14);
+        Methods::setHFPrefs(*window, keepScript);
+        EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")),
+                  keepScript ? QStringLiteral("Mine") : QStringLiteral("<Page>."));
+        EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptFProps")),
+                  keepScript ? QStringLiteral("x") : QString());
+        EXPECT_EQ(prefs().GetString(QStringLiteral("OutlineFooter")), QString());
+        EXPECT_EQ(prefs().GetString(QStringLiteral("NotesHProps")),
+                  QStringLiteral("1|10100000000001110000.000.00\u00ac"));
+        EXPECT_EQ(prefs().GetString(QStringLiteral("NotesHeader")),
+                  QStringLiteral("<Title> Notes by <Author> \u00a9 <Current Date> <Copyright>"));
+        EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHFontSize")), 14);
+        EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptFFontSize")), 14);
+        EXPECT_EQ(prefs().GetInteger(QStringLiteral("OutlineHFontSize")), window->TitleField->TextSize);
+        for (const char* key : marginKeys)
+            EXPECT_EQ(prefs().GetInteger(QLatin1String(key)), 54) << key;
+    }
+}
+
+TEST_F(DocumentSettings, headerResetWithTheGateOnGivesTheDefaultsAndOffTheStoredBands)
+{
+    CanvasField& script = *window->ScriptField;
+    prefs().PutBoolean(QStringLiteral("ResetHeaders"), true);
+    prefs().PutBoolean(QStringLiteral("ScriptShowFooter"), true);
+    prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 5);
+    script.FAlignment = 2;
+    Methods::resetHeaderFooter(*window);
+    EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("ScriptShowFooter")));
+    EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("NotesShowFooter")));
+    EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("OutlineShowHeader")));
+    EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHFirstPage")), 1);
+    EXPECT_EQ(script.Header, QStringLiteral("<Page>."));
+    EXPECT_EQ(script.HeaderProps.value(0).alignment, 2);
+    EXPECT_EQ(script.Footer, QString());
+    EXPECT_EQ(script.HAlignment, 2);
+    EXPECT_EQ(script.FAlignment, 0);
+    EXPECT_EQ(script.HFontSize, 12);
+    EXPECT_TRUE(script.ShowHeader);
+    EXPECT_FALSE(script.ShowFooter);
+
+    prefs().PutBoolean(QStringLiteral("ResetHeaders"), false);
+    prefs().PutBoolean(QStringLiteral("ScriptShowFooter"), true);
+    prefs().PutString(QStringLiteral("ScriptHeader"), QString());
+    prefs().PutString(QStringLiteral("ScriptHProps"), QString());
+    prefs().PutString(QStringLiteral("ScriptFooter"), QStringLiteral("Draft"));
+    prefs().PutString(QStringLiteral("ScriptFProps"), QStringLiteral("1|00000000000011100000.000.00\u00ac"));
+    script.FAlignment = 2;
+    Methods::resetHeaderFooter(*window);
+    EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("ScriptShowFooter")));
+    EXPECT_EQ(script.Header, QString());
+    EXPECT_EQ(script.Footer, QStringLiteral("Draft"));
+    EXPECT_EQ(script.FAlignment, 2);
+}
+
+TEST_F(DocumentSettings, marginResetGivesBothFieldsTheNewProjectMarginsOnlyWhenAsked)
+{
+    for (CanvasField* field : {window->ScriptField, window->TPField})
+        field->setMargin(90, 90, 90, 90, false);
+    prefs().PutBoolean(QStringLiteral("ResetMargins"), false);
+    prefs().PutString(QStringLiteral("TM"), QStringLiteral("1.25"));
+    Methods::resetMargins(*window);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("1.25"));
+    EXPECT_EQ(window->TPField->TopMargin, 90);
+
+    prefs().PutBoolean(QStringLiteral("ResetMargins"), true);
+    Methods::resetMargins(*window);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("0.75"));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("BM")), QStringLiteral("0.88"));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("LM")), QStringLiteral("0.75"));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("RM")), QStringLiteral("0.75"));
+    for (const CanvasField* field : {window->ScriptField, window->TPField}) {
+        EXPECT_EQ(field->LeftMargin, 54);
+        EXPECT_EQ(field->RightMargin, 54);
+        EXPECT_EQ(field->TopMargin, 54);
+        EXPECT_EQ(field->BottomMargin, 63);
+    }
+}
+
+TEST_F(DocumentSettings, moresAndContinuedsComeBackExactlyWhenAsked)
+{
+    CanvasField& script = *window->ScriptField;
+    for (const bool gate : {false, true}) {
+        SCOPED_TRACE(gate);
+        prefs().PutBoolean(QStringLiteral("ResetPageBreaks"), gate);
+        prefs().PutString(QStringLiteral("DBottomLabel"), QStringLiteral("(more)"));
+        prefs().PutBoolean(QStringLiteral("SceneTop"), false);
+        script.DBottomLabel = QStringLiteral("(more)");
+        script.showSTop = false;
+        script.SmartBreaks = false;
+        Methods::resetMoreContinued(*window);
+        EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")),
+                  gate ? QStringLiteral("(MORE)") : QStringLiteral("(more)"));
+        EXPECT_EQ(prefs().GetBoolean(QStringLiteral("SceneTop")), gate);
+        EXPECT_EQ(script.showSTop, gate);
+        EXPECT_EQ(script.SmartBreaks, gate);
+    }
+    EXPECT_EQ(script.DBottomLabel, QStringLiteral("(MORE)"));
+    EXPECT_EQ(script.DTopLabel, QStringLiteral("(cont'd)"));
+    EXPECT_EQ(script.SBottomLabel, QStringLiteral("(CONTINUED)"));
+    EXPECT_EQ(script.STopLabel, QStringLiteral("CONTINUED:"));
+    EXPECT_TRUE(script.showDBottom && script.showDTop && script.showSBottom && script.numberContinueds);
+}
+
+struct SceneNumberCase
+{
+    bool newProjectNumbering;
+    bool turnOff;
+    bool left;
+    float leftMargin;
+};
+
+TEST_F(DocumentSettings, sceneNumbersFromThePreferencesOnlyWhenTheNewProjectAsksAndNothingTurnsThemOff)
+{
+    const SceneNumberCase cases[] = {
+        {false, false, false, 54.0F},
+        {true, false, true, 108.0F},
+        {true, true, false, 54.0F},
+    };
+    prefs().PutBoolean(QStringLiteral("sceneNumberLeft"), true);
+    prefs().PutBoolean(QStringLiteral("sceneNumberBold"), true);
+    prefs().PutString(QStringLiteral("sceneNumberLM"), QStringLiteral("1.50"));
+    CanvasField& script = *window->ScriptField;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.newProjectNumbering << c.turnOff);
+        prefs().PutBoolean(QStringLiteral("NewProjectSceneNumbering"), c.newProjectNumbering);
+        script.sceneNumberLeft = !c.left;
+        script.sceneNumberRM = 1;
+        Methods::resetSceneNumbering(*window, c.turnOff);
+        EXPECT_EQ(script.sceneNumberLeft, c.left);
+        EXPECT_EQ(script.sceneNumberBold, c.left);
+        EXPECT_FALSE(script.sceneNumberRight);
+        EXPECT_FLOAT_EQ(script.sceneNumberLM, c.leftMargin);
+        EXPECT_FLOAT_EQ(script.sceneNumberRM, 54.0F);
+    }
+}
+
+TEST_F(DocumentSettings, elementResetRestoresTheStoreAndRebuildsTheScriptFormatsOnlyWhenAsked)
+{
+    const auto slugLM = [this] {
+        return window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString();
+    };
+    prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("2.00"));
+    window->setElementDictionary(window->ScriptField);
+    prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("3.00"));
+    prefs().PutBoolean(QStringLiteral("ResetElements"), false);
+    Methods::resetElements(*window);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("3.00"));
+    EXPECT_EQ(slugLM(), QStringLiteral("2.00"));
+
+    prefs().PutBoolean(QStringLiteral("ResetElements"), true);
+    Methods::resetElements(*window);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("1.25"));
+    EXPECT_EQ(slugLM(), QStringLiteral("1.25"));
+}
+
+TEST_F(DocumentSettings, aMissingFieldEndsEachResetWithItsName)
+{
+    CanvasField* const script = std::exchange(window->ScriptField, nullptr);
+    const std::pair<std::function<void()>, const char*> resets[] = {
+        {[this] { Methods::setHFPrefs(*window, false); }, "Methods.setHFPrefs"},
+        {[this] { Methods::resetHeaderFooter(*window); }, "Methods.resetHeaderFooter"},
+        {[this] { Methods::resetMargins(*window); }, "Methods.resetMargins"},
+        {[this] { Methods::resetMoreContinued(*window); }, "Methods.resetMoreContinued"},
+        {[this] { Methods::resetSceneNumbering(*window, false); }, "Methods.resetSceneNumbering"},
+    };
+    for (const auto& [reset, trail] : resets) {
+        SCOPED_TRACE(trail);
+        try {
+            reset();
+            ADD_FAILURE() << "a missing field must fail";
+        } catch (const RuntimeException& failure) {
+            EXPECT_TRUE(failure.Message.endsWith(QChar(13) + QLatin1String(trail)))
+                << failure.Message.toStdString();
+        }
+    }
+    window->ScriptField = script;
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include "ProjectFixture.h"
+
+#include "app/MenuBar1.h"
+#include "app/MethodsOutlineState.h"
+#include "app/SavePrompt.h"
+#include "controls/CustomBevelButton.h"
+#include "controls/CustomSlider.h"
+#include "editor/CanvasField.h"
+#include "platform/Listbox.h"
+#include "project/NewProject.h"
+#include "text/SpellingModule.h"
+#include "undo/UndoableListbox.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace {
+
+class NewProjectTest : public ProjectFixture
+{
+protected:
+    // A project with something in every part NewFile empties.
+    void fillProject()
+    {
+        window->OutlineList->AddRow(QStringLiteral("2."));
+        window->STList->AddRow(QStringList(window->STList->ColumnCount()));
+        window->CharacterList->AddRow(QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("1")});
+        window->SceneList->AddRow(QStringLiteral("INT. HOUSE"));
+        window->ScriptField->setText(QStringLiteral("INT. HOUSE - DAY"), true);
+        window->TitleField->setText(QStringLiteral("A title"), true);
+        Methods::ProjectTitle = QStringLiteral("Old");
+        Methods::charDict.setValue(QStringLiteral("1"), QStringLiteral("ANNA"));
+        SpellingModule::ignoredList << QStringLiteral("zorp");
+        window->Document = FolderItem(root + QStringLiteral("/old.slp"));
+        window->CardCanvas->cardsAcross = 5;
+        window->CardCanvas->showPVColor = true;
+        window->ElementMenu->setCurrentIndex(3);
+        window->IsolateFactor = true;
+        window->StyleBold = false;
+        prefs().PutColor(QStringLiteral("ACColor"), QColor(1, 2, 3));
+        Methods::ProjectModified = true;
+    }
+
+    void newFile() { window->services.call<void>(QStringLiteral("OutlineWindow.NewFile")); }
+
+    void expectNewProject()
+    {
+        const UndoableListbox& steps = *window->OutlineList;
+        ASSERT_EQ(steps.ListCount(), 1);
+        EXPECT_EQ(steps.Cell(0, 0), QStringLiteral("1."));
+        EXPECT_EQ(steps.Cell(0, 11), QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0"));
+        for (int column = 1; column < 11; ++column)
+            EXPECT_EQ(steps.Cell(0, column), QString()) << column;
+        EXPECT_EQ(steps.ListIndex(), 0);
+        ASSERT_EQ(window->STList->ListCount(), 1);
+        EXPECT_EQ(window->STList->Cell(0, 1), QString());
+        EXPECT_EQ(window->STList->ListIndex(), 0);
+        EXPECT_EQ(window->CharacterList->ListCount(), 0);
+        EXPECT_EQ(window->SceneList->ListCount(), 0);
+        EXPECT_EQ(Methods::Steps, 1);
+        EXPECT_EQ(Methods::CurrentStep, 1);
+        EXPECT_EQ(Methods::ProjectTitle, QString());
+        EXPECT_EQ(Methods::CurrentProject, QStringLiteral("Untitled Project"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Untitled Project[*]"));
+        EXPECT_TRUE(window->Document.isNull());
+        EXPECT_EQ(Methods::charDict.Count(), 0);
+        EXPECT_TRUE(SpellingModule::ignoredList.isEmpty());
+        EXPECT_EQ(window->ScriptField->Text(), QString());
+        EXPECT_EQ(window->TitleField->Text(), QString());
+        EXPECT_EQ(window->CardCanvas->cardsAcross, 3);
+        EXPECT_FALSE(window->CardCanvas->showPVColor);
+        EXPECT_EQ(window->ElementMenu->currentIndex(), 1);
+        EXPECT_EQ(CanvasFieldGlobals::ACColor, QColor(128, 128, 128));
+        EXPECT_FALSE(window->IsolateFactor);
+        EXPECT_TRUE(window->StepMarkerVisible);
+        EXPECT_FALSE(window->settingSlider);
+        EXPECT_EQ(window->FactorButton->CheckedMenu, 2);
+        EXPECT_TRUE(window->factorButtons.front()->isChecked());
+        EXPECT_TRUE(window->StyleBold);
+        EXPECT_FALSE(Methods::ProcessingData);
+        EXPECT_FALSE(Methods::ProjectModified);
+        EXPECT_FALSE(window->uMgr->HasUndo());
+        EXPECT_EQ(window->TabsPanel->currentIndex(), 0);
+    }
+};
+
+TEST_F(NewProjectTest, leavesOneEmptyStepAndTaskAndNothingElseTwiceAsOnce)
+{
+    fillProject();
+    window->TabsPanel->setCurrentIndex(2);
+    newFile();
+    expectNewProject();
+    fillProject();
+    newFile();
+    newFile();
+    expectNewProject();
+}
+
+TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
+{
+    prefs().PutString(QStringLiteral("SlugLM"), QStringLiteral("2.00"));
+    prefs().PutString(QStringLiteral("DBottomLabel"), QStringLiteral("(more)"));
+    prefs().PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Mine"));
+    prefs().PutBoolean(QStringLiteral("ScriptShowFooter"), true);
+    for (const char* gate : {"ResetMargins", "ResetElements", "ResetHeaders", "ResetPageBreaks"})
+        prefs().PutBoolean(QLatin1String(gate), false);
+    for (CanvasField* field : {window->ScriptField, window->TPField})
+        field->setMargin(90, 90, 90, 90, false);
+    newFile();
+    EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("2.00"));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("0.88"));
+    // The title page always starts from its default page, whatever the gate keeps.
+    EXPECT_EQ(window->TPField->LeftMargin, 54);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(more)"));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("Mine"));
+    EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("ScriptShowFooter")));
+    EXPECT_EQ(window->ScriptField->Header, QStringLiteral("Mine"));
+
+    for (const char* gate : {"ResetMargins", "ResetElements", "ResetHeaders", "ResetPageBreaks"})
+        prefs().PutBoolean(QLatin1String(gate), true);
+    prefs().PutBoolean(QStringLiteral("NewProjectSceneNumbering"), true);
+    prefs().PutBoolean(QStringLiteral("sceneNumberLeft"), true);
+    newFile();
+    EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")), QStringLiteral("1.25"));
+    EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
+              QStringLiteral("1.25"));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("0.75"));
+    EXPECT_EQ(window->ScriptField->LeftMargin, 54);
+    EXPECT_EQ(window->ScriptField->RightMargin, 54);
+    EXPECT_EQ(window->ScriptField->TopMargin, 54);
+    EXPECT_EQ(window->ScriptField->BottomMargin, 63);
+    EXPECT_EQ(window->TPField->TopMargin, 63);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("DBottomLabel")), QStringLiteral("(MORE)"));
+    EXPECT_EQ(window->ScriptField->DBottomLabel, QStringLiteral("(MORE)"));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("<Page>."));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHProps")),
+              QStringLiteral("1|00000000000021100000.000.00\u00ac"));
+    EXPECT_EQ(window->ScriptField->Header, QStringLiteral("<Page>."));
+    EXPECT_EQ(window->ScriptField->HFontSize, 12);
+    EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHFontSize")), window->ScriptField->TextSize);
+    EXPECT_TRUE(window->ScriptField->sceneNumberLeft);
+}
+
+TEST_F(NewProjectTest, closesTheSearchWindowsAndAsksThePanelsForTheirEmptyState)
+{
+    record("FindWindow.Close");
+    record("SpellCheckWindow.Close");
+    record("ThesWindow.Close");
+    record<QString>("Methods.resetPV");
+    record<QString>("OutlineWindow.setPVStructure");
+    record<QString>("OutlineWindow.setTitlePage");
+    record<bool, bool>("OutlineWindow.updateZoom");
+    Methods::FindOpen = true;
+    Methods::thesOpen = true;
+    newFile();
+    Methods::FindOpen = false;
+    Methods::thesOpen = false;
+    EXPECT_EQ(
+        takeCalls(),
+        (QStringList{QStringLiteral("FindWindow.Close"), QStringLiteral("ThesWindow.Close"),
+                     QStringLiteral("Methods.resetPV User"), QStringLiteral("Methods.resetPV Reference"),
+                     QStringLiteral("OutlineWindow.setPVStructure default"),
+                     QStringLiteral("OutlineWindow.updateZoom true true"),
+                     QStringLiteral("OutlineWindow.setTitlePage ")}));
+}
+
+TEST_F(NewProjectTest, aFailureOnTheWayLeavesNoGuardFlagSet)
+{
+    window->services.set<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"),
+                                        std::function<void(QString)>([](const QString&) {
+                                            throw RuntimeException::io(QStringLiteral("broken"));
+                                        }));
+    EXPECT_THROW(newFile(), RuntimeException);
+    EXPECT_FALSE(Methods::ProcessingData);
+    EXPECT_FALSE(Methods::IndexChange);
+    EXPECT_FALSE(window->settingSlider);
+}
+
+struct OfferCase
+{
+    bool modified;
+    int answer; // Save, Don't Save, Cancel
+    bool saveWrites;
+    bool posted;
+};
+
+TEST_F(NewProjectTest, theMenuPostsNewFileOnlyWhenTheSaveOfferLetsItGoOn)
+{
+    const OfferCase cases[] = {
+        {false, SavePrompt::Cancel, false, true}, {true, SavePrompt::DontSave, false, true},
+        {true, SavePrompt::Cancel, false, false}, {true, SavePrompt::Save, true, true},
+        {true, SavePrompt::Save, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.modified << c.answer << c.saveWrites);
+        QStringList questions;
+        Methods::setModalShow([&](QWidget& shown) {
+            auto& prompt = dynamic_cast<SavePrompt&>(shown);
+            questions << prompt.PromptText->text();
+            (c.answer == SavePrompt::Save       ? prompt.SaveButton
+             : c.answer == SavePrompt::DontSave ? prompt.DontSaveButton
+                                                : prompt.CancelButton)
+                ->click();
+        });
+        window->services.set<void, bool>(
+            QStringLiteral("OutlineWindow.SaveFile"), std::function<void(bool)>([&](bool) {
+                if (!c.saveWrites)
+                    return;
+                window->Document = FolderItem(root + QStringLiteral("/Saved.slp"));
+                Methods::ProjectModified = false;
+            }));
+        Methods::ProjectModified = c.modified;
+        window->Document = FolderItem();
+        window->GlitchAction.clear();
+        window->GlitchTimer->stop();
+        window->services.call<void>(QStringLiteral("OutlineWindow.FileNew_Action"));
+        EXPECT_EQ(questions, c.modified ? QStringList{QStringLiteral("Do you want to save changes first?")}
+                                        : QStringList{});
+        EXPECT_EQ(window->GlitchAction == QLatin1String("NewFile"), c.posted);
+    }
+}
+
+TEST_F(NewProjectTest, fileNewRunsNewFileOnceTheMenuHandlerHasReturned)
+{
+    record("OutlineWindow.NewFile");
+    QAction* item = qobject_cast<MenuBar1*>(window->menuBar())->findItem(QStringLiteral("FileNew"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(calls.isEmpty());
+    QTest::qWait(20);
+    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.NewFile")});
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "ReaderFixture.h"
+
+#include "app/MsgWindow.h"
+#include "project/MethodsReader.h"
+#include "project/ProjectCodec.h"
+#include "project/ProjectLayer.h"
+#include "undo/UndoStack.h"
+#include "undo/UndoableListbox.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QtEndian>
+
+namespace {
+
+class OpenOutline : public ReaderFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectLayer::install();
+        ReaderFixture::SetUp();
+        record<QString, QString>("OutlineWindow.OpenReference");
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            told << box.TitleText->text() + QStringLiteral(" / ") + box.ExplanationText->text();
+            box.Button1->click();
+        });
+    }
+
+    void TearDown() override
+    {
+        MsgWindow::setModalRunner({});
+        ReaderFixture::TearDown();
+    }
+
+    FolderItem writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = root + QLatin1Char('/') + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return FolderItem(path);
+    }
+
+    static QByteArray pair(const QByteArray& text)
+    {
+        QByteArray length(4, Qt::Uninitialized);
+        qToBigEndian<qint32>(static_cast<qint32>(text.size()), length.data());
+        return length + text;
+    }
+
+    static QByteArray current(const QStringList& sections,
+                              const ProjectCodec::Version& version = ProjectCodec::Version::running())
+    {
+        return ProjectCodec::encode(sections, version, ProjectCodec::password());
+    }
+
+    // A project in the window that a refused file must leave alone.
+    void openProjectBefore()
+    {
+        window->OutlineList->uModifyCell(0, 1, QStringLiteral("Typing"));
+        window->OutlineList->setCell(0, 1, QStringLiteral("Kept"));
+        window->Document = FolderItem(root + QStringLiteral("/Kept.slp"));
+        window->setWindowTitle(QStringLiteral("Storyloom - Kept.slp[*]"));
+        Methods::ProjectModified = true;
+    }
+
+    QStringList told;
+};
+
+} // namespace
+
+TEST_F(OpenOutline, refusesADamagedOrBlockedFileAndLeavesTheOpenProject)
+{
+    const QString cannot = QStringLiteral("Incompatible File. / This file cannot be opened by Storyloom.");
+    QByteArray damaged = current(body({}));
+    damaged[damaged.size() - 10] = damaged.at(damaged.size() - 10) == 'A' ? 'B' : 'A';
+    const QByteArray header = ProjectCodec::headerField(ProjectCodec::Version::running()).toLatin1();
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"empty", QByteArray(), cannot},
+        {"no mark", pair("[3.1.2][MAC]<<\t>>[1.0]<<\t>>body"), cannot},
+        {"length past the end", current(body({})).chopped(1), cannot},
+        {"damaged body", damaged, cannot},
+        {"refused version",
+         pair(header + "<<\t>>[" + QByteArray::number(ProjectCodec::Version::running().major) +
+              "]<<\t>>body"),
+         QStringLiteral("Incompatible File. / This file version is not compatible with Storyloom ") +
+             ProjectCodec::Version::running().text()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openProjectBefore();
+        told.clear();
+        Methods::OpenOutline(writeFile(QStringLiteral("refused.slp"), c.bytes), QStringLiteral("Menu"));
+        EXPECT_EQ(told, QStringList{c.message});
+        EXPECT_EQ(window->OutlineList->ListCount(), 1);
+        EXPECT_EQ(window->OutlineList->Cell(0, 1), QStringLiteral("Kept"));
+        EXPECT_EQ(window->Document.Name(), QStringLiteral("Kept.slp"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Kept.slp[*]"));
+        EXPECT_TRUE(Methods::ProjectModified);
+        EXPECT_TRUE(window->uMgr->HasUndo());
+        EXPECT_FALSE(Methods::ProcessingData);
+    }
+}
+
+TEST_F(OpenOutline, opensAWrittenProjectAsTheWindowsUnmodifiedDocument)
+{
+    openProjectBefore();
+    prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("75%"));
+    const FolderItem file =
+        writeFile(QStringLiteral("Two Steps.slp"),
+                  current(body({{1, QStringLiteral("Two\tMe\t\t\t\t\t\t")},
+                                {2, QStringLiteral("2")},
+                                {8, stepCells(QStringLiteral("1."), QStringLiteral("A")) +
+                                        stepCells(QStringLiteral("2."), QStringLiteral("B"))}})));
+    Methods::OpenOutline(file, QStringLiteral("Menu"));
+    EXPECT_TRUE(told.isEmpty());
+    ASSERT_EQ(window->OutlineList->ListCount(), 2);
+    EXPECT_EQ(window->OutlineList->Cell(1, 1), QStringLiteral("B"));
+    EXPECT_EQ(Methods::Steps, 2);
+    EXPECT_EQ(window->Document, file);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Two Steps.slp[*]"));
+    EXPECT_EQ(Methods::CurrentProject, QStringLiteral("Two Steps.slp"));
+    EXPECT_FALSE(Methods::ProjectModified);
+    EXPECT_FALSE(window->uMgr->HasUndo());
+    EXPECT_FALSE(Methods::ProcessingData);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), QStringLiteral("75%"));
+    EXPECT_TRUE(callsOf(QStringLiteral("OutlineWindow.OpenReference")).isEmpty());
+}
+
+TEST_F(OpenOutline, aBodyOfMoreSectionsThanKnownOpens)
+{
+    QStringList sections =
+        body({{2, QStringLiteral("1")}, {8, stepCells(QStringLiteral("1."), QStringLiteral("Only"))}});
+    sections << QStringLiteral("a later version's section");
+    Methods::OpenOutline(writeFile(QStringLiteral("Twenty.slp"), current(sections)), QStringLiteral("Menu"));
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(window->OutlineList->Cell(0, 1), QStringLiteral("Only"));
+}
+
+TEST_F(OpenOutline, reopensTheSavedReferenceOutlineByPathOrBase64)
+{
+    const FolderItem reference = writeFile(QStringLiteral("Ref.slr"), "outline");
+    const FolderItem notReference = writeFile(QStringLiteral("Ref.txt"), "text");
+    const auto base64 = [](const FolderItem& item) {
+        return QString::fromLatin1(item.SaveInfo().toLatin1().toBase64());
+    };
+    const struct
+    {
+        ProjectCodec::Version version;
+        QString section;
+        bool opens;
+    } cases[] = {
+        {{3, 1, 1}, reference.AbsolutePath(), true},
+        {{3, 1, 2}, base64(reference), true},
+        {{3, 2, 0}, base64(reference), true},
+        {{3, 1, 1}, base64(reference), false},
+        {{3, 1, 2}, base64(notReference), false},
+        {{3, 1, 2}, base64(FolderItem(root)), false},
+        {{3, 1, 1}, QStringLiteral("/dev/null.slr"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version.text().toStdString() + " " + c.section.toStdString());
+        takeCalls();
+        Methods::OpenOutline(
+            writeFile(QStringLiteral("WithReference.slp"), current(body({{7, c.section}}), c.version)),
+            QStringLiteral("Menu"));
+        EXPECT_EQ(callsOf(QStringLiteral("OutlineWindow.OpenReference")),
+                  c.opens ? QStringList{QStringLiteral("OutlineWindow.OpenReference SavedOutline ") +
+                                        reference.SaveInfo()}
+                          : QStringList());
+    }
+}
+
+TEST_F(OpenOutline, aLegacyFileOpensAsAnUntitledConvertedProject)
+{
+    openProjectBefore();
+    QStringList fields = {QStringLiteral("[2.0.0][***][MAC]"), QString(), QStringLiteral("Author")};
+    while (fields.size() < 15)
+        fields << QString();
+    fields[9] = QStringLiteral("1");
+    fields << QStringLiteral("1.") << QStringLiteral("Old step") << QString() << QStringLiteral("Content")
+           << QString() << QStringLiteral("yes");
+    Methods::OpenOutline(writeFile(QStringLiteral("Old.slp"), pair(fields.join(ProjectCodec::SEP).toUtf8())),
+                         QStringLiteral("Menu"));
+    EXPECT_TRUE(told.isEmpty());
+    ASSERT_EQ(window->OutlineList->ListCount(), 1);
+    EXPECT_EQ(window->OutlineList->Cell(0, 1), QStringLiteral("Old step"));
+    EXPECT_EQ(window->OutlineList->Cell(0, 5), QStringLiteral("253227192"));
+    EXPECT_TRUE(window->Document.isNull());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Old.slp[*]"));
+    EXPECT_EQ(Methods::ProjectTitle, QStringLiteral("Old.slp"));
+    EXPECT_FALSE(Methods::ProjectModified);
+}

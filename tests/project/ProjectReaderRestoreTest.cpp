@@ -1,0 +1,136 @@
+#include "ReaderFixture.h"
+
+#include "controls/CustomBevelButton.h"
+#include "controls/CustomSlider.h"
+#include "controls/DragCanvas.h"
+#include "editor/CanvasField.h"
+#include "project/ProjectReader.h"
+#include "undo/UndoableListbox.h"
+
+#include <QRadioButton>
+
+namespace {
+
+class RestoreAfterLoad : public ReaderFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReaderFixture::SetUp();
+        // The step fields load the current row as their page's loading would.
+        window->services.set<void, bool, bool>(
+            QStringLiteral("OutlineWindow.setFieldsData"),
+            std::function<void(bool, bool)>([this](bool, bool) {
+                const int row = window->OutlineList->ListIndex();
+                window->TitleField->setText(window->OutlineList->Cell(row, 1), false);
+                window->SceneField->setText(window->OutlineList->Cell(row, 3), false);
+                calls << QStringLiteral("OutlineWindow.setFieldsData");
+            }));
+    }
+
+    void read(const QStringList& fields)
+    {
+        ProjectReader(*window, QStringLiteral("Menu")).readCurrent(fields);
+    }
+
+    QString twoSteps = stepCells(QStringLiteral("1."), QStringLiteral("Title"), QStringLiteral("Content")) +
+                       stepCells(QStringLiteral("2."));
+};
+
+} // namespace
+
+TEST_F(RestoreAfterLoad, putsTheCaretsBackWithinTheirFields)
+{
+    struct Case
+    {
+        QString savedStep, savedTask, carets;
+        int title, content, taskTitle;
+    };
+    const Case cases[] = {
+        // After the title's last character; past the content's end.
+        {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("6\t99\t1\t1\t3\t1"), 6, 8, 1},
+        // No row selected still restores them (the last step, empty, is selected): 0 and 2 give 1.
+        {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("0\t2\t1\t1\t1\t1"), 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.carets.toStdString());
+        read(body({{2, QStringLiteral("2")},
+                   {3, c.savedStep},
+                   {4, c.savedTask},
+                   {6, c.carets},
+                   {8, twoSteps},
+                   {9, QStringLiteral("FALSE\t\t\t\t\t\t")}}));
+        EXPECT_EQ(window->TitleField->SelStart, c.title);
+        EXPECT_EQ(window->SceneField->SelStart, c.content);
+        EXPECT_EQ(window->STTitleField->SelStart, c.taskTitle);
+    }
+}
+
+TEST_F(RestoreAfterLoad, aSavedRowPastTheListLeavesItsFieldsCarets)
+{
+    window->TitleField->SelStart = 4;
+    window->STTitleField->SelStart = 4;
+    read(body({{2, QStringLiteral("2")},
+               {3, QStringLiteral("5")},
+               {4, QStringLiteral("0")},
+               {6, QStringLiteral("3\t3\t3\t3\t3\t3")},
+               {8, twoSteps}}));
+    // The reset of the emptied field put its caret at 1; the saved 3 is not taken.
+    EXPECT_EQ(window->TitleField->SelStart, 1);
+    // A task caret is held to its (empty) field: 1, not 3.
+    EXPECT_EQ(window->STTitleField->SelStart, 1);
+}
+
+TEST_F(RestoreAfterLoad, rebuildsTheFullScriptOrSetsStepMode)
+{
+    struct Case
+    {
+        QString activeField;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("3"),
+         QStringLiteral("OutlineWindow.setScriptMode false true true false false false 1")},
+        {QStringLiteral("4"), QStringLiteral("OutlineWindow.setFieldsData")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.activeField.toStdString());
+        takeCalls();
+        read(body({{5, c.activeField},
+                   {18, QStringLiteral("100%\t1\t1\t253227192\t3\t0\t1\t0\t1\t0\t0\t0\t0.75\t0.75\t")}}));
+        const QStringList modes = callsOf(QStringLiteral("OutlineWindow.setScriptMode"));
+        ASSERT_EQ(modes.size(), 1);
+        if (c.activeField == QLatin1String("4")) {
+            EXPECT_EQ(modes.front(),
+                      QStringLiteral("OutlineWindow.setScriptMode false false true false false false 1"));
+            EXPECT_FALSE(callsOf(c.expected).isEmpty());
+        } else {
+            EXPECT_EQ(modes.front(), c.expected);
+        }
+    }
+    // Step mode.
+    takeCalls();
+    window->CardCanvas->SceneMode = true;
+    read(body({}));
+    EXPECT_TRUE(callsOf(QStringLiteral("OutlineWindow.setScriptMode")).isEmpty());
+    EXPECT_FALSE(window->CardCanvas->SceneMode);
+}
+
+TEST_F(RestoreAfterLoad, returnsTheFactorPanelToItsStart)
+{
+    window->IsolateFactor = true;
+    window->StepMarkerVisible = false;
+    window->FactorButton->CheckedMenu = 4;
+    window->FactorSlider->setValue(7);
+    window->factorButtons.back()->setChecked(true);
+    window->FactorSlider->setEnabled(false);
+    read(body({}));
+    EXPECT_FALSE(window->IsolateFactor);
+    EXPECT_TRUE(window->StepMarkerVisible);
+    EXPECT_FALSE(window->settingSlider);
+    EXPECT_EQ(window->FactorButton->CheckedMenu, 2);
+    EXPECT_EQ(window->FactorButton->MenuValue(), 2);
+    EXPECT_EQ(window->FactorSlider->value(), 0);
+    EXPECT_TRUE(window->FactorSlider->isEnabled());
+    EXPECT_TRUE(window->factorButtons.front()->isChecked());
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "../mainwindow/ShellFixture.h"
+
+#include "platform/EventYield.h"
+
+#include <QStringList>
+
+// A fresh main window for the project reader, its neighbours' operations recorded by name.
+class ReaderFixture : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        EventYield::setEnabled(false);
+        record<QString>("OutlineWindow.setPVStructure");
+        record<QString>("OutlineWindow.setTitlePage");
+        record<bool, bool, bool, bool, bool, bool, int>("OutlineWindow.setScriptMode");
+        record("CanvasFieldGlobals.resetAC");
+        record<bool>("CardCanvas.reset");
+        window->services.set<QString, QString>(QStringLiteral("Methods.convertPV"),
+                                               std::function<QString(QString)>([this](const QString& field) {
+                                                   calls << QStringLiteral("Methods.convertPV ") + field;
+                                                   return QStringLiteral("converted ") + field;
+                                               }));
+    }
+
+    // The calls of one operation, with their arguments.
+    QStringList callsOf(const QString& name) const
+    {
+        QStringList found;
+        for (const QString& call : calls)
+            if (call == name || call.startsWith(name + QLatin1Char(' ')))
+                found << call;
+        return found;
+    }
+
+    // A current-layout body: nineteen sections, the given ones replacing the empty defaults.
+    static QStringList body(std::initializer_list<std::pair<int, QString>> sections)
+    {
+        QStringList fields(19);
+        fields[1] = QStringLiteral("0");
+        fields[2] = QStringLiteral("0");
+        fields[3] = QStringLiteral("-1");
+        fields[4] = QStringLiteral("1");
+        fields[5] = QStringLiteral("1\t1\t1\t1\t1\t1");
+        fields[17] = QStringLiteral("100%\t1\t1\t253227192\t3\t0\t1\t0\t0\t0\t0\t0\t0.75\t0.75\t");
+        for (const auto& [n, text] : sections)
+            fields[n - 1] = text;
+        return fields;
+    }
+
+    // One step row as the writer lays it out: twelve cells, each followed by a Tab.
+    static QString stepCells(const QString& label, const QString& title = {}, const QString& content = {},
+                             const QString& notes = {})
+    {
+        QStringList cells(12);
+        cells[0] = label;
+        cells[1] = title;
+        cells[3] = content;
+        cells[8] = notes;
+        cells[11] = QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0");
+        return cells.join(QLatin1Char('\t')) + QLatin1Char('\t');
+    }
+};

@@ -1,0 +1,107 @@
+#include "ProjectFixture.h"
+
+#include "editor/CanvasField.h"
+#include "project/ScriptFieldSettings.h"
+
+namespace {
+
+class ScriptFieldSettingsTest : public ProjectFixture
+{
+protected:
+    void setScriptField() { window->services.call<void>(QStringLiteral("OutlineWindow.setScriptField")); }
+};
+
+TEST_F(ScriptFieldSettingsTest, aFirstRunGivesALetterPageWithItsMarginsAndNoSceneNumbers)
+{
+    prefs().PutString(QStringLiteral("TM"), QStringLiteral("2.00"));
+    prefs().PutColor(QStringLiteral("ACColor"), QColor(10, 20, 30));
+    prefs().PutBoolean(QStringLiteral("sceneNumberLeft"), true);
+    setScriptField();
+    const CanvasField& script = *window->ScriptField;
+    EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("0.88"));
+    EXPECT_EQ(script.PageWidth, 612);
+    EXPECT_EQ(script.PageHeight, 792);
+    EXPECT_EQ(script.LeftMargin, 54);
+    EXPECT_EQ(script.RightMargin, 54);
+    EXPECT_EQ(script.TopMargin, 63);
+    EXPECT_EQ(script.BottomMargin, 63);
+    for (const int margin : {script.HLM, script.HRM, script.FLM, script.FRM})
+        EXPECT_EQ(margin, 54);
+    EXPECT_FALSE(script.sceneNumberLeft);
+    EXPECT_FLOAT_EQ(script.sceneNumberLM, 54.0F);
+    EXPECT_FLOAT_EQ(script.sceneNumberRM, 54.0F);
+    EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("sceneNumberLeft")));
+    EXPECT_EQ(CanvasFieldGlobals::ACColor, QColor(128, 128, 128));
+    EXPECT_EQ(prefs().GetColor(QStringLiteral("ACColor")), QColor(128, 128, 128));
+    EXPECT_EQ(script.HFontSize, 12);
+    EXPECT_EQ(script.HFirstPage, 1);
+    EXPECT_TRUE(script.ShowHeader);
+    EXPECT_EQ(window->RefSceneField->PageWidth, 612);
+    EXPECT_EQ(window->TPField->PageHeight, 792);
+    EXPECT_EQ(script.elementDict.Value(QStringLiteral("ShotSK")).toInt(), 7);
+    EXPECT_EQ(script.props[1].element, 1) << "an empty screenplay starts with a scene heading";
+}
+
+TEST_F(ScriptFieldSettingsTest, anA4PageOnAllThreeFields)
+{
+    prefs().PutBoolean(QStringLiteral("USLetter"), false);
+    setScriptField();
+    for (const CanvasField* field : {window->ScriptField, window->RefSceneField, window->TPField}) {
+        EXPECT_EQ(field->PageWidth, 595);
+        EXPECT_EQ(field->PageHeight, 841);
+    }
+}
+
+TEST_F(ScriptFieldSettingsTest, withTheGatesOffTheStoredSettingsReachTheField)
+{
+    for (const char* gate : {"ResetMargins", "ResetHeaders", "ResetPageBreaks"})
+        prefs().PutBoolean(QLatin1String(gate), false);
+    prefs().PutString(QStringLiteral("TM"), QStringLiteral("1.00"));
+    prefs().PutString(QStringLiteral("DBottomLabel"), QStringLiteral("(more to come)"));
+    prefs().PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Page <Page>"));
+    prefs().PutBoolean(QStringLiteral("ScriptShowFooter"), true);
+    prefs().PutBoolean(QStringLiteral("PageView"), true);
+    prefs().PutBoolean(QStringLiteral("ScriptMode"), false);
+    prefs().PutBoolean(QStringLiteral("NewProjectSceneNumbering"), true);
+    prefs().PutBoolean(QStringLiteral("sceneNumberRight"), true);
+    prefs().PutString(QStringLiteral("sceneNumberRM"), QStringLiteral("1.10"));
+    window->TPField->PrintWrap = false;
+    setScriptField();
+    const CanvasField& script = *window->ScriptField;
+    EXPECT_EQ(prefs().GetString(QStringLiteral("TM")), QStringLiteral("1.00"));
+    EXPECT_EQ(script.TopMargin, 72);
+    EXPECT_EQ(script.DBottomLabel, QStringLiteral("(more to come)"));
+    EXPECT_EQ(script.Header, QStringLiteral("Page <Page>"));
+    EXPECT_TRUE(script.ShowFooter);
+    EXPECT_FALSE(window->TPField->PrintWrap) << "page view on changes nothing";
+    EXPECT_TRUE(script.sceneNumberRight);
+    EXPECT_FLOAT_EQ(script.sceneNumberRM, 79.2F);
+    EXPECT_EQ(script.props[1].element, 0) << "without screenplay formatting the paragraph is General";
+}
+
+TEST_F(ScriptFieldSettingsTest, viewPreferencesAskForTheRulerTheZoomAndTheFullScript)
+{
+    record("OutlineWindow.ToggleRuler");
+    record<bool, bool>("OutlineWindow.updateZoom");
+    record<bool, bool, bool, bool, bool, bool, int>("OutlineWindow.setScriptMode");
+    setScriptField();
+    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.updateZoom true false")});
+    EXPECT_FALSE(window->ScriptField->FullContentMode);
+
+    prefs().PutBoolean(QStringLiteral("ShowRuler"), false);
+    prefs().PutBoolean(QStringLiteral("FullScriptMode"), true);
+    prefs().PutBoolean(QStringLiteral("PageView"), false);
+    setScriptField();
+    EXPECT_EQ(takeCalls(),
+              (QStringList{QStringLiteral("OutlineWindow.ToggleRuler"),
+                           QStringLiteral("OutlineWindow.updateZoom true false"),
+                           QStringLiteral("OutlineWindow.setScriptMode false false true false false "
+                                          "false 1")}));
+    EXPECT_TRUE(window->ScriptField->FullContentMode);
+    for (const CanvasField* field : {window->ScriptField, window->TPField}) {
+        EXPECT_TRUE(field->PrintWrap);
+        EXPECT_FALSE(field->PageView);
+    }
+}
+
+} // namespace
