@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "app/MenuBar1.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MsgWindow.h"
 #include "app/SavePrompt.h"
@@ -326,4 +327,15 @@ TEST_F(MenuCommands, pageViewActsOnlyWithAFocusedFieldAndAnotherView)
     run("ScriptViewNormalView");
     EXPECT_FALSE(window->ScriptField->PageView);
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("PageView")));
+}
+
+// The command runs once, after the event that chose the item has returned.
+TEST_F(MenuCommands, aChosenItemRunsItsHandlerOnceAndQueued)
+{
+    record<bool>("OutlineWindow.SaveFile");
+    App::instance().menuBar().findItem(QStringLiteral("FileSaveAs"))->trigger();
+    EXPECT_EQ(takeCalls().filter(QStringLiteral("SaveFile")), QStringList());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(takeCalls().filter(QStringLiteral("SaveFile")),
+              QStringList{QStringLiteral("OutlineWindow.SaveFile true")});
 }
