@@ -371,19 +371,25 @@ bool MenuBar1::reachable(const QAction& item) const
     return mTableOwner && mHandles && mHandles(name);
 }
 
+// Every item is decided once per pass and written only when its state changes: a change reaches the
+// menus and the shortcut map, and a pass runs before every shortcut.
 void MenuBar1::runEnablingPass()
 {
     ++passNumber;
     const QList<QAction*> items = allItems();
-    for (QAction* item : items)
-        if (!item->isSeparator())
-            item->setEnabled(false);
+    QList<bool> before;
+    before.reserve(items.size());
+    for (const QAction* item : items)
+        before << item->isEnabled();
     CommandRouter::dispatch(enableCommand());
     Q_EMIT enablingPass();
-    for (QAction* item : items)
-        if (!item->isSeparator() && !item->menu() && !item->isEnabled() && autoEnable(item) &&
-            !setThisPass(*item) && reachable(*item))
-            item->setEnabled(true);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QAction& item = *items.at(i);
+        // An enabler's decision stands, whether written through setItemEnabled or directly.
+        if (item.isSeparator() || item.menu() || setThisPass(item) || item.isEnabled() != before.at(i))
+            continue;
+        item.setEnabled(autoEnable(&item) && reachable(item));
+    }
     enableTitles();
 }
 

@@ -10,9 +10,9 @@
 class QMenu;
 
 // The program's six menus. Every item is found by its object name; the windows bind handlers,
-// enable and re-caption items by name. An enabling pass disables every item, runs the enabling of the
-// focused control and then the registered enablers, and at last enables each item with automatic
-// enabling that no enabler wrote and whose command can be reached. Check marks and captions persist.
+// enable and re-caption items by name. An enabling pass runs the enabling of the focused control and then
+// the registered enablers; every item none of them wrote is enabled only when it has automatic enabling
+// and its command can be reached. Check marks and captions persist.
 class MenuBar1 : public FailureGuarded<QMenuBar>
 {
     Q_OBJECT

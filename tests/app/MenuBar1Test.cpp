@@ -207,7 +207,7 @@ TEST(MenuBar1, enablingPassBeforeMenusOpen)
     }
     bar.addEnabler(&bar, [&] {
         enablerRan = true;
-        bar.findItem(QStringLiteral("FilePrint"))->setEnabled(true);
+        MenuBar1::setItemEnabled(bar.findItem(QStringLiteral("FilePrint")), true);
     });
     bar.setHandlerTable(&bar, [](const QString& name) {
         return name == QLatin1String("FileNew") || name == QLatin1String("FileOpen");
