@@ -9,11 +9,13 @@
 #include "platform/EventYield.h"
 #include "platform/FolderItem.h"
 #include "platform/SpecialFolder.h"
+#include "project/ProjectCodec.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -93,6 +95,29 @@ void instanceSeeds(const QString& folder)
          SingleInstance::message(QStringLiteral("/tmp/\u65e5\u672c.slp")));
 }
 
+// A saved project, one cut into two pairs, and a legacy file of plain fields.
+void projectSeeds(const QString& folder)
+{
+    using namespace ProjectCodec;
+    QStringList sections;
+    for (int n = 1; n <= 19; ++n)
+        sections << QStringLiteral("section\t%1\r\u00e9").arg(n);
+    const QByteArray file = encode(sections, {3, 1, 2}, defaultPassword);
+    save(folder, QStringLiteral("written-1"), file);
+    const QByteArray text = file.mid(4);
+    QByteArray pairs;
+    for (const QByteArray& part : {text.left(7), text.mid(7)}) {
+        QByteArray length(4, '\0');
+        qToBigEndian<qint32>(static_cast<qint32>(part.size()), length.data());
+        pairs += length + part;
+    }
+    save(folder, QStringLiteral("written-2"), pairs);
+    const QByteArray legacy = "[2][***]" + SEP.toLatin1() + "[1.0]" + SEP.toLatin1() + "Caf\x8e";
+    QByteArray legacyLength(4, '\0');
+    qToBigEndian<qint32>(static_cast<qint32>(legacy.size()), legacyLength.data());
+    save(folder, QStringLiteral("written-3"), legacyLength + legacy);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,5 +133,6 @@ int main(int argc, char** argv)
     styleSeeds(root.filePath(QStringLiteral("style")));
     folderSeeds(root.filePath(QStringLiteral("folder")));
     instanceSeeds(root.filePath(QStringLiteral("instance")));
+    projectSeeds(root.filePath(QStringLiteral("project")));
     return 0;
 }

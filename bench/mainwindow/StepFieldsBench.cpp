@@ -59,24 +59,41 @@ void BM_StepChangeOnTheOutlinePage(benchmark::State& state)
 {
     const OutlineMain main;
     OutlineWindow& window = *main;
-    const QString content = QString(10000, QLatin1Char('w'));
+    // Prose in paragraphs of a few sentences, as a step's summary is written.
+    QString content;
+    while (content.size() < 10000)
+        content += content.size() % 600 < 30 && !content.isEmpty()
+                       ? QStringLiteral("\rShe waits by the door, then walks in. ")
+                       : QStringLiteral("The rain falls hard on the window light. ");
+    content.truncate(10000);
     for (int row : {0, 1})
         window.OutlineList->setCell(row, 3, content);
     window.setFieldsData(true, true);
     window.ActiveField = 2;
     window.SceneField->setFocus();
-    std::vector<double> samples;
+    std::vector<double> samples, writeBacks, loads, fieldLoads;
     int row = 0;
     for (auto _ : state) {
         row = 1 - row;
         QElapsedTimer clock;
         clock.start();
         window.SceneField_LostFocus();
+        writeBacks.push_back(clock.nsecsElapsed() / 1e6);
         window.ChangeSignal = true;
         window.OutlineList->setListIndex(row);
         samples.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
+        window.setFieldsData(true, true);
+        loads.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
+        window.SceneField->setTextAndStyle(window.OutlineList->Cell(row, 3),
+                                           window.OutlineList->Cell(row, 4));
+        fieldLoads.push_back(clock.nsecsElapsed() / 1e6);
     }
     reportMedian(state, "stepChange", samples);
+    reportMedian(state, "writeBack", writeBacks);
+    reportMedian(state, "loadAlone", loads);
+    reportMedian(state, "contentFieldLoad", fieldLoads);
 }
 BENCHMARK(BM_StepChangeOnTheOutlinePage)->Unit(benchmark::kMillisecond)->Iterations(60);
 

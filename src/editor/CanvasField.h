@@ -132,9 +132,11 @@ public:
     void Undo(const std::shared_ptr<UndoableAction>& action) override;
     void FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& menuText) override;
     void EndCurrentAction() override;
-    QString ClassName() const override { return QStringLiteral("CanvasField"); }
+    QString ClassName() const override { return QStringLiteral("UndoableCanvasField"); }
     // Writes the fourteen fields undo keeps of a record (formatCopy's) onto another.
     static void applyFormat(charProps& target, const charProps& copy);
+    // The same, keeping the target's own break flag or step number where asked.
+    static void restoreKeptFields(charProps& target, const charProps& copy, bool lineBreak, bool step);
 
     // --- state the control keeps beside the model ---
     bool Redraw = false;
@@ -436,8 +438,6 @@ public:
     QString getStepStyle(int step) const;
     // Replaces the full script by one step's script as one undoable entry (type 1: the script page).
     void restoreStepMode(const QString& text, const QString& style, int pos, int type);
-    // The main window's mode switch, run again when a mode change is undone or redone.
-    std::function<void(int type)> scriptModeSwitch;
     // --- scenes (CanvasFieldScenes.cpp) ---
     int getPreviousSceneStart(int position) const;
     int getNextSceneStart(int position) const;
@@ -541,6 +541,8 @@ Q_SIGNALS:
     void TextChange();
     void SelChange();
     void FieldModified();
+    // At the end of every replay of an undo record.
+    void UndoAction();
     void UpdateStatusBar(const QString& text);
     // After every paint of the control, whatever it showed, with the painter still open on it.
     void Paint(QPainter& g);
@@ -692,7 +694,8 @@ private:
     void dispatchKey(const QString& key);
     void widenBySpace();
     void underlineAddedSpaces(const QString& inserted);
-    void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats);
+    void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats,
+                      bool wrap = true);
     charProps formatCopy(int position) const;
     void showLoadedText(bool scrollToCaret);
     bool deleteWithoutSelection(const QString& key);
@@ -729,13 +732,29 @@ private:
     void closeIdleAutoComplete();
     bool caretParagraphEmpty() const;
     QString caretLineText() const;
-    void undoElement(const std::shared_ptr<class ElementAction>& action);
-    void undoFormat(const std::shared_ptr<class FormatAction>& action);
-    void undoFormatElements(const std::shared_ptr<class FormatElementsAction>& action);
-    void restoreStepMarker(const ChangeAction& change);
+    // One replay of an undo record: the page count before it and the scene-card requests of its branch.
+    struct ReplayFrame
+    {
+        int savedPageCount = 0;
+        bool sceneModeChange = false;
+        bool sceneCardChange = false;
+    };
+    void replayRecord(const std::shared_ptr<UndoableAction>& action, ReplayFrame& frame);
+    void replayChange(const ChangeAction& record, ReplayFrame& frame);
+    bool switchScriptModeForReplay(const ChangeAction& record, ReplayFrame& frame);
+    QList<charProps> replacedFormats(const ChangeAction& record) const;
+    void selectReplayedChange(const ChangeAction& record, const QString& oldText);
+    void showReplayedChange(const ReplayFrame& frame);
+    void replayDrag(const class DragAction& record, ReplayFrame& frame);
+    void replayStyle(const class StyleAction& record, ReplayFrame& frame);
+    void replayFormat(const class FormatAction& record, ReplayFrame& frame);
+    void replayElement(const class ElementAction& record, ReplayFrame& frame);
+    void replayFormatElements(const class FormatElementsAction& record);
+    void finishReplay(const ReplayFrame& frame);
+    void rewrapAfterReplay(int from, int through, const ReplayFrame& frame);
+    void showReplayedSelection();
     void settleAfterMarkers(ChangeAction* action, int insertionPoint, int start, int inserted,
                             bool caretToInsertion, int caretPos);
-    void undoDrag(const std::shared_ptr<class DragAction>& action);
     bool isSceneHeadingBreak(int position) const;
     int clampedScenePosition(int position) const;
     bool sceneStartOnScreen(int sceneStart) const;
@@ -751,7 +770,6 @@ private:
     void restoreMovedRecords(const QList<charProps>& moved, const SceneEdges& edges);
     void repairSceneBreaks(const SceneEdges& edges, const charProps& headingFormat, int headingElement,
                            const charProps& targetFormat, int targetElement, int markersAbove);
-    void restoreChange(const ChangeAction& change);
     void reloadForElements();
     void restoreSelectionAfterReload(bool selected, int start, int length);
     // A wrapped line that holds only an empty pair of parentheses, its break aside.

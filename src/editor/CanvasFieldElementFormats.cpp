@@ -10,6 +10,7 @@
 #include "platform/Listbox.h"
 #include "platform/NumberText.h"
 #include "undo/FormatElementsAction.h"
+#include "undo/MainWindowServices.h"
 #include "undo/UndoStack.h"
 
 #include <algorithm>
@@ -204,24 +205,24 @@ void CanvasField::reloadForElements()
 {
     const FlagGuard reloading(updatingElements, true);
     if (FullContentMode) {
-        if (CanvasFieldGlobals::rebuildFullScript)
-            CanvasFieldGlobals::rebuildFullScript();
+        MainWindowServices::current().setScriptMode(false, false, true, false, false, false, 1);
         return;
     }
     Listbox& steps = App::instance().mainWindowHost().outlineList();
     const int row = steps.ListIndex();
     if (row >= 0)
-        setTextAndStyle(mText, steps.Cell(row, 7));
+        // A copy: the load empties the field before it reads the text.
+        setTextAndStyle(QString(mText), steps.Cell(row, 7));
 }
 
 void CanvasField::restoreSelectionAfterReload(bool selected, int start, int length)
 {
     SelStart = std::clamp(start, 1, textLength() + 1);
     originalselstart = SelStart;
-    if (selected) {
-        TextSelected = true;
-        SelLength = std::clamp(length, 0, textLength() - SelStart + 1);
-        SelText = mText.mid(SelStart - 1, SelLength);
+    SelLength = selected ? std::clamp(length, 0, textLength() - SelStart + 1) : 0;
+    SelText = mText.mid(SelStart - 1, SelLength);
+    TextSelected = SelLength > 0;
+    if (TextSelected) {
         startline = getLine(SelStart);
         endline = getLine(SelStart + SelLength - 1);
     }

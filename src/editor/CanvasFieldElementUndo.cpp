@@ -4,121 +4,104 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
-#include "platform/FailureTrail.h"
-#include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
-#include "platform/RuntimeException.h"
-#include "undo/ElementAction.h"
-#include "undo/FormatAction.h"
 #include "undo/FormatElementsAction.h"
 #include "undo/UndoStack.h"
 
-// The replay of the element records: a paragraph opened by Return or Tab, paragraph formats changed in
-// place, and element formats re-applied to every step.
+#include <array>
 
-void CanvasField::undoElement(const std::shared_ptr<ElementAction>& action)
+// The replay of changed element formats: every step's style string, the field's element table, the
+// preferences and their file go back together, and the open script is reloaded with them.
+
+namespace {
+
+// The number the leading digits of a text spell, 0 when it starts with none.
+int leadingNumber(QStringView text)
 {
-    EndCurrentAction();
-    const QString oldText = action->oldContents.toString();
-    const QString newText = action->newContents.toString();
-    auto inverse = std::make_shared<ElementAction>(this, action->pos, newText, oldText);
-    inverse->oldStyle = action->newStyle;
-    inverse->newStyle = action->oldStyle;
-    inverse->newPos = action->newPos;
-    inverse->menuText = action->menuText;
-    const FlagGuard undoing(undoCall, true);
-    replaceRange(action->pos, static_cast<int>(newText.size()), oldText, action->oldStyle);
-    // Parentheses put back take the caret between them, as when they were first inserted.
-    if (!oldText.isEmpty() && action->newPos >= 1 && action->newPos <= textLength() + 1)
-        SelStart = action->newPos;
-    if (UndoStack* stack = undoStack())
-        stack->Record(inverse, QString());
-    showCaretAfterEdit();
-    SetPic();
-    Q_EMIT TextChange();
+    int value = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit())
+            break;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
 }
 
-void CanvasField::undoFormat(const std::shared_ptr<FormatAction>& action)
+// One element's packed format: alignment, line spacing, space before and Return one digit each, the
+// shortcut (one or two digits), then the two margins in their last eight characters.
+struct PackedFormat
 {
-    EndCurrentAction();
-    auto inverse = std::make_shared<FormatAction>(this, action->pos, action->length);
-    inverse->firstBreak = action->firstBreak;
-    inverse->oldStyle = action->newStyle;
-    inverse->newStyle = action->oldStyle;
-    inverse->menuText = action->menuText;
-    const int last = action->length > 0 ? action->pos + action->length - 1 : action->firstBreak;
-    qsizetype k = 0;
-    for (int j = std::max(action->firstBreak, 1);
-         j <= std::min(last, propsBound()) && k < action->oldStyle.size(); ++j) {
-        if (props[j].isLineBreak)
-            applyFormat(props[j], action->oldStyle[k++]);
-    }
-    if (UndoStack* stack = undoStack())
-        stack->Record(inverse, QString());
-    wrapText(QString(), QString(), false, std::max(last, 0));
-    if (action->length > 0) {
-        setSelection(action->pos, action->length, true);
-    } else {
-        if (TextSelected)
-            DeselectText();
-        SelStart = std::clamp(action->pos, 1, textLength() + 1);
-        showCaretAfterEdit();
-        SetPic();
-    }
-    Q_EMIT FieldModified();
+    int alignment = 0;
+    int lineSpacing = 0;
+    int spaceBefore = 0;
+    int returnTo = 0;
+    int shortcut = 0;
+    QString LM;
+    QString RM;
+};
+
+PackedFormat unpack(const QString& packed)
+{
+    const QStringView text(packed);
+    const qsizetype marginsAt = std::max<qsizetype>(text.size() - 8, 0);
+    const auto digit = [&](qsizetype at) { return at < marginsAt ? leadingNumber(text.mid(at, 1)) : 0; };
+    return {.alignment = digit(0),
+            .lineSpacing = digit(1),
+            .spaceBefore = digit(2),
+            .returnTo = digit(3),
+            .shortcut = marginsAt > 4 ? leadingNumber(text.mid(4, marginsAt - 4)) : 0,
+            .LM = text.mid(marginsAt, 4).trimmed().toString(),
+            .RM = text.mid(marginsAt + 4, 4).trimmed().toString()};
 }
 
-void CanvasField::undoFormatElements(const std::shared_ptr<FormatElementsAction>& action)
+} // namespace
+
+void CanvasField::replayFormatElements(const FormatElementsAction& record)
 {
-    EndCurrentAction();
-    auto inverse = std::make_shared<FormatElementsAction>(this, action->pos, action->length, action->newStyle,
-                                                          action->oldStyle);
-    inverse->menuText = action->menuText;
+    auto inverse = std::make_shared<FormatElementsAction>(this, record.pos, record.length, record.newStyle,
+                                                          record.oldStyle);
     for (int element = 0; element < ElementTable::elementCount; ++element) {
-        inverse->oldSummary(element) = action->newSummary(element);
-        inverse->newSummary(element) = action->oldSummary(element);
+        inverse->oldSummary(element) = record.newSummary(element);
+        inverse->newSummary(element) = record.oldSummary(element);
     }
     if (UndoStack* stack = undoStack())
         stack->Record(inverse, QString());
 
     Listbox& steps = App::instance().mainWindowHost().outlineList();
-    for (int row = 0; row < action->oldStyle.size() && row < steps.ListCount(); ++row)
-        steps.setCell(row, 7, action->oldStyle.at(row));
+    for (int row = 0; row < record.oldStyle.size() && row < steps.ListCount(); ++row)
+        steps.setCell(row, 7, record.oldStyle.at(row));
 
+    std::array<PackedFormat, ElementTable::elementCount> formats;
+    for (int element = 0; element < ElementTable::elementCount; ++element)
+        formats[element] = unpack(record.oldSummary(element));
+    const auto keyOf = [](int element, const char* suffix) -> QString {
+        return ElementTable::keyName(element) + QLatin1String(suffix);
+    };
+    for (int element = 0; element < ElementTable::elementCount; ++element) {
+        const PackedFormat& f = formats[element];
+        elementDict.setValue(keyOf(element, "Alignment"), static_cast<double>(f.alignment));
+        elementDict.setValue(keyOf(element, "LS"), static_cast<double>(f.lineSpacing));
+        elementDict.setValue(keyOf(element, "SB"), static_cast<double>(f.spaceBefore));
+        elementDict.setValue(keyOf(element, "Return"), static_cast<double>(f.returnTo));
+        elementDict.setValue(keyOf(element, "SK"), static_cast<double>(f.shortcut));
+        elementDict.setValue(keyOf(element, "LM"), f.LM);
+        elementDict.setValue(keyOf(element, "RM"), f.RM);
+    }
     PrefContainer& prefs = App::instance().prefs();
     for (int element = 0; element < ElementTable::elementCount; ++element) {
-        const QString summary = action->oldSummary(element);
-        // One digit each for alignment, spacing, space before and Return, then the shortcut (one or two
-        // digits), then two four-character margins.
-        if (summary.size() < 13)
-            continue;
-        const QString key = ElementTable::keyName(element);
-        const auto digitAt = [&](int index) { return summary.at(index).digitValue(); };
-        const int shortcut = summary.mid(4, summary.size() - 12).toInt();
-        const QString left = summary.right(8).left(4);
-        const QString right = summary.right(4);
-        elementDict.setValue(key + QLatin1String("Alignment"), static_cast<double>(digitAt(0)));
-        elementDict.setValue(key + QLatin1String("LS"), static_cast<double>(digitAt(1)));
-        elementDict.setValue(key + QLatin1String("SB"), static_cast<double>(digitAt(2)));
-        elementDict.setValue(key + QLatin1String("Return"), digitAt(3));
-        elementDict.setValue(key + QLatin1String("SK"), shortcut);
-        elementDict.setValue(key + QLatin1String("LM"), left);
-        elementDict.setValue(key + QLatin1String("RM"), right);
-        prefs.PutInteger(key + QLatin1String("Alignment"), digitAt(0));
-        prefs.PutInteger(key + QLatin1String("LS"), digitAt(1));
-        prefs.PutInteger(key + QLatin1String("SB"), digitAt(2));
-        prefs.PutInteger(key + QLatin1String("Return"), digitAt(3));
-        prefs.PutInteger(key + QLatin1String("SK"), shortcut);
-        prefs.PutString(key + QLatin1String("LM"), left);
-        prefs.PutString(key + QLatin1String("RM"), right);
+        const PackedFormat& f = formats[element];
+        prefs.PutInteger(keyOf(element, "Alignment"), f.alignment);
+        prefs.PutInteger(keyOf(element, "LS"), f.lineSpacing);
+        prefs.PutInteger(keyOf(element, "SB"), f.spaceBefore);
+        prefs.PutInteger(keyOf(element, "Return"), f.returnTo);
+        prefs.PutInteger(keyOf(element, "SK"), f.shortcut);
+        prefs.PutString(keyOf(element, "LM"), f.LM);
+        prefs.PutString(keyOf(element, "RM"), f.RM);
     }
-    try {
-        Methods::ensurePreferenceFolder();
-        prefs.Write();
-    } catch (const RuntimeException& failure) {
-        // The formats are back in the field and the store; the file follows at the next save of it.
-        qWarning("The element formats could not be stored: %s", failure.what());
-    }
+    Methods::ensurePreferenceFolder();
+    prefs.Write();
+
     reloadForElements();
-    restoreSelectionAfterReload(action->length > 0, action->pos, action->length);
+    restoreSelectionAfterReload(record.length > 0, record.pos, record.length);
+    setFocus();
 }

@@ -69,10 +69,6 @@ inline std::function<FieldTimer*()> sluglineTimer;
 // The auto-complete popup, made on first show beside the window of the field it serves.
 inline QPointer<AutoCompleteWindow> AutoCompleteWin;
 
-// Rebuilds the full script's text and formats from every step row (the script view's reload, which
-// records no undo entry of its own); registered by the main window.
-inline std::function<void()> rebuildFullScript;
-
 // Ends auto-complete: no suggestion, no element choice, the popup closed.
 void ACOff();
 // The built-in completion lists and separators, and the grey suggestion colour, stored as "ACColor".

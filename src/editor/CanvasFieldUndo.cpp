@@ -1,11 +1,17 @@
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsScript.h"
 #include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
+#include "platform/RuntimeException.h"
 #include "undo/DragAction.h"
 #include "undo/ElementAction.h"
 #include "undo/FormatAction.h"
 #include "undo/FormatElementsAction.h"
+#include "undo/MainWindowServices.h"
+#include "undo/StyleAction.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoWindow.h"
 
@@ -46,24 +52,15 @@ UndoStack* CanvasField::undoStack() const
     return Undoable && host ? host->uMgr.get() : nullptr;
 }
 
-// A change that began right after a step's end marker gives the marker its paragraph fields back first,
-// so that the text put back is laid out in its own paragraph's format.
-void CanvasField::restoreStepMarker(const ChangeAction& change)
+void CanvasField::restoreKeptFields(charProps& target, const charProps& copy, bool lineBreak, bool step)
 {
-    const int front = change.pos - 1;
-    if (!change.posBeforeOldProps || front < 1 || front > propsBound())
-        return;
-    copyParagraphFormat(props[front], *change.posBeforeOldProps);
-}
-
-// What a text change put back needs beyond its text: an emptied field's one record, and the caret where
-// the change found it.
-void CanvasField::restoreChange(const ChangeAction& change)
-{
-    if (mText.isEmpty() && !change.oldStyle.isEmpty() && propsBound() >= 1)
-        applyFormat(props[1], change.oldStyle.first());
-    if (change.newStartPos >= 1 && change.newStartPos <= textLength() + 1)
-        SelStart = change.newStartPos;
+    const bool keptBreak = target.isLineBreak;
+    const int keptStep = target.stepNumber;
+    applyFormat(target, copy);
+    if (!lineBreak)
+        target.isLineBreak = keptBreak;
+    if (!step)
+        target.stepNumber = keptStep;
 }
 
 charProps CanvasField::formatCopy(int position) const
@@ -204,15 +201,28 @@ void CanvasField::resaveUndo()
 
 void CanvasField::EndCurrentAction()
 {
-    if (typingAction)
-        resaveUndo();
-    typingAction = nullptr;
-    deletingAction = nullptr;
+    withTrail("CanvasField.EndCurrentAction", [&] {
+        if (typingAction)
+            resaveUndo();
+        typingAction = nullptr;
+        deletingAction = nullptr;
+    });
 }
 
-void CanvasField::FireModifiedEvent(const std::shared_ptr<UndoableAction>&, const QString&) {}
+void CanvasField::FireModifiedEvent(const std::shared_ptr<UndoableAction>& action, const QString& menuText)
+{
+    withTrail("CanvasField.FireModifiedEvent", [&] {
+        EndCurrentAction();
+        action->menuText = menuText;
+        auto* host = qobject_cast<UndoWindow*>(window());
+        if (!host || !host->uMgr)
+            throw RuntimeException::nilObject(QStringLiteral("The field's window keeps no undo history."));
+        host->uMgr->Record(action, QString());
+    });
+}
 
-void CanvasField::replaceRange(int position, int length, const QString& text, const QList<charProps>& formats)
+void CanvasField::replaceRange(int position, int length, const QString& text, const QList<charProps>& formats,
+                               bool wrap)
 {
     const FlagGuard noOvertype(OverType, false);
     const FlagGuard noTypingRecord(noNewProps, true);
@@ -238,58 +248,93 @@ void CanvasField::replaceRange(int position, int length, const QString& text, co
     TextSelected = false;
     SelLength = 0;
     SelText.clear();
-    wrapText(QString(), QString(), false, position + static_cast<int>(text.size()));
+    if (wrap)
+        wrapText(QString(), QString(), false, position + static_cast<int>(text.size()));
 }
 
+// Undo and Redo alike: the branch of the record's class puts the record's old state back and leaves its
+// reverse in the entry's place; the tail brings the field's dependents up to date.
 void CanvasField::Undo(const std::shared_ptr<UndoableAction>& action)
 {
     withTrail("CanvasField.Undo", [&] {
-        if (const auto element = std::dynamic_pointer_cast<ElementAction>(action))
-            return undoElement(element);
-        if (const auto format = std::dynamic_pointer_cast<FormatAction>(action))
-            return undoFormat(format);
-        if (const auto formats = std::dynamic_pointer_cast<FormatElementsAction>(action))
-            return undoFormatElements(formats);
-        if (const auto drag = std::dynamic_pointer_cast<DragAction>(action))
-            return undoDrag(drag);
-        const auto change = std::dynamic_pointer_cast<ChangeAction>(action);
-        if (!change)
-            return;
-        EndCurrentAction();
-        const QString oldText = change->oldContents.toString();
-        const QString newText = change->newContents.toString();
-        auto inverse = std::make_shared<ChangeAction>(this, change->pos, newText, oldText);
-        inverse->isSelected = change->isSelected;
-        inverse->oldStyle = change->newStyle;
-        inverse->newStyle = change->oldStyle;
-        inverse->menuText = change->menuText;
-        inverse->posBeforeOldProps = change->posBeforeNewProps;
-        inverse->posBeforeNewProps = change->posBeforeOldProps;
-        inverse->oldStartPos = change->newStartPos;
-        inverse->newStartPos = change->oldStartPos;
-        const FlagGuard undoing(undoCall, true);
-        restoreStepMarker(*change);
-        replaceRange(change->pos, static_cast<int>(newText.size()), oldText, change->oldStyle);
-        restoreChange(*change);
-        if (UndoStack* stack = undoStack())
-            stack->Record(inverse, QString());
-        if (change->isSelected && !oldText.isEmpty()) {
-            setSelection(change->pos, static_cast<int>(oldText.size()), true);
-        } else {
-            currentline = getLine(SelStart);
-            setCharPos();
-            scrollCheck(0);
-            renderText(true);
-            NoSelChange = true;
-            setCaret();
-            SetPic();
-        }
-        Q_EMIT TextChange();
-        const QString& name = change->menuText;
-        if (name == QLatin1String("Script Mode Change") || name == QLatin1String("Scene Mode Change")) {
-            FullContentMode = !FullContentMode;
-            if (scriptModeSwitch)
-                scriptModeSwitch(name == QLatin1String("Script Mode Change") ? 1 : 8);
-        }
+        // Held on every way out: a failed replay must not leave the scene list, the write-back of the
+        // full script or the caret's rendering switched off.
+        const FlagGuard replaying(undoCall, true);
+        const FlagGuard spelling(updateSpell, true);
+        const FlagGuard scenes(Methods::updatingScenes, true);
+        ReplayFrame frame;
+        frame.savedPageCount = lastPageCount;
+        if ((CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACOpen) &&
+            !std::dynamic_pointer_cast<FormatAction>(action))
+            CanvasFieldGlobals::ACOff();
+        replayRecord(action, frame);
+        finishReplay(frame);
     });
+}
+
+void CanvasField::replayRecord(const std::shared_ptr<UndoableAction>& action, ReplayFrame& frame)
+{
+    if (const auto* change = dynamic_cast<const ChangeAction*>(action.get()))
+        return replayChange(*change, frame);
+    if (const auto* drag = dynamic_cast<const DragAction*>(action.get()))
+        return replayDrag(*drag, frame);
+    if (const auto* style = dynamic_cast<const StyleAction*>(action.get()))
+        return replayStyle(*style, frame);
+    if (const auto* format = dynamic_cast<const FormatAction*>(action.get()))
+        return replayFormat(*format, frame);
+    if (const auto* element = dynamic_cast<const ElementAction*>(action.get()))
+        return replayElement(*element, frame);
+    if (const auto* formats = dynamic_cast<const FormatElementsAction*>(action.get()))
+        return replayFormatElements(*formats);
+}
+
+void CanvasField::finishReplay(const ReplayFrame& frame)
+{
+    if (TextSelected) {
+        checkStyle();
+        lastselstart = SelStart;
+        lastbold = SelBold;
+        lastunderline = SelUnderline;
+        lastitalic = SelItalic;
+        lastcolor = SelColor;
+        laststrikeout = SelStrikeOut;
+    }
+    Methods::updatingScenes = false;
+    if (FullContentMode && CanvasFieldGlobals::postDeferredAction) {
+        const bool cards = frame.sceneModeChange || frame.sceneCardChange;
+        CanvasFieldGlobals::postDeferredAction(cards ? QStringLiteral("UpdateSceneListCards")
+                                                     : QStringLiteral("updateSceneList"));
+    }
+    Q_EMIT SelChange();
+    MainWindowServices& mainWindow = MainWindowServices::current();
+    if (mainWindow.isMainWindow(window()))
+        mainWindow.SaveData();
+    if (Methods::SpellOpen)
+        mainWindow.resumeSpellCheck();
+    undoCall = false;
+    updateSpell = false;
+    Q_EMIT UndoAction();
+}
+
+// Re-wraps from the line that held the change's start through the paragraph of its last position, with
+// the page count from before the replay kept for the scroll check.
+void CanvasField::rewrapAfterReplay(int from, int through, const ReplayFrame& frame)
+{
+    currentline = from;
+    wrapText(QString(), QString(), false, getBreakAfter(through));
+    lastPageCount = frame.savedPageCount;
+}
+
+// The selection as SelStart and SelLength now give it, shown.
+void CanvasField::showReplayedSelection()
+{
+    currentline = getLine(SelStart);
+    setCharPos();
+    if (SelLength > 0) {
+        startline = getLine(SelStart);
+        endline = getLine(SelStart + SelLength - 1);
+        TextSelected = true;
+    } else {
+        TextSelected = false;
+    }
 }

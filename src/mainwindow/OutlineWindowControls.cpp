@@ -34,9 +34,7 @@ void OutlineWindow::handCompanions()
                                    field->setRuler(ruler);
                            }));
     };
-    scrollbars("SceneField_SetControls", SceneField, OutlineScrollbar, nullptr);
     scrollbars("ScriptField_SetControls", ScriptField, ScriptvScrollbar, ScripthScrollbar, ScriptRuler);
-    scrollbars("NotesField_SetControls", NotesField, NotesScrollbar, nullptr);
     scrollbars("CharacterField1_SetControls", CharacterField1, C1Scrollbar, nullptr);
     scrollbars("CharacterField2_SetControls", CharacterField2, C2Scrollbar, nullptr);
     scrollbars("CharacterField3_SetControls", CharacterField3, C3Scrollbar, nullptr);

@@ -5,7 +5,6 @@
 #include "app/MethodsState.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
-#include "mainwindow/OutlineWindowServices.h"
 #include "mainwindow/SceneListJob.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -36,13 +35,23 @@ template <class F> bool succeeds(F&& work)
     }
 }
 
+// A job over a copy of the script field; a copy that cannot be taken gives a failed job.
 std::shared_ptr<SceneListJob> makeSceneListJob(OutlineWindow& window, int caretTarget, bool fromBackground)
 {
-    CanvasField& field = *window.ScriptField;
-    Listbox* steps = window.OutlineList;
-    return std::make_shared<SceneListJob>(
-        SceneScan::Snapshot::of(field), field.ScriptFormat,
-        [steps](int step) { return steps->Cell(step - 1, 1); }, caretTarget, fromBackground);
+    std::shared_ptr<SceneListJob> job;
+    const bool copied = succeeds([&] {
+        CanvasField& field = *window.ScriptField;
+        Listbox* steps = window.OutlineList;
+        job = std::make_shared<SceneListJob>(
+            SceneScan::Snapshot::of(field), field.ScriptFormat,
+            [steps](int step) { return steps->Cell(step - 1, 1); }, caretTarget, fromBackground);
+    });
+    if (!copied) {
+        job =
+            std::make_shared<SceneListJob>(SceneScan::Snapshot(), true, nullptr, caretTarget, fromBackground);
+        job->failed = true;
+    }
+    return job;
 }
 
 } // namespace
@@ -50,15 +59,9 @@ std::shared_ptr<SceneListJob> makeSceneListJob(OutlineWindow& window, int caretT
 void OutlineWindow::updateSceneList(int caretTarget, bool fromBackground)
 {
     Methods::updatingScenes = true;
-    std::shared_ptr<SceneListJob> job;
-    const bool scanned = succeeds([&] {
-        job = makeSceneListJob(*this, caretTarget, fromBackground);
-        job->scanner.advance(job->scanner.snapshot().size());
-    });
-    if (!scanned) {
-        job = makeSceneListJob(*this, caretTarget, fromBackground);
+    const std::shared_ptr<SceneListJob> job = makeSceneListJob(*this, caretTarget, fromBackground);
+    if (!job->failed && !succeeds([&] { job->scanner.advance(job->scanner.snapshot().size()); }))
         job->failed = true;
-    }
     finishSceneList(*job);
 }
 
@@ -84,11 +87,7 @@ void OutlineWindow::SceneListThread_Run()
         if (doubleClickModeChange)
             return;
         Methods::updatingScenes = true;
-        std::shared_ptr<SceneListJob> job;
-        if (!succeeds([&] { job = makeSceneListJob(*this, 0, true); })) {
-            job = std::make_shared<SceneListJob>(SceneScan::Snapshot(), true, nullptr, 0, true);
-            job->failed = true;
-        }
+        const std::shared_ptr<SceneListJob> job = makeSceneListJob(*this, 0, true);
         mSceneJob = job;
         std::vector<GuiThread::Step> steps;
         const int size = job->scanner.snapshot().size();

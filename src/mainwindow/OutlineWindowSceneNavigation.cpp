@@ -65,7 +65,8 @@ void OutlineWindow::SceneList_Change()
                 ScriptField->updateCharPos(SceneList->Cell(selected, 4).toInt(), false);
             CardCanvas->setFocus();
         } else {
-            services.call<void, int, bool, bool>(QStringLiteral("CardCanvas.setIndex"), selected, true, false);
+            services.call<void, int, bool, bool>(QStringLiteral("CardCanvas.setIndex"), selected, true,
+                                                 false);
         }
         Methods::ShowStatusBar(true);
     });
@@ -75,7 +76,8 @@ void OutlineWindow::SceneList_DoubleClick()
 {
     withTrail("OutlineWindow.SceneList.DoubleClick", [&] {
         if (!Methods::Controls || Methods::ProcessingData || settingScriptMode || Methods::updatingScenes ||
-            dragReorderScenes || doubleClickModeChange || lastModeChangeTicks + modeChangeGuardTicks >= tickCount())
+            dragReorderScenes || doubleClickModeChange ||
+            lastModeChangeTicks + modeChangeGuardTicks >= tickCount())
             return;
         const int selected = SceneList->ListIndex();
         const int page = TabsPanel->currentIndex();

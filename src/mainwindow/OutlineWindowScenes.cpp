@@ -50,7 +50,7 @@ void OutlineWindow::addScene()
         // script's last character when no row follows.
         const int next = chosen + 1;
         const int caret = next >= 0 && next < SceneList->ListCount() ? sceneStart(*SceneList, next) - 1
-                                                                      : field.textLength();
+                                                                     : field.textLength();
         field.updateCharPos(std::max(caret, 1), false);
         field.setShortCut(field.elementDict.Value(QStringLiteral("SlugSK")).toInt());
         if (cards)
@@ -108,8 +108,8 @@ void OutlineWindow::deleteScene(bool locateCard)
                                }
                                if (page == cardsPage && !script.TextSelected)
                                    script.selectScene(0, false);
-                               script.ClearSelection(QLatin1String(page == cardsPage ? "Delete Scene Card"
-                                                                                     : "Delete Scene"));
+                               script.ClearSelection(
+                                   QLatin1String(page == cardsPage ? "Delete Scene Card" : "Delete Scene"));
                            }));
     });
 }

@@ -133,7 +133,7 @@ void OutlineWindow::rulerIndent(CanvasField& field, bool left, float x)
     const Ruler* ruler = field.myRuler;
     const double inches = left ? x / dpi : ((ruler ? ruler->rulerWidth : 0) - x) / dpi;
     services.call<void, CanvasField*, float>(QLatin1String(left ? "CanvasField.setLM" : "CanvasField.setRM"),
-                                            &field, static_cast<float>(inches));
+                                             &field, static_cast<float>(inches));
 }
 
 void OutlineWindow::bindFieldAndRuler(CanvasField* field, Ruler* ruler, VerticalScrollbar* vertical,
@@ -187,7 +187,8 @@ void OutlineWindow::bindScriptFieldEvents()
                        QStringLiteral("Selected Character>Edit Character Profile:Goto Last Step with "
                                       "Character:Goto Next Step with Character")});
     const auto plain = [this](const char* name, void (OutlineWindow::*handler)()) {
-        handlers.set<void>(QLatin1String(name), std::function<void()>([this, handler] { (this->*handler)(); }));
+        handlers.set<void>(QLatin1String(name),
+                           std::function<void()>([this, handler] { (this->*handler)(); }));
     };
     plain("ScriptField_SelChange", &OutlineWindow::ScriptField_SelChange);
     plain("ScriptField_TextChange", &OutlineWindow::ScriptField_TextChange);

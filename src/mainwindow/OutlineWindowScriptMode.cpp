@@ -1,12 +1,11 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
+#include "app/MethodsDisplay.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsScript.h"
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
-#include "app/MethodsDisplay.h"
-#include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "app/ShellServices.h"
 #include "controls/KillerToolBar.h"
@@ -21,8 +20,6 @@
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
-#include <QCursor>
-#include <QMenu>
 #include <QStackedWidget>
 
 // The two views of the script: one step's script, or every step's script joined into the full script,
@@ -142,9 +139,9 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
                 steps.reserve(count);
                 for (int row = 0; row < count; ++row)
                     steps.append({OutlineList->Cell(row, scriptColumn), OutlineList->Cell(row, styleColumn)});
-                const FullScriptJoin::HeadingFormat heading{
-                    field.getAlignment(ElementTable::SceneHeading), field.getSpaceBefore(ElementTable::SceneHeading),
-                    field.getLineSpacing(ElementTable::SceneHeading)};
+                const FullScriptJoin::HeadingFormat heading{field.getAlignment(ElementTable::SceneHeading),
+                                                            field.getSpaceBefore(ElementTable::SceneHeading),
+                                                            field.getLineSpacing(ElementTable::SceneHeading)};
                 const QList<FullScriptJoin::StepLoad> loads = FullScriptJoin::join(steps, heading);
                 Methods::ShowStatusBar(false);
                 StatusBar->setMaximum(count - 1);
@@ -258,18 +255,20 @@ void OutlineWindow::StatusBar_MouseClick(const QString& label)
     const bool stepMode = label == QLatin1String("Step Mode");
     if (!stepMode && label != QLatin1String("Full Script Mode") && label != QLatin1String("Scene Mode"))
         return;
-    const QString toFull = QLatin1String(page == cardsPage ? "Switch to Scene Mode" : "Switch to Full Script Mode");
+    const QString toFull =
+        QLatin1String(page == cardsPage ? "Switch to Scene Mode" : "Switch to Full Script Mode");
     const QString first = stepMode ? toFull : QStringLiteral("Switch to Step Mode");
-    chooseModeItem({first, QStringLiteral("-"), QStringLiteral("Options")}, [this, page](const QString& item) {
-        if (!exists() || TabsPanel->currentIndex() != page)
-            return;
-        if (item == QLatin1String("Options")) {
-            if (page == scriptPage)
-                runGlitchTimer(QStringLiteral("ScriptModeOptions"));
-            else
-                services.call<void>(QStringLiteral("CardWindow.showModal"));
-        } else if (item.startsWith(QLatin1String("Switch to "))) {
-            requestScriptMode(item != QLatin1String("Switch to Step Mode"));
-        }
-    });
+    chooseModeItem({first, QStringLiteral("-"), QStringLiteral("Options")},
+                   [this, page](const QString& item) {
+                       if (!exists() || TabsPanel->currentIndex() != page)
+                           return;
+                       if (item == QLatin1String("Options")) {
+                           if (page == scriptPage)
+                               runGlitchTimer(QStringLiteral("ScriptModeOptions"));
+                           else
+                               services.call<void>(QStringLiteral("CardWindow.showModal"));
+                       } else if (item.startsWith(QLatin1String("Switch to "))) {
+                           requestScriptMode(item != QLatin1String("Switch to Step Mode"));
+                       }
+                   });
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "editor/CanvasField.h"
+#include "mainwindow/MethodsPowerView.h"
 #include "platform/FailureBoundary.h"
 #include "platform/Listbox.h"
 
@@ -45,9 +46,10 @@ void OutlineWindow::setUpScriptView()
                               sourcePage);
             }));
     services.set<void>(QStringLiteral("OutlineWindow.setMode"), plain(&OutlineWindow::setMode));
-    services.set<void, int, bool>(
-        QStringLiteral("OutlineWindow.updateSceneList"),
-        std::function<void(int, bool)>([this](int target, bool background) { updateSceneList(target, background); }));
+    services.set<void, int, bool>(QStringLiteral("OutlineWindow.updateSceneList"),
+                                  std::function<void(int, bool)>([this](int target, bool background) {
+                                      updateSceneList(target, background);
+                                  }));
     services.set<void>(QStringLiteral("OutlineWindow.SceneListTimer_Action"),
                        plain(&OutlineWindow::SceneListTimer_Action));
     services.set<void>(QStringLiteral("OutlineWindow.setSceneIndex"), plain(&OutlineWindow::setSceneIndex));
@@ -55,28 +57,33 @@ void OutlineWindow::setUpScriptView()
     services.set<void>(QStringLiteral("OutlineWindow.addScene"), plain(&OutlineWindow::addScene));
     services.set<void, bool>(QStringLiteral("OutlineWindow.deleteScene"),
                              std::function<void(bool)>([this](bool locateCard) { deleteScene(locateCard); }));
-    SceneList->DragReorderRowsHandler = [this](int targetRow) { return SceneList_DragReorderRows(targetRow); };
+    SceneList->DragReorderRowsHandler = [this](int targetRow) {
+        return SceneList_DragReorderRows(targetRow);
+    };
     handlers.set<void>(QStringLiteral("SceneList_Change"), plain(&OutlineWindow::SceneList_Change));
     handlers.set<void>(QStringLiteral("SceneList_DoubleClick"), plain(&OutlineWindow::SceneList_DoubleClick));
-    handlers.set<bool, int, int>(QStringLiteral("SceneList_MouseDown"),
-                                 std::function<bool(int, int)>([this](int x, int y) { return SceneList_MouseDown(x, y); }));
+    handlers.set<bool, int, int>(
+        QStringLiteral("SceneList_MouseDown"),
+        std::function<bool(int, int)>([this](int x, int y) { return SceneList_MouseDown(x, y); }));
     SceneList->CellBackgroundPaintHandler = [this](QPainter& g, int row, int column) {
         return SceneList_CellBackgroundPaint(g, row, column);
     };
     SceneList->CellTextPaintHandler = [this](QPainter& g, int row, int column) {
         return SceneList_CellTextPaint(g, row, column);
     };
-    connect(sluglineTimer, &QTimer::timeout, this, FailureBoundary::slot(this, &OutlineWindow::sluglineTimer_Action));
-    services.set<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"),
-                                std::function<void(QString)>([this](const QString& section) { setTitlePage(section); }));
-    services.set<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"),
-                                   std::function<void(bool, bool)>([this](bool applyToFields, bool ignoreFileZoom) {
-                                       updateZoom(applyToFields, ignoreFileZoom);
-                                   }));
+    connect(sluglineTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::sluglineTimer_Action));
+    services.set<void, QString>(
+        QStringLiteral("OutlineWindow.setTitlePage"),
+        std::function<void(QString)>([this](const QString& section) { setTitlePage(section); }));
+    services.set<void, bool, bool>(
+        QStringLiteral("OutlineWindow.updateZoom"),
+        std::function<void(bool, bool)>(
+            [this](bool applyToFields, bool ignoreFileZoom) { updateZoom(applyToFields, ignoreFileZoom); }));
     services.set<void>(QStringLiteral("OutlineWindow.ToggleRuler"), plain(&OutlineWindow::ToggleRuler));
+    services.set<QString, QString>(QStringLiteral("Methods.convertPV"),
+                                   std::function<QString(QString)>(Methods::convertPV));
     bindScriptFieldEvents();
     bindTitlePageEvents();
     bindZoomControls();
-    // Undoing a mode switch brings the view along, without joining again and without a new entry.
-    ScriptField->scriptModeSwitch = [this](int type) { setScriptMode(false, true, false, false, false, false, type); };
 }

@@ -134,3 +134,11 @@ void OutlineWindowServices::ShowStatusBar(bool rebuild)
 {
     Methods::ShowStatusBar(rebuild);
 }
+
+void OutlineWindowServices::setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret,
+                                          bool caretInStep, bool leaveFullScript, int page)
+{
+    mWindow.services.call<void, bool, bool, bool, bool, bool, bool, int>(
+        QStringLiteral("OutlineWindow.setScriptMode"), userSwitch, showView, joinSteps, resetCaret,
+        caretInStep, leaveFullScript, page);
+}

@@ -36,6 +36,8 @@ public:
     void collapsePV() override;
     void resumeSpellCheck() override;
     void ShowStatusBar(bool rebuild) override;
+    void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
+                       bool leaveFullScript, int page) override;
 
 private:
     void call(const char* name) const;

@@ -108,8 +108,7 @@ void OutlineWindow::rebuildStaleFullScript()
     if (!ScriptField->FullContentMode || !Methods::setViews.contains(script) ||
         Methods::setViews.value(script))
         return;
-    services.call<void, bool, bool, bool, bool, bool, bool, int>(
-        QStringLiteral("OutlineWindow.setScriptMode"), false, false, true, true, true, false, 1);
+    setScriptMode(false, false, true, true, true, false, script);
 }
 
 void OutlineWindow::loadCharactersPage()

@@ -35,7 +35,8 @@ QString defaultTitleText()
     return breaks(6) + QStringLiteral("Project Title") + breaks(2) + QStringLiteral("by") + breaks(2) +
            QStringLiteral("Project Author") + breaks(22) + QStringLiteral("DRAFT #") + breaks(1) +
            QStringLiteral("\u00A9 Draft Date") + breaks(7) + QStringLiteral("Name") + breaks(1) +
-           QStringLiteral("Address") + breaks(1) + QStringLiteral("Phone") + breaks(1) + QStringLiteral("Email");
+           QStringLiteral("Address") + breaks(1) + QStringLiteral("Phone") + breaks(1) +
+           QStringLiteral("Email");
 }
 
 // One record per break; a paragraph's format sits on the break before it.

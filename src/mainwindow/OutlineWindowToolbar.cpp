@@ -92,15 +92,12 @@ void callOnField(OutlineWindow& window, const char* operation, CanvasField* fiel
     window.services.call<void, CanvasField*>(QLatin1String(operation), field);
 }
 
-// "new": a project with unsaved changes goes on only when the save prompt's answer let it (a save that
-// was cancelled or failed stops it, as Cancel does).
+// "new": a modified project goes on only when the save prompt let it (a save that was cancelled or failed
+// stops it, as Cancel does).
 void newProject(OutlineWindow& window, CanvasField*)
 {
-    if (Methods::ProjectModified &&
-        !window.services.call<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"),
-                                             QStringLiteral("Do you want to save changes first?")))
-        return;
-    window.runGlitchTimer(QStringLiteral("NewFile"));
+    if (window.saveFirst(QStringLiteral("Do you want to save changes first?")))
+        window.runGlitchTimer(QStringLiteral("NewFile"));
 }
 
 // The clipboard holds the editor's own copy: pasted with its styles. Text from elsewhere goes in as

@@ -83,7 +83,8 @@ bool OutlineWindow::ZoomMenu_KeyDown(const QString& key)
 void OutlineWindow::applyZoom(float zoom, bool withReference)
 {
     // A field already at the zoom is left alone: a resize at an unchanged width lays nothing out again.
-    for (CanvasField* field : {ScriptField, TPField, withReference && RefScriptView ? RefSceneField : nullptr})
+    for (CanvasField* field :
+         {ScriptField, TPField, withReference && RefScriptView ? RefSceneField : nullptr})
         if (field && field->Zoom != zoom)
             field->setZoom(zoom);
 }
@@ -104,7 +105,8 @@ void OutlineWindow::ZoomMenu_Change()
         lastZoom = QString::number(percent) + QLatin1Char('%');
     }
     if (!Methods::loadingFile) {
-        prefs().PutString(QStringLiteral("Zoom"), ZoomMenu->currentIndex() == pageWidthIndex ? pageWidth : text);
+        prefs().PutString(QStringLiteral("Zoom"),
+                          ZoomMenu->currentIndex() == pageWidthIndex ? pageWidth : text);
         Methods::fileZoom.clear();
         if (!settingZoom)
             Methods::ProjectModified = true;
@@ -183,6 +185,7 @@ void OutlineWindow::bindZoomControls()
                        }));
     // A choice from the list applies at once; a typed zoom applies on Return through the key filter.
     connect(ZoomMenu, &QComboBox::activated, this, FailureBoundary::slot([this](int) { ZoomMenu_Change(); }));
-    handlers.set<bool, QString>(QStringLiteral("ZoomMenu_KeyDown"),
-                                std::function<bool(QString)>([this](const QString& key) { return ZoomMenu_KeyDown(key); }));
+    handlers.set<bool, QString>(
+        QStringLiteral("ZoomMenu_KeyDown"),
+        std::function<bool(QString)>([this](const QString& key) { return ZoomMenu_KeyDown(key); }));
 }

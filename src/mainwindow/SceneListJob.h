@@ -11,8 +11,7 @@ public:
                  int caretTarget, bool fromBackground)
         : scanner(std::move(snapshot), scriptMode, std::move(stepTitle)), caretTarget(caretTarget),
           fromBackground(fromBackground)
-    {
-    }
+    {}
 
     SceneScan::Scanner scanner;
     const int caretTarget;

@@ -181,8 +181,8 @@ void resetProject(OutlineWindow& window)
     resetProjectFields(window);
     resetCharacters(window);
     resetTypingStyles(window);
-    window.services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), true, true);
-    window.services.call<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"), QString());
+    window.updateZoom(true, true);
+    window.setTitlePage(QString());
     window.OutlineList->setListIndex(0);
     window.STList->setListIndex(0);
     resetFactors(window);

@@ -70,7 +70,6 @@ private:
     void readLegacyPowerView();
     void resetLegacySettings();
     void resetLegacyHeaderFooter();
-    void resetLegacyPageBreaks();
 
     // --- the window after a load (both layouts) ---
     void restoreWindow();

@@ -7,12 +7,13 @@
 #include "controls/DragCanvas.h"
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
+#include "project/MethodsDocumentSettings.h"
 #include "project/MethodsReader.h"
-#include "project/MethodsSections.h"
 #include "project/ProjectCodec.h"
 #include "undo/UndoableListbox.h"
 
@@ -28,7 +29,6 @@ const QString taskRecordEnd = QStringLiteral("||\t||");
 const QString taskPartSeparator = QStringLiteral("**\t**");
 const QColor legacyHighlight(253, 227, 192);
 constexpr int legacyCardsAcross = 3;
-constexpr int pointsPerInch = 72;
 
 PrefContainer& prefs()
 {
@@ -49,7 +49,7 @@ void ProjectReader::convertLegacy()
     readLegacyTasks();
     readLegacyPowerView();
     resetLegacySettings();
-    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"), QString());
+    mWindow.setTitlePage(QString());
     mWindow.TabsPanel->setCurrentIndex(OutlinePages::outline);
     Methods::CurrentStep = mWindow.OutlineList->ListIndex() + 1;
 }
@@ -123,30 +123,25 @@ void ProjectReader::resetLegacySettings()
         prefs().PutString(QStringLiteral("BM"), QStringLiteral("0.88"));
         prefs().PutString(QStringLiteral("LM"), QStringLiteral("0.75"));
         prefs().PutString(QStringLiteral("RM"), QStringLiteral("0.75"));
-        const auto points = [](const char* key) {
-            return NumberText::toInt32(val(prefs().GetString(QLatin1String(key))) * pointsPerInch);
-        };
         // The title page keeps its own margins.
-        w.ScriptField->setMargin(points("LM"), points("RM"), points("TM"), points("BM"), true);
+        w.ScriptField->setMargin(Methods::storedInchPixels("LM"), Methods::storedInchPixels("RM"),
+                                 Methods::storedInchPixels("TM"), Methods::storedInchPixels("BM"), true);
     }
-    if (prefs().GetBoolean(QStringLiteral("ResetElements"))) {
-        Methods::restoreElements();
-        w.setElementDictionary(w.ScriptField);
-    }
+    Methods::resetElements(w);
     Methods::charDict = {};
     Methods::newCharDict = {};
     w.CurrentStepCharacterIndex = 0;
     w.CurrentCharacterIndex = 0;
     w.characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
     w.characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
-    w.services.call<void>(QStringLiteral("CanvasFieldGlobals.resetAC"));
+    CanvasFieldGlobals::resetAC();
     w.TitleField->SlugFormat = false;
     w.ACIcon->update();
     w.bottomToolbar->setButtonColor(QStringLiteral("highlight"), legacyHighlight, true);
     prefs().PutColor(QStringLiteral("HighlightColor"), legacyHighlight);
     w.CardCanvas->cardsAcross = legacyCardsAcross;
     w.CardCanvas->showPVColor = false;
-    w.services.call<void, bool>(QStringLiteral("CardCanvas.reset"), true);
+    w.CardCanvas->reset(true);
     w.StyleBold = true;
     w.StyleItalic = false;
     w.StyleUnderline = false;
@@ -157,7 +152,7 @@ void ProjectReader::resetLegacySettings()
     w.STStyleColor = Qt::black;
     w.setFonts(QString());
     resetLegacyHeaderFooter();
-    resetLegacyPageBreaks();
+    Methods::resetMoreContinued(w);
 }
 
 void ProjectReader::resetLegacyHeaderFooter()
@@ -190,30 +185,4 @@ void ProjectReader::resetLegacyHeaderFooter()
     field.FOnFirstPage = false;
     field.ShowHeader = true;
     field.ShowFooter = false;
-}
-
-void ProjectReader::resetLegacyPageBreaks()
-{
-    if (!prefs().GetBoolean(QStringLiteral("ResetPageBreaks")))
-        return;
-    for (const char* key :
-         {"SmartBreaks", "DialogueBottom", "DialogueTop", "SceneBottom", "SceneTop", "SceneContinueds"})
-        prefs().PutBoolean(QLatin1String(key), true);
-    const std::pair<const char*, const char*> labels[] = {{"DBottomLabel", "(MORE)"},
-                                                          {"DTopLabel", "(cont'd)"},
-                                                          {"SBottomLabel", "(CONTINUED)"},
-                                                          {"STopLabel", "CONTINUED:"}};
-    for (const auto& [key, label] : labels)
-        prefs().PutString(QLatin1String(key), QLatin1String(label));
-    CanvasField& field = *mWindow.ScriptField;
-    field.SmartBreaks = true;
-    field.showDBottom = true;
-    field.showDTop = true;
-    field.showSBottom = true;
-    field.showSTop = true;
-    field.numberContinueds = true;
-    field.DBottomLabel = QStringLiteral("(MORE)");
-    field.DTopLabel = QStringLiteral("(cont'd)");
-    field.SBottomLabel = QStringLiteral("(CONTINUED)");
-    field.STopLabel = QStringLiteral("CONTINUED:");
 }

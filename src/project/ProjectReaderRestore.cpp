@@ -84,18 +84,18 @@ void ProjectReader::restoreScriptView()
 {
     OutlineWindow& w = mWindow;
     CanvasField& field = *w.ScriptField;
-    const auto setScriptMode = [&](bool show) {
-        w.services.call<void, bool, bool, bool, bool, bool, bool, int>(
-            QStringLiteral("OutlineWindow.setScriptMode"), false, show, true, false, false, false, script);
+    // The full script joined again from the rows, shown only where its page is on show.
+    const auto rebuildFullScript = [&](bool show) {
+        w.setScriptMode(false, show, true, false, false, false, script);
     };
     if (field.FullContentMode) {
         const int saved = numberIn(selectionStarts(), 3);
         field.SelStart = saved > 0 ? saved : 1;
         if (w.TabsPanel->currentIndex() == script) {
-            setScriptMode(true);
+            rebuildFullScript(true);
         } else {
             w.setFieldsData(true, true);
-            setScriptMode(false);
+            rebuildFullScript(false);
         }
         field.SelStart = std::min(field.textLength(), saved);
         return;

@@ -65,7 +65,7 @@ void ProjectReader::readLists()
     applyHighlight(settings.text(4));
     applyCards(settings);
     mWindow.setFonts(field(mFields, 19));
-    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"), field(mFields, 12));
+    mWindow.setTitlePage(field(mFields, 12));
     selectStep(val(field(mFields, 3)));
     showActiveField(NumberText::toInt32(val(field(mFields, 5))));
 }
@@ -83,7 +83,7 @@ void ProjectReader::resetPowerView()
     mWindow.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("User"));
     mWindow.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("Reference"));
     mWindow.services.call<void>(QStringLiteral("Methods.resetSmartSearch"));
-    mWindow.services.call<void, int, bool>(QStringLiteral("PVCanvas.setView"), 0, false);
+    mWindow.PVCanvas->setView(0, false);
 }
 
 void ProjectReader::readCharacters()

@@ -141,8 +141,8 @@ void setScriptField(OutlineWindow& window)
         Methods::resetSceneNumbering(window, false);
 
         if (!flag("ShowRuler"))
-            window.services.call<void>(QStringLiteral("OutlineWindow.ToggleRuler"));
-        window.services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), true, false);
+            window.ToggleRuler();
+        window.updateZoom(true, false);
         script.reset();
         script.ScriptFormat = flag("ScriptMode");
         script.EmptyStepHighlight = flag("EmptyStepHighlight");
@@ -150,8 +150,7 @@ void setScriptField(OutlineWindow& window)
         script.setMode();
         if (flag("FullScriptMode")) {
             script.FullContentMode = true;
-            window.services.call<void, bool, bool, bool, bool, bool, bool, int>(
-                QStringLiteral("OutlineWindow.setScriptMode"), false, false, true, false, false, false, 1);
+            window.setScriptMode(false, false, true, false, false, false, 1);
         }
     });
 }

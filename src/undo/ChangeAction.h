@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/charProps.h"
+#include "undo/FormatCopy.h"
 #include "undo/UndoableAction.h"
 
 #include <QList>
@@ -21,6 +22,16 @@ public:
     {}
     ChangeAction(UndoProvider* sender, int position, const QVariant& oldValue, const QVariant& newValue)
         : UndoableAction(sender), oldContents(oldValue), newContents(newValue), pos(position)
+    {}
+    // A text change in full, as the replay builds its reverse: every format taken as a fresh copy.
+    ChangeAction(UndoProvider* sender, int position, const QVariant& oldValue, const QVariant& newValue,
+                 const QList<charProps>& oldFormats, const QList<charProps>& newFormats, bool selected,
+                 int oldStart, int newStart, const std::optional<charProps>& beforeOld,
+                 const std::optional<charProps>& beforeNew)
+        : UndoableAction(sender), oldContents(oldValue), newContents(newValue), pos(position),
+          isSelected(selected), oldStyle(formatCopiesOf(oldFormats)), newStyle(formatCopiesOf(newFormats)),
+          oldStartPos(oldStart), newStartPos(newStart), posBeforeOldProps(formatCopyOf(beforeOld)),
+          posBeforeNewProps(formatCopyOf(beforeNew))
     {}
     // The selection of a control on a page panel: the row, the panel and the page it showed.
     ChangeAction(UndoProvider* sender, int position, QStackedWidget* pagePanel, int page)

@@ -15,6 +15,13 @@ public:
         : UndoableAction(sender), oldpos(oldPosition), newpos(newPosition), oldContents(oldText),
           newContents(newText)
     {}
+    DragAction(UndoProvider* sender, int oldPosition, int newPosition, const QVariant& oldText,
+               const QVariant& newText, const FormatSnapshot& oldFormats, const FormatSnapshot& newFormats,
+               int oldLength, int newLength)
+        : UndoableAction(sender), oldpos(oldPosition), newpos(newPosition), oldContents(oldText),
+          newContents(newText), oldstyle(oldFormats), newStyle(newFormats), oldlength(oldLength),
+          newlength(newLength)
+    {}
 
     QString ClassName() const override { return QStringLiteral("DragAction"); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/charProps.h"
+#include "undo/FormatCopy.h"
 #include "undo/UndoableAction.h"
 
 #include <QList>
@@ -14,6 +15,11 @@ public:
     explicit ElementAction(UndoProvider* sender) : UndoableAction(sender) {}
     ElementAction(UndoProvider* sender, int position, const QVariant& oldText, const QVariant& newText)
         : UndoableAction(sender), oldContents(oldText), newContents(newText), pos(position)
+    {}
+    ElementAction(UndoProvider* sender, int position, const QVariant& oldText, const QVariant& newText,
+                  const QList<charProps>& oldFormats, const QList<charProps>& newFormats, int caret)
+        : UndoableAction(sender), oldContents(oldText), newContents(newText), pos(position),
+          newStyle(formatCopiesOf(newFormats)), oldStyle(formatCopiesOf(oldFormats)), newPos(caret)
     {}
 
     QString ClassName() const override { return QStringLiteral("ElementAction"); }

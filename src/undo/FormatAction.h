@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/charProps.h"
+#include "undo/FormatCopy.h"
 #include "undo/UndoableAction.h"
 
 #include <QList>
@@ -13,6 +14,11 @@ public:
     explicit FormatAction(UndoProvider* sender) : UndoableAction(sender) {}
     FormatAction(UndoProvider* sender, int position, int selectionLength)
         : UndoableAction(sender), pos(position), length(selectionLength)
+    {}
+    FormatAction(UndoProvider* sender, int position, int selectionLength, const QList<charProps>& before,
+                 const QList<charProps>& after)
+        : UndoableAction(sender), pos(position), length(selectionLength), newStyle(formatCopiesOf(after)),
+          oldStyle(formatCopiesOf(before))
     {}
 
     QString ClassName() const override { return QStringLiteral("FormatAction"); }

@@ -34,6 +34,14 @@ public:
     // The summary fields of an element code (0 to 7), in element order rather than declaration order.
     QString& oldSummary(int element) { return *summaries(element).first; }
     QString& newSummary(int element) { return *summaries(element).second; }
+    const QString& oldSummary(int element) const
+    {
+        return *const_cast<FormatElementsAction*>(this)->summaries(element).first;
+    }
+    const QString& newSummary(int element) const
+    {
+        return *const_cast<FormatElementsAction*>(this)->summaries(element).second;
+    }
 
 private:
     std::pair<QString*, QString*> summaries(int element)

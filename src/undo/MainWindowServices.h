@@ -40,4 +40,9 @@ public:
     virtual void collapsePV() {}
     virtual void resumeSpellCheck() {}
     virtual void ShowStatusBar(bool rebuild) {}
+    // The script view's switch between step view and full script ("OutlineWindow.setScriptMode"): six
+    // switches, then the page the switch is made for (1 the script page, 8 the cards).
+    virtual void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret,
+                               bool caretInStep, bool leaveFullScript, int page)
+    {}
 };

@@ -63,7 +63,9 @@ TEST_F(Scenes, aNewHeadingStartsAfterTheChosenScene)
         window->uMgr->Reset();
         window->SceneList->setListIndex(c.chosen);
         window->addScene();
-        EXPECT_EQ(script->Text().replace(QChar(13), u'|').toStdString(), QString(c.text).replace(QChar(13), u'|').toStdString()) << c.chosen;
+        EXPECT_EQ(script->Text().replace(QChar(13), u'|').toStdString(),
+                  QString(c.text).replace(QChar(13), u'|').toStdString())
+            << c.chosen;
         EXPECT_EQ(script->getCurrentElement(), 1) << c.chosen;
         EXPECT_EQ(undoNames(), QStringList{"Element Change"}) << c.chosen;
     }
@@ -77,11 +79,13 @@ TEST_F(Scenes, commandsOutsideScriptModeAreRefused)
     window->deleteScene(true);
     window->SceneList->setListIndex(0);
     EXPECT_TRUE(window->SceneList_DragReorderRows(2));
-    EXPECT_EQ(shownMessages,
-              QStringList({"Add Scene Disabled / You cannot add a scene unless the script field is in Script Mode.",
-                           "Delete Scene Disabled / You cannot delete a scene unless the script field is in Script "
-                           "Mode.",
-                           "Move Scene Disabled / You cannot move a scene unless the script field is in Script Mode."}));
+    EXPECT_EQ(
+        shownMessages,
+        QStringList(
+            {"Add Scene Disabled / You cannot add a scene unless the script field is in Script Mode.",
+             "Delete Scene Disabled / You cannot delete a scene unless the script field is in Script "
+             "Mode.",
+             "Move Scene Disabled / You cannot move a scene unless the script field is in Script Mode."}));
     EXPECT_FALSE(window->dragReorderScenes);
     EXPECT_EQ(script->Text(), text);
     EXPECT_TRUE(undoNames().isEmpty());
@@ -154,7 +158,8 @@ TEST_F(Scenes, draggingARowMovesItsScene)
     };
     const Case cases[] = {
         {1, 0, "EXT. TWO\rTwo.\rINT. ONE\rOne.\rINT. THREE\rThree.\r"},
-        {0, 1, "EXT. TWO\rTwo.\rINT. ONE\rOne.\rINT. THREE\rThree.\r"}, // beside the last row: before its scene
+        {0, 1,
+         "EXT. TWO\rTwo.\rINT. ONE\rOne.\rINT. THREE\rThree.\r"}, // beside the last row: before its scene
     };
     for (const Case& c : cases) {
         makeSteps({{text, 1}}, 0);

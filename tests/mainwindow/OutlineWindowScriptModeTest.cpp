@@ -9,7 +9,10 @@ namespace {
 class ScriptModes : public ScriptViewFixture
 {
 protected:
-    QString tabTitle(int index) const { return window->panelToolbar->Tabs[static_cast<std::size_t>(index)]->Text; }
+    QString tabTitle(int index) const
+    {
+        return window->panelToolbar->Tabs[static_cast<std::size_t>(index)]->Text;
+    }
 };
 
 } // namespace
@@ -174,7 +177,8 @@ TEST_F(ScriptModes, theModeMenuOffersTheOtherModeOfThePage)
         EXPECT_EQ(offered, QStringList({c.first, "-", "Options"})) << c.label << " on " << c.page;
         answer(QLatin1String(c.first));
         EXPECT_EQ(script->FullContentMode, !c.full);
-        EXPECT_EQ(window->GlitchAction, QLatin1String(c.page == 8 ? "FullScriptModeScenes" : "FullScriptMode"));
+        EXPECT_EQ(window->GlitchAction,
+                  QLatin1String(c.page == 8 ? "FullScriptModeScenes" : "FullScriptMode"));
     }
     offered.clear();
     window->StatusBar_MouseClick(QStringLiteral("Page 1 of 2"));
@@ -194,4 +198,20 @@ TEST_F(ScriptModes, setModeTogglesScriptModeAndRebuildsTheFullScript)
     EXPECT_EQ(window->SceneList->Cell(1, 2), "Step 2");
     window->setMode();
     EXPECT_TRUE(script->ScriptFormat);
+}
+
+TEST_F(ScriptModes, oneStepAndAnEmptyMiddleStepJoinWithTheirStepEnds)
+{
+    makeSteps({{"Bob runs.", 2}}, 0);
+    switchMode(true);
+    EXPECT_EQ(script->Text(), "Bob runs.\r");
+    EXPECT_EQ(script->props[10].element, 1); // the Scene Heading's values after the last step
+    EXPECT_EQ(script->props[10].alignment, script->getAlignment(1));
+
+    makeSteps({{"INT. ONE", 1}, {"", 1}, {"\rLate.", 2}}, 0);
+    switchMode(true);
+    EXPECT_EQ(script->Text(), "INT. ONE\r\r\rLate.\r");
+    EXPECT_EQ(stepNumbers(), QList<int>({1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 3, 3, 3, 3, 3, 3}));
+    EXPECT_EQ(script->props[9].element, 1);     // before the empty step: a Scene Heading
+    EXPECT_TRUE(script->props[11].isLineBreak); // a step opening with a break keeps its flag
 }

@@ -297,9 +297,8 @@ TEST_F(StartUp, statusBarHoverShowsTheHelpTextAndPutsTheTextsBack)
 {
     launch();
     OutlineWindow& window = OutlineWindow::instance();
-    // The title field is the row's working copy: the page switch writes it back.
+    // Typed into the title, which writes itself into the step's row as the page changes.
     window.TitleField->setTextAndStyle(QStringLiteral("Opening"), QString());
-    window.OutlineList->setCell(0, 1, QStringLiteral("Opening"));
     window.TabsPanel->setCurrentIndex(1);
     Methods::ShowStatusBar(true);
     StatusBarClass& bar = *window.StatusBar;

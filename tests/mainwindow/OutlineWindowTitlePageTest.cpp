@@ -65,8 +65,8 @@ TEST_F(TitlePage, aStoredSectionComesBackWithItsCaretClamped)
         int expected;
     };
     // "Title\rBy me" is 11 characters long.
-    for (const Case& c : {Case{"4", 4}, Case{"0", 1}, Case{"-3", 1}, Case{"", 1}, Case{"abc", 1}, Case{"12", 12},
-                          Case{"30", 12}}) {
+    for (const Case& c : {Case{"4", 4}, Case{"0", 1}, Case{"-3", 1}, Case{"", 1}, Case{"abc", 1},
+                          Case{"12", 12}, Case{"30", 12}}) {
         Methods::ProjectModified = true;
         page->PageView = false;
         const QString section = QStringLiteral("Title\rBy me\t\tCourier\t13\t40\t41\t42\t43\t") +
@@ -74,8 +74,9 @@ TEST_F(TitlePage, aStoredSectionComesBackWithItsCaretClamped)
         window->setTitlePage(section);
         EXPECT_EQ(page->Text(), "Title\rBy me");
         EXPECT_EQ(page->SelStart, c.expected) << c.caret;
-        EXPECT_EQ(std::vector<int>({page->LeftMargin, page->RightMargin, page->TopMargin, page->BottomMargin}),
-                  std::vector<int>({40, 41, 42, 43}));
+        EXPECT_EQ(
+            std::vector<int>({page->LeftMargin, page->RightMargin, page->TopMargin, page->BottomMargin}),
+            std::vector<int>({40, 41, 42, 43}));
         EXPECT_EQ(page->TextSize, 13);
         EXPECT_TRUE(Methods::ProjectModified);
         EXPECT_FALSE(page->PageView);
@@ -103,6 +104,7 @@ TEST_F(TitlePage, theTitlePageStateComesAndGoesWithThePage)
     window->TabsPanel->setCurrentIndex(1);
     EXPECT_FALSE(window->TitlePage);
     EXPECT_TRUE(window->WindowSplitter1->isEnabled());
+    Methods::CurrentProject.clear();
 }
 
 TEST_F(TitlePage, editsMarkTheProjectAndStatusReachesItsSection)

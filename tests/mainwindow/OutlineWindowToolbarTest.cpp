@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "app/MethodsWindows.h"
+#include "app/SavePrompt.h"
 #include "controls/KillerToolBar.h"
 #include "controls/ToolbarFixture.h"
 #include "editor/CanvasField.h"
@@ -7,6 +9,7 @@
 #include "undo/UndoableAction.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QRegularExpression>
 
 namespace {
@@ -253,21 +256,42 @@ TEST_F(OutlineWindowToolbarTest, newPostsOnlyWhenNothingIsLeftUnsaved)
 {
     struct Case
     {
+        const char* name;
         bool modified;
-        bool goOn; // the save prompt's verdict
+        int answer;
+        bool saveWrites; // the save, when asked for, writes the project
         bool posted;
     };
-    const Case cases[] = {{false, false, true}, {true, true, true}, {true, false, false}};
+    const Case cases[] = {
+        {"unchanged", false, SavePrompt::Cancel, false, true},
+        {"save", true, SavePrompt::Save, true, true},
+        {"save cancelled or failed", true, SavePrompt::Save, false, false},
+        {"don't save", true, SavePrompt::DontSave, false, true},
+        {"cancel", true, SavePrompt::Cancel, true, false},
+    };
+    QStringList asked;
+    const Case* current = nullptr;
+    Methods::setModalShow([&](QWidget& shown) {
+        if (auto* prompt = qobject_cast<SavePrompt*>(&shown)) {
+            asked << prompt->PromptText->text();
+            prompt->ButtonPressed = current->answer;
+        }
+    });
+    window->services.set<void, bool>(
+        QStringLiteral("OutlineWindow.SaveFile"), std::function<void(bool)>([&](bool saveAs) {
+            EXPECT_FALSE(saveAs);
+            if (current->saveWrites) {
+                window->Document = FolderItem(root + QStringLiteral("/Mine.slp"));
+                Methods::ProjectModified = false;
+            }
+        }));
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.modified << c.goOn);
-        QStringList asked;
-        window->services.set<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"),
-                                            std::function<bool(QString)>([&](const QString& question) {
-                                                asked << question;
-                                                return c.goOn;
-                                            }));
+        SCOPED_TRACE(c.name);
+        current = &c;
+        asked.clear();
         window->GlitchAction.clear();
         window->GlitchTimer->stop();
+        window->Document = FolderItem();
         Methods::ProjectModified = c.modified;
         window->topToolbar_Action(QStringLiteral("new"), QString());
         EXPECT_EQ(window->GlitchAction == QStringLiteral("NewFile"), c.posted);

@@ -45,22 +45,23 @@ TEST_F(Zoom, theKeyFilterKeepsTheTextAPercentage)
         bool refused;
     };
     const Case cases[] = {
-        {"100", 3, 0, u'5', true},        // a fourth digit
-        {"100", 3, 0, u'%', false},       // "%" at the end
-        {"10", 1, 0, u'%', true},         // "%" not at the end
-        {"", 0, 0, u'%', true},           // "%" alone
-        {"10%", 3, 0, u'%', true},        // a second "%"
-        {"10%", 3, 0, u'5', true},        // a digit after the "%"
-        {"10", 2, 0, u'a', true},         // a letter
-        {"10", 2, 0, u'5', false},        // a digit
-        {"10", 2, 0, QChar(8), false},    // Backspace
-        {"100", 0, 3, u'5', false},       // the whole text selected: a digit replaces it
-        {"100", 0, 3, u'%', true},        // ... but "%" does not
-        {"100%", 2, 2, u'%', false},      // a selection to the end holding the "%"
-        {"100%", 1, 1, u'7', false},      // a digit inside the number
+        {"100", 3, 0, u'5', true},     // a fourth digit
+        {"100", 3, 0, u'%', false},    // "%" at the end
+        {"10", 1, 0, u'%', true},      // "%" not at the end
+        {"", 0, 0, u'%', true},        // "%" alone
+        {"10%", 3, 0, u'%', true},     // a second "%"
+        {"10%", 3, 0, u'5', true},     // a digit after the "%"
+        {"10", 2, 0, u'a', true},      // a letter
+        {"10", 2, 0, u'5', false},     // a digit
+        {"10", 2, 0, QChar(8), false}, // Backspace
+        {"100", 0, 3, u'5', false},    // the whole text selected: a digit replaces it
+        {"100", 0, 3, u'%', true},     // ... but "%" does not
+        {"100%", 2, 2, u'%', false},   // a selection to the end holding the "%"
+        {"100%", 1, 1, u'7', false},   // a digit inside the number
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OutlineWindow::zoomKeyRefused(QLatin1String(c.text), c.selStart, c.selLength, c.key), c.refused)
+        EXPECT_EQ(OutlineWindow::zoomKeyRefused(QLatin1String(c.text), c.selStart, c.selLength, c.key),
+                  c.refused)
             << c.text << " at " << c.selStart << "+" << c.selLength << " key " << int(c.key.unicode());
 }
 
@@ -160,8 +161,11 @@ TEST_F(Zoom, rulerMarkersSetIndentsInInches)
     QStringList indents;
     for (const char* side : {"CanvasField.setLM", "CanvasField.setRM"})
         window->services.set<void, CanvasField*, float>(
-            QLatin1String(side), std::function<void(CanvasField*, float)>([&, side](CanvasField* field, float inches) {
-                indents << QStringLiteral("%1 %2 %3").arg(field->objectName(), QLatin1String(side)).arg(inches, 0, 'f', 2);
+            QLatin1String(side),
+            std::function<void(CanvasField*, float)>([&, side](CanvasField* field, float inches) {
+                indents << QStringLiteral("%1 %2 %3")
+                               .arg(field->objectName(), QLatin1String(side))
+                               .arg(inches, 0, 'f', 2);
             }));
     window->ScriptRuler->rulerWidth = 612;
     window->TPRuler->rulerWidth = 612;
@@ -169,8 +173,9 @@ TEST_F(Zoom, rulerMarkersSetIndentsInInches)
     Q_EMIT window->ScriptRuler->MovedRightTab(540, 0);
     Q_EMIT window->TPRuler->MovedLeftTab(0, 36);
     Q_EMIT window->TPRuler->MovedRightTab(612, 500);
-    EXPECT_EQ(indents, QStringList({"ScriptField CanvasField.setLM 1.50", "ScriptField CanvasField.setRM 1.00",
-                                    "TPField CanvasField.setLM 0.00", "TPField CanvasField.setRM 0.00"}));
+    EXPECT_EQ(indents,
+              QStringList({"ScriptField CanvasField.setLM 1.50", "ScriptField CanvasField.setRM 1.00",
+                           "TPField CanvasField.setLM 0.00", "TPField CanvasField.setRM 0.00"}));
 }
 
 TEST_F(Zoom, theElementMenuSetsTheScriptsElementOnly)

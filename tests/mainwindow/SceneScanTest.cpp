@@ -1,5 +1,5 @@
-#include "app/App.h"
 #include "mainwindow/SceneScan.h"
+#include "app/App.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +72,12 @@ TEST(SceneScan, rowsOfTheScriptByItsParagraphs)
          true,
          {{"", 1, 1, 0}, {"INT. HOUSE", 11, 1, 1}}},
         {"three headings in the first step",
-         {{1, Heading, "INT. A"}, {1, Action, "a"}, {1, Heading, "ext. b"}, {1, Action, "b"},
-          {1, Heading, "INT. C"}, {1, Action, "c"}},
+         {{1, Heading, "INT. A"},
+          {1, Action, "a"},
+          {1, Heading, "ext. b"},
+          {1, Action, "b"},
+          {1, Heading, "INT. C"},
+          {1, Action, "c"}},
          true,
          {{"INT. A", 1, 1, 1}, {"EXT. B", 10, 1, 2}, {"INT. C", 19, 1, 3}}},
         {"an empty heading takes the next number",

@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
+        savedTickCount = OutlineWindow::tickCount;
         OutlineWindow::tickCount = [this] { return ticks; };
         script = window->ScriptField;
         if (!script->isOpen())
@@ -25,10 +26,19 @@ protected:
         window->setElementDictionary(window->ScriptField);
     }
 
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        OutlineWindow::tickCount = savedTickCount;
+        // The switches mark pages stale; later windows start with every page as it is.
+        Methods::setViews.clear();
+    }
+
     // One paragraph record at position 1 of a stored script, of the element given.
     static QString firstRecord(int element)
     {
-        return QStringLiteral("1|0000000000000") + QString::number(element) + QStringLiteral("100100.000.00¬");
+        return QStringLiteral("1|0000000000000") + QString::number(element) +
+               QStringLiteral("100100.000.00¬");
     }
 
     // Steps with the given scripts (each one paragraph of the element given), the row selected, the
@@ -86,5 +96,6 @@ protected:
     }
 
     qint64 ticks = 1'000'000;
+    std::function<qint64()> savedTickCount;
     CanvasField* script = nullptr;
 };

@@ -49,6 +49,7 @@ protected:
         KeyboardState::instance().clear();
         window = &OutlineWindow::instance();
         window->KeyboardTimer->stop();
+        realTickCount = OutlineWindow::tickCount;
     }
 
     void TearDown() override
@@ -57,7 +58,9 @@ protected:
         Methods::ProjectModified = false;
         Methods::setModalShow({});
         ImplicitInstance<OutlineWindow>::release();
-        // Nothing may reach this fixture once it is gone.
+        // Nothing may reach this fixture once it is gone: a fake clock left behind would also hold
+        // every later test's clicks "soon after a mode change".
+        OutlineWindow::tickCount = realTickCount;
         ShellServices::endProgram = [](int) {};
         ShellServices::ACOff = [] {};
         ShellServices::openOutline = [](const FolderItem&, const QString&) {};
@@ -76,6 +79,8 @@ protected:
     }
 
     QStringList takeCalls() { return std::exchange(calls, {}); }
+
+    std::function<qint64()> realTickCount;
 
     PrefContainer& prefs() { return App::instance().prefs(); }
 

@@ -41,8 +41,7 @@ TEST_F(StepFieldHandlers, leavingAFieldWritesItIntoTheCurrentRowAndAClickOnTheLi
     EXPECT_EQ(window->ActiveField, 1);
 
     window->TitleField->setTextAndStyle(QStringLiteral("Opening"), QString());
-    const QRect second = list->visualItemRect(list->topLevelItem(1));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    clickRow(1);
     EXPECT_EQ(list->ListIndex(), 1);
     EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Opening"));
     EXPECT_EQ(window->TitleField->Text(), QStringLiteral("Title 2"));
@@ -183,4 +182,29 @@ TEST_F(StepFieldHandlers, eachFieldCarriesTheTwoExtraMenuEntriesOnce)
     EXPECT_EQ(window->SceneField->myVerticalScrollbar, window->OutlineScrollbar);
     EXPECT_EQ(window->NotesField->myVerticalScrollbar, window->NotesScrollbar);
     EXPECT_EQ(window->TitleField->BorderColor, ColorValue(0x7F9DB9));
+}
+
+// The writer's road: a step typed, another added, the first chosen again; notes written on their page
+// come back after a step change.
+TEST_F(StepFieldHandlers, whatIsTypedStaysWithItsStepAcrossStepChanges)
+{
+    makeSteps(1);
+    window->TabsPanel->setCurrentIndex(0);
+    typeInto(window->TitleField, QStringLiteral("Heist"));
+    typeInto(window->SceneField, QStringLiteral("They plan it."));
+    window->addStep();
+    ASSERT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_TRUE(window->TitleField->Text().isEmpty());
+    clickRow(0);
+    EXPECT_EQ(window->TitleField->Text(), QStringLiteral("Title 1Heist"));
+    EXPECT_EQ(window->SceneField->Text(), QStringLiteral("Content 1They plan it."));
+
+    window->TabsPanel->setCurrentIndex(2);
+    typeInto(window->NotesField, QStringLiteral("Check the vault."));
+    clickRow(1);
+    EXPECT_TRUE(window->NotesField->Text().isEmpty());
+    clickRow(0);
+    EXPECT_EQ(window->NotesField->Text(), QStringLiteral("Notes 1Check the vault."));
+    EXPECT_EQ(list->Cell(1, 8), QString());
 }

@@ -60,6 +60,16 @@ protected:
         window->TabsPanel->setCurrentIndex(page);
     }
 
+    // A click on a row of the step list, each at another place along it, so no two clicks in a row
+    // (in this test or the one before) make a double click.
+    void clickRow(int r)
+    {
+        static int clicks = 0;
+        const QRect cell = list->visualItemRect(list->topLevelItem(r));
+        const QPoint at(cell.left() + 40 + (clicks++ % 20) * 12, cell.center().y());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
     QStringList row(int r) const
     {
         QStringList cells;

@@ -148,8 +148,6 @@ TEST_F(NewProjectTest, closesTheSearchWindowsAndAsksThePanelsForTheirEmptyState)
     record("ThesWindow.Close");
     record<QString>("Methods.resetPV");
     record<QString>("OutlineWindow.setPVStructure");
-    record<QString>("OutlineWindow.setTitlePage");
-    record<bool, bool>("OutlineWindow.updateZoom");
     Methods::FindOpen = true;
     Methods::thesOpen = true;
     newFile();
@@ -159,14 +157,12 @@ TEST_F(NewProjectTest, closesTheSearchWindowsAndAsksThePanelsForTheirEmptyState)
         takeCalls(),
         (QStringList{QStringLiteral("FindWindow.Close"), QStringLiteral("ThesWindow.Close"),
                      QStringLiteral("Methods.resetPV User"), QStringLiteral("Methods.resetPV Reference"),
-                     QStringLiteral("OutlineWindow.setPVStructure default"),
-                     QStringLiteral("OutlineWindow.updateZoom true true"),
-                     QStringLiteral("OutlineWindow.setTitlePage ")}));
+                     QStringLiteral("OutlineWindow.setPVStructure default")}));
 }
 
 TEST_F(NewProjectTest, aFailureOnTheWayLeavesNoGuardFlagSet)
 {
-    window->services.set<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"),
+    window->services.set<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
                                         std::function<void(QString)>([](const QString&) {
                                             throw RuntimeException::io(QStringLiteral("broken"));
                                         }));
@@ -227,7 +223,7 @@ TEST_F(NewProjectTest, fileNewRunsNewFileOnceTheMenuHandlerHasReturned)
     ASSERT_NE(item, nullptr);
     item->trigger();
     EXPECT_TRUE(calls.isEmpty());
-    QTest::qWait(20);
+    QTest::qWaitFor([this] { return !calls.isEmpty(); }, 2000);
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.NewFile")});
 }
 

@@ -116,8 +116,6 @@ TEST_F(CurrentLayout, handsEachSectionToItsOwner)
               QStringLiteral("1.75"));
     EXPECT_EQ(callsOf(QStringLiteral("OutlineWindow.setPVStructure")),
               QStringList{QStringLiteral("OutlineWindow.setPVStructure structure")});
-    EXPECT_EQ(callsOf(QStringLiteral("OutlineWindow.setTitlePage")),
-              QStringList{QStringLiteral("OutlineWindow.setTitlePage title page")});
 }
 
 TEST_F(CurrentLayout, appliesTheViewSettings)

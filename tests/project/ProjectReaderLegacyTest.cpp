@@ -186,6 +186,8 @@ TEST_F(LegacyLayout, takesThePowerViewFieldOnlyBeyondTheStepsAndGivesOneTaskWith
 
 TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
 {
+    // The title page lays itself out afresh; the margins' gate leaves it alone.
+    std::optional<QList<int>> titlePageMargins;
     for (const bool gates : {true, false}) {
         SCOPED_TRACE(gates);
         for (const char* gate : {"ResetMargins", "ResetElements", "ResetHeaders", "ResetPageBreaks"})
@@ -197,6 +199,7 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         window->ScriptField->setMargin(20, 20, 20, 20, false);
         window->TPField->setMargin(20, 20, 20, 20, false);
         window->CardCanvas->cardsAcross = 5;
+        prefs().PutColor(QStringLiteral("ACColor"), Qt::red);
         takeCalls();
         LegacyFile file;
         file.steps = {legacyStep(1, {}, {}, {})};
@@ -205,7 +208,10 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         const CanvasField& script = *window->ScriptField;
         EXPECT_EQ(QList<int>({script.LeftMargin, script.RightMargin, script.TopMargin, script.BottomMargin}),
                   gates ? QList<int>({54, 54, 54, 63}) : QList<int>({20, 20, 20, 20}));
-        EXPECT_EQ(window->TPField->TopMargin, 20);
+        const CanvasField& page = *window->TPField;
+        const QList<int> pageMargins{page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin};
+        EXPECT_EQ(pageMargins, titlePageMargins.value_or(pageMargins));
+        titlePageMargins = pageMargins;
         EXPECT_EQ(prefs().GetString(QStringLiteral("TM")),
                   gates ? QStringLiteral("0.75") : QStringLiteral("1.00"));
         EXPECT_EQ(prefs().GetString(QStringLiteral("SlugLM")) == QLatin1String("9.99"), !gates);
@@ -215,9 +221,7 @@ TEST_F(LegacyLayout, resetsTheDocumentSettingsTheGatesAskFor)
         // Whatever the gates, the fixed defaults.
         EXPECT_EQ(window->CardCanvas->cardsAcross, 3);
         EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), QColor(253, 227, 192));
-        EXPECT_EQ(callsOf(QStringLiteral("CanvasFieldGlobals.resetAC")).size(), 1);
-        EXPECT_EQ(callsOf(QStringLiteral("OutlineWindow.setTitlePage")),
-                  QStringList{QStringLiteral("OutlineWindow.setTitlePage ")});
+        EXPECT_EQ(CanvasFieldGlobals::ACColor, QColor(128, 128, 128));
         EXPECT_TRUE(window->StyleBold);
     }
 }

@@ -83,36 +83,42 @@ TEST_F(RestoreAfterLoad, aSavedRowPastTheListLeavesItsFieldsCarets)
 
 TEST_F(RestoreAfterLoad, rebuildsTheFullScriptOrSetsStepMode)
 {
+    const auto scriptStep = [](const char* label, const char* script) {
+        QStringList cells = stepCells(QLatin1String(label)).split(QLatin1Char('\t'));
+        cells[6] = QLatin1String(script);
+        cells[7] = QStringLiteral("1|00000000000000100000.000.00\u00AC");
+        return cells.join(QLatin1Char('\t'));
+    };
+    const QString steps = scriptStep("1.", "ALPHA") + scriptStep("2.", "BETA");
+    const QString fullScript = QStringLiteral("100%\t1\t1\t253227192\t3\t0\t1\t0\t1\t0\t0\t0\t0.75\t0.75\t");
     struct Case
     {
-        QString activeField;
-        QString expected;
+        QString activeField, savedStep, scriptCaret;
+        int page, caret;
     };
-    const Case cases[] = {
-        {QStringLiteral("3"),
-         QStringLiteral("OutlineWindow.setScriptMode false true true false false false 1")},
-        {QStringLiteral("4"), QStringLiteral("OutlineWindow.setFieldsData")},
-    };
+    // Past the joined text the caret is held to its length, not one past it (a saved row past the
+    // last leaves the step fields' carets to that bound).
+    const Case cases[] = {{QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("3"), 1, 3},
+                          {QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("999"), 2, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.activeField.toStdString());
-        takeCalls();
-        read(body({{5, c.activeField},
-                   {18, QStringLiteral("100%\t1\t1\t253227192\t3\t0\t1\t0\t1\t0\t0\t0\t0.75\t0.75\t")}}));
-        const QStringList modes = callsOf(QStringLiteral("OutlineWindow.setScriptMode"));
-        ASSERT_EQ(modes.size(), 1);
-        if (c.activeField == QLatin1String("4")) {
-            EXPECT_EQ(modes.front(),
-                      QStringLiteral("OutlineWindow.setScriptMode false false true false false false 1"));
-            EXPECT_FALSE(callsOf(c.expected).isEmpty());
-        } else {
-            EXPECT_EQ(modes.front(), c.expected);
-        }
+        read(body({{2, QStringLiteral("2")},
+                   {3, c.savedStep},
+                   {5, c.activeField},
+                   {6, QStringLiteral("1\t1\t") + c.scriptCaret + QStringLiteral("\t1\t1\t1")},
+                   {8, steps},
+                   {18, fullScript}}));
+        const CanvasField& script = *window->ScriptField;
+        EXPECT_TRUE(script.FullContentMode);
+        EXPECT_TRUE(script.Text().contains(QLatin1String("ALPHA")));
+        EXPECT_TRUE(script.Text().contains(QLatin1String("BETA")));
+        EXPECT_EQ(window->TabsPanel->currentIndex(), c.page);
+        EXPECT_EQ(script.SelStart, c.caret > 0 ? c.caret : script.textLength());
     }
-    // Step mode.
-    takeCalls();
+
     window->CardCanvas->SceneMode = true;
-    read(body({}));
-    EXPECT_TRUE(callsOf(QStringLiteral("OutlineWindow.setScriptMode")).isEmpty());
+    read(body({{2, QStringLiteral("2")}, {8, steps}}));
+    EXPECT_FALSE(window->ScriptField->FullContentMode);
     EXPECT_FALSE(window->CardCanvas->SceneMode);
 }
 

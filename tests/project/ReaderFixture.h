@@ -15,10 +15,6 @@ protected:
         ShellFixture::SetUp();
         EventYield::setEnabled(false);
         record<QString>("OutlineWindow.setPVStructure");
-        record<QString>("OutlineWindow.setTitlePage");
-        record<bool, bool, bool, bool, bool, bool, int>("OutlineWindow.setScriptMode");
-        record("CanvasFieldGlobals.resetAC");
-        record<bool>("CardCanvas.reset");
         window->services.set<QString, QString>(QStringLiteral("Methods.convertPV"),
                                                std::function<QString(QString)>([this](const QString& field) {
                                                    calls << QStringLiteral("Methods.convertPV ") + field;

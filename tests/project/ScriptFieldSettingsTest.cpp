@@ -1,6 +1,8 @@
 #include "ProjectFixture.h"
 
+#include "controls/DragCanvas.h"
 #include "editor/CanvasField.h"
+#include "editor/Ruler.h"
 #include "project/ScriptFieldSettings.h"
 
 namespace {
@@ -79,25 +81,21 @@ TEST_F(ScriptFieldSettingsTest, withTheGatesOffTheStoredSettingsReachTheField)
     EXPECT_EQ(script.props[1].element, 0) << "without screenplay formatting the paragraph is General";
 }
 
-TEST_F(ScriptFieldSettingsTest, viewPreferencesAskForTheRulerTheZoomAndTheFullScript)
+TEST_F(ScriptFieldSettingsTest, viewPreferencesHideTheRulersAndStartTheFullScript)
 {
-    record("OutlineWindow.ToggleRuler");
-    record<bool, bool>("OutlineWindow.updateZoom");
-    record<bool, bool, bool, bool, bool, bool, int>("OutlineWindow.setScriptMode");
     setScriptField();
-    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.updateZoom true false")});
+    EXPECT_GT(window->ScriptRuler->height(), 0);
     EXPECT_FALSE(window->ScriptField->FullContentMode);
+    EXPECT_FALSE(window->CardCanvas->SceneMode);
 
     prefs().PutBoolean(QStringLiteral("ShowRuler"), false);
     prefs().PutBoolean(QStringLiteral("FullScriptMode"), true);
     prefs().PutBoolean(QStringLiteral("PageView"), false);
     setScriptField();
-    EXPECT_EQ(takeCalls(),
-              (QStringList{QStringLiteral("OutlineWindow.ToggleRuler"),
-                           QStringLiteral("OutlineWindow.updateZoom true false"),
-                           QStringLiteral("OutlineWindow.setScriptMode false false true false false "
-                                          "false 1")}));
+    EXPECT_EQ(window->ScriptRuler->height(), 0);
+    EXPECT_EQ(window->TPRuler->height(), 0);
     EXPECT_TRUE(window->ScriptField->FullContentMode);
+    EXPECT_TRUE(window->CardCanvas->SceneMode);
     for (const CanvasField* field : {window->ScriptField, window->TPField}) {
         EXPECT_TRUE(field->PrintWrap);
         EXPECT_FALSE(field->PageView);

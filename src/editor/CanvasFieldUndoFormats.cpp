@@ -1,0 +1,116 @@
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CharPropsStore.h"
+#include "platform/FlagGuard.h"
+#include "undo/DragAction.h"
+#include "undo/FormatAction.h"
+#include "undo/StyleAction.h"
+#include "undo/UndoStack.h"
+#include "undo/UndoWindow.h"
+
+// The replay of changes kept as whole states or as formats alone: drags and scene moves (the whole text
+// and every record), character styles over a run, and paragraph formats on their break records.
+
+void CanvasField::replayDrag(const DragAction& record, ReplayFrame& frame)
+{
+    const QString oldText = record.oldContents.toString();
+    // Entry 0 is unused and entry k is character k's record; a record out of step with its text would
+    // leave the formats shifted against the characters, so it is refused whole.
+    if (record.oldstyle.size() != oldText.size() + 1)
+        return;
+    FireModifiedEvent(std::make_shared<DragAction>(this, record.newpos, record.oldpos, record.newContents,
+                                                   record.oldContents, record.newStyle, record.oldstyle,
+                                                   record.newlength, record.oldlength),
+                      QString());
+    CharPropsStore restored;
+    restored.resize(std::max<qsizetype>(record.oldstyle.size(), 2));
+    restored[0] = props[0];
+    for (qsizetype k = 1; k < record.oldstyle.size(); ++k)
+        restored[k] = record.oldstyle.at(k);
+    mText = oldText;
+    props = std::move(restored);
+    saveAllSteps = true;
+    SelStart = std::clamp(record.oldpos, 1, textLength() + 1);
+    originalselstart = SelStart;
+    SelLength = std::clamp(record.oldlength, 0, textLength() - SelStart + 1);
+    SelText = mText.mid(SelStart - 1, SelLength);
+    Pages = 0;
+    wrapText(QString(), QString(), false, textLength());
+    lastPageCount = frame.savedPageCount;
+    showReplayedSelection();
+    scrollCheck(0);
+    renderText(true);
+    setCaret();
+    Q_EMIT TextChange();
+    SetPic();
+    setFocus();
+    if (record.menuText == QLatin1String("Move Scene Card"))
+        frame.sceneCardChange = true;
+}
+
+void CanvasField::replayStyle(const StyleAction& record, ReplayFrame& frame)
+{
+    const int n = static_cast<int>(record.oldStyle.size()) - 1;
+    const int p = record.pos;
+    if (p < 1 || p > textLength())
+        return;
+    SelStart = p;
+    originalselstart = p;
+    SelLength = std::min(n + 1, textLength() - p + 1);
+    SelText = mText.mid(p - 1, SelLength);
+    TextSelected = true;
+    for (int k = 0; k <= n && p + k <= textLength(); ++k) {
+        restoreKeptFields(props[p + k], record.oldStyle[k], true, false);
+        saveStepChanges(p + k);
+    }
+    FireModifiedEvent(std::make_shared<StyleAction>(this, p, record.newStyle, record.oldStyle), QString());
+    rewrapAfterReplay(getLine(p), p + n, frame);
+    showReplayedSelection();
+    scrollCheck(0);
+    renderText(true);
+    setCaret();
+    Q_EMIT FieldModified();
+    SetPic();
+    setFocus();
+}
+
+void CanvasField::replayFormat(const FormatAction& record, ReplayFrame& frame)
+{
+    auto inverse =
+        std::make_shared<FormatAction>(this, record.pos, record.length, record.newStyle, record.oldStyle);
+    inverse->firstBreak = record.firstBreak;
+    if (UndoStack* stack = undoStack())
+        stack->Record(inverse, QString());
+    SelStart = std::clamp(record.pos, 1, textLength() + 1);
+    originalselstart = SelStart;
+    SelLength = std::clamp(record.length, 0, textLength() - SelStart + 1);
+    SelText = mText.mid(SelStart - 1, SelLength);
+    const bool caretOnly = record.length == 0;
+    const int last = caretOnly ? record.firstBreak : SelStart + SelLength - 1;
+    // At the caret the popup may stay when the paragraph keeps its element; a record without copies or
+    // with its break beyond the text keeps it closed.
+    const bool keepPopup = caretOnly && !record.oldStyle.isEmpty() && record.firstBreak >= 1 &&
+                           record.firstBreak <= propsBound() &&
+                           props[record.firstBreak].element == record.oldStyle.first().element;
+    qsizetype i = 0;
+    for (int j = record.firstBreak; j <= last && j <= propsBound() && i < record.oldStyle.size(); ++j) {
+        if (j < 1 || !props[j].isLineBreak)
+            continue;
+        restoreKeptFields(props[j], record.oldStyle[i++], true, false);
+        saveStepChanges(j);
+    }
+    rewrapAfterReplay(getLine(std::max(record.firstBreak, 1)), caretOnly ? 0 : last, frame);
+    showReplayedSelection();
+    updateSceneNumbers = ScriptFormat && (sceneNumberLeft || sceneNumberRight);
+    scrollCheck(0);
+    renderText(true);
+    updateSceneNumbers = false;
+    setCaret();
+    Q_EMIT FieldModified();
+    SetPic();
+    setFocus();
+    if (keepPopup)
+        rePosAC();
+    else if (CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACOpen)
+        CanvasFieldGlobals::ACOff();
+}

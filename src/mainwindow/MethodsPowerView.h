@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The built-in story structure that PowerView lays the steps against, and the conversion of an older
+// project's structure field onto it.
+namespace Methods {
+
+struct StructurePoint
+{
+    QString name;
+    QString colour; // nine digits: red, green, blue
+    int offset = 0; // steps from the start of its section
+    int length = 0;
+    QString description;
+};
+
+struct StructureSection
+{
+    QString name;
+    QString colour;
+    int length = 0; // in steps
+    QString description;
+    QList<StructurePoint> points;
+};
+
+// The separators of a structure text.
+inline const QString sectionSeparator = QStringLiteral("<|>\t<|>");
+inline const QString pointsMarker = QStringLiteral("<#>\t<#>");
+inline const QString pointEnd = QStringLiteral("<||>\t<||>");
+
+// Prologue, Act I, Act II, Act III and Denouement, with their turning points.
+const QList<StructureSection>& defaultStructure();
+// The default structure as a structure text: sections joined by the separator, none after the last.
+QString defaultStructureText();
+
+// An older project's structure field ("prologue:act I:act II:turning point I:mid-point:turning point
+// II:act III:denouement", step positions) as a structure text laid on the default structure.
+QString convertPV(const QString& field);
+
+} // namespace Methods

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/charProps.h"
+
+#include <QList>
+
+#include <optional>
+
+// What undo keeps of a character's record: the fourteen format fields on a new record, so that a
+// record never shares a format with the text it was taken from. The layout and spelling fields start
+// new and are filled again by the wrapping.
+inline charProps formatCopyOf(const charProps& record)
+{
+    charProps copy;
+    copy.alignment = record.alignment;
+    copy.element = record.element;
+    copy.bold = record.bold;
+    copy.italic = record.italic;
+    copy.underline = record.underline;
+    copy.textcolor = record.textcolor;
+    copy.strikeout = record.strikeout;
+    copy.hasStyle = record.hasStyle;
+    copy.isLineBreak = record.isLineBreak;
+    copy.spacebefore = record.spacebefore;
+    copy.linespacing = record.linespacing;
+    copy.LM = record.LM;
+    copy.RM = record.RM;
+    copy.stepNumber = record.stepNumber;
+    return copy;
+}
+
+inline QList<charProps> formatCopiesOf(const QList<charProps>& records)
+{
+    QList<charProps> copies;
+    copies.reserve(records.size());
+    for (const charProps& record : records)
+        copies.append(formatCopyOf(record));
+    return copies;
+}
+
+inline std::optional<charProps> formatCopyOf(const std::optional<charProps>& record)
+{
+    return record ? std::optional<charProps>(formatCopyOf(*record)) : std::nullopt;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "undo/MainWindowServices.h"
+
+#include <QStringList>
+#include <QWidget>
+
+// Main window services that record what a replay asks of the main window, installed for a test's life.
+struct RecordingMainWindowServices : MainWindowServices
+{
+    explicit RecordingMainWindowServices(const QWidget* mainWindow = nullptr) : mainWindow(mainWindow)
+    {
+        MainWindowServices::install(this);
+    }
+    ~RecordingMainWindowServices() override { MainWindowServices::install(nullptr); }
+
+    bool isMainWindow(const QWidget* window) const override { return mainWindow && window == mainWindow; }
+    void SaveData() override { calls << QStringLiteral("SaveData"); }
+    void resumeSpellCheck() override { calls << QStringLiteral("resume"); }
+    void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
+                       bool leaveFullScript, int page) override
+    {
+        QString call = QStringLiteral("setScriptMode ");
+        for (bool flag : {userSwitch, showView, joinSteps, resetCaret, caretInStep, leaveFullScript})
+            call += flag ? QLatin1Char('T') : QLatin1Char('F');
+        calls << call + QLatin1Char(' ') + QString::number(page);
+    }
+
+    const QWidget* mainWindow;
+    QStringList calls;
+};

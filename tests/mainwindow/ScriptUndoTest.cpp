@@ -1,0 +1,40 @@
+#include "ScriptViewFixture.h"
+
+// Undo and Redo of the script field's entries in the main window: the field, the step row and the view.
+class ScriptUndo : public ScriptViewFixture
+{
+};
+
+TEST_F(ScriptUndo, anElementChangeUndoesAndRedoesIntoTheStepRow)
+{
+    makeSteps({{"BOB", 3}}, 0);
+    script->updateCharPos(4, false);
+    script->changeElement(QString(QChar(13)));
+    ASSERT_EQ(undoNames(), QStringList{"Element Change"});
+    const QString opened = script->Text();
+
+    window->uMgr->Undo();
+    EXPECT_EQ(script->Text(), QStringLiteral("BOB"));
+    EXPECT_EQ(window->OutlineList->Cell(0, 6), QStringLiteral("BOB"));
+    EXPECT_FALSE(Methods::updatingScenes);
+
+    window->uMgr->Redo();
+    EXPECT_EQ(script->Text(), opened);
+    EXPECT_EQ(window->OutlineList->Cell(0, 6), opened);
+    EXPECT_EQ(undoNames(), QStringList{"Element Change"});
+}
+
+TEST_F(ScriptUndo, aScriptModeChangeTogglesTheModeBothWays)
+{
+    makeSteps({{"INT. HOUSE", 1}, {"Bob runs.", 2}}, 0);
+    switchMode(true);
+    const QString whole = script->Text();
+
+    window->uMgr->Undo();
+    EXPECT_FALSE(script->FullContentMode);
+    EXPECT_EQ(script->Text(), QStringLiteral("INT. HOUSE"));
+    window->uMgr->Redo();
+    EXPECT_TRUE(script->FullContentMode);
+    EXPECT_EQ(script->Text(), whole);
+    EXPECT_EQ(undoNames(), QStringList{"Script Mode Change"});
+}
