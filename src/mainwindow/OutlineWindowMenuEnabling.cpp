@@ -6,6 +6,7 @@
 #include "app/MethodsRecent.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
+#include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindowMenuRules.h"
@@ -82,7 +83,7 @@ void OutlineWindow::Event_EnableMenuItems()
         if (powerView) {
             state.powerViewMenu = true;
             state.pvUserView = Methods::PVUserView;
-            state.viewIndex = services.call<int>(QStringLiteral("PVCanvas.viewIndex"));
+            state.viewIndex = PVCanvas->viewIndex;
             state.showSmartSearch = Methods::showSmartSearch;
             state.lastSmartValue = Methods::lastSmartValue;
             state.smartView = Methods::smartView;
