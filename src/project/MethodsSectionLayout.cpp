@@ -7,7 +7,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
-#include "project/SectionFields.h"
+#include "platform/SectionFields.h"
 #include "project/SectionText.h"
 
 // The page layout section: "TM", "BM", "LM", "RM" (inch texts as stored) and the paper flag. The fields
