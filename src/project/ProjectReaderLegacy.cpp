@@ -163,26 +163,10 @@ void ProjectReader::resetLegacyHeaderFooter()
         field.Footer = prefs().GetString(QStringLiteral("ScriptFooter"));
         return;
     }
-    const std::pair<const char*, bool> shows[] = {
-        {"OutlineShowHeader", true},   {"OutlineShowFooter", false},  {"ScriptShowHeader", true},
-        {"ScriptShowFooter", false},   {"NotesShowHeader", true},     {"NotesShowFooter", false},
-        {"ScriptHOnFirstPage", false}, {"ScriptFOnFirstPage", false},
-    };
-    for (const auto& [key, on] : shows)
-        prefs().PutBoolean(QLatin1String(key), on);
-    prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 1);
-    prefs().PutInteger(QStringLiteral("ScriptHFontSize"), 12);
-    prefs().PutInteger(QStringLiteral("ScriptFFontSize"), 12);
+    Methods::putDefaultHeaderFooterSwitches();
     field.Header = QStringLiteral("<Page>.");
     field.Footer.clear();
-    field.HAlignment = 2;
-    field.FAlignment = 0;
     field.HeaderProps.clear();
     field.FooterProps.clear();
-    field.HFontSize = 12;
-    field.FFontSize = 12;
-    field.HOnFirstPage = false;
-    field.FOnFirstPage = false;
-    field.ShowHeader = true;
-    field.ShowFooter = false;
+    Methods::applyDefaultHeaderFooterLayout(field);
 }
