@@ -142,8 +142,7 @@ void resetMargins(OutlineWindow& window)
                     {"LM", QStringLiteral("0.75")},
                     {"RM", QStringLiteral("0.75")}});
         for (CanvasField* field : {window.ScriptField, window.TPField})
-            requireObject(field).setMargin(storedInchPixels("LM"), storedInchPixels("RM"),
-                                           storedInchPixels("TM"), storedInchPixels("BM"), true);
+            applyStoredMargins(requireObject(field), true);
     });
 }
 
@@ -161,6 +160,12 @@ int storedInchPixels(const char* key)
 {
     return NumberText::toInt32(NumberText::val(prefs().GetString(QLatin1String(key))) *
                                CanvasFieldGlobals::screenDPI);
+}
+
+void applyStoredMargins(CanvasField& field, bool redraw)
+{
+    field.setMargin(storedInchPixels("LM"), storedInchPixels("RM"), storedInchPixels("TM"),
+                    storedInchPixels("BM"), redraw);
 }
 
 void applyMoreContinued(CanvasField& field)

@@ -31,6 +31,8 @@ void putDefaultScriptHeaderFooterSwitches();
 void applyDefaultHeaderFooterLayout(CanvasField& field);
 // An inch text of the store ("0.75") in whole pixels at the screen's resolution.
 int storedInchPixels(const char* key);
+// The stored page margins onto a field, in pixels; with redraw the field lays its text out at once.
+void applyStoredMargins(CanvasField& field, bool redraw);
 // The stored mores and continueds (labels and switches) onto a field.
 void applyMoreContinued(CanvasField& field);
 // "Methods.setHFPrefs" for the start-up.

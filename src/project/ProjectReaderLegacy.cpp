@@ -124,8 +124,7 @@ void ProjectReader::resetLegacySettings()
         prefs().PutString(QStringLiteral("LM"), QStringLiteral("0.75"));
         prefs().PutString(QStringLiteral("RM"), QStringLiteral("0.75"));
         // The title page keeps its own margins.
-        w.ScriptField->setMargin(Methods::storedInchPixels("LM"), Methods::storedInchPixels("RM"),
-                                 Methods::storedInchPixels("TM"), Methods::storedInchPixels("BM"), true);
+        Methods::applyStoredMargins(*w.ScriptField, true);
     }
     Methods::resetElements(w);
     Methods::charDict = {};
