@@ -6,6 +6,7 @@
 #include "editor/ElementTable.h"
 #include "editor/VerticalScrollbar.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -140,6 +141,11 @@ FieldWindow::FieldWindow()
     bar->myCanvas = field;
     field->myVerticalScrollbar = bar;
     field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
+}
+
+double elapsedMs(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 double percentile(std::vector<double> samples, double fraction)

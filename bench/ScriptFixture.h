@@ -9,6 +9,7 @@
 
 class CanvasField;
 class CanvasFieldModel;
+class QElapsedTimer;
 class VerticalScrollbar;
 
 // The benchmarks' shared fixture: a long screenplay of many steps and scenes, made the same way every
@@ -43,6 +44,9 @@ struct FieldWindow
     CanvasField* field = nullptr;
     VerticalScrollbar* bar = nullptr;
 };
+
+// The time the timer has run, in milliseconds with their fraction.
+double elapsedMs(const QElapsedTimer& timer);
 
 // The sample that fraction of the way through the sorted samples: 0.5 the median, 0.99 the 99th percentile.
 double percentile(std::vector<double> samples, double fraction);

@@ -17,6 +17,8 @@
 
 namespace {
 
+using ScriptFixture::elapsedMs;
+
 constexpr int SceneHeading = 1;
 constexpr int Character = 3;
 
@@ -82,11 +84,6 @@ struct FullScriptWindow
     VerticalScrollbar* bar = nullptr;
     std::vector<int> stepStarts;
 };
-
-double elapsedMs(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
 
 void backspaceAcrossNinetySevenSteps(benchmark::State& state)
 {

@@ -21,6 +21,9 @@
 
 namespace {
 
+using ScriptFixture::elapsedMs;
+using ScriptFixture::percentile;
+
 constexpr int stepCount = 300;
 
 // The fixture's scenes gathered into 300 stored steps, each step's records counted from its start.
@@ -91,17 +94,6 @@ struct FullScriptWindow
     CanvasField* field = nullptr;
     VerticalScrollbar* bar = nullptr;
 };
-
-double elapsedMs(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double percentile(std::vector<double> samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
-}
 
 void loadWholeScript(benchmark::State& state)
 {

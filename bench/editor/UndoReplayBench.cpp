@@ -13,6 +13,7 @@
 
 namespace {
 
+using ScriptFixture::elapsedMs;
 using ScriptFixture::longScript;
 
 // The fixture script in its window, opened, with the caret in the middle and an empty history.
@@ -27,11 +28,6 @@ struct ScriptWindow : ScriptFixture::FieldWindow
         window.uMgr->Reset();
     }
 };
-
-double elapsedMs(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
 
 double mean(const std::vector<double>& samples, std::size_t from, std::size_t count)
 {

@@ -15,10 +15,7 @@
 
 namespace {
 
-double elapsedMs(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
+using ScriptFixture::elapsedMs;
 
 // Undo and Redo of "Format Elements" on the 300-step outline in full-script mode: every step's style
 // string, the element table and the preferences go back, and the whole script is joined again.

@@ -5,6 +5,7 @@
 #include "app/MethodsState.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
 #include "mainwindow/SceneListJob.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int cardsPage = 8;
 // Positions scanned per slice of a background rebuild: a slice stays well under a few milliseconds.
 constexpr int sliceLength = 16384;
 
@@ -153,7 +153,7 @@ void OutlineWindow::finishSceneList(SceneListJob& job)
             select();
             if (exists) {
                 const int start = sceneStarts[static_cast<std::size_t>(row)];
-                if (TabsPanel->currentIndex() == cardsPage)
+                if (TabsPanel->currentIndex() == OutlinePages::cards)
                     ScriptField->updateCharPos(start, false);
                 else
                     ScriptField->gotoScene(start, job.caretTarget);

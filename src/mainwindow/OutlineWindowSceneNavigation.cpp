@@ -10,6 +10,7 @@
 #include "app/ShellServices.h"
 #include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoableListbox.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr int outlinePage = 0;
-constexpr int scriptPage = 1;
-constexpr int cardsPage = 8;
 // Half a second after a mode change, clicks on the list are taken for the switch's own.
 constexpr int modeChangeGuardTicks = 30;
 
@@ -40,12 +38,12 @@ void OutlineWindow::SceneList_Change()
             // A click below the rows: the current scene's row comes back.
             if (currentScene >= 1 && currentScene <= scriptScenes && SceneList->ListCount() >= currentScene) {
                 SceneList->setListIndex(currentScene - 1);
-                if (page == scriptPage)
+                if (page == OutlinePages::script)
                     ScriptField->setFieldFocus();
             }
             return;
         }
-        if (page == scriptPage && !Methods::noSceneChange) {
+        if (page == OutlinePages::script && !Methods::noSceneChange) {
             lastScriptSelStart = currentScene == selected + 1 ? ScriptField->SelStart : 0;
             {
                 const FlagGuard quiet(Methods::noSceneChange, true);
@@ -54,10 +52,10 @@ void OutlineWindow::SceneList_Change()
             currentScene = selected + 1;
         }
         const int step = SceneList->Cell(selected, 3).toInt();
-        if (page == scriptPage && step != lastStepNum)
+        if (page == OutlinePages::script && step != lastStepNum)
             SaveData();
         lastStepNum = step;
-        if (page == cardsPage) {
+        if (page == OutlinePages::cards) {
             services.call<void, int, bool, bool>(QStringLiteral("CardCanvas.setIndex"), selected, true, true);
             if (CardCanvas->maximized)
                 services.call<void, int>(QStringLiteral("CardCanvas.setView"), selected);
@@ -84,7 +82,7 @@ void OutlineWindow::SceneList_DoubleClick()
         if (KeyboardState::instance().command()) {
             if (selected < 0)
                 return;
-            TabsPanel->setCurrentIndex(outlinePage);
+            TabsPanel->setCurrentIndex(OutlinePages::outline);
             const int stepRow = SceneList->Cell(selected, 3).toInt() - 1;
             if (OutlineList->ListIndex() != stepRow) {
                 ChangeSignal = true;
@@ -94,18 +92,19 @@ void OutlineWindow::SceneList_DoubleClick()
             return;
         }
         doubleClickModeChange = true;
-        if (page == scriptPage) {
+        if (page == OutlinePages::script) {
             ScriptField->resetSlugTimer();
             SaveData();
             if (lastScriptSelStart >= 1 && lastScriptSelStart <= ScriptField->EditableTextLength())
                 ScriptField->SelStart = lastScriptSelStart;
-        } else if (page == cardsPage && selected >= 0 &&
+        } else if (page == OutlinePages::cards && selected >= 0 &&
                    SceneList->Cell(selected, 3).toInt() != OutlineList->ListIndex() + 1) {
             ScriptField->SelStart = SceneList->Cell(selected, 4).toInt();
         }
         App::instance().prefs().PutBoolean(QStringLiteral("FullScriptMode"), false);
         ScriptField->FullContentMode = false;
-        runGlitchTimer(QLatin1String(page == scriptPage ? "FullScriptMode" : "FullScriptModeScenes"));
+        runGlitchTimer(
+            QLatin1String(page == OutlinePages::script ? "FullScriptMode" : "FullScriptModeScenes"));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "app/MethodsState.h"
 #include "app/ShellServices.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
@@ -15,9 +16,6 @@
 // the scene list's rows; the list is rebuilt from the script afterwards.
 
 namespace {
-
-constexpr int scriptPage = 1;
-constexpr int cardsPage = 8;
 
 // A refused command: its title as window title and message, one explanation, the Note icon.
 void refuse(OutlineWindow& window, const QString& title, const QString& explanation)
@@ -42,7 +40,7 @@ void OutlineWindow::addScene()
             return;
         }
         ShellServices::ACOff();
-        const bool cards = TabsPanel->currentIndex() == cardsPage;
+        const bool cards = TabsPanel->currentIndex() == OutlinePages::cards;
         const int chosen = cards && CardCanvas->maximized
                                ? services.call<int>(QStringLiteral("CardCanvas.currentIndex"))
                                : SceneList->ListIndex();
@@ -54,7 +52,7 @@ void OutlineWindow::addScene()
         field.updateCharPos(std::max(caret, 1), false);
         field.setShortCut(field.elementDict.Value(QStringLiteral("SlugSK")).toInt());
         if (cards)
-            TabsPanel->setCurrentIndex(scriptPage);
+            TabsPanel->setCurrentIndex(OutlinePages::script);
     });
 }
 
@@ -67,7 +65,7 @@ void OutlineWindow::deleteScene(bool locateCard)
         if (GlitchAction == QLatin1String("DeleteSceneCard"))
             GlitchAction.clear();
         const int page = TabsPanel->currentIndex();
-        if (page != scriptPage && page != cardsPage)
+        if (page != OutlinePages::script && page != OutlinePages::cards)
             return;
         CanvasField& field = *ScriptField;
         if (!field.ScriptFormat) {
@@ -76,7 +74,7 @@ void OutlineWindow::deleteScene(bool locateCard)
             return;
         }
         ShellServices::ACOff();
-        if (page == cardsPage && locateCard) {
+        if (page == OutlinePages::cards && locateCard) {
             const int row = CardCanvas->maximized
                                 ? services.call<int>(QStringLiteral("CardCanvas.getMaximizedIndex"))
                                 : SceneList->ListIndex();
@@ -86,7 +84,7 @@ void OutlineWindow::deleteScene(bool locateCard)
             }
         }
         field.selectScene(0, false);
-        if (page == cardsPage && field.TextSelected && !CardCanvas->maximized) {
+        if (page == OutlinePages::cards && field.TextSelected && !CardCanvas->maximized) {
             // The question waits for the card's maximise animation, which posts the second phase.
             GlitchAction = QStringLiteral("DeleteSceneCard");
             services.call<void>(QStringLiteral("CardCanvas.maximizeCard"));
@@ -106,10 +104,10 @@ void OutlineWindow::deleteScene(bool locateCard)
                                    script.DeselectText();
                                    return;
                                }
-                               if (page == cardsPage && !script.TextSelected)
+                               if (page == OutlinePages::cards && !script.TextSelected)
                                    script.selectScene(0, false);
-                               script.ClearSelection(
-                                   QLatin1String(page == cardsPage ? "Delete Scene Card" : "Delete Scene"));
+                               script.ClearSelection(QLatin1String(
+                                   page == OutlinePages::cards ? "Delete Scene Card" : "Delete Scene"));
                            }));
     });
 }
@@ -118,7 +116,8 @@ bool OutlineWindow::SceneList_DragReorderRows(int targetRow)
 {
     return withTrail("OutlineWindow.SceneList.DragReorderRows", [&] {
         const int page = TabsPanel->currentIndex();
-        if (!Methods::Controls || (page != scriptPage && page != cardsPage) || targetRow < 0)
+        if (!Methods::Controls || (page != OutlinePages::script && page != OutlinePages::cards) ||
+            targetRow < 0)
             return true;
         if (!ScriptField->ScriptFormat) {
             refuse(*this, QStringLiteral("Move Scene Disabled"),

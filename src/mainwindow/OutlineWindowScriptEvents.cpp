@@ -15,6 +15,7 @@
 #include "editor/HorizontalScrollBar.h"
 #include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
+#include "mainwindow/OutlinePages.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoableListbox.h"
@@ -28,9 +29,6 @@
 
 namespace {
 
-constexpr int scriptPage = 1;
-constexpr int powerViewPage = 7;
-constexpr int cardsPage = 8;
 constexpr int pageInfoSection = 3;
 constexpr int stepSection = 2;
 constexpr int elementSection = 4;
@@ -61,7 +59,7 @@ void OutlineWindow::ScriptField_SelChange()
             const FlagGuard byCode(Methods::IndexChange, true);
             ElementMenu->setCurrentIndex(field.SelElement);
         }
-        const bool scriptShown = TabsPanel->currentIndex() == scriptPage;
+        const bool scriptShown = TabsPanel->currentIndex() == OutlinePages::script;
         if (field.ScriptFormat && scriptShown)
             StatusBar->setLabel(field.getElementInfo(), elementSection);
         if (scriptShown && field.FullContentMode) {
@@ -84,7 +82,7 @@ void OutlineWindow::ScriptField_FieldModified()
 {
     Methods::ProjectModified = true;
     if (ScriptField->FullContentMode)
-        Methods::setViews[cardsPage] = false;
+        Methods::setViews[OutlinePages::cards] = false;
 }
 
 void OutlineWindow::ScriptField_LostFocus()
@@ -195,7 +193,7 @@ void OutlineWindow::bindScriptFieldEvents()
     plain("ScriptField_GotFocus", &OutlineWindow::ScriptField_GotFocus);
     handlers.set<void, QString>(QStringLiteral("ScriptField_UpdateStatusBar"),
                                 std::function<void(QString)>([this](const QString& text) {
-                                    if (TabsPanel->currentIndex() == scriptPage)
+                                    if (TabsPanel->currentIndex() == OutlinePages::script)
                                         StatusBar->setLabel(text, pageInfoSection);
                                 }));
     handlers.set<void, QString>(QStringLiteral("ScriptField_MenuAction"),

@@ -14,6 +14,7 @@
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "editor/FullScriptJoin.h"
+#include "mainwindow/OutlinePages.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
@@ -27,11 +28,6 @@
 
 namespace {
 
-constexpr int scriptPage = 1;
-constexpr int charactersPage = 3;
-constexpr int cardsPage = 8;
-constexpr int stepList = 0;
-constexpr int sceneList = 4;
 constexpr int scriptColumn = 6;
 constexpr int styleColumn = 7;
 
@@ -42,7 +38,7 @@ PrefContainer& prefs()
 
 QString modeName(int sourcePage)
 {
-    return QLatin1String(sourcePage == scriptPage ? "Script Mode Change" : "Scene Mode Change");
+    return QLatin1String(sourcePage == OutlinePages::script ? "Script Mode Change" : "Scene Mode Change");
 }
 
 // Copies of the records undo keeps of every character of the field's text.
@@ -83,8 +79,8 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
         bool movedStep = false;
 
         if (!field.FullContentMode || leaveFullScript) {
-            panelToolbar->changeTitle(scriptPage, QStringLiteral("Script"));
-            panelToolbar->changeTitle(cardsPage, QStringLiteral("Step Cards"));
+            panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Script"));
+            panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
             CardCanvas->SceneMode = false;
             if (leaveFullScript)
                 services.call<void>(QStringLiteral("OutlineWindow.saveStepData"));
@@ -105,7 +101,7 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
                     OutlineList->lastSetIndex = step - 1;
                     Methods::CurrentStep = step;
                 } else if (caretStep != step && caretStepExists) {
-                    Methods::setViews[scriptPage] = false;
+                    Methods::setViews[OutlinePages::script] = false;
                     ChangeSignal = true;
                     OutlineList->setListIndex(caretStep - 1);
                     movedStep = true;
@@ -113,13 +109,14 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
                 field.updateCharPos(caretInStepPos, false);
             }
         } else {
-            panelToolbar->changeTitle(scriptPage, QStringLiteral("Full Script"));
-            panelToolbar->changeTitle(cardsPage, QStringLiteral("Scene Cards"));
+            panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Full Script"));
+            panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Scene Cards"));
             CardCanvas->SceneMode = true;
-            if (sourcePage == cardsPage && userSwitch && !Methods::setViews.value(scriptPage)) {
+            if (sourcePage == OutlinePages::cards && userSwitch &&
+                !Methods::setViews.value(OutlinePages::script)) {
                 field.setTextAndStyle(OutlineList->Cell(currentRow, scriptColumn),
                                       OutlineList->Cell(currentRow, styleColumn));
-                Methods::setViews[scriptPage] = true;
+                Methods::setViews[OutlinePages::script] = true;
             }
             field.FullContentMode = true;
             if (resetCaret)
@@ -173,22 +170,23 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
                 ToggleListbox();
         }
 
-        Methods::setViews[scriptPage] = !movedStep;
-        Methods::setViews[cardsPage] = false;
+        Methods::setViews[OutlinePages::script] = !movedStep;
+        Methods::setViews[OutlinePages::cards] = false;
         UpdateListbox();
-        if (TabsPanel->currentIndex() == cardsPage && sourcePage == cardsPage)
+        if (TabsPanel->currentIndex() == OutlinePages::cards && sourcePage == OutlinePages::cards)
             setFieldsData(true, true);
         Methods::ShowStatusBar(true);
         Methods::ProjectModified = true;
         if (showView) {
-            ActiveField = sourcePage == scriptPage ? 3 : 14;
-            if (sourcePage == scriptPage && TabsPanel->currentIndex() != scriptPage) {
-                TabsPanel->setCurrentIndex(scriptPage);
-            } else if (sourcePage == cardsPage && TabsPanel->currentIndex() != cardsPage) {
-                TabsPanel->setCurrentIndex(cardsPage);
+            ActiveField = sourcePage == OutlinePages::script ? 3 : 14;
+            if (sourcePage == OutlinePages::script && TabsPanel->currentIndex() != OutlinePages::script) {
+                TabsPanel->setCurrentIndex(OutlinePages::script);
+            } else if (sourcePage == OutlinePages::cards &&
+                       TabsPanel->currentIndex() != OutlinePages::cards) {
+                TabsPanel->setCurrentIndex(OutlinePages::cards);
             } else {
-                showListPage(field.FullContentMode ? sceneList : stepList);
-                if (sourcePage == scriptPage)
+                showListPage(field.FullContentMode ? OutlinePages::sceneList : OutlinePages::stepList);
+                if (sourcePage == OutlinePages::script)
                     field.setFocus();
                 else
                     CardCanvas->setFocus();
@@ -210,7 +208,7 @@ void OutlineWindow::setMode()
         ElementMenu->setEnabled(field.ScriptFormat);
         prefs().PutBoolean(QStringLiteral("ScriptMode"), field.ScriptFormat);
         if (field.FullContentMode)
-            setScriptMode(false, false, true, false, false, false, scriptPage);
+            setScriptMode(false, false, true, false, false, false, OutlinePages::script);
         const bool numbered = field.ScriptFormat && (field.sceneNumberLeft || field.sceneNumberRight);
         setColumnWidth(*SceneList, 1, QLatin1String(numbered ? "25" : "0"));
         setColumnWidth(*SceneList, 2, QStringLiteral("*"));
@@ -226,17 +224,17 @@ void OutlineWindow::setMode()
 void OutlineWindow::requestScriptMode(bool fullScript)
 {
     const int page = TabsPanel->currentIndex();
-    if (page == scriptPage)
+    if (page == OutlinePages::script)
         SaveData();
     prefs().PutBoolean(QStringLiteral("FullScriptMode"), fullScript);
     ScriptField->FullContentMode = fullScript;
-    runGlitchTimer(QLatin1String(page == cardsPage ? "FullScriptModeScenes" : "FullScriptMode"));
+    runGlitchTimer(QLatin1String(page == OutlinePages::cards ? "FullScriptModeScenes" : "FullScriptMode"));
 }
 
 void OutlineWindow::StatusBar_MouseClick(const QString& label)
 {
     const int page = TabsPanel->currentIndex();
-    if (page == charactersPage) {
+    if (page == OutlinePages::characters) {
         QString number = label;
         removeFirst(number, QLatin1String("Last in Step "));
         removeFirst(number, QLatin1String("Next in Step "));
@@ -248,22 +246,22 @@ void OutlineWindow::StatusBar_MouseClick(const QString& label)
         }
         return;
     }
-    if ((page != scriptPage && page != cardsPage) || !Methods::Controls)
+    if ((page != OutlinePages::script && page != OutlinePages::cards) || !Methods::Controls)
         return;
-    if (page == scriptPage)
+    if (page == OutlinePages::script)
         SaveData();
     const bool stepMode = label == QLatin1String("Step Mode");
     if (!stepMode && label != QLatin1String("Full Script Mode") && label != QLatin1String("Scene Mode"))
         return;
     const QString toFull =
-        QLatin1String(page == cardsPage ? "Switch to Scene Mode" : "Switch to Full Script Mode");
+        QLatin1String(page == OutlinePages::cards ? "Switch to Scene Mode" : "Switch to Full Script Mode");
     const QString first = stepMode ? toFull : QStringLiteral("Switch to Step Mode");
     chooseModeItem({first, QStringLiteral("-"), QStringLiteral("Options")},
                    [this, page](const QString& item) {
                        if (!exists() || TabsPanel->currentIndex() != page)
                            return;
                        if (item == QLatin1String("Options")) {
-                           if (page == scriptPage)
+                           if (page == OutlinePages::script)
                                runGlitchTimer(QStringLiteral("ScriptModeOptions"));
                            else
                                services.call<void>(QStringLiteral("CardWindow.showModal"));

@@ -5,7 +5,7 @@
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
-#include "platform/NumberText.h"
+#include "platform/SectionFields.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -50,16 +50,13 @@ struct FieldFont
 // field without a font or with no height.
 std::vector<FieldFont> sectionFonts(const OutlineWindow& window, const QString& section, int& pvSize)
 {
-    const QStringList values = section.split(QLatin1Char('\t'));
-    const auto value = [&](int position) {
-        return position <= values.size() ? values[position - 1] : QString();
-    };
+    const SectionFields values(section);
     const auto fieldFont = [&](CanvasField* field, int fontPosition) {
-        const QString font = value(fontPosition);
-        const std::int32_t size = NumberText::toInt32(NumberText::val(value(fontPosition + 4)));
+        const QString font = values.text(fontPosition);
+        const std::int32_t size = values.integer(fontPosition + 4);
         return FieldFont{field, font.isEmpty() ? field->TextFont : font, size < 1 ? field->TextSize : size};
     };
-    if (const std::int32_t size = NumberText::toInt32(NumberText::val(value(9))); size >= 1)
+    if (const std::int32_t size = values.integer(9); size >= 1)
         pvSize = size;
     return {fieldFont(window.TitleField, 1),   fieldFont(window.SceneField, 1),
             fieldFont(window.ScriptField, 2),  fieldFont(window.NotesField, 3),

@@ -77,32 +77,48 @@ void setHFPrefs(OutlineWindow& window, bool keepScript)
     });
 }
 
+void putDefaultScriptHeaderFooterSwitches()
+{
+    for (const auto& [key, on] : {std::pair{"ScriptShowHeader", true},
+                                  {"ScriptShowFooter", false},
+                                  {"ScriptHOnFirstPage", false},
+                                  {"ScriptFOnFirstPage", false}})
+        prefs().PutBoolean(QLatin1String(key), on);
+    prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 1);
+    prefs().PutInteger(QStringLiteral("ScriptHFontSize"), 12);
+    prefs().PutInteger(QStringLiteral("ScriptFFontSize"), 12);
+}
+
+void putDefaultHeaderFooterSwitches()
+{
+    for (const auto& [key, on] : {std::pair{"OutlineShowHeader", true},
+                                  {"OutlineShowFooter", false},
+                                  {"NotesShowHeader", true},
+                                  {"NotesShowFooter", false}})
+        prefs().PutBoolean(QLatin1String(key), on);
+    putDefaultScriptHeaderFooterSwitches();
+}
+
+void applyDefaultHeaderFooterLayout(CanvasField& field)
+{
+    field.HAlignment = 2;
+    field.FAlignment = 0;
+    field.HFontSize = 12;
+    field.FFontSize = 12;
+    field.HOnFirstPage = false;
+    field.FOnFirstPage = false;
+    field.ShowHeader = true;
+    field.ShowFooter = false;
+}
+
 void resetHeaderFooter(OutlineWindow& window)
 {
     withTrail("Methods.resetHeaderFooter", [&] {
         CanvasField& script = requireObject(window.ScriptField);
         QString header, headerStyle, footer, footerStyle;
         if (prefs().GetBoolean(QStringLiteral("ResetHeaders"))) {
-            for (const auto& [key, on] : {std::pair{"OutlineShowHeader", true},
-                                          {"OutlineShowFooter", false},
-                                          {"ScriptShowHeader", true},
-                                          {"ScriptShowFooter", false},
-                                          {"NotesShowHeader", true},
-                                          {"NotesShowFooter", false},
-                                          {"ScriptHOnFirstPage", false},
-                                          {"ScriptFOnFirstPage", false}})
-                prefs().PutBoolean(QLatin1String(key), on);
-            prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 1);
-            prefs().PutInteger(QStringLiteral("ScriptHFontSize"), 12);
-            prefs().PutInteger(QStringLiteral("ScriptFFontSize"), 12);
-            script.HAlignment = 2;
-            script.FAlignment = 0;
-            script.HFontSize = 12;
-            script.FFontSize = 12;
-            script.HOnFirstPage = false;
-            script.FOnFirstPage = false;
-            script.ShowHeader = true;
-            script.ShowFooter = false;
+            putDefaultHeaderFooterSwitches();
+            applyDefaultHeaderFooterLayout(script);
             header = scriptHeader;
             headerStyle = scriptHeaderStyle;
         } else {
@@ -126,8 +142,7 @@ void resetMargins(OutlineWindow& window)
                     {"LM", QStringLiteral("0.75")},
                     {"RM", QStringLiteral("0.75")}});
         for (CanvasField* field : {window.ScriptField, window.TPField})
-            requireObject(field).setMargin(storedInchPixels("LM"), storedInchPixels("RM"),
-                                           storedInchPixels("TM"), storedInchPixels("BM"), true);
+            applyStoredMargins(requireObject(field), true);
     });
 }
 
@@ -145,6 +160,12 @@ int storedInchPixels(const char* key)
 {
     return NumberText::toInt32(NumberText::val(prefs().GetString(QLatin1String(key))) *
                                CanvasFieldGlobals::screenDPI);
+}
+
+void applyStoredMargins(CanvasField& field, bool redraw)
+{
+    field.setMargin(storedInchPixels("LM"), storedInchPixels("RM"), storedInchPixels("TM"),
+                    storedInchPixels("BM"), redraw);
 }
 
 void applyMoreContinued(CanvasField& field)

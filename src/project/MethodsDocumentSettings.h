@@ -22,8 +22,17 @@ void resetMoreContinued(OutlineWindow& window);
 // otherwise off with both margins at three quarters of an inch.
 void resetSceneNumbering(OutlineWindow& window, bool turnOff);
 
+// The default header and footer switches of the three outputs and the script's first page and sizes,
+// into the store; the script's part alone for a start-up that keeps the other outputs' own.
+void putDefaultHeaderFooterSwitches();
+void putDefaultScriptHeaderFooterSwitches();
+// Those defaults onto a script field: the header on and right-aligned, the footer off and left-aligned,
+// both 12 points and neither on the first page.
+void applyDefaultHeaderFooterLayout(CanvasField& field);
 // An inch text of the store ("0.75") in whole pixels at the screen's resolution.
 int storedInchPixels(const char* key);
+// The stored page margins onto a field, in pixels; with redraw the field lays its text out at once.
+void applyStoredMargins(CanvasField& field, bool redraw);
 // The stored mores and continueds (labels and switches) onto a field.
 void applyMoreContinued(CanvasField& field);
 // "Methods.setHFPrefs" for the start-up.

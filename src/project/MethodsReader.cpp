@@ -26,7 +26,7 @@ void Methods::fillListbox(UndoableListbox& list, const QString& section)
             QStringList cells(columns);
             std::vector<bool> checks(static_cast<std::size_t>(columns), false);
             for (int column = 0; column < columns; ++column, ++next) {
-                const QString field = next < fields.size() ? fields.at(next) : QString();
+                const QString field = fields.value(next);
                 cells[column] = field;
                 checks[static_cast<std::size_t>(column)] =
                     field.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;

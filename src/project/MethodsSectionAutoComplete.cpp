@@ -7,7 +7,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
-#include "project/SectionFields.h"
+#include "platform/SectionFields.h"
 #include "project/SectionText.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
-#include "project/SectionFields.h"
+#include "platform/SectionFields.h"
 #include "project/SectionText.h"
 
 // The elements section: seven values per element in element-code order, Alignment, LS, SB, Return, SK,

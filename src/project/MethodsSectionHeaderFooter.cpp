@@ -5,7 +5,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
-#include "project/SectionFields.h"
+#include "platform/SectionFields.h"
 #include "project/SectionText.h"
 
 // The header and footer section: 41 values. Texts and style strings of outline, script and notes (1 to

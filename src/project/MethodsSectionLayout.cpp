@@ -1,13 +1,12 @@
 #include "project/MethodsSections.h"
 
 #include "app/App.h"
-#include "app/CanvasFieldGlobals.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
-#include "platform/NumberText.h"
-#include "project/SectionFields.h"
+#include "platform/SectionFields.h"
+#include "project/MethodsDocumentSettings.h"
 #include "project/SectionText.h"
 
 // The page layout section: "TM", "BM", "LM", "RM" (inch texts as stored) and the paper flag. The fields
@@ -15,17 +14,6 @@
 namespace {
 
 constexpr const char* marginKeys[] = {"TM", "BM", "LM", "RM"};
-
-int pixels(const PrefContainer& prefs, const char* key)
-{
-    return NumberText::toInt32(val(prefs.GetString(QLatin1String(key))) * CanvasFieldGlobals::screenDPI);
-}
-
-void setMarginsFromStore(CanvasField& field, const PrefContainer& prefs)
-{
-    field.setMargin(pixels(prefs, "LM"), pixels(prefs, "RM"), pixels(prefs, "TM"), pixels(prefs, "BM"),
-                    false);
-}
 
 } // namespace
 
@@ -58,7 +46,7 @@ void Methods::setLayout(const QString& section)
             field->PageHeight = page.height();
         }
         // The page size comes first: the fields bound the margins against the new page.
-        setMarginsFromStore(*window.ScriptField, prefs);
-        setMarginsFromStore(*window.TPField, prefs);
+        applyStoredMargins(*window.ScriptField, false);
+        applyStoredMargins(*window.TPField, false);
     });
 }

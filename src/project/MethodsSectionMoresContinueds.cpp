@@ -5,7 +5,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
-#include "project/SectionFields.h"
+#include "platform/SectionFields.h"
 #include "project/SectionText.h"
 
 // The mores and continueds section: the five label switches and the four label texts. Built from the

@@ -17,6 +17,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
+#include "project/FactorPanel.h"
 #include "project/MethodsDocumentSettings.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
@@ -134,27 +135,6 @@ void resetTypingStyles(OutlineWindow& window)
     window.STStyleColor = Qt::black;
 }
 
-void resetFactors(OutlineWindow& window)
-{
-    CustomBevelButton& button = *window.FactorButton;
-    window.IsolateFactor = false;
-    button.SelectedMenu = 0;
-    button.setMenuText(1);
-    window.StepMarkerVisible = true;
-    button.SelectedMenu = 6;
-    button.setMenuText(1);
-    {
-        const FlagGuard setting(window.settingSlider, true);
-        window.FactorSlider->setValue(0);
-        window.factorButtons.front()->setChecked(true);
-    }
-    button.CheckedMenu = 2;
-    button.setMenuValue(2);
-    window.FactorSlider->setEnabled(true);
-    window.generateFactorGraph();
-    window.services.call<void, int>(QStringLiteral("OutlineWindow.setFactorKey"), 0);
-}
-
 // Everything but the fonts, while the lists' and fields' change handlers stay quiet.
 void resetProject(OutlineWindow& window)
 {
@@ -185,7 +165,7 @@ void resetProject(OutlineWindow& window)
     window.setTitlePage(QString());
     window.OutlineList->setListIndex(0);
     window.STList->setListIndex(0);
-    resetFactors(window);
+    FactorPanel::reset(window);
     if (prefs().GetBoolean(QStringLiteral("ResetHeaders")))
         Methods::setHFPrefs(window, false);
 }

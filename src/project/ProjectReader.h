@@ -73,7 +73,6 @@ private:
 
     // --- the window after a load (both layouts) ---
     void restoreWindow();
-    void resetFactorPanel();
     void showStepListWhereDue();
     void restoreScriptView();
     void restoreSelectionStarts();

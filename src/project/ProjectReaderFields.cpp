@@ -140,7 +140,7 @@ void ProjectReader::fillSteps(const QStringList& stepFields, int perStep)
         Methods::updateProgressBar(1);
         // Nothing marks a row's end: a label that does not give its step number means the rows no longer
         // line up, so the steps stop there.
-        if (labelNumber(first < stepFields.size() ? stepFields.at(first) : QString()) != step)
+        if (labelNumber(stepFields.value(first)) != step)
             return;
         if (perStep == legacyFieldsPerStep)
             fillLegacyStep(stepFields, first);
@@ -152,10 +152,7 @@ void ProjectReader::fillSteps(const QStringList& stepFields, int perStep)
 
 void ProjectReader::fillCurrentStep(const QStringList& stepFields, qsizetype first)
 {
-    const auto cell = [&](int column) {
-        const qsizetype at = first + column;
-        return at < stepFields.size() ? stepFields.at(at) : QString();
-    };
+    const auto cell = [&](int column) { return stepFields.value(first + column); };
     QStringList cells(currentCellsPerStep);
     cells[0] = cell(0);
     for (int column = 1; column < currentCellsPerStep; ++column)
@@ -165,10 +162,7 @@ void ProjectReader::fillCurrentStep(const QStringList& stepFields, qsizetype fir
 
 void ProjectReader::fillLegacyStep(const QStringList& stepFields, qsizetype first)
 {
-    const auto stored = [&](int offset) {
-        const qsizetype at = first + offset;
-        return at < stepFields.size() ? stepFields.at(at) : QString();
-    };
+    const auto stored = [&](int offset) { return stepFields.value(first + offset); };
     QStringList cells(currentCellsPerStep);
     cells[0] = stored(0);
     cells[1] = cleanLegacyText(stored(1));

@@ -124,8 +124,7 @@ void ProjectReader::resetLegacySettings()
         prefs().PutString(QStringLiteral("LM"), QStringLiteral("0.75"));
         prefs().PutString(QStringLiteral("RM"), QStringLiteral("0.75"));
         // The title page keeps its own margins.
-        w.ScriptField->setMargin(Methods::storedInchPixels("LM"), Methods::storedInchPixels("RM"),
-                                 Methods::storedInchPixels("TM"), Methods::storedInchPixels("BM"), true);
+        Methods::applyStoredMargins(*w.ScriptField, true);
     }
     Methods::resetElements(w);
     Methods::charDict = {};
@@ -163,26 +162,10 @@ void ProjectReader::resetLegacyHeaderFooter()
         field.Footer = prefs().GetString(QStringLiteral("ScriptFooter"));
         return;
     }
-    const std::pair<const char*, bool> shows[] = {
-        {"OutlineShowHeader", true},   {"OutlineShowFooter", false},  {"ScriptShowHeader", true},
-        {"ScriptShowFooter", false},   {"NotesShowHeader", true},     {"NotesShowFooter", false},
-        {"ScriptHOnFirstPage", false}, {"ScriptFOnFirstPage", false},
-    };
-    for (const auto& [key, on] : shows)
-        prefs().PutBoolean(QLatin1String(key), on);
-    prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 1);
-    prefs().PutInteger(QStringLiteral("ScriptHFontSize"), 12);
-    prefs().PutInteger(QStringLiteral("ScriptFFontSize"), 12);
+    Methods::putDefaultHeaderFooterSwitches();
     field.Header = QStringLiteral("<Page>.");
     field.Footer.clear();
-    field.HAlignment = 2;
-    field.FAlignment = 0;
     field.HeaderProps.clear();
     field.FooterProps.clear();
-    field.HFontSize = 12;
-    field.FFontSize = 12;
-    field.HOnFirstPage = false;
-    field.FOnFirstPage = false;
-    field.ShowHeader = true;
-    field.ShowFooter = false;
+    Methods::applyDefaultHeaderFooterLayout(field);
 }

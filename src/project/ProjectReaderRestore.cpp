@@ -3,19 +3,16 @@
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/PrefContainer.h"
-#include "controls/CustomBevelButton.h"
-#include "controls/CustomSlider.h"
 #include "controls/DragCanvas.h"
 #include "controls/PanelTabClass.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
-#include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
+#include "project/FactorPanel.h"
 #include "project/ProjectCodec.h"
 #include "undo/UndoableListbox.h"
 
-#include <QRadioButton>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -26,11 +23,6 @@ using namespace OutlinePages;
 
 namespace {
 
-// The rows of the factor button's menu that a load puts back.
-constexpr int isolateFactorRow = 0;
-constexpr int userViewRow = 2;
-constexpr int stepMarkerRow = 6;
-
 int numberIn(const QStringList& values, int n)
 {
     return NumberText::toInt32(val(field(values, n)));
@@ -40,35 +32,13 @@ int numberIn(const QStringList& values, int n)
 
 void ProjectReader::restoreWindow()
 {
-    resetFactorPanel();
+    FactorPanel::reset(mWindow);
     CanvasFieldGlobals::ACColor = App::instance().prefs().GetColor(QStringLiteral("ACColor"));
     showStepListWhereDue();
     restoreScriptView();
     mWindow.resetFieldsData();
     if (!mLegacy)
         restoreSelectionStarts();
-}
-
-void ProjectReader::resetFactorPanel()
-{
-    OutlineWindow& w = mWindow;
-    w.IsolateFactor = false;
-    w.FactorButton->SelectedMenu = isolateFactorRow;
-    w.FactorButton->setMenuText(1);
-    w.StepMarkerVisible = true;
-    w.FactorButton->SelectedMenu = stepMarkerRow;
-    w.FactorButton->setMenuText(1);
-    {
-        // The slider stays at 0 instead of taking the current step's level.
-        const FlagGuard setting(w.settingSlider, true);
-        w.FactorSlider->setValue(0);
-        w.factorButtons.front()->setChecked(true);
-    }
-    w.FactorButton->CheckedMenu = userViewRow;
-    w.FactorButton->setMenuValue(userViewRow);
-    w.FactorSlider->setEnabled(true);
-    w.generateFactorGraph();
-    w.services.call<void, int>(QStringLiteral("OutlineWindow.setFactorKey"), 0);
 }
 
 void ProjectReader::showStepListWhereDue()

@@ -14,10 +14,10 @@
 #include "platform/Canvas.h"
 #include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
+#include "platform/SectionFields.h"
 #include "project/MethodsReader.h"
 #include "project/MethodsSections.h"
 #include "project/ProjectCodec.h"
-#include "project/SectionFields.h"
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>

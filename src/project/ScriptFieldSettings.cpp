@@ -40,14 +40,7 @@ void putMarginDefaults()
 void takeHeadersAndFooters(CanvasField& script)
 {
     if (flag("ResetHeaders")) {
-        for (const auto& [key, on] : {std::pair{"ScriptShowHeader", true},
-                                      {"ScriptShowFooter", false},
-                                      {"ScriptHOnFirstPage", false},
-                                      {"ScriptFOnFirstPage", false}})
-            prefs().PutBoolean(QLatin1String(key), on);
-        prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 1);
-        prefs().PutInteger(QStringLiteral("ScriptHFontSize"), 12);
-        prefs().PutInteger(QStringLiteral("ScriptFFontSize"), 12);
+        Methods::putDefaultScriptHeaderFooterSwitches();
         return;
     }
     script.setHTextAndStyle(prefs().GetString(QStringLiteral("ScriptHeader")),

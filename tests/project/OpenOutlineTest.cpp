@@ -1,37 +1,22 @@
 #include "ReaderFixture.h"
 
-#include "app/MsgWindow.h"
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
-#include "project/ProjectLayer.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
-#include <QLabel>
-#include <QPushButton>
 #include <QtEndian>
 
 namespace {
 
-class OpenOutline : public ReaderFixture
+class OpenOutline : public OpeningFixture
 {
 protected:
     void SetUp() override
     {
-        ProjectLayer::install();
-        ReaderFixture::SetUp();
+        OpeningFixture::SetUp();
         record<QString, QString>("OutlineWindow.OpenReference");
-        MsgWindow::setModalRunner([this](MsgWindow& box) {
-            told << box.TitleText->text() + QStringLiteral(" / ") + box.ExplanationText->text();
-            box.Button1->click();
-        });
-    }
-
-    void TearDown() override
-    {
-        MsgWindow::setModalRunner({});
-        ReaderFixture::TearDown();
     }
 
     FolderItem writeFile(const QString& name, const QByteArray& bytes)
@@ -65,8 +50,6 @@ protected:
         window->setWindowTitle(QStringLiteral("Storyloom - Kept.slp[*]"));
         Methods::ProjectModified = true;
     }
-
-    QStringList told;
 };
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "ReaderFixture.h"
 
-#include "app/MsgWindow.h"
 #include "controls/DragCanvas.h"
 #include "editor/CanvasField.h"
 #include "platform/FlagGuard.h"
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
-#include "project/ProjectLayer.h"
 #include "project/ProjectSaver.h"
 #include "undo/UndoableListbox.h"
 
@@ -24,22 +22,9 @@ const QStringList pieces = {
     QStringLiteral(">>"),   QStringLiteral("\U0001F3AC"), QStringLiteral("\u00E9t\u00E9"),
     QStringLiteral("|"),    QStringLiteral("\u00AC")};
 
-class ProjectRoundTrip : public ReaderFixture
+class ProjectRoundTrip : public OpeningFixture
 {
 protected:
-    void SetUp() override
-    {
-        ProjectLayer::install();
-        ReaderFixture::SetUp();
-        MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
-    }
-
-    void TearDown() override
-    {
-        MsgWindow::setModalRunner({});
-        ReaderFixture::TearDown();
-    }
-
     QString text(int most)
     {
         QString made;

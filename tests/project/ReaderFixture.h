@@ -2,8 +2,12 @@
 
 #include "../mainwindow/ShellFixture.h"
 
+#include "app/MsgWindow.h"
 #include "platform/EventYield.h"
+#include "project/ProjectLayer.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 
 // A fresh main window for the project reader, its neighbours' operations recorded by name.
@@ -59,4 +63,28 @@ protected:
         cells[11] = QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0");
         return cells.join(QLatin1Char('\t')) + QLatin1Char('\t');
     }
+};
+
+// A reader fixture with the project layer bound, for opening whole files: every message box takes its
+// first button, and its title and explanation are kept in told as "title / explanation".
+class OpeningFixture : public ReaderFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectLayer::install();
+        ReaderFixture::SetUp();
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            told << box.TitleText->text() + QStringLiteral(" / ") + box.ExplanationText->text();
+            box.Button1->click();
+        });
+    }
+
+    void TearDown() override
+    {
+        MsgWindow::setModalRunner({});
+        ReaderFixture::TearDown();
+    }
+
+    QStringList told;
 };

@@ -1,5 +1,5 @@
 #include "project/SectionText.h"
-#include "project/SectionFields.h"
+#include "platform/SectionFields.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-// A document-settings section read back: value n is the n-th Tab-separated field counted from 1. Nothing
-// is validated: a missing field reads as empty, 0 or off, and fields past the last one asked for are
-// never read.
+// A saved section of Tab-separated values read back (document settings, fonts): value n is the n-th field
+// counted from 1. Nothing is validated: a missing field reads as empty, 0 or off, and fields past the last
+// one asked for are never read.
 class SectionFields
 {
 public:

@@ -1,4 +1,4 @@
-#include "project/SectionFields.h"
+#include "platform/SectionFields.h"
 
 #include "platform/NumberText.h"
 
