@@ -427,6 +427,9 @@ public:
     void WindowSplitter1_MouseEnter();
     void WindowSplitter1_MouseExit();
 
+    // The step and task titles' remembered typing styles as a new project starts them: bold, black.
+    void resetTitleStyles();
+
     // --- the window's state (what each means is kept by the code that uses it) ---
     FolderItem Document;
     int ActiveField = 0;

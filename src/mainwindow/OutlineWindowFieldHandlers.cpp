@@ -366,3 +366,11 @@ void OutlineWindow::stepField_MenuAction(CanvasField* field, const QString& item
 {
     services.call<void, CanvasField*, QString>(QStringLiteral("OutlineWindow.menuCall"), field, item);
 }
+
+void OutlineWindow::resetTitleStyles()
+{
+    StyleBold = STStyleBold = true;
+    StyleItalic = STStyleItalic = false;
+    StyleUnderline = STStyleUnderline = false;
+    StyleColor = STStyleColor = Qt::black;
+}

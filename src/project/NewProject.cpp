@@ -8,8 +8,6 @@
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "controls/CustomBevelButton.h"
-#include "controls/CustomSlider.h"
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -23,7 +21,6 @@
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
-#include <QRadioButton>
 #include <QStackedWidget>
 
 namespace {
@@ -123,18 +120,6 @@ void resetCharacters(OutlineWindow& window)
     window.characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
 }
 
-void resetTypingStyles(OutlineWindow& window)
-{
-    window.StyleBold = true;
-    window.StyleItalic = false;
-    window.StyleUnderline = false;
-    window.StyleColor = Qt::black;
-    window.STStyleBold = true;
-    window.STStyleItalic = false;
-    window.STStyleUnderline = false;
-    window.STStyleColor = Qt::black;
-}
-
 // Everything but the fonts, while the lists' and fields' change handlers stay quiet.
 void resetProject(OutlineWindow& window)
 {
@@ -160,7 +145,7 @@ void resetProject(OutlineWindow& window)
     CanvasFieldGlobals::ACColor = prefs().GetColor(QStringLiteral("ACColor"));
     resetProjectFields(window);
     resetCharacters(window);
-    resetTypingStyles(window);
+    window.resetTitleStyles();
     window.updateZoom(true, true);
     window.setTitlePage(QString());
     window.OutlineList->setListIndex(0);

@@ -141,14 +141,7 @@ void ProjectReader::resetLegacySettings()
     w.CardCanvas->cardsAcross = legacyCardsAcross;
     w.CardCanvas->showPVColor = false;
     w.CardCanvas->reset(true);
-    w.StyleBold = true;
-    w.StyleItalic = false;
-    w.StyleUnderline = false;
-    w.StyleColor = Qt::black;
-    w.STStyleBold = true;
-    w.STStyleItalic = false;
-    w.STStyleUnderline = false;
-    w.STStyleColor = Qt::black;
+    w.resetTitleStyles();
     w.setFonts(QString());
     resetLegacyHeaderFooter();
     Methods::resetMoreContinued(w);
