@@ -241,55 +241,93 @@ void insertDraggedText(CanvasField& f, DragMove& move)
     move.formatPos = f.SelStart;
 }
 
+namespace {
+
+// Script moves put characters of their own in front of the dragged text; their records are not in
+// draggedProps. Answers how many records of breaks taken along before the text land before SelStart.
+int stepOverAddedCharacters(CanvasField& f, DragMove& move)
+{
+    if (!f.ScriptFormat)
+        return 0;
+    if (move.cueAddedBefore)
+        move.formatPos += static_cast<int>(move.characterCue.size());
+    if (move.leadingBreakAdded)
+        ++move.formatPos;
+    if (move.bracketsAdded || move.openParenAdded || move.closeParenBefore)
+        ++move.formatPos;
+    if (move.closeParenBefore && move.openParenAdded)
+        ++move.formatPos;
+    if (move.breaksTakenBefore > 0 && move.formatPos - move.breaksTakenBefore >= 1) {
+        move.formatPos -= move.breaksTakenBefore;
+        return move.breaksTakenBefore;
+    }
+    return 0;
+}
+
+// An added space takes the underline running across it, with the moved text's boldness.
+void underlineAddedSpaces(CanvasField& f, const DragMove& move, int editable)
+{
+    if (move.draggedProps.isEmpty())
+        return;
+    const charProps& lastDragged = move.draggedProps.last();
+    const int afterRun = f.SelStart + move.savedSelLength;
+    if (f.addafter && lastDragged.underline && afterRun <= editable && recordAt(f, afterRun).underline) {
+        charProps& space = recordAt(f, afterRun - 1);
+        space.underline = true;
+        space.bold = lastDragged.bold;
+        space.hasStyle = true;
+    }
+    const charProps& firstDragged = move.draggedProps.first();
+    if (f.addbefore && firstDragged.underline && f.SelStart - 2 > 0 &&
+        recordAt(f, f.SelStart - 2).underline) {
+        charProps& space = recordAt(f, f.SelStart - 1);
+        space.underline = true;
+        space.bold = firstDragged.bold;
+        space.hasStyle = true;
+    }
+}
+
+} // namespace
+
 void restoreDraggedFormats(CanvasField& f, DragMove& move)
 {
     move.formatPos = f.SelStart;
+    const int takenBefore = stepOverAddedCharacters(f, move);
     int lastIndex = static_cast<int>(move.draggedProps.size()) - 1;
     if (f.addbefore) {
         ++move.formatPos;
         f.SelStart = move.formatPos;
     }
     const int editable = f.EditableTextLength();
-    if (!move.draggedProps.isEmpty()) {
-        // An added space takes the underline running across it, with the moved text's boldness.
-        const charProps& lastDragged = move.draggedProps.last();
-        const int afterRun = f.SelStart + move.savedSelLength;
-        if (f.addafter && lastDragged.underline && afterRun <= editable && recordAt(f, afterRun).underline) {
-            charProps& space = recordAt(f, afterRun - 1);
-            space.underline = true;
-            space.bold = lastDragged.bold;
-            space.hasStyle = true;
-        }
-        const charProps& firstDragged = move.draggedProps.first();
-        if (f.addbefore && firstDragged.underline && f.SelStart - 2 > 0 &&
-            recordAt(f, f.SelStart - 2).underline) {
-            charProps& space = recordAt(f, f.SelStart - 1);
-            space.underline = true;
-            space.bold = firstDragged.bold;
-            space.hasStyle = true;
-        }
-    }
+    underlineAddedSpaces(f, move, editable);
     const int firstIndex = f.removebefore || move.spaceRemovedBefore || move.bracketsStripped ? 1 : 0;
     if (f.removeafter || move.spaceRemovedAfter || move.closeParenTaken || move.trailingBreakDropped)
         --lastIndex;
     if (move.bracketsStripped)
         lastIndex -= move.strippedAtEnd;
-    for (int i = firstIndex; i <= lastIndex; ++i) {
-        if (move.formatPos > editable)
-            break;
+    for (int i = firstIndex; i <= lastIndex && move.formatPos <= editable; ++i, ++move.formatPos) {
+        const bool onBreak = f.charAt(move.formatPos) == paragraphBreak;
+        // A paragraph format taken along from before the text belongs on a break, never on a letter.
+        if (i < takenBefore && !onBreak)
+            continue;
+        charProps& record = recordAt(f, move.formatPos);
         // The step number is the new place's: the character now belongs to the step it landed in.
-        CanvasField::restoreKeptFields(recordAt(f, move.formatPos), move.draggedProps[i], true, false);
-        ++move.formatPos;
+        CanvasField::restoreKeptFields(record, move.draggedProps[i], true, false);
+        if (move.formatPos >= 2)
+            record.isLineBreak = onBreak;
     }
-    f.SelLength = lastIndex - firstIndex + 1;
+    // The breaks taken along before the text stand in front of SelStart, outside the moved text.
+    f.SelLength = lastIndex - std::max(firstIndex, takenBefore) + 1;
 }
 
 void markEdgeBreaks(CanvasField& f, DragMove& move)
 {
     const int editable = f.EditableTextLength();
     const int s = f.SelStart;
-    if (s == 1 && s + f.SelLength <= editable && f.charAt(s + f.SelLength) != paragraphBreak)
-        recordAt(f, s + f.SelLength).isLineBreak = false;
+    // The text's old first character follows the moved text, behind the space added after it if any.
+    const int oldFirst = s + f.SelLength + (f.addafter ? 1 : 0);
+    if (s == 1 && oldFirst <= editable && f.charAt(oldFirst) != paragraphBreak)
+        recordAt(f, oldFirst).isLineBreak = false;
     if (s > 1 && f.charAt(s) != paragraphBreak)
         recordAt(f, s).isLineBreak = false;
     if (move.leadingBreakAdded && s + 1 <= editable && f.charAt(s + 1) != paragraphBreak)

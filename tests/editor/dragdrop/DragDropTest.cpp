@@ -1,4 +1,5 @@
 #include "../EditorTestSupport.h"
+#include "../FullScriptFixture.h"
 #include "../TypingFieldHost.h"
 
 #include "app/MethodsScript.h"
@@ -147,6 +148,8 @@ TEST(DragDrop, smartSpacesAtBothPlaces)
          QStringLiteral("two one. three"), 1, 3},
         {"a word at a paragraph start takes the space after it", para("x|two three"), 3, 3, 12,
          para("x|three two"), 9, 3},
+        {"text dropped at the start: the old first letter is no break, even behind an added space",
+         para("ab cd|ef gh"), 5, 3, 1, para("d|e ab cf gh"), 1, 3},
         {"a word dropped between words gets a space on each side", QStringLiteral("aa bb cc"), 1, 2, 6,
          QStringLiteral("bb aa cc"), 4, 2},
     };
@@ -448,4 +451,110 @@ TEST(DragDrop, randomMovesKeepTextAndRecordsWhole)
             }
         }
     }
+}
+
+namespace {
+
+// Steps "aa", "bbbb", "cccc", "dd|ee" and "zz": markers at 3, 8, 13, 19 and 22, an inner break at 16.
+void fiveSteps(CanvasField& f)
+{
+    using FullScriptFixture::record;
+    FullScriptFixture::loadSteps(f,
+                                 {{"aa", record(1, 2)},
+                                  {"bbbb", record(1, 2)},
+                                  {"cccc", record(1, 2)},
+                                  {para("dd|ee"), record(1, 2) + record(3, 5)},
+                                  {"zz", record(1, 2)}},
+                                 1);
+}
+
+QList<int> stepEnds(const CanvasField& f)
+{
+    QList<int> ends;
+    for (int p = 1; p <= f.Text().size(); ++p)
+        if (f.isStepEnd(p))
+            ends << p;
+    return ends;
+}
+
+} // namespace
+
+TEST(DragDrop, fullScriptMovesKeepEveryStepMarker)
+{
+    struct Case
+    {
+        const char* name;
+        int start, length, drop;
+        QString expected;
+        QList<int> ends;
+        QString selected;
+    };
+    const Case cases[] = {
+        {"inside a step to a later step",
+         5,
+         2,
+         17,
+         para("aa|bb|cccc|dd|bbee|zz|"),
+         {3, 6, 11, 19, 22},
+         QStringLiteral("bb")},
+        {"across a marker: the marker stays at the old place",
+         2,
+         3,
+         20,
+         para("a|bbb|cccc|dd|ee|a|bzz|"),
+         {2, 6, 11, 17, 23},
+         para("a|b")},
+        {"a step's last paragraph with its closing break leaves the break before it",
+         17,
+         3,
+         9,
+         para("aa|bbbb|ee|cccc|dd|zz|"),
+         {3, 8, 16, 19, 22},
+         para("ee|")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+        CanvasField& f = *host.field;
+        fiveSteps(f);
+        ASSERT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|zz|"));
+        host.uMgr().Reset();
+        const QList<charProps> before = recordsOf(f);
+        QStringList posted;
+        const auto oldPost = CanvasFieldGlobals::postDeferredAction;
+        CanvasFieldGlobals::postDeferredAction = [&](const QString& action) {
+            posted << QStringLiteral("%1 while updating %2").arg(action).arg(Methods::updatingScenes);
+        };
+        move(f, c.start, c.length, c.drop);
+        CanvasFieldGlobals::postDeferredAction = oldPost;
+        EXPECT_EQ(f.Text(), c.expected);
+        EXPECT_EQ(stepEnds(f), c.ends);
+        EXPECT_EQ(f.SelText, c.selected);
+        EXPECT_EQ(posted, QStringList{QStringLiteral("updateSceneList while updating 0")});
+        const QList<int> steps = FullScriptFixture::stepNumbers(f);
+        EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << "every character in its step's run";
+        expectWellFormed(f);
+        EXPECT_TRUE(f.stepBreakProps.isEmpty());
+        host.uMgr().Undo();
+        EXPECT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|zz|"));
+        expectSameRecords(recordsOf(f), before);
+    }
+}
+
+TEST(DragDrop, fullScriptRefusesTheWholeEditableTextButMovesIntoAnEmptyStep)
+{
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    CanvasField& f = *host.field;
+    using FullScriptFixture::record;
+    FullScriptFixture::loadSteps(f, {{"aa", record(1, 2)}, {"", QString()}, {"zz", record(1, 2)}}, 1);
+    ASSERT_EQ(f.Text(), para("aa||zz|"));
+    ASSERT_TRUE(f.isEmptyStep(4));
+    host.uMgr().Reset();
+    move(f, 1, 6, 7);
+    EXPECT_EQ(f.Text(), para("aa||zz|")) << "all but the closing break is everything";
+    EXPECT_EQ(entriesOf(host), 0);
+    move(f, 1, 3, 4);
+    EXPECT_EQ(entriesOf(host), 1) << "just after the selection, onto an empty step, the move goes on";
+    EXPECT_EQ(stepEnds(f).size(), 3);
+    expectWellFormed(f);
 }
