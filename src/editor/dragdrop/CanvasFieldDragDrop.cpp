@@ -47,6 +47,8 @@ void CanvasField::dragText()
             refuseDrop(*this, EditableTextLength());
             return;
         }
+        if (ScriptFormat && !settleBreaks(*this, move))
+            return;
         // Whatever way the move ends, it leaves none of its own modes behind.
         const bool smartReplace = SmartReplace;
         const auto leaveModes = qScopeGuard([&] {

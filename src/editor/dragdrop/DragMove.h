@@ -35,6 +35,7 @@ struct DragMove
     bool smartReplace = false;
 
     // Screenplay results the common part reads.
+    QString openParen, closeParen;
     QString characterCue;
     bool leadingBreakAdded = false;
     bool trailingBreakDropped = false;

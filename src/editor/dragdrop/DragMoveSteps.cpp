@@ -1,6 +1,7 @@
 #include "editor/dragdrop/DragMoveSteps.h"
 
 #include "app/MethodsScript.h"
+#include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FlagGuard.h"
@@ -91,6 +92,31 @@ void refuseDrop(CanvasField& f, int lastStyledPosition)
     if (f.charPos == 1 && f.SelStart >= 1 && f.SelStart <= lastStyledPosition &&
         f.SelStart <= f.propsBound() && f.props[f.SelStart].hasStyle)
         takeTypingStyle(f, f.props[f.SelStart]);
+}
+
+bool settleBreaks(CanvasField& f, DragMove& move)
+{
+    move.openParen = UtilityModule::convertText(QStringLiteral("("));
+    move.closeParen = UtilityModule::convertText(QStringLiteral(")"));
+    const int d = f.SelStart;
+    if (f.charAt(d) == paragraphBreak && d + 1 <= f.EditableTextLength() &&
+        !(f.FullContentMode && f.isStepEnd(d))) {
+        if (d + 1 == f.originalselstart) {
+            f.DeselectText();
+            if (d - 1 >= 1 && d - 1 <= f.EditableTextLength() && recordAt(f, d - 1).hasStyle)
+                takeTypingStyle(f, f.props[d - 1]);
+            return false;
+        }
+        f.SelStart = d + 1;
+        f.currentline = f.getLine(f.SelStart);
+        f.setCharPos();
+    }
+    if (f.SelText.startsWith(paragraphBreak) && f.SelLength > 1) {
+        f.SelText.remove(0, 1);
+        --f.SelLength;
+        ++f.originalselstart;
+    }
+    return true;
 }
 
 // In the full script a step's closing break leaves with its last paragraph only together with the break

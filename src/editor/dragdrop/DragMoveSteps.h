@@ -21,6 +21,11 @@ bool acceptsDrop(const CanvasField& f);
 // A drop that moves nothing: the selection goes, the typing style follows the character after the caret.
 void refuseDrop(CanvasField& f, int lastStyledPosition);
 
+// Script fields: a drop at a paragraph's end lands at the next paragraph's start, and a break opening the
+// dragged text stays behind. False when the drop lands where the dragged text already begins: the move
+// is void and has ended.
+bool settleBreaks(CanvasField& f, DragMove& move);
+
 void widenOverStepEnd(CanvasField& f, DragMove& move);
 void startUndoRecord(CanvasField& f, DragMove& move);
 void captureDraggedFormats(CanvasField& f, DragMove& move);

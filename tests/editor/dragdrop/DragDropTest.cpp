@@ -558,3 +558,81 @@ TEST(DragDrop, fullScriptRefusesTheWholeEditableTextButMovesIntoAnEmptyStep)
     EXPECT_EQ(stepEnds(f).size(), 3);
     expectWellFormed(f);
 }
+
+TEST(DragDrop, scriptDropsAtAParagraphBreak)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        int start, length, drop;
+        QString expected;
+        int entries;
+    };
+    const Case cases[] = {
+        {"at a paragraph's end: the start of the next", para("one|two|three"), 1, 2, 8, para("e|two|onthree"),
+         1},
+        {"at the last paragraph's end: stays", para("one|two|"), 1, 2, 8, para("e|twoon|"), 1},
+        {"a break opening the dragged text stays behind", para("one|two|three"), 4, 3, 14,
+         para("one|o|threetw"), 1},
+        {"just before the dragged paragraph: void", para("one|two|three"), 9, 5, 8, para("one|two|three"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+        CanvasField& f = *host.field;
+        host.load(c.text, 1);
+        f.props[7].underline = f.props[7].hasStyle = true;
+        move(f, c.start, c.length, c.drop);
+        EXPECT_EQ(f.Text(), c.expected);
+        EXPECT_EQ(entriesOf(host), c.entries);
+        expectWellFormed(f);
+        if (c.entries == 0) {
+            EXPECT_FALSE(f.TextSelected);
+            EXPECT_EQ(f.SelStart, c.drop);
+            EXPECT_TRUE(f.SelUnderline) << "the typing style of the character before the caret";
+        }
+    }
+}
+
+TEST(DragDrop, breakPropertiesOfTheDragPlaces)
+{
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    CanvasField& f = *host.field;
+    host.load(para("ab|cd|ef"), 1);
+    f.props[1].element = 1;
+    f.props[3].element = 2;
+    f.props[6].element = 5;
+    f.props[6].LM = QStringLiteral("1.25");
+    f.props[0].element = 7;
+    struct Case
+    {
+        const char* name;
+        const char* kind;
+        int start, length, selStart, position;
+        int element;
+    };
+    const Case cases[] = {
+        {"a selection from position 1 reads record 1", "firstSelection", 1, 2, 8, 0, 1},
+        {"the paragraph holding the first dragged character", "firstSelection", 4, 2, 8, 0, 2},
+        {"a trailing break: the paragraph before it", "lastSelection", 4, 3, 1, 0, 2},
+        {"a lone break reads itself", "lastSelection", 6, 1, 1, 0, 5},
+        {"the caret on a break reads the paragraph it opens", "lastElement", 1, 1, 6, 0, 5},
+        {"a position chooses whatever the kind", "lastSelection", 6, 1, 1, 5, 2},
+        {"another kind reads record 0", "other", 1, 1, 1, 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.originalselstart = c.start;
+        f.SelLength = c.length;
+        f.SelText = f.Text().mid(c.start - 1, c.length);
+        f.SelStart = c.selStart;
+        charProps target;
+        EXPECT_EQ(f.dragTextSetBreakProps(QString::fromLatin1(c.kind), target, c.position), c.element);
+        EXPECT_EQ(target.element, c.element);
+    }
+    charProps target;
+    f.SelStart = 6;
+    f.dragTextSetBreakProps(QStringLiteral("lastElement"), target, 0);
+    EXPECT_EQ(target.LM, QStringLiteral("1.25"));
+}
