@@ -91,7 +91,7 @@ void speechMoveInFullScript(benchmark::State& state)
 }
 BENCHMARK(speechMoveInFullScript)->Iterations(15)->Unit(benchmark::kMillisecond);
 
-// A word moved back and forth in a content field of 2,000 characters.
+// A word moved 1,500 characters on in a content field of 2,000 characters, and back by Undo.
 void wordMoveInContentField(benchmark::State& state)
 {
     ScriptFixture::FieldWindow shown;
@@ -113,6 +113,17 @@ void wordMoveInContentField(benchmark::State& state)
         samples.push_back(elapsedMs(timer));
         shown.window.uMgr->Undo();
     }
+    // The same word moved within its line: only that line is drawn again.
+    std::vector<double> near;
+    for (int k = 0; k < 100; ++k) {
+        f.setSelection(5 + (k % 2) * 10, 5, false);
+        dropCaretAt(f, k % 2 ? 5 : 20);
+        QElapsedTimer timer;
+        timer.start();
+        f.dragText();
+        near.push_back(elapsedMs(timer));
+    }
+    state.counters["within_line_median_ms"] = ScriptFixture::percentile(near, 0.5);
     state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
     state.counters["p99_ms"] = ScriptFixture::percentile(samples, 0.99);
 }
