@@ -107,8 +107,15 @@ TEST(DragDrop, plainMoveIsOneUndoableEntry)
     for (int k = 5; k <= 7; ++k)
         f.props[k].bold = f.props[k].hasStyle = true;
     const QList<charProps> before = recordsOf(f);
+    QStringList posted;
+    const auto oldPost = CanvasFieldGlobals::postDeferredAction;
+    CanvasFieldGlobals::postDeferredAction = [&](const QString& action) { posted << action; };
+    QSignalSpy changes(&f, &CanvasField::TextChange);
 
     move(f, 5, 3, 14);
+    CanvasFieldGlobals::postDeferredAction = oldPost;
+    EXPECT_TRUE(posted.isEmpty()) << "no scene list outside the full script";
+    EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(f.Text(), QStringLiteral("one three two"));
     EXPECT_TRUE(f.TextSelected);
     EXPECT_EQ(f.SelStart, 11);
