@@ -25,6 +25,7 @@ class Picture;
 class VerticalScrollbar;
 class typingTimer;
 class UndoStack;
+struct DragItem;
 
 // The self-drawn styled text control; every text field of the program is one. The text model, the
 // records and the wrapper live in CanvasFieldModel; this class adds the control: set-up, pictures,
@@ -344,8 +345,6 @@ public:
     // The field's clock in ticks (1/60 s); tests inject their own.
     std::function<qint64()> tickSource;
     qint64 Ticks() const;
-    // Drops dragged text at the caret: a copy when copy is set, else a move (the drop layer's service).
-    std::function<void(bool copy)> dropDraggedText;
     // Opens the context menu, with suggestions when asked (the context-menu layer's service).
     std::function<void(bool suggestions)> OpenMenu;
     // Whether the word at the caret is misspelled (the live-spelling layer's service).
@@ -531,6 +530,19 @@ public:
     bool undoCall = false, formatCall = false;
     int autoCapitalizePos = 0;
     QString autoCapitalizeChar;
+
+    // --- drag and drop of text (editor/dragdrop/) ---
+    // Moves the dragged selection to the drop caret the mouse drag left, as one "Drag Text" entry.
+    void dragText();
+    // Copies the dragged selection to the drop caret (the mouse-up's choice with Ctrl held).
+    void insertSelection();
+    // Text dropped from another control or program goes in at the caret, as inserted text.
+    void Event_DropObject(const DragItem* item, int action);
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Set only while a copy-drop pastes, so the paste records its entry as a copy.
+    bool dragCopying = false;
 
 Q_SIGNALS:
     void SetControls();

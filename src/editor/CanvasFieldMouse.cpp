@@ -249,8 +249,10 @@ void CanvasField::Event_MouseUp(int x, int y)
         if (!DragSelection && !JustDragged) {
             countClick(x, y);
         } else if (JustDragged && !DragSelection && !ReadOnly) {
-            if (dropDraggedText)
-                dropDraggedText(copy);
+            if (copy)
+                insertSelection();
+            else
+                dragText();
             JustDragged = false;
         } else {
             if (SelLength > 0)

@@ -145,18 +145,21 @@ void CanvasField::selectScene(int position, bool quiet)
 int CanvasField::dragTextSetBreakProps(const QString& key, charProps& record, int position) const
 {
     return withTrail("CanvasField.dragTextSetBreakProps", [&] {
-        int from = position;
-        if (position < 1) {
-            if (key == QLatin1String("firstSelection"))
-                from = originalselstart;
-            else if (key == QLatin1String("lastSelection"))
-                from = SelStart + SelLength - 1;
-            else
-                from = SelStart;
+        int at = 0;
+        if (position >= 1) {
+            at = getLastBreak(position);
+        } else if (key == QLatin1String("firstSelection")) {
+            at = originalselstart == 1 ? 1 : getLastBreak(originalselstart - 1);
+        } else if (key == QLatin1String("lastSelection")) {
+            // A trailing break opens the next paragraph; the drag ends in the one before it.
+            const int end = originalselstart + SelLength;
+            at = getLastBreak(SelText.endsWith(paragraphBreak) && SelLength >= 2 ? end - 2 : end - 1);
+        } else if (key == QLatin1String("lastElement")) {
+            const bool onClosingMarker = FullContentMode && SelStart > 1 && EditableTextLength() < SelStart;
+            at = getLastBreak(onClosingMarker ? SelStart - 1 : SelStart);
         }
-        const int at = getLastBreak(from);
-        if (at < 1 || at > propsBound())
-            return 0;
+        if (at < 0 || at > propsBound())
+            throw RuntimeException::nilObject(QStringLiteral("props(%1)").arg(at));
         copyParagraphFormat(record, props[at]);
         return props[at].element;
     });

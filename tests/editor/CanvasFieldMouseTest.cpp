@@ -228,12 +228,15 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
     calls.clear();
     click(f, word);
     ASSERT_TRUE(f.TextSelected);
-    EXPECT_EQ(calls.mid(calls.size() - 2), (QStringList{QStringLiteral("SelChange"), QStringLiteral("MouseUp")}));
+    EXPECT_EQ(calls.mid(calls.size() - 2),
+              (QStringList{QStringLiteral("SelChange"), QStringLiteral("MouseUp")}));
 
-    QList<bool> drops;
-    f.dropDraggedText = [&](bool copy) { drops << copy; };
+    // A release after a drag moves the selection; with Ctrl it copies it through the clipboard layer.
+    QStringList drops;
+    f.clipboardCommand = [&](const QString& command) { drops << command; };
     for (const Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        w.load(QStringLiteral("abcdefghij klm\rnext\r"));
         w.place(1, 4);
         f.selectText(false);
         const QPoint inside(inCharacter(w, 1, 5, 2), w.rowOf(1));
@@ -249,9 +252,12 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
         send(f, QEvent::MouseMove, target, Qt::LeftButton, modifiers);
         send(f, QEvent::MouseButtonRelease, target, Qt::LeftButton, modifiers);
         EXPECT_FALSE(f.JustDragged);
+        if (modifiers == Qt::NoModifier)
+            EXPECT_NE(f.Text(), QStringLiteral("abcdefghij klm\rnext\r")) << "a move";
     }
-    EXPECT_EQ(drops, (QList<bool>{false, true})) << "a move, then a Ctrl-drop copy";
+    EXPECT_EQ(drops, (QStringList{QStringLiteral("EditCopy"), QStringLiteral("EditPaste")})) << "then a copy";
 
+    const QString before = f.Text();
     f.ReadOnly = true;
     w.place(1, 4);
     f.selectText(false);
@@ -259,6 +265,7 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
     send(f, QEvent::MouseMove, {inCharacter(w, 2, 2, 2), w.rowOf(2)}, Qt::LeftButton);
     send(f, QEvent::MouseButtonRelease, {inCharacter(w, 2, 2, 2), w.rowOf(2)}, Qt::LeftButton);
     EXPECT_EQ(drops.size(), 2) << "a read-only field drops nothing";
+    EXPECT_EQ(f.Text(), before);
 }
 
 TEST(CanvasFieldMouse, dragSelectsCharacterByCharacter)

@@ -1,0 +1,117 @@
+#include "editor/CanvasField.h"
+#include "editor/dragdrop/DragMoveSteps.h"
+
+#include "app/MethodsScript.h"
+#include "platform/DragItem.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/SystemClipboard.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QScopeGuard>
+
+using namespace DragMoveSteps;
+
+namespace {
+
+// The drop runs the move's steps in this order; a failure before the record is on the undo stack puts
+// the field back as it was, so no dragged word is ever lost half-way.
+void runMove(CanvasField& f, DragMove& move)
+{
+    widenOverStepEnd(f, move);
+    startUndoRecord(f, move);
+    captureDraggedFormats(f, move);
+    takeNeighbouringSpace(f, move);
+    saveMarkersOfRange(f, move);
+    removeDraggedText(f, move);
+    writeOldPlace(f, move);
+    placeInsertionPoint(f, move);
+    insertDraggedText(f, move);
+    restoreDraggedFormats(f, move);
+    markEdgeBreaks(f, move);
+    finishLayout(f, move);
+    recordUndo(f, move);
+}
+
+} // namespace
+
+void CanvasField::dragText()
+{
+    withTrail("CanvasField.dragText", [&] {
+        DragMove move;
+        beginMove(*this, move);
+        if (!acceptsDrop(*this)) {
+            refuseDrop(*this, EditableTextLength());
+            return;
+        }
+        if (ScriptFormat && !settleBreaks(*this, move))
+            return;
+        // Whatever way the move ends, it leaves none of its own modes behind.
+        const bool smartReplace = SmartReplace;
+        const auto leaveModes = qScopeGuard([&] {
+            DragInsert = AddSpace = pasting = Cutting = NoSpaceAfter = false;
+            SmartReplace = smartReplace;
+            Methods::updatingScenes = false;
+        });
+        try {
+            runMove(*this, move);
+        } catch (...) {
+            rollBack(*this, move);
+            throw;
+        }
+        closingNotices(*this);
+    });
+}
+
+void CanvasField::insertSelection()
+{
+    withTrail("CanvasField.insertSelection", [&] {
+        GetSelStart();
+        const bool outside = SelStart < originalselstart || originalselstart + SelLength < SelStart;
+        if (!outside || SelText.size() == textLength()) {
+            refuseDrop(*this, propsBound());
+            return;
+        }
+        const int dropPoint = SelStart;
+        SelStart = originalselstart;
+        if (clipboardCommand)
+            clipboardCommand(QStringLiteral("EditCopy"));
+        DeselectText();
+        const FlagGuard copying(dragCopying, true);
+        SelStart = dropPoint;
+        currentline = getLine(SelStart);
+        setCharPos();
+        if (clipboardCommand)
+            clipboardCommand(QStringLiteral("EditPaste"));
+    });
+}
+
+void CanvasField::Event_DropObject(const DragItem* item, int /*action*/)
+{
+    if (item && item->TextAvailable)
+        Insert(SystemClipboard::fromSystemText(item->Text), QString(), true);
+}
+
+void CanvasField::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DragItem::offersText(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CanvasField::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DragItem::offersText(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CanvasField::dropEvent(QDropEvent* event)
+{
+    // A copy, whatever the source offered: a source told of a move would delete its own text.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    const DragItem item = DragItem::fromMimeData(event->mimeData());
+    Event_DropObject(&item, 0);
+}

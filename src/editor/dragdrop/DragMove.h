@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/charProps.h"
+#include "undo/DragAction.h"
+#include "undo/FormatSnapshot.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class CanvasField;
+
+// The working state of one move of a field's selection to a drop point. Each step of the move reads what
+// the earlier ones left here; a value no step has set keeps its initial one, as it does throughout a move
+// in a field without screenplay formats.
+struct DragMove
+{
+    // The field as it stood before anything changed: the move puts it back when it fails half-way.
+    struct Before
+    {
+        QString text;
+        FormatSnapshot records;
+        int selStart = 0;
+        int originalselstart = 0;
+        int selLength = 0;
+        QString selText;
+    };
+    Before before;
+
+    // Paragraph formats at the drop point and at both ends of the dragged text.
+    charProps dropProps, firstSelectionProps, lastSelectionProps, savedDropProps, characterProps;
+    // Value copies of the dragged characters' records, taken before anything is removed.
+    QList<charProps> draggedProps;
+    bool smartReplace = false;
+
+    // Screenplay results the common part reads.
+    QString openParen, closeParen;
+    QString characterCue;
+    bool leadingBreakAdded = false;
+    bool trailingBreakDropped = false;
+    bool cueAddedBefore = false;
+    bool bracketsAdded = false;
+    bool openParenAdded = false;
+    bool closeParenBefore = false;
+    bool reopenParenthetical = false;
+    bool spaceRemovedBefore = false;
+    bool spaceRemovedAfter = false;
+    bool closeParenTaken = false;
+    bool bracketsStripped = false;
+    int strippedAtEnd = 0;
+    int breaksTakenBefore = 0;
+    int firstSelectionElement = 0;
+    int lastSelectionElement = 0;
+    int dropElement = 0;
+
+    // The common part.
+    int dropSelStart = 0;
+    std::shared_ptr<DragAction> dragAction;
+    int firstAlignment = 0;
+    int firstElement = 0;
+    bool spaceTakenBefore = false;
+    bool markersReAdded = false;
+    int markerCount = 0;
+    QString oldPlaceText;
+    QString cueText;
+    bool cueWritten = false;
+    int remainderBreakPos = 0;
+    bool breakWritten = false;
+    bool closeParenWritten = false;
+    bool spaceWritten = false;
+    bool spaceWanted = false;
+    bool oldTextRemoved = false;
+    bool movedForward = false;
+    int savedSelLength = 0;
+    int formatPos = 0;
+};

@@ -1,0 +1,460 @@
+#include "editor/dragdrop/DragMoveSteps.h"
+
+#include "app/MethodsScript.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "platform/FlagGuard.h"
+#include "platform/RuntimeException.h"
+#include "undo/FormatCopy.h"
+#include "undo/UndoStack.h"
+
+#include <algorithm>
+
+namespace DragMoveSteps {
+
+namespace {
+
+bool isSpace(QChar c)
+{
+    return c == QLatin1Char(' ');
+}
+
+bool isBreakAt(const CanvasField& f, int position)
+{
+    return CanvasField::isBreak(f.charAt(position));
+}
+
+// Every record of the field, index for index, with a default record at 0 (the template is not kept).
+FormatSnapshot snapshotOf(const CanvasField& f)
+{
+    FormatSnapshot snapshot;
+    snapshot.reserve(f.props.size());
+    snapshot.append(charProps());
+    for (qsizetype k = 1; k < f.props.size(); ++k)
+        snapshot.append(f.props[k]);
+    return snapshot;
+}
+
+// The records of a snapshot back in the field, with the field's own template at 0.
+void restoreRecords(CanvasField& f, const FormatSnapshot& snapshot)
+{
+    CharPropsStore restored;
+    restored.resize(std::max<qsizetype>(snapshot.size(), 2));
+    restored[0] = f.props[0];
+    for (qsizetype k = 1; k < snapshot.size(); ++k)
+        restored[k] = snapshot.at(k);
+    f.props = std::move(restored);
+}
+
+// The typing style of a record, as the next typed character takes it.
+void takeTypingStyle(CanvasField& f, const charProps& record)
+{
+    f.SelBold = record.bold;
+    f.SelUnderline = record.underline;
+    f.SelItalic = record.italic;
+    f.SelColor = record.textcolor;
+    f.SelStrikeOut = record.strikeout;
+}
+
+} // namespace
+
+charProps& recordAt(CanvasField& f, int position)
+{
+    if (position < 0 || position > f.propsBound())
+        throw RuntimeException::nilObject(QStringLiteral("props(%1)").arg(position));
+    return f.props[position];
+}
+
+void beginMove(CanvasField& f, DragMove& move)
+{
+    f.GetSelStart();
+    f.DragRemoveBefore = f.DragRemoveAfter = f.NoSpaceAfter = false;
+    CanvasFieldGlobals::breakLeft = CanvasFieldGlobals::breakRight = false;
+    move.smartReplace = f.SmartReplace;
+    move.before = {f.Text(), snapshotOf(f), f.SelStart, f.originalselstart, f.SelLength, f.SelText};
+}
+
+bool acceptsDrop(const CanvasField& f)
+{
+    const int s = f.originalselstart;
+    const int n = f.SelLength;
+    const int d = f.SelStart;
+    const bool outside = d < s || s + n < d;
+    const bool intoEmptyStep = !outside && f.FullContentMode && d == s + n && f.isEmptyStep(s + n);
+    const bool everything = f.SelText.size() == f.EditableTextLength();
+    return (outside || intoEmptyStep) && !everything;
+}
+
+void refuseDrop(CanvasField& f, int lastStyledPosition)
+{
+    f.DeselectText();
+    if (f.charPos == 1 && f.SelStart >= 1 && f.SelStart <= lastStyledPosition &&
+        f.SelStart <= f.propsBound() && f.props[f.SelStart].hasStyle)
+        takeTypingStyle(f, f.props[f.SelStart]);
+}
+
+bool settleBreaks(CanvasField& f, DragMove& move)
+{
+    move.openParen = UtilityModule::convertText(QStringLiteral("("));
+    move.closeParen = UtilityModule::convertText(QStringLiteral(")"));
+    const int d = f.SelStart;
+    if (f.charAt(d) == paragraphBreak && d + 1 <= f.EditableTextLength() &&
+        !(f.FullContentMode && f.isStepEnd(d))) {
+        if (d + 1 == f.originalselstart) {
+            f.DeselectText();
+            if (d - 1 >= 1 && d - 1 <= f.EditableTextLength() && recordAt(f, d - 1).hasStyle)
+                takeTypingStyle(f, f.props[d - 1]);
+            return false;
+        }
+        f.SelStart = d + 1;
+        f.currentline = f.getLine(f.SelStart);
+        f.setCharPos();
+    }
+    if (f.SelText.startsWith(paragraphBreak) && f.SelLength > 1) {
+        f.SelText.remove(0, 1);
+        --f.SelLength;
+        ++f.originalselstart;
+    }
+    return true;
+}
+
+// In the full script a step's closing break leaves with its last paragraph only together with the break
+// in front of that paragraph, so the step keeps a closing break.
+void widenOverStepEnd(CanvasField& f, DragMove& move)
+{
+    const int s = f.originalselstart;
+    const int last = s + f.SelLength - 1;
+    if (f.FullContentMode && f.isStepEnd(last) && s >= 2 && f.charAt(s - 1) == paragraphBreak &&
+        !f.isStepEnd(s - 1) && f.SelStart >= 2) {
+        f.originalselstart = s - 1;
+        ++f.SelLength;
+        ++move.breaksTakenBefore;
+    }
+    move.dropSelStart = f.SelStart;
+}
+
+void startUndoRecord(CanvasField& f, DragMove& move)
+{
+    if (!f.Undoable)
+        return;
+    move.dragAction = std::make_shared<DragAction>(&f, f.originalselstart, f.SelStart, f.Text(), QString());
+    move.dragAction->oldlength = f.SelLength;
+    move.dragAction->menuText = QStringLiteral("Drag Text");
+    move.dragAction->oldstyle = move.before.records;
+}
+
+void captureDraggedFormats(CanvasField& f, DragMove& move)
+{
+    f.DragInsert = true;
+    const charProps& first = recordAt(f, 1);
+    move.firstAlignment = first.alignment;
+    move.firstElement = first.element;
+    const int end = f.originalselstart + f.SelLength;
+    move.draggedProps.reserve(f.SelLength);
+    for (int i = f.originalselstart; i < end; ++i)
+        move.draggedProps.append(formatCopyOf(recordAt(f, i)));
+    f.SelStart = f.originalselstart;
+    f.pasting = true;
+}
+
+void takeNeighbouringSpace(CanvasField& f, DragMove& move)
+{
+    const int editable = f.EditableTextLength();
+    const auto after = [&] { return f.originalselstart + f.SelLength; };
+    if (f.SmartReplace && f.originalselstart > 1 && isSpace(f.charAt(f.originalselstart - 1))) {
+        const bool followedByBreak = editable < after() || isBreakAt(f, after());
+        const bool parentheticalInto =
+            move.firstSelectionElement == 4 && move.dropElement == 4 && move.lastSelectionElement != 4;
+        if (followedByBreak || move.openParenAdded || parentheticalInto) {
+            --f.originalselstart;
+            ++f.SelLength;
+            f.SelStart = f.originalselstart;
+            move.spaceTakenBefore = true;
+        }
+    }
+    if (f.SmartReplace && after() <= editable && isSpace(f.charAt(after())) &&
+        (!move.spaceTakenBefore || move.reopenParenthetical)) {
+        const bool startsWordGroup = f.originalselstart > 1 && isBreakAt(f, f.originalselstart - 1);
+        if (move.reopenParenthetical || startsWordGroup)
+            ++f.SelLength;
+    }
+    const int s = f.originalselstart;
+    const int last = s + f.SelLength - 1;
+    if (s == 1 || isBreakAt(f, s) || isBreakAt(f, s - 1))
+        CanvasFieldGlobals::breakLeft = true;
+    if (last >= editable || isBreakAt(f, last) || isBreakAt(f, last + 1))
+        CanvasFieldGlobals::breakRight = true;
+    Methods::updatingScenes = true;
+}
+
+void saveMarkersOfRange(CanvasField& f, DragMove&)
+{
+    f.saveStepMarkers(nullptr);
+}
+
+void removeDraggedText(CanvasField& f, DragMove& move)
+{
+    const int next = f.SelStart + f.SelLength;
+    move.spaceWanted = isSpace(f.charAt(f.SelStart)) && f.SelStart > 1 && !isBreakAt(f, f.SelStart - 1) &&
+                       f.SelStart <= f.EditableTextLength() && !isBreakAt(f, next);
+    {
+        // Delete's smart removal names what it removed in SelText; the move inserts what it dragged.
+        const FlagGuard inserted(f.SelText, f.SelText);
+        const FlagGuard cutting(f.Cutting, true);
+        f.Delete();
+    }
+    move.oldTextRemoved = true;
+    if (f.SmartReplace && move.oldPlaceText.isEmpty() && move.spaceWanted) {
+        move.oldPlaceText = QStringLiteral(" ");
+        move.spaceWritten = true;
+    }
+}
+
+void writeOldPlace(CanvasField& f, DragMove& move)
+{
+    if (!move.oldPlaceText.isEmpty()) {
+        if (f.isStepEnd(f.originalselstart + f.SelLength - 1))
+            f.NoSpaceAfter = true;
+        if (!f.hasStepEndMarkers()) {
+            if (move.oldTextRemoved)
+                f.TextSelected = false;
+            f.addText(move.oldPlaceText);
+        } else {
+            // The markers are breaks themselves: they follow what is written before them.
+            move.markersReAdded = true;
+            move.markerCount = static_cast<int>(f.stepBreakProps.size());
+            if (move.oldTextRemoved)
+                f.TextSelected = false;
+            f.addText(move.oldPlaceText);
+            f.SelStart += static_cast<int>(move.oldPlaceText.size());
+        }
+    } else if (f.hasStepEndMarkers()) {
+        move.markersReAdded = true;
+        move.markerCount = static_cast<int>(f.stepBreakProps.size());
+    }
+    if (move.oldTextRemoved)
+        f.TextSelected = false;
+    std::shared_ptr<ChangeAction> noRecord;
+    f.addStepMarkers(noRecord, true, false, QString(), 0, 0, nullptr);
+}
+
+void placeInsertionPoint(CanvasField& f, DragMove& move)
+{
+    f.TextSelected = false;
+    f.stepBreakProps.clear();
+    f.SelStart = move.dropSelStart;
+    move.movedForward = f.originalselstart < move.dropSelStart;
+    if (!move.movedForward)
+        return;
+    f.SelStart = move.dropSelStart - f.SelLength;
+    if (move.cueWritten)
+        f.SelStart += static_cast<int>(move.cueText.size());
+    else if (move.remainderBreakPos > 0)
+        ++f.SelStart;
+    f.SelStart += int(move.spaceWritten) + int(move.breakWritten) + int(move.closeParenWritten);
+    f.SelStart += std::max(move.markerCount, 0) + int(move.reopenParenthetical);
+}
+
+void insertDraggedText(CanvasField& f, DragMove& move)
+{
+    move.savedSelLength = f.SelLength;
+    f.addText(f.SelText);
+    f.SmartReplace = move.smartReplace;
+    f.SelLength = move.savedSelLength;
+    f.TextSelected = true;
+    f.pasting = false;
+    move.formatPos = f.SelStart;
+}
+
+namespace {
+
+// Script moves put characters of their own in front of the dragged text; their records are not in
+// draggedProps. Answers how many records of breaks taken along before the text land before SelStart.
+int stepOverAddedCharacters(CanvasField& f, DragMove& move)
+{
+    if (!f.ScriptFormat)
+        return 0;
+    if (move.cueAddedBefore)
+        move.formatPos += static_cast<int>(move.characterCue.size());
+    if (move.leadingBreakAdded)
+        ++move.formatPos;
+    if (move.bracketsAdded || move.openParenAdded || move.closeParenBefore)
+        ++move.formatPos;
+    if (move.closeParenBefore && move.openParenAdded)
+        ++move.formatPos;
+    if (move.breaksTakenBefore > 0 && move.formatPos - move.breaksTakenBefore >= 1) {
+        move.formatPos -= move.breaksTakenBefore;
+        return move.breaksTakenBefore;
+    }
+    return 0;
+}
+
+// An added space takes the underline running across it, with the moved text's boldness.
+void underlineAddedSpaces(CanvasField& f, const DragMove& move, int editable)
+{
+    if (move.draggedProps.isEmpty())
+        return;
+    const charProps& lastDragged = move.draggedProps.last();
+    const int afterRun = f.SelStart + move.savedSelLength;
+    if (f.addafter && lastDragged.underline && afterRun <= editable && recordAt(f, afterRun).underline) {
+        charProps& space = recordAt(f, afterRun - 1);
+        space.underline = true;
+        space.bold = lastDragged.bold;
+        space.hasStyle = true;
+    }
+    const charProps& firstDragged = move.draggedProps.first();
+    if (f.addbefore && firstDragged.underline && f.SelStart - 2 > 0 &&
+        recordAt(f, f.SelStart - 2).underline) {
+        charProps& space = recordAt(f, f.SelStart - 1);
+        space.underline = true;
+        space.bold = firstDragged.bold;
+        space.hasStyle = true;
+    }
+}
+
+} // namespace
+
+void restoreDraggedFormats(CanvasField& f, DragMove& move)
+{
+    move.formatPos = f.SelStart;
+    const int takenBefore = stepOverAddedCharacters(f, move);
+    int lastIndex = static_cast<int>(move.draggedProps.size()) - 1;
+    if (f.addbefore) {
+        ++move.formatPos;
+        f.SelStart = move.formatPos;
+    }
+    const int editable = f.EditableTextLength();
+    underlineAddedSpaces(f, move, editable);
+    const int firstIndex = f.removebefore || move.spaceRemovedBefore || move.bracketsStripped ? 1 : 0;
+    if (f.removeafter || move.spaceRemovedAfter || move.closeParenTaken || move.trailingBreakDropped)
+        --lastIndex;
+    if (move.bracketsStripped)
+        lastIndex -= move.strippedAtEnd;
+    for (int i = firstIndex; i <= lastIndex && move.formatPos <= editable; ++i, ++move.formatPos) {
+        const bool onBreak = f.charAt(move.formatPos) == paragraphBreak;
+        // A paragraph format taken along from before the text belongs on a break, never on a letter.
+        if (i < takenBefore && !onBreak)
+            continue;
+        charProps& record = recordAt(f, move.formatPos);
+        // The step number is the new place's: the character now belongs to the step it landed in.
+        CanvasField::restoreKeptFields(record, move.draggedProps[i], true, false);
+        if (move.formatPos >= 2)
+            record.isLineBreak = onBreak;
+    }
+    // The breaks taken along before the text stand in front of SelStart, outside the moved text.
+    f.SelLength = lastIndex - std::max(firstIndex, takenBefore) + 1;
+}
+
+void markEdgeBreaks(CanvasField& f, DragMove& move)
+{
+    const int editable = f.EditableTextLength();
+    const int s = f.SelStart;
+    // The text's old first character follows the moved text, behind the space added after it if any.
+    const int oldFirst = s + f.SelLength + (f.addafter ? 1 : 0);
+    if (s == 1 && oldFirst <= editable && f.charAt(oldFirst) != paragraphBreak)
+        recordAt(f, oldFirst).isLineBreak = false;
+    if (s > 1 && f.charAt(s) != paragraphBreak)
+        recordAt(f, s).isLineBreak = false;
+    if (move.leadingBreakAdded && s + 1 <= editable && f.charAt(s + 1) != paragraphBreak)
+        recordAt(f, s + 1).isLineBreak = false;
+    charProps& first = recordAt(f, 1);
+    if (!first.isLineBreak) {
+        first.isLineBreak = true;
+        first.spacebefore = f.getSpaceBefore(first.element);
+        first.linespacing = static_cast<float>(f.getLineSpacing(first.element));
+        first.LM = first.RM = QStringLiteral("0.00");
+        first.stepNumber = 1;
+    }
+    if ((f.originalselstart == 1 && !move.markersReAdded) || (s == 1 && f.charAt(1) != paragraphBreak)) {
+        first.alignment = move.firstAlignment;
+        first.element = move.firstElement;
+        first.spacebefore = f.getSpaceBefore(move.firstElement);
+        first.linespacing = static_cast<float>(f.getLineSpacing(move.firstElement));
+        first.LM = first.RM = QStringLiteral("0.00");
+        first.stepNumber = 1;
+    }
+}
+
+void finishLayout(CanvasField& f, DragMove& move)
+{
+    f.Pages = 0;
+    f.wrapText(QString(), QString(), false, f.textLength());
+    if (f.SmartReplace && !f.SelText.trimmed().isEmpty()) {
+        const auto lastSelected = [&] { return f.charAt(f.SelStart + f.SelLength - 1); };
+        if (isSpace(f.charAt(f.SelStart)) && f.SelLength > 1 && !f.removebefore) {
+            ++f.SelStart;
+            --f.SelLength;
+        }
+        if (move.spaceWritten && f.SelLength > 1 &&
+            ((f.SelText.endsWith(QLatin1Char(' ')) && !isSpace(lastSelected())) ||
+             f.SelText.endsWith(QStringLiteral(" ") + paragraphBreak)))
+            --f.SelLength;
+        if (f.removebefore && !f.addafter && !move.spaceWritten)
+            --f.SelLength;
+        if (f.removeafter && !move.leadingBreakAdded && !isSpace(lastSelected()))
+            --f.SelLength;
+    }
+    f.originalselstart = f.SelStart;
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+    f.scrollCheck(0);
+    f.renderText(true);
+    f.startline = f.currentline;
+    f.endline = f.getLine(f.SelStart + f.SelLength - 1);
+    f.setCaret();
+    f.seltextOnLine = Dictionary<QVariant>();
+    f.selLinePics = Dictionary<QVariant>();
+    f.oldSelectionDict = Dictionary<QVariant>();
+    f.renderSelection();
+    f.SelText = f.Text().mid(f.SelStart - 1, f.SelLength);
+    f.DragInsert = false;
+    f.AddSpace = false;
+}
+
+void recordUndo(CanvasField& f, DragMove& move)
+{
+    if (!f.Undoable || !move.dragAction)
+        return;
+    DragAction& action = *move.dragAction;
+    action.newContents = f.Text();
+    action.newpos = f.SelStart;
+    action.newlength = f.SelLength;
+    action.newStyle = snapshotOf(f);
+    requireObject(f.undoStack(), "UndoWindow.uMgr").Record(move.dragAction, QString());
+}
+
+void closingNotices(CanvasField& f)
+{
+    Q_EMIT f.TextChange();
+    Methods::updatingScenes = false;
+    if (f.FullContentMode && CanvasFieldGlobals::postDeferredAction)
+        CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+}
+
+void rollBack(CanvasField& f, const DragMove& move)
+{
+    f.setTextValue(move.before.text);
+    restoreRecords(f, move.before.records);
+    f.clearStepMarkers();
+    f.SelStart = move.before.originalselstart;
+    f.originalselstart = move.before.originalselstart;
+    f.SelLength = move.before.selLength;
+    f.SelText = move.before.selText;
+    f.TextSelected = f.SelLength > 0;
+    f.Pages = 0;
+    f.wrapText(QString(), QString(), false, f.textLength());
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+    f.startline = f.currentline;
+    f.endline = f.getLine(f.SelStart + f.SelLength - 1);
+    f.scrollCheck(0);
+    f.renderText(true);
+    f.setCaret();
+    f.seltextOnLine = Dictionary<QVariant>();
+    f.selLinePics = Dictionary<QVariant>();
+    f.oldSelectionDict = Dictionary<QVariant>();
+    f.renderSelection();
+}
+
+} // namespace DragMoveSteps

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "editor/dragdrop/DragMove.h"
+
+class CanvasField;
+
+// The steps of a move of a field's selection to its drop point, in the order the move runs them. Each
+// reads the field and the state the earlier steps left in the DragMove, and hands its own results on
+// there; none yields to the event loop.
+namespace DragMoveSteps {
+
+// The record of a character, or a nil-object failure where the position has none.
+charProps& recordAt(CanvasField& f, int position);
+
+// Prologue: the drop point under the pointer and the smart-space flags cleared; the field as it stands
+// kept in move.before.
+void beginMove(CanvasField& f, DragMove& move);
+// Whether a drop at SelStart moves anything: outside the selection (or into an empty step just after it
+// in the full script), and not the whole editable text.
+bool acceptsDrop(const CanvasField& f);
+// A drop that moves nothing: the selection goes, the typing style follows the character after the caret.
+void refuseDrop(CanvasField& f, int lastStyledPosition);
+
+// Script fields: a drop at a paragraph's end lands at the next paragraph's start, and a break opening the
+// dragged text stays behind. False when the drop lands where the dragged text already begins: the move
+// is void and has ended.
+bool settleBreaks(CanvasField& f, DragMove& move);
+
+void widenOverStepEnd(CanvasField& f, DragMove& move);
+void startUndoRecord(CanvasField& f, DragMove& move);
+void captureDraggedFormats(CanvasField& f, DragMove& move);
+void takeNeighbouringSpace(CanvasField& f, DragMove& move);
+void saveMarkersOfRange(CanvasField& f, DragMove& move);
+void removeDraggedText(CanvasField& f, DragMove& move);
+void writeOldPlace(CanvasField& f, DragMove& move);
+void placeInsertionPoint(CanvasField& f, DragMove& move);
+void insertDraggedText(CanvasField& f, DragMove& move);
+void restoreDraggedFormats(CanvasField& f, DragMove& move);
+void markEdgeBreaks(CanvasField& f, DragMove& move);
+void finishLayout(CanvasField& f, DragMove& move);
+void recordUndo(CanvasField& f, DragMove& move);
+void closingNotices(CanvasField& f);
+
+// Puts back the text, records, selection and caret kept when the move began, and shows them.
+void rollBack(CanvasField& f, const DragMove& move);
+
+} // namespace DragMoveSteps

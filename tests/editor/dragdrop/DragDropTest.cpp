@@ -1,0 +1,645 @@
+#include "../EditorTestSupport.h"
+#include "../FullScriptFixture.h"
+#include "../TypingFieldHost.h"
+
+#include "app/MethodsScript.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/dragdrop/DragMoveSteps.h"
+#include "platform/DragItem.h"
+#include "platform/RuntimeException.h"
+#include "undo/DragAction.h"
+#include "undo/FormatCopy.h"
+#include "undo/UndoStack.h"
+
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The drop caret as a mouse drag leaves it: the line and column of the position under the pointer.
+void dropCaretAt(CanvasField& f, int drop)
+{
+    f.currentline = f.getLine(drop);
+    f.charPos = drop - f.nLines.value(f.currentline, 1) + 1;
+    f.JustDragged = true;
+}
+
+// Selects a range as a mouse selection does and moves it to a drop point.
+void move(CanvasField& f, int start, int length, int drop)
+{
+    f.setSelection(start, length, false);
+    dropCaretAt(f, drop);
+    f.dragText();
+}
+
+QList<charProps> recordsOf(const CanvasField& f)
+{
+    QList<charProps> records;
+    for (int k = 1; k <= f.propsBound(); ++k)
+        records << formatCopyOf(f.props[k]);
+    return records;
+}
+
+bool sameFormats(const charProps& a, const charProps& b)
+{
+    return a.alignment == b.alignment && a.element == b.element && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.textcolor == b.textcolor && a.strikeout == b.strikeout &&
+           a.hasStyle == b.hasStyle && a.isLineBreak == b.isLineBreak && a.spacebefore == b.spacebefore &&
+           a.linespacing == b.linespacing && a.LM == b.LM && a.RM == b.RM && a.stepNumber == b.stepNumber;
+}
+
+void expectSameRecords(const QList<charProps>& a, const QList<charProps>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (qsizetype k = 0; k < a.size(); ++k)
+        EXPECT_TRUE(sameFormats(a[k], b[k])) << "record " << k + 1;
+}
+
+int entriesOf(TypingFieldHost& host)
+{
+    return static_cast<int>(host.uMgr().actions.size());
+}
+
+std::shared_ptr<DragAction> lastDrag(TypingFieldHost& host)
+{
+    auto& stack = host.uMgr();
+    return stack.index >= 0 ? std::dynamic_pointer_cast<DragAction>(stack.actions[stack.index]) : nullptr;
+}
+
+// What every move leaves: records parallel to the text, a break record at 1 and at each later CR only,
+// the selection's text matching the text, and none of the move's modes left on.
+void expectWellFormed(const CanvasField& f)
+{
+    ASSERT_EQ(f.propsBound(), std::max<qsizetype>(f.Text().size(), 1));
+    EXPECT_TRUE(f.props[1].isLineBreak);
+    for (int k = 2; k <= f.Text().size(); ++k)
+        EXPECT_EQ(f.props[k].isLineBreak, f.Text().at(k - 1) == QChar(13)) << "record " << k;
+    EXPECT_EQ(f.SelText, f.Text().mid(f.SelStart - 1, f.SelLength));
+    EXPECT_FALSE(f.DragInsert);
+    EXPECT_FALSE(f.pasting);
+    EXPECT_FALSE(f.Cutting);
+    EXPECT_FALSE(f.AddSpace);
+    EXPECT_FALSE(f.NoSpaceAfter);
+    EXPECT_FALSE(Methods::updatingScenes);
+}
+
+struct SmartHost : TypingFieldHost
+{
+    explicit SmartHost(bool smart = true)
+        : TypingFieldHost([smart](CanvasField& f) {
+              f.SmartReplace = smart;
+              f.Styled = true;
+          })
+    {}
+};
+
+} // namespace
+
+TEST(DragDrop, plainMoveIsOneUndoableEntry)
+{
+    SmartHost host;
+    CanvasField& f = *host.field;
+    host.load(QStringLiteral("one two three"), 1);
+    for (int k = 5; k <= 7; ++k)
+        f.props[k].bold = f.props[k].hasStyle = true;
+    const QList<charProps> before = recordsOf(f);
+    QStringList posted;
+    const auto oldPost = CanvasFieldGlobals::postDeferredAction;
+    CanvasFieldGlobals::postDeferredAction = [&](const QString& action) { posted << action; };
+    QSignalSpy changes(&f, &CanvasField::TextChange);
+
+    move(f, 5, 3, 14);
+    CanvasFieldGlobals::postDeferredAction = oldPost;
+    EXPECT_TRUE(posted.isEmpty()) << "no scene list outside the full script";
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(f.Text(), QStringLiteral("one three two"));
+    EXPECT_TRUE(f.TextSelected);
+    EXPECT_EQ(f.SelStart, 11);
+    EXPECT_EQ(f.SelLength, 3);
+    for (int k = 1; k <= 13; ++k)
+        EXPECT_EQ(f.props[k].bold, k >= 11) << "bold travels with the word, nothing else is bold: " << k;
+    expectWellFormed(f);
+    ASSERT_EQ(entriesOf(host), 1);
+    const auto entry = lastDrag(host);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->menuText, QStringLiteral("Drag Text"));
+    ASSERT_EQ(entry->oldstyle.size(), 14);
+    ASSERT_EQ(entry->newStyle.size(), 14);
+    EXPECT_TRUE(sameFormats(entry->oldstyle.at(0), charProps())) << "entry 0 is a new record";
+    const QList<charProps> after = recordsOf(f);
+
+    host.uMgr().Undo();
+    EXPECT_EQ(f.Text(), QStringLiteral("one two three"));
+    expectSameRecords(recordsOf(f), before);
+    host.uMgr().Redo();
+    EXPECT_EQ(f.Text(), QStringLiteral("one three two"));
+    expectSameRecords(recordsOf(f), after);
+}
+
+TEST(DragDrop, smartSpacesAtBothPlaces)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        int start, length, drop;
+        QString expected;
+        int selStart, selLength;
+    };
+    const Case cases[] = {
+        {"the space before goes along when punctuation follows", QStringLiteral("one two. three"), 5, 3, 1,
+         QStringLiteral("two one. three"), 1, 3},
+        {"a word at a paragraph start takes the space after it", para("x|two three"), 3, 3, 12,
+         para("x|three two"), 9, 3},
+        {"text dropped at the start: the old first letter is no break, even behind an added space",
+         para("ab cd|ef gh"), 5, 3, 1, para("d|e ab cf gh"), 1, 3},
+        {"a word dropped between words gets a space on each side", QStringLiteral("aa bb cc"), 1, 2, 6,
+         QStringLiteral("bb aa cc"), 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmartHost host;
+        CanvasField& f = *host.field;
+        host.load(c.text, 1);
+        move(f, c.start, c.length, c.drop);
+        EXPECT_EQ(f.Text(), c.expected);
+        EXPECT_EQ(f.SelStart, c.selStart);
+        EXPECT_EQ(f.SelLength, c.selLength);
+        expectWellFormed(f);
+    }
+}
+
+TEST(DragDrop, underlinedWordBetweenUnderlinedWordsUnderlinesItsAddedSpace)
+{
+    SmartHost host;
+    CanvasField& f = *host.field;
+    host.load(QStringLiteral("aa bb cc"), 1);
+    for (int k = 1; k <= 8; ++k)
+        f.props[k].underline = f.props[k].hasStyle = true;
+    move(f, 1, 2, 6);
+    ASSERT_EQ(f.Text(), QStringLiteral("bb aa cc"));
+    EXPECT_TRUE(f.props[3].underline) << "the space added before the word";
+    EXPECT_TRUE(f.props[6].underline) << "the space added after it";
+}
+
+TEST(DragDrop, refusedDropsChangeNothing)
+{
+    struct Case
+    {
+        const char* name;
+        int start, length, drop;
+    };
+    const Case cases[] = {
+        {"on the first selected character", 5, 3, 5},
+        {"inside the selection", 5, 3, 6},
+        {"just after the selection", 5, 3, 8},
+        {"the whole text", 1, 13, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmartHost host;
+        CanvasField& f = *host.field;
+        host.load(QStringLiteral("one two three"), 1);
+        f.props[c.drop <= 13 ? c.drop : 13].bold = true;
+        const QList<charProps> before = recordsOf(f);
+        f.NoSpaceAfter = true;
+        move(f, c.start, c.length, c.drop);
+        EXPECT_EQ(f.Text(), QStringLiteral("one two three"));
+        expectSameRecords(recordsOf(f), before);
+        EXPECT_FALSE(f.TextSelected);
+        EXPECT_EQ(f.SelStart, c.drop) << "the caret stays at the drop point";
+        EXPECT_EQ(entriesOf(host), 0);
+        EXPECT_FALSE(f.NoSpaceAfter);
+    }
+}
+
+TEST(DragDrop, refusedDropAtLineStartTakesTheTypingStyleOfAStyledRecord)
+{
+    SmartHost host;
+    CanvasField& f = *host.field;
+    host.load(para("one two|three"), 1);
+    f.props[9].italic = f.props[9].hasStyle = true;
+    f.setSelection(1, 13, false);
+    dropCaretAt(f, 9);
+    ASSERT_EQ(f.charPos, 1);
+    f.dragText();
+    EXPECT_TRUE(f.SelItalic);
+}
+
+TEST(DragDrop, withoutUndoTheMoveLeavesNoEntry)
+{
+    SmartHost host;
+    CanvasField& f = *host.field;
+    host.load(QStringLiteral("one two three"), 1);
+    f.Undoable = false;
+    move(f, 5, 3, 14);
+    EXPECT_EQ(f.Text(), QStringLiteral("one three two"));
+    EXPECT_EQ(entriesOf(host), 0);
+}
+
+TEST(DragDrop, aFailureBeforeTheRecordPutsEverythingBack)
+{
+    // An undoable field outside an undo window cannot record its move: the move is taken back whole.
+    QWidget window;
+    window.resize(500, 300);
+    auto* field = new CanvasField(&window);
+    field->setGeometry(0, 0, 500, 300);
+    CanvasField& f = *field;
+    f.Multiline = f.AllowSelection = f.SmartReplace = true;
+    window.show();
+    f.Event_Open();
+    f.Undoable = true;
+    f.setText(QStringLiteral("one two three"), true);
+    f.props[6].bold = true;
+    const QList<charProps> before = recordsOf(f);
+    f.setSelection(5, 3, false);
+    dropCaretAt(f, 14);
+    try {
+        f.dragText();
+        FAIL() << "the move must report its failure: " << f.Text().toStdString();
+    } catch (const RuntimeException& failure) {
+        EXPECT_TRUE(failure.Message.endsWith(QStringLiteral("\rCanvasField.dragText")));
+    }
+    EXPECT_EQ(f.Text(), QStringLiteral("one two three"));
+    expectSameRecords(recordsOf(f), before);
+    EXPECT_TRUE(f.TextSelected);
+    EXPECT_EQ(f.SelStart, 5);
+    EXPECT_EQ(f.SelLength, 3);
+    EXPECT_EQ(f.SelText, QStringLiteral("two"));
+    EXPECT_TRUE(f.stepBreakProps.isEmpty());
+    expectWellFormed(f);
+}
+
+TEST(DragDrop, aFailingTextChangeHandlerLeavesTheFinishedMoveAndItsEntry)
+{
+    SmartHost host;
+    CanvasField& f = *host.field;
+    host.load(QStringLiteral("one two three"), 1);
+    QObject::connect(&f, &CanvasField::TextChange, [] { throw RuntimeException(QStringLiteral("handler")); });
+    f.setSelection(5, 3, false);
+    dropCaretAt(f, 14);
+    EXPECT_THROW(f.dragText(), RuntimeException);
+    EXPECT_EQ(f.Text(), QStringLiteral("one three two"));
+    EXPECT_EQ(entriesOf(host), 1);
+    expectWellFormed(f);
+}
+
+TEST(DragDrop, copyDropGoesThroughTheClipboardLayerAsACopy)
+{
+    SmartHost host;
+    CanvasField& f = *host.field;
+    host.load(QStringLiteral("one two three"), 1);
+    QStringList calls;
+    f.clipboardCommand = [&](const QString& command) {
+        calls << QStringLiteral("%1 at %2 copying %3").arg(command).arg(f.SelStart).arg(f.dragCopying);
+    };
+    f.setSelection(5, 3, false);
+    dropCaretAt(f, 14);
+    f.insertSelection();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("EditCopy at 5 copying 0"),
+                                  QStringLiteral("EditPaste at 14 copying 1")}));
+    EXPECT_FALSE(f.dragCopying);
+
+    calls.clear();
+    f.setSelection(5, 3, false);
+    dropCaretAt(f, 6);
+    f.insertSelection();
+    EXPECT_TRUE(calls.isEmpty()) << "inside the selection nothing is copied";
+    EXPECT_FALSE(f.TextSelected);
+
+    f.clipboardCommand = [&](const QString& command) {
+        if (command == QLatin1String("EditPaste"))
+            throw RuntimeException(QStringLiteral("paste"));
+    };
+    f.setSelection(5, 3, false);
+    dropCaretAt(f, 1);
+    try {
+        f.insertSelection();
+        FAIL();
+    } catch (const RuntimeException& failure) {
+        EXPECT_TRUE(failure.Message.endsWith(QStringLiteral("\rCanvasField.insertSelection")));
+    }
+    EXPECT_FALSE(f.dragCopying);
+}
+
+TEST(DragDrop, outsideTextGoesInAtTheCaretAsParagraphs)
+{
+    struct Case
+    {
+        const char* name;
+        QString dropped;
+        bool readOnly;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"lines from a Linux program", QStringLiteral("a\nb"), false, para("xa|by")},
+        {"lines with CR LF", QStringLiteral("a\r\nb"), false, para("xa|by")},
+        {"a read-only field takes nothing", QStringLiteral("a"), true, QStringLiteral("xy")},
+        {"empty text changes nothing", QString(), false, QStringLiteral("xy")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host;
+        CanvasField& f = *host.field;
+        host.load(QStringLiteral("xy"), 2);
+        f.ReadOnly = c.readOnly;
+        QMimeData data;
+        data.setText(c.dropped);
+        QDragEnterEvent enter(QPoint(200, 100), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(&f, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        EXPECT_EQ(f.SelStart, 2) << "the caret stays while text is dragged over the field";
+        QDropEvent drop(QPointF(200, 100), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(&f, &drop);
+        EXPECT_EQ(f.Text(), c.expected);
+        EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "a source offering a move keeps its text";
+        if (c.expected != QLatin1String("xy")) {
+            ASSERT_EQ(entriesOf(host), 1);
+            EXPECT_EQ(host.uMgr().actions[0]->menuText, QStringLiteral("Insert"));
+        }
+    }
+}
+
+TEST(DragDrop, dragEnterAcceptsPlainTextOnly)
+{
+    TypingFieldHost host;
+    CanvasField& f = *host.field;
+    QMimeData urls, html;
+    urls.setUrls({QUrl(QStringLiteral("file:///tmp/x"))});
+    html.setHtml(QStringLiteral("<b>x</b>"));
+    for (const QMimeData* data : {&urls, &html}) {
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(&f, &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        EXPECT_FALSE(DragItem::fromMimeData(data).TextAvailable);
+    }
+    EXPECT_FALSE(DragItem::fromMimeData(nullptr).TextAvailable);
+}
+
+TEST(DragDrop, stepsAloneOnAMove)
+{
+    SmartHost host;
+    CanvasField& f = *host.field;
+    host.load(QStringLiteral("one two. three"), 1);
+    f.setSelection(5, 3, false);
+    DragMove m;
+    f.SelStart = 1;
+    DragMoveSteps::widenOverStepEnd(f, m);
+    EXPECT_EQ(m.dropSelStart, 1);
+    DragMoveSteps::captureDraggedFormats(f, m);
+    EXPECT_EQ(m.draggedProps.size(), 3);
+    EXPECT_EQ(f.SelStart, 5);
+    DragMoveSteps::takeNeighbouringSpace(f, m);
+    EXPECT_EQ(f.originalselstart, 4) << "the space before goes along";
+    EXPECT_EQ(f.SelLength, 4);
+    EXPECT_TRUE(CanvasFieldGlobals::breakLeft);
+    EXPECT_TRUE(CanvasFieldGlobals::breakRight);
+    EXPECT_TRUE(Methods::updatingScenes);
+    Methods::updatingScenes = false;
+    f.DragInsert = f.pasting = false;
+
+    m.remainderBreakPos = 0;
+    m.cueWritten = true;
+    m.cueText = QStringLiteral("123456789012");
+    m.reopenParenthetical = true;
+    m.dropSelStart = 40;
+    f.originalselstart = 10;
+    f.SelLength = 5;
+    DragMoveSteps::placeInsertionPoint(f, m);
+    EXPECT_EQ(f.SelStart, 40 - 5 + 13) << "a cue of 12 and a bracket written before the drop point";
+    EXPECT_THROW(DragMoveSteps::recordAt(f, f.propsBound() + 1), RuntimeException);
+}
+
+TEST(DragDrop, randomMovesKeepTextAndRecordsWhole)
+{
+    auto* random = QRandomGenerator::global();
+    const QString texts[] = {QStringLiteral("one two three four"), para("ab cd|ef gh ij|kl"),
+                             para("first. second,|third (fourth) fifth|sixth")};
+    for (const bool smart : {true, false}) {
+        for (const QString& text : texts) {
+            SmartHost host(smart);
+            CanvasField& f = *host.field;
+            host.load(text, 1);
+            for (int k = 1; k <= f.Text().size(); k += 3)
+                f.props[k].bold = f.props[k].hasStyle = true;
+            for (int round = 0; round < 12; ++round) {
+                const int length = f.Text().size();
+                const int start = 1 + random->bounded(length - 1);
+                const int count = 1 + random->bounded(std::min(4, length - start + 1));
+                const int drop = 1 + random->bounded(length + 1);
+                const QString oldText = f.Text();
+                const QList<charProps> oldRecords = recordsOf(f);
+                const int entries = entriesOf(host);
+                SCOPED_TRACE(QStringLiteral("%1: %2+%3 to %4")
+                                 .arg(oldText)
+                                 .arg(start)
+                                 .arg(count)
+                                 .arg(drop)
+                                 .toStdString());
+                move(f, start, count, drop);
+                expectWellFormed(f);
+                if (entriesOf(host) == entries)
+                    continue;
+                const QString newText = f.Text();
+                const QList<charProps> newRecords = recordsOf(f);
+                host.uMgr().Undo();
+                EXPECT_EQ(f.Text(), oldText);
+                expectSameRecords(recordsOf(f), oldRecords);
+                host.uMgr().Redo();
+                EXPECT_EQ(f.Text(), newText);
+                expectSameRecords(recordsOf(f), newRecords);
+            }
+        }
+    }
+}
+
+namespace {
+
+// Steps "aa", "bbbb", "cccc", "dd|ee" and "zz": markers at 3, 8, 13, 19 and 22, an inner break at 16.
+void fiveSteps(CanvasField& f)
+{
+    using FullScriptFixture::record;
+    FullScriptFixture::loadSteps(f,
+                                 {{"aa", record(1, 2)},
+                                  {"bbbb", record(1, 2)},
+                                  {"cccc", record(1, 2)},
+                                  {para("dd|ee"), record(1, 2) + record(3, 5)},
+                                  {"zz", record(1, 2)}},
+                                 1);
+}
+
+QList<int> stepEnds(const CanvasField& f)
+{
+    QList<int> ends;
+    for (int p = 1; p <= f.Text().size(); ++p)
+        if (f.isStepEnd(p))
+            ends << p;
+    return ends;
+}
+
+} // namespace
+
+TEST(DragDrop, fullScriptMovesKeepEveryStepMarker)
+{
+    struct Case
+    {
+        const char* name;
+        int start, length, drop;
+        QString expected;
+        QList<int> ends;
+        QString selected;
+    };
+    const Case cases[] = {
+        {"inside a step to a later step",
+         5,
+         2,
+         17,
+         para("aa|bb|cccc|dd|bbee|zz|"),
+         {3, 6, 11, 19, 22},
+         QStringLiteral("bb")},
+        {"across a marker: the marker stays at the old place",
+         2,
+         3,
+         20,
+         para("a|bbb|cccc|dd|ee|a|bzz|"),
+         {2, 6, 11, 17, 23},
+         para("a|b")},
+        {"a step's last paragraph with its closing break leaves the break before it",
+         17,
+         3,
+         9,
+         para("aa|bbbb|ee|cccc|dd|zz|"),
+         {3, 8, 16, 19, 22},
+         para("ee|")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+        CanvasField& f = *host.field;
+        fiveSteps(f);
+        ASSERT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|zz|"));
+        host.uMgr().Reset();
+        const QList<charProps> before = recordsOf(f);
+        QStringList posted;
+        const auto oldPost = CanvasFieldGlobals::postDeferredAction;
+        CanvasFieldGlobals::postDeferredAction = [&](const QString& action) {
+            posted << QStringLiteral("%1 while updating %2").arg(action).arg(Methods::updatingScenes);
+        };
+        move(f, c.start, c.length, c.drop);
+        CanvasFieldGlobals::postDeferredAction = oldPost;
+        EXPECT_EQ(f.Text(), c.expected);
+        EXPECT_EQ(stepEnds(f), c.ends);
+        EXPECT_EQ(f.SelText, c.selected);
+        EXPECT_EQ(posted, QStringList{QStringLiteral("updateSceneList while updating 0")});
+        const QList<int> steps = FullScriptFixture::stepNumbers(f);
+        EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << "every character in its step's run";
+        expectWellFormed(f);
+        EXPECT_TRUE(f.stepBreakProps.isEmpty());
+        host.uMgr().Undo();
+        EXPECT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|zz|"));
+        expectSameRecords(recordsOf(f), before);
+    }
+}
+
+TEST(DragDrop, fullScriptRefusesTheWholeEditableTextButMovesIntoAnEmptyStep)
+{
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    CanvasField& f = *host.field;
+    using FullScriptFixture::record;
+    FullScriptFixture::loadSteps(f, {{"aa", record(1, 2)}, {"", QString()}, {"zz", record(1, 2)}}, 1);
+    ASSERT_EQ(f.Text(), para("aa||zz|"));
+    ASSERT_TRUE(f.isEmptyStep(4));
+    host.uMgr().Reset();
+    move(f, 1, 6, 7);
+    EXPECT_EQ(f.Text(), para("aa||zz|")) << "all but the closing break is everything";
+    EXPECT_EQ(entriesOf(host), 0);
+    move(f, 1, 3, 4);
+    EXPECT_EQ(entriesOf(host), 1) << "just after the selection, onto an empty step, the move goes on";
+    EXPECT_EQ(stepEnds(f).size(), 3);
+    expectWellFormed(f);
+}
+
+TEST(DragDrop, scriptDropsAtAParagraphBreak)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        int start, length, drop;
+        QString expected;
+        int entries;
+    };
+    const Case cases[] = {
+        {"at a paragraph's end: the start of the next", para("one|two|three"), 1, 2, 8, para("e|two|onthree"),
+         1},
+        {"at the last paragraph's end: stays", para("one|two|"), 1, 2, 8, para("e|twoon|"), 1},
+        {"a break opening the dragged text stays behind", para("one|two|three"), 4, 3, 14,
+         para("one|o|threetw"), 1},
+        {"just before the dragged paragraph: void", para("one|two|three"), 9, 5, 8, para("one|two|three"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+        CanvasField& f = *host.field;
+        host.load(c.text, 1);
+        f.props[7].underline = f.props[7].hasStyle = true;
+        move(f, c.start, c.length, c.drop);
+        EXPECT_EQ(f.Text(), c.expected);
+        EXPECT_EQ(entriesOf(host), c.entries);
+        expectWellFormed(f);
+        if (c.entries == 0) {
+            EXPECT_FALSE(f.TextSelected);
+            EXPECT_EQ(f.SelStart, c.drop);
+            EXPECT_TRUE(f.SelUnderline) << "the typing style of the character before the caret";
+        }
+    }
+}
+
+TEST(DragDrop, breakPropertiesOfTheDragPlaces)
+{
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    CanvasField& f = *host.field;
+    host.load(para("ab|cd|ef"), 1);
+    f.props[1].element = 1;
+    f.props[3].element = 2;
+    f.props[6].element = 5;
+    f.props[6].LM = QStringLiteral("1.25");
+    f.props[0].element = 7;
+    struct Case
+    {
+        const char* name;
+        const char* kind;
+        int start, length, selStart, position;
+        int element;
+    };
+    const Case cases[] = {
+        {"a selection from position 1 reads record 1", "firstSelection", 1, 2, 8, 0, 1},
+        {"the paragraph holding the first dragged character", "firstSelection", 4, 2, 8, 0, 2},
+        {"a trailing break: the paragraph before it", "lastSelection", 4, 3, 1, 0, 2},
+        {"a lone break reads itself", "lastSelection", 6, 1, 1, 0, 5},
+        {"the caret on a break reads the paragraph it opens", "lastElement", 1, 1, 6, 0, 5},
+        {"a position chooses whatever the kind", "lastSelection", 6, 1, 1, 5, 2},
+        {"another kind reads record 0", "other", 1, 1, 1, 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.originalselstart = c.start;
+        f.SelLength = c.length;
+        f.SelText = f.Text().mid(c.start - 1, c.length);
+        f.SelStart = c.selStart;
+        charProps target;
+        EXPECT_EQ(f.dragTextSetBreakProps(QString::fromLatin1(c.kind), target, c.position), c.element);
+        EXPECT_EQ(target.element, c.element);
+    }
+    charProps target;
+    f.SelStart = 6;
+    f.dragTextSetBreakProps(QStringLiteral("lastElement"), target, 0);
+    EXPECT_EQ(target.LM, QStringLiteral("1.25"));
+}
