@@ -1,0 +1,104 @@
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldTimer.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/SystemClipboard.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+// Whether the system clipboard's text is the editor's own last copy (letter case ignored).
+bool clipboardHoldsOwnCopy(const QString& text)
+{
+    return !text.isEmpty() && text.compare(CanvasFieldGlobals::clipText, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void CanvasField::pasteChoice()
+{
+    const bool ownCopy = SystemClipboard::hasText() && clipboardHoldsOwnCopy(SystemClipboard::text());
+    if (!ownCopy && ScriptFormat && App::instance().prefs().GetBoolean(QStringLiteral("scriptPaste")) &&
+        clipboardCommand)
+        clipboardCommand(QStringLiteral("pasteScript"));
+    else
+        Paste();
+}
+
+QString CanvasField::cleanedPaste(QString text) const
+{
+    text = UtilityModule::convertText(text);
+    text.remove(QChar(10));
+    text.replace(QChar(0x2013), UtilityModule::convertText(QStringLiteral("-")));
+    if (!Multiline)
+        text.replace(QChar(13), UtilityModule::convertText(QStringLiteral(" ")));
+    text.replace(QChar(9), UtilityModule::convertText(QString(10, QLatin1Char(' '))));
+    text = UtilityModule::stripControlCharacters(text);
+    if (upperOnly)
+        text = capitalsKeepingLength(text);
+    return text;
+}
+
+void CanvasField::Paste()
+{
+    withTrail("CanvasField.Paste", [&] {
+        if (!ReadOnly) {
+            // Whatever way the paste ends, a failure included, the caret blinks again, every command
+            // works, and no one-shot request of the insertion is left for the next edit.
+            const auto restore = qScopeGuard([this] {
+                noRenderAction = false;
+                NoSpaceAfter = false;
+                clearStepMarkers();
+            });
+            const FlagGuard pastingGuard(pasting, false);
+            if (myTimer)
+                myTimer->setMode(0);
+            if (Undoable)
+                EndCurrentAction();
+            if (ScriptFormat && TextSelected)
+                checkParenthetical(QString());
+            if (!SystemClipboard::hasText())
+                CanvasFieldGlobals::resetClipboard();
+            else
+                pasteText(cleanedPaste(SystemClipboard::text()));
+            if (CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACOpen)
+                CanvasFieldGlobals::ACOff();
+        }
+        if (myTimer)
+            myTimer->setMode(2);
+        setFocus();
+    });
+}
+
+void CanvasField::pasteText(const QString& cleaned)
+{
+    const int entry = SelStart;
+    QString text = cleaned;
+    pasting = true;
+    if (PageView && !Multiline && !checkWidth(currentline, text))
+        text = chopText(text);
+    if (Limit > 0) {
+        const int selected = TextSelected ? SelLength : 0;
+        const int room = std::max(0, Limit - (getStepTextLength(QString(), QString(), 0) - selected));
+        if (text.size() > room)
+            text = text.left(room);
+    }
+    if (text.isEmpty())
+        return;
+    // The editor's own copy keeps the word boundaries its copy found, for the smart spacing; other
+    // programs' text is taken as it stands.
+    if (!(Styled && clipboardHoldsOwnCopy(text))) {
+        CanvasFieldGlobals::breakLeft = false;
+        CanvasFieldGlobals::breakRight = false;
+    }
+    if (ScriptFormat)
+        fitInsertBreaks(text);
+    insertPlain(text, QStringLiteral("Paste"), entry);
+    if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
+        CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+}
