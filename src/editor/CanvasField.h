@@ -25,6 +25,7 @@ class Picture;
 class VerticalScrollbar;
 class typingTimer;
 class UndoStack;
+struct PasteState;
 
 // The self-drawn styled text control; every text field of the program is one. The text model, the
 // records and the wrapper live in CanvasFieldModel; this class adds the control: set-up, pictures,
@@ -239,6 +240,14 @@ public:
     void pasteChoice();
     // Capitals character by character, so the text keeps its length ("ß" stays one character).
     static QString capitalsKeepingLength(const QString& text);
+    // Pastes the editor's own clipboard: its text fitted to the paragraphs where it lands, with the
+    // copied styles, elements and paragraph formats, as one undo entry.
+    virtual void PasteStyled(const QString& text);
+    // The phases of a styled paste, each handed the one state of the paste.
+    void fitPasteToParagraphs(PasteState& state);
+    void insertPaste(PasteState& state);
+    void applyPastedFormats(PasteState& state);
+    void finishPaste(PasteState& state);
     bool FontMenu = false, FontSizeMenu = false;
 
     // Display width tables at TextSize x Zoom.

@@ -90,12 +90,12 @@ void CanvasField::pasteText(const QString& cleaned)
     }
     if (text.isEmpty())
         return;
-    // The editor's own copy keeps the word boundaries its copy found, for the smart spacing; other
-    // programs' text is taken as it stands.
-    if (!(Styled && clipboardHoldsOwnCopy(text))) {
-        CanvasFieldGlobals::breakLeft = false;
-        CanvasFieldGlobals::breakRight = false;
+    if (Styled && clipboardHoldsOwnCopy(text)) {
+        PasteStyled(CanvasFieldGlobals::clipText);
+        return;
     }
+    CanvasFieldGlobals::breakLeft = false;
+    CanvasFieldGlobals::breakRight = false;
     if (ScriptFormat)
         fitInsertBreaks(text);
     insertPlain(text, QStringLiteral("Paste"), entry);

@@ -17,10 +17,14 @@ namespace {
 // Action, cue, parenthetical, dialogue and a scene heading, each paragraph's element on its break.
 const QString screenplay = para(QStringLiteral("ACTION|JOHN|(very very quietly)|Hello world|INT. X"));
 
+// Gives each paragraph, from its break up to the next break, its element.
 void giveElements(CanvasField& field, std::initializer_list<std::pair<int, int>> breaks)
 {
-    for (const auto& [position, element] : breaks)
+    for (const auto& [position, element] : breaks) {
         field.props[position].element = element;
+        for (int k = position + 1; k <= field.propsBound() && field.Text().at(k - 1) != QChar(13); ++k)
+            field.props[k].element = element;
+    }
 }
 
 void offer(const QString& text)
@@ -392,4 +396,193 @@ TEST(CanvasFieldResaveUndo, leavesTheHistoryAloneWithoutATypingRecord)
     host.field->resaveUndo();
     EXPECT_TRUE(host.uMgr().actions.empty());
     host.field->typingAction = nullptr;
+}
+
+namespace {
+
+// A styled field holding the text with the characters from..through in bold.
+void loadWithBold(TypingFieldHost& host, const QString& text, int from, int through)
+{
+    host.load(text, 1);
+    for (int k = from; k <= through; ++k) {
+        host.field->props[k].bold = true;
+        host.field->props[k].hasStyle = true;
+    }
+}
+
+} // namespace
+
+TEST(CanvasFieldPasteStyled, theCopyComesBackWithItsStylesAsOneEntry)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.SmartReplace = true;
+    });
+    loadWithBold(host, QStringLiteral("bold plain"), 1, 4);
+    host.field->setSelection(1, 4, false);
+    host.field->Copy();
+    host.field->DeselectText();
+    host.field->updateCharPos(11, false);
+    host.field->Paste();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("bold plain bold"));
+    for (int k = 12; k <= 15; ++k)
+        EXPECT_TRUE(host.field->props[k].bold) << k;
+    EXPECT_FALSE(host.field->pasting);
+    EXPECT_TRUE(host.consistent());
+    const auto record = host.currentEntry();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->menuText, QStringLiteral("Paste"));
+    EXPECT_EQ(record->newContents.toString(), QStringLiteral(" bold"));
+    EXPECT_EQ(record->newStyle.size(), 5);
+    EXPECT_EQ(host.uMgr().actions.size(), 1U);
+
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("bold plain"));
+    host.uMgr().Redo();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("bold plain bold"));
+    EXPECT_TRUE(host.field->props[15].bold);
+}
+
+TEST(CanvasFieldPasteStyled, aCaseDifferenceOrACutGoesPlain)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.Limit = 12;
+    });
+    loadWithBold(host, QStringLiteral("bold plain"), 1, 4);
+    host.field->setSelection(1, 4, false);
+    host.field->Copy();
+    // Letter case does not matter to the styled road; the limit's cut does.
+    offer(QStringLiteral("BOLD"));
+    host.field->DeselectText();
+    host.field->updateCharPos(11, false);
+    host.field->Paste();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("bold plainBO"));
+    EXPECT_FALSE(host.field->props[11].bold);
+}
+
+TEST(CanvasFieldPasteStyled, aSingleLineFieldZeroesTheParagraphFormat)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.Multiline = false;
+    });
+    host.load(QStringLiteral("ab"), 3);
+    CanvasFieldGlobals::clipText = QStringLiteral("xy");
+    charProps indented;
+    indented.alignment = 2;
+    indented.LM = QStringLiteral("1.50");
+    indented.RM = QStringLiteral("1.00");
+    indented.spacebefore = 1;
+    indented.italic = true;
+    indented.hasStyle = true;
+    CanvasFieldGlobals::clipProps = {indented, indented};
+    offer(QStringLiteral("xy"));
+    host.field->Paste();
+    ASSERT_EQ(host.field->Text(), QStringLiteral("abxy"));
+    for (int k = 3; k <= 4; ++k) {
+        EXPECT_EQ(host.field->props[k].alignment, 0);
+        EXPECT_EQ(host.field->props[k].LM, QStringLiteral("0.00"));
+        EXPECT_EQ(host.field->props[k].spacebefore, 0);
+        EXPECT_TRUE(host.field->props[k].italic);
+    }
+    EXPECT_TRUE(host.field->props[1].isLineBreak);
+    EXPECT_EQ(host.field->props[1].LM, QStringLiteral("0.00"));
+}
+
+TEST(CanvasFieldPasteStyled, retainFormatOffLeavesTheCopysAdditionsBehind)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.ScriptFormat = true;
+    });
+    host.load(screenplay, 1);
+    giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
+    {
+        PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+        host.field->setSelection(24, 5, false);
+        host.field->Copy();
+    }
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), false);
+    host.field->DeselectText();
+    host.field->updateCharPos(4, false);
+    host.field->Paste();
+    EXPECT_EQ(host.field->Text().left(11), QStringLiteral("ACTquietION"));
+    EXPECT_TRUE(host.consistent());
+}
+
+TEST(CanvasFieldPasteStyled, aLeadingBreakAtTheTextStartGivesItsFormatToTheFirstRecord)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.ScriptFormat = true;
+    });
+    host.load(screenplay, 1);
+    giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
+    host.field->setSelection(45, 2, false); // "IN" of the scene heading
+    host.field->Copy();
+    EXPECT_EQ(CanvasFieldGlobals::clipText, para(QStringLiteral("|IN")));
+    host.field->DeselectText();
+    host.field->updateCharPos(1, false);
+    host.field->Paste();
+    EXPECT_TRUE(host.field->Text().startsWith(QStringLiteral("INACTION")));
+    EXPECT_EQ(host.field->props[1].element, 1);
+    EXPECT_TRUE(host.field->props[1].isLineBreak);
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), screenplay);
+}
+
+TEST(CanvasFieldPasteStyled, randomCopiesAndPastesUndoToTheOriginal)
+{
+    for (const bool retainOn : {false, true}) {
+        SCOPED_TRACE(retainOn);
+        PreferenceSwitch retain(QStringLiteral("retainFormat"), retainOn);
+        TypingFieldHost host([](CanvasField& f) {
+            f.Styled = true;
+            f.ScriptFormat = true;
+        });
+        host.load(screenplay, 1);
+        giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
+        for (int k = 14; k <= 17; ++k)
+            host.field->props[k].italic = host.field->props[k].hasStyle = true;
+        QList<charProps> original;
+        for (int k = 1; k <= host.field->propsBound(); ++k)
+            original.append(formatCopyOf(host.field->props[k]));
+
+        quint32 seed = 7;
+        const auto next = [&seed](int bound) {
+            seed = seed * 1103515245U + 12345U;
+            return static_cast<int>((seed >> 16) % static_cast<quint32>(bound));
+        };
+        for (int round = 0; round < 12; ++round) {
+            const int length = host.field->textLength();
+            const int start = 1 + next(length);
+            host.field->setSelection(start, 1 + next(std::min(8, length - start + 1)), false);
+            host.field->Copy();
+            host.field->DeselectText();
+            const int target = 2 + next(host.field->textLength());
+            if (next(2) == 0)
+                host.field->setSelection(std::min(target, host.field->textLength()), 1, false);
+            else
+                host.field->updateCharPos(target, false);
+            host.field->Paste();
+            ASSERT_EQ(host.field->propsBound(), host.field->textLength()) << round;
+        }
+        const QString final = host.field->Text();
+        while (host.uMgr().index >= 0)
+            host.uMgr().Undo();
+        EXPECT_EQ(host.field->Text(), screenplay);
+        for (int k = 1; k <= host.field->propsBound() && k <= original.size(); ++k) {
+            const charProps now = formatCopyOf(host.field->props[k]);
+            const charProps& was = original[k - 1];
+            EXPECT_TRUE(now.element == was.element && now.italic == was.italic &&
+                        now.isLineBreak == was.isLineBreak && now.alignment == was.alignment &&
+                        now.hasStyle == was.hasStyle)
+                << k;
+        }
+        while (host.uMgr().index + 1 < static_cast<int>(host.uMgr().actions.size()))
+            host.uMgr().Redo();
+        EXPECT_EQ(host.field->Text(), final);
+    }
 }
