@@ -225,6 +225,8 @@ public:
     bool _EditCut_Action();
     bool _EditCopy_Action();
     bool _EditSelectAll_Action();
+    // The field's own part of a menu update: Cut, Copy, Clear, Paste and Select All.
+    void Event_EnableMenuItems();
     // Paste as script, reached as clipboardCommand("pasteScript"); without one Edit > Paste pastes plainly.
     std::function<void(const QString& command)> clipboardCommand;
 
