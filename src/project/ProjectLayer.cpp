@@ -2,6 +2,7 @@
 
 #include "mainwindow/OutlineWindow.h"
 #include "project/AutoSave.h"
+#include "project/ClipboardServices.h"
 #include "project/MethodsDocumentSettings.h"
 #include "project/NewProject.h"
 #include "project/ProjectReader.h"
@@ -27,4 +28,5 @@ void ProjectLayer::bind(OutlineWindow& window)
     ScriptFieldSettings::install(window);
     NewProject::install(window);
     AutoSave::install(window);
+    ClipboardServices::install(window);
 }
