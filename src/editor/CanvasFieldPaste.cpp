@@ -47,9 +47,14 @@ QString CanvasField::cleanedPaste(QString text) const
 void CanvasField::Paste()
 {
     withTrail("CanvasField.Paste", [&] {
+        // Whatever way the paste ends, a failure included, the caret blinks again and takes the focus.
+        const auto caretBack = qScopeGuard([this] {
+            if (myTimer)
+                myTimer->setMode(2);
+            setFocus();
+        });
         if (!ReadOnly) {
-            // Whatever way the paste ends, a failure included, the caret blinks again, every command
-            // works, and no one-shot request of the insertion is left for the next edit.
+            // Nor is any one-shot request of the insertion left for the next edit.
             const auto restore = qScopeGuard([this] {
                 noRenderAction = false;
                 NoSpaceAfter = false;
@@ -69,9 +74,6 @@ void CanvasField::Paste()
             if (CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACOpen)
                 CanvasFieldGlobals::ACOff();
         }
-        if (myTimer)
-            myTimer->setMode(2);
-        setFocus();
     });
 }
 

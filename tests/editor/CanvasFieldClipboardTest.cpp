@@ -2,6 +2,7 @@
 #include "TypingFieldHost.h"
 
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldTimer.h"
 #include "platform/SystemClipboard.h"
 #include "undo/FormatAction.h"
 
@@ -585,4 +586,42 @@ TEST(CanvasFieldPasteStyled, randomCopiesAndPastesUndoToTheOriginal)
             host.uMgr().Redo();
         EXPECT_EQ(host.field->Text(), final);
     }
+}
+
+namespace {
+
+// A field whose styled paste fails half-way, with the insertion's one-shot requests still set.
+class FailingPasteField : public CanvasField
+{
+public:
+    using CanvasField::CanvasField;
+    void PasteStyled(const QString&) override
+    {
+        noRenderAction = true;
+        NoSpaceAfter = true;
+        throw std::runtime_error("the paste broke");
+    }
+};
+
+} // namespace
+
+TEST(CanvasFieldPaste, aFailureLeavesNoPasteStateBehind)
+{
+    UndoWindow window;
+    auto* field = new FailingPasteField(&window);
+    window.setCentralWidget(field);
+    field->Multiline = true;
+    field->Styled = true;
+    window.show();
+    field->Event_Open();
+    field->setText(QStringLiteral("ab"), true);
+    CanvasFieldGlobals::clipText = QStringLiteral("xy");
+    CanvasFieldGlobals::clipProps = {charProps(), charProps()};
+    offer(QStringLiteral("xy"));
+    EXPECT_ANY_THROW(field->Paste());
+    EXPECT_FALSE(field->pasting);
+    EXPECT_FALSE(field->noRenderAction);
+    EXPECT_FALSE(field->NoSpaceAfter);
+    ASSERT_NE(field->myTimer, nullptr);
+    EXPECT_EQ(field->myTimer->Mode(), 2);
 }
