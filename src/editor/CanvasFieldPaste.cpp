@@ -12,17 +12,18 @@
 
 namespace {
 
-// Whether the system clipboard's text is the editor's own last copy (letter case ignored).
-bool clipboardHoldsOwnCopy(const QString& text)
+// Whether a pasted text is the editor's own last copy: exactly its text, letter case included, as the
+// clipboard layer tells its own copy apart.
+bool isOwnCopy(const QString& text)
 {
-    return !text.isEmpty() && text.compare(CanvasFieldGlobals::clipText, Qt::CaseInsensitive) == 0;
+    return !text.isEmpty() && text == CanvasFieldGlobals::clipText;
 }
 
 } // namespace
 
 void CanvasField::pasteChoice()
 {
-    const bool ownCopy = SystemClipboard::hasText() && clipboardHoldsOwnCopy(SystemClipboard::text());
+    const bool ownCopy = SystemClipboard::holdsOwnCopy(CanvasFieldGlobals::clipText);
     if (!ownCopy && ScriptFormat && App::instance().prefs().GetBoolean(QStringLiteral("scriptPaste")) &&
         clipboardCommand)
         clipboardCommand(QStringLiteral("pasteScript"));
@@ -92,7 +93,7 @@ void CanvasField::pasteText(const QString& cleaned)
     }
     if (text.isEmpty())
         return;
-    if (Styled && clipboardHoldsOwnCopy(text)) {
+    if (Styled && isOwnCopy(text)) {
         PasteStyled(CanvasFieldGlobals::clipText);
         return;
     }

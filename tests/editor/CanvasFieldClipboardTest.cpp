@@ -342,7 +342,7 @@ TEST(CanvasFieldPaste, foreignTextInAScriptFieldGoesToPasteAsScript)
         });
         host.load(QStringLiteral("abc"), 4);
         CanvasFieldGlobals::clipText = QStringLiteral("Own");
-        offer(c.ownCopy ? QStringLiteral("own") : QStringLiteral("other"));
+        offer(c.ownCopy ? QStringLiteral("Own") : QStringLiteral("own"));
         host.field->_EditPaste_Action();
         EXPECT_EQ(commands.contains(QStringLiteral("pasteScript")), c.asScript);
         EXPECT_EQ(host.field->Text() != QStringLiteral("abc"), !c.asScript);
@@ -446,20 +446,31 @@ TEST(CanvasFieldPasteStyled, theCopyComesBackWithItsStylesAsOneEntry)
 
 TEST(CanvasFieldPasteStyled, aCaseDifferenceOrACutGoesPlain)
 {
-    TypingFieldHost host([](CanvasField& f) {
-        f.Styled = true;
-        f.Limit = 12;
-    });
-    loadWithBold(host, QStringLiteral("bold plain"), 1, 4);
-    host.field->setSelection(1, 4, false);
-    host.field->Copy();
-    // Letter case does not matter to the styled road; the limit's cut does.
-    offer(QStringLiteral("BOLD"));
-    host.field->DeselectText();
-    host.field->updateCharPos(11, false);
-    host.field->Paste();
-    EXPECT_EQ(host.field->Text(), QStringLiteral("bold plainBO"));
-    EXPECT_FALSE(host.field->props[11].bold);
+    struct Case
+    {
+        const char* name;
+        int limit;
+        QString offered;
+        QString after;
+    };
+    const Case cases[] = {{"case difference", 0, "BOLD", "bold plainBOLD"},
+                          {"limit cut", 12, "bold", "bold plainbo"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([&](CanvasField& f) {
+            f.Styled = true;
+            f.Limit = c.limit;
+        });
+        loadWithBold(host, QStringLiteral("bold plain"), 1, 4);
+        host.field->setSelection(1, 4, false);
+        host.field->Copy();
+        offer(c.offered);
+        host.field->DeselectText();
+        host.field->updateCharPos(11, false);
+        host.field->Paste();
+        EXPECT_EQ(host.field->Text(), c.after);
+        EXPECT_FALSE(host.field->props[11].bold);
+    }
 }
 
 TEST(CanvasFieldPasteStyled, aSingleLineFieldZeroesTheParagraphFormat)
