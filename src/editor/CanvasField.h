@@ -26,6 +26,7 @@ class VerticalScrollbar;
 class typingTimer;
 class UndoStack;
 struct DragItem;
+struct PasteState;
 
 // The self-drawn styled text control; every text field of the program is one. The text model, the
 // records and the wrapper live in CanvasFieldModel; this class adds the control: set-up, pictures,
@@ -227,8 +228,29 @@ public:
     bool _EditSelectAll_Action();
     // The field's own part of a menu update: Cut, Copy, Clear, Paste and Select All.
     void Event_EnableMenuItems();
-    // The clipboard layer's Cut, Copy and Paste; without one the commands change nothing.
+    // Paste as script, reached as clipboardCommand("pasteScript"); without one Edit > Paste pastes plainly.
     std::function<void(const QString& command)> clipboardCommand;
+
+    // --- the clipboard (CanvasFieldClipboard.cpp, CanvasFieldPaste.cpp) ---
+    // Puts the selection on the system clipboard and, with one format record per character, on the
+    // editor's own clipboard; a screenplay fragment takes its speaker's cue and brackets along.
+    virtual void Copy();
+    void Cut();
+    // Pastes the system clipboard's text: the editor's own copy with its formats, other text plain.
+    virtual void Paste();
+    // Edit > Paste: paste as script for other programs' text in a screenplay field with "scriptPaste"
+    // on, else Paste.
+    void pasteChoice();
+    // Capitals character by character, so the text keeps its length ("ß" stays one character).
+    static QString capitalsKeepingLength(const QString& text);
+    // Pastes the editor's own clipboard: its text fitted to the paragraphs where it lands, with the
+    // copied styles, elements and paragraph formats, as one undo entry.
+    virtual void PasteStyled(const QString& text);
+    // The phases of a styled paste, each handed the one state of the paste.
+    void fitPasteToParagraphs(PasteState& state);
+    void insertPaste(PasteState& state);
+    void applyPastedFormats(PasteState& state);
+    void finishPaste(PasteState& state);
     bool FontMenu = false, FontSizeMenu = false;
 
     // Display width tables at TextSize x Zoom.
@@ -690,6 +712,13 @@ private:
     void adjustForSteps();
     void selectRange(int start, int length);
     void insertPrepared(QString text, const QString& actionName);
+    // The plain insertion of prepared text in place of the selection, as one undo entry named actionName;
+    // entry is the caret the edit started from.
+    void insertPlain(const QString& text, const QString& actionName, int entry);
+    // Helpers of the clipboard.
+    void copySelection();
+    QString cleanedPaste(QString text) const;
+    void pasteText(const QString& text);
     void moveCaretBy(int delta);
     // After an edit: the caret's line and place found again, the view scrolled to it and redrawn.
     void showCaretAfterEdit();

@@ -279,21 +279,18 @@ bool CanvasField::_EditSelectAll_Action()
 
 bool CanvasField::_EditCut_Action()
 {
-    if (clipboardCommand)
-        clipboardCommand(QStringLiteral("EditCut"));
+    Cut();
     return false;
 }
 
 bool CanvasField::_EditCopy_Action()
 {
-    if (clipboardCommand)
-        clipboardCommand(QStringLiteral("EditCopy"));
+    Copy();
     return false;
 }
 
 bool CanvasField::_EditPaste_Action()
 {
-    if (clipboardCommand)
-        clipboardCommand(QStringLiteral("EditPaste"));
+    pasteChoice();
     return false;
 }

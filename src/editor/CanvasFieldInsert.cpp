@@ -47,11 +47,15 @@ void CanvasField::insertPrepared(QString text, const QString& actionName)
         return;
     if (ScriptFormat)
         fitInsertBreaks(text);
+    insertPlain(text, actionName.isEmpty() ? QStringLiteral("Insert") : actionName, entry);
+}
 
+void CanvasField::insertPlain(const QString& text, const QString& actionName, int entry)
+{
     std::shared_ptr<ChangeAction> record;
     if (Undoable) {
         record = std::make_shared<ChangeAction>(this, SelStart, TextSelected ? SelText : QString(), text);
-        record->menuText = actionName.isEmpty() ? QStringLiteral("Insert") : actionName;
+        record->menuText = actionName;
         record->isSelected = TextSelected;
         for (int k = 0; TextSelected && k < SelLength; ++k)
             record->oldStyle.append(formatCopy(SelStart + k));

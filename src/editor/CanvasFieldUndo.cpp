@@ -185,17 +185,31 @@ void CanvasField::deleted(int position, int length, bool forward)
 
 void CanvasField::resaveUndo()
 {
-    // The history holds the open record itself, not a copy, so its entry already carries the final text
-    // and formats; what is left is to take the record's formats from the text as it now stands.
+    // The history's entry becomes a record of its own, so that extending the field's open record no
+    // longer reaches it. Its new formats are taken from the text when the run's count lags behind, so
+    // that Redo brings the typing back with the formats it had.
     withTrail("CanvasField.resaveUndo", [&] {
         if (!typingAction)
             return;
-        const int count = static_cast<int>(typingAction->newContents.toString().size());
-        if (typingAction->newStyle.size() == count)
+        UndoStack* stack = undoStack();
+        if (!stack || stack->index < 0 || stack->index >= static_cast<int>(stack->actions.size()))
             return;
-        typingAction->newStyle.clear();
-        for (int k = 0; k < count; ++k)
-            typingAction->newStyle.append(formatCopy(typingAction->pos + k));
+        auto* entry = dynamic_cast<ChangeAction*>(stack->actions[stack->index].get());
+        if (!entry)
+            return;
+        const QString newText = entry->newContents.toString();
+        QList<charProps> newFormats = entry->newStyle;
+        if (newFormats.size() != newText.size()) {
+            newFormats.clear();
+            for (int k = 0; k < newText.size(); ++k)
+                newFormats.append(formatCopy(entry->pos + k));
+        }
+        auto copy = std::make_shared<ChangeAction>(this, entry->pos, QVariant(entry->oldContents.toString()),
+                                                   QVariant(newText), entry->oldStyle, newFormats,
+                                                   entry->isSelected, entry->oldStartPos, entry->newStartPos,
+                                                   std::nullopt, std::nullopt);
+        copy->menuText = entry->menuText;
+        stack->actions[stack->index] = copy;
     });
 }
 

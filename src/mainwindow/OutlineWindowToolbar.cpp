@@ -252,6 +252,17 @@ void OutlineWindow::bindCommandSurface()
     services.set<void, int, int, QString>(QStringLiteral("HelpTags.ShowTag"),
                                           std::function<void(int, int, QString)>(HelpTags::ShowTag));
     services.set<void>(QStringLiteral("HelpTags.HideTag"), std::function<void()>(HelpTags::HideTag));
+    // The field's clipboard commands, under the names the toolbar's buttons call (tests replace them).
+    const auto onField = [this](const char* name, void (CanvasField::*operation)()) {
+        services.set<void, CanvasField*>(QLatin1String(name),
+                                         std::function<void(CanvasField*)>([operation](CanvasField* field) {
+                                             if (field)
+                                                 (field->*operation)();
+                                         }));
+    };
+    onField("CanvasField.Cut", &CanvasField::Cut);
+    onField("CanvasField.Copy", &CanvasField::Copy);
+    onField("CanvasField.Paste", &CanvasField::Paste);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,0 +1,88 @@
+#include "ScriptFixture.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "undo/UndoStack.h"
+#include "undo/UndoWindow.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using ScriptFixture::longScript;
+
+// The fixture script in its window, opened, styled, with "retainFormat" on and an empty history.
+struct ScriptWindow : ScriptFixture::FieldWindow
+{
+    ScriptWindow()
+    {
+        App::instance().prefs().PutBoolean(QStringLiteral("retainFormat"), true);
+        field->Styled = true;
+        window.show();
+        field->Event_Open();
+        field->setTextAndStyle(longScript().text, longScript().style);
+        window.uMgr->Reset();
+    }
+};
+
+// Select All and Copy of the 150-page script.
+void copyWholeScript(benchmark::State& state)
+{
+    ScriptWindow shown;
+    for (auto _ : state) {
+        shown.field->SelectAll();
+        shown.field->Copy();
+    }
+    state.counters["clip_chars"] = static_cast<double>(CanvasFieldGlobals::clipText.size());
+}
+BENCHMARK(copyWholeScript)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The styled paste of the whole script's copy over the whole text, and its Undo.
+void pasteWholeScript(benchmark::State& state)
+{
+    ScriptWindow shown;
+    shown.field->SelectAll();
+    shown.field->Copy();
+    for (auto _ : state) {
+        shown.field->SelectAll();
+        shown.field->Paste();
+        state.PauseTiming();
+        shown.window.uMgr->Undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(pasteWholeScript)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void undoWholeScriptPaste(benchmark::State& state)
+{
+    ScriptWindow shown;
+    shown.field->SelectAll();
+    shown.field->Copy();
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.field->SelectAll();
+        shown.field->Paste();
+        state.ResumeTiming();
+        shown.window.uMgr->Undo();
+    }
+}
+BENCHMARK(undoWholeScriptPaste)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Copy and paste of a 300-character fragment in the middle of the script.
+void copyAndPasteFragment(benchmark::State& state)
+{
+    ScriptWindow shown;
+    const int middle = shown.field->textLength() / 2;
+    for (auto _ : state) {
+        shown.field->setSelection(middle, 300, false);
+        shown.field->Copy();
+        shown.field->DeselectText();
+        shown.field->updateCharPos(middle + 1000, false);
+        shown.field->Paste();
+    }
+}
+BENCHMARK(copyAndPasteFragment)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace

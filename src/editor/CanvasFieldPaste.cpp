@@ -1,0 +1,107 @@
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldTimer.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/SystemClipboard.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+// Whether a pasted text is the editor's own last copy: exactly its text, letter case included, as the
+// clipboard layer tells its own copy apart.
+bool isOwnCopy(const QString& text)
+{
+    return !text.isEmpty() && text == CanvasFieldGlobals::clipText;
+}
+
+} // namespace
+
+void CanvasField::pasteChoice()
+{
+    const bool ownCopy = SystemClipboard::holdsOwnCopy(CanvasFieldGlobals::clipText);
+    if (!ownCopy && ScriptFormat && App::instance().prefs().GetBoolean(QStringLiteral("scriptPaste")) &&
+        clipboardCommand)
+        clipboardCommand(QStringLiteral("pasteScript"));
+    else
+        Paste();
+}
+
+QString CanvasField::cleanedPaste(QString text) const
+{
+    text = UtilityModule::convertText(text);
+    text.remove(QChar(10));
+    text.replace(QChar(0x2013), UtilityModule::convertText(QStringLiteral("-")));
+    if (!Multiline)
+        text.replace(QChar(13), UtilityModule::convertText(QStringLiteral(" ")));
+    text.replace(QChar(9), UtilityModule::convertText(QString(10, QLatin1Char(' '))));
+    text = UtilityModule::stripControlCharacters(text);
+    if (upperOnly)
+        text = capitalsKeepingLength(text);
+    return text;
+}
+
+void CanvasField::Paste()
+{
+    withTrail("CanvasField.Paste", [&] {
+        // Whatever way the paste ends, a failure included, the caret blinks again and takes the focus.
+        const auto caretBack = qScopeGuard([this] {
+            if (myTimer)
+                myTimer->setMode(2);
+            setFocus();
+        });
+        if (!ReadOnly) {
+            // Nor is any one-shot request of the insertion left for the next edit.
+            const auto restore = qScopeGuard([this] {
+                noRenderAction = false;
+                NoSpaceAfter = false;
+                clearStepMarkers();
+            });
+            const FlagGuard pastingGuard(pasting, false);
+            if (myTimer)
+                myTimer->setMode(0);
+            if (Undoable)
+                EndCurrentAction();
+            if (ScriptFormat && TextSelected)
+                checkParenthetical(QString());
+            if (!SystemClipboard::hasText())
+                CanvasFieldGlobals::resetClipboard();
+            else
+                pasteText(cleanedPaste(SystemClipboard::text()));
+            if (CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACOpen)
+                CanvasFieldGlobals::ACOff();
+        }
+    });
+}
+
+void CanvasField::pasteText(const QString& cleaned)
+{
+    const int entry = SelStart;
+    QString text = cleaned;
+    pasting = true;
+    if (PageView && !Multiline && !checkWidth(currentline, text))
+        text = chopText(text);
+    if (Limit > 0) {
+        const int selected = TextSelected ? SelLength : 0;
+        const int room = std::max(0, Limit - (getStepTextLength(QString(), QString(), 0) - selected));
+        if (text.size() > room)
+            text = text.left(room);
+    }
+    if (text.isEmpty())
+        return;
+    if (Styled && isOwnCopy(text)) {
+        PasteStyled(CanvasFieldGlobals::clipText);
+        return;
+    }
+    CanvasFieldGlobals::breakLeft = false;
+    CanvasFieldGlobals::breakRight = false;
+    if (ScriptFormat)
+        fitInsertBreaks(text);
+    insertPlain(text, QStringLiteral("Paste"), entry);
+    if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
+        CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+}

@@ -1,0 +1,463 @@
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/PasteState.h"
+#include "platform/FailureTrail.h"
+#include "undo/UndoStack.h"
+
+namespace {
+
+constexpr QChar paragraphEnd(u'\r');
+constexpr int parentheticalElement = 4;
+constexpr int dialogueElement = 5;
+const QString noIndent = QStringLiteral("0.00");
+
+PasteState::ParagraphFormat paragraphOf(const charProps& record)
+{
+    return {record.element, record.alignment, record.spacebefore, static_cast<int>(record.linespacing),
+            record.LM,      record.RM};
+}
+
+void giveParagraph(charProps& record, const PasteState::ParagraphFormat& format)
+{
+    record.alignment = format.alignment;
+    record.element = format.element;
+    record.spacebefore = format.spaceBefore;
+    record.linespacing = static_cast<float>(format.lineSpacing);
+    record.LM = format.LM;
+    record.RM = format.RM;
+}
+
+// A smart space keeps no underline its neighbour in the paste does not have, and no style left empty.
+void plainSmartSpace(charProps& space, ColorValue fieldColour)
+{
+    space.underline = false;
+    if (!space.bold && !space.italic && !space.strikeout && space.textcolor == fieldColour)
+        space.hasStyle = false;
+}
+
+} // namespace
+
+void CanvasField::PasteStyled(const QString& text)
+{
+    withTrail("CanvasField.PasteStyled", [&] {
+        if (text.isEmpty())
+            return;
+        PasteState state;
+        state.pasteText = text;
+        state.retainFormat = App::instance().prefs().GetBoolean(QStringLiteral("retainFormat"));
+        state.openParen = UtilityModule::convertText(QStringLiteral("("));
+        state.closeParen = UtilityModule::convertText(QStringLiteral(")"));
+        state.savedTextSelected = TextSelected;
+        if (ScriptFormat)
+            fitPasteToParagraphs(state);
+        insertPaste(state);
+        applyPastedFormats(state);
+        finishPaste(state);
+    });
+}
+
+void CanvasField::fitPasteToParagraphs(PasteState& state)
+{
+    using namespace CanvasFieldGlobals;
+    const auto recordAt = [&](int position) -> const charProps& {
+        return props[std::clamp(position, 0, propsBound())];
+    };
+    const auto moveCaret = [&](int position) {
+        SelStart = position;
+        currentline = getLine(SelStart);
+        setCharPos();
+    };
+    const auto resetSelectionLines = [&] {
+        startline = getLine(SelStart);
+        endline = getLine(SelStart + SelLength - 1);
+    };
+
+    // Step 0: the elements of the copied text proper.
+    const int firstIndex = clipAddedCharacter ? static_cast<int>(clipAddedText.size()) : 0;
+    if (!clipProps.isEmpty()) {
+        state.pasteFirstElement =
+            clipProps[std::min(firstIndex, static_cast<int>(clipProps.size()) - 1)].element;
+        state.pasteLastElement = clipProps.last().element;
+    }
+
+    // Step 1: a selection that begins with a break.
+    if (state.retainFormat && TextSelected && SelText.startsWith(paragraphEnd)) {
+        if (SelLength == 1) {
+            SelText.clear();
+            SelLength = 0;
+            TextSelected = false;
+            state.savedTextSelected = false;
+        } else if (state.pasteFirstElement == dialogueElement) {
+            const int lastBreak = getLastBreak(SelStart + SelLength - 1);
+            const int lastElement = props[lastBreak].element;
+            if (lastElement == parentheticalElement ||
+                (lastElement == dialogueElement && recordAt(SelStart).element == dialogueElement)) {
+                const auto giveUpFirst = [&] {
+                    --SelLength;
+                    ++SelStart;
+                    SelText.remove(0, 1);
+                };
+                giveUpFirst();
+                if (lastElement == parentheticalElement && SelText.startsWith(QLatin1Char('(')) &&
+                    SelLength > 1)
+                    giveUpFirst();
+                resetSelectionLines();
+                moveCaret(SelStart);
+                state.selectionTrimmed = true;
+            }
+        }
+    }
+
+    // Step 2: taking in the break before the insertion point.
+    if (!state.selectionTrimmed && state.retainFormat && SelStart - 1 > 1 &&
+        SelStart <= EditableTextLength() && recordAt(SelStart - 1).isLineBreak &&
+        state.pasteText.size() >= 2) {
+        const int previous = props[getLastBreak(SelStart - 2)].element;
+        const int current = props[SelStart - 1].element;
+        const bool takeIn =
+            previous == state.pasteFirstElement || current != state.pasteFirstElement ||
+            ((previous == 3 || previous == dialogueElement) && current == parentheticalElement &&
+             state.pasteFirstElement == parentheticalElement);
+        if (takeIn && !(FullContentMode && isStepEnd(SelStart - 1))) {
+            moveCaret(SelStart - 1);
+            if (TextSelected) {
+                SelText.prepend(paragraphEnd);
+                ++SelLength;
+                resetSelectionLines();
+            }
+        }
+    }
+
+    // Step 3: whether an existing break stands in for the text's leading break.
+    if (state.pasteText.startsWith(paragraphEnd) && state.pasteText.size() >= 2) {
+        if (SelStart == 1) {
+            state.leadingBreakDropped = true;
+            state.leadingBreakPos = 1;
+        } else if (FullContentMode && !TextSelected && SelStart - 1 > 0 && isStepEnd(SelStart - 1)) {
+            state.leadingBreakDropped = true;
+            state.leadingBreakPos = SelStart - 1;
+        }
+    }
+
+    // Step 4: the trailing break.
+    if (state.pasteText.endsWith(paragraphEnd) &&
+        (state.retainFormat || SelStart > EditableTextLength() || charAt(SelStart) == paragraphEnd)) {
+        state.pasteText.chop(1);
+        if (clipProps.size() > 1)
+            state.pasteLastElement = clipProps[clipProps.size() - 2].element;
+    }
+
+    // Step 5: the leading cut.
+    if (state.leadingBreakDropped) {
+        state.pasteText.remove(0, 1);
+        state.clipStart = 1;
+    }
+
+    // Step 6: the break just after the insertion point. While an existing break stands in for the
+    // leading one the insertion point stays, or undo would restore that break's format elsewhere.
+    if (!TextSelected && state.retainFormat && state.leadingBreakPos == 0) {
+        const bool nextParagraphFits = props[getLastBreak(SelStart - 1)].element != state.pasteFirstElement &&
+                                       SelStart + 1 <= EditableTextLength() &&
+                                       charAt(SelStart) == paragraphEnd &&
+                                       props[SelStart].element == state.pasteFirstElement;
+        if (nextParagraphFits) {
+            if (!(FullContentMode && isStepEnd(SelStart)))
+                moveCaret(SelStart + 1);
+        } else if (SelStart <= EditableTextLength() && charAt(SelStart) == paragraphEnd &&
+                   props[SelStart].element == state.pasteLastElement) {
+            SelLength = 1;
+            SelText = QString(paragraphEnd);
+            TextSelected = true;
+            state.breakAfterSelected = true;
+        }
+    }
+
+    // Step 7: the paragraph formats at both ends.
+    state.startBreak = (TextSelected && SelText.startsWith(paragraphEnd)) ? getLastBreak(SelStart)
+                                                                          : getLastBreak(SelStart - 1);
+    state.start = paragraphOf(props[state.startBreak]);
+    if (TextSelected) {
+        state.endBreak = getLastBreak(SelStart + SelLength - 1);
+        state.end = paragraphOf(props[state.endBreak]);
+    }
+}
+
+void CanvasField::insertPaste(PasteState& state)
+{
+    using namespace CanvasFieldGlobals;
+    if (ScriptFormat) {
+        if (state.appendBreak)
+            state.pasteText += paragraphEnd;
+        state.multiStep = multiStepSelection();
+        if (!state.retainFormat) {
+            // What the copy put around the copied text stays behind.
+            if (!clipAddedText.isEmpty()) {
+                const int added =
+                    static_cast<int>(clipAddedText.size()) - (state.leadingBreakDropped ? 1 : 0);
+                state.pasteText.remove(0, added);
+                state.clipStart += added;
+            }
+            if (clipAddedRightBracket)
+                state.pasteText.chop(1);
+        }
+    }
+
+    // Smart replace takes one space on each side of the selection along.
+    if (TextSelected && SmartReplace) {
+        if (SelStart + SelLength <= EditableTextLength() &&
+            charAt(SelStart + SelLength) == QLatin1Char(' ')) {
+            ++SelLength;
+            SelText += QLatin1Char(' ');
+        }
+        if (SelStart - 1 >= 1 && charAt(SelStart - 1) == QLatin1Char(' ')) {
+            --SelStart;
+            ++SelLength;
+            SelText.prepend(QLatin1Char(' '));
+        }
+    }
+
+    saveStepMarkers(state.speakerProps ? &*state.speakerProps : nullptr);
+    if (hasStepEndMarkers()) {
+        if (state.pasteText.endsWith(paragraphEnd)) {
+            state.pasteText.chop(1);
+        } else if (state.pasteText.endsWith(QString(paragraphEnd) + state.openParen)) {
+            state.pasteText.chop(1 + state.openParen.size());
+            state.stepTailText = state.openParen;
+        }
+    }
+
+    state.savedSelStart = SelStart;
+    if (Undoable) {
+        state.undoAction = std::make_shared<ChangeAction>(this, SelStart, TextSelected ? SelText : QString(),
+                                                          state.pasteText);
+        state.undoAction->menuText = QStringLiteral("Paste");
+        state.undoAction->isSelected =
+            (state.charBeforeSelected || state.breakAfterSelected) ? false : TextSelected;
+        for (int k = 0; TextSelected && k < SelLength; ++k)
+            state.undoAction->oldStyle.append(formatCopy(SelStart + k));
+    }
+
+    if (state.leadingBreakPos > 0) {
+        int clipBreakIndex = 0;
+        if (state.clipStart >= 2) {
+            for (int k = 0; k < clipProps.size(); ++k) {
+                if (clipProps[k].isLineBreak && (k > 0 || state.savedSelStart == 1)) {
+                    clipBreakIndex = k;
+                    break;
+                }
+            }
+        }
+        if (clipBreakIndex < clipProps.size())
+            state.clipBreak = paragraphOf(clipProps[clipBreakIndex]);
+    }
+
+    state.lastClipIndex = static_cast<int>(state.pasteText.size()) + state.clipStart - 1;
+    if (!hasStepEndMarkers()) {
+        if (state.appendBreak)
+            --state.lastClipIndex;
+        state.lastClipIndex -= static_cast<int>(state.speakerText.size());
+    }
+    if (state.openParenAppended)
+        --state.lastClipIndex;
+    state.targetPos = SelStart;
+    if (state.closeParenPrepended) {
+        --state.lastClipIndex;
+        ++state.targetPos;
+    }
+    noRenderAction = true;
+    if (state.openParenAppended || hasStepEndMarkers())
+        NoSpaceAfter = true;
+    addText(state.pasteText);
+    DeselectText();
+
+    if (addbefore) {
+        if (state.undoAction)
+            state.undoAction->newContents =
+                QString(QLatin1Char(' ') + state.undoAction->newContents.toString());
+        ++state.targetPos;
+    }
+    if (removebefore) {
+        if (state.undoAction)
+            state.undoAction->newContents = state.undoAction->newContents.toString().mid(1);
+        removebefore = false;
+        ++state.firstClipIndex;
+    }
+    if (removeafter) {
+        if (state.undoAction)
+            state.undoAction->newContents = state.undoAction->newContents.toString().chopped(1);
+        removeafter = false;
+        --state.lastClipIndex;
+    }
+    state.firstClipIndex += state.clipStart;
+}
+
+void CanvasField::applyPastedFormats(PasteState& state)
+{
+    using namespace CanvasFieldGlobals;
+    const bool singleLine = !Multiline && !PageView;
+    const int lastIndex = std::min(state.lastClipIndex, static_cast<int>(clipProps.size()) - 1);
+    int j = state.targetPos;
+    for (int i = state.firstClipIndex; i <= lastIndex && j <= propsBound(); ++i, ++j) {
+        const charProps& c = clipProps[i];
+        charProps& r = props[j];
+        const bool paragraphRule = state.retainFormat || j > 1 || c.isLineBreak;
+        if ((i > state.firstClipIndex || r.isLineBreak) && paragraphRule)
+            r.element = c.element;
+        if (singleLine) {
+            r.alignment = 0;
+            r.spacebefore = 0;
+            r.linespacing = 0;
+            r.LM = noIndent;
+            r.RM = noIndent;
+        } else if (paragraphRule) {
+            r.alignment = c.alignment;
+            r.spacebefore = c.spacebefore;
+            r.linespacing = c.linespacing;
+            r.LM = c.LM;
+            r.RM = c.RM;
+        }
+        r.bold = c.bold;
+        r.italic = c.italic;
+        r.underline = c.underline;
+        r.textcolor = c.textcolor;
+        r.strikeout = c.strikeout;
+        r.hasStyle = c.hasStyle;
+        r.isLineBreak = j == 1 || c.isLineBreak;
+    }
+    state.targetPos = j;
+
+    const auto plainStyle = [this](int position) {
+        if (position < 1 || position > propsBound())
+            return;
+        charProps& record = props[position];
+        record.bold = record.italic = record.underline = record.strikeout = record.hasStyle = false;
+        record.textcolor = TextColor;
+    };
+    if (state.appendBreak && !hasStepEndMarkers() && j <= propsBound()) {
+        if (!state.speakerText.isEmpty() && state.speakerProps) {
+            props[j].element = 3;
+            giveParagraph(props[j], {3, state.speakerProps->alignment, state.speakerProps->spacebefore,
+                                     static_cast<int>(state.speakerProps->linespacing),
+                                     state.speakerProps->LM, state.speakerProps->RM});
+            const int plainEnd =
+                j + static_cast<int>(state.speakerText.size()) + (state.openParenAppended ? 1 : 0);
+            for (int p = j; p <= plainEnd; ++p)
+                plainStyle(p);
+        } else if (state.openParenAppended) {
+            plainStyle(j + 1);
+        }
+        const int p = j + static_cast<int>(state.speakerText.size());
+        if (p <= propsBound())
+            giveParagraph(props[p], state.savedTextSelected ? state.end : state.start);
+    }
+    if (state.closeParenPrepended)
+        plainStyle(state.savedSelStart);
+
+    if (state.leadingBreakPos > 0 && state.retainFormat && state.leadingBreakPos <= propsBound()) {
+        const bool keepsBreakFormats = Undoable && FullContentMode && state.undoAction;
+        if (keepsBreakFormats)
+            state.undoAction->posBeforeOldProps = formatCopy(state.leadingBreakPos);
+        giveParagraph(props[state.leadingBreakPos], state.clipBreak);
+        if (keepsBreakFormats)
+            state.undoAction->posBeforeNewProps = formatCopy(state.leadingBreakPos);
+    }
+
+    const int appliedSpan = state.lastClipIndex - state.firstClipIndex;
+    const int p = SelStart - appliedSpan - 1;
+    if (p >= 1 && p <= propsBound() && charAt(p) != paragraphEnd)
+        props[p].isLineBreak = false;
+}
+
+void CanvasField::finishPaste(PasteState& state)
+{
+    if (propsBound() >= 1) {
+        props[1].isLineBreak = true;
+        if (props[1].LM.isEmpty() || props[1].RM.isEmpty()) {
+            props[1].LM = noIndent;
+            props[1].RM = noIndent;
+        }
+        if (PageView && !Multiline)
+            props[1].alignment = 0;
+    }
+    if (addafter && SelStart - 1 <= EditableTextLength() && SelStart - 2 >= 1 &&
+        !props[SelStart - 2].underline && props[SelStart - 1].underline)
+        plainSmartSpace(props[SelStart - 1], TextColor);
+    if (addbefore && state.savedSelStart >= 1 && propsBound() >= state.savedSelStart + 1 &&
+        charAt(state.savedSelStart) == QLatin1Char(' ') && props[state.savedSelStart].underline &&
+        !props[state.savedSelStart + 1].underline)
+        plainSmartSpace(props[state.savedSelStart], TextColor);
+
+    const bool endsInBracket =
+        state.pasteText.endsWith(QLatin1Char(')')) && state.pasteLastElement == parentheticalElement;
+    int caretTarget = 0;
+    if (hasStepEndMarkers()) {
+        caretTarget = endsInBracket && SelStart - 1 >= 1 ? SelStart - 1 : SelStart;
+    } else {
+        if (SelStart - 1 >= 1 && SelStart - 1 <= propsBound() && props[SelStart - 1].hasStyle) {
+            const charProps& before = props[SelStart - 1];
+            SelBold = lastbold = before.bold;
+            SelUnderline = lastunderline = before.underline;
+            SelItalic = lastitalic = before.italic;
+            SelColor = lastcolor = before.textcolor;
+            SelStrikeOut = laststrikeout = before.strikeout;
+            Q_EMIT SelChange();
+        }
+        currentline = getLine(state.savedSelStart);
+        int inserted = static_cast<int>(state.pasteText.size());
+        if (addbefore) {
+            ++inserted;
+            addbefore = false;
+        }
+        wrapText(QString(), QString(), false, getBreakAfter(state.savedSelStart + inserted));
+        if (endsInBracket && SelStart - 1 >= 1) {
+            --SelStart;
+        } else if (state.pasteText.endsWith(QStringLiteral(")\r")) &&
+                   state.pasteLastElement == parentheticalElement && SelStart - 2 >= 1) {
+            SelStart -= 2;
+        } else if (state.appendBreak) {
+            const int cue = static_cast<int>(state.speakerText.size());
+            if (cue > 0 && SelStart - cue - 1 >= 1)
+                SelStart -= cue + 1;
+            if (state.openParenAppended && SelStart - 1 >= 1)
+                --SelStart;
+        }
+        currentline = getLine(SelStart);
+        setCharPos();
+        renderText(true);
+        scrollCheck(0);
+        ForcesetStyle = true;
+        setCaret();
+        SetPic();
+    }
+
+    if (ChangeAction* record = state.undoAction.get()) {
+        if (addafter)
+            record->newContents = QString(record->newContents.toString() + QLatin1Char(' '));
+        const int count = static_cast<int>(record->newContents.toString().size());
+        for (int k = 0; k < count; ++k)
+            record->newStyle.append(formatCopy(record->pos + k));
+        if (state.appendBreak && !hasStepEndMarkers() && !record->newStyle.isEmpty() &&
+            record->newStyle.last().isLineBreak)
+            giveParagraph(record->newStyle.last(), state.savedTextSelected ? state.end : state.start);
+        if (!hasStepEndMarkers()) {
+            record->oldStartPos = SelStart + SelLength;
+            record->newStartPos = state.savedSelStart + SelLength;
+        }
+    }
+    if (hasStepEndMarkers() && state.end.element == parentheticalElement && !state.stepTailText.isEmpty() &&
+        state.stepTailText.endsWith(state.openParen))
+        NoSpaceAfter = true;
+    addStepMarkers(state.undoAction, true, true, state.stepTailText, caretTarget,
+                   static_cast<int>(state.speakerText.size()),
+                   state.stepTailProps ? &*state.stepTailProps : nullptr);
+    clearStepMarkers();
+    if (state.undoAction) {
+        if (UndoStack* stack = undoStack())
+            stack->Record(state.undoAction, QString());
+    }
+    if ((ScriptFormat && (sceneNumberLeft || sceneNumberRight)) || FullContentMode)
+        updateTyping = true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/charProps.h"
+#include "undo/ChangeAction.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The working values one styled paste hands from phase to phase; they die with the paste.
+struct PasteState
+{
+    // The paragraph format found on one break, line spacing held as a whole number.
+    struct ParagraphFormat
+    {
+        int element = 0;
+        int alignment = 0;
+        int spaceBefore = 0;
+        int lineSpacing = 0;
+        QString LM;
+        QString RM;
+    };
+
+    QString pasteText;
+    bool retainFormat = false;
+    QString openParen;
+    QString closeParen;
+    bool savedTextSelected = false;
+
+    // Fitting the text to the paragraphs at the insertion point (screenplay fields).
+    int pasteFirstElement = 0;
+    int pasteLastElement = 0;
+    bool selectionTrimmed = false;
+    bool leadingBreakDropped = false;
+    int leadingBreakPos = 0;
+    int clipStart = 0;
+    bool breakAfterSelected = false;
+    int startBreak = 0;
+    ParagraphFormat start;
+    int endBreak = 0;
+    ParagraphFormat end;
+
+    // Parentheses and the added text.
+    bool appendBreak = false;
+    bool charBeforeSelected = false;
+
+    // Replacing the selection and inserting.
+    bool multiStep = false;
+    QString speakerText;
+    std::optional<charProps> speakerProps;
+    bool openParenAppended = false;
+    bool closeParenPrepended = false;
+    QString stepTailText;
+    std::optional<charProps> stepTailProps;
+    int savedSelStart = 0;
+    std::shared_ptr<ChangeAction> undoAction;
+    ParagraphFormat clipBreak;
+    int firstClipIndex = 0;
+    int lastClipIndex = 0;
+    int targetPos = 0;
+};

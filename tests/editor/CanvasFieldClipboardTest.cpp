@@ -1,0 +1,638 @@
+#include "EditorTestSupport.h"
+#include "TypingFieldHost.h"
+
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldTimer.h"
+#include "platform/SystemClipboard.h"
+#include "undo/FormatAction.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Action, cue, parenthetical, dialogue and a scene heading, each paragraph's element on its break.
+const QString screenplay = para(QStringLiteral("ACTION|JOHN|(very very quietly)|Hello world|INT. X"));
+
+// Gives each paragraph, from its break up to the next break, its element.
+void giveElements(CanvasField& field, std::initializer_list<std::pair<int, int>> breaks)
+{
+    for (const auto& [position, element] : breaks) {
+        field.props[position].element = element;
+        for (int k = position + 1; k <= field.propsBound() && field.Text().at(k - 1) != QChar(13); ++k)
+            field.props[k].element = element;
+    }
+}
+
+void offer(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+struct CopyCase
+{
+    const char* name;
+    bool script;
+    int start;
+    int length;
+    QString clip;
+    QString added;
+    bool cue, left, right;
+};
+
+} // namespace
+
+TEST(CanvasFieldCopy, buildsTheEditorClipboardFromTheSelection)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    const CopyCase cases[] = {
+        {"plain field", false, 33, 5, "Hello", "", false, false, false},
+        {"mid action", true, 2, 3, "|CTI", "|", false, false, false},
+        {"dialogue word", true, 33, 5, "|JOHN|Hello", "|JOHN|", true, false, false},
+        {"from the dialogue's break", true, 32, 6, "|JOHN|Hello", "|JOHN", true, false, false},
+        {"parenthetical letters", true, 24, 5, "|JOHN|(quiet)", "|JOHN|(", true, true, true},
+        {"word with both spaces", true, 18, 6, "|JOHN|(very)", "|JOHN|(", true, true, true},
+        {"whole parenthetical", true, 13, 19, "|JOHN|(very very quietly)", "|JOHN|", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([&](CanvasField& f) { f.ScriptFormat = c.script; });
+        host.load(screenplay, 1);
+        giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
+        host.field->setSelection(c.start, c.length, false);
+        host.field->Copy();
+        using namespace CanvasFieldGlobals;
+        EXPECT_EQ(clipText, para(c.clip));
+        EXPECT_EQ(clipAddedText, para(c.added));
+        EXPECT_EQ(clipAddedCharacter, c.cue);
+        EXPECT_EQ(clipAddedLeftBracket, c.left);
+        EXPECT_EQ(clipAddedRightBracket, c.right);
+        EXPECT_EQ(clipProps.size(), clipText.size());
+        EXPECT_EQ(SystemClipboard::text(), clipText);
+        if (c.cue) {
+            // The break in front of the cue carries the cue's paragraph, the last added break the
+            // selection's first paragraph.
+            EXPECT_EQ(clipProps[0].element, 3);
+            const int lastBreak = static_cast<int>(clipAddedText.lastIndexOf(QChar(13)));
+            EXPECT_TRUE(clipProps[lastBreak].isLineBreak);
+        }
+        if (c.right) {
+            EXPECT_EQ(clipProps.last().element, 4);
+            EXPECT_FALSE(clipProps.last().isLineBreak);
+            EXPECT_FALSE(clipProps.last().hasStyle);
+        }
+    }
+}
+
+TEST(CanvasFieldCopy, theAddedBreakCarriesTheParagraphFormat)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    host.load(screenplay, 1);
+    giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
+    host.field->props[1].spacebefore = 1;
+    host.field->setSelection(2, 3, false);
+    host.field->Copy();
+    ASSERT_EQ(CanvasFieldGlobals::clipProps.size(), 4);
+    EXPECT_TRUE(CanvasFieldGlobals::clipProps[0].isLineBreak);
+    EXPECT_EQ(CanvasFieldGlobals::clipProps[0].element, 2);
+    EXPECT_EQ(CanvasFieldGlobals::clipProps[0].spacebefore, 1);
+    EXPECT_EQ(CanvasFieldGlobals::clipProps[0].stepNumber, 0);
+}
+
+TEST(CanvasFieldCopy, dialogueWithoutACueAboveGetsNothingAdded)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    host.load(para(QStringLiteral("ACTION|Hello")), 1);
+    giveElements(*host.field, {{1, 2}, {7, 5}});
+    host.field->setSelection(8, 3, false);
+    host.field->Copy();
+    EXPECT_EQ(CanvasFieldGlobals::clipText, QStringLiteral("Hel"));
+    EXPECT_TRUE(CanvasFieldGlobals::clipAddedText.isEmpty());
+}
+
+TEST(CanvasFieldCopy, retainFormatOffAddsNothing)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), false);
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    host.load(screenplay, 1);
+    giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
+    host.field->setSelection(24, 5, false);
+    host.field->Copy();
+    EXPECT_EQ(CanvasFieldGlobals::clipText, QStringLiteral("quiet"));
+    EXPECT_EQ(CanvasFieldGlobals::clipProps.size(), 5);
+    EXPECT_FALSE(CanvasFieldGlobals::clipAddedRightBracket);
+}
+
+TEST(CanvasFieldCopy, aSluglineCopyIsInCapitalsOfTheSameLength)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.Multiline = false;
+        f.SlugFormat = true;
+    });
+    host.load(QStringLiteral("straße"), 1);
+    host.field->setSelection(1, 6, false);
+    host.field->Copy();
+    EXPECT_EQ(CanvasFieldGlobals::clipText, QStringLiteral("STRAßE"));
+    EXPECT_EQ(CanvasFieldGlobals::clipProps.size(), 6);
+    EXPECT_EQ(SystemClipboard::text(), QStringLiteral("STRAßE"));
+}
+
+TEST(CanvasFieldCopy, withoutASelectionNeitherClipboardChanges)
+{
+    TypingFieldHost host;
+    host.load(QStringLiteral("abc def"), 2);
+    host.field->setSelection(1, 3, false);
+    host.field->Copy();
+    offer(QStringLiteral("elsewhere"));
+    host.load(QStringLiteral("abc def"), 5);
+    host.field->Copy();
+    EXPECT_EQ(CanvasFieldGlobals::clipText, QStringLiteral("abc"));
+    EXPECT_EQ(SystemClipboard::text(), QStringLiteral("elsewhere"));
+}
+
+TEST(CanvasFieldCopy, wordBoundariesOfTheSelection)
+{
+    struct Case
+    {
+        int start, length;
+        bool left, right;
+    };
+    for (const Case& c : {Case{1, 3, true, true}, Case{2, 2, false, true}, Case{5, 2, true, false}}) {
+        TypingFieldHost host;
+        host.load(QStringLiteral("abc defg"), 1);
+        host.field->setSelection(c.start, c.length, false);
+        host.field->Copy();
+        EXPECT_EQ(CanvasFieldGlobals::breakLeft, c.left);
+        EXPECT_EQ(CanvasFieldGlobals::breakRight, c.right);
+    }
+}
+
+TEST(CanvasFieldCut, copiesThenRecordsTheCut)
+{
+    TypingFieldHost host;
+    host.load(QStringLiteral("one two three"), 1);
+    host.field->setSelection(5, 4, false);
+    host.field->Cut();
+    EXPECT_EQ(CanvasFieldGlobals::clipText, QStringLiteral("two "));
+    EXPECT_EQ(host.field->Text(), QStringLiteral("one three"));
+    ASSERT_NE(host.currentEntry(), nullptr);
+    EXPECT_EQ(host.currentEntry()->menuText, QStringLiteral("Cut"));
+}
+
+TEST(CanvasFieldPaste, cleansForeignText)
+{
+    struct Case
+    {
+        const char* name;
+        bool multiline;
+        bool upper;
+        QString offered;
+        QString pasted;
+    };
+    const Case cases[] = {
+        {"tab", true, false, "a\tb", "a          b"},
+        {"en dash", true, false, QStringLiteral("x–y"), "x-y"},
+        {"CR LF lines", true, false, "a\r\nb", "a|b"},
+        {"LF lines", true, false, "a\nb\nc", "a|b|c"},
+        {"single line joins", false, false, "a\nb", "a b"},
+        {"control characters", true, false, QStringLiteral("a\u0001b"), "ab"},
+        {"upper only", true, true, "abc", "ABC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([&](CanvasField& f) {
+            f.Multiline = c.multiline;
+            f.upperOnly = c.upper;
+        });
+        host.load(QString(), 1);
+        offer(c.offered);
+        host.field->Paste();
+        EXPECT_EQ(host.field->Text(), para(c.pasted));
+        EXPECT_FALSE(host.field->pasting);
+        EXPECT_TRUE(host.consistent());
+    }
+}
+
+TEST(CanvasFieldPaste, recordsOnePasteEntryThatUndoes)
+{
+    TypingFieldHost host;
+    host.load(QStringLiteral("one two three"), 1);
+    host.field->setSelection(5, 3, false);
+    offer(QStringLiteral("six"));
+    host.field->Paste();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("one six three"));
+    const auto record = host.currentEntry();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->menuText, QStringLiteral("Paste"));
+    EXPECT_EQ(record->oldContents.toString(), QStringLiteral("two"));
+    EXPECT_EQ(record->oldStyle.size(), 3);
+    EXPECT_EQ(record->newStyle.size(), record->newContents.toString().size());
+    EXPECT_EQ(static_cast<int>(host.uMgr().actions.size()), 1);
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("one two three"));
+    host.uMgr().Redo();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("one six three"));
+}
+
+TEST(CanvasFieldPaste, nothingToPasteRecordsNothing)
+{
+    // A picture only: the editor clipboard is emptied too.
+    {
+        TypingFieldHost host;
+        host.load(QStringLiteral("abc"), 2);
+        CanvasFieldGlobals::clipText = QStringLiteral("old");
+        QMimeData picture;
+        picture.setImageData(QImage(2, 2, QImage::Format_RGB32));
+        SystemClipboard::setSource([&picture] { return &picture; });
+        host.field->Paste();
+        SystemClipboard::resetSource();
+        EXPECT_EQ(host.field->Text(), QStringLiteral("abc"));
+        EXPECT_TRUE(CanvasFieldGlobals::clipText.isEmpty());
+        EXPECT_TRUE(host.uMgr().actions.empty());
+    }
+    // A read-only field, and a full field under its limit.
+    for (const bool readOnly : {true, false}) {
+        TypingFieldHost host([&](CanvasField& f) {
+            f.ReadOnly = readOnly;
+            f.Limit = 3;
+        });
+        host.load(QStringLiteral("abc"), 4);
+        offer(QStringLiteral("xyz"));
+        host.field->Paste();
+        EXPECT_EQ(host.field->Text(), QStringLiteral("abc"));
+        EXPECT_TRUE(host.uMgr().actions.empty());
+        EXPECT_FALSE(host.field->pasting);
+    }
+}
+
+TEST(CanvasFieldPaste, theLimitCutsThePastedText)
+{
+    TypingFieldHost host([](CanvasField& f) { f.Limit = 10; });
+    host.load(QStringLiteral("abcdefgh"), 9);
+    host.field->setSelection(7, 2, false);
+    offer(QStringLiteral("12345"));
+    host.field->Paste();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("abcdef1234"));
+}
+
+TEST(CanvasFieldPaste, screenplayBreakRules)
+{
+    struct Case
+    {
+        const char* name;
+        QString before;
+        int caret, selection;
+        QString offered;
+        QString after;
+    };
+    const Case cases[] = {
+        {"selection before a break drops the last", "ab|cd", 1, 2, "xy|", "xy|cd"},
+        {"a lone break over a selection inserts nothing", "ab|cd", 1, 2, "|", "|cd"},
+        {"first position moves the break behind", "ab", 1, 0, "|xy", "xy|ab"},
+        {"mid paragraph drops the break", "abcd", 3, 0, "|xy", "abxycd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+        host.load(para(c.before), c.caret, c.selection);
+        offer(para(c.offered));
+        host.field->Paste();
+        EXPECT_EQ(host.field->Text(), para(c.after));
+        EXPECT_TRUE(host.consistent());
+    }
+}
+
+TEST(CanvasFieldPaste, theEditMenuCopiesAndPastes)
+{
+    TypingFieldHost host([](CanvasField& f) { f.Styled = true; });
+    host.load(QStringLiteral("one two "), 1);
+    host.field->setSelection(1, 3, false);
+    EXPECT_FALSE(host.field->_EditCopy_Action());
+    host.field->DeselectText();
+    host.field->updateCharPos(9, false);
+    EXPECT_FALSE(host.field->_EditPaste_Action());
+    EXPECT_EQ(host.field->Text(), QStringLiteral("one two one"));
+    host.field->setSelection(1, 4, false);
+    EXPECT_FALSE(host.field->_EditCut_Action());
+    EXPECT_EQ(host.field->Text(), QStringLiteral("two one"));
+}
+
+TEST(CanvasFieldPaste, foreignTextInAScriptFieldGoesToPasteAsScript)
+{
+    struct Case
+    {
+        bool script, scriptPaste, ownCopy, asScript;
+    };
+    const Case cases[] = {{true, true, false, true},
+                          {true, true, true, false},
+                          {true, false, false, false},
+                          {false, true, false, false}};
+    for (const Case& c : cases) {
+        PreferenceSwitch scriptPaste(QStringLiteral("scriptPaste"), c.scriptPaste);
+        QStringList commands;
+        TypingFieldHost host([&](CanvasField& f) {
+            f.ScriptFormat = c.script;
+            f.clipboardCommand = [&commands](const QString& command) { commands << command; };
+        });
+        host.load(QStringLiteral("abc"), 4);
+        CanvasFieldGlobals::clipText = QStringLiteral("Own");
+        offer(c.ownCopy ? QStringLiteral("Own") : QStringLiteral("own"));
+        host.field->_EditPaste_Action();
+        EXPECT_EQ(commands.contains(QStringLiteral("pasteScript")), c.asScript);
+        EXPECT_EQ(host.field->Text() != QStringLiteral("abc"), !c.asScript);
+    }
+}
+
+TEST(CanvasFieldResaveUndo, theTypingEntryBecomesARecordOfItsOwn)
+{
+    TypingFieldHost host;
+    host.load(QString(), 1);
+    host.type(QStringLiteral("ab"));
+    const std::shared_ptr<ChangeAction> open = host.field->typingAction;
+    ASSERT_NE(open, nullptr);
+    open->isSelected = true;
+    open->oldStartPos = 7;
+    const bool dirty = host.uMgr().dirty;
+    host.field->EndCurrentAction();
+    const auto saved = host.currentEntry();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_NE(saved, open);
+    EXPECT_EQ(static_cast<int>(host.uMgr().actions.size()), 1);
+    EXPECT_EQ(saved->menuText, QStringLiteral("Typing"));
+    EXPECT_EQ(saved->newContents.toString(), QStringLiteral("ab"));
+    EXPECT_EQ(saved->newStyle.size(), 2);
+    EXPECT_TRUE(saved->isSelected);
+    EXPECT_EQ(saved->oldStartPos, 7);
+    EXPECT_FALSE(saved->posBeforeOldProps.has_value());
+    EXPECT_FALSE(saved->posBeforeNewProps.has_value());
+    EXPECT_EQ(host.uMgr().dirty, dirty);
+    open->newContents = QStringLiteral("abc");
+    EXPECT_EQ(saved->newContents.toString(), QStringLiteral("ab"));
+}
+
+TEST(CanvasFieldResaveUndo, leavesTheHistoryAloneWithoutATypingRecord)
+{
+    TypingFieldHost host;
+    host.load(QStringLiteral("abc"), 4);
+    host.key(Qt::Key_Backspace);
+    const auto deleting = host.currentEntry();
+    ASSERT_NE(deleting, nullptr);
+    host.field->resaveUndo();
+    EXPECT_EQ(host.currentEntry(), deleting);
+
+    // An open typing record over an entry of another class, and over an empty history.
+    host.field->typingAction = std::make_shared<ChangeAction>(host.field, 1, QString(), QStringLiteral("x"));
+    auto format = std::make_shared<FormatAction>(host.field);
+    host.uMgr().actions.push_back(format);
+    host.uMgr().index = 1;
+    host.field->resaveUndo();
+    EXPECT_EQ(host.uMgr().actions[1], format);
+    host.uMgr().Reset();
+    host.field->resaveUndo();
+    EXPECT_TRUE(host.uMgr().actions.empty());
+    host.field->typingAction = nullptr;
+}
+
+namespace {
+
+// A styled field holding the text with the characters from..through in bold.
+void loadWithBold(TypingFieldHost& host, const QString& text, int from, int through)
+{
+    host.load(text, 1);
+    for (int k = from; k <= through; ++k) {
+        host.field->props[k].bold = true;
+        host.field->props[k].hasStyle = true;
+    }
+}
+
+} // namespace
+
+TEST(CanvasFieldPasteStyled, theCopyComesBackWithItsStylesAsOneEntry)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.SmartReplace = true;
+    });
+    loadWithBold(host, QStringLiteral("bold plain"), 1, 4);
+    host.field->setSelection(1, 4, false);
+    host.field->Copy();
+    host.field->DeselectText();
+    host.field->updateCharPos(11, false);
+    host.field->Paste();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("bold plain bold"));
+    for (int k = 12; k <= 15; ++k)
+        EXPECT_TRUE(host.field->props[k].bold) << k;
+    EXPECT_FALSE(host.field->pasting);
+    EXPECT_TRUE(host.consistent());
+    const auto record = host.currentEntry();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->menuText, QStringLiteral("Paste"));
+    EXPECT_EQ(record->newContents.toString(), QStringLiteral(" bold"));
+    EXPECT_EQ(record->newStyle.size(), 5);
+    EXPECT_EQ(host.uMgr().actions.size(), 1U);
+
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("bold plain"));
+    host.uMgr().Redo();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("bold plain bold"));
+    EXPECT_TRUE(host.field->props[15].bold);
+}
+
+TEST(CanvasFieldPasteStyled, aCaseDifferenceOrACutGoesPlain)
+{
+    struct Case
+    {
+        const char* name;
+        int limit;
+        QString offered;
+        QString after;
+    };
+    const Case cases[] = {{"case difference", 0, "BOLD", "bold plainBOLD"},
+                          {"limit cut", 12, "bold", "bold plainbo"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([&](CanvasField& f) {
+            f.Styled = true;
+            f.Limit = c.limit;
+        });
+        loadWithBold(host, QStringLiteral("bold plain"), 1, 4);
+        host.field->setSelection(1, 4, false);
+        host.field->Copy();
+        offer(c.offered);
+        host.field->DeselectText();
+        host.field->updateCharPos(11, false);
+        host.field->Paste();
+        EXPECT_EQ(host.field->Text(), c.after);
+        EXPECT_FALSE(host.field->props[11].bold);
+    }
+}
+
+TEST(CanvasFieldPasteStyled, aSingleLineFieldZeroesTheParagraphFormat)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.Multiline = false;
+    });
+    host.load(QStringLiteral("ab"), 3);
+    CanvasFieldGlobals::clipText = QStringLiteral("xy");
+    charProps indented;
+    indented.alignment = 2;
+    indented.LM = QStringLiteral("1.50");
+    indented.RM = QStringLiteral("1.00");
+    indented.spacebefore = 1;
+    indented.italic = true;
+    indented.hasStyle = true;
+    CanvasFieldGlobals::clipProps = {indented, indented};
+    offer(QStringLiteral("xy"));
+    host.field->Paste();
+    ASSERT_EQ(host.field->Text(), QStringLiteral("abxy"));
+    for (int k = 3; k <= 4; ++k) {
+        EXPECT_EQ(host.field->props[k].alignment, 0);
+        EXPECT_EQ(host.field->props[k].LM, QStringLiteral("0.00"));
+        EXPECT_EQ(host.field->props[k].spacebefore, 0);
+        EXPECT_TRUE(host.field->props[k].italic);
+    }
+    EXPECT_TRUE(host.field->props[1].isLineBreak);
+    EXPECT_EQ(host.field->props[1].LM, QStringLiteral("0.00"));
+}
+
+TEST(CanvasFieldPasteStyled, retainFormatOffLeavesTheCopysAdditionsBehind)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.ScriptFormat = true;
+    });
+    host.load(screenplay, 1);
+    giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
+    {
+        PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+        host.field->setSelection(24, 5, false);
+        host.field->Copy();
+    }
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), false);
+    host.field->DeselectText();
+    host.field->updateCharPos(4, false);
+    host.field->Paste();
+    EXPECT_EQ(host.field->Text().left(11), QStringLiteral("ACTquietION"));
+    EXPECT_TRUE(host.consistent());
+}
+
+TEST(CanvasFieldPasteStyled, aLeadingBreakAtTheTextStartGivesItsFormatToTheFirstRecord)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.ScriptFormat = true;
+    });
+    host.load(screenplay, 1);
+    giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
+    host.field->setSelection(45, 2, false); // "IN" of the scene heading
+    host.field->Copy();
+    EXPECT_EQ(CanvasFieldGlobals::clipText, para(QStringLiteral("|IN")));
+    host.field->DeselectText();
+    host.field->updateCharPos(1, false);
+    host.field->Paste();
+    EXPECT_TRUE(host.field->Text().startsWith(QStringLiteral("INACTION")));
+    EXPECT_EQ(host.field->props[1].element, 1);
+    EXPECT_TRUE(host.field->props[1].isLineBreak);
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), screenplay);
+}
+
+TEST(CanvasFieldPasteStyled, randomCopiesAndPastesUndoToTheOriginal)
+{
+    for (const bool retainOn : {false, true}) {
+        SCOPED_TRACE(retainOn);
+        PreferenceSwitch retain(QStringLiteral("retainFormat"), retainOn);
+        TypingFieldHost host([](CanvasField& f) {
+            f.Styled = true;
+            f.ScriptFormat = true;
+        });
+        host.load(screenplay, 1);
+        giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
+        for (int k = 14; k <= 17; ++k)
+            host.field->props[k].italic = host.field->props[k].hasStyle = true;
+        QList<charProps> original;
+        for (int k = 1; k <= host.field->propsBound(); ++k)
+            original.append(formatCopyOf(host.field->props[k]));
+
+        quint32 seed = 7;
+        const auto next = [&seed](int bound) {
+            seed = seed * 1103515245U + 12345U;
+            return static_cast<int>((seed >> 16) % static_cast<quint32>(bound));
+        };
+        for (int round = 0; round < 12; ++round) {
+            const int length = host.field->textLength();
+            const int start = 1 + next(length);
+            host.field->setSelection(start, 1 + next(std::min(8, length - start + 1)), false);
+            host.field->Copy();
+            host.field->DeselectText();
+            const int target = 2 + next(host.field->textLength());
+            if (next(2) == 0)
+                host.field->setSelection(std::min(target, host.field->textLength()), 1, false);
+            else
+                host.field->updateCharPos(target, false);
+            host.field->Paste();
+            ASSERT_EQ(host.field->propsBound(), host.field->textLength()) << round;
+        }
+        const QString final = host.field->Text();
+        while (host.uMgr().index >= 0)
+            host.uMgr().Undo();
+        EXPECT_EQ(host.field->Text(), screenplay);
+        for (int k = 1; k <= host.field->propsBound() && k <= original.size(); ++k) {
+            const charProps now = formatCopyOf(host.field->props[k]);
+            const charProps& was = original[k - 1];
+            EXPECT_TRUE(now.element == was.element && now.italic == was.italic &&
+                        now.isLineBreak == was.isLineBreak && now.alignment == was.alignment &&
+                        now.hasStyle == was.hasStyle)
+                << k;
+        }
+        while (host.uMgr().index + 1 < static_cast<int>(host.uMgr().actions.size()))
+            host.uMgr().Redo();
+        EXPECT_EQ(host.field->Text(), final);
+    }
+}
+
+namespace {
+
+// A field whose styled paste fails half-way, with the insertion's one-shot requests still set.
+class FailingPasteField : public CanvasField
+{
+public:
+    using CanvasField::CanvasField;
+    void PasteStyled(const QString&) override
+    {
+        noRenderAction = true;
+        NoSpaceAfter = true;
+        throw std::runtime_error("the paste broke");
+    }
+};
+
+} // namespace
+
+TEST(CanvasFieldPaste, aFailureLeavesNoPasteStateBehind)
+{
+    UndoWindow window;
+    auto* field = new FailingPasteField(&window);
+    window.setCentralWidget(field);
+    field->Multiline = true;
+    field->Styled = true;
+    window.show();
+    field->Event_Open();
+    field->setText(QStringLiteral("ab"), true);
+    CanvasFieldGlobals::clipText = QStringLiteral("xy");
+    CanvasFieldGlobals::clipProps = {charProps(), charProps()};
+    offer(QStringLiteral("xy"));
+    EXPECT_ANY_THROW(field->Paste());
+    EXPECT_FALSE(field->pasting);
+    EXPECT_FALSE(field->noRenderAction);
+    EXPECT_FALSE(field->NoSpaceAfter);
+    ASSERT_NE(field->myTimer, nullptr);
+    EXPECT_EQ(field->myTimer->Mode(), 2);
+}
