@@ -877,5 +877,6 @@ private:
     void showReformatted(int firstBreak);
     void setIndent(const char* trail, QString charProps::*side, const QString& current, float inches);
     // The selection replaced by its re-cased text, each character keeping its format.
-    void recase(const char* trail, const QString& menuText, const std::function<CaseMapping(const QString&)>& rule);
+    void recase(const char* trail, const QString& menuText,
+                const std::function<CaseMapping(const QString&)>& rule);
 };

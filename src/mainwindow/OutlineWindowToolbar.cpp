@@ -255,8 +255,9 @@ void OutlineWindow::bindCommandSurface()
 
     // The field's formatting commands, as the toolbar, the menus and the rulers reach them by name.
     const auto onField = [this](const char* name, void (CanvasField::*command)()) {
-        services.set<void, CanvasField*>(QLatin1String(name), std::function<void(CanvasField*)>(
-                                                                  [command](CanvasField* f) { (f->*command)(); }));
+        services.set<void, CanvasField*>(
+            QLatin1String(name),
+            std::function<void(CanvasField*)>([command](CanvasField* f) { (f->*command)(); }));
     };
     onField("CanvasField.ToggleSelectionStrikeOut", &CanvasField::ToggleSelectionStrikeOut);
     onField("CanvasField.ToggleCase", &CanvasField::ToggleCase);
@@ -270,8 +271,8 @@ void OutlineWindow::bindCommandSurface()
             [](CanvasField* f, const QColor& colour) { f->SetSelColor(colour.rgb() & 0xFFFFFF); }));
     const auto withValue = [this]<class T>(const char* name, void (CanvasField::*command)(T)) {
         services.set<void, CanvasField*, T>(
-            QLatin1String(name),
-            std::function<void(CanvasField*, T)>([command](CanvasField* f, T value) { (f->*command)(value); }));
+            QLatin1String(name), std::function<void(CanvasField*, T)>(
+                                     [command](CanvasField* f, T value) { (f->*command)(value); }));
     };
     withValue("CanvasField.setLM", &CanvasField::setLM);
     withValue("CanvasField.setRM", &CanvasField::setRM);

@@ -6,6 +6,7 @@
 #include "undo/StyleAction.h"
 #include "undo/UndoStack.h"
 
+#include <QApplication>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -601,4 +602,48 @@ TEST(FormattingProperty, undoingEverythingRestoresEveryRecord)
         host.uMgr().Redo();
     EXPECT_EQ(f.Text(), textN);
     EXPECT_TRUE(sameFormats(records(f), recordsN));
+}
+
+// Every paragraph of a three-paragraph selection is laid out anew, not only the caret's.
+TEST(ParagraphFrame, aSelectionOfThreeParagraphsWrapsAsAFullWrapDoes)
+{
+    const QList<std::pair<const char*, std::function<void(CanvasField&)>>> commands = {
+        {"setLM", [](CanvasField& f) { f.setLM(2.5F); }},
+        {"setRM", [](CanvasField& f) { f.setRM(2.0F); }},
+        {"setLineSpacing", [](CanvasField& f) { f.setLineSpacing(2); }},
+        {"setSpaceBefore", [](CanvasField& f) { f.setSpaceBefore(2); }},
+    };
+    const QString words = QStringLiteral("word ").repeated(60);
+    for (const auto& [name, run] : commands) {
+        StyledHost host;
+        host.f().setView(QStringLiteral("PageView"));
+        host.load(words + QChar(13) + words + QChar(13) + words + QChar(13) + words, 1);
+        host.select(10, 2 * static_cast<int>(words.size()) + 10);
+        run(host.f());
+        const QList<int> afterCommand = host.f().nLines.mid(1, host.f().lines);
+        host.f().Pages = 0;
+        host.f().wrapText(QString(), QString(), false, host.f().textLength());
+        EXPECT_EQ(afterCommand, host.f().nLines.mid(1, host.f().lines)) << name;
+    }
+}
+
+TEST(FieldFont, sceneHeadingFormatKeepsTheTextAndTakesTheFocus)
+{
+    TypingFieldHost host([](CanvasField& f) { f.Multiline = false; });
+    host.load(QStringLiteral("int. house"), 1);
+    host.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    host.field->clearFocus();
+    host.field->setFormat(true);
+    EXPECT_TRUE(host.field->SlugFormat);
+    EXPECT_EQ(host.field->Text(), QStringLiteral("int. house"));
+    EXPECT_TRUE(host.field->showsCapitals(1));
+    EXPECT_EQ(QApplication::focusWidget(), host.field);
+
+    host.field->setSelection(1, 3, false);
+    host.field->clearFocus();
+    host.field->updateFont(host.field->TextFont);
+    EXPECT_EQ(host.field->SelStart, 1);
+    EXPECT_EQ(host.field->SelLength, 3);
+    EXPECT_NE(QApplication::focusWidget(), host.field);
 }
