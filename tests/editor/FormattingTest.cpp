@@ -647,3 +647,14 @@ TEST(FieldFont, sceneHeadingFormatKeepsTheTextAndTakesTheFocus)
     EXPECT_EQ(host.field->SelLength, 3);
     EXPECT_NE(QApplication::focusWidget(), host.field);
 }
+
+TEST(StyleFrame, controlBReachesTheFieldFromTheKeyboard)
+{
+    StyledHost host;
+    host.load(QStringLiteral("abc"), 1, 3);
+    QSignalSpy changes(host.field, &CanvasField::SelChange);
+    host.key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(host.f().props[2].bold);
+    EXPECT_EQ(host.entryText(), QStringLiteral("Bold"));
+    EXPECT_GE(changes.count(), 1);
+}
