@@ -5,6 +5,7 @@
 #include "app/MenuItem.h"
 #include "app/PrefsMenuItem.h"
 #include "app/QuitMenuItem.h"
+#include "platform/CommandRouter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -331,11 +332,94 @@ void MenuBar1::setAutoEnable(QAction* item, bool on)
     item->setProperty("autoEnable", on);
 }
 
+namespace {
+
+// Each pass has its own number; an item written by an enabler carries the number of that pass.
+int passNumber = 0;
+const char* const setInPass = "enabledInPass";
+
+bool setThisPass(const QAction& item)
+{
+    return item.property(setInPass).toInt() == passNumber;
+}
+
+} // namespace
+
+void MenuBar1::setItemEnabled(QAction* item, bool enabled)
+{
+    if (!item)
+        return;
+    item->setEnabled(enabled);
+    item->setProperty(setInPass, passNumber);
+}
+
+void MenuBar1::setHandlerTable(QObject* owner, std::function<bool(const QString&)> handles)
+{
+    mTableOwner = owner;
+    mHandles = std::move(handles);
+}
+
+// An item is reachable through the window's handler table, a handler of the focused control, or its own
+// action (the Quit item, the recent files and the other entries of classes of their own).
+bool MenuBar1::reachable(const QAction& item) const
+{
+    if (!qobject_cast<const MenuItem*>(&item) || qobject_cast<const QuitMenuItem*>(&item))
+        return true;
+    const QString name = item.objectName();
+    if (CommandRouter::hasHandler(QApplication::focusWidget(), name))
+        return true;
+    return mTableOwner && mHandles && mHandles(name);
+}
+
+// Every item is decided once per pass and written only when its state changes: a change reaches the
+// menus and the shortcut map, and a pass runs before every shortcut.
 void MenuBar1::runEnablingPass()
 {
-    for (QAction* item : allItems())
-        item->setEnabled(autoEnable(item));
+    ++passNumber;
+    const QList<QAction*> items = allItems();
+    QList<bool> before;
+    before.reserve(items.size());
+    for (const QAction* item : items)
+        before << item->isEnabled();
+    CommandRouter::dispatch(enableCommand());
     Q_EMIT enablingPass();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QAction& item = *items.at(i);
+        // An enabler's decision stands, whether written through setItemEnabled or directly.
+        if (item.isSeparator() || item.menu() || setThisPass(item) || item.isEnabled() != before.at(i))
+            continue;
+        item.setEnabled(autoEnable(&item) && reachable(item));
+    }
+    enableTitles();
+}
+
+namespace {
+
+// A submenu title is enabled when one of its items is; its own submenus count once they are settled.
+bool settleSubmenu(QAction& title)
+{
+    bool any = false;
+    for (QAction* item : title.menu()->actions()) {
+        if (item->isSeparator())
+            continue;
+        any = (item->menu() ? settleSubmenu(*item) : item->isEnabled()) || any;
+    }
+    title.setEnabled(any);
+    return any;
+}
+
+} // namespace
+
+// The menus' own titles stay enabled, so every menu can open and run the pass.
+void MenuBar1::enableTitles()
+{
+    for (QAction* title : actions()) {
+        title->setEnabled(true);
+        if (QMenu* menu = title->menu())
+            for (QAction* item : menu->actions())
+                if (item->menu())
+                    settleSubmenu(*item);
+    }
 }
 
 void MenuBar1::addEnabler(QObject* owner, std::function<void()> enabler)

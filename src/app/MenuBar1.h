@@ -3,14 +3,16 @@
 #include "platform/FailureGuarded.h"
 
 #include <QMenuBar>
+#include <QPointer>
 
 #include <functional>
 
 class QMenu;
 
 // The program's six menus. Every item is found by its object name; the windows bind handlers,
-// enable and re-caption items by name. Items with automatic enabling start each enabling pass
-// enabled, the others disabled, and the registered enablers then adjust them.
+// enable and re-caption items by name. An enabling pass runs the enabling of the focused control and then
+// the registered enablers; every item none of them wrote is enabled only when it has automatic enabling
+// and its command can be reached. Check marks and captions persist.
 class MenuBar1 : public FailureGuarded<QMenuBar>
 {
     Q_OBJECT
@@ -31,10 +33,16 @@ public:
     static bool autoEnable(const QAction* item);
     static void setAutoEnable(QAction* item, bool on);
 
-    // Runs before a menu opens and before a shortcut fires: automatic enabling, then the enablers.
+    // Runs before a menu opens and before a shortcut fires.
     void runEnablingPass();
     // An enabler runs in every pass for as long as its owner lives.
     void addEnabler(QObject* owner, std::function<void()> enabler);
+    // The window whose commands the bar offers: answers whether it handles the item of that name.
+    void setHandlerTable(QObject* owner, std::function<bool(const QString&)> handles);
+    // Enablers write items through this, so the pass leaves what they decided alone.
+    static void setItemEnabled(QAction* item, bool enabled);
+    // The command the focused control answers with its own enabling of the menu items.
+    static QString enableCommand() { return QStringLiteral("EnableMenuItems"); }
 
 Q_SIGNALS:
     void enablingPass();
@@ -53,6 +61,11 @@ private:
 
     bool firesShortcut(const QKeyEvent& key) const;
     QList<QAction*> allItems() const;
+    bool reachable(const QAction& item) const;
+    void enableTitles();
+
+    QPointer<QObject> mTableOwner;
+    std::function<bool(const QString&)> mHandles;
 };
 
 // The items other layers reach by name.

@@ -65,6 +65,8 @@ inline QList<std::int32_t> refExpanded;
 
 // Find, spelling and thesaurus.
 inline CanvasField* SearchField = nullptr;
+// The row of the step list where find or spell check starts or goes on.
+inline std::int32_t SearchStartIndex = 0;
 inline CanvasField* spellCheckField = nullptr;
 inline QString findWord;
 inline QString replaceWord;
@@ -74,6 +76,8 @@ inline QString thesWord;
 inline QString smartWord;
 inline QList<std::int32_t> smartResults;
 inline QString smartView;
+// The "PowerView" menu is in the menu bar, before Help.
+inline bool PVOpen = false;
 inline QString lastSmartValue;
 inline QString smartLocale;
 // The SmartSearch results are shown; the PowerView view they match; the search's options.

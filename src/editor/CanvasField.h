@@ -225,6 +225,8 @@ public:
     bool _EditCut_Action();
     bool _EditCopy_Action();
     bool _EditSelectAll_Action();
+    // The field's own part of a menu update: Cut, Copy, Clear, Paste and Select All.
+    void Event_EnableMenuItems();
     // The clipboard layer's Cut, Copy and Paste; without one the commands change nothing.
     std::function<void(const QString& command)> clipboardCommand;
     bool FontMenu = false, FontSizeMenu = false;

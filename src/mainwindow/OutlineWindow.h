@@ -16,10 +16,12 @@
 #include <QColor>
 #include <QColorDialog>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSet>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -567,6 +569,36 @@ public:
     void FontMenu_Change();
     void SizeMenu_Change();
 
+    // --- the menu bar's commands and their enabling, Copy Step and Paste Step, the top toolbar's state,
+    //     the font and go-to lists and the fields' own commands (OutlineWindowMenuHandlers.cpp,
+    //     OutlineWindowMenuCommands.cpp, OutlineWindowMenuEnabling.cpp, OutlineWindowCopyStep.cpp,
+    //     OutlineWindowToolbarState.cpp, OutlineWindowGotoMenu.cpp, OutlineWindowContextCommands.cpp) ---
+    // Fills the window's table of menu commands, item name to handler; a chosen item runs its handler
+    // queued, after the key or mouse event that chose it.
+    void AddMenuHandlers();
+    bool hasMenuHandler(const QString& name) const { return mMenuHandlers.contains(name); }
+    // Runs the handler of the item now; false when the window has none for it.
+    bool runMenuHandler(const QString& name);
+    // The window's part of each menu update: enabled items, check marks and second captions.
+    void Event_EnableMenuItems();
+    // Redraws the font, size, element and zoom controls before a list of the window takes a click.
+    void refreshMenus();
+    void _EditCopyStep_Action();
+    void _EditPasteStep_Action();
+    void setCutCopy(bool selected);
+    void updateStyleTB(CanvasField* field);
+    void updateAlignmentTB(CanvasField* field);
+    void updateFontMenu();
+    void updateGotoMenu();
+    // Swaps the step list and the reference list, bringing a docked splitter back.
+    void switchListView();
+    // A command chosen in a field's context menu: SmartSearch and the selected character's commands.
+    void menuCall(CanvasField* field, const QString& command);
+    // Hands a web page to the desktop's browser; tests replace it.
+    static inline std::function<void(const QUrl&)> openWebPage = [](const QUrl& page) {
+        QDesktopServices::openUrl(page);
+    };
+
     // Closing: True keeps the window open.
     bool CancelClose(bool appQuitting) override;
     void Close() override;
@@ -649,10 +681,8 @@ private:
     void moveTask(bool up);
     void moveSelectedScene(bool up);
     void navigate(const QString& action);
-    void switchListView();
     // Makes the script page's field a screenplay field; the window's full set-up takes this over.
     void makeScriptField();
-    void bindMenuHandlers();
     std::vector<GuiThread::Step> startUpSteps();
     void createTimersAndThreads();
     void bindListEvents();
@@ -701,4 +731,8 @@ private:
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.
     int mSplitterPosBeforeTitle = 0;
+    // The menu commands by item name, and the routing of the fields' context menus and toolbar state.
+    QHash<QString, std::function<bool()>> mMenuHandlers;
+    void bindFieldMenuCommands();
+    void bindToolbarStateServices();
 };

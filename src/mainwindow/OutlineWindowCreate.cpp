@@ -1,6 +1,8 @@
 #include "mainwindow/OutlineWindowCreate.h"
 #include "mainwindow/OutlineWindow.h"
 
+#include "app/MenuBar1.h"
+
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
 #include "controls/PanelTabClass.h"
@@ -144,6 +146,10 @@ void OutlineWindow::bindEditCommands(CanvasField* field)
                                    [field] { return field->_EditCopy_Action(); });
     CommandRouter::registerHandler(field, QStringLiteral("EditSelectAll"),
                                    [field] { return field->_EditSelectAll_Action(); });
+    CommandRouter::registerHandler(field, MenuBar1::enableCommand(), [field] {
+        field->Event_EnableMenuItems();
+        return false;
+    });
 }
 
 bool OutlineWindow::guardedEventFilter(QObject* watched, QEvent* event)

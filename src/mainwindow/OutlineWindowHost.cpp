@@ -33,7 +33,8 @@ QMenu* OutlineWindowHost::highlightMenu() { return main().highlightMenu.get(); }
 
 void OutlineWindowHost::updateToolbarsFromTitle()
 {
-    // The style and alignment toolbars arrive with the main window's toolbars.
+    main().updateStyleTB(main().TitleField);
+    main().updateAlignmentTB(main().TitleField);
 }
 
 void OutlineWindowHost::focusTitleForNewProject()

@@ -165,4 +165,5 @@ void OutlineWindow::SceneList_Open()
 {
     SceneList->setTextFont(userListFont());
     SceneList->setDefaultRowHeight(OutlineList->rowheight);
+    SceneList->setColumnAlignment(1, Qt::AlignRight);
 }

@@ -77,9 +77,7 @@ void OutlineWindow::ScriptField_SelChange()
 
 void OutlineWindow::ScriptField_TextChange()
 {
-    Methods::ProjectModified = true;
-    Methods::setViews[powerViewPage] = false;
-    Methods::setViews[cardsPage] = false;
+    markTextChanged(ScriptField);
 }
 
 void OutlineWindow::ScriptField_FieldModified()

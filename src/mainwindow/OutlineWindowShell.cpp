@@ -62,7 +62,7 @@ bool OutlineWindow::exists()
 void OutlineWindow::setUpShell()
 {
     setMenuBar(App::instance().takeMenuBar().release());
-    bindMenuHandlers();
+    AddMenuHandlers();
     bindShellHandlers();
     connect(StatusBar, &StatusBarClass::MouseClick, this, &OutlineWindow::StatusBar_MouseClick);
     connect(this, &UndoWindow::Changed, this, &OutlineWindow::Event_Changed);
@@ -99,37 +99,6 @@ void OutlineWindow::bindShellHandlers()
     on("ReferenceList_Open", &OutlineWindow::ReferenceList_Open);
     on("SceneList_Open", &OutlineWindow::SceneList_Open);
     on("WindowSplitter1_Open", &OutlineWindow::WindowSplitter1_Open);
-}
-
-// The handlers are queued: windows they open must not run inside the key or mouse handler that chose
-// the item.
-void OutlineWindow::bindMenuHandlers()
-{
-    MenuBar1& bar = App::instance().menuBar();
-    const auto bind = [&](const char* name, auto handler) {
-        connect(bar.findItem(QString::fromLatin1(name)), &QAction::triggered, this, handler,
-                Qt::QueuedConnection);
-    };
-    UndoMenuItems::EditUndo = bar.findItem(QStringLiteral("EditUndo"));
-    UndoMenuItems::EditRedo = bar.findItem(QStringLiteral("EditRedo"));
-    UndoMenuItems::FileSave = bar.findItem(QStringLiteral("FileSave"));
-    bind("EditUndo", [this] { EditUndo(); });
-    // The text fields carry these out themselves, the one with the focus.
-    for (const char* command : {"EditClear", "EditPaste", "EditCut", "EditCopy", "EditSelectAll"})
-        bind(command, [name = QLatin1String(command)] { CommandRouter::dispatch(name); });
-    bind("EditRedo", [this] { EditRedo(); });
-    bind("HelpAbout", [this] {
-        SaveData();
-        Methods::About = true;
-        Methods::showWindow(&SplashWindow::instance(), false);
-    });
-    bind("HelpCheckForUpdate", [this] {
-        if (!Methods::Controls)
-            return;
-        SaveData();
-        ShellServices::ACOff();
-        Methods::showWindow(&UpdateWindow::instance(), true);
-    });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -575,5 +544,5 @@ void OutlineWindow::setFieldsData(bool pvFlag, bool cardsFlag)
 
 void OutlineWindow::EnableMenuItems()
 {
-    Methods::buildRecentMenu();
+    Event_EnableMenuItems();
 }

@@ -138,10 +138,6 @@ void OutlineWindow::EditMergeSteps_Action()
 
 void OutlineWindow::bindOutlineList()
 {
-    // Queued: the dialog must not run inside the key or mouse handler that chose the item.
-    if (QAction* item = App::instance().menuBar().findItem(QStringLiteral("EditMergeSteps")))
-        connect(
-            item, &QAction::triggered, this, [this] { EditMergeSteps_Action(); }, Qt::QueuedConnection);
     handlers.set<void>(QStringLiteral("OutlineList_Change"),
                        std::function<void()>([this] { OutlineList_Change(); }));
     handlers.set<void>(QStringLiteral("OutlineList_DoubleClick"),

@@ -127,7 +127,7 @@ void OutlineWindow::bindTitlePageEvents()
         followCaretTools(*TPField);
         checkFindReplace(*TPField);
     });
-    on("TPField_TextChange", [] { Methods::ProjectModified = true; });
+    on("TPField_TextChange", [this] { markTextChanged(TPField); });
     on("TPField_FieldModified", [] { Methods::ProjectModified = true; });
     handlers.set<void, QString>(QStringLiteral("TPField_UpdateStatusBar"),
                                 std::function<void(QString)>([this](const QString& text) {

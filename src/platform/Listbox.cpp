@@ -56,12 +56,21 @@ public:
         painter->setFont(mList->font());
         if (!mList->eventCellTextPaint(*painter, row, index.column())) {
             const QRect textRect = cell.adjusted(mList->ColumnTextOffset(index.column()) + 2, 0, 0, 0);
-            painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            painter->drawText(textRect,
+                              int(mList->ColumnAlignment(index.column()) | Qt::AlignVCenter) | Qt::TextSingleLine,
                               index.data(Qt::DisplayRole).toString());
         }
         painter->restore();
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = mList->ColumnAlignment(index.column()) | Qt::AlignVCenter;
+    }
+
+public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -180,6 +189,17 @@ void Listbox::AddRow(const QStringList& cells)
         mExpandingFolder->addChild(row);
     else
         addTopLevelItem(row);
+}
+
+Qt::Alignment Listbox::ColumnAlignment(int column) const
+{
+    return mColumnAlignments.value(column, Qt::AlignLeft);
+}
+
+void Listbox::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    mColumnAlignments.insert(column, alignment & Qt::AlignHorizontal_Mask);
+    viewport()->update();
 }
 
 void Listbox::AddRow(const QString& text)

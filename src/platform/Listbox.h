@@ -2,6 +2,7 @@
 
 #include "platform/FailureGuarded.h"
 
+#include <QHash>
 #include <QTreeWidget>
 #include <QVariant>
 
@@ -85,6 +86,9 @@ public:
     void setColumnWidths(const QString& widths);
     // The width in pixels that the widths text gives a column at the list's present width.
     int columnWidthFor(int column) const;
+    // How a column's texts sit in their cells (left unless set).
+    Qt::Alignment ColumnAlignment(int column) const;
+    void setColumnAlignment(int column, Qt::Alignment alignment);
     // A heading row above the columns, its texts given one per column.
     bool HasHeading() const { return !isHeaderHidden(); }
     void setHeadings(const QStringList& headings);
@@ -180,6 +184,7 @@ private:
     QString mTextFont = QStringLiteral("System");
     int mTextSize = 0;
     int mDefaultRowHeight = 0;
+    QHash<int, Qt::Alignment> mColumnAlignments;
     bool mDragReorder = false;
     bool mOpened = false;
     // Set while our own code changes a cell, so that only the user's edits raise CellAction.

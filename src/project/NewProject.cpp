@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
-#include "app/MenuBar1.h"
 #include "app/Methods.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsShellState.h"
@@ -15,7 +14,6 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
-#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
@@ -229,12 +227,6 @@ void install(OutlineWindow& window)
                               std::function<void()>([&window] { NewFile(window); }));
     window.services.set<void>(QStringLiteral("OutlineWindow.FileNew_Action"),
                               std::function<void()>([&window] { requestNewFile(window); }));
-    // Queued: the prompt must not open inside the key or mouse handler that chose the item.
-    if (const auto* bar = qobject_cast<MenuBar1*>(window.menuBar()))
-        if (QAction* item = bar->findItem(QStringLiteral("FileNew")))
-            QObject::connect(item, &QAction::triggered, &window,
-                             FailureBoundary::slot([&window] { requestNewFile(window); }),
-                             Qt::QueuedConnection);
 }
 
 } // namespace NewProject

@@ -1,7 +1,6 @@
 #include "project/ProjectSaver.h"
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
 #include "app/MethodsBackup.h"
 #include "app/MethodsDisplay.h"
 #include "app/MethodsOutlineState.h"
@@ -10,7 +9,6 @@
 #include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "app/UtilityModule.h"
 #include "controls/StatusBarClass.h"
 #include "mainwindow/OutlineWindow.h"
@@ -209,7 +207,9 @@ void ProjectSaver::SaveFile(bool saveAs)
             return;
         }
         mWindow.Document = target;
-        mWindow.setWindowTitle(QStringLiteral("Storyloom - ") + mWindow.Document.Name());
+        // "[*]" lets the window show the modified mark again after the next edit.
+        mWindow.setWindowTitle(QStringLiteral("Storyloom - ") + mWindow.Document.Name() +
+                               QStringLiteral("[*]"));
         Methods::ProjectModified = false;
         Methods::addRecent(mWindow.Document);
         Methods::setProxyIcon(true);
@@ -227,19 +227,4 @@ void installProjectSaver(OutlineWindow& window)
                                        std::function<bool(QString)>([&window](const QString& question) {
                                            return window.saveFirst(question);
                                        }));
-    auto* bar = qobject_cast<MenuBar1*>(window.menuBar());
-    if (!bar)
-        return;
-    // Queued: the dialogs they open must not run inside the key or mouse handler that chose the item.
-    const auto bind = [&](const char* name, std::function<void()> handler) {
-        if (QAction* item = bar->findItem(QLatin1String(name)))
-            QObject::connect(item, &QAction::triggered, &window, std::move(handler), Qt::QueuedConnection);
-    };
-    bind("FileSave", [saver] { saver->SaveFile(false); });
-    bind("FileSaveAs", [saver] { saver->SaveFile(true); });
-    bind("FileOpen", [&window] {
-        ShellServices::ACOff();
-        window.OpenFile(QString(), QStringLiteral("Menu"));
-    });
-    bind("HelpSampleProject", [&window] { window.OpenSampleProject(); });
 }

@@ -105,13 +105,26 @@ void drawMark(QPainter& painter, char kind, int x)
     }
 }
 
+// Each mark keeps its own slot, so the marks line up down the list whichever of them a row shows; the
+// script mark's slot is also what the title's scene-heading toggle shows of "sicon" (columns 25 to 44).
+int markSlot(char kind)
+{
+    switch (kind) {
+    case 'o':
+        return 10;
+    case 's':
+        return 29;
+    default:
+        return 48;
+    }
+}
+
 QImage drawRowIcon(const char* marks)
 {
     QImage image = whiteImage(rowIconWidth, rowIconHeight);
     QPainter painter(&image);
-    int x = 10;
-    for (const char* mark = marks; *mark; ++mark, x += 14)
-        drawMark(painter, *mark, x);
+    for (const char* mark = marks; *mark; ++mark)
+        drawMark(painter, *mark, markSlot(*mark));
     return image;
 }
 

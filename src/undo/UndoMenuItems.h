@@ -18,10 +18,7 @@ inline void setText(QAction* item, const QString& text)
         item->setText(text);
 }
 
-inline void setEnabled(QAction* item, bool enabled)
-{
-    if (item)
-        item->setEnabled(enabled);
-}
+// Written as an enabler's decision: the menu bar's pass keeps it.
+void setEnabled(QAction* item, bool enabled);
 
 } // namespace UndoMenuItems

@@ -207,12 +207,19 @@ TEST(MenuBar1, enablingPassBeforeMenusOpen)
     }
     bar.addEnabler(&bar, [&] {
         enablerRan = true;
-        bar.findItem(QStringLiteral("FilePrint"))->setEnabled(true);
+        MenuBar1::setItemEnabled(bar.findItem(QStringLiteral("FilePrint")), true);
     });
+    bar.setHandlerTable(&bar, [](const QString& name) {
+        return name == QLatin1String("FileNew") || name == QLatin1String("FileOpen");
+    });
+    bar.addEnabler(&bar, [&] { MenuBar1::setItemEnabled(bar.findItem(QStringLiteral("FileOpen")), false); });
     bar.findItem(QStringLiteral("FileNew"))->setEnabled(false);
     Q_EMIT bar.findMenu(QStringLiteral("File"))->aboutToShow();
     EXPECT_TRUE(enablerRan);
-    EXPECT_TRUE(bar.findItem(QStringLiteral("FileNew"))->isEnabled());
+    EXPECT_TRUE(bar.findItem(QStringLiteral("FileNew"))->isEnabled()) << "automatic, with a handler";
+    EXPECT_FALSE(bar.findItem(QStringLiteral("FileOpen"))->isEnabled()) << "an enabler's decision holds";
+    EXPECT_FALSE(bar.findItem(QStringLiteral("FileImport"))->isEnabled()) << "no handler reaches it";
+    EXPECT_TRUE(bar.findItem(QStringLiteral("FileQuit"))->isEnabled()) << "handles its own action";
     EXPECT_FALSE(bar.findItem(QStringLiteral("FileSave"))->isEnabled());
     EXPECT_TRUE(bar.findItem(QStringLiteral("FilePrint"))->isEnabled());
     EXPECT_EQ(closedWindowPasses, 0) << "an enabler ends with its window";

@@ -96,6 +96,9 @@ TEST_F(TitleToggle, theToggleClosesTheTitleBoxWithItsPicture)
             const int top = (h - arrow.height()) / 2;
             EXPECT_NE(image.pixelColor(left + arrow.width() / 2, top + arrow.height() / 2), Qt::white);
             EXPECT_EQ(image.pixelColor(0, top - 1), Qt::white) << "no line on the left";
+        } else {
+            // The script mark of "sicon", from its column 25 on, fills the toggle's middle.
+            EXPECT_NE(image.pixelColor(w / 2, h / 2), Qt::white);
         }
     }
 }

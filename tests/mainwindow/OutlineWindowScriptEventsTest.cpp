@@ -58,6 +58,26 @@ TEST_F(ScriptEvents, editsMarkTheViewsStale)
     EXPECT_FALSE(Methods::setViews[8]);
 }
 
+// The spelling window asks how to go on when the field it checks was edited meanwhile, the title page
+// as much as the script.
+TEST_F(ScriptEvents, anEditOfTheFieldUnderTheSpellCheckAsksTheCheckToResume)
+{
+    for (CanvasField* field : {window->ScriptField, window->TPField}) {
+        const FlagGuard spelling(Methods::SpellOpen, true);
+        Methods::spellCheckField = window->TitleField;
+        Methods::resumeCheck = false;
+        Methods::setViews[7] = true;
+        Q_EMIT field->TextChange();
+        EXPECT_FALSE(Methods::resumeCheck);
+        EXPECT_FALSE(Methods::setViews[7]);
+        Methods::spellCheckField = field;
+        Q_EMIT field->TextChange();
+        EXPECT_TRUE(Methods::resumeCheck);
+    }
+    Methods::spellCheckField = nullptr;
+    Methods::resumeCheck = false;
+}
+
 TEST_F(ScriptEvents, pageInformationReachesTheStatusBarOnTheScriptPageOnly)
 {
     Q_EMIT script->UpdateStatusBar(QStringLiteral("Page 1 of 3"));

@@ -152,7 +152,7 @@ TEST_F(OutlineWindowToolbarTest, pasteStartsEnabledOnlyWithTextOnTheClipboard)
             QGuiApplication::clipboard()->clear();
         window = &OutlineWindow::instance();
         EXPECT_EQ(window->topToolbar->ButtonEnabled(QStringLiteral("paste")), text);
-        EXPECT_TRUE(window->topToolbar->ButtonEnabled(QStringLiteral("cut")));
+        EXPECT_EQ(window->topToolbar->ButtonEnabled(QStringLiteral("cut")), window->SelectedText);
     }
 }
 

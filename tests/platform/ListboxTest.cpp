@@ -114,3 +114,39 @@ TEST(Listbox, scrollPositionIsTheTopRow)
     EXPECT_EQ(list.ScrollPosition(), 4);
     EXPECT_EQ(list.itemAt(QPoint(5, 2))->text(0), "4");
 }
+
+namespace {
+
+// The leftmost column of the first row where the text's dark pixels lie.
+int firstInkColumn(Listbox& list)
+{
+    const QImage shot = list.viewport()->grab().toImage();
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < list.DefaultRowHeight(); ++y)
+            if (qGray(shot.pixel(x, y)) < 128)
+                return x;
+    return -1;
+}
+
+} // namespace
+
+TEST(Listbox, aRightAlignedColumnDrawsItsTextAtTheRightEdgeWhoeverPaintsTheBackground)
+{
+    for (const bool ownBackground : {false, true}) {
+        Listbox list;
+        list.resize(200, 60);
+        list.setDefaultRowHeight(20);
+        list.setColumnWidths(QStringLiteral("*"));
+        if (ownBackground)
+            list.CellBackgroundPaintHandler = [](QPainter& g, int, int) {
+                g.fillRect(QRect(0, 0, 400, 40), Qt::white);
+                return true;
+            };
+        list.AddRow(QStringLiteral("8"));
+        list.show();
+        const int left = firstInkColumn(list);
+        list.setColumnAlignment(0, Qt::AlignRight);
+        EXPECT_LT(left, 40) << ownBackground;
+        EXPECT_GT(firstInkColumn(list), 150) << ownBackground;
+    }
+}

@@ -64,7 +64,8 @@ TEST_F(Saving, anUntitledProjectIsSuggestedAndTheFileAlwaysEndsInSlp)
         EXPECT_EQ(choosers->asked, QStringList{QStringLiteral("save Untitled Project.slp")});
         EXPECT_EQ(Methods::ProjectTitle, QStringLiteral("Untitled Project"));
         EXPECT_EQ(window->Document, FolderItem(written));
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - ") + QString::fromUtf8(c.written));
+        EXPECT_EQ(window->windowTitle(),
+                  QStringLiteral("Storyloom - ") + QString::fromUtf8(c.written) + "[*]");
         EXPECT_FALSE(Methods::ProjectModified);
         EXPECT_EQ(sectionsOf(written).size(), 19);
     }
@@ -134,7 +135,7 @@ TEST_F(Saving, aFailedWriteKeepsTheOldFileAndTheModifiedMark)
     const QString file = path(QStringLiteral("Heist.slp"));
     writeBytes(file, "old");
     window->Document = FolderItem(file);
-    window->setWindowTitle(QStringLiteral("Storyloom - Heist.slp"));
+    window->setWindowTitle(QStringLiteral("Storyloom - Heist.slp[*]"));
     Methods::ProjectModified = true;
     AtomicFileWriter::simulateFreeSpace(4);
     save();
@@ -150,7 +151,7 @@ TEST_F(Saving, aFailedWriteKeepsTheOldFileAndTheModifiedMark)
     save(true);
     AtomicFileWriter::simulateFreeSpace(std::nullopt);
     EXPECT_EQ(window->Document, FolderItem(file));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Heist.slp"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Heist.slp[*]"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("New.slp"))));
 }
 

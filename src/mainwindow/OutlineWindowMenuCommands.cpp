@@ -1,0 +1,371 @@
+#include "mainwindow/OutlineWindowMenuCommands.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/MethodsHelp.h"
+#include "app/MethodsMessages.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/MethodsWindows.h"
+#include "app/PrefContainer.h"
+#include "app/ShellServices.h"
+#include "app/SplashWindow.h"
+#include "app/UpdateWindow.h"
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FailureTrail.h"
+#include "undo/UndoableListbox.h"
+
+#include <QStackedWidget>
+
+using namespace OutlinePages;
+
+namespace {
+
+using Gate = OutlineWindowMenuCommands::Gate;
+using Command = OutlineWindowMenuCommands::Command;
+
+const QString saveQuestion = QStringLiteral("Do you want to save changes first?");
+
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+int shownPage(const OutlineWindow& w)
+{
+    return w.TabsPanel->currentIndex();
+}
+
+void post(OutlineWindow& w, const char* action)
+{
+    w.runGlitchTimer(QLatin1String(action));
+}
+
+void call(OutlineWindow& w, const char* service)
+{
+    w.services.call<void>(QLatin1String(service));
+}
+
+// Stores the page, then hands over to a window or an action of that name.
+void storeAndShow(OutlineWindow& w, const char* service)
+{
+    w.SaveData();
+    call(w, service);
+}
+
+void storeAndPost(OutlineWindow& w, const char* action)
+{
+    w.SaveData();
+    post(w, action);
+}
+
+void showFind(OutlineWindow& w, int tab)
+{
+    w.services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), tab);
+}
+
+// The pages live at a host kept in the settings; with none set nothing opens. Only web addresses are
+// handed on, whatever the settings file holds.
+void openWebPage(const char* hostSetting, const char* page)
+{
+    const QString host = prefs().GetString(QLatin1String(hostSetting)).trimmed();
+    if (host.isEmpty())
+        return;
+    const QUrl address(host + (host.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
+                       QLatin1String(page));
+    if (address.isValid() &&
+        (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https")))
+        OutlineWindow::openWebPage(address);
+}
+
+// --- File ---
+
+void fileNew(OutlineWindow& w)
+{
+    withTrail("OutlineWindow.FileNew", [&] {
+        CanvasFieldGlobals::ACOff();
+        // A save that was cancelled or failed stops the command, as Cancel does.
+        if (Methods::ProjectModified && !w.saveFirst(saveQuestion))
+            return;
+        post(w, "NewFile");
+    });
+}
+
+void saveFile(OutlineWindow& w, bool askName)
+{
+    CanvasFieldGlobals::ACOff();
+    w.services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), askName);
+}
+
+// --- Format ---
+
+void setView(OutlineWindow& w, bool pageView)
+{
+    if (!CanvasFieldGlobals::WorkingCanvasField || w.ScriptField->PageView == pageView)
+        return;
+    prefs().PutBoolean(QStringLiteral("PageView"), pageView);
+    const QString view = pageView ? QStringLiteral("PageView") : QStringLiteral("PrintWrap");
+    if (w.RefScriptView)
+        w.RefSceneField->setView(view);
+    w.ScriptField->setView(view);
+    w.TPField->setView(view);
+}
+
+void setFieldFormat(OutlineWindow& w, const char* operation, int value)
+{
+    w.services.call<void, CanvasField*, int>(QLatin1String(operation), CanvasFieldGlobals::WorkingCanvasField,
+                                             value);
+}
+
+// --- Tools ---
+
+// The field menu's item for the shown page; -1 keeps the menu's choice.
+int spellFieldFor(int page)
+{
+    switch (page) {
+    case outline:
+    case reference:
+        return 0;
+    case script:
+        return 1;
+    case notes:
+        return 2;
+    case storyTasks:
+        return 3;
+    case titlePage:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+void spelling(OutlineWindow& w)
+{
+    w.SaveData();
+    if (!Methods::gotDictionary) {
+        const bool loading = w.loadingDictionary;
+        const QString title =
+            loading ? QStringLiteral("Loading Dictionary...") : QStringLiteral("Dictionary Unavailable.");
+        Methods::showMsgBox(title, title,
+                            loading ? QStringLiteral("Please wait a few moments and try again.")
+                                    : QStringLiteral("Please contact Storyloom Support."),
+                            0, QStringLiteral("&OK"), &w, false);
+        return;
+    }
+    const int page = shownPage(w);
+    CanvasField* target = page == reference ? nullptr : CanvasFieldGlobals::WorkingCanvasField;
+    const bool selection = target && target->TextSelected;
+    call(w, "SpellCheckWindow.Show");
+    if (const int field = spellFieldFor(page); field >= 0)
+        w.services.call<void, int>(QStringLiteral("SpellCheckWindow.setFieldMenu"), field);
+    Methods::SearchStartIndex = w.OutlineList->ListIndex();
+    if (target)
+        Methods::SearchField = target;
+    if (selection)
+        w.services.call<void, QString>(QStringLiteral("SpellCheckWindow.checkSelected"),
+                                       Methods::SearchField->SelText);
+    else
+        call(w, "SpellCheckWindow.selectStart");
+}
+
+void smartSearch(OutlineWindow& w)
+{
+    w.SaveData();
+    const CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
+    const QString selected = working && working->TextSelected ? working->SelText.trimmed() : QString();
+    if (!selected.isEmpty())
+        if (CanvasField* search = w.services.call<CanvasField*>(QStringLiteral("FindWindow.smartField"))) {
+            search->setText(selected, false);
+            search->setSelection(1, int(search->Text().size()), true);
+        }
+    showFind(w, 2);
+}
+
+// --- Options and Help ---
+
+void zuzodIvud(OutlineWindow& w)
+{
+    Methods::HelpOpen = !Methods::HelpOpen;
+    if (!Methods::HelpOpen)
+        Methods::ShowStatusBar(true);
+    w.topToolbar->SelectButton(QStringLiteral("zuzodivud"), Methods::HelpOpen, true);
+}
+
+void tipOfTheDay(OutlineWindow&)
+{
+    withTrail("OutlineWindow.HelpTipOfTheDay", [&] {
+        if (!Methods::tipArray.isEmpty())
+            OutlineWindow::showTipWindow();
+    });
+}
+
+void checkForUpdate(OutlineWindow& w)
+{
+    withTrail("OutlineWindow.HelpCheckForUpdate", [&] {
+        w.SaveData();
+        CanvasFieldGlobals::ACOff();
+        if (Methods::ProjectModified && !w.saveFirst(saveQuestion))
+            return;
+        Methods::showWindow(&UpdateWindow::instance(), true);
+    });
+}
+
+void about(OutlineWindow& w)
+{
+    w.SaveData();
+    Methods::About = true;
+    Methods::showWindow(&SplashWindow::instance(), false);
+}
+
+void setFullScript(OutlineWindow& w, bool full)
+{
+    prefs().PutBoolean(QStringLiteral("FullScriptMode"), full);
+    w.ScriptField->FullContentMode = full;
+    post(w, "FullScriptMode");
+}
+
+#define POSTS(item, action)                                                                                  \
+    {                                                                                                        \
+        item, Gate::Controls, [](OutlineWindow& w) { storeAndPost(w, action); }                              \
+    }
+#define SHOWS(item, service)                                                                                 \
+    {                                                                                                        \
+        item, Gate::Controls, [](OutlineWindow& w) { storeAndShow(w, service); }                             \
+    }
+
+const Command commands[] = {
+    // File
+    {"FileNew", Gate::Controls, fileNew},
+    {"FileOpen", Gate::Controls,
+     [](OutlineWindow& w) {
+         CanvasFieldGlobals::ACOff();
+         w.OpenFile(QString(), QStringLiteral("Menu"));
+     }},
+    {"FileSave", Gate::Controls, [](OutlineWindow& w) { saveFile(w, false); }},
+    {"FileSaveAs", Gate::Controls, [](OutlineWindow& w) { saveFile(w, true); }},
+    SHOWS("FileImport", "ImportWindow.showModal"),
+    SHOWS("FileExport", "ExportWindow.showModal"),
+    SHOWS("FilePageSetup", "LayoutWindow.showModal"),
+    SHOWS("FilePrint", "PrintWindow.showModal"),
+    {"FileRegisterScript", Gate::Always,
+     [](OutlineWindow&) { openWebPage("ScriptServiceSite", "registerscript.aspx"); }},
+    {"FileSubmitScript", Gate::Always,
+     [](OutlineWindow&) { openWebPage("ScriptServiceSite", "submitscript.aspx"); }},
+    // Edit
+    {"EditPasteAsScript", Gate::Controls,
+     [](OutlineWindow& w) {
+         CanvasFieldGlobals::ACOff();
+         post(w, "PasteScript");
+     }},
+    {"EditFind", Gate::Controls,
+     [](OutlineWindow& w) {
+         w.SaveData();
+         showFind(w, 0);
+     }},
+    {"EditGoTo", Gate::Controls,
+     [](OutlineWindow& w) {
+         w.SaveData();
+         showFind(w, 1);
+     }},
+    SHOWS("EditInsertSymbol", "SymbolWindow.Show"),
+    {"EditCopyStep", Gate::Controls, [](OutlineWindow& w) { w._EditCopyStep_Action(); }},
+    {"EditPasteStep", Gate::Controls, [](OutlineWindow& w) { w._EditPasteStep_Action(); }},
+    {"EditMergeSteps", Gate::Controls, [](OutlineWindow& w) { w.EditMergeSteps_Action(); }},
+    // Format
+    {"ScriptViewPageView", Gate::Controls, [](OutlineWindow& w) { setView(w, true); }},
+    {"ScriptViewNormalView", Gate::Controls, [](OutlineWindow& w) { setView(w, false); }},
+    {"FormatShowRuler", Gate::Always, [](OutlineWindow& w) { call(w, "OutlineWindow.ToggleRuler"); }},
+    {"FormatScriptMode", Gate::Controls,
+     [](OutlineWindow& w) {
+         w.SaveData();
+         CanvasFieldGlobals::ACOff();
+         call(w, "OutlineWindow.setMode");
+     }},
+    POSTS("SceneNumberingLeft", "sceneNumberLeft"),
+    POSTS("SceneNumberingRight", "sceneNumberRight"),
+    POSTS("SceneNumberingOptions", "SceneNumbering"),
+    SHOWS("FormatAutoComplete", "ACWindow.showModal"),
+    SHOWS("FormatElements", "ElementWindow.showModal"),
+    POSTS("FormatHeadersFooters", "HeaderFooter"),
+    SHOWS("FormatMoresContinueds", "MoreWindow.showModal"),
+    {"LineSpacing1", Gate::ControlsAndField,
+     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setLineSpacing", 0); }},
+    {"LineSpacing2", Gate::ControlsAndField,
+     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setLineSpacing", 1); }},
+    {"LineSpacing3", Gate::ControlsAndField,
+     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setLineSpacing", 2); }},
+    {"SpaceBefore0", Gate::ControlsAndField,
+     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setSpaceBefore", 0); }},
+    {"SpaceBefore1", Gate::ControlsAndField,
+     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setSpaceBefore", 1); }},
+    {"SpaceBefore2", Gate::ControlsAndField,
+     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setSpaceBefore", 2); }},
+    // Tools
+    {"ToolsCharacterProfileWizard", Gate::Controls,
+     [](OutlineWindow& w) {
+         // A new profile, whatever row of the character list is selected.
+         w.WizardIndex = -1;
+         post(w, "CharacterWizard");
+     }},
+    POSTS("ToolsDialogueSpotlight", "Spotlight"),
+    POSTS("ToolsAddCharactersFromScript", "addScriptCharacters"),
+    POSTS("SortCharactersAlphabetically", "SortAlphabetically"),
+    POSTS("SortCharactersSpeechCount", "SortSpeechCount"),
+    {"ToolsSpelling", Gate::Controls, spelling},
+    SHOWS("ToolsThesaurus", "OutlineWindow.showThesaurus"),
+    {"ToolsWordCount", Gate::Controls,
+     [](OutlineWindow& w) {
+         CanvasFieldGlobals::ACOff();
+         post(w, "WordCount");
+     }},
+    {"ToolsSmartSearch", Gate::Controls, smartSearch},
+    // Options
+    POSTS("OptionsProjectInfo", "ProjectInfo"),
+    {"OptionsTitlePage", Gate::Always,
+     [](OutlineWindow& w) {
+         if (!w.TitlePage)
+             w.TabsPanel->setCurrentIndex(titlePage);
+     }},
+    SHOWS("OptionsStepCards", "CardWindow.showModal"),
+    {"ScriptViewStepByStep", Gate::Controls, [](OutlineWindow& w) { setFullScript(w, false); }},
+    {"ScriptViewFullScript", Gate::Controls, [](OutlineWindow& w) { setFullScript(w, true); }},
+    POSTS("ScriptViewOptions", "ScriptModeOptions"),
+    {"OptionsShowReferenceList", Gate::Always, [](OutlineWindow& w) { w.switchListView(); }},
+    {"OptionsShowContentIcons", Gate::Always, [](OutlineWindow& w) { w.ToggleListbox(); }},
+    POSTS("OptionsPreferences", "Preferences"),
+    // Help
+    {"Help", Gate::Always,
+     [](OutlineWindow& w) {
+         w.SaveData();
+         Methods::showHelpFile();
+     }},
+    {"HelpOnlineKnowledgeBase", Gate::Always,
+     [](OutlineWindow&) { openWebPage("MakerWebSite", "knowledge-base.aspx"); }},
+    {"HelpGettingStarted", Gate::Controls, [](OutlineWindow&) { ShellServices::showGettingStarted(); }},
+    {"HelpZuzodIvud", Gate::Always, zuzodIvud},
+    {"HelpSupport", Gate::Always, [](OutlineWindow& w) { call(w, "SupportWindow.showModal"); }},
+    {"HelpTipOfTheDay", Gate::Always, tipOfTheDay},
+    {"HelpSampleProject", Gate::Controls, [](OutlineWindow& w) { w.OpenSampleProject(); }},
+    {"HelpCheckForUpdate", Gate::Controls, checkForUpdate},
+    {"HelpAbout", Gate::Always, about},
+};
+
+#undef POSTS
+#undef SHOWS
+
+} // namespace
+
+namespace OutlineWindowMenuCommands {
+
+std::span<const Command> table()
+{
+    return commands;
+}
+
+} // namespace OutlineWindowMenuCommands

@@ -1,0 +1,137 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/MethodsState.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlineWindowMenuCommands.h"
+#include "platform/CommandRouter.h"
+#include "platform/RuntimeException.h"
+#include "undo/UndoMenuItems.h"
+
+namespace {
+
+using OutlineWindowMenuCommands::Gate;
+
+bool gateOpen(Gate gate)
+{
+    switch (gate) {
+    case Gate::Always:
+        return true;
+    case Gate::Controls:
+        return Methods::Controls;
+    case Gate::ControlsAndField:
+        return Methods::Controls && CanvasFieldGlobals::WorkingCanvasField;
+    }
+    return false;
+}
+
+// The commands the focused text field carries out itself; the window has no handler for them.
+const char* const fieldCommands[] = {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
+
+// The fields whose context menus hand only SmartSearch on (the story task fields also keep the PowerView
+// panel from taking the menu's closing click); the step, script and title page fields route their own.
+const char* const searchOnlyFields[] = {"CharacterField1", "CharacterField2", "CharacterField3",
+                                        "CharacterField4", "RefTitleField",   "RefSceneField"};
+const char* const taskFields[] = {"STTitleField", "STInfoField"};
+
+void onMenuAction(OutlineWindow& w, const char* field, std::function<void(QString)> handler)
+{
+    w.handlers.set<void, QString>(QLatin1String(field) + QStringLiteral("_MenuAction"), std::move(handler));
+}
+
+bool isSmartSearch(const QString& command)
+{
+    return command.compare(QLatin1String("SmartSearch"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void OutlineWindow::AddMenuHandlers()
+{
+    MenuBar1& bar = App::instance().menuBar();
+    UndoMenuItems::EditUndo = bar.findItem(QStringLiteral("EditUndo"));
+    UndoMenuItems::EditRedo = bar.findItem(QStringLiteral("EditRedo"));
+    UndoMenuItems::FileSave = bar.findItem(QStringLiteral("FileSave"));
+    mMenuHandlers.clear();
+    mMenuHandlers.insert(QStringLiteral("EditUndo"), [this] {
+        EditUndo();
+        return false;
+    });
+    mMenuHandlers.insert(QStringLiteral("EditRedo"), [this] {
+        EditRedo();
+        return false;
+    });
+    for (const OutlineWindowMenuCommands::Command& command : OutlineWindowMenuCommands::table())
+        mMenuHandlers.insert(QLatin1String(command.item), [this, &command] {
+            if (gateOpen(command.gate))
+                command.run(*this);
+            return false;
+        });
+    // Queued: the windows and prompts a command opens must not run inside the key or mouse handler that
+    // chose the item.
+    for (auto entry = mMenuHandlers.cbegin(); entry != mMenuHandlers.cend(); ++entry) {
+        QAction& item = requireObject(bar.findItem(entry.key()), "MenuBar1 item");
+        connect(
+            &item, &QAction::triggered, this, [this, name = entry.key()] { runMenuHandler(name); },
+            Qt::QueuedConnection);
+    }
+    for (const char* command : fieldCommands)
+        connect(
+            &requireObject(bar.findItem(QLatin1String(command)), "MenuBar1 item"), &QAction::triggered, this,
+            [name = QLatin1String(command)] { CommandRouter::dispatch(name); }, Qt::QueuedConnection);
+    bar.setHandlerTable(this, [this](const QString& name) { return hasMenuHandler(name); });
+    bindFieldMenuCommands();
+    bindToolbarStateServices();
+}
+
+void OutlineWindow::bindFieldMenuCommands()
+{
+    const auto field = [this](const char* name) {
+        return qobject_cast<CanvasField*>(control(QLatin1String(name)));
+    };
+    for (const char* name : searchOnlyFields)
+        onMenuAction(*this, name, [this, field, name](const QString& command) {
+            if (isSmartSearch(command))
+                menuCall(field(name), command);
+        });
+    for (const char* name : taskFields)
+        onMenuAction(*this, name, [this, field, name](const QString& command) {
+            noPVExecute = true;
+            if (isSmartSearch(command))
+                menuCall(field(name), command);
+        });
+}
+
+// The operations the fields' handlers and the project's loading reach by name.
+void OutlineWindow::bindToolbarStateServices()
+{
+    services.set<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"),
+                             std::function<void(bool)>([this](bool selected) { setCutCopy(selected); }));
+    services.set<void, CanvasField*>(
+        QStringLiteral("OutlineWindow.updateStyleTB"),
+        std::function<void(CanvasField*)>([this](CanvasField* f) { updateStyleTB(f); }));
+    services.set<void, CanvasField*>(
+        QStringLiteral("OutlineWindow.updateAlignmentTB"),
+        std::function<void(CanvasField*)>([this](CanvasField* f) { updateAlignmentTB(f); }));
+    services.set<void>(QStringLiteral("OutlineWindow.updateFontMenu"),
+                       std::function<void()>([this] { updateFontMenu(); }));
+    services.set<void>(QStringLiteral("OutlineWindow.updateGotoMenu"),
+                       std::function<void()>([this] { updateGotoMenu(); }));
+    services.set<void, CanvasField*, QString>(
+        QStringLiteral("OutlineWindow.menuCall"),
+        std::function<void(CanvasField*, QString)>(
+            [this](CanvasField* field, const QString& command) { menuCall(field, command); }));
+    services.set<void>(QStringLiteral("OutlineWindow.refreshMenus"),
+                       std::function<void()>([this] { refreshMenus(); }));
+}
+
+bool OutlineWindow::runMenuHandler(const QString& name)
+{
+    const auto handler = mMenuHandlers.constFind(name);
+    if (handler == mMenuHandlers.cend())
+        return false;
+    (*handler)();
+    return true;
+}

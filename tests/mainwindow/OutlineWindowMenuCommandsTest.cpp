@@ -1,0 +1,341 @@
+#include "ShellFixture.h"
+
+#include "app/MenuBar1.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MsgWindow.h"
+#include "app/SavePrompt.h"
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlineWindowMenuCommands.h"
+#include "platform/WindowSplitter.h"
+#include "undo/UndoableListbox.h"
+
+#include <QLabel>
+
+namespace {
+
+class MenuCommands : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        window->GlitchAction.clear();
+        OutlineWindow::openWebPage = [this](const QUrl& page) {
+            calls << QStringLiteral("open ") + page.toString();
+        };
+        Methods::setModalShow([this](QWidget& shown) {
+            if (auto* prompt = qobject_cast<SavePrompt*>(&shown))
+                prompt->ButtonPressed = promptAnswer;
+            else
+                calls << QStringLiteral("modal ") + shown.metaObject()->className();
+        });
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            calls << QStringLiteral("message ") + box.windowTitle() + QStringLiteral(" | ") +
+                         box.ExplanationText->text();
+        });
+    }
+
+    void TearDown() override
+    {
+        CanvasFieldGlobals::WorkingCanvasField = nullptr;
+        Methods::gotDictionary = false;
+        Methods::HelpOpen = false;
+        OutlineWindow::openWebPage = [](const QUrl&) {};
+        OutlineWindow::showTipWindow = [] {};
+        MsgWindow::setModalRunner({});
+        ShellFixture::TearDown();
+    }
+
+    void run(const char* item) { EXPECT_TRUE(window->runMenuHandler(QLatin1String(item))) << item; }
+
+    int promptAnswer = SavePrompt::Cancel;
+};
+
+const char* const ungated[] = {"FileRegisterScript",
+                               "FileSubmitScript",
+                               "FormatShowRuler",
+                               "OptionsTitlePage",
+                               "OptionsShowReferenceList",
+                               "OptionsShowContentIcons",
+                               "Help",
+                               "HelpOnlineKnowledgeBase",
+                               "HelpZuzodIvud",
+                               "HelpSupport",
+                               "HelpTipOfTheDay",
+                               "HelpAbout"};
+
+bool isUngated(const char* item)
+{
+    return std::any_of(std::begin(ungated), std::end(ungated),
+                       [&](const char* name) { return qstrcmp(name, item) == 0; });
+}
+
+} // namespace
+
+TEST_F(MenuCommands, everyItemOfTheTableHasItsHandlerAndTheFieldCommandsHaveNone)
+{
+    int entries = 0;
+    for (const auto& command : OutlineWindowMenuCommands::table()) {
+        EXPECT_TRUE(window->hasMenuHandler(QLatin1String(command.item))) << command.item;
+        ++entries;
+    }
+    EXPECT_EQ(entries + 2, 63) << "with Undo and Redo";
+    for (const char* name : {"EditUndo", "EditRedo"})
+        EXPECT_TRUE(window->hasMenuHandler(QLatin1String(name)));
+    for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll", "FileQuit",
+                             "FormatSceneNumbering", "FormatLineSpacing"})
+        EXPECT_FALSE(window->hasMenuHandler(QLatin1String(name))) << name;
+    for (const auto& command : OutlineWindowMenuCommands::table())
+        EXPECT_EQ(command.gate == OutlineWindowMenuCommands::Gate::Always, isUngated(command.item))
+            << command.item;
+}
+
+// A script paste holds the gate closed: nothing that touches the project may start meanwhile.
+TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
+{
+    for (const char* service :
+         {"OutlineWindow.SaveFile", "OutlineWindow.showFind", "OutlineWindow.setMode",
+          "OutlineWindow.showThesaurus", "ImportWindow.showModal", "CardWindow.showModal",
+          "SymbolWindow.Show", "CanvasField.setLineSpacing", "SpellCheckWindow.Show"})
+        record<>(service);
+    record<bool>("OutlineWindow.SaveFile");
+    record<int>("OutlineWindow.showFind");
+    Methods::Controls = false;
+    Methods::ProjectModified = true;
+    Methods::gotDictionary = true;
+    CanvasFieldGlobals::WorkingCanvasField = window->TitleField;
+    window->WizardIndex = 3;
+    const bool fullScript = window->ScriptField->FullContentMode;
+    for (const auto& command : OutlineWindowMenuCommands::table())
+        if (command.gate != OutlineWindowMenuCommands::Gate::Always)
+            run(command.item);
+    EXPECT_EQ(takeCalls(), QStringList());
+    EXPECT_EQ(window->GlitchAction, QString());
+    EXPECT_EQ(window->WizardIndex, 3);
+    EXPECT_EQ(window->ScriptField->FullContentMode, fullScript);
+    Methods::Controls = true;
+}
+
+TEST_F(MenuCommands, theUngatedCommandsActWithTheGateClosed)
+{
+    record<>("OutlineWindow.ToggleRuler");
+    record<>("SupportWindow.showModal");
+    prefs().PutString(QStringLiteral("MakerWebSite"), QStringLiteral("https://maker.example"));
+    prefs().PutString(QStringLiteral("ScriptServiceSite"), QStringLiteral("https://register.example/"));
+    Methods::tipArray = {QStringLiteral("A tip")};
+    OutlineWindow::showTipWindow = [this] { calls << QStringLiteral("tip"); };
+    Methods::Controls = false;
+    const bool icons = window->IconsVisible;
+    const int list = window->ListPanel->currentIndex();
+
+    for (const char* item : {"FormatShowRuler", "HelpSupport", "HelpTipOfTheDay", "FileRegisterScript",
+                             "FileSubmitScript", "HelpOnlineKnowledgeBase"})
+        run(item);
+    EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("OutlineWindow.ToggleRuler"),
+                                        QStringLiteral("SupportWindow.showModal"), QStringLiteral("tip"),
+                                        QStringLiteral("open https://register.example/registerscript.aspx"),
+                                        QStringLiteral("open https://register.example/submitscript.aspx"),
+                                        QStringLiteral("open https://maker.example/knowledge-base.aspx")}));
+    run("OptionsShowContentIcons");
+    EXPECT_NE(window->IconsVisible, icons);
+    run("OptionsShowReferenceList");
+    EXPECT_NE(window->ListPanel->currentIndex(), list);
+    run("HelpZuzodIvud");
+    EXPECT_TRUE(Methods::HelpOpen);
+    EXPECT_TRUE(window->topToolbar->ButtonSelected(QStringLiteral("zuzodivud")));
+    run("HelpZuzodIvud");
+    EXPECT_FALSE(Methods::HelpOpen) << "twice returns to the state before";
+    EXPECT_FALSE(window->topToolbar->ButtonSelected(QStringLiteral("zuzodivud")));
+    run("OptionsTitlePage");
+    EXPECT_EQ(window->TabsPanel->currentIndex(), 10);
+    Methods::Controls = true;
+    Methods::tipArray.clear();
+}
+
+TEST_F(MenuCommands, webPagesNeedAWebAddressInTheSettings)
+{
+    run("HelpOnlineKnowledgeBase");
+    prefs().PutString(QStringLiteral("MakerWebSite"), QStringLiteral("file:///etc"));
+    run("HelpOnlineKnowledgeBase");
+    EXPECT_EQ(takeCalls(), QStringList()) << "none set, or not a web address: nothing opens";
+}
+
+TEST_F(MenuCommands, commandsPostTheirDeferredActionByName)
+{
+    const struct
+    {
+        const char* item;
+        const char* action;
+    } cases[] = {
+        {"EditPasteAsScript", "PasteScript"},
+        {"SceneNumberingLeft", "sceneNumberLeft"},
+        {"SceneNumberingRight", "sceneNumberRight"},
+        {"SceneNumberingOptions", "SceneNumbering"},
+        {"FormatHeadersFooters", "HeaderFooter"},
+        {"ToolsCharacterProfileWizard", "CharacterWizard"},
+        {"ToolsDialogueSpotlight", "Spotlight"},
+        {"ToolsAddCharactersFromScript", "addScriptCharacters"},
+        {"SortCharactersAlphabetically", "SortAlphabetically"},
+        {"SortCharactersSpeechCount", "SortSpeechCount"},
+        {"ToolsWordCount", "WordCount"},
+        {"OptionsProjectInfo", "ProjectInfo"},
+        {"ScriptViewOptions", "ScriptModeOptions"},
+        {"OptionsPreferences", "Preferences"},
+        {"ScriptViewFullScript", "FullScriptMode"},
+        {"ScriptViewStepByStep", "FullScriptMode"},
+        {"FileNew", "NewFile"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        window->GlitchAction.clear();
+        run(c.item);
+        EXPECT_EQ(window->GlitchAction, QLatin1String(c.action));
+    }
+    window->GlitchTimer->stop();
+}
+
+TEST_F(MenuCommands, theCharacterWizardAlwaysOpensANewProfile)
+{
+    window->WizardIndex = 2;
+    run("ToolsCharacterProfileWizard");
+    EXPECT_EQ(window->WizardIndex, -1);
+}
+
+TEST_F(MenuCommands, fullScriptAndStepByStepStoreTheModeEvenWhenItIsShown)
+{
+    for (const bool full : {true, true, false}) {
+        window->GlitchAction.clear();
+        run(full ? "ScriptViewFullScript" : "ScriptViewStepByStep");
+        EXPECT_EQ(window->ScriptField->FullContentMode, full);
+        EXPECT_EQ(prefs().GetBoolean(QStringLiteral("FullScriptMode")), full);
+        EXPECT_EQ(window->GlitchAction, QStringLiteral("FullScriptMode"));
+    }
+    window->GlitchTimer->stop();
+}
+
+// New goes on only once nothing is left to lose: a cancelled prompt or a save that did not happen stops it.
+TEST_F(MenuCommands, newPostsOnlyWhenTheChangesAreSavedOrGivenUp)
+{
+    const struct
+    {
+        const char* name;
+        int answer;
+        bool saveSucceeds;
+        bool posts;
+    } cases[] = {
+        {"cancel", SavePrompt::Cancel, false, false},
+        {"don't save", SavePrompt::DontSave, false, true},
+        {"save, written", SavePrompt::Save, true, true},
+        {"save, failed", SavePrompt::Save, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->services.set<void, bool>(
+            QStringLiteral("OutlineWindow.SaveFile"), std::function<void(bool)>([this, &c](bool) {
+                if (!c.saveSucceeds)
+                    return;
+                window->Document = FolderItem(root + QStringLiteral("/Mine.slp"));
+                Methods::ProjectModified = false;
+            }));
+        window->Document = FolderItem();
+        window->GlitchAction.clear();
+        Methods::ProjectModified = true;
+        promptAnswer = c.answer;
+        run("FileNew");
+        EXPECT_EQ(window->GlitchAction == QLatin1String("NewFile"), c.posts);
+    }
+    window->GlitchTimer->stop();
+}
+
+TEST_F(MenuCommands, spellingTellsWhyItCannotStart)
+{
+    Methods::gotDictionary = false;
+    window->loadingDictionary = true;
+    run("ToolsSpelling");
+    window->loadingDictionary = false;
+    run("ToolsSpelling");
+    EXPECT_EQ(takeCalls().filter(QStringLiteral("message")),
+              (QStringList{
+                  QStringLiteral("message Loading Dictionary... | Please wait a few moments and try again."),
+                  QStringLiteral("message Dictionary Unavailable. | Please contact Storyloom Support.")}));
+}
+
+TEST_F(MenuCommands, spellingStartsOnTheFieldOfTheShownPage)
+{
+    record<>("SpellCheckWindow.Show");
+    record<int>("SpellCheckWindow.setFieldMenu");
+    record<QString>("SpellCheckWindow.checkSelected");
+    record<>("SpellCheckWindow.selectStart");
+    Methods::gotDictionary = true;
+    window->ScriptField->setText(QStringLiteral("Tke the gun."), false);
+    window->ScriptField->setSelection(1, 3, false);
+    CanvasFieldGlobals::WorkingCanvasField = window->ScriptField;
+    Methods::SearchField = nullptr;
+
+    window->TabsPanel->setCurrentIndex(1);
+    takeCalls();
+    run("ToolsSpelling");
+    EXPECT_EQ(Methods::SearchField, window->ScriptField);
+    EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("SpellCheckWindow.Show"),
+                                        QStringLiteral("SpellCheckWindow.setFieldMenu 1"),
+                                        QStringLiteral("SpellCheckWindow.checkSelected Tke")}));
+
+    // The reference page's fields are never checked, and its field menu choice is the outline.
+    Methods::SearchField = nullptr;
+    window->TabsPanel->setCurrentIndex(5);
+    takeCalls();
+    run("ToolsSpelling");
+    EXPECT_EQ(Methods::SearchField, nullptr);
+    EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("SpellCheckWindow.Show"),
+                                        QStringLiteral("SpellCheckWindow.setFieldMenu 0"),
+                                        QStringLiteral("SpellCheckWindow.selectStart")}));
+
+    window->TabsPanel->setCurrentIndex(3);
+    takeCalls();
+    run("ToolsSpelling");
+    EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("SpellCheckWindow.Show"),
+                                        QStringLiteral("SpellCheckWindow.checkSelected Tke")}))
+        << "the characters page keeps the menu's choice";
+}
+
+TEST_F(MenuCommands, theReferenceListBringsADockedSplitterBack)
+{
+    window->show();
+    window->resize(1000, 700);
+    for (const auto& [offset, moves] : {std::pair{30, false}, std::pair{20, true}}) {
+        SCOPED_TRACE(offset);
+        window->WindowSplitter1->setPosition(window->width() - offset);
+        const int before = window->WindowSplitter1->Position();
+        run("OptionsShowReferenceList");
+        EXPECT_EQ(window->WindowSplitter1->Position(), moves ? window->width() - 229 : before);
+    }
+    window->hide();
+}
+
+TEST_F(MenuCommands, pageViewActsOnlyWithAFocusedFieldAndAnotherView)
+{
+    window->ScriptField->PageView = false;
+    run("ScriptViewPageView");
+    EXPECT_FALSE(window->ScriptField->PageView) << "no focused field";
+    CanvasFieldGlobals::WorkingCanvasField = window->TitleField;
+    run("ScriptViewPageView");
+    EXPECT_TRUE(window->ScriptField->PageView);
+    EXPECT_TRUE(window->TPField->PageView);
+    EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("PageView")));
+    run("ScriptViewNormalView");
+    EXPECT_FALSE(window->ScriptField->PageView);
+    EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("PageView")));
+}
+
+// The command runs once, after the event that chose the item has returned.
+TEST_F(MenuCommands, aChosenItemRunsItsHandlerOnceAndQueued)
+{
+    record<bool>("OutlineWindow.SaveFile");
+    App::instance().menuBar().findItem(QStringLiteral("FileSaveAs"))->trigger();
+    EXPECT_EQ(takeCalls().filter(QStringLiteral("SaveFile")), QStringList());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(takeCalls().filter(QStringLiteral("SaveFile")),
+              QStringList{QStringLiteral("OutlineWindow.SaveFile true")});
+}
