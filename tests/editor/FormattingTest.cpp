@@ -1,5 +1,6 @@
 #include "TypingFieldHost.h"
 
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CaseRules.h"
 #include "platform/RuntimeException.h"
 #include "undo/FormatAction.h"
@@ -657,4 +658,21 @@ TEST(StyleFrame, controlBReachesTheFieldFromTheKeyboard)
     EXPECT_TRUE(host.f().props[2].bold);
     EXPECT_EQ(host.entryText(), QStringLiteral("Bold"));
     EXPECT_GE(changes.count(), 1);
+}
+
+TEST(StyleFrame, aMenuPoppingUpLeavesTheFieldWorking)
+{
+    StyledHost host;
+    host.load(QStringLiteral("abc"), 1, 3);
+    host.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    host.field->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(CanvasFieldGlobals::WorkingCanvasField, host.field);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(host.field, &popup);
+    EXPECT_EQ(CanvasFieldGlobals::WorkingCanvasField, host.field);
+    QFocusEvent away(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(host.field, &away);
+    EXPECT_EQ(CanvasFieldGlobals::WorkingCanvasField, nullptr);
 }
