@@ -66,14 +66,12 @@ void setStyleAtTheEndOfALongParagraph(benchmark::State& state)
 }
 BENCHMARK(setStyleAtTheEndOfALongParagraph)->Unit(benchmark::kMicrosecond);
 
-// A command over Select All, then its Undo, each timed once.
+// A command over Select All, then its Undo, each timed once (the counters; the time includes the set-up).
 void overSelectAll(benchmark::State& state, const std::function<void(CanvasField&)>& command)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         ScriptWindow shown;
         shown.field->SelectAll();
-        state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         command(*shown.field);
@@ -81,7 +79,6 @@ void overSelectAll(benchmark::State& state, const std::function<void(CanvasField
         timer.restart();
         shown.window.uMgr->Undo();
         state.counters["undo_ms"] = elapsedMs(timer);
-        state.PauseTiming();
     }
 }
 BENCHMARK_CAPTURE(overSelectAll, bold, [](CanvasField& f) { f.ToggleSelectionBold(); })
