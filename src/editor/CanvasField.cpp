@@ -43,7 +43,9 @@ void CanvasField::focusInEvent(QFocusEvent* event)
 void CanvasField::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    Event_LostFocus();
+    // A menu popping up hands the focus back when it closes: its command must still reach this field.
+    if (event->reason() != Qt::PopupFocusReason)
+        Event_LostFocus();
 }
 
 void CanvasField::enterEvent(QEnterEvent* event)

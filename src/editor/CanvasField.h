@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+struct CaseMapping;
 class CanvasFieldTimer;
 class FieldTimer;
 class GuardedReplacement;
@@ -722,7 +723,6 @@ private:
     void moveCaretBy(int delta);
     // After an edit: the caret's line and place found again, the view scrolled to it and redrawn.
     void showCaretAfterEdit();
-    void loadCharacterStyle();
     void saveTypingStyle();
     void selectWordRange(bool backspace, bool paragraph);
     // The keyboard selection's target on a line: the anchor's column, or the line's last character.
@@ -882,4 +882,44 @@ private:
     bool contextualPress = false;
     Qt::KeyboardModifiers pointerModifiers;
     qint64 lastScrollTick = 0;
+
+    // --- character and paragraph formatting (CanvasFieldTypingStyle.cpp, CanvasFieldToggles.cpp,
+    //     CanvasFieldParagraphFormat.cpp, CanvasFieldCase.cpp) ---
+public:
+    void ToggleSelectionStrikeOut();
+    void SetSelColor(ColorValue colour);
+    void PlainText();
+    void Uppercase();
+    void Lowercase();
+    void TitleCase();
+    void ToggleCase();
+    void setLineSpacing(int value);
+    void setSpaceBefore(int value);
+    void setLM(float inches);
+    void setRM(float inches);
+
+private:
+    void loadTypingStyle(int position);
+    void loadStyleFrom(const charProps& record);
+    void loadDefaultStyle();
+    void loadParagraphFormat(int position);
+    // Whether a record carries a style of its own by the field's default colour.
+    bool carriesStyle(const charProps& record) const;
+    void toggleStyle(const char* trail, const QString& menuText, bool CanvasFieldModel::*typing,
+                     bool CanvasFieldModel::*saved, bool charProps::*field);
+    // Changes the records of the selected range, recording one entry; breaks after position 1 only
+    // with allRecords.
+    void restyleSelection(int last, const QString& menuText, bool allRecords, bool recordEmpty,
+                          const std::function<void(charProps&)>& change);
+    void showRestyled(int wrapBound, bool render);
+    // The break records the caret or selection touches get one value, as one undoable entry; answers
+    // the first break.
+    int formatParagraphs(const QString& menuText, bool skipFinalBreak, bool withStep,
+                         const std::function<void(charProps&)>& write);
+    bool formatsParagraphs() const;
+    void showReformatted(int firstBreak);
+    void setIndent(const char* trail, QString charProps::*side, const QString& current, float inches);
+    // The selection replaced by its re-cased text, each character keeping its format.
+    void recase(const char* trail, const QString& menuText,
+                const std::function<CaseMapping(const QString&)>& rule);
 };

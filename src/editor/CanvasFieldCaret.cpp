@@ -351,15 +351,6 @@ void CanvasField::PageDown()
     });
 }
 
-void CanvasField::setAlignment(int alignment)
-{
-    withTrail("CanvasField.setAlignment", [&] {
-        props[getLastBreak(SelStart > 1 ? SelStart - 1 : 1)].alignment = alignment;
-        SelAlignment = alignment;
-        Q_EMIT FieldModified();
-    });
-}
-
 void CanvasField::rePosAC() {}
 
 // Drops the selection state; the caller decides what is shown.

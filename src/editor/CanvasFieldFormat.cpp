@@ -10,5 +10,6 @@ void CanvasField::setFormat(bool slug)
         if (opened)
             createFontArrays();
         relayout();
+        setFocus();
     });
 }

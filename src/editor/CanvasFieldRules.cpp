@@ -1,8 +1,8 @@
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 
-// The step and auto-complete services the key dispatch and the edits consult, and the typing style. The
-// step tests are complete; auto-complete answers neutrally here until its own code arrives.
+// The step and auto-complete services the key dispatch and the edits consult. The step tests are
+// complete; auto-complete answers neutrally here until its own code arrives.
 
 namespace {
 
@@ -84,110 +84,4 @@ void CanvasField::setCharacterAC() {}
 void CanvasField::setExtensionAC()
 {
     changeElement(QString(QChar(9)));
-}
-void CanvasField::ToggleSelectionBold() {}
-void CanvasField::ToggleSelectionItalic() {}
-void CanvasField::ToggleSelectionUnderline() {}
-
-void CanvasField::loadCharacterStyle()
-{
-    charProps source;
-    const bool paragraphStart = SelStart <= 1 || charAt(SelStart - 1) == paragraphBreak;
-    // A new element's paragraph may start over in the field's own style.
-    const bool fromText = !resetStyle;
-    resetStyle = false;
-    if (fromText && !paragraphStart && SelStart - 1 <= propsBound() && props[SelStart - 1].hasStyle)
-        source = props[SelStart - 1];
-    else
-        applyPlainStyle(source);
-    SelBold = source.bold;
-    SelItalic = source.italic;
-    SelUnderline = source.underline;
-    SelColor = source.textcolor;
-    SelStrikeOut = source.strikeout;
-}
-
-void CanvasField::setStyle()
-{
-    withTrail("CanvasField.setStyle", [&] {
-        const bool moved = lastselstart != SelStart;
-        if ((moved || ForcesetStyle) && !Dragging) {
-            loadCharacterStyle();
-        } else {
-            SelBold = lastbold;
-            SelItalic = lastitalic;
-            SelUnderline = lastunderline;
-            SelColor = lastcolor;
-            SelStrikeOut = laststrikeout;
-        }
-        const int head = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
-        if (head >= 1 && head <= propsBound()) {
-            const charProps& format = props[head];
-            SelAlignment = format.alignment;
-            SelElement = format.element;
-            SelSpaceBefore = format.spacebefore;
-            SelLineSpacing = static_cast<int>(format.linespacing);
-            SelLM = format.LM;
-            SelRM = format.RM;
-            updateRuler(head);
-        }
-        if ((moved && !NoSetStyle) || ForcesetStyle) {
-            // While a key is handled the owner hears of the move once, at the field's next redraw.
-            if (typing)
-                selChangeUpdate = true;
-            else
-                Q_EMIT SelChange();
-        }
-        ForcesetStyle = false;
-        lastselstart = SelStart;
-        saveTypingStyle();
-    });
-}
-
-void CanvasField::saveTypingStyle()
-{
-    lastbold = SelBold;
-    lastitalic = SelItalic;
-    lastunderline = SelUnderline;
-    lastcolor = SelColor;
-    laststrikeout = SelStrikeOut;
-}
-
-void CanvasField::checkStyle()
-{
-    withTrail("CanvasField.checkStyle", [&] {
-        const int last = SelStart + SelLength - 1;
-        if (SelStart < 1 || last > propsBound())
-            return;
-        const auto plain = [&] {
-            SelBold = SelItalic = SelUnderline = false;
-            SelColor = TextColor;
-            SelStrikeOut = StrikeOut;
-        };
-        bool first = true;
-        for (int k = SelStart; k <= last; ++k) {
-            const charProps& r = props[k];
-            if (!r.hasStyle && !(r.isLineBreak && k > 1)) {
-                plain();
-                return;
-            }
-            if (!r.hasStyle)
-                continue;
-            if (first) {
-                SelBold = r.bold;
-                SelItalic = r.italic;
-                SelUnderline = r.underline;
-                SelStrikeOut = r.strikeout;
-                SelColor = r.textcolor;
-                first = false;
-                continue;
-            }
-            SelBold = SelBold && r.bold;
-            SelItalic = SelItalic && r.italic;
-            SelUnderline = SelUnderline && r.underline;
-            SelStrikeOut = SelStrikeOut && r.strikeout;
-            if (SelColor != r.textcolor)
-                SelColor = TextColor;
-        }
-    });
 }

@@ -252,17 +252,37 @@ void OutlineWindow::bindCommandSurface()
     services.set<void, int, int, QString>(QStringLiteral("HelpTags.ShowTag"),
                                           std::function<void(int, int, QString)>(HelpTags::ShowTag));
     services.set<void>(QStringLiteral("HelpTags.HideTag"), std::function<void()>(HelpTags::HideTag));
-    // The field's clipboard commands, under the names the toolbar's buttons call (tests replace them).
-    const auto onField = [this](const char* name, void (CanvasField::*operation)()) {
+    // The field's clipboard and formatting commands, as the toolbar, the menus and the rulers reach them
+    // by name (tests replace them).
+    const auto onField = [this](const char* name, void (CanvasField::*command)()) {
         services.set<void, CanvasField*>(QLatin1String(name),
-                                         std::function<void(CanvasField*)>([operation](CanvasField* field) {
+                                         std::function<void(CanvasField*)>([command](CanvasField* field) {
                                              if (field)
-                                                 (field->*operation)();
+                                                 (field->*command)();
                                          }));
     };
     onField("CanvasField.Cut", &CanvasField::Cut);
     onField("CanvasField.Copy", &CanvasField::Copy);
     onField("CanvasField.Paste", &CanvasField::Paste);
+    onField("CanvasField.ToggleSelectionStrikeOut", &CanvasField::ToggleSelectionStrikeOut);
+    onField("CanvasField.ToggleCase", &CanvasField::ToggleCase);
+    onField("CanvasField.PlainText", &CanvasField::PlainText);
+    onField("CanvasField.Uppercase", &CanvasField::Uppercase);
+    onField("CanvasField.Lowercase", &CanvasField::Lowercase);
+    onField("CanvasField.TitleCase", &CanvasField::TitleCase);
+    services.set<void, CanvasField*, QColor>(
+        QStringLiteral("CanvasField.SetSelColor"),
+        std::function<void(CanvasField*, QColor)>(
+            [](CanvasField* f, const QColor& colour) { f->SetSelColor(colour.rgb() & 0xFFFFFF); }));
+    const auto withValue = [this]<class T>(const char* name, void (CanvasField::*command)(T)) {
+        services.set<void, CanvasField*, T>(
+            QLatin1String(name), std::function<void(CanvasField*, T)>(
+                                     [command](CanvasField* f, T value) { (f->*command)(value); }));
+    };
+    withValue("CanvasField.setLM", &CanvasField::setLM);
+    withValue("CanvasField.setRM", &CanvasField::setRM);
+    withValue("CanvasField.setLineSpacing", &CanvasField::setLineSpacing);
+    withValue("CanvasField.setSpaceBefore", &CanvasField::setSpaceBefore);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,0 +1,114 @@
+#include "editor/CanvasField.h"
+#include "editor/CaseRules.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "undo/UndoStack.h"
+
+// The case commands: the selection is replaced by its re-cased text through addText, as one text change,
+// and every new character takes back the format of the character it came from.
+
+namespace {
+
+// One format per new character: a character replaced by a longer form gives each of its pieces its
+// format, and only the first stays a paragraph break with the paragraph's fields.
+QList<charProps> formatsOfPieces(const QList<charProps>& sources, const QString& source,
+                                 const QList<int>& pieceLengths)
+{
+    QList<charProps> formats;
+    formats.reserve(sources.size());
+    qsizetype at = 0;
+    for (const int length : pieceLengths) {
+        const int width = source.at(at).isHighSurrogate() && at + 1 < source.size() ? 2 : 1;
+        if (length == width) {
+            for (int k = 0; k < width; ++k)
+                formats.append(sources.at(at + k));
+        } else {
+            for (int k = 0; k < length; ++k) {
+                charProps piece = sources.at(at);
+                if (k > 0) {
+                    const charProps fresh;
+                    piece.isLineBreak = false;
+                    piece.alignment = fresh.alignment;
+                    piece.element = fresh.element;
+                    piece.spacebefore = fresh.spacebefore;
+                    piece.linespacing = fresh.linespacing;
+                    piece.LM = fresh.LM;
+                    piece.RM = fresh.RM;
+                }
+                formats.append(piece);
+            }
+        }
+        at += width;
+    }
+    return formats;
+}
+
+} // namespace
+
+void CanvasField::recase(const char* trail, const QString& menuText,
+                         const std::function<CaseMapping(const QString&)>& rule)
+{
+    withTrail(trail, [&] {
+        if (!ReadOnly && TextSelected && SelLength >= 1 && SelStart + SelLength - 1 <= propsBound()) {
+            if (Undoable)
+                EndCurrentAction();
+            const int start = SelStart;
+            const QString selected = mText.mid(start - 1, SelLength);
+            const CaseMapping recased = rule(selected);
+            QList<charProps> sources;
+            sources.reserve(selected.size());
+            for (int i = start; i < start + SelLength; ++i)
+                sources.append(formatCopy(i));
+            auto action = std::make_shared<ChangeAction>(this, start, selected, recased.text);
+            action->menuText = menuText;
+            action->isSelected = true;
+            action->newStyle = formatsOfPieces(sources, selected, recased.pieceLengths);
+            action->oldStyle = std::move(sources);
+            if (Undoable) {
+                if (UndoStack* stack = undoStack())
+                    stack->Record(action, QString());
+            }
+            {
+                const FlagGuard keepPicture(dataChange, true);
+                const FlagGuard quietInsert(noRenderAction, true);
+                addText(recased.text);
+            }
+            const QList<charProps>& formats = action->newStyle;
+            for (qsizetype k = 0; k < formats.size(); ++k)
+                applyFormat(props[start + static_cast<int>(k)], formats.at(k));
+            const int length = static_cast<int>(recased.text.size());
+            currentline = getLine(start);
+            wrapText(QString(), QString(), false, getBreakAfter(start + length - 1));
+            setSelection(start, length, false);
+            // The caret's column is taken once the range is selected again, not while addText's caret
+            // still stands past the new text.
+            currentline = getLine(SelStart);
+            setCharPos();
+            scrollCheck(0);
+            renderText(true);
+            setCaret();
+            SetPic();
+        }
+        setFocus();
+    });
+}
+
+void CanvasField::Uppercase()
+{
+    recase("CanvasField.Uppercase", QStringLiteral("Uppercase"), CaseRules::upper);
+}
+
+void CanvasField::Lowercase()
+{
+    recase("CanvasField.Lowercase", QStringLiteral("Lowercase"), CaseRules::lower);
+}
+
+void CanvasField::TitleCase()
+{
+    recase("CanvasField.TitleCase", QStringLiteral("Titlecase"), CaseRules::title);
+}
+
+void CanvasField::ToggleCase()
+{
+    recase("CanvasField.ToggleCase", QStringLiteral("Toggle Case"), CaseRules::toggle);
+}
