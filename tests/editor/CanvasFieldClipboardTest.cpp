@@ -538,9 +538,11 @@ TEST(CanvasFieldPasteStyled, aLeadingBreakAtTheTextStartGivesItsFormatToTheFirst
     host.field->DeselectText();
     host.field->updateCharPos(1, false);
     host.field->Paste();
-    EXPECT_TRUE(host.field->Text().startsWith(QStringLiteral("INACTION")));
+    // The heading fragment splits the Action line it lands at the start of.
+    EXPECT_TRUE(host.field->Text().startsWith(para(QStringLiteral("IN|ACTION|"))));
     EXPECT_EQ(host.field->props[1].element, 1);
     EXPECT_TRUE(host.field->props[1].isLineBreak);
+    EXPECT_EQ(host.field->props[3].element, 2);
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), screenplay);
 }
@@ -635,4 +637,68 @@ TEST(CanvasFieldPaste, aFailureLeavesNoPasteStateBehind)
     EXPECT_FALSE(field->NoSpaceAfter);
     ASSERT_NE(field->myTimer, nullptr);
     EXPECT_EQ(field->myTimer->Mode(), 2);
+}
+
+namespace {
+
+// Action, cue, parenthetical, dialogue, action and a scene heading.
+const QString sixParagraphs =
+    para(QStringLiteral("ACTION|JOHN|(very very quietly)|Hello world|She waits|INT. X"));
+
+void giveSixElements(CanvasField& field)
+{
+    giveElements(field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 2}, {54, 1}});
+}
+
+} // namespace
+
+TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
+{
+    struct Case
+    {
+        const char* name;
+        int copyStart, copyLength, caret;
+        QString after;
+        int caretAfter;
+        std::initializer_list<std::pair<int, int>> elements;
+    };
+    const Case cases[] = {
+        {"dialogue into dialogue leaves the cue behind", 39, 5, 39,
+         "ACTION|JOHN|(very very quietly)|Hello worldworld|She waits|INT. X", 44, {{39, 5}, {43, 5}}},
+        {"dialogue into mid action brings its cue and splits the action", 39, 5, 48,
+         "ACTION|JOHN|(very very quietly)|Hello world|She|JOHN|world| waits|INT. X", 60,
+         {{48, 3}, {53, 5}, {59, 2}}},
+        {"parenthetical letters into a parenthetical go in alone", 24, 5, 19,
+         "ACTION|JOHN|(very quietvery quietly)|Hello world|She waits|INT. X", 24, {{19, 4}, {23, 4}}},
+        {"action into a parenthetical closes it, repeats the cue and reopens it", 2, 3, 19,
+         "ACTION|JOHN|(very )|CTI|JOHN|(very quietly)|Hello world|She waits|INT. X", 24,
+         {{20, 2}, {24, 3}, {29, 4}}},
+        {"action into a speech repeats the cue", 2, 3, 39,
+         "ACTION|JOHN|(very very quietly)|Hello |CTI|JOHN|world|She waits|INT. X", 43,
+         {{39, 2}, {43, 3}, {48, 5}}},
+        {"action at a dialogue's start goes before the cue of the speech", 2, 3, 33,
+         "ACTION|JOHN|(very very quietly)|CTI|JOHN|Hello world|She waits|INT. X", 36, {{32, 2}, {36, 3}, {41, 5}}},
+    };
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([](CanvasField& f) {
+            f.Styled = true;
+            f.ScriptFormat = true;
+        });
+        host.load(sixParagraphs, 1);
+        giveSixElements(*host.field);
+        host.field->setSelection(c.copyStart, c.copyLength, false);
+        host.field->Copy();
+        host.field->DeselectText();
+        host.field->updateCharPos(c.caret, false);
+        host.field->Paste();
+        EXPECT_EQ(host.field->Text(), para(c.after));
+        EXPECT_EQ(host.field->SelStart, c.caretAfter);
+        for (const auto& [position, element] : c.elements)
+            EXPECT_EQ(host.field->props[position].element, element) << "at " << position;
+        EXPECT_TRUE(host.consistent());
+        host.uMgr().Undo();
+        EXPECT_EQ(host.field->Text(), sixParagraphs);
+    }
 }
