@@ -850,3 +850,33 @@ TEST(CanvasFieldPasteScript, aFailureGivesTheCommandsBack)
     EXPECT_FALSE(host->field->pasting);
     EXPECT_FALSE(host->field->noRenderAction);
 }
+
+TEST(CanvasFieldPasteStyled, aBracketedFragmentBehindTheClosingBracketTakesItsPlace)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.ScriptFormat = true;
+    });
+    host.load(sixParagraphs, 1);
+    giveSixElements(*host.field);
+    {
+        // Without the format retained the copy adds no cue and no brackets of its own.
+        PreferenceSwitch plainCopy(QStringLiteral("retainFormat"), false);
+        host.field->setSelection(28, 4, false);
+        host.field->Copy();
+    }
+    EXPECT_EQ(CanvasFieldGlobals::clipText, QStringLiteral("tly)"));
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    host.field->DeselectText();
+    host.field->updateCharPos(32, false);
+    host.field->Paste();
+    EXPECT_EQ(host.field->Text(),
+              para(QStringLiteral("ACTION|JOHN|(very very quietlytly)|Hello world|She waits|INT. X")));
+    EXPECT_EQ(host.field->SelStart, 34);
+    const auto entry = host.currentEntry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->oldContents.toString(), QStringLiteral(")"));
+    EXPECT_FALSE(entry->isSelected);
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), sixParagraphs);
+}
