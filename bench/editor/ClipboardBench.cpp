@@ -4,6 +4,7 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "platform/SystemClipboard.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoWindow.h"
 
@@ -84,5 +85,28 @@ void copyAndPasteFragment(benchmark::State& state)
     }
 }
 BENCHMARK(copyAndPasteFragment)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Paste as script of a 6,000-line plain script, each line classified by the neutral classifier, into
+// an empty script field; its Undo untimed.
+void pasteAsScript(benchmark::State& state)
+{
+    ScriptWindow shown;
+    shown.field->setText(QString(), true);
+    shown.window.uMgr->Reset();
+    QStringList lines;
+    for (int i = 0; i < 6000; ++i)
+        lines << (i % 3 == 0 ? QStringLiteral("JOHN") : QStringLiteral("  He walks to the door and waits."));
+    const QString plain = lines.join(QStringLiteral("\r\n"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        SystemClipboard::setText(plain);
+        state.ResumeTiming();
+        shown.field->pasteScript();
+        state.PauseTiming();
+        shown.window.uMgr->Undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(pasteAsScript)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -229,8 +229,13 @@ public:
     bool _EditSelectAll_Action();
     // The field's own part of a menu update: Cut, Copy, Clear, Paste and Select All.
     void Event_EnableMenuItems();
-    // Paste as script, reached as clipboardCommand("pasteScript"); without one Edit > Paste pastes plainly.
+    // Paste as script as the owner runs it, reached as clipboardCommand("pasteScript"); without one
+    // Edit > Paste runs the field's own pasteScript.
     std::function<void(const QString& command)> clipboardCommand;
+    // Pastes other programs' plain text as screenplay paragraphs, each line classified.
+    virtual void pasteScript();
+    // Rebuilds the editor clipboard from classified lines and puts its text on the system clipboard.
+    void parseText(const QString& text);
 
     // --- the clipboard (CanvasFieldClipboard.cpp, CanvasFieldPaste.cpp) ---
     // Puts the selection on the system clipboard and, with one format record per character, on the
@@ -249,6 +254,9 @@ public:
     virtual void PasteStyled(const QString& text);
     // The phases of a styled paste, each handed the one state of the paste.
     void fitPasteToParagraphs(PasteState& state);
+    void fitPasteParentheses(PasteState& state);
+    void repeatCueAndSplitParenthetical(PasteState& state);
+    void takeStepTail(PasteState& state);
     void insertPaste(PasteState& state);
     void applyPastedFormats(PasteState& state);
     void finishPaste(PasteState& state);
@@ -719,6 +727,11 @@ private:
     // Helpers of the clipboard.
     void copySelection();
     QString cleanedPaste(QString text) const;
+    // The cleaning every paste shares: encoding, no LF, hyphens for en dashes, spaces for Tabs, no
+    // control characters but CR.
+    static QString cleanedClipboardText(QString text);
+    // Clears the one-shot requests a paste leaves for addText, and the step markers, on every exit.
+    void dropPasteRequests();
     void pasteText(const QString& text);
     void moveCaretBy(int delta);
     // After an edit: the caret's line and place found again, the view scrolled to it and redrawn.

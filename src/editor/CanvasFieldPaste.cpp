@@ -24,22 +24,28 @@ bool isOwnCopy(const QString& text)
 void CanvasField::pasteChoice()
 {
     const bool ownCopy = SystemClipboard::holdsOwnCopy(CanvasFieldGlobals::clipText);
-    if (!ownCopy && ScriptFormat && App::instance().prefs().GetBoolean(QStringLiteral("scriptPaste")) &&
-        clipboardCommand)
+    if (ownCopy || !ScriptFormat || !App::instance().prefs().GetBoolean(QStringLiteral("scriptPaste")))
+        Paste();
+    else if (clipboardCommand)
         clipboardCommand(QStringLiteral("pasteScript"));
     else
-        Paste();
+        pasteScript();
 }
 
-QString CanvasField::cleanedPaste(QString text) const
+QString CanvasField::cleanedClipboardText(QString text)
 {
     text = UtilityModule::convertText(text);
     text.remove(QChar(10));
     text.replace(QChar(0x2013), UtilityModule::convertText(QStringLiteral("-")));
+    text.replace(QChar(9), UtilityModule::convertText(QString(10, QLatin1Char(' '))));
+    return UtilityModule::stripControlCharacters(text);
+}
+
+QString CanvasField::cleanedPaste(QString text) const
+{
+    text = cleanedClipboardText(std::move(text));
     if (!Multiline)
         text.replace(QChar(13), UtilityModule::convertText(QStringLiteral(" ")));
-    text.replace(QChar(9), UtilityModule::convertText(QString(10, QLatin1Char(' '))));
-    text = UtilityModule::stripControlCharacters(text);
     if (upperOnly)
         text = capitalsKeepingLength(text);
     return text;
@@ -56,11 +62,7 @@ void CanvasField::Paste()
         });
         if (!ReadOnly) {
             // Nor is any one-shot request of the insertion left for the next edit.
-            const auto restore = qScopeGuard([this] {
-                noRenderAction = false;
-                NoSpaceAfter = false;
-                clearStepMarkers();
-            });
+            const auto restore = qScopeGuard([this] { dropPasteRequests(); });
             const FlagGuard pastingGuard(pasting, false);
             if (myTimer)
                 myTimer->setMode(0);
@@ -76,6 +78,13 @@ void CanvasField::Paste()
                 CanvasFieldGlobals::ACOff();
         }
     });
+}
+
+void CanvasField::dropPasteRequests()
+{
+    noRenderAction = false;
+    NoSpaceAfter = false;
+    clearStepMarkers();
 }
 
 void CanvasField::pasteText(const QString& cleaned)

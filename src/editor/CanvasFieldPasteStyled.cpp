@@ -14,12 +14,6 @@ constexpr int parentheticalElement = 4;
 constexpr int dialogueElement = 5;
 const QString noIndent = QStringLiteral("0.00");
 
-PasteState::ParagraphFormat paragraphOf(const charProps& record)
-{
-    return {record.element, record.alignment, record.spacebefore, static_cast<int>(record.linespacing),
-            record.LM,      record.RM};
-}
-
 void giveParagraph(charProps& record, const PasteState::ParagraphFormat& format)
 {
     record.alignment = format.alignment;
@@ -53,6 +47,8 @@ void CanvasField::PasteStyled(const QString& text)
         state.savedTextSelected = TextSelected;
         if (ScriptFormat)
             fitPasteToParagraphs(state);
+        if (ScriptFormat && state.retainFormat)
+            fitPasteParentheses(state);
         insertPaste(state);
         applyPastedFormats(state);
         finishPaste(state);
@@ -178,10 +174,10 @@ void CanvasField::fitPasteToParagraphs(PasteState& state)
     // Step 7: the paragraph formats at both ends.
     state.startBreak = (TextSelected && SelText.startsWith(paragraphEnd)) ? getLastBreak(SelStart)
                                                                           : getLastBreak(SelStart - 1);
-    state.start = paragraphOf(props[state.startBreak]);
+    state.start = PasteState::ParagraphFormat::of(props[state.startBreak]);
     if (TextSelected) {
         state.endBreak = getLastBreak(SelStart + SelLength - 1);
-        state.end = paragraphOf(props[state.endBreak]);
+        state.end = PasteState::ParagraphFormat::of(props[state.endBreak]);
     }
 }
 
@@ -192,7 +188,9 @@ void CanvasField::insertPaste(PasteState& state)
         if (state.appendBreak)
             state.pasteText += paragraphEnd;
         state.multiStep = multiStepSelection();
-        if (!state.retainFormat) {
+        if (state.retainFormat) {
+            repeatCueAndSplitParenthetical(state);
+        } else {
             // What the copy put around the copied text stays behind.
             if (!clipAddedText.isEmpty()) {
                 const int added =
@@ -220,14 +218,8 @@ void CanvasField::insertPaste(PasteState& state)
     }
 
     saveStepMarkers(state.speakerProps ? &*state.speakerProps : nullptr);
-    if (hasStepEndMarkers()) {
-        if (state.pasteText.endsWith(paragraphEnd)) {
-            state.pasteText.chop(1);
-        } else if (state.pasteText.endsWith(QString(paragraphEnd) + state.openParen)) {
-            state.pasteText.chop(1 + state.openParen.size());
-            state.stepTailText = state.openParen;
-        }
-    }
+    if (hasStepEndMarkers())
+        takeStepTail(state);
 
     state.savedSelStart = SelStart;
     if (Undoable) {
@@ -251,7 +243,7 @@ void CanvasField::insertPaste(PasteState& state)
             }
         }
         if (clipBreakIndex < clipProps.size())
-            state.clipBreak = paragraphOf(clipProps[clipBreakIndex]);
+            state.clipBreak = PasteState::ParagraphFormat::of(clipProps[clipBreakIndex]);
     }
 
     state.lastClipIndex = static_cast<int>(state.pasteText.size()) + state.clipStart - 1;
@@ -292,6 +284,42 @@ void CanvasField::insertPaste(PasteState& state)
         --state.lastClipIndex;
     }
     state.firstClipIndex += state.clipStart;
+}
+
+// The end of the pasted text that follows the step markers put back behind it: the repeated cue and
+// the reopening bracket.
+void CanvasField::takeStepTail(PasteState& state)
+{
+    QString& text = state.pasteText;
+    const QString reopening = QString(paragraphEnd) + state.openParen;
+    const auto chopBreak = [&] {
+        if (text.endsWith(paragraphEnd))
+            text.chop(1);
+    };
+    if (state.speakerText.isEmpty()) {
+        if (text.endsWith(paragraphEnd)) {
+            text.chop(1);
+        } else if (text.endsWith(reopening)) {
+            text.chop(reopening.size());
+            state.stepTailText = state.openParen;
+        }
+        return;
+    }
+    const auto cue = state.speakerText.size();
+    if (text.endsWith(paragraphEnd)) {
+        text.chop(cue);
+        chopBreak();
+        state.stepTailText = state.speakerText;
+    } else if (text.endsWith(reopening)) {
+        text.chop(cue + 1);
+        chopBreak();
+        state.stepTailText = state.speakerText;
+        if (!state.speakerText.endsWith(paragraphEnd))
+            state.stepTailText += paragraphEnd;
+        state.stepTailText += state.openParen;
+    }
+    state.endBreak = getLastBreak(SelStart + SelLength - 1);
+    state.stepTailProps = PasteState::paragraphRecord(props[state.endBreak], true);
 }
 
 void CanvasField::applyPastedFormats(PasteState& state)

@@ -20,7 +20,28 @@ struct PasteState
         int lineSpacing = 0;
         QString LM;
         QString RM;
+
+        static ParagraphFormat of(const charProps& record)
+        {
+            return {record.element,     record.alignment,
+                    record.spacebefore, static_cast<int>(record.linespacing),
+                    record.LM,          record.RM};
+        }
     };
+
+    // A fresh record holding only the paragraph format of another, its element too when asked.
+    static charProps paragraphRecord(const charProps& source, bool withElement)
+    {
+        charProps format;
+        if (withElement)
+            format.element = source.element;
+        format.alignment = source.alignment;
+        format.spacebefore = source.spacebefore;
+        format.linespacing = source.linespacing;
+        format.LM = source.LM;
+        format.RM = source.RM;
+        return format;
+    }
 
     QString pasteText;
     bool retainFormat = false;
@@ -43,6 +64,7 @@ struct PasteState
 
     // Parentheses and the added text.
     bool appendBreak = false;
+    bool dialogueBlockBreak = false;
     bool charBeforeSelected = false;
 
     // Replacing the selection and inserting.

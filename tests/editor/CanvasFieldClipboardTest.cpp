@@ -1,8 +1,10 @@
 #include "EditorTestSupport.h"
 #include "TypingFieldHost.h"
 
+#include "app/MethodsState.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
+#include "editor/ScriptLineClassifier.h"
 #include "platform/SystemClipboard.h"
 #include "undo/FormatAction.h"
 
@@ -538,9 +540,11 @@ TEST(CanvasFieldPasteStyled, aLeadingBreakAtTheTextStartGivesItsFormatToTheFirst
     host.field->DeselectText();
     host.field->updateCharPos(1, false);
     host.field->Paste();
-    EXPECT_TRUE(host.field->Text().startsWith(QStringLiteral("INACTION")));
+    // The heading fragment splits the Action line it lands at the start of.
+    EXPECT_TRUE(host.field->Text().startsWith(para(QStringLiteral("IN|ACTION|"))));
     EXPECT_EQ(host.field->props[1].element, 1);
     EXPECT_TRUE(host.field->props[1].isLineBreak);
+    EXPECT_EQ(host.field->props[3].element, 2);
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), screenplay);
 }
@@ -635,4 +639,244 @@ TEST(CanvasFieldPaste, aFailureLeavesNoPasteStateBehind)
     EXPECT_FALSE(field->NoSpaceAfter);
     ASSERT_NE(field->myTimer, nullptr);
     EXPECT_EQ(field->myTimer->Mode(), 2);
+}
+
+namespace {
+
+// Action, cue, parenthetical, dialogue, action and a scene heading.
+const QString sixParagraphs =
+    para(QStringLiteral("ACTION|JOHN|(very very quietly)|Hello world|She waits|INT. X"));
+
+void giveSixElements(CanvasField& field)
+{
+    giveElements(field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 2}, {54, 1}});
+}
+
+} // namespace
+
+TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
+{
+    struct Case
+    {
+        const char* name;
+        int copyStart, copyLength, caret;
+        QString after;
+        int caretAfter;
+        std::initializer_list<std::pair<int, int>> elements;
+    };
+    const Case cases[] = {
+        {"dialogue into dialogue leaves the cue behind",
+         39,
+         5,
+         39,
+         "ACTION|JOHN|(very very quietly)|Hello worldworld|She waits|INT. X",
+         44,
+         {{39, 5}, {43, 5}}},
+        {"dialogue into mid action brings its cue and splits the action",
+         39,
+         5,
+         48,
+         "ACTION|JOHN|(very very quietly)|Hello world|She|JOHN|world| waits|INT. X",
+         60,
+         {{48, 3}, {53, 5}, {59, 2}}},
+        {"parenthetical letters into a parenthetical go in alone",
+         24,
+         5,
+         19,
+         "ACTION|JOHN|(very quietvery quietly)|Hello world|She waits|INT. X",
+         24,
+         {{19, 4}, {23, 4}}},
+        {"action into a parenthetical closes it, repeats the cue and reopens it",
+         2,
+         3,
+         19,
+         "ACTION|JOHN|(very )|CTI|JOHN|(very quietly)|Hello world|She waits|INT. X",
+         24,
+         {{20, 2}, {24, 3}, {29, 4}}},
+        {"action into a speech repeats the cue",
+         2,
+         3,
+         39,
+         "ACTION|JOHN|(very very quietly)|Hello |CTI|JOHN|world|She waits|INT. X",
+         43,
+         {{39, 2}, {43, 3}, {48, 5}}},
+        {"action at a dialogue's start goes before the cue of the speech",
+         2,
+         3,
+         33,
+         "ACTION|JOHN|(very very quietly)|CTI|JOHN|Hello world|She waits|INT. X",
+         36,
+         {{32, 2}, {36, 3}, {41, 5}}},
+    };
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([](CanvasField& f) {
+            f.Styled = true;
+            f.ScriptFormat = true;
+        });
+        host.load(sixParagraphs, 1);
+        giveSixElements(*host.field);
+        host.field->setSelection(c.copyStart, c.copyLength, false);
+        host.field->Copy();
+        host.field->DeselectText();
+        host.field->updateCharPos(c.caret, false);
+        host.field->Paste();
+        EXPECT_EQ(host.field->Text(), para(c.after));
+        EXPECT_EQ(host.field->SelStart, c.caretAfter);
+        for (const auto& [position, element] : c.elements)
+            EXPECT_EQ(host.field->props[position].element, element) << "at " << position;
+        EXPECT_TRUE(host.consistent());
+        host.uMgr().Undo();
+        EXPECT_EQ(host.field->Text(), sixParagraphs);
+    }
+}
+
+namespace {
+
+// Headings by their prefix, capitals as cues, speech after a cue, Action otherwise; "Page" lines are
+// furniture. A line "fail" makes the classifier fail.
+class FakeClassifier : public ScriptLineClassifier
+{
+public:
+    void parseScriptLine(QString& line) override
+    {
+        if (line.startsWith(QStringLiteral("Page ")))
+            line.clear();
+    }
+    int getElement(const QString& line) override
+    {
+        if (line == QStringLiteral("fail"))
+            throw std::runtime_error("classifier failed");
+        if (line.startsWith(QStringLiteral("INT.")))
+            return 1;
+        if (line == line.toUpper())
+            return 3;
+        return lastElement == 3 || lastElement == 5 ? 5 : 2;
+    }
+};
+
+struct ClassifierSwap
+{
+    ClassifierSwap()
+    {
+        ScriptLineClassifier::install(std::make_unique<FakeClassifier>());
+        ScriptLineClassifier::current().lastElement = 0;
+    }
+    ~ClassifierSwap() { ScriptLineClassifier::install(nullptr); }
+};
+
+std::unique_ptr<TypingFieldHost> scriptHost()
+{
+    auto host = std::make_unique<TypingFieldHost>([](CanvasField& f) {
+        f.Styled = true;
+        f.ScriptFormat = true;
+    });
+    host->load(QStringLiteral("END"), 4);
+    giveElements(*host->field, {{1, 2}});
+    return host;
+}
+
+} // namespace
+
+TEST(CanvasFieldPasteScript, buildsTheEditorClipboardFromClassifiedLines)
+{
+    const ClassifierSwap swap;
+    auto host = scriptHost();
+    host->field->parseText(QStringLiteral("\r\r\rINT. HOUSE\r\rJOHN\r  Hello\r  there\r\r  again\rPage 2"));
+    using namespace CanvasFieldGlobals;
+    EXPECT_EQ(clipText, QStringLiteral("\rINT. HOUSE\rJOHN\rHello there\ragain\r"));
+    ASSERT_EQ(clipProps.size(), clipText.size());
+    EXPECT_EQ(SystemClipboard::text(), clipText);
+    EXPECT_TRUE(clipAddedText.isEmpty());
+    const std::pair<int, int> breaks[] = {{0, 1}, {11, 3}, {16, 5}, {28, 5}, {34, 5}};
+    for (const auto& [index, element] : breaks) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(clipProps[index].isLineBreak);
+        EXPECT_EQ(clipProps[index].element, element);
+        EXPECT_EQ(clipProps[index].alignment, host->field->getAlignment(element));
+        EXPECT_EQ(clipProps[index].spacebefore, host->field->getSpaceBefore(element));
+        EXPECT_EQ(clipProps[index].LM, QStringLiteral("0.00"));
+    }
+    for (const int index : {1, 12, 22, 33}) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(clipProps[index].isLineBreak);
+        EXPECT_EQ(clipProps[index].element, 2);
+        EXPECT_EQ(clipProps[index].spacebefore, 0);
+        EXPECT_FALSE(clipProps[index].hasStyle);
+    }
+    EXPECT_EQ(ScriptLineClassifier::current().lastElement, 5);
+
+    host->field->parseText(QStringLiteral("Page 1\rPage 2"));
+    EXPECT_EQ(clipText, QStringLiteral("\r"));
+    ASSERT_EQ(clipProps.size(), 1);
+    EXPECT_EQ(clipProps[0].element, 0);
+    EXPECT_TRUE(clipProps[0].LM.isEmpty());
+}
+
+TEST(CanvasFieldPasteScript, pastesTheParagraphsAsOneEntryAndAgainStyled)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    const ClassifierSwap swap;
+    auto host = scriptHost();
+    offer(QStringLiteral("INT. HOUSE\r\nJOHN\r\n  Hello\r\n  there\r\n\r\n  again\r\n"));
+    host->field->pasteScript();
+    const QString pasted = para(QStringLiteral("END|INT. HOUSE|JOHN|Hello there|again"));
+    EXPECT_EQ(host->field->Text(), pasted);
+    EXPECT_EQ(host->field->SelStart, 38);
+    for (const auto& [position, element] : {std::pair{4, 1}, {15, 3}, {20, 5}, {32, 5}})
+        EXPECT_EQ(host->field->props[position].element, element) << "at " << position;
+    EXPECT_TRUE(host->consistent());
+    EXPECT_TRUE(Methods::Controls);
+    EXPECT_FALSE(host->field->pasting);
+
+    host->uMgr().Undo();
+    EXPECT_EQ(host->field->Text(), QStringLiteral("END"));
+    // The system clipboard now holds the editor's own copy: a plain Paste brings the formats back.
+    host->field->updateCharPos(4, false);
+    host->field->Paste();
+    EXPECT_EQ(host->field->Text(), pasted);
+    EXPECT_EQ(host->field->props[15].element, 3);
+}
+
+TEST(CanvasFieldPasteScript, aFailureGivesTheCommandsBack)
+{
+    const ClassifierSwap swap;
+    auto host = scriptHost();
+    offer(QStringLiteral("fail"));
+    Methods::Controls = true;
+    EXPECT_ANY_THROW(host->field->pasteScript());
+    EXPECT_TRUE(Methods::Controls);
+    EXPECT_FALSE(host->field->pasting);
+    EXPECT_FALSE(host->field->noRenderAction);
+}
+
+TEST(CanvasFieldPasteStyled, aBracketedFragmentBehindTheClosingBracketTakesItsPlace)
+{
+    TypingFieldHost host([](CanvasField& f) {
+        f.Styled = true;
+        f.ScriptFormat = true;
+    });
+    host.load(sixParagraphs, 1);
+    giveSixElements(*host.field);
+    {
+        // Without the format retained the copy adds no cue and no brackets of its own.
+        PreferenceSwitch plainCopy(QStringLiteral("retainFormat"), false);
+        host.field->setSelection(28, 4, false);
+        host.field->Copy();
+    }
+    EXPECT_EQ(CanvasFieldGlobals::clipText, QStringLiteral("tly)"));
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), true);
+    host.field->DeselectText();
+    host.field->updateCharPos(32, false);
+    host.field->Paste();
+    EXPECT_EQ(host.field->Text(),
+              para(QStringLiteral("ACTION|JOHN|(very very quietlytly)|Hello world|She waits|INT. X")));
+    EXPECT_EQ(host.field->SelStart, 34);
+    const auto entry = host.currentEntry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->oldContents.toString(), QStringLiteral(")"));
+    EXPECT_FALSE(entry->isSelected);
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), sixParagraphs);
 }

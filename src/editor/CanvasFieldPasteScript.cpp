@@ -1,0 +1,136 @@
+#include "app/App.h"
+#include "app/MainWindowHost.h"
+#include "app/MethodsDisplay.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/StatusBarTarget.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldTimer.h"
+#include "editor/ScriptLineClassifier.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/SystemClipboard.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+constexpr QChar paragraphEnd(u'\r');
+constexpr int actionElement = 2;
+const QString defaultMargin = QStringLiteral("0.00");
+
+} // namespace
+
+void CanvasField::pasteScript()
+{
+    withTrail("CanvasField.pasteAsScript", [&] {
+        // Whatever way the paste ends, a failure included, the caret blinks again and takes the focus.
+        const auto caretBack = qScopeGuard([this] {
+            if (myTimer)
+                myTimer->setMode(2);
+            setFocus();
+        });
+        if (ReadOnly || !Multiline)
+            return;
+        if (myTimer)
+            myTimer->setMode(0);
+        // The window's commands come back and no request of the insertion is left behind, also after
+        // a failure.
+        Methods::Controls = false;
+        const auto restore = qScopeGuard([this] {
+            Methods::Controls = true;
+            dropPasteRequests();
+        });
+        if (Undoable)
+            EndCurrentAction();
+        if (!SystemClipboard::hasText()) {
+            CanvasFieldGlobals::resetClipboard();
+        } else {
+            const QString cleaned = cleanedClipboardText(SystemClipboard::text());
+            const FlagGuard pastingGuard(pasting, true);
+            CanvasFieldGlobals::breakLeft = false;
+            CanvasFieldGlobals::breakRight = false;
+            if (!cleaned.trimmed().isEmpty()) {
+                parseText(cleaned);
+                PasteStyled(CanvasFieldGlobals::clipText);
+            }
+        }
+        if (CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACOpen)
+            CanvasFieldGlobals::ACOff();
+    });
+}
+
+void CanvasField::parseText(const QString& text)
+{
+    withTrail("CanvasField.parseText", [&] {
+        using namespace CanvasFieldGlobals;
+        resetClipboard();
+        QStringList lines = text.split(paragraphEnd);
+        const auto firstUsed =
+            std::find_if(lines.cbegin(), lines.cend(), [](const QString& line) { return !line.isEmpty(); });
+        lines.erase(lines.cbegin(), firstUsed);
+
+        const bool withStatusBar = App::instance().hasMainWindowHost();
+        if (withStatusBar) {
+            Methods::ShowStatusBar(false);
+            App::instance().mainWindowHost().statusBar().setMaximum(static_cast<int>(lines.size()) - 1);
+        }
+        ScriptLineClassifier& classifier = ScriptLineClassifier::current();
+        classifier.parentheticalClosed = true;
+
+        const auto record = [this](bool isBreak, int element) {
+            charProps r;
+            r.bold = Bold;
+            r.italic = Italic;
+            r.underline = Underline;
+            r.textcolor = TextColor;
+            r.strikeout = StrikeOut;
+            r.LM = defaultMargin;
+            r.RM = defaultMargin;
+            r.isLineBreak = isBreak;
+            r.element = isBreak ? element : actionElement;
+            r.alignment = getAlignment(r.element);
+            r.spacebefore = isBreak ? getSpaceBefore(element) : 0;
+            r.linespacing = isBreak ? static_cast<float>(getLineSpacing(element)) : 0.0F;
+            return r;
+        };
+        bool anyUsed = false;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString& raw = lines.at(i);
+            classifier.spacesOnLeft = raw.startsWith(QStringLiteral("  "));
+            classifier.newParagraph = (i > 0 && lines.at(i - 1).isEmpty()) || !classifier.spacesOnLeft;
+            if (withStatusBar)
+                Methods::updateProgressBar(1);
+            QString line = raw.trimmed();
+            classifier.parseScriptLine(line);
+            if (line.isEmpty())
+                continue;
+            classifier.lastLineText = line;
+            const int element = classifier.getElement(line);
+            const bool continues = !classifier.newParagraph && classifier.lastElement == element;
+            classifier.lastElement = element;
+            clipText += continues ? QChar(u' ') : paragraphEnd;
+            clipProps.append(record(!continues, element));
+            clipText += line;
+            for (qsizetype k = 0; k < line.size(); ++k)
+                clipProps.append(record(false, element));
+            anyUsed = true;
+        }
+        clipText += paragraphEnd;
+        if (anyUsed) {
+            clipProps.append(record(true, classifier.lastElement));
+        } else {
+            // Nothing but furniture: a lone break without an element or margins.
+            charProps lone = record(true, 0);
+            lone.alignment = lone.spacebefore = 0;
+            lone.linespacing = 0.0F;
+            lone.LM.clear();
+            lone.RM.clear();
+            clipProps.append(lone);
+        }
+        SystemClipboard::setText(clipText);
+        if (withStatusBar)
+            Methods::ShowStatusBar(true);
+    });
+}
