@@ -20,7 +20,7 @@ protected:
         EventYield::setEnabled(false);
         record<QString>("OutlineWindow.setPVStructure");
         window->services.set<QString, QString>(QStringLiteral("Methods.convertPV"),
-                                               std::function<QString(QString)>([this](const QString& field) {
+                                               std::function<QString(QString)>([this](const QString& field) -> QString {
                                                    calls << QStringLiteral("Methods.convertPV ") + field;
                                                    return QStringLiteral("converted ") + field;
                                                }));
