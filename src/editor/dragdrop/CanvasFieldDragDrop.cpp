@@ -21,6 +21,10 @@ namespace {
 // the field back as it was, so no dragged word is ever lost half-way.
 void runMove(CanvasField& f, DragMove& move)
 {
+    if (f.ScriptFormat) {
+        readDragFormats(f, move);
+        checkParenthetical(f, move);
+    }
     widenOverStepEnd(f, move);
     startUndoRecord(f, move);
     captureDraggedFormats(f, move);

@@ -1,6 +1,8 @@
 #include "editor/dragdrop/DragMoveSteps.h"
 
+#include "app/App.h"
 #include "app/MethodsScript.h"
+#include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -117,6 +119,57 @@ bool settleBreaks(CanvasField& f, DragMove& move)
         ++f.originalselstart;
     }
     return true;
+}
+
+void readDragFormats(CanvasField& f, DragMove& move)
+{
+    move.dropElement = f.dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, 0);
+    move.firstSelectionElement =
+        f.dragTextSetBreakProps(QStringLiteral("firstSelection"), move.firstSelectionProps, 0);
+    move.lastSelectionElement =
+        f.dragTextSetBreakProps(QStringLiteral("lastSelection"), move.lastSelectionProps, 0);
+    move.sameSelectionElements = move.firstSelectionElement == move.lastSelectionElement;
+    const int s = f.originalselstart;
+    const int end = s + f.SelLength;
+    const bool trailingBreak = f.SelText.endsWith(paragraphBreak);
+    move.firstSelectionBreak = s == 1 ? 1 : f.getLastBreak(s - 1);
+    move.lastSelectionBreak = f.getLastBreak(trailingBreak && f.SelLength >= 2 ? end - 2 : end - 1);
+    const bool startsParagraph = recordAt(f, s).isLineBreak || (s >= 2 && recordAt(f, s - 1).isLineBreak);
+    const bool wholeParagraphs =
+        startsParagraph && (trailingBreak || (end <= f.EditableTextLength() && recordAt(f, end).isLineBreak));
+    // A fragment inside paragraphs of one element takes the drop point's format unless the writer keeps
+    // formats; whole paragraphs, or a fragment spanning two elements, always keep their own.
+    move.keepFormat = wholeParagraphs || App::instance().prefs().GetBoolean(QStringLiteral("retainFormat")) ||
+                      !move.sameSelectionElements;
+}
+
+void checkParenthetical(CanvasField& f, DragMove& move)
+{
+    constexpr int parenthetical = 4;
+    if (move.sameSelectionElements && move.firstSelectionElement == parenthetical) {
+        f.dragTextParenthetical(move.spaceRemovedBefore, move.spaceRemovedAfter, move.wholeParenthetical,
+                                move.bracketsAdded, move.keepFormat, move.dropElement);
+        return;
+    }
+    if (move.firstSelectionElement != parenthetical || move.lastSelectionElement == parenthetical ||
+        f.SelLength < 2)
+        return;
+    if (f.SelText.startsWith(QLatin1Char(' '))) {
+        // The space after the bracket goes with the parenthetical's words but is not carried.
+        f.SelText.remove(0, 1);
+        move.spaceRemovedBefore = true;
+        return;
+    }
+    const QChar atDrop = f.charAt(f.SelStart);
+    const bool closed =
+        f.SelText.endsWith(QLatin1Char(')')) || f.SelText.endsWith(QStringLiteral(")") + paragraphBreak);
+    if (move.dropElement == parenthetical && atDrop != paragraphBreak && atDrop != QLatin1Char('(') &&
+        f.SelText.startsWith(QLatin1Char('(')) && !closed) {
+        // Dropped inside another parenthetical, the "(" stays where it opens the old one.
+        ++f.originalselstart;
+        --f.SelLength;
+        f.SelText.remove(0, 1);
+    }
 }
 
 // In the full script a step's closing break leaves with its last paragraph only together with the break

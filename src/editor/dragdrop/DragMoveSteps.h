@@ -25,6 +25,11 @@ void refuseDrop(CanvasField& f, int lastStyledPosition);
 // dragged text stays behind. False when the drop lands where the dragged text already begins: the move
 // is void and has ended.
 bool settleBreaks(CanvasField& f, DragMove& move);
+// Script fields: the elements at the drop point and at both ends of the dragged text, and whether the
+// dragged text keeps its own paragraph formats.
+void readDragFormats(CanvasField& f, DragMove& move);
+// Script fields: the brackets and spaces of dragged text that starts in a parenthetical.
+void checkParenthetical(CanvasField& f, DragMove& move);
 
 void widenOverStepEnd(CanvasField& f, DragMove& move);
 void startUndoRecord(CanvasField& f, DragMove& move);

@@ -643,3 +643,166 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
     f.dragTextSetBreakProps(QStringLiteral("lastElement"), target, 0);
     EXPECT_EQ(target.LM, QStringLiteral("1.25"));
 }
+
+// Paragraphs of one element: "ab|cd|ef|gh" with Action, Dialogue, Dialogue, Parenthetical.
+TEST(DragDrop, scriptMovesKnowWhetherTheDraggedTextKeepsItsFormats)
+{
+    struct Case
+    {
+        const char* name;
+        int start, length;
+        bool retain;
+        bool keepFormat;
+        int firstElement, lastElement;
+    };
+    const Case cases[] = {
+        {"whole paragraphs keep theirs, preference off", 4, 6, false, true, 5, 5},
+        {"a lone break is a whole paragraph", 6, 1, false, true, 5, 5},
+        {"a fragment inside one element follows the preference: off", 4, 1, false, false, 5, 5},
+        {"a fragment inside one element follows the preference: on", 4, 1, true, true, 5, 5},
+        {"a paragraph's start up to its middle is a fragment", 7, 1, false, false, 5, 5},
+        {"a fragment over two elements keeps them", 2, 3, false, true, 1, 5},
+        {"text running to the end without a break is a fragment", 11, 2, false, false, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferenceSwitch retain(QStringLiteral("retainFormat"), c.retain);
+        TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+        CanvasField& f = *host.field;
+        host.load(para("ab|cd|ef|gh"), 1);
+        f.props[1].element = 1;
+        f.props[3].element = f.props[6].element = 5;
+        f.props[9].element = 4;
+        f.originalselstart = c.start;
+        f.SelLength = c.length;
+        f.SelText = f.Text().mid(c.start - 1, c.length);
+        f.SelStart = 1;
+        DragMove move;
+        DragMoveSteps::readDragFormats(f, move);
+        EXPECT_EQ(move.keepFormat, c.keepFormat);
+        EXPECT_EQ(move.firstSelectionElement, c.firstElement);
+        EXPECT_EQ(move.lastSelectionElement, c.lastElement);
+        EXPECT_EQ(move.sameSelectionElements, c.firstElement == c.lastElement);
+        EXPECT_EQ(move.dropElement, 1);
+        EXPECT_EQ(f.Text(), para("ab|cd|ef|gh")) << "reading changes nothing";
+    }
+}
+
+// "x|(abcd)|y" (or "x|(ab cd)|y"): what leaves the old place and what lands at the drop.
+TEST(DragDrop, parentheticalBracketsOfADrag)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        int start, length, dropElement;
+        bool smart, keepFormat;
+        int newStart, newLength;
+        QString inserted;
+        bool spaceBefore, spaceAfter, whole, added, keepAfter;
+    };
+    const QString plain = para("x|(abcd)|y");
+    const QString spaced = para("x|(ab cd)|y");
+    const Case cases[] = {
+        {"the inside exactly takes both brackets and the break", plain, 4, 4, 4, false, false, 3, 7,
+         para("(abcd)|"), false, false, true, false, true},
+        {"an opening part leaves its bracket and is closed", plain, 3, 3, 5, false, true, 4, 2, para("(ab)|"),
+         false, false, true, true, true},
+        {"an opening part without kept formats travels bare", plain, 3, 3, 5, false, false, 4, 2, "ab", false,
+         false, false, false, false},
+        {"a closing part leaves its bracket and is opened", plain, 6, 3, 1, false, true, 6, 2, para("(cd)|"),
+         false, false, true, true, true},
+        {"an opening part into a parenthetical loses its bracket", plain, 3, 3, 4, false, true, 4, 2, "ab",
+         false, false, false, false, true},
+        {"the space after it travels too", spaced, 3, 3, 4, true, true, 4, 3, "ab ", false, false, false,
+         false, true},
+        {"the space after an opening part stays out of the text", spaced, 3, 3, 5, true, false, 4, 3, "ab",
+         false, true, false, false, false},
+        {"bare words with kept formats are bracketed elsewhere", plain, 5, 2, 5, false, true, 5, 2,
+         para("(bc)|"), false, false, true, true, true},
+        {"bare words into a parenthetical's middle stay bare", plain, 5, 2, 4, false, true, 5, 2, "bc", false,
+         false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([&](CanvasField& f) {
+            f.ScriptFormat = true;
+            f.SmartReplace = c.smart;
+        });
+        CanvasField& f = *host.field;
+        host.load(c.text, 1);
+        f.originalselstart = c.start;
+        f.SelLength = c.length;
+        f.SelText = f.Text().mid(c.start - 1, c.length);
+        f.SelStart = f.textLength(); // before "y": a bracket closed there opens a paragraph behind it
+        bool spaceBefore = false, spaceAfter = false, whole = false, added = false, keep = c.keepFormat;
+        f.dragTextParenthetical(spaceBefore, spaceAfter, whole, added, keep, c.dropElement);
+        EXPECT_EQ(f.originalselstart, c.newStart);
+        EXPECT_EQ(f.SelLength, c.newLength);
+        EXPECT_EQ(f.SelText, c.inserted);
+        EXPECT_EQ(spaceBefore, c.spaceBefore);
+        EXPECT_EQ(spaceAfter, c.spaceAfter);
+        EXPECT_EQ(whole, c.whole);
+        EXPECT_EQ(added, c.added);
+        EXPECT_EQ(keep, c.keepAfter);
+        EXPECT_EQ(f.Text(), c.text);
+    }
+}
+
+// "(ab" dragged out of "(abcd)" into a Dialogue paragraph: the old place keeps a parenthetical.
+TEST(DragDrop, anOpeningParentheticalPartLeavesItsBracketBehind)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), false);
+    TypingFieldHost host([](CanvasField& f) {
+        f.ScriptFormat = true;
+        f.SmartReplace = false;
+    });
+    CanvasField& f = *host.field;
+    host.load(para("(abcd)|hello there"), 1);
+    f.props[1].element = 4;
+    f.props[7].element = 5;
+    move(f, 1, 3, 14);
+    EXPECT_EQ(f.Text(), para("(cd)|hello abthere"));
+    EXPECT_EQ(f.SelText, QStringLiteral("ab"));
+    EXPECT_EQ(entriesOf(host), 1);
+    expectWellFormed(f);
+}
+
+// Dragged text starting in a parenthetical and ending in the speech after it.
+TEST(DragDrop, aDragFromAParentheticalIntoTheSpeech)
+{
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    CanvasField& f = *host.field;
+    // Parenthetical, Dialogue, Parenthetical.
+    host.load(para("( ab)|hi yo|(cd ef)"), 1);
+    f.props[1].element = 4;
+    f.props[6].element = 5;
+    f.props[12].element = 4;
+    struct Case
+    {
+        const char* name;
+        int start, length, drop;
+        int newStart, newLength;
+        QString inserted;
+        bool spaceBefore;
+    };
+    const Case cases[] = {
+        {"a leading space is removed but not carried", 2, 6, 17, 2, 6, para("ab)|h"), true},
+        {"dropped mid-parenthetical its bracket stays", 1, 7, 17, 2, 6, para(" ab)|h"), false},
+        {"dropped before a parenthetical's bracket it travels", 1, 7, 13, 1, 7, para("( ab)|h"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.originalselstart = c.start;
+        f.SelLength = c.length;
+        f.SelText = f.Text().mid(c.start - 1, c.length);
+        f.SelStart = c.drop;
+        DragMove move;
+        DragMoveSteps::readDragFormats(f, move);
+        DragMoveSteps::checkParenthetical(f, move);
+        EXPECT_EQ(f.originalselstart, c.newStart);
+        EXPECT_EQ(f.SelLength, c.newLength);
+        EXPECT_EQ(f.SelText, c.inserted);
+        EXPECT_EQ(move.spaceRemovedBefore, c.spaceBefore);
+    }
+}
