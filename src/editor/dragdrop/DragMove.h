@@ -61,6 +61,12 @@ struct DragMove
     bool keepFormat = false;
     // The inserted text is a parenthetical of its own.
     bool wholeParenthetical = false;
+    // The drop point moved back over the break before it, into a paragraph that suits the dragged text.
+    bool dropMovedBack = false;
+    int savedDropElement = 0;
+    int dropBreakPos = 0;
+    bool breakTakenAfter = false;
+    bool trailingBreakAdded = false;
 
     // The common part.
     int dropSelStart = 0;

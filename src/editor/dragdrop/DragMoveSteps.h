@@ -30,6 +30,12 @@ bool settleBreaks(CanvasField& f, DragMove& move);
 void readDragFormats(CanvasField& f, DragMove& move);
 // Script fields: the brackets and spaces of dragged text that starts in a parenthetical.
 void checkParenthetical(CanvasField& f, DragMove& move);
+// Script fields: a drop at the start of a paragraph of another element joins the paragraph before it when
+// that one suits the dragged text.
+void moveDropBack(CanvasField& f, DragMove& move);
+// Script fields: paragraph breaks added, taken along, left behind or dropped at the edges of the dragged
+// text. False when the move changes nothing: it has ended, the selection cleared.
+bool settleEdgeBreaks(CanvasField& f, DragMove& move);
 
 void widenOverStepEnd(CanvasField& f, DragMove& move);
 void startUndoRecord(CanvasField& f, DragMove& move);

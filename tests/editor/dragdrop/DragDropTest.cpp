@@ -519,6 +519,8 @@ TEST(DragDrop, fullScriptMovesKeepEveryStepMarker)
          {3, 8, 16, 19, 22},
          para("ee|")},
     };
+    // Fragments take the drop point's format here, so the moves are about the markers alone.
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
@@ -804,5 +806,92 @@ TEST(DragDrop, aDragFromAParentheticalIntoTheSpeech)
         EXPECT_EQ(f.SelLength, c.newLength);
         EXPECT_EQ(f.SelText, c.inserted);
         EXPECT_EQ(move.spaceRemovedBefore, c.spaceBefore);
+    }
+}
+
+TEST(DragDrop, scriptMovesSetTheDraggedTextApartByBreaks)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        QList<std::pair<int, int>> elements; // break position, element
+        int start, length, drop;
+        bool retain;
+        QString expected;
+        int entries;
+    };
+    // Action "walk in", Dialogue "hi there", Action "run".
+    const QString speech = para("walk in|hi there|run");
+    const QList<std::pair<int, int>> speechElements = {{1, 1}, {8, 5}, {17, 1}};
+    // Dialogue "hi", Action "run", Dialogue "yo", Action "x".
+    const QString turns = para("hi|run|yo|x");
+    const QList<std::pair<int, int>> turnsElements = {{1, 5}, {3, 1}, {7, 5}, {10, 1}};
+    const Case cases[] = {
+        {"a speech's words into mid-Action land as a paragraph of their own", speech, speechElements, 9, 2, 5,
+         true, para("walk|hi| in| there|run"), 1},
+        {"without kept formats they merge", speech, speechElements, 9, 2, 5, false,
+         para("walkhi in| there|run"), 1},
+        {"a speech dropped at an Action's start joins the speech before it", turns, turnsElements, 8, 3, 4,
+         false, para("hiyo|run|x"), 1},
+        {"a paragraph dropped just after its own break is void",
+         para("hi|yo|x"),
+         {},
+         4,
+         2,
+         7,
+         false,
+         para("hi|yo|x"),
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferenceSwitch retain(QStringLiteral("retainFormat"), c.retain);
+        TypingFieldHost host([](CanvasField& f) {
+            f.ScriptFormat = true;
+            f.SmartReplace = false;
+        });
+        CanvasField& f = *host.field;
+        host.load(c.text, 1);
+        for (const auto& [position, element] : c.elements)
+            f.props[position].element = element;
+        move(f, c.start, c.length, c.drop);
+        EXPECT_EQ(f.Text(), c.expected);
+        EXPECT_EQ(entriesOf(host), c.entries);
+        expectWellFormed(f);
+        if (c.entries == 0) {
+            EXPECT_FALSE(f.TextSelected);
+            EXPECT_EQ(f.SelStart, c.drop);
+        }
+    }
+}
+
+TEST(DragDrop, theDropPointMovesBackOnlyIntoAParagraphThatSuits)
+{
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    CanvasField& f = *host.field;
+    // Character "bob", Action "run", Transition "cut", Action "x", Parenthetical "(soft)".
+    host.load(para("bob|run|cut|x|(soft)"), 1);
+    f.props[1].element = 3;
+    f.props[4].element = 1;
+    f.props[8].element = 6;
+    f.props[12].element = 1;
+    f.props[14].element = 4;
+    for (const auto& [drop, movesBack] : {std::pair{5, true}, std::pair{13, false}, std::pair{2, false}}) {
+        SCOPED_TRACE(drop);
+        f.originalselstart = 15;
+        f.SelLength = 6;
+        f.SelText = f.Text().mid(14, 6);
+        f.SelStart = drop;
+        DragMove move;
+        DragMoveSteps::readDragFormats(f, move);
+        ASSERT_TRUE(move.keepFormat);
+        DragMoveSteps::moveDropBack(f, move);
+        EXPECT_EQ(move.dropMovedBack, movesBack);
+        EXPECT_EQ(f.SelStart, movesBack ? drop - 1 : drop);
+        if (movesBack) {
+            EXPECT_EQ(move.savedDropElement, 1);
+            EXPECT_EQ(move.dropElement, 3);
+        }
     }
 }
