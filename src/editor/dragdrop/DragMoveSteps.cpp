@@ -569,11 +569,12 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
 {
     const int editable = f.EditableTextLength();
     const int s = f.SelStart;
-    // The text's old first character follows the moved text, behind the space added after it if any.
-    const int oldFirst = s + f.SelLength + (f.addafter ? 1 : 0);
+    // The text's old first character follows the moved text, behind the space or break added after it.
+    const int oldFirst = s + f.SelLength + (f.addafter ? 1 : 0) + (move.trailingBreakAdded ? 1 : 0);
     if (s == 1 && oldFirst <= editable && f.charAt(oldFirst) != paragraphBreak)
         recordAt(f, oldFirst).isLineBreak = false;
-    if (s > 1 && f.charAt(s) != paragraphBreak)
+    // A lone break dragged to the text's end arrives as nothing: no first moved character to mark.
+    if (s > 1 && s <= editable && f.charAt(s) != paragraphBreak)
         recordAt(f, s).isLineBreak = false;
     if (move.leadingBreakAdded && s + 1 <= editable && f.charAt(s + 1) != paragraphBreak)
         recordAt(f, s + 1).isLineBreak = false;

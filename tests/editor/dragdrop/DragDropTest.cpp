@@ -417,9 +417,42 @@ TEST(DragDrop, stepsAloneOnAMove)
     EXPECT_THROW(DragMoveSteps::recordAt(f, f.propsBound() + 1), RuntimeException);
 }
 
-TEST(DragDrop, randomMovesKeepTextAndRecordsWhole)
+namespace {
+
+// Moves at random: each leaves the text and records whole, and its undo and redo restore them exactly.
+void moveAtRandom(TypingFieldHost& host, int rounds)
 {
     auto* random = QRandomGenerator::global();
+    CanvasField& f = *host.field;
+    for (int round = 0; round < rounds; ++round) {
+        const int length = f.Text().size();
+        const int start = 1 + random->bounded(length - 1);
+        const int count = 1 + random->bounded(std::min(4, length - start + 1));
+        const int drop = 1 + random->bounded(length + 1);
+        const QString oldText = f.Text();
+        const QList<charProps> oldRecords = recordsOf(f);
+        const int entries = entriesOf(host);
+        SCOPED_TRACE(
+            QStringLiteral("%1: %2+%3 to %4").arg(oldText).arg(start).arg(count).arg(drop).toStdString());
+        move(f, start, count, drop);
+        expectWellFormed(f);
+        if (entriesOf(host) == entries)
+            continue;
+        const QString newText = f.Text();
+        const QList<charProps> newRecords = recordsOf(f);
+        host.uMgr().Undo();
+        EXPECT_EQ(f.Text(), oldText);
+        expectSameRecords(recordsOf(f), oldRecords);
+        host.uMgr().Redo();
+        EXPECT_EQ(f.Text(), newText);
+        expectSameRecords(recordsOf(f), newRecords);
+    }
+}
+
+} // namespace
+
+TEST(DragDrop, randomMovesKeepTextAndRecordsWhole)
+{
     const QString texts[] = {QStringLiteral("one two three four"), para("ab cd|ef gh ij|kl"),
                              para("first. second,|third (fourth) fifth|sixth")};
     for (const bool smart : {true, false}) {
@@ -429,33 +462,7 @@ TEST(DragDrop, randomMovesKeepTextAndRecordsWhole)
             host.load(text, 1);
             for (int k = 1; k <= f.Text().size(); k += 3)
                 f.props[k].bold = f.props[k].hasStyle = true;
-            for (int round = 0; round < 12; ++round) {
-                const int length = f.Text().size();
-                const int start = 1 + random->bounded(length - 1);
-                const int count = 1 + random->bounded(std::min(4, length - start + 1));
-                const int drop = 1 + random->bounded(length + 1);
-                const QString oldText = f.Text();
-                const QList<charProps> oldRecords = recordsOf(f);
-                const int entries = entriesOf(host);
-                SCOPED_TRACE(QStringLiteral("%1: %2+%3 to %4")
-                                 .arg(oldText)
-                                 .arg(start)
-                                 .arg(count)
-                                 .arg(drop)
-                                 .toStdString());
-                move(f, start, count, drop);
-                expectWellFormed(f);
-                if (entriesOf(host) == entries)
-                    continue;
-                const QString newText = f.Text();
-                const QList<charProps> newRecords = recordsOf(f);
-                host.uMgr().Undo();
-                EXPECT_EQ(f.Text(), oldText);
-                expectSameRecords(recordsOf(f), oldRecords);
-                host.uMgr().Redo();
-                EXPECT_EQ(f.Text(), newText);
-                expectSameRecords(recordsOf(f), newRecords);
-            }
+            moveAtRandom(host, 12);
         }
     }
 }
@@ -834,6 +841,24 @@ TEST(DragDrop, scriptMovesSetTheDraggedTextApartByBreaks)
          para("walkhi in| there|run"), 1},
         {"a speech dropped at an Action's start joins the speech before it", turns, turnsElements, 8, 3, 4,
          false, para("hiyo|run|x"), 1},
+        {"an Action fragment at the text's start is set apart from the cue",
+         para("BOB|he runs"),
+         {{1, 3}, {4, 1}},
+         8,
+         4,
+         1,
+         true,
+         para("runs|BOB|he "),
+         1},
+        {"a lone break dragged to the text's end is dropped",
+         para("ab|cd|ef"),
+         {},
+         3,
+         1,
+         9,
+         false,
+         para("abcd|ef"),
+         1},
         {"a paragraph dropped just after its own break is void",
          para("hi|yo|x"),
          {},
