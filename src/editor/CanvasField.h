@@ -574,6 +574,11 @@ public:
     void dropEvent(QDropEvent* event) override;
     // Set only while a copy-drop pastes, so the paste records its entry as a copy.
     bool dragCopying = false;
+    // Settles the brackets of dragged text lying in parentheticals: the range removed at the old place
+    // (originalselstart, SelLength) and the text inserted at the drop (SelText) may part by a bracket or a
+    // space. Only ever sets the flags.
+    void dragTextParenthetical(bool& spaceRemovedBefore, bool& spaceRemovedAfter, bool& wholeParenthetical,
+                               bool& bracketsAdded, bool& keepFormat, int dropElement);
 
 Q_SIGNALS:
     void SetControls();

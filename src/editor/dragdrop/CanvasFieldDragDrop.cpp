@@ -17,10 +17,21 @@ using namespace DragMoveSteps;
 
 namespace {
 
-// The drop runs the move's steps in this order; a failure before the record is on the undo stack puts
-// the field back as it was, so no dragged word is ever lost half-way.
-void runMove(CanvasField& f, DragMove& move)
+// False when the move turns out void: it has ended with nothing changed.
+bool settleScript(CanvasField& f, DragMove& move)
 {
+    readDragFormats(f, move);
+    checkParenthetical(f, move);
+    moveDropBack(f, move);
+    return settleEdgeBreaks(f, move);
+}
+
+// The drop runs the move's steps in this order; a failure before the record is on the undo stack puts
+// the field back as it was, so no dragged word is ever lost half-way. False when the move was void.
+bool runMove(CanvasField& f, DragMove& move)
+{
+    if (f.ScriptFormat && !settleScript(f, move))
+        return false;
     widenOverStepEnd(f, move);
     startUndoRecord(f, move);
     captureDraggedFormats(f, move);
@@ -34,6 +45,7 @@ void runMove(CanvasField& f, DragMove& move)
     markEdgeBreaks(f, move);
     finishLayout(f, move);
     recordUndo(f, move);
+    return true;
 }
 
 } // namespace
@@ -57,7 +69,8 @@ void CanvasField::dragText()
             Methods::updatingScenes = false;
         });
         try {
-            runMove(*this, move);
+            if (!runMove(*this, move))
+                return;
         } catch (...) {
             rollBack(*this, move);
             throw;

@@ -53,6 +53,20 @@ struct DragMove
     int firstSelectionElement = 0;
     int lastSelectionElement = 0;
     int dropElement = 0;
+    bool sameSelectionElements = false;
+    // The breaks governing the first and the last dragged character.
+    int firstSelectionBreak = 0;
+    int lastSelectionBreak = 0;
+    // The dragged paragraphs keep their own formats rather than taking the drop point's.
+    bool keepFormat = false;
+    // The inserted text is a parenthetical of its own.
+    bool wholeParenthetical = false;
+    // The drop point moved back over the break before it, into a paragraph that suits the dragged text.
+    bool dropMovedBack = false;
+    int savedDropElement = 0;
+    int dropBreakPos = 0;
+    bool breakTakenAfter = false;
+    bool trailingBreakAdded = false;
 
     // The common part.
     int dropSelStart = 0;

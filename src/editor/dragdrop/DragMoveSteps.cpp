@@ -1,6 +1,8 @@
 #include "editor/dragdrop/DragMoveSteps.h"
 
+#include "app/App.h"
 #include "app/MethodsScript.h"
+#include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -14,6 +16,10 @@
 namespace DragMoveSteps {
 
 namespace {
+
+constexpr int characterElement = 3;
+constexpr int parentheticalElement = 4;
+constexpr int dialogueElement = 5;
 
 bool isSpace(QChar c)
 {
@@ -116,6 +122,219 @@ bool settleBreaks(CanvasField& f, DragMove& move)
         --f.SelLength;
         ++f.originalselstart;
     }
+    return true;
+}
+
+void readDragFormats(CanvasField& f, DragMove& move)
+{
+    move.dropElement = f.dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, 0);
+    move.firstSelectionElement =
+        f.dragTextSetBreakProps(QStringLiteral("firstSelection"), move.firstSelectionProps, 0);
+    move.lastSelectionElement =
+        f.dragTextSetBreakProps(QStringLiteral("lastSelection"), move.lastSelectionProps, 0);
+    move.sameSelectionElements = move.firstSelectionElement == move.lastSelectionElement;
+    const int s = f.originalselstart;
+    const int end = s + f.SelLength;
+    const bool trailingBreak = f.SelText.endsWith(paragraphBreak);
+    move.firstSelectionBreak = s == 1 ? 1 : f.getLastBreak(s - 1);
+    move.lastSelectionBreak = f.getLastBreak(trailingBreak && f.SelLength >= 2 ? end - 2 : end - 1);
+    const bool startsParagraph = recordAt(f, s).isLineBreak || (s >= 2 && recordAt(f, s - 1).isLineBreak);
+    const bool wholeParagraphs =
+        startsParagraph && (trailingBreak || (end <= f.EditableTextLength() && recordAt(f, end).isLineBreak));
+    // A fragment inside paragraphs of one element takes the drop point's format unless the writer keeps
+    // formats; whole paragraphs, or a fragment spanning two elements, always keep their own.
+    move.keepFormat = wholeParagraphs || App::instance().prefs().GetBoolean(QStringLiteral("retainFormat")) ||
+                      !move.sameSelectionElements;
+}
+
+void checkParenthetical(CanvasField& f, DragMove& move)
+{
+    constexpr int parenthetical = parentheticalElement;
+    if (move.sameSelectionElements && move.firstSelectionElement == parenthetical) {
+        f.dragTextParenthetical(move.spaceRemovedBefore, move.spaceRemovedAfter, move.wholeParenthetical,
+                                move.bracketsAdded, move.keepFormat, move.dropElement);
+        return;
+    }
+    if (move.firstSelectionElement != parenthetical || move.lastSelectionElement == parenthetical ||
+        f.SelLength < 2)
+        return;
+    if (f.SelText.startsWith(QLatin1Char(' '))) {
+        // The space after the bracket goes with the parenthetical's words but is not carried.
+        f.SelText.remove(0, 1);
+        move.spaceRemovedBefore = true;
+        return;
+    }
+    const QChar atDrop = f.charAt(f.SelStart);
+    const bool closed =
+        f.SelText.endsWith(QLatin1Char(')')) || f.SelText.endsWith(QStringLiteral(")") + paragraphBreak);
+    if (move.dropElement == parenthetical && atDrop != paragraphBreak && atDrop != QLatin1Char('(') &&
+        f.SelText.startsWith(QLatin1Char('(')) && !closed) {
+        // Dropped inside another parenthetical, the "(" stays where it opens the old one.
+        ++f.originalselstart;
+        --f.SelLength;
+        f.SelText.remove(0, 1);
+    }
+}
+
+void moveDropBack(CanvasField& f, DragMove& move)
+{
+    const int drop = f.SelStart;
+    if (!move.keepFormat || drop - 2 < 1 || f.charAt(drop - 1) != paragraphBreak ||
+        move.firstSelectionElement == move.dropElement)
+        return;
+    move.dropBreakPos = f.getLastBreak(drop - 2);
+    const int before = recordAt(f, move.dropBreakPos).element;
+    const bool suits = move.firstSelectionElement == parentheticalElement
+                           ? before == characterElement || before == dialogueElement
+                           : before == move.firstSelectionElement;
+    if (!suits || (f.FullContentMode && f.isStepEnd(drop - 1)))
+        return;
+    move.dropMovedBack = true;
+    f.SelStart = drop - 1;
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+    if (f.SelText.endsWith(paragraphBreak)) {
+        f.SelText.chop(1);
+        move.trailingBreakDropped = true;
+    }
+    move.savedDropElement = move.dropElement;
+    move.savedDropProps.alignment = move.dropProps.alignment;
+    move.savedDropProps.LM = move.dropProps.LM;
+    move.savedDropProps.RM = move.dropProps.RM;
+    move.savedDropProps.linespacing = move.dropProps.linespacing;
+    move.savedDropProps.spacebefore = move.dropProps.spacebefore;
+    move.dropElement = f.dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, f.SelStart - 2);
+}
+
+namespace {
+
+// Where the elements at the drop point and of the dragged text differ, a break sets the text apart.
+void addLeadingBreak(CanvasField& f, DragMove& move)
+{
+    const int drop = f.SelStart;
+    const int start = f.originalselstart;
+    const auto breakAt = [&](int p) { return recordAt(f, p).isLineBreak; };
+    const bool caretOpensParagraph = breakAt(drop - 1) && !(drop == 2 && f.charAt(1) != paragraphBreak);
+    const bool textOpensParagraph = breakAt(start) && f.charAt(start) == paragraphBreak;
+    if (!move.keepFormat || drop < 2 || caretOpensParagraph || textOpensParagraph)
+        return;
+    const int first = move.firstSelectionElement;
+    bool add = false;
+    if (f.FullContentMode && f.isStepEnd(drop) &&
+        (first != move.dropElement || first == parentheticalElement)) {
+        move.dropBreakPos = f.getLastBreak(drop - 1);
+        add = first == parentheticalElement || recordAt(f, move.dropBreakPos).element != first;
+    } else if (first != move.dropElement) {
+        add = true;
+    } else {
+        add = !move.sameSelectionElements && first == parentheticalElement && drop > f.EditableTextLength() &&
+              f.charAt(drop - 1) == QLatin1Char(')');
+    }
+    if (add) {
+        move.leadingBreakAdded = true;
+        f.SelText.prepend(paragraphBreak);
+    }
+}
+
+// The break closing a dragged paragraph travels with it. Answers false when the move is then void.
+bool takeBreakAfter(CanvasField& f, DragMove& move, bool& taken)
+{
+    const int drop = f.SelStart;
+    int& start = f.originalselstart;
+    int& length = f.SelLength;
+    const int limit = f.EditableTextLength();
+    const bool startsParagraph = start == 1 || recordAt(f, start - 1).isLineBreak;
+    taken = move.keepFormat && !f.SelText.endsWith(paragraphBreak) &&
+            f.charAt(start + length) == paragraphBreak && (!f.FullContentMode || start + length <= limit) &&
+            (startsParagraph ||
+             (!move.sameSelectionElements && start >= 2 && f.charAt(start - 1) != paragraphBreak));
+    if (!taken)
+        return true;
+    f.SelText += paragraphBreak;
+    ++length;
+    move.breakTakenAfter = true;
+    const bool lands =
+        (start + length == drop && !(f.FullContentMode && f.isEmptyStep(start + length))) || start == drop;
+    if (!lands)
+        return true;
+    f.currentline = f.getLine(drop);
+    f.setCharPos();
+    f.setCaret();
+    f.DeselectText();
+    if (f.charPos == 1 && drop <= limit && recordAt(f, drop).hasStyle)
+        takeTypingStyle(f, f.props[drop]);
+    return false;
+}
+
+// A dragged text's own closing break stays behind, or goes where no paragraph follows.
+void settleTrailingBreak(CanvasField& f, DragMove& move)
+{
+    const int drop = f.SelStart;
+    const int start = f.originalselstart;
+    if (!f.SelText.endsWith(paragraphBreak))
+        return;
+    if (move.lastSelectionElement == move.dropElement && !move.leadingBreakAdded &&
+        !f.SelText.startsWith(paragraphBreak) && start >= 2 && !recordAt(f, start - 1).isLineBreak &&
+        !move.bracketsAdded) {
+        --f.SelLength;
+        f.SelText.chop(1);
+        move.trailingBreakDropped = true;
+    } else if (!move.trailingBreakDropped &&
+               (drop > f.EditableTextLength() || (f.FullContentMode && f.isStepEnd(drop))) &&
+               !(move.wholeParenthetical && move.dropElement == parentheticalElement)) {
+        f.SelText.chop(1);
+        move.trailingBreakDropped = true;
+    }
+}
+
+// A range reaching the end of the text, or into another step, takes the break before it: the old place
+// keeps no empty paragraph.
+void takeBreakBefore(CanvasField& f, DragMove& move)
+{
+    int& start = f.originalselstart;
+    int& length = f.SelLength;
+    const int limit = f.EditableTextLength();
+    if (start < 2 || f.charAt(start - 1) != paragraphBreak || f.SelStart < 2)
+        return;
+    const int last = start + length - 1;
+    const bool toEnd = last == limit && f.charAt(last) == paragraphBreak;
+    const bool spansSteps = !toEnd && f.FullContentMode && last <= limit &&
+                            recordAt(f, start).stepNumber != recordAt(f, last).stepNumber;
+    if ((toEnd || spansSteps) && (!f.SelText.startsWith(paragraphBreak) || move.leadingBreakAdded)) {
+        --start;
+        ++length;
+        ++move.breaksTakenBefore;
+    }
+}
+
+void addTrailingBreak(CanvasField& f, DragMove& move)
+{
+    const int drop = f.SelStart;
+    if (!move.keepFormat || f.SelText.endsWith(paragraphBreak) || drop > f.EditableTextLength() ||
+        f.charAt(drop) == paragraphBreak)
+        return;
+    const bool differ = move.lastSelectionElement != move.dropElement || !move.sameSelectionElements;
+    const bool beforeAnotherParenthetical = move.wholeParenthetical &&
+                                            move.dropElement == parentheticalElement &&
+                                            f.charAt(drop) == QLatin1Char('(');
+    if (differ || beforeAnotherParenthetical) {
+        f.SelText += paragraphBreak;
+        move.trailingBreakAdded = true;
+    }
+}
+
+} // namespace
+
+bool settleEdgeBreaks(CanvasField& f, DragMove& move)
+{
+    addLeadingBreak(f, move);
+    bool taken = false;
+    if (!takeBreakAfter(f, move, taken))
+        return false;
+    if (!taken)
+        settleTrailingBreak(f, move);
+    takeBreakBefore(f, move);
+    addTrailingBreak(f, move);
     return true;
 }
 
@@ -350,11 +569,12 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
 {
     const int editable = f.EditableTextLength();
     const int s = f.SelStart;
-    // The text's old first character follows the moved text, behind the space added after it if any.
-    const int oldFirst = s + f.SelLength + (f.addafter ? 1 : 0);
+    // The text's old first character follows the moved text, behind the space or break added after it.
+    const int oldFirst = s + f.SelLength + (f.addafter ? 1 : 0) + (move.trailingBreakAdded ? 1 : 0);
     if (s == 1 && oldFirst <= editable && f.charAt(oldFirst) != paragraphBreak)
         recordAt(f, oldFirst).isLineBreak = false;
-    if (s > 1 && f.charAt(s) != paragraphBreak)
+    // A lone break dragged to the text's end arrives as nothing: no first moved character to mark.
+    if (s > 1 && s <= editable && f.charAt(s) != paragraphBreak)
         recordAt(f, s).isLineBreak = false;
     if (move.leadingBreakAdded && s + 1 <= editable && f.charAt(s + 1) != paragraphBreak)
         recordAt(f, s + 1).isLineBreak = false;

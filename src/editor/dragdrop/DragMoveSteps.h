@@ -25,6 +25,17 @@ void refuseDrop(CanvasField& f, int lastStyledPosition);
 // dragged text stays behind. False when the drop lands where the dragged text already begins: the move
 // is void and has ended.
 bool settleBreaks(CanvasField& f, DragMove& move);
+// Script fields: the elements at the drop point and at both ends of the dragged text, and whether the
+// dragged text keeps its own paragraph formats.
+void readDragFormats(CanvasField& f, DragMove& move);
+// Script fields: the brackets and spaces of dragged text that starts in a parenthetical.
+void checkParenthetical(CanvasField& f, DragMove& move);
+// Script fields: a drop at the start of a paragraph of another element joins the paragraph before it when
+// that one suits the dragged text.
+void moveDropBack(CanvasField& f, DragMove& move);
+// Script fields: paragraph breaks added, taken along, left behind or dropped at the edges of the dragged
+// text. False when the move changes nothing: it has ended, the selection cleared.
+bool settleEdgeBreaks(CanvasField& f, DragMove& move);
 
 void widenOverStepEnd(CanvasField& f, DragMove& move);
 void startUndoRecord(CanvasField& f, DragMove& move);

@@ -417,9 +417,42 @@ TEST(DragDrop, stepsAloneOnAMove)
     EXPECT_THROW(DragMoveSteps::recordAt(f, f.propsBound() + 1), RuntimeException);
 }
 
-TEST(DragDrop, randomMovesKeepTextAndRecordsWhole)
+namespace {
+
+// Moves at random: each leaves the text and records whole, and its undo and redo restore them exactly.
+void moveAtRandom(TypingFieldHost& host, int rounds)
 {
     auto* random = QRandomGenerator::global();
+    CanvasField& f = *host.field;
+    for (int round = 0; round < rounds; ++round) {
+        const int length = f.Text().size();
+        const int start = 1 + random->bounded(length - 1);
+        const int count = 1 + random->bounded(std::min(4, length - start + 1));
+        const int drop = 1 + random->bounded(length + 1);
+        const QString oldText = f.Text();
+        const QList<charProps> oldRecords = recordsOf(f);
+        const int entries = entriesOf(host);
+        SCOPED_TRACE(
+            QStringLiteral("%1: %2+%3 to %4").arg(oldText).arg(start).arg(count).arg(drop).toStdString());
+        move(f, start, count, drop);
+        expectWellFormed(f);
+        if (entriesOf(host) == entries)
+            continue;
+        const QString newText = f.Text();
+        const QList<charProps> newRecords = recordsOf(f);
+        host.uMgr().Undo();
+        EXPECT_EQ(f.Text(), oldText);
+        expectSameRecords(recordsOf(f), oldRecords);
+        host.uMgr().Redo();
+        EXPECT_EQ(f.Text(), newText);
+        expectSameRecords(recordsOf(f), newRecords);
+    }
+}
+
+} // namespace
+
+TEST(DragDrop, randomMovesKeepTextAndRecordsWhole)
+{
     const QString texts[] = {QStringLiteral("one two three four"), para("ab cd|ef gh ij|kl"),
                              para("first. second,|third (fourth) fifth|sixth")};
     for (const bool smart : {true, false}) {
@@ -429,33 +462,7 @@ TEST(DragDrop, randomMovesKeepTextAndRecordsWhole)
             host.load(text, 1);
             for (int k = 1; k <= f.Text().size(); k += 3)
                 f.props[k].bold = f.props[k].hasStyle = true;
-            for (int round = 0; round < 12; ++round) {
-                const int length = f.Text().size();
-                const int start = 1 + random->bounded(length - 1);
-                const int count = 1 + random->bounded(std::min(4, length - start + 1));
-                const int drop = 1 + random->bounded(length + 1);
-                const QString oldText = f.Text();
-                const QList<charProps> oldRecords = recordsOf(f);
-                const int entries = entriesOf(host);
-                SCOPED_TRACE(QStringLiteral("%1: %2+%3 to %4")
-                                 .arg(oldText)
-                                 .arg(start)
-                                 .arg(count)
-                                 .arg(drop)
-                                 .toStdString());
-                move(f, start, count, drop);
-                expectWellFormed(f);
-                if (entriesOf(host) == entries)
-                    continue;
-                const QString newText = f.Text();
-                const QList<charProps> newRecords = recordsOf(f);
-                host.uMgr().Undo();
-                EXPECT_EQ(f.Text(), oldText);
-                expectSameRecords(recordsOf(f), oldRecords);
-                host.uMgr().Redo();
-                EXPECT_EQ(f.Text(), newText);
-                expectSameRecords(recordsOf(f), newRecords);
-            }
+            moveAtRandom(host, 12);
         }
     }
 }
@@ -519,6 +526,8 @@ TEST(DragDrop, fullScriptMovesKeepEveryStepMarker)
          {3, 8, 16, 19, 22},
          para("ee|")},
     };
+    // Fragments take the drop point's format here, so the moves are about the markers alone.
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
@@ -642,4 +651,272 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
     f.SelStart = 6;
     f.dragTextSetBreakProps(QStringLiteral("lastElement"), target, 0);
     EXPECT_EQ(target.LM, QStringLiteral("1.25"));
+}
+
+// Paragraphs of one element: "ab|cd|ef|gh" with Action, Dialogue, Dialogue, Parenthetical.
+TEST(DragDrop, scriptMovesKnowWhetherTheDraggedTextKeepsItsFormats)
+{
+    struct Case
+    {
+        const char* name;
+        int start, length;
+        bool retain;
+        bool keepFormat;
+        int firstElement, lastElement;
+    };
+    const Case cases[] = {
+        {"whole paragraphs keep theirs, preference off", 4, 6, false, true, 5, 5},
+        {"a lone break is a whole paragraph", 6, 1, false, true, 5, 5},
+        {"a fragment inside one element follows the preference: off", 4, 1, false, false, 5, 5},
+        {"a fragment inside one element follows the preference: on", 4, 1, true, true, 5, 5},
+        {"a paragraph's start up to its middle is a fragment", 7, 1, false, false, 5, 5},
+        {"a fragment over two elements keeps them", 2, 3, false, true, 1, 5},
+        {"text running to the end without a break is a fragment", 11, 2, false, false, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferenceSwitch retain(QStringLiteral("retainFormat"), c.retain);
+        TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+        CanvasField& f = *host.field;
+        host.load(para("ab|cd|ef|gh"), 1);
+        f.props[1].element = 1;
+        f.props[3].element = f.props[6].element = 5;
+        f.props[9].element = 4;
+        f.originalselstart = c.start;
+        f.SelLength = c.length;
+        f.SelText = f.Text().mid(c.start - 1, c.length);
+        f.SelStart = 1;
+        DragMove move;
+        DragMoveSteps::readDragFormats(f, move);
+        EXPECT_EQ(move.keepFormat, c.keepFormat);
+        EXPECT_EQ(move.firstSelectionElement, c.firstElement);
+        EXPECT_EQ(move.lastSelectionElement, c.lastElement);
+        EXPECT_EQ(move.sameSelectionElements, c.firstElement == c.lastElement);
+        EXPECT_EQ(move.dropElement, 1);
+        EXPECT_EQ(f.Text(), para("ab|cd|ef|gh")) << "reading changes nothing";
+    }
+}
+
+// "x|(abcd)|y" (or "x|(ab cd)|y"): what leaves the old place and what lands at the drop.
+TEST(DragDrop, parentheticalBracketsOfADrag)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        int start, length, dropElement;
+        bool smart, keepFormat;
+        int newStart, newLength;
+        QString inserted;
+        bool spaceBefore, spaceAfter, whole, added, keepAfter;
+    };
+    const QString plain = para("x|(abcd)|y");
+    const QString spaced = para("x|(ab cd)|y");
+    const Case cases[] = {
+        {"the inside exactly takes both brackets and the break", plain, 4, 4, 4, false, false, 3, 7,
+         para("(abcd)|"), false, false, true, false, true},
+        {"an opening part leaves its bracket and is closed", plain, 3, 3, 5, false, true, 4, 2, para("(ab)|"),
+         false, false, true, true, true},
+        {"an opening part without kept formats travels bare", plain, 3, 3, 5, false, false, 4, 2, "ab", false,
+         false, false, false, false},
+        {"a closing part leaves its bracket and is opened", plain, 6, 3, 1, false, true, 6, 2, para("(cd)|"),
+         false, false, true, true, true},
+        {"an opening part into a parenthetical loses its bracket", plain, 3, 3, 4, false, true, 4, 2, "ab",
+         false, false, false, false, true},
+        {"the space after it travels too", spaced, 3, 3, 4, true, true, 4, 3, "ab ", false, false, false,
+         false, true},
+        {"the space after an opening part stays out of the text", spaced, 3, 3, 5, true, false, 4, 3, "ab",
+         false, true, false, false, false},
+        {"bare words with kept formats are bracketed elsewhere", plain, 5, 2, 5, false, true, 5, 2,
+         para("(bc)|"), false, false, true, true, true},
+        {"bare words into a parenthetical's middle stay bare", plain, 5, 2, 4, false, true, 5, 2, "bc", false,
+         false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host([&](CanvasField& f) {
+            f.ScriptFormat = true;
+            f.SmartReplace = c.smart;
+        });
+        CanvasField& f = *host.field;
+        host.load(c.text, 1);
+        f.originalselstart = c.start;
+        f.SelLength = c.length;
+        f.SelText = f.Text().mid(c.start - 1, c.length);
+        f.SelStart = f.textLength(); // before "y": a bracket closed there opens a paragraph behind it
+        bool spaceBefore = false, spaceAfter = false, whole = false, added = false, keep = c.keepFormat;
+        f.dragTextParenthetical(spaceBefore, spaceAfter, whole, added, keep, c.dropElement);
+        EXPECT_EQ(f.originalselstart, c.newStart);
+        EXPECT_EQ(f.SelLength, c.newLength);
+        EXPECT_EQ(f.SelText, c.inserted);
+        EXPECT_EQ(spaceBefore, c.spaceBefore);
+        EXPECT_EQ(spaceAfter, c.spaceAfter);
+        EXPECT_EQ(whole, c.whole);
+        EXPECT_EQ(added, c.added);
+        EXPECT_EQ(keep, c.keepAfter);
+        EXPECT_EQ(f.Text(), c.text);
+    }
+}
+
+// "(ab" dragged out of "(abcd)" into a Dialogue paragraph: the old place keeps a parenthetical.
+TEST(DragDrop, anOpeningParentheticalPartLeavesItsBracketBehind)
+{
+    PreferenceSwitch retain(QStringLiteral("retainFormat"), false);
+    TypingFieldHost host([](CanvasField& f) {
+        f.ScriptFormat = true;
+        f.SmartReplace = false;
+    });
+    CanvasField& f = *host.field;
+    host.load(para("(abcd)|hello there"), 1);
+    f.props[1].element = 4;
+    f.props[7].element = 5;
+    move(f, 1, 3, 14);
+    EXPECT_EQ(f.Text(), para("(cd)|hello abthere"));
+    EXPECT_EQ(f.SelText, QStringLiteral("ab"));
+    EXPECT_EQ(entriesOf(host), 1);
+    expectWellFormed(f);
+}
+
+// Dragged text starting in a parenthetical and ending in the speech after it.
+TEST(DragDrop, aDragFromAParentheticalIntoTheSpeech)
+{
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    CanvasField& f = *host.field;
+    // Parenthetical, Dialogue, Parenthetical.
+    host.load(para("( ab)|hi yo|(cd ef)"), 1);
+    f.props[1].element = 4;
+    f.props[6].element = 5;
+    f.props[12].element = 4;
+    struct Case
+    {
+        const char* name;
+        int start, length, drop;
+        int newStart, newLength;
+        QString inserted;
+        bool spaceBefore;
+    };
+    const Case cases[] = {
+        {"a leading space is removed but not carried", 2, 6, 17, 2, 6, para("ab)|h"), true},
+        {"dropped mid-parenthetical its bracket stays", 1, 7, 17, 2, 6, para(" ab)|h"), false},
+        {"dropped before a parenthetical's bracket it travels", 1, 7, 13, 1, 7, para("( ab)|h"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.originalselstart = c.start;
+        f.SelLength = c.length;
+        f.SelText = f.Text().mid(c.start - 1, c.length);
+        f.SelStart = c.drop;
+        DragMove move;
+        DragMoveSteps::readDragFormats(f, move);
+        DragMoveSteps::checkParenthetical(f, move);
+        EXPECT_EQ(f.originalselstart, c.newStart);
+        EXPECT_EQ(f.SelLength, c.newLength);
+        EXPECT_EQ(f.SelText, c.inserted);
+        EXPECT_EQ(move.spaceRemovedBefore, c.spaceBefore);
+    }
+}
+
+TEST(DragDrop, scriptMovesSetTheDraggedTextApartByBreaks)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        QList<std::pair<int, int>> elements; // break position, element
+        int start, length, drop;
+        bool retain;
+        QString expected;
+        int entries;
+    };
+    // Action "walk in", Dialogue "hi there", Action "run".
+    const QString speech = para("walk in|hi there|run");
+    const QList<std::pair<int, int>> speechElements = {{1, 1}, {8, 5}, {17, 1}};
+    // Dialogue "hi", Action "run", Dialogue "yo", Action "x".
+    const QString turns = para("hi|run|yo|x");
+    const QList<std::pair<int, int>> turnsElements = {{1, 5}, {3, 1}, {7, 5}, {10, 1}};
+    const Case cases[] = {
+        {"a speech's words into mid-Action land as a paragraph of their own", speech, speechElements, 9, 2, 5,
+         true, para("walk|hi| in| there|run"), 1},
+        {"without kept formats they merge", speech, speechElements, 9, 2, 5, false,
+         para("walkhi in| there|run"), 1},
+        {"a speech dropped at an Action's start joins the speech before it", turns, turnsElements, 8, 3, 4,
+         false, para("hiyo|run|x"), 1},
+        {"an Action fragment at the text's start is set apart from the cue",
+         para("BOB|he runs"),
+         {{1, 3}, {4, 1}},
+         8,
+         4,
+         1,
+         true,
+         para("runs|BOB|he "),
+         1},
+        {"a lone break dragged to the text's end is dropped",
+         para("ab|cd|ef"),
+         {},
+         3,
+         1,
+         9,
+         false,
+         para("abcd|ef"),
+         1},
+        {"a paragraph dropped just after its own break is void",
+         para("hi|yo|x"),
+         {},
+         4,
+         2,
+         7,
+         false,
+         para("hi|yo|x"),
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferenceSwitch retain(QStringLiteral("retainFormat"), c.retain);
+        TypingFieldHost host([](CanvasField& f) {
+            f.ScriptFormat = true;
+            f.SmartReplace = false;
+        });
+        CanvasField& f = *host.field;
+        host.load(c.text, 1);
+        for (const auto& [position, element] : c.elements)
+            f.props[position].element = element;
+        move(f, c.start, c.length, c.drop);
+        EXPECT_EQ(f.Text(), c.expected);
+        EXPECT_EQ(entriesOf(host), c.entries);
+        expectWellFormed(f);
+        if (c.entries == 0) {
+            EXPECT_FALSE(f.TextSelected);
+            EXPECT_EQ(f.SelStart, c.drop);
+        }
+    }
+}
+
+TEST(DragDrop, theDropPointMovesBackOnlyIntoAParagraphThatSuits)
+{
+    TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
+    CanvasField& f = *host.field;
+    // Character "bob", Action "run", Transition "cut", Action "x", Parenthetical "(soft)".
+    host.load(para("bob|run|cut|x|(soft)"), 1);
+    f.props[1].element = 3;
+    f.props[4].element = 1;
+    f.props[8].element = 6;
+    f.props[12].element = 1;
+    f.props[14].element = 4;
+    for (const auto& [drop, movesBack] : {std::pair{5, true}, std::pair{13, false}, std::pair{2, false}}) {
+        SCOPED_TRACE(drop);
+        f.originalselstart = 15;
+        f.SelLength = 6;
+        f.SelText = f.Text().mid(14, 6);
+        f.SelStart = drop;
+        DragMove move;
+        DragMoveSteps::readDragFormats(f, move);
+        ASSERT_TRUE(move.keepFormat);
+        DragMoveSteps::moveDropBack(f, move);
+        EXPECT_EQ(move.dropMovedBack, movesBack);
+        EXPECT_EQ(f.SelStart, movesBack ? drop - 1 : drop);
+        if (movesBack) {
+            EXPECT_EQ(move.savedDropElement, 1);
+            EXPECT_EQ(move.dropElement, 3);
+        }
+    }
 }
