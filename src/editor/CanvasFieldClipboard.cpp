@@ -3,6 +3,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CharacterStyle.h"
 #include "platform/FailureTrail.h"
 #include "platform/SystemClipboard.h"
 
@@ -12,26 +13,6 @@ constexpr QChar paragraphEnd(u'\r');
 constexpr int parentheticalElement = 4;
 constexpr int dialogueElement = 5;
 constexpr int characterElement = 3;
-
-void copyCharacterStyle(charProps& target, const charProps& source)
-{
-    target.bold = source.bold;
-    target.italic = source.italic;
-    target.underline = source.underline;
-    target.textcolor = source.textcolor;
-    target.strikeout = source.strikeout;
-    target.hasStyle = source.hasStyle;
-}
-
-void copyParagraph(charProps& target, const charProps& source)
-{
-    target.alignment = source.alignment;
-    target.element = source.element;
-    target.LM = source.LM;
-    target.RM = source.RM;
-    target.spacebefore = source.spacebefore;
-    target.linespacing = source.linespacing;
-}
 
 bool isSpeechElement(int element)
 {
@@ -162,21 +143,21 @@ void CanvasField::copySelection()
         if (c == paragraphEnd) {
             record.isLineBreak = true;
             const bool beforeFinalBracket = k == addition.size() - 2 && clipAddedLeftBracket;
-            copyParagraph(record,
-                          props[(last || beforeFinalBracket || added.cueBreak == 0) ? added.firstBreak
-                                                                                    : added.cueBreak]);
+            copyParagraphFormat(record,
+                                props[(last || beforeFinalBracket || added.cueBreak == 0) ? added.firstBreak
+                                                                                          : added.cueBreak]);
         } else if (last && clipAddedLeftBracket) {
             if (added.cueBreak > 0) {
                 const charProps& closing = props[std::min(added.cueStart + added.cueLength, propsBound())];
-                copyCharacterStyle(record, closing);
+                CharacterStyle::copy(record, closing);
                 record.element = closing.element;
             } else {
-                copyCharacterStyle(record, props[added.firstBreak]);
-                copyParagraph(record, props[added.firstBreak]);
+                CharacterStyle::copy(record, props[added.firstBreak]);
+                copyParagraphFormat(record, props[added.firstBreak]);
             }
         } else {
             const charProps& letter = props[added.cueStart + static_cast<int>(k) - 1];
-            copyCharacterStyle(record, letter);
+            CharacterStyle::copy(record, letter);
             record.element = letter.element;
         }
         clipProps.append(record);
@@ -188,7 +169,7 @@ void CanvasField::copySelection()
     for (int i = from; i <= through; ++i) {
         charProps record;
         const charProps& source = props[i];
-        copyCharacterStyle(record, source);
+        CharacterStyle::copy(record, source);
         record.alignment = source.alignment;
         record.element = source.element;
         record.LM = source.LM;

@@ -26,6 +26,13 @@ struct CharacterStyle
         colour = r.textcolor;
         hasStyle = r.hasStyle;
     }
+    // One record's character fields onto another's, its paragraph fields untouched.
+    static void copy(charProps& target, const charProps& source)
+    {
+        CharacterStyle style;
+        style.takeFrom(source);
+        style.applyTo(target);
+    }
     void applyTo(charProps& r) const
     {
         r.bold = bold;
