@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-// The application's benchmarks run under the real application object with its default preferences,
-// offscreen, with every folder it writes to in a temporary folder.
+// The application's benchmarks run under the real application object with its default preferences and
+// its menu bar, offscreen, with every folder it writes to in a temporary folder.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,6 +18,8 @@ int main(int argc, char** argv)
         SpecialFolder::setOverride(kind, sandbox.path());
     EventYield::setEnabled(false);
     app.MakePreferences();
+    // As at start-up, the menu bar exists before any window: the windows' menu commands look it up.
+    app.menuBar();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

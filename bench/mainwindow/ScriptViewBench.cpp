@@ -7,6 +7,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/FlagGuard.h"
+#include "platform/ImplicitInstance.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
@@ -21,6 +22,7 @@
 
 namespace {
 
+// The one main window the application's host reaches (the status bar goes through it), released after.
 struct ScriptWindow
 {
     ScriptWindow()
@@ -59,7 +61,9 @@ struct ScriptWindow
 
     int steps() const { return window.OutlineList->ListCount(); }
 
-    OutlineWindow window;
+    ~ScriptWindow() { ImplicitInstance<OutlineWindow>::release(); }
+
+    OutlineWindow& window = OutlineWindow::instance();
 };
 
 // Each benchmark makes its own window, gone before the application object is.
