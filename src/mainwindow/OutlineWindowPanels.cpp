@@ -1,3 +1,4 @@
+#include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
@@ -21,30 +22,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-enum Page
-{
-    outlinePage = 0,
-    scriptPage = 1,
-    notesPage = 2,
-    charactersPage = 3,
-    factorsPage = 4,
-    referencePage = 5,
-    libraryPage = 6,
-    powerViewPage = 7,
-    cardsPage = 8,
-    storyTasksPage = 9,
-    titlePage = 10,
-};
-
-enum List
-{
-    stepList = 0,
-    referenceList = 1,
-    powerViewList = 2,
-    storyTaskList = 3,
-    sceneList = 4,
-};
 
 bool oneOf(int value, std::initializer_list<int> values)
 {
@@ -90,7 +67,7 @@ bool titleTakesFocus(const CanvasField& title, const CanvasField& companion, int
 void OutlineWindow::panelToolbar_Open()
 {
     panelToolbar->Tabs.clear();
-    for (int page = outlinePage; page <= storyTasksPage; ++page) {
+    for (int page = OutlinePages::outline; page <= OutlinePages::storyTasks; ++page) {
         auto tab = std::make_unique<pTabClass>();
         tab->NewTab(tabCaption(page), TabsPanel, page, 0);
         panelToolbar->Tabs.push_back(std::move(tab));
@@ -99,7 +76,7 @@ void OutlineWindow::panelToolbar_Open()
 
 void OutlineWindow::panelToolbar_MouseDown()
 {
-    if (TabsPanel->currentIndex() == charactersPage)
+    if (TabsPanel->currentIndex() == OutlinePages::characters)
         SaveData();
 }
 
@@ -131,22 +108,22 @@ void OutlineWindow::TabsPanel_Change()
     const bool stale =
         Methods::setViews.contains(page()) && !Methods::setViews.value(page()) && page() != lastTabIndex;
     if (stale) {
-        if (page() != powerViewPage || Methods::PVUserView)
+        if (page() != OutlinePages::powerView || Methods::PVUserView)
             setFieldsData(true, true);
-    } else if (page() == storyTasksPage) {
+    } else if (page() == OutlinePages::storyTasks) {
         setFieldsData(true, true);
-    } else if (page() == cardsPage && ScriptField->FullContentMode) {
+    } else if (page() == OutlinePages::cards && ScriptField->FullContentMode) {
         services.call<void>(QStringLiteral("CardCanvas.drawPic"));
     }
-    if (page() == powerViewPage && !Methods::PVUserView && forceRefUpdate) {
-        setFieldsData(Methods::setViews.value(powerViewPage), true);
+    if (page() == OutlinePages::powerView && !Methods::PVUserView && forceRefUpdate) {
+        setFieldsData(Methods::setViews.value(OutlinePages::powerView), true);
         forceRefUpdate = false;
     }
     lastTabIndex = page();
 
-    if (page() == titlePage && !TitlePage) {
+    if (page() == OutlinePages::titlePage && !TitlePage) {
         showTitlePage();
-    } else if (TitlePage && page() != titlePage) {
+    } else if (TitlePage && page() != OutlinePages::titlePage) {
         TitlePage = false;
         setWindowTitle(QStringLiteral("Storyloom - ") + Methods::CurrentProject + QStringLiteral("[*]"));
         WindowSplitter1->setEnabled(true);
@@ -158,28 +135,33 @@ void OutlineWindow::TabsPanel_Change()
 
     const bool fullScript = ScriptField->FullContentMode;
     const int list = ListPanel->currentIndex();
-    if (page() == storyTasksPage && list != storyTaskList)
-        showListPage(storyTaskList);
-    else if (page() == powerViewPage && list != powerViewList)
-        showListPage(powerViewList);
-    else if (oneOf(page(), {scriptPage, cardsPage}) && fullScript && list != sceneList)
-        showListPage(sceneList);
-    else if (oneOf(page(), {scriptPage, cardsPage}) && !fullScript && list == sceneList)
-        showListPage(stepList);
-    else if (!oneOf(page(), {scriptPage, powerViewPage, cardsPage, storyTasksPage}) && list == sceneList)
-        showListPage(stepList);
-    if (ListPanel->currentIndex() == storyTaskList && page() != storyTasksPage)
+    if (page() == OutlinePages::storyTasks && list != OutlinePages::storyTaskList)
+        showListPage(OutlinePages::storyTaskList);
+    else if (page() == OutlinePages::powerView && list != OutlinePages::powerViewList)
+        showListPage(OutlinePages::powerViewList);
+    else if (oneOf(page(), {OutlinePages::script, OutlinePages::cards}) && fullScript &&
+             list != OutlinePages::sceneList)
+        showListPage(OutlinePages::sceneList);
+    else if (oneOf(page(), {OutlinePages::script, OutlinePages::cards}) && !fullScript &&
+             list == OutlinePages::sceneList)
+        showListPage(OutlinePages::stepList);
+    else if (!oneOf(page(), {OutlinePages::script, OutlinePages::powerView, OutlinePages::cards,
+                             OutlinePages::storyTasks}) &&
+             list == OutlinePages::sceneList)
+        showListPage(OutlinePages::stepList);
+    if (ListPanel->currentIndex() == OutlinePages::storyTaskList && page() != OutlinePages::storyTasks)
         showListPage(LastPanel);
-    else if (ListPanel->currentIndex() == powerViewList && page() != powerViewPage)
+    else if (ListPanel->currentIndex() == OutlinePages::powerViewList && page() != OutlinePages::powerView)
         showListPage(LastPanel);
 
-    ElementMenu->setEnabled(page() == scriptPage && ScriptField->ScriptFormat);
-    ZoomMenu->setEnabled(oneOf(page(), {scriptPage, titlePage}) ||
-                         (page() == referencePage && RefScriptView));
+    ElementMenu->setEnabled(page() == OutlinePages::script && ScriptField->ScriptFormat);
+    ZoomMenu->setEnabled(oneOf(page(), {OutlinePages::script, OutlinePages::titlePage}) ||
+                         (page() == OutlinePages::reference && RefScriptView));
     updatePanelToolbars(page());
-    if (!oneOf(page(), {outlinePage, scriptPage, referencePage, storyTasksPage, titlePage, notesPage})) {
+    if (!oneOf(page(), {OutlinePages::outline, OutlinePages::script, OutlinePages::reference,
+                        OutlinePages::storyTasks, OutlinePages::titlePage, OutlinePages::notes})) {
         FontMenu->setEnabled(false);
-        SizeMenu->setEnabled(page() == powerViewPage);
+        SizeMenu->setEnabled(page() == OutlinePages::powerView);
     } else {
         FontMenu->setEnabled(true);
         SizeMenu->setEnabled(true);
@@ -190,13 +172,13 @@ void OutlineWindow::TabsPanel_Change()
         console->Update();
     if (!Methods::ProcessingData)
         setPageFocus(page());
-    if (page() != titlePage && WindowSplitter1->x() < 200)
+    if (page() != OutlinePages::titlePage && WindowSplitter1->x() < 200)
         WindowSplitter1->setPosition(width() - 229);
 
     CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
     if (working && working != RefTitleField && working != RefSceneField) {
         services.call<void>(QStringLiteral("OutlineWindow.updateFontMenu"));
-    } else if (page() == powerViewPage) {
+    } else if (page() == OutlinePages::powerView) {
         // The size menu shows the PowerView text size; a plain walk, since input must not run here.
         const FlagGuard changing(Methods::IndexChange, true);
         for (int row = 0; row < SizeMenu->count(); ++row) {
@@ -207,7 +189,7 @@ void OutlineWindow::TabsPanel_Change()
         }
     }
     services.call<void>(
-        QLatin1String(page() == powerViewPage ? "Methods.createPVMenu" : "Methods.closePVMenu"));
+        QLatin1String(page() == OutlinePages::powerView ? "Methods.createPVMenu" : "Methods.closePVMenu"));
     services.call<void>(QStringLiteral("OutlineWindow.UpdateListbox"));
     checkResize();
     Methods::ShowStatusBar(true);
@@ -235,9 +217,11 @@ void OutlineWindow::updatePanelToolbars(int page)
     auto* console = bottomToolbar;
     const int list = ListPanel->currentIndex();
     if (top) {
-        if (oneOf(page, {factorsPage, referencePage, libraryPage, powerViewPage, cardsPage}))
+        if (oneOf(page, {OutlinePages::factors, OutlinePages::reference, OutlinePages::library,
+                         OutlinePages::powerView, OutlinePages::cards}))
             top->EnableButton(QStringLiteral("paste"), false, true);
-        const bool styled = oneOf(page, {outlinePage, scriptPage, notesPage, storyTasksPage, titlePage});
+        const bool styled = oneOf(page, {OutlinePages::outline, OutlinePages::script, OutlinePages::notes,
+                                         OutlinePages::storyTasks, OutlinePages::titlePage});
         CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
         if (styled && working) {
             const std::pair<const char*, bool> styles[] = {{"bold", working->SelBold},
@@ -255,10 +239,10 @@ void OutlineWindow::updatePanelToolbars(int page)
             top->EnableButton(QLatin1String(button), styled, true);
     }
 
-    if (oneOf(page, {powerViewPage, storyTasksPage, titlePage})) {
-        enableConsole(page == storyTasksPage);
+    if (oneOf(page, {OutlinePages::powerView, OutlinePages::storyTasks, OutlinePages::titlePage})) {
+        enableConsole(page == OutlinePages::storyTasks);
         if (console) {
-            if (page == storyTasksPage) {
+            if (page == OutlinePages::storyTasks) {
                 if (!console->ButtonEnabled(QStringLiteral("highlight")))
                     console->EnableButton(QStringLiteral("highlight"), true, false);
             } else {
@@ -270,24 +254,27 @@ void OutlineWindow::updatePanelToolbars(int page)
     } else {
         enableConsole(true);
         if (console) {
-            const bool highlightable = list == stepList || list == storyTaskList;
+            const bool highlightable = list == OutlinePages::stepList || list == OutlinePages::storyTaskList;
             if (console->ButtonEnabled(QStringLiteral("highlight")) != highlightable)
                 console->EnableButton(QStringLiteral("highlight"), highlightable, false);
             console->EnableButton(QStringLiteral("content"), true, false);
-            const bool listButton = Methods::refAvailable && list != sceneList;
+            const bool listButton = Methods::refAvailable && list != OutlinePages::sceneList;
             console->EnableButton(QStringLiteral("list"), listButton, false);
-            if (listButton && (list == stepList || list == referenceList))
-                services.call<void, QString>(QStringLiteral("bottomToolbar.setListIcon"),
-                                             QLatin1String(list == stepList ? "reflist" : "userlist"));
+            if (listButton && (list == OutlinePages::stepList || list == OutlinePages::referenceList))
+                services.call<void, QString>(
+                    QStringLiteral("bottomToolbar.setListIcon"),
+                    QLatin1String(list == OutlinePages::stepList ? "reflist" : "userlist"));
         }
     }
     if (!console)
         return;
-    if (oneOf(page, {referencePage, libraryPage}) && list == referenceList) {
+    if (oneOf(page, {OutlinePages::reference, OutlinePages::library}) &&
+        list == OutlinePages::referenceList) {
         console->EnableButton(QStringLiteral("add"), false, false);
         console->EnableButton(QStringLiteral("delete"), false, false);
     } else if (!console->ButtonEnabled(QStringLiteral("add")) &&
-               oneOf(list, {referenceList, storyTaskList}) && oneOf(page, {0, 1, 2, 3, 4, 8, 9})) {
+               oneOf(list, {OutlinePages::referenceList, OutlinePages::storyTaskList}) &&
+               oneOf(page, {0, 1, 2, 3, 4, 8, 9})) {
         console->EnableButton(QStringLiteral("add"), true, false);
         console->EnableButton(QStringLiteral("delete"), true, false);
     }
@@ -296,33 +283,33 @@ void OutlineWindow::updatePanelToolbars(int page)
 void OutlineWindow::setPageFocus(int page)
 {
     switch (page) {
-    case outlinePage:
+    case OutlinePages::outline:
         (titleTakesFocus(*TitleField, *SceneField, ActiveField, 1) ? TitleField : SceneField)->setFocus();
         break;
-    case scriptPage:
+    case OutlinePages::script:
         ScriptField->setFocus();
         break;
-    case notesPage:
+    case OutlinePages::notes:
         NotesField->setFocus();
         break;
-    case powerViewPage:
+    case OutlinePages::powerView:
         PVCanvas->setFocus();
         break;
-    case cardsPage:
+    case OutlinePages::cards:
         CardCanvas->setFocus();
         break;
-    case titlePage:
+    case OutlinePages::titlePage:
         TPField->setFocus();
         break;
-    case referencePage:
+    case OutlinePages::reference:
         (titleTakesFocus(*RefTitleField, *RefSceneField, ActiveField, 5) ? RefTitleField : RefSceneField)
             ->setFocus();
         break;
-    case storyTasksPage:
+    case OutlinePages::storyTasks:
         (titleTakesFocus(*STTitleField, *STInfoField, ActiveField, 8) ? STTitleField : STInfoField)
             ->setFocus();
         break;
-    case charactersPage: {
+    case OutlinePages::characters: {
         CanvasField* const fields[] = {CharacterField1, CharacterField2, CharacterField3, CharacterField4};
         CanvasField* chosen = CharacterField1;
         for (int i = 0; i < 4; ++i) {
