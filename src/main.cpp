@@ -4,6 +4,7 @@
 #include "controls/KillerToolBar.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/FolderItem.h"
+#include "dialogs/DialogsLayer.h"
 #include "project/ProjectLayer.h"
 
 #include <QFileInfo>
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     app.menuBar();
     app.setMainWindowHost(std::make_unique<OutlineWindowHost>());
     ProjectLayer::install();
+    DialogsLayer::install();
     KillerToolBar::setCustomizeOpener([](KillerToolBar& owner, const QString& title,
                                          const QStringList& styles,
                                          int style) { KTBWindow::openFor(owner, title, styles, style); });

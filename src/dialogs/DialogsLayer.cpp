@@ -1,0 +1,19 @@
+#include "dialogs/DialogsLayer.h"
+
+#include "mainwindow/OutlineWindow.h"
+
+void DialogsLayer::install()
+{
+    static const bool installed = [] {
+        OutlineWindow::addExtension(&DialogsLayer::bind);
+        if (OutlineWindow::exists())
+            bind(OutlineWindow::instance());
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void DialogsLayer::bind(OutlineWindow& window)
+{
+    Q_UNUSED(window);
+}
