@@ -57,6 +57,7 @@ public:
     void SetNumberFormats(const QString& xPattern, const QString& yPattern);
     void ShowVersion() {}
     void setTitle(const QString& text) { title = text; }
+    QString GetTitle() const { return title; }
     void setStepLine(int step, bool show);
 
     // What drawing worked out, for callers that place things over the picture.
