@@ -7,6 +7,7 @@
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
 #include "controls/picCanvas.h"
+#include "output/ExportModule.h"
 #include "output/LSLineGraph.h"
 #include "output/ZeruDezeri.h"
 #include "platform/Canvas.h"
@@ -347,6 +348,10 @@ void OutlineWindow::installZeruDezeri()
 {
     FactorSlider->setFocusPolicy(Qt::NoFocus);
     FactorSlider->installEventFilter(new WheelBlocker(FactorSlider));
+    services.set<void>(
+        QStringLiteral("ExportModule.exportZeruDezeri"), std::function<void()>([this] {
+            ExportModule::exportZeruDezeri({*OutlineList, *ReferenceList, RefTitle, Methods::refAvailable});
+        }));
     services.set<void>(QStringLiteral("OutlineWindow.updateSlider"),
                        std::function<void()>([this] { updateSlider(); }));
     services.set<void, int>(QStringLiteral("OutlineWindow.setFactorKey"),
