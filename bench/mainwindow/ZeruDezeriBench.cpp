@@ -8,6 +8,7 @@
 #include "controls/ListCanvas.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "output/LSLineGraph.h"
 #include "output/ZeruDezeri.h"
 #include "platform/Canvas.h"
 #include "platform/FlagGuard.h"
