@@ -78,6 +78,8 @@ protected:
         window->WizardIndex = row;
         window->services.call<void>(QStringLiteral("CharacterWindow.showModal"));
         wizard = &CharacterWindow::instance();
+        wizard->activateWindow();
+        QTest::qWaitForWindowActive(wizard);
         return *wizard;
     }
 

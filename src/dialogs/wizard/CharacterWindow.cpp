@@ -56,7 +56,17 @@ CharacterWindow::CharacterWindow() : UndoWindow(0)
     CreateControls();
 }
 
-CharacterWindow::~CharacterWindow() = default;
+// The controls outlive this part of the window: none of their last signals (a list losing its rows, a
+// field its focus) may reach it.
+CharacterWindow::~CharacterWindow()
+{
+    for (const ControlEntry& entry : mControls)
+        entry.widget->disconnect(this);
+    QuestionsListbox->CellBackgroundPaintHandler = nullptr;
+    QuestionsListbox->CellTextPaintHandler = nullptr;
+    RelationshipListbox->CellBackgroundPaintHandler = nullptr;
+    RelationshipListbox->CellTextPaintHandler = nullptr;
+}
 
 void CharacterWindow::Layout()
 {

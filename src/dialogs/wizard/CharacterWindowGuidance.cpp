@@ -25,7 +25,9 @@ QString CharacterWindow::composeInfo(int page) const
         return ProfileTexts::guidance(page, v);
     const int rows = RelationshipListbox->ListCount();
     const int selected = RelationshipListbox->ListIndex();
-    const QString other = useName() ? RelationshipListbox->Cell(selected, 0) : QStringLiteral("this person");
+    const QString other = !useName()      ? QStringLiteral("this person")
+                          : selected >= 0 ? RelationshipListbox->Cell(selected, 0)
+                                          : QString();
     return ProfileTexts::relationshipGuidance(rows, selected >= 0, v, other);
 }
 
