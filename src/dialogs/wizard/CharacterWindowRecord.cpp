@@ -7,6 +7,7 @@
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QStackedWidget>
 
 QString CharacterWindow::getData()
@@ -45,14 +46,14 @@ void CharacterWindow::loadData()
     const QStringList answers = ProfileRecord::answers(fields[ProfileRecord::answersField - 1]);
     for (int row = 0; row < QuestionsListbox->ListCount(); ++row)
         QuestionsListbox->setCell(row, 1, row < answers.size() ? answers[row] : QString());
+    // Each stored text goes to the first row of its key; a key without a row is dropped.
+    QHash<QString, int> rowOfKey;
+    for (int row = RelationshipListbox->ListCount() - 1; row >= 0; --row)
+        rowOfKey.insert(RelationshipListbox->Cell(row, 1).toCaseFolded(), row);
     for (const auto& [key, text] :
-         ProfileRecord::relationships(fields[ProfileRecord::relationshipsField - 1])) {
-        for (int row = 0; row < RelationshipListbox->ListCount(); ++row)
-            if (RelationshipListbox->Cell(row, 1).compare(key, Qt::CaseInsensitive) == 0) {
-                RelationshipListbox->setCell(row, 2, text);
-                break;
-            }
-    }
+         ProfileRecord::relationships(fields[ProfileRecord::relationshipsField - 1]))
+        if (const auto row = rowOfKey.constFind(key.toCaseFolded()); row != rowOfKey.cend())
+            RelationshipListbox->setCell(*row, 2, text);
 }
 
 void CharacterWindow::saveData()
