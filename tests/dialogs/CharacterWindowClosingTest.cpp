@@ -159,3 +159,25 @@ TEST_F(CharacterWindowClosing, okOnAnExistingCharacterKeepingItsNameSaves)
     EXPECT_EQ(window->CharacterList->ListCount(), 1);
     EXPECT_EQ(ProfileRecord::fields(window->CharacterList->Cell(0, 1))[17], QStringLiteral("Grows up"));
 }
+
+TEST_F(CharacterWindowClosing, theMainWindowsDeferredActionOpensAFreshWizardEachTime)
+{
+    addCharacter(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"));
+    window->WizardIndex = 0;
+    window->runGlitchTimer(QStringLiteral("CharacterWizard"));
+    QTest::qWait(20);
+    ASSERT_TRUE(CharacterWindow::isOpen());
+    QPointer<CharacterWindow> first = &CharacterWindow::instance();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->NameField->Text(), QStringLiteral("Anna"));
+    first->CancelButton->click();
+    settle();
+    EXPECT_TRUE(first.isNull());
+
+    window->WizardIndex = -1;
+    window->runGlitchTimer(QStringLiteral("CharacterWizard"));
+    QTest::qWait(20);
+    ASSERT_TRUE(CharacterWindow::isOpen());
+    EXPECT_TRUE(CharacterWindow::instance().NameField->Text().isEmpty());
+    EXPECT_EQ(CharacterWindow::instance().lastRelIndex, 0);
+}

@@ -196,6 +196,15 @@ TEST_F(CharacterWindowPages, returnAndTabWalkTheBasicsFields)
     QTest::keyClick(w.MaritalField, Qt::Key_Enter);
     EXPECT_EQ(QApplication::focusWidget(), w.ChildrenField);
 
+    const std::vector<QWidget*> tabOrder = {w.NameField,    w.LastNameField, w.AgeField,
+                                            w.GenderMenu,   w.MaritalField,  w.ChildrenField,
+                                            w.SiblingField, w.ReligionField, w.EducationField};
+    w.NameField->setFocus();
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), tabOrder[i]) << i;
+    }
+
     w.DescriptionField->setFocus();
     QTest::keyClick(w.DescriptionField, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), w.NameField);

@@ -13,7 +13,6 @@ class Listbox;
 class OutlineWindow;
 class PanelTabClass;
 class QComboBox;
-class QLabel;
 class QPushButton;
 class QStackedWidget;
 class VerticalScrollbar;
