@@ -165,8 +165,7 @@ TEST_F(CharacterWindowClosing, theMainWindowsDeferredActionOpensAFreshWizardEach
     addCharacter(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"));
     window->WizardIndex = 0;
     window->runGlitchTimer(QStringLiteral("CharacterWizard"));
-    QTest::qWait(20);
-    ASSERT_TRUE(CharacterWindow::isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([] { return CharacterWindow::isOpen(); }, 2000));
     QPointer<CharacterWindow> first = &CharacterWindow::instance();
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->NameField->Text(), QStringLiteral("Anna"));
@@ -176,8 +175,7 @@ TEST_F(CharacterWindowClosing, theMainWindowsDeferredActionOpensAFreshWizardEach
 
     window->WizardIndex = -1;
     window->runGlitchTimer(QStringLiteral("CharacterWizard"));
-    QTest::qWait(20);
-    ASSERT_TRUE(CharacterWindow::isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([] { return CharacterWindow::isOpen(); }, 2000));
     EXPECT_TRUE(CharacterWindow::instance().NameField->Text().isEmpty());
     EXPECT_EQ(CharacterWindow::instance().lastRelIndex, 0);
 }
