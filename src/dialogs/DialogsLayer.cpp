@@ -1,5 +1,6 @@
 #include "dialogs/DialogsLayer.h"
 
+#include "dialogs/structure/StructureEditor.h"
 #include "mainwindow/OutlineWindow.h"
 
 void DialogsLayer::install()
@@ -15,5 +16,5 @@ void DialogsLayer::install()
 
 void DialogsLayer::bind(OutlineWindow& window)
 {
-    Q_UNUSED(window);
+    installStructureEditor(window);
 }
