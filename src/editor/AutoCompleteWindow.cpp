@@ -195,7 +195,8 @@ void AutoCompleteWindow::setIndex(const QString& key)
         } else if (elements && element >= 0) {
             if (elementChanges(field, element))
                 field.setElement(element);
-            Methods::ShowStatusBar(true);
+            if (App::instance().hasMainWindowHost())
+                Methods::ShowStatusBar(true);
             CanvasFieldGlobals::ACOff();
         } else if (isKey(key, UpKey) || isKey(key, PageUpKey)) {
             moveHighlight(-1);

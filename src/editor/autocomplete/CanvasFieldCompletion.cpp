@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/MethodsDisplay.h"
 #include "editor/CanvasField.h"
@@ -179,7 +180,7 @@ void CanvasField::completeScriptParagraph(const QString& key)
             offerFrom(*this, ACExtensions, ACMatch::trimLeft(typed.mid(bracket)), QString(), -1, x);
         } else {
             const QString name = ACMatch::trimLeft(typed);
-            if (!ACCharacters.isEmpty())
+            if (!ACCharacters.isEmpty() && App::instance().hasMainWindowHost())
                 Methods::setStatusBar(name);
             offerFrom(*this, ACCharacters, name, QString(),
                       ACExtension ? -1 : returnElement(u"CharacterReturn"_s), x);
