@@ -1,5 +1,6 @@
 #include "dialogs/DialogsLayer.h"
 
+#include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
 
@@ -16,5 +17,6 @@ void DialogsLayer::install()
 
 void DialogsLayer::bind(OutlineWindow& window)
 {
+    installStructureEditor(window);
     installCharacterWizard(window);
 }
