@@ -126,6 +126,8 @@ void PVWindow::createControls()
         place(new StructureList(content, QStringLiteral("StructureListbox"), QStringLiteral("Section")),
               {12, 14, 238, 249});
     mStructureListbox->setToolTip(QStringLiteral("Drag 'n Drop Section to Reorder"));
+    mStructureListbox->setIconSize(sectionsPicture().size());
+    mStructureListbox->setColumnTextOffset(0, sectionsPicture().width());
     mSubListbox =
         place(new StructureList(content, QStringLiteral("SubListbox"), QStringLiteral("Sub-Section")),
               {12, 272, 238, 97});

@@ -42,8 +42,8 @@ const QImage& PVWindow::sectionsPicture()
 {
     // A stack of three coloured bars: a section that holds points.
     static const QImage picture = [] {
-        QImage image(36, 18, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        QImage image(36, 18, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
         QPainter painter(&image);
         const QColor bars[] = {{80, 171, 233}, {244, 194, 122}, {244, 148, 46}};
         for (int i = 0; i < 3; ++i)

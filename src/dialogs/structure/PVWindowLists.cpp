@@ -89,9 +89,19 @@ bool PVWindow::SubListbox_CellTextPaint(QPainter& g, int row, int column)
     return textPaint(*mSubListbox, g, row, column);
 }
 
+// The list draws its text over the background itself; a section's row picture stands before its name.
 bool PVWindow::StructureListbox_CellBackgroundPaint(QPainter& g, int row, int column)
 {
-    return backgroundPaint(*mStructureListbox, colour, sectionColours, g, row, column);
+    backgroundPaint(*mStructureListbox, colour, sectionColours, g, row, column);
+    // The blank picture of a section without points would only hide the selection's gradient.
+    if (column == 0 && row < mStructureListbox->ListCount() &&
+        !mStructureListbox->Cell(row, points).isEmpty()) {
+        const QSize size = sectionsPicture().size();
+        const QPixmap picture = mStructureListbox->topLevelItem(row)->icon(0).pixmap(size);
+        const int top = (g.clipBoundingRect().toAlignedRect().height() - size.height()) / 2;
+        g.drawPixmap(0, std::max(top, 0), picture);
+    }
+    return true;
 }
 
 bool PVWindow::SubListbox_CellBackgroundPaint(QPainter& g, int row, int column)

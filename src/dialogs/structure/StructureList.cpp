@@ -10,6 +10,7 @@ StructureList::StructureList(QWidget* parent, const QString& name, const QString
     setTextSize(12);
     setColumnWidths(QStringLiteral("170,45,0,0,0,0"));
     setHeadings({heading, QStringLiteral("Start"), {}, {}, {}, {}});
+    setColumnAlignment(1, Qt::AlignHCenter);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEnableDragReorder(true);
     setRootIsDecorated(false);
