@@ -1,6 +1,7 @@
 #include "dialogs/DialogsLayer.h"
 
 #include "dialogs/structure/StructureEditor.h"
+#include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
 
 void DialogsLayer::install()
@@ -17,4 +18,5 @@ void DialogsLayer::install()
 void DialogsLayer::bind(OutlineWindow& window)
 {
     installStructureEditor(window);
+    installCharacterWizard(window);
 }
