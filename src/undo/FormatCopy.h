@@ -4,7 +4,6 @@
 
 #include <QList>
 
-#include <algorithm>
 #include <optional>
 
 // What undo keeps of a character's record: the fourteen format fields on a new record, so that a
@@ -30,19 +29,8 @@ inline charProps formatCopyOf(const charProps& record)
     return copy;
 }
 
-// Whether a record holds nothing beyond what a format copy keeps.
-inline bool isFormatCopy(const charProps& record)
-{
-    return record.linenum == 0 && !record.lineStart && !record.forceBreak && record.ID.isEmpty() &&
-           !record.misSpelled && record.wordLength == 0 && !record.unMarked;
-}
-
 inline QList<charProps> formatCopiesOf(const QList<charProps>& records)
 {
-    // Copies of copies (a replay's reverse, a re-saved entry) are the copies themselves: the list is
-    // shared as lists are, and whichever side changes it later gets its own.
-    if (std::all_of(records.cbegin(), records.cend(), isFormatCopy))
-        return records;
     QList<charProps> copies;
     copies.reserve(records.size());
     for (const charProps& record : records)
