@@ -240,6 +240,16 @@ TEST_F(AutoCompleteCommands, optionsShowTheStoreAndOkAppliesThem)
     EXPECT_EQ(prefs().GetString(QStringLiteral("ACColor")), QStringLiteral("0,0,0"));
     EXPECT_EQ(CanvasFieldGlobals::ACColor, QColor(0, 0, 0));
 
+    ACWindow& picked = open();
+    showTab(6);
+    pickedColour = QColor(1, 2, 3);
+    QTest::mouseClick(picked.ColorButton, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(picked.ColorButton->GetColor(), QColor(1, 2, 3));
+    press(picked.OKButton);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("ACColor")), QStringLiteral("1,2,3"));
+    EXPECT_EQ(CanvasFieldGlobals::ACColor, QColor(1, 2, 3));
+
     ACWindow& w = open();
     showTab(6);
     press(w.ResetColorButton);

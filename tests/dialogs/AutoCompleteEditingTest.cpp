@@ -149,3 +149,17 @@ TEST_F(AutoCompleteEditing, theOtherFieldOfThePairLosesItsSelection)
     settle();
     EXPECT_EQ(w.IntroField->SelLength, 0);
 }
+
+TEST_F(AutoCompleteEditing, theDialogsOwnUndoShortcutWalksItsHistoryOnly)
+{
+    CanvasFieldGlobals::ACCharacters = {QStringLiteral("ANN")};
+    ACWindow& w = open();
+    QTest::keyClick(w.CharacterField, Qt::Key_End);
+    type(w.CharacterField, QStringLiteral("e"));
+    EXPECT_EQ(w.CharacterList->Cell(0, 0), QStringLiteral("ANNE"));
+    QTest::keyClick(w.CharacterField, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(w.CharacterField->Text(), QStringLiteral("ANN"));
+    EXPECT_EQ(w.CharacterList->Cell(0, 0), QStringLiteral("ANN"));
+    EXPECT_FALSE(gone());
+}

@@ -1,5 +1,6 @@
 #include "AutoCompleteFixture.h"
 
+#include "app/FloatingPalettes.h"
 #include "app/MenuBar1.h"
 
 #include <QFrame>
@@ -157,13 +158,17 @@ TEST_F(AutoCompleteLayout, focusOrderRunsThroughThePageThenTheButtons)
 TEST_F(AutoCompleteLayout, opensOnCharactersWithEmptyHistoryAndStopsTheEditorsCompletion)
 {
     CanvasFieldGlobals::ACCharacters = {QStringLiteral("JOHN")};
+    CanvasFieldGlobals::ACIntros = {QStringLiteral("INT")};
+    CanvasFieldGlobals::ACTimes = {QStringLiteral("DAY")};
     ACWindow& w = open();
     EXPECT_EQ(w.ACPanel->currentIndex(), 0);
+    // Loading the hidden pages' rows gave none of their fields the focus.
+    EXPECT_EQ(w.activeField, 0);
     EXPECT_EQ(w.focusWidget(), w.CharacterField);
     EXPECT_FALSE(w.uMgr->HasUndo());
     EXPECT_EQ(MenuItems::EditUndo()->text(), QStringLiteral("Can't Undo"));
     EXPECT_EQ(w.lastIndex(0), 0);
-    for (int kind = 1; kind < ACWindow::listCount; ++kind)
+    for (int kind : {1, 3, 5})
         EXPECT_EQ(w.lastIndex(kind), -1);
 }
 
@@ -175,9 +180,13 @@ TEST_F(AutoCompleteLayout, everyWayOutEndsTheWindowAndASecondOpeningStartsAfresh
         [](ACWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); },
         [](ACWindow& w) { w.close(); },
     };
+    auto palette = std::make_unique<QWidget>(nullptr, Qt::Tool);
+    FloatingPalettes::join(palette.get());
+    palette->show();
     for (std::size_t i = 0; i < std::size(closes); ++i) {
         SCOPED_TRACE(i);
         ACWindow& w = open();
+        EXPECT_FALSE(palette->isVisible());
         showTab(2);
         w.IntroSepField->setFocus();
         settle();
@@ -185,10 +194,37 @@ TEST_F(AutoCompleteLayout, everyWayOutEndsTheWindowAndASecondOpeningStartsAfresh
         closes[i](w);
         settle();
         EXPECT_TRUE(gone());
+        EXPECT_TRUE(palette->isVisible());
         ACWindow& again = open();
         EXPECT_EQ(again.activeField, 0);
         EXPECT_EQ(again.ACPanel->currentIndex(), 0);
         again.CancelButton->click();
+        settle();
+    }
+}
+
+TEST_F(AutoCompleteLayout, theFormatMenuOpensIt)
+{
+    App::instance().menuBar().findItem(QStringLiteral("FormatAutoComplete"))->trigger();
+    settle();
+    ASSERT_TRUE(ACWindow::isOpen());
+    EXPECT_TRUE(ACWindow::instance().isVisible());
+}
+
+TEST_F(AutoCompleteLayout, userTextTakesTheDisplayFontWhenTheSystemFontIsOff)
+{
+    for (const bool system : {true, false}) {
+        SCOPED_TRACE(system);
+        prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), system);
+        ACWindow& w = open();
+        const QString expected = system ? QStringLiteral("System") : QStringLiteral("Arial");
+        for (CanvasField* field : w.textFields()) {
+            EXPECT_EQ(field->TextFont, expected);
+            EXPECT_EQ(field->TextSize, 12);
+        }
+        for (int kind = 0; kind < ACWindow::listCount; ++kind)
+            EXPECT_EQ(w.list(kind)->TextFont(), expected);
+        w.CancelButton->click();
         settle();
     }
 }

@@ -32,6 +32,13 @@ std::array<QStringList*, ACWindow::listCount> projectLists()
     return {&ACCharacters, &ACExtensions, &ACIntros, &ACLocations, &ACTimes, &ACTransitions};
 }
 
+// The lists hold no folders, so a row is its top-level item: no search through the rows on each paint.
+bool isSelectedRow(const Listbox& box, int row)
+{
+    const QTreeWidgetItem* item = box.topLevelItem(row);
+    return item && item->isSelected();
+}
+
 bool isKey(const QString& key, char16_t code)
 {
     return key.size() == 1 && key.at(0).unicode() == code;
@@ -72,7 +79,7 @@ bool ACWindow::list_CellBackgroundPaint(int kind, QPainter& g, int row, int)
     const Listbox& box = *list(kind);
     if (row < 0 || row >= box.ListCount())
         return true;
-    const bool selected = row == box.ListIndex();
+    const bool selected = isSelectedRow(box, row);
     if (row % 2 != 0 && !selected)
         return true;
     const QSize size = g.clipBoundingRect().toAlignedRect().size();
@@ -92,7 +99,7 @@ bool ACWindow::list_CellBackgroundPaint(int kind, QPainter& g, int row, int)
 bool ACWindow::list_CellTextPaint(int kind, QPainter& g, int row, int)
 {
     const Listbox& box = *list(kind);
-    if (row >= 0 && row < box.ListCount() && row == box.ListIndex())
+    if (row >= 0 && row < box.ListCount() && isSelectedRow(box, row))
         g.setPen(Qt::white);
     return false;
 }
