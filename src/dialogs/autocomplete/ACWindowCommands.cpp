@@ -1,14 +1,18 @@
 #include "dialogs/autocomplete/ACWindow.h"
 
+#include "app/UnicodeStuff.h"
 #include "controls/SelectColorBevel.h"
 #include "editor/CanvasField.h"
-#include "editor/CaseRules.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
 
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -92,7 +96,9 @@ void ACWindow::ClearButton_Action()
     });
 }
 
-// Letters compare without their case, by the program's case tables; equal texts keep their order.
+// Letters compare without their case, by the program's case tables; equal texts keep their order. The
+// rows are single texts, so the sorted texts are written back in place: moving 10,000 rows one by one
+// would cost far more than the comparison.
 void ACWindow::AlphaButton_Action()
 {
     withTrail("ACWindow.Alphabetize", [&] {
@@ -101,16 +107,21 @@ void ACWindow::AlphaButton_Action()
             return;
         Listbox& box = *list(kind);
         const int count = box.ListCount();
+        QStringList texts;
         QStringList keys;
+        texts.reserve(count);
         keys.reserve(count);
+        for (int row = 0; row < count; ++row) {
+            texts << box.Cell(row, 0);
+            keys << UnicodeStuff::Upper(texts.last());
+        }
+        std::vector<int> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
         for (int row = 0; row < count; ++row)
-            keys << CaseRules::upper(box.Cell(row, 0)).text;
-        box.CompareRowsHandler = [&keys](int row1, int row2, int, int& result) {
-            result = keys.at(row1) > keys.at(row2) ? 1 : -1;
-            return true;
-        };
-        box.Sort();
-        box.CompareRowsHandler = nullptr;
+            if (order[row] != row)
+                box.setCell(row, 0, texts.at(order[row]));
         selectRow(kind, kind == 2 ? count - 1 : 0);
     });
 }
