@@ -5,6 +5,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/ImplicitInstance.h"
+#include "platform/Graphics.h"
 #include "platform/Listbox.h"
 
 #include <QApplication>
@@ -161,5 +162,32 @@ void BM_TypeKey(benchmark::State& state)
     closeDialog(dialog);
 }
 BENCHMARK(BM_TypeKey)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+} // namespace
+
+namespace {
+
+// The two halves of loading one 10,000-entry list: appending the rows and measuring their texts.
+void BM_LoadParts(benchmark::State& state)
+{
+    fillLists(10000);
+    const QStringList& entries = CanvasFieldGlobals::ACCharacters;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            Listbox list;
+            for (const QString& entry : entries)
+                list.AddRow(entry);
+            benchmark::DoNotOptimize(list.ListCount());
+        } else {
+            QImage surface(1, 1, QImage::Format_RGB32);
+            Graphics measure(surface);
+            double widest = 0;
+            for (const QString& entry : entries)
+                widest = std::max(widest, measure.StringWidth(entry));
+            benchmark::DoNotOptimize(widest);
+        }
+    }
+}
+BENCHMARK(BM_LoadParts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
