@@ -1,0 +1,318 @@
+#include "StepFieldsFixture.h"
+
+#include "mainwindow/characters/CharacterPanel.h"
+#include "platform/DragItem.h"
+#include "undo/UndoStack.h"
+
+namespace {
+
+const QString sep = StepRow::fieldSeparator();
+const QString end = StepRow::recordSeparator();
+
+QString stepRecord(const QString& name, const QString& key, const QString& flag,
+                   const QStringList& answers = {QString(), QString(), QString(), QString()})
+{
+    return QStringList{name, answers.value(0), answers.value(1), answers.value(2), answers.value(3), key,
+                       flag}
+               .join(sep) +
+           end;
+}
+
+// A profile record as the wizard writes it: the name first.
+QString profile(const QString& name)
+{
+    return name + QStringLiteral("|") + QChar(0) + QStringLiteral("|rest");
+}
+
+class CharacterPanelTest : public StepFieldsFixture
+{
+protected:
+    void SetUp() override
+    {
+        StepFieldsFixture::SetUp();
+        oldDraw = CharacterPanel::drawLetter;
+        CharacterPanel::drawLetter = [this] { return letters.isEmpty() ? 0 : letters.takeFirst(); };
+        window->CharacterList->DeleteAllRows();
+        window->StepCharacterList->DeleteAllRows();
+        makeSteps(3);
+        showQuietly(3);
+        window->uMgr->Reset();
+    }
+
+    void TearDown() override
+    {
+        CharacterPanel::drawLetter = oldDraw;
+        StepFieldsFixture::TearDown();
+    }
+
+    // Adds a character through the wizard's road, its key made of one repeated letter.
+    void addProjectCharacter(const QString& name, int letter)
+    {
+        letters = QList<int>(10, letter);
+        window->WizardIndex = -1;
+        window->services.call<void, QString, QString>(QStringLiteral("OutlineWindow.addCharacter"), name,
+                                                      profile(name));
+    }
+
+    void activate()
+    {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    void addToStep(const QString& name)
+    {
+        window->services.call<void, QString>(QStringLiteral("OutlineWindow.addStepChar"), name);
+    }
+
+    QStringList projectNames() const
+    {
+        QStringList names;
+        for (int r = 0; r < window->CharacterList->ListCount(); ++r)
+            names << window->CharacterList->Cell(r, 0);
+        return names;
+    }
+
+    QStringList stepNames() const
+    {
+        QStringList names;
+        for (int r = 0; r < window->StepCharacterList->ListCount(); ++r)
+            names << window->StepCharacterList->Cell(r, 0);
+        return names;
+    }
+
+    QString column10(int step) const { return list->Cell(step, StepRow::Characters); }
+    QStringList menuTexts() const
+    {
+        QStringList texts;
+        for (const auto& action : window->uMgr->actions)
+            texts << action->menuText;
+        return texts;
+    }
+
+    QList<int> letters;
+    std::function<int()> oldDraw;
+};
+
+TEST_F(CharacterPanelTest, aNewCharacterGetsAFreshKeyAndIsSelected)
+{
+    Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Ghost"));
+    // The first draw gives a key already held, so all ten letters are drawn again.
+    letters = QList<int>(10, 0) + QList<int>(10, 1);
+    showQuietly(0);
+    window->WizardIndex = -1;
+    window->services.call<void, QString, QString>(QStringLiteral("OutlineWindow.addCharacter"),
+                                                  QStringLiteral("Anna"), profile(QStringLiteral("Anna")));
+    ASSERT_EQ(projectNames(), QStringList{QStringLiteral("Anna")});
+    EXPECT_EQ(window->CharacterList->Cell(0, 1), profile(QStringLiteral("Anna")));
+    EXPECT_EQ(window->CharacterList->Cell(0, 2), QStringLiteral("BBBBBBBBBB"));
+    EXPECT_EQ(Methods::charDict.Lookup(QStringLiteral("BBBBBBBBBB"), QString()), QStringLiteral("Anna"));
+    EXPECT_EQ(window->CharacterList->ListIndex(), 0);
+    EXPECT_EQ(window->TabsPanel->currentIndex(), 3);
+    EXPECT_EQ(menuTexts(), QStringList{QStringLiteral("Add Character to Project")});
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_FALSE(Methods::ProcessingData);
+}
+
+TEST_F(CharacterPanelTest, savingAProfileChangesTheRowOnlyWhenTheRecordDiffers)
+{
+    addProjectCharacter(QStringLiteral("Anna"), 0);
+    addToStep(QStringLiteral("Anna"));
+    window->uMgr->Reset();
+    Methods::ProjectModified = false;
+    window->WizardIndex = 0;
+    window->services.call<void, QString, QString>(QStringLiteral("OutlineWindow.addCharacter"),
+                                                  QStringLiteral("Anna"), profile(QStringLiteral("Anna")));
+    EXPECT_TRUE(menuTexts().isEmpty());
+    EXPECT_FALSE(Methods::ProjectModified);
+
+    // A change of letter case alone is a change; the key stays and the step shows the name at once.
+    window->WizardIndex = 0;
+    window->services.call<void, QString, QString>(QStringLiteral("OutlineWindow.addCharacter"),
+                                                  QStringLiteral("ANNA"), profile(QStringLiteral("ANNA")));
+    EXPECT_EQ(menuTexts(), QStringList{QStringLiteral("Modify Character")});
+    EXPECT_EQ(projectNames(), QStringList{QStringLiteral("ANNA")});
+    EXPECT_EQ(window->CharacterList->Cell(0, 2), QStringLiteral("AAAAAAAAAA"));
+    EXPECT_EQ(stepNames(), QStringList{QStringLiteral("ANNA")});
+    EXPECT_EQ(Methods::charDict.Value(QStringLiteral("AAAAAAAAAA")), QStringLiteral("ANNA"));
+}
+
+TEST_F(CharacterPanelTest, addingToAStepWritesOneRecordAndMovesTheFlag)
+{
+    addProjectCharacter(QStringLiteral("Anna"), 0);
+    addProjectCharacter(QStringLiteral("Bob"), 1);
+    window->uMgr->Reset();
+    addToStep(QStringLiteral("anna"));
+    EXPECT_EQ(column10(0),
+              stepRecord(QStringLiteral("anna"), QStringLiteral("AAAAAAAAAA"), QStringLiteral("1")));
+    addToStep(QStringLiteral("Bob"));
+    EXPECT_EQ(column10(0),
+              stepRecord(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"), QStringLiteral("0")) +
+                  stepRecord(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"), QStringLiteral("1")));
+    EXPECT_EQ(stepNames(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bob")}));
+    EXPECT_EQ(window->StepCharacterList->ListIndex(), 1);
+    EXPECT_FALSE(window->CharacterField1->ReadOnly);
+    EXPECT_EQ(menuTexts(), QStringList(2, QStringLiteral("Add Character to Step")));
+
+    // A name already in the step (any case), an unknown name and the empty name change nothing.
+    const QString before = column10(0);
+    for (const QString& name : {QStringLiteral("BOB"), QStringLiteral("Zed"), QString()}) {
+        addToStep(name);
+        EXPECT_EQ(column10(0), before) << name.toStdString();
+    }
+    EXPECT_EQ(static_cast<int>(window->uMgr->actions.size()), 2);
+
+    // Undo brings back the text as the page stored it before the addition, names from the project.
+    window->uMgr->Undo();
+    EXPECT_EQ(column10(0),
+              stepRecord(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"), QStringLiteral("1")));
+}
+
+TEST_F(CharacterPanelTest, droppingOnTheStepListAddsAndOnTheProjectListTakesOut)
+{
+    addProjectCharacter(QStringLiteral("Anna"), 0);
+    DragItem drag;
+    ASSERT_TRUE(window->CharacterList->DragRowHandler(drag, 0));
+    EXPECT_EQ(drag.Text, QStringLiteral("Anna"));
+    EXPECT_TRUE(window->draggingCharacter);
+    window->StepCharacterList->DropObjectHandler(drag, 0);
+    EXPECT_EQ(stepNames(), QStringList{QStringLiteral("Anna")});
+
+    // A row dragged from the project list back onto it takes nothing out.
+    window->CharacterList->DropObjectHandler(drag, 0);
+    EXPECT_EQ(stepNames(), QStringList{QStringLiteral("Anna")});
+    EXPECT_FALSE(window->draggingCharacter);
+
+    DragItem back;
+    ASSERT_TRUE(window->StepCharacterList->DragRowHandler(back, 0));
+    window->CharacterList->DropObjectHandler(back, 0);
+    EXPECT_TRUE(stepNames().isEmpty());
+    EXPECT_EQ(column10(0), QString());
+    EXPECT_EQ(menuTexts().last(), QStringLiteral("Delete Character From Step"));
+}
+
+TEST_F(CharacterPanelTest, deletingFromTheProjectStripsEveryStepAndUndoBringsAllBack)
+{
+    addProjectCharacter(QStringLiteral("Anna"), 0);
+    addProjectCharacter(QStringLiteral("Bob"), 1);
+    addProjectCharacter(QStringLiteral("Cy"), 2);
+    // Step 2 holds a record the project never knew, which must survive byte for byte.
+    const QString stranger =
+        stepRecord(QStringLiteral("X"), QStringLiteral("ZZZZZZZZZZ"), QStringLiteral("0"),
+                   {QStringLiteral("a"), QString(), QString(), QStringLiteral("d")});
+    list->setCell(0, StepRow::Characters,
+                  stepRecord(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"), QStringLiteral("0")) +
+                      stepRecord(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"), QStringLiteral("1")) +
+                      stepRecord(QStringLiteral("Cy"), QStringLiteral("CCCCCCCCCC"), QStringLiteral("0")));
+    list->setCell(1, StepRow::Characters,
+                  stranger +
+                      stepRecord(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"), QStringLiteral("1")));
+    list->setCell(2, StepRow::Characters, stranger);
+    window->setFieldsData(true, true);
+    const QStringList rowsBefore = {window->CharacterList->Row2String(0),
+                                    window->CharacterList->Row2String(1),
+                                    window->CharacterList->Row2String(2)};
+    const QStringList column10Before = {column10(0), column10(1), column10(2)};
+    window->uMgr->Reset();
+
+    window->CharacterList->setListIndex(1);
+    window->services.call<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
+                                         QStringLiteral("Project"));
+    EXPECT_EQ(projectNames(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Cy")}));
+    EXPECT_EQ(window->CharacterList->ListIndex(), 1);
+    EXPECT_FALSE(Methods::charDict.HasKey(QStringLiteral("BBBBBBBBBB")));
+    // Bob was selected in step 1: his neighbour below takes the flag.
+    EXPECT_EQ(column10(0),
+              stepRecord(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"), QStringLiteral("0")) +
+                  stepRecord(QStringLiteral("Cy"), QStringLiteral("CCCCCCCCCC"), QStringLiteral("1")));
+    EXPECT_EQ(stepNames(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Cy")}));
+    EXPECT_EQ(window->StepCharacterList->ListIndex(), 1);
+    EXPECT_EQ(column10(1), stranger);
+    EXPECT_EQ(column10(2), stranger);
+    EXPECT_EQ(menuTexts(), QStringList{QStringLiteral("Delete Character From Project")});
+
+    window->uMgr->Undo();
+    EXPECT_EQ((QStringList{window->CharacterList->Row2String(0), window->CharacterList->Row2String(1),
+                           window->CharacterList->Row2String(2)}),
+              rowsBefore);
+    EXPECT_EQ((QStringList{column10(0), column10(1), column10(2)}), column10Before);
+    EXPECT_EQ(Methods::charDict.Lookup(QStringLiteral("BBBBBBBBBB"), QString()), QStringLiteral("Bob"));
+
+    // Deleting the last row selects the new last row; the only row leaves none.
+    window->CharacterList->setListIndex(2);
+    window->services.call<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
+                                         QStringLiteral("Project"));
+    EXPECT_EQ(window->CharacterList->ListIndex(), 1);
+}
+
+TEST_F(CharacterPanelTest, setStepCharFlagsANeighbourOfTheDepartedCharacter)
+{
+    addProjectCharacter(QStringLiteral("Anna"), 0);
+    addProjectCharacter(QStringLiteral("Bob"), 1);
+    addProjectCharacter(QStringLiteral("Cy"), 2);
+    const struct
+    {
+        int selected;
+        QString departed;
+        QString expected;
+    } cases[] = {
+        {0, QStringLiteral("AAAAAAAAAA"),
+         stepRecord(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"), QStringLiteral("1")) +
+             stepRecord(QStringLiteral("Cy"), QStringLiteral("CCCCCCCCCC"), QStringLiteral("0"))},
+        {2, QStringLiteral("CCCCCCCCCC"),
+         stepRecord(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"), QStringLiteral("0")) +
+             stepRecord(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"), QStringLiteral("1"))},
+    };
+    for (const auto& c : cases) {
+        const QString all =
+            stepRecord(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"), QStringLiteral("0")) +
+            stepRecord(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"), QStringLiteral("0")) +
+            stepRecord(QStringLiteral("Cy"), QStringLiteral("CCCCCCCCCC"), QStringLiteral("0"));
+        list->setCell(0, StepRow::Characters, all);
+        window->setFieldsData(true, true);
+        window->StepCharacterList->setListIndex(c.selected);
+        const QString name = Methods::charDict.Value(c.departed);
+        Methods::charDict.Remove(c.departed);
+        window->services.call<void, QString>(QStringLiteral("OutlineWindow.setStepChar"), c.departed);
+        EXPECT_EQ(column10(0), c.expected) << c.selected;
+        Methods::charDict.setValue(c.departed, name);
+    }
+}
+
+TEST_F(CharacterPanelTest, anAnswerReachesItsColumnWhenTheFieldLosesTheFocus)
+{
+    activate();
+    addProjectCharacter(QStringLiteral("Anna"), 0);
+    addToStep(QStringLiteral("Anna"));
+    window->uMgr->Reset();
+    window->CharacterField2->setFocus();
+    window->CharacterField2->setText(QStringLiteral("She wants the key"), true);
+    window->CharacterField1->setFocus();
+    EXPECT_EQ(window->StepCharacterList->Cell(0, 2), QStringLiteral("She wants the key"));
+    EXPECT_EQ(window->StepCharacterList->Cell(0, 1), QString());
+    EXPECT_EQ(static_cast<int>(window->uMgr->actions.size()), 0);
+    EXPECT_EQ(window->ActiveField, 10);
+
+    // Stored with the page, the answer stays in its step across a change of step.
+    window->SaveData();
+    list->setListIndex(1);
+    window->setFieldsData(true, true);
+    EXPECT_TRUE(window->CharacterField1->ReadOnly);
+    list->setListIndex(0);
+    window->setFieldsData(true, true);
+    EXPECT_EQ(window->CharacterField2->Text(), QStringLiteral("She wants the key"));
+}
+
+TEST_F(CharacterPanelTest, tabInTheLastAnswerCyclesToTheFirst)
+{
+    activate();
+    window->CharacterField4->setFocus();
+    QTest::keyClick(window->CharacterField4, Qt::Key_Tab);
+    EXPECT_TRUE(window->CharacterField1->hasFocus());
+    window->CharacterField4->setFocus();
+    QTest::keyClick(window->CharacterField4, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(window->CharacterField3->hasFocus());
+}
+
+} // namespace
