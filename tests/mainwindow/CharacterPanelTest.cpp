@@ -1,7 +1,9 @@
 #include "StepFieldsFixture.h"
 
+#include "controls/picCanvas.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "platform/DragItem.h"
+#include "platform/Picture.h"
 #include "undo/UndoStack.h"
 
 namespace {
@@ -313,6 +315,67 @@ TEST_F(CharacterPanelTest, tabInTheLastAnswerCyclesToTheFirst)
     window->CharacterField4->setFocus();
     QTest::keyClick(window->CharacterField4, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(window->CharacterField3->hasFocus());
+}
+
+} // namespace
+
+namespace {
+
+// The topmost row of the left strip that holds a pixel of the ball: neither grey (the rail), nor the
+// background, nor the frame colour; -1 when there is none.
+int ballTop(const picCanvas& strip)
+{
+    const QImage& image = strip.myPic->image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 1; x < image.width() - 1; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool grey = c.red() == c.green() && c.green() == c.blue();
+            if (!grey && c != QColor(111, 139, 169) && c != QColor(62, 6, 206))
+                return y;
+        }
+    return -1;
+}
+
+int outlinePixels(const picCanvas& question)
+{
+    const QImage& image = question.myPic->image();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == QColor(14, 48, 158);
+    return count;
+}
+
+TEST_F(CharacterPanelTest, theBallStandsBesideTheQuestionAnsweredLast)
+{
+    const int F1 = window->CharacterField1->height();
+    const int F2 = window->CharacterField2->height();
+    const int F3 = window->CharacterField3->height();
+    const std::pair<int, int> cases[] = {{10, static_cast<int>(13 - 13 / 2.0)},
+                                         {11, F1 + 27},
+                                         {12, F1 + F2 + 50},
+                                         {13, F1 + F2 + F3 + 73},
+                                         {2, -1}};
+    for (const auto& [field, top] : cases) {
+        window->ActiveField = field;
+        window->services.call<void>(QStringLiteral("OutlineWindow.setCharCanvas"));
+        EXPECT_EQ(ballTop(*window->CharCanvas1), top) << field;
+    }
+}
+
+TEST_F(CharacterPanelTest, onlyTheQuestionOfTheFocusedAnswerIsOutlined)
+{
+    activate();
+    addProjectCharacter(QStringLiteral("MARCUS"), 0);
+    addToStep(QStringLiteral("MARCUS"));
+    window->CharacterField3->setFocus();
+    EXPECT_EQ(outlinePixels(*window->CharCanvas2), 0);
+    EXPECT_GT(outlinePixels(*window->CharCanvas4), 0);
+    // Leaving for a control that is no answer draws the question plain; the ball stays.
+    window->CharacterList->setFocus();
+    EXPECT_EQ(outlinePixels(*window->CharCanvas4), 0);
+    EXPECT_EQ(ballTop(*window->CharCanvas1),
+              window->CharacterField1->height() + window->CharacterField2->height() + 50);
 }
 
 } // namespace

@@ -67,6 +67,8 @@ void CharacterPanel::registerOperations()
                          std::function<void(QString)>([this](QString key) { setStepChar(key); }));
     s.set<void>(QStringLiteral("OutlineWindow.setCharData"),
                 std::function<void()>([this] { setCharData(); }));
+    s.set<void>(QStringLiteral("OutlineWindow.setCharCanvas"),
+                std::function<void()>([this] { setCharCanvas(); }));
 }
 
 void CharacterPanel::registerListHandlers()
@@ -117,11 +119,6 @@ void CharacterPanel::registerListHandlers()
     step.DropObjectHandler = [this](const DragItem& drop, int action) {
         StepCharacterList_DropObject(drop, action);
     };
-}
-
-void CharacterPanel::setCharCanvas()
-{
-    w.services.call<void>(QStringLiteral("OutlineWindow.setCharCanvas"));
 }
 
 // --- the project list ---

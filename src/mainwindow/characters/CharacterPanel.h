@@ -47,6 +47,10 @@ public:
     // mark to a neighbour when the character was the selected one.
     void setStepChar(const QString& key);
 
+    // Redraws the seven pictures that frame the answers: the questions name the selected step
+    // character, and a ball stands beside the question answered last.
+    void setCharCanvas();
+
     // --- answers ---
     // Loads the selected step character's answers into the four fields, or empties and locks them.
     void setCharData();
@@ -85,7 +89,6 @@ private:
     void lockAnswerFields(bool emptyThem);
     void unlockAnswerFields();
     void paintRowText(QPainter& g, const UndoableListbox& list, int row) const;
-    void setCharCanvas();
 
     OutlineWindow& w;
 };
