@@ -6,6 +6,8 @@
 #include "platform/Picture.h"
 #include "undo/UndoStack.h"
 
+#include <QMenu>
+
 namespace {
 
 const QString sep = StepRow::fieldSeparator();
@@ -376,6 +378,72 @@ TEST_F(CharacterPanelTest, onlyTheQuestionOfTheFocusedAnswerIsOutlined)
     EXPECT_EQ(outlinePixels(*window->CharCanvas4), 0);
     EXPECT_EQ(ballTop(*window->CharCanvas1),
               window->CharacterField1->height() + window->CharacterField2->height() + 50);
+}
+
+} // namespace
+
+namespace {
+
+QStringList items(const std::shared_ptr<QMenu>& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text() + QLatin1Char('=') + action->data().toString();
+    return texts;
+}
+
+TEST_F(CharacterPanelTest, theButtonsMenusFollowTheTwoSelections)
+{
+    const auto menus = [this] {
+        App::instance().mainWindowHost().createCharacterMenus();
+        return QList<QStringList>{items(window->addMenu), items(window->editMenu), items(window->deleteMenu)};
+    };
+    EXPECT_EQ(menus(),
+              (QList<QStringList>{{QStringLiteral("New Character to Project=AddProjectCharacter")}, {}, {}}));
+
+    addProjectCharacter(QStringLiteral("Anna"), 0);
+    addProjectCharacter(QStringLiteral("MARCUS"), 1);
+    addToStep(QStringLiteral("MARCUS"));
+    window->CharacterList->setListIndex(0);
+    EXPECT_EQ(menus(), (QList<QStringList>{{QStringLiteral("New Character to Project=AddProjectCharacter"),
+                                            QStringLiteral("Anna to Current Step=AddStepCharacter")},
+                                           {QStringLiteral("Anna's Profile=EditProjectCharacter"),
+                                            QStringLiteral("MARCUS' Profile=EditStepCharacter")},
+                                           {QStringLiteral("Anna From Project=DeleteProjectCharacter"),
+                                            QStringLiteral("MARCUS From Step=DeleteStepCharacter")}}));
+
+    // The same character selected in both lists, in another case, is offered once.
+    window->CharacterList->setListIndex(1);
+    window->StepCharacterList->setCell(0, 0, QStringLiteral("Marcus"));
+    EXPECT_EQ(menus(), (QList<QStringList>{{QStringLiteral("New Character to Project=AddProjectCharacter")},
+                                           {QStringLiteral("MARCUS' Profile=EditProjectCharacter")},
+                                           {QStringLiteral("MARCUS From Project=DeleteProjectCharacter"),
+                                            QStringLiteral("Marcus From Step=DeleteStepCharacter")}}));
+}
+
+TEST_F(CharacterPanelTest, menuItemsOpenTheWizardOrEditTheLists)
+{
+    addProjectCharacter(QStringLiteral("Anna"), 0);
+    addProjectCharacter(QStringLiteral("Bob"), 1);
+    const auto choose = [this](const char* item) {
+        window->handlers.call<void, QString, QString>(QStringLiteral("characterToolbar_Action"),
+                                                      QLatin1String(item), QString());
+    };
+    window->CharacterList->setListIndex(1);
+    choose("AddProjectCharacter");
+    EXPECT_EQ(window->WizardIndex, -1);
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("CharacterWizard"));
+    choose("EditProjectCharacter");
+    EXPECT_EQ(window->WizardIndex, 1);
+    choose("AddStepCharacter");
+    EXPECT_EQ(stepNames(), QStringList{QStringLiteral("Bob")});
+    window->CharacterList->setListIndex(0);
+    choose("EditStepCharacter");
+    EXPECT_EQ(window->WizardIndex, 1);
+    choose("DeleteStepCharacter");
+    EXPECT_TRUE(stepNames().isEmpty());
+    choose("DeleteProjectCharacter");
+    EXPECT_EQ(projectNames(), QStringList{QStringLiteral("Bob")});
 }
 
 } // namespace

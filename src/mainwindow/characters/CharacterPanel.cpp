@@ -67,6 +67,8 @@ void CharacterPanel::registerOperations()
                          std::function<void(QString)>([this](QString key) { setStepChar(key); }));
     s.set<void>(QStringLiteral("OutlineWindow.setCharData"),
                 std::function<void()>([this] { setCharData(); }));
+    s.set<void>(QStringLiteral("OutlineWindow.createCharacterMenus"),
+                std::function<void()>([this] { createCharacterMenus(); }));
     s.set<void>(QStringLiteral("OutlineWindow.setCharCanvas"),
                 std::function<void()>([this] { setCharCanvas(); }));
 }
@@ -82,6 +84,14 @@ void CharacterPanel::registerListHandlers()
     on("CharacterList_DoubleClick", [this] { CharacterList_DoubleClick(); });
     on("CharacterList_MouseEnter", [this] { CharacterList_MouseEnter(); });
     on("StepCharacterList_Open", [this] { StepCharacterList_Open(); });
+    on("characterToolbar_Open", [this] { characterToolbar_Open(); });
+    h.set<void, QString, QString>(
+        QStringLiteral("characterToolbar_Action"),
+        std::function<void(QString, QString)>(
+            [this](const QString& item, const QString&) { characterToolbar_Action(item); }));
+    h.set<void, QString>(
+        QStringLiteral("characterToolbar_HelpTagText"),
+        std::function<void(QString)>([this](const QString& text) { w.characterToolbar->setToolTip(text); }));
     on("StepCharacterList_Change", [this] { StepCharacterList_Change(); });
     on("StepCharacterList_DoubleClick", [this] { StepCharacterList_DoubleClick(); });
     on("StepCharacterList_MouseEnter", [this] { StepCharacterList_MouseEnter(); });

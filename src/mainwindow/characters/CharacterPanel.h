@@ -55,6 +55,13 @@ public:
     // Loads the selected step character's answers into the four fields, or empties and locks them.
     void setCharData();
 
+    // --- the Add, Edit and Delete buttons ---
+    void characterToolbar_Open();
+    // Rebuilds the three buttons' menus from the rows selected in the two lists.
+    void createCharacterMenus();
+    // A chosen menu item, by its name ("AddProjectCharacter", ...).
+    void characterToolbar_Action(const QString& item);
+
     // --- handlers of the project list ---
     void CharacterList_Open();
     void CharacterList_Change();
