@@ -67,6 +67,13 @@ void CharacterPanel::registerOperations()
                          std::function<void(QString)>([this](QString key) { setStepChar(key); }));
     s.set<void>(QStringLiteral("OutlineWindow.setCharData"),
                 std::function<void()>([this] { setCharData(); }));
+    s.set<int, QString, int>(QStringLiteral("OutlineWindow.getSpeechCount"),
+                             std::function<int(QString, int)>(
+                                 [this](const QString& name, int row) { return getSpeechCount(name, row); }));
+    s.set<void, QString>(QStringLiteral("OutlineWindow.sortCharacters"),
+                         std::function<void(QString)>([this](const QString& kind) { sortCharacters(kind); }));
+    s.set<void>(QStringLiteral("OutlineWindow.addScriptCharacters"),
+                std::function<void()>([this] { addScriptCharacters(); }));
     s.set<void>(QStringLiteral("OutlineWindow.createCharacterMenus"),
                 std::function<void()>([this] { createCharacterMenus(); }));
     s.set<void>(QStringLiteral("OutlineWindow.setCharCanvas"),

@@ -55,6 +55,16 @@ public:
     // Loads the selected step character's answers into the four fields, or empties and locks them.
     void setCharData();
 
+    // --- speeches and the script's speakers ---
+    // The speeches of the name in the script of the step in that row: cues naming it ("JOHN",
+    // "JOHN (V.O.)", "JOHN(CONT'D)") answered by Dialogue, Parentheticals allowed between.
+    int getSpeechCount(const QString& name, int row);
+    // "SortSpeechCount": most speeches in the whole script first; any other kind: by name.
+    void sortCharacters(const QString& kind);
+    // Adds every character who speaks in the script and is not in the project yet, as one undo entry,
+    // and reports how many joined.
+    void addScriptCharacters();
+
     // --- the Add, Edit and Delete buttons ---
     void characterToolbar_Open();
     // Rebuilds the three buttons' menus from the rows selected in the two lists.
@@ -96,6 +106,7 @@ private:
     void lockAnswerFields(bool emptyThem);
     void unlockAnswerFields();
     void paintRowText(QPainter& g, const UndoableListbox& list, int row) const;
+    QList<int> countSpeeches();
 
     OutlineWindow& w;
 };
