@@ -95,11 +95,11 @@ public:
     bool StepCharacterList_CellBackgroundPaint(QPainter& g, int row, int column);
     bool StepCharacterList_CellTextPaint(QPainter& g, int row, int column);
 
+private:
     // The speech counts the descending sort compares, one per row of the project list, held beside the
-    // rows so that no name is ever overwritten by a number.
+    // rows so that no name is ever overwritten by a number; empty outside that sort.
     QList<int> speechCounts;
 
-private:
     void registerOperations();
     void registerListHandlers();
     void registerAnswerHandlers();
