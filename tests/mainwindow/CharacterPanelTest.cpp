@@ -8,6 +8,8 @@
 
 #include <QMenu>
 
+#include <random>
+
 namespace {
 
 const QString sep = StepRow::fieldSeparator();
@@ -444,6 +446,64 @@ TEST_F(CharacterPanelTest, menuItemsOpenTheWizardOrEditTheLists)
     EXPECT_TRUE(stepNames().isEmpty());
     choose("DeleteProjectCharacter");
     EXPECT_EQ(projectNames(), QStringList{QStringLiteral("Bob")});
+}
+
+} // namespace
+
+namespace {
+
+// Random additions, step additions, deletions and undos keep a name for every row's key, and undoing
+// everything gives back the project list and every step's characters exactly.
+TEST_F(CharacterPanelTest, undoingEveryRandomEditRestoresTheListsExactly)
+{
+    std::mt19937 random(30);
+    CharacterPanel::drawLetter = [&random] { return static_cast<int>(random() % 26); };
+    const QStringList pool = {QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Cy"),
+                              QStringLiteral("Dee")};
+    const auto snapshot = [this] {
+        QStringList state;
+        for (int r = 0; r < window->CharacterList->ListCount(); ++r)
+            state << window->CharacterList->Row2String(r);
+        for (int s = 0; s < list->ListCount(); ++s)
+            state << column10(s);
+        return state;
+    };
+    const QStringList before = snapshot();
+    for (int round = 0; round < 40; ++round) {
+        UndoableListbox& characters = *window->CharacterList;
+        switch (random() % 5) {
+        case 0:
+            window->WizardIndex = -1;
+            window->services.call<void, QString, QString>(
+                QStringLiteral("OutlineWindow.addCharacter"),
+                pool[random() % pool.size()] + QString::number(round), QStringLiteral("record"));
+            break;
+        case 1:
+            if (characters.ListCount() > 0)
+                addToStep(characters.Cell(random() % characters.ListCount(), 0));
+            break;
+        case 2:
+            if (characters.ListCount() > 0) {
+                characters.setListIndex(random() % characters.ListCount());
+                window->services.call<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
+                                                     QStringLiteral("Project"));
+            }
+            break;
+        case 3:
+            list->setListIndex(random() % list->ListCount());
+            window->setFieldsData(true, true);
+            break;
+        default:
+            if (window->uMgr->HasUndo())
+                window->uMgr->Undo();
+            break;
+        }
+        for (int r = 0; r < characters.ListCount(); ++r)
+            EXPECT_TRUE(Methods::charDict.HasKey(characters.Cell(r, 2))) << round;
+    }
+    while (window->uMgr->HasUndo())
+        window->uMgr->Undo();
+    EXPECT_EQ(snapshot(), before);
 }
 
 } // namespace
