@@ -59,9 +59,9 @@ public:
         painter->setFont(mList->font());
         if (!mList->eventCellTextPaint(*painter, row, index.column())) {
             const QRect textRect = cell.adjusted(mList->ColumnTextOffset(index.column()) + 2, 0, 0, 0);
-            painter->drawText(
-                textRect, int(mList->ColumnAlignment(index.column()) | Qt::AlignVCenter) | Qt::TextSingleLine,
-                index.data(Qt::DisplayRole).toString());
+            painter->drawText(textRect,
+                              int(mList->ColumnAlignment(index.column()) | Qt::AlignVCenter) | Qt::TextSingleLine,
+                              index.data(Qt::DisplayRole).toString());
         }
         painter->restore();
     }
