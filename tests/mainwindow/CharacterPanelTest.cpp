@@ -306,8 +306,10 @@ TEST_F(CharacterPanelTest, anAnswerReachesItsColumnWhenTheFieldLosesTheFocus)
     window->setFieldsData(true, true);
     EXPECT_TRUE(window->CharacterField1->ReadOnly);
     list->setListIndex(0);
+    Methods::ProjectModified = false;
     window->setFieldsData(true, true);
     EXPECT_EQ(window->CharacterField2->Text(), QStringLiteral("She wants the key"));
+    EXPECT_FALSE(Methods::ProjectModified);
 }
 
 TEST_F(CharacterPanelTest, tabInTheLastAnswerCyclesToTheFirst)

@@ -110,6 +110,8 @@ void CharacterPanel::setCharData()
             lockAnswerFields(true);
             return;
         }
+        // Showing a step character's answers is no edit of the project.
+        const FlagGuard loading(Methods::ProjectModified, Methods::ProjectModified);
         const auto fields = answerFields(w);
         for (int n = 1; n <= 4; ++n)
             fields[n - 1]->setText(step.Cell(selected, n), true);
