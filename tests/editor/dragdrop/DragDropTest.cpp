@@ -920,3 +920,106 @@ TEST(DragDrop, theDropPointMovesBackOnlyIntoAParagraphThatSuits)
         }
     }
 }
+
+namespace {
+
+// Action "He waits.", Character "BOB", Parenthetical "(quietly angry)", Dialogue "Get out now.",
+// Parenthetical "(beat)", Action "She leaves.": breaks at 1, 10, 14, 30, 43 and 50.
+const QList<std::pair<int, int>> scene = {{1, 2}, {10, 3}, {14, 4}, {30, 5}, {43, 4}, {50, 2}};
+
+void loadScene(TypingFieldHost& host)
+{
+    CanvasField& f = *host.field;
+    host.load(para("He waits.|BOB|(quietly angry)|Get out now.|(beat)|She leaves."), 1);
+    // Each character carries its paragraph's element, as a loaded script's records do.
+    for (const auto& [position, element] : scene)
+        for (int k = position; k <= f.propsBound() && (k == position || !f.props[k].isLineBreak); ++k)
+            f.props[k].element = element;
+}
+
+// Every break of the text with its element.
+QList<std::pair<int, int>> elementsOf(const CanvasField& f)
+{
+    QList<std::pair<int, int>> breaks;
+    for (int k = 1; k <= f.propsBound(); ++k)
+        if (f.props[k].isLineBreak)
+            breaks << std::pair{k, f.props[k].element};
+    return breaks;
+}
+
+} // namespace
+
+TEST(DragDrop, scriptMovesKeepCuesBracketsAndParagraphFormats)
+{
+    struct Case
+    {
+        const char* name;
+        int start, length, drop;
+        bool retain, smart;
+        QString expected;
+        QList<std::pair<int, int>> elements;
+    };
+    const Case cases[] = {
+        {"a speech's words into mid-Action: Action, the cue, the speech, Action",
+         31,
+         7,
+         4,
+         true,
+         false,
+         para("He |BOB|Get out|waits.|BOB|(quietly angry)| now.|(beat)|She leaves."),
+         {{1, 2}, {4, 3}, {8, 5}, {16, 2}, {23, 3}, {27, 4}, {43, 5}, {49, 4}, {56, 2}}},
+        {"the same without kept formats merges",
+         31,
+         7,
+         4,
+         false,
+         false,
+         para("He Get outwaits.|BOB|(quietly angry)| now.|(beat)|She leaves."),
+         {{1, 2}, {17, 3}, {21, 4}, {37, 5}, {43, 4}, {50, 2}}},
+        {"Action and a speech's first words leave the cue before the rest",
+         4,
+         30,
+         62,
+         true,
+         false,
+         para("He |BOB| out now.|(beat)|She leaves.waits.|BOB|(quietly angry)|Get"),
+         {{1, 2}, {4, 3}, {8, 5}, {18, 4}, {25, 2}, {43, 3}, {47, 4}, {63, 5}}},
+        {"a whole parenthetical into another joins its remark",
+         44,
+         7,
+         24,
+         true,
+         true,
+         para("He waits.|BOB|(quietly beat angry)|Get out now.|She leaves."),
+         {{1, 2}, {10, 3}, {14, 4}, {35, 5}, {48, 2}}},
+        {"a cue dragged from its speech goes back in front of it",
+         11,
+         4,
+         62,
+         true,
+         false,
+         para("He waits.|BOB|(quietly angry)|Get out now.|(beat)|She leaves.|BOB"),
+         {{1, 2}, {10, 3}, {14, 4}, {30, 5}, {43, 4}, {50, 2}, {62, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferenceSwitch retain(QStringLiteral("retainFormat"), c.retain);
+        TypingFieldHost host([&](CanvasField& f) {
+            f.ScriptFormat = true;
+            f.SmartReplace = c.smart;
+        });
+        CanvasField& f = *host.field;
+        loadScene(host);
+        host.uMgr().Reset();
+        const QString oldText = f.Text();
+        const QList<charProps> before = recordsOf(f);
+        move(f, c.start, c.length, c.drop);
+        EXPECT_EQ(f.Text(), c.expected);
+        EXPECT_EQ(elementsOf(f), c.elements);
+        expectWellFormed(f);
+        ASSERT_EQ(entriesOf(host), 1);
+        host.uMgr().Undo();
+        EXPECT_EQ(f.Text(), oldText);
+        expectSameRecords(recordsOf(f), before);
+    }
+}
