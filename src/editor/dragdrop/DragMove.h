@@ -95,11 +95,14 @@ struct DragMove
     int remainderBreakPos = 0;
     bool breakWritten = false;
     bool closeParenWritten = false;
+    bool openParenWritten = false;
     bool spaceWritten = false;
     bool spaceWanted = false;
     bool oldTextRemoved = false;
     bool movedForward = false;
     int savedSelLength = 0;
+    // Characters the insertion put in, spaces and everything the move added to the dragged text included.
+    int insertedLength = 0;
     int formatPos = 0;
     // The last moved character and the break carrying the first moved paragraph's format.
     int breakPos = 0;

@@ -481,6 +481,7 @@ void chooseCue(CanvasField& f, DragMove& move)
 {
     const int s = f.originalselstart;
     const QString reopen = move.reopenParenthetical ? move.openParen : QString();
+    move.openParenWritten = move.reopenParenthetical;
     if (!wholeCueBack(f, move)) {
         move.oldPlaceText = paragraphBreak + reopen;
         move.remainderBreakPos = s;
@@ -523,8 +524,10 @@ void keepApart(CanvasField& f, DragMove& move)
     if (apart) {
         move.oldPlaceText = paragraphBreak + (move.reopenParenthetical ? move.openParen : QString());
         move.breakWritten = true;
+        move.openParenWritten = move.reopenParenthetical;
     } else if (move.reopenParenthetical) {
         move.oldPlaceText = move.openParen;
+        move.openParenWritten = true;
     } else {
         move.spaceWanted = wantsSpace(f) && !move.spansSteps;
         deleteRange(f, move);
@@ -548,6 +551,7 @@ void closeRemainder(CanvasField& f, DragMove& move)
                f.Text().mid(s - 1, 2) != QString(paragraphBreak) + openChar) {
         move.oldPlaceText = move.closeParen + paragraphBreak;
         move.closeParenWritten = true;
+        move.openParenWritten = false;
     }
 }
 
@@ -617,8 +621,14 @@ void writeAroundMarkers(CanvasField& f, DragMove& move)
         return;
     if (move.oldTextRemoved)
         f.TextSelected = false;
+    // The markers follow the written part directly: no smart space between them, and the caret steps over
+    // exactly what went in, so that the markers and the text after them take the step found there.
+    const bool spaceAfterRefused = f.NoSpaceAfter;
+    f.NoSpaceAfter = true;
+    const int lengthBefore = f.textLength() - (f.TextSelected ? f.SelLength : 0);
     f.addText(text);
-    f.SelStart += static_cast<int>(text.size());
+    f.SelStart += f.textLength() - lengthBefore;
+    f.NoSpaceAfter = f.NoSpaceAfter && spaceAfterRefused;
     move.oldTextRemoved = true;
 }
 
@@ -680,7 +690,9 @@ void placeInsertionPoint(CanvasField& f, DragMove& move)
     else if (move.remainderBreakPos > 0)
         ++f.SelStart;
     f.SelStart += int(move.spaceWritten) + int(move.breakWritten) + int(move.closeParenWritten);
-    f.SelStart += std::max(move.markerCount, 0) + int(move.reopenParenthetical);
+    // Only a bracket really written there counts: a move that reopens nothing at the old place, because it
+    // deleted the range, left no "(" before the drop point.
+    f.SelStart += std::max(move.markerCount, 0) + int(move.openParenWritten);
 }
 
 namespace {
@@ -723,7 +735,9 @@ void insertDraggedText(CanvasField& f, DragMove& move)
         replaceSplitSpace(f);
     if (move.openParenAfter)
         f.NoSpaceAfter = true;
+    const int lengthBefore = f.textLength();
     f.addText(f.SelText);
+    move.insertedLength = f.textLength() - lengthBefore;
     f.SmartReplace = move.smartReplace;
     f.SelLength = move.savedSelLength;
     f.TextSelected = true;
@@ -814,8 +828,8 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
 {
     const int editable = f.EditableTextLength();
     const int s = f.SelStart;
-    // The text's old first character follows the moved text, behind the space or break added after it.
-    const int oldFirst = s + f.SelLength + (f.addafter ? 1 : 0) + (move.trailingBreakAdded ? 1 : 0);
+    // The text's old first character follows everything inserted: the moved text and what the move added.
+    const int oldFirst = s + move.insertedLength;
     if (s == 1 && oldFirst <= editable && f.charAt(oldFirst) != paragraphBreak)
         recordAt(f, oldFirst).isLineBreak = false;
     // A lone break dragged to the text's end arrives as nothing: no first moved character to mark.

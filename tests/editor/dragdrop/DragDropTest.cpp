@@ -408,7 +408,7 @@ TEST(DragDrop, stepsAloneOnAMove)
     m.remainderBreakPos = 0;
     m.cueWritten = true;
     m.cueText = QStringLiteral("123456789012");
-    m.reopenParenthetical = true;
+    m.reopenParenthetical = m.openParenWritten = true;
     m.dropSelStart = 40;
     f.originalselstart = 10;
     f.SelLength = 5;
@@ -1021,5 +1021,90 @@ TEST(DragDrop, scriptMovesKeepCuesBracketsAndParagraphFormats)
         host.uMgr().Undo();
         EXPECT_EQ(f.Text(), oldText);
         expectSameRecords(recordsOf(f), before);
+    }
+}
+
+namespace {
+
+// The scene spread over steps of the full script, with an empty step among them.
+void loadSceneSteps(TypingFieldHost& host)
+{
+    using FullScriptFixture::record;
+    FullScriptFixture::loadSteps(
+        *host.field,
+        {{para("He waits.|BOB|(quietly angry)"), record(1, 2) + record(10, 3) + record(14, 4)},
+         {para("Get out now.|(beat)"), record(1, 5) + record(13, 4)},
+         {"She leaves.", record(1, 2)},
+         {"", QString()},
+         {para("ANN|(soft)|No."), record(1, 3) + record(4, 4) + record(11, 5)}},
+        1);
+}
+
+} // namespace
+
+TEST(DragDrop, randomScriptMovesKeepTextAndRecordsWholeAndUndoAll)
+{
+    const quint32 firstSeed = QRandomGenerator::global()->generate();
+    quint32 seed = firstSeed;
+    for (const bool fullScript : {false}) {
+        for (const bool retainOn : {true, false}) {
+            for (const bool smart : {true, false}) {
+                for (int run = 0; run < 5; ++run, ++seed) {
+                    QRandomGenerator random(seed);
+                    PreferenceSwitch retain(QStringLiteral("retainFormat"), retainOn);
+                    TypingFieldHost host([&](CanvasField& f) {
+                        f.ScriptFormat = true;
+                        f.SmartReplace = smart;
+                    });
+                    CanvasField& f = *host.field;
+                    if (fullScript)
+                        loadSceneSteps(host);
+                    else
+                        loadScene(host);
+                    host.uMgr().Reset();
+                    const QString firstText = f.Text();
+                    const QList<charProps> firstRecords = recordsOf(f);
+                    const qsizetype markers = stepEnds(f).size();
+                    for (int round = 0; round < 15; ++round) {
+                        // In the full script neither the selection nor the drop goes past the closing break.
+                        const int length = f.EditableTextLength();
+                        const int start = 1 + random.bounded(length - 1);
+                        const int count = 1 + random.bounded(std::min(24, length - start + 1));
+                        const int drop = 1 + random.bounded(length + 1);
+                        SCOPED_TRACE(
+                            QStringLiteral("seed %7 round %8, full %9 retain %1 smart %2: %3 +%4 to %5 in %6")
+                                .arg(retainOn)
+                                .arg(smart)
+                                .arg(start)
+                                .arg(count)
+                                .arg(drop)
+                                .arg(QString(f.Text()).replace(QChar(13), QLatin1Char('|')))
+                                .arg(seed)
+                                .arg(round)
+                                .arg(fullScript)
+                                .toStdString());
+                        move(f, start, count, drop);
+                        expectWellFormed(f);
+                        if (fullScript)
+                            EXPECT_EQ(stepEnds(f).size(), markers) << "every step keeps its closing break";
+                        EXPECT_TRUE(f.stepBreakProps.isEmpty());
+                        if (testing::Test::HasFailure())
+                            return;
+                    }
+                    const QString lastText = f.Text();
+                    const QList<charProps> lastRecords = recordsOf(f);
+                    while (host.uMgr().HasUndo())
+                        host.uMgr().Undo();
+                    EXPECT_EQ(f.Text(), firstText);
+                    expectSameRecords(recordsOf(f), firstRecords);
+                    while (host.uMgr().HasRedo())
+                        host.uMgr().Redo();
+                    EXPECT_EQ(f.Text(), lastText);
+                    expectSameRecords(recordsOf(f), lastRecords);
+                    if (testing::Test::HasFailure())
+                        return;
+                }
+            }
+        }
     }
 }
