@@ -627,8 +627,13 @@ void writeAroundMarkers(CanvasField& f, DragMove& move)
     f.NoSpaceAfter = true;
     const int lengthBefore = f.textLength() - (f.TextSelected ? f.SelLength : 0);
     f.addText(text);
-    f.SelStart += f.textLength() - lengthBefore;
+    const int written = f.textLength() - lengthBefore;
     f.NoSpaceAfter = f.NoSpaceAfter && spaceAfterRefused;
+    // What stands in front of the first marker belongs to the step that marker closes.
+    const int step = f.stepBreakProps.first().stepNumber;
+    for (int k = 0; k < written; ++k)
+        recordAt(f, f.SelStart + k).stepNumber = step;
+    f.SelStart += written;
     move.oldTextRemoved = true;
 }
 
@@ -651,6 +656,10 @@ void formatOldPlaceBreaks(CanvasField& f, const DragMove& move)
 
 void writeOldPlace(CanvasField& f, DragMove& move)
 {
+    // A range deleted from the text's start made its follower the break record at 1; whatever is written in
+    // front of it takes that place.
+    const bool followerOpensText = move.oldTextRemoved && f.originalselstart == 1;
+    const int lengthBefore = f.textLength();
     if (!move.oldPlaceText.isEmpty()) {
         if ((move.oldPlaceText.endsWith(openChar) &&
              move.lastSelectionElement == ElementTable::Parenthetical) ||
@@ -674,6 +683,10 @@ void writeOldPlace(CanvasField& f, DragMove& move)
     const int cueIndex = static_cast<int>(cue.size()) - (cue.startsWith(paragraphBreak) ? 1 : 0);
     std::shared_ptr<ChangeAction> noRecord;
     f.addStepMarkers(noRecord, true, false, move.textAfterMarkers, 0, cueIndex, &move.followingProps);
+    const int follower = 1 + f.textLength() - lengthBefore;
+    if (followerOpensText && follower > 1 && follower <= f.EditableTextLength() &&
+        f.charAt(follower) != paragraphBreak)
+        recordAt(f, follower).isLineBreak = false;
 }
 
 void placeInsertionPoint(CanvasField& f, DragMove& move)

@@ -1046,7 +1046,7 @@ TEST(DragDrop, randomScriptMovesKeepTextAndRecordsWholeAndUndoAll)
 {
     const quint32 firstSeed = QRandomGenerator::global()->generate();
     quint32 seed = firstSeed;
-    for (const bool fullScript : {false}) {
+    for (const bool fullScript : {false, true}) {
         for (const bool retainOn : {true, false}) {
             for (const bool smart : {true, false}) {
                 for (int run = 0; run < 5; ++run, ++seed) {
