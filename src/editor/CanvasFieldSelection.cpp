@@ -119,8 +119,9 @@ void CanvasField::composeSelectionLines(Picture& target)
             textOnline.insert(line, cached->text);
         const QString mask = getSelection(line, start);
         std::shared_ptr<Picture> picture = cached->linePic;
+        // A line without highlight shows its text picture as the last render left it, freshly drawn or not.
         const bool highlighted = mask.contains(QLatin1Char('1'));
-        if (highlighted || linesToRender.contains(line)) {
+        if (highlighted) {
             const bool unchanged = !firstRun && !linesToRender.contains(line) && seltextOnLine.HasKey(key) &&
                                    seltextOnLine.Value(key).toString() == mask;
             if (unchanged) {

@@ -139,7 +139,8 @@ void CanvasField::addStepMarkers(std::shared_ptr<ChangeAction>& action, bool car
                     afterStep = props[source].stepNumber;
             }
             const int insertionPoint = SelStart;
-            const int lengthBefore = textLength();
+            // A selection still standing is replaced: what it held counts against the growth of the text.
+            const int lengthBefore = textLength() - (TextSelected ? SelLength : 0);
             {
                 const FlagGuard plainRecords(noNewProps, true);
                 const FlagGuard noRender(noRenderAction, true);

@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 
 #include <QFontMetricsF>
+#include <vector>
 
 Graphics::Graphics(QImage& target) : mTarget(target) {}
 
@@ -24,6 +25,7 @@ void Graphics::flush()
     if (mPainter)
         mPainter->end();
     mPainter.reset();
+    mPainterFont.reset();
 }
 
 QPainter& Graphics::painter()
@@ -45,18 +47,46 @@ QPen Graphics::currentPen() const
     return pen;
 }
 
+namespace {
+
+// A font as a picture's drawing state describes it, resolved for the picture's resolution.
+struct FontState
+{
+    QString name;
+    double pointSize;
+    int dpi;
+    bool bold, italic, underline;
+
+    bool operator==(const FontState&) const = default;
+};
+
+} // namespace
+
 QFont Graphics::currentFont() const
 {
-    QFont font(FontFamilies::installedFamily(TextFont));
     // Point sizes on the picture's device: compensate its rounded 72 dpi so TextSize comes out as pixels.
     const double deviceDpi = mTarget.dotsPerMeterY() * 0.0254;
-    font.setPointSizeF(qMax(0.5, TextSize * 72.0 / deviceDpi));
+    const FontState state{
+        TextFont, qMax(0.5, TextSize * 72.0 / deviceDpi), mTarget.logicalDpiY(), Bold, Italic, Underline};
+    // A font resolved for the device keeps the engine Qt found for it in its shared data, and a painter
+    // takes such a font over as it is: handing out the same font for the same state spares a font
+    // database look-up on every string drawn or measured.
+    thread_local std::vector<std::pair<FontState, QFont>> fonts;
+    for (const auto& [known, font] : fonts)
+        if (known == state)
+            return font;
+    QFont font(FontFamilies::installedFamily(TextFont));
+    font.setPointSizeF(state.pointSize);
     font.setBold(Bold);
     font.setItalic(Italic);
     font.setUnderline(Underline);
     font.setKerning(false);
     font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
+    // Zooming walks through many sizes; a full cache starts again rather than growing without end.
+    if (fonts.size() >= 64)
+        fonts.clear();
+    fonts.emplace_back(state, QFont(font, &mTarget));
+    return fonts.back().second;
 }
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2)
@@ -144,7 +174,13 @@ void Graphics::DrawString(const QString& text, double x, double y)
 {
     auto& p = painter();
     p.setPen(ForeColor);
-    p.setFont(currentFont());
+    // A painter resolves every font it is given anew, finding its engine again: text drawn a character at
+    // a time sets the font only when it changes.
+    QFont font = currentFont();
+    if (!mPainterFont || *mPainterFont != font) {
+        p.setFont(font);
+        mPainterFont = std::move(font);
+    }
     p.drawText(QPointF(x, y), text);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class Picture;
 
@@ -76,4 +77,6 @@ private:
 
     QImage& mTarget;
     std::unique_ptr<QPainter> mPainter;
+    // The font last handed to the painter.
+    std::optional<QFont> mPainterFont;
 };

@@ -23,7 +23,16 @@ bool settleScript(CanvasField& f, DragMove& move)
     readDragFormats(f, move);
     checkParenthetical(f, move);
     moveDropBack(f, move);
-    return settleEdgeBreaks(f, move);
+    if (!settleEdgeBreaks(f, move))
+        return false;
+    if (move.keepFormat) {
+        findCues(f, move);
+        fitParentheticalDrop(f, move);
+        completeCutBrackets(f, move);
+        fitDropPoint(f, move);
+    }
+    noteOldPlace(f, move);
+    return true;
 }
 
 // The drop runs the move's steps in this order; a failure before the record is on the undo stack puts
@@ -35,6 +44,8 @@ bool runMove(CanvasField& f, DragMove& move)
     widenOverStepEnd(f, move);
     startUndoRecord(f, move);
     captureDraggedFormats(f, move);
+    if (f.ScriptFormat)
+        decideCueReturn(f, move);
     takeNeighbouringSpace(f, move);
     saveMarkersOfRange(f, move);
     removeDraggedText(f, move);
@@ -43,6 +54,10 @@ bool runMove(CanvasField& f, DragMove& move)
     insertDraggedText(f, move);
     restoreDraggedFormats(f, move);
     markEdgeBreaks(f, move);
+    if (f.ScriptFormat) {
+        formatFirstParagraph(f, move);
+        formatParagraphsAround(f, move);
+    }
     finishLayout(f, move);
     recordUndo(f, move);
     return true;

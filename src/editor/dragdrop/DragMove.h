@@ -37,6 +37,15 @@ struct DragMove
     // Screenplay results the common part reads.
     QString openParen, closeParen;
     QString characterCue;
+    // The cue of the speech at the drop point, put behind paragraphs that interrupt it.
+    QString dropCue;
+    bool cueAddedAfter = false;
+    bool openParenAfter = false;
+    bool closeParenAdded = false;
+    // The paragraph format the text left at the old place is to have.
+    charProps followingProps;
+    bool restoreCue = false;
+    bool cueAcrossSteps = false;
     bool leadingBreakAdded = false;
     bool trailingBreakDropped = false;
     bool cueAddedBefore = false;
@@ -76,16 +85,26 @@ struct DragMove
     bool spaceTakenBefore = false;
     bool markersReAdded = false;
     int markerCount = 0;
+    bool spansSteps = false;
     QString oldPlaceText;
+    QString textAfterMarkers;
     QString cueText;
     bool cueWritten = false;
+    bool cueBreakWritten = false;
+    bool cueOnBreakBefore = false;
     int remainderBreakPos = 0;
     bool breakWritten = false;
     bool closeParenWritten = false;
+    bool openParenWritten = false;
     bool spaceWritten = false;
     bool spaceWanted = false;
     bool oldTextRemoved = false;
     bool movedForward = false;
     int savedSelLength = 0;
+    // Characters the insertion put in, spaces and everything the move added to the dragged text included.
+    int insertedLength = 0;
     int formatPos = 0;
+    // The last moved character and the break carrying the first moved paragraph's format.
+    int breakPos = 0;
+    int firstBreakPos = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ElementTable.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
 #include "undo/FormatCopy.h"
@@ -65,6 +66,39 @@ void takeTypingStyle(CanvasField& f, const charProps& record)
 
 } // namespace
 
+bool retainFormat()
+{
+    return App::instance().prefs().GetBoolean(QStringLiteral("retainFormat"));
+}
+
+void placeDrop(CanvasField& f, int position)
+{
+    f.SelStart = position;
+    f.currentline = f.getLine(f.SelStart);
+    f.setCharPos();
+}
+
+void giveParagraphFormat(charProps& record, int element, const charProps& format)
+{
+    record.element = element;
+    record.alignment = format.alignment;
+    record.LM = format.LM;
+    record.RM = format.RM;
+    record.linespacing = format.linespacing;
+    record.spacebefore = format.spacebefore;
+}
+
+charProps fixedParagraphFormat(int element, int spaceBefore)
+{
+    charProps format;
+    format.element = element;
+    format.alignment = 0;
+    format.LM = format.RM = QStringLiteral("0.00");
+    format.linespacing = 0;
+    format.spacebefore = spaceBefore;
+    return format;
+}
+
 charProps& recordAt(CanvasField& f, int position)
 {
     if (position < 0 || position > f.propsBound())
@@ -113,9 +147,7 @@ bool settleBreaks(CanvasField& f, DragMove& move)
                 takeTypingStyle(f, f.props[d - 1]);
             return false;
         }
-        f.SelStart = d + 1;
-        f.currentline = f.getLine(f.SelStart);
-        f.setCharPos();
+        placeDrop(f, d + 1);
     }
     if (f.SelText.startsWith(paragraphBreak) && f.SelLength > 1) {
         f.SelText.remove(0, 1);
@@ -143,8 +175,7 @@ void readDragFormats(CanvasField& f, DragMove& move)
         startsParagraph && (trailingBreak || (end <= f.EditableTextLength() && recordAt(f, end).isLineBreak));
     // A fragment inside paragraphs of one element takes the drop point's format unless the writer keeps
     // formats; whole paragraphs, or a fragment spanning two elements, always keep their own.
-    move.keepFormat = wholeParagraphs || App::instance().prefs().GetBoolean(QStringLiteral("retainFormat")) ||
-                      !move.sameSelectionElements;
+    move.keepFormat = wholeParagraphs || retainFormat() || !move.sameSelectionElements;
 }
 
 void checkParenthetical(CanvasField& f, DragMove& move)
@@ -190,9 +221,7 @@ void moveDropBack(CanvasField& f, DragMove& move)
     if (!suits || (f.FullContentMode && f.isStepEnd(drop - 1)))
         return;
     move.dropMovedBack = true;
-    f.SelStart = drop - 1;
-    f.currentline = f.getLine(f.SelStart);
-    f.setCharPos();
+    placeDrop(f, drop - 1);
     if (f.SelText.endsWith(paragraphBreak)) {
         f.SelText.chop(1);
         move.trailingBreakDropped = true;
@@ -407,16 +436,36 @@ void takeNeighbouringSpace(CanvasField& f, DragMove& move)
     Methods::updatingScenes = true;
 }
 
-void saveMarkersOfRange(CanvasField& f, DragMove&)
+namespace {
+
+constexpr QChar openChar(u'(');
+constexpr QChar closeChar(u')');
+
+bool startsParagraphAt(CanvasField& f, int position)
 {
-    f.saveStepMarkers(nullptr);
+    return position == 1 || (position >= 2 && recordAt(f, position - 1).isLineBreak);
 }
 
-void removeDraggedText(CanvasField& f, DragMove& move)
+// The whole cue goes back where the old place opens a paragraph, where the drag did not start inside a cue
+// or a parenthetical, or across steps; else only a break does.
+bool wholeCueBack(CanvasField& f, const DragMove& move)
 {
-    const int next = f.SelStart + f.SelLength;
-    move.spaceWanted = isSpace(f.charAt(f.SelStart)) && f.SelStart > 1 && !isBreakAt(f, f.SelStart - 1) &&
-                       f.SelStart <= f.EditableTextLength() && !isBreakAt(f, next);
+    return startsParagraphAt(f, f.originalselstart) ||
+           (move.firstSelectionElement != ElementTable::Character &&
+            move.firstSelectionElement != ElementTable::Parenthetical) ||
+           move.cueAcrossSteps;
+}
+
+// A space is to keep apart the words on either side of a removed range that begins with a space.
+bool wantsSpace(CanvasField& f)
+{
+    const int p = f.SelStart;
+    return isSpace(f.charAt(p)) && p > 1 && !isBreakAt(f, p - 1) && p <= f.EditableTextLength() &&
+           !isBreakAt(f, p + f.SelLength);
+}
+
+void deleteRange(CanvasField& f, DragMove& move)
+{
     {
         // Delete's smart removal names what it removed in SelText; the move inserts what it dragged.
         const FlagGuard inserted(f.SelText, f.SelText);
@@ -424,29 +473,205 @@ void removeDraggedText(CanvasField& f, DragMove& move)
         f.Delete();
     }
     move.oldTextRemoved = true;
+}
+
+// The speaker's cue goes back in front of the speech left at the old place, or a break where the drag
+// started inside a paragraph.
+void chooseCue(CanvasField& f, DragMove& move)
+{
+    const int s = f.originalselstart;
+    const QString reopen = move.reopenParenthetical ? move.openParen : QString();
+    move.openParenWritten = move.reopenParenthetical;
+    if (!wholeCueBack(f, move)) {
+        move.oldPlaceText = paragraphBreak + reopen;
+        move.remainderBreakPos = s;
+        return;
+    }
+    const bool opensParagraph = startsParagraphAt(f, s);
+    const int after = s + f.SelLength;
+    QString& cue = move.cueText;
+    cue = move.characterCue;
+    if (!cue.endsWith(paragraphBreak) && after <= f.EditableTextLength() && f.charAt(after) != paragraphBreak)
+        cue += paragraphBreak;
+    if (cue.startsWith(paragraphBreak) && opensParagraph)
+        cue.remove(0, 1);
+    if (!cue.startsWith(paragraphBreak) && move.followingProps.element != ElementTable::Character) {
+        if (s >= 2 && !opensParagraph) {
+            cue.prepend(paragraphBreak);
+            move.cueBreakWritten = true;
+        } else if (s >= 2) {
+            move.cueOnBreakBefore = true;
+        }
+    } else if (cue.startsWith(paragraphBreak)) {
+        move.cueBreakWritten = true;
+    }
+    move.oldPlaceText = cue + reopen;
+    move.remainderBreakPos = s + static_cast<int>(cue.size()) - 1 + (move.closeParenAdded ? 1 : 0);
+    move.cueWritten = true;
+}
+
+// Paragraphs of two elements left touching at the old place are kept apart by a break.
+void keepApart(CanvasField& f, DragMove& move)
+{
+    const int s = f.originalselstart;
+    const int last = s + f.SelLength - 1;
+    const int after = s + f.SelLength;
+    const bool twoElements =
+        !move.sameSelectionElements ||
+        (f.charAt(last) == paragraphBreak && recordAt(f, last).element != move.firstSelectionElement);
+    const bool apart = twoElements && s >= 2 && f.charAt(s - 1) != paragraphBreak &&
+                       after <= f.EditableTextLength() && f.charAt(after) != paragraphBreak;
+    if (apart) {
+        move.oldPlaceText = paragraphBreak + (move.reopenParenthetical ? move.openParen : QString());
+        move.breakWritten = true;
+        move.openParenWritten = move.reopenParenthetical;
+    } else if (move.reopenParenthetical) {
+        move.oldPlaceText = move.openParen;
+        move.openParenWritten = true;
+    } else {
+        move.spaceWanted = wantsSpace(f) && !move.spansSteps;
+        deleteRange(f, move);
+    }
+}
+
+// The part of a parenthetical left in front of the old place is closed there.
+void closeRemainder(CanvasField& f, DragMove& move)
+{
+    const int s = f.originalselstart;
+    const bool parenthetical = move.firstSelectionElement == ElementTable::Parenthetical;
+    const bool acrossSteps = f.FullContentMode && parenthetical &&
+                             move.lastSelectionElement == ElementTable::Parenthetical && move.spansSteps;
+    if ((move.openParenAdded || acrossSteps) && retainFormat()) {
+        if (f.charAt(f.SelStart) != closeChar) {
+            move.oldPlaceText.prepend(move.closeParen);
+            move.closeParenWritten = true;
+        }
+    } else if (move.breakWritten && parenthetical && f.SelStart > 1 &&
+               f.charAt(f.SelStart - 1) != closeChar && f.charAt(s) != openChar &&
+               f.Text().mid(s - 1, 2) != QString(paragraphBreak) + openChar) {
+        move.oldPlaceText = move.closeParen + paragraphBreak;
+        move.closeParenWritten = true;
+        move.openParenWritten = false;
+    }
+}
+
+} // namespace
+
+void saveMarkersOfRange(CanvasField& f, DragMove& move)
+{
+    const int s = f.originalselstart;
+    const int last = s + f.SelLength - 1;
+    move.spansSteps =
+        last <= f.EditableTextLength() && recordAt(f, s).stepNumber != recordAt(f, last).stepNumber;
+    const bool cueBack = f.ScriptFormat && move.restoreCue && wholeCueBack(f, move) && retainFormat();
+    f.saveStepMarkers(cueBack ? &move.characterProps : nullptr);
+}
+
+void removeDraggedText(CanvasField& f, DragMove& move)
+{
+    const bool retain = f.ScriptFormat && retainFormat();
+    if (retain && move.restoreCue) {
+        chooseCue(f, move);
+    } else if (retain) {
+        keepApart(f, move);
+    } else {
+        if (!retainFormat() && move.reopenParenthetical && !move.spansSteps)
+            move.spaceWanted = true;
+        move.spaceWanted = wantsSpace(f) || move.spaceWanted;
+        deleteRange(f, move);
+    }
+    closeRemainder(f, move);
     if (f.SmartReplace && move.oldPlaceText.isEmpty() && move.spaceWanted) {
         move.oldPlaceText = QStringLiteral(" ");
         move.spaceWritten = true;
     }
 }
 
+namespace {
+
+// Where step markers left with the dragged text, they go back in one piece with what follows them of the
+// replacement; the breaks of the replacement give way to the markers, which are breaks themselves.
+void writeAroundMarkers(CanvasField& f, DragMove& move)
+{
+    QString& text = move.oldPlaceText;
+    const QString& cue = move.cueText;
+    move.markersReAdded = true;
+    move.markerCount = static_cast<int>(f.stepBreakProps.size());
+    const QString breakThenOpen = QString(paragraphBreak) + move.openParen;
+    if (!cue.isEmpty() && cue.startsWith(paragraphBreak) && move.closeParenWritten) {
+        move.textAfterMarkers = text.mid(2);
+        text = move.closeParen;
+        --move.markerCount;
+    } else if (!cue.isEmpty() && cue.startsWith(paragraphBreak)) {
+        move.textAfterMarkers = text.mid(1);
+        text.clear();
+        --move.markerCount;
+    } else if (!cue.isEmpty()) {
+        move.textAfterMarkers = text;
+        text.clear();
+    } else if (text.endsWith(paragraphBreak)) {
+        text.chop(1);
+        --move.markerCount;
+    } else if (text.endsWith(breakThenOpen)) {
+        move.textAfterMarkers = move.openParen;
+        text.chop(2);
+        --move.markerCount;
+    }
+    if (text.isEmpty())
+        return;
+    if (move.oldTextRemoved)
+        f.TextSelected = false;
+    // The markers follow the written part directly: no smart space between them, and the caret steps over
+    // exactly what went in, so that the markers and the text after them take the step found there.
+    const bool spaceAfterRefused = f.NoSpaceAfter;
+    f.NoSpaceAfter = true;
+    const int lengthBefore = f.textLength() - (f.TextSelected ? f.SelLength : 0);
+    f.addText(text);
+    const int written = f.textLength() - lengthBefore;
+    f.NoSpaceAfter = f.NoSpaceAfter && spaceAfterRefused;
+    // What stands in front of the first marker belongs to the step that marker closes.
+    const int step = f.stepBreakProps.first().stepNumber;
+    for (int k = 0; k < written; ++k)
+        recordAt(f, f.SelStart + k).stepNumber = step;
+    f.SelStart += written;
+    move.oldTextRemoved = true;
+}
+
+// The breaks a replacement brings: the paragraph after the old place keeps the format it ended in, and a
+// cue put back is a Character paragraph. Formats go only onto breaks.
+void formatOldPlaceBreaks(CanvasField& f, const DragMove& move)
+{
+    const int s = f.originalselstart;
+    if (move.remainderBreakPos > 0 && f.charAt(move.remainderBreakPos) == paragraphBreak)
+        giveParagraphFormat(recordAt(f, move.remainderBreakPos), move.lastSelectionElement,
+                            move.lastSelectionProps);
+    const charProps cueFormat = fixedParagraphFormat(ElementTable::Character, 1);
+    if (move.cueBreakWritten)
+        giveParagraphFormat(recordAt(f, s), cueFormat);
+    else if (move.cueOnBreakBefore)
+        giveParagraphFormat(recordAt(f, s - 1), cueFormat);
+}
+
+} // namespace
+
 void writeOldPlace(CanvasField& f, DragMove& move)
 {
+    // A range deleted from the text's start made its follower the break record at 1; whatever is written in
+    // front of it takes that place.
+    const bool followerOpensText = move.oldTextRemoved && f.originalselstart == 1;
+    const int lengthBefore = f.textLength();
     if (!move.oldPlaceText.isEmpty()) {
-        if (f.isStepEnd(f.originalselstart + f.SelLength - 1))
+        if ((move.oldPlaceText.endsWith(openChar) &&
+             move.lastSelectionElement == ElementTable::Parenthetical) ||
+            f.isStepEnd(f.originalselstart + f.SelLength - 1))
             f.NoSpaceAfter = true;
         if (!f.hasStepEndMarkers()) {
             if (move.oldTextRemoved)
                 f.TextSelected = false;
             f.addText(move.oldPlaceText);
+            formatOldPlaceBreaks(f, move);
         } else {
-            // The markers are breaks themselves: they follow what is written before them.
-            move.markersReAdded = true;
-            move.markerCount = static_cast<int>(f.stepBreakProps.size());
-            if (move.oldTextRemoved)
-                f.TextSelected = false;
-            f.addText(move.oldPlaceText);
-            f.SelStart += static_cast<int>(move.oldPlaceText.size());
+            writeAroundMarkers(f, move);
         }
     } else if (f.hasStepEndMarkers()) {
         move.markersReAdded = true;
@@ -454,8 +679,14 @@ void writeOldPlace(CanvasField& f, DragMove& move)
     }
     if (move.oldTextRemoved)
         f.TextSelected = false;
+    const QString& cue = move.cueText;
+    const int cueIndex = static_cast<int>(cue.size()) - (cue.startsWith(paragraphBreak) ? 1 : 0);
     std::shared_ptr<ChangeAction> noRecord;
-    f.addStepMarkers(noRecord, true, false, QString(), 0, 0, nullptr);
+    f.addStepMarkers(noRecord, true, false, move.textAfterMarkers, 0, cueIndex, &move.followingProps);
+    const int follower = 1 + f.textLength() - lengthBefore;
+    if (followerOpensText && follower > 1 && follower <= f.EditableTextLength() &&
+        f.charAt(follower) != paragraphBreak)
+        recordAt(f, follower).isLineBreak = false;
 }
 
 void placeInsertionPoint(CanvasField& f, DragMove& move)
@@ -472,13 +703,54 @@ void placeInsertionPoint(CanvasField& f, DragMove& move)
     else if (move.remainderBreakPos > 0)
         ++f.SelStart;
     f.SelStart += int(move.spaceWritten) + int(move.breakWritten) + int(move.closeParenWritten);
-    f.SelStart += std::max(move.markerCount, 0) + int(move.reopenParenthetical);
+    // Only a bracket really written there counts: a move that reopens nothing at the old place, because it
+    // deleted the range, left no "(" before the drop point.
+    f.SelStart += std::max(move.markerCount, 0) + int(move.openParenWritten);
 }
+
+namespace {
+
+// A break taken along from after the dragged text stays out where the text joins a paragraph like its own,
+// or lands on a step's closing break.
+void dropTakenBreak(CanvasField& f, DragMove& move)
+{
+    if (!move.breakTakenAfter || f.SelLength <= 1 || !f.SelText.endsWith(paragraphBreak))
+        return;
+    const bool onStepEnd = f.FullContentMode && !move.trailingBreakDropped && f.isStepEnd(f.SelStart);
+    if (move.lastSelectionElement == move.dropElement || onStepEnd) {
+        f.SelText.chop(1);
+        --f.SelLength;
+        move.trailingBreakDropped = true;
+    }
+}
+
+// Text splitting a parenthetical brings its own brackets: a space at the split gives way to them.
+void replaceSplitSpace(CanvasField& f)
+{
+    f.SmartReplace = false;
+    if (f.SelStart - 1 >= 1 && isSpace(f.charAt(f.SelStart - 1))) {
+        --f.SelStart;
+        f.SelLength = 1;
+        f.TextSelected = true;
+    } else if (f.SelStart <= f.EditableTextLength() && isSpace(f.charAt(f.SelStart))) {
+        f.SelLength = 1;
+        f.TextSelected = true;
+    }
+}
+
+} // namespace
 
 void insertDraggedText(CanvasField& f, DragMove& move)
 {
+    dropTakenBreak(f, move);
     move.savedSelLength = f.SelLength;
+    if (f.SmartReplace && move.closeParenBefore && move.openParenAfter)
+        replaceSplitSpace(f);
+    if (move.openParenAfter)
+        f.NoSpaceAfter = true;
+    const int lengthBefore = f.textLength();
     f.addText(f.SelText);
+    move.insertedLength = f.textLength() - lengthBefore;
     f.SmartReplace = move.smartReplace;
     f.SelLength = move.savedSelLength;
     f.TextSelected = true;
@@ -569,8 +841,8 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
 {
     const int editable = f.EditableTextLength();
     const int s = f.SelStart;
-    // The text's old first character follows the moved text, behind the space or break added after it.
-    const int oldFirst = s + f.SelLength + (f.addafter ? 1 : 0) + (move.trailingBreakAdded ? 1 : 0);
+    // The text's old first character follows everything inserted: the moved text and what the move added.
+    const int oldFirst = s + move.insertedLength;
     if (s == 1 && oldFirst <= editable && f.charAt(oldFirst) != paragraphBreak)
         recordAt(f, oldFirst).isLineBreak = false;
     // A lone break dragged to the text's end arrives as nothing: no first moved character to mark.

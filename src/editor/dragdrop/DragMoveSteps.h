@@ -36,10 +36,22 @@ void moveDropBack(CanvasField& f, DragMove& move);
 // Script fields: paragraph breaks added, taken along, left behind or dropped at the edges of the dragged
 // text. False when the move changes nothing: it has ended, the selection cleared.
 bool settleEdgeBreaks(CanvasField& f, DragMove& move);
+// Script fields keeping formats: the speaker cue of the dragged dialogue and of the speech at the drop.
+void findCues(CanvasField& f, DragMove& move);
+// Script fields keeping formats: a parenthetical dropped into another joins its remark.
+void fitParentheticalDrop(CanvasField& f, DragMove& move);
+// Script fields keeping formats: a parenthetical cut by the drag gets its missing bracket at each place.
+void completeCutBrackets(CanvasField& f, DragMove& move);
+// Script fields keeping formats: cues and brackets that fit the dragged text to the paragraph it lands in.
+void fitDropPoint(CanvasField& f, DragMove& move);
+// Script fields: a cue dragged away from its speech, and the format of what stays at the old place.
+void noteOldPlace(CanvasField& f, DragMove& move);
 
 void widenOverStepEnd(CanvasField& f, DragMove& move);
 void startUndoRecord(CanvasField& f, DragMove& move);
 void captureDraggedFormats(CanvasField& f, DragMove& move);
+// Script fields: whether the speech left at the old place gets its speaker's cue back.
+void decideCueReturn(CanvasField& f, DragMove& move);
 void takeNeighbouringSpace(CanvasField& f, DragMove& move);
 void saveMarkersOfRange(CanvasField& f, DragMove& move);
 void removeDraggedText(CanvasField& f, DragMove& move);
@@ -48,9 +60,27 @@ void placeInsertionPoint(CanvasField& f, DragMove& move);
 void insertDraggedText(CanvasField& f, DragMove& move);
 void restoreDraggedFormats(CanvasField& f, DragMove& move);
 void markEdgeBreaks(CanvasField& f, DragMove& move);
+// Script fields: the first moved paragraph keeps its format at the drop.
+void formatFirstParagraph(CanvasField& f, DragMove& move);
+// Script fields: the paragraphs around the moved text, at both places, get the formats they belong to.
+void formatParagraphsAround(CanvasField& f, DragMove& move);
 void finishLayout(CanvasField& f, DragMove& move);
 void recordUndo(CanvasField& f, DragMove& move);
 void closingNotices(CanvasField& f);
+
+// The writer's choice to keep script formats when text moves, read afresh at each test.
+bool retainFormat();
+// Moves the drop caret to a position, its line and column with it.
+void placeDrop(CanvasField& f, int position);
+// A paragraph format written onto a break: the element given, the rest from a record.
+void giveParagraphFormat(charProps& record, int element, const charProps& format);
+inline void giveParagraphFormat(charProps& record, const charProps& format)
+{
+    giveParagraphFormat(record, format.element, format);
+}
+// The fixed format a move gives a cue or speech paragraph it makes: the element's own margins, single
+// spacing, left aligned.
+charProps fixedParagraphFormat(int element, int spaceBefore);
 
 // Puts back the text, records, selection and caret kept when the move began, and shows them.
 void rollBack(CanvasField& f, const DragMove& move);

@@ -408,7 +408,7 @@ TEST(DragDrop, stepsAloneOnAMove)
     m.remainderBreakPos = 0;
     m.cueWritten = true;
     m.cueText = QStringLiteral("123456789012");
-    m.reopenParenthetical = true;
+    m.reopenParenthetical = m.openParenWritten = true;
     m.dropSelStart = 40;
     f.originalselstart = 10;
     f.SelLength = 5;
@@ -917,6 +917,194 @@ TEST(DragDrop, theDropPointMovesBackOnlyIntoAParagraphThatSuits)
         if (movesBack) {
             EXPECT_EQ(move.savedDropElement, 1);
             EXPECT_EQ(move.dropElement, 3);
+        }
+    }
+}
+
+namespace {
+
+// Action "He waits.", Character "BOB", Parenthetical "(quietly angry)", Dialogue "Get out now.",
+// Parenthetical "(beat)", Action "She leaves.": breaks at 1, 10, 14, 30, 43 and 50.
+const QList<std::pair<int, int>> scene = {{1, 2}, {10, 3}, {14, 4}, {30, 5}, {43, 4}, {50, 2}};
+
+void loadScene(TypingFieldHost& host)
+{
+    CanvasField& f = *host.field;
+    host.load(para("He waits.|BOB|(quietly angry)|Get out now.|(beat)|She leaves."), 1);
+    // Each character carries its paragraph's element, as a loaded script's records do.
+    for (const auto& [position, element] : scene)
+        for (int k = position; k <= f.propsBound() && (k == position || !f.props[k].isLineBreak); ++k)
+            f.props[k].element = element;
+}
+
+// Every break of the text with its element.
+QList<std::pair<int, int>> elementsOf(const CanvasField& f)
+{
+    QList<std::pair<int, int>> breaks;
+    for (int k = 1; k <= f.propsBound(); ++k)
+        if (f.props[k].isLineBreak)
+            breaks << std::pair{k, f.props[k].element};
+    return breaks;
+}
+
+} // namespace
+
+TEST(DragDrop, scriptMovesKeepCuesBracketsAndParagraphFormats)
+{
+    struct Case
+    {
+        const char* name;
+        int start, length, drop;
+        bool retain, smart;
+        QString expected;
+        QList<std::pair<int, int>> elements;
+    };
+    const Case cases[] = {
+        {"a speech's words into mid-Action: Action, the cue, the speech, Action",
+         31,
+         7,
+         4,
+         true,
+         false,
+         para("He |BOB|Get out|waits.|BOB|(quietly angry)| now.|(beat)|She leaves."),
+         {{1, 2}, {4, 3}, {8, 5}, {16, 2}, {23, 3}, {27, 4}, {43, 5}, {49, 4}, {56, 2}}},
+        {"the same without kept formats merges",
+         31,
+         7,
+         4,
+         false,
+         false,
+         para("He Get outwaits.|BOB|(quietly angry)| now.|(beat)|She leaves."),
+         {{1, 2}, {17, 3}, {21, 4}, {37, 5}, {43, 4}, {50, 2}}},
+        {"Action and a speech's first words leave the cue before the rest",
+         4,
+         30,
+         62,
+         true,
+         false,
+         para("He |BOB| out now.|(beat)|She leaves.waits.|BOB|(quietly angry)|Get"),
+         {{1, 2}, {4, 3}, {8, 5}, {18, 4}, {25, 2}, {43, 3}, {47, 4}, {63, 5}}},
+        {"a whole parenthetical into another joins its remark",
+         44,
+         7,
+         24,
+         true,
+         true,
+         para("He waits.|BOB|(quietly beat angry)|Get out now.|She leaves."),
+         {{1, 2}, {10, 3}, {14, 4}, {35, 5}, {48, 2}}},
+        {"a cue dragged from its speech goes back in front of it",
+         11,
+         4,
+         62,
+         true,
+         false,
+         para("He waits.|BOB|(quietly angry)|Get out now.|(beat)|She leaves.|BOB"),
+         {{1, 2}, {10, 3}, {14, 4}, {30, 5}, {43, 4}, {50, 2}, {62, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferenceSwitch retain(QStringLiteral("retainFormat"), c.retain);
+        TypingFieldHost host([&](CanvasField& f) {
+            f.ScriptFormat = true;
+            f.SmartReplace = c.smart;
+        });
+        CanvasField& f = *host.field;
+        loadScene(host);
+        host.uMgr().Reset();
+        const QString oldText = f.Text();
+        const QList<charProps> before = recordsOf(f);
+        move(f, c.start, c.length, c.drop);
+        EXPECT_EQ(f.Text(), c.expected);
+        EXPECT_EQ(elementsOf(f), c.elements);
+        expectWellFormed(f);
+        ASSERT_EQ(entriesOf(host), 1);
+        host.uMgr().Undo();
+        EXPECT_EQ(f.Text(), oldText);
+        expectSameRecords(recordsOf(f), before);
+    }
+}
+
+namespace {
+
+// The scene spread over steps of the full script, with an empty step among them.
+void loadSceneSteps(TypingFieldHost& host)
+{
+    using FullScriptFixture::record;
+    FullScriptFixture::loadSteps(
+        *host.field,
+        {{para("He waits.|BOB|(quietly angry)"), record(1, 2) + record(10, 3) + record(14, 4)},
+         {para("Get out now.|(beat)"), record(1, 5) + record(13, 4)},
+         {"She leaves.", record(1, 2)},
+         {"", QString()},
+         {para("ANN|(soft)|No."), record(1, 3) + record(4, 4) + record(11, 5)}},
+        1);
+}
+
+} // namespace
+
+TEST(DragDrop, randomScriptMovesKeepTextAndRecordsWholeAndUndoAll)
+{
+    const quint32 firstSeed = QRandomGenerator::global()->generate();
+    quint32 seed = firstSeed;
+    for (const bool fullScript : {false, true}) {
+        for (const bool retainOn : {true, false}) {
+            for (const bool smart : {true, false}) {
+                for (int run = 0; run < 5; ++run, ++seed) {
+                    QRandomGenerator random(seed);
+                    PreferenceSwitch retain(QStringLiteral("retainFormat"), retainOn);
+                    TypingFieldHost host([&](CanvasField& f) {
+                        f.ScriptFormat = true;
+                        f.SmartReplace = smart;
+                    });
+                    CanvasField& f = *host.field;
+                    if (fullScript)
+                        loadSceneSteps(host);
+                    else
+                        loadScene(host);
+                    host.uMgr().Reset();
+                    const QString firstText = f.Text();
+                    const QList<charProps> firstRecords = recordsOf(f);
+                    const qsizetype markers = stepEnds(f).size();
+                    for (int round = 0; round < 15; ++round) {
+                        // In the full script neither the selection nor the drop goes past the closing break.
+                        const int length = f.EditableTextLength();
+                        const int start = 1 + random.bounded(length - 1);
+                        const int count = 1 + random.bounded(std::min(24, length - start + 1));
+                        const int drop = 1 + random.bounded(length + 1);
+                        SCOPED_TRACE(
+                            QStringLiteral("seed %7 round %8, full %9 retain %1 smart %2: %3 +%4 to %5 in %6")
+                                .arg(retainOn)
+                                .arg(smart)
+                                .arg(start)
+                                .arg(count)
+                                .arg(drop)
+                                .arg(QString(f.Text()).replace(QChar(13), QLatin1Char('|')))
+                                .arg(seed)
+                                .arg(round)
+                                .arg(fullScript)
+                                .toStdString());
+                        move(f, start, count, drop);
+                        expectWellFormed(f);
+                        if (fullScript)
+                            EXPECT_EQ(stepEnds(f).size(), markers) << "every step keeps its closing break";
+                        EXPECT_TRUE(f.stepBreakProps.isEmpty());
+                        if (testing::Test::HasFailure())
+                            return;
+                    }
+                    const QString lastText = f.Text();
+                    const QList<charProps> lastRecords = recordsOf(f);
+                    while (host.uMgr().HasUndo())
+                        host.uMgr().Undo();
+                    EXPECT_EQ(f.Text(), firstText);
+                    expectSameRecords(recordsOf(f), firstRecords);
+                    while (host.uMgr().HasRedo())
+                        host.uMgr().Redo();
+                    EXPECT_EQ(f.Text(), lastText);
+                    expectSameRecords(recordsOf(f), lastRecords);
+                    if (testing::Test::HasFailure())
+                        return;
+                }
+            }
         }
     }
 }
