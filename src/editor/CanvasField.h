@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/CanvasFieldModel.h"
+#include "editor/contextmenu/ContextMenuItem.h"
 #include "platform/FailureGuarded.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
@@ -376,8 +377,6 @@ public:
     // The field's clock in ticks (1/60 s); tests inject their own.
     std::function<qint64()> tickSource;
     qint64 Ticks() const;
-    // Opens the context menu, with suggestions when asked (the context-menu layer's service).
-    std::function<void(bool suggestions)> OpenMenu;
     // Whether the word at the caret is misspelled (the live-spelling layer's service).
     std::function<bool()> isMisspelled;
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
@@ -580,7 +579,6 @@ public:
     void dragTextParenthetical(bool& spaceRemovedBefore, bool& spaceRemovedAfter, bool& wholeParenthetical,
                                bool& bracketsAdded, bool& keepFormat, int dropElement);
 
-
     // --- auto-complete offers (editor/autocomplete/) ---
     // The editor's one-character name of a Qt key (EditorKeyCodes), as the key handlers receive it.
     static QString editorKey(const QKeyEvent& event);
@@ -601,7 +599,38 @@ public:
     // Inserts auto-complete text at the caret as one "Auto-Complete" edit: like pasted text without smart
     // spacing, laid out through the paragraph. A break element of 0 or more formats the last inserted
     // character's paragraph; the step runs between the layout and the redraw.
-    void insertACText(const QString& text, int breakElement, bool sceneList, const std::function<void()>& step);
+    void insertACText(const QString& text, int breakElement, bool sceneList,
+                      const std::function<void()>& step);
+
+    // --- the context menu (editor/contextmenu/) ---
+    // Builds the menu for a context click (on a misspelled word when asked), sets its items' states and
+    // pops it up; the chosen item runs when the menu closes (menuChosen).
+    void OpenMenu(bool misspelled);
+    void BuildMenu(bool misspelled);
+    void addOwnerEntries();
+    // The states of the built menu's items: the field, its window's undo history, the clipboard.
+    void setMenuStates(bool clipboardHasText);
+    void setStyleStates(ContextMenuItem& style);
+    void setFormatStates(ContextMenuItem& item);
+    // The Plain Text check: no style in the selection, or a plain typing style at the caret.
+    bool showsPlainText() const;
+    // Runs a chosen built-in item, then reports every chosen item (MenuAction, SelChange).
+    void menuChosen(const ContextMenuItem& item, bool misspelled);
+    void runMenuCommand(const ContextMenuItem& item, bool misspelled);
+    bool runSpellingCommand(const QString& text);
+    bool runEditCommand(const QString& text);
+    void runFormatCommand(const QString& text);
+    // The root of the menu built last; its children are the top-level items.
+    ContextMenuItem Menu;
+    // The word at the caret as the spelling side took it last, its first position and length.
+    QString spellWord;
+    int spellSelStart = 0;
+    int spellLength = 0;
+    // Takes the word around the caret into spellWord; false, changing nothing, where the caret touches no
+    // word.
+    bool setWord();
+    // The word in the letter case of the selected text: all capitals, a capital first, or as it is.
+    QString getReplace(const QString& word) const;
 
 Q_SIGNALS:
     void SetControls();

@@ -1,6 +1,7 @@
 #include "text/SpellingModule.h"
 
 #include "app/App.h"
+#include "app/MethodsShellState.h"
 #include "app/PrefContainer.h"
 #include "platform/FailureTrail.h"
 
@@ -38,6 +39,22 @@ void loadAdditions()
         append(builtInWords);
         if (App::instance().prefs().GetBoolean(QStringLiteral("IgnoreUKVariations")))
             append(britishSpellings);
+    });
+}
+
+void getSynonyms(const QString& word)
+{
+    withTrail("SpellingModule.getSynonyms", [&] {
+        synonyms.clear();
+        if (!Methods::gotThesaurus || !thesaurusSenses)
+            return;
+        for (const QString& sense : thesaurusSenses(word)) {
+            for (const QString& piece : sense.split(QLatin1Char(','))) {
+                const QString synonym = piece.trimmed();
+                if (!synonym.isEmpty() && !synonym.contains(QLatin1Char('(')) && !synonyms.contains(synonym))
+                    synonyms << synonym;
+            }
+        }
     });
 }
 
