@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -64,7 +65,7 @@ inline QList<std::int32_t> userExpanded;
 inline QList<std::int32_t> refExpanded;
 
 // Find, spelling and thesaurus.
-inline CanvasField* SearchField = nullptr;
+inline QPointer<CanvasField> SearchField;
 // The row of the step list where find or spell check starts or goes on.
 inline std::int32_t SearchStartIndex = 0;
 inline CanvasField* spellCheckField = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/Graphics.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -89,12 +90,14 @@ int AutoCompleteWindow::fill()
     QImage scratch(1, 1, QImage::Format_RGB32);
     Graphics g(scratch);
     giveListFont(g);
+    const QFontMetricsF metrics(g.currentFont(), &scratch);
     double widest = 0;
+    for (const QString& entry : std::as_const(CanvasFieldGlobals::ACList))
+        widest = std::max(widest, metrics.horizontalAdvance(entry));
+    list->setUpdatesEnabled(false);
     list->clear();
-    for (const QString& entry : std::as_const(CanvasFieldGlobals::ACList)) {
-        list->addItem(entry);
-        widest = std::max(widest, g.StringWidth(entry));
-    }
+    list->addItems(CanvasFieldGlobals::ACList);
+    list->setUpdatesEnabled(true);
     const FlagGuard settingGuard(CanvasFieldGlobals::settingAC, true);
     list->setCurrentRow(0);
     return static_cast<int>(widest);

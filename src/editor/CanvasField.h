@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/CanvasFieldModel.h"
+#include "editor/contextmenu/ContextMenuItem.h"
 #include "platform/FailureGuarded.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
@@ -374,8 +375,6 @@ public:
     // The field's clock in ticks (1/60 s); tests inject their own.
     std::function<qint64()> tickSource;
     qint64 Ticks() const;
-    // Opens the context menu, with suggestions when asked (the context-menu layer's service).
-    std::function<void(bool suggestions)> OpenMenu;
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
     std::function<void(const QString& explanation)> showFieldError;
     bool contextMenuAction = false;
@@ -621,7 +620,29 @@ public:
     // Inserts auto-complete text at the caret as one "Auto-Complete" edit: like pasted text without smart
     // spacing, laid out through the paragraph. A break element of 0 or more formats the last inserted
     // character's paragraph; the step runs between the layout and the redraw.
-    void insertACText(const QString& text, int breakElement, bool sceneList, const std::function<void()>& step);
+    void insertACText(const QString& text, int breakElement, bool sceneList,
+                      const std::function<void()>& step);
+
+    // --- the context menu (editor/contextmenu/) ---
+    // Builds the menu for a context click (on a misspelled word when asked), sets its items' states and
+    // pops it up; the chosen item runs when the menu closes (menuChosen).
+    void OpenMenu(bool misspelled);
+    void BuildMenu(bool misspelled);
+    void addOwnerEntries();
+    // The states of the built menu's items: the field, its window's undo history, the clipboard.
+    void setMenuStates(bool clipboardHasText);
+    void setStyleStates(ContextMenuItem& style);
+    void setFormatStates(ContextMenuItem& item);
+    // The Plain Text check: no style in the selection, or a plain typing style at the caret.
+    bool showsPlainText() const;
+    // Runs a chosen built-in item, then reports every chosen item (MenuAction, SelChange).
+    void menuChosen(const ContextMenuItem& item, bool misspelled);
+    void runMenuCommand(const ContextMenuItem& item, bool misspelled);
+    bool runSpellingCommand(const QString& text);
+    bool runEditCommand(const QString& text);
+    void runFormatCommand(const QString& text);
+    // The root of the menu built last; its children are the top-level items.
+    ContextMenuItem Menu;
 
 Q_SIGNALS:
     void SetControls();

@@ -239,8 +239,7 @@ void CanvasField::Event_MouseUp(int x, int y)
     withTrail("CanvasField.MouseUp", [&] {
         if (contextMenuAction) {
             contextMenuAction = false;
-            if (OpenMenu)
-                OpenMenu(spellMenu && isMisspelled());
+            OpenMenu(spellMenu && isMisspelled());
             // The menu has closed: the style controls follow the caret again.
             NoSetStyle = updateSpell = false;
             return;

@@ -78,4 +78,20 @@ void suggest(const QString& word, bool toList)
     });
 }
 
+void getSynonyms(const QString& word)
+{
+    withTrail("SpellingModule.getSynonyms", [&] {
+        synonyms.clear();
+        if (!Methods::gotThesaurus || !thesaurusSenses)
+            return;
+        for (const QString& sense : thesaurusSenses(word)) {
+            for (const QString& piece : sense.split(QLatin1Char(','))) {
+                const QString synonym = piece.trimmed();
+                if (!synonym.isEmpty() && !synonym.contains(QLatin1Char('(')) && !synonyms.contains(synonym))
+                    synonyms << synonym;
+            }
+        }
+    });
+}
+
 } // namespace SpellingModule

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class SpellingEngine;
@@ -31,5 +32,21 @@ bool gotWord(const QString& word);
 void suggest(const QString& word, bool toList);
 inline QStringList suggestions;
 inline QStringList windowSuggestions;
+
+// --- what the context menu of a text field uses ---
+// The user dictionary in memory.
+inline QStringList userWords;
+// The synonyms getSynonyms found last.
+inline QStringList synonyms;
+// The loaded thesaurus: the synonym fields of a word's senses, each a comma-separated list; empty until a
+// thesaurus loads.
+inline std::function<QStringList(const QString& word)> thesaurusSenses;
+// Fills synonyms from the thesaurus: the pieces of every sense in order, trimmed, without empty ones,
+// ones holding "(" and repeats.
+void getSynonyms(const QString& word);
+// The spelling and thesaurus windows' parts: a word learned while the spell-check window is open goes
+// through its list; a lookup shows Methods::thesWord in the thesaurus window, opening it if need be.
+inline std::function<void(const QString& word)> learnInSpellWindow;
+inline std::function<void()> showThesaurus;
 
 } // namespace SpellingModule

@@ -2,6 +2,7 @@
 #include "SelectionTestWindow.h"
 
 #include "app/MethodsState.h"
+#include "editor/contextmenu/ContextMenuPresenter.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -138,8 +139,14 @@ TEST(CanvasFieldMouse, contextualAndShiftPresses)
     SelectionTestWindow w(QStringLiteral("one two three\r"));
     CanvasField& f = *w.field;
     f.ContextMenu = true;
-    QList<bool> menus;
-    f.OpenMenu = [&](bool suggestions) { menus << suggestions; };
+    f.CustomMenu = {QStringLiteral("Item")};
+    struct CountingPresenter : ContextMenuPresenter
+    {
+        CountingPresenter() { install(this); }
+        ~CountingPresenter() override { install(nullptr); }
+        void popUp(const ContextMenuItem&, QWidget&, Chosen) override { ++popUps; }
+        int popUps = 0;
+    } menus;
     QSignalSpy ups(&f, &CanvasField::MouseUp);
     w.place(1, 6);
     f.selectText(false);
@@ -147,7 +154,7 @@ TEST(CanvasFieldMouse, contextualAndShiftPresses)
     click(f, {w.startOf(1) + 90, w.rowOf(1)}, Qt::RightButton);
     EXPECT_EQ(f.SelStart, start) << "the caret stays";
     EXPECT_TRUE(f.TextSelected) << "the selection stays";
-    EXPECT_EQ(menus, QList<bool>{false});
+    EXPECT_EQ(menus.popUps, 1);
     EXPECT_FALSE(f.contextMenuAction);
     EXPECT_EQ(ups.count(), 0) << "the menu's release raises no MouseUp";
     EXPECT_FALSE(f.NoSetStyle) << "the style controls follow the caret again";
