@@ -4,6 +4,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
+#include "editor/ScreenplayParagraphs.h"
 #include "editor/VerticalScrollbar.h"
 
 #include <QElapsedTimer>
@@ -36,21 +37,11 @@ Script styled(const QStringList& paragraphs, const QList<int>& elements)
 {
     CanvasFieldGlobals::screenDPI = 72;
     CanvasFieldModel field;
-    field.ScriptFormat = true;
-    ElementTable::fillFallback(field.elementDict);
-    field.createProps(0);
-    const QString text = paragraphs.join(QChar(13));
-    field.setTextValue(text);
-    field.SelStart = static_cast<int>(text.size()) + 1;
-    field.buildCharProps(text, QStringLiteral("add"));
+    ScreenplayParagraphs::load(field, paragraphs, elements);
+    const QString text = field.Text();
+    // A dense style string: every fifth paragraph has a bold and an italic word.
     int breakAt = 1;
     for (qsizetype k = 0; k < paragraphs.size(); ++k) {
-        charProps& head = field.props[breakAt];
-        head.element = elements[k];
-        head.spacebefore = field.getSpaceBefore(elements[k]);
-        head.linespacing = static_cast<float>(field.getLineSpacing(elements[k]));
-        head.alignment = field.getAlignment(elements[k]);
-        // A dense style string: every fifth paragraph has a bold and an italic word.
         if (k % 5 == 0) {
             for (int i = breakAt + 2; i < breakAt + 6 && i <= field.propsBound(); ++i)
                 field.props[i].bold = field.props[i].hasStyle = true;

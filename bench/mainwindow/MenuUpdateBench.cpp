@@ -1,4 +1,5 @@
 #include "OutlineFixture.h"
+#include "../../tests/controls/PaintCounter.h"
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
@@ -21,22 +22,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Counts the toolbar's paints: each relayout redraws it.
-class PaintCounterBench : public QObject
-{
-public:
-    explicit PaintCounterBench(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // The main window on its script page, the 150-page script in the focused script field, a megabyte of
 // text on the clipboard.
@@ -94,7 +79,7 @@ void BM_ToolbarStateOnCaretMove(benchmark::State& state)
     window.setCutCopy(field->TextSelected);
     window.checkClipBoard();
     QApplication::processEvents();
-    PaintCounterBench paints(*window.topToolbar);
+    PaintCounter paints(*window.topToolbar); // each relayout redraws it
     for (auto _ : state) {
         window.checkClipBoard();
         window.setCutCopy(field->TextSelected);

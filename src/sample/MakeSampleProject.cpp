@@ -8,6 +8,7 @@
 #include "app/MsgWindow.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
+#include "editor/ScreenplayParagraphs.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/EventYield.h"
@@ -92,23 +93,8 @@ std::pair<QString, QString> styledScript(const Step& step)
         elements << paragraph.element;
     }
     CanvasFieldModel field;
-    field.ScriptFormat = true;
-    ElementTable::fillFallback(field.elementDict);
-    field.createProps(0);
-    const QString text = paragraphs.join(QChar(13));
-    field.setTextValue(text);
-    field.SelStart = static_cast<int>(text.size()) + 1;
-    field.buildCharProps(text, QStringLiteral("add"));
-    int breakAt = 1;
-    for (qsizetype k = 0; k < paragraphs.size(); ++k) {
-        charProps& head = field.props[breakAt];
-        head.element = elements[k];
-        head.spacebefore = field.getSpaceBefore(elements[k]);
-        head.linespacing = static_cast<float>(field.getLineSpacing(elements[k]));
-        head.alignment = field.getAlignment(elements[k]);
-        breakAt = static_cast<int>(text.indexOf(QChar(13), breakAt)) + 1;
-    }
-    return {text, field.getStyle()};
+    ScreenplayParagraphs::load(field, paragraphs, elements);
+    return {field.Text(), field.getStyle()};
 }
 
 void fillProject(OutlineWindow& window)
