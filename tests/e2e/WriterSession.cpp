@@ -6,8 +6,14 @@
 #include "app/MsgWindow.h"
 #include "app/RecentMenuItem.h"
 #include "app/SavePrompt.h"
+#include "controls/KTBButton.h"
+#include "controls/KillerToolBar.h"
+#include "controls/PanelTabClass.h"
+#include "controls/pTabClass.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/Listbox.h"
+#include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
 #include "platform/WindowTimer.h"
@@ -21,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QUuid>
 
@@ -160,6 +167,10 @@ void WriterSession::begin()
     mChoosers = choosers.get();
     ProjectChoosers::setCurrent(std::move(choosers));
 
+    // A person never clicks within a tick of the last gesture: the window's guards against a double
+    // click's second click see the gestures spaced as a person spaces them, whatever the machine's speed.
+    OutlineWindow::tickCount = [this] { return mTicks; };
+
     mModalWatch.setInterval(0);
     QObject::connect(&mModalWatch, &QTimer::timeout, [this] { answerOpenModal(); });
     mModalWatch.start();
@@ -211,14 +222,20 @@ void WriterSession::activate(QWidget& widget)
     EXPECT_TRUE(QTest::qWaitForWindowActive(target)) << "the window never became active";
 }
 
+// A person's hand takes longer to reach the mouse than the window takes to finish what the last keys
+// started.
 void WriterSession::click(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers)
 {
+    settle();
+    pause(60);
     activate(widget);
     QTest::mouseClick(&widget, Qt::LeftButton, modifiers, at.isNull() ? widget.rect().center() : at);
 }
 
 void WriterSession::doubleClick(QWidget& widget, QPoint at)
 {
+    settle();
+    pause(60);
     activate(widget);
     QTest::mouseDClick(&widget, Qt::LeftButton, {}, at);
 }
@@ -242,6 +259,7 @@ void WriterSession::type(const QString& text)
     for (const QChar c : text) {
         QWidget* target = focused();
         ASSERT_NE(target, nullptr) << "no control has the focus to type into";
+        pause(10);
         QTest::keyClicks(target, QString(c));
     }
 }
@@ -249,8 +267,21 @@ void WriterSession::type(const QString& text)
 void WriterSession::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     returnFocusAfterDialogs();
+    pause(20);
     QWidget* target = focused() ? focused() : &window();
     QTest::keyClick(target, key, modifiers);
+}
+
+void WriterSession::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    returnFocusAfterDialogs();
+    QWidget* target = focused() ? focused() : &window();
+    QSignalSpy tick(window().KeyboardTimer, &QTimer::timeout);
+    pause(30);
+    QTest::keyPress(target, key, modifiers);
+    EXPECT_TRUE(tick.wait(5000)) << "the window's keyboard timer stopped";
+    QTest::keyRelease(focused() ? focused() : &window(), key, modifiers);
+    settle();
 }
 
 QList<QMenu*> WriterSession::menusDownTo(QAction& item) const
@@ -283,6 +314,7 @@ bool WriterSession::choose(const QString& itemName)
         ADD_FAILURE() << "the menu bar holds no item " << itemName.toStdString();
         return false;
     }
+    pause(60);
     openMenusTo(*item);
     if (!item->isVisible() || !item->isEnabled()) {
         ADD_FAILURE() << "the writer cannot choose " << itemName.toStdString() << " (\""
@@ -334,6 +366,22 @@ bool WriterSession::chooseRecent(const QString& menuText)
     return false;
 }
 
+QString WriterSession::undo()
+{
+    const QString text = itemText(QStringLiteral("EditUndo"));
+    choose(QStringLiteral("EditUndo"));
+    settle();
+    return text;
+}
+
+QString WriterSession::redo()
+{
+    const QString text = itemText(QStringLiteral("EditRedo"));
+    choose(QStringLiteral("EditRedo"));
+    settle();
+    return text;
+}
+
 // --- waiting ---
 
 bool WriterSession::waitUntil(const std::function<bool()>& condition, int boundMs)
@@ -346,7 +394,8 @@ void WriterSession::settle()
     QCoreApplication::sendPostedEvents();
     OutlineWindow& main = window();
     const bool idle = waitUntil([&main] {
-        return !main.GlitchTimer->isActive() && !main.startUpThread->isRunning() && !Methods::startingUp;
+        return !main.GlitchTimer->isActive() && !main.startUpThread->isRunning() && !Methods::startingUp &&
+               !main.SceneListTimer->isActive() && !main.SceneListThread->isRunning();
     });
     EXPECT_TRUE(idle) << "the window's deferred work never finished";
 }
@@ -369,6 +418,39 @@ void WriterSession::clickToEnd(CanvasField& field)
 {
     click(field, QPoint(field.width() / 2, 10));
     press(Qt::Key_End, Qt::ControlModifier);
+}
+
+void WriterSession::clickButton(KillerToolBar& toolbar, const QString& name)
+{
+    for (const auto& button : toolbar.ButtonsUsed) {
+        if (button->Name != name || button->IsSpace)
+            continue;
+        ASSERT_FALSE(button->IsHidden) << name.toStdString() << " sits in the overflow menu";
+        click(toolbar, QPoint(button->x + button->Width / 2, button->y + button->Height / 2));
+        settle();
+        return;
+    }
+    ADD_FAILURE() << "the toolbar has no button " << name.toStdString();
+}
+
+void WriterSession::clickRow(Listbox& list, int row)
+{
+    QTreeWidgetItem* item = list.topLevelItem(row);
+    ASSERT_NE(item, nullptr) << "the list has no row " << row;
+    list.scrollToItem(item);
+    click(*list.viewport(), list.visualItemRect(item).center());
+    settle();
+}
+
+void WriterSession::showPage(int page)
+{
+    PanelTabClass& strip = *window().panelToolbar;
+    ASSERT_LT(static_cast<size_t>(page), strip.Tabs.size());
+    const pTabClass& tab = *strip.Tabs.at(page);
+    ASSERT_TRUE(tab.ImageSelected) << "the tab has no face to click";
+    click(strip, QPoint(tab.x + tab.ImageSelected->Width() / 2, tab.y + tab.ImageSelected->Height() / 2));
+    settle();
+    EXPECT_EQ(window().TabsPanel->currentIndex(), page);
 }
 
 void WriterSession::saveAs(const QString& path)

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 class CanvasField;
+class KillerToolBar;
+class Listbox;
 class OutlineWindow;
 class QAction;
 class QMenu;
@@ -88,6 +90,9 @@ protected:
     // Keys go to the control that has the keyboard focus.
     void type(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Holds the keys down while the window's keyboard timer looks at them once (a person's key press
+    // lasts longer than its tick), then lets go.
+    void hold(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Opens each menu on the way to the item, as the mouse does, and chooses it; false (with the
     // reason as a test failure) when the item is hidden or disabled once its menu opened.
     bool choose(const QString& itemName);
@@ -96,6 +101,9 @@ protected:
     bool itemEnabled(const QString& itemName);
     // Opens the File menu and chooses the recent file of that menu text.
     bool chooseRecent(const QString& menuText);
+    // Chooses Edit > Undo (or Redo) and returns the item's text the writer chose it by.
+    QString undo();
+    QString redo();
 
     // --- what the writer sees ---
     // The control with the keyboard focus.
@@ -122,6 +130,12 @@ protected:
     // --- whole gestures ---
     // Clicks into the field and puts the caret at the end of its text.
     void clickToEnd(CanvasField& field);
+    // Clicks the named button of a toolbar (the console's "add", "up", ...).
+    void clickButton(KillerToolBar& toolbar, const QString& name);
+    // Clicks the middle of a list's row.
+    void clickRow(Listbox& list, int row);
+    // Clicks the page's tab in the strip above the pages.
+    void showPage(int page);
     // File > Save As, the dialog answered with the file.
     void saveAs(const QString& path);
     // File > Open, the dialog answered with the file.
@@ -146,6 +160,9 @@ private:
     QList<QMenu*> menusDownTo(QAction& item) const;
     void openMenusTo(QAction& item);
 
+    // The window's clock in sixtieths of a second, moved on by each gesture at a person's pace.
+    void pause(int ticks) { mTicks += ticks; }
+    qint64 mTicks = 1'000'000;
     int mStage = 1;
     QString mHome;
     ScriptedChoosers* mChoosers = nullptr;
