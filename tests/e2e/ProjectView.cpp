@@ -5,6 +5,8 @@
 #include "mainwindow/StepRow.h"
 #include "undo/UndoableListbox.h"
 
+#include <QStackedWidget>
+
 namespace ProjectView {
 
 QStringList stepScripts(const OutlineWindow& window)
@@ -43,6 +45,41 @@ QList<Paragraph> paragraphs(const CanvasField& field)
             found.last().text += text.at(position - 1);
     }
     return found;
+}
+
+namespace {
+
+QString describeField(const CanvasField& field)
+{
+    return QStringLiteral("%1: \"%2\" style %3 caret %4+%5")
+        .arg(field.objectName(), field.Text(), field.getStyle())
+        .arg(field.SelStart)
+        .arg(field.SelLength);
+}
+
+} // namespace
+
+QStringList snapshot(const OutlineWindow& window)
+{
+    QStringList lines;
+    const UndoableListbox& steps = *window.OutlineList;
+    lines << QStringLiteral("steps %1, selected %2").arg(steps.ListCount()).arg(steps.ListIndex());
+    for (int row = 0; row < steps.ListCount(); ++row)
+        for (int column = StepRow::Label; column <= StepRow::Levels; ++column)
+            lines << QStringLiteral("step %1 cell %2: %3")
+                         .arg(row + 1)
+                         .arg(column)
+                         .arg(steps.Cell(row, column));
+    lines
+        << QStringLiteral("page %1, field %2").arg(window.TabsPanel->currentIndex()).arg(window.ActiveField);
+    // The fields of the pages behind are filled when their page comes to the front.
+    for (const CanvasField* field :
+         {window.TitleField, window.SceneField, window.ScriptField, window.NotesField})
+        if (field->isVisible())
+            lines << describeField(*field);
+    for (const Paragraph& paragraph : paragraphs(*window.ScriptField))
+        lines << QStringLiteral("element %1: %2").arg(paragraph.element).arg(paragraph.text);
+    return lines;
 }
 
 } // namespace ProjectView

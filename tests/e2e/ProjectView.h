@@ -24,4 +24,9 @@ struct Paragraph
 };
 QList<Paragraph> paragraphs(const CanvasField& field);
 
+// One line per thing the writer can see of the open project, for comparing two moments of it: every
+// step row's cells, the page and the field in front, each shown field's text, styles and caret, and the
+// script's paragraphs with their elements.
+QStringList snapshot(const OutlineWindow& window);
+
 } // namespace ProjectView

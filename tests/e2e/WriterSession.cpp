@@ -393,11 +393,17 @@ void WriterSession::settle()
 {
     QCoreApplication::sendPostedEvents();
     OutlineWindow& main = window();
-    const bool idle = waitUntil([&main] {
-        return !main.GlitchTimer->isActive() && !main.startUpThread->isRunning() && !Methods::startingUp &&
-               !main.SceneListTimer->isActive() && !main.SceneListThread->isRunning();
-    });
-    EXPECT_TRUE(idle) << "the window's deferred work never finished";
+    // Work the window has put off runs from its one-shot timers (loading, re-layout after a resize, the
+    // scene list) and its step threads; the repeating timers only watch.
+    const auto pending = [&main] {
+        const QList<WindowTimer*> timers = main.findChildren<WindowTimer*>();
+        const bool timerPending = std::any_of(timers.begin(), timers.end(), [](const WindowTimer* timer) {
+            return timer->isActive() && timer->mode() == WindowTimer::Mode::Single;
+        });
+        return timerPending || main.startUpThread->isRunning() || main.SceneListThread->isRunning() ||
+               Methods::startingUp;
+    };
+    EXPECT_TRUE(waitUntil([&] { return !pending(); })) << "the window's deferred work never finished";
 }
 
 bool WriterSession::modifiedMark()

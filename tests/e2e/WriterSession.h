@@ -83,6 +83,8 @@ protected:
     OutlineWindow& window() const;
     // A folder beside the preferences where the scenario keeps its projects.
     QString documents() const;
+    // The scenario's own folder, the same in every stage.
+    QString home() const { return mHome; }
 
     // --- input, as a person gives it ---
     void click(QWidget& widget, QPoint at = {}, Qt::KeyboardModifiers modifiers = {});
