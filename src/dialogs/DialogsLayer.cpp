@@ -1,5 +1,7 @@
 #include "dialogs/DialogsLayer.h"
 
+#include "dialogs/structure/StructureEditor.h"
+#include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
 
 void DialogsLayer::install()
@@ -15,5 +17,6 @@ void DialogsLayer::install()
 
 void DialogsLayer::bind(OutlineWindow& window)
 {
-    Q_UNUSED(window);
+    installStructureEditor(window);
+    installCharacterWizard(window);
 }

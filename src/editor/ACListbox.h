@@ -4,8 +4,8 @@
 
 #include <QListWidget>
 
-// The list of the auto-complete popup. It never takes the keyboard focus: the field keeps typing while
-// the list shows, and moves the highlight for Up and Down itself.
+// The list of the auto-complete popup. The highlighted row is painted with a blue gradient and white
+// text; keys typed while it has the focus go to the popup's setIndex and stop there.
 class ACListbox : public FailureGuarded<QListWidget>
 {
     Q_OBJECT
@@ -13,9 +13,15 @@ class ACListbox : public FailureGuarded<QListWidget>
 public:
     explicit ACListbox(QWidget* parent = nullptr);
 
-    // Moves the highlight by rows, staying within the list.
-    void moveHighlight(int rows);
-
 Q_SIGNALS:
+    // A row was clicked.
     void Chosen(int row);
+    // A key typed while the list has the focus, as the editor names it.
+    void KeyTyped(const QString& key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 };

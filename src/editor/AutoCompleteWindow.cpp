@@ -1,42 +1,270 @@
 #include "editor/AutoCompleteWindow.h"
 
+#include "app/App.h"
+#include "app/MethodsStatus.h"
+#include "app/PrefContainer.h"
 #include "editor/ACListbox.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/EditorKeyCodes.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/Graphics.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-AutoCompleteWindow::AutoCompleteWindow(QWidget* parent)
-    : FailureGuarded(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+using namespace Qt::StringLiterals;
+using namespace EditorKeyCodes;
+
+namespace {
+
+constexpr int Parenthetical = 4;
+
+bool isKey(const QString& key, ushort code)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::NoFocus);
-    list = new ACListbox(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(list);
-    connect(list, &ACListbox::Chosen, this, &AutoCompleteWindow::complete);
+    return codeOf(key) == code;
 }
 
-void AutoCompleteWindow::fill()
+// The element the row or letter names is set unless the paragraph has it already (a Parenthetical in an
+// empty field is set again).
+bool elementChanges(const CanvasField& field, int element)
 {
+    return element != field.SelElement || (element == Parenthetical && field.Text().isEmpty());
+}
+
+// The measuring state of the list: bold 12, in the system font for the elements, else the display font.
+void giveListFont(Graphics& g)
+{
+    const PrefContainer& prefs = App::instance().prefs();
+    const bool systemFont = CanvasFieldGlobals::ACElements || prefs.GetBoolean(u"UseDefaultSystemFont"_s);
+    g.TextFont = systemFont ? u"System"_s : prefs.GetString(u"DSFont"_s);
+    g.TextSize = 12;
+    g.Bold = true;
+}
+
+} // namespace
+
+AutoCompleteWindow::AutoCompleteWindow(QWidget* mainWindow)
+    : FailureGuarded(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(u" Auto-Complete"_s);
+    setFixedSize(152, 80);
+    list = new ACListbox(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list);
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    Graphics g(scratch);
+    giveListFont(g);
+    list->setFont(g.currentFont());
+    connect(list, &ACListbox::Chosen, this, [this](int row) {
+        CanvasFieldGlobals::settingAC = true;
+        complete(row);
+    });
+    connect(list, &ACListbox::KeyTyped, this, &AutoCompleteWindow::setIndex);
+    connect(list, &QListWidget::currentRowChanged, this, &AutoCompleteWindow::onRowChanged);
+    CanvasFieldGlobals::ACOpen = true;
+}
+
+int AutoCompleteWindow::popupHeight(int lastIndex, int textHeight)
+{
+    return std::min(lastIndex * textHeight + 20, maximumHeight);
+}
+
+int AutoCompleteWindow::popupWidth(int requested, int widest)
+{
+    if (requested >= 150 && requested <= 300)
+        return requested;
+    return std::clamp(widest + 50, 150, 300);
+}
+
+int AutoCompleteWindow::fill()
+{
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    Graphics g(scratch);
+    giveListFont(g);
+    double widest = 0;
     list->clear();
-    list->addItems(CanvasFieldGlobals::ACList);
-    if (list->count() > 0)
-        list->setCurrentRow(0);
-    const int rows = std::max(list->count(), 1);
-    const int rowHeight = std::max(list->sizeHintForRow(0), 1);
-    const int width = std::max(list->sizeHintForColumn(0) + 24, 140);
-    resize(width, rows * rowHeight + 2 * list->frameWidth() + 2);
+    for (const QString& entry : std::as_const(CanvasFieldGlobals::ACList)) {
+        list->addItem(entry);
+        widest = std::max(widest, g.StringWidth(entry));
+    }
+    const FlagGuard settingGuard(CanvasFieldGlobals::settingAC, true);
+    list->setCurrentRow(0);
+    return static_cast<int>(widest);
+}
+
+void AutoCompleteWindow::fitTo(int requestedWidth, int widest)
+{
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    Graphics g(scratch);
+    giveListFont(g);
+    const int lastIndex = static_cast<int>(CanvasFieldGlobals::ACList.size()) - 1;
+    const int wanted = lastIndex * static_cast<int>(g.TextHeight()) + 20;
+    if (wanted > maximumHeight)
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFixedSize(popupWidth(requestedWidth, widest),
+                 popupHeight(lastIndex, static_cast<int>(g.TextHeight())));
+    if (CanvasFieldGlobals::ACElements)
+        setWindowTitle(u" Element Choices"_s);
+    else if (CanvasFieldGlobals::ACCharacterNames)
+        setWindowTitle(u" Character Choices"_s);
+}
+
+bool AutoCompleteWindow::checkField()
+{
+    if (CanvasFieldGlobals::ACField)
+        return true;
+    CanvasFieldGlobals::ACOff();
+    return false;
 }
 
 void AutoCompleteWindow::complete(int row)
 {
-    CanvasField* field = CanvasFieldGlobals::ACField;
-    if (!field || row < 0)
-        return;
-    if (CanvasFieldGlobals::ACElements)
-        field->chooseElement(row);
+    withTrail("AutoCompleteWindow.complete", [&] {
+        if (!checkField() || row < 0)
+            return;
+        CanvasField& field = *CanvasFieldGlobals::ACField;
+        if (CanvasFieldGlobals::ACElements) {
+            field.chooseElement(row);
+            return;
+        }
+        const QListWidgetItem* item = list->item(row);
+        if (!item)
+            return;
+        CanvasFieldGlobals::ACText = item->text().mid(std::max(CanvasFieldGlobals::ACLength - 1, 0));
+        field.tabAC();
+        if (!field.Multiline && field.SlugFormat) {
+            if (CanvasFieldGlobals::ACBreak >= 0)
+                field.callFieldChange();
+            CanvasFieldGlobals::ACOff();
+        }
+    });
 }
+
+void AutoCompleteWindow::updateAC(int row)
+{
+    withTrail("AutoCompleteWindow.updateAC", [&] {
+        const QListWidgetItem* item = list->item(row);
+        if (!checkField() || !item)
+            return;
+        CanvasFieldGlobals::ACText = item->text().mid(std::max(CanvasFieldGlobals::ACLength - 1, 0));
+        CanvasFieldGlobals::ACField->refreshField(false);
+    });
+}
+
+void AutoCompleteWindow::onRowChanged(int row)
+{
+    if (!CanvasFieldGlobals::ACElements && !CanvasFieldGlobals::settingAC && row >= 0)
+        updateAC(row);
+}
+
+void AutoCompleteWindow::moveHighlight(int rows)
+{
+    const int target = list->currentRow() + rows;
+    if (target >= 0 && target < list->count())
+        list->setCurrentRow(target);
+    else
+        giveFocusBack();
+}
+
+void AutoCompleteWindow::setIndex(const QString& key)
+{
+    withTrail("AutoCompleteWindow.setIndex", [&] {
+        const int element = CanvasFieldGlobals::getElementIndex(key);
+        if (!checkField())
+            return;
+        CanvasField& field = *CanvasFieldGlobals::ACField;
+        const bool elements = CanvasFieldGlobals::ACElements;
+        if (isKey(key, ReturnKey)) {
+            if (elements)
+                field.chooseElement(list->currentRow());
+            else
+                field.enterAC();
+        } else if (isKey(key, TabKey)) {
+            if (elements)
+                CanvasFieldGlobals::ACOff();
+            else
+                field.tabAC();
+        } else if (elements && element >= 0) {
+            if (elementChanges(field, element))
+                field.setElement(element);
+            if (App::instance().hasMainWindowHost())
+                Methods::ShowStatusBar(true);
+            CanvasFieldGlobals::ACOff();
+        } else if (isKey(key, UpKey) || isKey(key, PageUpKey)) {
+            moveHighlight(-1);
+        } else if (isKey(key, DownKey) || isKey(key, PageDownKey)) {
+            moveHighlight(1);
+        } else if (elements) {
+            CanvasFieldGlobals::ACOff();
+        } else {
+            giveFocusBack();
+        }
+    });
+}
+
+void AutoCompleteWindow::giveFocusBack()
+{
+    CanvasField* field = CanvasFieldGlobals::ACField;
+    if (!field)
+        return;
+    field->window()->activateWindow();
+    field->setFocus();
+}
+
+void AutoCompleteWindow::closePopup()
+{
+    if (CanvasFieldGlobals::AutoCompleteWin == this)
+        CanvasFieldGlobals::AutoCompleteWin = nullptr;
+    CanvasFieldGlobals::ACOpen = false;
+    hide();
+    deleteLater();
+}
+
+void AutoCompleteWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !noFocus)
+        giveFocusBack();
+    QWidget::changeEvent(event);
+}
+
+void AutoCompleteWindow::keyPressEvent(QKeyEvent* event)
+{
+    setIndex(CanvasField::editorKey(*event));
+    event->accept();
+}
+
+namespace CanvasFieldGlobals {
+
+void showACWin(int x, int y, int width, bool positionOnly)
+{
+    withTrail("CanvasFieldGlobals.showACWin", [&] {
+        QWidget* mainWindow = ACField ? ACField->window() : nullptr;
+        if (AutoCompleteWin && AutoCompleteWin->parentWidget() != mainWindow)
+            AutoCompleteWin->closePopup();
+        const bool created = !AutoCompleteWin;
+        if (created)
+            AutoCompleteWin = new AutoCompleteWindow(mainWindow); // owned by the main window
+        AutoCompleteWindow& popup = *AutoCompleteWin;
+        const int widest = positionOnly ? 0 : popup.fill();
+        const QPoint origin = mainWindow ? mainWindow->geometry().topLeft() : QPoint();
+        popup.move(origin + QPoint(std::max(x, 0), y));
+        if (positionOnly)
+            return;
+        popup.fitTo(width, widest);
+        const bool fits = ACField && popup.width() <= ACField->width();
+        if ((created || !ACOpen) && fits)
+            popup.show();
+        else if (ACOpen && ACField && !fits)
+            popup.closePopup();
+    });
+}
+
+} // namespace CanvasFieldGlobals

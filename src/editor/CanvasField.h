@@ -580,6 +580,29 @@ public:
     void dragTextParenthetical(bool& spaceRemovedBefore, bool& spaceRemovedAfter, bool& wholeParenthetical,
                                bool& bracketsAdded, bool& keepFormat, int dropElement);
 
+
+    // --- auto-complete offers (editor/autocomplete/) ---
+    // The editor's one-character name of a Qt key (EditorKeyCodes), as the key handlers receive it.
+    static QString editorKey(const QKeyEvent& event);
+    // The first position of the caret's paragraph (after its break record, or 1).
+    int caretParagraphStart() const;
+    // The element number stored under a "...Return" key of the element formats.
+    int returnElement(const QString& key) const;
+    // Opens the popup under the caret's line for ACList.
+    void showACListAtCaret();
+    // Makes a whole list the offer of this field, its first entry the suggestion (ACBreak untouched).
+    void offerACList(const QStringList& entries);
+    // The typing pass of the script field at the end of a paragraph, and its element switch.
+    void completeScriptParagraph(const QString& key);
+    void switchTypedElement(int element, const QString& paragraph, const QString& key);
+    // After an accepted part of a scene heading: offers the locations or times, or hands over to the
+    // time offer (then answers false: that offer owns the rest).
+    bool continueHeading(bool& offered);
+    // Inserts auto-complete text at the caret as one "Auto-Complete" edit: like pasted text without smart
+    // spacing, laid out through the paragraph. A break element of 0 or more formats the last inserted
+    // character's paragraph; the step runs between the layout and the redraw.
+    void insertACText(const QString& text, int breakElement, bool sceneList, const std::function<void()>& step);
+
 Q_SIGNALS:
     void SetControls();
     void Open();

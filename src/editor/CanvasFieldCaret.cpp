@@ -351,8 +351,6 @@ void CanvasField::PageDown()
     });
 }
 
-void CanvasField::rePosAC() {}
-
 // Drops the selection state; the caller decides what is shown.
 void CanvasField::dropSelectionQuietly()
 {

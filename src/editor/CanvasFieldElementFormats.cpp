@@ -8,7 +8,6 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
-#include "platform/NumberText.h"
 #include "undo/FormatElementsAction.h"
 #include "undo/MainWindowServices.h"
 #include "undo/UndoStack.h"
@@ -27,16 +26,7 @@ constexpr QChar recordEnd(0xAC); // "¬"
 constexpr QChar positionEnd(u'|');
 constexpr int flagPlaces = 27;
 
-struct ElementFormat
-{
-    int alignment = 0;
-    int spaceBefore = 0;
-    int lineSpacing = 0;
-    QString LM;
-    QString RM;
-    int returnTo = 0;
-    int shortcut = 0;
-};
+using ElementFormat = FormatElementsAction::ElementFormat;
 
 using Formats = std::array<ElementFormat, elementCount>;
 
@@ -72,20 +62,6 @@ Formats tableFormats(const Dictionary<QVariant>& table)
                       .returnTo = table.Value(key(e, "Return")).toInt(),
                       .shortcut = table.Value(key(e, "SK")).toInt()};
     return formats;
-}
-
-// A margin as the summary holds it: exactly four characters of two-decimal text.
-QString summaryMargin(const QString& margin)
-{
-    const QString fixed = NumberText::formatFixed(val(margin), 2);
-    return fixed.size() <= 4 ? fixed : indentPlace(margin);
-}
-
-QString summary(const ElementFormat& format)
-{
-    return QString::number(format.alignment) + QString::number(format.lineSpacing) +
-           QString::number(format.spaceBefore) + QString::number(format.returnTo) +
-           QString::number(format.shortcut) + summaryMargin(format.LM) + summaryMargin(format.RM);
 }
 
 bool digitsOnly(QStringView text)
@@ -190,8 +166,8 @@ void CanvasField::updateElements()
             action->oldStyle = oldStyles;
             action->newStyle = newStyles;
             for (int e = 0; e < elementCount; ++e) {
-                action->oldSummary(e) = summary(before[e]);
-                action->newSummary(e) = summary(after[e]);
+                action->oldSummary(e) = FormatElementsAction::pack(before[e]);
+                action->newSummary(e) = FormatElementsAction::pack(after[e]);
             }
             if (UndoStack* stack = undoStack())
                 stack->Record(action, QString());

@@ -1,8 +1,5 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 
-#include "editor/ACListbox.h"
-#include "editor/AutoCompleteWindow.h"
-#include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "platform/FailureTrail.h"
 
@@ -52,48 +49,6 @@ int getElementIndex(const QString& letter)
         }
         return -1;
     });
-}
-
-void ACOff()
-{
-    wasAutoCompleting = autoCompleting;
-    wasElements = ACElements;
-    autoCompleting = false;
-    ACActive = false;
-    ACElements = false;
-    ACText.clear();
-    ACBreak = -1;
-    if (ACOpen) {
-        ACOpen = false;
-        if (AutoCompleteWin)
-            AutoCompleteWin->hide();
-    } else if (wasAutoCompleting && ACField)
-        ACField->refreshField(false);
-}
-
-void showACWin(int x, int y, int width, bool placeOnly)
-{
-    withTrail("CanvasFieldGlobals.showACWin", [&] {
-        QWidget* owner = ACField ? ACField->window() : nullptr;
-        if (!AutoCompleteWin || AutoCompleteWin->parentWidget() != owner) {
-            if (AutoCompleteWin)
-                AutoCompleteWin->hide();
-            AutoCompleteWin = new AutoCompleteWindow(owner); // owned by the field's window
-        }
-        if (!placeOnly)
-            AutoCompleteWin->fill();
-        if (width > 0)
-            AutoCompleteWin->resize(width, AutoCompleteWin->height());
-        const QPoint origin = owner ? owner->geometry().topLeft() : QPoint();
-        AutoCompleteWin->move(origin + QPoint(x, y));
-        AutoCompleteWin->show();
-        ACOpen = true;
-    });
-}
-
-int ACSelectedRow()
-{
-    return ACOpen && AutoCompleteWin ? AutoCompleteWin->list->currentRow() : -1;
 }
 
 bool getBoolean(int value)

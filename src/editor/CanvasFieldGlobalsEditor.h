@@ -35,6 +35,7 @@ inline QString clipAddedText;
 
 // Entry k is the character of code k (0 to 256) whose widths the fields' width tables hold.
 inline QStringList fontArray;
+// The phrases that open a shot, for the import's line classifier; filled by resetAC.
 inline QStringList shotList;
 
 // Auto-complete state shared by the fields and the popup.
@@ -69,13 +70,20 @@ inline std::function<FieldTimer*()> sluglineTimer;
 // The auto-complete popup, made on first show beside the window of the field it serves.
 inline QPointer<AutoCompleteWindow> AutoCompleteWin;
 
-// Ends auto-complete: no suggestion, no element choice, the popup closed.
+// Ends auto-complete: no suggestion, no element choice. An open popup closes on a later turn (closeAC),
+// never inside this call, which dialogs make while they open.
 void ACOff();
-// The built-in completion lists and separators, and the grey suggestion colour, stored as "ACColor".
+// The close ACOff asked for: closes the popup and repaints ACField. Does nothing when no close is pending.
+void closeAC();
+// Cancels a pending close, for a popup that opens again before it runs.
+void withdrawCloseAC();
+// Closes the popup window at once.
+void closeACWin();
+// The lists, separators and grey suggestion colour of a new project; the colour is stored as "ACColor".
 void resetAC();
-// Shows the popup at x and y (pixels) from the top left of the serving field's window. Unless
-// placeOnly, it is first filled from ACList with its first row highlighted; width 0 lets it fit its rows.
-void showACWin(int x, int y, int width, bool placeOnly);
+// Fills (unless positionOnly), sizes, titles and places the popup at x and y (pixels) from the top left of
+// the main window, showing or closing it. Width 0 lets the entries decide.
+void showACWin(int x, int y, int width, bool positionOnly);
 // The popup's highlighted row, -1 when it is not open.
 int ACSelectedRow();
 

@@ -3,7 +3,6 @@
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "controls/KeyboardState.h"
-#include "editor/ACListbox.h"
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -38,9 +37,11 @@ bool isPopupKey(const QString& key)
     return isKey(key, UpKey) || isKey(key, DownKey) || isKey(key, PageUpKey) || isKey(key, PageDownKey);
 }
 
-// The editor's one-character name of a Qt key: the control codes of the editing and moving keys, the
-// key's own letter with Ctrl (never the control character text() gives), else the typed text.
-QString editorKey(const QKeyEvent& event)
+} // namespace
+
+// The control codes of the editing and moving keys, the key's own letter with Ctrl (never the control
+// character text() gives), else the typed text.
+QString CanvasField::editorKey(const QKeyEvent& event)
 {
     static const QHash<int, ushort> codes = {
         {Qt::Key_Home, HomeKey},         {Qt::Key_Enter, EnterKey},   {Qt::Key_End, EndKey},
@@ -63,8 +64,6 @@ QString editorKey(const QKeyEvent& event)
     }
     return event.text();
 }
-
-} // namespace
 
 namespace {
 
@@ -215,6 +214,8 @@ bool CanvasField::singleLineKeys(const QString& key)
         }
         if (CanvasFieldGlobals::ACOpen && isPopupKey(key)) {
             CanvasFieldGlobals::ACActive = true;
+            if (CanvasFieldGlobals::AutoCompleteWin)
+                CanvasFieldGlobals::AutoCompleteWin->setIndex(key);
             return true;
         }
         return false;
@@ -283,8 +284,8 @@ bool CanvasField::screenplayKeys(const QString& key)
     if (CanvasFieldGlobals::ACOpen && (isPopupKey(key) || (CanvasFieldGlobals::ACElements &&
                                                            CanvasFieldGlobals::getElementIndex(key) >= 0))) {
         CanvasFieldGlobals::ACActive = true;
-        if (CanvasFieldGlobals::AutoCompleteWin && (isKey(key, UpKey) || isKey(key, DownKey)))
-            CanvasFieldGlobals::AutoCompleteWin->list->moveHighlight(isKey(key, UpKey) ? -1 : 1);
+        if (CanvasFieldGlobals::AutoCompleteWin)
+            CanvasFieldGlobals::AutoCompleteWin->setIndex(key);
         return true;
     }
     return false;

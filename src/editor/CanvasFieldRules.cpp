@@ -1,14 +1,7 @@
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 
-// The step and auto-complete services the key dispatch and the edits consult. The step tests are
-// complete; auto-complete answers neutrally here until its own code arrives.
-
-namespace {
-
-constexpr int CharacterElement = 3;
-
-} // namespace
+// The step services the key dispatch and the edits consult.
 
 bool CanvasField::isBreak(QChar character)
 {
@@ -55,33 +48,4 @@ int CanvasField::getStepTextLength(const QString& newText, const QString& insert
             ++count;
         return count + static_cast<int>(inserted.size()) - removed;
     });
-}
-
-QString CanvasField::checkExtension() const
-{
-    const bool paragraphEnd = SelStart > textLength() || charAt(SelStart) == paragraphBreak;
-    if (getCurrentElement() != CharacterElement || !paragraphEnd)
-        return QStringLiteral("(");
-    const QChar before = charAt(SelStart - 1);
-    if (before == QLatin1Char('('))
-        return QString();
-    return before == QLatin1Char(' ') ? QStringLiteral("(") : QStringLiteral(" (");
-}
-
-QString CanvasField::checkSpace()
-{
-    return QStringLiteral(" ");
-}
-
-void CanvasField::autoComplete(const QString&) {}
-void CanvasField::showACCharacters() {}
-void CanvasField::tabAC() {}
-void CanvasField::enterAC() {}
-void CanvasField::setTimeAC() {}
-void CanvasField::addAC() {}
-void CanvasField::setCharacterAC() {}
-// With no extension list to offer yet, Tab after a character name goes on as a plain Tab does.
-void CanvasField::setExtensionAC()
-{
-    changeElement(QString(QChar(9)));
 }

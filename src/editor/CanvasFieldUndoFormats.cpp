@@ -18,10 +18,7 @@ void CanvasField::replayDrag(const DragAction& record, ReplayFrame& frame)
     // leave the formats shifted against the characters, so it is refused whole.
     if (record.oldstyle.size() != oldText.size() + 1)
         return;
-    FireModifiedEvent(std::make_shared<DragAction>(this, record.newpos, record.oldpos, record.newContents,
-                                                   record.oldContents, record.newStyle, record.oldstyle,
-                                                   record.newlength, record.oldlength),
-                      QString());
+    FireModifiedEvent(record.inverse(), QString());
     CharPropsStore restored;
     restored.resize(std::max<qsizetype>(record.oldstyle.size(), 2));
     restored[0] = props[0];
@@ -63,7 +60,7 @@ void CanvasField::replayStyle(const StyleAction& record, ReplayFrame& frame)
         restoreKeptFields(props[p + k], record.oldStyle[k], true, false);
         saveStepChanges(p + k);
     }
-    FireModifiedEvent(std::make_shared<StyleAction>(this, p, record.newStyle, record.oldStyle), QString());
+    FireModifiedEvent(record.inverse(), QString());
     rewrapAfterReplay(getLine(p), p + n, frame);
     showReplayedSelection();
     scrollCheck(0);
@@ -76,11 +73,8 @@ void CanvasField::replayStyle(const StyleAction& record, ReplayFrame& frame)
 
 void CanvasField::replayFormat(const FormatAction& record, ReplayFrame& frame)
 {
-    auto inverse =
-        std::make_shared<FormatAction>(this, record.pos, record.length, record.newStyle, record.oldStyle);
-    inverse->firstBreak = record.firstBreak;
     if (UndoStack* stack = undoStack())
-        stack->Record(inverse, QString());
+        stack->Record(record.inverse(), QString());
     SelStart = std::clamp(record.pos, 1, textLength() + 1);
     originalselstart = SelStart;
     SelLength = std::clamp(record.length, 0, textLength() - SelStart + 1);

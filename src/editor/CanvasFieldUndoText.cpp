@@ -40,11 +40,7 @@ void CanvasField::replayChange(const ChangeAction& record, ReplayFrame& frame)
     if (record.menuText == QLatin1String("Delete Scene Card"))
         frame.sceneCardChange = true;
 
-    FireModifiedEvent(std::make_shared<ChangeAction>(this, p, newText, oldText, replacedFormats(record),
-                                                     record.oldStyle, TextSelected, record.newStartPos,
-                                                     record.oldStartPos, record.posBeforeNewProps,
-                                                     record.posBeforeOldProps),
-                      QString());
+    FireModifiedEvent(record.inverse(TextSelected, replacedFormats(record)), QString());
 
     const int firstLine = getLine(std::min(p, std::max(textLength(), 1)));
     const FlagGuard keepPicture(dataChange, true);
@@ -160,9 +156,7 @@ void CanvasField::replayElement(const ElementAction& record, ReplayFrame& frame)
     const int p = record.pos;
     if (p < 1 || p + length(newText) - 1 > textLength())
         return;
-    FireModifiedEvent(std::make_shared<ElementAction>(this, p, newText, oldText, record.newStyle,
-                                                      record.oldStyle, record.newPos),
-                      QString());
+    FireModifiedEvent(record.inverse(), QString());
     const int firstLine = getLine(std::min(p, std::max(textLength(), 1)));
     const FlagGuard keepPicture(dataChange, true);
     NoSelChange = true;

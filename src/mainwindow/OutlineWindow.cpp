@@ -24,6 +24,8 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     setUpScriptView();
     bindStepFrame();
     bindCommandSurface();
+    installZeruDezeri();
+    installPowerView();
     openControls();
     for (const Extension& extend : extensions())
         extend(*this);

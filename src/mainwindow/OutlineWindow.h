@@ -4,6 +4,7 @@
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
 #include "mainwindow/OutlineWindowMenuItems.h"
+#include "output/ZeruDezeri.h"
 #include "platform/ControlAnchors.h"
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
@@ -36,6 +37,7 @@ class CustomSlider;
 class HPSocket;
 class KTBStyle;
 class KillerToolBar;
+class LSLineGraph;
 class HorizontalScrollBar;
 class Listbox;
 class PanelTabClass;
@@ -601,6 +603,28 @@ public:
     static inline std::function<void(const QUrl&)> openWebPage = [](const QUrl& page) {
         QDesktopServices::openUrl(page);
     };
+
+    // --- the ZeruDezeri page: levels, swatches, slider, options and graph (OutlineWindowZeruDezeri.cpp),
+    //     and the PowerView list's services (OutlineWindowPowerView.cpp) ---
+    // The factor whose button is on (1 to 13), 0 for none.
+    int chosenFactor() const;
+    // Reference levels count only while reference outlines are available, listed and one is selected.
+    bool hasReferenceData() const;
+    QString currentLevels(bool reference) const;
+    QColor getFactorColor(int n) const;
+    std::unique_ptr<LSLineGraph> createGraph(int width, int height, const QString& xTitle,
+                                             const QString& yTitle) const;
+    void setFactorKey(int n);
+    void updateSlider();
+    void FactorSlider_ValueChanged();
+    void FactorSlider_MouseUp();
+    void FactorButton_Open();
+    void FactorButton_Action();
+    void resetFactors(int factor, const QString& undoText);
+    void Canvas1_Paint(QPainter& painter);
+    ZeruDezeri::LineRule panelLines(const QString& label, int factor, bool reference) const;
+    void installZeruDezeri();
+    void installPowerView();
 
     // Closing: True keeps the window open.
     bool CancelClose(bool appQuitting) override;

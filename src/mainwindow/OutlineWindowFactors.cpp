@@ -56,7 +56,12 @@ void OutlineWindow::createFactorControls()
         button->setText(QLatin1String(factorNames[factor]));
         button->setChecked(factor == 0);
         group->addButton(button, factor);
-        bindPlain(button, &QRadioButton::clicked, "Action");
+        // A factor's Action runs when its button comes on, by a click, the Tab key or a reset.
+        recordBinding(button, "Action");
+        connect(button, &QRadioButton::toggled, this, [this, name = handlerName(button, "Action")](bool on) {
+            if (on)
+                handlers.call<void>(name);
+        });
         factorButtons.push_back(button);
     }
     createFactorKeys(0, keysInSecondStep);

@@ -127,8 +127,3 @@ void OutlineWindow::setFieldPrefs()
         TPField->ShowPageBreak = showPageBreak;
     });
 }
-
-void OutlineWindow::generateFactorGraph()
-{
-    update();
-}

@@ -379,19 +379,7 @@ void OutlineWindow::showPrintWizard()
 
 void OutlineWindow::closeAC()
 {
-    services.call<void>(QStringLiteral("AutoCompleteWindow.Close"));
-    CanvasFieldGlobals::settingAC = false;
-    CanvasField* field = CanvasFieldGlobals::ACField;
-    if (!field)
-        return;
-    if (CanvasFieldGlobals::wasAutoCompleting) {
-        field->refreshField(false);
-        field->setFocus();
-    } else if (CanvasFieldGlobals::wasElements) {
-        field->setCaret();
-        field->SetPic();
-        field->setFocus();
-    }
+    CanvasFieldGlobals::closeAC();
 }
 
 void OutlineWindow::highlightColourChanged()

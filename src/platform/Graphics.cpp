@@ -205,6 +205,27 @@ QColor Graphics::Pixel(int x, int y)
     return mTarget.valid(x, y) ? mTarget.pixelColor(x, y) : QColor();
 }
 
+void Graphics::DrawTextShape(const QString& text, const QString& font, double size, double rotation, double x,
+                             double y, const QColor& colour)
+{
+    const QString keptFont = std::exchange(TextFont, font);
+    const double keptSize = std::exchange(TextSize, size);
+    const bool keptBold = std::exchange(Bold, false);
+    const QFont shapeFont = currentFont();
+    TextFont = keptFont;
+    TextSize = keptSize;
+    Bold = keptBold;
+    const double width = QFontMetricsF(shapeFont, &mTarget).horizontalAdvance(text);
+    auto& p = painter();
+    p.save();
+    p.translate(x, y);
+    p.rotate(qRadiansToDegrees(rotation));
+    p.setPen(colour);
+    p.setFont(shapeFont);
+    p.drawText(QPointF(-width / 2, 0), text);
+    p.restore();
+}
+
 void Graphics::setPixel(int x, int y, const QColor& colour)
 {
     flush();

@@ -55,6 +55,12 @@ public:
                      int sourceWidth, int sourceHeight);
     void drawImage(const QImage& image, int x, int y);
 
+    // A text shape: the text in its own font and size, turned by rotation radians (negative turns it
+    // counter-clockwise, so -pi/2 reads upwards), centred on (x, y) along its direction with its baseline
+    // through the point. The drawing state is left as it was.
+    void DrawTextShape(const QString& text, const QString& font, double size, double rotation, double x,
+                       double y, const QColor& colour = Qt::black);
+
     QColor Pixel(int x, int y);
     void setPixel(int x, int y, const QColor& colour);
 

@@ -108,7 +108,36 @@ QString Format(double value, QStringView pattern)
 {
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
-    return formatFixed(value, decimals);
+    if (!pattern.contains(QLatin1Char('#')))
+        return formatFixed(value, decimals);
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+    // "#" is a digit shown only where it is significant, "0" one always shown.
+    const QStringView integerPattern = point < 0 ? pattern : pattern.left(point);
+    const QStringView fractionPattern = point < 0 ? QStringView() : pattern.mid(point + 1);
+    QString text = formatFixed(value, decimals);
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    const qsizetype textPoint = text.indexOf(QLatin1Char('.'));
+    QString integer = textPoint < 0 ? text : text.left(textPoint);
+    QString fraction = textPoint < 0 ? QString() : text.mid(textPoint + 1);
+    const qsizetype forcedInteger = integerPattern.count(QLatin1Char('0'));
+    while (integer.size() > forcedInteger && integer.startsWith(QLatin1Char('0')))
+        integer.remove(0, 1);
+    while (integer.size() < forcedInteger)
+        integer.prepend(QLatin1Char('0'));
+    const qsizetype forcedFraction = fractionPattern.lastIndexOf(QLatin1Char('0')) + 1;
+    while (fraction.size() > forcedFraction && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    QString result = integer;
+    if (!fraction.isEmpty())
+        result += QLatin1Char('.') + fraction;
+    if (negative && !result.isEmpty())
+        result.prepend(QLatin1Char('-'));
+    return result;
 }
 
 } // namespace NumberText

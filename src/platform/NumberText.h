@@ -22,7 +22,9 @@ std::int64_t toInt64(double value);
 // 0.125 gives "0.13" and -0.125 gives "-0.13". A negative zero is written without its sign.
 QString formatFixed(double value, int decimals);
 
-// The framework's Format for the patterns the program uses: "0", "0.0", "0.00", "0.000" and the like.
+// The framework's Format for the patterns the program uses: "0", "0.0", "0.00", "0.000" and the like;
+// "#" is a digit shown only where significant ("##" on 0 gives "", "#.00" on 0.5 ".50"), and with a "#"
+// pattern a value that is not a number gives "nan".
 QString Format(double value, QStringView pattern);
 
 } // namespace NumberText

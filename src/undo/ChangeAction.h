@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 // A change of contents: a row, a cell, one or more columns or a whole list ("action" says which; empty
@@ -43,6 +44,17 @@ public:
     {}
 
     QString ClassName() const override { return QStringLiteral("ChangeAction"); }
+
+    // The record a replay leaves in this one's place: the texts, formats, caret positions and the
+    // neighbour's formats swapped, so replaying it brings the change back. selected is whether the text
+    // it takes out is selected now; formatsOfNew stands for newStyle where the text holds truer ones.
+    std::shared_ptr<ChangeAction> inverse(bool selected) const { return inverse(selected, newStyle); }
+    std::shared_ptr<ChangeAction> inverse(bool selected, const QList<charProps>& formatsOfNew) const
+    {
+        return std::make_shared<ChangeAction>(sender, pos, newContents, oldContents, formatsOfNew, oldStyle,
+                                              selected, newStartPos, oldStartPos, posBeforeNewProps,
+                                              posBeforeOldProps);
+    }
 
     QVariant oldContents;
     QVariant newContents;

@@ -5,6 +5,8 @@
 
 #include <QVariant>
 
+#include <memory>
+
 // A text drag or a scene move inside one field, kept whole: both texts and a snapshot of every record
 // before and after (entry 0 a new record, entry k the record of character k).
 class DragAction : public UndoableAction
@@ -24,6 +26,13 @@ public:
     {}
 
     QString ClassName() const override { return QStringLiteral("DragAction"); }
+
+    // The record a replay leaves in this one's place: before and after swapped.
+    std::shared_ptr<DragAction> inverse() const
+    {
+        return std::make_shared<DragAction>(sender, newpos, oldpos, newContents, oldContents, newStyle,
+                                            oldstyle, newlength, oldlength);
+    }
 
     int oldpos = 0;
     int newpos = 0;

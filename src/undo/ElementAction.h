@@ -7,6 +7,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <memory>
+
 // A paragraph opened by Return, Tab or an element shortcut: the text inserted at pos (a break, with a
 // pair of parentheses for a new Parenthetical) and the format copies of what was inserted.
 class ElementAction : public UndoableAction
@@ -23,6 +25,14 @@ public:
     {}
 
     QString ClassName() const override { return QStringLiteral("ElementAction"); }
+
+    // The record a replay leaves in this one's place: texts and formats swapped, the caret between the
+    // brackets kept, so redoing lands there again.
+    std::shared_ptr<ElementAction> inverse() const
+    {
+        return std::make_shared<ElementAction>(sender, pos, newContents, oldContents, newStyle, oldStyle,
+                                               newPos);
+    }
 
     QVariant oldContents;
     QVariant newContents;

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <memory>
+
 // A change of paragraph formats in place: the selection it was made over and the break records it
 // changed, as copies before and after, in text order from firstBreak on.
 class FormatAction : public UndoableAction
@@ -22,6 +24,14 @@ public:
     {}
 
     QString ClassName() const override { return QStringLiteral("FormatAction"); }
+
+    // The record a replay leaves in this one's place: the copies swapped, the same walk over the breaks.
+    std::shared_ptr<FormatAction> inverse() const
+    {
+        auto reverse = std::make_shared<FormatAction>(sender, pos, length, newStyle, oldStyle);
+        reverse->firstBreak = firstBreak;
+        return reverse;
+    }
 
     int pos = 0;
     int length = 0;

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 // Changed element formats applied to every step's script: each step row's style string before and after
@@ -21,6 +22,28 @@ public:
     {}
 
     QString ClassName() const override { return QStringLiteral("FormatElementsAction"); }
+
+    // One element's format as a summary field holds it: alignment, line spacing, space before and the
+    // element Return opens, one digit each, then the shortcut (one or two digits), then the two margins
+    // in four characters each ("012251.501.00").
+    struct ElementFormat
+    {
+        int alignment = 0;
+        int spaceBefore = 0;
+        int lineSpacing = 0;
+        QString LM;
+        QString RM;
+        int returnTo = 0;
+        int shortcut = 0;
+    };
+    // Margins are written with two decimals, an empty one as "0.00".
+    static QString pack(const ElementFormat& format);
+    // Numbers are read at their places and the margins from the last eight characters, trimmed, so the
+    // width of the shortcut does not matter; a short or damaged text reads as zeros and empty margins.
+    static ElementFormat unpack(const QString& packed);
+
+    // The record a replay leaves in this one's place: every row's style and every summary swapped.
+    std::shared_ptr<FormatElementsAction> inverse() const;
 
     QStringList oldStyle;
     QStringList newStyle;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <memory>
+
 // A change of character styles over a run of text (bold, italic, underline, strikeout, colour, plain):
 // element k of each array is the format of position pos + k before and after the change.
 class StyleAction : public UndoableAction
@@ -19,6 +21,12 @@ public:
     {}
 
     QString ClassName() const override { return QStringLiteral("StyleAction"); }
+
+    // The record a replay leaves in this one's place: the copies swapped.
+    std::shared_ptr<StyleAction> inverse() const
+    {
+        return std::make_shared<StyleAction>(sender, pos, newStyle, oldStyle);
+    }
 
     QVariant style;
     QString text;

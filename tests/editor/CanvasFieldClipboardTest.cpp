@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
-#include "TypingFieldHost.h"
+#include "RandomPastes.h"
+#include "ScriptFieldHost.h"
 
 #include "app/MethodsState.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -562,44 +563,17 @@ TEST(CanvasFieldPasteStyled, randomCopiesAndPastesUndoToTheOriginal)
         giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
         for (int k = 14; k <= 17; ++k)
             host.field->props[k].italic = host.field->props[k].hasStyle = true;
-        QList<charProps> original;
-        for (int k = 1; k <= host.field->propsBound(); ++k)
-            original.append(formatCopyOf(host.field->props[k]));
+        const QList<charProps> original = recordCopies(*host.field);
 
-        quint32 seed = 7;
-        const auto next = [&seed](int bound) {
-            seed = seed * 1103515245U + 12345U;
-            return static_cast<int>((seed >> 16) % static_cast<quint32>(bound));
-        };
-        for (int round = 0; round < 12; ++round) {
-            const int length = host.field->textLength();
-            const int start = 1 + next(length);
-            host.field->setSelection(start, 1 + next(std::min(8, length - start + 1)), false);
-            host.field->Copy();
-            host.field->DeselectText();
-            const int target = 2 + next(host.field->textLength());
-            if (next(2) == 0)
-                host.field->setSelection(std::min(target, host.field->textLength()), 1, false);
-            else
-                host.field->updateCharPos(target, false);
-            host.field->Paste();
-            ASSERT_EQ(host.field->propsBound(), host.field->textLength()) << round;
-        }
+        randomCopiesAndPastes(host, 7, 12);
         const QString final = host.field->Text();
-        while (host.uMgr().index >= 0)
-            host.uMgr().Undo();
+        const QList<charProps> finalRecords = recordCopies(*host.field);
+        undoAll(host);
         EXPECT_EQ(host.field->Text(), screenplay);
-        for (int k = 1; k <= host.field->propsBound() && k <= original.size(); ++k) {
-            const charProps now = formatCopyOf(host.field->props[k]);
-            const charProps& was = original[k - 1];
-            EXPECT_TRUE(now.element == was.element && now.italic == was.italic &&
-                        now.isLineBreak == was.isLineBreak && now.alignment == was.alignment &&
-                        now.hasStyle == was.hasStyle)
-                << k;
-        }
-        while (host.uMgr().index + 1 < static_cast<int>(host.uMgr().actions.size()))
-            host.uMgr().Redo();
+        EXPECT_TRUE(sameRecords(recordCopies(*host.field), original));
+        redoAll(host);
         EXPECT_EQ(host.field->Text(), final);
+        EXPECT_TRUE(sameRecords(recordCopies(*host.field), finalRecords));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "editor/AutoCompleteWindow.h"
 #include "undo/ElementAction.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -138,7 +139,9 @@ TEST(CanvasFieldElements, theChooserOffersTheElementsAndAppliesASecondReturn)
     EXPECT_EQ(host.elements(), (QList<int>{Character, Transition}));
     EXPECT_GE(selChanges.count(), 1);
     EXPECT_FALSE(CanvasFieldGlobals::ACOpen);
-    EXPECT_FALSE(chooser->isVisible());
+    // The chooser closes on a later turn of the event loop.
+    const QPointer<AutoCompleteWindow> closing(chooser);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }));
     EXPECT_EQ(host.text(), QStringLiteral("JOHN|"));
     EXPECT_EQ(host.undoText(), QStringLiteral("Element Change"));
 }

@@ -46,3 +46,21 @@ TEST(NumberText, formatRoundsHalfAwayFromZero)
         EXPECT_EQ(NumberText::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text));
     }
 }
+
+TEST(NumberText, hashDigitsShowOnlyWhereSignificant)
+{
+    const struct
+    {
+        double value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {0, "##", ""},       {0.5, "#.00", ".50"}, {10, "##", "10"},   {3.4, "###", "3"},
+        {12.5, "###", "13"}, {-2, "##", "-2"},     {0, "#.00", ".00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NumberText::Format(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(NumberText::Format(std::numeric_limits<double>::quiet_NaN(), u"###"), QStringLiteral("nan"));
+}

@@ -1,0 +1,39 @@
+#include "dialogs/structure/StructureEditor.h"
+
+#include "dialogs/structure/MethodsStructure.h"
+#include "mainwindow/MethodsPowerViewSteps.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FailureBoundary.h"
+#include "undo/UndoableListbox.h"
+
+#include <QApplication>
+
+namespace {
+
+// The editor is modal: it opens once the event that asked for it is over.
+void openEditor(bool onShownStructure)
+{
+    Methods::editPV = onShownStructure;
+    QMetaObject::invokeMethod(qApp, FailureBoundary::slot([] { Methods::showPVWindow(); }),
+                              Qt::QueuedConnection);
+}
+
+} // namespace
+
+void installStructureEditor(OutlineWindow& window)
+{
+    UndoableListbox* structure = window.PVListbox;
+    window.services.set<QColor, int>(
+        QStringLiteral("Methods.getPVColor"),
+        std::function<QColor(int)>([structure](int step) { return Methods::getPVColor(*structure, step); }));
+    window.services.set<void>(QStringLiteral("OutlineWindow.updatePV"),
+                              std::function<void()>([structure] { Methods::updatePV(*structure); }));
+    window.services.set<void>(QStringLiteral("Methods.showPVWindow"),
+                              std::function<void()>(&Methods::showPVWindow));
+    window.services.set<void>(QStringLiteral("PVMenuItem.NewTemplate"),
+                              std::function<void()>([] { openEditor(false); }));
+    window.services.set<void>(QStringLiteral("PVMenuItem.EditTemplate"),
+                              std::function<void()>([] { openEditor(true); }));
+    window.handlers.set<void>(QStringLiteral("PVListbox_DoubleClick"),
+                              std::function<void()>([] { openEditor(true); }));
+}

@@ -1,0 +1,88 @@
+#include "app/CanvasFieldGlobals.h"
+#include "app/UnicodeStuff.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/autocomplete/ACMatch.h"
+#include "platform/FailureTrail.h"
+
+using namespace CanvasFieldGlobals;
+
+// The lists learn every finished scene heading, character cue and transition: the parts they do not
+// hold yet are appended, upper-cased and trimmed.
+
+namespace {
+
+constexpr int SceneHeading = 1;
+constexpr int Character = 3;
+constexpr int Transition = 6;
+
+// Where a separator first occurs; a separator of blanks only is never found.
+qsizetype findSeparator(const QString& text, const QString& separator)
+{
+    return separator.trimmed().isEmpty() ? -1 : text.indexOf(separator, 0, Qt::CaseInsensitive);
+}
+
+void learn(QStringList& list, const QString& entry)
+{
+    if (!entry.isEmpty() && !ACMatch::holds(list, entry))
+        list << entry;
+}
+
+QString beforeSeparator(const QString& text, const QString& separator)
+{
+    const qsizetype at = findSeparator(text, separator);
+    return at < 0 ? text : text.left(at).trimmed();
+}
+
+void learnHeading(QString heading)
+{
+    if (const qsizetype at = findSeparator(heading, ACIntroSeparator); at >= 0) {
+        learn(ACIntros, heading.left(at).trimmed());
+        heading = heading.mid(at + ACIntroSeparator.size());
+    }
+    QString location = beforeSeparator(heading, ACTimeSeparator).trimmed();
+    location = beforeSeparator(location, ACMatch::trimRight(ACIntroSeparator));
+    location = beforeSeparator(location, ACMatch::trimRight(ACTimeSeparator));
+    if (!ACMatch::holds(ACIntros, location))
+        learn(ACLocations, location);
+    if (const qsizetype at = findSeparator(heading, ACTimeSeparator); at >= 0)
+        learn(ACTimes, heading.mid(at + ACTimeSeparator.size()).trimmed());
+}
+
+void learnCue(const QString& cue)
+{
+    const qsizetype bracket = cue.indexOf(u'(');
+    learn(ACCharacters, (bracket < 0 ? cue : cue.left(bracket)).trimmed());
+    if (bracket >= 0)
+        learn(ACExtensions, cue.mid(bracket).trimmed());
+}
+
+} // namespace
+
+void CanvasField::addAC()
+{
+    withTrail("CanvasField.addAC", [&] {
+        if (!ScriptFormat && (Multiline || !SlugFormat))
+            return;
+        // Right after a paragraph was ended the caret stands behind the new break: the search starts
+        // before it, to reach the break of the finished paragraph.
+        const int a = SelStart > 1 ? SelStart - 1 : SelStart;
+        int found = 0;
+        for (int k = std::min(a == 1 ? 1 : a - 1, propsBound()); k >= 1; --k) {
+            if (props[k].isLineBreak) {
+                found = k;
+                break;
+            }
+        }
+        const int element = found > 0 ? props[found].element : -1;
+        const QString paragraph =
+            found > 0 ? mText.mid(found - 1, SelStart - found) : mText.left(SelStart - 1);
+        const QString finished = UnicodeStuff::Upper(paragraph.trimmed());
+        if ((element == SceneHeading || SlugFormat) && ACSlug)
+            learnHeading(finished);
+        else if (element == Character && ACCharacter)
+            learnCue(finished);
+        else if (element == Transition && ACTransition)
+            learn(ACTransitions, finished);
+    });
+}

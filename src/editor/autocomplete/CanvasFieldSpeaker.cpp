@@ -1,0 +1,93 @@
+#include "app/CanvasFieldGlobals.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/autocomplete/ACMatch.h"
+#include "platform/FailureTrail.h"
+
+using namespace CanvasFieldGlobals;
+
+// The speaker guess offers a new cue the speaker before the last one; an emptied cue lists every
+// character in the popup.
+
+namespace {
+
+constexpr int Character = 3;
+
+// The name of the cue before the latest one, walking back from a position; empty when there is none.
+QString speakerBeforeLast(const CanvasField& field, int from)
+{
+    int cues = 0;
+    for (int k = std::min(from, field.propsBound()); k >= 1; --k) {
+        if (!field.props[k].isLineBreak || field.props[k].element != Character || ++cues < 2)
+            continue;
+        // A first paragraph without a leading break has its format on its first character.
+        int p = k == 1 && field.charAt(1) != paragraphBreak ? 1 : k + 1;
+        QString cue;
+        for (; p <= field.textLength() && field.charAt(p) != paragraphBreak && field.charAt(p) != u'('; ++p)
+            cue += field.charAt(p);
+        return cue.trimmed();
+    }
+    return QString();
+}
+
+} // namespace
+
+void CanvasField::setCharacterAC()
+{
+    withTrail("CanvasField.setCharacterAC", [&] {
+        if (ACCharacters.isEmpty()) {
+            ACOff();
+            return;
+        }
+        ACText.clear();
+        // Two back passes over the break of the caret's own new paragraph.
+        const int from = SelStart > 2 ? SelStart - 2 : SelStart;
+        if (from > textLength())
+            return;
+        const QString cue = speakerBeforeLast(*this, from);
+        for (const QString& name : std::as_const(ACCharacters)) {
+            if (!cue.isEmpty() && ACMatch::same(name, cue)) {
+                ACText = name;
+                break;
+            }
+        }
+        if (ACText.isEmpty()) {
+            ACOff();
+            return;
+        }
+        ACField = this;
+        autoCompleting = true;
+        ACActive = true;
+    });
+}
+
+void CanvasField::showACCharacters()
+{
+    withTrail("CanvasField.showACCharacters", [&] {
+        const bool emptyCue = getCurrentElement() == Character &&
+                              (charAt(SelStart) == paragraphBreak || textLength() < SelStart) &&
+                              (SelStart == 1 || charAt(SelStart - 1) == paragraphBreak);
+        if (!emptyCue || !AutoCompletable || !showACWindow || autoCompleting || !ACCharacter || ACOpen ||
+            ACCharacters.isEmpty())
+            return;
+        ACOpen = true;
+        // A close an earlier ACOff asked for would take the popup about to open.
+        withdrawCloseAC();
+        ACCharacterNames = true;
+        ACActive = true;
+        offerACList(ACCharacters);
+        renderText(true);
+        setCaret();
+        SetPic();
+        showACListAtCaret();
+    });
+}
+
+void CanvasField::rePosAC()
+{
+    withTrail("CanvasField.rePosAC", [&] {
+        if (ACOpen && ACField == this)
+            showACWin(getXOffset(SelStart) - XPageOffset + 3, mapTo(window(), QPoint()).y() + YPos + 35, 0,
+                      true);
+    });
+}

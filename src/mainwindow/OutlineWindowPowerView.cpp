@@ -1,0 +1,38 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "editor/StylePlaces.h"
+
+// The PowerView list's operations under the names the step loader and the shell call them by, its
+// band colours from the structure, and the editor's reading of a script's style string.
+void OutlineWindow::installPowerView()
+{
+    PVCanvas->colorOf = [this](int step) {
+        return services.call<QColor, int>(QStringLiteral("Methods.getPVColor"), step);
+    };
+    ListCanvas::readStyle = [](std::vector<charProps>& records, const QString& text, const QString& style) {
+        applyStyleRuns(records, style,
+                       {.first = 1, .last = static_cast<int>(text.size()), .paragraphsOnBreaksOnly = false});
+    };
+    services.set<void, bool>(QStringLiteral("PVCanvas.reset"),
+                             std::function<void(bool)>([this](bool redraw) { PVCanvas->reset(redraw); }));
+    services.set<void, QString, bool>(QStringLiteral("PVCanvas.addRow"),
+                                      std::function<void(QString, bool)>([this](QString text, bool redraw) {
+                                          PVCanvas->addRow(text, redraw);
+                                      }));
+    services.set<void, QString, QString, QString, bool>(
+        QStringLiteral("PVCanvas.setFonts"),
+        std::function<void(QString, QString, QString, bool)>(
+            [this](QString outline, QString script, QString notes, bool refresh) {
+                PVCanvas->setFonts(outline, script, notes, refresh);
+            }));
+    services.set<void>(QStringLiteral("PVCanvas.setColors"),
+                       std::function<void()>([this] { PVCanvas->setColors(); }));
+    services.set<void, bool>(
+        QStringLiteral("PVCanvas.expandAll"),
+        std::function<void(bool)>([this](bool refresh) { PVCanvas->expandAll(refresh); }));
+    services.set<void, bool>(
+        QStringLiteral("PVCanvas.collapseAll"),
+        std::function<void(bool)>([this](bool refresh) { PVCanvas->collapseAll(refresh); }));
+    services.set<void>(QStringLiteral("PVCanvas.resize"),
+                       std::function<void()>([this] { PVCanvas->resize(); }));
+}

@@ -1,0 +1,387 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/Methods.h"
+#include "app/MethodsSounds.h"
+#include "app/MethodsState.h"
+#include "app/UtilityModule.h"
+#include "controls/CustomBevelButton.h"
+#include "controls/CustomSlider.h"
+#include "controls/picCanvas.h"
+#include "output/LSLineGraph.h"
+#include "output/ZeruDezeri.h"
+#include "platform/Canvas.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+#include "undo/UndoableListbox.h"
+
+#include <QPainter>
+#include <QRadioButton>
+
+using NumberText::toInt32;
+
+namespace {
+
+// The options menu's rows and views.
+constexpr int isolateRow = 0;
+constexpr int userView = 2;
+constexpr int referenceView = 3;
+constexpr int splitView = 4;
+constexpr int stepMarkerRow = 6;
+constexpr int resetFactorRow = 8;
+constexpr int resetAllRow = 9;
+
+// Swallows the wheel, so the slider changes only under the mouse's press.
+class WheelBlocker : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Wheel; }
+};
+
+} // namespace
+
+int OutlineWindow::chosenFactor() const
+{
+    for (size_t i = 0; i < factorButtons.size(); ++i)
+        if (factorButtons[i]->isChecked())
+            return int(i) + 1;
+    return 0;
+}
+
+bool OutlineWindow::hasReferenceData() const
+{
+    return Methods::refAvailable && ReferenceList->ListCount() > 0 && ReferenceList->ListIndex() >= 0;
+}
+
+// While a list is being refilled it can have no selected row: its levels then read as none.
+QString OutlineWindow::currentLevels(bool reference) const
+{
+    const Listbox& list = reference ? static_cast<const Listbox&>(*ReferenceList) : *OutlineList;
+    const int row = list.ListIndex();
+    if (row < 0 || row >= list.ListCount())
+        return {};
+    return list.Cell(row, reference ? ZeruDezeri::referenceLevelsColumn : ZeruDezeri::userLevelsColumn);
+}
+
+QColor OutlineWindow::getFactorColor(int n) const
+{
+    return ZeruDezeri::factorColor(n);
+}
+
+std::unique_ptr<LSLineGraph> OutlineWindow::createGraph(int width, int height, const QString& xTitle,
+                                                        const QString& yTitle) const
+{
+    Q_UNUSED(width);
+    Q_UNUSED(height);
+    return ZeruDezeri::createGraph(xTitle, yTitle);
+}
+
+void OutlineWindow::setFactorKey(int n)
+{
+    withTrail("OutlineWindow.setFactorKey", [&] {
+        const bool referenceShown = FactorButton->CheckedMenu == referenceView;
+        const bool reference = referenceShown && hasReferenceData();
+        const QString levels =
+            referenceShown ? (reference ? currentLevels(true) : QString()) : currentLevels(false);
+        const int first = n == 0 ? 1 : n;
+        const int last = n == 0 ? ZeruDezeri::factorCount : n;
+        const int w = factorKeys.front()->width();
+        const int h = factorKeys.front()->height();
+        for (int k = first; k <= last; ++k) {
+            QString text;
+            if (referenceShown)
+                text = reference ? ZeruDezeri::levelField(levels, k) : QString();
+            else
+                text = n == 0 ? ZeruDezeri::levelField(levels, k) : QString::number(FactorSlider->value());
+            if (text.isEmpty())
+                text = QStringLiteral("0");
+            auto picture = std::make_shared<Picture>(std::max(w, 1), std::max(h, 1));
+            Graphics& g = picture->graphics();
+            g.ForeColor = getFactorColor(k);
+            g.FillRect(0, 0, w, h);
+            g.ForeColor = QColor(0, 0, 0);
+            g.PenWidth = 1;
+            g.DrawRect(0, 0, w, h);
+            g.TextFont = Methods::ArialIndex >= 0 ? Methods::DisplayTextFont : QStringLiteral("System");
+            g.TextSize = 9;
+            g.DrawString(text, toInt32(w / 2.0 - g.StringWidth(text) / 2),
+                         toInt32(h / 2.0 + g.TextAscent() / 2));
+            picCanvas* key = factorKeys[size_t(k) - 1];
+            key->setPic(std::move(picture));
+            key->update();
+        }
+    });
+}
+
+void OutlineWindow::updateSlider()
+{
+    if (settingSlider)
+        return;
+    withTrail("OutlineWindow.updatingSlider", [&] {
+        const FlagGuard setting(settingSlider, true);
+        const int factor = chosenFactor();
+        int level = 0;
+        if (FactorButton->CheckedMenu == referenceView)
+            level = hasReferenceData() ? ZeruDezeri::readLevel(currentLevels(true), factor) : 0;
+        else
+            level = ZeruDezeri::readLevel(currentLevels(false), factor);
+        // A level from elsewhere beyond 0 to 10 puts the slider at the nearer end.
+        FactorSlider->setValue(std::clamp(level, FactorSlider->minimum(), FactorSlider->maximum()));
+    });
+}
+
+void OutlineWindow::FactorSlider_ValueChanged()
+{
+    if (settingSlider)
+        return;
+    const int factor = chosenFactor();
+    if (factor > 0)
+        factorButtons[size_t(factor) - 1]->setFocus();
+    setFactorKey(factor);
+    updatingSlider = true;
+    generateFactorGraph();
+    FactorSlider->setToolTip(QString::number(FactorSlider->value()));
+}
+
+void OutlineWindow::FactorSlider_MouseUp()
+{
+    withTrail("OutlineWindow.FactorSlider.MouseUp", [&] {
+        updatingSlider = false;
+        const int value = FactorSlider->value();
+        if (value == FactorSlider->InitialValue)
+            return;
+        const int factor = chosenFactor();
+        const int row = OutlineList->ListIndex();
+        if (factor == 0 || row < 0 || row >= OutlineList->ListCount())
+            return;
+        OutlineList->uModifyCell(row, ZeruDezeri::userLevelsColumn, ZeruDezeri::factorLabel(factor));
+        const QString old = OutlineList->Cell(row, ZeruDezeri::userLevelsColumn);
+        OutlineList->setCell(row, ZeruDezeri::userLevelsColumn,
+                             ZeruDezeri::withLevel(old, factor, QString::number(value)));
+        Methods::ProjectModified = true;
+        generateFactorGraph();
+    });
+}
+
+void OutlineWindow::FactorButton_Open()
+{
+    const struct
+    {
+        const char* text;
+        const char* alternate;
+        int checkable;
+    } menu[] = {{"Isolate Factor", "Show All Factors", 0},
+                {"-", "", 0},
+                {"User View", "", 1},
+                {"Reference View", "", 1},
+                {"Split View", "", 1},
+                {"-", "", 0},
+                {"Hide Step Marker", "Show Step Marker", 0},
+                {"-", "", 0},
+                {"Reset Factor", "", 0},
+                {"Reset All Factors", "", 0}};
+    FactorButton->resetMenu();
+    for (const auto& row : menu)
+        FactorButton->addMenu(QLatin1String(row.text), QLatin1String(row.alternate), row.checkable);
+    FactorButton->setMenuValue(userView);
+    FactorButton->CheckedMenu = userView;
+    StepMarkerVisible = true;
+}
+
+void OutlineWindow::FactorButton_Action()
+{
+    withTrail("OutlineWindow.FactorButton.Action", [&] {
+        const int factor = chosenFactor();
+        switch (FactorButton->SelectedMenu) {
+        case isolateRow:
+            IsolateFactor = !IsolateFactor;
+            FactorButton->setMenuText(IsolateFactor ? 2 : 1);
+            break;
+        case stepMarkerRow:
+            StepMarkerVisible = !StepMarkerVisible;
+            FactorButton->setMenuText(StepMarkerVisible ? 1 : 2);
+            break;
+        case resetFactorRow:
+            resetFactors(factor, ZeruDezeri::resetLabel(factor));
+            break;
+        case resetAllRow:
+            resetFactors(0, QStringLiteral("Reset All Factors"));
+            break;
+        default:
+            break;
+        }
+        updateSlider();
+        if (FactorButton->SelectedMenu == referenceView)
+            FactorSlider->setEnabled(false);
+        if (FactorButton->CheckedMenu != referenceView && !FactorSlider->isEnabled())
+            FactorSlider->setEnabled(true);
+        setFactorKey(0);
+        generateFactorGraph();
+    });
+}
+
+// Factor 0 resets every factor, written in the form of a step without levels.
+void OutlineWindow::resetFactors(int factor, const QString& undoText)
+{
+    OutlineList->uModifyColumn(ZeruDezeri::userLevelsColumn, undoText);
+    const int rows = OutlineList->ListCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString old = OutlineList->Cell(row, ZeruDezeri::userLevelsColumn);
+        OutlineList->setCell(row, ZeruDezeri::userLevelsColumn,
+                             factor == 0 ? ZeruDezeri::emptyLevels
+                                         : ZeruDezeri::withLevel(old, factor, QStringLiteral("0")));
+    }
+    Methods::ProjectModified = true;
+}
+
+void OutlineWindow::Canvas1_Paint(QPainter& painter)
+{
+    const int w = std::max(Canvas1->width(), 1);
+    const int h = std::max(Canvas1->height(), 1);
+    auto picture = std::make_shared<Picture>(w, h);
+    Graphics& g = picture->graphics();
+    UtilityModule::DrawGradient(g, 0, h, QColor(80, 171, 233), QColor(0, 117, 215), QColor(15, 145, 224), 0,
+                                0);
+    g.ForeColor = QColor(0, 0, 0);
+    g.DrawRect(0, 0, Canvas1->width(), Canvas1->height());
+    const QString hint = QStringLiteral("Select a ZeruDezeri and drag the slider to set its Step Value");
+    g.TextFont = Methods::DisplayTextFont;
+    g.TextSize = Methods::DisplayTextSize;
+    g.Bold = true;
+    const int x = std::max(toInt32(w / 2.0 - g.StringWidth(hint) / 2), 10);
+    const int y = toInt32(h / 2.0 + g.TextAscent() / 2 - 2);
+    g.ForeColor = QColor(14, 48, 158);
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
+        g.DrawString(hint, x + dx, y + dy);
+    g.ForeColor = QColor(255, 255, 255);
+    g.DrawString(hint, x, y);
+    Canvas1->setPic(picture);
+    painter.drawImage(0, 0, picture->image());
+}
+
+void OutlineWindow::generateFactorGraph()
+{
+    withTrail("OutlineWindow.generateFactorGraph", [&] {
+        const int w = FactorCanvas->width() > 0 ? FactorCanvas->width() : 1;
+        const int h = FactorCanvas->height() > 0 ? FactorCanvas->height() : 1;
+        factorGraph = std::make_shared<Picture>(w, h);
+        const int factor = chosenFactor();
+        const QString label = IsolateFactor ? ZeruDezeri::factorLabel(factor) : QStringLiteral("ZeruDezeri");
+        const bool reference = hasReferenceData();
+        Graphics& target = factorGraph->graphics();
+        const auto userGraph = [&](int height, int steps) {
+            auto graph = createGraph(w, height, QStringLiteral("Steps"), QStringLiteral("Factor Level"));
+            ZeruDezeri::addLines(*graph, *OutlineList, ZeruDezeri::userLevelsColumn,
+                                 panelLines(label, factor, false));
+            graph->SetXRange(1, steps);
+            graph->SetXMarks(steps);
+            graph->setTitle(ZeruDezeri::graphTitle(label, ZeruDezeri::projectTitle()));
+            graph->setStepLine(OutlineList->ListIndex(), StepMarkerVisible);
+            return graph->DrawGraph(w, height);
+        };
+        const auto referenceGraph = [&](int height, int steps) {
+            auto graph = createGraph(w, height, QStringLiteral("Steps"), QStringLiteral("Factor Level"));
+            if (reference) {
+                ZeruDezeri::addLines(*graph, *ReferenceList, ZeruDezeri::referenceLevelsColumn,
+                                     panelLines(label, factor, true));
+                graph->setTitle(ZeruDezeri::graphTitle(label, RefTitle));
+                graph->setStepLine(ReferenceList->ListIndex(), StepMarkerVisible);
+                graph->SetXRange(1, steps);
+                graph->SetXMarks(steps);
+            } else {
+                graph->setTitle(QStringLiteral("No Reference Data Available"));
+            }
+            return graph->DrawGraph(w, height);
+        };
+        const int userSteps = OutlineList->ListCount();
+        const int referenceSteps = reference ? ReferenceList->ListCount() : 0;
+        switch (FactorButton->CheckedMenu) {
+        case userView:
+            target.DrawPicture(*userGraph(h, userSteps), 0, 0);
+            break;
+        case referenceView:
+            target.DrawPicture(*referenceGraph(h, referenceSteps), 0, 0);
+            break;
+        case splitView: {
+            const int half = std::max(h / 2, 1);
+            const int steps = std::max(userSteps, referenceSteps);
+            target.DrawPicture(*userGraph(half, steps), 0, 0);
+            target.DrawPicture(*referenceGraph(half, steps), 0, FactorCanvas->height() / 2);
+            break;
+        }
+        default:
+            break;
+        }
+        target.flush();
+        FactorCanvas->update();
+    });
+}
+
+ZeruDezeri::LineRule OutlineWindow::panelLines(const QString& label, int factor, bool reference) const
+{
+    ZeruDezeri::LineRule rule;
+    rule.label = label;
+    for (int i = 1; i <= ZeruDezeri::factorCount; ++i) {
+        if (IsolateFactor)
+            rule.lines.emplace_back(factor, i == factor ? i : 0);
+        else
+            rule.lines.emplace_back(i, i);
+    }
+    const Listbox& list = reference ? static_cast<const Listbox&>(*ReferenceList) : *OutlineList;
+    const int rows = list.ListCount();
+    const int selected = list.ListIndex();
+    const bool dragging = updatingSlider && !reference;
+    rule.node = [=](int i, int row) {
+        return i == factor && ((rows == 1 && !updatingSlider) || (dragging && row == selected));
+    };
+    if (dragging) {
+        const int value = FactorSlider->value();
+        rule.level = [=](int i, int row) -> std::optional<int> {
+            return i == factor && row == selected ? std::optional<int>(value) : std::nullopt;
+        };
+    }
+    return rule;
+}
+
+void OutlineWindow::installZeruDezeri()
+{
+    FactorSlider->setFocusPolicy(Qt::NoFocus);
+    FactorSlider->installEventFilter(new WheelBlocker(FactorSlider));
+    services.set<void>(QStringLiteral("OutlineWindow.updateSlider"),
+                       std::function<void()>([this] { updateSlider(); }));
+    services.set<void, int>(QStringLiteral("OutlineWindow.setFactorKey"),
+                            std::function<void(int)>([this](int n) { setFactorKey(n); }));
+    handlers.set<void>(QStringLiteral("FactorSlider_MouseEnter"), std::function<void()>([this] {
+                           FactorSlider->setToolTip(QString::number(FactorSlider->value()));
+                       }));
+    handlers.set<void>(QStringLiteral("FactorSlider_ValueChanged"),
+                       std::function<void()>([this] { FactorSlider_ValueChanged(); }));
+    handlers.set<void, int, int, bool>(
+        QStringLiteral("FactorSlider_MouseUp"),
+        std::function<void(int, int, bool)>([this](int, int, bool) { FactorSlider_MouseUp(); }));
+    for (int n = 1; n <= ZeruDezeri::factorCount; ++n) {
+        handlers.set<void>(ZeruDezeri::factorName(n) + QStringLiteral("Button_Action"),
+                           std::function<void()>([this] {
+                               updateSlider();
+                               generateFactorGraph();
+                           }));
+    }
+    handlers.set<void, QPainter&>(QStringLiteral("Canvas1_Paint"),
+                                  std::function<void(QPainter&)>([this](QPainter& g) { Canvas1_Paint(g); }));
+    handlers.set<void>(QStringLiteral("FactorButton_Open"),
+                       std::function<void()>([this] { FactorButton_Open(); }));
+    handlers.set<void>(QStringLiteral("FactorButton_Action"),
+                       std::function<void()>([this] { FactorButton_Action(); }));
+    handlers.set<void>(QStringLiteral("FactorCanvas_Open"),
+                       std::function<void()>([this] { generateFactorGraph(); }));
+    handlers.set<void, QPainter&>(QStringLiteral("FactorCanvas_Paint"),
+                                  std::function<void(QPainter&)>([this](QPainter& g) {
+                                      if (factorGraph)
+                                          g.drawImage(0, 0, factorGraph->image());
+                                  }));
+}

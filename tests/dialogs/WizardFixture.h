@@ -1,0 +1,112 @@
+#pragma once
+
+#include "../mainwindow/ShellFixture.h"
+
+#include "app/MsgWindow.h"
+#include "app/ProfileRecord.h"
+#include "app/SavePrompt.h"
+#include "controls/PanelTabClass.h"
+#include "dialogs/DialogsLayer.h"
+#include "dialogs/wizard/CharacterWindow.h"
+#include "dialogs/wizard/WizardListbox.h"
+#include "editor/CanvasField.h"
+#include "project/MethodsProjectRecords.h"
+#include "undo/UndoableListbox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+// A real wizard over a real main window: message boxes and the save prompt answer at once and are
+// recorded, and the main window's addCharacter adds or updates a row as the characters page does.
+class WizardFixture : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        DialogsLayer::install();
+        prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
+        prefs().PutString(QStringLiteral("DSFont"), QStringLiteral("Arial"));
+        Methods::setModalShow([this](QWidget& shown) {
+            if (auto* prompt = qobject_cast<SavePrompt*>(&shown)) {
+                prompts << prompt->PromptText->text();
+                prompt->ButtonPressed = promptAnswer;
+            } else {
+                shown.show();
+            }
+        });
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            boxes << box.TitleText->text() + QLatin1Char('/') + box.ExplanationText->text();
+            box.ButtonPressed = 0;
+            box.hide();
+        });
+        window->services.set<void, QString, QString>(
+            QStringLiteral("OutlineWindow.addCharacter"),
+            std::function<void(QString, QString)>([this](const QString& name, const QString& record) {
+                ++added;
+                UndoableListbox& list = *window->CharacterList;
+                if (window->WizardIndex < 0) {
+                    list.AddRow({name, record, QStringLiteral("NEWKEYNEWK")});
+                } else if (record != list.Cell(window->WizardIndex, 1)) {
+                    list.setCell(window->WizardIndex, 0, name);
+                    list.setCell(window->WizardIndex, 1, record);
+                }
+            }));
+        window->CharacterList->DeleteAllRows();
+    }
+
+    void TearDown() override
+    {
+        if (ImplicitInstance<CharacterWindow>::exists())
+            ImplicitInstance<CharacterWindow>::release();
+        Methods::setModalShow({});
+        MsgWindow::setModalRunner({});
+        ShellFixture::TearDown();
+    }
+
+    void addCharacter(const QString& name, const QString& key, const QString& record = {})
+    {
+        window->CharacterList->AddRow(
+            {name, record.isEmpty() ? name + Methods::getEmptyCharacterData() : record, key});
+    }
+
+    // Opens the wizard as the main window's deferred action does.
+    CharacterWindow& open(int row)
+    {
+        window->WizardIndex = row;
+        window->services.call<void>(QStringLiteral("CharacterWindow.showModal"));
+        wizard = &CharacterWindow::instance();
+        wizard->activateWindow();
+        QTest::qWaitForWindowActive(wizard);
+        return *wizard;
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    static void type(CanvasField* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+
+    void clickTab(int page)
+    {
+        QTest::mouseClick(wizard->TabCanvas, Qt::LeftButton, Qt::KeyboardModifiers(),
+                          QPoint(page * 104 + 50, 15));
+        settle();
+    }
+
+    static bool gone() { return !CharacterWindow::isOpen(); }
+
+    CharacterWindow* wizard = nullptr;
+    QStringList prompts;
+    QStringList boxes;
+    int promptAnswer = SavePrompt::DontSave;
+    int added = 0;
+};

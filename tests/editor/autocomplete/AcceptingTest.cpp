@@ -1,0 +1,141 @@
+#include "AutoCompleteFixture.h"
+
+using namespace AC;
+using namespace CanvasFieldGlobals;
+
+TEST_F(AutoCompleteTest, returnCompletesACueAndStartsItsDialogueAsOneEdit)
+{
+    ACCharacters = {u"JOHN"_qs, u"JOE"_qs};
+    auto host = popupHost();
+    host->script(QString(), {Character}, 1);
+    host->type(u"JO"_qs);
+    const int before = host->undoCount();
+    host->key(Qt::Key_Return, Qt::NoModifier, returnKey);
+    EXPECT_EQ(host->text(), u"JOHN|"_qs);
+    EXPECT_EQ(host->elements(), (QList<int>{Character, Dialogue}));
+    const charProps& dialogue = host->field->props[5];
+    EXPECT_EQ(dialogue.alignment, host->field->getAlignment(Dialogue));
+    EXPECT_EQ(dialogue.spacebefore, host->field->getSpaceBefore(Dialogue));
+    EXPECT_EQ(host->field->SelStart, 6);
+    EXPECT_EQ(ACCharacters, (QStringList{"JOHN", "JOE"}));
+    EXPECT_EQ(host->undoCount(), before + 1);
+    EXPECT_EQ(host->undoText(), u"Auto-Complete"_qs);
+    EXPECT_FALSE(autoCompleting);
+    EXPECT_TRUE(host->consistent());
+
+    host->uMgr().Undo();
+    EXPECT_EQ(host->text(), u"JO"_qs);
+    EXPECT_EQ(host->elements(), (QList<int>{Character}));
+}
+
+// The whole road of a heading: intro, separator and locations, location and times, time and Action.
+TEST_F(AutoCompleteTest, aHeadingIsCompletedPartByPart)
+{
+    ACLocations = {u"KITCHEN"_qs, u"HALL"_qs};
+    auto host = popupHost();
+    host->script(QString(), {SceneHeading}, 1);
+    host->type(u"i"_qs);
+    host->key(Qt::Key_Tab, Qt::NoModifier, tabKey);
+    EXPECT_EQ(host->text(), u"iNT. "_qs);
+    EXPECT_EQ(ACList, (QStringList{"KITCHEN", "HALL"}));
+    EXPECT_EQ(ACText, u"KITCHEN"_qs);
+    EXPECT_EQ(ACBreak, -1);
+    EXPECT_TRUE(ACOpen);
+
+    host->key(Qt::Key_Tab, Qt::NoModifier, tabKey);
+    EXPECT_EQ(host->text(), u"iNT. KITCHEN - "_qs);
+    EXPECT_EQ(ACList, ACTimes);
+    EXPECT_EQ(ACBreak, 2);
+    EXPECT_EQ(host->undoText(), u"Auto-Complete"_qs);
+
+    host->key(Qt::Key_Down, Qt::NoModifier, QString(QChar(31)));
+    EXPECT_EQ(ACText, u"NIGHT"_qs);
+    host->key(Qt::Key_Return, Qt::NoModifier, returnKey);
+    EXPECT_EQ(host->text(), u"iNT. KITCHEN - NIGHT|"_qs);
+    EXPECT_EQ(host->elements(), (QList<int>{SceneHeading, Action}));
+    EXPECT_FALSE(ACOpen);
+    EXPECT_EQ(ACLocations, (QStringList{"KITCHEN", "HALL"}));
+
+    // Each acceptance is an entry of its own.
+    for (const char* text : {"iNT. KITCHEN - ", "iNT. KITCHEN", "iNT. ", "i"}) {
+        host->uMgr().Undo();
+        EXPECT_EQ(host->text(), QString::fromLatin1(text));
+    }
+}
+
+TEST_F(AutoCompleteTest, withNoRoomLeftNothingIsInserted)
+{
+    auto host = popupHost([](CanvasField& f) { f.Limit = 1; });
+    host->script(QString(), {SceneHeading}, 1);
+    host->type(u"i"_qs);
+    ASSERT_TRUE(autoCompleting);
+    const int before = host->undoCount();
+    host->key(Qt::Key_Tab, Qt::NoModifier, tabKey);
+    EXPECT_EQ(host->text(), u"i"_qs);
+    EXPECT_EQ(host->undoCount(), before);
+    EXPECT_FALSE(autoCompleting);
+}
+
+TEST_F(AutoCompleteTest, finishedParagraphsTeachTheirNewParts)
+{
+    struct LearnCase
+    {
+        const char* paragraph;
+        int element;
+        QStringList intros, locations, times, characters, extensions;
+    };
+    const QStringList intros = ACIntros, times = ACTimes, extensions = ACExtensions;
+    const LearnCase cases[] = {
+        {"MANOR. HALL - DUSK", SceneHeading, intros + QStringList{"MANOR"}, {"HALL"}, times, {}, extensions},
+        {"MR. JONES HOUSE - DAY",
+         SceneHeading,
+         intros + QStringList{"MR"},
+         {"JONES HOUSE"},
+         times,
+         {},
+         extensions},
+        {"int. kitchen - later", SceneHeading, intros, {"KITCHEN"}, times, {}, extensions},
+        {"INT. HOUSE. KITCHEN - DAY", SceneHeading, intros, {"HOUSE"}, times, {}, extensions},
+        {"INT.", SceneHeading, intros, {}, times, {}, extensions},
+        {"HOUSE - NIGHT", SceneHeading, intros, {"HOUSE"}, times, {}, extensions},
+        {"JANE(CONT'D)", Character, intros, {}, times, {"JANE"}, extensions},
+        {"JOHN (V.O.) ", Character, intros, {}, times, {"JOHN"}, extensions},
+        {"(WHISPERS) ", Character, intros, {}, times, {}, extensions + QStringList{"(WHISPERS)"}},
+        {"Dana", Action, intros, {}, times, {}, extensions},
+    };
+    for (const LearnCase& c : cases) {
+        SCOPED_TRACE(c.paragraph);
+        resetAC();
+        ScriptFieldHost host;
+        const QString text = QString::fromLatin1(c.paragraph) + u"|"_qs;
+        host.script(text, {c.element, Action}, static_cast<int>(text.size()) + 1);
+        host.field->addAC();
+        host.field->addAC();
+        EXPECT_EQ(ACIntros, c.intros);
+        EXPECT_EQ(ACLocations, c.locations);
+        EXPECT_EQ(ACTimes, c.times);
+        EXPECT_EQ(ACCharacters, c.characters);
+        EXPECT_EQ(ACExtensions, c.extensions);
+    }
+}
+
+TEST_F(AutoCompleteTest, aBlankSeparatorIsNeverFoundAndTheHeadingIsStillLearned)
+{
+    ACTimeSeparator = u"  "_qs;
+    ScriptFieldHost host;
+    host.script(u"INT. HOUSE  DAY|"_qs, {SceneHeading, Action}, 17);
+    host.field->addAC();
+    EXPECT_EQ(ACLocations, (QStringList{"HOUSE  DAY"}));
+}
+
+TEST_F(AutoCompleteTest, aFinishedTransitionIsAppended)
+{
+    ScriptFieldHost host;
+    host.script(u"SMASH CUT TO:|"_qs, {Transition, SceneHeading}, 15);
+    host.field->addAC();
+    EXPECT_EQ(ACTransitions.last(), u"SMASH CUT TO:"_qs);
+    ACTransition = false;
+    ACTransitions.removeLast();
+    host.field->addAC();
+    EXPECT_NE(ACTransitions.last(), u"SMASH CUT TO:"_qs);
+}
