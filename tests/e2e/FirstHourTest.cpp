@@ -1,6 +1,7 @@
 #include "ProjectView.h"
 #include "WriterSession.h"
 
+#include "dialogs/wizard/CharacterWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
@@ -19,7 +20,10 @@ const QList<Paragraph> scene = {{1, QStringLiteral("INT. TRAIN - NIGHT")},
                                 {3, QStringLiteral("ANNA")},
                                 {4, QStringLiteral("(whispering)")},
                                 {5, QStringLiteral("Who's there?")},
-                                {6, QStringLiteral("CUT TO:")}};
+                                {6, QStringLiteral("CUT TO:")},
+                                {1, QStringLiteral("INT. CORRIDOR - DAY")},
+                                {3, QStringLiteral("ANNA")},
+                                {5, QStringLiteral("Nobody.")}};
 
 QString seenFile(const QString& home)
 {
@@ -115,7 +119,34 @@ WRITER_SCENARIO(FirstHour, aNewProjectIsWrittenSavedAndFoundAgainFromTheRecentFi
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     type(QStringLiteral("CUT TO:"));
+    // The next heading's time and the returning speaker, finished by auto-complete.
+    press(Qt::Key_Return);
+    type(QStringLiteral("INT. CORRIDOR"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("D"));
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    type(QStringLiteral("AN"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("Nobody."));
     EXPECT_EQ(ProjectView::paragraphs(*w.ScriptField), scene);
+
+    // A character made in the profile wizard, with one answer of the profile.
+    answerModal(
+        QStringLiteral("the character profile wizard"),
+        [](QWidget& modal) { return qobject_cast<CharacterWindow*>(&modal) != nullptr; },
+        [this](QWidget& modal) {
+            auto& wizard = static_cast<CharacterWindow&>(modal);
+            click(*wizard.NameField);
+            type(QStringLiteral("Anna"));
+            click(*wizard.AgeField);
+            type(QStringLiteral("34"));
+            click(*wizard.OKButton);
+        });
+    choose(QStringLiteral("ToolsCharacterProfileWizard"));
+    settle();
+    EXPECT_TRUE(modalsAnswered());
+    EXPECT_FALSE(CharacterWindow::isOpen()) << "OK closes the wizard";
 
     saveAs(project);
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - The Night Train.slp"));

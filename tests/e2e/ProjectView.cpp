@@ -47,17 +47,33 @@ QList<Paragraph> paragraphs(const CanvasField& field)
     return found;
 }
 
+void PrintTo(const Paragraph& paragraph, std::ostream* out)
+{
+    *out << paragraph.element << " \"" << paragraph.text.toStdString() << '"';
+}
+
 namespace {
 
-QString describeField(const CanvasField& field)
+QStringList describeField(const CanvasField& field)
 {
-    return QStringLiteral("%1: \"%2\" style %3 caret %4+%5")
-        .arg(field.objectName(), field.Text(), field.getStyle())
-        .arg(field.SelStart)
-        .arg(field.SelLength);
+    return {
+        QStringLiteral("%1: \"%2\" style %3").arg(field.objectName(), field.Text(), field.getStyle()),
+        QStringLiteral("%1 caret %2+%3").arg(field.objectName()).arg(field.SelStart).arg(field.SelLength)};
+}
+
+bool isCaretLine(const QString& line)
+{
+    return line.contains(QLatin1String(" caret ")) || line.startsWith(QLatin1String("page "));
 }
 
 } // namespace
+
+QStringList content(const OutlineWindow& window)
+{
+    QStringList lines = snapshot(window);
+    lines.removeIf(isCaretLine);
+    return lines;
+}
 
 QStringList snapshot(const OutlineWindow& window)
 {

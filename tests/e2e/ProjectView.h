@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
 class CanvasField;
 class OutlineWindow;
 
@@ -23,10 +25,13 @@ struct Paragraph
     bool operator==(const Paragraph&) const = default;
 };
 QList<Paragraph> paragraphs(const CanvasField& field);
+void PrintTo(const Paragraph& paragraph, std::ostream* out);
 
 // One line per thing the writer can see of the open project, for comparing two moments of it: every
 // step row's cells, the page and the field in front, each shown field's text, styles and caret, and the
 // script's paragraphs with their elements.
 QStringList snapshot(const OutlineWindow& window);
+// The snapshot without the page, the field in front and the carets: the project's content alone.
+QStringList content(const OutlineWindow& window);
 
 } // namespace ProjectView

@@ -4,6 +4,7 @@
 #include "app/MenuBar1.h"
 #include "app/MethodsState.h"
 #include "app/MsgWindow.h"
+#include "app/PrefContainer.h"
 #include "app/RecentMenuItem.h"
 #include "app/SavePrompt.h"
 #include "controls/KTBButton.h"
@@ -175,6 +176,7 @@ void WriterSession::begin()
     QObject::connect(&mModalWatch, &QTimer::timeout, [this] { answerOpenModal(); });
     mModalWatch.start();
     startProgram();
+    keepCompletionListsInline();
 }
 
 void WriterSession::end()
@@ -196,6 +198,19 @@ void WriterSession::startProgram()
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     settle();
+}
+
+// The offscreen platform makes every window it shows the active one, which a desktop never does with
+// the completion list (it is shown without activation); the list taking the focus from the script field
+// would be the platform's doing, not the program's. The writer keeps completion inline, as the
+// preferences allow.
+void WriterSession::keepCompletionListsInline()
+{
+    PrefContainer& prefs = App::instance().prefs();
+    for (const char* key : {"ACWindow", "TitleACWindow"})
+        prefs.PutBoolean(QLatin1String(key), false);
+    window().ScriptField->showACWindow = false;
+    window().TitleField->showACWindow = false;
 }
 
 // --- the program ---
@@ -261,6 +276,8 @@ void WriterSession::type(const QString& text)
         ASSERT_NE(target, nullptr) << "no control has the focus to type into";
         pause(10);
         QTest::keyClicks(target, QString(c));
+        // The event loop runs between two key presses of a person, however fast they type.
+        QCoreApplication::sendPostedEvents();
     }
 }
 
@@ -270,6 +287,7 @@ void WriterSession::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     pause(20);
     QWidget* target = focused() ? focused() : &window();
     QTest::keyClick(target, key, modifiers);
+    QCoreApplication::sendPostedEvents();
 }
 
 void WriterSession::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -496,6 +514,12 @@ void WriterSession::answerMessage(const QString& titleHolds)
              return box && box->TitleText->text().contains(titleHolds);
          },
          [](QWidget& modal) { QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton); }});
+}
+
+void WriterSession::answerModal(const QString& what, std::function<bool(QWidget&)> matches,
+                                std::function<void(QWidget&)> answer)
+{
+    mModals.push_back({what, std::move(matches), std::move(answer)});
 }
 
 void WriterSession::answerOpenModal()

@@ -12,6 +12,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,9 @@ protected:
     void answerSavePrompt(int answer);
     // Clicks the first button of the program's message box whose title holds the text.
     void answerMessage(const QString& titleHolds);
+    // Answers the next modal window the condition picks, by the clicks and keys of the answer.
+    void answerModal(const QString& what, std::function<bool(QWidget&)> matches,
+                     std::function<void(QWidget&)> answer);
     // True when every expected modal window has opened and been answered.
     bool modalsAnswered() const { return mModals.empty(); }
     QStringList takeModalLog() { return std::exchange(mModalLog, {}); }
@@ -156,6 +160,7 @@ private:
     void begin();
     void end();
     void startProgram();
+    void keepCompletionListsInline();
     void activate(QWidget& widget);
     void returnFocusAfterDialogs();
     void answerOpenModal();
