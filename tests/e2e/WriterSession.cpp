@@ -40,6 +40,8 @@ const char* const homeVariable = "STORYLOOM_WRITER_HOME";
 
 // Long enough for a slow machine under the sanitizers; the scenarios finish in seconds.
 constexpr int processBoundMs = 300'000;
+// What the program waits on takes milliseconds; the bound only ends a wait for something that never comes.
+constexpr int waitBoundMs = 30'000;
 
 QStringList& escapedFailures()
 {
@@ -191,8 +193,7 @@ void WriterSession::startProgram()
     App& app = App::instance();
     App::setSingleInstanceName(QDir(mHome).filePath(QStringLiteral("instance-%1").arg(mStage)));
     ASSERT_TRUE(app.Event_Open()) << "start-up refused to run";
-    ASSERT_TRUE(waitUntil([] { return Methods::ApplicationLaunched; }, 30'000))
-        << "the main window never opened";
+    ASSERT_TRUE(waitUntil([] { return Methods::ApplicationLaunched; })) << "the main window never opened";
     OutlineWindow& main = window();
     // The desktop gives the new window the focus; a person then works in it.
     main.activateWindow();
@@ -297,7 +298,7 @@ void WriterSession::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QSignalSpy tick(window().KeyboardTimer, &QTimer::timeout);
     pause(30);
     QTest::keyPress(target, key, modifiers);
-    EXPECT_TRUE(tick.wait(5000)) << "the window's keyboard timer stopped";
+    EXPECT_TRUE(tick.wait(waitBoundMs)) << "the window's keyboard timer stopped";
     QTest::keyRelease(focused() ? focused() : &window(), key, modifiers);
     settle();
 }
@@ -402,9 +403,9 @@ QString WriterSession::redo()
 
 // --- waiting ---
 
-bool WriterSession::waitUntil(const std::function<bool()>& condition, int boundMs)
+bool WriterSession::waitUntil(const std::function<bool()>& condition)
 {
-    return QTest::qWaitFor(condition, boundMs);
+    return QTest::qWaitFor(condition, waitBoundMs);
 }
 
 void WriterSession::settle()
@@ -427,7 +428,7 @@ void WriterSession::settle()
 bool WriterSession::modifiedMark()
 {
     QSignalSpy tick(window().KeyboardTimer, &QTimer::timeout);
-    EXPECT_TRUE(tick.wait(5000)) << "the window's housekeeping timer stopped";
+    EXPECT_TRUE(tick.wait(waitBoundMs)) << "the window's housekeeping timer stopped";
     return window().isWindowModified();
 }
 

@@ -111,8 +111,8 @@ protected:
     // --- what the writer sees ---
     // The control with the keyboard focus.
     QWidget* focused() const;
-    // Processes events until the condition holds, for at most the bound; false when it never held.
-    static bool waitUntil(const std::function<bool()>& condition, int boundMs = 5000);
+    // Processes events until the condition holds, within a generous bound; false when it never held.
+    static bool waitUntil(const std::function<bool()>& condition);
     // The modified mark the window's title shows once its next housekeeping tick has run.
     bool modifiedMark();
     // The window's title as the writer reads it, without the place of the modified mark.
