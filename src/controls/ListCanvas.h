@@ -103,6 +103,20 @@ public:
     void gotoParentRow(int parentIndex);
     void verticalScroll(int delta);
 
+    // --- search results mode (ListCanvasSearch.cpp) ---
+    // The markers of the found steps drawn or not; the row text moves right to make room for them.
+    void setRowPics(bool show);
+    void clearRowPics();
+    // Shows a new search: its word highlighted in the view searched, its steps marked and, with jump,
+    // the first one opened and scrolled to the top. An empty word leaves search mode.
+    void setSearch(const QString& word, int first, const std::vector<int>& results, int view, bool whole,
+                   bool caseMatters, bool jump);
+    // Takes a stored search back in the view already shown.
+    void updateSearch(const QString& word, const std::vector<int>& results, int view, bool whole,
+                      bool caseMatters, bool update);
+    void showResults(bool update);
+    void hideResults(bool update);
+
     // --- input (the framework's handlers; the Qt events call them) ---
     bool Event_KeyDown(const QString& key);
     bool Event_MouseDown(int x, int y);

@@ -154,9 +154,10 @@ void ListCanvas::getScrollValue()
     });
 }
 
+// The layout below a top row starts at the first baseline, as the drawing pass's does.
 bool ListCanvas::fillsFrom(int position, const Metrics& m) const
 {
-    int total = 0;
+    int total = m.parentAscent;
     for (int p = position; p < ListCount; ++p) {
         total += rowHeight(p, m);
         if (total >= height())
@@ -179,7 +180,7 @@ void ListCanvas::scrollCheck()
                 break;
             }
         }
-        int total = 0;
+        int total = m.parentAscent;
         for (int p = top; p < ListCount && total < height(); ++p)
             total += rowHeight(p, m);
         while (top > 0 && total < height())

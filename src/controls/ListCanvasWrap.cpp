@@ -1,6 +1,7 @@
 #include "controls/ListCanvas.h"
 
 #include "app/MethodsSounds.h"
+#include "app/UnicodeStuff.h"
 #include "app/UtilityModule.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
@@ -25,6 +26,22 @@ enum ScriptElement
 bool showsCapitals(int element)
 {
     return element == SceneHeading || element == Character || element == Transition || element == Shot;
+}
+
+// A run in capitals by the program's case tables, a character at a time: a capital longer than its
+// character (the sharp s) leaves the character as it is.
+QString upperRun(const QString& run)
+{
+    const QString whole = UnicodeStuff::Upper(run);
+    if (whole.size() == run.size())
+        return whole;
+    QString result;
+    result.reserve(run.size());
+    for (const QChar c : run) {
+        const QString upper = UnicodeStuff::Upper(QString(c));
+        result += upper.size() == 1 ? upper : QString(c);
+    }
+    return result;
 }
 
 // Where a line may break: after a space or hyphen always, after other punctuation unless a quote follows.
@@ -181,13 +198,17 @@ QString ListCanvas::truncateString(const QString& text, Graphics& g, int maxWidt
     });
 }
 
+// Only position 1 and the style's own break records start paragraphs: a line end without one is an
+// ordinary character.
 void ListCanvas::setProps(const QString& text, const QString& style)
 {
     withTrail("ListCanvas.setProps", [&] {
+        scriptProps.clear();
+        if (text.isEmpty())
+            return;
         scriptProps.assign(size_t(text.size()) + 1, charProps());
-        for (int k = 0; k < text.size(); ++k)
-            scriptProps[size_t(k) + 1].isLineBreak = k == 0 || text[k] == carriageReturn;
-        if (readStyle && !text.isEmpty())
+        scriptProps[1].isLineBreak = true;
+        if (readStyle)
             readStyle(scriptProps, text, style);
     });
 }
@@ -196,35 +217,41 @@ void ListCanvas::parseScript(const QString& text)
 {
     withTrail("ListCanvas.parseScript", [&] {
         scriptText.clear();
-        if (scriptProps.size() <= 1)
+        if (scriptProps.size() < 2)
             return;
-        const auto elementAt = [this](int k) {
-            return size_t(k) + 1 < scriptProps.size() ? scriptProps[size_t(k) + 1].element : 0;
-        };
         QString result;
-        QString paragraph;
-        int element = elementAt(0);
-        const auto endParagraph = [&] {
-            result += showsCapitals(element) ? paragraph.toUpper() : paragraph;
-            paragraph.clear();
+        result.reserve(text.size() + text.size() / 8);
+        int previous = scriptProps[1].element;
+        bool capitals = false;
+        // The characters since the last break, cased when the paragraph ends.
+        QString run;
+        const auto endRun = [&] {
+            result += capitals ? upperRun(run) : run;
+            run.clear();
         };
-        for (int k = 0; k < text.size(); ++k) {
-            if (text[k] != carriageReturn) {
-                paragraph += text[k];
-                continue;
+        const qsizetype count = std::min<qsizetype>(text.size(), qsizetype(scriptProps.size()) - 1);
+        for (qsizetype i = 1; i <= count; ++i) {
+            const charProps& props = scriptProps[size_t(i)];
+            if (props.isLineBreak) {
+                endRun();
+                const int element = props.element;
+                const bool colon = (element == Parenthetical || element == Dialogue) && previous == Character;
+                const bool space = !colon && ((element == Parenthetical && previous == Dialogue) ||
+                                              (element == Dialogue && previous == Parenthetical));
+                capitals = showsCapitals(element);
+                previous = element;
+                if (colon) {
+                    result += QStringLiteral(": ");
+                    continue;
+                }
+                if (space) {
+                    result += QLatin1Char(' ');
+                    continue;
+                }
             }
-            endParagraph();
-            const int next = elementAt(k);
-            if (element == Character && (next == Parenthetical || next == Dialogue))
-                result += QStringLiteral(": ");
-            else if ((element == Parenthetical && next == Dialogue) ||
-                     (element == Dialogue && next == Parenthetical))
-                result += QLatin1Char(' ');
-            else
-                result += carriageReturn;
-            element = next;
+            run += text.at(i - 1);
         }
-        endParagraph();
+        endRun();
         scriptText = UtilityModule::convertText(result);
     });
 }

@@ -614,7 +614,11 @@ public:
     QColor getFactorColor(int n) const;
     std::unique_ptr<LSLineGraph> createGraph(int width, int height, const QString& xTitle,
                                              const QString& yTitle) const;
+    // The text key swatch k shows: the stored level for all keys (n 0), the slider's for one key.
+    QString factorKeyText(int k, int n) const;
     void setFactorKey(int n);
+    // One graph of the panel, configured and filled but not drawn yet.
+    std::unique_ptr<LSLineGraph> panelGraph(bool reference, int width, int height, int steps) const;
     void updateSlider();
     void FactorSlider_ValueChanged();
     void FactorSlider_MouseUp();

@@ -1,6 +1,6 @@
 #include "mainwindow/OutlineWindow.h"
 
-#include "editor/StylePlaces.h"
+#include "editor/PowerViewScript.h"
 
 // The PowerView list's operations under the names the step loader and the shell call them by, its
 // band colours from the structure, and the editor's reading of a script's style string.
@@ -9,10 +9,7 @@ void OutlineWindow::installPowerView()
     PVCanvas->colorOf = [this](int step) {
         return services.call<QColor, int>(QStringLiteral("Methods.getPVColor"), step);
     };
-    ListCanvas::readStyle = [](std::vector<charProps>& records, const QString& text, const QString& style) {
-        applyStyleRuns(records, style,
-                       {.first = 1, .last = static_cast<int>(text.size()), .paragraphsOnBreaksOnly = false});
-    };
+    ListCanvas::readStyle = &PowerViewScript::readBreaks;
     services.set<void, bool>(QStringLiteral("PVCanvas.reset"),
                              std::function<void(bool)>([this](bool redraw) { PVCanvas->reset(redraw); }));
     services.set<void, QString, bool>(QStringLiteral("PVCanvas.addRow"),
@@ -35,4 +32,12 @@ void OutlineWindow::installPowerView()
         std::function<void(bool)>([this](bool refresh) { PVCanvas->collapseAll(refresh); }));
     services.set<void>(QStringLiteral("PVCanvas.resize"),
                        std::function<void()>([this] { PVCanvas->resize(); }));
+    services.set<void, bool>(
+        QStringLiteral("PVCanvas.hideResults"),
+        std::function<void(bool)>([this](bool update) { PVCanvas->hideResults(update); }));
+    services.set<void, bool>(
+        QStringLiteral("PVCanvas.showResults"),
+        std::function<void(bool)>([this](bool update) { PVCanvas->showResults(update); }));
+    services.set<void, bool>(QStringLiteral("PVCanvas.setRowPics"),
+                             std::function<void(bool)>([this](bool show) { PVCanvas->setRowPics(show); }));
 }

@@ -7,6 +7,7 @@
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
 #include "controls/picCanvas.h"
+#include "output/ExportModule.h"
 #include "output/LSLineGraph.h"
 #include "output/ZeruDezeri.h"
 #include "platform/Canvas.h"
@@ -81,25 +82,26 @@ std::unique_ptr<LSLineGraph> OutlineWindow::createGraph(int width, int height, c
     return ZeruDezeri::createGraph(xTitle, yTitle);
 }
 
+QString OutlineWindow::factorKeyText(int k, int n) const
+{
+    QString text;
+    if (FactorButton->CheckedMenu == referenceView)
+        text = hasReferenceData() ? ZeruDezeri::levelField(currentLevels(true), k) : QString();
+    else
+        text =
+            n == 0 ? ZeruDezeri::levelField(currentLevels(false), k) : QString::number(FactorSlider->value());
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
 void OutlineWindow::setFactorKey(int n)
 {
     withTrail("OutlineWindow.setFactorKey", [&] {
-        const bool referenceShown = FactorButton->CheckedMenu == referenceView;
-        const bool reference = referenceShown && hasReferenceData();
-        const QString levels =
-            referenceShown ? (reference ? currentLevels(true) : QString()) : currentLevels(false);
         const int first = n == 0 ? 1 : n;
         const int last = n == 0 ? ZeruDezeri::factorCount : n;
         const int w = factorKeys.front()->width();
         const int h = factorKeys.front()->height();
         for (int k = first; k <= last; ++k) {
-            QString text;
-            if (referenceShown)
-                text = reference ? ZeruDezeri::levelField(levels, k) : QString();
-            else
-                text = n == 0 ? ZeruDezeri::levelField(levels, k) : QString::number(FactorSlider->value());
-            if (text.isEmpty())
-                text = QStringLiteral("0");
+            const QString text = factorKeyText(k, n);
             auto picture = std::make_shared<Picture>(std::max(w, 1), std::max(h, 1));
             Graphics& g = picture->graphics();
             g.ForeColor = getFactorColor(k);
@@ -264,54 +266,48 @@ void OutlineWindow::Canvas1_Paint(QPainter& painter)
     painter.drawImage(0, 0, picture->image());
 }
 
+std::unique_ptr<LSLineGraph> OutlineWindow::panelGraph(bool reference, int width, int height, int steps) const
+{
+    auto graph = createGraph(width, height, QStringLiteral("Steps"), QStringLiteral("Factor Level"));
+    if (reference && !hasReferenceData()) {
+        graph->setTitle(QStringLiteral("No Reference Data Available"));
+        return graph;
+    }
+    const int factor = chosenFactor();
+    const QString label = IsolateFactor ? ZeruDezeri::factorLabel(factor) : QStringLiteral("ZeruDezeri");
+    const Listbox& list = reference ? static_cast<const Listbox&>(*ReferenceList) : *OutlineList;
+    ZeruDezeri::addLines(*graph, list,
+                         reference ? ZeruDezeri::referenceLevelsColumn : ZeruDezeri::userLevelsColumn,
+                         panelLines(label, factor, reference));
+    graph->SetXRange(1, steps);
+    graph->SetXMarks(steps);
+    graph->setTitle(ZeruDezeri::graphTitle(label, reference ? RefTitle : ZeruDezeri::projectTitle()));
+    graph->setStepLine(list.ListIndex(), StepMarkerVisible);
+    return graph;
+}
+
 void OutlineWindow::generateFactorGraph()
 {
     withTrail("OutlineWindow.generateFactorGraph", [&] {
         const int w = FactorCanvas->width() > 0 ? FactorCanvas->width() : 1;
         const int h = FactorCanvas->height() > 0 ? FactorCanvas->height() : 1;
         factorGraph = std::make_shared<Picture>(w, h);
-        const int factor = chosenFactor();
-        const QString label = IsolateFactor ? ZeruDezeri::factorLabel(factor) : QStringLiteral("ZeruDezeri");
-        const bool reference = hasReferenceData();
         Graphics& target = factorGraph->graphics();
-        const auto userGraph = [&](int height, int steps) {
-            auto graph = createGraph(w, height, QStringLiteral("Steps"), QStringLiteral("Factor Level"));
-            ZeruDezeri::addLines(*graph, *OutlineList, ZeruDezeri::userLevelsColumn,
-                                 panelLines(label, factor, false));
-            graph->SetXRange(1, steps);
-            graph->SetXMarks(steps);
-            graph->setTitle(ZeruDezeri::graphTitle(label, ZeruDezeri::projectTitle()));
-            graph->setStepLine(OutlineList->ListIndex(), StepMarkerVisible);
-            return graph->DrawGraph(w, height);
-        };
-        const auto referenceGraph = [&](int height, int steps) {
-            auto graph = createGraph(w, height, QStringLiteral("Steps"), QStringLiteral("Factor Level"));
-            if (reference) {
-                ZeruDezeri::addLines(*graph, *ReferenceList, ZeruDezeri::referenceLevelsColumn,
-                                     panelLines(label, factor, true));
-                graph->setTitle(ZeruDezeri::graphTitle(label, RefTitle));
-                graph->setStepLine(ReferenceList->ListIndex(), StepMarkerVisible);
-                graph->SetXRange(1, steps);
-                graph->SetXMarks(steps);
-            } else {
-                graph->setTitle(QStringLiteral("No Reference Data Available"));
-            }
-            return graph->DrawGraph(w, height);
-        };
         const int userSteps = OutlineList->ListCount();
-        const int referenceSteps = reference ? ReferenceList->ListCount() : 0;
+        const int referenceSteps = hasReferenceData() ? ReferenceList->ListCount() : 0;
         switch (FactorButton->CheckedMenu) {
         case userView:
-            target.DrawPicture(*userGraph(h, userSteps), 0, 0);
+            target.DrawPicture(*panelGraph(false, w, h, userSteps)->DrawGraph(w, h), 0, 0);
             break;
         case referenceView:
-            target.DrawPicture(*referenceGraph(h, referenceSteps), 0, 0);
+            target.DrawPicture(*panelGraph(true, w, h, referenceSteps)->DrawGraph(w, h), 0, 0);
             break;
         case splitView: {
             const int half = std::max(h / 2, 1);
             const int steps = std::max(userSteps, referenceSteps);
-            target.DrawPicture(*userGraph(half, steps), 0, 0);
-            target.DrawPicture(*referenceGraph(half, steps), 0, FactorCanvas->height() / 2);
+            target.DrawPicture(*panelGraph(false, w, half, steps)->DrawGraph(w, half), 0, 0);
+            target.DrawPicture(*panelGraph(true, w, half, steps)->DrawGraph(w, half), 0,
+                               FactorCanvas->height() / 2);
             break;
         }
         default:
@@ -352,6 +348,10 @@ void OutlineWindow::installZeruDezeri()
 {
     FactorSlider->setFocusPolicy(Qt::NoFocus);
     FactorSlider->installEventFilter(new WheelBlocker(FactorSlider));
+    services.set<void>(
+        QStringLiteral("ExportModule.exportZeruDezeri"), std::function<void()>([this] {
+            ExportModule::exportZeruDezeri({*OutlineList, *ReferenceList, RefTitle, Methods::refAvailable});
+        }));
     services.set<void>(QStringLiteral("OutlineWindow.updateSlider"),
                        std::function<void()>([this] { updateSlider(); }));
     services.set<void, int>(QStringLiteral("OutlineWindow.setFactorKey"),

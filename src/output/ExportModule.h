@@ -1,6 +1,16 @@
 #pragma once
 
+#include "platform/FolderItem.h"
+
+#include <QSet>
 #include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class Listbox;
+class Picture;
 
 // Text-and-style operations of the output: a styled text travels as its text and its style string of
 // position-keyed records, each "position|flags¬".
@@ -13,5 +23,42 @@ void chopLastBreak(QString& text, QString& style, int count);
 // The style string with every record's position moved by offset when it lies after after; empty
 // records are dropped.
 QString getStyle(const QString& style, int offset, int after);
+
+// --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
+
+// The export under way: the target chosen, its extension (".jpg" or ".bmp"), the wizard's options by
+// key ("jpg", "bmp", "user", "ref", "split", "color") and the factors ticked in its list, Action first.
+inline FolderItem ExportFile;
+inline QString exportExtension;
+inline QSet<QString> exportDictionary;
+inline std::array<bool, 13> exportFactors{};
+
+// The save dialog: its title and the suggested name in, the chosen path out (empty: cancelled).
+inline std::function<QString(const QString& title, const QString& suggested)> chooseSaveFile;
+// Opens a written file ("launchExport"); tests replace it.
+inline std::function<void(const QString& path)> openExportedFile;
+// The message of a finished export; tests replace it.
+inline std::function<void(const QString& heading, const QString& explanation)> showExportMessage;
+
+// What a ZeruDezeri picture is drawn from.
+struct ZeruDezeriSources
+{
+    const Listbox& user;
+    const Listbox& reference;
+    QString referenceTitle;
+    bool referenceAvailable = false;
+};
+
+// Asks for the target of the action ("ZeruDezeri"); True when one was chosen.
+bool getExportFile(const QString& action);
+// The 700 x 525 picture of the ticked factors in the view the options choose.
+std::shared_ptr<Picture> createGraph(const ZeruDezeriSources& sources);
+// Builds the picture and saves it whole into ExportFile in the format its extension names; a failure
+// leaves an older file as it was.
+void exportZeruDezeri(const ZeruDezeriSources& sources);
+void finalizeExport(const QString& action, const QString& extension);
+void checkExportFile(const QString& action);
+void savePrefs(const QString& action);
+void errorMessage();
 
 } // namespace ExportModule

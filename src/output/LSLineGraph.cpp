@@ -6,6 +6,8 @@
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 
+#include <QPainter>
+
 #include <cmath>
 
 using NumberText::toInt32;
@@ -68,11 +70,74 @@ std::shared_ptr<Picture> LSLineGraph::DrawGraph(int width, int height)
     xScale = (xMax - xMin) / graphWidth;
     yScale = (yMax - yMin) / graphHeight;
     DrawGrid();
-    for (const auto& line : myLines)
-        line->paint();
+    paintLines();
     myLines.clear();
     graph->graphics().flush();
     return graph;
+}
+
+void LSLineGraph::paintLines()
+{
+    if (myLines.empty())
+        return;
+    mLineLayer = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    mLineLayer.fill(Qt::transparent);
+    mLayering = true;
+    for (const auto& line : myLines)
+        line->paint();
+    layOver();
+    mLayering = false;
+    mLineLayer = QImage();
+}
+
+void LSLineGraph::layOver()
+{
+    graph->graphics().drawImage(mLineLayer, 0, 0);
+    mLineLayer.fill(Qt::transparent);
+}
+
+void LSLineGraph::layDot(const QRect& box, const QColor& colour)
+{
+    QPainter painter(&mLineLayer);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(box);
+}
+
+// A pen 2 pixels wide and 2 high: the segment swept by a 2 x 2 square hanging right of and below it.
+void LSLineGraph::laySegment(const QLine& segment, const QColor& colour)
+{
+    const QRgb pixel = colour.rgba() | 0xff000000u;
+    const int width = mLineLayer.width();
+    const int height = mLineLayer.height();
+    uchar* const bits = mLineLayer.bits();
+    const qsizetype stride = mLineLayer.bytesPerLine();
+    const auto stamp = [&](int x, int y) {
+        for (int py = std::max(y, 0); py <= y + 1 && py < height; ++py) {
+            auto* line = reinterpret_cast<QRgb*>(bits + py * stride);
+            for (int px = std::max(x, 0); px <= x + 1 && px < width; ++px)
+                line[px] = pixel;
+        }
+    };
+    int x = segment.x1(), y = segment.y1();
+    const int dx = std::abs(segment.x2() - x), sx = x < segment.x2() ? 1 : -1;
+    const int dy = -std::abs(segment.y2() - y), sy = y < segment.y2() ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        stamp(x, y);
+        if (x == segment.x2() && y == segment.y2())
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
 }
 
 void LSLineGraph::SetGridLines(bool xGridOn, bool yGridOn)
@@ -151,11 +216,19 @@ void LSLineGraph::PlotPoint(const QColor& colour, double x, double y, bool node)
     const int py = toInt32(y);
     const int r = node ? 3 : pointRadius;
     Graphics& g = graph->graphics();
-    g.ForeColor = colour;
-    g.FillOval(leftSpace + px - r, topSpace + graphHeight - py - r, 2 * r + 1, 2 * r + 1);
+    const QRect dot(leftSpace + px - r, topSpace + graphHeight - py - r, 2 * r + 1, 2 * r + 1);
+    if (mLayering) {
+        layDot(dot, colour);
+    } else {
+        g.ForeColor = colour;
+        g.FillOval(dot.x(), dot.y(), dot.width(), dot.height());
+    }
     QString label = valueLabel(px, py);
     if (label.isEmpty())
         return;
+    // A label goes straight onto the picture, over what the layer holds so far.
+    if (mLayering)
+        layOver();
     g.TextSize = 10;
     g.TextFont = Methods::DisplayTextFont;
     if (label.contains(QLatin1String("nan"), Qt::CaseInsensitive))
@@ -188,12 +261,17 @@ void LSLineGraph::PlotLine(const QColor& colour, double x1, double y1, double x2
     const int iy2 = toInt32(y2);
     if (iy1 == 0 && iy2 == 0)
         return;
+    const QLine segment(leftSpace + toInt32(x1), topSpace + graphHeight - iy1, leftSpace + toInt32(x2),
+                        topSpace + graphHeight - iy2);
+    if (mLayering) {
+        laySegment(segment, colour);
+        return;
+    }
     Graphics& g = graph->graphics();
     g.ForeColor = colour;
     const int keptWidth = std::exchange(g.PenWidth, 2);
     const int keptHeight = std::exchange(g.PenHeight, 2);
-    g.DrawLine(leftSpace + toInt32(x1), topSpace + graphHeight - iy1, leftSpace + toInt32(x2),
-               topSpace + graphHeight - iy2);
+    g.DrawLine(segment.x1(), segment.y1(), segment.x2(), segment.y2());
     g.PenWidth = keptWidth;
     g.PenHeight = keptHeight;
 }

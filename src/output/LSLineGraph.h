@@ -3,6 +3,8 @@
 #include "output/LSLine.h"
 
 #include <QColor>
+#include <QImage>
+#include <QLine>
 #include <QString>
 
 #include <memory>
@@ -57,6 +59,7 @@ public:
     void SetNumberFormats(const QString& xPattern, const QString& yPattern);
     void ShowVersion() {}
     void setTitle(const QString& text) { title = text; }
+    QString GetTitle() const { return title; }
     void setStepLine(int step, bool show);
 
     // What drawing worked out, for callers that place things over the picture.
@@ -113,4 +116,12 @@ private:
     bool showMarker = false;
     // The x mark the step marker stands on, set while the x marks are drawn.
     double markerX = 0;
+    // While the lines paint they go onto a layer of their own, laid over the picture once: thousands of
+    // short segments are set pixel by pixel there instead of one painter call each.
+    void paintLines();
+    void layDot(const QRect& box, const QColor& colour);
+    void laySegment(const QLine& segment, const QColor& colour);
+    void layOver();
+    QImage mLineLayer;
+    bool mLayering = false;
 };

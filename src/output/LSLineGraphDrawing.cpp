@@ -8,6 +8,8 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
+#include <QFontMetricsF>
+
 #include <cmath>
 #include <numbers>
 
@@ -41,18 +43,19 @@ void LSLineGraph::DrawBackground()
     };
     for (int i = 0; i <= n; ++i) {
         g.ForeColor = current;
+        // One-pixel lines across the picture, filled as the rectangles they are.
         switch (gradientDirection) {
         case 1:
-            g.DrawLine(0, i, w, i);
+            g.FillRect(0, i, w, 1);
             break;
         case 2:
-            g.DrawLine(w - i, 0, w - i, h);
+            g.FillRect(w - i, 0, 1, h);
             break;
         case 3:
-            g.DrawLine(0, h - i, w, h - i);
+            g.FillRect(0, h - i, w, 1);
             break;
         default:
-            g.DrawLine(i, 0, i, h);
+            g.FillRect(i, 0, 1, h);
             break;
         }
         current = QColor(channel(gradientTop.red(), gradientBottom.red(), i),
@@ -237,6 +240,8 @@ void LSLineGraph::drawXMarks()
     if (!(tenWidth < spacing))
         checkWidth(spacing);
     markerX = 0;
+    // Hundreds of labels in one size: measured through one set of metrics.
+    const QFontMetricsF metrics(g.currentFont(), &graph->image());
     for (int i = 0; i <= xMarks; ++i) {
         const double v = xMin + (i * spacing) * xScale;
         QString s = NumberText::Format(v, xNumberFormat);
@@ -250,7 +255,7 @@ void LSLineGraph::drawXMarks()
         if (!std::isfinite(a))
             continue;
         const int ai = toInt32(a);
-        const int t = toInt32(g.StringWidth(s));
+        const int t = toInt32(metrics.horizontalAdvance(s));
         g.ForeColor = foreColor;
         if (ai >= leftSpace) {
             g.DrawString(s, toInt32(ai - t / 2.0), h - bottomSpace + 22);

@@ -192,8 +192,10 @@ TEST(ListCanvasWrap, TheScriptViewMakesTheDisplayFormOnce)
         const int elements[] = {1, 3, 5, 4, 5};
         int paragraph = 0;
         for (int k = 0; k < text.size(); ++k)
-            if (k == 0 || text[k] == QChar(13))
+            if (k == 0 || text[k] == QChar(13)) {
+                records[size_t(k) + 1].isLineBreak = true;
                 records[size_t(k) + 1].element = elements[paragraph++];
+            }
     };
     const QString script =
         QStringLiteral("int. house") + CR + "Bob" + CR + "hello" + CR + "(quietly)" + CR + "bye";

@@ -88,6 +88,16 @@ TEST_F(CharacterWindowPages, theInterviewStepsOverHeadingsAndStoresTrimmedAnswer
     EXPECT_FALSE(w.uMgr->HasUndo());
     EXPECT_EQ(pixel(list, 1), QColor(232, 235, 255));
     EXPECT_EQ(pixel(list, 0), QColor(173, 173, 173));
+    // The heading's text is white; the selected question's gradient starts under its edge line.
+    const QImage shot = list.viewport()->grab().toImage();
+    const QRect heading = rowRect(list, 0);
+    bool whiteText = false;
+    for (int x = 0; x < shot.width() && !whiteText; ++x)
+        for (int y = heading.top(); y <= heading.bottom() && !whiteText; ++y)
+            whiteText = shot.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_TRUE(whiteText);
+    const QRect selected = rowRect(list, 2);
+    EXPECT_EQ(shot.pixelColor(shot.width() - 3, selected.top()), QColor(15, 145, 224));
     EXPECT_EQ(list.Cell(7, 0), QStringLiteral("Was Anna ever seriously ill when she was a child?"));
 
     list.selectRow(17);

@@ -159,7 +159,8 @@ TEST_F(Pictures, theListsPaintSwatchesAndSelectionGradients)
     ASSERT_LT(height + 1, selectedName.height());
     EXPECT_EQ(selectedName.pixel(10, height) & 0xFFFFFF, qRgb(0, 117, 215) & 0xFFFFFFU);
     EXPECT_EQ(selectedName.pixel(10, height + 1) & 0xFFFFFF, 0xFFFFFFU);
-    EXPECT_EQ(paintCell(sections, 1, 0, false).pixel(10, 10) & 0xFFFFFF, 0xFFFFFFU);
+    EXPECT_EQ(paintCell(sections, 1, 0, false).pixel(50, 10) & 0xFFFFFF, 0xFFFFFFU);
+    EXPECT_NE(paintCell(sections, 1, 0, false).pixel(10, 10) & 0xFFFFFF, 0xFFFFFFU);
     EXPECT_EQ(paintCell(sections, 1, 1, false).pixel(10, 10) & 0xFFFFFF, 0xFFC68CU);
     EXPECT_EQ(paintCell(sections, 9, 0, false).pixel(10, 10) & 0xFFFFFF, 0xFFFFFFU);
 

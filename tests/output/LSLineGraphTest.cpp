@@ -174,7 +174,8 @@ TEST(LSLineGraphTest, SegmentsAlongTheBottomAreSkipped)
     const QPoint a = pixelOf(*graph, 2, 0, graph->GetXScale(), graph->GetYScale());
     const QPoint rising = pixelOf(*graph, 8, 3, graph->GetXScale(), graph->GetYScale());
     EXPECT_NE(image.pixelColor(a.x(), a.y() + 1), red);
-    EXPECT_EQ(image.pixelColor(rising.x() - 1, rising.y()), red);
+    EXPECT_EQ(image.pixelColor(rising), red);
+    EXPECT_EQ(image.pixelColor(rising.x() + 1, rising.y() + 1), red) << "the pen is 2 by 2";
 }
 
 TEST(LSLineGraphTest, AHorizontalLegendPushesThePlottingAreaDown)

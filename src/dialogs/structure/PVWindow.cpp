@@ -17,12 +17,14 @@
 #include "mainwindow/FieldSettings.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/CommandRouter.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/ImplicitInstance.h"
 #include "undo/MainWindowServices.h"
 #include "undo/UndoableListbox.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +77,17 @@ CanvasField* textField(QWidget* parent, const char* name, const QRect& bounds, b
     auto* field = place(new CanvasField(parent), bounds);
     field->setObjectName(QLatin1String(name));
     applyFieldSettings(*field, detailField(multiline));
+    // The field's own handlers of the Edit commands, reached while it has the focus.
+    const std::pair<const char*, bool (CanvasField::*)()> commands[] = {
+        {"EditClear", &CanvasField::_EditClear_Action},
+        {"EditPaste", &CanvasField::_EditPaste_Action},
+        {"EditCut", &CanvasField::_EditCut_Action},
+        {"EditCopy", &CanvasField::_EditCopy_Action},
+        {"EditSelectAll", &CanvasField::_EditSelectAll_Action},
+    };
+    for (const auto& [command, handler] : commands)
+        CommandRouter::registerHandler(field, QLatin1String(command),
+                                       [field, handler] { return (field->*handler)(); });
     return field;
 }
 
@@ -95,6 +108,7 @@ PVWindow::PVWindow() : UndoWindow(0)
     setFixedSize(594, 495);
     createControls();
     bindControls();
+    AddMenuHandlers();
     // The controls open before the window does: the description field takes its scroll bar as it opens.
     mStructureListbox->Event_Open();
     mSubListbox->Event_Open();
@@ -202,9 +216,12 @@ void PVWindow::bindControls()
 
     connect(mLabelField, &CanvasField::GotFocus, this, slot(this, &PVWindow::LabelField_GotFocus));
     connect(mLabelField, &CanvasField::TextChange, this, slot(this, &PVWindow::LabelField_TextChange));
+    // Undoing typing changes the text too, and the row must follow it.
+    connect(mLabelField, &CanvasField::UndoAction, this, slot(this, &PVWindow::LabelField_TextChange));
     connect(mLabelField, &CanvasField::KeyDown, this, slot(this, &PVWindow::LabelField_KeyDown));
     connect(mInfoField, &CanvasField::GotFocus, this, slot(this, &PVWindow::InfoField_GotFocus));
     connect(mInfoField, &CanvasField::TextChange, this, slot(this, &PVWindow::InfoField_TextChange));
+    connect(mInfoField, &CanvasField::UndoAction, this, slot(this, &PVWindow::InfoField_TextChange));
     connect(mInfoField, &CanvasField::KeyDown, this, slot(this, &PVWindow::InfoField_KeyDown));
     connect(mInfoField, &CanvasField::SetControls, this, slot(this, &PVWindow::InfoField_SetControls));
     connect(mOKButton, &QPushButton::clicked, this, slot([this] { OKButton_Action(); }));
@@ -226,6 +243,27 @@ void PVWindow::bindControls()
     connect(mOptionsButton, &PopupMenuButton::MouseDown, this,
             slot(this, &PVWindow::OptionsButton_MouseDown));
     connect(mOptionsButton, &PopupMenuButton::Action, this, slot(this, &PVWindow::OptionsButton_Action));
+}
+
+void PVWindow::AddMenuHandlers()
+{
+    const auto command = [this](QKeySequence::StandardKey keys, const char* name, std::function<void()> run) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, FailureBoundary::slot(std::move(run)));
+    };
+    command(QKeySequence::Undo, "EditUndo", [this] { EditUndo(); });
+    command(QKeySequence::Redo, "EditRedo", [this] { EditRedo(); });
+    const std::pair<QKeySequence::StandardKey, const char*> fieldCommands[] = {
+        {QKeySequence::Cut, "EditCut"},          {QKeySequence::Copy, "EditCopy"},
+        {QKeySequence::Paste, "EditPaste"},      {QKeySequence::SelectAll, "EditSelectAll"},
+        {QKeySequence::UnknownKey, "EditClear"},
+    };
+    for (const auto& [keys, name] : fieldCommands)
+        command(keys, name, [name = QString::fromLatin1(name)] { CommandRouter::dispatch(name); });
 }
 
 // ---- opening ----

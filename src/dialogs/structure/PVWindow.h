@@ -52,6 +52,9 @@ public:
     void OKButton_Action();
     void CancelButton_Action();
     bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    // The Edit commands while the editor is in front: Undo and Redo on its own history, which the text
+    // fields record on, the others to the focused field.
+    void AddMenuHandlers();
 
     // --- controls, in creation order ---
     StructureList* StructureListbox() const { return mStructureListbox; }

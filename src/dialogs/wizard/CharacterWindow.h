@@ -100,8 +100,8 @@ public:
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
 
-    // The fifteen Basics text fields in focus order, then Bio, Arc, Notes, the answer and the relationship
-    // fields: the record's text fields and the fields the dialog font reaches.
+    // The fifteen Basics text fields in focus order; fontFields adds Bio, Arc, Notes, the answer and the
+    // relationship fields, the twenty that the dialog font reaches.
     std::vector<CanvasField*> basicsFields() const;
     std::vector<CanvasField*> fontFields() const;
 
@@ -231,7 +231,7 @@ private:
     bool mClosed = false;
     // The record as the opening left the window: the close check compares the window's record with it.
     QString mOpenedRecord;
-    // The text last composed by a repaint of the guidance panel, waiting to be shown.
+    // A repaint of the guidance panel found its text stale and queued the new one.
     bool mInfoQueued = false;
 
     friend class WizardWheel;

@@ -9,7 +9,7 @@ void installCharacterWizard(OutlineWindow& window)
     window.services.set<void>(QStringLiteral("CharacterWindow.showModal"), std::function<void()>([] {
                                   Methods::showWindow(&CharacterWindow::instance(), true);
                               }));
-    window.services.set<void>(QStringLiteral("CharacterWindow.closeForSave"), std::function<void()>([] {
+    window.services.set<void>(QStringLiteral("CharacterWindow.closeSaved"), std::function<void()>([] {
                                   if (!CharacterWindow::isOpen())
                                       return;
                                   CharacterWindow& wizard = CharacterWindow::instance();

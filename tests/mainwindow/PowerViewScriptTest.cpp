@@ -1,4 +1,5 @@
 #include "editor/PowerViewScript.h"
+#include "controls/ListCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ struct Paragraph
 
 // A script and its style string: each paragraph after the first starts at its line end, which carries
 // the break record with the paragraph's element.
-std::pair<QString, QString> script(const QList<Paragraph>& paragraphs, bool firstRecord = true)
+std::pair<QString, QString> script(const QList<Paragraph>& paragraphs, bool firstRecord)
 {
     QString text;
     QString style;
@@ -29,10 +30,19 @@ std::pair<QString, QString> script(const QList<Paragraph>& paragraphs, bool firs
     return {text, style};
 }
 
+QString flatten(const QString& text, const QString& style)
+{
+    ListCanvas::readStyle = &PowerViewScript::readBreaks;
+    ListCanvas list;
+    list.setProps(text, style);
+    list.parseScript(text);
+    return list.scriptText;
+}
+
 QString flatten(const QList<Paragraph>& paragraphs, bool firstRecord = true)
 {
     const auto [text, style] = script(paragraphs, firstRecord);
-    return PowerViewScript::parseScript(text, PowerViewScript::setProps(text, style));
+    return flatten(text, style);
 }
 
 } // namespace
@@ -71,21 +81,18 @@ TEST(PowerViewScript, paragraphsFlattenByElement)
     }
     // Without a record at position 1 the first paragraph is General: neither capitals nor a join.
     EXPECT_EQ(flatten({{1, "int. hall"}, {5, "hi"}}, false), "int. hall" + cr + "hi");
-    EXPECT_EQ(PowerViewScript::parseScript(QString(), PowerViewScript::setProps(QString(), QString())), "");
+    EXPECT_EQ(flatten(QString(), QString()), "");
 }
 
 TEST(PowerViewScript, malformedStyleRecordsAreSkipped)
 {
     const QString text = QStringLiteral("ann") + QChar(13) + QStringLiteral("hi");
-    const QString good = QStringLiteral("1|00000000000003") + QStringLiteral("1") + QChar(0xAC);
-    const QString styles[] = {
-        good + QStringLiteral("4|0000000000000") + QStringLiteral("51") + QChar(0xAC),
-        good + QStringLiteral("x|0000000000000") + QStringLiteral("51") + QChar(0xAC) +
-            QStringLiteral("99|000000000000051"),
+    const QString good = QStringLiteral("1|000000000000031") + QChar(0xAC);
+    EXPECT_EQ(flatten(text, good + QStringLiteral("4|000000000000051") + QChar(0xAC)), "ANN: hi");
+    const QString unreadable[] = {
+        good + QStringLiteral("x|000000000000051") + QChar(0xAC) + QStringLiteral("99|000000000000051"),
         good + QStringLiteral("0|000000000000051") + QChar(0xAC) + QStringLiteral("no bar") + QChar(0xAC),
     };
-    EXPECT_EQ(PowerViewScript::parseScript(text, PowerViewScript::setProps(text, styles[0])), "ANN: hi");
-    for (const QString& style : {styles[1], styles[2]})
-        EXPECT_EQ(PowerViewScript::parseScript(text, PowerViewScript::setProps(text, style)),
-                  QStringLiteral("ANN") + QChar(13) + QStringLiteral("HI"));
+    for (const QString& style : unreadable)
+        EXPECT_EQ(flatten(text, style), QStringLiteral("ANN") + QChar(13) + QStringLiteral("HI"));
 }

@@ -1,0 +1,214 @@
+#include "output/ExportModule.h"
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/MethodsMessages.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "output/LSLineGraph.h"
+#include "output/ZeruDezeri.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/Listbox.h"
+#include "platform/Picture.h"
+#include "platform/RuntimeException.h"
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+namespace ExportModule {
+
+namespace {
+
+constexpr int pictureWidth = 700;
+constexpr int pictureHeight = 525;
+const QString zeruDezeriKeys[] = {QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("user"),
+                                  QStringLiteral("ref"), QStringLiteral("split")};
+
+// The ticked factors in order, the last one, and the name their graphs carry.
+struct Ticked
+{
+    std::vector<int> factors;
+    QString name;
+};
+
+Ticked tickedFactors()
+{
+    Ticked ticked;
+    for (int f = 1; f <= ZeruDezeri::factorCount; ++f)
+        if (exportFactors[size_t(f) - 1])
+            ticked.factors.push_back(f);
+    ticked.name = ticked.factors.size() == 1 ? ZeruDezeri::factorLabel(ticked.factors.front())
+                                             : QStringLiteral("ZeruDezeri");
+    return ticked;
+}
+
+std::shared_ptr<Picture> viewGraph(const Listbox& list, int column, const Ticked& ticked, int steps,
+                                   const QString& titleSource, int height)
+{
+    auto graph = ZeruDezeri::createGraph(QStringLiteral("Steps"), QStringLiteral("Factor Level"));
+    ZeruDezeri::LineRule rule;
+    rule.label = ticked.name;
+    for (const int f : ticked.factors)
+        rule.lines.emplace_back(f, f);
+    const int rows = list.ListCount();
+    const int last = ticked.factors.empty() ? 0 : ticked.factors.back();
+    rule.node = [rows, last](int factor, int) { return rows == 1 && factor == last; };
+    ZeruDezeri::addLines(*graph, list, column, rule);
+    graph->SetXRange(1, steps);
+    graph->SetXMarks(steps);
+    graph->setTitle(ZeruDezeri::graphTitle(ticked.name, titleSource));
+    return graph->DrawGraph(pictureWidth, height);
+}
+
+// The encoder's name for the extension: a JPEG or a bitmap.
+const char* formatOf(const QString& extension)
+{
+    return extension.compare(QLatin1String(".bmp"), Qt::CaseInsensitive) == 0 ? "BMP" : "JPG";
+}
+
+QString withExtension(const QString& path, const QString& extension)
+{
+    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
+}
+
+} // namespace
+
+bool getExportFile(const QString& action)
+{
+    return withTrail("ExportModule.getExportFile", [&] {
+        if (action != QLatin1String("ZeruDezeri"))
+            return false;
+        exportExtension = exportDictionary.contains(QStringLiteral("bmp")) ? QStringLiteral(".bmp")
+                                                                           : QStringLiteral(".jpg");
+        const QString title = Methods::ProjectTitle.trimmed();
+        const QString suggested =
+            UtilityModule::ValidateFileName(title.isEmpty() ? QStringLiteral("Untitled Project") : title) +
+            QStringLiteral(" - ZeruDezeri") + exportExtension;
+        const auto choose =
+            chooseSaveFile ? chooseSaveFile : [](const QString& caption, const QString& name) {
+                return QFileDialog::getSaveFileName(nullptr, caption, name);
+            };
+        const QString chosen = choose(QStringLiteral("Save ZeruDezeri Graph"), suggested);
+        if (chosen.isEmpty())
+            return false;
+        // The older file stays where it is: the save replaces it only once the new picture is whole.
+        ExportFile = FolderItem(withExtension(chosen, exportExtension));
+        return true;
+    });
+}
+
+std::shared_ptr<Picture> createGraph(const ZeruDezeriSources& sources)
+{
+    return withTrail("ExportModule.createGraph", [&] {
+        auto picture = std::make_shared<Picture>(pictureWidth, pictureHeight);
+        Graphics& g = picture->graphics();
+        g.ForeColor = QColor(255, 255, 255);
+        g.FillRect(0, 0, pictureWidth, pictureHeight);
+        const Ticked ticked = tickedFactors();
+        const QString project = ZeruDezeri::projectTitle();
+        const bool reference = sources.referenceAvailable && sources.reference.ListCount() > 0;
+        const int userSteps = sources.user.ListCount();
+        const int referenceSteps = sources.reference.ListCount();
+        if (exportDictionary.contains(QStringLiteral("user")) || !reference) {
+            g.DrawPicture(*viewGraph(sources.user, ZeruDezeri::userLevelsColumn, ticked, userSteps, project,
+                                     pictureHeight),
+                          0, 0);
+        } else if (exportDictionary.contains(QStringLiteral("ref"))) {
+            g.DrawPicture(*viewGraph(sources.reference, ZeruDezeri::referenceLevelsColumn, ticked,
+                                     referenceSteps, sources.referenceTitle, pictureHeight),
+                          0, 0);
+        } else if (exportDictionary.contains(QStringLiteral("split"))) {
+            const int half = pictureHeight / 2;
+            const int steps = std::max(userSteps, referenceSteps);
+            g.DrawPicture(
+                *viewGraph(sources.user, ZeruDezeri::userLevelsColumn, ticked, steps, project, half), 0, 0);
+            g.DrawPicture(*viewGraph(sources.reference, ZeruDezeri::referenceLevelsColumn, ticked, steps,
+                                     sources.referenceTitle, half),
+                          0, half);
+        }
+        g.flush();
+        return picture;
+    });
+}
+
+void exportZeruDezeri(const ZeruDezeriSources& sources)
+{
+    withTrail("Export Failed: ExportModule.exportZeruDezeri", [&] {
+        if (ExportFile.AbsolutePath().isEmpty()) {
+            errorMessage();
+            return;
+        }
+        const std::shared_ptr<Picture> picture = createGraph(sources);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture->image().save(&buffer, formatOf(exportExtension)))
+            throw RuntimeException::io(QStringLiteral("The picture could not be encoded."));
+        AtomicFileWriter::writeWhole(ExportFile.AbsolutePath(), bytes);
+        finalizeExport(QStringLiteral("ExportZeruDezeri"), exportExtension);
+    });
+}
+
+void finalizeExport(const QString& action, const QString& extension)
+{
+    withTrail("ExportModule.finalizeExport", [&] {
+        ExportFile = FolderItem(withExtension(ExportFile.AbsolutePath(), extension));
+        if (App::instance().hasMainWindowHost())
+            Methods::ShowStatusBar(true);
+        Methods::ProcessingData = false;
+        checkExportFile(action);
+    });
+}
+
+void checkExportFile(const QString& action)
+{
+    withTrail("ExportModule.checkExportFile", [&] {
+        if (!ExportFile.Exists())
+            return;
+        savePrefs(action);
+        const QString path = ExportFile.AbsolutePath();
+        if (App::instance().prefs().GetBoolean(QStringLiteral("launchExport"))) {
+            if (openExportedFile)
+                openExportedFile(path);
+            else
+                QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        } else if (showExportMessage) {
+            showExportMessage(QStringLiteral("File Export Successful."), QStringLiteral("Location: ") + path);
+        } else {
+            Methods::showMsgBox(
+                QStringLiteral("File Export Successful."), QStringLiteral("File Export Successful."),
+                QStringLiteral("Location: ") + path, 0, QStringLiteral("&OK"), nullptr, false);
+        }
+    });
+}
+
+void savePrefs(const QString& action)
+{
+    withTrail("ExportModule.savePrefs", [&] {
+        if (action != QLatin1String("ExportZeruDezeri"))
+            return;
+        QString digits;
+        for (const QString& key : zeruDezeriKeys)
+            digits += exportDictionary.contains(key) ? QLatin1Char('1') : QLatin1Char('0');
+        App::instance().prefs().PutString(QStringLiteral("ExportZeruDezeri"), digits);
+    });
+}
+
+void errorMessage()
+{
+    const QString explanation = QStringLiteral(
+        "Target file could not be created.  Please check it is not in use by another program.");
+    if (showExportMessage)
+        showExportMessage(QStringLiteral("Export Failed."), explanation);
+    else
+        Methods::showMsgBox(QStringLiteral("Export Failed."), QStringLiteral("Export Failed."), explanation,
+                            0, QStringLiteral("&OK"), nullptr, false);
+}
+
+} // namespace ExportModule

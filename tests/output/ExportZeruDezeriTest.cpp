@@ -1,0 +1,120 @@
+#include "output/ExportModule.h"
+
+#include "app/MethodsState.h"
+#include "output/ZeruDezeri.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/Listbox.h"
+#include "platform/Picture.h"
+#include "platform/RuntimeException.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ZeruDezeriExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = TestEnvironment::makeFolder(QStringLiteral("zerudezeri-export"));
+        for (int row = 0; row < 5; ++row) {
+            user.AddRow(QString::number(row + 1));
+            user.setCell(row, ZeruDezeri::userLevelsColumn, QStringLiteral("0:5:0:0:0:0:0:0:0:0:0:0:9"));
+        }
+        for (int row = 0; row < 8; ++row) {
+            reference.AddRow(QString::number(row + 1));
+            reference.setCell(row, ZeruDezeri::referenceLevelsColumn, QStringLiteral("8"));
+        }
+        ExportModule::exportFactors = {};
+        ExportModule::exportFactors[1] = true;
+        ExportModule::exportDictionary = {QStringLiteral("jpg"), QStringLiteral("split")};
+        ExportModule::showExportMessage = [this](const QString& heading, const QString&) {
+            messages << heading;
+        };
+        ExportModule::openExportedFile = [this](const QString& path) { opened << path; };
+        ExportModule::chooseSaveFile = [this](const QString& title, const QString& suggested) -> QString {
+            titles << title + QLatin1Char('|') + suggested;
+            return folder + QStringLiteral("/graph");
+        };
+        Methods::ProjectTitle = QStringLiteral("My/Story");
+    }
+
+    void TearDown() override
+    {
+        ExportModule::showExportMessage = nullptr;
+        ExportModule::openExportedFile = nullptr;
+        ExportModule::chooseSaveFile = nullptr;
+        ExportModule::ExportFile = FolderItem();
+        Methods::ProjectTitle.clear();
+    }
+
+    ExportModule::ZeruDezeriSources sources(bool referenceAvailable = true)
+    {
+        return {user, reference, QStringLiteral("Reference"), referenceAvailable};
+    }
+
+    QString folder;
+    Listbox user{nullptr, 12};
+    Listbox reference{nullptr, 8};
+    QStringList messages, opened, titles;
+};
+
+TEST_F(ZeruDezeriExport, WritesAJpegOfTheSplitViewAndOpensIt)
+{
+    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("ZeruDezeri")));
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_TRUE(titles.front().startsWith(QStringLiteral("Save ZeruDezeri Graph|")));
+    EXPECT_TRUE(titles.front().endsWith(QStringLiteral(" - ZeruDezeri.jpg")));
+    ExportModule::exportZeruDezeri(sources());
+    const QString path = folder + QStringLiteral("/graph.jpg");
+    const QImage written(path, "JPG");
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(700, 525));
+    // Each half begins with its dark title band: the lower one at 262 (JPEG blurs the edges a little).
+    EXPECT_LT(written.pixelColor(350, 12).lightness(), 130);
+    EXPECT_GT(written.pixelColor(350, 255).lightness(), 200);
+    EXPECT_LT(written.pixelColor(350, 262 + 12).lightness(), 130);
+    EXPECT_EQ(opened, QStringList{path});
+}
+
+TEST_F(ZeruDezeriExport, ThePictureShowsTheUserViewWithoutReferences)
+{
+    const auto split = ExportModule::createGraph(sources(true));
+    const auto alone = ExportModule::createGraph(sources(false));
+    EXPECT_NE(split->image().pixelColor(350, 262 + 12), alone->image().pixelColor(350, 262 + 12));
+    ExportModule::exportDictionary = {QStringLiteral("user")};
+    EXPECT_EQ(ExportModule::createGraph(sources(true))->image(), alone->image());
+}
+
+TEST_F(ZeruDezeriExport, AFailedSaveLeavesTheOlderFileWhole)
+{
+    const QString path = folder + QStringLiteral("/graph.jpg");
+    {
+        QFile older(path);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older picture");
+    }
+    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("ZeruDezeri")));
+    AtomicFileWriter::simulateFreeSpace(10);
+    try {
+        ExportModule::exportZeruDezeri(sources());
+        ADD_FAILURE() << "the save succeeded";
+    } catch (const RuntimeException& failure) {
+        EXPECT_TRUE(failure.Message.endsWith(QStringLiteral("Export Failed: ExportModule.exportZeruDezeri")));
+    }
+    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    QFile older(path);
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), QByteArray("older picture"));
+    EXPECT_TRUE(opened.isEmpty());
+
+    ExportModule::ExportFile = FolderItem();
+    ExportModule::exportZeruDezeri(sources());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Export Failed.")});
+}
+
+} // namespace
