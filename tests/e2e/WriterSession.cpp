@@ -248,14 +248,6 @@ void WriterSession::click(QWidget& widget, QPoint at, Qt::KeyboardModifiers modi
     QTest::mouseClick(&widget, Qt::LeftButton, modifiers, at.isNull() ? widget.rect().center() : at);
 }
 
-void WriterSession::doubleClick(QWidget& widget, QPoint at)
-{
-    settle();
-    pause(60);
-    activate(widget);
-    QTest::mouseDClick(&widget, Qt::LeftButton, {}, at);
-}
-
 QWidget* WriterSession::focused() const
 {
     return QApplication::focusWidget();
@@ -531,7 +523,6 @@ void WriterSession::answerOpenModal()
     if (!modal || !modal->isVisible() || modal == mAnswering)
         return;
     mAnswering = modal;
-    mModalLog << describeModal(*modal);
     if (!mModals.empty() && mModals.front().matches(*modal)) {
         const ModalAnswer expected = mModals.front();
         mModals.pop_front();

@@ -89,7 +89,6 @@ protected:
 
     // --- input, as a person gives it ---
     void click(QWidget& widget, QPoint at = {}, Qt::KeyboardModifiers modifiers = {});
-    void doubleClick(QWidget& widget, QPoint at);
     // Keys go to the control that has the keyboard focus.
     void type(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
@@ -129,7 +128,6 @@ protected:
                      std::function<void(QWidget&)> answer);
     // True when every expected modal window has opened and been answered.
     bool modalsAnswered() const { return mModals.empty(); }
-    QStringList takeModalLog() { return std::exchange(mModalLog, {}); }
 
     ScriptedChoosers& choosers() const { return *mChoosers; }
 
@@ -174,7 +172,6 @@ private:
     QString mHome;
     ScriptedChoosers* mChoosers = nullptr;
     std::deque<ModalAnswer> mModals;
-    QStringList mModalLog;
     QTimer mModalWatch;
     QPointer<QWidget> mAnswering;
 };
