@@ -225,6 +225,9 @@ void about(OutlineWindow& w)
 
 void setFullScript(OutlineWindow& w, bool full)
 {
+    // The shown text is kept while the field still holds it in the form it was typed in: one step's
+    // script, or the whole script; the switch rebuilds the field from the steps.
+    w.SaveData();
     prefs().PutBoolean(QStringLiteral("FullScriptMode"), full);
     w.ScriptField->FullContentMode = full;
     post(w, "FullScriptMode");

@@ -61,7 +61,8 @@ void OutlineWindow::addStep()
         TitleField->SelItalic = StyleItalic;
         TitleField->SelUnderline = StyleUnderline;
         TitleField->SelColor = StyleColor.rgb() & 0xFFFFFF;
-        TitleField->setFocus();
+        // The page in front keeps the typing: a hidden title would take every key the writer types next.
+        focusMainField();
         SaveData();
         if (App::instance().prefs().GetBoolean(QStringLiteral("Tips")) && !Methods::TipsDone &&
             !(Methods::tipArray.value(0) == QLatin1String("NoFile"))) {

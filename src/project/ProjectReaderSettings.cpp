@@ -179,39 +179,43 @@ void ProjectReader::selectStep(double saved)
 void ProjectReader::showActiveField(int code)
 {
     OutlineWindow& w = mWindow;
-    const auto show = [&](int page, CanvasField* focus) {
+    // The field is recorded as well: a window that is not active yet (a project opened at start-up)
+    // reports no focus change, and its later re-layout gives the focus back to the recorded field.
+    const auto show = [&](int page, CanvasField* focus, int field) {
         w.TabsPanel->setCurrentIndex(page);
         focus->setFocus();
+        w.ActiveField = field;
     };
     switch (code) {
     case 1:
-        show(outline, w.TitleField);
+        show(outline, w.TitleField, code);
         break;
     case 2:
-        show(outline, w.SceneField);
+        show(outline, w.SceneField, code);
         break;
     case 3:
-        show(script, w.ScriptField);
+        show(script, w.ScriptField, code);
         break;
     case 4:
-        show(notes, w.NotesField);
+        show(notes, w.NotesField, code);
         break;
     case 7:
         // An open at start-up leaves the title page to the splitter's first placement.
         if (mSource.compare(QLatin1String("ClickedFile"), Qt::CaseInsensitive) == 0)
             Methods::setTitlePageFromFile = true;
         else
-            show(titlePage, w.TPField);
+            show(titlePage, w.TPField, code);
         break;
     case 8:
-        show(storyTasks, w.STTitleField);
+        show(storyTasks, w.STTitleField, code);
         break;
     case 9:
-        show(storyTasks, w.STInfoField);
+        show(storyTasks, w.STInfoField, code);
         break;
-    default:
-        show(outline,
-             w.TitleField->Text().isEmpty() && w.SceneField->Text().isEmpty() ? w.TitleField : w.SceneField);
+    default: {
+        const bool emptyStep = w.TitleField->Text().isEmpty() && w.SceneField->Text().isEmpty();
+        show(outline, emptyStep ? w.TitleField : w.SceneField, emptyStep ? 1 : 2);
         break;
+    }
     }
 }

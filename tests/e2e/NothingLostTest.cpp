@@ -1,0 +1,124 @@
+#include "WriterSession.h"
+
+#include "app/SavePrompt.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A folder no new file can be made in. Permissions do not hold back the superuser, who still cannot
+// add a file to the kernel's process folder.
+QString readOnlyFolder()
+{
+    const QString folder = TestEnvironment::makeFolder(QStringLiteral("locked"));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return folder;
+    probe.remove();
+    return QStringLiteral("/proc");
+}
+
+} // namespace
+
+WRITER_SCENARIO(NothingLost, throughTheSaveQuestionDamagedFilesAndAFailedSave)
+{
+    OutlineWindow& w = window();
+    const QString other = documents() + QStringLiteral("/Other.slp");
+    const QString mine = documents() + QStringLiteral("/Mine.slp");
+
+    type(QStringLiteral("Other story"));
+    saveAs(other);
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Other.slp"));
+    EXPECT_FALSE(modifiedMark());
+    const QByteArray otherSaved = bytesOf(other);
+    ASSERT_FALSE(otherSaved.isEmpty());
+
+    choose(QStringLiteral("FileNew"));
+    settle();
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Untitled Project"));
+    clickToEnd(*w.TitleField);
+    type(QStringLiteral("Mine"));
+    EXPECT_TRUE(modifiedMark());
+
+    // Save, and the save dialog cancelled: the open stops and the words stay.
+    answerSavePrompt(SavePrompt::Save);
+    choosers().saveAnswers.push_back(FolderItem());
+    choose(QStringLiteral("FileOpen"));
+    settle();
+    EXPECT_TRUE(modalsAnswered());
+    EXPECT_TRUE(choosers().saveAnswers.empty());
+    EXPECT_EQ(w.TitleField->Text(), QStringLiteral("Mine"));
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Untitled Project"));
+    EXPECT_TRUE(modifiedMark());
+
+    // Save into a file: the open goes on.
+    answerSavePrompt(SavePrompt::Save);
+    choosers().saveAnswers.push_back(FolderItem(mine));
+    openFile(other);
+    EXPECT_TRUE(modalsAnswered());
+    EXPECT_EQ(w.TitleField->Text(), QStringLiteral("Other story"));
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Other.slp"));
+    EXPECT_FALSE(modifiedMark());
+
+    // Don't Save: the changes go as asked, the file keeps what was saved.
+    clickToEnd(*w.TitleField);
+    type(QStringLiteral(" changed"));
+    EXPECT_TRUE(modifiedMark());
+    answerSavePrompt(SavePrompt::DontSave);
+    openFile(mine);
+    EXPECT_TRUE(modalsAnswered());
+    EXPECT_EQ(w.TitleField->Text(), QStringLiteral("Mine"));
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Mine.slp"));
+    EXPECT_FALSE(modifiedMark());
+    EXPECT_EQ(bytesOf(other), otherSaved);
+
+    // Damaged copies are refused and the open project stays as it was.
+    const QByteArray mineSaved = bytesOf(mine);
+    QByteArray flipped = mineSaved;
+    flipped[flipped.size() * 3 / 4] = static_cast<char>(flipped.at(flipped.size() * 3 / 4) ^ 0x20);
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"/Truncated.slp", mineSaved.left(mineSaved.size() / 2)}, {"/Flipped.slp", flipped}};
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        const QString path = documents() + QLatin1String(name);
+        writeBytes(path, bytes);
+        answerMessage(QStringLiteral("Incompatible File."));
+        openFile(path);
+        EXPECT_TRUE(modalsAnswered());
+        EXPECT_EQ(w.TitleField->Text(), QStringLiteral("Mine"));
+        EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Mine.slp"));
+        EXPECT_FALSE(modifiedMark());
+    }
+
+    // A save that fails keeps the old file and the modified mark; the next save still reaches the file.
+    clickToEnd(*w.TitleField);
+    type(QStringLiteral(" revised"));
+    answerMessage(QStringLiteral("There was an error saving the file."));
+    saveAs(readOnlyFolder() + QStringLiteral("/Mine.slp"));
+    EXPECT_TRUE(modalsAnswered());
+    EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Mine.slp"));
+    EXPECT_TRUE(modifiedMark());
+    EXPECT_EQ(bytesOf(mine), mineSaved);
+    press(Qt::Key_S, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(modifiedMark());
+    EXPECT_NE(bytesOf(mine), mineSaved);
+}

@@ -1,0 +1,535 @@
+#include "WriterSession.h"
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/MethodsState.h"
+#include "app/MsgWindow.h"
+#include "app/PrefContainer.h"
+#include "app/RecentMenuItem.h"
+#include "app/SavePrompt.h"
+#include "controls/KTBButton.h"
+#include "controls/KillerToolBar.h"
+#include "controls/PanelTabClass.h"
+#include "controls/pTabClass.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/Listbox.h"
+#include "platform/Picture.h"
+#include "platform/RuntimeException.h"
+#include "platform/SpecialFolder.h"
+#include "platform/WindowTimer.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QUuid>
+
+namespace {
+
+const char* const scenarioVariable = "STORYLOOM_WRITER_SCENARIO";
+const char* const stageVariable = "STORYLOOM_WRITER_STAGE";
+const char* const homeVariable = "STORYLOOM_WRITER_HOME";
+
+// Long enough for a slow machine under the sanitizers; the scenarios finish in seconds.
+constexpr int processBoundMs = 300'000;
+// What the program waits on takes milliseconds; the bound only ends a wait for something that never comes.
+constexpr int waitBoundMs = 30'000;
+
+QStringList& escapedFailures()
+{
+    static QStringList failures;
+    return failures;
+}
+
+QString describe(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RuntimeException& caught) {
+        return caught.Message;
+    } catch (const std::exception& caught) {
+        return QString::fromUtf8(caught.what());
+    } catch (...) {
+        return QStringLiteral("a failure of unknown kind");
+    }
+}
+
+QString describeModal(QWidget& modal)
+{
+    if (auto* box = qobject_cast<MsgWindow*>(&modal))
+        return QStringLiteral("message \"%1\": %2").arg(box->TitleText->text(), box->ExplanationText->text());
+    if (auto* prompt = qobject_cast<SavePrompt*>(&modal))
+        return QStringLiteral("save prompt \"%1\"").arg(prompt->PromptText->text());
+    if (auto* box = qobject_cast<QMessageBox*>(&modal))
+        return QStringLiteral("question \"%1\"").arg(box->text());
+    return QStringLiteral("window \"%1\" (%2)").arg(modal.windowTitle(), modal.metaObject()->className());
+}
+
+} // namespace
+
+// --- the file dialogs ---
+
+FolderItem ScriptedChoosers::chooseSaveFile(QWidget*, const FolderItem&, const QString& suggestedName)
+{
+    if (saveAnswers.empty()) {
+        ADD_FAILURE() << "a save dialog nobody expected opened, suggesting " << suggestedName.toStdString();
+        return {};
+    }
+    FolderItem answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
+FolderItem ScriptedChoosers::chooseOpenFile(QWidget*, const FolderItem&)
+{
+    if (openAnswers.empty()) {
+        ADD_FAILURE() << "an open dialog nobody expected opened";
+        return {};
+    }
+    FolderItem answer = openAnswers.front();
+    openAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedChoosers::confirmReplace(QWidget*, const FolderItem& file)
+{
+    if (replaceAnswers.empty()) {
+        ADD_FAILURE() << "the program asked to replace " << file.Name().toStdString();
+        return false;
+    }
+    const bool answer = replaceAnswers.front();
+    replaceAnswers.pop_front();
+    return answer;
+}
+
+// --- the scenario's processes ---
+
+void WriterSession::noteEscapedFailure(const std::exception_ptr& failure)
+{
+    escapedFailures() << describe(failure);
+}
+
+bool WriterSession::isScenarioProcess(const char* testName)
+{
+    return qEnvironmentVariable(scenarioVariable) == QLatin1String(testName);
+}
+
+bool WriterSession::runInOwnProcess(const QString& testName, int stage, const QString& home)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(scenarioVariable), testName);
+    environment.insert(QLatin1String(stageVariable), QString::number(stage));
+    environment.insert(QLatin1String(homeVariable),
+                       home.isEmpty() ? TestEnvironment::makeFolder(QStringLiteral("writer")) : home);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=") + testName, QStringLiteral("--gtest_brief=1")});
+    const bool finished = process.waitForFinished(processBoundMs);
+    const QByteArray output = process.readAll();
+    const bool passed = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!passed) {
+        if (!finished)
+            process.kill();
+        ADD_FAILURE() << "stage " << stage << " of " << testName.toStdString()
+                      << (finished ? " failed" : " did not finish") << ":\n"
+                      << output.toStdString();
+    }
+    return passed;
+}
+
+bool WriterSession::playNextStage()
+{
+    return runInOwnProcess(qEnvironmentVariable(scenarioVariable), mStage + 1, mHome);
+}
+
+void WriterSession::begin()
+{
+    mStage = qEnvironmentVariableIntValue(stageVariable);
+    mHome = qEnvironmentVariable(homeVariable);
+    // Everything the program keeps between runs lives in the scenario's own folder, so a later stage
+    // finds what the earlier one left there.
+    using SpecialFolder::Kind;
+    for (const auto& [kind, name] :
+         {std::pair{Kind::Preferences, "preferences"}, std::pair{Kind::ApplicationData, "appdata"},
+          std::pair{Kind::Documents, "Documents"}}) {
+        const QString path = QDir(mHome).filePath(QLatin1String(name));
+        QDir().mkpath(path);
+        SpecialFolder::setOverride(kind, path);
+    }
+    auto choosers = std::make_unique<ScriptedChoosers>();
+    mChoosers = choosers.get();
+    ProjectChoosers::setCurrent(std::move(choosers));
+
+    // A person never clicks within a tick of the last gesture: the window's guards against a double
+    // click's second click see the gestures spaced as a person spaces them, whatever the machine's speed.
+    OutlineWindow::tickCount = [this] { return mTicks; };
+
+    mModalWatch.setInterval(0);
+    QObject::connect(&mModalWatch, &QTimer::timeout, [this] { answerOpenModal(); });
+    mModalWatch.start();
+    startProgram();
+    keepCompletionListsInline();
+}
+
+void WriterSession::end()
+{
+    mModalWatch.stop();
+    EXPECT_TRUE(mModals.empty()) << "expected but never shown: " << mModals.front().what.toStdString();
+    EXPECT_TRUE(escapedFailures().isEmpty()) << escapedFailures().join(QLatin1Char('\n')).toStdString();
+}
+
+void WriterSession::startProgram()
+{
+    App& app = App::instance();
+    App::setSingleInstanceName(QDir(mHome).filePath(QStringLiteral("instance-%1").arg(mStage)));
+    ASSERT_TRUE(app.Event_Open()) << "start-up refused to run";
+    ASSERT_TRUE(waitUntil([] { return Methods::ApplicationLaunched; })) << "the main window never opened";
+    OutlineWindow& main = window();
+    // The desktop gives the new window the focus; a person then works in it.
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    settle();
+}
+
+// The offscreen platform makes every window it shows the active one, which a desktop never does with
+// the completion list (it is shown without activation); the list taking the focus from the script field
+// would be the platform's doing, not the program's. The writer keeps completion inline, as the
+// preferences allow.
+void WriterSession::keepCompletionListsInline()
+{
+    PrefContainer& prefs = App::instance().prefs();
+    for (const char* key : {"ACWindow", "TitleACWindow"})
+        prefs.PutBoolean(QLatin1String(key), false);
+    window().ScriptField->showACWindow = false;
+    window().TitleField->showACWindow = false;
+}
+
+// --- the program ---
+
+OutlineWindow& WriterSession::window() const
+{
+    return OutlineWindow::instance();
+}
+
+QString WriterSession::documents() const
+{
+    return QDir(mHome).filePath(QStringLiteral("Documents"));
+}
+
+// --- input ---
+
+// A click on a window in the back makes it the active window first, as the desktop does.
+void WriterSession::activate(QWidget& widget)
+{
+    QWidget* target = widget.window();
+    if (target->isActiveWindow())
+        return;
+    target->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(target)) << "the window never became active";
+}
+
+// A person's hand takes longer to reach the mouse than the window takes to finish what the last keys
+// started.
+void WriterSession::click(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers)
+{
+    settle();
+    pause(60);
+    activate(widget);
+    QTest::mouseClick(&widget, Qt::LeftButton, modifiers, at.isNull() ? widget.rect().center() : at);
+}
+
+QWidget* WriterSession::focused() const
+{
+    return QApplication::focusWidget();
+}
+
+// The desktop gives the focus back to the main window once a dialog over it has closed; the offscreen
+// platform leaves no window active.
+void WriterSession::returnFocusAfterDialogs()
+{
+    if (!QApplication::activeWindow() && !QApplication::activeModalWidget() && window().isVisible())
+        activate(window());
+}
+
+void WriterSession::type(const QString& text)
+{
+    returnFocusAfterDialogs();
+    for (const QChar c : text) {
+        QWidget* target = focused();
+        ASSERT_NE(target, nullptr) << "no control has the focus to type into";
+        pause(10);
+        QTest::keyClicks(target, QString(c));
+        // The event loop runs between two key presses of a person, however fast they type.
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+void WriterSession::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    returnFocusAfterDialogs();
+    pause(20);
+    QWidget* target = focused() ? focused() : &window();
+    QTest::keyClick(target, key, modifiers);
+    QCoreApplication::sendPostedEvents();
+}
+
+void WriterSession::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    returnFocusAfterDialogs();
+    QWidget* target = focused() ? focused() : &window();
+    QSignalSpy tick(window().KeyboardTimer, &QTimer::timeout);
+    pause(30);
+    QTest::keyPress(target, key, modifiers);
+    EXPECT_TRUE(tick.wait(waitBoundMs)) << "the window's keyboard timer stopped";
+    QTest::keyRelease(focused() ? focused() : &window(), key, modifiers);
+    settle();
+}
+
+QList<QMenu*> WriterSession::menusDownTo(QAction& item) const
+{
+    QList<QMenu*> menus;
+    QAction* current = &item;
+    while (current) {
+        QMenu* holder = nullptr;
+        for (QObject* object : current->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(object))
+                holder = menu;
+        if (!holder)
+            break;
+        menus.prepend(holder);
+        current = holder->menuAction();
+    }
+    return menus;
+}
+
+void WriterSession::openMenusTo(QAction& item)
+{
+    for (QMenu* menu : menusDownTo(item))
+        Q_EMIT menu->aboutToShow();
+}
+
+bool WriterSession::choose(const QString& itemName)
+{
+    QAction* item = App::instance().menuBar().findItem(itemName);
+    if (!item) {
+        ADD_FAILURE() << "the menu bar holds no item " << itemName.toStdString();
+        return false;
+    }
+    pause(60);
+    openMenusTo(*item);
+    if (!item->isVisible() || !item->isEnabled()) {
+        ADD_FAILURE() << "the writer cannot choose " << itemName.toStdString() << " (\""
+                      << item->text().toStdString() << "\"): " << (item->isVisible() ? "disabled" : "hidden");
+        return false;
+    }
+    item->trigger();
+    // The window runs its commands once the click that chose them has returned to the event loop.
+    QCoreApplication::sendPostedEvents();
+    return true;
+}
+
+QString WriterSession::itemText(const QString& itemName)
+{
+    QAction* item = App::instance().menuBar().findItem(itemName);
+    if (!item)
+        return QStringLiteral("<no item %1>").arg(itemName);
+    openMenusTo(*item);
+    return item->text();
+}
+
+bool WriterSession::itemEnabled(const QString& itemName)
+{
+    QAction* item = App::instance().menuBar().findItem(itemName);
+    if (!item)
+        return false;
+    openMenusTo(*item);
+    return item->isEnabled() && item->isVisible();
+}
+
+bool WriterSession::chooseRecent(const QString& menuText)
+{
+    QMenu* file = App::instance().menuBar().findMenu(QStringLiteral("File"));
+    Q_EMIT file->aboutToShow();
+    QStringList offered;
+    for (QAction* action : file->actions()) {
+        auto* recent = qobject_cast<RecentMenuItem*>(action);
+        if (!recent || recent->Separator)
+            continue;
+        offered << recent->text();
+        if (recent->text() == menuText && recent->isEnabled()) {
+            recent->trigger();
+            QCoreApplication::sendPostedEvents();
+            return true;
+        }
+    }
+    ADD_FAILURE() << "the File menu offers no recent file \"" << menuText.toStdString()
+                  << "\", only: " << offered.join(QStringLiteral(", ")).toStdString();
+    return false;
+}
+
+QString WriterSession::undo()
+{
+    const QString text = itemText(QStringLiteral("EditUndo"));
+    choose(QStringLiteral("EditUndo"));
+    settle();
+    return text;
+}
+
+QString WriterSession::redo()
+{
+    const QString text = itemText(QStringLiteral("EditRedo"));
+    choose(QStringLiteral("EditRedo"));
+    settle();
+    return text;
+}
+
+// --- waiting ---
+
+bool WriterSession::waitUntil(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, waitBoundMs);
+}
+
+void WriterSession::settle()
+{
+    QCoreApplication::sendPostedEvents();
+    OutlineWindow& main = window();
+    // Work the window has put off runs from its one-shot timers (loading, re-layout after a resize, the
+    // scene list) and its step threads; the repeating timers only watch.
+    const auto pending = [&main] {
+        const QList<WindowTimer*> timers = main.findChildren<WindowTimer*>();
+        const bool timerPending = std::any_of(timers.begin(), timers.end(), [](const WindowTimer* timer) {
+            return timer->isActive() && timer->mode() == WindowTimer::Mode::Single;
+        });
+        return timerPending || main.startUpThread->isRunning() || main.SceneListThread->isRunning() ||
+               Methods::startingUp;
+    };
+    EXPECT_TRUE(waitUntil([&] { return !pending(); })) << "the window's deferred work never finished";
+}
+
+bool WriterSession::modifiedMark()
+{
+    QSignalSpy tick(window().KeyboardTimer, &QTimer::timeout);
+    EXPECT_TRUE(tick.wait(waitBoundMs)) << "the window's housekeeping timer stopped";
+    return window().isWindowModified();
+}
+
+QString WriterSession::windowTitle() const
+{
+    return window().windowTitle().remove(QStringLiteral("[*]"));
+}
+
+// --- whole gestures ---
+
+void WriterSession::clickToEnd(CanvasField& field)
+{
+    click(field, QPoint(field.width() / 2, 10));
+    press(Qt::Key_End, Qt::ControlModifier);
+}
+
+void WriterSession::clickButton(KillerToolBar& toolbar, const QString& name)
+{
+    for (const auto& button : toolbar.ButtonsUsed) {
+        if (button->Name != name || button->IsSpace)
+            continue;
+        ASSERT_FALSE(button->IsHidden) << name.toStdString() << " sits in the overflow menu";
+        click(toolbar, QPoint(button->x + button->Width / 2, button->y + button->Height / 2));
+        settle();
+        return;
+    }
+    ADD_FAILURE() << "the toolbar has no button " << name.toStdString();
+}
+
+void WriterSession::clickRow(Listbox& list, int row)
+{
+    QTreeWidgetItem* item = list.topLevelItem(row);
+    ASSERT_NE(item, nullptr) << "the list has no row " << row;
+    list.scrollToItem(item);
+    click(*list.viewport(), list.visualItemRect(item).center());
+    settle();
+}
+
+void WriterSession::showPage(int page)
+{
+    PanelTabClass& strip = *window().panelToolbar;
+    ASSERT_LT(static_cast<size_t>(page), strip.Tabs.size());
+    const pTabClass& tab = *strip.Tabs.at(page);
+    ASSERT_TRUE(tab.ImageSelected) << "the tab has no face to click";
+    click(strip, QPoint(tab.x + tab.ImageSelected->Width() / 2, tab.y + tab.ImageSelected->Height() / 2));
+    settle();
+    EXPECT_EQ(window().TabsPanel->currentIndex(), page);
+}
+
+void WriterSession::saveAs(const QString& path)
+{
+    choosers().saveAnswers.push_back(FolderItem(path));
+    choose(QStringLiteral("FileSaveAs"));
+    settle();
+}
+
+void WriterSession::openFile(const QString& path)
+{
+    choosers().openAnswers.push_back(FolderItem(path));
+    choose(QStringLiteral("FileOpen"));
+    settle();
+}
+
+// --- modal windows ---
+
+void WriterSession::answerSavePrompt(int answer)
+{
+    mModals.push_back(
+        {QStringLiteral("the save prompt answered %1").arg(answer),
+         [](QWidget& modal) { return qobject_cast<SavePrompt*>(&modal) != nullptr; },
+         [answer](QWidget& modal) {
+             auto& prompt = static_cast<SavePrompt&>(modal);
+             QPushButton* buttons[] = {prompt.SaveButton, prompt.DontSaveButton, prompt.CancelButton};
+             QTest::mouseClick(buttons[answer], Qt::LeftButton);
+         }});
+}
+
+void WriterSession::answerMessage(const QString& titleHolds)
+{
+    mModals.push_back(
+        {QStringLiteral("a message titled \"%1\"").arg(titleHolds),
+         [titleHolds](QWidget& modal) {
+             auto* box = qobject_cast<MsgWindow*>(&modal);
+             return box && box->TitleText->text().contains(titleHolds);
+         },
+         [](QWidget& modal) { QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton); }});
+}
+
+void WriterSession::answerModal(const QString& what, std::function<bool(QWidget&)> matches,
+                                std::function<void(QWidget&)> answer)
+{
+    mModals.push_back({what, std::move(matches), std::move(answer)});
+}
+
+void WriterSession::answerOpenModal()
+{
+    if (mAnswering && !mAnswering->isVisible())
+        mAnswering = nullptr;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == mAnswering)
+        return;
+    mAnswering = modal;
+    if (!mModals.empty() && mModals.front().matches(*modal)) {
+        const ModalAnswer expected = mModals.front();
+        mModals.pop_front();
+        expected.answer(*modal);
+        return;
+    }
+    ADD_FAILURE() << "a modal window nobody expected opened: " << describeModal(*modal).toStdString()
+                  << (mModals.empty() ? std::string() : "; expected " + mModals.front().what.toStdString());
+    QTest::keyClick(modal, Qt::Key_Escape);
+}

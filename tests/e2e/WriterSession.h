@@ -1,0 +1,196 @@
+#pragma once
+
+#include "mainwindow/ProjectChoosers.h"
+#include "platform/FolderItem.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+class CanvasField;
+class KillerToolBar;
+class Listbox;
+class OutlineWindow;
+class QAction;
+class QMenu;
+class QWidget;
+
+// The file dialogs, answered the way the scenario says the writer answers them. A dialog nobody
+// expected is a fault of the scenario's program: it is reported and cancelled.
+class ScriptedChoosers : public ProjectChoosers
+{
+public:
+    FolderItem chooseSaveFile(QWidget* parent, const FolderItem& folder,
+                              const QString& suggestedName) override;
+    FolderItem chooseOpenFile(QWidget* parent, const FolderItem& folder) override;
+    bool confirmReplace(QWidget* parent, const FolderItem& file) override;
+
+    // The next save dialog names this file; a null file cancels it.
+    std::deque<FolderItem> saveAnswers;
+    std::deque<FolderItem> openAnswers;
+    std::deque<bool> replaceAnswers;
+};
+
+// One writer at the real program: started the way start-up starts it, with its preferences and
+// documents in a folder of the scenario's own, driven only by key presses, mouse clicks and the menu
+// bar's items (each menu opened first, so that its enabling pass runs as it does for a person).
+//
+// Each scenario runs in a process of its own; a scenario that quits and starts the program again asks
+// for its next stage, which runs in a new process over the same folders.
+class WriterSession
+{
+public:
+    WriterSession() = default;
+    virtual ~WriterSession() = default;
+    WriterSession(const WriterSession&) = delete;
+    WriterSession& operator=(const WriterSession&) = delete;
+
+    // Runs the scenario in a process of its own and reports its outcome as this test's.
+    template <class Scenario> static void run(const char* testName)
+    {
+        if (!isScenarioProcess(testName)) {
+            runInOwnProcess(testName, 1, {});
+            return;
+        }
+        Scenario scenario;
+        WriterSession& session = scenario;
+        session.begin();
+        session.play();
+        session.end();
+    }
+
+    // The failures the program caught at its boundary instead of letting them end it.
+    static void noteEscapedFailure(const std::exception_ptr& failure);
+
+protected:
+    virtual void play() = 0;
+
+    // The stage this process plays: 1 for the first start of the program.
+    int stage() const { return mStage; }
+    // Runs the scenario's next stage in a new process over the same preferences and documents; true
+    // when it passed.
+    bool playNextStage();
+
+    // --- the program ---
+    OutlineWindow& window() const;
+    // A folder beside the preferences where the scenario keeps its projects.
+    QString documents() const;
+    // The scenario's own folder, the same in every stage.
+    QString home() const { return mHome; }
+
+    // --- input, as a person gives it ---
+    void click(QWidget& widget, QPoint at = {}, Qt::KeyboardModifiers modifiers = {});
+    // Keys go to the control that has the keyboard focus.
+    void type(const QString& text);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Holds the keys down while the window's keyboard timer looks at them once (a person's key press
+    // lasts longer than its tick), then lets go.
+    void hold(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Opens each menu on the way to the item, as the mouse does, and chooses it; false (with the
+    // reason as a test failure) when the item is hidden or disabled once its menu opened.
+    bool choose(const QString& itemName);
+    // Opens the menu that holds the item and reads what the writer sees there.
+    QString itemText(const QString& itemName);
+    bool itemEnabled(const QString& itemName);
+    // Opens the File menu and chooses the recent file of that menu text.
+    bool chooseRecent(const QString& menuText);
+    // Chooses Edit > Undo (or Redo) and returns the item's text the writer chose it by.
+    QString undo();
+    QString redo();
+
+    // --- what the writer sees ---
+    // The control with the keyboard focus.
+    QWidget* focused() const;
+    // Processes events until the condition holds, within a generous bound; false when it never held.
+    static bool waitUntil(const std::function<bool()>& condition);
+    // The modified mark the window's title shows once its next housekeeping tick has run.
+    bool modifiedMark();
+    // The window's title as the writer reads it, without the place of the modified mark.
+    QString windowTitle() const;
+    // Waits until the window's pending deferred work (timers that load, save or re-lay out) is done.
+    void settle();
+
+    // --- modal windows: each is answered once it opens; one nobody expected fails the scenario ---
+    void answerSavePrompt(int answer);
+    // Clicks the first button of the program's message box whose title holds the text.
+    void answerMessage(const QString& titleHolds);
+    // Answers the next modal window the condition picks, by the clicks and keys of the answer.
+    void answerModal(const QString& what, std::function<bool(QWidget&)> matches,
+                     std::function<void(QWidget&)> answer);
+    // True when every expected modal window has opened and been answered.
+    bool modalsAnswered() const { return mModals.empty(); }
+
+    ScriptedChoosers& choosers() const { return *mChoosers; }
+
+    // --- whole gestures ---
+    // Clicks into the field and puts the caret at the end of its text.
+    void clickToEnd(CanvasField& field);
+    // Clicks the named button of a toolbar (the console's "add", "up", ...).
+    void clickButton(KillerToolBar& toolbar, const QString& name);
+    // Clicks the middle of a list's row.
+    void clickRow(Listbox& list, int row);
+    // Clicks the page's tab in the strip above the pages.
+    void showPage(int page);
+    // File > Save As, the dialog answered with the file.
+    void saveAs(const QString& path);
+    // File > Open, the dialog answered with the file.
+    void openFile(const QString& path);
+
+private:
+    struct ModalAnswer
+    {
+        QString what;
+        std::function<bool(QWidget&)> matches;
+        std::function<void(QWidget&)> answer;
+    };
+
+    static bool isScenarioProcess(const char* testName);
+    static bool runInOwnProcess(const QString& testName, int stage, const QString& home);
+    void begin();
+    void end();
+    void startProgram();
+    void keepCompletionListsInline();
+    void activate(QWidget& widget);
+    void returnFocusAfterDialogs();
+    void answerOpenModal();
+    QList<QMenu*> menusDownTo(QAction& item) const;
+    void openMenusTo(QAction& item);
+
+    // The window's clock in sixtieths of a second, moved on by each gesture at a person's pace.
+    void pause(int ticks) { mTicks += ticks; }
+    qint64 mTicks = 1'000'000;
+    int mStage = 1;
+    QString mHome;
+    ScriptedChoosers* mChoosers = nullptr;
+    std::deque<ModalAnswer> mModals;
+    QTimer mModalWatch;
+    QPointer<QWidget> mAnswering;
+};
+
+// A scenario: its body is one writer's session. It runs in its own process, as a fresh program would.
+#define WRITER_SCENARIO(suite, name)                                                                         \
+    class suite##_##name##_Session : public WriterSession                                                    \
+    {                                                                                                        \
+    protected:                                                                                               \
+        void play() override;                                                                                \
+    };                                                                                                       \
+    TEST(suite, name)                                                                                        \
+    {                                                                                                        \
+        WriterSession::run<suite##_##name##_Session>(#suite "." #name);                                      \
+    }                                                                                                        \
+    void suite##_##name##_Session::play()
+
+// Failures show texts as a writer reads them.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
