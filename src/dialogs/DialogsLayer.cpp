@@ -1,5 +1,6 @@
 #include "dialogs/DialogsLayer.h"
 
+#include "dialogs/elements/ElementFormatsDialog.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
@@ -19,4 +20,5 @@ void DialogsLayer::bind(OutlineWindow& window)
 {
     installStructureEditor(window);
     installCharacterWizard(window);
+    installElementWindow(window);
 }
