@@ -50,8 +50,11 @@ void ElementFormatDefaults::put(PrefContainer& prefs)
     for (std::size_t element = 0; element < elements.size(); ++element)
         prefs.PutString(QLatin1String(elements[element]) + QLatin1String("RM"),
                         QLatin1String(table[element].rightMargin));
-    const std::pair<const char*, NumberColumn> numbers[] = {
-        {"Return", Return}, {"SB", SpaceBefore}, {"LS", LineSpacing}, {"Alignment", Alignment}, {"SK", Shortcut}};
+    const std::pair<const char*, NumberColumn> numbers[] = {{"Return", Return},
+                                                            {"SB", SpaceBefore},
+                                                            {"LS", LineSpacing},
+                                                            {"Alignment", Alignment},
+                                                            {"SK", Shortcut}};
     for (const auto& [suffix, column] : numbers)
         for (std::size_t element = 0; element < elements.size(); ++element)
             prefs.PutInteger(QLatin1String(elements[element]) + QLatin1String(suffix),

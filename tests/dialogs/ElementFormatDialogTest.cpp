@@ -166,8 +166,9 @@ TEST_F(ElementFormatDialog, aMarginThatLeavesLessThanAnInchIsPulledBack)
     EXPECT_EQ(dialog->LMField->Text(), QStringLiteral("3.50\""));
     EXPECT_EQ(dialog->RMField->Text(), QStringLiteral("4.00\""));
     EXPECT_EQ(cell(0, ElementWindow::LeftMarginColumn), QStringLiteral("3.50"));
-    EXPECT_EQ(boxes, QStringList{QStringLiteral(
-                         "Margin Value Invalid/You must allow at least 1 inch of space for text between margins.")});
+    EXPECT_EQ(boxes,
+              QStringList{QStringLiteral(
+                  "Margin Value Invalid/You must allow at least 1 inch of space for text between margins.")});
 }
 
 TEST_F(ElementFormatDialog, resetsWriteTheDefaults)

@@ -29,8 +29,8 @@ TEST(ElementFormatRules, valuesDropInchMarksAndReadTheLeadingNumber)
         const char* cell;
         const char* field;
     } cases[] = {
-        {"1.5\"", 1.5, "1.50", "1.50\""}, {"abc", 0, "0.00", "0.25\""},     {"", 0, "0.00", "0.25\""},
-        {"1.3", 1.3, "1.30", "1.30\""},   {"9", 9, "9.00", "4.00\""},        {"7.\"", 7, "7.00", "4.00\""},
+        {"1.5\"", 1.5, "1.50", "1.50\""},   {"abc", 0, "0.00", "0.25\""},   {"", 0, "0.00", "0.25\""},
+        {"1.3", 1.3, "1.30", "1.30\""},     {"9", 9, "9.00", "4.00\""},     {"7.\"", 7, "7.00", "4.00\""},
         {"1.125", 1.125, "1.13", "1.13\""}, {"0.1", 0.1, "0.10", "0.25\""},
     };
     for (const auto& c : cases) {
@@ -92,13 +92,13 @@ TEST(ElementFormatRules, keysStartReplaceOrRefuse)
 
     for (const QChar refused : {QChar(u'.'), QChar(u'"'), QChar(u'a'), QChar(u'-'), QChar(30), QChar(31),
                                 QChar(27), QChar(5), QChar(11), QChar(12), QChar(9), QChar(13), QChar(3)}) {
-        SCOPED_TRACE(refused.unicode());
+        SCOPED_TRACE(int(refused.unicode()));
         const KeyOutcome outcome = filterKey(plain, refused);
         EXPECT_FALSE(outcome.typed);
         EXPECT_FALSE(outcome.replaces);
     }
     for (const QChar passed : {QChar(8), QChar(28), QChar(29), QChar(1), QChar(4), QChar(127)}) {
-        SCOPED_TRACE(passed.unicode());
+        SCOPED_TRACE(int(passed.unicode()));
         EXPECT_TRUE(filterKey(plain, passed).typed);
     }
 }

@@ -82,10 +82,9 @@ ElementWindow::~ElementWindow()
 
 const QStringList& ElementWindow::keySuffixes()
 {
-    static const QStringList suffixes = {QStringLiteral("Alignment"), QStringLiteral("LS"),
-                                         QStringLiteral("SB"),        QStringLiteral("Return"),
-                                         QStringLiteral("SK"),        QStringLiteral("LM"),
-                                         QStringLiteral("RM")};
+    static const QStringList suffixes = {
+        QStringLiteral("Alignment"), QStringLiteral("LS"), QStringLiteral("SB"), QStringLiteral("Return"),
+        QStringLiteral("SK"),        QStringLiteral("LM"), QStringLiteral("RM")};
     return suffixes;
 }
 
@@ -114,7 +113,8 @@ void ElementWindow::Layout()
 void ElementWindow::CreateControls()
 {
     OKButton = place(new QPushButton(QStringLiteral("&OK")), this, "OKButton", {324, 252, 68, 20});
-    CancelButton = place(new QPushButton(QStringLiteral("&Cancel")), this, "CancelButton", {244, 252, 68, 20});
+    CancelButton =
+        place(new QPushButton(QStringLiteral("&Cancel")), this, "CancelButton", {244, 252, 68, 20});
     ElementList = place(new WizardListbox(nullptr, 8), this, "ElementList", {9, 9, 137, 220});
     ElementList->setColumnWidths(QStringLiteral("100%,0,0,0,0,0,0,0"));
     ElementList->setHeaderHidden(true);
@@ -181,7 +181,8 @@ MarginField* ElementWindow::makeMarginField(const char* name, int top)
                                    [field] { return field->_EditClear_Action(); });
     CommandRouter::registerHandler(field, QStringLiteral("EditPaste"),
                                    [field] { return field->_EditPaste_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditCut"), [field] { return field->_EditCut_Action(); });
+    CommandRouter::registerHandler(field, QStringLiteral("EditCut"),
+                                   [field] { return field->_EditCut_Action(); });
     CommandRouter::registerHandler(field, QStringLiteral("EditCopy"),
                                    [field] { return field->_EditCopy_Action(); });
     CommandRouter::registerHandler(field, QStringLiteral("EditSelectAll"),
@@ -225,8 +226,9 @@ void ElementWindow::createLabels()
 
 void ElementWindow::setTabOrder()
 {
-    const QWidget* order[] = {OKButton, CancelButton, ElementList, AlignmentMenu, LineSpacingMenu,
-                              SpaceBeforeMenu, LMField, RMField, SKMenu, ElementMenu, ResetButton};
+    const QWidget* order[] = {OKButton,        CancelButton,    ElementList, AlignmentMenu,
+                              LineSpacingMenu, SpaceBeforeMenu, LMField,     RMField,
+                              SKMenu,          ElementMenu,     ResetButton};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }
@@ -238,9 +240,10 @@ void ElementWindow::afterClick(void (ElementWindow::*action)())
 
 void ElementWindow::tellLater(const QString& title, const QString& message)
 {
-    QMetaObject::invokeMethod(
-        this, FailureBoundary::slot([this, title, message] { UtilityModule::DisplayMessage(title, message, this); }),
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, FailureBoundary::slot([this, title, message] {
+                                  UtilityModule::DisplayMessage(title, message, this);
+                              }),
+                              Qt::QueuedConnection);
 }
 
 void ElementWindow::bindHandlers()
@@ -254,14 +257,17 @@ void ElementWindow::bindHandlers()
     ElementList->CellTextPaintHandler = [this](QPainter& g, int row, int column) {
         return ElementList_CellTextPaint(g, row, column);
     };
-    connect(ElementList, &Listbox::Change, this, FailureBoundary::slot(this, &ElementWindow::ElementList_Change));
+    connect(ElementList, &Listbox::Change, this,
+            FailureBoundary::slot(this, &ElementWindow::ElementList_Change));
     for (QComboBox* menu : {AlignmentMenu, LineSpacingMenu, SpaceBeforeMenu, ElementMenu})
-        connect(menu, &QComboBox::currentIndexChanged, this, [this](int) { FailureBoundary::run([this] { Menu_Change(); }); });
+        connect(menu, &QComboBox::currentIndexChanged, this,
+                [this](int) { FailureBoundary::run([this] { Menu_Change(); }); });
     connect(SKMenu, &QComboBox::currentIndexChanged, this,
             [this](int) { FailureBoundary::run([this] { SKMenu_Change(); }); });
     bindMarginField(LMField, LMArrows);
     bindMarginField(RMField, RMArrows);
-    connect(ResetButton, &QPushButton::clicked, this, [this] { afterClick(&ElementWindow::ResetButton_Action); });
+    connect(ResetButton, &QPushButton::clicked, this,
+            [this] { afterClick(&ElementWindow::ResetButton_Action); });
     connect(selectionTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &ElementWindow::selectionTimer_Action));
     // Tab moves the focus before any key handler of the dialog would see it.
@@ -271,10 +277,12 @@ void ElementWindow::bindHandlers()
 
 void ElementWindow::bindMarginField(MarginField* field, UpDownArrows* arrows)
 {
-    connect(arrows, &UpDownArrows::Up, this, [this, field] { FailureBoundary::run([&] { IncreaseValue(field); }); });
+    connect(arrows, &UpDownArrows::Up, this,
+            [this, field] { FailureBoundary::run([&] { IncreaseValue(field); }); });
     connect(arrows, &UpDownArrows::Down, this,
             [this, field] { FailureBoundary::run([&] { DecreaseValue(field); }); });
-    connect(field, &CanvasField::GotFocus, this, [this, field] { FailureBoundary::run([&] { Field_GotFocus(field); }); });
+    connect(field, &CanvasField::GotFocus, this,
+            [this, field] { FailureBoundary::run([&] { Field_GotFocus(field); }); });
     connect(field, &CanvasField::MouseDown, this, [this](int, int) { MouseDown = true; });
     connect(field, &CanvasField::KeyNotValid, this,
             [this, field](const QString& key) { return Field_KeyNotValid(field, key); });

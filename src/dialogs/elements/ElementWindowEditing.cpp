@@ -94,9 +94,9 @@ bool ElementWindow::shortCutMatch(int number)
             if (row == ElementList->ListIndex() || cell(row, ShortcutColumn) != wanted)
                 continue;
             tellLater(QStringLiteral("Element shortcut conflict."),
-                                          QStringLiteral("The ") + cell(row, NameColumn) +
-                                              QStringLiteral(" Element uses this shortcut.  Please select "
-                                                             "another key combination."));
+                      QStringLiteral("The ") + cell(row, NameColumn) +
+                          QStringLiteral(" Element uses this shortcut.  Please select "
+                                         "another key combination."));
             return true;
         }
         return false;
@@ -161,7 +161,7 @@ void ElementWindow::saveElements()
         for (int column = AlignmentColumn; column <= RightMarginColumn; ++column)
             for (int row = 0; row < ElementTable::elementCount; ++row)
                 OutlineWindow::instance().ScriptField->elementDict.setValue(key(row, column),
-                                                                           QVariant(cell(row, column)));
+                                                                            QVariant(cell(row, column)));
     });
 }
 

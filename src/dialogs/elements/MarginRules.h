@@ -41,10 +41,10 @@ struct FieldState
 
 struct KeyOutcome
 {
-    bool typed = false;     // the field inserts the key itself
-    bool replaces = false;  // the field's whole text becomes `text`
+    bool typed = false;    // the field inserts the key itself
+    bool replaces = false; // the field's whole text becomes `text`
     QString text;
-    int caret = 0;          // 1-based caret after a replacement with a caret; 0 leaves it
+    int caret = 0; // 1-based caret after a replacement with a caret; 0 leaves it
 };
 
 KeyOutcome filterKey(const FieldState& field, QChar key);
