@@ -8,6 +8,9 @@
 #include "dialogs/structure/UpDownArrows.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
+#include "platform/SystemClipboard.h"
+#include "platform/WindowTimer.h"
+#include "undo/UndoableListbox.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -193,4 +196,49 @@ TEST_F(ElementFormatDialog, resetsWriteTheDefaults)
     EXPECT_EQ(cell(5, ElementWindow::ReturnColumn), QStringLiteral("3"));
     EXPECT_EQ(cell(3, ElementWindow::LeftMarginColumn), QStringLiteral("3.50"));
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(ElementFormatDialog, onlyMarginLikeTextIsPasted)
+{
+    open();
+    CanvasField* field = dialog->LMField;
+    field->setFocus();
+    for (const char* refused : {"-3", "1e3"}) {
+        SystemClipboard::setText(QString::fromUtf8(refused));
+        field->setSelection(1, int(field->Text().size()), true);
+        field->Paste();
+        EXPECT_EQ(field->Text(), QStringLiteral("1.25\"")) << refused;
+    }
+    SystemClipboard::setText(QStringLiteral("2.5"));
+    field->setSelection(1, int(field->Text().size()), true);
+    field->Paste();
+    EXPECT_EQ(field->Text(), QStringLiteral("2.5"));
+    EXPECT_EQ(cell(0, ElementWindow::LeftMarginColumn), QStringLiteral("2.50"));
+}
+
+TEST_F(ElementFormatDialog, tabbingIntoAMarginSelectsItsWholeText)
+{
+    open();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    dialog->SpaceBeforeMenu->setFocus();
+    QTest::keyClick(dialog->SpaceBeforeMenu, Qt::Key_Tab);
+    QTest::qWait(20);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->LMField);
+    EXPECT_EQ(dialog->LMField->SelLength, 5);
+    EXPECT_FALSE(dialog->selectionTimer->isActive());
+}
+
+TEST_F(ElementFormatDialog, theSelectedRowIsPaintedAsABlueGradient)
+{
+    window->OutlineList->rowheight = 10;
+    open();
+    WizardListbox* list = dialog->ElementList;
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect selected = list->visualItemRect(list->topLevelItem(0));
+    const QRect other = list->visualItemRect(list->topLevelItem(1));
+    EXPECT_EQ(QColor(shot.pixel(selected.left() + 100, selected.top())), QColor(15, 145, 224));
+    // Line 5 of 10: half of each colour, each channel truncated.
+    EXPECT_EQ(QColor(shot.pixel(selected.left() + 100, selected.top() + 5)), QColor(40, 144, 224));
+    EXPECT_EQ(QColor(shot.pixel(other.left() + 100, other.top() + 1)), list->palette().color(QPalette::Base));
 }
