@@ -1,5 +1,6 @@
 #include "../mainwindow/ShellFixture.h"
 
+#include "app/Methods.h"
 #include "app/MethodsMessages.h"
 #include "app/MsgWindow.h"
 #include "dialogs/DialogsLayer.h"
@@ -8,6 +9,7 @@
 #include "dialogs/structure/UpDownArrows.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
+#include "platform/GuardedApplication.h"
 #include "platform/SystemClipboard.h"
 #include "platform/WindowTimer.h"
 #include "undo/UndoableListbox.h"
@@ -241,4 +243,53 @@ TEST_F(ElementFormatDialog, theSelectedRowIsPaintedAsABlueGradient)
     // Line 5 of 10: half of each colour, each channel truncated.
     EXPECT_EQ(QColor(shot.pixel(selected.left() + 100, selected.top() + 5)), QColor(40, 144, 224));
     EXPECT_EQ(QColor(shot.pixel(other.left() + 100, other.top() + 1)), list->palette().color(QPalette::Base));
+}
+
+TEST_F(ElementFormatDialog, aFailedPreferencesWriteKeepsTheDialogOpen)
+{
+    open();
+    prefs().Write();
+    const QString path = Methods::PreferenceFile.AbsolutePath();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/blocked")));
+    int failures = 0;
+    GuardedApplication::setFailureHandler([&failures](const std::exception_ptr&) {
+        ++failures;
+        return true;
+    });
+    select(5);
+    dialog->ElementMenu->setCurrentIndex(3);
+    click(dialog->OKButton);
+    GuardedApplication::setFailureHandler({});
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(ElementWindow::isOpen());
+    EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("DialogueReturn")).toString(),
+              QStringLiteral("3"));
+    QDir(path).removeRecursively();
+}
+
+TEST_F(ElementFormatDialog, escapeAndTheCloseBoxDiscardTheEdits)
+{
+    for (const bool escape : {true, false}) {
+        open();
+        select(5);
+        dialog->ElementMenu->setCurrentIndex(3);
+        if (escape)
+            QTest::keyClick(dialog->ElementList, Qt::Key_Escape);
+        else
+            dialog->close();
+        settle();
+        EXPECT_FALSE(ElementWindow::isOpen()) << escape;
+        EXPECT_EQ(prefs().GetInteger(QStringLiteral("DialogueReturn")), 2) << escape;
+    }
+}
+
+TEST_F(ElementFormatDialog, returnInAMarginFieldReachesOk)
+{
+    open();
+    typeOver(dialog->LMField, QStringLiteral("2"));
+    QTest::keyClick(dialog->LMField, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(ElementWindow::isOpen());
+    EXPECT_EQ(prefs().GetString(QStringLiteral("GeneralLM")), QStringLiteral("2.00"));
 }
