@@ -1,5 +1,6 @@
 #include "dialogs/DialogsLayer.h"
 
+#include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
@@ -20,5 +21,6 @@ void DialogsLayer::bind(OutlineWindow& window)
 {
     installStructureEditor(window);
     installCharacterWizard(window);
+    installAutoCompleteDialog(window);
     installElementWindow(window);
 }

@@ -289,8 +289,6 @@ public:
     int getSceneNumber(int position) const;
     void checkSpelling(const QString& text, int start);
     bool inWord(int position);
-    // The spelling engine's word test; without one every word counts as known.
-    std::function<bool(const QString& word)> knowsWord;
     QMap<int, QString> xOffset;
     QMap<int, QString> yOffset;
     QMap<int, QString> temptextOnLine;
@@ -378,8 +376,6 @@ public:
     qint64 Ticks() const;
     // Opens the context menu, with suggestions when asked (the context-menu layer's service).
     std::function<void(bool suggestions)> OpenMenu;
-    // Whether the word at the caret is misspelled (the live-spelling layer's service).
-    std::function<bool()> isMisspelled;
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
     std::function<void(const QString& explanation)> showFieldError;
     bool contextMenuAction = false;
@@ -580,6 +576,30 @@ public:
     void dragTextParenthetical(bool& spaceRemovedBefore, bool& spaceRemovedAfter, bool& wholeParenthetical,
                                bool& bracketsAdded, bool& keepFormat, int dropElement);
 
+    // --- words, live spelling marks and replace all (CanvasFieldWords.cpp, CanvasFieldSpelling.cpp,
+    // CanvasFieldReplaceAll.cpp) ---
+    // Where the word at the position (0: the caret) begins; 0 when there is none. A break character
+    // before the last position answers the start of the next word.
+    int getWordStart(int position) const;
+    // The first break character at or after the position, or the text length + 1.
+    int getWordEnd(int position) const;
+    // Records the word at the caret in spellSelStart, spellLength and spellWord (0, 0, empty: none).
+    void setWord();
+    // The word at the caret of a context click: True when the dictionary rejects it, with its mark shown
+    // and SpellingModule::suggestions filled.
+    bool isMisspelled();
+    // Re-checks the lines in view (and the one above) after the word lists changed, flagging only the
+    // words whose verdict changed for redrawing.
+    void spellUpdate();
+    int spellSelStart = 0;
+    int spellLength = 0;
+    QString spellWord;
+    // Replaces every occurrence of the find text as one undo entry "Replace All", each re-cased like
+    // the occurrence it replaces, and reports the count; source "Find" or "Spell" names the caller.
+    virtual void replaceAll(const QString& findText, const QString& replacement, bool wholeWord,
+                            bool matchCase, const QString& source);
+    // The replacement re-cased like the selection.
+    virtual QString getReplace(const QString& replacement) const;
 
     // --- auto-complete offers (editor/autocomplete/) ---
     // The editor's one-character name of a Qt key (EditorKeyCodes), as the key handlers receive it.

@@ -167,7 +167,7 @@ void CanvasField::copySelection()
     const int through = std::min(selectionEnd - (added.droppedTrailingSpace ? 1 : 0), propsBound());
     clipProps.reserve(clipProps.size() + std::max(0, through - from + 1) + 1);
     for (int i = from; i <= through; ++i) {
-        charProps record;
+        charProps& record = clipProps.emplaceBack();
         const charProps& source = props[i];
         CharacterStyle::copy(record, source);
         record.alignment = source.alignment;
@@ -179,7 +179,6 @@ void CanvasField::copySelection()
             record.spacebefore = source.spacebefore;
             record.linespacing = source.linespacing;
         }
-        clipProps.append(record);
     }
     if (clipAddedRightBracket) {
         charProps bracket;

@@ -240,7 +240,7 @@ void CanvasField::Event_MouseUp(int x, int y)
         if (contextMenuAction) {
             contextMenuAction = false;
             if (OpenMenu)
-                OpenMenu(spellMenu && isMisspelled && isMisspelled());
+                OpenMenu(spellMenu && isMisspelled());
             // The menu has closed: the style controls follow the caret again.
             NoSetStyle = updateSpell = false;
             return;

@@ -24,6 +24,18 @@ void giveParagraph(charProps& record, const PasteState::ParagraphFormat& format)
     record.RM = format.RM;
 }
 
+// Format copies of count records from a position on, made in place: a whole script's worth of records
+// is copied twice per paste.
+void appendFormatCopies(QList<charProps>& copies, const CanvasField& field, int from, int count)
+{
+    copies.reserve(copies.size() + count);
+    for (int p = from; p < from + count; ++p) {
+        charProps& copy = copies.emplaceBack();
+        if (p >= 1 && p <= field.propsBound())
+            CanvasField::applyFormat(copy, field.props[p]);
+    }
+}
+
 // A smart space keeps no underline its neighbour in the paste does not have, and no style left empty.
 void plainSmartSpace(charProps& space, ColorValue fieldColour)
 {
@@ -228,8 +240,8 @@ void CanvasField::insertPaste(PasteState& state)
         state.undoAction->menuText = QStringLiteral("Paste");
         state.undoAction->isSelected =
             (state.charBeforeSelected || state.breakAfterSelected) ? false : TextSelected;
-        for (int k = 0; TextSelected && k < SelLength; ++k)
-            state.undoAction->oldStyle.append(formatCopy(SelStart + k));
+        if (TextSelected)
+            appendFormatCopies(state.undoAction->oldStyle, *this, SelStart, SelLength);
     }
 
     if (state.leadingBreakPos > 0) {
@@ -464,9 +476,8 @@ void CanvasField::finishPaste(PasteState& state)
     if (ChangeAction* record = state.undoAction.get()) {
         if (addafter)
             record->newContents = QString(record->newContents.toString() + QLatin1Char(' '));
-        const int count = static_cast<int>(record->newContents.toString().size());
-        for (int k = 0; k < count; ++k)
-            record->newStyle.append(formatCopy(record->pos + k));
+        appendFormatCopies(record->newStyle, *this, record->pos,
+                           static_cast<int>(record->newContents.toString().size()));
         if (state.appendBreak && !hasStepEndMarkers() && !record->newStyle.isEmpty() &&
             record->newStyle.last().isLineBreak)
             giveParagraph(record->newStyle.last(), state.savedTextSelected ? state.end : state.start);

@@ -47,9 +47,14 @@ void CanvasField::replayChange(const ChangeAction& record, ReplayFrame& frame)
     NoSelChange = true;
     replaceRange(p, length(newText), oldText, {}, false);
     const int n = static_cast<int>(record.oldStyle.size()) - 1;
+    // A step is noted as edited once, not once per character of a whole script's change.
+    int notedStep = -1;
     for (int k = 0; k <= n && p + k <= propsBound(); ++k) {
         restoreKeptFields(props[p + k], record.oldStyle[k], false, true);
-        saveStepChanges(p + k);
+        if (props[p + k].stepNumber != notedStep) {
+            saveStepChanges(p + k);
+            notedStep = props[p + k].stepNumber;
+        }
     }
     if (FullContentMode && !modeChange && p - 1 >= 1 && p - 1 <= propsBound() && record.posBeforeOldProps) {
         restoreKeptFields(props[p - 1], *record.posBeforeOldProps, false, false);

@@ -1,6 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "mainwindow/OutlineWindowServices.h"
+#include "mainwindow/characters/CharacterPanel.h"
 #include "platform/ImplicitInstance.h"
 
 namespace {
@@ -21,6 +22,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     setUpShell();
     setUpOutline();
     installStepFields();
+    CharacterPanel::install(*this);
     setUpScriptView();
     bindStepFrame();
     bindCommandSurface();

@@ -629,6 +629,7 @@ public:
     ZeruDezeri::LineRule panelLines(const QString& label, int factor, bool reference) const;
     void installZeruDezeri();
     void installPowerView();
+    void createPowerViewMenu();
 
     // Closing: True keeps the window open.
     bool CancelClose(bool appQuitting) override;

@@ -30,6 +30,13 @@ void OutlineWindowHost::SaveData() { main().SaveData(); }
 void OutlineWindowHost::checkUpdate() { main().HPSocket1->checkUpdate(); }
 void OutlineWindowHost::createHighlightMenu() { main().createHighlightMenu(); }
 QMenu* OutlineWindowHost::highlightMenu() { return main().highlightMenu.get(); }
+void OutlineWindowHost::createCharacterMenus()
+{
+    main().services.call<void>(QStringLiteral("OutlineWindow.createCharacterMenus"));
+}
+QMenu* OutlineWindowHost::addMenu() { return main().addMenu.get(); }
+QMenu* OutlineWindowHost::editMenu() { return main().editMenu.get(); }
+QMenu* OutlineWindowHost::deleteMenu() { return main().deleteMenu.get(); }
 
 void OutlineWindowHost::updateToolbarsFromTitle()
 {

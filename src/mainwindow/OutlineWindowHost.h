@@ -41,4 +41,8 @@ public:
     std::optional<FocusedFieldState> focusedField() const override;
     void createHighlightMenu() override;
     QMenu* highlightMenu() override;
+    void createCharacterMenus() override;
+    QMenu* addMenu() override;
+    QMenu* editMenu() override;
+    QMenu* deleteMenu() override;
 };

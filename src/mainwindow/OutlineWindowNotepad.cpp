@@ -4,32 +4,18 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/ResourcePicture.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
-#include "platform/RuntimeException.h"
 
 #include <QPainter>
 
-#include <map>
 #include <memory>
 
 namespace {
 
 const QColor frameColour(127, 157, 185);
-
-// A picture of the resources by its file name, read on first use and kept for the rest of the run.
-Picture& resourcePicture(const QString& fileName)
-{
-    static std::map<QString, std::unique_ptr<Picture>> pictures;
-    if (const auto known = pictures.find(fileName); known != pictures.end())
-        return *known->second;
-    const QImage image(QStringLiteral(":/") + fileName);
-    if (image.isNull())
-        throw RuntimeException::nilObject(QStringLiteral("The picture ") + fileName +
-                                          QStringLiteral(" cannot be read."));
-    return *pictures.emplace(fileName, std::make_unique<Picture>(image)).first->second;
-}
 
 // A canvas is drawn whole off screen, white first, and goes on in one piece.
 template <class Draw> void paintWhole(QPainter& onto, const QWidget& canvas, Draw draw)

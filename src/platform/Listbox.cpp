@@ -1,5 +1,7 @@
 #include "platform/Listbox.h"
 
+#include "platform/DragItem.h"
+
 #include "platform/FailureBoundary.h"
 #include "platform/FlagGuard.h"
 #include "platform/FontFamilies.h"
@@ -8,6 +10,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QIcon>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -659,8 +662,49 @@ void Listbox::setEnableDragReorder(bool enabled)
     setDropIndicatorShown(enabled);
 }
 
+// A drag that another control began: the list takes its text when a drop handler is set.
+bool Listbox::takesForeignDrop(const QDropEvent* event) const
+{
+    return event->source() != this && DropObjectHandler && DragItem::offersText(event->mimeData());
+}
+
+void Listbox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (takesForeignDrop(event))
+        event->acceptProposedAction();
+    else
+        QTreeWidget::dragEnterEvent(event);
+}
+
+void Listbox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (takesForeignDrop(event))
+        event->acceptProposedAction();
+    else
+        QTreeWidget::dragMoveEvent(event);
+}
+
+QMimeData* Listbox::mimeData(const QList<QTreeWidgetItem*>& items) const
+{
+    std::unique_ptr<QMimeData> data(QTreeWidget::mimeData(items));
+    if (!DragRowHandler || items.isEmpty() || !data)
+        return data.release();
+    DragItem drag;
+    if (!DragRowHandler(drag, rowOf(items.first())))
+        return nullptr;
+    if (drag.TextAvailable)
+        data->setText(drag.Text);
+    return data.release();
+}
+
 void Listbox::dropEvent(QDropEvent* event)
 {
+    if (takesForeignDrop(event)) {
+        DropObjectHandler(DragItem::fromMimeData(event->mimeData()), static_cast<int>(event->dropAction()));
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+        return;
+    }
     const int dragged = ListIndex();
     if (!mDragReorder || event->source() != this || dragged < 0) {
         event->ignore();

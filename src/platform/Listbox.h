@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+struct DragItem;
+
 // The framework's list box over a QTreeWidget. Rows are the visible rows in display order (the top-level
 // rows and the children of expanded folders); ListIndex is -1 for none. Cells hold text, and check-box
 // cells a check as well. Events follow the framework: Change fires whenever the selection changes, also
@@ -121,6 +123,12 @@ public:
     // answer -1 too); false leaves the rows to the text order of the column.
     std::function<bool(int row1, int row2, int column, int& result)> CompareRowsHandler;
 
+    // Rows dragged out to other controls and text dropped from them: DragRowHandler puts the text a row
+    // carries into the drag (false refuses the drag); DropObjectHandler takes the text another control's
+    // drag drops here, with the drop's action. Without handlers rows only move within the list.
+    std::function<bool(DragItem& drag, int row)> DragRowHandler;
+    std::function<void(const DragItem& drop, int action)> DropObjectHandler;
+
     // The column Sort orders by, -1 for none.
     int SortColumn() const { return mSortColumn; }
     void setSortColumn(int column) { mSortColumn = column; }
@@ -164,6 +172,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -174,6 +185,7 @@ private:
     QTreeWidgetItem* newRow(const QStringList& cells);
     const std::vector<QTreeWidgetItem*>& visibleRows() const;
     void rowsChanged() { mRowsValid = false; }
+    bool takesForeignDrop(const QDropEvent* event) const;
     void onItemChanged(QTreeWidgetItem* item, int column);
     void onExpanded(QTreeWidgetItem* item);
     void onCollapsed(QTreeWidgetItem* item);

@@ -3,6 +3,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "project/AutoSave.h"
 #include "project/MethodsDocumentSettings.h"
+#include "project/MethodsProjectRecords.h"
 #include "project/NewProject.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectSaver.h"
@@ -27,4 +28,6 @@ void ProjectLayer::bind(OutlineWindow& window)
     ScriptFieldSettings::install(window);
     NewProject::install(window);
     AutoSave::install(window);
+    window.services.set<QString>(QStringLiteral("Methods.getEmptyCharacterData"),
+                                 std::function<QString()>(&Methods::getEmptyCharacterData));
 }

@@ -67,6 +67,37 @@ QImage drawBall(const QColor& light, const QColor& dark)
     return image;
 }
 
+// The characters page's marker beside the question being answered, and its mask: black where the ball
+// shows, white where the strip behind it does.
+constexpr int markerSize = 13;
+
+QImage drawMarker()
+{
+    QImage image(markerSize, markerSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient shade(markerSize * 0.35, markerSize * 0.35, markerSize * 0.7);
+    shade.setColorAt(0, QColor(255, 230, 160));
+    shade.setColorAt(1, QColor(210, 120, 20));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawEllipse(0, 0, markerSize, markerSize);
+    return image;
+}
+
+QImage drawMarkerMask()
+{
+    QImage image(markerSize, markerSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(0, 0, markerSize, markerSize);
+    return image;
+}
+
 // The row icons of the step lists: a strip 60 wide whose marks sit from x = 8 on (the list shows the
 // strip from there), on white, which the lists key out.
 constexpr int rowIconWidth = 60;
@@ -293,7 +324,8 @@ bool saveArt(const QString& folder)
         !save(drawCharacterIcon(false, true, current), "sbicon2.gif") ||
         !save(drawStepMarker(), "stepmarker.gif") || !save(drawBackArrow(), "backArrow.gif") ||
         !save(drawBackArrowMask(), "backArrowMask.gif") || !save(drawSpiral(), "spiral.gif") ||
-        !save(drawEdge(), "edge.gif"))
+        !save(drawEdge(), "edge.gif") || !save(drawMarker(), "ball.gif") ||
+        !save(drawMarkerMask(), "ballmask.gif"))
         return false;
     for (const char* name : {"first", "back", "add", "delete", "forward", "last", "up", "down", "reflist",
                              "userlist", "showcontent"})

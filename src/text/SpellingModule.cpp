@@ -1,8 +1,10 @@
 #include "text/SpellingModule.h"
 
 #include "app/App.h"
+#include "app/MethodsShellState.h"
 #include "app/PrefContainer.h"
 #include "platform/FailureTrail.h"
+#include "text/SpellingEngine.h"
 
 namespace SpellingModule {
 namespace {
@@ -23,6 +25,12 @@ const char* const britishSpellings[] = {
     "mould",     "plough",    "tyre",      "aluminium",  "aeroplane", "manoeuvre", "practise",
 };
 
+std::shared_ptr<const SpellingEngine>& engine()
+{
+    static std::shared_ptr<const SpellingEngine> installed;
+    return installed;
+}
+
 template <std::size_t N> void append(const char* const (&words)[N])
 {
     for (const char* word : words)
@@ -38,6 +46,35 @@ void loadAdditions()
         append(builtInWords);
         if (App::instance().prefs().GetBoolean(QStringLiteral("IgnoreUKVariations")))
             append(britishSpellings);
+    });
+}
+
+void installEngine(std::shared_ptr<const SpellingEngine> engine_)
+{
+    engine() = std::move(engine_);
+}
+
+bool gotWord(const QString& word)
+{
+    return withTrail("SpellingModule.gotWord", [&] {
+        const auto& dictionary = engine();
+        if (!Methods::gotDictionary || !dictionary)
+            return true;
+        if (ignoredList.contains(word) || additions.contains(word, Qt::CaseInsensitive))
+            return true;
+        return dictionary->accepts(word);
+    });
+}
+
+void suggest(const QString& word, bool toList)
+{
+    withTrail("SpellingModule.suggest", [&] {
+        constexpr int limit = 10;
+        const auto& dictionary = engine();
+        QStringList found = dictionary ? dictionary->suggestionsFor(word, limit) : QStringList();
+        if (found.size() > limit)
+            found.resize(limit);
+        (toList ? suggestions : windowSuggestions) = found;
     });
 }
 

@@ -47,13 +47,20 @@ public:
 
     // The record a replay leaves in this one's place: the texts, formats, caret positions and the
     // neighbour's formats swapped, so replaying it brings the change back. selected is whether the text
-    // it takes out is selected now; formatsOfNew stands for newStyle where the text holds truer ones.
+    // it takes out is selected now; formatsOfNew (format copies) stands for newStyle where the text holds
+    // truer ones. A record's lists hold format copies only, so the reverse takes them as they are.
     std::shared_ptr<ChangeAction> inverse(bool selected) const { return inverse(selected, newStyle); }
     std::shared_ptr<ChangeAction> inverse(bool selected, const QList<charProps>& formatsOfNew) const
     {
-        return std::make_shared<ChangeAction>(sender, pos, newContents, oldContents, formatsOfNew, oldStyle,
-                                              selected, newStartPos, oldStartPos, posBeforeNewProps,
-                                              posBeforeOldProps);
+        auto reverse = std::make_shared<ChangeAction>(sender, pos, newContents, oldContents);
+        reverse->oldStyle = formatsOfNew;
+        reverse->newStyle = oldStyle;
+        reverse->isSelected = selected;
+        reverse->oldStartPos = newStartPos;
+        reverse->newStartPos = oldStartPos;
+        reverse->posBeforeOldProps = posBeforeNewProps;
+        reverse->posBeforeNewProps = posBeforeOldProps;
+        return reverse;
     }
 
     QVariant oldContents;

@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "app/MenuBar1.h"
+#include "app/MethodsOutlineState.h"
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
 #include "output/LSLineGraph.h"
@@ -9,6 +11,8 @@
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
 #include "undo/UndoableListbox.h"
+
+#include <QMenu>
 
 #include <QRadioButton>
 #include <QWheelEvent>
@@ -308,6 +312,43 @@ TEST_F(ZeruDezeriPage, RandomDragsAndResetsUndoToTheSameColumn)
         window->uMgr->Undo();
     for (int row = 0; row < 5; ++row)
         EXPECT_EQ(stored(row), start[row]) << row;
+}
+
+} // namespace
+
+namespace {
+
+using PowerViewPage = ShellFixture;
+
+TEST_F(PowerViewPage, TheStepsFillTheListAndTheMenuSwitchesItsView)
+{
+    {
+        const FlagGuard byCode(Methods::ProcessingData, true);
+        window->OutlineList->DeleteAllRows();
+        for (int row = 0; row < 3; ++row) {
+            window->OutlineList->AddRow(QString::number(row + 1) + QLatin1Char('.'));
+            window->OutlineList->setCell(row, 3, QStringLiteral("Content ") + QString::number(row));
+        }
+        window->OutlineList->setListIndex(2);
+    }
+    Methods::PVUserView = true;
+    window->loadPowerView();
+    ListCanvas& list = *window->PVCanvas;
+    ASSERT_EQ(list.parentListCount, 3);
+    EXPECT_EQ(list.rows[1].cells.value(0), QStringLiteral("Content 1"));
+    EXPECT_EQ(list.ListIndex, 2);
+
+    window->services.call<void>(QStringLiteral("Methods.createPVMenu"));
+    QMenu* menu = App::instance().menuBar().findMenu(QStringLiteral("PowerViewMenu"));
+    ASSERT_NE(menu, nullptr);
+    list.expandRow(0, false);
+    for (QAction* item : menu->actions())
+        if (item->text() == QLatin1String("Notes View"))
+            item->trigger();
+    EXPECT_EQ(list.viewIndex, 2);
+    EXPECT_TRUE(list.rows[0].expanded) << "the open steps stay open";
+    window->services.call<void>(QStringLiteral("Methods.closePVMenu"));
+    EXPECT_EQ(App::instance().menuBar().findMenu(QStringLiteral("PowerViewMenu")), nullptr);
 }
 
 } // namespace

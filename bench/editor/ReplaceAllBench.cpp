@@ -1,0 +1,48 @@
+#include "ScriptFixture.h"
+
+#include "app/MsgWindow.h"
+#include "editor/CanvasField.h"
+#include "undo/UndoStack.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+// Every "ANNA" of the 150-page full script becomes "JOANNA", whole words, letter case kept; then the
+// one entry is undone. The report is answered at once.
+void replaceAllInTheFullScript(benchmark::State& state)
+{
+    MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
+    const ScriptFixture::Script& script = ScriptFixture::longScript();
+    ScriptFixture::FieldWindow shown;
+    CanvasField& field = *shown.field;
+    shown.window.show();
+    field.Event_Open();
+    field.FullContentMode = true;
+    std::vector<double> replacing, undoing;
+    for (auto _ : state) {
+        field.setTextAndStyle(script.fullText, script.fullStyle);
+        ScriptFixture::numberSteps(field);
+        shown.window.uMgr->Reset();
+        QElapsedTimer timer;
+        timer.start();
+        field.replaceAll(QStringLiteral("ANNA"), QStringLiteral("JOANNA"), true, true,
+                         QStringLiteral("Find"));
+        replacing.push_back(ScriptFixture::elapsedMs(timer));
+        timer.restart();
+        shown.window.uMgr->Undo();
+        undoing.push_back(ScriptFixture::elapsedMs(timer));
+    }
+    state.counters["replace_median_ms"] = ScriptFixture::percentile(replacing, 0.5);
+    state.counters["undo_median_ms"] = ScriptFixture::percentile(undoing, 0.5);
+    state.counters["characters"] = field.textLength();
+    MsgWindow::setModalRunner({});
+}
+BENCHMARK(replaceAllInTheFullScript)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

@@ -1,0 +1,302 @@
+#include "app/App.h"
+#include "app/MainWindowHost.h"
+#include "app/Methods.h"
+#include "app/MethodsDisplay.h"
+#include "app/MethodsMessages.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsScript.h"
+#include "app/MethodsStatus.h"
+#include "app/StatusBarTarget.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CaseRules.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "undo/UndoStack.h"
+
+#include <vector>
+
+// Replace all walks the old text once, left to right, assembling the new text in one buffer and keeping
+// the records aligned in place; a replacement takes the capitalisation of the occurrence it replaces.
+// Case-blind matching and capitals go character by character by the program's case tables, so lengths
+// never change and the records stay aligned.
+
+namespace {
+
+// The capital of one UTF-16 unit by the case tables, cached: the tables are slow per call and a long
+// script asks for the same few letters again and again.
+QChar capitalOf(QChar c)
+{
+    static std::vector<char16_t> capitals(0x10000, 0);
+    static std::vector<bool> known(0x10000, false);
+    const char16_t unit = c.unicode();
+    if (c.isSurrogate())
+        return c;
+    if (!known[unit]) {
+        const QString mapped = CaseRules::upper(QString(c)).text;
+        capitals[unit] = mapped.size() == 1 ? mapped.at(0).unicode() : unit;
+        known[unit] = true;
+    }
+    return QChar(capitals[unit]);
+}
+
+QString capitals(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result)
+        c = capitalOf(c);
+    return result;
+}
+
+// The replacement re-cased like the pattern: all capitals for a pattern without small letters, a
+// capital first letter for a pattern that starts with a capital or a caseless character.
+QString recased(const QString& replacement, const QString& pattern)
+{
+    if (pattern == capitals(pattern))
+        return capitals(replacement);
+    if (pattern.at(0) == capitalOf(pattern.at(0)) && !replacement.isEmpty())
+        return capitalOf(replacement.at(0)) + replacement.mid(1);
+    return replacement;
+}
+
+bool matchesAt(const QString& text, qsizetype at, const QString& findText, bool matchCase)
+{
+    if (matchCase)
+        return QStringView(text).sliced(at, findText.size()) == findText;
+    for (qsizetype k = 0; k < findText.size(); ++k)
+        if (capitalOf(text.at(at + k)) != capitalOf(findText.at(k)))
+            return false;
+    return true;
+}
+
+bool isBoundary(const QString& text, qsizetype at)
+{
+    return at < 0 || at >= text.size() || UtilityModule::isWordSplit(QString(text.at(at)));
+}
+
+// The records a replacement's characters take from its occurrence's first character.
+charProps replacementTemplate(const charProps& first)
+{
+    charProps t;
+    t.bold = first.bold;
+    t.italic = first.italic;
+    t.underline = first.underline;
+    t.textcolor = first.textcolor;
+    t.strikeout = first.strikeout;
+    t.hasStyle = first.hasStyle;
+    t.stepNumber = first.stepNumber;
+    t.LM = QStringLiteral("0.00");
+    t.RM = QStringLiteral("0.00");
+    return t;
+}
+
+void takeTemplate(charProps& record, const charProps& t)
+{
+    if (record.isLineBreak)
+        return;
+    record.bold = t.bold;
+    record.italic = t.italic;
+    record.underline = t.underline;
+    record.textcolor = t.textcolor;
+    record.strikeout = t.strikeout;
+    record.hasStyle = t.hasStyle;
+    record.isLineBreak = t.isLineBreak;
+    record.LM = t.LM;
+    record.RM = t.RM;
+    record.stepNumber = t.stepNumber;
+}
+
+// The first paragraph's record rebuilt after an empty replacement removed the text's first record.
+charProps firstParagraphRecord(const charProps& format)
+{
+    charProps record;
+    record.alignment = format.alignment;
+    record.element = format.element;
+    record.spacebefore = format.spacebefore;
+    record.linespacing = format.linespacing;
+    record.LM = format.LM;
+    record.RM = format.RM;
+    record.isLineBreak = true;
+    record.linenum = 1;
+    record.stepNumber = 1;
+    return record;
+}
+
+QList<charProps> formatCopies(const CharPropsStore& props)
+{
+    QList<charProps> copies;
+    copies.reserve(props.size());
+    for (qsizetype p = 1; p < props.size(); ++p)
+        copies.append(formatCopyOf(props[p]));
+    return copies;
+}
+
+// The status bar's progress over the scan: fewer than a hundred steps, whatever the length.
+class ScanProgress
+{
+public:
+    explicit ScanProgress(int textLength) : mPerStep(textLength / 100.0)
+    {
+        if (mHost) {
+            Methods::ShowStatusBar(false);
+            mHost->statusBar().setMaximum(100);
+        }
+    }
+    ~ScanProgress()
+    {
+        if (mHost)
+            Methods::ShowStatusBar(true);
+    }
+    ScanProgress(const ScanProgress&) = delete;
+    ScanProgress& operator=(const ScanProgress&) = delete;
+
+    void visit()
+    {
+        if (!mHost)
+            return;
+        if (mCounter < mPerStep) {
+            ++mCounter;
+        } else {
+            Methods::updateProgressBar(1);
+            mCounter = 0;
+        }
+    }
+    void finish()
+    {
+        if (mHost)
+            mHost->statusBar().setValue(100);
+    }
+
+private:
+    MainWindowHost* mHost = App::instance().hasMainWindowHost() ? &App::instance().mainWindowHost() : nullptr;
+    double mPerStep;
+    int mCounter = 0;
+};
+
+QString timesText(int count)
+{
+    return QString::number(count) + (count == 1 ? QStringLiteral(" time.") : QStringLiteral(" times."));
+}
+
+void report(QWidget* parent, const QString& source, const QString& heading, const QString& explanation)
+{
+    if (source == QLatin1String("Find") || source == QLatin1String("Spell"))
+        Methods::showMsgBox(QStringLiteral("Replace All."), heading, explanation, 0, QStringLiteral("&OK"),
+                            parent, false);
+    else
+        Methods::showMsgBox(QString(), QString(), explanation, -1, QStringLiteral("&OK"), parent, false);
+}
+
+} // namespace
+
+QString CanvasField::getReplace(const QString& replacement) const
+{
+    return withTrail("CanvasField.getReplace", [&] { return recased(replacement, SelText); });
+}
+
+void CanvasField::replaceAll(const QString& findText, const QString& replacement, bool wholeWord,
+                             bool matchCase, const QString& source)
+{
+    withTrail("CanvasField.replaceAll", [&] {
+        if (ReadOnly || findText.isEmpty()) {
+            setFocus();
+            return;
+        }
+        DeselectText();
+        if (Undoable)
+            EndCurrentAction();
+
+        const QString oldText = Text();
+        const int caretBefore = SelStart;
+        const QList<charProps> oldStyle = formatCopies(props);
+        const charProps firstFormat = propsBound() >= 1 ? props[1] : charProps();
+        const qsizetype F = findText.size();
+        const qsizetype R = replacement.size();
+
+        int count = 0;
+        int caretAfter = SelStart;
+        bool firstRecordRemoved = false;
+        {
+            const FlagGuard rebuilding(Methods::updatingScenes, true);
+            ScanProgress progress(textLength());
+            QString newText;
+            newText.reserve(oldText.size());
+            qsizetype copiedUpTo = 0;
+            qsizetype growth = 0;
+            for (qsizetype i = 0; i < oldText.size(); ++i) {
+                progress.visit();
+                if (i < copiedUpTo || i + F > oldText.size())
+                    continue;
+                // A match never starts inside a character of two units.
+                if (i > 0 && oldText.at(i).isLowSurrogate() && oldText.at(i - 1).isHighSurrogate())
+                    continue;
+                if (!matchesAt(oldText, i, findText, matchCase))
+                    continue;
+                if (wholeWord && !(isBoundary(oldText, i - 1) && isBoundary(oldText, i + F)))
+                    continue;
+
+                Methods::FoundWord = true;
+                ++count;
+                newText += QStringView(oldText).sliced(copiedUpTo, i - copiedUpTo);
+                newText += recased(replacement, oldText.mid(i, F));
+                copiedUpTo = i + F;
+
+                const int at = static_cast<int>(i + 1 + growth);
+                const charProps t = at <= propsBound() ? replacementTemplate(props[at]) : charProps();
+                const qsizetype reused = std::min(F, R);
+                for (qsizetype k = 0; k < reused && at + k <= propsBound(); ++k)
+                    takeTemplate(props[at + k], t);
+                if (R > F)
+                    props.insert(std::min<qsizetype>(at + F, props.size()), QList<charProps>(R - F, t));
+                else if (R < F && at + R < props.size())
+                    props.remove(at + R, std::min<qsizetype>(F - R, props.size() - (at + R)));
+                if (i == 0 && R == 0)
+                    firstRecordRemoved = true;
+                growth += R - F;
+                caretAfter = static_cast<int>(at + R);
+            }
+            newText += QStringView(oldText).sliced(copiedUpTo);
+            progress.finish();
+            if (count > 0) {
+                setTextValue(newText);
+                if (propsBound() < 1)
+                    props.append(firstParagraphRecord(firstFormat));
+                else if (!newText.isEmpty() && firstRecordRemoved)
+                    props[1] = firstParagraphRecord(firstFormat);
+                SelStart = caretAfter;
+                if (UndoStack* stack = Undoable ? undoStack() : nullptr) {
+                    auto action = std::make_shared<ChangeAction>(this, 1, oldText, newText);
+                    action->menuText = QStringLiteral("Replace All");
+                    action->oldStyle = oldStyle;
+                    action->newStyle = formatCopies(props);
+                    action->newStartPos = caretBefore;
+                    action->oldStartPos = SelStart;
+                    stack->Record(action, QString());
+                }
+                oldLineProps.clear();
+                wrapText(QString(), QString(), false, textLength());
+                currentline = getLine(SelStart);
+                setCharPos();
+                scrollCheck(0);
+                renderText(true);
+                setCaret();
+                SetPic();
+                Methods::ProjectModified = true;
+                Methods::FoundWord = false;
+                saveAllSteps = true;
+            }
+        }
+        if (count > 0) {
+            report(window(), source, QStringLiteral("Replace All Complete."),
+                   QLatin1Char('"') + findText + QStringLiteral("\" was replaced by \"") + replacement +
+                       QStringLiteral("\" ") + timesText(count));
+            if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
+                CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+        } else {
+            report(window(), source, QStringLiteral("Replace All Failed."),
+                   QStringLiteral("The text \"") + findText + QStringLiteral("\" could not be found."));
+        }
+        setFocus();
+    });
+}

@@ -1,0 +1,117 @@
+#include "editor/CanvasField.h"
+#include "editor/CaretWord.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "text/SpellingModule.h"
+#include "text/WordMoverUTF8.h"
+
+// Live spelling keeps its marks in the records: misSpelled and wordLength on every character of a
+// rejected word, unMarked where the mark on screen is stale, so the renderer redraws that line.
+
+namespace {
+
+void setMark(CharPropsStore& props, int first, int count, bool misspelled, int wordLength, bool stale)
+{
+    const int bound = static_cast<int>(props.size()) - 1;
+    for (int p = first; p < first + count && p <= bound; ++p) {
+        props[p].misSpelled = misspelled;
+        props[p].wordLength = wordLength;
+        props[p].unMarked = stale;
+    }
+}
+
+} // namespace
+
+void CanvasField::checkSpelling(const QString& text, int start)
+{
+    withTrail("CanvasField.checkSpelling", [&] {
+        const int bound = propsBound();
+        for (int p = std::max(start, 1); p < start + text.size() && p <= bound; ++p) {
+            props[p].misSpelled = false;
+            props[p].unMarked = false;
+        }
+        WordMoverUTF8 words(text);
+        while (words.MoveNext()) {
+            if (words.Length() == 0 || SpellingModule::gotWord(words.Word()))
+                continue;
+            const int n = static_cast<int>(words.Length());
+            const int first = start + static_cast<int>(words.Start());
+            for (int p = std::max(first, 1); p < first + n && p <= bound; ++p) {
+                props[p].misSpelled = true;
+                props[p].wordLength = n;
+            }
+        }
+    });
+}
+
+bool CanvasField::inWord(int position)
+{
+    return withTrail("CanvasField.inWord", [&] {
+        if (position < 1 || position > propsBound())
+            return false;
+        const int length = props[position].wordLength;
+        if (SelStart < position || position + length < SelStart)
+            return false;
+        for (int p = position; p < position + length && p <= propsBound(); ++p)
+            props[p].unMarked = true;
+        return true;
+    });
+}
+
+void CanvasField::spellUpdate()
+{
+    withTrail("CanvasField.spellUpdate", [&] {
+        const int entries = static_cast<int>(nLines.size());
+        const int fromLine = firstline - 1 >= 1 ? firstline - 1 : firstline;
+        if (fromLine < 0 || fromLine >= entries)
+            return;
+        int end = nLines.last();
+        if (lastline + 1 >= 1 && lastline + 1 < entries)
+            end = nLines.at(lastline + 1);
+        else if (lastline >= 1 && lastline < entries)
+            end = nLines.at(lastline);
+        const int start = std::max(nLines.at(fromLine), 1);
+        const QString text = Text().mid(start - 1, std::max(end - start, 0));
+        WordMoverUTF8 words(text);
+        while (words.MoveNext()) {
+            const int n = static_cast<int>(words.Length());
+            const int P = start + static_cast<int>(words.Start());
+            if (n == 0 || P > propsBound())
+                continue;
+            const bool accepted = SpellingModule::gotWord(words.Word());
+            const bool marked = props[P].misSpelled;
+            if (accepted && marked)
+                setMark(props, P, n, false, 0, true);
+            else if (!accepted && !marked)
+                setMark(props, P, n, true, n, true);
+        }
+    });
+}
+
+bool CanvasField::isMisspelled()
+{
+    return withTrail("CanvasField.isMisspelled", [&] {
+        // An empty word is no word: the dictionary would reject it and offer to learn "".
+        const CaretWord word = CaretWord::of(*this);
+        if (word.start < 1 || word.length == 0)
+            return false;
+        spellSelStart = word.start;
+        spellLength = word.length;
+        spellWord = word.text;
+        if (SpellingModule::gotWord(spellWord)) {
+            spellWord.clear();
+            spellLength = 0;
+            spellSelStart = 0;
+            return false;
+        }
+        if (liveSpell) {
+            {
+                const FlagGuard markEvenAtCaret(updateSpell, true);
+                renderText(true);
+            }
+            SetPic();
+        }
+        SpellingModule::suggest(spellWord, true);
+        return true;
+    });
+}

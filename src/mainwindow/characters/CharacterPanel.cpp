@@ -1,0 +1,358 @@
+#include "mainwindow/characters/CharacterPanel.h"
+
+#include "app/App.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsStatus.h"
+#include "app/PrefContainer.h"
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/DragItem.h"
+#include "platform/FailureTrail.h"
+#include "platform/FontFamilies.h"
+#include "undo/UndoableListbox.h"
+
+#include <QPainter>
+
+namespace {
+
+// The selected row's band: a gradient over the row height and one more line, an edge line on top.
+void paintSelectedBand(QPainter& g, int rowHeight, const QColor& top, const QColor& bottom,
+                       const QColor& edge)
+{
+    const int right = g.clipBoundingRect().toAlignedRect().right();
+    const int count = std::max(1, rowHeight);
+    for (int i = 0; i <= count; ++i) {
+        const auto blend = [&](int from, int to) { return (from * (count - i) + to * i) / count; };
+        g.setPen(QColor(blend(top.red(), bottom.red()), blend(top.green(), bottom.green()),
+                        blend(top.blue(), bottom.blue())));
+        g.drawLine(-1, i, right, i);
+    }
+    g.setPen(edge);
+    g.drawLine(-1, 0, right, 0);
+}
+
+QString helpTag(const Listbox& list, const char* selected, const char* empty)
+{
+    if (list.ListIndex() >= 0)
+        return QString::fromUtf8(selected);
+    return list.ListCount() == 0 ? QString::fromUtf8(empty) : QString();
+}
+
+} // namespace
+
+CharacterPanel::CharacterPanel(OutlineWindow& window) : QObject(&window), w(window) {}
+
+void CharacterPanel::install(OutlineWindow& window)
+{
+    auto* panel = new CharacterPanel(window);
+    panel->registerOperations();
+    panel->registerListHandlers();
+    panel->registerAnswerHandlers();
+}
+
+void CharacterPanel::registerOperations()
+{
+    NamedHandlers& s = w.services;
+    s.set<void, QString, QString>(QStringLiteral("OutlineWindow.addCharacter"),
+                                  std::function<void(QString, QString)>(
+                                      [this](QString name, QString record) { addCharacter(name, record); }));
+    s.set<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
+                         std::function<void(QString)>([this](QString kind) { deleteCharacter(kind); }));
+    s.set<void, QString>(QStringLiteral("OutlineWindow.addStepChar"),
+                         std::function<void(QString)>([this](QString name) { addStepChar(name); }));
+    s.set<bool, QString>(QStringLiteral("OutlineWindow.newStepChar"),
+                         std::function<bool(QString)>([this](QString name) { return newStepChar(name); }));
+    s.set<void, QString>(QStringLiteral("OutlineWindow.setStepChar"),
+                         std::function<void(QString)>([this](QString key) { setStepChar(key); }));
+    s.set<void>(QStringLiteral("OutlineWindow.setCharData"),
+                std::function<void()>([this] { setCharData(); }));
+    s.set<int, QString, int>(QStringLiteral("OutlineWindow.getSpeechCount"),
+                             std::function<int(QString, int)>(
+                                 [this](const QString& name, int row) { return getSpeechCount(name, row); }));
+    s.set<void, QString>(QStringLiteral("OutlineWindow.sortCharacters"),
+                         std::function<void(QString)>([this](const QString& kind) { sortCharacters(kind); }));
+    s.set<void>(QStringLiteral("OutlineWindow.addScriptCharacters"),
+                std::function<void()>([this] { addScriptCharacters(); }));
+    s.set<void>(QStringLiteral("OutlineWindow.createCharacterMenus"),
+                std::function<void()>([this] { createCharacterMenus(); }));
+    s.set<void>(QStringLiteral("OutlineWindow.setCharCanvas"),
+                std::function<void()>([this] { setCharCanvas(); }));
+}
+
+void CharacterPanel::registerListHandlers()
+{
+    NamedHandlers& h = w.handlers;
+    const auto on = [&h](const char* name, std::function<void()> run) {
+        h.set<void>(QLatin1String(name), run);
+    };
+    on("CharacterList_Open", [this] { CharacterList_Open(); });
+    on("CharacterList_Change", [this] { CharacterList_Change(); });
+    on("CharacterList_DoubleClick", [this] { CharacterList_DoubleClick(); });
+    on("CharacterList_MouseEnter", [this] { CharacterList_MouseEnter(); });
+    on("StepCharacterList_Open", [this] { StepCharacterList_Open(); });
+    on("characterToolbar_Open", [this] { characterToolbar_Open(); });
+    h.set<void, QString, QString>(
+        QStringLiteral("characterToolbar_Action"),
+        std::function<void(QString, QString)>(
+            [this](const QString& item, const QString&) { characterToolbar_Action(item); }));
+    h.set<void, QString>(
+        QStringLiteral("characterToolbar_HelpTagText"),
+        std::function<void(QString)>([this](const QString& text) { w.characterToolbar->setToolTip(text); }));
+    on("StepCharacterList_Change", [this] { StepCharacterList_Change(); });
+    on("StepCharacterList_DoubleClick", [this] { StepCharacterList_DoubleClick(); });
+    on("StepCharacterList_MouseEnter", [this] { StepCharacterList_MouseEnter(); });
+    h.set<bool, int, int>(
+        QStringLiteral("CharacterList_MouseDown"),
+        std::function<bool(int, int)>([this](int x, int y) { return CharacterList_MouseDown(x, y); }));
+    h.set<bool, int, int>(
+        QStringLiteral("StepCharacterList_MouseDown"),
+        std::function<bool(int, int)>([this](int x, int y) { return StepCharacterList_MouseDown(x, y); }));
+    h.set<bool, QPainter&, int, int>(
+        QStringLiteral("CharacterList_CellBackgroundPaint"),
+        std::function<bool(QPainter&, int, int)>(
+            [this](QPainter& g, int r, int c) { return CharacterList_CellBackgroundPaint(g, r, c); }));
+    h.set<bool, QPainter&, int, int>(
+        QStringLiteral("StepCharacterList_CellBackgroundPaint"),
+        std::function<bool(QPainter&, int, int)>(
+            [this](QPainter& g, int r, int c) { return StepCharacterList_CellBackgroundPaint(g, r, c); }));
+
+    UndoableListbox& project = *w.CharacterList;
+    project.CellTextPaintHandler = [this](QPainter& g, int r, int c) {
+        return CharacterList_CellTextPaint(g, r, c);
+    };
+    project.CompareRowsHandler = [this](int a, int b, int c, int& result) {
+        return CharacterList_CompareRows(a, b, c, result);
+    };
+    project.DragRowHandler = [this](DragItem& drag, int row) { return CharacterList_DragRow(drag, row); };
+    project.DropObjectHandler = [this](const DragItem& drop, int action) {
+        CharacterList_DropObject(drop, action);
+    };
+    UndoableListbox& step = *w.StepCharacterList;
+    step.CellTextPaintHandler = [this](QPainter& g, int r, int c) {
+        return StepCharacterList_CellTextPaint(g, r, c);
+    };
+    step.DragRowHandler = [this](DragItem& drag, int row) { return StepCharacterList_DragRow(drag, row); };
+    step.DropObjectHandler = [this](const DragItem& drop, int action) {
+        StepCharacterList_DropObject(drop, action);
+    };
+}
+
+// --- the project list ---
+
+void CharacterPanel::CharacterList_Open()
+{
+    w.CurrentCharacterIndex = 0;
+}
+
+void CharacterPanel::CharacterList_Change()
+{
+    withTrail("OutlineWindow.CharacterList.Change", [&] {
+        if (Methods::ProcessingData)
+            return;
+        UndoableListbox& list = *w.CharacterList;
+        const int selected = list.ListIndex();
+        if (selected < 0 && w.CurrentCharacterIndex >= 0 && w.CurrentCharacterIndex < list.ListCount())
+            list.setListIndex(w.CurrentCharacterIndex);
+        else if (selected >= 0)
+            w.CurrentCharacterIndex = selected;
+        const bool chosen = list.ListIndex() >= 0;
+        w.characterToolbar->EnableButton(QStringLiteral("editChar"), chosen, false);
+        w.characterToolbar->EnableButton(QStringLiteral("deleteChar"), chosen, false);
+        w.characterToolbar->Update();
+        w.UpdateListbox();
+        Methods::ShowStatusBar(true);
+    });
+}
+
+void CharacterPanel::CharacterList_DoubleClick()
+{
+    w.WizardIndex = w.CharacterList->ListIndex();
+    w.runGlitchTimer(QStringLiteral("CharacterWizard"));
+}
+
+void CharacterPanel::CharacterList_MouseEnter()
+{
+    w.CharacterList->setToolTip(
+        helpTag(*w.CharacterList,
+                "Double-Click to Edit Selected Character\nDrag into listbox below to add "
+                "to Current Step",
+                "Add a Character to the project then Drag\ninto the listbox below to add "
+                "to Current Step"));
+}
+
+bool CharacterPanel::CharacterList_MouseDown(int, int)
+{
+    w.draggingCharacter = false;
+    return false;
+}
+
+bool CharacterPanel::CharacterList_DragRow(DragItem& drag, int row)
+{
+    drag.Text = w.CharacterList->Cell(row, 0);
+    drag.TextAvailable = true;
+    w.draggingCharacter = true;
+    return true;
+}
+
+void CharacterPanel::CharacterList_DropObject(const DragItem& drop, int)
+{
+    UndoableListbox& step = *w.StepCharacterList;
+    const int selected = step.ListIndex();
+    if (!w.draggingCharacter && drop.TextAvailable && selected >= 0 &&
+        step.Cell(selected, 0).compare(drop.Text, Qt::CaseInsensitive) == 0) {
+        w.ChangeSignal = true;
+        step.setListIndex(selected);
+        deleteCharacter(QStringLiteral("Step"));
+    }
+    w.draggingCharacter = false;
+}
+
+bool CharacterPanel::CharacterList_CellBackgroundPaint(QPainter& g, int row, int)
+{
+    const UndoableListbox& list = *w.CharacterList;
+    if (row < 0 || row >= list.ListCount())
+        return true;
+    if (row % 2 == 0)
+        g.fillRect(g.clipBoundingRect().toAlignedRect(), QColor(240, 230, 234));
+    if (row == list.ListIndex())
+        paintSelectedBand(g, list.rowheight, QColor(232, 94, 139), QColor(199, 29, 96), QColor(199, 29, 96));
+    return true;
+}
+
+bool CharacterPanel::CharacterList_CellTextPaint(QPainter& g, int row, int)
+{
+    paintRowText(g, *w.CharacterList, row);
+    return false;
+}
+
+bool CharacterPanel::CharacterList_CompareRows(int row1, int row2, int, int& result)
+{
+    return withTrail("OutlineWindow.CharacterList.CompareRows", [&] {
+        // The speech-count sort puts the higher counts first; names sort ignoring letter case.
+        const UndoableListbox& list = *w.CharacterList;
+        if (speechCounts.size() == list.ListCount())
+            result = speechCounts.value(row1) < speechCounts.value(row2) ? 1 : -1;
+        else
+            result = list.Cell(row1, 0).compare(list.Cell(row2, 0), Qt::CaseInsensitive) > 0 ? 1 : -1;
+        return true;
+    });
+}
+
+void CharacterPanel::paintRowText(QPainter& g, const UndoableListbox& list, int row) const
+{
+    if (row < 0 || row >= list.ListCount())
+        return;
+    if (row == list.ListIndex())
+        g.setPen(Qt::white);
+    const PrefContainer& prefs = App::instance().prefs();
+    const QString name = prefs.GetBoolean(QStringLiteral("UseDefaultSystemFont"))
+                             ? QStringLiteral("System")
+                             : prefs.GetString(QStringLiteral("DSFont"));
+    QFont font = g.font();
+    font.setFamily(FontFamilies::installedFamily(name));
+    g.setFont(font);
+}
+
+// --- the step list ---
+
+void CharacterPanel::StepCharacterList_Open()
+{
+    w.CurrentStepCharacterIndex = 0;
+}
+
+void CharacterPanel::StepCharacterList_Change()
+{
+    withTrail("OutlineWindow.StepCharacterList.Change", [&] {
+        UndoableListbox& list = *w.StepCharacterList;
+        if (Methods::ProcessingData || list.ListCount() == 0) {
+            w.CharacterField1->setFocus();
+        } else {
+            if (list.ListIndex() < 0 && w.CurrentStepCharacterIndex >= 0 &&
+                w.CurrentStepCharacterIndex < list.ListCount())
+                list.setListIndex(w.CurrentStepCharacterIndex);
+            const int selected = list.ListIndex();
+            const bool moved = selected != list.lastSetIndex;
+            if (selected >= 0) {
+                if (moved && w.ChangeSignal && !list.Dragged)
+                    list.uChangeRow(QStringLiteral("Change Character"));
+                w.CurrentStepCharacterIndex = selected;
+                w.characterToolbar->EnableButton(QStringLiteral("editChar"), true, false);
+                w.characterToolbar->EnableButton(QStringLiteral("deleteChar"), true, false);
+                unlockAnswerFields();
+            } else {
+                if (w.CharacterList->ListIndex() < 0) {
+                    w.characterToolbar->EnableButton(QStringLiteral("editChar"), false, false);
+                    w.characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, false);
+                }
+                lockAnswerFields(false);
+            }
+            w.characterToolbar->Update();
+            if (selected >= 0 && (moved || list.Dragged))
+                setCharData();
+            w.CharacterField1->setFocus();
+        }
+        setCharCanvas();
+        w.ChangeSignal = false;
+    });
+}
+
+void CharacterPanel::StepCharacterList_DoubleClick()
+{
+    const int selected = w.StepCharacterList->ListIndex();
+    if (selected < 0)
+        return;
+    const QString name = w.StepCharacterList->Cell(selected, 0);
+    const UndoableListbox& characters = *w.CharacterList;
+    for (int r = 0; r < characters.ListCount(); ++r) {
+        if (characters.Cell(r, 0).compare(name, Qt::CaseInsensitive) == 0) {
+            w.WizardIndex = r;
+            w.runGlitchTimer(QStringLiteral("CharacterWizard"));
+            return;
+        }
+    }
+}
+
+void CharacterPanel::StepCharacterList_MouseEnter()
+{
+    w.StepCharacterList->setToolTip(
+        helpTag(*w.StepCharacterList,
+                "Double-Click to Edit Selected Character\nDrag into listbox above to "
+                "delete from step",
+                "Drag Characters from listbox\nabove to add to Current Step"));
+}
+
+bool CharacterPanel::StepCharacterList_MouseDown(int, int)
+{
+    w.ChangeSignal = true;
+    w.draggingCharacter = false;
+    return false;
+}
+
+bool CharacterPanel::StepCharacterList_DragRow(DragItem& drag, int row)
+{
+    drag.Text = w.StepCharacterList->Cell(row, 0);
+    drag.TextAvailable = true;
+    w.draggingCharacter = false;
+    return true;
+}
+
+void CharacterPanel::StepCharacterList_DropObject(const DragItem& drop, int)
+{
+    if (drop.TextAvailable)
+        addStepChar(drop.Text);
+}
+
+bool CharacterPanel::StepCharacterList_CellBackgroundPaint(QPainter& g, int row, int)
+{
+    const UndoableListbox& list = *w.StepCharacterList;
+    if (row >= 0 && row < list.ListCount() && row == list.ListIndex())
+        paintSelectedBand(g, list.rowheight, QColor(80, 171, 233), QColor(0, 117, 215), QColor(15, 145, 224));
+    return true;
+}
+
+bool CharacterPanel::StepCharacterList_CellTextPaint(QPainter& g, int row, int)
+{
+    paintRowText(g, *w.StepCharacterList, row);
+    return false;
+}

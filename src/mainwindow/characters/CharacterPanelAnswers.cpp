@@ -1,0 +1,141 @@
+#include "mainwindow/characters/CharacterPanel.h"
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/MethodsOutlineState.h"
+#include "app/PrefContainer.h"
+#include "controls/KeyboardState.h"
+#include "editor/CanvasField.h"
+#include "editor/VerticalScrollbar.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "undo/UndoableListbox.h"
+
+#include <array>
+
+namespace {
+
+const QString hint = QStringLiteral(
+    "To enable these fields, add a character to the project then add (or drag) it to the step list below the "
+    "character list.");
+
+std::array<CanvasField*, 4> answerFields(const OutlineWindow& w)
+{
+    return {w.CharacterField1, w.CharacterField2, w.CharacterField3, w.CharacterField4};
+}
+
+QString preferredFont()
+{
+    const PrefContainer& prefs = App::instance().prefs();
+    return prefs.GetBoolean(QStringLiteral("UseDefaultSystemFont"))
+               ? QStringLiteral("Arial")
+               : prefs.GetString(QStringLiteral("DSFont"));
+}
+
+} // namespace
+
+void CharacterPanel::registerAnswerHandlers()
+{
+    NamedHandlers& h = w.handlers;
+    const std::array<VerticalScrollbar*, 4> bars = {w.C1Scrollbar, w.C2Scrollbar, w.C3Scrollbar,
+                                                    w.C4Scrollbar};
+    const auto fields = answerFields(w);
+    for (int n = 1; n <= 4; ++n) {
+        CanvasField* field = fields[n - 1];
+        const QString prefix = field->objectName() + QLatin1Char('_');
+        const auto on = [&](const char* event, std::function<void()> run) {
+            h.set<void>(prefix + QLatin1String(event), std::move(run));
+        };
+        on("SetControls", [field, bar = bars[n - 1]] {
+            field->myVerticalScrollbar = bar;
+            field->CustomMenu << QStringLiteral("SmartSearch");
+        });
+        on("Open", [field] {
+            const FlagGuard setUp(Methods::ProjectModified, Methods::ProjectModified);
+            field->BorderColor = 0x7F9DB9;
+            field->TextFont = preferredFont();
+        });
+        on("SelChange", [this, field] {
+            w.checkClipBoard();
+            w.setCutCopy(field->TextSelected);
+        });
+        on("GotFocus", [this, field, n] {
+            w.ActiveField = 9 + n;
+            for (CanvasField* other : answerFields(w)) {
+                if (other != field && other->TextSelected) {
+                    other->DeselectText();
+                    other->drawTextPic();
+                }
+            }
+            setCharCanvas();
+            field->TextColor = 0;
+            field->refreshField(true);
+        });
+        on("LostFocus", [this, field, n] {
+            if (w.SelectedText)
+                w.setCutCopy(false);
+            UndoableListbox& step = *w.StepCharacterList;
+            if (!Methods::ProcessingData && step.ListIndex() >= 0)
+                step.setCell(step.ListIndex(), n, field->Text());
+            field->TextColor = 0xA0A0A0;
+            field->refreshField(true);
+            setCharCanvas();
+        });
+        on("TextChange", [] { Methods::ProjectModified = true; });
+        h.set<void, int, int>(prefix + QStringLiteral("MouseDown"),
+                              std::function<void(int, int)>([this, n](int, int) { w.ActiveField = 9 + n; }));
+        h.set<void, QString>(prefix + QStringLiteral("MenuAction"),
+                             std::function<void(QString)>([this, field](const QString& item) {
+                                 if (item.compare(QLatin1String("SmartSearch"), Qt::CaseInsensitive) == 0)
+                                     w.menuCall(field, item);
+                             }));
+    }
+    // The last answer sends Tab round to the first and Shift+Tab back to the third.
+    h.set<void, QString>(QStringLiteral("CharacterField4_KeyDown"),
+                         std::function<void(QString)>([this](const QString& key) {
+                             if (key != QChar(9))
+                                 return;
+                             const bool shift = KeyboardState::instance().shift();
+                             (shift ? w.CharacterField3 : w.CharacterField1)->setFocus(Qt::TabFocusReason);
+                         }));
+}
+
+void CharacterPanel::setCharData()
+{
+    withTrail("OutlineWindow.setCharData", [&] {
+        const UndoableListbox& step = *w.StepCharacterList;
+        const int selected = step.ListIndex();
+        if (selected < 0) {
+            lockAnswerFields(true);
+            return;
+        }
+        // Showing a step character's answers is no edit of the project.
+        const FlagGuard loading(Methods::ProjectModified, Methods::ProjectModified);
+        const auto fields = answerFields(w);
+        for (int n = 1; n <= 4; ++n)
+            fields[n - 1]->setText(step.Cell(selected, n), true);
+        unlockAnswerFields();
+    });
+}
+
+void CharacterPanel::lockAnswerFields(bool emptyThem)
+{
+    for (CanvasField* field : answerFields(w)) {
+        if (emptyThem)
+            field->reset();
+        field->ReadOnly = true;
+        field->showWaterMark(hint, QStringLiteral("Arial"));
+    }
+}
+
+void CharacterPanel::unlockAnswerFields()
+{
+    const auto fields = answerFields(w);
+    const QString font = preferredFont();
+    const QString chosen = fields[0]->TextFont != font ? font : QString();
+    for (CanvasField* field : fields) {
+        field->ReadOnly = false;
+        field->showWaterMark(QString(), chosen);
+    }
+}

@@ -1,0 +1,123 @@
+#include "editor/FakeSpellingEngine.h"
+#include "editor/TypingFieldHost.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList dictionary = {QStringLiteral("cat"), QStringLiteral("sat"), QStringLiteral("the")};
+
+TypingFieldHost& spellingField(TypingFieldHost& host)
+{
+    host.field->liveSpell = true;
+    host.field->spellMenu = true;
+    return host;
+}
+
+int redPixels(CanvasField& field)
+{
+    field.refreshField(true);
+    const QImage shot = field.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == QColor(255, 0, 0))
+                ++count;
+    return count;
+}
+
+QString marks(const CanvasField& field)
+{
+    QString result;
+    for (int p = 1; p <= field.textLength(); ++p)
+        result +=
+            field.props[p].misSpelled ? QString::number(field.props[p].wordLength) : QStringLiteral(".");
+    return result;
+}
+
+TEST(LiveSpelling, drawingMarksOnlyRejectedWords)
+{
+    const InstalledSpelling spelling(dictionary);
+    TypingFieldHost host;
+    spellingField(host).load(QStringLiteral("Teh cat sat"), 12);
+    host.field->renderText(false);
+    EXPECT_EQ(marks(*host.field), QStringLiteral("333........"));
+}
+
+TEST(LiveSpelling, aWordHoldingTheCaretShowsNoMarkUntilTheCaretLeaves)
+{
+    const InstalledSpelling spelling(dictionary);
+    TypingFieldHost host;
+    spellingField(host).load(para(QStringLiteral("Teh|cat")), 4);
+    EXPECT_EQ(redPixels(*host.field), 0);
+    host.field->updateCharPos(6, false);
+    EXPECT_GT(redPixels(*host.field), 0);
+}
+
+TEST(LiveSpelling, withoutLiveSpellingNothingIsChecked)
+{
+    const InstalledSpelling spelling(dictionary);
+    TypingFieldHost host;
+    host.load(para(QStringLiteral("Teh|cat")), 6);
+    EXPECT_EQ(marks(*host.field), QStringLiteral("......."));
+    EXPECT_EQ(redPixels(*host.field), 0);
+}
+
+TEST(LiveSpelling, spellUpdateFlipsOnlyChangedVerdicts)
+{
+    const InstalledSpelling spelling(dictionary);
+    TypingFieldHost host;
+    spellingField(host).load(QStringLiteral("Teh cat sat"), 12);
+    host.field->renderText(false);
+    spelling.engine->words.insert(QStringLiteral("Teh"));
+    spelling.engine->words.remove(QStringLiteral("sat"));
+    host.field->spellUpdate();
+    EXPECT_EQ(marks(*host.field), QStringLiteral("........333"));
+    QString stale;
+    for (int p = 1; p <= 11; ++p)
+        stale += host.field->props[p].unMarked ? QLatin1Char('u') : QLatin1Char('.');
+    EXPECT_EQ(stale, QStringLiteral("uuu.....uuu"));
+    EXPECT_EQ(host.field->props[1].wordLength, 0);
+}
+
+TEST(LiveSpelling, isMisspelledChecksTheWordAtTheCaret)
+{
+    const InstalledSpelling spelling(dictionary);
+    TypingFieldHost host;
+    CanvasField& f = *spellingField(host).field;
+
+    host.load(QStringLiteral("Teh cat"), 2);
+    SpellingModule::suggestions.clear();
+    EXPECT_TRUE(f.isMisspelled());
+    EXPECT_EQ(f.spellSelStart, 1);
+    EXPECT_EQ(f.spellLength, 3);
+    EXPECT_EQ(f.spellWord, QStringLiteral("Teh"));
+    EXPECT_EQ(SpellingModule::suggestions, (QStringList{QStringLiteral("the"), QStringLiteral("tea")}));
+    EXPECT_FALSE(f.updateSpell);
+
+    host.load(QStringLiteral("Teh cat"), 6);
+    EXPECT_FALSE(f.isMisspelled());
+    EXPECT_EQ(f.spellSelStart, 0);
+    EXPECT_EQ(f.spellLength, 0);
+    EXPECT_EQ(f.spellWord, QString());
+
+    // No word, and the empty word behind "Hi!", leave the recorded word alone.
+    for (const auto& [text, caret] :
+         {std::pair{QStringLiteral("  "), 1}, std::pair{QStringLiteral("Hi!"), 4}}) {
+        f.spellSelStart = 9;
+        host.load(text, caret);
+        EXPECT_FALSE(f.isMisspelled()) << text.toStdString();
+        EXPECT_EQ(f.spellSelStart, 9);
+    }
+}
+
+TEST(LiveSpelling, everyWordPassesUntilTheDictionaryIsLoaded)
+{
+    const InstalledSpelling spelling(dictionary);
+    const FlagGuard notLoaded(Methods::gotDictionary, false);
+    EXPECT_TRUE(SpellingModule::gotWord(QStringLiteral("Teh")));
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsScript.h"
+#include "app/MsgWindow.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/TypingFieldHost.h"
+#include "undo/UndoStack.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The reports shown, as "heading / explanation", each answered at once.
+struct Reports
+{
+    Reports()
+    {
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            seen << box.windowTitle() + QStringLiteral(" / ") + box.TitleText->text() +
+                        QStringLiteral(" / ") + box.ExplanationText->text();
+            box.Button1->click();
+        });
+    }
+    ~Reports() { MsgWindow::setModalRunner({}); }
+
+    QStringList seen;
+};
+
+struct Case
+{
+    const char* text;
+    const char* find;
+    const char* replacement;
+    bool wholeWord;
+    bool matchCase;
+    const char* expected;
+};
+
+TEST(ReplaceAll, matchesLeftmostWithoutOverlapAndRecasesEachOccurrence)
+{
+    const Case cases[] = {
+        {"aaaa", "aa", "bb", false, false, "bbbb"},
+        {"aaa", "aa", "bb", false, false, "bba"},
+        {"abab", "ab", "x", false, false, "xx"},
+        {"cat cat", "cat", "cats", false, false, "cats cats"},
+        {"cat, catalog (cat)", "cat", "dog", true, false, "dog, catalog (dog)"},
+        {"\u201Ccat\u201D \u201Acat\u00A3 \u00E9cat", "cat", "dog", true, false,
+         "\u201Cdog\u201D \u201Adog\u00A3 \u00E9cat"},
+        {"Bob BOB bob", "bob", "robert", false, false, "Robert ROBERT robert"},
+        {"Bob BOB bob", "Bob", "robert", false, true, "Robert BOB bob"},
+        {"in 1999", "1999", "the year", false, false, "in THE YEAR"},
+        {"'tis here", "'tis", "it is", false, false, "It is here"},
+        {"Bob", "bob", "mcDonald", false, false, "McDonald"},
+        {"\u00E9t\u00E9 \u00C9T\u00C9", "\u00E9t\u00E9", "summer", false, false, "summer SUMMER"},
+    };
+    for (const Case& c : cases) {
+        const Reports reports;
+        TypingFieldHost host;
+        host.load(QString::fromUtf8(c.text), 1);
+        host.field->replaceAll(QString::fromUtf8(c.find), QString::fromUtf8(c.replacement), c.wholeWord,
+                               c.matchCase, QStringLiteral("Find"));
+        EXPECT_EQ(host.field->Text(), QString::fromUtf8(c.expected)) << c.text << " / " << c.find;
+        EXPECT_TRUE(host.consistent()) << c.text;
+    }
+}
+
+TEST(ReplaceAll, reportsTheCountAndTheReplacementAsTyped)
+{
+    const Reports reports;
+    TypingFieldHost host;
+    host.load(QStringLiteral("Bob met bob"), 1);
+    host.field->replaceAll(QStringLiteral("bob"), QStringLiteral("robert"), false, false,
+                           QStringLiteral("Find"));
+    host.load(QStringLiteral("Bob met"), 1);
+    host.field->replaceAll(QStringLiteral("met"), QStringLiteral("saw"), false, false,
+                           QStringLiteral("Spell"));
+    host.field->replaceAll(QStringLiteral("x"), QStringLiteral("y"), false, false, QStringLiteral("Find"));
+    EXPECT_EQ(
+        reports.seen,
+        (QStringList{
+            QStringLiteral(
+                "Replace All. / Replace All Complete. / \"bob\" was replaced by \"robert\" 2 times."),
+            QStringLiteral("Replace All. / Replace All Complete. / \"met\" was replaced by \"saw\" 1 time."),
+            QStringLiteral("Replace All. / Replace All Failed. / The text \"x\" could not be found.")}));
+    EXPECT_FALSE(Methods::updatingScenes);
+    EXPECT_FALSE(Methods::FoundWord);
+}
+
+TEST(ReplaceAll, longerReplacementsTakeTheFirstCharactersStyle)
+{
+    const Reports reports;
+    TypingFieldHost host;
+    host.load(QStringLiteral("cat dog"), 1);
+    host.field->props[1].bold = true;
+    host.field->props[1].textcolor = 0xFF0000;
+    host.field->replaceAll(QStringLiteral("cat"), QStringLiteral("kitten"), false, false,
+                           QStringLiteral("Find"));
+    ASSERT_EQ(host.field->Text(), QStringLiteral("kitten dog"));
+    for (int p = 2; p <= 6; ++p) {
+        EXPECT_TRUE(host.field->props[p].bold) << p;
+        EXPECT_EQ(host.field->props[p].textcolor, 0xFF0000u) << p;
+    }
+    EXPECT_FALSE(host.field->props[7].bold);
+    EXPECT_EQ(host.field->SelStart, 7);
+}
+
+TEST(ReplaceAll, anEmptyReplacementAtTheStartRepairsTheFirstParagraphRecord)
+{
+    const Reports reports;
+    TypingFieldHost host;
+    host.load(QStringLiteral("ab cd"), 1);
+    host.field->props[1].alignment = 2;
+    host.field->props[1].spacebefore = 12;
+    host.field->props[4].bold = true;
+    host.field->replaceAll(QStringLiteral("ab "), QString(), false, false, QStringLiteral("Find"));
+    ASSERT_EQ(host.field->Text(), QStringLiteral("cd"));
+    const charProps& first = host.field->props[1];
+    EXPECT_TRUE(first.isLineBreak);
+    EXPECT_EQ(first.alignment, 2);
+    EXPECT_EQ(first.spacebefore, 12);
+    EXPECT_FALSE(first.bold);
+    EXPECT_EQ(first.textcolor, 0u);
+
+    // Replacing the whole text leaves the one record of an empty text.
+    host.field->replaceAll(QStringLiteral("cd"), QString(), false, false, QStringLiteral("Find"));
+    EXPECT_EQ(host.field->Text(), QString());
+    EXPECT_EQ(host.field->propsBound(), 1);
+}
+
+TEST(ReplaceAll, nothingFoundLeavesTheHistoryAlone)
+{
+    const Reports reports;
+    TypingFieldHost host;
+    host.load(QStringLiteral("cat"), 4);
+    host.type(QStringLiteral("s"));
+    host.uMgr().Undo();
+    const auto entries = host.uMgr().actions;
+    const int index = host.uMgr().index;
+    host.field->replaceAll(QStringLiteral("dog"), QStringLiteral("cat"), false, false,
+                           QStringLiteral("Find"));
+    EXPECT_EQ(host.uMgr().actions, entries);
+    EXPECT_EQ(host.uMgr().index, index);
+    EXPECT_EQ(host.field->Text(), QStringLiteral("cat"));
+    EXPECT_FALSE(Methods::updatingScenes);
+}
+
+TEST(ReplaceAll, undoAndRedoBringBackTextStylesAndCarets)
+{
+    const Reports reports;
+    TypingFieldHost host;
+    host.load(QStringLiteral("cat cat"), 2);
+    host.field->props[5].italic = true;
+    host.field->replaceAll(QStringLiteral("cat"), QStringLiteral("dogs"), false, false,
+                           QStringLiteral("Find"));
+    ASSERT_EQ(host.field->Text(), QStringLiteral("dogs dogs"));
+    EXPECT_EQ(host.field->SelStart, 10);
+    ASSERT_TRUE(host.currentEntry());
+    EXPECT_EQ(host.currentEntry()->menuText, QStringLiteral("Replace All"));
+    EXPECT_EQ(host.uMgr().actions.size(), 1);
+
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("cat cat"));
+    EXPECT_EQ(host.field->SelStart, 2);
+    EXPECT_TRUE(host.field->props[5].italic);
+    EXPECT_FALSE(host.field->props[4].italic);
+    host.uMgr().Redo();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("dogs dogs"));
+    EXPECT_EQ(host.field->SelStart, 10);
+    EXPECT_TRUE(host.field->props[6].italic);
+    EXPECT_TRUE(host.consistent());
+}
+
+TEST(ReplaceAll, aReadOnlyFieldChangesNothingAndReportsNothing)
+{
+    const Reports reports;
+    TypingFieldHost host([](CanvasField& f) { f.ReadOnly = true; });
+    host.load(QStringLiteral("cat"), 1);
+    host.field->replaceAll(QStringLiteral("cat"), QStringLiteral("dog"), false, false,
+                           QStringLiteral("Find"));
+    EXPECT_EQ(host.field->Text(), QStringLiteral("cat"));
+    EXPECT_TRUE(reports.seen.isEmpty());
+}
+
+TEST(ReplaceAll, theSceneListIsRebuiltOnlyForTheFullScript)
+{
+    const Reports reports;
+    QStringList posted;
+    const auto oldPost = CanvasFieldGlobals::postDeferredAction;
+    CanvasFieldGlobals::postDeferredAction = [&](const QString& action) { posted << action; };
+    for (const bool fullScript : {false, true}) {
+        TypingFieldHost host;
+        host.load(QStringLiteral("cat"), 1);
+        host.field->FullContentMode = fullScript;
+        host.field->replaceAll(QStringLiteral("cat"), QStringLiteral("dog"), false, false,
+                               QStringLiteral("Find"));
+        EXPECT_TRUE(host.field->saveAllSteps);
+    }
+    CanvasFieldGlobals::postDeferredAction = oldPost;
+    EXPECT_EQ(posted, QStringList{QStringLiteral("updateSceneList")});
+}
+
+TEST(ReplaceAll, getReplaceRecasesLikeTheSelection)
+{
+    TypingFieldHost host;
+    const std::tuple<int, int, QString> cases[] = {{1, 3, QStringLiteral("Them")},
+                                                   {5, 3, QStringLiteral("THEM")},
+                                                   {9, 3, QStringLiteral("them")},
+                                                   {1, 0, QStringLiteral("THEM")}};
+    for (const auto& [start, length, expected] : cases) {
+        host.load(QStringLiteral("Teh TEH teh"), start, length);
+        EXPECT_EQ(host.field->getReplace(QStringLiteral("them")), expected) << start;
+    }
+}
+
+} // namespace
