@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class PrefContainer;
 
 // The default formats of the eight screenplay elements: the first-run preferences and the formats a new
@@ -8,5 +10,9 @@ namespace ElementFormatDefaults {
 
 // Puts all 56 element format keys ("GeneralAlignment" ... "ShotRM"), replacing any value they held.
 void put(PrefContainer& prefs);
+
+// One element's seven defaults as texts, in the order alignment, line spacing, space before, Return
+// element, shortcut, left margin, right margin; empty for a code outside 0 to 7.
+QStringList row(int element);
 
 } // namespace ElementFormatDefaults

@@ -130,12 +130,17 @@ bool Confirm(const QString& key)
         dialog.setText(question.message);
         dialog.setInformativeText(question.explanation);
         dialog.setWindowModality(Qt::ApplicationModal);
-        if (const auto& runner = confirmRunner())
-            runner(dialog);
-        else
-            dialog.exec();
+        runQuestion(dialog);
         return dialog.clickedButton() == yes;
     });
+}
+
+void runQuestion(QMessageBox& dialog)
+{
+    if (const auto& runner = confirmRunner())
+        runner(dialog);
+    else
+        dialog.exec();
 }
 
 void setConfirmRunner(std::function<void(QMessageBox&)> runner)

@@ -20,6 +20,8 @@ bool showMsgBox(const QString& windowTitle, const QString& heading, const QStrin
 bool Confirm(const QString& key);
 // How the question dialog is run; tests replace it so that nothing blocks (empty puts exec() back).
 void setConfirmRunner(std::function<void(QMessageBox&)> runner);
+// Runs another question box the way Confirm runs its own, through the same replaceable runner.
+void runQuestion(QMessageBox& dialog);
 
 // Shows the save prompt with the question, centred on the main window, and returns its answer:
 // 0 Save, 1 Don't Save, 2 Cancel.

@@ -1,6 +1,7 @@
 #include "dialogs/DialogsLayer.h"
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
+#include "dialogs/elements/ElementFormatsDialog.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
@@ -21,4 +22,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     installStructureEditor(window);
     installCharacterWizard(window);
     installAutoCompleteDialog(window);
+    installElementWindow(window);
 }
