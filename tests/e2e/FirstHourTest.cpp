@@ -147,6 +147,11 @@ WRITER_SCENARIO(FirstHour, aNewProjectIsWrittenSavedAndFoundAgainFromTheRecentFi
     settle();
     EXPECT_TRUE(modalsAnswered());
     EXPECT_FALSE(CharacterWindow::isOpen()) << "OK closes the wizard";
+    // The new character stands on the characters page, which comes to the front; back to the script.
+    EXPECT_EQ(w.TabsPanel->currentIndex(), OutlinePages::characters);
+    ASSERT_EQ(w.CharacterList->ListCount(), 1);
+    EXPECT_EQ(w.CharacterList->Cell(0, 0), QStringLiteral("Anna"));
+    showPage(OutlinePages::script);
 
     saveAs(project);
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - The Night Train.slp"));
