@@ -8,6 +8,7 @@
 #include "controls/PanelTabClass.h"
 #include "controls/picCanvas.h"
 #include "editor/CanvasField.h"
+#include "editor/FieldEditCommands.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
@@ -136,16 +137,7 @@ void OutlineWindow::bindPending(QWidget* control, const char* event)
 
 void OutlineWindow::bindEditCommands(CanvasField* field)
 {
-    CommandRouter::registerHandler(field, QStringLiteral("EditClear"),
-                                   [field] { return field->_EditClear_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditPaste"),
-                                   [field] { return field->_EditPaste_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditCut"),
-                                   [field] { return field->_EditCut_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditCopy"),
-                                   [field] { return field->_EditCopy_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditSelectAll"),
-                                   [field] { return field->_EditSelectAll_Action(); });
+    FieldEditCommands::route(*field);
     CommandRouter::registerHandler(field, MenuBar1::enableCommand(), [field] {
         field->Event_EnableMenuItems();
         return false;

@@ -3,6 +3,7 @@
 #include "app/MenuBar1.h"
 #include "controls/SelectColorBevel.h"
 #include "editor/CanvasField.h"
+#include "editor/FieldEditCommands.h"
 #include "mainwindow/FieldSettings.h"
 #include "platform/CommandRouter.h"
 #include "platform/FailureBoundary.h"
@@ -130,16 +131,7 @@ CanvasField* ACWindow::makeField(const char* name, int page, const QRect& rect, 
     field->upperOnly = upper;
     field->AcceptTabs = acceptTabs;
     field->setFocusPolicy(Qt::StrongFocus);
-    CommandRouter::registerHandler(field, QStringLiteral("EditClear"),
-                                   [field] { return field->_EditClear_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditPaste"),
-                                   [field] { return field->_EditPaste_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditCut"),
-                                   [field] { return field->_EditCut_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditCopy"),
-                                   [field] { return field->_EditCopy_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditSelectAll"),
-                                   [field] { return field->_EditSelectAll_Action(); });
+    FieldEditCommands::route(*field);
     CommandRouter::registerHandler(field, MenuBar1::enableCommand(), [field] {
         field->Event_EnableMenuItems();
         return false;

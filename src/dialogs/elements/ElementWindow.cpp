@@ -8,9 +8,9 @@
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldEditCommands.h"
 #include "mainwindow/FieldSettings.h"
 #include "mainwindow/OutlineWindow.h"
-#include "platform/CommandRouter.h"
 #include "platform/FailureBoundary.h"
 #include "platform/Graphics.h"
 #include "platform/WindowTimer.h"
@@ -177,16 +177,7 @@ MarginField* ElementWindow::makeMarginField(const char* name, int top)
     settings.spellMenu = false;
     applyFieldSettings(*field, settings);
     field->setFocusPolicy(Qt::StrongFocus);
-    CommandRouter::registerHandler(field, QStringLiteral("EditClear"),
-                                   [field] { return field->_EditClear_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditPaste"),
-                                   [field] { return field->_EditPaste_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditCut"),
-                                   [field] { return field->_EditCut_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditCopy"),
-                                   [field] { return field->_EditCopy_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditSelectAll"),
-                                   [field] { return field->_EditSelectAll_Action(); });
+    FieldEditCommands::route(*field);
     return field;
 }
 

@@ -3,9 +3,9 @@
 #include "controls/PanelTabClass.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
+#include "editor/FieldEditCommands.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/FieldSettings.h"
-#include "platform/CommandRouter.h"
 #include "platform/FontFamilies.h"
 
 #include <QComboBox>
@@ -105,16 +105,7 @@ CanvasField* CharacterWindow::makeField(const char* name, int page, const QRect&
 {
     auto* field = add(new CanvasField, name, page, rect, tabIndex);
     applyFieldSettings(*field, wizardFieldSettings());
-    CommandRouter::registerHandler(field, QStringLiteral("EditClear"),
-                                   [field] { return field->_EditClear_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditPaste"),
-                                   [field] { return field->_EditPaste_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditCut"),
-                                   [field] { return field->_EditCut_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditCopy"),
-                                   [field] { return field->_EditCopy_Action(); });
-    CommandRouter::registerHandler(field, QStringLiteral("EditSelectAll"),
-                                   [field] { return field->_EditSelectAll_Action(); });
+    FieldEditCommands::route(*field);
     return field;
 }
 
