@@ -13,6 +13,7 @@
 #include "dialogs/structure/UpDownArrows.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/FieldEditCommands.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/FieldSettings.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
@@ -77,17 +78,7 @@ CanvasField* textField(QWidget* parent, const char* name, const QRect& bounds, b
     auto* field = place(new CanvasField(parent), bounds);
     field->setObjectName(QLatin1String(name));
     applyFieldSettings(*field, detailField(multiline));
-    // The field's own handlers of the Edit commands, reached while it has the focus.
-    const std::pair<const char*, bool (CanvasField::*)()> commands[] = {
-        {"EditClear", &CanvasField::_EditClear_Action},
-        {"EditPaste", &CanvasField::_EditPaste_Action},
-        {"EditCut", &CanvasField::_EditCut_Action},
-        {"EditCopy", &CanvasField::_EditCopy_Action},
-        {"EditSelectAll", &CanvasField::_EditSelectAll_Action},
-    };
-    for (const auto& [command, handler] : commands)
-        CommandRouter::registerHandler(field, QLatin1String(command),
-                                       [field, handler] { return (field->*handler)(); });
+    FieldEditCommands::route(*field);
     return field;
 }
 

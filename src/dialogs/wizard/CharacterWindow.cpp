@@ -347,7 +347,10 @@ void CharacterWindow::openControls()
         {AnswerField, AnswerScrollbar},
         {RelationshipField, RelationshipScrollbar},
     };
-    for (const auto& [field, bar] : scrolled) {
+    for (const auto& entry : scrolled) {
+        // Plain names: clang 14, which builds the sanitizer run, cannot capture a structured binding.
+        CanvasField* field = entry.first;
+        auto* bar = entry.second;
         connect(field, &CanvasField::SetControls, this, [field, bar] { field->myVerticalScrollbar = bar; });
         connect(field, &CanvasField::Open, this, [field] { field->BorderColor = frameColour; });
         field->Event_Open();
