@@ -7,6 +7,7 @@
 #include "controls/PreferencePaneItem.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "output/ZeruDezeri.h"
+#include "platform/DetachControls.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 
@@ -52,7 +53,10 @@ OutputWizard::OutputWizard(bool exporting) : mExporting(exporting)
     createButtons();
 }
 
-OutputWizard::~OutputWizard() = default;
+OutputWizard::~OutputWizard()
+{
+    detachControls(*this);
+}
 
 void OutputWizard::createKindButtons()
 {

@@ -5,6 +5,7 @@
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
 #include "output/PrintModule.h"
+#include "platform/DetachControls.h"
 #include "platform/FailureTrail.h"
 
 #include <QHash>
@@ -46,6 +47,7 @@ PrintWindow::PrintWindow() : OutputWizard(false)
 
 PrintWindow::~PrintWindow()
 {
+    detachControls(*this);
     if (PrintModule::printWizard == this)
         PrintModule::printWizard = nullptr;
 }
