@@ -26,13 +26,6 @@ constexpr int wizardHeight = 415;
 // Where a page's one control lies within the panel.
 const QRect pageArea(6, 14, 375, 314);
 
-QFont systemFont(int size)
-{
-    QFont font;
-    font.setPixelSize(size);
-    return font;
-}
-
 template <class T> T* place(T* widget, QWidget* parent, const char* name, const QRect& rect)
 {
     widget->setParent(parent);
@@ -42,6 +35,13 @@ template <class T> T* place(T* widget, QWidget* parent, const char* name, const 
 }
 
 } // namespace
+
+QFont OutputWizard::systemFont(int size)
+{
+    QFont font;
+    font.setPixelSize(size);
+    return font;
+}
 
 OutputWizard::OutputWizard(bool exporting) : mExporting(exporting)
 {

@@ -39,9 +39,7 @@ PrintWindow::PrintWindow() : OutputWizard(false)
     PreviewButton->setGeometry(102, 380, 68, 20);
     PreviewButton->setAutoDefault(false);
     PreviewButton->setEnabled(false);
-    QFont font;
-    font.setPixelSize(13);
-    PreviewButton->setFont(font);
+    PreviewButton->setFont(systemFont(13));
     connect(PreviewButton, &QPushButton::clicked, this, [this] { PreviewButton_Action(); });
 }
 
