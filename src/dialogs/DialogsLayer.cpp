@@ -3,6 +3,7 @@
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
 #include "dialogs/output/OutputWizards.h"
+#include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
@@ -25,4 +26,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     installAutoCompleteDialog(window);
     installElementWindow(window);
     installOutputWizards(window);
+    installPowerViewTemplates(window);
 }
