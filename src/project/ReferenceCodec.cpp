@@ -1,9 +1,8 @@
 #include "project/ReferenceCodec.h"
 
-#include "app/App.h"
-#include "app/PrefContainer.h"
 #include "platform/Cipher.h"
 #include "project/ProjectCodec.h"
+#include "text/SpellingModule.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +26,7 @@ ReferenceCodec::Decoded decipher(QByteArrayView enciphered, const QString& passw
 
 QString ReferenceCodec::password()
 {
-    const QString stored = App::instance().prefs().GetString(QStringLiteral("ReferencePassword"));
-    return stored.isEmpty() ? defaultPassword : stored;
+    return SpellingModule::resourcePassword;
 }
 
 ReferenceCodec::Decoded ReferenceCodec::decodeAll(QByteArrayView fileBytes, const QString& password)

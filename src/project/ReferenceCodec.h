@@ -19,8 +19,7 @@ constexpr int stepCells = 8;
 // A step count beyond the steps the text holds by more than this is a damaged file.
 constexpr int stepOvershootLimit = 10000;
 
-inline const QString defaultPassword = QStringLiteral("2597");
-// The password of the preference "ReferencePassword", the default when it is unset.
+// The program's one resource password setting, shared with the spelling dictionary and the thesaurus.
 QString password();
 
 enum class Status

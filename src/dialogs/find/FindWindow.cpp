@@ -8,6 +8,7 @@
 #include "mainwindow/ResourcePicture.h"
 #include "platform/Canvas.h"
 #include "platform/CommandRouter.h"
+#include "platform/DetachControls.h"
 #include "platform/FontFamilies.h"
 #include "platform/Picture.h"
 
@@ -119,8 +120,7 @@ FindWindow::FindWindow() : UndoWindow(0)
 // The controls outlive this part of the window: none of their last signals may reach it.
 FindWindow::~FindWindow()
 {
-    for (QWidget* control : mControls)
-        control->disconnect(this);
+    detachControls(*this);
 }
 
 QWidget* FindWindow::control(const QString& name) const

@@ -100,7 +100,7 @@ protected:
     QString write(const QString& name, const Spec& spec)
     {
         return write(name, ReferenceCodec::encode(ReferenceCodec::compose(outline(spec)),
-                                                  ReferenceCodec::defaultPassword));
+                                                  ReferenceCodec::password()));
     }
 
     // The user's outline with this many steps, the given one selected (0-based).
