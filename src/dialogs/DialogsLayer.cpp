@@ -2,6 +2,7 @@
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
+#include "dialogs/find/FindDialog.h"
 #include "dialogs/output/OutputWizards.h"
 #include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/structure/StructureEditor.h"
@@ -27,4 +28,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     installElementWindow(window);
     installOutputWizards(window);
     installPowerViewTemplates(window);
+    installFindWindow(window);
 }
