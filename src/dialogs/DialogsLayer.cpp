@@ -2,7 +2,9 @@
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
+#include "dialogs/find/FindDialog.h"
 #include "dialogs/output/OutputWizards.h"
+#include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
@@ -25,4 +27,6 @@ void DialogsLayer::bind(OutlineWindow& window)
     installAutoCompleteDialog(window);
     installElementWindow(window);
     installOutputWizards(window);
+    installPowerViewTemplates(window);
+    installFindWindow(window);
 }
