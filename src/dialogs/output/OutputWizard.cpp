@@ -7,6 +7,7 @@
 #include "controls/PreferencePaneItem.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "output/ZeruDezeri.h"
+#include "platform/DetachControls.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 
@@ -25,13 +26,6 @@ constexpr int wizardHeight = 415;
 // Where a page's one control lies within the panel.
 const QRect pageArea(6, 14, 375, 314);
 
-QFont systemFont(int size)
-{
-    QFont font;
-    font.setPixelSize(size);
-    return font;
-}
-
 template <class T> T* place(T* widget, QWidget* parent, const char* name, const QRect& rect)
 {
     widget->setParent(parent);
@@ -41,6 +35,13 @@ template <class T> T* place(T* widget, QWidget* parent, const char* name, const 
 }
 
 } // namespace
+
+QFont OutputWizard::systemFont(int size)
+{
+    QFont font;
+    font.setPixelSize(size);
+    return font;
+}
 
 OutputWizard::OutputWizard(bool exporting) : mExporting(exporting)
 {
@@ -52,7 +53,10 @@ OutputWizard::OutputWizard(bool exporting) : mExporting(exporting)
     createButtons();
 }
 
-OutputWizard::~OutputWizard() = default;
+OutputWizard::~OutputWizard()
+{
+    detachControls(*this);
+}
 
 void OutputWizard::createKindButtons()
 {
