@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -51,6 +52,9 @@ OutlineWindow& mainWindow()
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         MsgWindow::setModalRunner([](MsgWindow& box) { box.hide(); });
         PrefsLayer::install();
+        // Start-up's folders in use; the sandbox's temporary folder stands for all three.
+        const FolderItem temporary(QDir::tempPath());
+        Methods::ProjectFolder = Methods::TemplateFolder = Methods::BackupFolder = temporary;
     }
     return window;
 }
