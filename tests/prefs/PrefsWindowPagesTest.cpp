@@ -62,6 +62,22 @@ TEST_F(PrefsOpening, typedMarginsFollowTheKeyRulesAndAreClampedOnTheNextFocus)
     EXPECT_EQ(left->Text(), QStringLiteral("2.00") + mark);
 }
 
+TEST_F(PrefsOpening, typedMarginsTabToTheOtherFieldAndMoveTheSceneNumbersOnOk)
+{
+    openActive("SceneNumbering");
+    MarginField* left = dialog->LMField;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return left->SelLength == 5; }));
+    QTest::keyClicks(left, QStringLiteral("15"));
+    EXPECT_EQ(left->Text(), QStringLiteral("1.5") + mark);
+    QTest::keyClick(left, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->RMField->SelLength == 5; }));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(dialog->RMField));
+    EXPECT_EQ(left->Text(), QStringLiteral("1.50") + mark);
+    click(dialog->OKButton);
+    EXPECT_FALSE(PrefsWindow::isOpen());
+    EXPECT_EQ(script().sceneNumberLM, 108);
+}
+
 TEST_F(PrefsOpening, aPastedNegativeOrWordyMarginIsRefused)
 {
     open("SceneNumbering");
@@ -178,7 +194,8 @@ TEST_F(PrefsOpening, aChosenFolderReplacesThePathAsOneUndoableEdit)
     click(dialog->BackupDirectoryButton);
     EXPECT_EQ(dialog->BackupField->Text(), chosenFolder.AbsolutePath());
     EXPECT_EQ(QApplication::focusWidget(), dialog->BackupField);
-    dialog->EditUndo();
+    QTest::keyClick(dialog->BackupField, Qt::Key_Z, Qt::ControlModifier);
+    settle();
     EXPECT_EQ(dialog->BackupField->Text(), before);
 
     // A long path is kept whole.
