@@ -9,7 +9,9 @@
 #include "prefs/PrefsLayer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 // The dialog as the main window opens it: through its deferred actions, shown without blocking, its
