@@ -2,6 +2,8 @@
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
+#include "dialogs/headerfooter/HeaderFooterDialog.h"
+#include "dialogs/pagelayout/PageLayoutDialogs.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
@@ -23,4 +25,7 @@ void DialogsLayer::bind(OutlineWindow& window)
     installCharacterWizard(window);
     installAutoCompleteDialog(window);
     installElementWindow(window);
+    // Page set-up: page layout, mores and continueds, headers and footers.
+    installPageLayoutDialogs(window);
+    installHeaderFooterDialog(window);
 }
