@@ -85,7 +85,9 @@ CanvasField* HFWindow::tabTarget(int tab) const
 
 void HFWindow::HFTabPanel_Change()
 {
-    CanvasField* target = mSwitchTarget ? mSwitchTarget.data() : tabTarget(HFTabPanel->currentIndex());
+    const int tab = HFTabPanel->currentIndex();
+    const Group* decided = groupOf(mSwitchTarget.data());
+    CanvasField* target = decided && decided->tab == tab ? decided->field : tabTarget(tab);
     mSwitchTarget = nullptr;
     if (target)
         target->setFocus();
