@@ -56,6 +56,8 @@ TEST_F(PageLayoutDialog, theArrowsStepThroughTheEighthsAndStopAtTheEnds)
         {"", "0.25\"", "0.25\""},       {"3", "2.50\"", "2.50\""},      {"0.1", "0.25\"", "0.25\""},
     };
     LayoutWindow& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     for (const Case& c : cases) {
         w.RMField->setText(QString::fromUtf8(c.start), false);
         Q_EMIT w.RMArrows->Up();
@@ -64,7 +66,7 @@ TEST_F(PageLayoutDialog, theArrowsStepThroughTheEighthsAndStopAtTheEnds)
         Q_EMIT w.RMArrows->Down();
         EXPECT_EQ(w.RMField->Text(), QString::fromUtf8(c.down)) << c.start;
     }
-    QTest::qWait(20);
+    QTest::qWait(30);
     EXPECT_EQ(QApplication::focusWidget(), w.RMField);
     EXPECT_EQ(w.RMField->SelLength, 5);
 }
@@ -91,8 +93,11 @@ TEST_F(PageLayoutDialog, tabbingIntoLeftSelectsItsWholeTextAndAPastedSignIsRefus
     ASSERT_EQ(QApplication::focusWidget(), w.LMField);
     EXPECT_EQ(w.LMField->SelLength, int(w.LMField->Text().size()));
     SystemClipboard::setText(QStringLiteral("-3"));
-    w.LMField->Paste();
+    QTest::keyClick(w.LMField, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w.LMField->Text(), QStringLiteral("0.75\""));
+    SystemClipboard::setText(QStringLiteral("1.5"));
+    QTest::keyClick(w.LMField, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.LMField->Text(), QStringLiteral("1.5"));
 }
 
 TEST_F(PageLayoutDialog, okStoresAndSizesTheThreeFieldsWithoutMarkingModified)

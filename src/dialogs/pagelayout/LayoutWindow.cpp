@@ -1,6 +1,7 @@
 #include "dialogs/pagelayout/LayoutWindow.h"
 
 #include "app/App.h"
+#include "app/MenuBar1.h"
 #include "app/Methods.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
@@ -13,11 +14,13 @@
 #include "editor/FieldEditCommands.h"
 #include "mainwindow/FieldSettings.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/CommandRouter.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/WindowTimer.h"
 #include "project/MethodsDocumentSettings.h"
+#include "undo/DialogEditActions.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -143,6 +146,10 @@ MarginField* LayoutWindow::makeMarginField(const char* name, int top)
     applyFieldSettings(*field, settings);
     field->setFocusPolicy(Qt::StrongFocus);
     FieldEditCommands::route(*field);
+    CommandRouter::registerHandler(field, MenuBar1::enableCommand(), [field] {
+        field->Event_EnableMenuItems();
+        return false;
+    });
     return field;
 }
 
@@ -220,6 +227,7 @@ void LayoutWindow::bindHandlers()
     bindMarginField(RMField, RMArrows);
     connect(selectionTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &LayoutWindow::selectionTimer_Action));
+    DialogEditActions::installEditing(*this);
     // Tab moves the focus before any key handler of the dialog would see it, and the radio buttons tell
     // of their focus only to a filter.
     for (QWidget* control : findChildren<QWidget*>())
