@@ -2,8 +2,11 @@
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
+#include "dialogs/find/FindDialog.h"
 #include "dialogs/headerfooter/HeaderFooterDialog.h"
+#include "dialogs/output/OutputWizards.h"
 #include "dialogs/pagelayout/PageLayoutDialogs.h"
+#include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
@@ -25,6 +28,9 @@ void DialogsLayer::bind(OutlineWindow& window)
     installCharacterWizard(window);
     installAutoCompleteDialog(window);
     installElementWindow(window);
+    installOutputWizards(window);
+    installPowerViewTemplates(window);
+    installFindWindow(window);
     // Page set-up: page layout, mores and continueds, headers and footers.
     installPageLayoutDialogs(window);
     installHeaderFooterDialog(window);
