@@ -3,7 +3,9 @@
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
 #include "dialogs/find/FindDialog.h"
+#include "dialogs/headerfooter/HeaderFooterDialog.h"
 #include "dialogs/output/OutputWizards.h"
+#include "dialogs/pagelayout/PageLayoutDialogs.h"
 #include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
@@ -29,4 +31,7 @@ void DialogsLayer::bind(OutlineWindow& window)
     installOutputWizards(window);
     installPowerViewTemplates(window);
     installFindWindow(window);
+    // Page set-up: page layout, mores and continueds, headers and footers.
+    installPageLayoutDialogs(window);
+    installHeaderFooterDialog(window);
 }
