@@ -17,6 +17,8 @@ struct FindWindowLink
     std::function<void(bool)> setReplaceEnabled;
     std::function<void(bool)> setStartOverEnabled;
     std::function<CanvasField*()> findField;
+    // Sets Methods::SearchField from the window's field popup.
+    std::function<void(bool)> setSearchField;
 
     QWidget* parent() const { return window ? window() : nullptr; }
 };

@@ -76,6 +76,10 @@ void OutlineWindow::Find(const QString& findText, bool wholeWord, bool matchCase
         const FlagGuard searching(Methods::searching, true);
         SaveData();
         const FindScope scope(*this);
+        // A field that no project text is searched in (the thesaurus's, a reference field) gives way to
+        // the find window's choice.
+        if (Methods::SearchField && scope.pageOf(Methods::SearchField) < 0 && findWindow.setSearchField)
+            findWindow.setSearchField(false);
         const int noted = scope.showSearchedPage(true);
         CanvasField* field = Methods::SearchField;
         if (field == TitleField)
