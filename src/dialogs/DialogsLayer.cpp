@@ -3,6 +3,7 @@
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
 #include "dialogs/find/FindDialog.h"
+#include "dialogs/findlink/FindWindowLinking.h"
 #include "dialogs/output/OutputWizards.h"
 #include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/structure/StructureEditor.h"
@@ -29,4 +30,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     installOutputWizards(window);
     installPowerViewTemplates(window);
     installFindWindow(window);
+    installFindWindowLink(window);
 }
