@@ -3,6 +3,7 @@
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
 #include "dialogs/find/FindDialog.h"
+#include "dialogs/findlink/FindWindowLinking.h"
 #include "dialogs/headerfooter/HeaderFooterDialog.h"
 #include "dialogs/output/OutputWizards.h"
 #include "dialogs/pagelayout/PageLayoutDialogs.h"
@@ -34,4 +35,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     // Page set-up: page layout, mores and continueds, headers and footers.
     installPageLayoutDialogs(window);
     installHeaderFooterDialog(window);
+    installFindWindowLink(window);
 }
