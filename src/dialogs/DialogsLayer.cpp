@@ -1,6 +1,7 @@
 #include "dialogs/DialogsLayer.h"
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
+#include "dialogs/cards/CardWindow.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
 #include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/structure/StructureEditor.h"
@@ -25,4 +26,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     installAutoCompleteDialog(window);
     installElementWindow(window);
     installPowerViewTemplates(window);
+    installCardWindow(window);
 }
