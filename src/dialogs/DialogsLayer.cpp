@@ -1,6 +1,7 @@
 #include "dialogs/DialogsLayer.h"
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
+#include "dialogs/cards/CardWindow.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
 #include "dialogs/find/FindDialog.h"
 #include "dialogs/findlink/FindWindowLinking.h"
@@ -36,4 +37,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     installPageLayoutDialogs(window);
     installHeaderFooterDialog(window);
     installFindWindowLink(window);
+    installCardWindow(window);
 }
