@@ -4,6 +4,7 @@
 #include "dialogs/elements/ElementFormatsDialog.h"
 #include "dialogs/find/FindDialog.h"
 #include "dialogs/output/OutputWizards.h"
+#include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
@@ -26,5 +27,6 @@ void DialogsLayer::bind(OutlineWindow& window)
     installAutoCompleteDialog(window);
     installElementWindow(window);
     installOutputWizards(window);
+    installPowerViewTemplates(window);
     installFindWindow(window);
 }
