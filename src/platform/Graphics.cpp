@@ -268,3 +268,86 @@ void Graphics::setPixel(int x, int y, const QColor& colour)
     if (mTarget.valid(x, y))
         mTarget.setPixelColor(x, y, colour);
 }
+
+// --- wrapped text ---
+
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    return c == QChar(13) || c == QChar(10);
+}
+
+} // namespace
+
+QStringList Graphics::WrapLines(const QString& text, double width)
+{
+    const QFontMetricsF metrics(currentFont(), &mTarget);
+    QStringList lines;
+    QString line;
+    // Breaks a word too wide for any line between characters, keeping surrogate pairs whole.
+    const auto placeLongWord = [&](QString word) {
+        while (metrics.horizontalAdvance(word) > width) {
+            qsizetype fit = 0;
+            QString head;
+            for (qsizetype i = 0; i < word.size();) {
+                const qsizetype step = word.at(i).isHighSurrogate() && i + 1 < word.size() ? 2 : 1;
+                if (fit > 0 && metrics.horizontalAdvance(word.left(i + step)) > width)
+                    break;
+                i += step;
+                fit = i;
+            }
+            lines << word.left(fit);
+            word = word.mid(fit);
+        }
+        line = word;
+    };
+    const auto placeParagraph = [&](const QString& paragraph) {
+        line.clear();
+        bool first = true;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString candidate = first ? word : line + QLatin1Char(' ') + word;
+            first = false;
+            if (metrics.horizontalAdvance(candidate) <= width) {
+                line = candidate;
+                continue;
+            }
+            if (!line.isEmpty() && candidate != word)
+                lines << line;
+            placeLongWord(word);
+        }
+        lines << line;
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || isLineBreak(text.at(i))) {
+            placeParagraph(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+void Graphics::DrawString(const QString& text, double x, double y, double width)
+{
+    const double lineHeight = TextHeight();
+    for (const QString& line : WrapLines(text, width)) {
+        DrawString(line, x, y);
+        y += lineHeight;
+    }
+}
+
+double Graphics::StringHeight(const QString& text, double width)
+{
+    return TextHeight() * static_cast<double>(WrapLines(text, width).size());
+}
+
+void Graphics::SetClip(const QRect& rectangle)
+{
+    painter().setClipRect(rectangle);
+}
+
+void Graphics::ClearClip()
+{
+    painter().setClipping(false);
+}
