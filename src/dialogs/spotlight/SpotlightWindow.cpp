@@ -6,41 +6,9 @@
 #include "controls/KTBStyleFudge.h"
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
+#include "dialogs/spotlight/SpotlightWheel.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
-
-#include <QCoreApplication>
-#include <QWheelEvent>
-
-namespace {
-
-// Takes every wheel turn over the window and its controls: the wheel scrolls the picture and never
-// changes a menu.
-class SpotlightWheel : public FailureGuarded<QObject>
-{
-public:
-    explicit SpotlightWheel(SpotlightWindow& window) : FailureGuarded(&window), mWindow(window)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool guardedEventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Wheel || !watched->isWidgetType() ||
-            static_cast<QWidget*>(watched)->window() != &mWindow)
-            return false;
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        const QPoint lines = -wheel->angleDelta() / 120;
-        return mWindow.Event_MouseWheel(int(wheel->position().x()), int(wheel->position().y()), lines.x(),
-                                        lines.y());
-    }
-
-private:
-    SpotlightWindow& mWindow;
-};
-
-} // namespace
 
 SpotlightWindow::SpotlightWindow()
     : SpotlightView({QStringLiteral("SpotlightWindow"), QStringLiteral("parseScript")}, nullptr,
@@ -59,7 +27,9 @@ SpotlightWindow& SpotlightWindow::instance()
     auto& window = openInstance<SpotlightWindow>();
     if (!std::exchange(window.mOpenRun, true)) {
         window.openControls();
-        new SpotlightWheel(window);
+        new SpotlightWheel(window, [&window](int x, int y, int deltaX, int deltaY) {
+            return window.Event_MouseWheel(x, y, deltaX, deltaY);
+        });
         window.Event_Open();
     }
     return window;
