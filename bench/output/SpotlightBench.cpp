@@ -59,7 +59,8 @@ const SpotlightPicture::Fonts fonts{QStringLiteral("Courier"), 12, false, QStrin
 void collect(benchmark::State& state, const QList<SpotlightRow>& rows, const QString& talkingTo, bool draw)
 {
     QStringList names;
-    SpotlightCollector::Owner owner{QStringLiteral("SpotlightWindow"), names};
+    std::vector<charProps> props;
+    SpotlightCollector::Owner owner{QStringLiteral("SpotlightWindow"), names, props};
     qint64 bytes = 0;
     for (auto _ : state) {
         SpotlightCollector collector(owner, SpotlightMetrics::forFont(fonts.scriptFont, 12, canvasWidth));

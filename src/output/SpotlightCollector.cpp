@@ -61,7 +61,7 @@ SpotlightMetrics SpotlightMetrics::forFont(const QString& font, int size, int ca
 }
 
 SpotlightCollector::SpotlightCollector(Owner& owner, SpotlightMetrics metrics, Sinks sinks)
-    : mOwner(owner), mMetrics(std::move(metrics)), mSinks(std::move(sinks))
+    : mOwner(owner), mProps(owner.scriptProps), mMetrics(std::move(metrics)), mSinks(std::move(sinks))
 {}
 
 QString SpotlightCollector::trail(const char* method) const

@@ -74,6 +74,8 @@ public:
         QString className;
         // The names the talking-to menu offers afterwards; emptied at the start, filled by the match test.
         QStringList& characterNames;
+        // The records of the step under examination; the last step's stay until the next run.
+        std::vector<charProps>& scriptProps;
         // True while the run came from a talking-to choice: the match test gathers no names.
         bool talkingToAction = false;
         // The window's copy of the style decoder keeps no records for an empty script; the wizards' keeps
@@ -124,6 +126,7 @@ private:
     QString trail(const char* method) const;
 
     Owner& mOwner;
+    std::vector<charProps>& mProps;
     SpotlightMetrics mMetrics;
     Sinks mSinks;
 
@@ -133,7 +136,6 @@ private:
     SpotlightFilters::Extensions mMode = SpotlightFilters::Extensions::Include;
     QStringList mVoiceOverForms;
     QStringList mOpeners;
-    std::vector<charProps> mProps;
     SpotlightLines mResult;
     int mWrapWidth = 0;
     int mY = firstY;

@@ -1,6 +1,7 @@
 #include "../mainwindow/ShellFixture.h"
 #include "../output/SpotlightScript.h"
 
+#include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
 #include "dialogs/spotlight/SpotlightCanvas.h"
 #include "dialogs/spotlight/SpotlightDialog.h"
@@ -115,6 +116,26 @@ TEST_F(SpotlightWindowTest, OpensOnTheEmptyPicture)
     EXPECT_EQ(shown.pixelColor(452, 317), SpotlightPicture::frameColour);
     // Asking again brings the same window forward.
     EXPECT_EQ(&open(), &spotlight);
+}
+
+TEST_F(SpotlightWindowTest, TheToolbarFollowsTheWindowsActivationAndClosingMakesTheNextWindowNew)
+{
+    SpotlightWindow& spotlight = open();
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&spotlight, &deactivate);
+    EXPECT_TRUE(spotlight.spotlightToolbar->hasLostFocus);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&spotlight, &activate);
+    EXPECT_FALSE(spotlight.spotlightToolbar->hasLostFocus);
+
+    spotlight.CharacterMenu->setCurrentIndex(1);
+    spotlight.close();
+    EXPECT_TRUE(spotlight.closedForGood());
+    settle();
+    SpotlightWindow& next = open();
+    EXPECT_FALSE(next.closedForGood());
+    EXPECT_EQ(next.CharacterMenu->currentIndex(), 0);
+    EXPECT_EQ(next.lastCharIndex, 0);
 }
 
 TEST_F(SpotlightWindowTest, MenusPostOneCollectionForSeveralChangesAndKeepTheTalkingToMenuInStep)

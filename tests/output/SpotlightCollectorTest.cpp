@@ -14,13 +14,14 @@ struct Outcome
 {
     SpotlightLines lines;
     QStringList names;
+    std::vector<charProps> props;
 };
 
 Outcome collect(const QList<SpotlightRow>& rows, Mode mode = Mode::Include, const QString& talkingTo = {},
                 const QString& who = QStringLiteral("John"), int canvasHeight = 318)
 {
     Outcome run;
-    SpotlightCollector::Owner owner{QStringLiteral("SpotlightWindow"), run.names};
+    SpotlightCollector::Owner owner{QStringLiteral("SpotlightWindow"), run.names, run.props};
     SpotlightCollector collector(owner, fixedMetrics());
     run.lines = collector.collect(rows, {who, talkingTo, mode}, 453, canvasHeight);
     return run;
@@ -306,7 +307,8 @@ TEST(SpotlightCollectorTest, GathersNamesInTheOrderFirstFound)
 TEST(SpotlightCollectorTest, ReportsProgressAndEveryLineAndLetsFailuresPass)
 {
     QStringList names;
-    SpotlightCollector::Owner owner{QStringLiteral("ExportWindow"), names, false, true};
+    std::vector<charProps> props;
+    SpotlightCollector::Owner owner{QStringLiteral("ExportWindow"), names, props, false, true};
     QList<int> progress;
     QStringList written;
     SpotlightCollector::Sinks sinks{

@@ -75,11 +75,15 @@ TEST(SpotlightPropertyTest, EveryOwnerCollectsTheSameLinesFromTheSpeakersDialogu
         const SpotlightFilters filters{QStringLiteral("John"), talkingTo, mode};
 
         QStringList windowNames;
-        SpotlightCollector::Owner window{QStringLiteral("SpotlightWindow"), windowNames, false, false};
+        std::vector<charProps> windowProps;
+        SpotlightCollector::Owner window{QStringLiteral("SpotlightWindow"), windowNames, windowProps, false,
+                                         false};
         const SpotlightLines shown =
             SpotlightCollector(window, fixedMetrics()).collect(rows, filters, 453, 318);
         QStringList wizardNames;
-        SpotlightCollector::Owner wizard{QStringLiteral("ExportWindow"), wizardNames, false, true};
+        std::vector<charProps> wizardProps;
+        SpotlightCollector::Owner wizard{QStringLiteral("ExportWindow"), wizardNames, wizardProps, false,
+                                         true};
         QStringList recorded;
         QList<int> recordedY;
         SpotlightCollector::Sinks sinks;

@@ -178,7 +178,7 @@ void SpotlightView::collectAndShow()
 
     const int width = DialogueCanvas->width();
     const int height = DialogueCanvas->height();
-    SpotlightCollector::Owner owner{mKind.className, characterNames, talkingToAction,
+    SpotlightCollector::Owner owner{mKind.className, characterNames, scriptProps, talkingToAction,
                                     mKind.emptyScriptHasTemplate};
     SpotlightCollector collector(owner, SpotlightSource::scriptMetrics(main, width), runSinks());
     const SpotlightLines lines =

@@ -80,11 +80,12 @@ void SpotlightWindow::Event_Close()
     releaseLater(this);
 }
 
-void SpotlightWindow::changeEvent(QEvent* event)
+bool SpotlightWindow::guardedEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
-        spotlightToolbar->LostFocus(!isActiveWindow());
+    // While the window is inactive its toolbar ignores presses and shows no hover.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        spotlightToolbar->LostFocus(event->type() == QEvent::WindowDeactivate);
+    return SpotlightView::guardedEvent(event);
 }
 
 void SpotlightWindow::spotlightToolbar_Open()

@@ -36,7 +36,7 @@ protected:
     void runEnded() override;
 
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool guardedEvent(QEvent* event) override;
 
 private:
     void createControls();
