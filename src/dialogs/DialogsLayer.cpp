@@ -2,7 +2,9 @@
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
+#include "dialogs/find/FindDialog.h"
 #include "dialogs/output/OutputWizards.h"
+#include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/spotlight/SpotlightDialog.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
@@ -26,5 +28,7 @@ void DialogsLayer::bind(OutlineWindow& window)
     installAutoCompleteDialog(window);
     installElementWindow(window);
     installOutputWizards(window);
+    installPowerViewTemplates(window);
+    installFindWindow(window);
     installSpotlightWindow(window);
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MainWindowHost.h"
 #include "output/PrintModule.h"
+#include "platform/DetachControls.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Picture.h"
@@ -53,7 +54,10 @@ PreviewWindow::PreviewWindow()
     layoutControls();
 }
 
-PreviewWindow::~PreviewWindow() = default;
+PreviewWindow::~PreviewWindow()
+{
+    detachControls(*this);
+}
 
 PreviewWindow& PreviewWindow::instance()
 {

@@ -7,13 +7,17 @@
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/PrintWindow.h"
 #include "output/ExportModule.h"
+#include "output/PreviewWindow.h"
 #include "output/PrintModule.h"
 #include "output/ZeruDezeri.h"
 #include "platform/Listbox.h"
 #include "undo/UndoableListbox.h"
 
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 namespace {
@@ -167,21 +171,31 @@ TEST_F(OutputWizards, ThePrintViewsFollowTheStoredChoiceAndAreKeptOnSuccess)
     EXPECT_EQ(prefs().GetString(QStringLiteral("PrintZeruDezeri")), QStringLiteral("001"));
 }
 
-TEST_F(OutputWizards, APrintAskedForByThePreviewRunsOnceOnActivation)
+TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
 {
     PrintWindow& print = openPrint();
     print.FactorRadioButton->click();
     print.FactorListbox->setCellCheck(2, 0, true);
-    PrintModule::doPrint = true;
+    print.PreviewButton->click();
+    ASSERT_TRUE(PreviewWindow::exists());
+    PreviewWindow& preview = PreviewWindow::instance();
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_FALSE(print.isVisible());
+    EXPECT_EQ(printed, 0);
+
+    preview.printAction();
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("PrintPreview"));
     print.Event_Activate();
     print.Event_Activate();
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(PrintModule::doPrint);
+    ImplicitInstance<PreviewWindow>::release();
 }
 
 TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
 {
     prefs().PutString(QStringLiteral("ExportZeruDezeri"), QStringLiteral("10100"));
+    prefs().PutBoolean(QStringLiteral("launchExport"), false);
     ExportWindow& exporter = openExport();
     exporter.FactorRadioButton->click();
     EXPECT_EQ(exporter.indexArray,
@@ -197,8 +211,16 @@ TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
     exporter.NextButton->click();
     EXPECT_EQ(window->GlitchAction, QStringLiteral("ZeruDezeri"));
     EXPECT_TRUE(ExportModule::exportFactors[4]);
-    EXPECT_TRUE(ExportModule::ExportFile.AbsolutePath().endsWith(QStringLiteral(".bmp")));
     EXPECT_TRUE(exporter.isVisible()) << "the wizard stays open while the export runs";
+
+    // The main window runs the posted export: a bitmap of the graph, then the note of success.
+    const QString path = ExportModule::ExportFile.AbsolutePath();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/Untitled Project - ZeruDezeri.bmp")));
+    for (int wait = 0; wait < 100 && !QFile::exists(path); ++wait)
+        QTest::qWait(10);
+    const QImage written(path, "BMP");
+    EXPECT_EQ(written.size(), QSize(700, 525));
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Location: ") + path));
 }
 
 TEST_F(OutputWizards, AClosedWizardOpensAgainInItsFirstState)

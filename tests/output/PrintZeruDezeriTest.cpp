@@ -11,6 +11,7 @@
 #include "platform/RuntimeException.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 
@@ -165,10 +166,30 @@ TEST_F(ZeruDezeriPrint, PreviewRendersTheLandscapePageAndReusesItAtTheSameZoom)
     EXPECT_EQ(PrintModule::previewPic.get(), pageBefore);
     EXPECT_EQ(PrintModule::factorGraph.get(), graphBefore);
 
+    // Page setup from the preview: the new margins at the same zoom.
+    PrintModule::readPageSetup = [] { return PrintModule::PageSetup{612, 792, 36, 36, 36, 36}; };
     PrintModule::forcePreview = true;
     preview.Update();
     PrintModule::forcePreview = false;
-    EXPECT_NE(PrintModule::factorGraph.get(), graphBefore);
+    EXPECT_EQ(PrintModule::factorGraph->image().size(), QSize(360, 270));
+    EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(396, 306));
+}
+
+TEST_F(ZeruDezeriPrint, AResizeAtAChosenZoomRebuildsNothing)
+{
+    PrintModule::printPreview = true;
+    PrintModule::printZeruDezeri();
+    PreviewWindow& preview = PreviewWindow::instance();
+    preview.fitPage = false;
+    preview.setZoom(1.5);
+    const Picture* page = PrintModule::previewPic.get();
+    preview.resize(500, 400);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(preview.zoomRatio, 1.5);
+    EXPECT_EQ(PrintModule::previewPic.get(), page);
+    preview.fitToWidth();
+    EXPECT_DOUBLE_EQ(preview.zoomRatio, 500.0 / (792 + 50));
+    EXPECT_NE(PrintModule::previewPic.get(), page);
 }
 
 TEST_F(ZeruDezeriPrint, PreviewZoomStaysWithinItsBounds)

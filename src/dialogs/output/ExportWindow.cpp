@@ -7,6 +7,7 @@
 #include "controls/PreferencePane.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/ExportModule.h"
+#include "platform/DetachControls.h"
 
 #include <QHash>
 #include <QStackedWidget>
@@ -44,7 +45,10 @@ ExportWindow::ExportWindow() : OutputWizard(true)
     pagePanel->setCurrentIndex(0);
 }
 
-ExportWindow::~ExportWindow() = default;
+ExportWindow::~ExportWindow()
+{
+    detachControls(*this);
+}
 
 ExportWindow& ExportWindow::instance()
 {

@@ -17,7 +17,6 @@ public:
 
     PreferencePane* formatCanvas = nullptr;
 
-    void FactorRadioButton_Action() { chooseKind(QStringLiteral("ZeruDezeri")); }
     void setValues() override;
     // Asks for the target and posts the kind's export to the main window.
     void runExport();

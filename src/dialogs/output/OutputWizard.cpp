@@ -8,6 +8,7 @@
 #include "dialogs/spotlight/SpotlightPage.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "output/ZeruDezeri.h"
+#include "platform/DetachControls.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 
@@ -26,13 +27,6 @@ constexpr int wizardHeight = 415;
 // Where a page's one control lies within the panel.
 const QRect pageArea(6, 14, 375, 314);
 
-QFont systemFont(int size)
-{
-    QFont font;
-    font.setPixelSize(size);
-    return font;
-}
-
 template <class T> T* place(T* widget, QWidget* parent, const char* name, const QRect& rect)
 {
     widget->setParent(parent);
@@ -42,6 +36,13 @@ template <class T> T* place(T* widget, QWidget* parent, const char* name, const 
 }
 
 } // namespace
+
+QFont OutputWizard::systemFont(int size)
+{
+    QFont font;
+    font.setPixelSize(size);
+    return font;
+}
 
 OutputWizard::OutputWizard(bool exporting) : mExporting(exporting)
 {
@@ -53,7 +54,10 @@ OutputWizard::OutputWizard(bool exporting) : mExporting(exporting)
     createButtons();
 }
 
-OutputWizard::~OutputWizard() = default;
+OutputWizard::~OutputWizard()
+{
+    detachControls(*this);
+}
 
 void OutputWizard::createKindButtons()
 {

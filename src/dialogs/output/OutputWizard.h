@@ -57,6 +57,7 @@ public:
     void setIndexes(const QString& trail);
     void setPanel(int position);
     void chooseKind(const QString& kind);
+    void FactorRadioButton_Action() { chooseKind(QStringLiteral("ZeruDezeri")); }
     void BackButton_Action();
     void NextButton_Action();
     void ClosePushButton_Action();
@@ -88,6 +89,9 @@ public:
 
 protected:
     explicit OutputWizard(bool exporting);
+
+    // The desktop's general font at a size in pixels.
+    static QFont systemFont(int size);
 
     // The module property holding the kind, and the wizard's own words.
     virtual QString& kind() = 0;

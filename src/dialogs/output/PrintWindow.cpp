@@ -5,6 +5,7 @@
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
 #include "output/PrintModule.h"
+#include "platform/DetachControls.h"
 #include "platform/FailureTrail.h"
 
 #include <QHash>
@@ -38,14 +39,13 @@ PrintWindow::PrintWindow() : OutputWizard(false)
     PreviewButton->setGeometry(102, 380, 68, 20);
     PreviewButton->setAutoDefault(false);
     PreviewButton->setEnabled(false);
-    QFont font;
-    font.setPixelSize(13);
-    PreviewButton->setFont(font);
+    PreviewButton->setFont(systemFont(13));
     connect(PreviewButton, &QPushButton::clicked, this, [this] { PreviewButton_Action(); });
 }
 
 PrintWindow::~PrintWindow()
 {
+    detachControls(*this);
     if (PrintModule::printWizard == this)
         PrintModule::printWizard = nullptr;
 }

@@ -17,7 +17,6 @@ public:
 
     QPushButton* PreviewButton = nullptr;
 
-    void FactorRadioButton_Action() { chooseKind(QStringLiteral("ZeruDezeri")); }
     void PreviewButton_Action();
     // A print the preview asked for runs once the wizard is active again.
     void Event_Activate();
