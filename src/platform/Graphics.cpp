@@ -283,45 +283,58 @@ bool isLineBreak(QChar c)
 QStringList Graphics::WrapLines(const QString& text, double width)
 {
     const QFontMetricsF metrics(currentFont(), &mTarget);
+    const double spaceWidth = metrics.horizontalAdvance(QLatin1Char(' '));
     QStringList lines;
-    QString line;
-    // Breaks a word too wide for any line between characters, keeping surrogate pairs whole.
-    const auto placeLongWord = [&](QString word) {
-        while (metrics.horizontalAdvance(word) > width) {
-            qsizetype fit = 0;
-            QString head;
-            for (qsizetype i = 0; i < word.size();) {
-                const qsizetype step = word.at(i).isHighSurrogate() && i + 1 < word.size() ? 2 : 1;
-                if (fit > 0 && metrics.horizontalAdvance(word.left(i + step)) > width)
-                    break;
-                i += step;
-                fit = i;
+    // Each word is measured once and a line's width is the sum of its words and spaces, so a long
+    // speech costs its length, not its length times its lines.
+    const auto placeParagraph = [&](QStringView paragraph) {
+        qsizetype lineStart = 0;
+        double lineWidth = 0;
+        bool empty = true;
+        qsizetype wordStart = 0;
+        while (wordStart <= paragraph.size()) {
+            qsizetype wordEnd = paragraph.indexOf(QLatin1Char(' '), wordStart);
+            if (wordEnd < 0)
+                wordEnd = paragraph.size();
+            const QStringView word = paragraph.mid(wordStart, wordEnd - wordStart);
+            const double wordWidth = metrics.horizontalAdvance(word.toString());
+            const double candidate = empty ? wordWidth : lineWidth + spaceWidth + wordWidth;
+            if (candidate <= width) {
+                lineWidth = candidate;
+                empty = false;
+            } else {
+                if (!empty)
+                    lines << paragraph.mid(lineStart, wordStart - 1 - lineStart).toString();
+                lineStart = wordStart;
+                lineWidth = wordWidth;
+                // A word too wide for any line is broken between characters, keeping surrogate pairs whole.
+                while (lineWidth > width && wordEnd - lineStart > 1) {
+                    qsizetype fit = lineStart;
+                    for (qsizetype i = lineStart; i < wordEnd;) {
+                        const qsizetype step = paragraph.at(i).isHighSurrogate() && i + 1 < wordEnd ? 2 : 1;
+                        const double next = metrics.horizontalAdvance(
+                            paragraph.mid(lineStart, i + step - lineStart).toString());
+                        if (fit > lineStart && next > width)
+                            break;
+                        i += step;
+                        fit = i;
+                    }
+                    if (fit >= wordEnd)
+                        break;
+                    lines << paragraph.mid(lineStart, fit - lineStart).toString();
+                    lineStart = fit;
+                    lineWidth = metrics.horizontalAdvance(paragraph.mid(fit, wordEnd - fit).toString());
+                }
+                empty = false;
             }
-            lines << word.left(fit);
-            word = word.mid(fit);
+            wordStart = wordEnd + 1;
         }
-        line = word;
-    };
-    const auto placeParagraph = [&](const QString& paragraph) {
-        line.clear();
-        bool first = true;
-        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
-            const QString candidate = first ? word : line + QLatin1Char(' ') + word;
-            first = false;
-            if (metrics.horizontalAdvance(candidate) <= width) {
-                line = candidate;
-                continue;
-            }
-            if (!line.isEmpty() && candidate != word)
-                lines << line;
-            placeLongWord(word);
-        }
-        lines << line;
+        lines << paragraph.mid(lineStart).toString();
     };
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i == text.size() || isLineBreak(text.at(i))) {
-            placeParagraph(text.mid(start, i - start));
+            placeParagraph(QStringView(text).mid(start, i - start));
             start = i + 1;
         }
     }
