@@ -9,6 +9,7 @@
 #include "dialogs/output/OutputWizards.h"
 #include "dialogs/pagelayout/PageLayoutDialogs.h"
 #include "dialogs/powerview/PowerViewTemplates.h"
+#include "dialogs/spotlight/SpotlightDialog.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
@@ -38,4 +39,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     installHeaderFooterDialog(window);
     installFindWindowLink(window);
     installCardWindow(window);
+    installSpotlightWindow(window);
 }
