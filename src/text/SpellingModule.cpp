@@ -5,6 +5,7 @@
 #include "app/PrefContainer.h"
 #include "platform/FailureTrail.h"
 #include "text/SpellingEngine.h"
+#include "text/WordCheck.h"
 
 namespace SpellingModule {
 namespace {
@@ -60,9 +61,10 @@ bool gotWord(const QString& word)
         const auto& dictionary = engine();
         if (!Methods::gotDictionary || !dictionary)
             return true;
-        if (ignoredList.contains(word) || additions.contains(word, Qt::CaseInsensitive))
-            return true;
-        return dictionary->accepts(word);
+        QString text = word;
+        text.replace(QChar(0x2019), QLatin1Char('\''));
+        const auto inDictionary = [&](const QString& key) { return dictionary->accepts(key); };
+        return WordCheck::accepted(text, inDictionary, {ignoredList, userWords, scriptTerms, additions});
     });
 }
 

@@ -23,8 +23,12 @@ inline QStringList ignoredList;
 // The dictionary the checks ask; null until the spelling thread loads one.
 void installEngine(std::shared_ptr<const SpellingEngine> engine);
 
-// Whether the word is accepted: every word while no dictionary is loaded (Methods::gotDictionary), the
-// words ignored or added, else the dictionary's verdict.
+// --- the word check ---
+// Screenplay terms accepted as they stand.
+inline QStringList scriptTerms;
+// Whether the word is accepted: every word while no dictionary is loaded (Methods::gotDictionary); else
+// numbers and ordinals, dictionary words and a few regular inflections of them, the ignored, user and
+// screenplay words as written, and the additions with or without those inflections.
 bool gotWord(const QString& word);
 
 // At most ten ranked suggestions for the word: into suggestions for the context menu (toList), else
