@@ -5,6 +5,7 @@
 #include "app/PrefContainer.h"
 #include "platform/FailureTrail.h"
 #include "text/SpellingEngine.h"
+#include "text/Thesaurus.h"
 #include "text/WordCheck.h"
 
 namespace SpellingModule {
@@ -80,6 +81,25 @@ void suggest(const QString& word, bool toList)
     });
 }
 
+static std::shared_ptr<const ThesaurusTable>& installedThesaurus()
+{
+    static std::shared_ptr<const ThesaurusTable> table;
+    return table;
+}
+
+void installThesaurus(std::shared_ptr<const ThesaurusTable> table)
+{
+    installedThesaurus() = table;
+    thesaurusSenses = table ? std::function<QStringList(const QString&)>(
+                                  [table](const QString& word) { return table->synonymTexts(word); })
+                            : nullptr;
+}
+
+std::shared_ptr<const ThesaurusTable> thesaurus()
+{
+    return installedThesaurus();
+}
+
 void getSynonyms(const QString& word)
 {
     withTrail("SpellingModule.getSynonyms", [&] {
@@ -89,7 +109,7 @@ void getSynonyms(const QString& word)
         for (const QString& sense : thesaurusSenses(word)) {
             for (const QString& piece : sense.split(QLatin1Char(','))) {
                 const QString synonym = piece.trimmed();
-                if (!synonym.isEmpty() && !synonym.contains(QLatin1Char('(')) && !synonyms.contains(synonym))
+                if (!synonym.isEmpty() && !synonym.contains(QLatin1Char('(')) && !synonyms.contains(synonym, Qt::CaseInsensitive))
                     synonyms << synonym;
             }
         }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class SpellingEngine;
+class ThesaurusTable;
 
 // The spelling engine's module of accepted words.
 namespace SpellingModule {
@@ -48,6 +49,10 @@ inline std::function<QStringList(const QString& word)> thesaurusSenses;
 // Fills synonyms from the thesaurus: the pieces of every sense in order, trimmed, without empty ones,
 // ones holding "(" and repeats.
 void getSynonyms(const QString& word);
+// --- the thesaurus ---
+// The loaded table, null until the spelling thread installs one; installing it also feeds thesaurusSenses.
+void installThesaurus(std::shared_ptr<const ThesaurusTable> table);
+std::shared_ptr<const ThesaurusTable> thesaurus();
 // The spelling and thesaurus windows' parts: a word learned while the spell-check window is open goes
 // through its list; a lookup shows Methods::thesWord in the thesaurus window, opening it if need be.
 inline std::function<void(const QString& word)> learnInSpellWindow;

@@ -1,7 +1,7 @@
+#include "text/WordCheck.h"
 #include "app/MethodsShellState.h"
 #include "text/SpellingEngine.h"
 #include "text/SpellingModule.h"
-#include "text/WordCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ class WordCheckTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dictionary = std::make_shared<KeyDictionary>(QSet<QString>{
-            "CAT", "HELLO", "A", "DON'T", "CHURCH", "CITY", "HANDLE", "JOHN", "STORY"});
+        dictionary = std::make_shared<KeyDictionary>(
+            QSet<QString>{"CAT", "HELLO", "A", "DON'T", "CHURCH", "CITY", "HANDLE", "JOHN", "STORY"});
         SpellingModule::installEngine(dictionary);
         Methods::gotDictionary = true;
         using namespace SpellingModule;
@@ -72,8 +72,8 @@ TEST_F(WordCheckTest, apostrophesAndQuotes)
 
 TEST_F(WordCheckTest, numbersAndOrdinals)
 {
-    for (const char* word : {"1999", "42", "1st", "21st", "31st", "2nd", "12nd", "102nd", "3rd", "13rd", "4th",
-                             "9th", "10th", "11th", "13th", "20th", "24th", "111th"})
+    for (const char* word : {"1999", "42", "1st", "21st", "31st", "2nd", "12nd", "102nd", "3rd", "13rd",
+                             "4th", "9th", "10th", "11th", "13th", "20th", "24th", "111th"})
         EXPECT_TRUE(got(word)) << word;
     for (const char* word : {"11st", "101st", "0th", "1th", "3th", "21th", "22th", "23th", "100th", "104th"})
         EXPECT_FALSE(got(word)) << word;
