@@ -107,10 +107,12 @@ protected:
         window->uMgr->Reset();
     }
 
-    // Opens the window as the Tools menu does, on the outline.
+    // Opens the window as the Tools menu does on the outline without a selection.
     SpellCheckWindow& open()
     {
         window->services.call<void>(QStringLiteral("SpellCheckWindow.Show"));
+        window->services.call<void, int>(QStringLiteral("SpellCheckWindow.setFieldMenu"), 0);
+        window->services.call<void>(QStringLiteral("SpellCheckWindow.selectStart"));
         spell = &SpellCheckWindow::instance();
         return *spell;
     }

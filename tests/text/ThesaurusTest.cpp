@@ -147,3 +147,22 @@ TEST_F(ThesaurusEntryText, noEntryListsHeadwordSuggestionsOfAMisspelledWordOnly)
 }
 
 } // namespace
+
+#ifdef STORYLOOM_THESAURUS
+namespace {
+
+TEST(ThesaurusData, theBuiltThesaurusHoldsWordNetsSenses)
+{
+    const ThesaurusTable table =
+        ThesaurusTable::load(QStringLiteral(STORYLOOM_THESAURUS), QStringLiteral("2597"));
+    EXPECT_GT(table.count(), 100000);
+    const wordEntry* big = table.entry(QStringLiteral("big"));
+    ASSERT_TRUE(big);
+    EXPECT_GT(big->count, 5);
+    EXPECT_TRUE(big->type.contains(QStringLiteral("adjective")));
+    EXPECT_TRUE(big->synonyms.join(QLatin1Char(',')).contains(QStringLiteral("large")));
+    EXPECT_TRUE(big->antonym.join(QLatin1Char(',')).contains(QStringLiteral("small")));
+}
+
+} // namespace
+#endif

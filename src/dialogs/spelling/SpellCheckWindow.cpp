@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 namespace {
 
@@ -134,6 +135,7 @@ CanvasField* SpellCheckWindow::makeField(const char* name, int page, const QRect
 {
     auto* field = add(new CanvasField, name, page, rect);
     field->setFocusPolicy(Qt::StrongFocus);
+    field->installEventFilter(this);
     FieldEditCommands::route(*field);
     CommandRouter::registerHandler(field, MenuBar1::enableCommand(), [field] {
         field->Event_EnableMenuItems();
@@ -304,5 +306,10 @@ bool SpellCheckWindow::guardedEventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if ((type == QEvent::Move || type == QEvent::Resize) && watched->parent() == spellPanel)
         placePageControls();
+    // The window takes the wheel before its text fields.
+    if (type == QEvent::Wheel && qobject_cast<CanvasField*>(watched)) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
     return UndoWindow::guardedEventFilter(watched, event);
 }

@@ -139,6 +139,7 @@ void ThesWindow::CreateControls()
         place(made, name, rect);
         applyFieldSettings(*made, settings);
         made->setFocusPolicy(Qt::StrongFocus);
+        made->installEventFilter(this);
         FieldEditCommands::route(*made);
         CommandRouter::registerHandler(made, MenuBar1::enableCommand(), [made] {
             made->Event_EnableMenuItems();
@@ -268,6 +269,16 @@ void ThesWindow::endWindow()
     Event_Close();
     hide();
     releaseLater(this);
+}
+
+// The window takes the wheel before its text fields.
+bool ThesWindow::guardedEventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && qobject_cast<CanvasField*>(watched)) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return UndoWindow::guardedEventFilter(watched, event);
 }
 
 // The wheel belongs to the window: the entry text scrolls by it.

@@ -68,6 +68,7 @@ public:
 protected:
     void Close() override { endWindow(); }
     void wheelEvent(QWheelEvent* event) override;
+    bool guardedEventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout();
