@@ -1,93 +1,80 @@
-#include "app/MethodsShellState.h"
-#include "text/SpellingEngine.h"
+#include "app/MethodsState.h"
+#include "text/SpellingDictionary.h"
 #include "text/SpellingModule.h"
-#include "text/Thesaurus.h"
+#include "text/SpellingSuggest.h"
 
-#include <QSet>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-// A made-up word of letters for a number: distinct numbers give distinct words.
-QString wordFor(int number)
+// The dictionary the build made from the Debian word list.
+std::shared_ptr<SpellingDictionary> generated()
 {
-    QString word;
-    do {
-        word += QChar(u'a' + number % 26);
-        number /= 26;
-    } while (number > 0);
-    return word + QStringLiteral("ing");
+    return SpellingModule::readDictionary(QStringLiteral(STORYLOOM_SPELLING_DICTIONARY),
+                                          SpellingModule::resourcePassword);
 }
 
-class SetDictionary : public SpellingEngine
+void ReadDecipherParse(benchmark::State& state)
 {
-public:
-    bool accepts(const QString& word) const override { return words.contains(word); }
-    QStringList suggestionsFor(const QString&, int) const override { return {}; }
-    QSet<QString> words;
-};
-
-// The live check of 100,000 words, one in five unknown, against a dictionary of 100,000 words and the
-// built-in lists.
-void wordCheck(benchmark::State& state)
-{
-    auto dictionary = std::make_shared<SetDictionary>();
-    QStringList text;
-    for (int i = 0; i < 100000; ++i) {
-        dictionary->words.insert(wordFor(i).toUpper());
-        text << (i % 5 == 0 ? wordFor(i) + QStringLiteral("xq") : wordFor(i));
-    }
-    SpellingModule::installEngine(dictionary);
-    SpellingModule::additions.clear();
-    for (int i = 0; i < 1300; ++i)
-        SpellingModule::additions << wordFor(200000 + i).toUpper();
-    SpellingModule::scriptTerms = {"INT", "EXT", "CONT'D"};
-    SpellingModule::userWords = {"Zorro"};
-    Methods::gotDictionary = true;
+    std::size_t words = 0;
     for (auto _ : state) {
-        int misspelled = 0;
-        for (const QString& word : text)
-            misspelled += SpellingModule::gotWord(word) ? 0 : 1;
-        benchmark::DoNotOptimize(misspelled);
+        const auto dictionary = generated();
+        words = dictionary ? dictionary->words().size() : 0;
     }
-    Methods::gotDictionary = false;
-    SpellingModule::installEngine(nullptr);
+    state.counters["words"] = double(words);
 }
-BENCHMARK(wordCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadDecipherParse)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-QByteArray thesaurusText(int lemmas, int senses)
+void InstallOnTheGuiThread(benchmark::State& state)
 {
-    QByteArray text;
-    for (int i = 0; i < lemmas; ++i)
-        for (int k = 0; k < senses; ++k)
-            text += wordFor(i).toLatin1() +
-                    "\tnoun\ta definition of some length for the sense\tan example of "
-                    "it in use\tfirst, second, third, fourth\topposite\r";
-    return text;
+    Methods::UserFolder = FolderItem();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dictionary = generated();
+        SpellingModule::scriptTerms.clear();
+        state.ResumeTiming();
+        SpellingModule::installDictionary(std::move(dictionary));
+    }
 }
+BENCHMARK(InstallOnTheGuiThread)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Parsing a thesaurus the size of the generated one (about 200,000 lines).
-void thesaurusParse(benchmark::State& state)
+// Every misspelling of eight letters measured on its own; the median and the 99th percentile count.
+void SuggestEightLetters(benchmark::State& state)
 {
-    const QByteArray text = thesaurusText(100000, 2);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ThesaurusTable::parse(text).count());
+    const auto dictionary = generated();
+    const QStringList misspelt = {QStringLiteral("DELIBRAT"), QStringLiteral("ELEPHNAT"),
+                                  QStringLiteral("MOUNTIAN"), QStringLiteral("SEPARTAE"),
+                                  QStringLiteral("TOMMOROW"), QStringLiteral("BEAUTIFL"),
+                                  QStringLiteral("KNOWLEGE"), QStringLiteral("GAURDIAN"),
+                                  QStringLiteral("HOSPITLE"), QStringLiteral("CHOCLATE")};
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (const QString& word : misspelt) {
+            QElapsedTimer timer;
+            timer.start();
+            benchmark::DoNotOptimize(SpellingSuggest::rank(*dictionary, word));
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
 }
-BENCHMARK(thesaurusParse)->Unit(benchmark::kMillisecond);
-
-// The entry text of a headword with about 60 senses, as "run" has.
-void entryOfManySenses(benchmark::State& state)
-{
-    const ThesaurusTable table = ThesaurusTable::parse(thesaurusText(1, 60));
-    const QString word = wordFor(0);
-    const auto spelled = [](const QString&) { return true; };
-    const auto none = [](const QString&) { return QStringList(); };
-    for (auto _ : state)
-        benchmark::DoNotOptimize(entryText(word, table, spelled, none).text.size());
-}
-BENCHMARK(entryOfManySenses)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SuggestEightLetters)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

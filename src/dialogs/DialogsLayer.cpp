@@ -2,6 +2,9 @@
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
+#include "dialogs/find/FindDialog.h"
+#include "dialogs/output/OutputWizards.h"
+#include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/spelling/SpellingWindows.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
@@ -24,5 +27,8 @@ void DialogsLayer::bind(OutlineWindow& window)
     installCharacterWizard(window);
     installAutoCompleteDialog(window);
     installElementWindow(window);
+    installOutputWizards(window);
+    installPowerViewTemplates(window);
+    installFindWindow(window);
     installSpellCheckWindow(window);
 }

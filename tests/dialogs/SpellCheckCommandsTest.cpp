@@ -66,15 +66,21 @@ TEST_F(SpellCheckCommands, aWordWithoutSuggestionsLeavesTheFieldToTheUser)
     EXPECT_TRUE(spell->ReplaceAllButton->isEnabled());
 }
 
-TEST_F(SpellCheckCommands, closeEndsTheCheckAndSavesTheUserWords)
+TEST_F(SpellCheckCommands, closeEndsTheCheckAndSavesTheUserWordsOnlyOnceTheyWereLoaded)
 {
     makeSteps({{"qzx", ""}});
+    SpellingModule::userWordsLoaded = false;
     open();
     press(spell->StartButton);
     press(spell->StartButton);
     EXPECT_FALSE(SpellCheckWindow::isOpen());
-    EXPECT_EQ(saves, 1);
     EXPECT_FALSE(Methods::SpellOpen);
+    EXPECT_FALSE(userFileWritten());
+
+    SpellingModule::userWordsLoaded = true;
+    open();
+    spell->close();
+    EXPECT_TRUE(userFileWritten());
 }
 
 TEST_F(SpellCheckCommands, checkSelectedStartsWithTheSelectedWord)

@@ -18,6 +18,7 @@
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -67,8 +68,8 @@ protected:
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             messages << box.windowTitle() + QLatin1Char('|') + box.TitleText->text();
         });
-        window->services.set<void>(QStringLiteral("SpellingModule.saveUser"),
-                                   std::function<void()>([this] { ++saves; }));
+        Methods::UserFolder = FolderItem(root);
+        SpellingModule::userWordsLoaded = true;
     }
 
     void TearDown() override
@@ -82,6 +83,8 @@ protected:
         SpellingModule::installEngine(nullptr);
         SpellingModule::ignoredList.clear();
         SpellingModule::userWords.clear();
+        SpellingModule::userWordsLoaded = false;
+        Methods::UserFolder = FolderItem();
         ShellFixture::TearDown();
     }
 
@@ -159,5 +162,5 @@ protected:
     QStringList prompts;
     QStringList actionWhileAsked;
     QStringList messages;
-    int saves = 0;
+    bool userFileWritten() const { return QFileInfo::exists(root + QStringLiteral("/User.dic")); }
 };

@@ -54,7 +54,7 @@ TEST_F(SpellCheckWalk, walksTitleContentThenNextTitleAndCompletes)
     EXPECT_FALSE(SpellCheckWindow::isOpen());
     EXPECT_FALSE(Methods::SpellOpen);
     EXPECT_FALSE(Methods::searching);
-    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(userFileWritten());
 }
 
 TEST_F(SpellCheckWalk, quotesAndPositionsCountCharacters)

@@ -6,6 +6,7 @@
 #include "editor/FieldEditCommands.h"
 #include "mainwindow/FieldSettings.h"
 #include "platform/CommandRouter.h"
+#include "platform/DetachControls.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FontFamilies.h"
 #include "platform/Listbox.h"
@@ -62,8 +63,7 @@ ACWindow::ACWindow() : UndoWindow(0)
 // The controls outlive this part of the window: none of their last signals may reach it.
 ACWindow::~ACWindow()
 {
-    for (const ControlEntry& entry : mControls)
-        entry.widget->disconnect(this);
+    detachControls(*this);
     for (const Page& page : mPages) {
         page.list->CellBackgroundPaintHandler = nullptr;
         page.list->CellTextPaintHandler = nullptr;

@@ -11,6 +11,7 @@
 #include "editor/FieldEditCommands.h"
 #include "mainwindow/FieldSettings.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/DetachControls.h"
 #include "platform/FailureBoundary.h"
 #include "platform/Graphics.h"
 #include "platform/WindowTimer.h"
@@ -74,6 +75,7 @@ ElementWindow::ElementWindow()
 
 ElementWindow::~ElementWindow()
 {
+    detachControls(*this);
     if (ElementList) {
         ElementList->CellBackgroundPaintHandler = nullptr;
         ElementList->CellTextPaintHandler = nullptr;

@@ -85,8 +85,7 @@ void SpellCheckWindow::Event_Close()
         Methods::spellCheckTitle = false;
         Methods::changeIndex = false;
         Methods::searching = false;
-        if (OutlineWindow::exists())
-            OutlineWindow::instance().services.call<void>(QStringLiteral("SpellingModule.saveUser"));
+        SpellingModule::saveUser();
     });
 }
 

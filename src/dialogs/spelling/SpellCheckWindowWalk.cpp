@@ -13,8 +13,8 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
+#include "platform/WordMoverUTF8.h"
 #include "text/SpellingModule.h"
-#include "text/WordMoverUTF8.h"
 #include "undo/UndoableListbox.h"
 
 #include <QLabel>

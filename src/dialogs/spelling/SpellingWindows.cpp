@@ -68,6 +68,8 @@ void installSpellCheckWindow(OutlineWindow& window)
         else
             Methods::showWindow(&ThesWindow::instance(), false);
     };
+    services.set<void>(QStringLiteral("SpellingModule.saveUser"),
+                       std::function<void()>(SpellingModule::saveUser));
     services.set<bool>(QStringLiteral("SpellingModule.loadThesaurus"),
                        std::function<bool()>(ThesaurusLookup::load));
     SpellingModule::learnInSpellWindow = [](const QString& word) {

@@ -1,10 +1,8 @@
 #include "dialogs/spelling/ThesaurusLookup.h"
 
-#include "app/App.h"
 #include "app/MethodsMessages.h"
 #include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
-#include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
@@ -39,12 +37,6 @@ template <class Apply> void styleRuns(CanvasField& field, const QList<EntryText:
 
 } // namespace
 
-QString password()
-{
-    const QString stored = App::instance().prefs().GetString(QStringLiteral("ResourcePassword"));
-    return stored.isEmpty() ? QStringLiteral("2597") : stored;
-}
-
 bool load()
 {
     return withTrail("SpellModule.loadThesaurus", [] {
@@ -52,8 +44,8 @@ bool load()
         if (Methods::MacResourcesFolder) {
             const FolderItem file = Methods::MacResourcesFolder.Child(QStringLiteral("Spelling"))
                                         .Child(QStringLiteral("EnglishUS.ths"));
-            table =
-                std::make_shared<const ThesaurusTable>(ThesaurusTable::load(file.AbsolutePath(), password()));
+            table = std::make_shared<const ThesaurusTable>(
+                ThesaurusTable::load(file.AbsolutePath(), SpellingModule::resourcePassword));
         }
         const bool loaded = table && table->count() > 0;
         SpellingModule::installThesaurus(loaded ? table : nullptr);

@@ -9,9 +9,6 @@ class QWidget;
 // written into a read-only styled field.
 namespace ThesaurusLookup {
 
-// The resource file's password; a setting with the format's default.
-QString password();
-
 // Reads the thesaurus from the resources and installs it; True when it holds a headword.
 bool load();
 

@@ -19,6 +19,7 @@
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/CommandRouter.h"
+#include "platform/DetachControls.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/ImplicitInstance.h"
@@ -111,7 +112,10 @@ PVWindow::PVWindow() : UndoWindow(0)
     Event_Open();
 }
 
-PVWindow::~PVWindow() = default;
+PVWindow::~PVWindow()
+{
+    detachControls(*this);
+}
 
 PVWindow& PVWindow::instance()
 {

@@ -6,6 +6,7 @@
 #include "editor/FieldEditCommands.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/FieldSettings.h"
+#include "platform/DetachControls.h"
 #include "platform/FontFamilies.h"
 
 #include <QComboBox>
@@ -60,8 +61,7 @@ CharacterWindow::CharacterWindow() : UndoWindow(0)
 // field its focus) may reach it.
 CharacterWindow::~CharacterWindow()
 {
-    for (const ControlEntry& entry : mControls)
-        entry.widget->disconnect(this);
+    detachControls(*this);
     QuestionsListbox->CellBackgroundPaintHandler = nullptr;
     QuestionsListbox->CellTextPaintHandler = nullptr;
     RelationshipListbox->CellBackgroundPaintHandler = nullptr;
