@@ -69,7 +69,7 @@ bool gotWord(const QString& word)
         // another kind judges each key as it likes.
         const SpellingDictionary* resource = SpellingModule::dictionary();
         const auto inDictionary = [&](const QString& key) {
-            return resource ? resource->hasWord(key) : dictionary->accepts(key);
+            return resource ? resource->hasWord(SpellingCodes::upperCase(key)) : dictionary->accepts(key);
         };
         return WordCheck::accepted(text, inDictionary, {ignoredList, userWords, scriptTerms, additions});
     });

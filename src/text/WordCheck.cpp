@@ -1,7 +1,5 @@
 #include "text/WordCheck.h"
 
-#include "text/SpellingCodes.h"
-
 #include <algorithm>
 
 namespace WordCheck {
@@ -106,9 +104,7 @@ bool accepted(const QString& word, const std::function<bool(const QString& upper
         return true;
     const QStringList wordStems = stems(text);
     // An empty key would let every word through a blank dictionary line.
-    const auto known = [&](const QString& key) {
-        return !key.isEmpty() && inDictionary(SpellingCodes::upperCase(key));
-    };
+    const auto known = [&](const QString& key) { return !key.isEmpty() && inDictionary(key); };
     if (known(text) || std::any_of(wordStems.begin(), wordStems.end(), known))
         return true;
 

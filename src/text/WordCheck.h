@@ -6,9 +6,9 @@
 
 #include <functional>
 
-// The verdict on one word of a text, apart from where the dictionary lives: the caller says which
-// upper-case keys the dictionary holds. Numbers, ordinals, a few regular inflections of dictionary words
-// and the accepted-word lists pass.
+// The verdict on one word of a text, apart from where the dictionary lives: the caller says whether the
+// dictionary holds a word or one of its stems, in the letter case its keys have. Numbers, ordinals, a few
+// regular inflections of dictionary words and the accepted-word lists pass.
 namespace WordCheck {
 
 // A case-blind membership test over a word list that callers change in place: the folded set is rebuilt
@@ -39,7 +39,7 @@ QStringList stems(const QString& word);
 // ordinal written with digits ("21st", "13th").
 bool isNumber(const QString& word);
 
-bool accepted(const QString& word, const std::function<bool(const QString& upperKey)>& inDictionary,
+bool accepted(const QString& word, const std::function<bool(const QString& key)>& inDictionary,
               const Lists& lists);
 
 } // namespace WordCheck

@@ -32,7 +32,7 @@ class SmallDictionary : public SpellingEngine
 {
 public:
     explicit SmallDictionary(QSet<QString> words) : mWords(std::move(words)) {}
-    bool accepts(const QString& word) const override { return mWords.contains(word); }
+    bool accepts(const QString& word) const override { return mWords.contains(word.toUpper()); }
     QStringList suggestionsFor(const QString& word, int) const override
     {
         return word.compare(QLatin1String("teh"), Qt::CaseInsensitive) == 0 ? QStringList{"The"}

@@ -16,8 +16,8 @@ public:
     explicit KeyDictionary(QSet<QString> keys) : mKeys(std::move(keys)) {}
     bool accepts(const QString& word) const override
     {
-        asked << word;
-        return mKeys.contains(word);
+        asked << word.toUpper();
+        return mKeys.contains(word.toUpper());
     }
     QStringList suggestionsFor(const QString&, int) const override { return {}; }
     mutable QStringList asked;
