@@ -59,7 +59,8 @@ QString unquoted(const QString& word)
 
 bool FoldedList::contains(const QStringList& list, const QString& word)
 {
-    if (!mBuilt || mSource != list) {
+    // Any change of the list detaches it from the copy held here, so equal data means an unchanged list.
+    if (!mBuilt || mSource.constData() != list.constData() || mSource.size() != list.size()) {
         mSource = list;
         mFolded.clear();
         mFolded.reserve(list.size());

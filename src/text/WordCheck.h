@@ -12,7 +12,7 @@
 namespace WordCheck {
 
 // A case-blind membership test over a word list that callers change in place: the folded set is rebuilt
-// only when the list is no longer the one it was built from (a shared copy is compared in O(1)).
+// only when the list is no longer the one it was built from (the shared copy held here tells in O(1)).
 class FoldedList
 {
 public:
