@@ -103,10 +103,12 @@ bool accepted(const QString& word, const std::function<bool(const QString& upper
     const QString text = unquoted(word);
     if (isNumber(text))
         return true;
-    const QStringList wordStems = stems(text);
     // An empty key would let every word through a blank dictionary line.
     const auto known = [&](const QString& key) { return !key.isEmpty() && inDictionary(key); };
-    if (known(text) || std::any_of(wordStems.begin(), wordStems.end(), known))
+    if (known(text))
+        return true;
+    const QStringList wordStems = stems(text);
+    if (std::any_of(wordStems.begin(), wordStems.end(), known))
         return true;
 
     thread_local FoldedList ignored, user, terms, additions;
