@@ -68,7 +68,7 @@ inline QList<std::int32_t> refExpanded;
 inline QPointer<CanvasField> SearchField;
 // The row of the step list where find or spell check starts or goes on.
 inline std::int32_t SearchStartIndex = 0;
-inline CanvasField* spellCheckField = nullptr;
+inline QPointer<CanvasField> spellCheckField;
 inline QString findWord;
 inline QString replaceWord;
 inline QString thesWord;

@@ -9,6 +9,7 @@
 #include "dialogs/output/OutputWizards.h"
 #include "dialogs/pagelayout/PageLayoutDialogs.h"
 #include "dialogs/powerview/PowerViewTemplates.h"
+#include "dialogs/spelling/SpellingWindows.h"
 #include "dialogs/spotlight/SpotlightDialog.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/wizard/CharacterWizard.h"
@@ -40,4 +41,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     installFindWindowLink(window);
     installCardWindow(window);
     installSpotlightWindow(window);
+    installSpellCheckWindow(window);
 }

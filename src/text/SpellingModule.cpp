@@ -10,6 +10,8 @@
 #include "text/SpellingEngine.h"
 #include "text/SpellingSuggest.h"
 #include "text/SpellingWordLists.h"
+#include "text/Thesaurus.h"
+#include "text/WordCheck.h"
 
 #include <span>
 
@@ -61,14 +63,15 @@ bool gotWord(const QString& word)
         const auto& dictionary = engine();
         if (!Methods::gotDictionary || !dictionary)
             return true;
-        QString plain = word;
-        plain.replace(QChar(0x2019), QLatin1Char('\''));
-        if (plain.size() > 3 && plain.startsWith(QLatin1Char('\'')) && plain.endsWith(QLatin1Char('\'')))
-            plain = plain.mid(1, plain.size() - 2);
-        for (const QStringList* list : {&ignoredList, &userWords, &scriptTerms, &additions})
-            if (list->contains(plain, Qt::CaseInsensitive))
-                return true;
-        return dictionary->accepts(plain);
+        QString text = word;
+        text.replace(QChar(0x2019), QLatin1Char('\''));
+        // The loaded resource answers for its exact keys (the check forms the stems itself); an engine of
+        // another kind judges each key as it likes.
+        const SpellingDictionary* resource = SpellingModule::dictionary();
+        const auto inDictionary = [&](const QString& key) {
+            return resource ? resource->hasWord(SpellingCodes::upperCase(key)) : dictionary->accepts(key);
+        };
+        return WordCheck::accepted(text, inDictionary, {ignoredList, userWords, scriptTerms, additions});
     });
 }
 
@@ -128,6 +131,25 @@ void suggest(const QString& word, bool toList)
     });
 }
 
+static std::shared_ptr<const ThesaurusTable>& installedThesaurus()
+{
+    static std::shared_ptr<const ThesaurusTable> table;
+    return table;
+}
+
+void installThesaurus(std::shared_ptr<const ThesaurusTable> table)
+{
+    installedThesaurus() = table;
+    thesaurusSenses = table ? std::function<QStringList(const QString&)>(
+                                  [table](const QString& word) { return table->synonymTexts(word); })
+                            : nullptr;
+}
+
+std::shared_ptr<const ThesaurusTable> thesaurus()
+{
+    return installedThesaurus();
+}
+
 void getSynonyms(const QString& word)
 {
     withTrail("SpellingModule.getSynonyms", [&] {
@@ -137,7 +159,8 @@ void getSynonyms(const QString& word)
         for (const QString& sense : thesaurusSenses(word)) {
             for (const QString& piece : sense.split(QLatin1Char(','))) {
                 const QString synonym = piece.trimmed();
-                if (!synonym.isEmpty() && !synonym.contains(QLatin1Char('(')) && !synonyms.contains(synonym))
+                if (!synonym.isEmpty() && !synonym.contains(QLatin1Char('(')) &&
+                    !synonyms.contains(synonym, Qt::CaseInsensitive))
                     synonyms << synonym;
             }
         }

@@ -12,6 +12,7 @@
 class QWidget;
 class SpellingDictionary;
 class SpellingEngine;
+class ThesaurusTable;
 
 // The spelling engine's module: the loaded dictionary, the built-in and the user's word lists, the sound
 // codes and the ranked suggestions.
@@ -50,8 +51,10 @@ void installEngine(std::shared_ptr<const SpellingEngine> engine);
 // The loaded dictionary resource, or null (tests' own engines are not one).
 const SpellingDictionary* dictionary();
 
-// Whether the word is accepted: every word while no dictionary is loaded (Methods::gotDictionary), the
-// words ignored or added, else the dictionary's verdict.
+// --- the word check ---
+// Whether the word is accepted: every word while no dictionary is loaded (Methods::gotDictionary); else
+// numbers and ordinals, dictionary words and a few regular inflections of them, the ignored, user and
+// screenplay words as written, and the additions with or without those inflections.
 bool gotWord(const QString& word);
 
 // --- codes ---
@@ -89,6 +92,10 @@ inline std::function<QStringList(const QString& word)> thesaurusSenses;
 // Fills synonyms from the thesaurus: the pieces of every sense in order, trimmed, without empty ones,
 // ones holding "(" and repeats.
 void getSynonyms(const QString& word);
+// --- the thesaurus ---
+// The loaded table, null until the spelling thread installs one; installing it also feeds thesaurusSenses.
+void installThesaurus(std::shared_ptr<const ThesaurusTable> table);
+std::shared_ptr<const ThesaurusTable> thesaurus();
 // The spelling and thesaurus windows' parts: a word learned while the spell-check window is open goes
 // through its list; a lookup shows Methods::thesWord in the thesaurus window, opening it if need be.
 inline std::function<void(const QString& word)> learnInSpellWindow;

@@ -1,0 +1,170 @@
+#include "SpellCheckFixture.h"
+
+#include "dialogs/spelling/ThesWindow.h"
+#include "text/Thesaurus.h"
+
+#include <QToolButton>
+
+namespace {
+
+class ThesWindowTest : public SpellCheckFixture
+{
+protected:
+    void SetUp() override
+    {
+        SpellCheckFixture::SetUp();
+        SpellingModule::installThesaurus(std::make_shared<ThesaurusTable>(
+            ThesaurusTable::parse("dog\tnoun\ta pet\t\thound, pooch, cur\r"
+                                  "hound\tnoun\ta hunting dog\t\tdog, beagle\r"
+                                  "big\tadjective\tlarge\t\tlarge, great\r")));
+        Methods::gotThesaurus = true;
+        Methods::thesWord.clear();
+    }
+    void TearDown() override
+    {
+        if (ImplicitInstance<ThesWindow>::exists())
+            ImplicitInstance<ThesWindow>::release();
+        SpellingModule::installThesaurus(nullptr);
+        Methods::gotThesaurus = false;
+        Methods::thesOpen = false;
+        SpellCheckFixture::TearDown();
+    }
+
+    // Opens the window for the word at the position of the field, as the thesaurus command does.
+    ThesWindow& openFor(CanvasField& field, int start, int length)
+    {
+        Methods::SearchField = &field;
+        field.spellSelStart = start;
+        field.spellLength = length;
+        field.spellWord = field.Text().mid(start - 1, length);
+        Methods::thesWord = field.spellWord;
+        SpellingModule::showThesaurus();
+        thes = &ThesWindow::instance();
+        return *thes;
+    }
+
+    QStringList synonyms() const
+    {
+        QStringList rows;
+        for (int row = 0; row < thes->synonymList->ListCount(); ++row)
+            rows << thes->synonymList->Cell(row, 0);
+        return rows;
+    }
+
+    ThesWindow* thes = nullptr;
+};
+
+TEST_F(ThesWindowTest, opensWithTheWordLookedUp)
+{
+    makeSteps({{"Big dog", ""}});
+    openFor(*window->TitleField, 5, 3);
+    EXPECT_TRUE(Methods::thesOpen);
+    EXPECT_EQ(thes->windowTitle(), "Thesaurus");
+    EXPECT_EQ(thes->findField->Text(), "dog");
+    EXPECT_TRUE(thes->infoField->Text().startsWith("1. dog noun :  a pet"));
+    EXPECT_EQ(thes->senses->text(), "1 Sense.");
+    EXPECT_EQ(synonyms(), (QStringList{"hound", "pooch", "cur"}));
+    EXPECT_TRUE(thes->findButton->isEnabled());
+    // Loading the opener's word is no step of the history.
+    EXPECT_FALSE(thes->UndoTB->isEnabled());
+    EXPECT_FALSE(thes->RedoTB->isEnabled());
+}
+
+TEST_F(ThesWindowTest, choosingAndClickingPlaceWordsWithoutALookup)
+{
+    makeSteps({{"dog", ""}});
+    openFor(*window->TitleField, 1, 3);
+    thes->synonymList->setListIndex(1);
+    EXPECT_EQ(thes->findField->Text(), "pooch");
+    EXPECT_EQ(thes->senses->text(), "1 Sense.");
+    EXPECT_TRUE(thes->UndoTB->isEnabled());
+
+    thes->infoField->setSelection(4, 3, false);
+    thes->infoField_SingleClick();
+    EXPECT_EQ(thes->findField->Text(), "dog");
+    EXPECT_TRUE(thes->infoField->Text().startsWith("1. dog"));
+
+    thes->findField->setText("hound", false);
+    thes->findButton_Action();
+    EXPECT_EQ(thes->infoField->Text(), "1. hound noun :  a hunting dog\rSynonyms: dog, beagle");
+    EXPECT_EQ(synonyms(), (QStringList{"dog", "beagle"}));
+}
+
+TEST_F(ThesWindowTest, undoAndRedoWalkTheLookups)
+{
+    makeSteps({{"dog", ""}});
+    openFor(*window->TitleField, 1, 3);
+    thes->synonymList->setListIndex(0);
+    thes->synonymList_DoubleClick();
+    ASSERT_EQ(thes->findField->Text(), "hound");
+    ASSERT_TRUE(thes->infoField->Text().startsWith("1. hound"));
+
+    thes->UndoTB->click();
+    EXPECT_EQ(thes->findField->Text(), "dog");
+    EXPECT_TRUE(thes->infoField->Text().startsWith("1. dog"));
+    EXPECT_FALSE(thes->UndoTB->isEnabled());
+    EXPECT_TRUE(thes->RedoTB->isEnabled());
+    thes->RedoTB->click();
+    EXPECT_EQ(thes->findField->Text(), "hound");
+    EXPECT_TRUE(thes->infoField->Text().startsWith("1. hound"));
+}
+
+TEST_F(ThesWindowTest, replaceKeepsTheCapitalsOfTheWord)
+{
+    const struct
+    {
+        const char* title;
+        const char* replacement;
+        const char* result;
+    } cases[] = {
+        {"a DOG ran", "hound", "a HOUND ran"},
+        {"a Dog ran", "hound", "a Hound ran"},
+        {"a dog ran", "hound", "a hound ran"},
+        {"a Dog ran", "HOUND", "a HOUND ran"},
+    };
+    for (const auto& c : cases) {
+        makeSteps({{c.title, ""}});
+        openFor(*window->TitleField, 3, 3);
+        thes->findField->setText(c.replacement, false);
+        thes->replaceButton_Action();
+        settle();
+        EXPECT_EQ(window->TitleField->Text(), c.result) << c.title << c.replacement;
+        EXPECT_FALSE(ThesWindow::isOpen());
+        EXPECT_FALSE(Methods::thesOpen);
+        EXPECT_EQ(window->TitleField->spellLength, 0);
+    }
+    EXPECT_EQ(window->uMgr->actions.back()->menuText, "Replace Text");
+}
+
+TEST_F(ThesWindowTest, aChangedTargetKeepsItsOtherText)
+{
+    makeSteps({{"a dog ran", ""}});
+    openFor(*window->TitleField, 3, 3);
+    window->TitleField->setText("the cat", false);
+    window->TitleField->SelStart = 8;
+    thes->findField->setText("hound", false);
+    thes->replaceButton_Action();
+    EXPECT_EQ(window->TitleField->Text(), "the cathound");
+}
+
+TEST_F(ThesWindowTest, aReadOnlyTargetRefusesTheReplace)
+{
+    makeSteps({{"a dog", ""}});
+    openFor(*window->TitleField, 3, 3);
+    window->TitleField->ReadOnly = true;
+    thes->replaceButton_Action();
+    EXPECT_EQ(window->TitleField->Text(), "a dog");
+    EXPECT_TRUE(ThesWindow::isOpen());
+    window->TitleField->ReadOnly = false;
+}
+
+TEST_F(ThesWindowTest, theSpellWindowClosesTheThesaurus)
+{
+    makeSteps({{"dog", ""}});
+    openFor(*window->TitleField, 1, 3);
+    open();
+    EXPECT_FALSE(ThesWindow::isOpen());
+    EXPECT_FALSE(Methods::thesOpen);
+}
+
+} // namespace
