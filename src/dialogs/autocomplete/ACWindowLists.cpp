@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
-#include "app/UtilityModule.h"
+#include "controls/ListRowBand.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
@@ -19,11 +19,6 @@
 #include <cmath>
 
 namespace {
-
-const QColor evenRowColour(232, 235, 255);
-const QColor gradientTop(80, 171, 233);
-const QColor gradientBottom(0, 117, 215);
-const QColor gradientEdge(15, 145, 224);
 
 // The project's lists, by tab.
 std::array<QStringList*, ACWindow::listCount> projectLists()
@@ -79,21 +74,8 @@ bool ACWindow::list_CellBackgroundPaint(int kind, QPainter& g, int row, int)
     const Listbox& box = *list(kind);
     if (row < 0 || row >= box.ListCount())
         return true;
-    const bool selected = isSelectedRow(box, row);
-    if (row % 2 != 0 && !selected)
-        return true;
-    const QSize size = g.clipBoundingRect().toAlignedRect().size();
-    if (size.isEmpty())
-        return true;
-    QImage cell(size, QImage::Format_RGB32);
-    cell.fill(row % 2 == 0 ? evenRowColour : box.palette().base().color());
-    if (selected) {
-        Graphics pen(cell);
-        const int height = std::max(1, OutlineWindow::instance().OutlineList->rowheight);
-        UtilityModule::DrawGradient(pen, 0, height, gradientTop, gradientBottom, gradientEdge, -1, 0);
-    }
-    g.drawImage(0, 0, cell);
-    return true;
+    return ListRowBand::paint(g, row, isSelectedRow(box, row),
+                              OutlineWindow::instance().OutlineList->rowheight, box.palette().base().color());
 }
 
 bool ACWindow::list_CellTextPaint(int kind, QPainter& g, int row, int)

@@ -7,6 +7,7 @@
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/FieldSettings.h"
 #include "platform/CommandRouter.h"
+#include "platform/DetachControls.h"
 #include "platform/FontFamilies.h"
 #include "platform/Listbox.h"
 
@@ -91,8 +92,7 @@ SpellCheckWindow::SpellCheckWindow() : UndoWindow(0)
 // The controls outlive this part of the window: none of their last signals may reach it.
 SpellCheckWindow::~SpellCheckWindow()
 {
-    for (const ControlEntry& entry : mControls)
-        entry.widget->disconnect(this);
+    detachControls(*this);
     for (Listbox* list : {suggestionList, userList}) {
         list->CellBackgroundPaintHandler = nullptr;
         list->CellTextPaintHandler = nullptr;
@@ -268,6 +268,12 @@ void SpellCheckWindow::bindHandlers()
         spellPanel, &QTabWidget::currentChanged, this, [this] { spellPanel_Change(); }, Qt::QueuedConnection);
     connect(suggestionField, &CanvasField::TextChange, this, [this] { suggestionField_TextChange(); });
     connect(suggestionList, &Listbox::Change, this, [this] { suggestionList_Change(); });
+    suggestionList->CellBackgroundPaintHandler = [this](QPainter& g, int row, int column) {
+        return suggestionList_CellBackgroundPaint(g, row, column);
+    };
+    suggestionList->CellTextPaintHandler = [this](QPainter& g, int row, int column) {
+        return suggestionList_CellTextPaint(g, row, column);
+    };
     connect(startRadioButton, &QRadioButton::clicked, this, [this] { selectRadio(startRadioButton); });
     connect(stepRadioButton, &QRadioButton::clicked, this, [this] { selectRadio(stepRadioButton); });
     connect(fieldMenu, &QComboBox::currentIndexChanged, this, [this] { fieldMenu_Change(); });

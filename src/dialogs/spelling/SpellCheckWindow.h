@@ -12,6 +12,7 @@ class Listbox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -94,6 +95,9 @@ public:
     void StartButton_Action();
     void suggestionField_TextChange();
     void suggestionList_Change();
+    // Even rows tinted, the selected row a blue band the height of the step list's rows with white text.
+    bool suggestionList_CellBackgroundPaint(QPainter& g, int row, int column);
+    bool suggestionList_CellTextPaint(QPainter& g, int row, int column);
     void startRadioButton_Action();
     void stepRadioButton_Action();
     void fieldMenu_Change();

@@ -6,6 +6,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
+#include "controls/ListRowBand.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
@@ -16,6 +17,7 @@
 #include "undo/UndoableListbox.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -223,6 +225,22 @@ void SpellCheckWindow::suggestionField_TextChange()
         !suggestionField->Text().isEmpty() && Methods::SearchField && Methods::SearchField->TextSelected;
     ReplaceButton->setEnabled(enabled);
     ReplaceAllButton->setEnabled(enabled);
+}
+
+bool SpellCheckWindow::suggestionList_CellBackgroundPaint(QPainter& g, int row, int)
+{
+    if (row >= suggestionList->ListCount())
+        return true;
+    return ListRowBand::paint(g, row, suggestionList->ListIndex() == row,
+                              OutlineWindow::instance().OutlineList->rowheight,
+                              suggestionList->palette().base().color());
+}
+
+bool SpellCheckWindow::suggestionList_CellTextPaint(QPainter& g, int row, int)
+{
+    if (row < suggestionList->ListCount() && suggestionList->ListIndex() == row)
+        g.setPen(Qt::white);
+    return false;
 }
 
 void SpellCheckWindow::suggestionList_Change()
