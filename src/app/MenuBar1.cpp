@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppleMenuItem.h"
+#include "app/CommandKey.h"
 #include "app/MenuItem.h"
 #include "app/PrefsMenuItem.h"
 #include "app/QuitMenuItem.h"
@@ -43,7 +44,7 @@ Row separator(const char* name, const char* submenu = nullptr)
 QKeySequence toKeySequence(const char* shortcut)
 {
     QString text = QString::fromLatin1(shortcut);
-    text.replace(QLatin1String("Cmd"), QLatin1String("Ctrl"));
+    text.replace(QLatin1String("Cmd"), commandKeyWord());
     return QKeySequence(text, QKeySequence::PortableText);
 }
 

@@ -2,8 +2,12 @@
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
+#include "dialogs/project/ProjectInfoDialog.h"
 #include "dialogs/structure/StructureEditor.h"
+#include "dialogs/support/SupportDialogs.h"
+#include "dialogs/tips/TipOfTheDay.h"
 #include "dialogs/wizard/CharacterWizard.h"
+#include "dialogs/wordcount/WordCountDialog.h"
 #include "mainwindow/OutlineWindow.h"
 
 void DialogsLayer::install()
@@ -23,4 +27,8 @@ void DialogsLayer::bind(OutlineWindow& window)
     installCharacterWizard(window);
     installAutoCompleteDialog(window);
     installElementWindow(window);
+    installProjectInfoDialog(window);
+    installWordCountDialog(window);
+    installTipOfTheDay(window);
+    installSupportWindow(window);
 }
