@@ -9,6 +9,7 @@ STORYLOOM_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fonts-courier-prime
     unicode-data libfontconfig-dev libsodium-dev
+    wamerican
 )
 
 storyloom_missing_packages() {

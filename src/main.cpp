@@ -5,6 +5,7 @@
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/FolderItem.h"
 #include "dialogs/DialogsLayer.h"
+#include "prefs/PrefsLayer.h"
 #include "project/ProjectLayer.h"
 
 #include <QFileInfo>
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     app.setMainWindowHost(std::make_unique<OutlineWindowHost>());
     ProjectLayer::install();
     DialogsLayer::install();
+    PrefsLayer::install();
     KillerToolBar::setCustomizeOpener([](KillerToolBar& owner, const QString& title,
                                          const QStringList& styles,
                                          int style) { KTBWindow::openFor(owner, title, styles, style); });

@@ -1,23 +1,259 @@
 #include "controls/DragCanvas.h"
 
 #include "app/MethodsSounds.h"
+#include "app/UtilityModule.h"
 #include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/Picture.h"
 
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 dragScrollbar::dragScrollbar(QWidget* parent) : FailureGuarded(Qt::Vertical, parent)
 {
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (myCanvas && !myCanvas->noRender)
-            myCanvas->update();
+            myCanvas->drawPic();
     });
 }
 
-DragCanvas::DragCanvas(QWidget* parent) : FailureGuarded(parent) {}
+DragCanvas::DragCanvas(QWidget* parent) : FailureGuarded(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+DragCanvas::~DragCanvas() = default;
+
+int DragCanvas::cardWidth() const
+{
+    const int across = std::max(cardsAcross, 1);
+    // A canvas too narrow for its cards still gets cards a pixel wide.
+    return std::max(int((width() - padding * (across + 1)) / double(across)), 1);
+}
+
+int DragCanvas::cardHeight(bool limited) const
+{
+    const double natural = cardWidth() / 1.5;
+    const int room = height() - 2 * padding;
+    return std::max(limited && room < natural ? room : int(natural), 1);
+}
+
+void DragCanvas::createCard(int width, int height, const QString& title, const QString& content,
+                            const QColor& color, int x, int y, int index, bool helpTag)
+{
+    withTrail("DragCanvas.createPic", [&] {
+        const int across = std::max(cardsAcross, 1);
+        const int count = int(mPics.size());
+        const int row = 1 + count / across;
+        if (!helpTag && !animating) {
+            width = cardWidth();
+            height = cardHeight(false);
+            const DragPic* last = mPics.empty() ? nullptr : mPics.back().get();
+            x = !last || last->row != row ? padding : last->x + width + padding;
+            y = !last ? padding : last->row == row ? last->y : last->y + height + padding;
+        }
+        auto card = std::make_shared<DragPic>();
+        card->x = x;
+        card->y = y;
+        card->width = width;
+        card->height = height;
+        card->title = UtilityModule::convertText(title);
+        card->content = UtilityModule::convertText(content);
+        card->headerColor = color;
+        card->index = index;
+        card->row = row;
+        card->hTag = helpTag;
+        addCard(card);
+    });
+}
+
+void DragCanvas::addCard(const std::shared_ptr<DragPic>& card)
+{
+    withTrail("DragCanvas.addPic", [&] {
+        if (std::find(mPics.begin(), mPics.end(), card) == mPics.end())
+            mPics.push_back(card);
+    });
+}
+
+int DragCanvas::gridCardCount() const
+{
+    int n = int(mPics.size());
+    if (n > 0 && (maximized || mPics.back()->hTag))
+        --n;
+    if (dragCard)
+        --n;
+    return std::max(n, 0);
+}
+
+void DragCanvas::setScrollMax()
+{
+    withTrail("DragCanvas.setScrollbar", [&] {
+        if (!myScrollbar)
+            return;
+        const int h = cardHeight(true);
+        const int n = gridCardCount();
+        const int rows = n == 0 ? 0 : (n + std::max(cardsAcross, 1) - 1) / std::max(cardsAcross, 1);
+        const int total = std::max(n == 0 ? height() : h * rows + padding * (rows + 1), height());
+        if (maximized)
+            return;
+        const FlagGuard quiet(noRender, true);
+        myScrollbar->setMaximum(total - height());
+        myScrollbar->setPageStep(h * rows);
+        myScrollbar->setSingleStep(h / 5);
+    });
+}
+
+void DragCanvas::resizeCard(int position, int row, int x, int y, int width, int height)
+{
+    withTrail("DragCanvas.resizeCard", [&] {
+        DragPic& card = *mPics.at(size_t(position));
+        card.row = row;
+        card.x = x;
+        card.y = y;
+        card.width = width;
+        card.height = height;
+        card.image.reset();
+    });
+}
+
+void DragCanvas::setCardsAcross(int across)
+{
+    withTrail("DragCanvas.setCardsCross", [&] {
+        if (animating)
+            return;
+        cardsAcross = std::clamp(across, 1, 10);
+        const int w = cardWidth();
+        const int h = cardHeight(true);
+        const int count = int(mPics.size()) - (maximized && !mPics.empty() ? 1 : 0);
+        for (int position = 0; position < count; ++position) {
+            const int column = position % cardsAcross;
+            const int row = 1 + position / cardsAcross;
+            resizeCard(position, row, padding + column * (w + padding), padding + (row - 1) * (h + padding),
+                       w, h);
+        }
+        if (maximized)
+            return;
+        if (myScrollbar) {
+            const int target = getScrollValue(currentIndex);
+            if (target != myScrollbar->value()) {
+                setScrollMax();
+                setScrollbar(target, true);
+                return;
+            }
+        }
+        drawPic();
+    });
+}
+
+void DragCanvas::resize()
+{
+    withTrail("DragCanvas.resize", [&] {
+        if (maximized)
+            return;
+        setScrollMax();
+        setCardsAcross(cardsAcross);
+    });
+}
 
 void DragCanvas::refreshCanvas()
 {
-    withTrail("DragCanvas.resfreshCanvas", [&] { update(); });
+    withTrail("DragCanvas.resfreshCanvas", [&] { resize(); });
+}
+
+void DragCanvas::reset(bool redraw)
+{
+    withTrail("DragCanvas.reset", [&] {
+        mPics.clear();
+        dragCard.reset();
+        currentIndex = 0;
+        maximized = false;
+        // A refill in the middle of an animation must not leave the timer laying out cards that are gone.
+        animating = false;
+        if (dragTimer)
+            dragTimer->stop();
+        if (mOpened) {
+            TextFont = mStartFont;
+            TextSize = mStartSize;
+        }
+        oldDragIndex = oldDropIndex = -1;
+        if (!redraw)
+            return;
+        if (myScrollbar) {
+            const FlagGuard quiet(noRender, true);
+            myScrollbar->setMaximum(0);
+            myScrollbar->setValue(0);
+        }
+        drawPic();
+    });
+}
+
+void DragCanvas::setScrollbar(int value, bool render)
+{
+    withTrail("DragCanvas.setScrollbar", [&] {
+        if (!myScrollbar)
+            return;
+        const FlagGuard quiet(noRender, !render || noRender);
+        myScrollbar->setValue(value);
+    });
+}
+
+int DragCanvas::getScrollValue(int position)
+{
+    return withTrail("DragCanvas.getscrollValue", [&] {
+        if (!myScrollbar || position < 0 || position >= int(mPics.size()))
+            return 0;
+        const DragPic& card = *mPics[size_t(position)];
+        const int value = myScrollbar->value();
+        if (card.y >= value && card.y + card.height <= value + height())
+            return value;
+        if (card.row == 1)
+            return 1;
+        // The earliest row from whose top the card is wholly in view.
+        int best = card.y - padding;
+        for (int k = position; k >= 0; --k) {
+            const DragPic& earlier = *mPics[size_t(k)];
+            if (earlier.row == card.row)
+                continue;
+            if (card.y + card.height > earlier.y - padding + height())
+                break;
+            best = earlier.y - padding;
+        }
+        return best;
+    });
+}
+
+void DragCanvas::setIndex(int position, bool scroll, bool redraw)
+{
+    if (position < 0 || position >= int(mPics.size()))
+        return;
+    currentIndex = position;
+    if (scroll && myScrollbar && !maximized)
+        setScrollbar(getScrollValue(position), false);
+    if (redraw)
+        drawPic();
+}
+
+void DragCanvas::setColors()
+{
+    for (const auto& card : mPics) {
+        if (card->hTag)
+            continue;
+        card->headerColor = host ? host->stepColor(SceneMode ? host->sceneStep(card->index) : card->index)
+                                 : card->headerColor;
+        card->image.reset();
+    }
+    drawPic();
+}
+
+void DragCanvas::setFont(const QString& font, int size, bool refresh)
+{
+    TextFont = font;
+    TextSize = size;
+    createFontArrays();
+    if (refresh)
+        refreshCanvas();
 }
 
 void DragCanvas::Event_Open()
@@ -43,23 +279,9 @@ void DragCanvas::Event_Open()
         Q_EMIT setControls();
         if (myScrollbar)
             myScrollbar->myCanvas = this;
+        createArrows();
+        createFontArrays();
         Q_EMIT Open();
-    });
-}
-
-void DragCanvas::reset(bool redraw)
-{
-    withTrail("DragCanvas.reset", [&] {
-        maximized = false;
-        if (mOpened) {
-            TextFont = mStartFont;
-            TextSize = mStartSize;
-        }
-        if (!redraw)
-            return;
-        if (myScrollbar)
-            myScrollbar->setValue(0);
-        refreshCanvas();
     });
 }
 

@@ -1,12 +1,21 @@
 #pragma once
 
+#include "controls/DragPic.h"
 #include "platform/FailureGuarded.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class DragCanvas;
+class Graphics;
+class Picture;
+class QMenu;
 class QTimer;
 
 // The card view's scroll bar: moving it scrolls its view unless the view is moving it itself.
@@ -20,22 +29,87 @@ public:
     QPointer<DragCanvas> myCanvas;
 };
 
-// The step-card canvas: a grid of cards cardsAcross wide, drawn in the display font.
+// What the card view needs of the window that holds it, which lives in a higher layer.
+class DragCanvasHost
+{
+public:
+    virtual ~DragCanvasHost() = default;
+    // The PowerView colour of a 0-based step.
+    virtual QColor stepColor(int step) const { return QColor(255, 255, 255); }
+    // The step row a scene card's scene belongs to (the scene list's step column less one).
+    virtual int sceneStep(int scene) const { return scene; }
+    // The script text between two positions of the script field.
+    virtual QString sceneContent(int start, int end) const { return {}; }
+};
+
+// The step-card canvas: one card per step (or scene) in a grid cardsAcross wide on a sheet the scroll bar
+// moves over. Cards keep their finished pictures; a pass composes the visible ones into mBuffer, which
+// painting copies. A card dragged to a new place is reported with its insertion position.
 class DragCanvas : public FailureGuarded<QWidget>
 {
     Q_OBJECT
 
 public:
     explicit DragCanvas(QWidget* parent = nullptr);
+    ~DragCanvas() override;
 
-    // Lays the cards out anew for the present size and draws them.
+    // ---- the grid ----
+    // Appends a card; a grid card takes the grid's size and place whatever is passed in.
+    void createCard(int width, int height, const QString& title, const QString& content, const QColor& color,
+                    int x, int y, int index, bool helpTag);
+    void setScrollMax();
+    void setCardsAcross(int across);
+    // Follows a change of the canvas size.
+    void resize();
+    // Lays everything out again for the present settings.
     virtual void refreshCanvas();
+    // Removes every card and puts the per-project state back; with redraw also the scroll range.
+    void reset(bool redraw);
+    // Makes the card at a list position current, scrolled into view when asked.
+    void setIndex(int position, bool scroll, bool redraw);
+    // A scroll value at which the card at a list position is wholly in view.
+    int getScrollValue(int position);
+    void setScrollbar(int value, bool render);
+    // Every card's header colour from the structure again.
+    void setColors();
+    void setFont(const QString& font, int size, bool refresh);
     // Takes the defaults of the settings left at 0 or empty and ties the scroll bar the owner hands
     // over in setControls; runs once (the framework does it when the view first shows).
     void Event_Open();
-    // An empty canvas in the font it opened with; with redraw it also scrolls to the top and draws.
-    void reset(bool redraw);
 
+    // ---- input ----
+    // The scroll keys move the scroll bar; every key is taken.
+    bool Event_KeyDown(const QString& key);
+    // True when the press is followed: a press on a card starts dragging a copy of it.
+    bool Event_MouseDown(int x, int y, bool contextual);
+    void Event_MouseDrag(int x, int y);
+    void Event_MouseUp(int x, int y);
+    // The card at a sheet position, the one drawn last where cards overlap; nil for none.
+    DragPic* picHit(int x, int y) const;
+    // The clock of double clicks, in ticks of 1/60 s; tests replace it.
+    static inline std::function<qint64()> tickCount;
+
+    // ---- drawing ----
+    void drawPic();
+    // Draws the cards overlapping the canvas-sized region at (x, y) of the sheet; finds the insertion marker.
+    void redraw(Graphics& g, int x, int y);
+    // A band from row top, height + 1 rows blending from topColor to bottomColor, its first row in lineColor.
+    static void drawGradient(Graphics& g, int top, int height, const QColor& topColor,
+                             const QColor& bottomColor, const QColor& lineColor);
+    void drawCard(DragPic& card);
+
+    // The grid's card width and height (limited to the canvas when asked).
+    int cardWidth() const;
+    int cardHeight(bool limited) const;
+    static int getX(int x) { return x < 0 ? 0 : x; }
+    static int getY(int y) { return y < 0 ? 0 : y; }
+
+    const std::vector<std::shared_ptr<DragPic>>& cards() const { return mPics; }
+    int insertPosition() const { return insertPos; }
+    Picture* buffer() const { return mBuffer.get(); }
+
+    // The window it reads from; none leaves every card white and scenes without text.
+    std::unique_ptr<DragCanvasHost> host;
     bool showPVColor = false;
     bool maximized = false;
     bool increasing = false;
@@ -45,6 +119,10 @@ public:
     int padding = 0;
     int cardsAcross = 0;
     int cardPadding = 0;
+    int currentIndex = 0;
+    int oldScrollValue = 0;
+    int oldDragIndex = -1;
+    int oldDropIndex = -1;
     QString TextFont;
     int TextSize = 0;
     QString label;
@@ -58,12 +136,48 @@ Q_SIGNALS:
     void cardClick(int index);
     void dragInfo(int index, int insertPosition);
     void dropCard(int index, int insertPosition);
+    void DoubleClickAction();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void addCard(const std::shared_ptr<DragPic>& card);
+    void resizeCard(int position, int row, int x, int y, int width, int height);
+    // The number of cards the scroll range counts: not the help tag, dragged copy or enlarged card.
+    int gridCardCount() const;
+    void createArrows();
+    void renderCard(const QString& text, int width, int height, Graphics& g, int baseline);
+    void createFontArrays();
+    void drawMarker(Graphics& g, const DragPic& card, int viewTop);
+    int scrollValue() const;
+    std::shared_ptr<DragPic> createDragCard(const DragPic& card, int pointerX, int pointerY);
+    int stepOf(const DragPic& card) const;
+
+    std::vector<std::shared_ptr<DragPic>> mPics;
+    std::shared_ptr<DragPic> dragCard;
+    std::unique_ptr<Picture> mBuffer;
+    std::unique_ptr<Picture> downArrow, upArrow, leftArrow, rightArrow;
+    std::vector<double> regCardWidths;
+    int insertPos = -1;
+    int mLastX = 0;
+    int mLastY = 0;
+    // The pointer in view terms, which the edge timer repeats while the pointer rests.
+    QPoint mPointer;
+    QTimer* mEdgeTimer = nullptr;
+    // Whether the present press is followed to its release.
+    bool mFollowing = false;
+    qint64 lastClickTicks = 0;
+    int lastClickX = 0;
+    int lastClickY = 0;
+    std::shared_ptr<DragPic> hitCard;
     bool mOpened = false;
     QString mStartFont;
     int mStartSize = 0;

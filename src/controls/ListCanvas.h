@@ -162,6 +162,8 @@ public:
     std::vector<int> searchResults;
     bool wholeWord = false;
     bool matchCase = false;
+    // The press being handled is the contextual click (the right button).
+    bool contextualPress = false;
 
     // What the holding window supplies: an item's band colour, and the reading of a style string into
     // one record per character (the editor's codec); without it every paragraph reads as general.

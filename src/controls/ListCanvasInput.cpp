@@ -1,6 +1,7 @@
 #include "controls/ListCanvas.h"
 
 #include "app/MethodsState.h"
+#include "controls/ScrollKeys.h"
 #include "platform/FailureTrail.h"
 
 #include <QDateTime>
@@ -17,56 +18,12 @@ qint64 ticksNow()
     return ListCanvas::tickCount ? ListCanvas::tickCount() : QDateTime::currentMSecsSinceEpoch() * 60 / 1000;
 }
 
-// The framework's key text: the arrows, page keys, Home and End as their control codes.
-QString keyText(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Up:
-        return QString(QChar(30));
-    case Qt::Key_Down:
-        return QString(QChar(31));
-    case Qt::Key_PageUp:
-        return QString(QChar(11));
-    case Qt::Key_PageDown:
-        return QString(QChar(12));
-    case Qt::Key_Home:
-        return QString(QChar(1));
-    case Qt::Key_End:
-        return QString(QChar(4));
-    default:
-        return event.text();
-    }
-}
-
 } // namespace
 
 bool ListCanvas::Event_KeyDown(const QString& key)
 {
-    if (!myScrollbar || key.isEmpty())
-        return true;
-    QScrollBar& bar = *myScrollbar;
-    switch (key.front().unicode()) {
-    case 30:
-        bar.setValue(bar.value() - bar.singleStep());
-        break;
-    case 31:
-        bar.setValue(bar.value() + bar.singleStep());
-        break;
-    case 11:
-        bar.setValue(bar.value() - bar.pageStep());
-        break;
-    case 12:
-        bar.setValue(bar.value() + bar.pageStep());
-        break;
-    case 1:
-        bar.setValue(0);
-        break;
-    case 4:
-        bar.setValue(bar.maximum());
-        break;
-    default:
-        break;
-    }
+    if (myScrollbar)
+        ScrollKeys::scroll(*myScrollbar, key);
     return true;
 }
 
@@ -131,12 +88,13 @@ void ListCanvas::Event_MouseUp(int x, int y)
 
 void ListCanvas::keyPressEvent(QKeyEvent* event)
 {
-    Event_KeyDown(keyText(*event));
+    Event_KeyDown(ScrollKeys::keyText(*event));
     event->accept();
 }
 
 void ListCanvas::mousePressEvent(QMouseEvent* event)
 {
+    contextualPress = event->button() == Qt::RightButton;
     Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
     event->accept();
 }

@@ -2,6 +2,12 @@
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
+#include "dialogs/find/FindDialog.h"
+#include "dialogs/findlink/FindWindowLinking.h"
+#include "dialogs/headerfooter/HeaderFooterDialog.h"
+#include "dialogs/output/OutputWizards.h"
+#include "dialogs/pagelayout/PageLayoutDialogs.h"
+#include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/project/ProjectInfoDialog.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/support/SupportDialogs.h"
@@ -31,4 +37,11 @@ void DialogsLayer::bind(OutlineWindow& window)
     installWordCountDialog(window);
     installTipOfTheDay(window);
     installSupportWindow(window);
+    installOutputWizards(window);
+    installPowerViewTemplates(window);
+    installFindWindow(window);
+    // Page set-up: page layout, mores and continueds, headers and footers.
+    installPageLayoutDialogs(window);
+    installHeaderFooterDialog(window);
+    installFindWindowLink(window);
 }

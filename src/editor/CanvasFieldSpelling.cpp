@@ -3,7 +3,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "text/SpellingModule.h"
-#include "text/WordMoverUTF8.h"
+#include "platform/WordMoverUTF8.h"
 
 // Live spelling keeps its marks in the records: misSpelled and wordLength on every character of a
 // rejected word, unMarked where the mark on screen is stale, so the renderer redraws that line.

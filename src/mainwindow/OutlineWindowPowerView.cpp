@@ -1,32 +1,25 @@
 #include "mainwindow/OutlineWindow.h"
 
-#include "app/App.h"
-#include "app/MenuBar1.h"
 #include "editor/PowerViewScript.h"
-
-#include <QMenu>
-
-namespace {
-
-// The PowerView menu stands in the bar while the PowerView page is shown, before the last menu.
-const QString powerViewMenu = QStringLiteral("PowerViewMenu");
-
-void closePowerViewMenu()
-{
-    MenuBar1& bar = App::instance().menuBar();
-    while (QMenu* menu = bar.findMenu(powerViewMenu)) {
-        menu->setObjectName(QString());
-        bar.removeAction(menu->menuAction());
-        menu->deleteLater();
-    }
-}
-
-} // namespace
+#include "mainwindow/cards/StepCards.h"
+#include "mainwindow/powerview/PowerViewMenu.h"
+#include "mainwindow/powerview/PowerViewStructureStore.h"
+#include "mainwindow/powerview/PowerViewViews.h"
+#include "mainwindow/powerview/SmartSearch.h"
+#include "mainwindow/tasks/StoryTasks.h"
 
 // The PowerView list's operations under the names the step loader and the shell call them by, its
 // band colours from the structure, and the editor's reading of a script's style string.
 void OutlineWindow::installPowerView()
 {
+    // The structure store, the cards and the story tasks.
+    installPowerViewStructure(*this);
+    installPowerViewViews(*this);
+    installSmartSearch(*this);
+    installPowerViewMenu(*this);
+    installStepCards(*this);
+    installStoryTasks(*this);
+
     PVCanvas->colorOf = [this](int step) {
         return services.call<QColor, int>(QStringLiteral("Methods.getPVColor"), step);
     };
@@ -64,30 +57,10 @@ void OutlineWindow::installPowerView()
     services.set<void>(QStringLiteral("Methods.createPVMenu"),
                        std::function<void()>([this] { createPowerViewMenu(); }));
     services.set<void>(QStringLiteral("Methods.closePVMenu"),
-                       std::function<void()>([] { closePowerViewMenu(); }));
+                       std::function<void()>([] { PowerViewMenu::closePVMenu(); }));
 }
 
-// The views and the whole outline's opening and closing; the rest of the menu comes with the panel.
 void OutlineWindow::createPowerViewMenu()
 {
-    MenuBar1& bar = App::instance().menuBar();
-    if (bar.findMenu(powerViewMenu))
-        return;
-    auto* menu = new QMenu(QStringLiteral("PowerView"), &bar);
-    menu->setObjectName(powerViewMenu);
-    const char* views[] = {"Outline View", "Script View", "Notes View"};
-    for (int view = 0; view < 3; ++view) {
-        QAction* item = menu->addAction(QLatin1String(views[view]));
-        connect(item, &QAction::triggered, this, [this, view] {
-            if (PVCanvas->viewIndex != view)
-                PVCanvas->setView(view, true);
-        });
-    }
-    menu->addSeparator();
-    connect(menu->addAction(QStringLiteral("Expand Outline")), &QAction::triggered, this,
-            [this] { runGlitchTimer(QStringLiteral("PVExpand")); });
-    connect(menu->addAction(QStringLiteral("Collapse Outline")), &QAction::triggered, this,
-            [this] { runGlitchTimer(QStringLiteral("PVCollapse")); });
-    const QList<QAction*> menus = bar.actions();
-    bar.insertMenu(menus.isEmpty() ? nullptr : menus.last(), menu);
+    PowerViewMenu::createPVMenu(*this);
 }

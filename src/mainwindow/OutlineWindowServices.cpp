@@ -122,7 +122,7 @@ void OutlineWindowServices::setCardCanvasColors()
 
 void OutlineWindowServices::collapsePV()
 {
-    mWindow.services.call<void, bool>(QStringLiteral("PVCanvas.collapseAll"), true);
+    call("Methods.collapsePV");
 }
 
 void OutlineWindowServices::resumeSpellCheck()

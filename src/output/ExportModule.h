@@ -29,6 +29,9 @@ QString getStyle(const QString& style, int offset, int after);
 // The export under way: the target chosen, its extension (".jpg" or ".bmp"), the wizard's options by
 // key ("jpg", "bmp", "user", "ref", "split", "color") and the factors ticked in its list, Action first.
 inline FolderItem ExportFile;
+// The kind the export wizard chose: "Outline", "Script", "Notes", "Profile", "Arc", "Spotlight",
+// "ZeruDezeri" or "Tasks".
+inline QString exportAction;
 inline QString exportExtension;
 inline QSet<QString> exportDictionary;
 inline std::array<bool, 13> exportFactors{};
@@ -49,6 +52,10 @@ struct ZeruDezeriSources
     bool referenceAvailable = false;
 };
 
+// Draws over the whole picture the graphs of the ticked factors (Action first) in the view the options
+// name ("user", "ref", "split"): the user's view whenever no reference outline has steps to show.
+void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::array<bool, 13>& factors,
+               const QSet<QString>& options);
 // Asks for the target of the action ("ZeruDezeri"); True when one was chosen.
 bool getExportFile(const QString& action);
 // The 700 x 525 picture of the ticked factors in the view the options choose.

@@ -37,11 +37,11 @@ struct Ticked
     QString name;
 };
 
-Ticked tickedFactors()
+Ticked tickedFactors(const std::array<bool, 13>& factors)
 {
     Ticked ticked;
     for (int f = 1; f <= ZeruDezeri::factorCount; ++f)
-        if (exportFactors[size_t(f) - 1])
+        if (factors[size_t(f) - 1])
             ticked.factors.push_back(f);
     ticked.name = ticked.factors.size() == 1 ? ZeruDezeri::factorLabel(ticked.factors.front())
                                              : QStringLiteral("ZeruDezeri");
@@ -49,7 +49,7 @@ Ticked tickedFactors()
 }
 
 std::shared_ptr<Picture> viewGraph(const Listbox& list, int column, const Ticked& ticked, int steps,
-                                   const QString& titleSource, int height)
+                                   const QString& titleSource, int width, int height)
 {
     auto graph = ZeruDezeri::createGraph(QStringLiteral("Steps"), QStringLiteral("Factor Level"));
     ZeruDezeri::LineRule rule;
@@ -63,7 +63,7 @@ std::shared_ptr<Picture> viewGraph(const Listbox& list, int column, const Ticked
     graph->SetXRange(1, steps);
     graph->SetXMarks(steps);
     graph->setTitle(ZeruDezeri::graphTitle(ticked.name, titleSource));
-    return graph->DrawGraph(pictureWidth, height);
+    return graph->DrawGraph(width, height);
 }
 
 // The encoder's name for the extension: a JPEG or a bitmap.
@@ -103,36 +103,43 @@ bool getExportFile(const QString& action)
     });
 }
 
+void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::array<bool, 13>& factors,
+               const QSet<QString>& options)
+{
+    Graphics& g = picture.graphics();
+    const int width = picture.Width();
+    const int height = picture.Height();
+    const Ticked ticked = tickedFactors(factors);
+    const QString project = ZeruDezeri::projectTitle();
+    const bool reference = sources.referenceAvailable && sources.reference.ListCount() > 0;
+    const int userSteps = sources.user.ListCount();
+    const int referenceSteps = sources.reference.ListCount();
+    if (options.contains(QStringLiteral("user")) || !reference) {
+        g.DrawPicture(
+            *viewGraph(sources.user, ZeruDezeri::userLevelsColumn, ticked, userSteps, project, width, height),
+            0, 0);
+    } else if (options.contains(QStringLiteral("ref"))) {
+        g.DrawPicture(*viewGraph(sources.reference, ZeruDezeri::referenceLevelsColumn, ticked, referenceSteps,
+                                 sources.referenceTitle, width, height),
+                      0, 0);
+    } else if (options.contains(QStringLiteral("split"))) {
+        const int half = height / 2;
+        const int steps = std::max(userSteps, referenceSteps);
+        g.DrawPicture(
+            *viewGraph(sources.user, ZeruDezeri::userLevelsColumn, ticked, steps, project, width, half), 0,
+            0);
+        g.DrawPicture(*viewGraph(sources.reference, ZeruDezeri::referenceLevelsColumn, ticked, steps,
+                                 sources.referenceTitle, width, half),
+                      0, half);
+    }
+    g.flush();
+}
+
 std::shared_ptr<Picture> createGraph(const ZeruDezeriSources& sources)
 {
     return withTrail("ExportModule.createGraph", [&] {
         auto picture = std::make_shared<Picture>(pictureWidth, pictureHeight);
-        Graphics& g = picture->graphics();
-        g.ForeColor = QColor(255, 255, 255);
-        g.FillRect(0, 0, pictureWidth, pictureHeight);
-        const Ticked ticked = tickedFactors();
-        const QString project = ZeruDezeri::projectTitle();
-        const bool reference = sources.referenceAvailable && sources.reference.ListCount() > 0;
-        const int userSteps = sources.user.ListCount();
-        const int referenceSteps = sources.reference.ListCount();
-        if (exportDictionary.contains(QStringLiteral("user")) || !reference) {
-            g.DrawPicture(*viewGraph(sources.user, ZeruDezeri::userLevelsColumn, ticked, userSteps, project,
-                                     pictureHeight),
-                          0, 0);
-        } else if (exportDictionary.contains(QStringLiteral("ref"))) {
-            g.DrawPicture(*viewGraph(sources.reference, ZeruDezeri::referenceLevelsColumn, ticked,
-                                     referenceSteps, sources.referenceTitle, pictureHeight),
-                          0, 0);
-        } else if (exportDictionary.contains(QStringLiteral("split"))) {
-            const int half = pictureHeight / 2;
-            const int steps = std::max(userSteps, referenceSteps);
-            g.DrawPicture(
-                *viewGraph(sources.user, ZeruDezeri::userLevelsColumn, ticked, steps, project, half), 0, 0);
-            g.DrawPicture(*viewGraph(sources.reference, ZeruDezeri::referenceLevelsColumn, ticked, steps,
-                                     sources.referenceTitle, half),
-                          0, half);
-        }
-        g.flush();
+        drawViews(*picture, sources, exportFactors, exportDictionary);
         return picture;
     });
 }

@@ -113,7 +113,18 @@ void LSLineGraph::laySegment(const QLine& segment, const QColor& colour)
     const int height = mLineLayer.height();
     uchar* const bits = mLineLayer.bits();
     const qsizetype stride = mLineLayer.bytesPerLine();
+    // A segment whose square stays inside the layer, as nearly all do, needs no test per pixel.
+    const bool inside =
+        std::min(segment.x1(), segment.x2()) >= 0 && std::min(segment.y1(), segment.y2()) >= 0 &&
+        std::max(segment.x1(), segment.x2()) + 1 < width && std::max(segment.y1(), segment.y2()) + 1 < height;
     const auto stamp = [&](int x, int y) {
+        if (inside) {
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride) + x;
+            line[0] = line[1] = pixel;
+            line = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(line) + stride);
+            line[0] = line[1] = pixel;
+            return;
+        }
         for (int py = std::max(y, 0); py <= y + 1 && py < height; ++py) {
             auto* line = reinterpret_cast<QRgb*>(bits + py * stride);
             for (int px = std::max(x, 0); px <= x + 1 && px < width; ++px)

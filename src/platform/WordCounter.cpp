@@ -1,25 +1,21 @@
 #include "platform/WordCounter.h"
 
-#include "platform/NumberText.h"
+#include "platform/WordMoverUTF8.h"
 
 #include <QString>
-#include <QTextBoundaryFinder>
 
 namespace WordCounter {
 
-// A reader per call rather than one shared reader: counts from two threads can then never disturb each
-// other.
 std::int32_t CountWords(const QByteArray& utf8Text)
 {
-    QTextBoundaryFinder reader(QTextBoundaryFinder::Word, QString::fromUtf8(utf8Text));
-    std::int64_t words = 0;
-    qsizetype previous = 0;
-    for (qsizetype at = reader.toNextBoundary(); at != -1; at = reader.toNextBoundary()) {
-        if (reader.boundaryReasons().testFlag(QTextBoundaryFinder::EndOfItem) && at > previous)
+    static WordMoverUTF8 cachedCounter;
+    cachedCounter.setData(QString::fromUtf8(utf8Text));
+    std::int32_t words = 0;
+    while (cachedCounter.MoveNext())
+        if (cachedCounter.Length() > 0)
             ++words;
-        previous = at;
-    }
-    return NumberText::toInt32(static_cast<double>(words));
+    cachedCounter.setData(QString());
+    return words;
 }
 
 } // namespace WordCounter

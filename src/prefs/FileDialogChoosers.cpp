@@ -13,3 +13,11 @@ FolderItem FileDialogChoosers::chooseFolder(QWidget* parent, const QString& titl
         return {};
     return FolderItem::fromAbsolutePath(dialog.selectedFiles().constFirst());
 }
+
+FolderItem FileDialogChoosers::chooseTemplate(QWidget* parent, const FolderItem& start, const QString& title)
+{
+    const QString chosen =
+        QFileDialog::getOpenFileName(parent, title, start ? start.AbsolutePath() : QString(),
+                                     QStringLiteral("Storyloom Template (*.slt)"));
+    return chosen.isEmpty() ? FolderItem() : FolderItem::fromAbsolutePath(chosen);
+}

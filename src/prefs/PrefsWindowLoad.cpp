@@ -3,6 +3,7 @@
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
 #include "controls/SelectColorBevel.h"
+#include "dialogs/elements/MarginField.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
@@ -53,10 +54,8 @@ void PrefsWindow::setPrefs()
                     "ShowPageBreak", "ResetHeaders", "ResetPageBreaks", "ResetMargins", "ResetElements",
                     "ResetElementStyle", "ImportSlug", "ImportCharacters", "SortCharacters", "SmartBreaks",
                     "SlugAnimation", "EmptyStepHighlight", "ShowStepMarker"});
-        // A speed outside the slider's range keeps the present one, as menu rows do.
-        const std::int32_t speed = prefs.GetInteger(QStringLiteral("slugAnimationSpeed"));
-        if (speed >= slugSpeedSlider->minimum() && speed <= slugSpeedSlider->maximum())
-            slugSpeedSlider->setValue(speed);
+        // Passed unchecked: the slider itself holds a speed outside its range at the nearer end.
+        slugSpeedSlider->setValue(prefs.GetInteger(QStringLiteral("slugAnimationSpeed")));
         loadChecks(prefs, {"SceneIndexScriptLink", "IgnoreUKVariations", "OpenLastProject"});
 
         loadSceneNumbering(prefs);

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 
 using PrefsDialogHelpers::requireFolder;
 
@@ -19,23 +20,28 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
-// Stores where the field's folder is and makes it the folder in use. Text that names nothing, and a
-// folder that cannot be made, keep the folder in use (its location is stored again); nothing is shown.
+// A typed folder is taken where its parent folder exists; of a missing folder only the last component is
+// made, as start-up does, so a mistyped path never grows a tree of new folders.
+bool usableFolder(const FolderItem& item)
+{
+    if (!item || !QDir::isAbsolutePath(item.AbsolutePath()) || !item.Parent().Directory())
+        return false;
+    return item.Directory() || (!item.Exists() && QDir(item.Parent().AbsolutePath()).mkdir(item.Name()));
+}
+
+// Stores where the field's folder is and makes it the folder in use. Text that names nothing usable (a
+// file, a folder under a missing parent, one that cannot be made) keeps the folder in use, its location
+// stored again; nothing is shown.
 void saveFolder(PrefContainer& prefs, const CanvasField& field, const QString& key, FolderItem& global,
                 const char* globalName)
 {
-    const auto keepCurrent = [&] { prefs.PutString(key, requireFolder(global, globalName).SaveInfo()); };
     const QString text = field.Text();
     const FolderItem item = isBlank(text) ? FolderItem() : FolderItem::fromAbsolutePath(text);
-    if (!item) {
-        keepCurrent();
+    if (!usableFolder(item)) {
+        prefs.PutString(key, requireFolder(global, globalName).SaveInfo());
         return;
     }
     prefs.PutString(key, item.SaveInfo());
-    if (!item.Directory() && !item.CreateAsFolder()) {
-        keepCurrent();
-        return;
-    }
     global = FolderItem::fromSaveInfo(item.SaveInfo());
 }
 

@@ -49,14 +49,19 @@ void applyDisplayFontGroup(OutlineWindow& window, const QString& listFont, const
 
 void PrefsWindow::saveFontsAndSizes(PrefContainer& prefs)
 {
+    // A menu without a row (no installed fall-back font) leaves its stored font as it was.
+    const auto saveFont = [&prefs](const QComboBox* menu, const char* key) {
+        if (menu->currentIndex() >= 0)
+            prefs.PutString(QLatin1String(key), menu->currentText());
+    };
     for (const auto& [menu, key] : fieldFontMenus())
-        prefs.PutString(QLatin1String(key), menu->currentText());
+        saveFont(menu, key);
     for (const auto& [menu, key] : pointSizeMenus())
         prefs.PutInteger(QLatin1String(key), PrefsDialogHelpers::tagNumber(menu, menu->currentIndex()));
 
     // The custom font is stored even while the system font is chosen, so a later switch back finds it.
     prefs.PutBoolean(QStringLiteral("UseDefaultSystemFont"), DefaultFontRadioButton->isChecked());
-    prefs.PutString(QStringLiteral("DSFont"), DefaultFontMenu->currentText());
+    saveFont(DefaultFontMenu, "DSFont");
     applyDisplayFont(prefs);
 }
 

@@ -4,6 +4,7 @@
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
 #include "controls/SelectColorBevel.h"
+#include "dialogs/elements/MarginField.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/NumberText.h"

@@ -8,6 +8,7 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectSaver.h"
 #include "project/ScriptFieldSettings.h"
+#include "project/reference/ReferenceOutlines.h"
 
 void ProjectLayer::install()
 {
@@ -28,6 +29,7 @@ void ProjectLayer::bind(OutlineWindow& window)
     ScriptFieldSettings::install(window);
     NewProject::install(window);
     AutoSave::install(window);
+    ReferenceOutlines::install(window);
     window.services.set<QString>(QStringLiteral("Methods.getEmptyCharacterData"),
                                  std::function<QString()>(&Methods::getEmptyCharacterData));
 }

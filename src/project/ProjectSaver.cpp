@@ -41,11 +41,11 @@ struct StatusBarBack
     ~StatusBarBack() { Methods::ShowStatusBar(true); }
 };
 
-// The PowerView structure's own builder comes with the PowerView panel; until then the structure the
-// window keeps is the one saved.
+// The user's structure, also while the PowerView page shows a reference outline's; until the panel
+// registers its reader the structure the window keeps is the one saved.
 QString powerViewStructure(const OutlineWindow& window)
 {
-    const QString builder = QStringLiteral("Methods.getPVStructure");
+    const QString builder = QStringLiteral("OutlineWindow.projectStructure");
     return window.services.has(builder) ? window.services.call<QString>(builder) : window.userStructure;
 }
 

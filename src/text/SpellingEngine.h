@@ -11,6 +11,8 @@ public:
     virtual ~SpellingEngine() = default;
 
     virtual bool accepts(const QString& word) const = 0;
-    // At most limit suggestions for the word, the likeliest first.
+    // Whether the dictionary holds the word exactly as given, letter case included.
+    virtual bool holdsExactly(const QString&) const { return false; }
+    // At most limit suggestions for the word, the likeliest first, in the word's own letter case.
     virtual QStringList suggestionsFor(const QString& word, int limit) const = 0;
 };

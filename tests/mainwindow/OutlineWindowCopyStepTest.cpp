@@ -135,7 +135,11 @@ TEST_F(CopyStep, nothingHappensWithoutACopyOrASelection)
     EXPECT_EQ(window->OutlineList->ListCount(), 2);
     window->TabsPanel->setCurrentIndex(9);
     Methods::taskCopyData = QStringLiteral("FALSE\tCopied\t");
-    window->STList->setListIndex(-1);
+    {
+        // Only code can leave the task list without a selection; its change handling puts one back.
+        const FlagGuard byCode(Methods::ProcessingData, true);
+        window->STList->setListIndex(-1);
+    }
     window->_EditPasteStep_Action();
     window->_EditCopyStep_Action();
     EXPECT_EQ(window->STList->ListCount(), 1);

@@ -345,6 +345,7 @@ TEST_F(PowerViewPage, TheStepsFillTheListAndTheMenuSwitchesItsView)
     for (QAction* item : menu->actions())
         if (item->text() == QLatin1String("Notes View"))
             item->trigger();
+    QCoreApplication::processEvents(); // menu commands run once the menu has closed
     EXPECT_EQ(list.viewIndex, 2);
     EXPECT_TRUE(list.rows[0].expanded) << "the open steps stay open";
     window->services.call<void>(QStringLiteral("Methods.closePVMenu"));

@@ -5,6 +5,7 @@
 #include "app/Methods.h"
 #include "app/MethodsFonts.h"
 #include "app/PrefContainer.h"
+#include "dialogs/elements/MarginField.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
@@ -18,11 +19,14 @@
 
 #include <gtest/gtest.h>
 
-// Hands back a prepared folder instead of opening the desktop's chooser, and notes what it was asked.
+// Hands back a prepared folder or template instead of opening the desktop's choosers, and notes what it
+// was asked.
 class FakeChoosers : public PrefsChoosers
 {
 public:
-    explicit FakeChoosers(FolderItem answer = {}) : mAnswer(std::move(answer)) {}
+    explicit FakeChoosers(FolderItem answer = {}, FolderItem templateAnswer = {})
+        : mAnswer(std::move(answer)), mTemplate(std::move(templateAnswer))
+    {}
 
     FolderItem chooseFolder(QWidget*, const QString& title, const QString& prompt) override
     {
@@ -30,10 +34,17 @@ public:
         return mAnswer;
     }
 
+    FolderItem chooseTemplate(QWidget*, const FolderItem& start, const QString& title) override
+    {
+        asked << title + QStringLiteral(" in ") + start.AbsolutePath();
+        return mTemplate;
+    }
+
     QStringList asked;
 
 private:
     FolderItem mAnswer;
+    FolderItem mTemplate;
 };
 
 // The real dialog with its one protected state opened for reading.
@@ -42,6 +53,8 @@ class OpenPrefsWindow : public PrefsWindow
 public:
     using PrefsWindow::PrefsWindow;
     bool matched() const { return sceneNumberingMatch; }
+    CanvasField* focusedMargin() const { return marginField; }
+    const QStringList& marginSteps() const { return SceneNumberMarginArray; }
 };
 
 // The store that notes every name put into it and every write, and can fail at one name.
@@ -113,9 +126,11 @@ protected:
     static OutlineWindow& window() { return OutlineWindow::instance(); }
     static CanvasField& script() { return *window().ScriptField; }
 
-    static std::unique_ptr<OpenPrefsWindow> openDialog(FolderItem chosenFolder = {})
+    static std::unique_ptr<OpenPrefsWindow> openDialog(FolderItem chosenFolder = {},
+                                                       FolderItem chosenTemplate = {})
     {
-        return std::make_unique<OpenPrefsWindow>(nullptr, std::make_unique<FakeChoosers>(chosenFolder));
+        return std::make_unique<OpenPrefsWindow>(
+            std::make_unique<FakeChoosers>(std::move(chosenFolder), std::move(chosenTemplate)));
     }
 
     // Puts a recording store with the same defaults in the application's place.

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -62,7 +63,7 @@ TEST_F(PrefsDialog, storedValuesOutsideTheControlsKeepTheirSelections)
     EXPECT_EQ(dialog->PVSizeMenu->currentText(), QStringLiteral("8"));
     EXPECT_EQ(dialog->RecentsMenu->currentIndex(), 0);
     EXPECT_EQ(dialog->AutoSaveMenu->currentIndex(), 0);
-    EXPECT_EQ(dialog->slugSpeedSlider->value(), 9);
+    EXPECT_EQ(dialog->slugSpeedSlider->value(), 10) << "the slider holds a speed beyond it at its end";
 
     prefs().PutInteger(QStringLiteral("ExportEncoding"), 437);
     dialog = openDialog();
@@ -148,7 +149,7 @@ TEST_F(PrefsDialog, openingEndsAutoCompleteAndShowsADeferredPage)
         const auto dialog = openDialog();
         EXPECT_FALSE(CanvasFieldGlobals::autoCompleting) << "auto-complete ends as the dialog opens";
         EXPECT_EQ(dialog->PrefsListbox->ListIndex(), row) << action;
-        EXPECT_EQ(dialog->PrefsPages->currentIndex(), row) << action;
+        EXPECT_EQ(dialog->PrefsPanel->currentIndex(), row) << action;
         EXPECT_TRUE(window().GlitchAction.isEmpty());
     }
 }
@@ -158,11 +159,13 @@ TEST_F(PrefsDialog, folderButtonsPutTheChosenFolderInTheirFields)
     const FolderItem chosen(TestEnvironment::makeFolder(QStringLiteral("picked")));
     const auto dialog = openDialog(chosen);
     dialog->BackupDirectoryButton->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(dialog->BackupField->Text(), chosen.AbsolutePath());
     EXPECT_EQ(dialog->SaveDirectoryField->Text(), Methods::ProjectFolder.AbsolutePath());
 
     const auto cancelled = openDialog(FolderItem());
     cancelled->SaveDirectoryButton->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(cancelled->SaveDirectoryField->Text(), Methods::ProjectFolder.AbsolutePath());
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QRadioButton>
 #include <QSlider>
@@ -263,9 +264,8 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
         auto* cards = new CountingCardCanvas(&window());
         window().CardCanvas = cards;
         const bool startsCustom = QLatin1String(c.shown) != QLatin1String("System");
-        for (Listbox* list :
-             std::initializer_list<Listbox*>{window().OutlineList, window().SceneList, window().STList,
-                                            window().ReferenceList})
+        for (Listbox* list : std::initializer_list<Listbox*>{window().OutlineList, window().SceneList,
+                                                             window().STList, window().ReferenceList})
             list->setTextFont(QString::fromUtf8(c.shown));
         for (CanvasField* field : {window().CharacterField1, window().CharacterField4})
             field->TextFont = startsCustom ? QString::fromUtf8(c.shown) : QStringLiteral("Arial");
@@ -276,9 +276,8 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
             dialog->DefaultFontMenu->findText(QString::fromUtf8(c.customFont)));
         dialog->savePrefs();
 
-        for (const Listbox* list :
-             std::initializer_list<Listbox*>{window().OutlineList, window().SceneList, window().STList,
-                                            window().ReferenceList})
+        for (const Listbox* list : std::initializer_list<Listbox*>{window().OutlineList, window().SceneList,
+                                                                   window().STList, window().ReferenceList})
             EXPECT_EQ(list->TextFont(), QString::fromUtf8(c.listFont));
         EXPECT_EQ(window().CharacterField4->TextFont, QString::fromUtf8(c.rebuilds ? c.answerFont : "Arial"));
         EXPECT_EQ(window().RefTitleField->useCustomFont, c.customFlag);
@@ -423,6 +422,7 @@ TEST_F(PrefsDialog, cancelStoresNothing)
     store.log.clear();
     dialog->show();
     dialog->CancelButton->click();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(store.log.isEmpty());
 }

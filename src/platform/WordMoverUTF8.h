@@ -10,7 +10,11 @@
 class WordMoverUTF8
 {
 public:
+    WordMoverUTF8() = default;
     explicit WordMoverUTF8(const QString& text) : mText(text) {}
+
+    // Starts over on a new text.
+    void setData(const QString& text);
 
     // Moves to the next run; False once the text is used up.
     bool MoveNext();
@@ -22,7 +26,7 @@ public:
     static bool isSeparator(char32_t codePoint);
 
 private:
-    const QString& mText;
+    QString mText;
     qsizetype mNext = 0;
     qsizetype mStart = 0;
     qsizetype mLength = 0;

@@ -1,4 +1,4 @@
-#include "text/WordMoverUTF8.h"
+#include "platform/WordMoverUTF8.h"
 
 bool WordMoverUTF8::isSeparator(char32_t c)
 {
@@ -47,6 +47,13 @@ bool WordMoverUTF8::isSeparator(char32_t c)
     default:
         return false;
     }
+}
+
+void WordMoverUTF8::setData(const QString& text)
+{
+    mText = text;
+    mNext = mStart = mLength = 0;
+    mDone = false;
 }
 
 bool WordMoverUTF8::MoveNext()

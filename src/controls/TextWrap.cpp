@@ -1,0 +1,94 @@
+#include "controls/TextWrap.h"
+
+#include "app/UtilityModule.h"
+#include "platform/Graphics.h"
+
+namespace TextWrap {
+
+namespace {
+
+constexpr QChar carriageReturn(13);
+
+bool breaksAfter(QChar c, QChar next)
+{
+    static const QString setA = QStringLiteral(" ,-;:!?.");
+    static const QString setB = QStringLiteral(",';:!?.");
+    if (!setA.contains(c))
+        return false;
+    return (next != QLatin1Char('"') && next != QLatin1Char('\'')) || !setB.contains(c);
+}
+
+// The length in UTF-16 units of the character at the 1-based position.
+int unitsAt(const QString& text, int position)
+{
+    const int at = position - 1;
+    return at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate() ? 2 : 1;
+}
+
+char32_t codeAt(const QString& text, int position)
+{
+    const int at = position - 1;
+    if (unitsAt(text, position) == 2)
+        return QChar::surrogateToUcs4(text[at], text[at + 1]);
+    return text[at].unicode();
+}
+
+} // namespace
+
+std::vector<int> lineStarts(const QString& text, double available, const CharWidth& width)
+{
+    const int n = int(text.size());
+    std::vector<int> starts{0, 1};
+    double running = 0;
+    int opportunity = 0;
+    QChar following;
+    int i = 1;
+    while (i <= n) {
+        const int next = i + unitsAt(text, i);
+        const bool hasNext = next <= n;
+        const QChar c = text[i - 1];
+        if (hasNext)
+            following = text[next - 1];
+        if (breaksAfter(c, following))
+            opportunity = i;
+        if (running == 0)
+            running = width(codeAt(text, i));
+        const double w = hasNext ? width(codeAt(text, next)) : 0;
+        if (c == carriageReturn) {
+            starts.push_back(next);
+            running = 0;
+            opportunity = 0;
+        } else if (hasNext && following != QLatin1Char(' ') && following != carriageReturn &&
+                   running + w > available) {
+            const int start = opportunity > 0 ? opportunity + unitsAt(text, opportunity) : next;
+            starts.push_back(start);
+            running = 0;
+            opportunity = 0;
+            i = start;
+            continue;
+        } else {
+            running += w;
+        }
+        i = next;
+    }
+    starts.push_back(n + 1);
+    return starts;
+}
+
+QString truncate(const QString& text, Graphics& g, int maxWidth)
+{
+    if (g.StringWidth(text) < maxWidth)
+        return text;
+    const int ellipsis = int(g.StringWidth(QStringLiteral("...")));
+    const int length = int(text.size());
+    for (int k = 1; k <= length;) {
+        k += unitsAt(text, k) - 1;
+        const QString prefix = text.left(k);
+        if (g.StringWidth(prefix) + ellipsis >= maxWidth && k < length)
+            return UtilityModule::convertText(prefix.trimmed() + QStringLiteral("..."));
+        ++k;
+    }
+    return text;
+}
+
+} // namespace TextWrap

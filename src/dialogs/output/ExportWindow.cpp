@@ -1,0 +1,151 @@
+#include "dialogs/output/ExportWindow.h"
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/PrefContainer.h"
+#include "app/ReleaseLater.h"
+#include "controls/PreferencePane.h"
+#include "mainwindow/OutlineWindow.h"
+#include "output/ExportModule.h"
+#include "platform/DetachControls.h"
+
+#include <QHash>
+#include <QStackedWidget>
+
+namespace {
+
+// Page positions of each kind's trail on the export panel: 0 format, 1 steps, 2 options, 3 characters,
+// 4 factors, 5 tasks, 6 spotlight.
+int exportPage(const QString& kind, int position)
+{
+    static const QHash<QString, QList<int>> pages = {
+        {QStringLiteral("Outline"), {0, 1, 2}},    {QStringLiteral("Script"), {0, 1, 2}},
+        {QStringLiteral("Notes"), {0, 1, 2}},      {QStringLiteral("Profile"), {0, 3, 2}},
+        {QStringLiteral("Arc"), {0, 3, 1, 2}},     {QStringLiteral("Spotlight"), {0, 6}},
+        {QStringLiteral("ZeruDezeri"), {0, 4, 2}}, {QStringLiteral("Tasks"), {0, 2, 5}},
+    };
+    const QList<int> trail = pages.value(kind);
+    return position >= 0 && position < trail.size() ? trail.at(position) : -1;
+}
+
+// The preference digits of the ZeruDezeri export, in order.
+const QString zeruDezeriKeys[] = {QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("user"),
+                                  QStringLiteral("ref"), QStringLiteral("split")};
+
+} // namespace
+
+ExportWindow::ExportWindow() : OutputWizard(true)
+{
+    formatCanvas = new PreferencePane;
+    formatCanvas->setObjectName(QStringLiteral("formatCanvas"));
+    auto* page = new QWidget;
+    formatCanvas->setParent(page);
+    formatCanvas->setGeometry(6, 14, 375, 314);
+    pagePanel->insertWidget(0, page);
+    pagePanel->setCurrentIndex(0);
+}
+
+ExportWindow::~ExportWindow()
+{
+    detachControls(*this);
+}
+
+ExportWindow& ExportWindow::instance()
+{
+    auto& window = openInstance<ExportWindow>();
+    if (!std::exchange(window.mOpenRun, true))
+        window.Event_Open();
+    return window;
+}
+
+bool ExportWindow::exists()
+{
+    return ImplicitInstance<ExportWindow>::exists() && !ImplicitInstance<ExportWindow>::get().closedForGood();
+}
+
+QString& ExportWindow::kind()
+{
+    return ExportModule::exportAction;
+}
+
+int ExportWindow::pageFor(int position) const
+{
+    return exportPage(ExportModule::exportAction, position);
+}
+
+QString ExportWindow::trailFor(const QString& kind) const
+{
+    static const QHash<QString, QString> trails = {
+        {QStringLiteral("Outline"), QStringLiteral("Export Outline > Save As:Select Steps:Options")},
+        {QStringLiteral("Script"), QStringLiteral("Export Script > Save As:Select Steps:Options")},
+        {QStringLiteral("Notes"), QStringLiteral("Export Notes > Save As:Select Steps:Options")},
+        {QStringLiteral("Profile"),
+         QStringLiteral("Export Character Profile > Save As:Select Characters:Options")},
+        {QStringLiteral("Arc"),
+         QStringLiteral("Export Character Arc > Save As:Select Characters:Select Steps:Options")},
+        {QStringLiteral("Spotlight"), QStringLiteral("Export Dialogue Spotlight > Save As:Options")},
+        {QStringLiteral("Tasks"), QStringLiteral("Export Story Tasks > Save As:Options:Select Tasks")},
+    };
+    if (kind == QLatin1String("ZeruDezeri"))
+        return Methods::refAvailable ? QStringLiteral("Export ZeruDezeri > Save As:Select Factors:Options")
+                                     : QStringLiteral("Export ZeruDezeri > Save As:Select Factors");
+    return trails.value(kind);
+}
+
+void ExportWindow::setOwnOptions()
+{
+    if (index != 0)
+        return;
+    formatCanvas->DeleteAllSections();
+    if (ExportModule::exportAction == QLatin1String("ZeruDezeri")) {
+        const auto spec = [this](const QString& key, const QString& title, const QString& extension) {
+            return QStringLiteral("r|%1|%2|Export ZeruDezeri Graph to a \"%3\" file.|%4")
+                .arg(key, title, extension, optionValue(key) ? QStringLiteral("1") : QStringLiteral("0"));
+        };
+        formatCanvas->AddSection(std::make_unique<PreferencePaneSection>(
+            QStringLiteral("format"), QStringLiteral("Picture Format"), formatCanvas->width(),
+            QStringList{spec(QStringLiteral("jpg"), QStringLiteral("JPEG"), QStringLiteral(".jpg")),
+                        spec(QStringLiteral("bmp"), QStringLiteral("BMP"), QStringLiteral(".bmp"))}));
+    }
+    formatCanvas->openSection(0, true);
+}
+
+PreferencePane* ExportWindow::paneOnPage(int page) const
+{
+    if (page == 0)
+        return formatCanvas;
+    return page == 2 ? optionsCanvas : nullptr;
+}
+
+bool ExportWindow::optionValue(const QString& key) const
+{
+    return ExportModule::exportDictionary.contains(key);
+}
+
+void ExportWindow::setOption(const QString& key, bool chosen)
+{
+    if (chosen)
+        ExportModule::exportDictionary.insert(key);
+    else
+        ExportModule::exportDictionary.remove(key);
+}
+
+void ExportWindow::setValues()
+{
+    ExportModule::exportDictionary.clear();
+    if (ExportModule::exportAction != QLatin1String("ZeruDezeri"))
+        return;
+    const QString digits = App::instance().prefs().GetString(QStringLiteral("ExportZeruDezeri"));
+    for (int i = 0; i < 5; ++i)
+        if (digits.mid(i, 1) == QLatin1String("1"))
+            ExportModule::exportDictionary.insert(zeruDezeriKeys[i]);
+}
+
+void ExportWindow::runExport()
+{
+    if (ExportModule::exportAction != QLatin1String("ZeruDezeri"))
+        return;
+    ExportModule::exportFactors = tickedFactors();
+    if (ExportModule::getExportFile(QStringLiteral("ZeruDezeri")))
+        OutlineWindow::instance().runGlitchTimer(QStringLiteral("ZeruDezeri"));
+}

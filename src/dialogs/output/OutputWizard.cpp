@@ -1,0 +1,324 @@
+#include "dialogs/output/OutputWizard.h"
+
+#include "app/MethodsMessages.h"
+#include "app/MethodsWindows.h"
+#include "app/ReleaseLater.h"
+#include "controls/PreferencePane.h"
+#include "controls/PreferencePaneItem.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "output/ZeruDezeri.h"
+#include "platform/DetachControls.h"
+#include "platform/FailureTrail.h"
+#include "platform/Listbox.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int wizardWidth = 588;
+constexpr int wizardHeight = 415;
+// Where a page's one control lies within the panel.
+const QRect pageArea(6, 14, 375, 314);
+
+template <class T> T* place(T* widget, QWidget* parent, const char* name, const QRect& rect)
+{
+    widget->setParent(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+} // namespace
+
+QFont OutputWizard::systemFont(int size)
+{
+    QFont font;
+    font.setPixelSize(size);
+    return font;
+}
+
+OutputWizard::OutputWizard(bool exporting) : mExporting(exporting)
+{
+    setWindowTitle(exporting ? QStringLiteral("Export Wizard") : QStringLiteral("Print Wizard"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(wizardWidth, wizardHeight);
+    createKindButtons();
+    createPages();
+    createButtons();
+}
+
+OutputWizard::~OutputWizard()
+{
+    detachControls(*this);
+}
+
+void OutputWizard::createKindButtons()
+{
+    struct KindButton
+    {
+        QRadioButton* OutputWizard::*button;
+        const char* name;
+        const char* caption;
+        const char* kind;
+        int width;
+    };
+    static const KindButton buttons[] = {
+        {&OutputWizard::OutlineRadioButton, "OutlineRadioButton", "Outline", "Outline", 80},
+        {&OutputWizard::ScriptRadioButton, "ScriptRadioButton", "Script", "Script", 80},
+        {&OutputWizard::NotesRadioButton, "NotesRadioButton", "Notes", "Notes", 80},
+        {&OutputWizard::ProfileRadioButton, "ProfileRadioButton", "Character Profile", "Profile", 138},
+        {&OutputWizard::ArcRadioButton, "ArcRadioButton", "Character Arc", "Arc", 125},
+        {&OutputWizard::SpotlightRadioButton, "SpotlightRadioButton", "Dialogue Spotlight", "Spotlight", 138},
+        {&OutputWizard::FactorRadioButton, "FactorRadioButton", "ZeruDezeri", "ZeruDezeri", 125},
+        {&OutputWizard::TasksRadioButton, "TasksRadioButton", "Story Tasks", "Tasks", 97},
+    };
+    int top = 55;
+    for (const KindButton& entry : buttons) {
+        auto* button = place(new QRadioButton(QLatin1String(entry.caption)), this, entry.name,
+                             {22, top, entry.width, 20});
+        button->setFont(systemFont(12));
+        this->*entry.button = button;
+        top += 27;
+    }
+    OutlineRadioButton->setChecked(true);
+    // Connected once the first choice is made: the kind is chosen by the window's opening.
+    for (const KindButton& entry : buttons) {
+        const QString kindName = QLatin1String(entry.kind);
+        connect(this->*entry.button, &QRadioButton::toggled, this, [this, kindName](bool on) {
+            if (on)
+                chooseKind(kindName);
+        });
+    }
+}
+
+Listbox* OutputWizard::makeList(const char* name, int columns, const QString& widths)
+{
+    auto* list = new Listbox(nullptr, columns);
+    list->setObjectName(QLatin1String(name));
+    list->setColumnWidths(widths);
+    list->setHeaderHidden(true);
+    list->setTextSize(12);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setColumnType(0, Listbox::TypeCheckbox);
+    return list;
+}
+
+void OutputWizard::createPages()
+{
+    pagePanel =
+        place(new QStackedWidget, this, mExporting ? "exportPanel" : "printPanel", {190, 35, 397, 341});
+    StepListbox = makeList("StepListbox", 3, QStringLiteral("25,30,320"));
+    optionsCanvas = new PreferencePane;
+    optionsCanvas->setObjectName(QStringLiteral("optionsCanvas"));
+    CharacterListbox = makeList("CharacterListbox", 3, QStringLiteral("25,*,0"));
+    FactorListbox = makeList("FactorListbox", 2, QStringLiteral("25,*"));
+    TaskListbox = makeList("TaskListbox", 2, QStringLiteral("25,*"));
+    for (QWidget* control : std::initializer_list<QWidget*>{StepListbox, optionsCanvas, CharacterListbox,
+                                                            FactorListbox, TaskListbox}) {
+        auto* page = new QWidget;
+        control->setParent(page);
+        control->setGeometry(pageArea);
+        pagePanel->addWidget(page);
+    }
+    spotlightPage = new QWidget;
+    spotlightPage->setObjectName(QStringLiteral("spotlightPage"));
+    pagePanel->addWidget(spotlightPage);
+}
+
+void OutputWizard::createButtons()
+{
+    BackButton = place(new QPushButton(QStringLiteral("&Back")), this, "BackButton", {423, 380, 68, 20});
+    NextButton = place(new QPushButton(QStringLiteral("&Next")), this, "NextButton", {503, 380, 68, 20});
+    ClosePushButton =
+        place(new QPushButton(QStringLiteral("&Close")), this, "ClosePushButton", {22, 380, 68, 20});
+    for (QPushButton* button : {BackButton, NextButton, ClosePushButton}) {
+        button->setFont(systemFont(13));
+        button->setAutoDefault(false);
+    }
+    NextButton->setDefault(true);
+    BackButton->setEnabled(false);
+    checkAllCheckbox =
+        place(new QCheckBox(QStringLiteral("Check All")), this, "checkAllCheckbox", {196, 380, 215, 20});
+    checkAllCheckbox->setFont(systemFont(12));
+    checkAllCheckbox->setVisible(false);
+    checkAllCheckbox->setEnabled(false);
+    connect(BackButton, &QPushButton::clicked, this, [this] { BackButton_Action(); });
+    connect(NextButton, &QPushButton::clicked, this, [this] { NextButton_Action(); });
+    connect(ClosePushButton, &QPushButton::clicked, this, [this] { ClosePushButton_Action(); });
+}
+
+QByteArray OutputWizard::trailOf(const char* method) const
+{
+    return QString(windowName() + QLatin1Char('.') + QLatin1String(method)).toLatin1();
+}
+
+void OutputWizard::Event_Open()
+{
+    CanvasFieldGlobals::ACOff();
+    Methods::hideFloating();
+    fillListboxes();
+    chooseKind(QStringLiteral("Outline"));
+}
+
+void OutputWizard::chooseKind(const QString& name)
+{
+    kind() = name;
+    setValues();
+    setIndexes(trailFor(name));
+}
+
+void OutputWizard::setIndexes(const QString& trail)
+{
+    withTrail(trailOf("setIndexes").constData(), [&] {
+        indexArray = trail.split(QLatin1Char(':'));
+        setPanel(0);
+    });
+}
+
+void OutputWizard::setPanel(int position)
+{
+    withTrail(trailOf("setPanel").constData(), [&] {
+        index = position;
+        BackButton->setEnabled(position != 0);
+        if (const int page = pageFor(position); page >= 0)
+            pagePanel->setCurrentIndex(page);
+        setNextButton();
+        setOptions();
+    });
+}
+
+void OutputWizard::BackButton_Action()
+{
+    withTrail(trailOf("backButton").constData(), [&] {
+        saveData();
+        if (index - 1 >= 0)
+            setPanel(index - 1);
+    });
+}
+
+void OutputWizard::NextButton_Action()
+{
+    withTrail(trailOf("nextButton").constData(), [&] {
+        saveData();
+        const int last = int(indexArray.size()) - 1;
+        if (index > last)
+            return;
+        if (!nextAllowed())
+            nextMessage();
+        else if (index < last)
+            setPanel(index + 1);
+        else
+            finish();
+    });
+}
+
+void OutputWizard::ClosePushButton_Action()
+{
+    endWindow();
+}
+
+void OutputWizard::fillListboxes()
+{
+    FactorListbox->DeleteAllRows();
+    for (int f = 1; f <= ZeruDezeri::factorCount; ++f)
+        FactorListbox->AddRow({QString(), ZeruDezeri::factorName(f)});
+}
+
+std::array<bool, 13> OutputWizard::tickedFactors() const
+{
+    std::array<bool, 13> ticked{};
+    for (int row = 0; row < std::min(FactorListbox->ListCount(), ZeruDezeri::factorCount); ++row)
+        ticked[size_t(row)] = FactorListbox->CellCheck(row, 0);
+    return ticked;
+}
+
+QString OutputWizard::optionSpec(const QString& key, const QString& title, const QString& description) const
+{
+    return QStringLiteral("r|%1|%2|%3 %4|%5")
+        .arg(key, title, verb(), description, optionValue(key) ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void OutputWizard::setOptions()
+{
+    setOwnOptions();
+    if (pagePanel->currentWidget() != optionsCanvas->parentWidget())
+        return;
+    optionsCanvas->DeleteAllSections();
+    if (kind() == QLatin1String("ZeruDezeri")) {
+        const QStringList specs = {
+            optionSpec(QStringLiteral("user"), QStringLiteral("User View"),
+                       QStringLiteral("a graph for your outline.")),
+            optionSpec(QStringLiteral("ref"), QStringLiteral("Reference View"),
+                       QStringLiteral("a graph for the current reference outline.")),
+            optionSpec(QStringLiteral("split"), QStringLiteral("Split View"),
+                       QStringLiteral("graphs for your outline and the current reference outline."))};
+        optionsCanvas->AddSection(std::make_unique<PreferencePaneSection>(
+            QStringLiteral("content"), QStringLiteral("Content"), optionsCanvas->width(), specs));
+    }
+    optionsCanvas->openSection(0, true);
+}
+
+void OutputWizard::saveData()
+{
+    withTrail(trailOf("saveData").constData(), [&] {
+        const PreferencePane* pane = paneOnPage(pagePanel->currentIndex());
+        if (!pane)
+            return;
+        for (const auto& section : pane->Sections)
+            for (const auto& item : section->Items)
+                setOption(item->Name, item->isOn());
+    });
+}
+
+bool OutputWizard::nextAllowed() const
+{
+    if (pagePanel->currentWidget() != FactorListbox->parentWidget())
+        return true;
+    const auto ticked = tickedFactors();
+    return std::find(ticked.begin(), ticked.end(), true) != ticked.end();
+}
+
+void OutputWizard::nextMessage()
+{
+    const QString title = mExporting ? QStringLiteral("Can't Export.") : QStringLiteral("Can't Print.");
+    Methods::showMsgBox(title, title, QStringLiteral("Please select at least one ZeruDezeri."), 0,
+                        QStringLiteral("&OK"), this, false);
+}
+
+void OutputWizard::setNextButton()
+{
+    const bool last = index == indexArray.size() - 1;
+    NextButton->setText(last ? QString(QLatin1Char('&') + verb()) : QStringLiteral("&Next"));
+}
+
+void OutputWizard::endWindow()
+{
+    if (std::exchange(mClosed, true))
+        return;
+    Event_Close();
+    hide();
+    releaseLater(this);
+}
+
+void OutputWizard::Event_Close()
+{
+    Methods::showFloating();
+}
+
+void OutputWizard::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    endWindow();
+}
+
+void OutputWizard::reject()
+{
+    endWindow();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/FailureGuarded.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <array>
+
+class Listbox;
+class PreferencePane;
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+// What the export and print wizards share: the kind chosen by radio button, a trail of pages walked with
+// Back and Next, the selection lists and the option pane. The last page's Next runs the output.
+class OutputWizard : public FailureGuarded<QDialog>
+{
+    Q_OBJECT
+
+public:
+    ~OutputWizard() override;
+
+    bool closedForGood() const { return mClosed; }
+
+    QRadioButton* OutlineRadioButton = nullptr;
+    QRadioButton* ScriptRadioButton = nullptr;
+    QRadioButton* NotesRadioButton = nullptr;
+    QRadioButton* ProfileRadioButton = nullptr;
+    QRadioButton* ArcRadioButton = nullptr;
+    QRadioButton* SpotlightRadioButton = nullptr;
+    QRadioButton* FactorRadioButton = nullptr;
+    QRadioButton* TasksRadioButton = nullptr;
+    // The pages, in the panel's order (the export wizard's format page comes first).
+    QStackedWidget* pagePanel = nullptr;
+    Listbox* StepListbox = nullptr;
+    PreferencePane* optionsCanvas = nullptr;
+    Listbox* CharacterListbox = nullptr;
+    // The ZeruDezeri factors, Action to Twist: a check box in column 0, the name in column 1.
+    Listbox* FactorListbox = nullptr;
+    Listbox* TaskListbox = nullptr;
+    // The dialogue spotlight page, empty until its controls are placed on it.
+    QWidget* spotlightPage = nullptr;
+    QPushButton* BackButton = nullptr;
+    QPushButton* NextButton = nullptr;
+    QPushButton* ClosePushButton = nullptr;
+    QCheckBox* checkAllCheckbox = nullptr;
+
+    bool NoChange = false;
+    int index = 0;
+    QStringList indexArray;
+
+    // The kind's page trail: "title > first page:second page:...".
+    void setIndexes(const QString& trail);
+    void setPanel(int position);
+    void chooseKind(const QString& kind);
+    void FactorRadioButton_Action() { chooseKind(QStringLiteral("ZeruDezeri")); }
+    void BackButton_Action();
+    void NextButton_Action();
+    void ClosePushButton_Action();
+    void fillListboxes();
+    void setOptions();
+    // Keeps the shown option pane's choices in the kind's options.
+    void saveData();
+    bool nextAllowed() const;
+    void nextMessage();
+    virtual void setNextButton();
+    // The factors ticked in the list, Action first.
+    std::array<bool, 13> tickedFactors() const;
+    virtual void setValues() = 0;
+
+    // The one way the wizard ends, whichever way it was closed.
+    void endWindow();
+
+protected:
+    explicit OutputWizard(bool exporting);
+
+    // The desktop's general font at a size in pixels.
+    static QFont systemFont(int size);
+
+    // The module property holding the kind, and the wizard's own words.
+    virtual QString& kind() = 0;
+    virtual QString windowName() const = 0;
+    virtual QString verb() const = 0;
+    // The page the panel shows at a position of the kind's trail; -1 leaves the page as it is.
+    virtual int pageFor(int position) const = 0;
+    virtual QString trailFor(const QString& kind) const = 0;
+    // Builds the wizard's own pane for the shown page, if it has one.
+    virtual void setOwnOptions() {}
+    virtual PreferencePane* paneOnPage(int page) const = 0;
+    virtual bool optionValue(const QString& key) const = 0;
+    virtual void setOption(const QString& key, bool chosen) = 0;
+    // Runs the output of the chosen kind.
+    virtual void finish() = 0;
+    virtual void Event_Close();
+
+    void Event_Open();
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void createKindButtons();
+    void createPages();
+    void createButtons();
+    Listbox* makeList(const char* name, int columns, const QString& widths);
+    // The failure trail text of one of the wizard's methods: "PrintWindow.setPanel".
+    QByteArray trailOf(const char* method) const;
+    QString optionSpec(const QString& key, const QString& title, const QString& description) const;
+
+    bool mExporting = false;
+    bool mClosed = false;
+};

@@ -1,0 +1,32 @@
+#include "dialogs/output/OutputWizards.h"
+
+#include "app/MethodsWindows.h"
+#include "dialogs/output/ExportWindow.h"
+#include "dialogs/output/PrintWindow.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+#include "output/PrintModule.h"
+
+namespace {
+
+PrintModule::PageSetup scriptPageSetup()
+{
+    if (!OutlineWindow::exists() || !OutlineWindow::instance().ScriptField)
+        return {};
+    const CanvasField& field = *OutlineWindow::instance().ScriptField;
+    return {field.PageWidth,   field.PageHeight, field.LeftMargin,
+            field.RightMargin, field.TopMargin,  field.BottomMargin};
+}
+
+} // namespace
+
+void installOutputWizards(OutlineWindow& window)
+{
+    window.services.set<void>(QStringLiteral("PrintWindow.showModal"), std::function<void()>([] {
+                                  Methods::showWindow(&PrintWindow::instance(), true);
+                              }));
+    window.services.set<void>(QStringLiteral("ExportWindow.showModal"), std::function<void()>([] {
+                                  Methods::showWindow(&ExportWindow::instance(), true);
+                              }));
+    PrintModule::readPageSetup = scriptPageSetup;
+}

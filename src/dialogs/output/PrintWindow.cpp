@@ -1,0 +1,173 @@
+#include "dialogs/output/PrintWindow.h"
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/PrefContainer.h"
+#include "app/ReleaseLater.h"
+#include "output/PrintModule.h"
+#include "platform/DetachControls.h"
+#include "platform/FailureTrail.h"
+
+#include <QHash>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+// Page positions of each kind's trail on the print panel: 0 steps, 1 options, 2 characters, 3 factors,
+// 4 tasks, 5 spotlight.
+int printPage(const QString& kind, int position)
+{
+    static const QHash<QString, QList<int>> pages = {
+        {QStringLiteral("Outline"), {0, 1}}, {QStringLiteral("Script"), {0, 1}},
+        {QStringLiteral("Notes"), {0, 1}},   {QStringLiteral("Profile"), {2, 1}},
+        {QStringLiteral("Arc"), {2, 0, 1}},  {QStringLiteral("ZeruDezeri"), {3, 1}},
+        {QStringLiteral("Tasks"), {1, 4}},
+    };
+    if (kind == QLatin1String("Spotlight"))
+        return 5;
+    const QList<int> trail = pages.value(kind);
+    return position >= 0 && position < trail.size() ? trail.at(position) : -1;
+}
+
+} // namespace
+
+PrintWindow::PrintWindow() : OutputWizard(false)
+{
+    PreviewButton = new QPushButton(QStringLiteral("&Preview"), this);
+    PreviewButton->setObjectName(QStringLiteral("PreviewButton"));
+    PreviewButton->setGeometry(102, 380, 68, 20);
+    PreviewButton->setAutoDefault(false);
+    PreviewButton->setEnabled(false);
+    PreviewButton->setFont(systemFont(13));
+    connect(PreviewButton, &QPushButton::clicked, this, [this] { PreviewButton_Action(); });
+}
+
+PrintWindow::~PrintWindow()
+{
+    detachControls(*this);
+    if (PrintModule::printWizard == this)
+        PrintModule::printWizard = nullptr;
+}
+
+PrintWindow& PrintWindow::instance()
+{
+    auto& window = openInstance<PrintWindow>();
+    if (!std::exchange(window.mOpenRun, true)) {
+        PrintModule::printWizard = &window;
+        window.Event_Open();
+    }
+    return window;
+}
+
+bool PrintWindow::exists()
+{
+    return ImplicitInstance<PrintWindow>::exists() && !ImplicitInstance<PrintWindow>::get().closedForGood();
+}
+
+QString& PrintWindow::kind()
+{
+    return PrintModule::printAction;
+}
+
+int PrintWindow::pageFor(int position) const
+{
+    return printPage(PrintModule::printAction, position);
+}
+
+QString PrintWindow::trailFor(const QString& kind) const
+{
+    static const QHash<QString, QString> trails = {
+        {QStringLiteral("Outline"), QStringLiteral("Print Outline > Select Steps:Options")},
+        {QStringLiteral("Script"), QStringLiteral("Print Script > Select Steps:Options")},
+        {QStringLiteral("Notes"), QStringLiteral("Print Notes > Select Steps:Options")},
+        {QStringLiteral("Profile"), QStringLiteral("Print Character Profile > Select Characters:Options")},
+        {QStringLiteral("Arc"),
+         QStringLiteral("Print Character Arc > Select Characters:Select Steps:Options")},
+        {QStringLiteral("Spotlight"), QStringLiteral("Print Dialogue Spotlight > Options")},
+        {QStringLiteral("Tasks"), QStringLiteral("Print Story Tasks > Options:Select Tasks")},
+    };
+    if (kind == QLatin1String("ZeruDezeri"))
+        return Methods::refAvailable ? QStringLiteral("Print ZeruDezeri > Select Factors:Options")
+                                     : QStringLiteral("Print ZeruDezeri > Select Factors");
+    return trails.value(kind);
+}
+
+PreferencePane* PrintWindow::paneOnPage(int page) const
+{
+    return page == 1 ? optionsCanvas : nullptr;
+}
+
+bool PrintWindow::optionValue(const QString& key) const
+{
+    return PrintModule::printDictionary.Lookup(key, false).toBool();
+}
+
+void PrintWindow::setOption(const QString& key, bool chosen)
+{
+    if (chosen)
+        PrintModule::printDictionary.setValue(key, true);
+    else if (PrintModule::printDictionary.HasKey(key))
+        PrintModule::printDictionary.Remove(key);
+}
+
+void PrintWindow::setValues()
+{
+    const PrefContainer& prefs = App::instance().prefs();
+    PrintModule::printDictionary = {};
+    PrintModule::printDictionary.setValue(QStringLiteral("color"),
+                                          QVariant::fromValue(prefs.GetColor(QStringLiteral("PrintColor"))));
+    if (PrintModule::printAction == QLatin1String("ZeruDezeri")) {
+        const QString digits = prefs.GetString(QStringLiteral("PrintZeruDezeri"));
+        const QString keys[] = {QStringLiteral("user"), QStringLiteral("ref"), QStringLiteral("split")};
+        for (int i = 0; i < 3; ++i)
+            if (digits.mid(i, 1) == QLatin1String("1"))
+                PrintModule::printDictionary.setValue(keys[i], true);
+    }
+}
+
+void PrintWindow::setNextButton()
+{
+    OutputWizard::setNextButton();
+    PreviewButton->setEnabled(index == indexArray.size() - 1);
+}
+
+void PrintWindow::PreviewButton_Action()
+{
+    saveData();
+    if (nextAllowed())
+        printPreview();
+    else
+        nextMessage();
+}
+
+void PrintWindow::Event_Activate()
+{
+    if (std::exchange(PrintModule::doPrint, false))
+        print();
+}
+
+bool PrintWindow::guardedEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return OutputWizard::guardedEvent(event);
+}
+
+void PrintWindow::print()
+{
+    run(false);
+}
+
+void PrintWindow::printPreview()
+{
+    run(true);
+}
+
+void PrintWindow::run(bool preview)
+{
+    PrintModule::printPreview = preview;
+    PrintModule::printFactors = tickedFactors();
+    if (PrintModule::printAction == QLatin1String("ZeruDezeri"))
+        PrintModule::printZeruDezeri();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dialogs/output/OutputWizard.h"
+
+// The print wizard: the kind's pages, then a print or a preview.
+class PrintWindow : public OutputWizard
+{
+    Q_OBJECT
+
+public:
+    PrintWindow();
+    ~PrintWindow() override;
+
+    // The open wizard; a closed one is replaced by a fresh one in its first state.
+    static PrintWindow& instance();
+    static bool exists();
+
+    QPushButton* PreviewButton = nullptr;
+
+    void PreviewButton_Action();
+    // A print the preview asked for runs once the wizard is active again.
+    void Event_Activate();
+    void setValues() override;
+    // Preview is offered on the kind's last page.
+    void setNextButton() override;
+    void print();
+    void printPreview();
+
+protected:
+    QString& kind() override;
+    QString windowName() const override { return QStringLiteral("PrintWindow"); }
+    QString verb() const override { return QStringLiteral("Print"); }
+    int pageFor(int position) const override;
+    QString trailFor(const QString& kind) const override;
+    PreferencePane* paneOnPage(int page) const override;
+    bool optionValue(const QString& key) const override;
+    void setOption(const QString& key, bool chosen) override;
+    void finish() override { print(); }
+    bool guardedEvent(QEvent* event) override;
+
+private:
+    void run(bool preview);
+
+    bool mOpenRun = false;
+};

@@ -1,0 +1,200 @@
+#include "mainwindow/cards/StepCards.h"
+
+#include "app/MethodsDisplay.h"
+#include "app/MethodsMessages.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsSounds.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FlagGuard.h"
+#include "platform/NumberText.h"
+#include "undo/UndoableListbox.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int cardsField = 14;
+
+int wholeNumber(const QString& text)
+{
+    return NumberText::toInt32(NumberText::val(text));
+}
+
+// What the card canvas reads of the window: colours from the structure, scenes from the script.
+class WindowCardHost final : public DragCanvasHost
+{
+public:
+    explicit WindowCardHost(OutlineWindow& window) : mWindow(window) {}
+
+    QColor stepColor(int step) const override
+    {
+        return mWindow.services.call<QColor, int>(QStringLiteral("Methods.getPVColor"), step);
+    }
+    int sceneStep(int scene) const override { return wholeNumber(mWindow.SceneList->Cell(scene, 3)) - 1; }
+    QString sceneContent(int start, int end) const override
+    {
+        return mWindow.ScriptField->Text().mid(start, std::max(end - start, 0));
+    }
+
+private:
+    OutlineWindow& mWindow;
+};
+
+void showStep(OutlineWindow& window, int row)
+{
+    if (row < 0 || row >= window.OutlineList->ListCount())
+        return;
+    window.ChangeSignal = true;
+    Methods::Play(QStringLiteral("console"));
+    window.TabsPanel->setCurrentIndex(OutlinePages::outline);
+    window.OutlineList->setListIndex(row);
+}
+
+void showDrag(OutlineWindow& window, int dragged, int insertAt)
+{
+    if (dragged < 0) {
+        Methods::ShowStatusBar(true);
+        return;
+    }
+    if (!window.CardCanvas->SceneMode)
+        Methods::setStatusBar(StepCards::dragText(dragged, insertAt, window.OutlineList->ListCount()));
+}
+
+void dropScene(OutlineWindow& window, int dragged, int insertAt)
+{
+    if (insertAt < 0)
+        return;
+    CanvasField& script = *window.ScriptField;
+    if (!script.ScriptFormat) {
+        window.CardCanvas->drawPic();
+        Methods::showMsgBox(
+            QStringLiteral("Move Scene Disabled"), QStringLiteral("Move Scene Disabled"),
+            QStringLiteral("You cannot move a scene unless the script field is in Script Mode."), 0,
+            QStringLiteral("&OK"), &window, false);
+        return;
+    }
+    Methods::Play(QStringLiteral("rattle"));
+    const Listbox& scenes = *window.SceneList;
+    const int start = wholeNumber(scenes.Cell(dragged, 4));
+    const int target =
+        insertAt > scenes.ListCount() - 1 ? int(script.Text().size()) : wholeNumber(scenes.Cell(insertAt, 4));
+    script.moveScene(start, target, window.TabsPanel->currentIndex());
+}
+
+void dropCard(OutlineWindow& window, int dragged, int insertAt)
+{
+    if (!Methods::Controls)
+        return;
+    if (window.TabsPanel->currentIndex() == OutlinePages::cards && window.ScriptField->FullContentMode)
+        dropScene(window, dragged, insertAt);
+    else
+        StepCards::dropStep(window, dragged, insertAt);
+}
+
+} // namespace
+
+namespace StepCards {
+
+QString dragText(int dragged, int insertAt, int stepCount)
+{
+    const QString step = QStringLiteral("Dragging Step ") + QString::number(dragged + 1);
+    if (insertAt == -1)
+        return step;
+    if (insertAt == stepCount)
+        return step + QStringLiteral(" to insert after last Step.");
+    return step + QStringLiteral(" to insert at Step ") + QString::number(insertAt + 1);
+}
+
+void dropStep(OutlineWindow& window, int dragged, int insertAt)
+{
+    window.SaveData();
+    UndoableListbox& list = *window.OutlineList;
+    const int selected = list.ListIndex();
+    if (selected < 0 || selected >= list.ListCount() || dragged < 0 || dragged >= list.ListCount())
+        return;
+    const int target = dragged < insertAt ? insertAt - 1 : insertAt;
+    {
+        const FlagGuard processing(Methods::ProcessingData, true);
+        Methods::Play(QStringLiteral("rattle"));
+        list.uMoveRow(dragged, target, QStringLiteral("Drag Step Card"), selected);
+        // The row travels cell by cell, so a Tab typed into a cell stays in it.
+        QStringList cells;
+        QList<bool> checks;
+        for (int column = 0; column < list.ColumnCount(); ++column) {
+            cells << list.Cell(dragged, column);
+            checks << (list.isCheckboxCell(dragged, column) && list.CellCheck(dragged, column));
+        }
+        list.RemoveRow(dragged);
+        const int row = std::clamp(target, 0, list.ListCount());
+        if (row == list.ListCount())
+            list.AddRow(cells.value(0));
+        else
+            list.InsertRow(row, cells.value(0));
+        for (int column = 1; column < list.ColumnCount(); ++column) {
+            if (list.isCheckboxCell(row, column))
+                list.setCellCheck(row, column, checks[column]);
+            else
+                list.setCell(row, column, cells[column]);
+        }
+    }
+    list.setListIndex(std::clamp(target, 0, list.ListCount() - 1));
+    window.setStepCanvas(list.ListIndex() + 1);
+    list.reNumberRows();
+    // The list's change handling may have seen no change (the selected row went out and came back
+    // under the same number): the fields are loaded from the selected row whatever it did, or the next
+    // save would write another step's text into it.
+    window.setFieldsData(true, true);
+}
+
+} // namespace StepCards
+
+void installStepCards(OutlineWindow& window)
+{
+    DragCanvas& canvas = *window.CardCanvas;
+    canvas.host = std::make_unique<WindowCardHost>(window);
+    NamedHandlers& services = window.services;
+    services.set<void, bool>(QStringLiteral("CardCanvas.reset"),
+                             std::function<void(bool)>([&canvas](bool redraw) { canvas.reset(redraw); }));
+    services.set<void, int, int, QString, QString, QColor, int, int, int, bool>(
+        QStringLiteral("CardCanvas.createCard"),
+        std::function<void(int, int, QString, QString, QColor, int, int, int, bool)>(
+            [&canvas](int w, int h, QString title, QString content, QColor colour, int x, int y, int index,
+                      bool tag) { canvas.createCard(w, h, title, content, colour, x, y, index, tag); }));
+    services.set<void>(QStringLiteral("CardCanvas.setScrollMax"),
+                       std::function<void()>([&canvas] { canvas.setScrollMax(); }));
+    services.set<void, QString, int, bool>(
+        QStringLiteral("CardCanvas.setFont"),
+        std::function<void(QString, int, bool)>(
+            [&canvas](QString font, int size, bool refresh) { canvas.setFont(font, size, refresh); }));
+    services.set<void, int, bool, bool>(
+        QStringLiteral("CardCanvas.setIndex"),
+        std::function<void(int, bool, bool)>([&canvas](int position, bool scroll, bool redraw) {
+            canvas.setIndex(position, scroll, redraw);
+        }));
+    services.set<void>(QStringLiteral("CardCanvas.drawPic"),
+                       std::function<void()>([&canvas] { canvas.drawPic(); }));
+    services.set<void>(QStringLiteral("CardCanvas.resize"),
+                       std::function<void()>([&canvas] { canvas.resize(); }));
+    services.set<void>(QStringLiteral("CardCanvas.setColors"),
+                       std::function<void()>([&canvas] { canvas.setColors(); }));
+    services.set<int>(QStringLiteral("CardCanvas.currentIndex"),
+                      std::function<int()>([&canvas] { return canvas.currentIndex; }));
+    services.set<QString, int, int>(QStringLiteral("CardCanvas.getSceneContent"),
+                                    std::function<QString(int, int)>([&canvas](int start, int end) {
+                                        return canvas.host->sceneContent(start, end);
+                                    }));
+    window.handlers.set<void, int>(QStringLiteral("CardCanvas_cardClick"),
+                                   std::function<void(int)>([&window](int row) { showStep(window, row); }));
+    window.handlers.set<void, int, int>(
+        QStringLiteral("CardCanvas_dragInfo"),
+        std::function<void(int, int)>([&window](int dragged, int at) { showDrag(window, dragged, at); }));
+    window.handlers.set<void, int, int>(
+        QStringLiteral("CardCanvas_dropCard"),
+        std::function<void(int, int)>([&window](int dragged, int at) { dropCard(window, dragged, at); }));
+    window.handlers.set<void>(QStringLiteral("CardCanvas_GotFocus"),
+                              std::function<void()>([&window] { window.ActiveField = cardsField; }));
+}

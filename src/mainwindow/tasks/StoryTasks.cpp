@@ -1,0 +1,149 @@
+#include "mainwindow/tasks/StoryTasks.h"
+
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsSounds.h"
+#include "app/MethodsStatus.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/Canvas.h"
+#include "platform/FlagGuard.h"
+#include "undo/ChangeAction.h"
+#include "undo/UndoableListbox.h"
+
+namespace {
+
+// The focus codes of the two task fields.
+constexpr int titleField = 8;
+constexpr int infoField = 9;
+
+} // namespace
+
+namespace StoryTasks {
+
+namespace {
+
+void loadSelectedTask(OutlineWindow& window)
+{
+    window.CurrentTaskIndex = window.STList->ListIndex();
+    window.setFieldsData(true, true);
+    window.setFieldFocus();
+}
+
+void emptyFields(OutlineWindow& window)
+{
+    window.STTitleField->reset();
+    window.STInfoField->reset();
+}
+
+} // namespace
+
+void STList_Change(OutlineWindow& window)
+{
+    UndoableListbox& list = *window.STList;
+    if (Methods::ProcessingData) {
+        window.ChangeSignal = false;
+        return;
+    }
+    if (list.ListIndex() < 0) {
+        // The task remembered may be gone (an undone insertion at the end, a file's -1): the nearest one.
+        if (list.ListCount() > 0)
+            list.setListIndex(std::clamp(window.CurrentTaskIndex, 0, list.ListCount() - 1));
+    } else {
+        if (list.ListIndex() != list.lastSetIndex && window.ChangeSignal && !list.Dragged)
+            list.uChangeRow(QStringLiteral("Change Task"));
+        window.CurrentTaskIndex = list.ListIndex();
+    }
+    if (list.ListIndex() != list.lastSetIndex || list.Dragged) {
+        window.setFieldsData(true, true);
+        window.STArrowCanvas->update();
+        window.setFieldFocus();
+        Methods::ShowStatusBar(true);
+    }
+    window.ChangeSignal = false;
+}
+
+void addTask(OutlineWindow& window)
+{
+    // The typing in the fields goes into the task it belongs to before another is inserted.
+    window.SaveData();
+    UndoableListbox& list = *window.STList;
+    CanvasField& title = *window.STTitleField;
+    const int row = list.ListIndex() + 1;
+    {
+        const FlagGuard processing(Methods::ProcessingData, true);
+        window.ChangeSignal = false;
+        window.STStyleBold = title.SelBold;
+        window.STStyleItalic = title.SelItalic;
+        window.STStyleUnderline = title.SelUnderline;
+        window.STStyleColor = QColor::fromRgb(title.SelColor);
+        Methods::Play(QStringLiteral("click"));
+        list.uInsertRow(row, QString(), QStringLiteral("Add Task"));
+    }
+    list.setListIndex(row);
+    window.CurrentTaskIndex = row;
+    emptyFields(window);
+    title.SelBold = window.STStyleBold;
+    title.SelItalic = window.STStyleItalic;
+    title.SelUnderline = window.STStyleUnderline;
+    title.SetSelColor(window.STStyleColor.rgb());
+    window.ActiveField = titleField;
+    title.setFocus();
+    window.SaveData();
+}
+
+void deleteTask(OutlineWindow& window)
+{
+    window.SaveData();
+    UndoableListbox& list = *window.STList;
+    if (list.ListCount() == 0)
+        return;
+    {
+        const FlagGuard processing(Methods::ProcessingData, true);
+        window.ChangeSignal = false;
+        if (list.ListCount() == 1) {
+            if (!window.STTitleField->Text().isEmpty() || !window.STInfoField->Text().isEmpty()) {
+                Methods::Play(QStringLiteral("click"));
+                const QString before = list.Row2String(0);
+                emptyFields(window);
+                list.setListIndex(0);
+                window.ActiveField = titleField;
+                window.STTitleField->setFocus();
+                window.SaveData();
+                list.FireModifiedEvent(std::make_shared<ChangeAction>(&list, 0, before, list.Row2String(0)),
+                                       QStringLiteral("Delete Task"));
+            }
+        } else {
+            Methods::Play(QStringLiteral("click"));
+            const int row = std::max(list.ListIndex(), 0);
+            list.uRemoveRow(row, QStringLiteral("Delete Task"));
+            list.setListIndex(std::min(row, list.ListCount() - 1));
+        }
+        loadSelectedTask(window);
+    }
+}
+
+} // namespace StoryTasks
+
+void installStoryTasks(OutlineWindow& window)
+{
+    window.services.set<void>(QStringLiteral("OutlineWindow.addTask"),
+                              std::function<void()>([&window] { StoryTasks::addTask(window); }));
+    window.services.set<void>(QStringLiteral("OutlineWindow.deleteTask"),
+                              std::function<void()>([&window] { StoryTasks::deleteTask(window); }));
+    window.handlers.set<void>(QStringLiteral("STList_Change"),
+                              std::function<void()>([&window] { StoryTasks::STList_Change(window); }));
+    window.handlers.set<bool, int, int>(QStringLiteral("STList_MouseDown"),
+                                        std::function<bool(int, int)>([&window](int, int) {
+                                            window.ChangeSignal = true;
+                                            return false;
+                                        }));
+    window.handlers.set<void, int, int>(QStringLiteral("STList_CellAction"),
+                                        std::function<void(int, int)>([&window](int, int) {
+                                            window.STArrowCanvas->update();
+                                            if (window.ActiveField == titleField)
+                                                window.STTitleField->setFocus();
+                                            else if (window.ActiveField == infoField)
+                                                window.STInfoField->setFocus();
+                                            Methods::ShowStatusBar(true);
+                                        }));
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "output/PrintPage.h"
+#include "platform/Dictionary.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class Picture;
+
+// The print job under way and the preview's page. Page values are in units of 1/72 inch.
+namespace PrintModule {
+
+// The page size and margins of the script's page layout.
+struct PageSetup
+{
+    int pageWidth = 612;
+    int pageHeight = 792;
+    int leftMargin = 72;
+    int rightMargin = 72;
+    int topMargin = 72;
+    int bottomMargin = 72;
+};
+
+inline int lineHeight = 0;
+inline std::shared_ptr<Picture> previewPic;
+inline std::shared_ptr<Picture> previewPic2;
+inline bool openingPreview = false;
+inline bool forcePreview = false;
+inline bool doPrint = false;
+inline int pageWidth = 0;
+inline int pageHeight = 0;
+inline int leftMargin = 0;
+inline int rightMargin = 0;
+inline int topMargin = 0;
+inline int bottomMargin = 0;
+// The page the job draws on; none when the print dialog was cancelled or no preview could be made.
+inline std::unique_ptr<PrintPage> g;
+inline bool printPreview = false;
+inline QString printAction;
+// The wizard's options of the kind by key: "user", "ref", "split" chosen when present; "color" the colour.
+inline Dictionary<QVariant> printDictionary;
+inline double zoomRatio = 1.0;
+inline double lastZoomRatio = 0;
+// The graph of the current job, and the factors ticked in the wizard's list, Action first.
+inline std::shared_ptr<Picture> factorGraph;
+inline std::array<bool, 13> printFactors{};
+// The print wizard, parent of the job's message boxes; hidden while the preview is open.
+inline QPointer<QWidget> printWizard;
+
+// The system print dialog: the printer's page, or none when cancelled. Tests replace it.
+inline std::function<std::unique_ptr<PrintPage>()> runPrintDialog;
+// The script's page layout; without a reader, a Letter page with inch margins.
+inline std::function<PageSetup()> readPageSetup;
+
+// Prepares the page: the preview pictures for a preview, the printer's page through the print dialog
+// otherwise.
+void setUpPrinter();
+// Stores the options of a finished job, rebuilds the status bar and ends the busy state.
+void finalizePrint();
+void savePrefs();
+// Opens the preview window at the zoom that fits the turned page, and renders it.
+void showPreview();
+void setScrollbars();
+void refreshPreview();
+
+// The ZeruDezeri graph: printed turned onto the portrait page, or previewed landscape.
+void printZeruDezeri();
+void createGraph();
+void updateGraph();
+
+} // namespace PrintModule

@@ -1,0 +1,125 @@
+#include "output/ExportModule.h"
+#include "output/PreviewWindow.h"
+#include "output/PrintModule.h"
+
+#include "app/App.h"
+#include "app/MainWindowHost.h"
+#include "app/Methods.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsStatus.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/Listbox.h"
+#include "platform/Picture.h"
+#include "platform/RotateEffect.h"
+#include "platform/RuntimeException.h"
+
+#include <QSet>
+
+namespace PrintModule {
+
+namespace {
+
+// The corner of the printed graph lies a quarter inch inside the margins.
+constexpr int printInset = 18;
+
+void loadPage()
+{
+    const PageSetup page = readPageSetup ? readPageSetup() : PageSetup{};
+    pageWidth = page.pageWidth;
+    pageHeight = page.pageHeight;
+    leftMargin = page.leftMargin;
+    rightMargin = page.rightMargin;
+    topMargin = page.topMargin;
+    bottomMargin = page.bottomMargin;
+}
+
+QSet<QString> viewOptions()
+{
+    QSet<QString> options;
+    for (const char* key : {"user", "ref", "split"})
+        if (printDictionary.HasKey(QLatin1String(key)))
+            options.insert(QLatin1String(key));
+    return options;
+}
+
+void printGraph()
+{
+    createGraph();
+    factorGraph = RotateEffect().Apply(*factorGraph, 90.0, QColor(255, 255, 255), 1);
+    requireObject(factorGraph.get(), "turned graph");
+    g->drawPicture(*factorGraph, leftMargin - printInset, topMargin - printInset);
+    g->end();
+    g.reset();
+}
+
+} // namespace
+
+void printZeruDezeri()
+{
+    withTrail("Print Failed: PrintModule.printZeruDezeri", [] {
+        setUpPrinter();
+        if (!g)
+            return;
+        lastZoomRatio = 0;
+        zoomRatio = 1.0;
+        loadPage();
+        Methods::ProcessingData = true;
+        const bool shell = App::instance().hasMainWindowHost();
+        if (shell)
+            Methods::ShowStatusBar(false);
+        try {
+            if (printPreview)
+                showPreview();
+            else
+                printGraph();
+        } catch (...) {
+            // A failed job still leaves the window usable; only its options are not kept.
+            g.reset();
+            Methods::ProcessingData = false;
+            if (shell)
+                Methods::ShowStatusBar(true);
+            throw;
+        }
+        finalizePrint();
+    });
+}
+
+void createGraph()
+{
+    withTrail("PrintModule.createGraph", [] {
+        const int width = int((pageHeight - leftMargin - rightMargin) * zoomRatio);
+        const int height = int((pageWidth - topMargin - bottomMargin) * zoomRatio);
+        factorGraph = std::make_shared<Picture>(width, height);
+        MainWindowHost& host = App::instance().mainWindowHost();
+        const ExportModule::ZeruDezeriSources sources{host.outlineList(), host.referenceList(),
+                                                      host.refTitle(), Methods::refAvailable};
+        ExportModule::drawViews(*factorGraph, sources, printFactors, viewOptions());
+    });
+}
+
+void updateGraph()
+{
+    withTrail("PrintModule.updateGraph", [] {
+        if (openingPreview)
+            return;
+        loadPage();
+        const double zoom = PreviewWindow::instance().zoomRatio;
+        zoomRatio = zoom;
+        lineHeight = int(20 * zoomRatio);
+        const bool rebuild = forcePreview || zoom != lastZoomRatio;
+        if (!previewPic || rebuild)
+            previewPic = std::make_shared<Picture>(int(pageHeight * zoomRatio), int(pageWidth * zoomRatio));
+        if (rebuild) {
+            createGraph();
+            previewPic->graphics().DrawPicture(*factorGraph, int(leftMargin * zoomRatio),
+                                               int(topMargin * zoomRatio));
+            previewPic->graphics().flush();
+        }
+        lastZoomRatio = zoomRatio;
+        setScrollbars();
+        refreshPreview();
+    });
+}
+
+} // namespace PrintModule

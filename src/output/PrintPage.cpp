@@ -1,0 +1,45 @@
+#include "output/PrintPage.h"
+
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/RuntimeException.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+PrinterPage::PrinterPage(std::unique_ptr<QPrinter> printer)
+    : mPrinter(std::move(printer)), mPainter(std::make_unique<QPainter>())
+{
+    if (!mPainter->begin(mPrinter.get()))
+        throw RuntimeException::io(QStringLiteral("The printer could not start the job."));
+    const double scale = mPrinter->resolution() / double(Picture::dotsPerInch);
+    mPainter->scale(scale, scale);
+    mPainter->setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+PrinterPage::~PrinterPage()
+{
+    end();
+}
+
+void PrinterPage::drawPicture(Picture& picture, int x, int y)
+{
+    if (mPainter->isActive())
+        mPainter->drawImage(QRect(x, y, picture.Width(), picture.Height()), picture.image());
+}
+
+void PrinterPage::end()
+{
+    if (mPainter->isActive())
+        mPainter->end();
+}
+
+void PicturePage::drawPicture(Picture& picture, int x, int y)
+{
+    mPicture->graphics().DrawPicture(picture, x, y);
+}
+
+void PicturePage::end()
+{
+    mPicture->graphics().flush();
+}

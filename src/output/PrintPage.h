@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+class Picture;
+class QPainter;
+class QPrinter;
+
+// The page a print job draws on, in units of 1/72 inch from the top-left of the printable area. Ending
+// the page (or destroying it) ends the job.
+class PrintPage
+{
+public:
+    virtual ~PrintPage() = default;
+    virtual void drawPicture(Picture& picture, int x, int y) = 0;
+    virtual void end() = 0;
+};
+
+// The printer's page: whatever the printer's resolution, one unit is 1/72 inch.
+class PrinterPage : public PrintPage
+{
+public:
+    explicit PrinterPage(std::unique_ptr<QPrinter> printer);
+    ~PrinterPage() override;
+
+    void drawPicture(Picture& picture, int x, int y) override;
+    void end() override;
+
+private:
+    std::unique_ptr<QPrinter> mPrinter;
+    std::unique_ptr<QPainter> mPainter;
+};
+
+// A page drawn into a picture: the preview's, or a test's.
+class PicturePage : public PrintPage
+{
+public:
+    explicit PicturePage(std::shared_ptr<Picture> picture) : mPicture(std::move(picture)) {}
+
+    void drawPicture(Picture& picture, int x, int y) override;
+    void end() override;
+
+private:
+    std::shared_ptr<Picture> mPicture;
+};

@@ -1,0 +1,193 @@
+#include "prefs/PrefsWindow.h"
+
+#include "app/MethodsWindows.h"
+#include "app/ReleaseLater.h"
+#include "app/UtilityModule.h"
+#include "dialogs/elements/MarginField.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/Graphics.h"
+#include "platform/Listbox.h"
+#include "platform/WindowTimer.h"
+#include "prefs/FileDialogChoosers.h"
+#include "undo/DialogEditActions.h"
+#include "undo/UndoMenuItems.h"
+
+#include <QCloseEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int scriptOptionsPage = 4;
+constexpr int fileLocationsPage = 2;
+
+std::function<std::unique_ptr<PrefsChoosers>()>& chooserFactory()
+{
+    static std::function<std::unique_ptr<PrefsChoosers>()> factory;
+    return factory;
+}
+
+} // namespace
+
+std::unique_ptr<PrefsChoosers> PrefsWindow::defaultChoosers()
+{
+    if (const auto& factory = chooserFactory())
+        return factory();
+    return std::make_unique<FileDialogChoosers>();
+}
+
+PrefsWindow& PrefsWindow::instance()
+{
+    return openInstance<PrefsWindow>();
+}
+
+bool PrefsWindow::isOpen()
+{
+    return ImplicitInstance<PrefsWindow>::exists() && !ImplicitInstance<PrefsWindow>::get().mClosed;
+}
+
+void PrefsWindow::setChooserFactory(std::function<std::unique_ptr<PrefsChoosers>()> factory)
+{
+    chooserFactory() = std::move(factory);
+}
+
+void PrefsWindow::Event_Open()
+{
+    CanvasFieldGlobals::ACOff();
+    Methods::hideFloating();
+    buildMarginArray();
+    buildEncodingMenu();
+    setFonts();
+    setPrefs();
+    OutlineWindow& window = OutlineWindow::instance();
+    const int deferredRow = window.GlitchAction == QLatin1String("SceneNumbering")      ? scriptOptionsPage
+                            : window.GlitchAction == QLatin1String("ScriptModeOptions") ? 7
+                                                                                        : -1;
+    if (deferredRow >= 0) {
+        PrefsListbox->setListIndex(deferredRow);
+        window.GlitchAction.clear();
+    }
+}
+
+void PrefsWindow::endWindow()
+{
+    if (std::exchange(mClosed, true))
+        return;
+    selectionTimer->setMode(WindowTimer::Mode::Off);
+    UndoMenuItems::setText(UndoMenuItems::EditUndo, QStringLiteral("Can't Undo"));
+    UndoMenuItems::setText(UndoMenuItems::EditRedo, QStringLiteral("Can't Redo"));
+    Methods::showFloating();
+    hide();
+    releaseLater(this);
+}
+
+// The close box and every other close end the window through the one path.
+void PrefsWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    endWindow();
+}
+
+// Return or Enter that no control took presses OK; Escape presses Cancel.
+void PrefsWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        CancelButton->click();
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        OKButton->click();
+        return;
+    }
+    UndoWindow::keyPressEvent(event);
+}
+
+bool PrefsWindow::guardedEventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            Event_KeyDown(QString(QChar(9)));
+    }
+    return false;
+}
+
+bool PrefsWindow::Event_KeyDown(const QString& key)
+{
+    if (key == QString(QChar(9)) && PrefsPanel->currentIndex() == scriptOptionsPage)
+        selectionTimer->setMode(WindowTimer::Mode::Multiple);
+    return false;
+}
+
+void PrefsWindow::AddMenuHandlers()
+{
+    DialogEditActions::install(*this);
+}
+
+void PrefsWindow::PrefsListbox_Change()
+{
+    if (PrefsListbox->ListCount() == 0)
+        return;
+    const int row = PrefsListbox->ListIndex();
+    if (row < 0) {
+        // A click below the last row leaves the list without a selection: the shown page stays chosen.
+        PrefsListbox->setListIndex(lastIndex);
+        return;
+    }
+    PrefsPanel->setCurrentIndex(row);
+    lastIndex = row;
+    if (PrefsPanel->currentIndex() == fileLocationsPage)
+        SaveDirectoryField->setFocus();
+}
+
+void PrefsWindow::PrefsPanel_Change()
+{
+    if (PrefsPanel->currentIndex() != scriptOptionsPage)
+        return;
+    selectionTimer->setMode(WindowTimer::Mode::Multiple);
+    MouseDown = false;
+    marginField = LMField;
+    LMField->setFocus();
+}
+
+bool PrefsWindow::PrefsListbox_CellBackgroundPaint(QPainter& g, int row, int)
+{
+    if (row < PrefsListbox->ListCount() && PrefsListbox->ListIndex() == row) {
+        QImage band(PrefsListbox->viewport()->width(), rowHeight + 1, QImage::Format_RGB32);
+        band.fill(Qt::white);
+        {
+            Graphics graphics(band);
+            UtilityModule::DrawGradient(graphics, 0, rowHeight, QColor(80, 171, 233), QColor(0, 117, 215),
+                                        QColor(15, 145, 224), -1, 0);
+        }
+        g.drawImage(0, 0, band);
+    }
+    return true;
+}
+
+bool PrefsWindow::PrefsListbox_CellTextPaint(QPainter& g, int row, int)
+{
+    if (row < PrefsListbox->ListCount() && PrefsListbox->ListIndex() == row)
+        g.setPen(QColor(255, 255, 255));
+    return false;
+}
+
+void PrefsWindow::selectionTimer_Action()
+{
+    if (MouseDown) {
+        MouseDown = false;
+        selectionTimer->setMode(WindowTimer::Mode::Off);
+        return;
+    }
+    // The field's own focus handling formats its text, which would drop a selection made before it.
+    if (marginField && marginField->hasFocus() && !marginField->Text().isEmpty()) {
+        marginField->setSelection(1, int(marginField->Text().size()), true);
+        selectionTimer->setMode(WindowTimer::Mode::Off);
+    }
+}

@@ -1,0 +1,371 @@
+#include "project/reference/ReferenceOutlines.h"
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/PrefContainer.h"
+#include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/Canvas.h"
+#include "platform/FailureTrail.h"
+#include "platform/FontFamilies.h"
+#include "platform/Listbox.h"
+#include "platform/Picture.h"
+#include "undo/UndoableListbox.h"
+#include "undo/UndoablePopupMenu.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QStackedWidget>
+
+namespace {
+
+const QColor frameColour(127, 157, 185);
+
+// The icon's faces: blank, "show the outline" and "show the script".
+enum class IconFace
+{
+    Blank,
+    Outline,
+    Script,
+};
+constexpr const char* faceProperty = "referenceIconFace";
+
+bool selectedStepHasScript(const OutlineWindow& w)
+{
+    const Listbox& list = *w.ReferenceList;
+    const int row = list.ListIndex();
+    return row >= 0 && row < list.ListCount() && !list.Cell(row, 5).isEmpty();
+}
+
+// A film strip 31 pixels wide: dark frame with sprocket holes, light frames between them.
+QImage filmStrip()
+{
+    QImage image(31, 40, QImage::Format_ARGB32);
+    image.fill(QColor(40, 40, 40));
+    QPainter p(&image);
+    p.fillRect(8, 4, 15, 32, QColor(120, 130, 150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (int y = 4; y < 40; y += 10) {
+        p.drawRect(2, y, 3, 5);
+        p.drawRect(26, y, 3, 5);
+    }
+    return image;
+}
+
+const QImage& filmStripPicture()
+{
+    static const QImage picture = filmStrip();
+    return picture;
+}
+
+// The toggle's two pictures: a page of script lines or a list of outline rows.
+QImage iconPicture(bool outline)
+{
+    QImage image(20, 24, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(frameColour.darker(130));
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 17, 21);
+    p.setPen(outline ? QColor(0, 117, 215) : QColor(60, 60, 60));
+    for (int y = 5; y < 20; y += 3)
+        p.drawLine(outline ? 4 : (y % 2 ? 7 : 4), y, outline ? 15 : (y % 2 ? 12 : 15), y);
+    return image;
+}
+
+const QImage& facePicture(IconFace face)
+{
+    static const QImage outline = iconPicture(true);
+    static const QImage script = iconPicture(false);
+    return face == IconFace::Outline ? outline : script;
+}
+
+void tileFilmStrip(QPainter& g, const QWidget& canvas, bool left)
+{
+    const QImage& picture = filmStripPicture();
+    const int width = canvas.width();
+    const int height = canvas.height();
+    int y = 0;
+    do {
+        g.drawImage(0, y, picture);
+        y += picture.height();
+    } while (y < height);
+    g.setPen(frameColour);
+    g.drawLine(0, 0, width, 0);
+    g.drawLine(0, height - 1, width, height - 1);
+    if (left)
+        g.drawLine(0, 0, 0, height);
+    else
+        g.drawLine(width - 1, 0, width - 1, height - 1);
+}
+
+void setIconHelp(OutlineWindow& w, bool withCursor)
+{
+    if (!Methods::refAvailable)
+        return;
+    const bool script = w.RefScriptView || selectedStepHasScript(w);
+    w.RefIcon->setToolTip(w.RefScriptView ? QStringLiteral("Show Outline")
+                          : script        ? QStringLiteral("Show Script")
+                                          : QString());
+    if (withCursor)
+        w.RefIcon->setCursor(script ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void RefIcon_Paint(OutlineWindow& w, QPainter& g)
+{
+    const int width = w.RefIcon->width();
+    const int height = w.RefIcon->height();
+    g.fillRect(0, 0, width, height, Qt::white);
+    g.setPen(frameColour);
+    g.drawLine(-1, 0, width, 0);
+    g.setPen(Qt::black);
+    g.drawLine(-1, height - 1, width, height - 1);
+    const auto face = IconFace(w.RefIcon->property(faceProperty).toInt());
+    if (!Methods::refAvailable || face == IconFace::Blank)
+        return;
+    const QImage& picture = facePicture(face);
+    g.drawImage((width - picture.width()) / 2, (height - picture.height()) / 2, picture);
+}
+
+void referenceField_GotFocus(OutlineWindow& w, CanvasField& other, int code)
+{
+    w.ActiveField = code;
+    if (other.TextSelected) {
+        other.DeselectText();
+        other.drawTextPic();
+    }
+    w.updateFontMenu();
+}
+
+void referenceField_MouseDown(OutlineWindow& w, CanvasField& field, int code)
+{
+    w.ActiveField = code;
+    if (Methods::SpellOpen)
+        w.services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+    w.takeSearchField(&field);
+}
+
+} // namespace
+
+void ReferenceOutlines::UpdateRefIcon(OutlineWindow& w)
+{
+    withTrail("OutlineWindow.updateRefIcon", [&] {
+        if (!Methods::refAvailable)
+            return;
+        const IconFace face = w.RefScriptView            ? IconFace::Outline
+                              : selectedStepHasScript(w) ? IconFace::Script
+                                                         : IconFace::Blank;
+        w.RefIcon->setProperty(faceProperty, int(face));
+        w.RefIcon->update();
+        Methods::ShowStatusBar(true);
+    });
+}
+
+void ReferenceOutlines::ToggleReference(OutlineWindow& w)
+{
+    if (!Methods::refAvailable)
+        return;
+    CanvasField& content = *w.RefSceneField;
+    if (w.RefScriptView) {
+        w.RefScriptView = false;
+        w.ZoomMenu->setEnabled(false);
+        content.ScriptFormat = false;
+        content.LeftMargin = content.RightMargin = content.TopMargin = content.BottomMargin = 0;
+        content.TextFont = w.RefOFont;
+        content.TextSize = w.RefOSize;
+        content.Zoom = 1.0F;
+        content.setView(QStringLiteral("NormalWrap"));
+        content.hasHeader = content.hasFooter = false;
+        setReference(w);
+        UpdateRefIcon(w);
+    } else if (selectedStepHasScript(w)) {
+        w.RefScriptView = true;
+        w.ZoomMenu->setEnabled(true);
+        content.ScriptFormat = true;
+        content.LeftMargin = w.RefLM;
+        content.RightMargin = w.RefRM;
+        content.TopMargin = w.RefTM;
+        content.BottomMargin = w.RefBM;
+        content.TextFont = w.RefSFont;
+        content.TextSize = w.RefSSize;
+        content.Zoom = w.ScriptField->Zoom;
+        const bool pageView = App::instance().prefs().GetBoolean(QStringLiteral("PageView"));
+        content.setView(pageView ? QStringLiteral("PageView") : QStringLiteral("PrintWrap"));
+        content.hasHeader = content.hasFooter = true;
+        setReference(w);
+        UpdateRefIcon(w);
+    }
+    if (Methods::FindOpen)
+        w.services.call<void, int>(QStringLiteral("FindWindow.updateControls"), w.TabsPanel->currentIndex());
+}
+
+void ReferenceOutlines::ReferenceList_Change(OutlineWindow& w)
+{
+    const Listbox& list = *w.ReferenceList;
+    const int row = list.ListIndex();
+    if (!Methods::IndexChange && row <= w.OutlineList->ListCount() - 1) {
+        w.ChangeSignal = true;
+        w.OutlineList->setListIndex(row);
+    }
+    if (Methods::ProcessingData || row < 0 || row >= list.ListCount())
+        return;
+    setReference(w);
+    UpdateRefIcon(w);
+    w.updateSlider();
+    w.generateFactorGraph();
+    w.setFactorKey(0);
+}
+
+bool ReferenceOutlines::ReferenceList_CellBackgroundPaint(OutlineWindow& w, QPainter& g, int row, int column)
+{
+    const Listbox& list = *w.ReferenceList;
+    if (row < 0 || row >= list.ListCount())
+        return true;
+    if (row % 2 == 0)
+        g.fillRect(g.clipBoundingRect().toAlignedRect(), QColor(253, 227, 192));
+    if (row == list.ListIndex())
+        paintSelection(g, w.OutlineList->rowheight, QColor(244, 194, 122), QColor(244, 148, 46),
+                       QColor(244, 157, 45));
+    if (column == 0 && w.IconsVisible) {
+        const std::unique_ptr<Picture> picture = w.getRowPicture(row, QStringLiteral("Reference"));
+        g.drawImage(-20, 0, picture->drawnImage(QRect(0, 0, picture->Width(), picture->Height())));
+    }
+    return true;
+}
+
+bool ReferenceOutlines::ReferenceList_CellTextPaint(OutlineWindow& w, QPainter& g, int row, int column)
+{
+    const Listbox& list = *w.ReferenceList;
+    if (row < 0 || row >= list.ListCount())
+        return false;
+    if (row == list.ListIndex())
+        g.setPen(QColor(255, 255, 255));
+    const PrefContainer& prefs = App::instance().prefs();
+    const Listbox& library = *w.LibraryList;
+    const int libraryRow = library.ListIndex();
+    const bool display =
+        !prefs.GetBoolean(QStringLiteral("UseDefaultSystemFont")) && libraryRow >= 0 &&
+        libraryRow < library.ListCount() &&
+        library.Cell(libraryRow, 5).compare(QLatin1String("Publisher"), Qt::CaseInsensitive) != 0;
+    const QString family = column == 0 ? QStringLiteral("System")
+                           : display   ? prefs.GetString(QStringLiteral("DSFont"))
+                                       : w.RefOFont;
+    QFont font = g.font();
+    font.setFamily(FontFamilies::installedFamily(family));
+    g.setFont(font);
+    return false;
+}
+
+bool ReferenceOutlines::ReferenceList_MouseDown(OutlineWindow& w)
+{
+    const bool zoomEnabled = w.ZoomMenu->isEnabled();
+    for (QWidget* menu : std::initializer_list<QWidget*>{w.FontMenu, w.SizeMenu, w.ElementMenu})
+        if (menu)
+            menu->repaint();
+    w.ZoomMenu->setEnabled(true);
+    w.ZoomMenu->setEnabled(zoomEnabled);
+    return false;
+}
+
+void ReferenceOutlines::install(OutlineWindow& w)
+{
+    NamedHandlers& h = w.handlers;
+    NamedHandlers& s = w.services;
+    const auto plain = [&w](NamedHandlers& table, const char* name, void (*operation)(OutlineWindow&)) {
+        table.set<void>(QLatin1String(name), std::function<void()>([&w, operation] { operation(w); }));
+    };
+    s.set<void, QString, QString>(QStringLiteral("OutlineWindow.OpenReference"),
+                                  std::function<void(QString, QString)>(
+                                      [&w](QString mode, QString info) { OpenReference(w, mode, info); }));
+    plain(s, "OutlineWindow.setReference", &setReference);
+    plain(s, "OutlineWindow.FillLibrary", &FillLibrary);
+    plain(s, "OutlineWindow.ToggleReference", &ToggleReference);
+    plain(s, "OutlineWindow.UpdateRefIcon", &UpdateRefIcon);
+    plain(h, "LibraryList_Change", &LibraryList_Change);
+    plain(h, "LibraryList_DoubleClick", &LibraryList_DoubleClick);
+    plain(h, "ReferenceList_Change", &ReferenceList_Change);
+
+    Listbox& library = *w.LibraryList;
+    library.setSortColumn(0);
+    library.setColumnAlignment(3, Qt::AlignHCenter);
+    library.CompareRowsHandler = [&w](int row1, int row2, int column, int& result) {
+        return LibraryList_CompareRows(w, row1, row2, column, result);
+    };
+    h.set<bool, QPainter&, int, int>(
+        QStringLiteral("LibraryList_CellBackgroundPaint"),
+        std::function<bool(QPainter&, int, int)>([&w](QPainter& g, int row, int column) {
+            return LibraryList_CellBackgroundPaint(w, g, row, column);
+        }));
+    library.CellTextPaintHandler = [&w](QPainter& g, int row, int column) {
+        return LibraryList_CellTextPaint(w, g, row, column);
+    };
+    w.ReferenceList->CellBackgroundPaintHandler = [&w](QPainter& g, int row, int column) {
+        return ReferenceList_CellBackgroundPaint(w, g, row, column);
+    };
+    w.ReferenceList->CellTextPaintHandler = [&w](QPainter& g, int row, int column) {
+        return ReferenceList_CellTextPaint(w, g, row, column);
+    };
+    h.set<bool, int, int>(
+        QStringLiteral("ReferenceList_MouseDown"),
+        std::function<bool(int, int)>([&w](int, int) { return ReferenceList_MouseDown(w); }));
+
+    const auto paint = [&h](const char* name, std::function<void(QPainter&)> body) {
+        h.set<void, QPainter&>(QLatin1String(name), std::move(body));
+    };
+    paint("RefCanvasLeft_Paint", [&w](QPainter& g) { tileFilmStrip(g, *w.RefCanvasLeft, true); });
+    paint("RefCanvasRight_Paint", [&w](QPainter& g) { tileFilmStrip(g, *w.RefCanvasRight, false); });
+    paint("RefIcon_Paint", [&w](QPainter& g) { RefIcon_Paint(w, g); });
+    h.set<void>(QStringLiteral("RefIcon_MouseEnter"), std::function<void()>([&w] { setIconHelp(w, true); }));
+    h.set<bool, int, int>(QStringLiteral("RefIcon_MouseDown"), std::function<bool(int, int)>([&w](int, int) {
+                              ToggleReference(w);
+                              setIconHelp(w, false);
+                              return false;
+                          }));
+
+    const struct
+    {
+        const char* name;
+        CanvasField* field;
+        CanvasField* other;
+        int code;
+    } fields[] = {{"RefTitleField", w.RefTitleField, w.RefSceneField, 5},
+                  {"RefSceneField", w.RefSceneField, w.RefTitleField, 6}};
+    for (const auto& f : fields) {
+        const QString name = QLatin1String(f.name);
+        CanvasField* field = f.field;
+        CanvasField* other = f.other;
+        const int code = f.code;
+        h.set<void>(name + QStringLiteral("_Open"),
+                    std::function<void()>([field] { field->BorderColor = 0x7F9DB9; }));
+        h.set<void>(name + QStringLiteral("_SelChange"),
+                    std::function<void()>([&w, field] { w.setCutCopy(field->TextSelected); }));
+        h.set<void>(name + QStringLiteral("_LostFocus"), std::function<void()>([&w] {
+                        if (w.SelectedText)
+                            w.setCutCopy(false);
+                    }));
+        h.set<void>(name + QStringLiteral("_GotFocus"),
+                    std::function<void()>([&w, other, code] { referenceField_GotFocus(w, *other, code); }));
+        h.set<void, int, int>(name + QStringLiteral("_MouseDown"),
+                              std::function<void(int, int)>([&w, field, code](int, int) {
+                                  referenceField_MouseDown(w, *field, code);
+                              }));
+        h.set<void, QString>(name + QStringLiteral("_MenuAction"),
+                             std::function<void(QString)>([&w, field](const QString& item) {
+                                 if (item.compare(QLatin1String("SmartSearch"), Qt::CaseInsensitive) == 0)
+                                     w.menuCall(field, item);
+                             }));
+    }
+    h.set<void, QString>(QStringLiteral("RefSceneField_UpdateStatusBar"),
+                         std::function<void(QString)>([&w](const QString& text) {
+                             if (w.RefSceneField->ScriptFormat &&
+                                 w.TabsPanel->currentIndex() == OutlinePages::reference)
+                                 w.StatusBar->setLabel(text, 2);
+                         }));
+}

@@ -1,0 +1,137 @@
+#include "text/SpellingDictionary.h"
+
+#include "platform/FailureTrail.h"
+#include "text/SpellingCodes.h"
+#include "text/SpellingSuggest.h"
+
+namespace {
+
+const QByteArray sectionSeparator = QByteArrayLiteral("<<\t>>");
+
+// Calls take with each line of the section; CR, LF and CR LF all end a line, and a final line end
+// starts no further line.
+template <typename Take> void forEachLine(const QByteArray& section, Take&& take)
+{
+    const char* data = section.constData();
+    const qsizetype size = section.size();
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < size; ++at) {
+        const char c = data[at];
+        if (c != '\r' && c != '\n')
+            continue;
+        take(QByteArrayView(data + start, at - start));
+        if (c == '\r' && at + 1 < size && data[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+    }
+    if (start < size)
+        take(QByteArrayView(data + start, size - start));
+}
+
+// A line's fields at the separator: a non-empty field is a key and the field after it, even an empty
+// one, its value; empty fields where a key belongs are passed over.
+template <typename Set> void forEachPair(QByteArrayView line, QByteArrayView separator, Set&& set)
+{
+    QList<QByteArrayView> fields;
+    qsizetype start = 0;
+    for (qsizetype at = line.indexOf(separator); at >= 0; at = line.indexOf(separator, start)) {
+        fields << line.sliced(start, at - start);
+        start = at + separator.size();
+    }
+    fields << line.sliced(start);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (fields.at(i).isEmpty())
+            continue;
+        const QByteArrayView value = i + 1 < fields.size() ? fields.at(i + 1) : QByteArrayView();
+        set(fields.at(i), value);
+        ++i;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<SpellingDictionary> SpellingDictionary::parse(const QByteArray& deciphered)
+{
+    auto dictionary = std::make_shared<SpellingDictionary>();
+    QByteArray sections[3];
+    qsizetype start = 0;
+    for (QByteArray& section : sections) {
+        if (start > deciphered.size())
+            break;
+        const qsizetype end = deciphered.indexOf(sectionSeparator, start);
+        section = deciphered.mid(start, end < 0 ? -1 : end - start);
+        start = end < 0 ? deciphered.size() + 1 : end + sectionSeparator.size();
+    }
+    dictionary->loadWords(sections[0]);
+    dictionary->loadSoundex(sections[1]);
+    dictionary->loadTypos(sections[2]);
+    return dictionary;
+}
+
+void SpellingDictionary::loadWords(const QByteArray& section)
+{
+    withTrail("SpellModule.loadWords", [&] {
+        mDictWords.clear();
+        mSpellDict.clear();
+        forEachLine(section, [this](QByteArrayView line) {
+            const QString word = QString::fromUtf8(line);
+            mSpellDict.insert(word);
+            mDictWords.push_back(word);
+        });
+    });
+}
+
+void SpellingDictionary::loadSoundex(const QByteArray& section)
+{
+    withTrail("SpellModule.loadSoundex", [&] {
+        mSoundexDict.clear();
+        forEachLine(section, [this](QByteArrayView line) {
+            forEachPair(line, " ", [this](QByteArrayView key, QByteArrayView value) {
+                mSoundexDict.insert(key.toByteArray().toUpper(), QString::fromUtf8(value));
+            });
+        });
+    });
+}
+
+void SpellingDictionary::loadTypos(const QByteArray& section)
+{
+    withTrail("SpellModule.loadTypos", [&] {
+        mTypoDict.Clear();
+        forEachLine(section, [this](QByteArrayView line) {
+            forEachPair(line, "->", [this](QByteArrayView key, QByteArrayView value) {
+                mTypoDict.setValue(QString::fromUtf8(key), QString::fromUtf8(value));
+            });
+        });
+    });
+}
+
+bool SpellingDictionary::accepts(const QString& word) const
+{
+    QString key = SpellingCodes::upperCase(word);
+    key.replace(QChar(0x2019), QLatin1Char('\''));
+    if (hasWord(key))
+        return true;
+    const auto derived = [&](qsizetype drop, const char* add) {
+        const QString stem = key.chopped(drop) + QLatin1String(add);
+        return !stem.isEmpty() && hasWord(stem);
+    };
+    if (key.endsWith(QLatin1String("CHES")) || key.endsWith(QLatin1String("SSES")))
+        return derived(2, "") || derived(1, "");
+    if (key.endsWith(QLatin1String("IES")))
+        return derived(3, "Y") || derived(1, "");
+    if (key.endsWith(QLatin1String("ES")))
+        return derived(1, "");
+    if (key.endsWith(QLatin1String("LING")))
+        return derived(3, "E");
+    if (key.endsWith(QLatin1String("'S")))
+        return derived(2, "");
+    return false;
+}
+
+QStringList SpellingDictionary::suggestionsFor(const QString& word, int limit) const
+{
+    QStringList ranked = SpellingSuggest::rank(*this, word).output;
+    if (ranked.size() > limit)
+        ranked.resize(limit);
+    return ranked;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Dictionary.h"
+#include "text/SpellingEngine.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The loaded dictionary resource: its words (for exact lookups and, in file order, for the suggestion
+// scan), the sound-code table and the typing-error table. Made whole off the GUI thread by parse() and
+// never changed once installed, so the GUI thread reads it without locks.
+class SpellingDictionary : public SpellingEngine
+{
+public:
+    // The three sections of a deciphered resource, joined by "<<" TAB ">>": words, sound codes, typos.
+    // Text after a third separator is not read; a missing section is empty.
+    static std::shared_ptr<SpellingDictionary> parse(const QByteArray& deciphered);
+
+    void loadWords(const QByteArray& section);
+    void loadSoundex(const QByteArray& section);
+    void loadTypos(const QByteArray& section);
+
+    // A key exactly as stored (the words section is in capitals).
+    bool hasWord(const QString& word) const { return mSpellDict.contains(word); }
+    const std::vector<QString>& words() const { return mDictWords; }
+    // The ":"-joined words under a sound code, or an empty text.
+    QString soundexWords(const QByteArray& code) const { return mSoundexDict.value(code.toUpper()); }
+    bool hasSoundex(const QByteArray& code) const { return mSoundexDict.contains(code.toUpper()); }
+    const Dictionary<QString>& typos() const { return mTypoDict; }
+
+    // The upper-cased word, with typographic apostrophes made plain, or one of its derived forms.
+    bool accepts(const QString& word) const override;
+    bool holdsExactly(const QString& word) const override { return hasWord(word); }
+    QStringList suggestionsFor(const QString& word, int limit) const override;
+
+private:
+    QSet<QString> mSpellDict;
+    std::vector<QString> mDictWords;
+    QHash<QByteArray, QString> mSoundexDict;
+    Dictionary<QString> mTypoDict;
+};

@@ -1,0 +1,240 @@
+#include "../mainwindow/ShellFixture.h"
+
+#include "app/MsgWindow.h"
+#include "controls/PreferencePane.h"
+#include "controls/PreferencePaneItem.h"
+#include "dialogs/DialogsLayer.h"
+#include "dialogs/output/ExportWindow.h"
+#include "dialogs/output/PrintWindow.h"
+#include "output/ExportModule.h"
+#include "output/PreviewWindow.h"
+#include "output/PrintModule.h"
+#include "output/ZeruDezeri.h"
+#include "platform/Listbox.h"
+#include "undo/UndoableListbox.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace {
+
+// A printer page that only counts what reaches it.
+class CountingPage : public PrintPage
+{
+public:
+    explicit CountingPage(int& drawn) : mDrawn(drawn) {}
+    void drawPicture(Picture&, int, int) override { ++mDrawn; }
+    void end() override {}
+
+private:
+    int& mDrawn;
+};
+
+class OutputWizards : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        DialogsLayer::install();
+        Methods::setModalShow([](QWidget& shown) { shown.show(); });
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            boxes << box.ExplanationText->text();
+            box.ButtonPressed = 0;
+            box.hide();
+        });
+        PrintModule::runPrintDialog = [this]() -> std::unique_ptr<PrintPage> {
+            return std::make_unique<CountingPage>(printed);
+        };
+        ExportModule::chooseSaveFile = [this](const QString&, const QString& suggested) -> QString {
+            return root + QLatin1Char('/') + suggested;
+        };
+        Methods::refAvailable = false;
+        for (int row = 0; row < 3; ++row)
+            window->OutlineList->AddRow(QString::number(row + 1));
+    }
+
+    void TearDown() override
+    {
+        for (OutputWizard* wizard :
+             {static_cast<OutputWizard*>(printWizard), static_cast<OutputWizard*>(exportWizard)})
+            if (wizard)
+                wizard->endWindow();
+        QCoreApplication::processEvents();
+        PrintModule::runPrintDialog = nullptr;
+        ExportModule::chooseSaveFile = nullptr;
+        Methods::refAvailable = false;
+        MsgWindow::setModalRunner({});
+        ShellFixture::TearDown();
+    }
+
+    PrintWindow& openPrint()
+    {
+        window->services.call<void>(QStringLiteral("PrintWindow.showModal"));
+        printWizard = &PrintWindow::instance();
+        return *printWizard;
+    }
+
+    ExportWindow& openExport()
+    {
+        window->services.call<void>(QStringLiteral("ExportWindow.showModal"));
+        exportWizard = &ExportWindow::instance();
+        return *exportWizard;
+    }
+
+    static QStringList factorNames(const Listbox& list)
+    {
+        QStringList names;
+        for (int row = 0; row < list.ListCount(); ++row)
+            names << list.Cell(row, 1);
+        return names;
+    }
+
+    static QStringList items(const PreferencePane& pane)
+    {
+        QStringList keys;
+        for (const auto& section : pane.Sections)
+            for (const auto& item : section->Items)
+                keys << item->Name + (item->isOn() ? QStringLiteral("=1") : QStringLiteral("=0"));
+        return keys;
+    }
+
+    PrintWindow* printWizard = nullptr;
+    ExportWindow* exportWizard = nullptr;
+    QStringList boxes;
+    int printed = 0;
+};
+
+TEST_F(OutputWizards, BothOpenOnTheOutlineKindWithTheFactorsListed)
+{
+    PrintWindow& print = openPrint();
+    EXPECT_EQ(PrintModule::printAction, QStringLiteral("Outline"));
+    EXPECT_EQ(print.pagePanel->currentIndex(), 0);
+    EXPECT_FALSE(print.BackButton->isEnabled());
+    EXPECT_EQ(print.size(), QSize(588, 415));
+    ExportWindow& exporter = openExport();
+    EXPECT_EQ(exporter.pagePanel->currentWidget(), exporter.formatCanvas->parentWidget());
+    for (const OutputWizard* wizard :
+         {static_cast<OutputWizard*>(&print), static_cast<OutputWizard*>(&exporter)}) {
+        const QStringList names = factorNames(*wizard->FactorListbox);
+        ASSERT_EQ(names.size(), 13);
+        EXPECT_EQ(names.front(), QStringLiteral("Action"));
+        EXPECT_EQ(names.at(11), QStringLiteral("Tension"));
+        EXPECT_EQ(names.back(), QStringLiteral("Twist"));
+        EXPECT_TRUE(wizard->FactorListbox->isCheckboxCell(0, 0));
+    }
+}
+
+TEST_F(OutputWizards, PrintingTheFactorsNeedsOneTickedAndPrintsAtOnceWithoutReferences)
+{
+    PrintWindow& print = openPrint();
+    print.FactorRadioButton->click();
+    EXPECT_EQ(PrintModule::printAction, QStringLiteral("ZeruDezeri"));
+    EXPECT_EQ(print.indexArray, QStringList{QStringLiteral("Print ZeruDezeri > Select Factors")});
+    EXPECT_EQ(print.pagePanel->currentWidget(), print.FactorListbox->parentWidget());
+    EXPECT_EQ(print.NextButton->text(), QStringLiteral("&Print"));
+    EXPECT_TRUE(print.PreviewButton->isEnabled());
+
+    print.NextButton->click();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Please select at least one ZeruDezeri.")});
+    EXPECT_EQ(printed, 0);
+
+    print.FactorListbox->setCellCheck(11, 0, true);
+    print.NextButton->click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(PrintModule::printFactors[11], true);
+    EXPECT_EQ(std::count(PrintModule::printFactors.begin(), PrintModule::printFactors.end(), true), 1);
+}
+
+TEST_F(OutputWizards, ThePrintViewsFollowTheStoredChoiceAndAreKeptOnSuccess)
+{
+    Methods::refAvailable = true;
+    prefs().PutString(QStringLiteral("PrintZeruDezeri"), QStringLiteral("100"));
+    PrintWindow& print = openPrint();
+    print.FactorRadioButton->click();
+    ASSERT_EQ(print.indexArray.size(), 2);
+    print.FactorListbox->setCellCheck(0, 0, true);
+    print.NextButton->click();
+    EXPECT_EQ(print.pagePanel->currentIndex(), 1);
+    EXPECT_TRUE(print.BackButton->isEnabled());
+    EXPECT_EQ(items(*print.optionsCanvas),
+              (QStringList{QStringLiteral("user=1"), QStringLiteral("ref=0"), QStringLiteral("split=0")}));
+
+    print.optionsCanvas->Sections[0]->Items[0]->Value = false;
+    print.optionsCanvas->Sections[0]->Items[2]->Value = true;
+    print.NextButton->click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("PrintZeruDezeri")), QStringLiteral("001"));
+}
+
+TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
+{
+    PrintWindow& print = openPrint();
+    print.FactorRadioButton->click();
+    print.FactorListbox->setCellCheck(2, 0, true);
+    print.PreviewButton->click();
+    ASSERT_TRUE(PreviewWindow::exists());
+    PreviewWindow& preview = PreviewWindow::instance();
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_FALSE(print.isVisible());
+    EXPECT_EQ(printed, 0);
+
+    preview.printAction();
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("PrintPreview"));
+    print.Event_Activate();
+    print.Event_Activate();
+    EXPECT_EQ(printed, 1);
+    EXPECT_FALSE(PrintModule::doPrint);
+    ImplicitInstance<PreviewWindow>::release();
+}
+
+TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
+{
+    prefs().PutString(QStringLiteral("ExportZeruDezeri"), QStringLiteral("10100"));
+    prefs().PutBoolean(QStringLiteral("launchExport"), false);
+    ExportWindow& exporter = openExport();
+    exporter.FactorRadioButton->click();
+    EXPECT_EQ(exporter.indexArray,
+              (QStringList{QStringLiteral("Export ZeruDezeri > Save As"), QStringLiteral("Select Factors")}));
+    EXPECT_EQ(items(*exporter.formatCanvas), (QStringList{QStringLiteral("jpg=1"), QStringLiteral("bmp=0")}));
+    exporter.formatCanvas->Sections[0]->Items[0]->Value = false;
+    exporter.formatCanvas->Sections[0]->Items[1]->Value = true;
+    exporter.NextButton->click();
+    EXPECT_EQ(exporter.pagePanel->currentWidget(), exporter.FactorListbox->parentWidget());
+    EXPECT_EQ(ExportModule::exportDictionary, (QSet<QString>{QStringLiteral("bmp"), QStringLiteral("user")}));
+
+    exporter.FactorListbox->setCellCheck(4, 0, true);
+    exporter.NextButton->click();
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("ZeruDezeri"));
+    EXPECT_TRUE(ExportModule::exportFactors[4]);
+    EXPECT_TRUE(exporter.isVisible()) << "the wizard stays open while the export runs";
+
+    // The main window runs the posted export: a bitmap of the graph, then the note of success.
+    const QString path = ExportModule::ExportFile.AbsolutePath();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/Untitled Project - ZeruDezeri.bmp")));
+    for (int wait = 0; wait < 100 && !QFile::exists(path); ++wait)
+        QTest::qWait(10);
+    const QImage written(path, "BMP");
+    EXPECT_EQ(written.size(), QSize(700, 525));
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Location: ") + path));
+}
+
+TEST_F(OutputWizards, AClosedWizardOpensAgainInItsFirstState)
+{
+    PrintWindow& first = openPrint();
+    first.FactorRadioButton->click();
+    first.ClosePushButton->click();
+    printWizard = nullptr;
+    PrintWindow& again = openPrint();
+    EXPECT_FALSE(again.closedForGood());
+    EXPECT_EQ(PrintModule::printAction, QStringLiteral("Outline"));
+    EXPECT_TRUE(again.OutlineRadioButton->isChecked());
+    EXPECT_EQ(again.index, 0);
+    EXPECT_EQ(again.pagePanel->currentIndex(), 0);
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "ReferenceFixture.h"
+
+#include <QImage>
+#include <QPainter>
+
+using ReferenceOutlines::FillLibrary;
+
+class ReferenceLibraryTest : public ReferenceFixture
+{
+protected:
+    Spec titled(const QString& title, const QString& created = QStringLiteral("2024-01-01 10:00:00"))
+    {
+        Spec spec;
+        spec.title = title;
+        spec.created = created;
+        return spec;
+    }
+
+    QStringList titles() const
+    {
+        QStringList list;
+        for (int row = 0; row < window->LibraryList->ListCount(); ++row)
+            list << window->LibraryList->Cell(row, 0);
+        return list;
+    }
+};
+
+TEST_F(ReferenceLibraryTest, ListsValidOutlinesByTitleAndOpensTheFirst)
+{
+    userSteps(1, 0);
+    write(QStringLiteral("c.slr"), titled(QStringLiteral("Cobra")));
+    write(QStringLiteral("a.SLR"), titled(QStringLiteral("Bandit")));
+    write(QStringLiteral("b.slr"), titled(QStringLiteral("Alpha")));
+    Spec noMark = titled(QStringLiteral("Unmarked"));
+    noMark.header = QStringLiteral("[3.0]");
+    write(QStringLiteral("d.slr"), noMark);
+    write(QStringLiteral("e.txt"), titled(QStringLiteral("Text")));
+    write(QStringLiteral("f.slr"), QByteArrayLiteral("\x7f\0\0\0"));
+
+    FillLibrary(*window);
+    EXPECT_EQ(titles(),
+              QStringList({QStringLiteral("Alpha"), QStringLiteral("Bandit"), QStringLiteral("Cobra")}));
+    const Listbox& list = *window->LibraryList;
+    EXPECT_EQ(list.Cell(0, 1), QStringLiteral("Thriller"));
+    EXPECT_EQ(list.Cell(0, 2), QStringLiteral("Ann Author"));
+    EXPECT_EQ(list.Cell(0, 5), QStringLiteral("User"));
+    EXPECT_EQ(list.Cell(0, 6), FolderItem(library + QStringLiteral("/b.slr")).SaveInfo());
+    EXPECT_EQ(list.ListIndex(), 0);
+    EXPECT_EQ(list.Cell(0, 7), QStringLiteral("Loaded"));
+    EXPECT_TRUE(Methods::refAvailable);
+    EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
+}
+
+TEST_F(ReferenceLibraryTest, OpensTheRememberedOutlineOrRowZeroWhenItIsGone)
+{
+    userSteps(1, 0);
+    write(QStringLiteral("1.slr"), titled(QStringLiteral("Alpha")));
+    write(QStringLiteral("2.slr"), titled(QStringLiteral("Bravo")));
+    const QString third = write(QStringLiteral("3.slr"), titled(QStringLiteral("Charlie")));
+    prefs().PutString(QStringLiteral("lastRef"), ReferenceOutlines::lastRefText(third));
+    FillLibrary(*window);
+    EXPECT_EQ(window->LibraryList->ListIndex(), 2);
+    EXPECT_EQ(window->RefTitle, QStringLiteral("Charlie"));
+
+    window->LibraryList->DeleteAllRows();
+    prefs().PutString(QStringLiteral("lastRef"), ReferenceOutlines::lastRefText(QStringLiteral("gone")));
+    FillLibrary(*window);
+    EXPECT_EQ(window->LibraryList->ListIndex(), 0);
+    EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
+}
+
+TEST_F(ReferenceLibraryTest, AnEmptyOrMissingFolderSaysSoAndAReadersMessageStays)
+{
+    FillLibrary(*window);
+    EXPECT_EQ(window->LibraryList->ListCount(), 0);
+    EXPECT_FALSE(Methods::refAvailable);
+    EXPECT_EQ(title(), ReferenceOutlines::noFiles);
+    EXPECT_EQ(content(), ReferenceOutlines::checkExtension);
+
+    window->RefTitleField->setText(QString(), false);
+    Methods::LibraryFolder = FolderItem(root + QStringLiteral("/nowhere"));
+    FillLibrary(*window);
+    EXPECT_EQ(title(), ReferenceOutlines::noFiles);
+
+    // A listed file the reader refuses (a step count far past its steps) keeps the reader's message.
+    Methods::LibraryFolder = FolderItem(library);
+    window->RefTitleField->setText(QString(), false);
+    Spec overshoot;
+    overshoot.stepCount = QStringLiteral("99999");
+    write(QStringLiteral("o.slr"), overshoot);
+    FillLibrary(*window);
+    EXPECT_EQ(window->LibraryList->ListCount(), 1);
+    EXPECT_FALSE(Methods::refAvailable);
+    EXPECT_EQ(title(), ReferenceOutlines::noValidFiles);
+}
+
+TEST_F(ReferenceLibraryTest, DoubleClickOpensTheSelectedRowOutsideTheStartUpFill)
+{
+    userSteps(1, 0);
+    write(QStringLiteral("1.slr"), titled(QStringLiteral("Alpha")));
+    write(QStringLiteral("2.slr"), titled(QStringLiteral("Bravo")));
+    FillLibrary(*window);
+    window->LibraryList->setListIndex(1);
+    {
+        const FlagGuard starting(Methods::JustOpenedRef, true);
+        ReferenceOutlines::LibraryList_DoubleClick(*window);
+    }
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
+
+    Methods::ProjectModified = false;
+    Methods::Controls = false;
+    ReferenceOutlines::LibraryList_DoubleClick(*window);
+    EXPECT_FALSE(Methods::ProjectModified);
+
+    Methods::Controls = true;
+    ReferenceOutlines::LibraryList_DoubleClick(*window);
+    EXPECT_EQ(window->RefTitle, QStringLiteral("Bravo"));
+    EXPECT_EQ(window->LibraryList->Cell(1, 7), QStringLiteral("Loaded"));
+    EXPECT_EQ(window->LibraryList->Cell(0, 7), QString());
+}
+
+TEST_F(ReferenceLibraryTest, CreatedSortsNewestFirstAndALostSelectionReturnsToTheLoadedRow)
+{
+    Listbox& list = *window->LibraryList;
+    const auto row = [](const QString& title, const QString& seconds, const QString& loaded) {
+        return QStringList{title, {}, {}, {}, seconds, {}, {}, loaded};
+    };
+    list.AddRow(row(QStringLiteral("old"), QStringLiteral("100"), {}));
+    list.AddRow(row(QStringLiteral("new"), QStringLiteral("300"), QStringLiteral("Loaded")));
+    list.AddRow(row(QStringLiteral("none"), QString(), {}));
+    int result = 0;
+    EXPECT_TRUE(ReferenceOutlines::LibraryList_CompareRows(*window, 1, 0, 3, result));
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(ReferenceOutlines::LibraryList_CompareRows(*window, 0, 1, 3, result));
+    EXPECT_EQ(result, -1);
+    list.setCell(2, 4, QStringLiteral("100"));
+    EXPECT_TRUE(ReferenceOutlines::LibraryList_CompareRows(*window, 0, 2, 3, result));
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(ReferenceOutlines::LibraryList_CompareRows(*window, 2, 0, 3, result));
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(ReferenceOutlines::LibraryList_CompareRows(*window, 0, 1, 0, result));
+
+    list.setListIndex(-1);
+    ReferenceOutlines::LibraryList_Change(*window);
+    EXPECT_EQ(list.ListIndex(), 1);
+    list.setCell(1, 7, QString());
+    list.setListIndex(-1);
+    ReferenceOutlines::LibraryList_Change(*window);
+    EXPECT_EQ(list.ListIndex(), 0);
+}
+
+TEST_F(ReferenceLibraryTest, RowsPaintStripesTheLoadedColourAndTheSelectionGradient)
+{
+    Listbox& list = *window->LibraryList;
+    for (int r = 0; r < 3; ++r)
+        list.AddRow(QStringList{
+            QStringLiteral("row"), {}, {}, {}, {}, {}, {}, r == 1 ? QStringLiteral("Loaded") : QString()});
+    list.setListIndex(2);
+    const auto background = [&](int row) {
+        QImage cell(40, 20, QImage::Format_RGB32);
+        cell.fill(Qt::white);
+        QPainter g(&cell);
+        g.setClipRect(0, 0, 40, 20);
+        EXPECT_TRUE(ReferenceOutlines::LibraryList_CellBackgroundPaint(*window, g, row, 0));
+        g.end();
+        return cell;
+    };
+    EXPECT_EQ(background(0).pixelColor(20, 10), QColor(232, 235, 255));
+    EXPECT_EQ(background(1).pixelColor(20, 10), QColor(253, 227, 192));
+    const QImage selected = background(2);
+    EXPECT_EQ(selected.pixelColor(20, 0), QColor(15, 145, 224));
+    EXPECT_EQ(selected.pixelColor(20, 1).blue() > 215, true);
+    EXPECT_EQ(background(3).pixelColor(20, 10), QColor(Qt::white));
+
+    QImage text(10, 10, QImage::Format_RGB32);
+    QPainter g(&text);
+    EXPECT_FALSE(ReferenceOutlines::LibraryList_CellTextPaint(*window, g, 2, 0));
+    EXPECT_EQ(g.pen().color(), QColor(255, 255, 255));
+}
