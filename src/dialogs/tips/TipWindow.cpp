@@ -1,7 +1,6 @@
 #include "dialogs/tips/TipWindow.h"
 
 #include "app/App.h"
-#include "app/CommandKey.h"
 #include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
@@ -10,6 +9,7 @@
 #include "app/ReleaseLater.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/Canvas.h"
+#include "platform/CommandKey.h"
 #include "platform/DetachControls.h"
 #include "platform/FontFamilies.h"
 #include "platform/ImplicitInstance.h"
@@ -48,7 +48,7 @@ QPalette blackText(QPalette palette)
 // in a single pass, so three spaces leave two.
 QString shownTip(QString tip)
 {
-    tip.replace(QLatin1String("Ctrl"), commandKeyWord());
+    tip.replace(QLatin1String("Ctrl"), CommandKey::word());
     QString shown;
     shown.reserve(tip.size());
     for (qsizetype i = 0; i < tip.size(); ++i) {
@@ -87,9 +87,8 @@ void TipWindow::CreateControls()
 
     Canvas1 = new Canvas(RoundRectangle1);
     Canvas1->setGeometry(QRect(46, 28, 39, 55).translated(-inside));
-    connect(Canvas1, &Canvas::Paint, this, [](QPainter& g) {
-        g.drawImage(0, 0, ProjectPictures::named(QStringLiteral("lightbulb")));
-    });
+    connect(Canvas1, &Canvas::Paint, this,
+            [](QPainter& g) { g.drawImage(0, 0, ProjectPictures::named(QStringLiteral("lightbulb"))); });
 
     StaticText2 = new QLabel(QStringLiteral("Something to think about..."), RoundRectangle1);
     StaticText2->setGeometry(QRect(107, 35, 272, 42).translated(-inside));
