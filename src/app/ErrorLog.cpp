@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace ErrorLog {
@@ -117,14 +118,29 @@ QString buildReport(const QDateTime& createdAt, const QString& systemInformation
     return out.text();
 }
 
-QString logFilePath()
+namespace {
+
+QString programFolder()
 {
     QString data = SpecialFolder::path(SpecialFolder::Kind::ApplicationData);
     if (data.isEmpty())
         data = QDir::home().filePath(QStringLiteral(".local/share"));
-    const QString folder = QDir(data).filePath(Methods::programFolderName());
+    return QDir(data).filePath(Methods::programFolderName());
+}
+
+} // namespace
+
+QString logFilePath()
+{
+    const QString folder = programFolder();
     QDir().mkpath(folder);
     return QDir(folder).filePath(QStringLiteral("Error.log"));
+}
+
+QString existingLogPath()
+{
+    const QString folder = programFolder();
+    return QFileInfo(folder).isDir() ? QDir(folder).filePath(QStringLiteral("Error.log")) : QString();
 }
 
 bool appendReport(const QString& path, const QString& report)

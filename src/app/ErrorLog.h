@@ -41,6 +41,9 @@ QString buildReport(const QDateTime& createdAt, const QString& systemInformation
 
 // Where the log lives: the program's folder in the user's application data.
 QString logFilePath();
+// The log as its readers find it, creating nothing: the file in the program's folder, which may not exist;
+// empty when there is no program folder, so there is no log to show.
+QString existingLogPath();
 // Writes the report after the earlier ones, which are dropped once they exceed 10,000 characters.
 // The file is replaced whole; False when it could not be written.
 bool appendReport(const QString& path, const QString& report);

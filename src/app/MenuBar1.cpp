@@ -5,6 +5,7 @@
 #include "app/MenuItem.h"
 #include "app/PrefsMenuItem.h"
 #include "app/QuitMenuItem.h"
+#include "platform/CommandKey.h"
 #include "platform/CommandRouter.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ Row separator(const char* name, const char* submenu = nullptr)
 QKeySequence toKeySequence(const char* shortcut)
 {
     QString text = QString::fromLatin1(shortcut);
-    text.replace(QLatin1String("Cmd"), QLatin1String("Ctrl"));
+    text.replace(QLatin1String("Cmd"), CommandKey::word());
     return QKeySequence(text, QKeySequence::PortableText);
 }
 

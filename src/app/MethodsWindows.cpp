@@ -1,7 +1,7 @@
 #include "app/MethodsWindows.h"
 
-#include "app/FloatingPalettes.h"
 #include "app/App.h"
+#include "app/FloatingPalettes.h"
 #include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
@@ -143,10 +143,13 @@ void showWindow(QWidget* window, bool modal)
     withTrail("Methods.showWindow", [&] {
         QWidget& shown = requireObject(window, "window");
         centreOnMainWindow(shown);
-        if (modal)
+        if (modal) {
             showModally(shown);
-        else
+        } else {
+            // An open window comes to the front rather than staying behind the one that asked for it.
             shown.show();
+            shown.raise();
+        }
     });
 }
 

@@ -1,13 +1,15 @@
 #include "app/SavePrompt.h"
 
+#include "app/ProjectPictures.h"
 #include "app/ShellServices.h"
+#include "platform/Canvas.h"
 #include "platform/FailureBoundary.h"
+#include "platform/FontFamilies.h"
 #include "platform/ImplicitInstance.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -21,35 +23,72 @@ SavePrompt::Presenter& presenter()
 
 SavePrompt::SavePrompt(QWidget* parent) : FailureGuarded(parent)
 {
+    Layout();
+    CreateControls();
+}
+
+void SavePrompt::Layout()
+{
     setWindowTitle(QStringLiteral("Storyloom"));
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+    // No close box: the three buttons are the only ways out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(440, 135);
+}
+
+void SavePrompt::CreateControls()
+{
+    Canvas1 = new Canvas(this);
+    Canvas1->setGeometry(20, 23, 64, 64);
+    connect(Canvas1, &Canvas::Open, this, [this] { Canvas1_Open(); });
+    connect(Canvas1, &Canvas::Paint, this, [this](QPainter& g) { g.drawImage(0, 0, mIcon); });
 
     PromptText = new QLabel(this);
+    PromptText->setGeometry(102, 24, 318, 36);
     PromptText->setTextFormat(Qt::PlainText);
     PromptText->setWordWrap(true);
-    QFont bold = PromptText->font();
-    bold.setBold(true);
-    PromptText->setFont(bold);
-    auto* warning = new QLabel(QStringLiteral("If you don't save, your changes will be lost."), this);
+    PromptText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PromptText->setFont(FontFamilies::systemFont(13, true));
 
-    SaveButton = new QPushButton(QStringLiteral("&Save"), this);
-    DontSaveButton = new QPushButton(QStringLiteral("Don't Save"), this);
-    CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    SaveButton = createButton(QStringLiteral("&Save"), QRect(352, 95, 68, 20));
+    CancelButton = createButton(QStringLiteral("&Cancel"), QRect(272, 95, 68, 20));
+    DontSaveButton = createButton(QStringLiteral("Don't Save"), QRect(101, 95, 90, 20));
     SaveButton->setDefault(true);
-    SaveButton->setAutoDefault(true);
     connect(SaveButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { press(Save); }));
-    connect(DontSaveButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { press(DontSave); }));
     connect(CancelButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { press(Cancel); }));
+    connect(DontSaveButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { press(DontSave); }));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(DontSaveButton);
-    buttons->addStretch();
-    buttons->addWidget(CancelButton);
-    buttons->addWidget(SaveButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PromptText);
-    layout->addWidget(warning);
-    layout->addLayout(buttons);
+    StaticText1 = new QLabel(QStringLiteral("If you don't save, your changes will be lost."), this);
+    StaticText1->setGeometry(102, 62, 318, 20);
+    StaticText1->setFont(FontFamilies::systemFont(11, false));
+
+    setTabOrder(SaveButton, CancelButton);
+    setTabOrder(CancelButton, DontSaveButton);
+    Canvas1->Event_Open();
+}
+
+QPushButton* SavePrompt::createButton(const QString& caption, const QRect& rect)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setGeometry(rect);
+    button->setFont(FontFamilies::systemFont(13, false));
+    // Return presses the default button even while another one has the focus.
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The icon takes its outline from the mask: black shows the picture, white lets the window through.
+void SavePrompt::Canvas1_Open()
+{
+    const QImage icon = ProjectPictures::named(QStringLiteral("OSIcon64x64"));
+    const QImage mask = ProjectPictures::named(QStringLiteral("OSIcon64x64Mask"));
+    if (icon.isNull())
+        return;
+    mIcon = icon.convertToFormat(QImage::Format_ARGB32);
+    if (mask.isNull())
+        return;
+    QImage alpha = mask.convertToFormat(QImage::Format_Grayscale8);
+    alpha.invertPixels();
+    mIcon.setAlphaChannel(alpha.scaled(mIcon.size()));
 }
 
 SavePrompt& SavePrompt::instance()

@@ -3,14 +3,17 @@
 #include "platform/FailureGuarded.h"
 
 #include <QDialog>
+#include <QImage>
 
 #include <functional>
 
+class Canvas;
 class QLabel;
 class QPushButton;
 
-// The Save / Don't Save / Cancel prompt. ButtonPressed holds the answer once the prompt has closed;
-// Escape and closing the window answer Cancel, never the default button.
+// The Save / Don't Save / Cancel prompt: the program icon, the caller's question in bold and a fixed
+// warning. ButtonPressed holds the answer once the prompt has closed; Return answers Save whichever
+// button has the focus, Escape and closing the window answer Cancel.
 class SavePrompt : public FailureGuarded<QDialog>
 {
     Q_OBJECT
@@ -40,7 +43,9 @@ public:
     // Shows the prompt modally and returns ButtonPressed.
     int showModal();
 
+    Canvas* Canvas1;
     QLabel* PromptText;
+    QLabel* StaticText1;
     QPushButton* SaveButton;
     QPushButton* DontSaveButton;
     QPushButton* CancelButton;
@@ -54,5 +59,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Layout();
+    void CreateControls();
+    QPushButton* createButton(const QString& caption, const QRect& rect);
+    void Canvas1_Open();
     void press(Answer answer);
+
+    // The icon with the outline its mask gives it; null when the pictures cannot be read.
+    QImage mIcon;
 };

@@ -9,10 +9,14 @@
 #include "dialogs/output/OutputWizards.h"
 #include "dialogs/pagelayout/PageLayoutDialogs.h"
 #include "dialogs/powerview/PowerViewTemplates.h"
+#include "dialogs/project/ProjectInfoDialog.h"
 #include "dialogs/spelling/SpellingWindows.h"
 #include "dialogs/spotlight/SpotlightDialog.h"
 #include "dialogs/structure/StructureEditor.h"
+#include "dialogs/support/SupportDialogs.h"
+#include "dialogs/tips/TipOfTheDay.h"
 #include "dialogs/wizard/CharacterWizard.h"
+#include "dialogs/wordcount/WordCountDialog.h"
 #include "mainwindow/OutlineWindow.h"
 
 void DialogsLayer::install()
@@ -32,6 +36,10 @@ void DialogsLayer::bind(OutlineWindow& window)
     installCharacterWizard(window);
     installAutoCompleteDialog(window);
     installElementWindow(window);
+    installProjectInfoDialog(window);
+    installWordCountDialog(window);
+    installTipOfTheDay(window);
+    installSupportWindow(window);
     installOutputWizards(window);
     installPowerViewTemplates(window);
     installFindWindow(window);

@@ -1,6 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
+#include "app/HelpTags.h"
 #include "app/Methods.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsShellState.h"
@@ -11,7 +12,6 @@
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "mainwindow/HelpTags.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/ToolbarPictures.h"
 #include "platform/FailureTrail.h"

@@ -112,4 +112,12 @@ QString installedFamily(const QString& name)
     return family;
 }
 
+QFont systemFont(int pixels, bool bold)
+{
+    QFont font(installedFamily(QStringLiteral("System")));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace FontFamilies

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -17,5 +18,8 @@ QString installedFamily(const QString& name);
 // The same choice over a given list of installed families and desktop font, so it can be checked
 // without the fonts at hand.
 QString standIn(const QString& name, const QStringList& installedFamilies, const QString& desktopFamily);
+
+// The interface font ("System") at a size in pixels, as dialogs lay out their controls.
+QFont systemFont(int pixels, bool bold = false);
 
 } // namespace FontFamilies

@@ -6,63 +6,93 @@
 #include "platform/FailureBoundary.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 AutoSaveWindow::AutoSaveWindow(OutlineWindow& window) : FailureGuarded(&window), mWindow(window)
 {
-    setWindowTitle(QStringLiteral("Auto-Save"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    const QString name = window.Document ? window.Document.Name() : QStringLiteral("Untitled Project");
-    PromptText = new QLabel(QStringLiteral("Do you want to save \"") + name + QStringLiteral("\"?"), this);
-    PromptText->setTextFormat(Qt::PlainText);
-    PromptText->setWordWrap(true);
-    AskCheckbox = new QCheckBox(QStringLiteral("Ask before Auto-Save"), this);
-    AskCheckbox->setChecked(App::instance().prefs().GetBoolean(QStringLiteral("askAutoSave")));
-    TurnOffCheckbox = new QCheckBox(QStringLiteral("Turn off Auto-Save"), this);
-    SaveButton = new QPushButton(QStringLiteral("&Save"), this);
-    DontSaveButton = new QPushButton(QStringLiteral("&Don't Save"), this);
-    SaveButton->setDefault(true);
-    connect(SaveButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { save(); }));
-    connect(DontSaveButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { dontSave(); }));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(DontSaveButton);
-    buttons->addStretch();
-    buttons->addWidget(SaveButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PromptText);
-    layout->addWidget(AskCheckbox);
-    layout->addWidget(TurnOffCheckbox);
-    layout->addLayout(buttons);
+    Layout();
+    CreateControls();
+    askCheckbox->setChecked(App::instance().prefs().GetBoolean(QStringLiteral("askAutoSave")));
 }
 
-void AutoSaveWindow::save()
+void AutoSaveWindow::Layout()
+{
+    setWindowTitle(QStringLiteral("Auto-Save"));
+    // No close box: Save and Don't Save (or Escape) are the ways out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(383, 153);
+}
+
+void AutoSaveWindow::CreateControls()
+{
+    YesButton = createButton(QStringLiteral("&Save"), QRect(279, 117, 90, 20));
+    NoButton = createButton(QStringLiteral("&Don't Save"), QRect(177, 117, 90, 20));
+    YesButton->setDefault(true);
+    connect(YesButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { YesButton_Action(); }));
+    connect(NoButton, &QPushButton::clicked, this, FailureBoundary::slot([this] { NoButton_Action(); }));
+
+    StaticText1 = new QLabel(this);
+    StaticText1->setGeometry(20, 20, 343, 37);
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setWordWrap(true);
+    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    StaticText1_Open();
+
+    askCheckbox = createCheckbox(QStringLiteral("Ask before Auto-Save"), 69);
+    autoSaveCheckbox = createCheckbox(QStringLiteral("Turn off Auto-Save"), 91);
+    setTabOrder(YesButton, NoButton);
+    setTabOrder(NoButton, askCheckbox);
+    setTabOrder(askCheckbox, autoSaveCheckbox);
+}
+
+QPushButton* AutoSaveWindow::createButton(const QString& caption, const QRect& rect)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setGeometry(rect);
+    // Return presses Save even while Don't Save or a check box has the focus.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox* AutoSaveWindow::createCheckbox(const QString& caption, int top)
+{
+    auto* box = new QCheckBox(caption, this);
+    box->setGeometry(20, top, 349, 20);
+    return box;
+}
+
+// Names the project's file as saved, extension and all; the project title is not asked about.
+void AutoSaveWindow::StaticText1_Open()
+{
+    const QString name = mWindow.Document ? mWindow.Document.Name() : QStringLiteral("Untitled Project");
+    StaticText1->setText(QStringLiteral("Do you want to save \"") + name + QStringLiteral("\"?"));
+}
+
+void AutoSaveWindow::YesButton_Action()
 {
     // The save runs once the prompt has closed, from the window's deferred actions.
     mWindow.runGlitchTimer(QStringLiteral("autoSave"));
     accept();
 }
 
-void AutoSaveWindow::dontSave()
+void AutoSaveWindow::NoButton_Action()
 {
-    if (!TurnOffCheckbox->isChecked())
+    if (!autoSaveCheckbox->isChecked())
         mWindow.AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
     QDialog::reject();
 }
 
 void AutoSaveWindow::reject()
 {
-    dontSave();
+    NoButton_Action();
 }
 
 void AutoSaveWindow::done(int result)
 {
     PrefContainer& prefs = App::instance().prefs();
-    prefs.PutBoolean(QStringLiteral("askAutoSave"), AskCheckbox->isChecked());
-    if (TurnOffCheckbox->isChecked())
+    prefs.PutBoolean(QStringLiteral("askAutoSave"), askCheckbox->isChecked());
+    if (autoSaveCheckbox->isChecked())
         prefs.PutBoolean(QStringLiteral("AutoSave"), false);
     QDialog::done(result);
 }

@@ -93,7 +93,8 @@ WRITER_SCENARIO(FirstHour, aNewProjectIsWrittenSavedAndFoundAgainFromTheRecentFi
     EXPECT_TRUE(boldFrom(*w.SceneField, 14, 8));
     EXPECT_FALSE(w.SceneField->props[1].bold);
 
-    // Step 2, added from the keyboard.
+    // Step 2, added from the keyboard; the first step added in a run brings the tip of the day.
+    answerTipOfTheDay();
     hold(Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(w.OutlineList->ListCount(), 2);
     EXPECT_EQ(w.OutlineList->ListIndex(), 1);

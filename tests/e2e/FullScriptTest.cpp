@@ -32,6 +32,8 @@ WRITER_SCENARIO(FullScript, eachStepKeepsItsOwnScriptThroughEditsAMovedSceneAndU
     // Three steps, one scene each, written step by step on the script page.
     showPage(OutlinePages::script);
     for (int step = 0; step < scenes.size(); ++step) {
+        if (step == 1)
+            answerTipOfTheDay();
         if (step > 0)
             hold(Qt::Key_K, Qt::ControlModifier);
         const QStringList lines = scenes.at(step).split(QLatin1Char('\r'));

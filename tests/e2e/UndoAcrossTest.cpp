@@ -15,6 +15,7 @@ WRITER_SCENARIO(UndoAcross, everyActionGoesBackAndComesAgainThroughTheEditMenu)
     EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Can't Undo"));
 
     type(QStringLiteral("Winter"));
+    answerTipOfTheDay();
     hold(Qt::Key_K, Qt::ControlModifier);
     type(QStringLiteral("Spring"));
     clickButton(*w.bottomToolbar, QStringLiteral("up"));

@@ -11,6 +11,7 @@
 #include "controls/KillerToolBar.h"
 #include "controls/PanelTabClass.h"
 #include "controls/pTabClass.h"
+#include "dialogs/tips/TipWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Listbox.h"
@@ -257,7 +258,8 @@ QWidget* WriterSession::focused() const
 // platform leaves no window active.
 void WriterSession::returnFocusAfterDialogs()
 {
-    if (!QApplication::activeWindow() && !QApplication::activeModalWidget() && window().isVisible())
+    const QWidget* active = QApplication::activeWindow();
+    if ((!active || !active->isVisible()) && !QApplication::activeModalWidget() && window().isVisible())
         activate(window());
 }
 
@@ -293,6 +295,7 @@ void WriterSession::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
     EXPECT_TRUE(tick.wait(waitBoundMs)) << "the window's keyboard timer stopped";
     QTest::keyRelease(focused() ? focused() : &window(), key, modifiers);
     settle();
+    returnFocusAfterDialogs();
 }
 
 QList<QMenu*> WriterSession::menusDownTo(QAction& item) const
@@ -507,6 +510,16 @@ void WriterSession::answerMessage(const QString& titleHolds)
              return box && box->TitleText->text().contains(titleHolds);
          },
          [](QWidget& modal) { QTest::mouseClick(static_cast<MsgWindow&>(modal).Button1, Qt::LeftButton); }});
+}
+
+void WriterSession::answerTipOfTheDay()
+{
+    answerModal(
+        QStringLiteral("the tip of the day"),
+        [](QWidget& modal) { return qobject_cast<TipWindow*>(&modal) != nullptr; },
+        [](QWidget& modal) {
+            QTest::mouseClick(static_cast<TipWindow&>(modal).closePushButton, Qt::LeftButton);
+        });
 }
 
 void WriterSession::answerModal(const QString& what, std::function<bool(QWidget&)> matches,

@@ -123,6 +123,8 @@ protected:
     void answerSavePrompt(int answer);
     // Clicks the first button of the program's message box whose title holds the text.
     void answerMessage(const QString& titleHolds);
+    // Closes the tip of the day that the first step added in a run brings up.
+    void answerTipOfTheDay();
     // Answers the next modal window the condition picks, by the clicks and keys of the answer.
     void answerModal(const QString& what, std::function<bool(QWidget&)> matches,
                      std::function<void(QWidget&)> answer);

@@ -2,8 +2,8 @@
 
 #include "app/MethodsSounds.h"
 #include "app/MsgWindow.h"
-#include "app/SoundPlayer.h"
 #include "platform/Listbox.h"
+#include "support/RecordingSoundPlayer.h"
 #include "undo/UndoableListbox.h"
 
 #include <QLabel>
@@ -12,24 +12,13 @@
 
 namespace {
 
-class RecordingPlayer : public SoundPlayer
-{
-public:
-    explicit RecordingPlayer(QStringList& played) : mPlayed(played) {}
-    bool load(const QString&) override { return true; }
-    void play(const QString& name) override { mPlayed << QStringLiteral("sound ") + name; }
-
-private:
-    QStringList& mPlayed;
-};
-
 class KeyboardPoll : public ShellFixture
 {
 protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        Methods::setSoundPlayer(std::make_unique<RecordingPlayer>(calls));
+        Methods::setSoundPlayer(std::make_unique<RecordingSoundPlayer>(calls));
         prefs().PutBoolean(QStringLiteral("PlaySound"), true);
         for (const char* name :
              {"OutlineWindow.addStep", "OutlineWindow.deleteStep", "OutlineWindow.addTask",

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -28,13 +29,13 @@ protected:
         record<bool>("OutlineWindow.SaveFile");
         Methods::setModalShow([this](QWidget& shown) {
             auto& prompt = dynamic_cast<AutoSaveWindow&>(shown);
-            prompts << prompt.PromptText->text();
+            prompts << prompt.StaticText1->text();
             // No tick can bring a second prompt while this one asks.
             EXPECT_EQ(window->AutoSaveTimer->mode(), WindowTimer::Mode::Off);
-            EXPECT_EQ(prompt.AskCheckbox->isChecked(), prefs().GetBoolean(QStringLiteral("askAutoSave")));
-            prompt.AskCheckbox->setChecked(answer.ask);
-            prompt.TurnOffCheckbox->setChecked(answer.turnOff);
-            (answer.save ? prompt.SaveButton : prompt.DontSaveButton)->click();
+            EXPECT_EQ(prompt.askCheckbox->isChecked(), prefs().GetBoolean(QStringLiteral("askAutoSave")));
+            prompt.askCheckbox->setChecked(answer.ask);
+            prompt.autoSaveCheckbox->setChecked(answer.turnOff);
+            (answer.save ? prompt.YesButton : prompt.NoButton)->click();
         });
         prefs().PutBoolean(QStringLiteral("askAutoSave"), true);
         window->setAutoSave();
@@ -149,6 +150,61 @@ TEST_F(AutoSaveTest, aFailingSaveLeavesAutoSaveOffWithItsTrail)
         EXPECT_EQ(failure.Message, QStringLiteral("Disk full\rOutlineWindow.AutoSave"));
     }
     EXPECT_EQ(window->AutoSaveTimer->mode(), WindowTimer::Mode::Off);
+}
+
+TEST_F(AutoSaveTest, escapeAnswersDontSaveAndReturnSavesWhateverHasTheFocus)
+{
+    window->Document = FolderItem(root + QStringLiteral("/Draft.slp"));
+    struct Case
+    {
+        const char* what;
+        std::function<void(AutoSaveWindow&)> act;
+        int saves;
+    };
+    const Case cases[] = {
+        {"Escape", [](AutoSaveWindow& p) { QTest::keyClick(&p, Qt::Key_Escape); }, 0},
+        {"closing the window", [](AutoSaveWindow& p) { p.close(); }, 0},
+        {"Return on Don't Save", [](AutoSaveWindow& p) { QTest::keyClick(p.NoButton, Qt::Key_Return); }, 1},
+        {"Return on a check box", [](AutoSaveWindow& p) { QTest::keyClick(p.askCheckbox, Qt::Key_Return); },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Methods::setModalShow([&](QWidget& shown) {
+            auto& prompt = dynamic_cast<AutoSaveWindow&>(shown);
+            prompts << prompt.StaticText1->text();
+            prompt.show();
+            c.act(prompt);
+        });
+        tick();
+        EXPECT_EQ(takeCalls().size(), c.saves);
+        EXPECT_TRUE(armed());
+    }
+    EXPECT_EQ(prompts.first(), "Do you want to save \"Draft.slp\"?");
+}
+
+TEST_F(AutoSaveTest, thePromptsControlsSitAtTheirPlaces)
+{
+    AutoSaveWindow prompt(*window);
+    EXPECT_EQ(prompt.size(), QSize(383, 153));
+    const std::pair<QWidget*, QRect> places[] = {
+        {prompt.YesButton, QRect(279, 117, 90, 20)},       {prompt.NoButton, QRect(177, 117, 90, 20)},
+        {prompt.StaticText1, QRect(20, 20, 343, 37)},      {prompt.askCheckbox, QRect(20, 69, 349, 20)},
+        {prompt.autoSaveCheckbox, QRect(20, 91, 349, 20)},
+    };
+    for (const auto& [control, place] : places)
+        EXPECT_EQ(control->geometry(), place) << control->metaObject()->className();
+    const auto nextTabStop = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    EXPECT_EQ(nextTabStop(prompt.YesButton), prompt.NoButton);
+    EXPECT_EQ(nextTabStop(prompt.NoButton), prompt.askCheckbox);
+    EXPECT_EQ(nextTabStop(prompt.askCheckbox), prompt.autoSaveCheckbox);
+    EXPECT_TRUE(prompt.StaticText1->alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(prompt.autoSaveCheckbox->isChecked());
 }
 
 } // namespace

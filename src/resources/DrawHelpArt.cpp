@@ -1,0 +1,109 @@
+// Draws the help dialogs' pictures: the program icon the save prompt shows, with the mask that gives it
+// its outline, and the tip window's light bulb. Run at build time; the pictures are ours, made from shapes
+// alone.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int iconSize = 64;
+
+// The icon's outline: a page with a turned corner, filled with the given brush.
+QPainterPath pageOutline()
+{
+    QPainterPath sheet;
+    sheet.moveTo(10, 4);
+    sheet.lineTo(44, 4);
+    sheet.lineTo(56, 16);
+    sheet.lineTo(56, 60);
+    sheet.lineTo(10, 60);
+    sheet.closeSubpath();
+    return sheet;
+}
+
+// A page of script with a thread running through it: the outline's steps tied into a story.
+QImage drawProgramIcon()
+{
+    QImage image(iconSize, iconSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(50, 60, 80), 2));
+    p.setBrush(QColor(250, 250, 246));
+    p.drawPath(pageOutline());
+    p.drawLine(44, 4, 44, 16);
+    p.drawLine(44, 16, 56, 16);
+    p.setPen(QPen(QColor(150, 160, 175), 2));
+    for (int y = 24; y <= 52; y += 7)
+        p.drawLine(18, y, y % 2 ? 40 : 48, y);
+    QPainterPath thread;
+    thread.moveTo(14, 50);
+    thread.cubicTo(26, 10, 38, 62, 52, 22);
+    p.setPen(QPen(QColor(60, 90, 150), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(thread);
+    return image;
+}
+
+// Black where the icon shows, white where the backdrop shows through.
+QImage drawProgramIconMask()
+{
+    QImage image(iconSize, iconSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::black);
+    p.drawPath(pageOutline());
+    return image;
+}
+
+// A light bulb for the tip window, 39 by 55: a glass globe over a threaded base.
+QImage drawLightBulb()
+{
+    QImage image(39, 55, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient glow(QPointF(16, 15), 18);
+    glow.setColorAt(0, QColor(255, 252, 210));
+    glow.setColorAt(1, QColor(250, 215, 90));
+    p.setPen(QPen(QColor(150, 120, 40), 1.5));
+    p.setBrush(glow);
+    QPainterPath glass;
+    glass.addEllipse(QRectF(3, 2, 33, 33));
+    QPainterPath neck;
+    neck.moveTo(11, 30);
+    neck.lineTo(28, 30);
+    neck.lineTo(26, 40);
+    neck.lineTo(13, 40);
+    neck.closeSubpath();
+    p.drawPath(glass.united(neck));
+    p.setPen(QPen(QColor(90, 95, 105), 1));
+    p.setBrush(QColor(175, 180, 190));
+    for (int y = 40; y < 50; y += 3)
+        p.drawRoundedRect(QRectF(12.5, y, 14, 3), 1.5, 1.5);
+    p.setBrush(QColor(70, 72, 80));
+    p.drawEllipse(QRectF(16, 49, 7, 4));
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    const bool written = drawProgramIcon().save(folder + QStringLiteral("OSIcon64x64.png"), "PNG") &&
+                         drawProgramIconMask().save(folder + QStringLiteral("OSIcon64x64Mask.png"), "PNG") &&
+                         drawLightBulb().save(folder + QStringLiteral("lightbulb.png"), "PNG");
+    return written ? 0 : 1;
+}

@@ -1,0 +1,225 @@
+#include "../mainwindow/ShellFixture.h"
+
+#include "app/MethodsState.h"
+#include "dialogs/DialogsLayer.h"
+#include "dialogs/project/ProjectWindow.h"
+#include "editor/CanvasField.h"
+#include "editor/VerticalScrollbar.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWheelEvent>
+
+namespace {
+
+// A real dialog over a real main window, opened as the deferred action "ProjectInfo" opens it.
+class ProjectWindowTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        DialogsLayer::install();
+        prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
+        Methods::setModalShow([](QWidget& shown) { shown.show(); });
+        for (QString* global : globals())
+            global->clear();
+        Methods::ProjectModified = false;
+    }
+
+    void TearDown() override
+    {
+        if (ImplicitInstance<ProjectWindow>::exists())
+            ImplicitInstance<ProjectWindow>::release();
+        Methods::setModalShow({});
+        ShellFixture::TearDown();
+    }
+
+    // The globals in the dialog's field order.
+    static std::array<QString*, 7> globals()
+    {
+        return {&Methods::ProjectTitle, &Methods::Author, &Methods::CreationDate, &Methods::Copyright,
+                &Methods::Genre,        &Methods::Theme,  &Methods::Logline};
+    }
+
+    ProjectWindow& open()
+    {
+        window->services.call<void>(QStringLiteral("ProjectWindow.showModal"));
+        ProjectWindow& dialog = ProjectWindow::instance();
+        dialog.activateWindow();
+        QTest::qWaitForWindowActive(&dialog);
+        return dialog;
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    static void type(CanvasField* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+};
+
+TEST_F(ProjectWindowTest, opensOnTheGlobalsWithTheCaretInTheTitle)
+{
+    Methods::ProjectTitle = QStringLiteral("Night Train");
+    Methods::Logline = QStringLiteral("A conductor finds a stowaway.");
+    ProjectWindow& dialog = open();
+    EXPECT_EQ(dialog.windowTitle(), "Project Info");
+    EXPECT_EQ(dialog.size(), QSize(450, 460));
+    EXPECT_EQ(dialog.TitleField->Text(), "Night Train");
+    EXPECT_EQ(dialog.AuthorField->Text(), "");
+    EXPECT_EQ(dialog.LoglineField->Text(), "A conductor finds a stowaway.");
+    EXPECT_EQ(QApplication::focusWidget(), dialog.TitleField);
+    EXPECT_EQ(dialog.LoglineField->myVerticalScrollbar, dialog.vScrollBar);
+    const std::pair<QWidget*, QRect> places[] = {
+        {dialog.TitleField, QRect(12, 30, 426, 22)},     {dialog.CopyrightField, QRect(205, 136, 233, 22)},
+        {dialog.LoglineField, QRect(12, 295, 410, 114)}, {dialog.vScrollBar, QRect(422, 295, 16, 114)},
+        {dialog.OKButton, QRect(370, 425, 68, 20)},      {dialog.CancelButton, QRect(290, 425, 68, 20)},
+        {dialog.StaticText[6], QRect(12, 272, 167, 20)},
+    };
+    for (const auto& [control, place] : places)
+        EXPECT_EQ(control->geometry(), place) << control->metaObject()->className();
+    EXPECT_EQ(dialog.StaticText[6]->text(), "Logline / Synopsis");
+}
+
+TEST_F(ProjectWindowTest, okStoresTrimmedTextsAndMarksModifiedEvenUnchanged)
+{
+    Methods::Author = QStringLiteral("Ann Lee");
+    ProjectWindow& dialog = open();
+    dialog.OKButton->click();
+    settle();
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_EQ(Methods::Author, "Ann Lee");
+    EXPECT_FALSE(ProjectWindow::isOpen());
+    settle();
+
+    Methods::ProjectModified = false;
+    ProjectWindow& again = open();
+    type(again.TitleField, QStringLiteral("  The Loom  "));
+    type(again.GenreField, QStringLiteral("   "));
+    again.OKButton->click();
+    settle();
+    EXPECT_EQ(Methods::ProjectTitle, "The Loom");
+    EXPECT_EQ(Methods::Genre, "");
+    EXPECT_TRUE(Methods::ProjectModified);
+}
+
+TEST_F(ProjectWindowTest, cancelAndTheCloseBoxChangeNothing)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox);
+        ProjectWindow& dialog = open();
+        for (CanvasField* field : dialog.fields())
+            type(field, QStringLiteral("x"));
+        if (closeBox)
+            dialog.close();
+        else
+            dialog.CancelButton->click();
+        settle();
+        EXPECT_FALSE(ProjectWindow::isOpen());
+        for (const QString* global : globals())
+            EXPECT_TRUE(global->isEmpty());
+        EXPECT_FALSE(Methods::ProjectModified);
+        settle();
+    }
+}
+
+TEST_F(ProjectWindowTest, fieldsRefuseTheCharacterPastTheirLimit)
+{
+    ProjectWindow& dialog = open();
+    const std::pair<CanvasField*, int> limits[] = {
+        {dialog.TitleField, 100},    {dialog.AuthorField, 100}, {dialog.DateField, 50},
+        {dialog.CopyrightField, 50}, {dialog.GenreField, 100},  {dialog.ThemeField, 200},
+    };
+    for (const auto& [field, limit] : limits) {
+        type(field, QString(limit + 1, QLatin1Char('a')));
+        EXPECT_EQ(field->Text().size(), limit);
+    }
+    dialog.LoglineField->setText(QString(4999, QLatin1Char('b')), true);
+    type(dialog.LoglineField, QStringLiteral("cd"));
+    EXPECT_EQ(dialog.LoglineField->Text().size(), 5000);
+}
+
+TEST_F(ProjectWindowTest, returnAndTabMoveThroughTheFieldsAndNeverEnterThem)
+{
+    ProjectWindow& dialog = open();
+    struct Step
+    {
+        CanvasField* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        CanvasField* to;
+    };
+    const Step steps[] = {
+        {dialog.TitleField, Qt::Key_Return, Qt::NoModifier, dialog.AuthorField},
+        {dialog.GenreField, Qt::Key_Return, Qt::NoModifier, dialog.ThemeField},
+        {dialog.ThemeField, Qt::Key_Return, Qt::NoModifier, dialog.LoglineField},
+        {dialog.ThemeField, Qt::Key_Tab, Qt::NoModifier, dialog.LoglineField},
+        {dialog.ThemeField, Qt::Key_Backtab, Qt::ShiftModifier, dialog.GenreField},
+        {dialog.LoglineField, Qt::Key_Tab, Qt::NoModifier, dialog.TitleField},
+        {dialog.LoglineField, Qt::Key_Backtab, Qt::ShiftModifier, dialog.ThemeField},
+    };
+    for (const Step& step : steps) {
+        step.from->setFocus();
+        QTest::keyClick(step.from, step.key, step.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), step.to) << step.from->y() << " " << step.key;
+    }
+    for (CanvasField* field : dialog.fields())
+        EXPECT_FALSE(field->Text().contains(QChar(9)) || field->Text().contains(QChar(13)));
+    type(dialog.LoglineField, QStringLiteral("1"));
+    QTest::keyClick(dialog.LoglineField, Qt::Key_Return);
+    type(dialog.LoglineField, QStringLiteral("2"));
+    EXPECT_EQ(dialog.LoglineField->Text(), QStringLiteral("1\r2"));
+}
+
+TEST_F(ProjectWindowTest, undoWalksTheDialogsTypingOnlyAndFocusClearsOtherSelections)
+{
+    const bool couldUndo = window->uMgr->HasUndo();
+    ProjectWindow& dialog = open();
+    type(dialog.AuthorField, QStringLiteral("Jo"));
+    QTest::keyClick(dialog.AuthorField, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(dialog.AuthorField->Text(), "");
+    EXPECT_EQ(window->uMgr->HasUndo(), couldUndo);
+
+    type(dialog.TitleField, QStringLiteral("Title"));
+    dialog.TitleField->SelectAll();
+    EXPECT_TRUE(dialog.TitleField->TextSelected);
+    dialog.CopyrightField->setFocus();
+    EXPECT_FALSE(dialog.TitleField->TextSelected);
+}
+
+TEST_F(ProjectWindowTest, theWheelAnywhereScrollsOnlyALongLoglineAndIsConsumed)
+{
+    ProjectWindow& dialog = open();
+    QWheelEvent down(QPointF(100, 40), dialog.TitleField->mapToGlobal(QPointF(100, 40)), QPoint(),
+                     QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    EXPECT_TRUE(QApplication::sendEvent(dialog.TitleField, &down));
+    EXPECT_EQ(dialog.vScrollBar->value(), dialog.vScrollBar->minimum());
+
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    dialog.LoglineField->setText(lines.join(QChar(13)), true);
+    const int top = dialog.vScrollBar->value();
+    EXPECT_TRUE(QApplication::sendEvent(dialog.TitleField, &down));
+    EXPECT_GT(dialog.vScrollBar->value(), top);
+}
+
+TEST_F(ProjectWindowTest, theDisplayFontReachesTheFieldsOnly)
+{
+    prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), false);
+    prefs().PutString(QStringLiteral("DSFont"), QStringLiteral("Arial"));
+    ProjectWindow& dialog = open();
+    for (CanvasField* field : dialog.fields()) {
+        EXPECT_EQ(field->TextFont, "Arial");
+        EXPECT_EQ(field->TextSize, 12);
+    }
+    EXPECT_NE(dialog.StaticText[0]->font().family(), QStringLiteral("Arial"));
+}
+
+} // namespace
