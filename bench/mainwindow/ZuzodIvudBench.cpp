@@ -4,6 +4,7 @@
 #include "app/Methods.h"
 #include "app/MethodsHelp.h"
 #include "app/MethodsOutlineState.h"
+#include "app/MethodsState.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"

@@ -148,10 +148,10 @@ protected:
     }
 
     // A real move over a widget, no button down, and the lookup it queues.
-    void hover(QWidget* widget, QPoint at)
+    void hover(QWidget* widget, QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+                         buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &move);
         QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
     }
@@ -232,8 +232,7 @@ TEST_F(ZuzodIvud, theWindowStateChoosesBetweenVariants)
         {"PVListbox",
          {powerView, powerViewList, false, false},
          "PowerView Structure - |Displays the color key for the currently loaded Reference Outline.  Hide "
-         "and "
-         "reveal sub-sections.  Double-Click to edit."},
+         "and reveal sub-sections.  Double-Click to edit."},
         {"home", {script, sceneList}, "First Button - |Jumps to the first scene in your script."},
         {"home",
          {storyTasks, storyTaskList},
@@ -409,4 +408,10 @@ TEST_F(ZuzodIvud, realMovesOverAToolbarExplainTheButtonEnteredLastAlsoOverItsGap
     EXPECT_TRUE(Methods::zuzodIvudText.startsWith(QLatin1String("Outline List - |")));
     EXPECT_EQ(QPoint(window->lastHelpX, window->lastHelpY),
               window->OutlineList->viewport()->mapTo(window->contentArea(), QPoint(10, 10)));
+
+    // A drag is no hover.
+    hover(window->contentArea(), inside(window->TitleField), Qt::LeftButton);
+    EXPECT_TRUE(Methods::zuzodIvudText.startsWith(QLatin1String("Outline List - |")));
+    hover(window->contentArea(), inside(window->TitleField));
+    EXPECT_TRUE(Methods::zuzodIvudText.startsWith(QLatin1String("Title Field - |")));
 }
