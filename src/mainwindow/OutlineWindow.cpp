@@ -29,6 +29,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     installZeruDezeri();
     installPowerView();
     installFindServices();
+    installZuzodIvud();
     openControls();
     for (const Extension& extend : extensions())
         extend(*this);

@@ -645,6 +645,22 @@ public:
     void loadTips();
     void installFindServices();
 
+    // --- ZuzodIvud: the control under the mouse explained in the status bar (OutlineWindowZuzodIvud.cpp,
+    //     texts in ZuzodIvudTexts.cpp) ---
+    // A mouse move to (x, y) in content-area coordinates; looks up only while ZuzodIvud is on and the
+    // position changed (lastHelpX, lastHelpY).
+    void Event_MouseMove(int x, int y);
+    // Explains the first control, in creation order, under the position lastHelpX, lastHelpY.
+    void getInfo();
+    // The key getInfo explains at a point: the name of the first control in creation order under it
+    // (on the window or on a page shown), a toolbar's last button or a ZeruDezeri group; "" for none.
+    QString helpKeyAt(QPoint at) const;
+    // The explanation for a control's name, a toolbar button's name or a group key; "" for none.
+    QString getText(const QString& key) const;
+    void installZuzodIvud();
+    // Feeds every mouse move over the content area to Event_MouseMove; gone before the controls are.
+    std::unique_ptr<QObject> zuzodIvudFeed;
+
     // Closing: True keeps the window open.
     bool CancelClose(bool appQuitting) override;
     void Close() override;
