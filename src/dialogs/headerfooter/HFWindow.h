@@ -113,14 +113,15 @@ public:
     // --- the dialog's operations ---
     void setFields();
     void saveFields();
-    // True when the field's text (less its selection when omitSelected) and the extra text fit between
-    // the field's margins on its page.
-    bool checkWidth(CanvasField* field, const QString& text, bool omitSelected);
+    // True when the field's text (less its selection when skipSelection) and the extra text, measured in
+    // the caret's typing style, fit between the field's margins on its page.
+    bool checkWidth(CanvasField* field, const QString& text, bool skipSelection);
     void reduceFont(CanvasField* field);
     void showMessage(const QString& kind);
     void MenuCall(CanvasField* field, const QString& text);
     // True when the field's text fits the margins a marker release would give; else the marker goes back.
-    bool checkTabs(CanvasField* field, bool left, int newPos, int oldPos);
+    // A move that is not of the left marker is one of the right marker, whatever isRight says.
+    bool checkTabs(CanvasField* field, bool isLeft, bool isRight, int newPos, int oldPos);
 
     // The placeholder an Insert item stands for; empty for any other text.
     static QString tokenFor(const QString& item);
@@ -149,7 +150,7 @@ private:
     void placePageControls();
     template <class T> T* add(T* widget, const char* name, int page, const QRect& rect);
     void onClick(QPushButton* button, void (HFWindow::*action)());
-    int textWidth(CanvasField* field, bool omitSelected);
+    int textWidth(CanvasField* field, bool skipSelection);
     double measure(CanvasField* field, const QString& text);
     void rulerMoved(Ruler* ruler, bool left, float newPos, float oldPos);
     void later(std::function<void()> work);

@@ -30,7 +30,7 @@ void HFWindow::rulerMoved(Ruler* ruler, bool left, float newPos, float oldPos)
     if (!group || !field)
         return;
     const int position = int(newPos);
-    if (!checkTabs(field, left, position, int(oldPos))) {
+    if (!checkTabs(field, left, !left, position, int(oldPos))) {
         showMessage(QStringLiteral("Ruler"));
         return;
     }

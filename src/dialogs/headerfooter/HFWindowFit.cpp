@@ -34,11 +34,6 @@ bool isStyleCommand(const QString& text)
     return text == u"Bold" || text == u"Italic" || text == u"Underline" || text == u"Strikeout";
 }
 
-int marginOrPadding(int margin, const CanvasField& field)
-{
-    return margin > 0 ? margin : field.Padding;
-}
-
 } // namespace
 
 QString HFWindow::tokenFor(const QString& item)
@@ -65,17 +60,20 @@ QString HFWindow::insertMenuEntry()
            QStringLiteral(" Symbol:Page Number:Page X of Y");
 }
 
-int HFWindow::textWidth(CanvasField* field, bool omitSelected)
+int HFWindow::textWidth(CanvasField* field, bool skipSelection)
 {
-    const int selFirst = omitSelected && field->TextSelected ? field->SelStart : 0;
-    const int selLast = selFirst > 0 ? selFirst + field->SelLength - 1 : -1;
+    const bool skipping = skipSelection && field->SelLength > 0;
+    const int selFirst = field->originalselstart;
+    const int selLast = selFirst + field->SelLength - 1;
     int sum = 0;
     for (int k = 1; k <= field->textLength(); ++k)
-        if (k < selFirst || k > selLast)
+        if (!skipping || k < selFirst || k > selLast)
             sum += field->getStringWidth(k, false);
     return sum;
 }
 
+// The text as it would go in at the caret: in the typing style, so a placeholder after bold text is
+// measured bold.
 double HFWindow::measure(CanvasField* field, const QString& text)
 {
     if (text.isEmpty())
@@ -84,13 +82,16 @@ double HFWindow::measure(CanvasField* field, const QString& text)
     Graphics& g = scratch.graphics();
     g.TextFont = field->TextFont;
     g.TextSize = field->TextSize;
+    g.Bold = field->SelBold;
+    g.Italic = field->SelItalic;
+    g.Underline = field->SelUnderline;
     return g.StringWidth(text);
 }
 
-bool HFWindow::checkWidth(CanvasField* field, const QString& text, bool omitSelected)
+bool HFWindow::checkWidth(CanvasField* field, const QString& text, bool skipSelection)
 {
-    const double room = field->PageWidth - field->LeftMargin - field->RightMargin;
-    return textWidth(field, omitSelected) + measure(field, text) < room;
+    const double room = field->PageWidth - (field->getLeftMargin() + field->getRightMargin());
+    return textWidth(field, skipSelection) + measure(field, text) < room;
 }
 
 // Never yields: a box or a close arriving in between would find the dialog half-way.
@@ -139,16 +140,16 @@ void HFWindow::MenuCall(CanvasField* field, const QString& text)
     showMessage(style ? QStringLiteral("Style") : QStringLiteral("Size"));
 }
 
-bool HFWindow::checkTabs(CanvasField* field, bool left, int newPos, int oldPos)
+bool HFWindow::checkTabs(CanvasField* field, bool isLeft, bool /*isRight*/, int newPos, int oldPos)
 {
     Ruler* ruler = field->myRuler;
     const int rulerWidth = ruler ? ruler->rulerWidth : field->PageWidth;
-    const int margins = left ? newPos + marginOrPadding(field->RightMargin, *field)
-                             : rulerWidth - newPos + marginOrPadding(field->LeftMargin, *field);
+    const int margins =
+        isLeft ? newPos + field->getRightMargin() : rulerWidth - newPos + field->getLeftMargin();
     if (textWidth(field, false) < field->PageWidth - margins)
         return true;
     if (ruler) {
-        (left ? ruler->LeftPos : ruler->RightPos) = oldPos;
+        (isLeft ? ruler->LeftPos : ruler->RightPos) = oldPos;
         ruler->renderRuler();
     }
     return false;

@@ -168,7 +168,7 @@ void HFWindow::saveFields()
         reference.HOnFirstPage = script.HOnFirstPage;
         reference.HFirstPage = firstPage;
         reference.ShowHeader = ScriptShowHCheckbox->isChecked();
-        reference.refreshField(true);
+        reference.refreshField(false);
     }
     prefs().PutBoolean(QStringLiteral("ScriptShowHeader"), ScriptShowHCheckbox->isChecked());
     prefs().PutBoolean(QStringLiteral("ScriptShowFooter"), ScriptShowFCheckbox->isChecked());
