@@ -7,6 +7,7 @@
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
 #include "controls/KeyboardState.h"
+#include "dialogs/common/DialogEnd.h"
 #include "dialogs/common/DialogFieldSettings.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -19,7 +20,6 @@
 #include "platform/FailureTrail.h"
 #include "platform/FontFamilies.h"
 #include "undo/DialogEditActions.h"
-#include "undo/UndoMenuItems.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -220,11 +220,7 @@ void MoreWindow::endWindow()
 {
     if (std::exchange(mClosed, true))
         return;
-    UndoMenuItems::setText(UndoMenuItems::EditUndo, QStringLiteral("Can't Undo"));
-    UndoMenuItems::setText(UndoMenuItems::EditRedo, QStringLiteral("Can't Redo"));
-    Event_Close();
-    hide();
-    releaseLater(this);
+    DialogEnd::finish(*this, [this] { Event_Close(); });
 }
 
 void MoreWindow::OKButton_Action()
