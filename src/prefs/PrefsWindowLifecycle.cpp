@@ -182,8 +182,6 @@ void PrefsWindow::selectionTimer_Action()
         return;
     }
     // The field's own focus handling formats its text, which would drop a selection made before it.
-    if (marginField && marginField->hasFocus() && !marginField->Text().isEmpty()) {
-        marginField->setSelection(1, int(marginField->Text().size()), true);
+    if (marginField && marginField->hasFocus() && MarginField::selectValue(marginField))
         selectionTimer->setMode(WindowTimer::Mode::Off);
-    }
 }

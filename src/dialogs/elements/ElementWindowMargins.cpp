@@ -108,8 +108,6 @@ void ElementWindow::selectionTimer_Action()
         selectionTimer->setMode(WindowTimer::Mode::Off);
         return;
     }
-    if (marginField && !marginField->Text().isEmpty()) {
-        marginField->setSelection(1, int(marginField->Text().size()), true);
+    if (MarginField::selectValue(marginField))
         selectionTimer->setMode(WindowTimer::Mode::Off);
-    }
 }

@@ -48,6 +48,14 @@ bool MarginField::takeKey(CanvasField& field, const QString& key)
     return outcome.typed;
 }
 
+bool MarginField::selectValue(CanvasField* field)
+{
+    if (!field || field->Text().isEmpty())
+        return false;
+    field->setSelection(1, int(field->Text().size()), true);
+    return true;
+}
+
 void MarginField::formatAll(const QList<MarginField*>& fields, const QStringList& steps)
 {
     for (MarginField* field : fields)

@@ -22,6 +22,9 @@ public:
     static bool takeKey(CanvasField& field, const QString& key);
     // Writes each field's value in its held form between the first and last step.
     static void formatAll(const QList<MarginField*>& fields, const QStringList& steps);
+    // Selects the field's value after its leading character, as the dialogs' selection timer does once
+    // the mouse is up; false when there is no field or it is empty.
+    static bool selectValue(CanvasField* field);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -82,8 +82,6 @@ void LayoutWindow::selectionTimer_Action()
         selectionTimer->setMode(WindowTimer::Mode::Off);
         return;
     }
-    if (marginField && !marginField->Text().isEmpty()) {
-        marginField->setSelection(1, int(marginField->Text().size()), true);
+    if (MarginField::selectValue(marginField))
         selectionTimer->setMode(WindowTimer::Mode::Off);
-    }
 }
