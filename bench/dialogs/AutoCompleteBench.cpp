@@ -1,11 +1,12 @@
 #include "app/MethodsWindows.h"
+#include "dialogs/DialogBench.h"
 #include "dialogs/DialogsLayer.h"
 #include "dialogs/autocomplete/ACWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
-#include "platform/ImplicitInstance.h"
 #include "platform/Graphics.h"
+#include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
 
 #include <QApplication>
@@ -20,18 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-struct Timings
-{
-    std::vector<double> ms;
-
-    void add(const QElapsedTimer& clock) { ms.push_back(clock.nsecsElapsed() / 1e6); }
-    double quantile(double q)
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms.empty() ? 0 : ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * double(ms.size())))];
-    }
-};
 
 // Six lists of entries of 20 to 60 letters.
 void fillLists(int entries)
@@ -67,15 +56,7 @@ void BM_Open(benchmark::State& state)
 {
     fillLists(int(state.range(0)));
     Timings timings;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        ACWindow& dialog = openDialog();
-        timings.add(clock);
-        state.PauseTiming();
-        closeDialog(dialog);
-        state.ResumeTiming();
-    }
+    DialogBench::timeOpen(state, timings, openDialog, closeDialog);
     state.counters["median_ms"] = timings.quantile(0.5);
 }
 BENCHMARK(BM_Open)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);

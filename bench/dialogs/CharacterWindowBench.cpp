@@ -1,6 +1,7 @@
 #include "app/MethodsWindows.h"
 #include "app/ProfileRecord.h"
 #include "app/SavePrompt.h"
+#include "dialogs/DialogBench.h"
 #include "dialogs/DialogsLayer.h"
 #include "dialogs/wizard/CharacterWindow.h"
 #include "dialogs/wizard/WizardListbox.h"
@@ -53,18 +54,6 @@ void fillProject(OutlineWindow& window)
         list.AddRow({QStringLiteral("Person %1").arg(row), QString(), characterKey(row)});
 }
 
-struct Timings
-{
-    std::vector<double> ms;
-
-    void add(const QElapsedTimer& clock) { ms.push_back(clock.nsecsElapsed() / 1e6); }
-    double quantile(double q)
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms.empty() ? 0 : ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * double(ms.size())))];
-    }
-};
-
 CharacterWindow& openFull()
 {
     OutlineWindow& window = OutlineWindow::instance();
@@ -85,15 +74,7 @@ void closeWizard(CharacterWindow& wizard)
 void BM_OpenFullCharacter(benchmark::State& state)
 {
     Timings timings;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        CharacterWindow& wizard = openFull();
-        timings.add(clock);
-        state.PauseTiming();
-        closeWizard(wizard);
-        state.ResumeTiming();
-    }
+    DialogBench::timeOpen(state, timings, openFull, closeWizard);
     state.counters["median_ms"] = timings.quantile(0.5);
     state.counters["p95_ms"] = timings.quantile(0.95);
 }

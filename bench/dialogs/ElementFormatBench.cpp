@@ -1,14 +1,9 @@
-#include "OutlineFixture.h"
 
-#include "app/App.h"
-#include "app/MethodsState.h"
-#include "app/MethodsWindows.h"
-#include "app/MsgWindow.h"
+#include "dialogs/DialogBench.h"
 #include "dialogs/elements/ElementWindow.h"
 #include "dialogs/elements/MarginField.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
 
 #include <QApplication>
@@ -16,41 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 namespace {
-
-struct Timings
-{
-    std::vector<double> ms;
-
-    void add(const QElapsedTimer& clock) { ms.push_back(double(clock.nsecsElapsed()) / 1e6); }
-    double quantile(double q)
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms.empty() ? 0 : ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * double(ms.size())))];
-    }
-};
-
-// The main window holding the 300-step outline of the 150-page script.
-OutlineWindow& mainWindow()
-{
-    if (!App::instance().hasMainWindowHost())
-        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    Methods::Controls = true;
-    OutlineWindow& window = OutlineWindow::instance();
-    static bool filled = false;
-    if (!std::exchange(filled, true)) {
-        OutlineFixture::fill(window, OutlineFixture::longOutline());
-        Methods::setModalShow([](QWidget& shown) { shown.show(); });
-        MsgWindow::setModalRunner([](MsgWindow& box) { box.hide(); });
-    }
-    return window;
-}
 
 ElementWindow& openDialog()
 {
-    mainWindow();
+    DialogBench::outlineWindow();
     return ElementWindow::instance();
 }
 
@@ -63,17 +28,9 @@ void closeDialog(ElementWindow& dialog)
 
 void BM_OpenElementFormats(benchmark::State& state)
 {
-    mainWindow();
+    DialogBench::outlineWindow();
     Timings timings;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        ElementWindow& dialog = openDialog();
-        timings.add(clock);
-        state.PauseTiming();
-        closeDialog(dialog);
-        state.ResumeTiming();
-    }
+    DialogBench::timeOpen(state, timings, openDialog, closeDialog);
     state.counters["median_ms"] = timings.quantile(0.5);
     state.counters["p95_ms"] = timings.quantile(0.95);
 }
@@ -124,25 +81,16 @@ BENCHMARK(BM_SelectElement)->Unit(benchmark::kMicrosecond);
 
 void BM_OkWithEveryMarginChanged(benchmark::State& state)
 {
-    mainWindow();
+    DialogBench::outlineWindow();
     Timings timings;
     int turn = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    DialogBench::timeOk<ElementWindow>(state, timings, [&turn]() -> ElementWindow& {
         ElementWindow& dialog = openDialog();
         const QString margin = (++turn % 2) ? QStringLiteral("1.38") : QStringLiteral("1.25");
         for (int row = 0; row < 8; ++row)
             dialog.ElementList->setCell(row, ElementWindow::LeftMarginColumn, margin);
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        dialog.OKButton_Action();
-        timings.add(clock);
-        state.PauseTiming();
-        ImplicitInstance<ElementWindow>::release();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+        return dialog;
+    });
     state.counters["median_ms"] = timings.quantile(0.5);
 }
 BENCHMARK(BM_OkWithEveryMarginChanged)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -5,6 +5,7 @@
 #include "app/MethodsWindows.h"
 #include "app/MsgWindow.h"
 #include "controls/KeyboardState.h"
+#include "dialogs/DialogBench.h"
 #include "dialogs/elements/MarginField.h"
 #include "dialogs/headerfooter/HFWindow.h"
 #include "dialogs/pagelayout/LayoutWindow.h"
@@ -24,23 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-struct Timings
-{
-    std::vector<double> ms;
-
-    void add(const QElapsedTimer& clock) { ms.push_back(double(clock.nsecsElapsed()) / 1e6); }
-    double quantile(double q)
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms.empty() ? 0 : ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * double(ms.size())))];
-    }
-    void report(benchmark::State& state)
-    {
-        state.counters["median_ms"] = quantile(0.5);
-        state.counters["p95_ms"] = quantile(0.95);
-    }
-};
 
 // The main window with the 150-page script in its script field, in page view.
 OutlineWindow& mainWindow()
@@ -63,31 +47,18 @@ OutlineWindow& mainWindow()
     return window;
 }
 
-template <class Window> void release()
-{
-    if (ImplicitInstance<Window>::exists())
-        ImplicitInstance<Window>::release();
-    QApplication::processEvents();
-}
+using DialogBench::release;
 
 void BM_PageLayoutOk(benchmark::State& state)
 {
     mainWindow();
     Timings timings;
     int turn = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    DialogBench::timeOk<LayoutWindow>(state, timings, [&turn]() -> LayoutWindow& {
         LayoutWindow& dialog = LayoutWindow::instance();
         dialog.LMField->setText((++turn % 2) ? QStringLiteral("1.00\"") : QStringLiteral("0.75\""), false);
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        dialog.OKButton_Action();
-        timings.add(clock);
-        state.PauseTiming();
-        release<LayoutWindow>();
-        state.ResumeTiming();
-    }
+        return dialog;
+    });
     timings.report(state);
 }
 BENCHMARK(BM_PageLayoutOk)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -97,20 +68,12 @@ void BM_MoresOk(benchmark::State& state)
     mainWindow();
     Timings timings;
     int turn = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    DialogBench::timeOk<MoreWindow>(state, timings, [&turn]() -> MoreWindow& {
         MoreWindow& dialog = MoreWindow::instance();
         dialog.DBottomField->setText((++turn % 2) ? QStringLiteral("(more)") : QStringLiteral("(MORE)"),
                                      false);
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        dialog.OKButton_Action();
-        timings.add(clock);
-        state.PauseTiming();
-        release<MoreWindow>();
-        state.ResumeTiming();
-    }
+        return dialog;
+    });
     timings.report(state);
 }
 BENCHMARK(BM_MoresOk)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -119,16 +82,12 @@ void BM_OpenHeadersFooters(benchmark::State& state)
 {
     mainWindow();
     Timings timings;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        HFWindow::instance();
-        timings.add(clock);
-        state.PauseTiming();
-        HFWindow::instance().endWindow();
-        release<HFWindow>();
-        state.ResumeTiming();
-    }
+    DialogBench::timeOpen(
+        state, timings, []() -> HFWindow& { return HFWindow::instance(); },
+        [](HFWindow& dialog) {
+            dialog.endWindow();
+            release<HFWindow>();
+        });
     timings.report(state);
 }
 BENCHMARK(BM_OpenHeadersFooters)->Unit(benchmark::kMillisecond)->Iterations(30);

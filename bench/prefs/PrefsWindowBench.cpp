@@ -1,15 +1,12 @@
-#include "OutlineFixture.h"
 
-#include "app/App.h"
 #include "app/Methods.h"
 #include "app/MethodsFonts.h"
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
-#include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
+#include "dialogs/DialogBench.h"
 #include "dialogs/elements/MarginField.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
 #include "platform/WindowTimer.h"
@@ -23,34 +20,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 namespace {
 
-struct Timings
-{
-    std::vector<double> ms;
-
-    void add(const QElapsedTimer& clock) { ms.push_back(double(clock.nsecsElapsed()) / 1e6); }
-    double quantile(double q)
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms.empty() ? 0 : ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * double(ms.size())))];
-    }
-};
-
-// The main window holding the 300-step outline of the 150-page script.
+// The main window of the dialogs' benchmarks, with the preferences installed and start-up's folders set.
 OutlineWindow& mainWindow()
 {
-    if (!App::instance().hasMainWindowHost())
-        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    Methods::Controls = true;
-    OutlineWindow& window = OutlineWindow::instance();
-    static bool filled = false;
-    if (!std::exchange(filled, true)) {
-        OutlineFixture::fill(window, OutlineFixture::longOutline());
-        Methods::setModalShow([](QWidget& shown) { shown.show(); });
-        MsgWindow::setModalRunner([](MsgWindow& box) { box.hide(); });
+    OutlineWindow& window = DialogBench::outlineWindow();
+    static bool installed = false;
+    if (!std::exchange(installed, true)) {
         PrefsLayer::install();
         // Start-up's folders in use; the sandbox's temporary folder stands for all three.
         const FolderItem temporary(QDir::tempPath());
@@ -87,15 +64,7 @@ void BM_OpenPreferences(benchmark::State& state)
     mainWindow();
     installFonts(int(state.range(0)));
     Timings timings;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        PrefsWindow& dialog = openDialog();
-        timings.add(clock);
-        state.PauseTiming();
-        closeDialog(dialog);
-        state.ResumeTiming();
-    }
+    DialogBench::timeOpen(state, timings, openDialog, closeDialog);
     state.counters["median_ms"] = timings.quantile(0.5);
     state.counters["p95_ms"] = timings.quantile(0.95);
 }
@@ -106,19 +75,7 @@ void BM_OkUnchanged(benchmark::State& state)
     mainWindow();
     installFonts(400);
     Timings timings;
-    for (auto _ : state) {
-        state.PauseTiming();
-        PrefsWindow& dialog = openDialog();
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        dialog.OKButton_Action();
-        timings.add(clock);
-        state.PauseTiming();
-        ImplicitInstance<PrefsWindow>::release();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    DialogBench::timeOk<PrefsWindow>(state, timings, openDialog);
     state.counters["median_ms"] = timings.quantile(0.5);
 }
 BENCHMARK(BM_OkUnchanged)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -128,20 +85,11 @@ void BM_OkTogglingSmartBreaks(benchmark::State& state)
     mainWindow();
     installFonts(400);
     Timings timings;
-    for (auto _ : state) {
-        state.PauseTiming();
+    DialogBench::timeOk<PrefsWindow>(state, timings, []() -> PrefsWindow& {
         PrefsWindow& dialog = openDialog();
         dialog.SmartBreaksCheckbox->toggle();
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        dialog.OKButton_Action();
-        timings.add(clock);
-        state.PauseTiming();
-        ImplicitInstance<PrefsWindow>::release();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+        return dialog;
+    });
     state.counters["median_ms"] = timings.quantile(0.5);
 }
 BENCHMARK(BM_OkTogglingSmartBreaks)->Unit(benchmark::kMillisecond)->Iterations(10);

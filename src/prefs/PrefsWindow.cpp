@@ -164,26 +164,8 @@ MarginField* makeMarginField(const char* name)
 {
     auto* field = new MarginField;
     field->setObjectName(QLatin1String(name));
-    FieldSettings settings = editableFieldSettings();
-    settings.TextFont = QStringLiteral("System");
-    settings.TextSize = 12;
-    settings.Multiline = false;
-    settings.Limit = 5;
-    settings.CenterVertical = true;
-    settings.Padding = 10;
-    settings.borderLeft = settings.borderRight = settings.borderTop = settings.borderBottom = true;
-    settings.AllowSelection = true;
-    settings.ReadOnly = false;
-    settings.AcceptTabs = false;
-    settings.ScriptFormat = false;
-    settings.Undoable = false;
-    settings.ContextMenu = settings.UndoRedoMenu = settings.EditMenu = false;
-    settings.AutoCompletable = false;
-    settings.spellMenu = false;
-    applyFieldSettings(*field, settings);
-    field->setFocusPolicy(Qt::StrongFocus);
+    field->setUpForDialog();
     field->setFixedSize(60, 22);
-    FieldEditCommands::route(*field);
     return field;
 }
 

@@ -3,6 +3,7 @@
 #include "app/MethodsWindows.h"
 #include "app/ReleaseLater.h"
 #include "app/UtilityModule.h"
+#include "dialogs/common/DialogEnd.h"
 #include "dialogs/elements/MarginField.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -12,7 +13,6 @@
 #include "platform/WindowTimer.h"
 #include "prefs/FileDialogChoosers.h"
 #include "undo/DialogEditActions.h"
-#include "undo/UndoMenuItems.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -79,11 +79,7 @@ void PrefsWindow::endWindow()
     if (std::exchange(mClosed, true))
         return;
     selectionTimer->setMode(WindowTimer::Mode::Off);
-    UndoMenuItems::setText(UndoMenuItems::EditUndo, QStringLiteral("Can't Undo"));
-    UndoMenuItems::setText(UndoMenuItems::EditRedo, QStringLiteral("Can't Redo"));
-    Methods::showFloating();
-    hide();
-    releaseLater(this);
+    DialogEnd::finish(*this, [] { Methods::showFloating(); });
 }
 
 // The close box and every other close end the window through the one path.
@@ -186,8 +182,6 @@ void PrefsWindow::selectionTimer_Action()
         return;
     }
     // The field's own focus handling formats its text, which would drop a selection made before it.
-    if (marginField && marginField->hasFocus() && !marginField->Text().isEmpty()) {
-        marginField->setSelection(1, int(marginField->Text().size()), true);
+    if (marginField && marginField->hasFocus() && MarginField::selectValue(marginField))
         selectionTimer->setMode(WindowTimer::Mode::Off);
-    }
 }

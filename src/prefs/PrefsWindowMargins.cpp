@@ -50,8 +50,7 @@ void PrefsWindow::DecreaseValue(CanvasField* field)
 void PrefsWindow::FormatFields(CanvasField* field)
 {
     withTrail("PrefsWindow.FormatField", [&] {
-        for (MarginField* margin : {LMField, RMField})
-            margin->setText(MarginRules::fieldForm(margin->Text(), SceneNumberMarginArray), false);
+        MarginField::formatAll({LMField, RMField}, SceneNumberMarginArray);
         if (field)
             field->setFocus();
     });
@@ -59,16 +58,7 @@ void PrefsWindow::FormatFields(CanvasField* field)
 
 bool PrefsWindow::validKey(CanvasField* field, const QString& key)
 {
-    if (key.size() != 1)
-        return false;
-    const MarginRules::KeyOutcome outcome = MarginRules::filterKey(
-        {field->Text(), field->SelLength, field->SelText, field->TextSelected}, key.front());
-    if (outcome.replaces) {
-        field->setText(outcome.text, false);
-        if (outcome.caret > 0)
-            field->updateCharPos(outcome.caret, false);
-    }
-    return outcome.typed;
+    return MarginField::takeKey(*field, key);
 }
 
 void PrefsWindow::MarginField_GotFocus(CanvasField* field)

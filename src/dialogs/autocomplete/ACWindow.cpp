@@ -2,6 +2,7 @@
 
 #include "app/MenuBar1.h"
 #include "controls/SelectColorBevel.h"
+#include "dialogs/common/DialogFieldSettings.h"
 #include "editor/CanvasField.h"
 #include "editor/FieldEditCommands.h"
 #include "mainwindow/FieldSettings.h"
@@ -33,23 +34,6 @@ QFont layoutFont(int pixels)
     QFont font(FontFamilies::installedFamily(QStringLiteral("System")));
     font.setPixelSize(pixels);
     return font;
-}
-
-FieldSettings entryFieldSettings()
-{
-    FieldSettings s;
-    s.TextFont = QStringLiteral("System");
-    s.TextSize = 12;
-    s.AllowOverType = true;
-    s.AllowSelection = true;
-    s.SmartReplace = true;
-    s.Undoable = true;
-    s.CenterVertical = true;
-    s.ContextMenu = true;
-    s.UndoRedoMenu = true;
-    s.EditMenu = true;
-    s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = true;
-    return s;
 }
 
 } // namespace
@@ -126,7 +110,7 @@ CanvasField* ACWindow::makeField(const char* name, int page, const QRect& rect, 
                                  bool upper, bool acceptTabs)
 {
     auto* field = add(new CanvasField, name, page, rect, tabIndex);
-    applyFieldSettings(*field, entryFieldSettings());
+    applyFieldSettings(*field, dialogFieldSettings(0, 0));
     field->Limit = limit;
     field->upperOnly = upper;
     field->AcceptTabs = acceptTabs;

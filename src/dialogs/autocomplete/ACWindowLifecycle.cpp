@@ -5,12 +5,12 @@
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
+#include "dialogs/common/DialogEnd.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 #include "undo/DialogEditActions.h"
-#include "undo/UndoMenuItems.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -55,11 +55,7 @@ void ACWindow::endWindow()
 {
     if (std::exchange(mClosed, true))
         return;
-    UndoMenuItems::setText(UndoMenuItems::EditUndo, QStringLiteral("Can't Undo"));
-    UndoMenuItems::setText(UndoMenuItems::EditRedo, QStringLiteral("Can't Redo"));
-    Event_Close();
-    hide();
-    releaseLater(this);
+    DialogEnd::finish(*this, [this] { Event_Close(); });
 }
 
 void ACWindow::OKButton_Action()

@@ -8,8 +8,6 @@
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
-#include "editor/FieldEditCommands.h"
-#include "mainwindow/FieldSettings.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/DetachControls.h"
 #include "platform/FailureBoundary.h"
@@ -160,26 +158,7 @@ void ElementWindow::createMenus()
 MarginField* ElementWindow::makeMarginField(const char* name, int top)
 {
     auto* field = place(new MarginField, this, name, {264, top, 113, 22});
-    FieldSettings settings = editableFieldSettings();
-    settings.TextFont = QStringLiteral("System");
-    settings.TextSize = 12;
-    settings.Multiline = false;
-    settings.Limit = 5;
-    settings.CenterVertical = true;
-    settings.Padding = 10;
-    settings.borderLeft = settings.borderRight = settings.borderTop = settings.borderBottom = true;
-    settings.AllowSelection = true;
-    settings.AllowOverType = true;
-    settings.ReadOnly = false;
-    settings.AcceptTabs = false;
-    settings.ScriptFormat = false;
-    settings.Undoable = false;
-    settings.ContextMenu = settings.UndoRedoMenu = settings.EditMenu = false;
-    settings.AutoCompletable = false;
-    settings.spellMenu = false;
-    applyFieldSettings(*field, settings);
-    field->setFocusPolicy(Qt::StrongFocus);
-    FieldEditCommands::route(*field);
+    field->setUpForDialog();
     return field;
 }
 

@@ -36,25 +36,13 @@ void ElementWindow::DecreaseValue(CanvasField* field)
 
 bool ElementWindow::ValidKey(CanvasField* field, const QString& key)
 {
-    return withTrail("ElementWindow.validKey", [&] {
-        if (key.size() != 1)
-            return false;
-        const MarginRules::KeyOutcome outcome = MarginRules::filterKey(
-            {field->Text(), field->SelLength, field->SelText, field->TextSelected}, key.front());
-        if (outcome.replaces) {
-            field->setText(outcome.text, false);
-            if (outcome.caret > 0)
-                field->updateCharPos(outcome.caret, false);
-        }
-        return outcome.typed;
-    });
+    return withTrail("ElementWindow.validKey", [&] { return MarginField::takeKey(*field, key); });
 }
 
 void ElementWindow::FormatFields(CanvasField* field)
 {
     withTrail("ElementWindow.FormatFields", [&] {
-        for (MarginField* margin : {LMField, RMField})
-            margin->setText(MarginRules::fieldForm(margin->Text(), MarginArray), false);
+        MarginField::formatAll({LMField, RMField}, MarginArray);
         if (field)
             field->setFocus();
     });
@@ -120,8 +108,6 @@ void ElementWindow::selectionTimer_Action()
         selectionTimer->setMode(WindowTimer::Mode::Off);
         return;
     }
-    if (marginField && !marginField->Text().isEmpty()) {
-        marginField->setSelection(1, int(marginField->Text().size()), true);
+    if (MarginField::selectValue(marginField))
         selectionTimer->setMode(WindowTimer::Mode::Off);
-    }
 }

@@ -1,6 +1,7 @@
 #include "dialogs/find/FindWindow.h"
 
 #include "app/MenuBar1.h"
+#include "dialogs/common/DialogFieldSettings.h"
 #include "editor/CanvasField.h"
 #include "editor/FieldEditCommands.h"
 #include "mainwindow/FieldSettings.h"
@@ -36,25 +37,6 @@ QFont systemFont(int points)
     if (points > 0)
         font.setPixelSize(points);
     return font;
-}
-
-FieldSettings textFieldSettings()
-{
-    FieldSettings s;
-    s.TextFont = QStringLiteral("System");
-    s.TextSize = 12;
-    s.Limit = 50;
-    s.Padding = 10;
-    s.CenterVertical = true;
-    s.SmartReplace = true;
-    s.AllowOverType = true;
-    s.AllowSelection = true;
-    s.Undoable = true;
-    s.ContextMenu = true;
-    s.UndoRedoMenu = true;
-    s.EditMenu = true;
-    s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = true;
-    return s;
 }
 
 template <class B> B* withText(B* widget, const char* text, int points)
@@ -172,7 +154,7 @@ bool FindWindow::guardedEventFilter(QObject* watched, QEvent* event)
 CanvasField* FindWindow::makeField(bool acceptTabs)
 {
     auto* field = new CanvasField;
-    applyFieldSettings(*field, textFieldSettings());
+    applyFieldSettings(*field, dialogFieldSettings(50, 10));
     field->AcceptTabs = acceptTabs;
     field->setFocusPolicy(Qt::StrongFocus);
     FieldEditCommands::route(*field);

@@ -5,6 +5,7 @@
 #include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
 #include "app/ReleaseLater.h"
+#include "dialogs/common/DialogEnd.h"
 #include "dialogs/find/SmartSearchSheet.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -14,7 +15,6 @@
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 #include "undo/DialogEditActions.h"
-#include "undo/UndoMenuItems.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,11 +96,7 @@ void FindWindow::endWindow()
 {
     if (std::exchange(mClosed, true))
         return;
-    UndoMenuItems::setText(UndoMenuItems::EditUndo, QStringLiteral("Can't Undo"));
-    UndoMenuItems::setText(UndoMenuItems::EditRedo, QStringLiteral("Can't Redo"));
-    Event_Close();
-    hide();
-    releaseLater(this);
+    DialogEnd::finish(*this, [this] { Event_Close(); });
 }
 
 void FindWindow::FindPanel_Change()

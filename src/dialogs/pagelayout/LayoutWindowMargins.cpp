@@ -25,25 +25,13 @@ void LayoutWindow::DecreaseValue(CanvasField* field)
 
 bool LayoutWindow::ValidKey(CanvasField* field, const QString& key)
 {
-    return withTrail("LayoutWindow.validKey", [&] {
-        if (key.size() != 1)
-            return false;
-        const MarginRules::KeyOutcome outcome = MarginRules::filterKey(
-            {field->Text(), field->SelLength, field->SelText, field->TextSelected}, key.front());
-        if (outcome.replaces) {
-            field->setText(outcome.text, false);
-            if (outcome.caret > 0)
-                field->updateCharPos(outcome.caret, false);
-        }
-        return outcome.typed;
-    });
+    return withTrail("LayoutWindow.validKey", [&] { return MarginField::takeKey(*field, key); });
 }
 
 void LayoutWindow::FormatFields(CanvasField* field)
 {
     withTrail("LayoutWindow.FormatFields", [&] {
-        for (MarginField* margin : marginFields())
-            margin->setText(MarginRules::fieldForm(margin->Text(), MarginArray), false);
+        MarginField::formatAll(marginFields(), MarginArray);
         if (field)
             field->setFocus();
     });
@@ -94,8 +82,6 @@ void LayoutWindow::selectionTimer_Action()
         selectionTimer->setMode(WindowTimer::Mode::Off);
         return;
     }
-    if (marginField && !marginField->Text().isEmpty()) {
-        marginField->setSelection(1, int(marginField->Text().size()), true);
+    if (MarginField::selectValue(marginField))
         selectionTimer->setMode(WindowTimer::Mode::Off);
-    }
 }

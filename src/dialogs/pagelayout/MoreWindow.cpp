@@ -7,6 +7,8 @@
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
 #include "controls/KeyboardState.h"
+#include "dialogs/common/DialogEnd.h"
+#include "dialogs/common/DialogFieldSettings.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/EditorKeyCodes.h"
@@ -18,7 +20,6 @@
 #include "platform/FailureTrail.h"
 #include "platform/FontFamilies.h"
 #include "undo/DialogEditActions.h"
-#include "undo/UndoMenuItems.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -56,25 +57,6 @@ template <class T> T* place(T* widget, QWidget* parent, const char* name, const 
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(rect);
     return widget;
-}
-
-FieldSettings labelFieldSettings()
-{
-    FieldSettings s;
-    s.TextFont = QStringLiteral("System");
-    s.TextSize = 12;
-    s.Limit = MoreWindow::labelLimit;
-    s.Undoable = true;
-    s.ContextMenu = true;
-    s.UndoRedoMenu = true;
-    s.EditMenu = true;
-    s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = true;
-    s.Padding = 5;
-    s.CenterVertical = true;
-    s.AllowSelection = true;
-    s.AllowOverType = true;
-    s.SmartReplace = true;
-    return s;
 }
 
 bool isKey(const QString& key, ushort code)
@@ -144,7 +126,7 @@ void MoreWindow::CreateControls()
     };
     const auto field = [c](const char* name, int top) {
         auto* made = place(new CanvasField, c, name, {227, top, 140, 22});
-        applyFieldSettings(*made, labelFieldSettings());
+        applyFieldSettings(*made, dialogFieldSettings(MoreWindow::labelLimit, 5));
         made->setFocusPolicy(Qt::StrongFocus);
         FieldEditCommands::route(*made);
         CommandRouter::registerHandler(made, MenuBar1::enableCommand(), [made] {
@@ -238,11 +220,7 @@ void MoreWindow::endWindow()
 {
     if (std::exchange(mClosed, true))
         return;
-    UndoMenuItems::setText(UndoMenuItems::EditUndo, QStringLiteral("Can't Undo"));
-    UndoMenuItems::setText(UndoMenuItems::EditRedo, QStringLiteral("Can't Redo"));
-    Event_Close();
-    hide();
-    releaseLater(this);
+    DialogEnd::finish(*this, [this] { Event_Close(); });
 }
 
 void MoreWindow::OKButton_Action()

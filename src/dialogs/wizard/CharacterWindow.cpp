@@ -1,6 +1,7 @@
 #include "dialogs/wizard/CharacterWindow.h"
 
 #include "controls/PanelTabClass.h"
+#include "dialogs/common/DialogFieldSettings.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
 #include "editor/FieldEditCommands.h"
@@ -27,26 +28,6 @@ QFont layoutFont(const QString& family, int pixels, bool bold = false)
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
-}
-
-// What every text field of the window starts from; the multi-line fields and the guidance panel differ.
-FieldSettings wizardFieldSettings()
-{
-    FieldSettings s;
-    s.TextFont = QStringLiteral("System");
-    s.TextSize = 12;
-    s.Limit = 100;
-    s.AllowOverType = true;
-    s.AllowSelection = true;
-    s.SmartReplace = true;
-    s.Undoable = true;
-    s.CenterVertical = true;
-    s.Padding = 10;
-    s.ContextMenu = true;
-    s.UndoRedoMenu = true;
-    s.EditMenu = true;
-    s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = true;
-    return s;
 }
 
 } // namespace
@@ -104,7 +85,7 @@ T* CharacterWindow::add(T* widget, const char* name, int page, const QRect& rect
 CanvasField* CharacterWindow::makeField(const char* name, int page, const QRect& rect, int tabIndex)
 {
     auto* field = add(new CanvasField, name, page, rect, tabIndex);
-    applyFieldSettings(*field, wizardFieldSettings());
+    applyFieldSettings(*field, dialogFieldSettings(100, 10));
     FieldEditCommands::route(*field);
     return field;
 }

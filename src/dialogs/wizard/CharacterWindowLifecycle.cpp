@@ -5,6 +5,7 @@
 #include "app/ProfileRecord.h"
 #include "app/ReleaseLater.h"
 #include "controls/PanelTabClass.h"
+#include "dialogs/common/DialogEnd.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -12,7 +13,6 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/CommandRouter.h"
 #include "platform/FailureTrail.h"
-#include "undo/UndoMenuItems.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -166,11 +166,7 @@ void CharacterWindow::endWindow()
 {
     if (std::exchange(mClosed, true))
         return;
-    UndoMenuItems::setText(UndoMenuItems::EditUndo, QStringLiteral("Can't Undo"));
-    UndoMenuItems::setText(UndoMenuItems::EditRedo, QStringLiteral("Can't Redo"));
-    Event_Close();
-    hide();
-    releaseLater(this);
+    DialogEnd::finish(*this, [this] { Event_Close(); });
 }
 
 bool CharacterWindow::Event_MouseWheel(int, int, int, int deltaY)
