@@ -1,7 +1,7 @@
 #include "app/MethodsWindows.h"
 
-#include "app/FloatingPalettes.h"
 #include "app/App.h"
+#include "app/FloatingPalettes.h"
 #include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
@@ -93,6 +93,15 @@ void showModally(QWidget& window)
         alive->setWindowModality(previous);
 }
 
+// A window already open behind others comes to the front as it is.
+void showInFront(QWidget& window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 // Application windows a user would call open: popups, tool tips and the desktop are not.
 bool isOpenWindow(const QWidget* widget)
 {
@@ -146,7 +155,7 @@ void showWindow(QWidget* window, bool modal)
         if (modal)
             showModally(shown);
         else
-            shown.show();
+            showInFront(shown);
     });
 }
 

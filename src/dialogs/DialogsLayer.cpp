@@ -6,6 +6,7 @@
 #include "dialogs/output/OutputWizards.h"
 #include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/structure/StructureEditor.h"
+#include "dialogs/tour/GettingStartedTour.h"
 #include "dialogs/wizard/CharacterWizard.h"
 #include "mainwindow/OutlineWindow.h"
 
@@ -29,4 +30,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     installOutputWizards(window);
     installPowerViewTemplates(window);
     installFindWindow(window);
+    installGettingStartedTour(window);
 }
