@@ -1,9 +1,9 @@
+#include "app/App.h"
 #include "app/MethodsState.h"
 #include "text/SpellingDictionary.h"
 #include "text/SpellingModule.h"
 #include "text/SpellingSuggest.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -38,6 +38,7 @@ void InstallOnTheGuiThread(benchmark::State& state)
         state.PauseTiming();
         auto dictionary = generated();
         SpellingModule::scriptTerms.clear();
+        SpellingModule::installEngine(nullptr);
         state.ResumeTiming();
         SpellingModule::installDictionary(std::move(dictionary));
     }
@@ -72,7 +73,9 @@ BENCHMARK(SuggestEightLetters)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    app.MakePreferences();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,13 +3,13 @@
 #include "app/MethodsSounds.h"
 #include "app/UnicodeStuff.h"
 #include "app/UtilityModule.h"
+#include "controls/TextWrap.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
 namespace {
 
-constexpr QChar carriageReturn(13);
 constexpr int widthTableSize = 257;
 
 // The elements of a script's paragraphs, as its style string codes them.
@@ -42,31 +42,6 @@ QString upperRun(const QString& run)
         result += upper.size() == 1 ? upper : QString(c);
     }
     return result;
-}
-
-// Where a line may break: after a space or hyphen always, after other punctuation unless a quote follows.
-bool breaksAfter(QChar c, QChar next)
-{
-    static const QString setA = QStringLiteral(" ,-;:!?.");
-    static const QString setB = QStringLiteral(",';:!?.");
-    if (!setA.contains(c))
-        return false;
-    return (next != QLatin1Char('"') && next != QLatin1Char('\'')) || !setB.contains(c);
-}
-
-// The length in UTF-16 units of the character at the 1-based position: a surrogate pair is one.
-int unitsAt(const QString& text, int position)
-{
-    const int at = position - 1;
-    return at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate() ? 2 : 1;
-}
-
-char32_t codeAt(const QString& text, int position)
-{
-    const int at = position - 1;
-    if (unitsAt(text, position) == 2)
-        return QChar::surrogateToUcs4(text[at], text[at + 1]);
-    return text[at].unicode();
 }
 
 } // namespace
@@ -142,60 +117,15 @@ int ListCanvas::wrapText(rowProps& row)
         if (viewIndex < 0 || viewIndex >= row.cells.size())
             throw RuntimeException::outOfBounds(QStringLiteral("The row has no text for this view."));
         const QString& text = row.cells[viewIndex];
-        const int n = int(text.size());
-        row.nLines = {0, 1};
         const int available = width() - leftPadding - 20 - padding;
-        double running = 0;
-        int opportunity = 0; // none
-        int i = 1;
-        while (i <= n) {
-            const int next = i + unitsAt(text, i);
-            const bool hasNext = next <= n;
-            const QChar c = text[i - 1];
-            const QChar following = hasNext ? text[next - 1] : QChar();
-            if (breaksAfter(c, following))
-                opportunity = i;
-            if (running == 0)
-                running = charWidth(codeAt(text, i));
-            const double w = hasNext ? charWidth(codeAt(text, next)) : 0;
-            if (c == carriageReturn) {
-                row.nLines.push_back(next);
-                running = 0;
-                opportunity = 0;
-            } else if (hasNext && following != QLatin1Char(' ') && following != carriageReturn &&
-                       running + w > available) {
-                const int start = opportunity > 0 ? opportunity + unitsAt(text, opportunity) : next;
-                row.nLines.push_back(start);
-                running = 0;
-                opportunity = 0;
-                i = start;
-                continue;
-            } else {
-                running += w;
-            }
-            i = next;
-        }
-        row.nLines.push_back(n + 1);
+        row.nLines = TextWrap::lineStarts(text, available, [this](char32_t code) { return charWidth(code); });
         return int(row.nLines.size()) - 2;
     });
 }
 
 QString ListCanvas::truncateString(const QString& text, Graphics& g, int maxWidth)
 {
-    return withTrail("ListCanvas.truncateString", [&]() -> QString {
-        if (g.StringWidth(text) < maxWidth)
-            return text;
-        const int ellipsis = int(g.StringWidth(QStringLiteral("...")));
-        const int length = int(text.size());
-        for (int k = 1; k <= length;) {
-            k += unitsAt(text, k) - 1;
-            const QString prefix = text.left(k);
-            if (g.StringWidth(prefix) + ellipsis >= maxWidth && k < length)
-                return UtilityModule::convertText(prefix.trimmed() + QStringLiteral("..."));
-            ++k;
-        }
-        return text;
-    });
+    return withTrail("ListCanvas.truncateString", [&] { return TextWrap::truncate(text, g, maxWidth); });
 }
 
 // Only position 1 and the style's own break records start paragraphs: a line end without one is an

@@ -1,10 +1,15 @@
 #include "dialogs/DialogsLayer.h"
 
 #include "dialogs/autocomplete/AutoCompleteDialog.h"
+#include "dialogs/cards/CardWindow.h"
 #include "dialogs/elements/ElementFormatsDialog.h"
 #include "dialogs/find/FindDialog.h"
+#include "dialogs/findlink/FindWindowLinking.h"
+#include "dialogs/headerfooter/HeaderFooterDialog.h"
 #include "dialogs/output/OutputWizards.h"
+#include "dialogs/pagelayout/PageLayoutDialogs.h"
 #include "dialogs/powerview/PowerViewTemplates.h"
+#include "dialogs/spotlight/SpotlightDialog.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/tour/GettingStartedTour.h"
 #include "dialogs/wizard/CharacterWizard.h"
@@ -30,5 +35,11 @@ void DialogsLayer::bind(OutlineWindow& window)
     installOutputWizards(window);
     installPowerViewTemplates(window);
     installFindWindow(window);
+    // Page set-up: page layout, mores and continueds, headers and footers.
+    installPageLayoutDialogs(window);
+    installHeaderFooterDialog(window);
+    installFindWindowLink(window);
+    installCardWindow(window);
+    installSpotlightWindow(window);
     installGettingStartedTour(window);
 }

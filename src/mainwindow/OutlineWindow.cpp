@@ -28,6 +28,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     bindCommandSurface();
     installZeruDezeri();
     installPowerView();
+    installFindServices();
     openControls();
     for (const Extension& extend : extensions())
         extend(*this);

@@ -3,6 +3,7 @@
 #include "app/charProps.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
+#include "mainwindow/FindWindowLink.h"
 #include "mainwindow/OutlineWindowMenuItems.h"
 #include "output/ZeruDezeri.h"
 #include "platform/ControlAnchors.h"
@@ -630,6 +631,19 @@ public:
     void installZeruDezeri();
     void installPowerView();
     void createPowerViewMenu();
+
+    // --- find next and replace all across the project (OutlineWindowFind.cpp, OutlineWindowReplaceAll.cpp),
+    //     the spelling and thesaurus commands and the tips (OutlineWindowSpellingCommands.cpp) ---
+    // The next occurrence after the searched field's selection, from row Methods::SearchStartIndex on.
+    void Find(const QString& findText, bool wholeWord, bool matchCase);
+    // Every occurrence in the searched part of the project, as one "Replace All" step.
+    void ReplaceAll(const QString& findText, const QString& replaceText, bool wholeWord, bool matchCase,
+                    const QString& caller);
+    static inline FindWindowLink findWindow;
+    void showSpell();
+    void showThesaurus();
+    void loadTips();
+    void installFindServices();
 
     // Closing: True keeps the window open.
     bool CancelClose(bool appQuitting) override;

@@ -151,6 +151,7 @@ void OutlineWindow::STList_Open()
     STList->setColumnType(0, Listbox::TypeCheckbox);
     STList->AddRow(QStringList(STList->ColumnCount()));
     STList->setListIndex(0);
+    CurrentTaskIndex = 0;
     STList->setTextFont(userListFont());
 }
 

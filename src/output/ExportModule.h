@@ -2,8 +2,10 @@
 
 #include "platform/FolderItem.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -67,5 +69,12 @@ void finalizeExport(const QString& action, const QString& extension);
 void checkExportFile(const QString& action);
 void savePrefs(const QString& action);
 void errorMessage();
+
+// --- the dialogue spotlight's lines record ---
+
+// The lines of the output wizards' last spotlight collection and the y of each in its preview, kept
+// parallel; the spotlight print and exports read the lines.
+inline QStringList spotlightLines;
+inline QList<int> spotlightLinesY;
 
 } // namespace ExportModule

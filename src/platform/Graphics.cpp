@@ -268,3 +268,99 @@ void Graphics::setPixel(int x, int y, const QColor& colour)
     if (mTarget.valid(x, y))
         mTarget.setPixelColor(x, y, colour);
 }
+
+// --- wrapped text ---
+
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    return c == QChar(13) || c == QChar(10);
+}
+
+} // namespace
+
+QStringList Graphics::WrapLines(const QString& text, double width)
+{
+    const QFontMetricsF metrics(currentFont(), &mTarget);
+    const double spaceWidth = metrics.horizontalAdvance(QLatin1Char(' '));
+    QStringList lines;
+    // Each word is measured once and a line's width is the sum of its words and spaces, so a long
+    // speech costs its length, not its length times its lines.
+    const auto placeParagraph = [&](QStringView paragraph) {
+        qsizetype lineStart = 0;
+        double lineWidth = 0;
+        bool empty = true;
+        qsizetype wordStart = 0;
+        while (wordStart <= paragraph.size()) {
+            qsizetype wordEnd = paragraph.indexOf(QLatin1Char(' '), wordStart);
+            if (wordEnd < 0)
+                wordEnd = paragraph.size();
+            const QStringView word = paragraph.mid(wordStart, wordEnd - wordStart);
+            const double wordWidth = metrics.horizontalAdvance(word.toString());
+            const double candidate = empty ? wordWidth : lineWidth + spaceWidth + wordWidth;
+            if (candidate <= width) {
+                lineWidth = candidate;
+                empty = false;
+            } else {
+                if (!empty)
+                    lines << paragraph.mid(lineStart, wordStart - 1 - lineStart).toString();
+                lineStart = wordStart;
+                lineWidth = wordWidth;
+                // A word too wide for any line is broken between characters, keeping surrogate pairs whole.
+                while (lineWidth > width && wordEnd - lineStart > 1) {
+                    qsizetype fit = lineStart;
+                    for (qsizetype i = lineStart; i < wordEnd;) {
+                        const qsizetype step = paragraph.at(i).isHighSurrogate() && i + 1 < wordEnd ? 2 : 1;
+                        const double next = metrics.horizontalAdvance(
+                            paragraph.mid(lineStart, i + step - lineStart).toString());
+                        if (fit > lineStart && next > width)
+                            break;
+                        i += step;
+                        fit = i;
+                    }
+                    if (fit >= wordEnd)
+                        break;
+                    lines << paragraph.mid(lineStart, fit - lineStart).toString();
+                    lineStart = fit;
+                    lineWidth = metrics.horizontalAdvance(paragraph.mid(fit, wordEnd - fit).toString());
+                }
+                empty = false;
+            }
+            wordStart = wordEnd + 1;
+        }
+        lines << paragraph.mid(lineStart).toString();
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || isLineBreak(text.at(i))) {
+            placeParagraph(QStringView(text).mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+void Graphics::DrawString(const QString& text, double x, double y, double width)
+{
+    const double lineHeight = TextHeight();
+    for (const QString& line : WrapLines(text, width)) {
+        DrawString(line, x, y);
+        y += lineHeight;
+    }
+}
+
+double Graphics::StringHeight(const QString& text, double width)
+{
+    return TextHeight() * static_cast<double>(WrapLines(text, width).size());
+}
+
+void Graphics::SetClip(const QRect& rectangle)
+{
+    painter().setClipRect(rectangle);
+}
+
+void Graphics::ClearClip()
+{
+    painter().setClipping(false);
+}

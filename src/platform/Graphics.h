@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -61,6 +62,18 @@ public:
     // through the point. The drawing state is left as it was.
     void DrawTextShape(const QString& text, const QString& font, double size, double rotation, double x,
                        double y, const QColor& colour = Qt::black);
+
+    // --- wrapped text: one line breaker measures and draws, so heights and drawings agree ---
+    // The lines of a text wrapped at width: breaks at spaces and line breaks; a word wider than the width
+    // is broken between characters, never inside a surrogate pair.
+    QStringList WrapLines(const QString& text, double width);
+    // The text wrapped at width, its first baseline at y and each further line a text height lower.
+    void DrawString(const QString& text, double x, double y, double width);
+    // The height of the text wrapped at width: its number of lines times the text height.
+    double StringHeight(const QString& text, double width);
+    // Drawing stays inside the rectangle until ClearClip.
+    void SetClip(const QRect& rectangle);
+    void ClearClip();
 
     QColor Pixel(int x, int y);
     void setPixel(int x, int y, const QColor& colour);

@@ -1,7 +1,7 @@
-// Draws the splash picture, the two balls of the start-up animation, the status bar's two section arrows
-// and its progress pattern, the step lists' row icons, the step console's buttons, the title's toggle
-// arrow and the notepad's binding and edge. Run at build time; the pictures are ours, made from shapes
-// alone.
+// Draws the splash picture, the dialogue spotlight's empty state, the two balls of the start-up
+// animation, the status bar's two section arrows and its progress pattern, the step lists' row icons, the
+// step console's buttons, the title's toggle arrow and the notepad's binding and edge. Run at build
+// time; the pictures are ours, made from shapes alone.
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -358,6 +358,33 @@ QImage drawProgressPattern()
     return image;
 }
 
+// The dialogue spotlight's empty state: a stage lamp's cone of light falling on two speech balloons,
+// 453 x 318 so that it fills the spotlight window's canvas and, moved 50 pixels left, the wizards'.
+QImage drawSpotlight()
+{
+    QImage image(453, 318, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(image.rect(), QColor(48, 44, 62));
+    QLinearGradient beam(226, 0, 226, 318);
+    beam.setColorAt(0, QColor(255, 250, 220, 230));
+    beam.setColorAt(1, QColor(255, 244, 200, 120));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(beam);
+    const QPointF cone[] = {{206, 0}, {246, 0}, {370, 318}, {82, 318}};
+    painter.drawPolygon(cone, 4);
+    painter.setBrush(QColor(255, 255, 255));
+    painter.setPen(QPen(QColor(110, 82, 151), 3));
+    painter.drawRoundedRect(QRectF(130, 170, 110, 60), 20, 20);
+    painter.drawRoundedRect(QRectF(225, 210, 100, 56), 20, 20);
+    painter.setPen(QPen(QColor(110, 82, 151), 4, Qt::SolidLine, Qt::RoundCap));
+    for (int line = 0; line < 2; ++line) {
+        painter.drawLine(150, 190 + line * 18, 220, 190 + line * 18);
+        painter.drawLine(245, 230 + line * 16, 305, 230 + line * 16);
+    }
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -370,6 +397,7 @@ int main(int argc, char** argv)
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     const bool written =
         drawSplash().save(folder + QStringLiteral("splash.jpg"), "JPG", 92) &&
+        drawSpotlight().save(folder + QStringLiteral("spotlight.jpg"), "JPG", 92) &&
         drawBall(QColor(235, 235, 235), QColor(140, 140, 140))
             .save(folder + QStringLiteral("greyball.png"), "PNG") &&
         drawBall(QColor(190, 220, 255), QColor(30, 80, 170))

@@ -124,19 +124,35 @@ int editDistance(const QString& a, const QString& b, int bound)
     const qsizetype m = b.size();
     if (std::abs(n - m) > bound)
         return bound == std::numeric_limits<int>::max() ? bound : bound + 1;
-    std::vector<int> row(m + 1);
+    // One row of the table, on the stack for the words of a dictionary.
+    constexpr qsizetype stackRow = 64;
+    int onStack[stackRow + 1];
+    std::vector<int> onHeap(m >= stackRow ? m + 1 : 0);
+    int* row = m >= stackRow ? onHeap.data() : onStack;
+    const char16_t* aa = reinterpret_cast<const char16_t*>(a.constData());
+    const char16_t* bb = reinterpret_cast<const char16_t*>(b.constData());
     for (qsizetype j = 0; j <= m; ++j)
         row[j] = int(j);
+    // Only cells within bound of the diagonal can stay within bound; the others count as bound + 1.
+    const bool banded = bound < std::numeric_limits<int>::max();
+    const int outside = banded ? bound + 1 : 0;
     for (qsizetype i = 1; i <= n; ++i) {
-        int diagonal = row[0];
-        row[0] = int(i);
-        int best = row[0];
-        const QChar ai = a.at(i - 1);
-        for (qsizetype j = 1; j <= m; ++j) {
-            const int above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (ai == b.at(j - 1) ? 0 : 1)});
+        const qsizetype first = banded ? std::max<qsizetype>(1, i - bound) : 1;
+        const qsizetype last = banded ? std::min<qsizetype>(m, i + bound) : m;
+        int diagonal = row[first - 1];
+        row[first - 1] = first == 1 ? int(i) : outside;
+        int best = row[first - 1];
+        const char16_t ai = aa[i - 1];
+        for (qsizetype j = first; j <= last; ++j) {
+            const int above = j == i + bound && banded ? outside : row[j];
+            const int cost = diagonal + (ai == bb[j - 1] ? 0 : 1);
+            int value = std::min(above, row[j - 1]) + 1;
+            if (cost < value)
+                value = cost;
+            row[j] = value;
             diagonal = above;
-            best = std::min(best, row[j]);
+            if (value < best)
+                best = value;
         }
         // Every later row is at least this row's least value.
         if (best > bound)

@@ -61,10 +61,14 @@ bool gotWord(const QString& word)
         const auto& dictionary = engine();
         if (!Methods::gotDictionary || !dictionary)
             return true;
+        QString plain = word;
+        plain.replace(QChar(0x2019), QLatin1Char('\''));
+        if (plain.size() > 3 && plain.startsWith(QLatin1Char('\'')) && plain.endsWith(QLatin1Char('\'')))
+            plain = plain.mid(1, plain.size() - 2);
         for (const QStringList* list : {&ignoredList, &userWords, &scriptTerms, &additions})
-            if (list->contains(word, Qt::CaseInsensitive))
+            if (list->contains(plain, Qt::CaseInsensitive))
                 return true;
-        return dictionary->accepts(word);
+        return dictionary->accepts(plain);
     });
 }
 

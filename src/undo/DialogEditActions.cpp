@@ -11,7 +11,7 @@
 
 namespace {
 
-void addCommand(UndoWindow& window, QAction* barItem, QKeySequence::StandardKey fallback,
+void addCommand(QWidget& window, QAction* barItem, QKeySequence::StandardKey fallback,
                 std::function<void()> run)
 {
     auto* action = new QAction(&window);
@@ -24,7 +24,7 @@ void addCommand(UndoWindow& window, QAction* barItem, QKeySequence::StandardKey 
 }
 
 // The focused control decides whether the item is available, as it does for the menu bar.
-void routed(UndoWindow& window, QAction* (*item)(), const char* command, QKeySequence::StandardKey fallback)
+void routed(QWidget& window, QAction* (*item)(), const char* command, QKeySequence::StandardKey fallback)
 {
     addCommand(window, item(), fallback, [item, command] {
         QAction* barItem = item();
@@ -46,6 +46,11 @@ void DialogEditActions::install(UndoWindow& window)
         if (window.uMgr && window.uMgr->HasRedo())
             window.EditRedo();
     });
+    installEditing(window);
+}
+
+void DialogEditActions::installEditing(QWidget& window)
+{
     routed(window, &MenuItems::EditCut, "EditCut", QKeySequence::Cut);
     routed(window, &MenuItems::EditCopy, "EditCopy", QKeySequence::Copy);
     routed(window, &MenuItems::EditPaste, "EditPaste", QKeySequence::Paste);

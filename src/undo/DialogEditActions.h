@@ -1,5 +1,6 @@
 #pragma once
 
+class QWidget;
 class UndoWindow;
 
 // A modal dialog keeps the main menu bar from its keys, so the Edit commands come with the dialog: actions
@@ -9,5 +10,7 @@ class UndoWindow;
 namespace DialogEditActions {
 
 void install(UndoWindow& window);
+// The same for a window without an undo history: Cut, Copy, Paste, Clear and Select All only.
+void installEditing(QWidget& window);
 
 } // namespace DialogEditActions

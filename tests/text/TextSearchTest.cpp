@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using TextSearch::Matcher;
@@ -153,6 +155,42 @@ TEST(TextSearch, removingTheFirstCharacterMakesThePlainFirstParagraph)
     EXPECT_FALSE(first.bold);
     EXPECT_FALSE(first.italic);
     EXPECT_EQ(first.textcolor, 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextSearch, randomReplacementsKeepOneRecordPerCharacterAndTheBreaksOnTheirReturns)
+{
+    std::mt19937 random(37);
+    const QString letters = QStringLiteral("aAb \r'");
+    const auto draw = [&](int most, bool returns) {
+        QString text;
+        const int length = int(random() % (most + 1));
+        while (text.size() < length) {
+            const QChar c = letters.at(random() % letters.size());
+            if (returns || c != QChar(13))
+                text += c;
+        }
+        return text;
+    };
+    for (int round = 0; round < 500; ++round) {
+        const QString text = draw(30, true);
+        QString find = draw(3, false);
+        if (find.isEmpty())
+            find = QStringLiteral("a");
+        const QString with = draw(4, false);
+        std::vector<charProps> records = recordsOf(text);
+        QString changed = text;
+        TextSearch::replaceIn(changed, records, Matcher(find, round % 2 == 0, round % 3 == 0), with);
+        ASSERT_EQ(qsizetype(records.size()), changed.size() + 1) << text.toStdString();
+        for (qsizetype k = 1; k < changed.size(); ++k)
+            if (changed.at(k) == QChar(13))
+                EXPECT_TRUE(records[k + 1].isLineBreak) << text.toStdString() << " / " << find.toStdString();
+        if (!changed.isEmpty())
+            EXPECT_TRUE(records[1].isLineBreak) << text.toStdString() << " / " << find.toStdString();
+    }
 }
 
 } // namespace

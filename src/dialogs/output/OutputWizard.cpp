@@ -5,6 +5,7 @@
 #include "app/ReleaseLater.h"
 #include "controls/PreferencePane.h"
 #include "controls/PreferencePaneItem.h"
+#include "dialogs/spotlight/SpotlightPage.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "output/ZeruDezeri.h"
 #include "platform/DetachControls.h"
@@ -130,6 +131,7 @@ void OutputWizard::createPages()
     spotlightPage = new QWidget;
     spotlightPage->setObjectName(QStringLiteral("spotlightPage"));
     pagePanel->addWidget(spotlightPage);
+    createSpotlightPage();
 }
 
 void OutputWizard::createButtons()
@@ -164,6 +166,7 @@ void OutputWizard::Event_Open()
     CanvasFieldGlobals::ACOff();
     Methods::hideFloating();
     fillListboxes();
+    spotlight->open();
     chooseKind(QStringLiteral("Outline"));
 }
 
@@ -214,7 +217,7 @@ void OutputWizard::NextButton_Action()
             nextMessage();
         else if (index < last)
             setPanel(index + 1);
-        else
+        else if (kind() != QLatin1String("Spotlight") || spotlightDataAvailable(verb()))
             finish();
     });
 }
@@ -279,6 +282,8 @@ void OutputWizard::saveData()
 
 bool OutputWizard::nextAllowed() const
 {
+    if (pagePanel->currentWidget() == spotlightPage)
+        return spotlightCharacterChosen();
     if (pagePanel->currentWidget() != FactorListbox->parentWidget())
         return true;
     const auto ticked = tickedFactors();
@@ -288,8 +293,10 @@ bool OutputWizard::nextAllowed() const
 void OutputWizard::nextMessage()
 {
     const QString title = mExporting ? QStringLiteral("Can't Export.") : QStringLiteral("Can't Print.");
-    Methods::showMsgBox(title, title, QStringLiteral("Please select at least one ZeruDezeri."), 0,
-                        QStringLiteral("&OK"), this, false);
+    const QString explanation = pagePanel->currentWidget() == spotlightPage
+                                    ? QStringLiteral("Please select a Character.")
+                                    : QStringLiteral("Please select at least one ZeruDezeri.");
+    Methods::showMsgBox(title, title, explanation, 0, QStringLiteral("&OK"), this, false);
 }
 
 void OutputWizard::setNextButton()

@@ -9,6 +9,7 @@
 
 class Listbox;
 class PreferencePane;
+class SpotlightPage;
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
@@ -73,6 +74,18 @@ public:
 
     // The one way the wizard ends, whichever way it was closed.
     void endWindow();
+
+    // --- the dialogue spotlight page (OutputWizardSpotlight.cpp) ---
+    // The spotlight's menus and preview on spotlightPage.
+    SpotlightPage* spotlight = nullptr;
+    // Places the spotlight's controls on spotlightPage and binds the wheel.
+    void createSpotlightPage();
+    // While the spotlight page shows, the wheel scrolls its preview and is consumed.
+    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    // False, after telling why, when a Spotlight output has no dialogue to give: the verb's own failure
+    // ("Export", "Print" or "Preview").
+    bool spotlightDataAvailable(const QString& failure);
+    bool spotlightCharacterChosen() const;
 
 protected:
     explicit OutputWizard(bool exporting);

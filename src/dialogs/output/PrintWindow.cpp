@@ -135,10 +135,10 @@ void PrintWindow::setNextButton()
 void PrintWindow::PreviewButton_Action()
 {
     saveData();
-    if (nextAllowed())
-        printPreview();
-    else
+    if (!nextAllowed())
         nextMessage();
+    else if (kind() != QLatin1String("Spotlight") || spotlightDataAvailable(QStringLiteral("Preview")))
+        printPreview();
 }
 
 void PrintWindow::Event_Activate()

@@ -6,6 +6,7 @@
 #include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
+#include "controls/CardForm.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
@@ -37,7 +38,12 @@ public:
     int sceneStep(int scene) const override { return wholeNumber(mWindow.SceneList->Cell(scene, 3)) - 1; }
     QString sceneContent(int start, int end) const override
     {
-        return mWindow.ScriptField->Text().mid(start, std::max(end - start, 0));
+        const CanvasField& script = *mWindow.ScriptField;
+        const auto markAt = [&script](int position) {
+            const charProps& record = script.props[position];
+            return CardForm::Mark{record.isLineBreak, int(record.element)};
+        };
+        return CardForm::sceneContent(script.Text(), markAt, script.propsBound(), start, end);
     }
 
 private:

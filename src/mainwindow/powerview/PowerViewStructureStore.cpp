@@ -2,9 +2,13 @@
 
 #include "app/App.h"
 #include "app/MethodsOutlineState.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
+#include "mainwindow/powerview/RowBand.h"
 #include "undo/UndoableListbox.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -16,6 +20,31 @@ QString structureToRead(OutlineWindow& window, const QString& text)
     return Methods::defaultPVStructure(App::instance().prefs(), [&window, reader](const QString& path) {
         return window.services.has(reader) ? window.services.call<QString, QString>(reader, path) : QString();
     });
+}
+
+// The Start cell shows the section's colour; the other cells of the selected row the blue band, in white.
+void paintSections(OutlineWindow& window)
+{
+    UndoableListbox& list = *window.PVListbox;
+    list.CellBackgroundPaintHandler = [&window, &list](QPainter& g, int row, int column) {
+        if (row < 0 || row >= list.ListCount())
+            return true;
+        const QString colour = list.Cell(row, 4);
+        if (column == 1 && !colour.isEmpty())
+            g.fillRect(g.clipBoundingRect().toAlignedRect(),
+                       QColor(QRgb(CanvasFieldGlobals::getColor(colour))));
+        else if (row == list.ListIndex())
+            paintRowBand(g, window.OutlineList->rowheight, QColor(80, 171, 233), QColor(0, 117, 215),
+                         QColor(15, 145, 224));
+        return true;
+    };
+    list.CellTextPaintHandler = [&list](QPainter& g, int row, int column) {
+        if (column == 1)
+            g.setPen(Qt::black);
+        else if (row >= 0 && row < list.ListCount() && row == list.ListIndex())
+            g.setPen(Qt::white);
+        return false;
+    };
 }
 
 } // namespace
@@ -40,6 +69,7 @@ void installPowerViewStructure(OutlineWindow& window)
     window.handlers.set<void, int>(
         QStringLiteral("PVListbox_ExpandRow"),
         std::function<void(int)>([list](int row) { Methods::expandPVSection(*list, row); }));
+    paintSections(window);
     window.handlers.set<void>(QStringLiteral("PVListbox_Open"), std::function<void()>([list] {
                                   list->setColumnAlignment(1, Qt::AlignHCenter);
                                   list->setColumnAlignment(2, Qt::AlignHCenter);

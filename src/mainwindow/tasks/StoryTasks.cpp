@@ -5,6 +5,8 @@
 #include "app/MethodsStatus.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/tasks/StoryTaskFields.h"
+#include "mainwindow/tasks/StoryTaskPage.h"
 #include "platform/Canvas.h"
 #include "platform/FlagGuard.h"
 #include "undo/ChangeAction.h"
@@ -126,6 +128,8 @@ void deleteTask(OutlineWindow& window)
 
 void installStoryTasks(OutlineWindow& window)
 {
+    installStoryTaskFields(window);
+    installStoryTaskPage(window);
     window.services.set<void>(QStringLiteral("OutlineWindow.addTask"),
                               std::function<void()>([&window] { StoryTasks::addTask(window); }));
     window.services.set<void>(QStringLiteral("OutlineWindow.deleteTask"),

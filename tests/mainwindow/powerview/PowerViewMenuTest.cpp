@@ -112,3 +112,16 @@ TEST_F(PowerViewMenuTest, subSectionsShowAndHideTogether)
     PowerViewMenu::act(*window, 16);
     EXPECT_EQ(window->PVListbox->ListCount(), 5);
 }
+
+TEST_F(PowerViewMenuTest, aSaveInTheReferenceViewKeepsTheUsersStructure)
+{
+    window->services.call<void, QString>("OutlineWindow.setPVStructure", "default");
+    const QString user = Methods::getPVStructure(*window->PVListbox);
+    EXPECT_EQ(window->services.call<QString>("OutlineWindow.projectStructure"), user);
+    window->userStructure = user;
+    window->services.call<void, QString>("OutlineWindow.setPVStructure",
+                                         "Ref\t000000000\t3\tr" + Methods::sectionSeparator);
+    Methods::PVUserView = false;
+    EXPECT_EQ(window->services.call<QString>("OutlineWindow.projectStructure"), user);
+    Methods::PVUserView = true;
+}

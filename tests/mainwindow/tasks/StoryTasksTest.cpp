@@ -2,6 +2,8 @@
 
 #include "editor/CanvasField.h"
 #include "mainwindow/tasks/StoryTasks.h"
+#include "platform/Canvas.h"
+#include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
@@ -74,4 +76,37 @@ TEST_F(StoryTaskList, undoingAnAddOnTheLastRowSelectsTheLastTask)
     EXPECT_EQ(window->STList->ListCount(), 1);
     EXPECT_EQ(window->STList->ListIndex(), 0);
     EXPECT_EQ(window->STTitleField->Text(), "One");
+}
+
+TEST_F(StoryTaskList, leavingAFieldWritesItsTextIntoTheTaskWithoutUndo)
+{
+    type(*window->STTitleField, "Title");
+    type(*window->STInfoField, "Information");
+    window->handlers.call<void>("STTitleField_LostFocus");
+    EXPECT_EQ(window->STList->Cell(0, 1), "Title");
+    EXPECT_EQ(window->STList->Cell(0, 2), window->STTitleField->getStyle());
+    EXPECT_EQ(window->STList->Cell(0, 3), QString()) << "the title field writes the title only";
+    {
+        const FlagGuard processing(Methods::ProcessingData, true);
+        window->handlers.call<void>("STInfoField_LostFocus");
+    }
+    EXPECT_EQ(window->STList->Cell(0, 3), QString()) << "nothing while the lists are being processed";
+    window->handlers.call<void>("STInfoField_LostFocus");
+    EXPECT_EQ(window->STList->Cell(0, 3), "Information");
+    EXPECT_TRUE(undoTexts().isEmpty());
+}
+
+TEST_F(StoryTaskList, theStatusIconShowsWhetherTheTaskIsDone)
+{
+    const auto pixel = [this](int x, int y) {
+        return QColor(window->STArrowCanvas->grab().toImage().pixel(x, y));
+    };
+    window->STList->setCellCheck(0, 0, true);
+    const QColor tick = pixel(22, 27);
+    EXPECT_GT(tick.green(), tick.red());
+    window->STList->setCellCheck(0, 0, false);
+    const QColor arrow = pixel(30, 19);
+    EXPECT_GT(arrow.red(), arrow.blue());
+    EXPECT_EQ(pixel(5, 35), QColor(Qt::white));
+    EXPECT_EQ(pixel(0, 20), QColor(127, 157, 185));
 }

@@ -1,0 +1,111 @@
+#include "ScriptFixture.h"
+
+#include "output/SpotlightCollector.h"
+#include "output/SpotlightPicture.h"
+#include "platform/Picture.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int canvasWidth = 453;
+constexpr int canvasHeight = 318;
+
+// The 150-page script as one step per scene.
+QList<SpotlightRow> fixtureRows()
+{
+    const ScriptFixture::Script& script = ScriptFixture::longScript();
+    QList<SpotlightRow> rows;
+    for (qsizetype i = 0; i < script.stepTexts.size(); ++i)
+        rows.append({QStringLiteral("Scene %1").arg(i + 1), script.stepTexts.at(i), script.stepStyles.at(i)});
+    return rows;
+}
+
+QString record(int position, int element)
+{
+    return QString::number(position) + QStringLiteral("|0000000000000") + QString::number(element) +
+           QStringLiteral("1000000000000") + QChar(0xAC);
+}
+
+// 300 steps of about 4,000 characters, each with five speeches of the speaker: 1,500 speeches.
+QList<SpotlightRow> bigRows()
+{
+    QList<SpotlightRow> rows;
+    const QString speech =
+        QStringLiteral("Every word of this speech counts, and the speaker knows it well. ").repeated(10);
+    for (int s = 0; s < 300; ++s) {
+        SpotlightRow row{QStringLiteral("Step %1").arg(s + 1), {}, {}};
+        const auto add = [&row](int element, const QString& text) {
+            row.style += record(row.script.isEmpty() ? 1 : static_cast<int>(row.script.size()), element);
+            row.script += text + QChar(13);
+        };
+        add(1, QStringLiteral("INT. HALL - DAY"));
+        for (int i = 0; i < 5; ++i) {
+            add(2, QStringLiteral("They wait in the hall while the rain keeps falling outside."));
+            add(3, i % 2 ? QStringLiteral("ANNA") : QStringLiteral("ANNA (V.O.)"));
+            add(5, speech);
+            add(3, QStringLiteral("MR. SMITH"));
+            add(5, QStringLiteral("Go on."));
+        }
+        row.script.chop(1);
+        rows.append(row);
+    }
+    return rows;
+}
+
+const SpotlightPicture::Fonts fonts{QStringLiteral("Courier"), 12, false, QStringLiteral("Arial"),
+                                    QStringLiteral("Arial")};
+
+void collect(benchmark::State& state, const QList<SpotlightRow>& rows, const QString& talkingTo, bool draw)
+{
+    QStringList names;
+    std::vector<charProps> props;
+    SpotlightCollector::Owner owner{QStringLiteral("SpotlightWindow"), names, props};
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        SpotlightCollector collector(owner, SpotlightMetrics::forFont(fonts.scriptFont, 12, canvasWidth));
+        const SpotlightLines lines = collector.collect(
+            rows, {QStringLiteral("Anna"), talkingTo, SpotlightFilters::Extensions::Include}, canvasWidth,
+            canvasHeight);
+        if (draw) {
+            const auto picture = SpotlightPicture::draw(lines, canvasWidth, fonts);
+            bytes = picture->image().sizeInBytes() / (qint64(picture->Width()) * picture->Height());
+            benchmark::DoNotOptimize(picture);
+        }
+        state.counters["lines"] = static_cast<double>(lines.lines.size());
+    }
+    if (draw)
+        state.counters["bytesPerPixel"] = static_cast<double>(bytes);
+}
+
+void BM_SpotlightCollection(benchmark::State& state)
+{
+    collect(state, fixtureRows(), {}, false);
+}
+BENCHMARK(BM_SpotlightCollection)->Unit(benchmark::kMillisecond);
+
+void BM_SpotlightCollectionWithPicture(benchmark::State& state)
+{
+    collect(state, fixtureRows(), {}, true);
+}
+BENCHMARK(BM_SpotlightCollectionWithPicture)->Unit(benchmark::kMillisecond);
+
+void BM_SpotlightCollectionTalkingTo(benchmark::State& state)
+{
+    collect(state, fixtureRows(), QStringLiteral("Mr. Smith"), false);
+}
+BENCHMARK(BM_SpotlightCollectionTalkingTo)->Unit(benchmark::kMillisecond);
+
+void BM_SpotlightCollectionTalkingToWithPicture(benchmark::State& state)
+{
+    collect(state, fixtureRows(), QStringLiteral("Mr. Smith"), true);
+}
+BENCHMARK(BM_SpotlightCollectionTalkingToWithPicture)->Unit(benchmark::kMillisecond);
+
+void BM_SpotlightBigOutlineWithPicture(benchmark::State& state)
+{
+    collect(state, bigRows(), {}, true);
+}
+BENCHMARK(BM_SpotlightBigOutlineWithPicture)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "dialogs/spotlight/SpotlightView.h"
+
+// The spotlight page of an output wizard: the spotlight's menus and preview placed on the wizard's page
+// panel, its collection reporting in the main window's status bar and writing the spotlight lines record
+// the spotlight print and exports read. dataAvailable tells the wizard's finishing buttons whether the
+// last collection found dialogue.
+class SpotlightPage : public SpotlightView
+{
+    Q_OBJECT
+
+public:
+    enum class Wizard
+    {
+        Export,
+        Print
+    };
+
+    // A page of the wizard's panel (at 190, 35 in the wizard): its controls stand where the wizard's
+    // layout places them.
+    SpotlightPage(Wizard wizard, QWidget* panelPage);
+
+    // Fills the character and talking-to menus, as the wizard's creation does.
+    void open();
+
+    // The canvas under the wizards' name for it.
+    SpotlightCanvas* spotlightCanvas() const { return DialogueCanvas; }
+
+    bool dataAvailable = false;
+
+protected:
+    SpotlightCollector::Sinks runSinks() override;
+    void runEnded() override;
+    void runShown(const SpotlightLines& lines) override;
+};

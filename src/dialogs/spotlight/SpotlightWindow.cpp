@@ -1,0 +1,134 @@
+#include "dialogs/spotlight/SpotlightWindow.h"
+
+#include "app/MethodsWindows.h"
+#include "app/ReleaseLater.h"
+#include "app/ShellServices.h"
+#include "controls/KTBStyleFudge.h"
+#include "controls/KillerToolBar.h"
+#include "controls/StatusBarClass.h"
+#include "dialogs/spotlight/SpotlightWheel.h"
+#include "platform/FailureBoundary.h"
+#include "platform/FailureTrail.h"
+
+SpotlightWindow::SpotlightWindow()
+    : SpotlightView({QStringLiteral("SpotlightWindow"), QStringLiteral("parseScript")}, nullptr,
+                    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Dialogue Spotlight"));
+    setFixedSize(472, 376);
+    createControls();
+}
+
+SpotlightWindow::~SpotlightWindow() = default;
+
+SpotlightWindow& SpotlightWindow::instance()
+{
+    auto& window = openInstance<SpotlightWindow>();
+    if (!std::exchange(window.mOpenRun, true)) {
+        window.openControls();
+        new SpotlightWheel(window, [&window](int x, int y, int deltaX, int deltaY) {
+            return window.Event_MouseWheel(x, y, deltaX, deltaY);
+        });
+        window.Event_Open();
+    }
+    return window;
+}
+
+void SpotlightWindow::createControls()
+{
+    spotlightToolbar = new KillerToolBar(this);
+    spotlightToolbar->setGeometry(0, 0, 472, 36);
+    spotlightToolbar->setFocusPolicy(Qt::NoFocus);
+    createSpotlightControls({QRect(10, 8, 143, 20), QRect(165, 8, 143, 20), QRect(320, 8, 143, 20)},
+                            QRect(0, 36, 453, 318), QRect(453, 36, 19, 318));
+    StatusBar = new StatusBarClass(this);
+    StatusBar->setGeometry(0, 354, 472, 22);
+    StatusBar->maximum = 0;
+    StatusBar->messageOn = false;
+    StatusBar->changeColor = false;
+    StatusBar->ProgressActive = false;
+    connect(spotlightToolbar, &KillerToolBar::HelpTagText, this,
+            FailureBoundary::slot(this, &SpotlightWindow::spotlightToolbar_HelpTagText));
+}
+
+void SpotlightWindow::openControls()
+{
+    spotlightToolbar_Open();
+    CharacterMenu_Open();
+    TalkingToMenu_Open();
+}
+
+void SpotlightWindow::Event_Open()
+{
+    if (ShellServices::ACOff)
+        ShellServices::ACOff();
+    Methods::hideFloating();
+}
+
+void SpotlightWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    Event_Close();
+}
+
+void SpotlightWindow::Event_Close()
+{
+    Methods::showFloating();
+    mClosed = true;
+    // Gone for good once closed: the next "Spotlight" makes a new window with fresh menus.
+    releaseLater(this);
+}
+
+bool SpotlightWindow::guardedEvent(QEvent* event)
+{
+    // While the window is inactive its toolbar ignores presses and shows no hover.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        spotlightToolbar->LostFocus(event->type() == QEvent::WindowDeactivate);
+    return SpotlightView::guardedEvent(event);
+}
+
+void SpotlightWindow::spotlightToolbar_Open()
+{
+    withTrail("SpotlightWindow.openToolbar", [&] {
+        toolbarStyle = std::make_shared<KTBStyleFudge>();
+        spotlightToolbar->Setup(QStringLiteral("Main Toolbar"), 0, 0, spotlightToolbar->width(),
+                                spotlightToolbar->height(), false, toolbarStyle, 2, true, 32);
+        spotlightToolbar->CreateControl(QStringLiteral("character"), QStringLiteral("Character Menu"),
+                                        QStringLiteral("Character Menu"), true, CharacterMenu, false);
+        spotlightToolbar->CreateControl(QStringLiteral("extensions"), QStringLiteral("Extensions Menu"),
+                                        QStringLiteral("Extensions Menu"), true, ExtensionsMenu, false);
+        spotlightToolbar->CreateControl(QStringLiteral("talkingto"), QStringLiteral("Talking To Menu"),
+                                        QStringLiteral("Talking To Menu"), true, TalkingToMenu, false);
+        spotlightToolbar->Update();
+    });
+}
+
+void SpotlightWindow::spotlightToolbar_HelpTagText(const QString& text)
+{
+    spotlightToolbar->setToolTip(text);
+}
+
+bool SpotlightWindow::Event_MouseWheel(int, int, int, int deltaY)
+{
+    withTrail("SpotlightWindow.MouseWheel", [&] { scrollByWheel(deltaY); });
+    return true;
+}
+
+SpotlightCollector::Sinks SpotlightWindow::runSinks()
+{
+    SpotlightCollector::Sinks sinks;
+    sinks.progressStart = [this](int total) {
+        StatusBar->reset();
+        StatusBar->setMaximum(total);
+    };
+    sinks.progressStep = [this](int length) { StatusBar->setValue(StatusBar->value + length); };
+    return sinks;
+}
+
+void SpotlightWindow::runEnded()
+{
+    StatusBar->reset();
+    StatusBar->setProgressActive(false);
+    StatusBar->updateCanvas();
+}

@@ -1,0 +1,154 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/Methods.h"
+#include "app/MethodsMessages.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsScript.h"
+#include "app/MethodsState.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindowFindScope.h"
+#include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
+#include "platform/NumberText.h"
+#include "text/TextSearch.h"
+#include "undo/UndoableListbox.h"
+
+#include <QStackedWidget>
+
+using namespace OutlinePages;
+
+namespace {
+
+struct Hit
+{
+    int row = 0;
+    int column = 0;
+    qsizetype at = -1;
+};
+
+void deselect(CanvasField* field)
+{
+    if (field && field->TextSelected) {
+        field->DeselectText();
+        field->drawTextPic();
+    }
+}
+
+// The full script's first scene of the step, as a 1-based position; 1 when the step has no scene.
+int firstSceneOf(const OutlineWindow& w, int step)
+{
+    const Listbox& scenes = *w.SceneList;
+    if (step <= 0 && scenes.ListIndex() >= 0)
+        step = int(val(scenes.Cell(scenes.ListIndex(), 3)));
+    for (int row = 0; row < scenes.ListCount(); ++row)
+        if (int(val(scenes.Cell(row, 3))) == step)
+            return std::max(1, int(val(scenes.Cell(row, 4))));
+    return 1;
+}
+
+// The rows from the start row on, title then content (or task title then information), or the one
+// column, each text searched from its start but the first.
+Hit scanRows(const UndoableListbox& list, int startRow, int column, qsizetype from,
+             const TextSearch::Matcher& matcher)
+{
+    const int rows = list.ListCount();
+    for (int row = std::max(0, startRow); row < rows;) {
+        if (const qsizetype at = matcher.indexIn(list.Cell(row, column), from); at >= 0)
+            return {row, column, at};
+        from = 0;
+        if (column == 1) {
+            column = 3;
+        } else {
+            if (column == 3)
+                column = 1;
+            ++row;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void OutlineWindow::Find(const QString& findText, bool wholeWord, bool matchCase)
+{
+    withTrail("OutlineWindow.Find", [&] {
+        const FlagGuard searching(Methods::searching, true);
+        SaveData();
+        const FindScope scope(*this);
+        // A field that no project text is searched in (the thesaurus's, a reference field) gives way to
+        // the find window's choice.
+        if (Methods::SearchField && scope.pageOf(Methods::SearchField) < 0 && findWindow.setSearchField)
+            findWindow.setSearchField(false);
+        const int noted = scope.showSearchedPage(true);
+        CanvasField* field = Methods::SearchField;
+        if (field == TitleField)
+            deselect(SceneField);
+        if (field == STTitleField)
+            deselect(STInfoField);
+        const bool fullScript = field == ScriptField && ScriptField->FullContentMode;
+
+        qsizetype from = 0;
+        if (field->TextSelected && !Methods::NewSearch) {
+            if (TextSearch::Matcher(findText, false, false).equals(field->SelText))
+                from = field->SelStart - 1 + field->SelLength;
+        } else {
+            Methods::NewSearch = false;
+            if (fullScript && findWindow.fromCurrentStep && findWindow.fromCurrentStep())
+                from = firstSceneOf(*this, noted) - 1;
+        }
+
+        const TextSearch::Matcher matcher(findText, wholeWord, matchCase);
+        Hit hit;
+        if (fullScript || field == TPField) {
+            if (const qsizetype at = matcher.indexIn(field->Text(), from); at >= 0)
+                hit = {1, 0, at};
+        } else if (const auto [list, column] = scope.searchedColumn(field); list) {
+            hit = scanRows(*list, Methods::SearchStartIndex, column, from, matcher);
+        }
+
+        if (hit.at < 0) {
+            Methods::searching = false;
+            const bool found = Methods::FoundWord;
+            if (findWindow.setStartOverEnabled && found)
+                findWindow.setStartOverEnabled(true);
+            if (findWindow.setReplaceEnabled)
+                findWindow.setReplaceEnabled(found && Methods::SearchField &&
+                                             matcher.equals(Methods::SearchField->SelText));
+            const QString quoted = QLatin1Char('"') + findText + QLatin1Char('"');
+            const QString explanation =
+                found ? QStringLiteral("No more occurrences of ") + quoted + QStringLiteral(" in the text.")
+                      : QStringLiteral("The text ") + quoted + QStringLiteral(" could not be found.");
+            const QString title = QStringLiteral("Search Complete.");
+            Methods::showMsgBox(title, title, explanation, 0, QStringLiteral("&OK"), findWindow.parent(),
+                                false);
+            if (CanvasField* findField = findWindow.findField ? findWindow.findField() : nullptr)
+                findField->setSelection(1, int(findField->Text().size()), true);
+            return;
+        }
+
+        Methods::FoundWord = true;
+        Methods::SearchStartIndex = hit.row;
+        if (field != TPField && !fullScript) {
+            UndoableListbox* list = scope.searchedColumn(field).first;
+            if (hit.row != list->ListIndex()) {
+                ChangeSignal = true;
+                list->setListIndex(hit.row);
+            }
+            field = scope.fieldOf(list, hit.column);
+            Methods::SearchField = field;
+            if (field == SceneField)
+                deselect(TitleField);
+            if (field == STInfoField)
+                deselect(STTitleField);
+        }
+        field->setSelection(int(hit.at) + 1, int(findText.size()), true);
+        field->setFocus();
+        if (findWindow.setStartOverEnabled)
+            findWindow.setStartOverEnabled(true);
+        if (findWindow.setReplaceEnabled)
+            findWindow.setReplaceEnabled(true);
+        if (CanvasField* findField = findWindow.findField ? findWindow.findField() : nullptr)
+            deselect(findField);
+    });
+}

@@ -1,0 +1,100 @@
+#include "mainwindow/OutlineWindowFindScope.h"
+
+#include "app/MethodsScript.h"
+#include "app/MethodsState.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FlagGuard.h"
+#include "undo/UndoableListbox.h"
+
+#include <QStackedWidget>
+
+using namespace OutlinePages;
+
+int FindScope::pageOf(const CanvasField* field) const
+{
+    if (field == w.TitleField || field == w.SceneField)
+        return outline;
+    if (field == w.ScriptField)
+        return script;
+    if (field == w.NotesField)
+        return notes;
+    if (field == w.STTitleField || field == w.STInfoField)
+        return storyTasks;
+    if (field == w.TPField)
+        return titlePage;
+    return -1;
+}
+
+int FindScope::showSearchedPage(bool quietScript) const
+{
+    QStackedWidget& pages = *w.TabsPanel;
+    if (!Methods::SearchField) {
+        switch (pages.currentIndex()) {
+        case outline:
+            Methods::SearchField = w.TitleField;
+            break;
+        case script:
+            Methods::SearchField = w.ScriptField;
+            break;
+        case notes:
+            Methods::SearchField = w.NotesField;
+            break;
+        case storyTasks:
+            Methods::SearchField = w.STTitleField;
+            break;
+        case titlePage:
+            Methods::SearchField = w.TPField;
+            break;
+        default:
+            pages.setCurrentIndex(outline);
+            Methods::SearchField = w.TitleField;
+        }
+        return 0;
+    }
+    const int page = pageOf(Methods::SearchField);
+    if (page < 0 || page == pages.currentIndex())
+        return 0;
+    if (page != script || !quietScript) {
+        pages.setCurrentIndex(page);
+        return 0;
+    }
+    const int step = w.OutlineList->ListIndex() + 1;
+    const FlagGuard quiet(Methods::noSceneChange, true);
+    pages.setCurrentIndex(page);
+    return step;
+}
+
+std::pair<UndoableListbox*, int> FindScope::searchedColumn(const CanvasField* field) const
+{
+    if (field == w.TitleField)
+        return {w.OutlineList, 1};
+    if (field == w.SceneField)
+        return {w.OutlineList, 3};
+    if (field == w.ScriptField)
+        return {w.OutlineList, 6};
+    if (field == w.NotesField)
+        return {w.OutlineList, 8};
+    if (field == w.STTitleField)
+        return {w.STList, 1};
+    if (field == w.STInfoField)
+        return {w.STList, 3};
+    return {nullptr, 0};
+}
+
+CanvasField* FindScope::fieldOf(const UndoableListbox* list, int column) const
+{
+    if (list == w.STList)
+        return column == 1 ? w.STTitleField : w.STInfoField;
+    switch (column) {
+    case 1:
+        return w.TitleField;
+    case 3:
+        return w.SceneField;
+    case 6:
+        return w.ScriptField;
+    default:
+        return w.NotesField;
+    }
+}

@@ -1,0 +1,151 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include "app/Methods.h"
+#include "app/MethodsMessages.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlinePages.h"
+#include "platform/FailureTrail.h"
+#include "resources/BuiltInTips.h"
+#include "text/SpellingModule.h"
+#include "undo/UndoableListbox.h"
+
+#include <QStackedWidget>
+
+using namespace OutlinePages;
+
+namespace {
+
+// The spell-check window's field menu entry for the page shown, or -1 to keep its choice.
+int spellFieldFor(int page)
+{
+    switch (page) {
+    case outline:
+    case reference:
+        return 0;
+    case script:
+        return 1;
+    case notes:
+        return 2;
+    case storyTasks:
+        return 3;
+    case titlePage:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+// Tells the user that the data a command needs is still loading or could not be loaded.
+void notReady(OutlineWindow& w, const char* what)
+{
+    const bool loading = w.loadingDictionary;
+    const QString title = loading ? QStringLiteral("Loading %1...").arg(QLatin1String(what))
+                                  : QStringLiteral("%1 Unavailable.").arg(QLatin1String(what));
+    Methods::showMsgBox(title, title,
+                        loading ? QStringLiteral("Please wait a few moments and try again.")
+                                : QStringLiteral("Please contact Storyloom Support."),
+                        0, QStringLiteral("&OK"), &w, false);
+}
+
+} // namespace
+
+void OutlineWindow::showSpell()
+{
+    if (!Methods::Controls)
+        return;
+    SaveData();
+    if (!Methods::gotDictionary) {
+        notReady(*this, "Dictionary");
+        return;
+    }
+    const int page = TabsPanel->currentIndex();
+    CanvasField* chosen = page == reference ? nullptr : CanvasFieldGlobals::WorkingCanvasField.data();
+    const bool selection = chosen && chosen->TextSelected;
+    services.call<void>(QStringLiteral("SpellCheckWindow.Show"));
+    if (const int entry = spellFieldFor(page); entry >= 0)
+        services.call<void, int>(QStringLiteral("SpellCheckWindow.setFieldMenu"), entry);
+    Methods::SearchStartIndex = OutlineList->ListIndex();
+    if (chosen)
+        Methods::SearchField = chosen;
+    const QString word = selection && Methods::SearchField ? Methods::SearchField->SelText : QString();
+    services.call<void, QString>(QStringLiteral("SpellCheckWindow.checkSelected"), word);
+}
+
+void OutlineWindow::showThesaurus()
+{
+    Methods::thesWord.clear();
+    if (!Methods::gotThesaurus) {
+        notReady(*this, "Thesaurus");
+        return;
+    }
+    if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField)
+        Methods::SearchField = working;
+    if (CanvasField* f = Methods::SearchField) {
+        int start = f->getWordStart(f->SelStart);
+        int end = f->getWordEnd(start + 1);
+        if (start > 0) {
+            const QString text = f->Text();
+            const auto at = [&](int position) {
+                return position >= 1 && position <= text.size() ? text.at(position - 1) : QChar();
+            };
+            if (at(start) == u'\'' && start + 1 < end - 2 && at(end - 1) == u'\'') {
+                ++start;
+                --end;
+            }
+            f->spellSelStart = start;
+            f->spellLength = end - start;
+            f->spellWord = text.mid(start - 1, end - start);
+            Methods::thesWord = f->spellWord;
+        }
+    }
+    if (!Methods::thesOpen) {
+        services.call<void>(QStringLiteral("ThesWindow.Show"));
+        return;
+    }
+    if (Methods::thesWord.isEmpty())
+        return;
+    if (CanvasField* lookup = services.call<CanvasField*>(QStringLiteral("ThesWindow.findField"))) {
+        lookup->setText(Methods::thesWord, false);
+        lookup->setSelection(1, int(lookup->Text().size()), true);
+        services.call<void, QString, bool>(QStringLiteral("SpellingModule.checkThesaurus"), lookup->Text(),
+                                           false);
+    }
+}
+
+void OutlineWindow::installFindServices()
+{
+    const auto plain = [this](void (OutlineWindow::*method)()) {
+        return std::function<void()>([this, method] { (this->*method)(); });
+    };
+    services.set<void>(QStringLiteral("OutlineWindow.showSpell"), plain(&OutlineWindow::showSpell));
+    services.set<void>(QStringLiteral("OutlineWindow.showThesaurus"), plain(&OutlineWindow::showThesaurus));
+    services.set<void>(QStringLiteral("OutlineWindow.loadTips"), plain(&OutlineWindow::loadTips));
+    services.set<void, QString, bool, bool>(
+        QStringLiteral("OutlineWindow.Find"),
+        std::function<void(QString, bool, bool)>([this](const QString& text, bool wholeWord, bool matchCase) {
+            Find(text, wholeWord, matchCase);
+        }));
+    services.set<void, QString, QString, bool, bool, QString>(
+        QStringLiteral("OutlineWindow.ReplaceAll"),
+        std::function<void(QString, QString, bool, bool, QString)>(
+            [this](const QString& findText, const QString& replaceText, bool wholeWord, bool matchCase,
+                   const QString& caller) {
+                ReplaceAll(findText, replaceText, wholeWord, matchCase, caller);
+            }));
+    services.set<bool>(QStringLiteral("SpellingModule.loadDictionary"),
+                       std::function<bool()>(&SpellingModule::loadDictionary));
+    services.set<void>(QStringLiteral("SpellingModule.saveUser"),
+                       std::function<void()>(&SpellingModule::saveUser));
+}
+
+void OutlineWindow::loadTips()
+{
+    withTrail("OutlineWindow.loadTips", [] {
+        for (const QString& tip : QString::fromUtf8(BuiltInTips::text()).split(QChar(13)))
+            if (!tip.trimmed().isEmpty())
+                Methods::tipArray.append(tip);
+    });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <memory>
+
+class Picture;
+struct SpotlightLines;
+
+// The dialogue spotlight's pictures: the collected lines drawn once into one tall picture, and the
+// empty state shown before a character is chosen. Both are framed.
+namespace SpotlightPicture {
+
+inline const QColor frameColour(127, 157, 185);
+inline const QColor voiceOverColour(62, 6, 206);
+
+// The fonts the lines are drawn in.
+struct Fonts
+{
+    QString scriptFont;
+    int scriptSize = 12;
+    // True: every line whole in the script's font; otherwise labels in the interface font and the rest in
+    // the custom interface font.
+    bool useDefaultSystemFont = false;
+    QString customFont;
+    QString displayFont;
+};
+
+// The lines at their y values on white, as wide as the canvas and as tall as the collection measured.
+std::shared_ptr<Picture> draw(const SpotlightLines& lines, int width, const Fonts& fonts);
+// The illustration at x artLeft on white, framed; a missing illustration leaves the picture white.
+std::shared_ptr<Picture> drawEmpty(int width, int height, Picture* art, int artLeft);
+
+} // namespace SpotlightPicture

@@ -1,0 +1,163 @@
+#include "../mainwindow/ShellFixture.h"
+#include "../output/SpotlightScript.h"
+
+#include "app/MsgWindow.h"
+#include "dialogs/DialogsLayer.h"
+#include "dialogs/output/ExportWindow.h"
+#include "dialogs/output/PrintWindow.h"
+#include "dialogs/spotlight/SpotlightCanvas.h"
+#include "dialogs/spotlight/SpotlightPage.h"
+#include "output/ExportModule.h"
+#include "platform/FlagGuard.h"
+#include "undo/UndoableListbox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QWheelEvent>
+
+using namespace SpotlightScript;
+
+namespace {
+
+class OutputWizardSpotlight : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        DialogsLayer::install();
+        Methods::setModalShow([](QWidget& shown) { shown.show(); });
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            boxes << box.TitleText->text() + QLatin1Char('|') + box.ExplanationText->text();
+            box.ButtonPressed = 0;
+            box.hide();
+        });
+        for (const char* name : {"John", "Mary"})
+            window->CharacterList->AddRow({QLatin1String(name), QString(), QLatin1String(name)});
+        QList<Paragraph> script;
+        for (int i = 0; i < 30; ++i)
+            script << Paragraph{Cue, "JOHN"} << Paragraph{Speech, QStringLiteral("Line %1.").arg(i)};
+        const FlagGuard building(Methods::ProcessingData, true);
+        window->OutlineList->DeleteAllRows();
+        const SpotlightRow row = step(QStringLiteral("Long"), script);
+        QStringList cells(12);
+        cells[1] = row.title;
+        cells[6] = row.script;
+        cells[7] = row.style;
+        window->OutlineList->AddRow(cells);
+    }
+
+    void TearDown() override
+    {
+        for (OutputWizard* wizard : opened)
+            wizard->endWindow();
+        QCoreApplication::processEvents();
+        MsgWindow::setModalRunner({});
+        ShellFixture::TearDown();
+    }
+
+    template <class Wizard> Wizard& open(const char* service)
+    {
+        window->services.call<void>(QLatin1String(service));
+        Wizard& wizard = Wizard::instance();
+        opened << &wizard;
+        return wizard;
+    }
+
+    static void settle() { QTest::qWait(20); }
+
+    static bool wheel(QWidget* target, int notches)
+    {
+        const QPointF at(5, 5);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setAccepted(false);
+        return QCoreApplication::sendEvent(target, &event);
+    }
+
+    QList<OutputWizard*> opened;
+    QStringList boxes;
+};
+
+TEST_F(OutputWizardSpotlight, TheExportWizardShowsThePageOnItsSecondStepAndRefusesWithoutData)
+{
+    ExportWindow& wizard = open<ExportWindow>("ExportWindow.showModal");
+    wizard.SpotlightRadioButton->click();
+    EXPECT_EQ(wizard.indexArray, (QStringList{"Export Dialogue Spotlight > Save As", "Options"}));
+    EXPECT_EQ(wizard.pagePanel->currentIndex(), 0);
+    wizard.NextButton->click();
+    ASSERT_EQ(wizard.pagePanel->currentWidget(), wizard.spotlightPage);
+    EXPECT_EQ(wizard.pagePanel->currentIndex(), 6);
+
+    wizard.NextButton->click();
+    EXPECT_EQ(boxes, QStringList{"Can't Export.|Please select a Character."});
+
+    // Mary never speaks: the record holds the no-dialogue line and the export is refused.
+    wizard.spotlight->CharacterMenu->setCurrentIndex(2);
+    settle();
+    EXPECT_EQ(ExportModule::spotlightLines, QStringList{SpotlightCollector::noDialogue});
+    boxes.clear();
+    wizard.NextButton->click();
+    EXPECT_EQ(boxes, QStringList{"Export Failed.|There is no Spotlight data to export."});
+    EXPECT_TRUE(wizard.isVisible());
+
+    // John speaks; leaving the page and coming back changes nothing.
+    wizard.spotlight->CharacterMenu->setCurrentIndex(1);
+    settle();
+    EXPECT_TRUE(wizard.spotlight->dataAvailable);
+    wheel(wizard.spotlight->CharacterMenu, 3);
+    const QStringList record = ExportModule::spotlightLines;
+    wizard.BackButton->click();
+    EXPECT_EQ(wizard.pagePanel->currentIndex(), 0);
+    wizard.NextButton->click();
+    settle();
+    EXPECT_EQ(wizard.pagePanel->currentWidget(), wizard.spotlightPage);
+    EXPECT_EQ(wizard.spotlight->CharacterMenu->currentIndex(), 1);
+    EXPECT_EQ(wizard.spotlight->DialogueScrollbar->value(), 15);
+    EXPECT_EQ(wizard.spotlight->spotlightCanvas()->bandOffset(), 15);
+    EXPECT_EQ(ExportModule::spotlightLines, record);
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptExport"));
+}
+
+TEST_F(OutputWizardSpotlight, ThePrintWizardShowsThePageAtOnceAndRefusesPrintAndPreviewWithoutData)
+{
+    PrintWindow& wizard = open<PrintWindow>("PrintWindow.showModal");
+    wizard.SpotlightRadioButton->click();
+    EXPECT_EQ(wizard.indexArray, QStringList{"Print Dialogue Spotlight > Options"});
+    EXPECT_EQ(wizard.pagePanel->currentIndex(), 5);
+    EXPECT_EQ(wizard.NextButton->text(), QStringLiteral("&Print"));
+
+    wizard.PreviewButton->click();
+    EXPECT_EQ(boxes, QStringList{"Can't Print.|Please select a Character."});
+
+    wizard.spotlight->CharacterMenu->setCurrentIndex(2);
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptPrint"));
+    settle();
+    EXPECT_FALSE(wizard.spotlight->dataAvailable);
+    boxes.clear();
+    wizard.NextButton->click();
+    wizard.PreviewButton->click();
+    EXPECT_EQ(boxes, (QStringList{"Print Failed|There is no Spotlight data to print.",
+                                  "Preview Failed.|There is no Spotlight data to preview."}));
+}
+
+TEST_F(OutputWizardSpotlight, TheWheelScrollsOnlyOnTheSpotlightPage)
+{
+    PrintWindow& wizard = open<PrintWindow>("PrintWindow.showModal");
+    EXPECT_FALSE(wizard.Event_MouseWheel(0, 0, 0, 1));
+    wizard.SpotlightRadioButton->click();
+    wizard.spotlight->CharacterMenu->setCurrentIndex(1);
+    settle();
+    ASSERT_GT(wizard.spotlight->DialogueScrollbar->maximum(), 10);
+    EXPECT_TRUE(wheel(wizard.spotlight->ExtensionsMenu, 2));
+    EXPECT_EQ(wizard.spotlight->DialogueScrollbar->value(), 10);
+    EXPECT_EQ(wizard.spotlight->ExtensionsMenu->currentIndex(), 0);
+    wheel(wizard.spotlight->spotlightCanvas(), -9);
+    EXPECT_EQ(wizard.spotlight->DialogueScrollbar->value(), 0);
+}
+
+} // namespace

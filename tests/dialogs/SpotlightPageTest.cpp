@@ -1,0 +1,164 @@
+#include "../mainwindow/ShellFixture.h"
+#include "../output/SpotlightScript.h"
+
+#include "controls/StatusBarClass.h"
+#include "dialogs/spotlight/SpotlightCanvas.h"
+#include "dialogs/spotlight/SpotlightPage.h"
+#include "output/ExportModule.h"
+#include "platform/FlagGuard.h"
+#include "platform/Picture.h"
+#include "platform/RuntimeException.h"
+#include "undo/UndoableListbox.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+
+using namespace SpotlightScript;
+
+namespace {
+
+// A page whose record writer fails at the given line, as a full disk or a bad step would midway.
+class FailingPage : public SpotlightPage
+{
+public:
+    using SpotlightPage::SpotlightPage;
+    int failAt = -1;
+
+protected:
+    SpotlightCollector::Sinks runSinks() override
+    {
+        SpotlightCollector::Sinks sinks = SpotlightPage::runSinks();
+        sinks.lineWritten = [this, write = sinks.lineWritten](const QString& line, int y) {
+            if (ExportModule::spotlightLines.size() == failAt)
+                throw RuntimeException(QStringLiteral("midway"));
+            write(line, y);
+        };
+        return sinks;
+    }
+};
+
+class SpotlightPageTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        for (const char* name : {"John", "Mary"})
+            window->CharacterList->AddRow({QLatin1String(name), QString(), QLatin1String(name)});
+        exportPage = std::make_unique<FailingPage>(SpotlightPage::Wizard::Export, &exportHost);
+        printPage = std::make_unique<FailingPage>(SpotlightPage::Wizard::Print, &printHost);
+        for (auto* page : {exportPage.get(), printPage.get()}) {
+            page->window()->resize(397, 341);
+            page->window()->show();
+            page->open();
+        }
+        window->services.set<void>(QStringLiteral("ExportWindow.parseScript"),
+                                   std::function<void()>([this] { exportPage->parseScript(); }));
+        window->services.set<void>(QStringLiteral("PrintWindow.parseScript"),
+                                   std::function<void()>([this] { printPage->parseScript(); }));
+    }
+
+    void TearDown() override
+    {
+        exportPage.reset();
+        printPage.reset();
+        ShellFixture::TearDown();
+    }
+
+    void setSteps(const QList<SpotlightRow>& rows)
+    {
+        const FlagGuard building(Methods::ProcessingData, true);
+        window->OutlineList->DeleteAllRows();
+        for (const SpotlightRow& row : rows) {
+            QStringList cells(12);
+            cells[1] = row.title;
+            cells[6] = row.script;
+            cells[7] = row.style;
+            window->OutlineList->AddRow(cells);
+        }
+    }
+
+    static void settle() { QTest::qWait(20); }
+
+    QWidget exportHost;
+    QWidget printHost;
+    std::unique_ptr<FailingPage> exportPage;
+    std::unique_ptr<FailingPage> printPage;
+};
+
+const QList<SpotlightRow> outline{
+    step(QStringLiteral("Park"),
+         {{Cue, "JOHN"}, {Speech, "Hi caf\u00e9."}, {Cue, "JOHN (V.O.)"}, {Speech, "Far."}}),
+    step(QStringLiteral("Road"), {{Cue, "MARY"}, {Speech, "Go."}}),
+};
+
+TEST_F(SpotlightPageTest, OpensOnTheEmptyStateAtTheWizardsPlaces)
+{
+    EXPECT_EQ(exportPage->spotlightCanvas()->geometry(), QRect(6, 46, 359, 282));
+    EXPECT_EQ(exportPage->TalkingToMenu->geometry(), QRect(262, 14, 118, 20));
+    EXPECT_EQ(printPage->TalkingToMenu->geometry(), QRect(264, 14, 118, 20));
+    EXPECT_EQ(exportPage->DialogueScrollbar->width(), 19);
+    EXPECT_EQ(printPage->DialogueScrollbar->width(), 16);
+    EXPECT_EQ(exportPage->CharacterMenu->count(), 3);
+    EXPECT_EQ(exportPage->DialogueScrollbar->maximum(), 0);
+    EXPECT_FALSE(exportPage->dataAvailable);
+    ASSERT_TRUE(exportPage->spotlightCanvas()->myPic);
+    EXPECT_EQ(exportPage->spotlightCanvas()->myPic->Width(), 359);
+}
+
+TEST_F(SpotlightPageTest, BothWizardsWriteTheSameRecordEachReplacingTheOther)
+{
+    setSteps(outline);
+    exportPage->CharacterMenu->setCurrentIndex(1);
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptExport"));
+    settle();
+    const QStringList expected{"Step 1: Park", "\"Hi caf\u00e9.\"", "VO: Far."};
+    EXPECT_EQ(ExportModule::spotlightLines, expected);
+    ASSERT_EQ(ExportModule::spotlightLinesY.size(), 3);
+    EXPECT_EQ(ExportModule::spotlightLinesY.first(), 20);
+    EXPECT_TRUE(exportPage->dataAvailable);
+    EXPECT_FALSE(window->StatusBar->ProgressActive);
+    const QList<int> exportYs = ExportModule::spotlightLinesY;
+
+    printPage->CharacterMenu->setCurrentIndex(2);
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptPrint"));
+    settle();
+    EXPECT_EQ(ExportModule::spotlightLines, (QStringList{"Step 2: Road", "\"Go.\""}));
+    printPage->CharacterMenu->setCurrentIndex(1);
+    settle();
+    EXPECT_EQ(ExportModule::spotlightLines, expected);
+    EXPECT_EQ(ExportModule::spotlightLinesY, exportYs);
+
+    // Without dialogue: the no-dialogue line alone, and nothing to output.
+    printPage->ExtensionsMenu->setCurrentIndex(1);
+    setSteps({step(QStringLiteral("Rain"), {{Action, "It rains."}})});
+    printPage->ExtensionsMenu->setCurrentIndex(0);
+    settle();
+    EXPECT_EQ(ExportModule::spotlightLines, QStringList{SpotlightCollector::noDialogue});
+    EXPECT_EQ(ExportModule::spotlightLinesY, QList<int>{20});
+    EXPECT_FALSE(printPage->dataAvailable);
+}
+
+TEST_F(SpotlightPageTest, ARunFailingMidwayLeavesNothingToOutputAndNoProgressBehind)
+{
+    setSteps(outline);
+    exportPage->CharacterMenu->setCurrentIndex(1);
+    settle();
+    ASSERT_TRUE(exportPage->dataAvailable);
+
+    exportPage->failAt = 1;
+    exportPage->talkingToAction = true;
+    try {
+        exportPage->parseScript();
+        FAIL() << "the failure was swallowed";
+    } catch (const RuntimeException& failure) {
+        EXPECT_EQ(failure.Message,
+                  QStringLiteral("midway") + QChar(13) + QStringLiteral("ExportWindow.parseScript"));
+    }
+    EXPECT_FALSE(exportPage->dataAvailable);
+    EXPECT_FALSE(exportPage->talkingToAction);
+    EXPECT_FALSE(window->StatusBar->ProgressActive);
+    EXPECT_EQ(ExportModule::spotlightLines, QStringList{"Step 1: Park"});
+}
+
+} // namespace

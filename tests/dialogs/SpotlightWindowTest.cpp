@@ -1,0 +1,256 @@
+#include "../mainwindow/ShellFixture.h"
+#include "../output/SpotlightScript.h"
+
+#include "controls/KillerToolBar.h"
+#include "controls/StatusBarClass.h"
+#include "dialogs/spotlight/SpotlightCanvas.h"
+#include "dialogs/spotlight/SpotlightDialog.h"
+#include "dialogs/spotlight/SpotlightWindow.h"
+#include "output/SpotlightPicture.h"
+#include "platform/FlagGuard.h"
+#include "platform/Picture.h"
+#include "undo/UndoableListbox.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+using namespace SpotlightScript;
+
+namespace {
+
+// A main window with characters and steps, the spotlight bound to it and its collections counted.
+class SpotlightWindowTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        installSpotlightWindow(*window);
+        window->services.set<void>(QStringLiteral("SpotlightWindow.parseScript"),
+                                   std::function<void()>([this] {
+                                       ++runs;
+                                       SpotlightWindow::instance().parseScript();
+                                   }));
+        for (const char* name : {"John", "Mary", "Pete"})
+            window->CharacterList->AddRow({QLatin1String(name), QString(), QLatin1String(name)});
+    }
+
+    void TearDown() override
+    {
+        if (ImplicitInstance<SpotlightWindow>::exists())
+            ImplicitInstance<SpotlightWindow>::release();
+        ShellFixture::TearDown();
+    }
+
+    void setSteps(const QList<SpotlightRow>& rows)
+    {
+        const FlagGuard building(Methods::ProcessingData, true);
+        window->OutlineList->DeleteAllRows();
+        for (const SpotlightRow& row : rows) {
+            QStringList cells(12);
+            cells[1] = row.title;
+            cells[6] = row.script;
+            cells[7] = row.style;
+            window->OutlineList->AddRow(cells);
+        }
+    }
+
+    SpotlightWindow& open()
+    {
+        window->runGlitchTimer(QStringLiteral("Spotlight"));
+        settle();
+        return SpotlightWindow::instance();
+    }
+
+    // Lets the deferred-action timer run what was posted.
+    static void settle() { QTest::qWait(20); }
+
+    static QStringList rows(const QComboBox& menu)
+    {
+        QStringList texts;
+        for (int i = 0; i < menu.count(); ++i)
+            texts << menu.itemText(i);
+        return texts;
+    }
+
+    static void wheel(QWidget* target, int notches)
+    {
+        const QPointF at(5, 5);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target, &event);
+    }
+
+    int runs = 0;
+};
+
+const QList<SpotlightRow> twoScenes{
+    step(QStringLiteral("Park"), {{Cue, "MARY"},
+                                  {Speech, "Hi."},
+                                  {Cue, "JOHN"},
+                                  {Speech, "Hello Mary."},
+                                  {Cue, "PETE"},
+                                  {Speech, "Hey."}}),
+    step(QStringLiteral("Road"), {{Cue, "PETE"}, {Speech, "Go."}, {Cue, "JOHN"}, {Speech, "Bye Pete."}}),
+};
+
+TEST_F(SpotlightWindowTest, OpensOnTheEmptyPicture)
+{
+    SpotlightWindow& spotlight = open();
+    EXPECT_EQ(spotlight.size(), QSize(472, 376));
+    EXPECT_EQ(spotlight.windowTitle(), QStringLiteral("Dialogue Spotlight"));
+    EXPECT_FALSE(spotlight.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(spotlight.isModal());
+    EXPECT_TRUE(spotlight.isVisible());
+    EXPECT_EQ(rows(*spotlight.CharacterMenu), (QStringList{"Select Character", "John", "Mary", "Pete"}));
+    EXPECT_EQ(spotlight.CharacterMenu->currentIndex(), 0);
+    EXPECT_EQ(spotlight.ExtensionsMenu->currentText(), QStringLiteral("Include Extensions (VO, OS etc)"));
+    EXPECT_EQ(rows(*spotlight.TalkingToMenu), QStringList{"Talking to..."});
+    EXPECT_TRUE(spotlight.TalkingToMenu->isEnabled());
+    EXPECT_EQ(spotlight.DialogueScrollbar->maximum(), 0);
+    EXPECT_TRUE(calls.contains(QStringLiteral("ACOff")));
+    EXPECT_EQ(runs, 0);
+    const QImage shown = spotlight.DialogueCanvas->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), SpotlightPicture::frameColour);
+    EXPECT_EQ(shown.pixelColor(452, 317), SpotlightPicture::frameColour);
+    // Asking again brings the same window forward.
+    EXPECT_EQ(&open(), &spotlight);
+}
+
+TEST_F(SpotlightWindowTest, TheToolbarFollowsTheWindowsActivationAndClosingMakesTheNextWindowNew)
+{
+    SpotlightWindow& spotlight = open();
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&spotlight, &deactivate);
+    EXPECT_TRUE(spotlight.spotlightToolbar->hasLostFocus);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&spotlight, &activate);
+    EXPECT_FALSE(spotlight.spotlightToolbar->hasLostFocus);
+
+    spotlight.CharacterMenu->setCurrentIndex(1);
+    spotlight.close();
+    EXPECT_TRUE(spotlight.closedForGood());
+    settle();
+    SpotlightWindow& next = open();
+    EXPECT_FALSE(next.closedForGood());
+    EXPECT_EQ(next.CharacterMenu->currentIndex(), 0);
+    EXPECT_EQ(next.lastCharIndex, 0);
+}
+
+TEST_F(SpotlightWindowTest, MenusPostOneCollectionForSeveralChangesAndKeepTheTalkingToMenuInStep)
+{
+    setSteps(twoScenes);
+    SpotlightWindow& spotlight = open();
+
+    // Extension first, then the character: one collection reads both.
+    spotlight.ExtensionsMenu->setCurrentIndex(1);
+    spotlight.CharacterMenu->setCurrentIndex(1);
+    EXPECT_EQ(runs, 0);
+    settle();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(rows(*spotlight.TalkingToMenu), (QStringList{"Talking to...", "Mary", "Pete"}));
+    EXPECT_EQ(spotlight.lastCharIndex, 1);
+    EXPECT_EQ(spotlight.lastExtIndex, 1);
+    EXPECT_EQ(spotlight.lastTalkIndex, 0);
+
+    // A person: filtered, the menu kept with the person chosen.
+    spotlight.TalkingToMenu->setCurrentIndex(2);
+    EXPECT_TRUE(spotlight.talkingToAction);
+    settle();
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(spotlight.talkingToAction);
+    EXPECT_EQ(spotlight.TalkingToMenu->currentText(), QStringLiteral("Pete"));
+    EXPECT_EQ(spotlight.TalkingToMenu->count(), 3);
+
+    // "Talking to..." again: unfiltered, rebuilt.
+    spotlight.TalkingToMenu->setCurrentIndex(0);
+    settle();
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(rows(*spotlight.TalkingToMenu), (QStringList{"Talking to...", "Mary", "Pete"}));
+
+    // Only voice-over: the menu disabled, the run gathers no names.
+    spotlight.ExtensionsMenu->setCurrentIndex(2);
+    EXPECT_FALSE(spotlight.TalkingToMenu->isEnabled());
+    settle();
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(rows(*spotlight.TalkingToMenu), QStringList{"Talking to..."});
+    spotlight.ExtensionsMenu->setCurrentIndex(0);
+    EXPECT_TRUE(spotlight.TalkingToMenu->isEnabled());
+    settle();
+    EXPECT_EQ(runs, 5);
+
+    // Back to "Select Character": the empty picture, no collection, the menu reduced.
+    spotlight.CharacterMenu->setCurrentIndex(0);
+    settle();
+    EXPECT_EQ(runs, 5);
+    EXPECT_EQ(spotlight.DialogueScrollbar->maximum(), 0);
+    EXPECT_EQ(rows(*spotlight.TalkingToMenu), QStringList{"Talking to..."});
+    EXPECT_EQ(spotlight.lastCharIndex, 0);
+
+    // An extension change without a character posts nothing.
+    spotlight.ExtensionsMenu->setCurrentIndex(1);
+    settle();
+    EXPECT_EQ(runs, 5);
+}
+
+TEST_F(SpotlightWindowTest, ShowsTheCollectionAndLeavesNoProgressBehind)
+{
+    setSteps(twoScenes);
+    SpotlightWindow& spotlight = open();
+    spotlight.CharacterMenu->setCurrentIndex(1);
+    settle();
+    ASSERT_TRUE(spotlight.DialogueCanvas->myPic);
+    EXPECT_EQ(spotlight.DialogueCanvas->myPic->Width(), 453);
+    EXPECT_EQ(spotlight.DialogueCanvas->myPic->Height(), 318);
+    EXPECT_EQ(spotlight.DialogueScrollbar->maximum(), 0);
+    EXPECT_FALSE(spotlight.StatusBar->ProgressActive);
+    EXPECT_EQ(spotlight.characterNames, (QStringList{"Mary", "Pete"}));
+
+    // A run from a talking-to choice clears the choice and leaves the menu as it was.
+    spotlight.talkingToAction = true;
+    spotlight.parseScript();
+    EXPECT_FALSE(spotlight.talkingToAction);
+    EXPECT_EQ(spotlight.TalkingToMenu->count(), 3);
+    EXPECT_FALSE(spotlight.StatusBar->ProgressActive);
+}
+
+TEST_F(SpotlightWindowTest, TheWheelScrollsTheBandAndNeverAMenu)
+{
+    QList<Paragraph> script;
+    for (int i = 0; i < 40; ++i)
+        script << Paragraph{Cue, "JOHN"} << Paragraph{Speech, QStringLiteral("Line %1.").arg(i)};
+    setSteps({step(QStringLiteral("Long"), script)});
+    SpotlightWindow& spotlight = open();
+    spotlight.CharacterMenu->setCurrentIndex(1);
+    settle();
+    const int maximum = spotlight.DialogueScrollbar->maximum();
+    ASSERT_GT(maximum, 20);
+    EXPECT_EQ(spotlight.DialogueCanvas->bandOffset(), 0);
+
+    wheel(spotlight.CharacterMenu, 2);
+    EXPECT_EQ(spotlight.DialogueScrollbar->value(), 10);
+    EXPECT_EQ(spotlight.CharacterMenu->currentIndex(), 1);
+    EXPECT_EQ(spotlight.DialogueCanvas->bandOffset(), 10);
+    wheel(spotlight.DialogueCanvas, -5);
+    EXPECT_EQ(spotlight.DialogueScrollbar->value(), 0);
+    wheel(spotlight.TalkingToMenu, 100000);
+    EXPECT_EQ(spotlight.DialogueScrollbar->value(), maximum);
+    EXPECT_EQ(runs, 1);
+
+    // The last band ends on the frame, and an expose paints the band where it stands.
+    const QImage shown = spotlight.DialogueCanvas->grab().toImage();
+    const QImage& full = spotlight.DialogueCanvas->myPic->image();
+    EXPECT_EQ(shown.pixelColor(200, 317), SpotlightPicture::frameColour);
+    for (int y = 1; y < 317; ++y)
+        for (int x = 1; x < 452; ++x)
+            ASSERT_EQ(shown.pixelColor(x, y), full.pixelColor(x, maximum + y)) << x << "," << y;
+
+    // A new collection starts at the top without drawing through the scroll bar.
+    spotlight.ExtensionsMenu->setCurrentIndex(1);
+    settle();
+    EXPECT_EQ(spotlight.DialogueScrollbar->value(), 0);
+    EXPECT_EQ(spotlight.DialogueCanvas->bandOffset(), 0);
+}
+
+} // namespace

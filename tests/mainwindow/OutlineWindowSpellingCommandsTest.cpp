@@ -1,0 +1,121 @@
+#include "ShellFixture.h"
+
+#include "app/MethodsOutlineState.h"
+#include "app/MsgWindow.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class SpellingCommands : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            calls << QStringLiteral("message ") + box.windowTitle() + QStringLiteral(" | ") +
+                         box.ExplanationText->text();
+            box.Button1->click();
+        });
+        record<>("SpellCheckWindow.Show");
+        record<int>("SpellCheckWindow.setFieldMenu");
+        record<QString>("SpellCheckWindow.checkSelected");
+        record<>("ThesWindow.Show");
+    }
+
+    void TearDown() override
+    {
+        CanvasFieldGlobals::WorkingCanvasField = nullptr;
+        Methods::SearchField = nullptr;
+        Methods::gotDictionary = Methods::gotThesaurus = Methods::thesOpen = false;
+        MsgWindow::setModalRunner({});
+        ShellFixture::TearDown();
+    }
+};
+
+TEST_F(SpellingCommands, sayWhetherTheDataIsLoadingOrUnavailable)
+{
+    for (const bool loading : {true, false}) {
+        window->loadingDictionary = loading;
+        window->showSpell();
+        window->showThesaurus();
+    }
+    window->loadingDictionary = false;
+    EXPECT_EQ(takeCalls().filter(QStringLiteral("message")),
+              (QStringList{
+                  QStringLiteral("message Loading Dictionary... | Please wait a few moments and try again."),
+                  QStringLiteral("message Loading Thesaurus... | Please wait a few moments and try again."),
+                  QStringLiteral("message Dictionary Unavailable. | Please contact Storyloom Support."),
+                  QStringLiteral("message Thesaurus Unavailable. | Please contact Storyloom Support.")}));
+
+    Methods::Controls = false;
+    window->showSpell();
+    EXPECT_TRUE(takeCalls().isEmpty());
+}
+
+TEST_F(SpellingCommands, spellingStartsOnTheFocusedFieldWithItsSelection)
+{
+    Methods::gotDictionary = true;
+    window->TabsPanel->setCurrentIndex(2);
+    window->NotesField->setText(QStringLiteral("Tke the gun."), false);
+    window->NotesField->setSelection(1, 3, false);
+    CanvasFieldGlobals::WorkingCanvasField = window->NotesField;
+    takeCalls();
+    window->showSpell();
+    EXPECT_EQ(Methods::SearchField, window->NotesField);
+    EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("SpellCheckWindow.Show"),
+                                        QStringLiteral("SpellCheckWindow.setFieldMenu 2"),
+                                        QStringLiteral("SpellCheckWindow.checkSelected Tke")}));
+}
+
+TEST_F(SpellingCommands, theThesaurusTakesTheWordAtTheCaretWithoutOnePairOfQuotes)
+{
+    Methods::gotThesaurus = true;
+    CanvasField& field = *window->NotesField;
+    CanvasFieldGlobals::WorkingCanvasField = &field;
+    const struct
+    {
+        const char* text;
+        int caret;
+        int start;
+        int length;
+        const char* word;
+    } cases[] = {
+        {"the 'plot' thickens", 7, 6, 4, "plot"},
+        {"say 'a' now", 6, 5, 3, "'a'"},
+        {"plain word", 3, 1, 5, "plain"},
+    };
+    for (const auto& c : cases) {
+        field.setText(QString::fromUtf8(c.text), false);
+        field.SelStart = c.caret;
+        field.SelLength = 0;
+        window->showThesaurus();
+        EXPECT_EQ(field.spellSelStart, c.start) << c.text;
+        EXPECT_EQ(field.spellLength, c.length) << c.text;
+        EXPECT_EQ(Methods::thesWord, QString::fromUtf8(c.word)) << c.text;
+    }
+    EXPECT_EQ(takeCalls().count(QStringLiteral("ThesWindow.Show")), 3);
+}
+
+TEST_F(SpellingCommands, theTipsAreAppendedWhole)
+{
+    Methods::tipArray = {QStringLiteral("kept")};
+    window->loadTips();
+    ASSERT_EQ(Methods::tipArray.size(), 60);
+    EXPECT_EQ(Methods::tipArray.first(), QStringLiteral("kept"));
+    for (qsizetype i = 1; i < Methods::tipArray.size(); ++i) {
+        const QString& tip = Methods::tipArray.at(i);
+        EXPECT_GE(tip.size(), 293) << i;
+        EXPECT_LE(tip.size(), 411) << i;
+        EXPECT_EQ(tip, tip.trimmed()) << i;
+        EXPECT_FALSE(tip.contains(QChar(10))) << i;
+    }
+    EXPECT_TRUE(Methods::tipArray.join(QString()).contains(QStringLiteral("Ctrl")));
+    Methods::tipArray.clear();
+}
+
+} // namespace
