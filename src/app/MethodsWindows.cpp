@@ -93,6 +93,15 @@ void showModally(QWidget& window)
         alive->setWindowModality(previous);
 }
 
+// A window already open behind others comes to the front as it is.
+void showInFront(QWidget& window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 // Application windows a user would call open: popups, tool tips and the desktop are not.
 bool isOpenWindow(const QWidget* widget)
 {
@@ -143,13 +152,10 @@ void showWindow(QWidget* window, bool modal)
     withTrail("Methods.showWindow", [&] {
         QWidget& shown = requireObject(window, "window");
         centreOnMainWindow(shown);
-        if (modal) {
+        if (modal)
             showModally(shown);
-        } else {
-            // An open window comes to the front rather than staying behind the one that asked for it.
-            shown.show();
-            shown.raise();
-        }
+        else
+            showInFront(shown);
     });
 }
 

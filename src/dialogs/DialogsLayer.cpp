@@ -15,6 +15,7 @@
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/support/SupportDialogs.h"
 #include "dialogs/tips/TipOfTheDay.h"
+#include "dialogs/tour/GettingStartedTour.h"
 #include "dialogs/wizard/CharacterWizard.h"
 #include "dialogs/wordcount/WordCountDialog.h"
 #include "mainwindow/OutlineWindow.h"
@@ -50,4 +51,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     installCardWindow(window);
     installSpotlightWindow(window);
     installSpellCheckWindow(window);
+    installGettingStartedTour(window);
 }

@@ -12,6 +12,7 @@
 #include "controls/PanelTabClass.h"
 #include "controls/pTabClass.h"
 #include "dialogs/tips/TipWindow.h"
+#include "dialogs/tour/GettingStartedWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Listbox.h"
@@ -195,6 +196,10 @@ void WriterSession::startProgram()
     App::setSingleInstanceName(QDir(mHome).filePath(QStringLiteral("instance-%1").arg(mStage)));
     ASSERT_TRUE(app.Event_Open()) << "start-up refused to run";
     ASSERT_TRUE(waitUntil([] { return Methods::ApplicationLaunched; })) << "the main window never opened";
+    // A first run puts the getting-started tour in front of the new window; the writer closes it first.
+    settle();
+    if (GettingStartedWindow::isOpen())
+        GettingStartedWindow::instance().close();
     OutlineWindow& main = window();
     // The desktop gives the new window the focus; a person then works in it.
     main.activateWindow();
