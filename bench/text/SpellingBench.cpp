@@ -17,7 +17,7 @@ namespace {
 std::shared_ptr<SpellingDictionary> generated()
 {
     return SpellingModule::readDictionary(QStringLiteral(STORYLOOM_SPELLING_DICTIONARY),
-                                          SpellingModule::resourcePassword);
+                                          SpellingModule::defaultResourcePassword);
 }
 
 void ReadDecipherParse(benchmark::State& state)

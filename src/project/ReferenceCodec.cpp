@@ -26,7 +26,7 @@ ReferenceCodec::Decoded decipher(QByteArrayView enciphered, const QString& passw
 
 QString ReferenceCodec::password()
 {
-    return SpellingModule::resourcePassword;
+    return SpellingModule::resourcePassword();
 }
 
 ReferenceCodec::Decoded ReferenceCodec::decodeAll(QByteArrayView fileBytes, const QString& password)

@@ -3,6 +3,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "project/ReferenceCodec.h"
+#include "text/SpellingModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
     const auto write = [&folder](const QString& name, const ReferenceCodec::Outline& o) {
         AtomicFileWriter::writeWhole(
             folder + QLatin1Char('/') + name,
-            ReferenceCodec::encode(ReferenceCodec::compose(o), ReferenceCodec::password()));
+            ReferenceCodec::encode(ReferenceCodec::compose(o), SpellingModule::defaultResourcePassword));
     };
     write(QStringLiteral("The Lighthouse Keeper.slr"),
           outline(QStringLiteral("The Lighthouse Keeper"), QStringLiteral("Drama"), QStringLiteral("User"),

@@ -149,6 +149,6 @@ int main(int argc, char** argv)
     const QByteArray text = section + separator + soundexSection(words) + separator + typoSection();
     const QString output = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(QFileInfo(output).absolutePath());
-    AtomicFileWriter::writeWhole(output, Cipher::Encrypt(text, SpellingModule::resourcePassword, 0));
+    AtomicFileWriter::writeWhole(output, Cipher::Encrypt(text, SpellingModule::defaultResourcePassword, 0));
     return 0;
 }

@@ -33,8 +33,10 @@ void loadAdditions();
 inline QStringList ignoredList;
 
 // --- the dictionary ---
-// The password the resource is enciphered with: the program's one resource password setting.
-inline QString resourcePassword = QStringLiteral("2597");
+// The password the build tools encipher the resources with.
+inline const QString defaultResourcePassword = QStringLiteral("2597");
+// The password the resources are read with: the preference "ResourcePassword", else the default.
+QString resourcePassword();
 // The dictionary resource: "EnglishUS.dic" in the resources' folder "Spelling".
 QString dictionaryFile();
 // Reads, deciphers and parses the resource; null when it is missing, unreadable or does not decipher.

@@ -1,6 +1,8 @@
 #include "text/SpellingModule.h"
 
+#include "app/App.h"
 #include "app/MethodsState.h"
+#include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Cipher.h"
@@ -69,7 +71,7 @@ bool installDictionary(std::shared_ptr<SpellingDictionary> loaded)
 
 bool loadDictionary()
 {
-    return installDictionary(readDictionary(dictionaryFile(), resourcePassword));
+    return installDictionary(readDictionary(dictionaryFile(), resourcePassword()));
 }
 
 // Records of a big-endian 32-bit byte count and the word's UTF-8 bytes. A negative count ends the
@@ -122,6 +124,12 @@ void saveUser()
         }
         AtomicFileWriter::writeWhole(path, content);
     });
+}
+
+QString resourcePassword()
+{
+    const QString stored = App::instance().prefs().GetString(QStringLiteral("ResourcePassword"));
+    return stored.isEmpty() ? defaultResourcePassword : stored;
 }
 
 } // namespace SpellingModule

@@ -6,8 +6,11 @@
 #include "editor/CanvasField.h"
 #include "editor/VerticalScrollbar.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QWheelEvent>
 
 namespace {
@@ -220,6 +223,65 @@ TEST_F(ProjectWindowTest, theDisplayFontReachesTheFieldsOnly)
         EXPECT_EQ(field->TextSize, 12);
     }
     EXPECT_NE(dialog.StaticText[0]->font().family(), QStringLiteral("Arial"));
+}
+
+TEST_F(ProjectWindowTest, randomKeyRunsKeepEveryFieldPlainAndWithinItsLimitAndCancelKeepsTheProject)
+{
+    Methods::ProjectTitle = QStringLiteral("Kept");
+    // Typed pieces are plain keys; tabs, line breaks and accents come in through pastes.
+    const QStringList typed = {QStringLiteral("word "), QString(120, QLatin1Char('x'))};
+    const QStringList pasted = {QStringLiteral("a\tb"), QStringLiteral("line\ranother"),
+                                QStringLiteral("é ü"), QString(300, QLatin1Char('y'))};
+    for (const quint32 seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        ProjectWindow& dialog = open();
+        const auto fields = dialog.fields();
+        const int limits[] = {100, 100, 50, 50, 100, 200, 5000};
+        for (int step = 0; step < 150; ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            auto* field = qobject_cast<CanvasField*>(focus);
+            if (!field)
+                field = fields[random.bounded(7)];
+            switch (random.bounded(7)) {
+            case 0:
+                QTest::keyClicks(field, typed[random.bounded(typed.size())]);
+                break;
+            case 1:
+                QGuiApplication::clipboard()->setText(pasted[random.bounded(pasted.size())]);
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                break;
+            case 2:
+                QTest::keyClick(field, Qt::Key_Return);
+                break;
+            case 3:
+                QTest::keyClick(field, Qt::Key_Tab);
+                break;
+            case 4:
+                QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+                break;
+            case 5:
+                QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+                break;
+            default:
+                QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                break;
+            }
+            for (int f = 0; f < 7; ++f) {
+                const QString text = fields[f]->Text();
+                ASSERT_FALSE(text.contains(QChar(9))) << f;
+                ASSERT_LE(text.size(), limits[f]) << f;
+                if (fields[f] != dialog.LoglineField)
+                    ASSERT_FALSE(text.contains(QChar(13))) << f;
+            }
+        }
+        dialog.CancelButton->click();
+        settle();
+        EXPECT_EQ(Methods::ProjectTitle, "Kept");
+        EXPECT_TRUE(Methods::Logline.isEmpty());
+        EXPECT_FALSE(Methods::ProjectModified);
+        settle();
+    }
 }
 
 } // namespace

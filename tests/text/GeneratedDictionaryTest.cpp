@@ -18,7 +18,7 @@ protected:
         const QString file = QStringLiteral(STORYLOOM_SPELLING_DICTIONARY);
         if (!QFile::exists(file))
             GTEST_SKIP() << "no generated dictionary (the package wamerican is missing)";
-        dictionary = SpellingModule::readDictionary(file, SpellingModule::resourcePassword);
+        dictionary = SpellingModule::readDictionary(file, SpellingModule::defaultResourcePassword);
         ASSERT_NE(dictionary, nullptr);
     }
 

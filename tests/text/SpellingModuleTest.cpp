@@ -117,13 +117,23 @@ protected:
 TEST_F(SpellingFiles, anEncipheredResourceLoadsWithTheListsAndTheUserWords)
 {
     writeDictionary(
-        Cipher::Encrypt("CAT\nDOG<<\t>>C300 CAT<<\t>>dgo->dog", SpellingModule::resourcePassword, 0));
+        Cipher::Encrypt("CAT\nDOG<<\t>>C300 CAT<<\t>>dgo->dog", SpellingModule::defaultResourcePassword, 0));
     writeUserFile(QByteArray("\0\0\0\x05Zorro", 9));
     EXPECT_TRUE(SpellingModule::loadDictionary());
     ASSERT_NE(SpellingModule::dictionary(), nullptr);
     EXPECT_TRUE(SpellingModule::dictionary()->hasWord(QStringLiteral("DOG")));
     EXPECT_EQ(SpellingModule::scriptTerms.size(), 18);
     EXPECT_EQ(SpellingModule::userWords, QStringList{QStringLiteral("Zorro")});
+}
+
+TEST_F(SpellingFiles, theResourcePasswordIsAPreferenceWithTheBuildsDefault)
+{
+    writeDictionary(Cipher::Encrypt("CAT\nDOG", QStringLiteral("other"), 0));
+    EXPECT_EQ(SpellingModule::resourcePassword(), SpellingModule::defaultResourcePassword);
+    App::instance().prefs().PutString(QStringLiteral("ResourcePassword"), QStringLiteral("other"));
+    EXPECT_TRUE(SpellingModule::loadDictionary());
+    EXPECT_TRUE(SpellingModule::dictionary()->hasWord(QStringLiteral("DOG")));
+    App::instance().prefs().PutString(QStringLiteral("ResourcePassword"), QString());
 }
 
 TEST_F(SpellingFiles, aMissingOrUndecipherableResourceLoadsNoWordsButTheLists)

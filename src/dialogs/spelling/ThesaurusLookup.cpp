@@ -45,7 +45,7 @@ bool load()
             const FolderItem file = Methods::MacResourcesFolder.Child(QStringLiteral("Spelling"))
                                         .Child(QStringLiteral("EnglishUS.ths"));
             table = std::make_shared<const ThesaurusTable>(
-                ThesaurusTable::load(file.AbsolutePath(), SpellingModule::resourcePassword));
+                ThesaurusTable::load(file.AbsolutePath(), SpellingModule::resourcePassword()));
         }
         const bool loaded = table && table->count() > 0;
         SpellingModule::installThesaurus(loaded ? table : nullptr);
