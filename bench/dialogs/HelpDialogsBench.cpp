@@ -80,7 +80,7 @@ void BM_ProjectWindowOpening(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectWindowOpening)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The log viewer reading a full log (the writer keeps about a megabyte of reports).
+// The log viewer reading a full log: the writer keeps 10,000 characters of earlier reports and adds the new one.
 void BM_LogViewerOnAFullLog(benchmark::State& state)
 {
     DialogBench::outlineWindow();
@@ -90,9 +90,7 @@ void BM_LogViewerOnAFullLog(benchmark::State& state)
         QFile log(ErrorLog::logFilePath());
         if (!log.open(QIODevice::WriteOnly))
             state.SkipWithError("cannot write the log");
-        const QByteArray report = QByteArray("Error Message: a failure\r").repeated(40);
-        for (int i = 0; i < 1000; ++i)
-            log.write(report);
+        log.write(QByteArray("Error Message: a failure\r").repeated(480));
     }
     Timings timings;
     DialogBench::timeOpen(
