@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/DetachControls.h"
 #include "platform/FailureBoundary.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QWidget>
 
 #include <concepts>
+#include <type_traits>
 
 namespace FailureBoundary {
 
@@ -15,6 +18,16 @@ class GuardedObject : public Base
 {
 public:
     using Base::Base;
+
+    // The window class's own destructor has run by now, but Qt's still hides the window and moves the
+    // focus out of its fields: none of its controls' signals or filtered events may reach the
+    // half-destroyed window.
+    ~GuardedObject() override
+    {
+        if constexpr (std::is_base_of_v<QWidget, Base>)
+            if (this->isWindow())
+                detachControls(*this);
+    }
 
 protected:
     // A failed event counts as handled, so it is not passed on to the parent to act on a second time.
