@@ -98,14 +98,14 @@ void ExportWindow::setOwnOptions()
         return;
     formatCanvas->DeleteAllSections();
     if (ExportModule::exportAction == QLatin1String("ZeruDezeri")) {
-        const auto spec = [this](const QString& key, const QString& title, const QString& extension) {
+        const auto format = [this](const QString& key, const QString& title, const QString& extension) {
             return QStringLiteral("r|%1|%2|Export ZeruDezeri Graph to a \"%3\" file.|%4")
                 .arg(key, title, extension, optionValue(key) ? QStringLiteral("1") : QStringLiteral("0"));
         };
         formatCanvas->AddSection(std::make_unique<PreferencePaneSection>(
             QStringLiteral("format"), QStringLiteral("Picture Format"), formatCanvas->width(),
-            QStringList{spec(QStringLiteral("jpg"), QStringLiteral("JPEG"), QStringLiteral(".jpg")),
-                        spec(QStringLiteral("bmp"), QStringLiteral("BMP"), QStringLiteral(".bmp"))}));
+            QStringList{format(QStringLiteral("jpg"), QStringLiteral("JPEG"), QStringLiteral(".jpg")),
+                        format(QStringLiteral("bmp"), QStringLiteral("BMP"), QStringLiteral(".bmp"))}));
     }
     formatCanvas->openSection(0, true);
 }

@@ -40,7 +40,7 @@ protected:
         ProjectFixture::TearDown();
     }
 
-    struct Spec
+    struct OutlineSketch
     {
         QString title = QStringLiteral("Heist");
         int steps = 3;
@@ -51,16 +51,16 @@ protected:
         QString created = QStringLiteral("2024-01-01 10:00:00");
     };
 
-    static ReferenceCodec::Outline outline(const Spec& spec)
+    static ReferenceCodec::Outline outline(const OutlineSketch& sketch)
     {
         ReferenceCodec::Outline o;
-        o.header = {spec.header,
-                    spec.title,
+        o.header = {sketch.header,
+                    sketch.title,
                     QStringLiteral("Ann Author"),
                     QStringLiteral("Thriller"),
-                    spec.created,
-                    spec.origin,
-                    spec.stepCount.isNull() ? QString::number(spec.steps) : spec.stepCount,
+                    sketch.created,
+                    sketch.origin,
+                    sketch.stepCount.isNull() ? QString::number(sketch.steps) : sketch.stepCount,
                     QStringLiteral("Arial"),
                     QStringLiteral("14"),
                     QStringLiteral("Courier"),
@@ -69,22 +69,22 @@ protected:
                     QStringLiteral("72"),
                     QStringLiteral("36"),
                     QStringLiteral("48"),
-                    spec.secure,
+                    sketch.secure,
                     QStringLiteral("101010"),
                     QStringLiteral("(MORE)"),
                     QStringLiteral("(cont'd)"),
                     QStringLiteral("(CONTINUED)"),
                     QStringLiteral("CONTINUED:")};
-        for (int s = 1; s <= spec.steps; ++s)
+        for (int s = 1; s <= sketch.steps; ++s)
             o.steps << QStringList{QStringLiteral("%1.").arg(s),
-                                   spec.title + QStringLiteral(" step %1").arg(s),
+                                   sketch.title + QStringLiteral(" step %1").arg(s),
                                    QString(),
                                    QStringLiteral("Content %1").arg(s),
                                    QString(),
                                    s == 2 ? QString() : QStringLiteral("SCRIPT %1").arg(s),
                                    QString(),
                                    QStringLiteral("1:2:3:4:5:6:7:8:9:10:11:12:13")};
-        o.structure = QStringLiteral("structure of ") + spec.title;
+        o.structure = QStringLiteral("structure of ") + sketch.title;
         return o;
     }
 
@@ -97,9 +97,9 @@ protected:
         return FolderItem(path).SaveInfo();
     }
 
-    QString write(const QString& name, const Spec& spec)
+    QString write(const QString& name, const OutlineSketch& sketch)
     {
-        return write(name, ReferenceCodec::encode(ReferenceCodec::compose(outline(spec)),
+        return write(name, ReferenceCodec::encode(ReferenceCodec::compose(outline(sketch)),
                                                   ReferenceCodec::password()));
     }
 

@@ -8,12 +8,12 @@ using ReferenceOutlines::FillLibrary;
 class ReferenceLibraryTest : public ReferenceFixture
 {
 protected:
-    Spec titled(const QString& title, const QString& created = QStringLiteral("2024-01-01 10:00:00"))
+    OutlineSketch titled(const QString& title, const QString& created = QStringLiteral("2024-01-01 10:00:00"))
     {
-        Spec spec;
-        spec.title = title;
-        spec.created = created;
-        return spec;
+        OutlineSketch sketch;
+        sketch.title = title;
+        sketch.created = created;
+        return sketch;
     }
 
     QStringList titles() const
@@ -31,7 +31,7 @@ TEST_F(ReferenceLibraryTest, ListsValidOutlinesByTitleAndOpensTheFirst)
     write(QStringLiteral("c.slr"), titled(QStringLiteral("Cobra")));
     write(QStringLiteral("a.SLR"), titled(QStringLiteral("Bandit")));
     write(QStringLiteral("b.slr"), titled(QStringLiteral("Alpha")));
-    Spec noMark = titled(QStringLiteral("Unmarked"));
+    OutlineSketch noMark = titled(QStringLiteral("Unmarked"));
     noMark.header = QStringLiteral("[3.0]");
     write(QStringLiteral("d.slr"), noMark);
     write(QStringLiteral("e.txt"), titled(QStringLiteral("Text")));
@@ -85,7 +85,7 @@ TEST_F(ReferenceLibraryTest, AnEmptyOrMissingFolderSaysSoAndAReadersMessageStays
     // A listed file the reader refuses (a step count far past its steps) keeps the reader's message.
     Methods::LibraryFolder = FolderItem(library);
     window->RefTitleField->setText(QString(), false);
-    Spec overshoot;
+    OutlineSketch overshoot;
     overshoot.stepCount = QStringLiteral("99999");
     write(QStringLiteral("o.slr"), overshoot);
     FillLibrary(*window);

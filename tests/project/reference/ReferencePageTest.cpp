@@ -10,10 +10,10 @@ protected:
     void load(int userStepCount, int referenceSteps = 3)
     {
         userSteps(userStepCount, 0);
-        Spec spec;
-        spec.steps = referenceSteps;
+        OutlineSketch sketch;
+        sketch.steps = referenceSteps;
         ReferenceOutlines::OpenReference(*window, QStringLiteral("onLoad"),
-                                         write(QStringLiteral("r.slr"), spec));
+                                         write(QStringLiteral("r.slr"), sketch));
     }
 };
 

@@ -19,7 +19,7 @@ class ReferenceReaderTest : public ReferenceFixture
 TEST_F(ReferenceReaderTest, LoadsTheOutlineAndShowsTheStepMatchingTheUsersStep)
 {
     userSteps(5, 1);
-    const QString info = write(QStringLiteral("heist.slr"), Spec{});
+    const QString info = write(QStringLiteral("heist.slr"), OutlineSketch{});
     window->LibraryList->AddRow(QStringList{QStringLiteral("Heist"), {}, {}, {}, {}, {}, info});
     window->LibraryList->AddRow(
         QStringList{QStringLiteral("Other"), {}, {}, {}, {}, {}, QStringLiteral("x")});
@@ -65,7 +65,7 @@ TEST_F(ReferenceReaderTest, LoadsTheOutlineAndShowsTheStepMatchingTheUsersStep)
 TEST_F(ReferenceReaderTest, SelectsTheLastReferenceStepPastItsEndAndNoneWithoutAUserStep)
 {
     userSteps(6, 5);
-    const QString info = write(QStringLiteral("a.slr"), Spec{});
+    const QString info = write(QStringLiteral("a.slr"), OutlineSketch{});
     open(QStringLiteral("onLoad"), info);
     EXPECT_EQ(window->ReferenceList->ListIndex(), 2);
     EXPECT_EQ(title(), QStringLiteral("3. Heist step 3"));
@@ -87,9 +87,9 @@ TEST_F(ReferenceReaderTest, TheSecureFlagDecidesSelection)
                  {QString(), true},
                  {QStringLiteral("x"), true}};
     for (const auto& c : cases) {
-        Spec spec;
-        spec.secure = c.secure;
-        open(QStringLiteral("onLoad"), write(QStringLiteral("s.slr"), spec));
+        OutlineSketch sketch;
+        sketch.secure = c.secure;
+        open(QStringLiteral("onLoad"), write(QStringLiteral("s.slr"), sketch));
         EXPECT_EQ(window->RefTitleField->AllowSelection, c.selectable) << c.secure.toStdString();
         EXPECT_EQ(window->RefSceneField->AllowSelection, c.selectable) << c.secure.toStdString();
     }
@@ -98,7 +98,7 @@ TEST_F(ReferenceReaderTest, TheSecureFlagDecidesSelection)
 TEST_F(ReferenceReaderTest, SavedOutlineSelectsTheLaterOfTwoRowsWithOneSaveInfo)
 {
     userSteps(1, 0);
-    const QString info = write(QStringLiteral("a.slr"), Spec{});
+    const QString info = write(QStringLiteral("a.slr"), OutlineSketch{});
     for (int row = 0; row < 3; ++row)
         window->LibraryList->AddRow(
             QStringList{{}, {}, {}, {}, {}, {}, row == 1 ? QStringLiteral("other") : info});
@@ -111,16 +111,16 @@ TEST_F(ReferenceReaderTest, SavedOutlineSelectsTheLaterOfTwoRowsWithOneSaveInfo)
 TEST_F(ReferenceReaderTest, AFailedLoadChangesOnlyTheFlagAndTheTexts)
 {
     userSteps(2, 0);
-    const QString good = write(QStringLiteral("good.slr"), Spec{});
+    const QString good = write(QStringLiteral("good.slr"), OutlineSketch{});
     window->LibraryList->AddRow(QStringList{{}, {}, {}, {}, {}, {}, good});
     open(QStringLiteral("Listbox"), good);
     const QString lastRef = prefs().GetString(QStringLiteral("lastRef"));
 
-    Spec noMark;
+    OutlineSketch noMark;
     noMark.header = QStringLiteral("[3.0]");
-    Spec oldVersion;
+    OutlineSketch oldVersion;
     oldVersion.header = QStringLiteral("[2.0][###]");
-    Spec overshoot;
+    OutlineSketch overshoot;
     overshoot.steps = 1;
     overshoot.stepCount = QStringLiteral("10002");
     QByteArray negative(4, '\xff');
@@ -187,7 +187,7 @@ TEST_F(ReferenceReaderTest, SavedOutlineStopsQuietlyOnNothingReadButNotOnADamage
 TEST_F(ReferenceReaderTest, AStepCountBeyondTheStoredStepsAddsEmptyRows)
 {
     userSteps(1, 0);
-    Spec five;
+    OutlineSketch five;
     five.steps = 2;
     five.stepCount = QStringLiteral("5");
     open(QStringLiteral("onLoad"), write(QStringLiteral("five.slr"), five));
@@ -198,7 +198,7 @@ TEST_F(ReferenceReaderTest, AStepCountBeyondTheStoredStepsAddsEmptyRows)
             EXPECT_TRUE(window->ReferenceList->Cell(row, column).isEmpty());
 
     window->RefTitleField->setText(QStringLiteral("kept"), false);
-    Spec none;
+    OutlineSketch none;
     none.stepCount = QStringLiteral("x");
     open(QStringLiteral("onLoad"), write(QStringLiteral("none.slr"), none));
     EXPECT_TRUE(Methods::refAvailable);
@@ -209,7 +209,7 @@ TEST_F(ReferenceReaderTest, AStepCountBeyondTheStoredStepsAddsEmptyRows)
 TEST_F(ReferenceReaderTest, ALinkToAnOutlineOpens)
 {
     userSteps(1, 0);
-    write(QStringLiteral("real.slr"), Spec{});
+    write(QStringLiteral("real.slr"), OutlineSketch{});
     ASSERT_TRUE(QFile::link(library + QStringLiteral("/real.slr"), root + QStringLiteral("/link.slr")));
     open(QStringLiteral("Listbox"), FolderItem(root + QStringLiteral("/link.slr")).SaveInfo());
     EXPECT_TRUE(Methods::refAvailable);
