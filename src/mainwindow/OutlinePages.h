@@ -37,4 +37,24 @@ inline bool oneOf(int value, std::initializer_list<int> values)
     return false;
 }
 
+// The spell-check window's field menu entry for a page shown, or -1 to keep the menu's choice.
+inline int spellFieldFor(int page)
+{
+    switch (page) {
+    case outline:
+    case reference:
+        return 0;
+    case script:
+        return 1;
+    case notes:
+        return 2;
+    case storyTasks:
+        return 3;
+    case titlePage:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
 } // namespace OutlinePages

@@ -125,26 +125,6 @@ void setFieldFormat(OutlineWindow& w, const char* operation, int value)
 
 // --- Tools ---
 
-// The field menu's item for the shown page; -1 keeps the menu's choice.
-int spellFieldFor(int page)
-{
-    switch (page) {
-    case outline:
-    case reference:
-        return 0;
-    case script:
-        return 1;
-    case notes:
-        return 2;
-    case storyTasks:
-        return 3;
-    case titlePage:
-        return 4;
-    default:
-        return -1;
-    }
-}
-
 void spelling(OutlineWindow& w)
 {
     w.SaveData();

@@ -18,26 +18,6 @@ using namespace OutlinePages;
 
 namespace {
 
-// The spell-check window's field menu entry for the page shown, or -1 to keep its choice.
-int spellFieldFor(int page)
-{
-    switch (page) {
-    case outline:
-    case reference:
-        return 0;
-    case script:
-        return 1;
-    case notes:
-        return 2;
-    case storyTasks:
-        return 3;
-    case titlePage:
-        return 4;
-    default:
-        return -1;
-    }
-}
-
 // Tells the user that the data a command needs is still loading or could not be loaded.
 void notReady(OutlineWindow& w, const char* what)
 {
