@@ -4,9 +4,16 @@
 #include "app/MethodsState.h"
 #include "controls/ListCanvas.h"
 #include "editor/PowerViewScript.h"
+#include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "mainwindow/powerview/PowerViewViews.h"
+#include "mainwindow/powerview/SmartSearch.h"
+#include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
+#include "undo/UndoableListbox.h"
+
+#include <QStackedWidget>
 
 #include <QElapsedTimer>
 
@@ -119,5 +126,73 @@ void BM_HideResults(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HideResults)->Unit(benchmark::kMillisecond);
+
+// The main window showing the PowerView page, 1000 x 800, for the 300-step outline and a reference
+// outline of the same steps (script in its columns 5 and 6).
+struct PowerViewPage
+{
+    PowerViewPage()
+    {
+        if (!App::instance().hasMainWindowHost())
+            App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
+        Methods::Controls = true;
+        window = &OutlineWindow::instance();
+        OutlineFixture::fill(*window, OutlineFixture::longOutline());
+        {
+            const FlagGuard building(Methods::ProcessingData, true);
+            window->ReferenceList->DeleteAllRows();
+            for (const QStringList& row : OutlineFixture::longOutline().rows)
+                window->ReferenceList->AddRow({row[0], row[1], row[2], row[3], row[4], row[6], row[7]});
+            window->ReferenceList->setListIndex(0);
+        }
+        window->refStructure = window->services.call<QString>(QStringLiteral("Methods.getPVStructure"));
+        Methods::refAvailable = true;
+        Methods::PVUserView = true;
+        window->PVCanvas->resize(1000, 800);
+        window->TabsPanel->setCurrentIndex(OutlinePages::powerView);
+    }
+    OutlineWindow* window = nullptr;
+};
+
+PowerViewPage& page()
+{
+    static PowerViewPage shared;
+    return shared;
+}
+
+// A word from a field's context menu found in most scripts: the page refilled, the results marked and
+// the first expanded and selected.
+void BM_SmartSearchMenuWithRefill(benchmark::State& state)
+{
+    OutlineWindow& window = *page().window;
+    for (auto _ : state)
+        SmartSearch::smartSearch(window, QStringLiteral("the"), true, false, QStringLiteral("Script"), true,
+                                 QStringLiteral("Menu"));
+    SmartSearch::resetSmartSearch(window);
+}
+BENCHMARK(BM_SmartSearchMenuWithRefill)->Unit(benchmark::kMillisecond);
+
+// Switching between the user's and the reference outline, each with 100 steps expanded in the script
+// view: one switch per iteration.
+void BM_ViewSwitchHundredExpanded(benchmark::State& state)
+{
+    OutlineWindow& window = *page().window;
+    ListCanvas& canvas = *window.PVCanvas;
+    Methods::resetPV(QStringLiteral("User"));
+    Methods::resetPV(QStringLiteral("Reference"));
+    window.setFieldsData(true, true);
+    canvas.setView(1, false);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int step = 0; step < 100; ++step)
+            canvas.expandRow(step, false);
+        canvas.updateCanvas();
+        PowerViewViews::switchView(window);
+    }
+    for (auto _ : state)
+        PowerViewViews::switchView(window);
+    if (!Methods::PVUserView)
+        PowerViewViews::switchView(window);
+}
+BENCHMARK(BM_ViewSwitchHundredExpanded)->Unit(benchmark::kMillisecond);
 
 } // namespace

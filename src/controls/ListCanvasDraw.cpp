@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 const QColor frameColour(127, 157, 185);
@@ -309,20 +311,37 @@ std::vector<bool> ListCanvas::matchMask(const QString& line) const
     return mask;
 }
 
+// Character by character, each advancing by its table width; the matched characters bold in blue. The
+// characters of one style go out together.
 void ListCanvas::drawHighlighted(Graphics& g, const QString& line, int b)
 {
     const std::vector<bool> mask = matchMask(line);
     int x = leftPadding;
+    QString run;
+    QList<double> xs;
+    bool runMatched = false;
+    const auto drawRun = [&] {
+        g.Bold = runMatched;
+        g.ForeColor = runMatched ? matchColour : QColor(0, 0, 0);
+        g.DrawCharacters(run, xs, b);
+        run.clear();
+        xs.clear();
+    };
     for (qsizetype k = 0; k < line.size();) {
         const qsizetype units =
             k + 1 < line.size() && line[k].isHighSurrogate() && line[k + 1].isLowSurrogate() ? 2 : 1;
-        const QString character = line.mid(k, units);
-        g.Bold = mask[size_t(k)];
-        g.ForeColor = mask[size_t(k)] ? matchColour : QColor(0, 0, 0);
-        g.DrawString(character, x, b);
+        const bool matched = mask[size_t(k)];
+        if (!run.isEmpty() && matched != runMatched)
+            drawRun();
+        runMatched = matched;
+        const QStringView character = QStringView(line).mid(k, units);
+        run += character;
+        xs << x;
         x += toPixel(charWidth(character.toUcs4().value(0)));
         k += units;
     }
+    if (!run.isEmpty())
+        drawRun();
     g.Bold = false;
     g.ForeColor = QColor(0, 0, 0);
 }
@@ -331,10 +350,16 @@ void ListCanvas::updateRowPics()
 {
     if (rows.empty() || searchResults.empty())
         return;
-    for (rowProps& row : rows)
-        row.rowPicture.reset();
-    for (const int result : searchResults)
-        setRowPicture(getRowIndex(result), smartIcon(), false);
+    std::vector<int> found = searchResults;
+    std::sort(found.begin(), found.end());
+    const std::shared_ptr<Picture> icon = smartIcon();
+    icon->Transparent = true;
+    for (rowProps& row : rows) {
+        if (row.parent && std::binary_search(found.begin(), found.end(), row.index))
+            row.rowPicture = icon;
+        else
+            row.rowPicture.reset();
+    }
 }
 
 void ListCanvas::setRowPicture(int position, std::shared_ptr<Picture> picture, bool redraw)

@@ -39,7 +39,6 @@ void OutlineWindow::handCompanions()
     scrollbars("CharacterField2_SetControls", CharacterField2, C2Scrollbar, nullptr);
     scrollbars("CharacterField3_SetControls", CharacterField3, C3Scrollbar, nullptr);
     scrollbars("CharacterField4_SetControls", CharacterField4, C4Scrollbar, nullptr);
-    scrollbars("STInfoField_SetControls", STInfoField, STScrollbar, nullptr);
     scrollbars("TPField_SetControls", TPField, TPvScrollbar, TPhScrollbar, TPRuler);
     handlers.set<void>(QStringLiteral("RefTitleField_SetControls"),
                        std::function<void()>([this] { RefTitleField->CustomMenu.append(smartSearch); }));

@@ -187,10 +187,10 @@ void OutlineWindow::selectionChanged(CanvasField* field)
     services.call<void>(QStringLiteral("OutlineWindow.checkClipBoard"));
     services.call<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"), field->TextSelected);
     services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateStyleTB"), field);
-    if (field != TitleField) {
+    if (field != TitleField && field != STTitleField) {
         services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateAlignmentTB"), field);
     } else if (topToolbar && !topToolbar->ButtonSelected(QStringLiteral("left"))) {
-        // A title is always left-aligned.
+        // A step's or a task's title is always left-aligned.
         topToolbar->SelectButton(QStringLiteral("left"), true, true);
         for (const char* other : {"center", "right", "justified"})
             topToolbar->SelectButton(QLatin1String(other), false, true);

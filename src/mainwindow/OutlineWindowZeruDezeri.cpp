@@ -291,29 +291,31 @@ void OutlineWindow::generateFactorGraph()
     withTrail("OutlineWindow.generateFactorGraph", [&] {
         const int w = FactorCanvas->width() > 0 ? FactorCanvas->width() : 1;
         const int h = FactorCanvas->height() > 0 ? FactorCanvas->height() : 1;
-        factorGraph = std::make_shared<Picture>(w, h);
-        Graphics& target = factorGraph->graphics();
         const int userSteps = OutlineList->ListCount();
         const int referenceSteps = hasReferenceData() ? ReferenceList->ListCount() : 0;
+        // A single graph covers the canvas with its opaque background: it is the picture itself.
         switch (FactorButton->CheckedMenu) {
         case userView:
-            target.DrawPicture(*panelGraph(false, w, h, userSteps)->DrawGraph(w, h), 0, 0);
+            factorGraph = panelGraph(false, w, h, userSteps)->DrawGraph(w, h);
             break;
         case referenceView:
-            target.DrawPicture(*panelGraph(true, w, h, referenceSteps)->DrawGraph(w, h), 0, 0);
+            factorGraph = panelGraph(true, w, h, referenceSteps)->DrawGraph(w, h);
             break;
         case splitView: {
+            factorGraph = std::make_shared<Picture>(w, h);
+            Graphics& target = factorGraph->graphics();
             const int half = std::max(h / 2, 1);
             const int steps = std::max(userSteps, referenceSteps);
             target.DrawPicture(*panelGraph(false, w, half, steps)->DrawGraph(w, half), 0, 0);
             target.DrawPicture(*panelGraph(true, w, half, steps)->DrawGraph(w, half), 0,
                                FactorCanvas->height() / 2);
+            target.flush();
             break;
         }
         default:
+            factorGraph = std::make_shared<Picture>(w, h);
             break;
         }
-        target.flush();
         FactorCanvas->update();
     });
 }

@@ -85,7 +85,8 @@ void LSLineGraph::paintLines()
     mLayering = true;
     for (const auto& line : myLines)
         line->paint();
-    layOver();
+    // The layer is dropped next: composed once more, it need not be cleared.
+    graph->graphics().drawImage(mLineLayer, 0, 0);
     mLayering = false;
     mLineLayer = QImage();
 }

@@ -5,6 +5,9 @@
 #include "platform/Listbox.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
+#include <array>
+
 namespace ZeruDezeri {
 
 namespace {
@@ -21,6 +24,34 @@ const QColor colours[factorCount] = {{130, 192, 255}, {255, 90, 90}, {255, 154, 
 bool isFactor(int n)
 {
     return n >= 1 && n <= factorCount;
+}
+
+using RowLevels = std::array<int, factorCount>;
+
+// A level as readLevel reads it; the plain digits a level is nearly always written in are read directly.
+int levelOf(QStringView field)
+{
+    if (!field.isEmpty() && field.size() <= 9 &&
+        std::all_of(field.begin(), field.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        int value = 0;
+        for (const QChar c : field)
+            value = value * 10 + (c.unicode() - u'0');
+        return value;
+    }
+    return NumberText::toInt32(NumberText::val(field));
+}
+
+// Every factor's level of one row, its text split once.
+RowLevels readLevels(const QString& levels)
+{
+    RowLevels result{};
+    qsizetype start = 0;
+    for (int n = 1; n <= factorCount && start >= 0; ++n) {
+        const qsizetype colon = levels.indexOf(QLatin1Char(':'), start);
+        result[size_t(n) - 1] = levelOf(QStringView(levels).mid(start, colon < 0 ? -1 : colon - start));
+        start = colon < 0 ? -1 : colon + 1;
+    }
+    return result;
 }
 
 } // namespace
@@ -95,17 +126,19 @@ std::unique_ptr<LSLineGraph> createGraph(const QString& xTitle, const QString& y
 void addLines(LSLineGraph& graph, const Listbox& list, int column, const LineRule& rule)
 {
     const int rows = list.ListCount();
-    std::vector<QString> levels;
+    std::vector<RowLevels> levels;
     levels.reserve(size_t(rows));
     for (int row = 0; row < rows; ++row)
-        levels.push_back(list.Cell(row, column));
+        levels.push_back(readLevels(list.Cell(row, column)));
     for (const auto& [colourFactor, levelFactor] : rule.lines) {
         const int line = graph.NewLine(rule.label, factorColor(colourFactor));
         if (levelFactor == 0)
             continue;
         for (int row = 0; row < rows; ++row) {
             const std::optional<int> replaced = rule.level ? rule.level(levelFactor, row) : std::nullopt;
-            const int level = replaced ? *replaced : readLevel(levels[size_t(row)], levelFactor);
+            const int level = replaced                ? *replaced
+                              : isFactor(levelFactor) ? levels[size_t(row)][size_t(levelFactor) - 1]
+                                                      : readLevel(list.Cell(row, column), levelFactor);
             graph.NewPoint(line, row + 1, level, rule.node && rule.node(levelFactor, row));
         }
     }

@@ -48,6 +48,9 @@ public:
     void FillPolygon(const QList<QPoint>& points);
 
     void DrawString(const QString& text, double x, double y);
+    // Each code point of text at its own x (xs holds one per code point) on baseline y, as DrawString
+    // would draw it alone, in one pass rather than one layout per character (GraphicsCharacters.cpp).
+    void DrawCharacters(const QString& text, const QList<double>& xs, double y);
     double StringWidth(const QString& text);
     double TextHeight();
     double TextAscent();

@@ -371,12 +371,13 @@ TEST_F(MainWindowLayout, tabKeysFollowEachFieldsAcceptTabs)
     EXPECT_EQ(keys.size(), 1);
     EXPECT_EQ(QApplication::focusWidget(), window->CharacterField4);
 
-    for (CanvasField* field : {window->STTitleField, window->STInfoField}) {
-        window->TabsPanel->setCurrentIndex(9);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), field) << field->objectName().toStdString();
-    }
+    // The task fields hand Tab to each other, never out of the page.
+    window->TabsPanel->setCurrentIndex(9);
+    window->STTitleField->setFocus();
+    QTest::keyClick(window->STTitleField, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->STInfoField);
+    QTest::keyClick(window->STInfoField, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->STTitleField);
 }
 
 TEST_F(MainWindowLayout, editCommandsActOnTheFocusedFieldOnly)

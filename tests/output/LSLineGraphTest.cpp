@@ -1,8 +1,10 @@
 #include "output/LSLineGraph.h"
 
 #include "app/MethodsSounds.h"
+#include "output/LSLine.h"
 #include "output/ZeruDezeri.h"
 #include "platform/Graphics.h"
+#include "platform/Listbox.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 
@@ -225,3 +227,31 @@ TEST(LSLineGraphTest, TooSmallAPictureFails)
 }
 
 } // namespace
+
+// Levels as the steps hold them: plain digits, and the odd texts an old or hand-edited file may carry,
+// each read as a number is read anywhere else.
+TEST(LSLineGraphTest, ZeruDezeriLinesTakeEachFactorsLevelOfEachStep)
+{
+    Listbox list(nullptr, 12);
+    const char* const levels[] = {"0:5:0:0:0:0:0:0:0:0:0:0:10", "007: 3:2.9:&hA:x:-4:", "", "12"};
+    for (const char* text : levels) {
+        list.AddRow(QStringLiteral("step"));
+        list.setCell(list.ListCount() - 1, ZeruDezeri::userLevelsColumn, QString::fromUtf8(text));
+    }
+    ZeruDezeri::LineRule rule;
+    for (int factor = 1; factor <= ZeruDezeri::factorCount; ++factor)
+        rule.lines.emplace_back(factor, factor);
+    LSLineGraph graph;
+    ZeruDezeri::addLines(graph, list, ZeruDezeri::userLevelsColumn, rule);
+    const auto level = [&graph](int factor, int row) {
+        return graph.lines()[size_t(factor) - 1]->points()[size_t(row)].y;
+    };
+    EXPECT_EQ(level(2, 0), 5);
+    EXPECT_EQ(level(13, 0), 10);
+    const int odd[] = {7, 3, 2, 10, 0, -4, 0, 0};
+    for (int factor = 1; factor <= 8; ++factor)
+        EXPECT_EQ(level(factor, 1), odd[factor - 1]) << factor;
+    EXPECT_EQ(level(1, 2), 0);
+    EXPECT_EQ(level(1, 3), 12);
+    EXPECT_EQ(level(2, 3), 0);
+}

@@ -3,11 +3,13 @@
 #include "controls/KeyboardState.h"
 #include "controls/SelectColorBevel.h"
 #include "dialogs/elements/MarginField.h"
+#include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/structure/MethodsStructure.h"
 #include "dialogs/structure/UpDownArrows.h"
 #include "platform/Listbox.h"
 #include "platform/SystemClipboard.h"
 #include "platform/WindowTimer.h"
+#include "undo/UndoableListbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,6 +249,34 @@ TEST_F(PrefsOpening, onlyAFileThatLoadsAsATemplateIsTaken)
     open();
     click(dialog->DefaultTemplateButton);
     EXPECT_EQ(dialog->DefaultTemplateField->Text(), good);
+}
+
+// The template chosen here is what a project asking for the default structure receives, until its file
+// goes away.
+TEST_F(PrefsOpening, theChosenDefaultTemplateIsTheStructureANewProjectReceives)
+{
+    installPowerViewTemplates(window());
+    const QString file = TestEnvironment::makeFolder(QStringLiteral("tpl")) + QStringLiteral("/Acts.slt");
+    const QString end = QStringLiteral("<|>\t<|>");
+    Methods::writeTemplate(file, QStringLiteral("Beginning\t255000000\t10\tSet up\t") + end +
+                                     QStringLiteral("Ending\t000000255\t5\tPay off\t") + end);
+    chosenTemplate = FolderItem(file);
+    open();
+    click(dialog->DefaultTemplateButton);
+    click(dialog->OKButton);
+
+    const auto defaultSections = [this] {
+        window().services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
+                                              QStringLiteral("default"));
+        QStringList names;
+        for (int row = 0; row < window().PVListbox->ListCount(); ++row)
+            names << window().PVListbox->Cell(row, 0);
+        return names;
+    };
+    EXPECT_EQ(defaultSections(), QStringList({"Beginning", "Ending"}));
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_EQ(defaultSections().value(0), QStringLiteral("Prologue"));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("DefaultTemplate")), QString());
 }
 
 TEST_F(PrefsOpening, aFolderWithAMissingParentKeepsTheFolderInUse)

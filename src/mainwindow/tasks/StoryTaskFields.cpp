@@ -2,9 +2,12 @@
 
 #include "app/Methods.h"
 #include "app/MethodsOutlineState.h"
+#include "app/MethodsState.h"
 #include "editor/CanvasField.h"
+#include "editor/VerticalScrollbar.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
+#include "platform/FlagGuard.h"
 #include "undo/UndoableListbox.h"
 
 namespace {
@@ -27,6 +30,11 @@ CanvasField& fieldOf(OutlineWindow& window, int focusCode)
     return focusCode == titleField ? *window.STTitleField : *window.STInfoField;
 }
 
+CanvasField& otherOf(OutlineWindow& window, int focusCode)
+{
+    return fieldOf(window, focusCode == titleField ? infoField : titleField);
+}
+
 int selectedTask(const OutlineWindow& window)
 {
     const int row = window.STList->ListIndex();
@@ -46,6 +54,44 @@ void rememberedStyle(OutlineWindow& window)
     title.SetSelColor(window.STStyleColor.rgb());
 }
 
+void open(OutlineWindow& window, const TaskField& task)
+{
+    CanvasField& field = fieldOf(window, task.focusCode);
+    window.openOutlineField(&field);
+    if (task.focusCode != titleField)
+        return;
+    // Typing in the still empty title starts bold; setting the field up is no edit of the project.
+    const FlagGuard setUp(Methods::ProjectModified, Methods::ProjectModified);
+    field.ToggleSelectionBold();
+}
+
+void setControls(OutlineWindow& window, const TaskField& task)
+{
+    CanvasField& field = fieldOf(window, task.focusCode);
+    field.CustomMenu.append(QStringLiteral("SmartSearch"));
+    if (task.focusCode == infoField)
+        field.myVerticalScrollbar = window.STScrollbar;
+}
+
+void mouseDown(OutlineWindow& window, const TaskField& task)
+{
+    window.ActiveField = task.focusCode;
+    if (task.focusCode == titleField)
+        rememberedStyle(window);
+    window.takeSearchField(&fieldOf(window, task.focusCode));
+    window.pauseSpellCheck();
+}
+
+void gotFocus(OutlineWindow& window, const TaskField& task)
+{
+    window.ActiveField = task.focusCode;
+    window.tidyOutlineField(&otherOf(window, task.focusCode));
+    if (task.focusCode == titleField)
+        rememberedStyle(window);
+    window.pauseSpellCheck();
+    window.pointPaletteAt(&fieldOf(window, task.focusCode));
+}
+
 // Plain cell writes: the typing that changed the text already marked the project and recorded its undo.
 void writeBack(OutlineWindow& window, const TaskField& task)
 {
@@ -59,27 +105,58 @@ void writeBack(OutlineWindow& window, const TaskField& task)
     window.STList->setCell(row, task.textColumn + 1, field.getStyle());
 }
 
+// Return or Tab ends the one-line title; Tab in the information goes back up.
+void keyDown(OutlineWindow& window, const TaskField& task, const QString& key)
+{
+    const bool tab = key == QString(QChar(9));
+    if (task.focusCode == titleField && (tab || key == QString(QChar(13))))
+        window.STInfoField->setFieldFocus();
+    else if (task.focusCode == infoField && tab)
+        window.STTitleField->setFocus();
+}
+
+// A running spell check must look again at a field that changed under it; a title changed while the
+// information is checked is checked too.
+void textChange(OutlineWindow& window, const TaskField& task)
+{
+    Methods::ProjectModified = true;
+    if (!Methods::SpellOpen)
+        return;
+    if (Methods::spellCheckField == &fieldOf(window, task.focusCode))
+        Methods::resumeCheck = true;
+    else if (task.focusCode == titleField && Methods::spellCheckField == window.STInfoField)
+        Methods::spellCheckTitle = true;
+}
+
 } // namespace
 
 void installStoryTaskFields(OutlineWindow& window)
 {
     for (const TaskField& task : taskFields) {
         const QString name = QLatin1String(task.name);
-        window.handlers.set<void>(name + QStringLiteral("_LostFocus"),
-                                  std::function<void()>([&window, &task] { writeBack(window, task); }));
-        window.handlers.set<void>(name + QStringLiteral("_GotFocus"), std::function<void()>([&window, &task] {
-                                      window.ActiveField = task.focusCode;
-                                      if (task.focusCode == titleField)
-                                          rememberedStyle(window);
+        const auto on = [&window, &task, &name](const char* event,
+                                                void (*handler)(OutlineWindow&, const TaskField&)) {
+            window.handlers.set<void>(
+                name + QLatin1String(event),
+                std::function<void()>([&window, &task, handler] { handler(window, task); }));
+        };
+        on("_Open", &open);
+        on("_SetControls", &setControls);
+        on("_GotFocus", &gotFocus);
+        on("_LostFocus", &writeBack);
+        on("_TextChange", &textChange);
+        window.handlers.set<void>(name + QStringLiteral("_FieldModified"),
+                                  std::function<void()>([] { Methods::ProjectModified = true; }));
+        window.handlers.set<void>(name + QStringLiteral("_SelChange"),
+                                  std::function<void()>([&window, &task] {
+                                      window.selectionChanged(&fieldOf(window, task.focusCode));
                                   }));
-        window.handlers.set<void, int, int>(name + QStringLiteral("_MouseDown"),
-                                            std::function<void(int, int)>([&window, &task](int, int) {
-                                                window.ActiveField = task.focusCode;
-                                                if (task.focusCode == titleField)
-                                                    rememberedStyle(window);
-                                            }));
-        for (const char* event : {"_TextChange", "_FieldModified"})
-            window.handlers.set<void>(name + QLatin1String(event),
-                                      std::function<void()>([] { Methods::ProjectModified = true; }));
+        window.handlers.set<void, int, int>(
+            name + QStringLiteral("_MouseDown"),
+            std::function<void(int, int)>([&window, &task](int, int) { mouseDown(window, task); }));
+        window.handlers.set<void, QString>(name + QStringLiteral("_KeyDown"),
+                                           std::function<void(QString)>([&window, &task](const QString& key) {
+                                               keyDown(window, task, key);
+                                           }));
     }
 }
