@@ -161,6 +161,71 @@ int editDistance(const QString& a, const QString& b, int bound)
     return row[m];
 }
 
+DistanceMeter::DistanceMeter(const QString& word) : mWord(word)
+{
+    if (word.size() > 64)
+        return;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t c = word.at(i).unicode();
+        const quint64 bit = quint64(1) << i;
+        if (c < mAscii.size()) {
+            mAscii[c] |= bit;
+            continue;
+        }
+        const auto known =
+            std::find_if(mOthers.begin(), mOthers.end(), [c](const auto& entry) { return entry.first == c; });
+        if (known == mOthers.end())
+            mOthers.emplace_back(c, bit);
+        else
+            known->second |= bit;
+    }
+}
+
+quint64 DistanceMeter::positionsOf(char16_t c) const
+{
+    if (c < mAscii.size())
+        return mAscii[c];
+    for (const auto& [character, positions] : mOthers)
+        if (character == c)
+            return positions;
+    return 0;
+}
+
+// The table's last row kept as bit vectors of its vertical steps (+1 and -1 per row), one column per
+// character of the other text; the distance is followed in the word's last row.
+int DistanceMeter::distance(const QString& other, int bound) const
+{
+    const qsizetype m = mWord.size();
+    const qsizetype n = other.size();
+    if (std::abs(n - m) > bound)
+        return bound == std::numeric_limits<int>::max() ? bound : bound + 1;
+    if (m > 64)
+        return editDistance(mWord, other, bound);
+    if (m == 0)
+        return int(n);
+    const quint64 last = quint64(1) << (m - 1);
+    quint64 plusVertical = ~quint64(0);
+    quint64 minusVertical = 0;
+    int score = int(m);
+    for (const QChar c : other) {
+        const quint64 equal = positionsOf(c.unicode());
+        const quint64 crossVertical = equal | minusVertical;
+        const quint64 crossHorizontal = (((equal & plusVertical) + plusVertical) ^ plusVertical) | equal;
+        quint64 plusHorizontal = minusVertical | ~(crossHorizontal | plusVertical);
+        quint64 minusHorizontal = plusVertical & crossHorizontal;
+        if (plusHorizontal & last)
+            ++score;
+        else if (minusHorizontal & last)
+            --score;
+        // The first row grows by one per column.
+        plusHorizontal = (plusHorizontal << 1) | 1;
+        minusHorizontal <<= 1;
+        plusVertical = minusHorizontal | ~(crossVertical | plusHorizontal);
+        minusVertical = plusHorizontal & crossVertical;
+    }
+    return score;
+}
+
 // --- metaphone ---
 
 bool MIsVowel(const QString& working, int position)
