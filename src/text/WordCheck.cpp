@@ -59,22 +59,43 @@ QString unquoted(const QString& word)
 
 bool FoldedList::contains(const QStringList& list, const QString& word)
 {
-    // Any change of the list detaches it from the copy held here, so equal data means an unchanged list.
-    if (!mBuilt || mSource.constData() != list.constData() || mSource.size() != list.size()) {
-        mSource = list;
-        mFolded.clear();
-        mFolded.reserve(list.size());
-        for (const QString& entry : list)
-            mFolded.insert(entry.toCaseFolded());
-        mBuilt = true;
-    }
-    return mFolded.contains(word.toCaseFolded());
+    return containsFolded({&list}, word.toCaseFolded());
 }
 
-QStringList stems(const QString& word)
+bool FoldedList::containsFolded(std::initializer_list<const QStringList*> lists, const QString& folded)
 {
+    // Any change of a list detaches it from the copy held here, so equal data means an unchanged list.
+    const auto unchanged = [&] {
+        return mSources.size() == lists.size() &&
+               std::equal(lists.begin(), lists.end(), mSources.begin(),
+                          [](const QStringList* list, const QStringList& held) {
+                              return list->constData() == held.constData() && list->size() == held.size();
+                          });
+    };
+    if (!unchanged()) {
+        mSources.clear();
+        mFolded.clear();
+        qsizetype entries = 0;
+        for (const QStringList* list : lists)
+            entries += list->size();
+        mFolded.reserve(entries);
+        for (const QStringList* list : lists) {
+            mSources.push_back(*list);
+            for (const QString& entry : *list)
+                mFolded.insert(entry.toCaseFolded());
+        }
+    }
+    return mFolded.contains(folded);
+}
+
+std::array<QString, 5> stems(const QString& word)
+{
+    std::array<QString, 5> result;
+    // Every ending below closes with an "s" or a "g", whatever its case: the rest have no stems.
+    const char16_t last = word.isEmpty() ? 0 : word.back().toCaseFolded().unicode();
+    if (last != u's' && last != u'g')
+        return result;
     const qsizetype n = word.size();
-    QStringList result(5);
     if (endsWith(word, "es"))
         result[0] = word.left(n - 1);
     if (endsWith(word, "ches") || endsWith(word, "sses"))
@@ -107,16 +128,18 @@ bool accepted(const QString& word, const std::function<bool(const QString& upper
     const auto known = [&](const QString& key) { return !key.isEmpty() && inDictionary(key); };
     if (known(text))
         return true;
-    const QStringList wordStems = stems(text);
+    const std::array<QString, 5> wordStems = stems(text);
     if (std::any_of(wordStems.begin(), wordStems.end(), known))
         return true;
 
-    thread_local FoldedList ignored, user, terms, additions;
-    if (ignored.contains(lists.ignored, text) || user.contains(lists.user, text) ||
-        terms.contains(lists.terms, text) || additions.contains(lists.additions, text))
+    // The four lists take the word as written, so one set of them all answers; only the additions take
+    // the stems.
+    thread_local FoldedList listed, added;
+    if (listed.containsFolded({&lists.ignored, &lists.user, &lists.terms, &lists.additions},
+                              text.toCaseFolded()))
         return true;
     return std::any_of(wordStems.begin(), wordStems.end(), [&](const QString& stem) {
-        return !stem.isEmpty() && additions.contains(lists.additions, stem);
+        return !stem.isEmpty() && added.containsFolded({&lists.additions}, stem.toCaseFolded());
     });
 }
 
