@@ -91,19 +91,19 @@ bool FoldedList::containsFolded(std::initializer_list<const QStringList*> lists,
 std::array<QString, 5> stems(const QString& word)
 {
     std::array<QString, 5> result;
-    // Every ending below closes with an "s" or a "g", whatever its case: the rest have no stems.
+    // Of the endings, only "ling" closes with a "g" and the others with an "s", whatever their case.
     const char16_t last = word.isEmpty() ? 0 : word.back().toCaseFolded().unicode();
-    if (last != u's' && last != u'g')
-        return result;
     const qsizetype n = word.size();
+    if (last == u'g' && endsWith(word, "ling"))
+        result[3] = word.left(n - 3) + QLatin1Char('e');
+    if (last != u's')
+        return result;
     if (endsWith(word, "es"))
         result[0] = word.left(n - 1);
     if (endsWith(word, "ches") || endsWith(word, "sses"))
         result[1] = word.left(n - 2);
     if (endsWith(word, "ies"))
         result[2] = word.left(n - 3) + QLatin1Char('y');
-    if (endsWith(word, "ling"))
-        result[3] = word.left(n - 3) + QLatin1Char('e');
     if (endsWith(word, "'s"))
         result[4] = word.left(n - 2);
     return result;
