@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -38,11 +39,56 @@ QString cut(const QString& word, int characters, const char* append = "")
     return word.left(word.size() - characters) + QLatin1String(append);
 }
 
+// The field without the white space QString::trimmed drops; the data is Latin-1, a byte a character.
+QByteArrayView trimmedField(QByteArrayView field)
+{
+    const auto space = [](char c) { return QChar::isSpace(uchar(c)); };
+    while (!field.isEmpty() && space(field.front()))
+        field = field.sliced(1);
+    while (!field.isEmpty() && space(field.back()))
+        field.chop(1);
+    return field;
+}
+
+// One field's text, shared while the field repeats from line to line: a part of speech runs over many
+// lines, and every lemma of a sense has the same definition and example.
+class RepeatedField
+{
+public:
+    const QString& text(QByteArrayView bytes)
+    {
+        if (!mRead || bytes.size() != mBytes.size() ||
+            std::memcmp(bytes.data(), mBytes.data(), bytes.size()) != 0) {
+            mText = QString::fromLatin1(bytes);
+            mBytes = bytes;
+            mRead = true;
+        }
+        return mText;
+    }
+
+private:
+    QByteArrayView mBytes;
+    QString mText;
+    bool mRead = false;
+};
+
+qsizetype countLines(QByteArrayView text)
+{
+    qsizetype lines = 1;
+    for (const char *at = text.data(), *end = at + text.size();
+         (at = static_cast<const char*>(std::memchr(at, '\r', end - at))) != nullptr; ++at)
+        ++lines;
+    return lines;
+}
+
 } // namespace
 
 ThesaurusTable ThesaurusTable::parse(QByteArrayView text)
 {
     ThesaurusTable table;
+    // Room for a headword per line: the table never grows while it fills.
+    table.mEntries.reserve(countLines(text));
+    std::array<RepeatedField, 6> repeated;
     qsizetype lineStart = 0;
     while (lineStart <= text.size()) {
         qsizetype lineEnd = text.indexOf('\r', lineStart);
@@ -50,22 +96,25 @@ ThesaurusTable ThesaurusTable::parse(QByteArrayView text)
             lineEnd = text.size();
         const QByteArrayView line = text.sliced(lineStart, lineEnd - lineStart);
         lineStart = lineEnd + 1;
-        std::array<QString, 6> fields;
+        std::array<QByteArrayView, 6> fields;
         qsizetype fieldStart = 0;
-        for (QString& field : fields) {
+        for (QByteArrayView& field : fields) {
             if (fieldStart > line.size())
                 break;
             qsizetype fieldEnd = line.indexOf('\t', fieldStart);
             if (fieldEnd < 0)
                 fieldEnd = line.size();
-            field = QString::fromLatin1(line.sliced(fieldStart, fieldEnd - fieldStart)).trimmed();
+            field = trimmedField(line.sliced(fieldStart, fieldEnd - fieldStart));
             fieldStart = fieldEnd + 1;
         }
-        const QString& headword = fields[0];
-        if (headword.isEmpty())
+        if (fields[0].isEmpty())
             continue;
-        table.mEntries[keyOf(headword)].append(headword, fields[1], fields[3], fields[2], fields[4],
-                                               fields[5]);
+        std::array<const QString*, 6> texts;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            texts[i] = &repeated[i].text(fields[i]);
+        const QString& headword = *texts[0];
+        table.mEntries[keyOf(headword)].append(headword, *texts[1], *texts[3], *texts[2], *texts[4],
+                                               *texts[5]);
     }
     return table;
 }

@@ -37,6 +37,22 @@ TEST(ThesaurusLoad, fieldsGoToTheirSenseLists)
     EXPECT_FALSE(table.has("stray"));
 }
 
+// Fields that repeat the line before are read once; each line still keeps its own texts, and Latin-1 spaces
+// trim as they do in text.
+TEST(ThesaurusLoad, repeatedFieldsKeepEachLinesOwnText)
+{
+    const ThesaurusTable table = tableOf("dog\tnoun\ta pet\t\tcanine\r"
+                                         "hound\tnoun\ta pot\t\tdog\r"
+                                         "dog\tnoun\ta pets\t\tcanine\r"
+                                         "\xA0"
+                                         "cat\xA0\tverb\ta pe\r");
+    EXPECT_EQ(table.entry("dog")->definition, (QStringList{"a pet", "a pets"}));
+    EXPECT_EQ(table.entry("hound")->definition, QStringList{"a pot"});
+    EXPECT_EQ(table.entry("hound")->synonyms, QStringList{"dog"});
+    EXPECT_EQ(table.entry("cat")->term, QStringList{"cat"});
+    EXPECT_EQ(table.entry("cat")->definition, QStringList{"a pe"});
+}
+
 TEST(ThesaurusLoad, readsTheEncipheredFileAndNothingElse)
 {
     const QString folder = TestEnvironment::makeFolder(QStringLiteral("thesaurus"));
