@@ -73,6 +73,10 @@ void SpellingDictionary::loadWords(const QByteArray& section)
     withTrail("SpellModule.loadWords", [&] {
         mDictWords.clear();
         mSpellDict.clear();
+        // Room for a word per line end: neither table grows while it fills.
+        const qsizetype lines = section.count('\n') + section.count('\r') + 1;
+        mDictWords.reserve(std::size_t(lines));
+        mSpellDict.reserve(lines);
         forEachLine(section, [this](QByteArrayView line) {
             const QString word = QString::fromUtf8(line);
             mSpellDict.insert(word);
