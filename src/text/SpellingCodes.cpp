@@ -118,7 +118,7 @@ int swapCheck(const QByteArray& word, const QStringList& suggestions)
 
 // --- edit distance ---
 
-int editDistance(const QString& a, const QString& b, int bound)
+int editDistance(QStringView a, QStringView b, int bound)
 {
     const qsizetype n = a.size();
     const qsizetype m = b.size();
@@ -193,7 +193,7 @@ quint64 DistanceMeter::positionsOf(char16_t c) const
 
 // The table's last row kept as bit vectors of its vertical steps (+1 and -1 per row), one column per
 // character of the other text; the distance is followed in the word's last row.
-int DistanceMeter::distance(const QString& other, int bound) const
+int DistanceMeter::distance(QStringView other, int bound) const
 {
     const qsizetype m = mWord.size();
     const qsizetype n = other.size();

@@ -35,14 +35,14 @@ public:
     }
     void addMeasured(const QString& word) { add(word, mMeter.distance(word)); }
 
-    void collectDictionary(const std::vector<QString>& words)
+    void collectDictionary(const std::vector<QStringView>& words)
     {
-        for (const QString& entry : words) {
+        for (const QStringView entry : words) {
             if (entry.isEmpty())
                 continue;
             const int d = mMeter.distance(entry, distanceLimit);
             if (d >= 0 && d <= distanceLimit)
-                add(entry, d);
+                add(entry.toString(), d);
         }
     }
 
