@@ -248,6 +248,25 @@ bool MStringAt(const QString& working, int start, int length, std::initializer_l
 
 namespace {
 
+// The code of a letter coded alike wherever it stands (a doubled one read as one), or null.
+const char* plainCode(QChar c)
+{
+    switch (c.unicode()) {
+    case u'B':
+        return "P";
+    case u'F':
+    case u'V':
+        return "F";
+    case u'K':
+    case u'Q':
+        return "K";
+    case u'N':
+        return "N";
+    default:
+        return nullptr;
+    }
+}
+
 // One word's coding: the working word, its length without the appended space, the flag and the codes.
 class MetaphoneCoder
 {
@@ -291,6 +310,10 @@ private:
     int step(int p)
     {
         const QChar c = ch(p);
+        if (const char* code = plainCode(c)) {
+            add(code);
+            return skipDouble(p, c.unicode());
+        }
         switch (c.unicode()) {
         case u'A':
         case u'E':
@@ -301,9 +324,6 @@ private:
             if (p == 1)
                 add("A");
             return p + 1;
-        case u'B':
-            add("P");
-            return skipDouble(p, u'B');
         case u'Ç':
             add("S");
             return p + 1;
@@ -311,9 +331,6 @@ private:
             return letterC(p);
         case u'D':
             return letterD(p);
-        case u'F':
-            add("F");
-            return skipDouble(p, u'F');
         case u'G':
             return letterG(p);
         case u'H':
@@ -324,18 +341,12 @@ private:
             return p + 1;
         case u'J':
             return letterJ(p);
-        case u'K':
-            add("K");
-            return skipDouble(p, u'K');
         case u'L':
             return letterL(p);
         case u'M':
             add("M");
             return (at(p - 1, {"UMB"}) && (p + 1 == n || at(p + 2, {"ER"}))) || is(p + 1, u'M') ? p + 2
                                                                                                 : p + 1;
-        case u'N':
-            add("N");
-            return skipDouble(p, u'N');
         case u'Ñ':
             add("N");
             return p + 1;
@@ -346,9 +357,6 @@ private:
             }
             add("P");
             return at(p + 1, {"P", "B"}) ? p + 2 : p + 1;
-        case u'Q':
-            add("K");
-            return skipDouble(p, u'Q');
         case u'R':
             if (p == n && !slavoGermanic && at(p - 2, {"IE"}) && !at(p - 4, {"ME", "MA"}))
                 add("", "R");
@@ -359,9 +367,6 @@ private:
             return letterS(p);
         case u'T':
             return letterT(p);
-        case u'V':
-            add("F");
-            return skipDouble(p, u'V');
         case u'W':
             return letterW(p);
         case u'X':

@@ -91,6 +91,8 @@ TEST(SpellingCodes, metaphoneGivesBothCodesUncut)
         {"NI\u00D1O", "NN", "NN"},
         {"\u00C7A", "S", "S"},
         {"CAF\u00C9", "KF", "KF"},
+        {"BOBBY", "PP", "PP"},
+        {"OFFNNQQVVKK", "AFNKFK", "AFNKFK"},
     };
     for (const auto& c : cases) {
         const MetaphoneCodes codes = metaphone(QString::fromUtf8(c.word));
