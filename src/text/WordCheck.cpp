@@ -48,11 +48,9 @@ bool isOrdinal(const QString& word)
 }
 
 // A word in single quotes is judged without them once there is more than one letter between them.
-QString unquoted(const QString& word)
+bool isQuoted(const QString& word)
 {
-    if (word.size() > 3 && word.startsWith(apostrophe) && word.endsWith(apostrophe))
-        return word.mid(1, word.size() - 2);
-    return word;
+    return word.size() > 3 && word.startsWith(apostrophe) && word.endsWith(apostrophe);
 }
 
 } // namespace
@@ -121,7 +119,8 @@ bool isNumber(const QString& word)
 bool accepted(const QString& word, const std::function<bool(const QString& upperKey)>& inDictionary,
               const Lists& lists)
 {
-    const QString text = unquoted(word);
+    QString inside;
+    const QString& text = isQuoted(word) ? (inside = word.mid(1, word.size() - 2)) : word;
     if (isNumber(text))
         return true;
     // An empty key would let every word through a blank dictionary line.
