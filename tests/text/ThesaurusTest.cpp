@@ -24,7 +24,7 @@ TEST(ThesaurusLoad, fieldsGoToTheirSenseLists)
                 "\r\tstray\tnoun\r"
                 "BIG\tnoun\tan important person\r");
     EXPECT_EQ(table.count(), 2);
-    const wordEntry* big = table.entry("Big");
+    const std::optional<wordEntry> big = table.entry("Big");
     ASSERT_TRUE(big);
     EXPECT_EQ(big->count, 2);
     EXPECT_EQ(big->term, (QStringList{"big", "BIG"}));
@@ -172,7 +172,7 @@ TEST(ThesaurusData, theBuiltThesaurusHoldsWordNetsSenses)
     const ThesaurusTable table =
         ThesaurusTable::load(QStringLiteral(STORYLOOM_THESAURUS), QStringLiteral("2597"));
     EXPECT_GT(table.count(), 100000);
-    const wordEntry* big = table.entry(QStringLiteral("big"));
+    const std::optional<wordEntry> big = table.entry(QStringLiteral("big"));
     ASSERT_TRUE(big);
     EXPECT_GT(big->count, 5);
     EXPECT_TRUE(big->type.contains(QStringLiteral("adjective")));
