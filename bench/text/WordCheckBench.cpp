@@ -76,6 +76,20 @@ void thesaurusParse(benchmark::State& state)
 }
 BENCHMARK(thesaurusParse)->Unit(benchmark::kMillisecond);
 
+#ifdef STORYLOOM_THESAURUS
+// Reading, deciphering and parsing the thesaurus the build made from WordNet.
+void thesaurusLoadGenerated(benchmark::State& state)
+{
+    qsizetype headwords = 0;
+    for (auto _ : state)
+        headwords =
+            ThesaurusTable::load(QStringLiteral(STORYLOOM_THESAURUS), SpellingModule::defaultResourcePassword)
+                .count();
+    state.counters["headwords"] = double(headwords);
+}
+BENCHMARK(thesaurusLoadGenerated)->Unit(benchmark::kMillisecond);
+#endif
+
 // The entry text of a headword with about 60 senses, as "run" has.
 void entryOfManySenses(benchmark::State& state)
 {

@@ -118,7 +118,7 @@ int swapCheck(const QByteArray& word, const QStringList& suggestions)
 
 // --- edit distance ---
 
-int editDistance(const QString& a, const QString& b, int bound)
+int editDistance(QStringView a, QStringView b, int bound)
 {
     const qsizetype n = a.size();
     const qsizetype m = b.size();
@@ -161,6 +161,71 @@ int editDistance(const QString& a, const QString& b, int bound)
     return row[m];
 }
 
+DistanceMeter::DistanceMeter(const QString& word) : mWord(word)
+{
+    if (word.size() > 64)
+        return;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t c = word.at(i).unicode();
+        const quint64 bit = quint64(1) << i;
+        if (c < mAscii.size()) {
+            mAscii[c] |= bit;
+            continue;
+        }
+        const auto known =
+            std::find_if(mOthers.begin(), mOthers.end(), [c](const auto& entry) { return entry.first == c; });
+        if (known == mOthers.end())
+            mOthers.emplace_back(c, bit);
+        else
+            known->second |= bit;
+    }
+}
+
+quint64 DistanceMeter::positionsOf(char16_t c) const
+{
+    if (c < mAscii.size())
+        return mAscii[c];
+    for (const auto& [character, positions] : mOthers)
+        if (character == c)
+            return positions;
+    return 0;
+}
+
+// The table's last row kept as bit vectors of its vertical steps (+1 and -1 per row), one column per
+// character of the other text; the distance is followed in the word's last row.
+int DistanceMeter::distance(QStringView other, int bound) const
+{
+    const qsizetype m = mWord.size();
+    const qsizetype n = other.size();
+    if (std::abs(n - m) > bound)
+        return bound == std::numeric_limits<int>::max() ? bound : bound + 1;
+    if (m > 64)
+        return editDistance(mWord, other, bound);
+    if (m == 0)
+        return int(n);
+    const quint64 last = quint64(1) << (m - 1);
+    quint64 plusVertical = ~quint64(0);
+    quint64 minusVertical = 0;
+    int score = int(m);
+    for (const QChar c : other) {
+        const quint64 equal = positionsOf(c.unicode());
+        const quint64 crossVertical = equal | minusVertical;
+        const quint64 crossHorizontal = (((equal & plusVertical) + plusVertical) ^ plusVertical) | equal;
+        quint64 plusHorizontal = minusVertical | ~(crossHorizontal | plusVertical);
+        quint64 minusHorizontal = plusVertical & crossHorizontal;
+        if (plusHorizontal & last)
+            ++score;
+        else if (minusHorizontal & last)
+            --score;
+        // The first row grows by one per column.
+        plusHorizontal = (plusHorizontal << 1) | 1;
+        minusHorizontal <<= 1;
+        plusVertical = minusHorizontal | ~(crossVertical | plusHorizontal);
+        minusVertical = plusHorizontal & crossVertical;
+    }
+    return score;
+}
+
 // --- metaphone ---
 
 bool MIsVowel(const QString& working, int position)
@@ -182,6 +247,25 @@ bool MStringAt(const QString& working, int start, int length, std::initializer_l
 }
 
 namespace {
+
+// The code of a letter coded alike wherever it stands (a doubled one read as one), or null.
+const char* plainCode(QChar c)
+{
+    switch (c.unicode()) {
+    case u'B':
+        return "P";
+    case u'F':
+    case u'V':
+        return "F";
+    case u'K':
+    case u'Q':
+        return "K";
+    case u'N':
+        return "N";
+    default:
+        return nullptr;
+    }
+}
 
 // One word's coding: the working word, its length without the appended space, the flag and the codes.
 class MetaphoneCoder
@@ -226,6 +310,10 @@ private:
     int step(int p)
     {
         const QChar c = ch(p);
+        if (const char* code = plainCode(c)) {
+            add(code);
+            return skipDouble(p, c.unicode());
+        }
         switch (c.unicode()) {
         case u'A':
         case u'E':
@@ -236,9 +324,6 @@ private:
             if (p == 1)
                 add("A");
             return p + 1;
-        case u'B':
-            add("P");
-            return skipDouble(p, u'B');
         case u'Ç':
             add("S");
             return p + 1;
@@ -246,9 +331,6 @@ private:
             return letterC(p);
         case u'D':
             return letterD(p);
-        case u'F':
-            add("F");
-            return skipDouble(p, u'F');
         case u'G':
             return letterG(p);
         case u'H':
@@ -259,18 +341,12 @@ private:
             return p + 1;
         case u'J':
             return letterJ(p);
-        case u'K':
-            add("K");
-            return skipDouble(p, u'K');
         case u'L':
             return letterL(p);
         case u'M':
             add("M");
             return (at(p - 1, {"UMB"}) && (p + 1 == n || at(p + 2, {"ER"}))) || is(p + 1, u'M') ? p + 2
                                                                                                 : p + 1;
-        case u'N':
-            add("N");
-            return skipDouble(p, u'N');
         case u'Ñ':
             add("N");
             return p + 1;
@@ -281,9 +357,6 @@ private:
             }
             add("P");
             return at(p + 1, {"P", "B"}) ? p + 2 : p + 1;
-        case u'Q':
-            add("K");
-            return skipDouble(p, u'Q');
         case u'R':
             if (p == n && !slavoGermanic && at(p - 2, {"IE"}) && !at(p - 4, {"ME", "MA"}))
                 add("", "R");
@@ -294,9 +367,6 @@ private:
             return letterS(p);
         case u'T':
             return letterT(p);
-        case u'V':
-            add("F");
-            return skipDouble(p, u'V');
         case u'W':
             return letterW(p);
         case u'X':

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <limits>
+#include <utility>
+#include <vector>
 
 // The word arithmetic behind the spelling suggestions: phonetic codes, the neighbour-exchange test and
 // the edit distance. Pure functions; SpellingModule keeps the module state around them.
@@ -38,6 +41,25 @@ bool MIsVowel(const QString& working, int position);
 bool MStringAt(const QString& working, int start, int length, std::initializer_list<const char*> texts);
 
 // The Levenshtein distance by character; once it must exceed bound, any value above bound.
-int editDistance(const QString& a, const QString& b, int bound = std::numeric_limits<int>::max());
+int editDistance(QStringView a, QStringView b, int bound = std::numeric_limits<int>::max());
+
+// The same distance from one word to many others: the word's characters are indexed once, and each
+// measure then takes a few bit operations per character of the other text (a word of more than 64
+// characters goes through editDistance).
+class DistanceMeter
+{
+public:
+    explicit DistanceMeter(const QString& word);
+    // The exact distance when it is at most bound, else any value above bound.
+    int distance(QStringView other, int bound = std::numeric_limits<int>::max()) const;
+
+private:
+    // The positions of a character in the word, one bit each.
+    quint64 positionsOf(char16_t c) const;
+
+    QString mWord;
+    std::array<quint64, 128> mAscii{};
+    std::vector<std::pair<char16_t, quint64>> mOthers;
+};
 
 } // namespace SpellingCodes

@@ -8,24 +8,23 @@ namespace {
 
 const QByteArray sectionSeparator = QByteArrayLiteral("<<\t>>");
 
-// Calls take with each line of the section; CR, LF and CR LF all end a line, and a final line end
-// starts no further line.
-template <typename Take> void forEachLine(const QByteArray& section, Take&& take)
+// Calls take with each line of the section (bytes or text); CR, LF and CR LF all end a line, and a final
+// line end starts no further line.
+template <typename View, typename Take> void forEachLine(View section, Take&& take)
 {
-    const char* data = section.constData();
     const qsizetype size = section.size();
     qsizetype start = 0;
     for (qsizetype at = 0; at < size; ++at) {
-        const char c = data[at];
-        if (c != '\r' && c != '\n')
+        const auto c = section[at];
+        if (c != u'\r' && c != u'\n')
             continue;
-        take(QByteArrayView(data + start, at - start));
-        if (c == '\r' && at + 1 < size && data[at + 1] == '\n')
+        take(section.sliced(start, at - start));
+        if (c == u'\r' && at + 1 < size && section[at + 1] == u'\n')
             ++at;
         start = at + 1;
     }
     if (start < size)
-        take(QByteArrayView(data + start, size - start));
+        take(section.sliced(start));
 }
 
 // A line's fields at the separator: a non-empty field is a key and the field after it, even an empty
@@ -73,8 +72,12 @@ void SpellingDictionary::loadWords(const QByteArray& section)
     withTrail("SpellModule.loadWords", [&] {
         mDictWords.clear();
         mSpellDict.clear();
-        forEachLine(section, [this](QByteArrayView line) {
-            const QString word = QString::fromUtf8(line);
+        mWordText = QString::fromUtf8(section);
+        // Room for a word per line end: neither table grows while it fills.
+        const qsizetype lines = section.count('\n') + section.count('\r') + 1;
+        mDictWords.reserve(std::size_t(lines));
+        mSpellDict.reserve(lines);
+        forEachLine(QStringView(mWordText), [this](QStringView word) {
             mSpellDict.insert(word);
             mDictWords.push_back(word);
         });
@@ -85,7 +88,7 @@ void SpellingDictionary::loadSoundex(const QByteArray& section)
 {
     withTrail("SpellModule.loadSoundex", [&] {
         mSoundexDict.clear();
-        forEachLine(section, [this](QByteArrayView line) {
+        forEachLine(QByteArrayView(section), [this](QByteArrayView line) {
             forEachPair(line, " ", [this](QByteArrayView key, QByteArrayView value) {
                 mSoundexDict.insert(key.toByteArray().toUpper(), QString::fromUtf8(value));
             });
@@ -97,7 +100,7 @@ void SpellingDictionary::loadTypos(const QByteArray& section)
 {
     withTrail("SpellModule.loadTypos", [&] {
         mTypoDict.Clear();
-        forEachLine(section, [this](QByteArrayView line) {
+        forEachLine(QByteArrayView(section), [this](QByteArrayView line) {
             forEachPair(line, "->", [this](QByteArrayView key, QByteArrayView value) {
                 mTypoDict.setValue(QString::fromUtf8(key), QString::fromUtf8(value));
             });

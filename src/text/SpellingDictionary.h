@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 #include <vector>
@@ -26,8 +27,9 @@ public:
     void loadTypos(const QByteArray& section);
 
     // A key exactly as stored (the words section is in capitals).
-    bool hasWord(const QString& word) const { return mSpellDict.contains(word); }
-    const std::vector<QString>& words() const { return mDictWords; }
+    bool hasWord(QStringView word) const { return mSpellDict.contains(word); }
+    // The words in file order, as views of the text the dictionary keeps for as long as it lives.
+    const std::vector<QStringView>& words() const { return mDictWords; }
     // The ":"-joined words under a sound code, or an empty text.
     QString soundexWords(const QByteArray& code) const { return mSoundexDict.value(code.toUpper()); }
     bool hasSoundex(const QByteArray& code) const { return mSoundexDict.contains(code.toUpper()); }
@@ -39,8 +41,11 @@ public:
     QStringList suggestionsFor(const QString& word, int limit) const override;
 
 private:
-    QSet<QString> mSpellDict;
-    std::vector<QString> mDictWords;
+    // The words section in one text, which the word set and list view: a word costs no allocation of its
+    // own to build or to free.
+    QString mWordText;
+    QSet<QStringView> mSpellDict;
+    std::vector<QStringView> mDictWords;
     QHash<QByteArray, QString> mSoundexDict;
     Dictionary<QString> mTypoDict;
 };

@@ -24,6 +24,13 @@ std::shared_ptr<const SpellingEngine>& engine()
     return installed;
 }
 
+// The installed engine as the loaded resource, or null; found once at install, not per checked word.
+const SpellingDictionary*& installedResource()
+{
+    static const SpellingDictionary* resource = nullptr;
+    return resource;
+}
+
 void append(QStringList& list, std::span<const char* const> words)
 {
     for (const char* word : words)
@@ -50,11 +57,12 @@ void loadAdditions()
 void installEngine(std::shared_ptr<const SpellingEngine> engine_)
 {
     engine() = std::move(engine_);
+    installedResource() = dynamic_cast<const SpellingDictionary*>(engine().get());
 }
 
 const SpellingDictionary* dictionary()
 {
-    return dynamic_cast<const SpellingDictionary*>(engine().get());
+    return installedResource();
 }
 
 bool gotWord(const QString& word)
@@ -63,8 +71,11 @@ bool gotWord(const QString& word)
         const auto& dictionary = engine();
         if (!Methods::gotDictionary || !dictionary)
             return true;
-        QString text = word;
-        text.replace(QChar(0x2019), QLatin1Char('\''));
+        // A typographic apostrophe counts as a typewriter one; a word without one is not copied.
+        const QChar typographic(0x2019);
+        QString plain;
+        const QString& text =
+            word.contains(typographic) ? (plain = word).replace(typographic, QLatin1Char('\'')) : word;
         // The loaded resource answers for its exact keys (the check forms the stems itself); an engine of
         // another kind judges each key as it likes.
         const SpellingDictionary* resource = SpellingModule::dictionary();

@@ -25,7 +25,7 @@ qsizetype indexIgnoringCase(const QStringList& list, const QString& text)
 class Candidates
 {
 public:
-    explicit Candidates(QString normalised) : mNormalised(std::move(normalised)) {}
+    explicit Candidates(const QString& normalised) : mMeter(normalised) {}
 
     void add(const QString& word, int distance)
     {
@@ -33,16 +33,16 @@ public:
         mWords << word;
         mRecords.emplace_back(word, distance, mLastCodes.primary);
     }
-    void addMeasured(const QString& word) { add(word, SpellingCodes::editDistance(mNormalised, word)); }
+    void addMeasured(const QString& word) { add(word, mMeter.distance(word)); }
 
-    void collectDictionary(const std::vector<QString>& words)
+    void collectDictionary(const std::vector<QStringView>& words)
     {
-        for (const QString& entry : words) {
+        for (const QStringView entry : words) {
             if (entry.isEmpty())
                 continue;
-            const int d = SpellingCodes::editDistance(mNormalised, entry, distanceLimit);
+            const int d = mMeter.distance(entry, distanceLimit);
             if (d >= 0 && d <= distanceLimit)
-                add(entry, d);
+                add(entry.toString(), d);
         }
     }
 
@@ -88,7 +88,7 @@ public:
     }
 
 private:
-    QString mNormalised;
+    SpellingCodes::DistanceMeter mMeter;
     std::vector<wordClass> mRecords;
     QStringList mWords;
     SpellingCodes::MetaphoneCodes mLastCodes;

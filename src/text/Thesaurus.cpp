@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -38,11 +39,57 @@ QString cut(const QString& word, int characters, const char* append = "")
     return word.left(word.size() - characters) + QLatin1String(append);
 }
 
+// The field without the white space QString::trimmed drops; the data is Latin-1, a byte a character.
+QByteArrayView trimmedField(QByteArrayView field)
+{
+    const auto space = [](char c) { return QChar::isSpace(uchar(c)); };
+    while (!field.isEmpty() && space(field.front()))
+        field = field.sliced(1);
+    while (!field.isEmpty() && space(field.back()))
+        field.chop(1);
+    return field;
+}
+
+// The line's first six fields at its tabs, trimmed; a field the line lacks is empty.
+std::array<QByteArrayView, 6> fieldsOf(QByteArrayView line)
+{
+    std::array<QByteArrayView, 6> fields;
+    qsizetype fieldStart = 0;
+    for (QByteArrayView& field : fields) {
+        if (fieldStart > line.size())
+            break;
+        qsizetype fieldEnd = line.indexOf('\t', fieldStart);
+        if (fieldEnd < 0)
+            fieldEnd = line.size();
+        field = trimmedField(line.sliced(fieldStart, fieldEnd - fieldStart));
+        fieldStart = fieldEnd + 1;
+    }
+    return fields;
+}
+
+qsizetype countLines(QByteArrayView text)
+{
+    qsizetype lines = 1;
+    for (const char *at = text.data(), *end = at + text.size();
+         (at = static_cast<const char*>(std::memchr(at, '\r', end - at))) != nullptr; ++at)
+        ++lines;
+    return lines;
+}
+
 } // namespace
 
-ThesaurusTable ThesaurusTable::parse(QByteArrayView text)
+// Only the headwords are read here; a headword's senses are read from its lines when it is looked up, so
+// the table holds the text once and a few numbers per line.
+ThesaurusTable ThesaurusTable::parse(QByteArray data)
 {
     ThesaurusTable table;
+    table.mText = std::move(data);
+    const QByteArrayView text(table.mText);
+    const qsizetype lines = countLines(text);
+    // Room for a headword per line: the table never grows while it fills.
+    table.mEntries.reserve(lines);
+    table.mLines.reserve(std::size_t(lines));
+    table.mNextLine.reserve(std::size_t(lines));
     qsizetype lineStart = 0;
     while (lineStart <= text.size()) {
         qsizetype lineEnd = text.indexOf('\r', lineStart);
@@ -50,22 +97,19 @@ ThesaurusTable ThesaurusTable::parse(QByteArrayView text)
             lineEnd = text.size();
         const QByteArrayView line = text.sliced(lineStart, lineEnd - lineStart);
         lineStart = lineEnd + 1;
-        std::array<QString, 6> fields;
-        qsizetype fieldStart = 0;
-        for (QString& field : fields) {
-            if (fieldStart > line.size())
-                break;
-            qsizetype fieldEnd = line.indexOf('\t', fieldStart);
-            if (fieldEnd < 0)
-                fieldEnd = line.size();
-            field = QString::fromLatin1(line.sliced(fieldStart, fieldEnd - fieldStart)).trimmed();
-            fieldStart = fieldEnd + 1;
-        }
-        const QString& headword = fields[0];
+        const qsizetype tab = line.indexOf('\t');
+        const QByteArrayView headword = trimmedField(tab < 0 ? line : line.first(tab));
         if (headword.isEmpty())
             continue;
-        table.mEntries[keyOf(headword)].append(headword, fields[1], fields[3], fields[2], fields[4],
-                                               fields[5]);
+        const qsizetype index = qsizetype(table.mLines.size());
+        table.mLines.push_back(line);
+        table.mNextLine.push_back(-1);
+        Lines& senses = table.mEntries[keyOf(QString::fromLatin1(headword))];
+        if (senses.first < 0)
+            senses.first = index;
+        else
+            table.mNextLine[std::size_t(senses.last)] = index;
+        senses.last = index;
     }
     return table;
 }
@@ -78,8 +122,8 @@ ThesaurusTable ThesaurusTable::load(const QString& path, const QString& password
     const QByteArray content = file.readAll();
     if (content.isEmpty())
         return {};
-    const std::optional<QByteArray> text = Cipher::Decrypt(content, password, 0);
-    return text ? parse(*text) : ThesaurusTable();
+    std::optional<QByteArray> text = Cipher::Decrypt(content, password, 0);
+    return text ? parse(std::move(*text)) : ThesaurusTable();
 }
 
 bool ThesaurusTable::has(const QString& word) const
@@ -87,10 +131,20 @@ bool ThesaurusTable::has(const QString& word) const
     return mEntries.contains(keyOf(word));
 }
 
-const wordEntry* ThesaurusTable::entry(const QString& word) const
+std::optional<wordEntry> ThesaurusTable::entry(const QString& word) const
 {
     const auto found = mEntries.constFind(keyOf(word));
-    return found == mEntries.constEnd() ? nullptr : &*found;
+    if (found == mEntries.constEnd())
+        return std::nullopt;
+    wordEntry senses;
+    for (qsizetype at = found->first; at >= 0; at = mNextLine[std::size_t(at)]) {
+        std::array<QString, 6> texts;
+        const std::array<QByteArrayView, 6> fields = fieldsOf(mLines[std::size_t(at)]);
+        std::transform(fields.begin(), fields.end(), texts.begin(),
+                       [](QByteArrayView field) { return QString::fromLatin1(field); });
+        senses.append(texts[0], texts[1], texts[3], texts[2], texts[4], texts[5]);
+    }
+    return senses;
 }
 
 QString ThesaurusTable::checkWord(const QString& word) const
@@ -125,7 +179,7 @@ QString ThesaurusTable::checkWord(const QString& word) const
 
 QStringList ThesaurusTable::synonymTexts(const QString& word) const
 {
-    const wordEntry* found = entry(checkWord(word));
+    const std::optional<wordEntry> found = entry(checkWord(word));
     return found ? found->synonyms : QStringList();
 }
 
@@ -161,7 +215,7 @@ EntryText entryText(const QString& word, const ThesaurusTable& table,
 {
     EntryText out;
     EntryWriter writer(out);
-    if (const wordEntry* entry = table.entry(word)) {
+    if (const std::optional<wordEntry> entry = table.entry(word)) {
         for (int k = 0; k < entry->count; ++k) {
             out.senses = k + 1;
             const QString& type = entry->type.at(k);

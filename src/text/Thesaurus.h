@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
@@ -7,6 +8,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 // One headword with its senses, in parallel lists: sense k is element k of each.
 struct wordEntry
@@ -30,14 +33,14 @@ class ThesaurusTable
 public:
     // The deciphered data: lines ended by CR, each "headword TAB part of speech TAB definition TAB
     // example TAB synonyms TAB antonyms"; a line without a headword is skipped.
-    static ThesaurusTable parse(QByteArrayView text);
+    static ThesaurusTable parse(QByteArray text);
     // The enciphered file; an empty table when it is missing, empty or does not decipher.
     static ThesaurusTable load(const QString& path, const QString& password);
 
     qsizetype count() const { return mEntries.size(); }
     bool has(const QString& word) const;
-    // Null when the word is no headword.
-    const wordEntry* entry(const QString& word) const;
+    // The headword's senses in file order; nothing when the word is no headword.
+    std::optional<wordEntry> entry(const QString& word) const;
 
     // The headword an inflected form comes from, by the ending rules; the word itself when it is a
     // headword or when no rule finds one.
@@ -46,7 +49,19 @@ public:
     QStringList synonymTexts(const QString& word) const;
 
 private:
-    QHash<QString, wordEntry> mEntries;
+    // A headword's first and last line; its lines are chained in file order through mNextLine.
+    struct Lines
+    {
+        qsizetype first = -1;
+        qsizetype last = -1;
+    };
+    // The deciphered text, which mLines view.
+    QByteArray mText;
+    // Each line with a headword, and the index of the next line of the same headword, or -1.
+    std::vector<QByteArrayView> mLines;
+    std::vector<qsizetype> mNextLine;
+    // Case-folded headwords.
+    QHash<QString, Lines> mEntries;
 };
 
 // The styled text of a word's thesaurus entry: runs are 1-based start positions and lengths, each

@@ -48,41 +48,60 @@ bool isOrdinal(const QString& word)
 }
 
 // A word in single quotes is judged without them once there is more than one letter between them.
-QString unquoted(const QString& word)
+bool isQuoted(const QString& word)
 {
-    if (word.size() > 3 && word.startsWith(apostrophe) && word.endsWith(apostrophe))
-        return word.mid(1, word.size() - 2);
-    return word;
+    return word.size() > 3 && word.startsWith(apostrophe) && word.endsWith(apostrophe);
 }
 
 } // namespace
 
 bool FoldedList::contains(const QStringList& list, const QString& word)
 {
-    // Any change of the list detaches it from the copy held here, so equal data means an unchanged list.
-    if (!mBuilt || mSource.constData() != list.constData() || mSource.size() != list.size()) {
-        mSource = list;
-        mFolded.clear();
-        mFolded.reserve(list.size());
-        for (const QString& entry : list)
-            mFolded.insert(entry.toCaseFolded());
-        mBuilt = true;
-    }
-    return mFolded.contains(word.toCaseFolded());
+    return containsFolded({&list}, word.toCaseFolded());
 }
 
-QStringList stems(const QString& word)
+bool FoldedList::containsFolded(std::initializer_list<const QStringList*> lists, const QString& folded)
 {
+    // Any change of a list detaches it from the copy held here, so equal data means an unchanged list.
+    const auto unchanged = [&] {
+        return mSources.size() == lists.size() &&
+               std::equal(lists.begin(), lists.end(), mSources.begin(),
+                          [](const QStringList* list, const QStringList& held) {
+                              return list->constData() == held.constData() && list->size() == held.size();
+                          });
+    };
+    if (!unchanged()) {
+        mSources.clear();
+        mFolded.clear();
+        qsizetype entries = 0;
+        for (const QStringList* list : lists)
+            entries += list->size();
+        mFolded.reserve(entries);
+        for (const QStringList* list : lists) {
+            mSources.push_back(*list);
+            for (const QString& entry : *list)
+                mFolded.insert(entry.toCaseFolded());
+        }
+    }
+    return mFolded.contains(folded);
+}
+
+std::array<QString, 5> stems(const QString& word)
+{
+    std::array<QString, 5> result;
+    // Of the endings, only "ling" closes with a "g" and the others with an "s", whatever their case.
+    const char16_t last = word.isEmpty() ? 0 : word.back().toCaseFolded().unicode();
     const qsizetype n = word.size();
-    QStringList result(5);
+    if (last == u'g' && endsWith(word, "ling"))
+        result[3] = word.left(n - 3) + QLatin1Char('e');
+    if (last != u's')
+        return result;
     if (endsWith(word, "es"))
         result[0] = word.left(n - 1);
     if (endsWith(word, "ches") || endsWith(word, "sses"))
         result[1] = word.left(n - 2);
     if (endsWith(word, "ies"))
         result[2] = word.left(n - 3) + QLatin1Char('y');
-    if (endsWith(word, "ling"))
-        result[3] = word.left(n - 3) + QLatin1Char('e');
     if (endsWith(word, "'s"))
         result[4] = word.left(n - 2);
     return result;
@@ -100,23 +119,26 @@ bool isNumber(const QString& word)
 bool accepted(const QString& word, const std::function<bool(const QString& upperKey)>& inDictionary,
               const Lists& lists)
 {
-    const QString text = unquoted(word);
+    QString inside;
+    const QString& text = isQuoted(word) ? (inside = word.mid(1, word.size() - 2)) : word;
     if (isNumber(text))
         return true;
     // An empty key would let every word through a blank dictionary line.
     const auto known = [&](const QString& key) { return !key.isEmpty() && inDictionary(key); };
     if (known(text))
         return true;
-    const QStringList wordStems = stems(text);
+    const std::array<QString, 5> wordStems = stems(text);
     if (std::any_of(wordStems.begin(), wordStems.end(), known))
         return true;
 
-    thread_local FoldedList ignored, user, terms, additions;
-    if (ignored.contains(lists.ignored, text) || user.contains(lists.user, text) ||
-        terms.contains(lists.terms, text) || additions.contains(lists.additions, text))
+    // The four lists take the word as written, so one set of them all answers; only the additions take
+    // the stems.
+    thread_local FoldedList listed, added;
+    if (listed.containsFolded({&lists.ignored, &lists.user, &lists.terms, &lists.additions},
+                              text.toCaseFolded()))
         return true;
     return std::any_of(wordStems.begin(), wordStems.end(), [&](const QString& stem) {
-        return !stem.isEmpty() && additions.contains(lists.additions, stem);
+        return !stem.isEmpty() && added.containsFolded({&lists.additions}, stem.toCaseFolded());
     });
 }
 

@@ -29,7 +29,8 @@ TEST_F(GeneratedDictionary, holdsCapitalsOnceEachAndKeysEveryListUnderItsWordsCo
 {
     EXPECT_GT(dictionary->words().size(), 90000u);
     QSet<QString> seen;
-    for (const QString& word : dictionary->words()) {
+    for (const QStringView view : dictionary->words()) {
+        const QString word = view.toString();
         ASSERT_FALSE(word.isEmpty());
         ASSERT_EQ(word, SpellingCodes::upperCase(word));
         ASSERT_FALSE(word.contains(QChar(0x2019))) << word.toStdString();

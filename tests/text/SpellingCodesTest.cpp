@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using namespace SpellingCodes;
@@ -89,6 +91,8 @@ TEST(SpellingCodes, metaphoneGivesBothCodesUncut)
         {"NI\u00D1O", "NN", "NN"},
         {"\u00C7A", "S", "S"},
         {"CAF\u00C9", "KF", "KF"},
+        {"BOBBY", "PP", "PP"},
+        {"OFFNNQQVVKK", "AFNKFK", "AFNKFK"},
     };
     for (const auto& c : cases) {
         const MetaphoneCodes codes = metaphone(QString::fromUtf8(c.word));
@@ -120,6 +124,38 @@ TEST(SpellingCodes, theBoundedDistanceNeverUnderstates)
     EXPECT_GT(editDistance(QStringLiteral("KITTEN"), QStringLiteral("SITTING"), 2), 2);
     EXPECT_GT(editDistance(QStringLiteral("A"), QStringLiteral("ABCD"), 2), 2);
     EXPECT_EQ(editDistance(QStringLiteral("TEH"), QStringLiteral("THE"), 2), 2);
+}
+
+// The meter must give the table's answers, around the 64-character limit too and with letters beyond ASCII.
+TEST(SpellingCodes, theDistanceMeterAgreesWithTheTable)
+{
+    EXPECT_EQ(DistanceMeter(QStringLiteral("KITTEN")).distance(QStringLiteral("SITTING")), 3);
+    EXPECT_EQ(DistanceMeter(QStringLiteral("")).distance(QStringLiteral("ABC")), 3);
+    EXPECT_EQ(DistanceMeter(QStringLiteral("ABC")).distance(QStringLiteral("")), 3);
+    EXPECT_EQ(DistanceMeter(QStringLiteral("CAF\u00C9")).distance(QStringLiteral("CAFE")), 1);
+    EXPECT_GT(DistanceMeter(QStringLiteral("A")).distance(QStringLiteral("ABCD"), 2), 2);
+
+    std::mt19937 random(45);
+    const QString letters = QStringLiteral("ABCE\u00C9\u00D1");
+    const auto randomWord = [&](int longest) {
+        QString word;
+        const int length = std::uniform_int_distribution<int>(0, longest)(random);
+        for (int i = 0; i < length; ++i)
+            word += letters.at(std::uniform_int_distribution<int>(0, int(letters.size()) - 1)(random));
+        return word;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const QString word = randomWord(round % 10 == 0 ? 70 : 10);
+        const QString other = randomWord(round % 10 == 0 ? 70 : 10);
+        const DistanceMeter meter(word);
+        const int exact = editDistance(word, other);
+        ASSERT_EQ(meter.distance(other), exact) << qPrintable(word) << " " << qPrintable(other);
+        const int bounded = meter.distance(other, 2);
+        ASSERT_EQ(bounded <= 2, exact <= 2) << qPrintable(word) << " " << qPrintable(other);
+        if (exact <= 2) {
+            ASSERT_EQ(bounded, exact);
+        }
+    }
 }
 
 } // namespace

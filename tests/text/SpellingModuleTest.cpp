@@ -56,8 +56,7 @@ TEST(SpellingDictionary, sectionsSplitIntoWordsAndKeyedPairs)
     const auto whole = SpellingDictionary::parse("ROBERT\n\nRUPERT<<\t>>R163 ROBERT:RUPERT\n A000 A \nB000  "
                                                  "BE\nR163 LATER<<\t>>teh->the,tea\nTEH->thee"
                                                  "\n->x\nab-><<\t>>IGNORED");
-    EXPECT_EQ(whole->words(),
-              (std::vector<QString>{QStringLiteral("ROBERT"), QString(), QStringLiteral("RUPERT")}));
+    EXPECT_EQ(whole->words(), (std::vector<QStringView>{u"ROBERT", u"", u"RUPERT"}));
     EXPECT_TRUE(whole->hasWord(QString()));
     EXPECT_TRUE(whole->hasWord(QStringLiteral("RUPERT")));
     EXPECT_FALSE(whole->hasWord(QStringLiteral("rupert")));

@@ -24,7 +24,7 @@ TEST(ThesaurusLoad, fieldsGoToTheirSenseLists)
                 "\r\tstray\tnoun\r"
                 "BIG\tnoun\tan important person\r");
     EXPECT_EQ(table.count(), 2);
-    const wordEntry* big = table.entry("Big");
+    const std::optional<wordEntry> big = table.entry("Big");
     ASSERT_TRUE(big);
     EXPECT_EQ(big->count, 2);
     EXPECT_EQ(big->term, (QStringList{"big", "BIG"}));
@@ -35,6 +35,22 @@ TEST(ThesaurusLoad, fieldsGoToTheirSenseLists)
     EXPECT_EQ(big->antonym, (QStringList{"small", ""}));
     EXPECT_EQ(table.entry("run")->antonym, QStringList{""});
     EXPECT_FALSE(table.has("stray"));
+}
+
+// Fields that repeat the line before are read once; each line still keeps its own texts, and Latin-1 spaces
+// trim as they do in text.
+TEST(ThesaurusLoad, repeatedFieldsKeepEachLinesOwnText)
+{
+    const ThesaurusTable table = tableOf("dog\tnoun\ta pet\t\tcanine\r"
+                                         "hound\tnoun\ta pot\t\tdog\r"
+                                         "dog\tnoun\ta pets\t\tcanine\r"
+                                         "\xA0"
+                                         "cat\xA0\tverb\ta pe\r");
+    EXPECT_EQ(table.entry("dog")->definition, (QStringList{"a pet", "a pets"}));
+    EXPECT_EQ(table.entry("hound")->definition, QStringList{"a pot"});
+    EXPECT_EQ(table.entry("hound")->synonyms, QStringList{"dog"});
+    EXPECT_EQ(table.entry("cat")->term, QStringList{"cat"});
+    EXPECT_EQ(table.entry("cat")->definition, QStringList{"a pe"});
 }
 
 TEST(ThesaurusLoad, readsTheEncipheredFileAndNothingElse)
@@ -156,7 +172,7 @@ TEST(ThesaurusData, theBuiltThesaurusHoldsWordNetsSenses)
     const ThesaurusTable table =
         ThesaurusTable::load(QStringLiteral(STORYLOOM_THESAURUS), QStringLiteral("2597"));
     EXPECT_GT(table.count(), 100000);
-    const wordEntry* big = table.entry(QStringLiteral("big"));
+    const std::optional<wordEntry> big = table.entry(QStringLiteral("big"));
     ASSERT_TRUE(big);
     EXPECT_GT(big->count, 5);
     EXPECT_TRUE(big->type.contains(QStringLiteral("adjective")));

@@ -133,6 +133,15 @@ TEST(WordCheckLists, aChangedListIsSeenAtTheNextLookup)
     EXPECT_TRUE(folded.contains(words, "beta"));
     words.removeFirst();
     EXPECT_FALSE(folded.contains(words, "alpha"));
+
+    // One set over several lists follows a change in any of them.
+    WordCheck::FoldedList joined;
+    QStringList first{"Gamma"}, second{"Delta"};
+    EXPECT_TRUE(joined.containsFolded({&first, &second}, "delta"));
+    second[0] = "Epsilon";
+    EXPECT_FALSE(joined.containsFolded({&first, &second}, "delta"));
+    EXPECT_TRUE(joined.containsFolded({&first, &second}, "epsilon"));
+    EXPECT_TRUE(joined.containsFolded({&first, &second}, "gamma"));
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#include "platform/Base64.h"
+
+#include <array>
+
+namespace Base64 {
+namespace {
+
+// The six-bit value of each byte, -1 for a byte outside the alphabet.
+constexpr std::array<qint8, 256> values = [] {
+    std::array<qint8, 256> table{};
+    table.fill(-1);
+    for (int i = 0; i < 26; ++i) {
+        table['A' + i] = qint8(i);
+        table['a' + i] = qint8(26 + i);
+    }
+    for (int i = 0; i < 10; ++i)
+        table['0' + i] = qint8(52 + i);
+    table['+'] = 62;
+    table['/'] = 63;
+    return table;
+}();
+
+// Whether the "=" at position at may stand there: one or two of them closing a text whose length is a
+// multiple of four.
+bool paddingAt(const uchar* text, qsizetype size, qsizetype at)
+{
+    const qsizetype left = size - at;
+    return size % 4 == 0 && left <= 2 && (left == 1 || text[at + 1] == '=');
+}
+
+} // namespace
+
+std::optional<QByteArray> decode(QByteArrayView text)
+{
+    const auto* in = reinterpret_cast<const uchar*>(text.data());
+    const qsizetype size = text.size();
+    QByteArray out(size * 3 / 4, Qt::Uninitialized);
+    char* written = out.data();
+    qsizetype at = 0;
+    for (; at + 4 <= size; at += 4) {
+        const int a = values[in[at]], b = values[in[at + 1]], c = values[in[at + 2]], d = values[in[at + 3]];
+        if ((a | b | c | d) < 0)
+            break;
+        const quint32 group = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+        *written++ = char(group >> 16);
+        *written++ = char(group >> 8);
+        *written++ = char(group);
+    }
+    // The rest a character at a time, from the start of a group: a short last group, padding or a fault.
+    quint32 bits = 0;
+    int pending = 0;
+    for (; at < size; ++at) {
+        const int value = values[in[at]];
+        if (value < 0) {
+            if (in[at] != '=' || !paddingAt(in, size, at))
+                return std::nullopt;
+            continue;
+        }
+        bits = bits << 6 | quint32(value);
+        pending += 6;
+        if (pending >= 8) {
+            pending -= 8;
+            *written++ = char(bits >> pending);
+            bits &= (1u << pending) - 1;
+        }
+    }
+    out.truncate(written - out.constData());
+    return out;
+}
+
+} // namespace Base64
