@@ -278,12 +278,24 @@ bool isLineBreak(QChar c)
     return c == QChar(13) || c == QChar(10);
 }
 
+constexpr qsizetype maxMeasuredWords = 50000;
+
 } // namespace
 
 QStringList Graphics::WrapLines(const QString& text, double width)
 {
-    const QFontMetricsF metrics(currentFont(), &mTarget);
+    const QFont font = currentFont();
+    const QFontMetricsF metrics(font, &mTarget);
     const double spaceWidth = metrics.horizontalAdvance(QLatin1Char(' '));
+    QHash<QString, double>& widths = mWordWidths[font];
+    // A text of endless distinct words starts the table again rather than growing it without end.
+    if (widths.size() > maxMeasuredWords)
+        widths.clear();
+    const auto wordWidth = [&](QStringView word) {
+        const QString key = word.toString();
+        const auto known = widths.constFind(key);
+        return known != widths.constEnd() ? *known : *widths.insert(key, metrics.horizontalAdvance(key));
+    };
     QStringList lines;
     // Each word is measured once and a line's width is the sum of its words and spaces, so a long
     // speech costs its length, not its length times its lines.
@@ -297,8 +309,8 @@ QStringList Graphics::WrapLines(const QString& text, double width)
             if (wordEnd < 0)
                 wordEnd = paragraph.size();
             const QStringView word = paragraph.mid(wordStart, wordEnd - wordStart);
-            const double wordWidth = metrics.horizontalAdvance(word.toString());
-            const double candidate = empty ? wordWidth : lineWidth + spaceWidth + wordWidth;
+            const double measured = wordWidth(word);
+            const double candidate = empty ? measured : lineWidth + spaceWidth + measured;
             if (candidate <= width) {
                 lineWidth = candidate;
                 empty = false;
@@ -306,7 +318,7 @@ QStringList Graphics::WrapLines(const QString& text, double width)
                 if (!empty)
                     lines << paragraph.mid(lineStart, wordStart - 1 - lineStart).toString();
                 lineStart = wordStart;
-                lineWidth = wordWidth;
+                lineWidth = measured;
                 // A word too wide for any line is broken between characters, keeping surrogate pairs whole.
                 while (lineWidth > width && wordEnd - lineStart > 1) {
                     qsizetype fit = lineStart;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -92,4 +93,7 @@ private:
     std::unique_ptr<QPainter> mPainter;
     // The font last handed to the painter.
     std::optional<QFont> mPainterFont;
+    // The widths WrapLines has measured, by font and word: words recur all through a text, and shaping
+    // one again costs far more than looking it up.
+    QHash<QFont, QHash<QString, double>> mWordWidths;
 };
