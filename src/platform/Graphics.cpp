@@ -26,15 +26,30 @@ void Graphics::flush()
         mPainter->end();
     mPainter.reset();
     mPainterFont.reset();
+    mClipRows = QImage();
 }
 
 QPainter& Graphics::painter()
 {
-    if (!mPainter) {
+    if (mPainter)
+        return *mPainter;
+    const QRect rows =
+        mClip ? QRect(0, mClip->y(), mTarget.width(), mClip->height()) & mTarget.rect() : QRect();
+    if (rows.isEmpty()) {
         mPainter = std::make_unique<QPainter>(&mTarget);
-        mPainter->setRenderHint(QPainter::Antialiasing, false);
-        mPainter->setRenderHint(QPainter::TextAntialiasing, true);
+    } else {
+        // Taken with no painter active, so a target that detaches here is the one painted on.
+        mClipRows = QImage(mTarget.scanLine(rows.y()), rows.width(), rows.height(), mTarget.bytesPerLine(),
+                           mTarget.format());
+        mClipRows.setDotsPerMeterX(mTarget.dotsPerMeterX());
+        mClipRows.setDotsPerMeterY(mTarget.dotsPerMeterY());
+        mPainter = std::make_unique<QPainter>(&mClipRows);
+        mPainter->translate(0, -rows.y());
     }
+    if (mClip)
+        mPainter->setClipRect(*mClip);
+    mPainter->setRenderHint(QPainter::Antialiasing, false);
+    mPainter->setRenderHint(QPainter::TextAntialiasing, true);
     return *mPainter;
 }
 
@@ -369,10 +384,12 @@ double Graphics::StringHeight(const QString& text, double width)
 
 void Graphics::SetClip(const QRect& rectangle)
 {
-    painter().setClipRect(rectangle);
+    flush();
+    mClip = rectangle;
 }
 
 void Graphics::ClearClip()
 {
-    painter().setClipping(false);
+    flush();
+    mClip.reset();
 }
