@@ -35,10 +35,9 @@ void drawLabelled(Graphics& g, const QString& line, int y, int wrapWidth, int en
 
 std::shared_ptr<Picture> draw(const SpotlightLines& lines, int width, const Fonts& fonts)
 {
+    // A new picture is white: painting it white again would pass over every pixel of a tall picture.
     auto picture = std::make_shared<Picture>(width, qMax(1, lines.pictureHeight));
     Graphics& g = picture->graphics();
-    g.ForeColor = Qt::white;
-    g.FillRect(0, 0, g.Width(), g.Height());
     frame(g);
     g.TextFont = fonts.scriptFont;
     g.TextSize = fonts.scriptSize;
@@ -70,8 +69,6 @@ std::shared_ptr<Picture> drawEmpty(int width, int height, Picture* art, int artL
 {
     auto picture = std::make_shared<Picture>(width, height);
     Graphics& g = picture->graphics();
-    g.ForeColor = Qt::white;
-    g.FillRect(0, 0, width, height);
     if (art)
         g.DrawPicture(*art, artLeft, 0);
     frame(g);

@@ -26,15 +26,30 @@ void Graphics::flush()
         mPainter->end();
     mPainter.reset();
     mPainterFont.reset();
+    mClipRows = QImage();
 }
 
 QPainter& Graphics::painter()
 {
-    if (!mPainter) {
+    if (mPainter)
+        return *mPainter;
+    const QRect rows =
+        mClip ? QRect(0, mClip->y(), mTarget.width(), mClip->height()) & mTarget.rect() : QRect();
+    if (rows.isEmpty()) {
         mPainter = std::make_unique<QPainter>(&mTarget);
-        mPainter->setRenderHint(QPainter::Antialiasing, false);
-        mPainter->setRenderHint(QPainter::TextAntialiasing, true);
+    } else {
+        // Taken with no painter active, so a target that detaches here is the one painted on.
+        mClipRows = QImage(mTarget.scanLine(rows.y()), rows.width(), rows.height(), mTarget.bytesPerLine(),
+                           mTarget.format());
+        mClipRows.setDotsPerMeterX(mTarget.dotsPerMeterX());
+        mClipRows.setDotsPerMeterY(mTarget.dotsPerMeterY());
+        mPainter = std::make_unique<QPainter>(&mClipRows);
+        mPainter->translate(0, -rows.y());
     }
+    if (mClip)
+        mPainter->setClipRect(*mClip);
+    mPainter->setRenderHint(QPainter::Antialiasing, false);
+    mPainter->setRenderHint(QPainter::TextAntialiasing, true);
     return *mPainter;
 }
 
@@ -278,12 +293,24 @@ bool isLineBreak(QChar c)
     return c == QChar(13) || c == QChar(10);
 }
 
+constexpr qsizetype maxMeasuredWords = 50000;
+
 } // namespace
 
 QStringList Graphics::WrapLines(const QString& text, double width)
 {
-    const QFontMetricsF metrics(currentFont(), &mTarget);
+    const QFont font = currentFont();
+    const QFontMetricsF metrics(font, &mTarget);
     const double spaceWidth = metrics.horizontalAdvance(QLatin1Char(' '));
+    QHash<QString, double>& widths = mWordWidths[font];
+    // A text of endless distinct words starts the table again rather than growing it without end.
+    if (widths.size() > maxMeasuredWords)
+        widths.clear();
+    const auto wordWidth = [&](QStringView word) {
+        const QString key = word.toString();
+        const auto known = widths.constFind(key);
+        return known != widths.constEnd() ? *known : *widths.insert(key, metrics.horizontalAdvance(key));
+    };
     QStringList lines;
     // Each word is measured once and a line's width is the sum of its words and spaces, so a long
     // speech costs its length, not its length times its lines.
@@ -297,8 +324,8 @@ QStringList Graphics::WrapLines(const QString& text, double width)
             if (wordEnd < 0)
                 wordEnd = paragraph.size();
             const QStringView word = paragraph.mid(wordStart, wordEnd - wordStart);
-            const double wordWidth = metrics.horizontalAdvance(word.toString());
-            const double candidate = empty ? wordWidth : lineWidth + spaceWidth + wordWidth;
+            const double measured = wordWidth(word);
+            const double candidate = empty ? measured : lineWidth + spaceWidth + measured;
             if (candidate <= width) {
                 lineWidth = candidate;
                 empty = false;
@@ -306,7 +333,7 @@ QStringList Graphics::WrapLines(const QString& text, double width)
                 if (!empty)
                     lines << paragraph.mid(lineStart, wordStart - 1 - lineStart).toString();
                 lineStart = wordStart;
-                lineWidth = wordWidth;
+                lineWidth = measured;
                 // A word too wide for any line is broken between characters, keeping surrogate pairs whole.
                 while (lineWidth > width && wordEnd - lineStart > 1) {
                     qsizetype fit = lineStart;
@@ -357,10 +384,12 @@ double Graphics::StringHeight(const QString& text, double width)
 
 void Graphics::SetClip(const QRect& rectangle)
 {
-    painter().setClipRect(rectangle);
+    flush();
+    mClip = rectangle;
 }
 
 void Graphics::ClearClip()
 {
-    painter().setClipping(false);
+    flush();
+    mClip.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -74,7 +75,8 @@ public:
     void DrawString(const QString& text, double x, double y, double width);
     // The height of the text wrapped at width: its number of lines times the text height.
     double StringHeight(const QString& text, double width);
-    // Drawing stays inside the rectangle until ClearClip.
+    // Drawing stays inside the rectangle until ClearClip. The painter draws on the clip's rows alone: a
+    // clip on a painter over a tall picture costs a pass over the picture's whole height.
     void SetClip(const QRect& rectangle);
     void ClearClip();
 
@@ -93,6 +95,12 @@ private:
 
     QImage& mTarget;
     std::unique_ptr<QPainter> mPainter;
+    std::optional<QRect> mClip;
+    // The target's rows the clip spans, sharing its pixels, while the painter draws on them.
+    QImage mClipRows;
     // The font last handed to the painter.
     std::optional<QFont> mPainterFont;
+    // The widths WrapLines has measured, by font and word: words recur all through a text, and shaping
+    // one again costs far more than looking it up.
+    QHash<QFont, QHash<QString, double>> mWordWidths;
 };

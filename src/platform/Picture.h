@@ -7,7 +7,8 @@
 class Graphics;
 
 // An off-screen picture at 72 pixels per inch, so that a font of size N is N pixels high and an inch
-// is 72 pixels. Drawn on through graphics(); image() hands out what has been drawn so far.
+// is 72 pixels; a new picture is white. Drawn on through graphics(); image() hands out what has been
+// drawn so far.
 class Picture
 {
 public:

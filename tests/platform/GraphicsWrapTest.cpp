@@ -37,6 +37,20 @@ TEST(GraphicsWrap, breaksAtSpacesAndLineBreaksAndSplitsOnlyWordsWiderThanALine)
     EXPECT_EQ(mono.g.WrapLines(QString(), tenCharacters), QStringList{QString()});
 }
 
+TEST(GraphicsWrap, aWordIsMeasuredAgainInEachFont)
+{
+    Mono mono;
+    const QString text = QStringLiteral("one two three four");
+    const double tenCharacters = 10.5 * mono.cell;
+    const QStringList small{"one two", "three four"};
+    EXPECT_EQ(mono.g.WrapLines(text, tenCharacters), small);
+    // Twice the size: five characters to a line.
+    mono.g.TextSize = 24;
+    EXPECT_EQ(mono.g.WrapLines(text, tenCharacters), (QStringList{"one", "two", "three", "four"}));
+    mono.g.TextSize = 12;
+    EXPECT_EQ(mono.g.WrapLines(text, tenCharacters), small);
+}
+
 TEST(GraphicsWrap, theHeightIsTheLinesDrawn)
 {
     Mono mono;

@@ -148,3 +148,45 @@ TEST(Picture, aKeyedPartOfAPictureLandsWhereAsked)
     wide.graphics().DrawPicture(dot, 5, 3, 2, 4, 2, 0, 2, 4);
     EXPECT_EQ(paintedBounds(wide), QRect(5, 4, 1, 2)) << "the right half of the dot, from the part's corner";
 }
+
+TEST(Picture, aClipKeepsDrawingInsideItUntilCleared)
+{
+    Picture picture(60, 400);
+    auto& g = picture.graphics();
+    g.SetClip(QRect(10, 300, 30, 20));
+    g.FillRect(0, 0, 60, 400);
+    EXPECT_EQ(paintedBounds(picture), QRect(10, 300, 30, 20));
+    // Reading the pixels ends the painting but not the clip.
+    g.ForeColor = Qt::red;
+    g.FillRect(0, 0, 60, 400);
+    EXPECT_EQ(g.Pixel(39, 319), QColor(Qt::red));
+    EXPECT_EQ(paintedBounds(picture), QRect(10, 300, 30, 20));
+    // A clip reaching past the top keeps to the rows the picture has.
+    g.SetClip(QRect(0, -10, 5, 20));
+    g.FillRect(0, 0, 60, 400);
+    EXPECT_EQ(paintedBounds(picture), QRect(0, 0, 40, 320));
+    EXPECT_EQ(g.Pixel(4, 9), QColor(Qt::red));
+    EXPECT_EQ(g.Pixel(4, 10), QColor(Qt::white));
+    g.ClearClip();
+    g.FillRect(50, 390, 10, 10);
+    EXPECT_EQ(paintedBounds(picture), QRect(0, 0, 60, 400));
+}
+
+TEST(Picture, textInsideAClipIsDrawnAsWithout)
+{
+    const auto draw = [](Picture& picture, bool clipped) {
+        auto& g = picture.graphics();
+        g.TextFont = QStringLiteral("Arial");
+        g.TextSize = 12;
+        if (clipped)
+            g.SetClip(QRect(0, 150, 200, 60));
+        g.DrawString(QStringLiteral("Quite a few words, wrapped at a width"), 7.5, 170, 120);
+        g.ClearClip();
+        return picture.image();
+    };
+    Picture plain(200, 300);
+    Picture clipped(200, 300);
+    const QImage expected = draw(plain, false);
+    ASSERT_FALSE(paintedBounds(plain).isEmpty());
+    EXPECT_EQ(draw(clipped, true), expected);
+}
