@@ -164,8 +164,9 @@ void DragCanvas::createMaxPic(const DragPic& pic)
             renderText();
             composeMaxPic();
             if (myScrollbar) {
-                // One line short of what the next rendering sets.
-                myScrollbar->setMaximum(lines - linesperCard);
+                // One line short of what the next rendering sets; a text that fits keeps the range at
+                // line 1 (Qt would move the start down to an end below it).
+                myScrollbar->setMaximum(std::max(lines - linesperCard, 1));
                 myScrollbar->setPageStep(linesperCard * 5);
                 myScrollbar->setSingleStep(1);
             }
