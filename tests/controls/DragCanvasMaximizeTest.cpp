@@ -4,6 +4,8 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -370,4 +372,47 @@ TEST_F(EnlargedCard, aRefillWhileACardIsEnlargedGivesTheGridItsRangeFromZero)
     EXPECT_FALSE(canvas.maximized);
     EXPECT_EQ(bar.minimum(), 0);
     EXPECT_EQ(bar.maximum(), 114);
+}
+
+TEST_F(EnlargedCard, theHeaderTakesTheStepsColourOrTheBlendOfItsKind)
+{
+    const struct
+    {
+        bool pvColors, scenes;
+        QColor bottom;
+    } cases[] = {
+        {true, false, QColor(200, 100, 50)},
+        {false, false, QColor(2, 118, 215)}, // row 39 of the 40-row blend
+        {false, true, QColor(114, 66, 174)},
+    };
+    for (const auto& c : cases) {
+        canvas.showPVColor = c.pvColors;
+        canvas.SceneMode = c.scenes;
+        fill(3);
+        maximize(0);
+        EXPECT_EQ(headerPixel(150, 39), c.bottom) << c.pvColors << c.scenes;
+        EXPECT_EQ(canvas.maxPic->image().pixelColor(150, 40), QColor(Qt::black)) << "the header's frame";
+        canvas.animateCard();
+        finish();
+    }
+}
+
+TEST_F(EnlargedCard, aDoubleClickOnTheCanvasGrowsTheCard)
+{
+    fill(6);
+    DragCanvas::tickCount = [] { return qint64(500); };
+    Methods::doubleClickTime = 10;
+    // What the window system delivers for a double click: the second press comes as a double click.
+    const QPointF at(160, 40);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, canvas.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+        QApplication::sendEvent(&canvas, &event);
+    }
+    EXPECT_TRUE(canvas.animating);
+    finish();
+    EXPECT_TRUE(canvas.maximized);
+    EXPECT_EQ(canvas.cards().size(), 7u);
+    EXPECT_EQ(canvas.getMaximizedIndex(), 1);
 }
