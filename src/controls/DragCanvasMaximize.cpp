@@ -319,11 +319,12 @@ double DragCanvas::textCharWidth(char32_t code) const
 {
     if (code < regWidths.size())
         return regWidths[code];
-    static Picture scratch(1, 1);
-    Graphics& g = scratch.graphics();
-    g.TextFont = viewFont();
-    g.TextSize = TextSize;
-    return g.StringWidth(QString::fromUcs4(&code, 1));
+    // Past the table: measured in the text area, which carries the view's font.
+    const QString character = QString::fromUcs4(&code, 1);
+    if (maxContentPic)
+        return maxContentPic->graphics().StringWidth(character);
+    const std::unique_ptr<Picture> scratch = contentPicture(1, 1, viewFont());
+    return scratch->graphics().StringWidth(character);
 }
 
 void DragCanvas::wrapText()

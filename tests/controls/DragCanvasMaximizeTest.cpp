@@ -416,3 +416,16 @@ TEST_F(EnlargedCard, aDoubleClickOnTheCanvasGrowsTheCard)
     EXPECT_EQ(canvas.cards().size(), 7u);
     EXPECT_EQ(canvas.getMaximizedIndex(), 1);
 }
+
+TEST_F(EnlargedCard, charactersPastTheWidthTableAreMeasuredAndNeverSplit)
+{
+    QString faces;
+    for (int i = 0; i < 200; ++i)
+        faces += QString::fromUcs4(U"\U0001F600\u5B57");
+    fill(1, faces);
+    maximize(0);
+    EXPECT_GT(canvas.lines, 1);
+    for (const int start : canvas.nLines)
+        if (start >= 1 && start <= int(faces.size()))
+            EXPECT_FALSE(faces.at(start - 1).isLowSurrogate()) << start;
+}
