@@ -17,6 +17,7 @@ class Graphics;
 class Picture;
 class QMenu;
 class QTimer;
+class dragTimer;
 
 // The card view's scroll bar: moving it scrolls its view unless the view is moving it itself.
 class dragScrollbar : public FailureGuarded<QScrollBar>
@@ -40,6 +41,15 @@ public:
     virtual int sceneStep(int scene) const { return scene; }
     // The script text between two positions of the script field.
     virtual QString sceneContent(int start, int end) const { return {}; }
+
+    // ---- what the enlarged card reads of the window and posts to it ----
+    // A cell of a step row (3 content, 6 script, 7 its styles, 8 notes); empty for a row that is not there.
+    virtual QString stepCell(int row, int column) const { return {}; }
+    // The font of the script field (view 1) or of the notes field (any other view); empty for none.
+    virtual QString fieldFont(int view) const { return {}; }
+    // The deferred action waiting to run, and posting one.
+    virtual QString glitchAction() const { return {}; }
+    virtual void runGlitchTimer(const QString& action) {}
 };
 
 // The step-card canvas: one card per step (or scene) in a grid cardsAcross wide on a sheet the scroll bar
@@ -126,8 +136,60 @@ public:
     QString TextFont;
     int TextSize = 0;
     QString label;
-    QTimer* dragTimer = nullptr;
     QPointer<dragScrollbar> myScrollbar;
+
+    // ---- the enlarged card and its animation ----
+    // Grows the current card, unless a card is enlarged or moving or there is no current card.
+    void maximizeCard();
+    // The row of the enlarged (or last hit) card; the current position when no card was hit.
+    int getMaximizedIndex() const;
+    // While a card is enlarged: a step card shows its outline (0), script (1) or notes (any other view); on
+    // scene cards the scene card at that grid position is enlarged in its place.
+    void setView(int view);
+    // Starts growing hitCard, or shrinking the enlarged card back to its place in the grid.
+    void animateCard();
+    // Draws the animation's next frame, or ends it.
+    void setSize();
+    // The enlarged picture of a card: header, the card's content wrapped below it, the scroll bar in lines.
+    void createMaxPic(const DragPic& pic);
+    void createMaxHeader();
+    // Breaks text into the lines of the enlarged card (nLines, lines).
+    void wrapText();
+    // Draws the lines shown from the scroll bar's value into maxContentPic and sets the line range.
+    void renderText();
+    // Gives the scroll bar back the grid's settings kept while a card was enlarged.
+    void resetScrollbar();
+    // Repaints for the scroll bar's value: the grid, or the enlarged card's text.
+    void scrollPic();
+
+    dragTimer* myTimer = nullptr;
+    int timerCounter = 0;
+    int timerMax = 7;
+    // The animated card's header height, which each drawing of it moves by 2.
+    int lastHeaderHeight = 20;
+    int viewIndex = 0;
+    QString text;
+    // Line k of text starts at nLines[k] (1-based); nLines[lines + 1] is the position after the text.
+    std::vector<int> nLines;
+    int lines = 0;
+    int linesperCard = 0;
+    int firstScrollChar = 0;
+    int oldScrollMax = 0;
+    int oldScrollPageStep = 0;
+    int oldScrollLineStep = 0;
+    QString maxhTitle;
+    QColor maxhColor;
+    bool hasNotesIcon = false;
+    bool hasScriptIcon = false;
+    bool hasOutlineIcon = false;
+    int notesX = 0;
+    int scriptX = 0;
+    int outlineX = 0;
+    std::unique_ptr<Picture> maxPic;
+    std::unique_ptr<Picture> maxHeaderPic;
+    std::unique_ptr<Picture> maxContentPic;
+    // Character widths of the enlarged card's font at TextSize, by code.
+    std::vector<double> regWidths;
 
 Q_SIGNALS:
     void setControls();
@@ -181,4 +243,22 @@ private:
     bool mOpened = false;
     QString mStartFont;
     int mStartSize = 0;
+
+    // ---- the enlarged card and its animation ----
+    // Builds the enlarged card again for a new canvas size, its text wrapped anew from the first line shown.
+    void resizeMaximized();
+    // A text area of the enlarged card, black text in the font at TextSize.
+    std::unique_ptr<Picture> contentPicture(int width, int height, const QString& font) const;
+    // The font the enlarged card's view shows its text in.
+    QString viewFont() const;
+    // Header, text area and frames into maxPic.
+    void composeMaxPic();
+    void drawMaxTitle(Graphics& g, const QString& title, int baseline);
+    double textCharWidth(char32_t code) const;
+    // Whether a list position holds a card of the grid (not the enlarged copy or a help tag).
+    bool isGridPosition(int position) const;
+    int XInterval = 0;
+    int YInterval = 0;
+    int widthInterval = 0;
+    int heightInterval = 0;
 };

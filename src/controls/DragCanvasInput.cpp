@@ -168,6 +168,7 @@ void DragCanvas::Event_MouseUp(int x, int y)
     bool handled = false;
     if (now - lastClickTicks <= Methods::doubleClickTime && std::abs(x - lastClickX) <= doubleClickDistance &&
         std::abs(y - lastClickY) <= doubleClickDistance) {
+        animateCard();
         Q_EMIT DoubleClickAction();
         handled = true;
     }
