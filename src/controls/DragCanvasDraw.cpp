@@ -1,6 +1,5 @@
 #include "controls/DragCanvas.h"
 
-#include "controls/TextWrap.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -14,15 +13,6 @@ const QColor background(111, 139, 169);
 const QColor canvasFrame(127, 157, 185);
 const QColor marker(255, 128, 128);
 constexpr int cardTextSize = 11;
-constexpr int headerHeight = 20;
-
-struct HeaderColors
-{
-    QColor top, bottom, line;
-};
-
-const HeaderColors stepHeader{{80, 171, 233}, {0, 117, 215}, {15, 145, 224}};
-const HeaderColors sceneHeader{{131, 81, 193}, {114, 66, 174}, {147, 100, 205}};
 
 std::unique_ptr<Picture> arrow(int width, int height, const QList<QPoint>& corners)
 {
@@ -151,53 +141,6 @@ void DragCanvas::drawGradient(Graphics& g, int top, int height, const QColor& to
         g.ForeColor = lineColor;
         g.DrawLine(0, top, g.Width(), top);
     });
-}
-
-void DragCanvas::drawCard(DragPic& card)
-{
-    if (card.hTag && card.image)
-        return;
-    auto picture = std::make_shared<Picture>(std::max(card.width, 1), std::max(card.height, 1));
-    Graphics& g = picture->graphics();
-    g.ForeColor = Qt::white;
-    g.FillRect(0, 0, picture->Width(), picture->Height());
-    const HeaderColors& colors = SceneMode ? sceneHeader : stepHeader;
-    if (showPVColor) {
-        g.ForeColor = card.headerColor;
-        g.FillRect(0, 0, picture->Width(), headerHeight);
-    } else {
-        drawGradient(g, 0, headerHeight, colors.top, colors.bottom, colors.line);
-    }
-    g.ForeColor = Qt::black;
-    g.DrawRect(0, 0, picture->Width(), picture->Height());
-    g.TextFont = TextFont;
-    g.TextSize = cardTextSize;
-    g.Bold = true;
-    g.ForeColor = showPVColor ? QColor(Qt::black) : QColor(Qt::white);
-    const QString title = TextWrap::truncate(card.title, g, card.width - 2 * cardPadding - 25);
-    g.DrawString(title, cardPadding, headerHeight - (headerHeight - g.TextAscent()) / 2 - 2);
-    g.Bold = false;
-    g.ForeColor = Qt::black;
-    renderCard(card.content, card.width - 2 * cardPadding, card.height, g,
-               headerHeight + cardPadding + int(g.TextAscent()));
-    card.image = std::move(picture);
-}
-
-void DragCanvas::renderCard(const QString& text, int width, int height, Graphics& g, int baseline)
-{
-    g.TextFont = TextFont;
-    g.TextSize = cardTextSize;
-    const auto widthOf = [this, &g](char32_t code) {
-        return code < regCardWidths.size() ? regCardWidths[code] : g.StringWidth(QString::fromUcs4(&code, 1));
-    };
-    const std::vector<int> starts = TextWrap::lineStarts(text, width, widthOf);
-    const int lineHeight = int(g.TextHeight());
-    for (size_t k = 1; k + 1 < starts.size() && baseline <= height - 5; ++k, baseline += lineHeight) {
-        QString line = text.mid(starts[k] - 1, starts[k + 1] - starts[k]);
-        if (line.endsWith(QChar(13)))
-            line.chop(1);
-        g.DrawString(line, cardPadding, baseline);
-    }
 }
 
 void DragCanvas::createArrows()

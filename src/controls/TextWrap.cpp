@@ -91,4 +91,50 @@ QString truncate(const QString& text, Graphics& g, int maxWidth)
     return text;
 }
 
+std::vector<int> cardLineStarts(const QString& text, double maxWidth, int maxBaseline, int firstBaseline,
+                                int lineHeight, const CharWidth& width)
+{
+    const int n = int(text.size());
+    std::vector<int> starts{0, 1};
+    double running = 0;
+    int opportunity = 0;
+    int baseline = firstBaseline;
+    int i = 1;
+    while (i <= n) {
+        const int next = i + unitsAt(text, i);
+        const bool hasNext = next <= n;
+        const QChar c = text[i - 1];
+        // Past the end there is no quote mark to hold a break back.
+        const QChar following = hasNext ? text[next - 1] : QChar();
+        if (breaksAfter(c, following))
+            opportunity = i;
+        if (running == 0)
+            running = width(codeAt(text, i));
+        const double w = hasNext ? width(codeAt(text, next)) : 0;
+        int resume = next;
+        bool newLine = false;
+        if (c == carriageReturn) {
+            newLine = true;
+        } else if (running + w > maxWidth && following != QLatin1Char(' ') && following != carriageReturn) {
+            resume = opportunity > 0 ? opportunity + unitsAt(text, opportunity) : next;
+            newLine = true;
+        } else {
+            running += w;
+        }
+        if (newLine) {
+            starts.push_back(resume);
+            running = 0;
+            opportunity = 0;
+            baseline += lineHeight;
+        }
+        if (baseline > maxBaseline - 5) {
+            starts.push_back(newLine ? resume : next);
+            return starts;
+        }
+        i = resume;
+    }
+    starts.push_back(n + 1);
+    return starts;
+}
+
 } // namespace TextWrap

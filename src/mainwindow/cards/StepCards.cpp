@@ -45,6 +45,11 @@ public:
         };
         return CardForm::sceneContent(script.Text(), markAt, script.propsBound(), start, end);
     }
+    QString stepCell(int row, int column) const override
+    {
+        const UndoableListbox& steps = *mWindow.OutlineList;
+        return row >= 0 && row < steps.ListCount() ? steps.Cell(row, column) : QString();
+    }
 
 private:
     OutlineWindow& mWindow;
@@ -191,8 +196,10 @@ void installStepCards(OutlineWindow& window)
                       std::function<int()>([&canvas] { return canvas.currentIndex; }));
     services.set<QString, int, int>(QStringLiteral("CardCanvas.getSceneContent"),
                                     std::function<QString(int, int)>([&canvas](int start, int end) {
-                                        return canvas.host->sceneContent(start, end);
+                                        return canvas.getSceneContent(start, end);
                                     }));
+    services.set<int>(QStringLiteral("CardCanvas.getMaximizedIndex"),
+                      std::function<int()>([&canvas] { return canvas.getMaximizedIndex(); }));
     window.handlers.set<void, int>(QStringLiteral("CardCanvas_cardClick"),
                                    std::function<void(int)>([&window](int row) { showStep(window, row); }));
     window.handlers.set<void, int, int>(
