@@ -14,18 +14,6 @@ const QColor canvasFrame(127, 157, 185);
 const QColor marker(255, 128, 128);
 constexpr int cardTextSize = 11;
 
-std::unique_ptr<Picture> arrow(int width, int height, const QList<QPoint>& corners)
-{
-    auto picture = std::make_unique<Picture>(width, height);
-    Graphics& g = picture->graphics();
-    g.ForeColor = Qt::white;
-    g.FillRect(0, 0, width, height);
-    g.ForeColor = marker;
-    g.FillPolygon(corners);
-    picture->Transparent = true;
-    return picture;
-}
-
 } // namespace
 
 int DragCanvas::scrollValue() const
@@ -141,14 +129,6 @@ void DragCanvas::drawGradient(Graphics& g, int top, int height, const QColor& to
         g.ForeColor = lineColor;
         g.DrawLine(0, top, g.Width(), top);
     });
-}
-
-void DragCanvas::createArrows()
-{
-    downArrow = arrow(9, 5, {{0, 0}, {8, 0}, {4, 4}});
-    upArrow = arrow(9, 5, {{4, 0}, {8, 4}, {0, 4}});
-    leftArrow = arrow(5, 9, {{0, 0}, {4, 4}, {0, 8}});
-    rightArrow = arrow(5, 9, {{4, 0}, {4, 8}, {0, 4}});
 }
 
 void DragCanvas::createFontArrays()

@@ -1,6 +1,10 @@
 #include "controls/DragCanvas.h"
 
 #include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+#include <functional>
 
 void DragCanvas::verticalScroll(int delta)
 {
@@ -71,4 +75,37 @@ DragCanvas::TextScroll DragCanvas::textScroll(const QString& text, const std::ve
     }
     const int last = lines - counted + 1;
     return {std::min(line, last), last};
+}
+
+namespace {
+
+// A drop marker: one line per row, from the row's first x to its last, in the marker colour on a white
+// that does not show.
+std::unique_ptr<Picture> markerPicture(int width, int height, const std::function<std::pair<int, int>(int)>& span)
+{
+    auto picture = std::make_unique<Picture>(width, height);
+    Graphics& g = picture->graphics();
+    g.ForeColor = Qt::white;
+    g.FillRect(0, 0, width, height);
+    g.ForeColor = QColor(255, 128, 128);
+    for (int row = 0; row < height; ++row) {
+        const auto [from, to] = span(row);
+        if (from <= to)
+            g.DrawLine(from, row, to, row);
+    }
+    picture->Transparent = true;
+    return picture;
+}
+
+} // namespace
+
+void DragCanvas::createArrows()
+{
+    withTrail("DragCanvas.createArrows", [&] {
+        // Pointing down, its tip at (4, 4).
+        downArrow = markerPicture(9, 5, [](int r) { return r < 4 ? std::pair(r, 8 - r) : std::pair(4, 4); });
+        upArrow = markerPicture(9, 5, [](int r) { return std::pair(4 - r, 4 + r); });
+        leftArrow = markerPicture(5, 9, [](int r) { return std::pair(0, std::min(r, 8 - r)); });
+        rightArrow = markerPicture(5, 9, [](int r) { return std::pair(4 - std::min(r, 8 - r), 4); });
+    });
 }
