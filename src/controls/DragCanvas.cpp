@@ -2,6 +2,7 @@
 
 #include "app/MethodsSounds.h"
 #include "app/UtilityModule.h"
+#include "controls/DragTimer.h"
 #include "controls/KTBMenuPresenter.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -17,7 +18,7 @@ dragScrollbar::dragScrollbar(QWidget* parent) : FailureGuarded(Qt::Vertical, par
 {
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (myCanvas && !myCanvas->noRender)
-            myCanvas->drawPic();
+            myCanvas->scrollPic();
     });
 }
 
@@ -100,8 +101,13 @@ void DragCanvas::setScrollMax()
         const int n = gridCardCount();
         const int rows = n == 0 ? 0 : (n + std::max(cardsAcross, 1) - 1) / std::max(cardsAcross, 1);
         const int total = std::max(n == 0 ? height() : h * rows + padding * (rows + 1), height());
-        if (maximized)
+        if (maximized) {
+            // The scroll bar counts the enlarged card's lines; the grid's range waits for the restore.
+            oldScrollMax = total - height();
+            oldScrollPageStep = h * rows;
+            oldScrollLineStep = h / 5;
             return;
+        }
         const FlagGuard quiet(noRender, true);
         myScrollbar->setMaximum(total - height());
         myScrollbar->setPageStep(h * rows);
@@ -146,8 +152,10 @@ void DragCanvas::setCardsAcross(int across)
 void DragCanvas::resize()
 {
     withTrail("DragCanvas.resize", [&] {
-        if (maximized)
+        if (maximized) {
+            resizeMaximized();
             return;
+        }
         setScrollMax();
         setCardsAcross(cardsAcross);
     });
@@ -167,8 +175,10 @@ void DragCanvas::reset(bool redraw)
         maximized = false;
         // A refill in the middle of an animation must not leave the timer laying out cards that are gone.
         animating = false;
-        if (dragTimer)
-            dragTimer->stop();
+        if (myTimer)
+            myTimer->setMode(WindowTimer::Mode::Off);
+        viewIndex = 0;
+        hasNotesIcon = hasScriptIcon = hasOutlineIcon = false;
         if (mOpened) {
             TextFont = mStartFont;
             TextSize = mStartSize;
@@ -252,8 +262,8 @@ void DragCanvas::Event_Open()
         return;
     withTrail("DragCanvas.Open", [&] {
         label = QStringLiteral("Zoom");
-        dragTimer = new QTimer(this);
-        dragTimer->setInterval(20);
+        myTimer = new dragTimer(this);
+        myTimer->myCanvas = this;
         if (cardsAcross == 0)
             cardsAcross = 3;
         if (padding == 0)

@@ -20,6 +20,7 @@ class Picture;
 class QAction;
 class QMenu;
 class QTimer;
+class dragTimer;
 
 // The card view's scroll bar: moving it scrolls its view unless the view is moving it itself.
 class dragScrollbar : public FailureGuarded<QScrollBar>
@@ -43,8 +44,15 @@ public:
     virtual int sceneStep(int scene) const { return scene; }
     // The script text between two positions of the script field.
     virtual QString sceneContent(int start, int end) const { return {}; }
-    // A cell of a step row of the outline list; empty past its rows.
+
+    // ---- what the enlarged card reads of the window and posts to it ----
+    // A cell of a step row (3 content, 6 script, 7 its styles, 8 notes); empty for a row that is not there.
     virtual QString stepCell(int row, int column) const { return {}; }
+    // The font of the script field (view 1) or of the notes field (any other view); empty for none.
+    virtual QString fieldFont(int view) const { return {}; }
+    // The deferred action waiting to run, and posting one.
+    virtual QString glitchAction() const { return {}; }
+    virtual void runGlitchTimer(const QString& action) {}
 };
 
 // The step-card canvas: one card per step (or scene) in a grid cardsAcross wide on a sheet the scroll bar
@@ -131,8 +139,60 @@ public:
     QString TextFont;
     int TextSize = 0;
     QString label;
-    QTimer* dragTimer = nullptr;
     QPointer<dragScrollbar> myScrollbar;
+
+    // ---- the enlarged card and its animation ----
+    // Grows the current card, unless a card is enlarged or moving or there is no current card.
+    void maximizeCard();
+    // The row of the enlarged (or last hit) card; the current position when no card was hit.
+    int getMaximizedIndex() const;
+    // While a card is enlarged: a step card shows its outline (0), script (1) or notes (any other view); on
+    // scene cards the scene card at that grid position is enlarged in its place.
+    void setView(int view);
+    // Starts growing hitCard, or shrinking the enlarged card back to its place in the grid.
+    void animateCard();
+    // Draws the animation's next frame, or ends it.
+    void setSize();
+    // The enlarged picture of a card: header, the card's content wrapped below it, the scroll bar in lines.
+    void createMaxPic(const DragPic& pic);
+    void createMaxHeader();
+    // Breaks text into the lines of the enlarged card (nLines, lines).
+    void wrapText();
+    // Draws the lines shown from the scroll bar's value into maxContentPic and sets the line range.
+    void renderText();
+    // Gives the scroll bar back the grid's settings kept while a card was enlarged.
+    void resetScrollbar();
+    // Repaints for the scroll bar's value: the grid, or the enlarged card's text.
+    void scrollPic();
+
+    dragTimer* myTimer = nullptr;
+    int timerCounter = 0;
+    int timerMax = 7;
+    // The animated card's header height, which each drawing of it moves by 2.
+    int lastHeaderHeight = 20;
+    int viewIndex = 0;
+    QString text;
+    // Line k of text starts at nLines[k] (1-based); nLines[lines + 1] is the position after the text.
+    std::vector<int> nLines;
+    int lines = 0;
+    int linesperCard = 0;
+    int firstScrollChar = 0;
+    int oldScrollMax = 0;
+    int oldScrollPageStep = 0;
+    int oldScrollLineStep = 0;
+    QString maxhTitle;
+    QColor maxhColor;
+    bool hasNotesIcon = false;
+    bool hasScriptIcon = false;
+    bool hasOutlineIcon = false;
+    int notesX = 0;
+    int scriptX = 0;
+    int outlineX = 0;
+    std::unique_ptr<Picture> maxPic;
+    std::unique_ptr<Picture> maxHeaderPic;
+    std::unique_ptr<Picture> maxContentPic;
+    // Character widths of the enlarged card's font at TextSize, by code.
+    std::vector<double> regWidths;
 
 Q_SIGNALS:
     void setControls();
@@ -189,6 +249,24 @@ private:
     QString mStartFont;
     int mStartSize = 0;
 
+    // ---- the enlarged card and its animation ----
+    // The maximised card's size and place while a canvas of the present size is enlarged.
+    void resizeMaximized();
+    // A text area of the enlarged card, black text in the font at TextSize.
+    std::unique_ptr<Picture> contentPicture(int width, int height, const QString& font) const;
+    // The font the enlarged card's view shows its text in.
+    QString viewFont() const;
+    // Header, text area and frames into maxPic.
+    void composeMaxPic();
+    void drawMaxTitle(Graphics& g, const QString& title, int baseline);
+    double textCharWidth(char32_t code) const;
+    // Whether a list position holds a card of the grid (not the enlarged copy or a help tag).
+    bool isGridPosition(int position) const;
+    int XInterval = 0;
+    int YInterval = 0;
+    int widthInterval = 0;
+    int heightInterval = 0;
+
     // ---- card faces, scrolling, the card menu, views and colours ----
 public:
     // Every card but an enlarged card's own copy on the grid again, cards W / 1.5 high, faces dropped.
@@ -214,13 +292,14 @@ public:
         int line = 1;
         int last = 1;
     };
+    // After the enlarged card's text was wrapped again: shows the line that holds firstScrollChar, or
+    // earlier lines where the text from it would leave the area's bottom empty.
+    void scrollCheck();
     // The line holding firstChar (line starts as wrapping gives them: 0, 1, ..., length + 1), moved
     // back while the text from it would leave the area's bottom empty.
     static TextScroll textScroll(const QString& text, const std::vector<int>& starts, bool scriptView,
                                  int firstChar, const TextArea& area);
 
-    // The card of the enlarged (or last hit) card, else the current card's position.
-    int getMaximizedIndex() const;
     // One scene of the script, characters start to end, in the cards' compact form without its heading.
     QString getSceneContent(int start, int end) const;
 
@@ -229,6 +308,9 @@ public:
     // The help tag of the icon under the pointer (sheet terms over the grid, view terms over an enlarged
     // card); MouseOver for each move over one.
     void overIcon(int x, int y);
+    // Acts on a release over an icon (y in sheet terms): the zoom box grows its card; over an enlarged card
+    // the restore box shrinks it and the view icons switch its text. False when no icon was hit.
+    bool clickIcon(int x, int y);
     // Shows a help tag below the pointer; one at a time.
     void createHelpTag(const QString& text, int x, int y);
     void clearHelpTag();
@@ -243,21 +325,17 @@ public:
     // Shows the context menu; tests put in one that chooses. The desktop's own when none is set.
     std::unique_ptr<KTBMenuPresenter> menuPresenter;
 
-    // The animated card's header height at its last drawing: it grows or shrinks a step per frame.
-    int lastHeaderHeight = 20;
-    int oldScrollMax = 0;
-    int oldScrollPageStep = 0;
-    int oldScrollLineStep = 0;
-
 Q_SIGNALS:
     void MouseOver(int index, const QString& text);
 
 private:
-    // An icon's hot area, both ends included, and its help text.
+    // An icon's hot area, both ends included, its help text and the view it shows (none: it grows or
+    // shrinks the card).
     struct IconZone
     {
         int left, right, top, bottom;
         QString text;
+        int view = -1;
         bool holds(int x, int y) const { return left <= x && x <= right && top <= y && y <= bottom; }
     };
     // The zoom box of the card under the pointer, in sheet terms.

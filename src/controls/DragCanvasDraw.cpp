@@ -1,5 +1,6 @@
 #include "controls/DragCanvas.h"
 
+#include "controls/CardColors.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -10,9 +11,17 @@
 namespace {
 
 const QColor background(111, 139, 169);
-const QColor canvasFrame(127, 157, 185);
 const QColor marker(255, 128, 128);
 constexpr int cardTextSize = 11;
+
+// Entry 0 is 0, entry k the width of the character of code k, up to 256.
+std::vector<double> widthTable(Graphics& g)
+{
+    std::vector<double> widths{0.0};
+    for (char32_t code = 1; code <= 256; ++code)
+        widths.push_back(g.StringWidth(QString::fromUcs4(&code, 1)));
+    return widths;
+}
 
 } // namespace
 
@@ -24,8 +33,10 @@ int DragCanvas::scrollValue() const
 void DragCanvas::drawPic()
 {
     withTrail("DragCanvas.drawPic", [&] {
-        if (maximized)
-            return; // the enlarged card draws itself
+        if (maximized) {
+            update(); // the enlarged card's picture is the canvas
+            return;
+        }
         setScrollMax();
         auto buffer = std::make_unique<Picture>(std::max(width(), 1), std::max(height(), 1));
         Graphics& g = buffer->graphics();
@@ -138,18 +149,20 @@ void DragCanvas::createFontArrays()
         Graphics& g = scratch.graphics();
         g.TextFont = TextFont;
         g.TextSize = cardTextSize;
-        regCardWidths.assign(1, 0.0);
-        for (char32_t code = 1; code <= 256; ++code)
-            regCardWidths.push_back(g.StringWidth(QString::fromUcs4(&code, 1)));
+        regCardWidths = widthTable(g);
+        g.TextFont = viewFont();
+        g.TextSize = TextSize;
+        regWidths = widthTable(g);
     });
 }
 
 void DragCanvas::paintEvent(QPaintEvent*)
 {
-    if (!mBuffer)
+    if (!mBuffer && !maximized)
         drawPic();
-    if (!mBuffer)
+    Picture* shown = maximized && maxPic ? maxPic.get() : mBuffer.get();
+    if (!shown)
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, mBuffer->image());
+    painter.drawImage(0, 0, shown->image());
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MethodsSounds.h"
 #include "app/PrefContainer.h"
+#include "controls/CardColors.h"
 #include "controls/TextWrap.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
@@ -14,14 +15,6 @@ constexpr int cardTextSize = 11;
 constexpr int headerHeight = 20;
 // The animated card's header moves this much a frame.
 constexpr int headerStep = 2;
-
-struct HeaderColors
-{
-    QColor top, bottom, line;
-};
-
-const HeaderColors stepHeader{{80, 171, 233}, {0, 117, 215}, {15, 145, 224}};
-const HeaderColors sceneHeader{{131, 81, 193}, {114, 66, 174}, {147, 100, 205}};
 
 bool preference(const char* name)
 {

@@ -148,16 +148,20 @@ void DragCanvas::Event_MouseDrag(int x, int y)
 void DragCanvas::Event_MouseUp(int x, int y)
 {
     y += scrollValue();
-    const qint64 now = ticksNow();
-    bool handled = false;
-    if (now - lastClickTicks <= Methods::doubleClickTime && std::abs(x - lastClickX) <= doubleClickDistance &&
-        std::abs(y - lastClickY) <= doubleClickDistance) {
-        Q_EMIT DoubleClickAction();
-        handled = true;
+    // A release on an icon acts on it and never counts towards a double click.
+    bool handled = clickIcon(x, y);
+    if (!handled) {
+        const qint64 now = ticksNow();
+        if (now - lastClickTicks <= Methods::doubleClickTime &&
+            std::abs(x - lastClickX) <= doubleClickDistance && std::abs(y - lastClickY) <= doubleClickDistance) {
+            animateCard();
+            Q_EMIT DoubleClickAction();
+            handled = true;
+        }
+        lastClickTicks = now;
+        lastClickX = x;
+        lastClickY = y;
     }
-    lastClickTicks = now;
-    lastClickX = x;
-    lastClickY = y;
     if (!dragCard)
         return;
     const auto found = std::find(mPics.rbegin(), mPics.rend(), dragCard);

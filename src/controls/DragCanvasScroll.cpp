@@ -1,6 +1,7 @@
 #include "controls/DragCanvas.h"
 
 #include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
@@ -107,5 +108,22 @@ void DragCanvas::createArrows()
         upArrow = markerPicture(9, 5, [](int r) { return std::pair(4 - r, 4 + r); });
         leftArrow = markerPicture(5, 9, [](int r) { return std::pair(0, std::min(r, 8 - r)); });
         rightArrow = markerPicture(5, 9, [](int r) { return std::pair(4 - std::min(r, 8 - r), 4); });
+    });
+}
+
+void DragCanvas::scrollCheck()
+{
+    withTrail("DragCanvas.scrollCheck", [&] {
+        if (!myScrollbar || !maxContentPic || !maxHeaderPic || nLines.size() < 2)
+            return;
+        Graphics& g = maxContentPic->graphics();
+        const TextArea area{int(g.TextHeight()), int(g.TextAscent()), cardPadding,
+                            height() - maxHeaderPic->Height() - cardPadding};
+        const TextScroll scroll = textScroll(text, nLines, viewIndex == 1, firstScrollChar, area);
+        if (myScrollbar->maximum() < scroll.last) {
+            const FlagGuard quiet(noRender, true);
+            myScrollbar->setMaximum(scroll.last);
+        }
+        setScrollbar(scroll.line, false);
     });
 }

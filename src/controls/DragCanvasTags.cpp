@@ -1,5 +1,7 @@
 #include "controls/DragCanvas.h"
 
+#include "app/ProjectPictures.h"
+
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -134,10 +136,40 @@ void DragCanvas::clearHelpTag()
 std::optional<DragCanvas::IconZone> DragCanvas::headerZoneAt(int x) const
 {
     const int w = width();
-    const IconZone restore{w - 30, w - 10, 10, 35, QStringLiteral("Restore")};
-    if (restore.left <= x && x <= restore.right)
-        return restore;
+    const auto iconWidth = [](const char* name) { return ProjectPictures::named(QLatin1String(name)).width(); };
+    const IconZone zones[] = {
+        {w - 30, w - 10, 10, 35, QStringLiteral("Restore")},
+        {notesX, notesX + iconWidth("cnotes"), 5, 35, QStringLiteral("View Notes"), 2},
+        {scriptX, scriptX + iconWidth("cscript"), 5, 35, QStringLiteral("View Script"), 1},
+        {outlineX, outlineX + iconWidth("coutline"), 5, 35, QStringLiteral("View Outline"), 0},
+    };
+    const bool shown[] = {true, hasNotesIcon, hasScriptIcon, hasOutlineIcon};
+    for (size_t k = 0; k < std::size(zones); ++k)
+        if (shown[k] && zones[k].left <= x && x <= zones[k].right)
+            return zones[k];
     return std::nullopt;
+}
+
+bool DragCanvas::clickIcon(int x, int y)
+{
+    return withTrail("DragCanvas.clickIcon", [&] {
+        if (!maximized) {
+            const std::optional<IconZone> zoom = zoomZone();
+            if (!zoom || !zoom->holds(x, y))
+                return false;
+            animateCard();
+            return true;
+        }
+        const std::optional<IconZone> zone = headerZoneAt(x);
+        const int viewY = y - scrollValue();
+        if (!zone || !zone->holds(x, viewY))
+            return false;
+        if (zone->view < 0)
+            animateCard();
+        else
+            setView(zone->view);
+        return true;
+    });
 }
 
 // Over an enlarged card the tag is drawn straight onto the canvas's picture, in view terms.

@@ -26,13 +26,14 @@ void DragCanvas::setColors()
                 card->headerColor = host->stepColor(step);
             card->image.reset();
         }
-        drawPic();
+        if (maximized) {
+            if (hitCard)
+                maxhColor = hitCard->headerColor;
+            refreshCanvas();
+        } else {
+            drawPic();
+        }
     });
-}
-
-int DragCanvas::getMaximizedIndex() const
-{
-    return withTrail("DragCanvas.getMaximizedIndex", [&] { return hitCard ? hitCard->index : currentIndex; });
 }
 
 QString DragCanvas::getSceneContent(int start, int end) const

@@ -1,5 +1,6 @@
 #include "controls/DragCanvas.h"
 #include "app/App.h"
+#include "controls/DragTimer.h"
 #include "app/MethodsSounds.h"
 #include "app/PrefContainer.h"
 #include "controls/KTBMenuPresenter.h"
@@ -66,6 +67,17 @@ public:
         if (scene == 1)
             throw RuntimeException::outOfBounds(QStringLiteral("row 1"));
         return scene + 4;
+    }
+};
+
+// A step with a script and notes, every step blue.
+class WrittenStepHost : public DragCanvasHost
+{
+public:
+    QColor stepColor(int) const override { return QColor(0, 0, 200); }
+    QString stepCell(int, int column) const override
+    {
+        return column == 8 ? QStringLiteral("A note.") : column == 6 ? QStringLiteral("He waits.") : QString();
     }
 };
 
@@ -409,4 +421,35 @@ TEST_F(FaceFixture, theRestoreZoneOfAnEnlargedCardEndsAtThirtyFive)
     canvas.Event_MouseMove(320, 36);
     EXPECT_FALSE(canvas.showingHelpTag);
     canvas.maximized = false;
+}
+
+TEST_F(FaceFixture, iconsGrowACardAndSwitchOrShrinkTheEnlargedOne)
+{
+    canvas.host = std::make_unique<WrittenStepHost>();
+    fill(3);
+    const auto finish = [&] {
+        for (int guard = 0; canvas.animating && guard < 20; ++guard)
+            canvas.myTimer->Action();
+    };
+    QSignalSpy doubles(&canvas, &DragCanvas::DoubleClickAction);
+    ASSERT_TRUE(canvas.Event_MouseDown(100, 20, false));
+    canvas.Event_MouseUp(100, 20);
+    EXPECT_TRUE(canvas.animating) << "the zoom box grows its card";
+    finish();
+    ASSERT_TRUE(canvas.maximized);
+    ASSERT_TRUE(canvas.hasNotesIcon);
+
+    canvas.Event_MouseUp(canvas.notesX + 2, 20);
+    EXPECT_EQ(canvas.viewIndex, 2);
+    EXPECT_EQ(canvas.text, QStringLiteral("A note."));
+    canvas.setColors();
+    EXPECT_EQ(canvas.maxhColor, QColor(0, 0, 200)) << "the enlarged card's header takes its new colour";
+
+    canvas.Event_MouseUp(320, 36);
+    EXPECT_TRUE(canvas.maximized) << "below the restore box";
+    canvas.Event_MouseUp(320, 20);
+    EXPECT_TRUE(canvas.animating) << "the restore box shrinks the card";
+    finish();
+    EXPECT_FALSE(canvas.maximized);
+    EXPECT_EQ(doubles.size(), 0) << "releases on icons are no double click";
 }

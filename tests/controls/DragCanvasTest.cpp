@@ -1,5 +1,6 @@
 #include "controls/DragCanvas.h"
 #include "app/MethodsState.h"
+#include "controls/DragTimer.h"
 #include "controls/KTBMenuPresenter.h"
 #include "controls/KeyboardState.h"
 #include "controls/TextWrap.h"
@@ -102,10 +103,10 @@ TEST_F(CardFixture, aResetStopsAnAnimationInFlight)
 {
     fill(3);
     canvas.animating = true;
-    canvas.dragTimer->start();
+    canvas.myTimer->setMode(WindowTimer::Mode::Multiple);
     canvas.reset(true);
     EXPECT_FALSE(canvas.animating);
-    EXPECT_FALSE(canvas.dragTimer->isActive());
+    EXPECT_FALSE(canvas.myTimer->isActive());
     EXPECT_TRUE(canvas.cards().empty());
     EXPECT_EQ(bar.maximum(), 0);
 }

@@ -45,11 +45,19 @@ public:
         };
         return CardForm::sceneContent(script.Text(), markAt, script.propsBound(), start, end);
     }
+
+    // ---- the enlarged card ----
     QString stepCell(int row, int column) const override
     {
-        const UndoableListbox& steps = *mWindow.OutlineList;
+        const Listbox& steps = *mWindow.OutlineList;
         return row >= 0 && row < steps.ListCount() ? steps.Cell(row, column) : QString();
     }
+    QString fieldFont(int view) const override
+    {
+        return (view == 1 ? mWindow.ScriptField : mWindow.NotesField)->TextFont;
+    }
+    QString glitchAction() const override { return mWindow.GlitchAction; }
+    void runGlitchTimer(const QString& action) override { mWindow.runGlitchTimer(action); }
 
 private:
     OutlineWindow& mWindow;
@@ -198,8 +206,13 @@ void installStepCards(OutlineWindow& window)
                                     std::function<QString(int, int)>([&canvas](int start, int end) {
                                         return canvas.getSceneContent(start, end);
                                     }));
+    // The enlarged card.
+    services.set<void>(QStringLiteral("CardCanvas.maximizeCard"),
+                       std::function<void()>([&canvas] { canvas.maximizeCard(); }));
     services.set<int>(QStringLiteral("CardCanvas.getMaximizedIndex"),
                       std::function<int()>([&canvas] { return canvas.getMaximizedIndex(); }));
+    services.set<void, int>(QStringLiteral("CardCanvas.setView"),
+                            std::function<void(int)>([&canvas](int view) { canvas.setView(view); }));
     window.handlers.set<void, int>(QStringLiteral("CardCanvas_cardClick"),
                                    std::function<void(int)>([&window](int row) { showStep(window, row); }));
     window.handlers.set<void, int, int>(

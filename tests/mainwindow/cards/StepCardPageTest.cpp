@@ -1,6 +1,8 @@
 #include "../ShellFixture.h"
 
 #include "controls/DragCanvas.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 
 #include <QScrollBar>
 

@@ -1,0 +1,83 @@
+#include "../ScriptViewFixture.h"
+
+#include "app/MethodsMessages.h"
+#include "app/MsgWindow.h"
+#include "controls/DragCanvas.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+
+#include <chrono>
+
+namespace {
+
+// The full script of three scenes on the scene cards, the third chosen; questions answered "Yes".
+class SceneCardDeletion : public ScriptViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScriptViewFixture::SetUp();
+        makeSteps({{"INT. ONE", 1}, {"Bob runs.", 2}, {"EXT. THREE", 1}}, 0);
+        switchMode(true);
+        window->uMgr->Reset();
+        Methods::setConfirmRunner([this](QMessageBox& box) {
+            ++questions;
+            for (QAbstractButton* button : box.buttons())
+                if (button->text() == QLatin1String("Yes"))
+                    button->click();
+        });
+        cards = window->CardCanvas;
+        cards->setGeometry(0, 0, 400, 300);
+        cards->Event_Open();
+        window->TabsPanel->setCurrentIndex(8);
+        window->SceneList->setListIndex(2);
+        window->loadCards(true);
+    }
+
+    void TearDown() override
+    {
+        Methods::setConfirmRunner({});
+        ScriptViewFixture::TearDown();
+    }
+
+    // Lets the event loop run until the condition holds or two seconds have passed.
+    template <class Condition> bool waitFor(Condition condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!condition() && std::chrono::steady_clock::now() < end)
+            QTest::qWait(10);
+        return condition();
+    }
+
+    DragCanvas* cards = nullptr;
+    int questions = 0;
+};
+
+} // namespace
+
+TEST_F(SceneCardDeletion, theQuestionWaitsForTheCardToGrow)
+{
+    ASSERT_TRUE(cards->SceneMode);
+    window->deleteScene(true);
+    EXPECT_TRUE(cards->animating);
+    EXPECT_EQ(questions, 0);
+    ASSERT_TRUE(waitFor([this] { return questions == 1; }));
+    EXPECT_NE(window->GlitchAction, QStringLiteral("DeleteSceneCard"));
+    EXPECT_FALSE(script->Text().contains(QLatin1String("THREE")));
+}
+
+TEST_F(SceneCardDeletion, aRefillDuringTheGrowKeepsEveryCardAndTheDeletionWaiting)
+{
+    window->deleteScene(true);
+    ASSERT_TRUE(cards->animating);
+    window->loadCards(true);
+    QTest::qWait(200);
+    EXPECT_FALSE(cards->animating);
+    EXPECT_FALSE(cards->maximized);
+    EXPECT_EQ(cards->cards().size(), 3u);
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("DeleteSceneCard"));
+    EXPECT_EQ(questions, 0);
+    EXPECT_TRUE(script->Text().contains(QLatin1String("THREE")));
+}
