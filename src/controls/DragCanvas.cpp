@@ -133,19 +133,25 @@ void DragCanvas::setCardsAcross(int across)
     withTrail("DragCanvas.setCardsCross", [&] {
         if (animating)
             return;
+        clearHelpTag();
         cardsAcross = std::clamp(across, 1, 10);
         layOutCards(cardHeight(true));
-        if (maximized)
-            return;
         if (myScrollbar) {
-            const int target = getScrollValue(currentIndex);
-            if (target != myScrollbar->value()) {
+            // While a card is enlarged the bar counts its lines: the grid's value waits beside it.
+            const int target = getScrollValue(maximized && hitCard ? hitCard->index : currentIndex);
+            if (target != (maximized ? oldScrollValue : myScrollbar->value())) {
                 setScrollMax();
-                setScrollbar(target, true);
+                if (!maximized) {
+                    setScrollbar(target, true);
+                } else {
+                    oldScrollValue = target;
+                    setOldScrollValues();
+                }
                 return;
             }
         }
-        drawPic();
+        if (!maximized)
+            drawPic();
     });
 }
 

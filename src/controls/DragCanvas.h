@@ -19,6 +19,7 @@ class KTBMenuPresenter;
 class Picture;
 class QAction;
 class QMenu;
+class QPainter;
 class QTimer;
 class dragTimer;
 
@@ -343,11 +344,13 @@ private:
     // The first of the enlarged card's header zones whose x range holds x.
     std::optional<IconZone> headerZoneAt(int x) const;
     void showTagOverEnlargedCard();
+    void paintTagOverEnlargedCard(QPainter& painter) const;
     std::shared_ptr<DragPic> cardAt(int x, int y) const;
     // A help tag's box with the title, and its shadow.
     static std::shared_ptr<Picture> tagPicture(const QString& text, int w, int h);
-    // The grey band below and right of a w x h box, white made transparent, and the mask that fades it.
-    static void drawShadow(Picture& picture, int w, int h, const QColor& boxInMask);
+    // The picture with a grey band below and right of its w x h box, its white see-through and the band
+    // fading outwards; the box as opaque as boxInMask is dark.
+    static std::shared_ptr<Picture> withShadow(Picture& picture, int w, int h, const QColor& boxInMask);
     void applyMenuChoice(const QAction& chosen, bool colorsMark);
     // Grid slots for the cards at the present width and the given card height; faces dropped.
     void layOutCards(int cardHeight);

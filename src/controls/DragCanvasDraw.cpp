@@ -165,4 +165,6 @@ void DragCanvas::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, shown->image());
+    if (maximized)
+        paintTagOverEnlargedCard(painter);
 }

@@ -70,13 +70,13 @@ void DragCanvas::drawCard(DragPic& card)
         g.TextFont = TextFont;
         g.TextSize = cardTextSize;
         g.Bold = true;
-        const int ascent = int(g.TextAscent());
+        const double ascent = g.TextAscent();
         const QString title = TextWrap::truncate(card.title, g, w - 2 * cardPadding - 25);
-        drawTitle(g, title, cardPadding, int(h / 2.0 + ascent / 2.0));
+        drawTitle(g, title, cardPadding, int(h / 2.0 + ascent / 2));
         g.ForeColor = Qt::black;
         g.Bold = false;
         g.TextFont = TextFont;
-        const int firstBaseline = h + cardPadding + ascent;
+        const int firstBaseline = int(h + cardPadding + ascent);
         renderCard(card.content, w - 2 * cardPadding, firstBaseline + ht - 2 * cardPadding - h, g,
                    firstBaseline);
         card.image = std::move(picture);
@@ -100,8 +100,7 @@ void DragCanvas::drawTitle(Graphics& g, const QString& title, int x, int y)
 {
     const bool halo = !showPVColor;
     g.ForeColor = Qt::black;
-    const bool numbered =
-        !SceneMode || preference("sceneNumberLeft") || preference("sceneNumberRight");
+    const bool numbered = !SceneMode || preference("sceneNumberLeft") || preference("sceneNumberRight");
     const qsizetype dot = title.indexOf(QLatin1Char('.'));
     if (preference("UseDefaultSystemFont") || !numbered || dot < 0) {
         drawTitleText(g, title, x, y, halo);
@@ -153,6 +152,7 @@ void DragCanvas::layOutCards(int h)
     for (int position = 0; position < count; ++position) {
         const int column = position % across;
         const int row = 1 + position / across;
-        resizeCard(position, row, padding + column * (w + padding), padding + (row - 1) * (h + padding), w, h);
+        resizeCard(position, row, padding + column * (w + padding), padding + (row - 1) * (h + padding), w,
+                   h);
     }
 }

@@ -95,10 +95,9 @@ std::shared_ptr<DragPic> DragCanvas::createDragCard(const DragPic& card, int poi
     g.drawImage(card.image->image().scaled(std::max(w, 1), std::max(h, 1)), 0, 0);
     g.ForeColor = shadow;
     g.DrawRect(0, 0, w, h);
-    // The copy shows about 84 % opaque.
-    drawShadow(*picture, w, h, QColor(40, 40, 40));
     auto copy = std::make_shared<DragPic>(card);
-    copy->image = std::move(picture);
+    // The copy shows about 84 % opaque.
+    copy->image = withShadow(*picture, w, h, QColor(40, 40, 40));
     copy->width = w;
     copy->height = h;
     copy->row = 0;
@@ -153,7 +152,8 @@ void DragCanvas::Event_MouseUp(int x, int y)
     if (!handled) {
         const qint64 now = ticksNow();
         if (now - lastClickTicks <= Methods::doubleClickTime &&
-            std::abs(x - lastClickX) <= doubleClickDistance && std::abs(y - lastClickY) <= doubleClickDistance) {
+            std::abs(x - lastClickX) <= doubleClickDistance &&
+            std::abs(y - lastClickY) <= doubleClickDistance) {
             animateCard();
             Q_EMIT DoubleClickAction();
             handled = true;

@@ -31,8 +31,8 @@ void DragCanvas::setOldScrollValues()
     });
 }
 
-DragCanvas::TextScroll DragCanvas::textScroll(const QString& text, const std::vector<int>& starts, bool scriptView,
-                                              int firstChar, const TextArea& m)
+DragCanvas::TextScroll DragCanvas::textScroll(const QString& text, const std::vector<int>& starts,
+                                              bool scriptView, int firstChar, const TextArea& m)
 {
     const int lines = int(starts.size()) - 2;
     int line = lines + 1;
@@ -49,9 +49,7 @@ DragCanvas::TextScroll DragCanvas::textScroll(const QString& text, const std::ve
         if (!scriptView)
             return 0;
         const int end = starts[size_t(k) + 1] - 1;
-        return end > 1 && end <= text.size() && text[end - 1] == QChar(13)
-                   ? int(m.lineHeight * 0.5)
-                   : 0;
+        return end > 1 && end <= text.size() && text[end - 1] == QChar(13) ? int(m.lineHeight * 0.5) : 0;
     };
     int counted = 0;
     for (;;) {
@@ -82,7 +80,8 @@ namespace {
 
 // A drop marker: one line per row, from the row's first x to its last, in the marker colour on a white
 // that does not show.
-std::unique_ptr<Picture> markerPicture(int width, int height, const std::function<std::pair<int, int>(int)>& span)
+std::unique_ptr<Picture> markerPicture(int width, int height,
+                                       const std::function<std::pair<int, int>(int)>& span)
 {
     auto picture = std::make_unique<Picture>(width, height);
     Graphics& g = picture->graphics();

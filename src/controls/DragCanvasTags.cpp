@@ -6,6 +6,8 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QPainter>
+
 namespace {
 
 const QColor tagColor(142, 174, 249);
@@ -15,7 +17,7 @@ constexpr int tagHeight = 22;
 
 } // namespace
 
-void DragCanvas::drawShadow(Picture& picture, int w, int h, const QColor& boxInMask)
+std::shared_ptr<Picture> DragCanvas::withShadow(Picture& picture, int w, int h, const QColor& boxInMask)
 {
     Graphics& g = picture.graphics();
     g.ForeColor = shadowGrey;
@@ -35,12 +37,14 @@ void DragCanvas::drawShadow(Picture& picture, int w, int h, const QColor& boxInM
         m.DrawLine(starts[k], h + k, w + 1, h + k);
         m.DrawLine(w + k, starts[k], w + k, h + k);
     }
+    // Drawn once with its see-through parts, the picture is then copied on every frame as it is.
+    return std::make_shared<Picture>(picture.drawnImage(QRect(0, 0, picture.Width(), picture.Height())));
 }
 
 std::shared_ptr<Picture> DragCanvas::tagPicture(const QString& text, int w, int h)
 {
-    auto picture = std::make_shared<Picture>(w + 4, h + 4);
-    Graphics& g = picture->graphics();
+    Picture picture(w + 4, h + 4);
+    Graphics& g = picture.graphics();
     g.TextFont = QStringLiteral("System");
     g.TextSize = 12;
     g.ForeColor = Qt::white;
@@ -49,9 +53,8 @@ std::shared_ptr<Picture> DragCanvas::tagPicture(const QString& text, int w, int 
     g.FillRect(0, 0, w, h);
     g.ForeColor = Qt::black;
     g.DrawRect(0, 0, w, h);
-    g.DrawString(text, 5, picture->Height() - g.TextHeight() / 2 - 2);
-    drawShadow(*picture, w, h, Qt::black);
-    return picture;
+    g.DrawString(text, 5, picture.Height() - g.TextHeight() / 2 - 2);
+    return withShadow(picture, w, h, Qt::black);
 }
 
 std::shared_ptr<DragPic> DragCanvas::cardAt(int x, int y) const
@@ -121,10 +124,8 @@ void DragCanvas::createHelpTag(const QString& text, int x, int y)
 void DragCanvas::clearHelpTag()
 {
     withTrail("DragCanvas.clearHelpTag", [&] {
-        const auto tag =
-            std::find_if(mPics.rbegin(), mPics.rend(), [](const std::shared_ptr<DragPic>& card) {
-                return card->hTag;
-            });
+        const auto tag = std::find_if(mPics.rbegin(), mPics.rend(),
+                                      [](const std::shared_ptr<DragPic>& card) { return card->hTag; });
         if (tag != mPics.rend()) {
             mPics.erase(std::next(tag).base());
             drawPic();
@@ -136,7 +137,9 @@ void DragCanvas::clearHelpTag()
 std::optional<DragCanvas::IconZone> DragCanvas::headerZoneAt(int x) const
 {
     const int w = width();
-    const auto iconWidth = [](const char* name) { return ProjectPictures::named(QLatin1String(name)).width(); };
+    const auto iconWidth = [](const char* name) {
+        return ProjectPictures::named(QLatin1String(name)).width();
+    };
     const IconZone zones[] = {
         {w - 30, w - 10, 10, 35, QStringLiteral("Restore")},
         {notesX, notesX + iconWidth("cnotes"), 5, 35, QStringLiteral("View Notes"), 2},
@@ -172,14 +175,21 @@ bool DragCanvas::clickIcon(int x, int y)
     });
 }
 
-// Over an enlarged card the tag is drawn straight onto the canvas's picture, in view terms.
+// Over an enlarged card the tag lies on the canvas itself, in view terms, and goes with the next paint
+// once it is cleared.
 void DragCanvas::showTagOverEnlargedCard()
 {
     DragPic& tag = *mPics.back();
     if (!tag.image)
         drawCard(tag);
-    if (!mBuffer)
-        return;
-    mBuffer->graphics().DrawPicture(*tag.image, tag.x, tag.y);
     update();
+}
+
+void DragCanvas::paintTagOverEnlargedCard(QPainter& painter) const
+{
+    if (mPics.empty() || !mPics.back()->hTag || !mPics.back()->image)
+        return;
+    const DragPic& tag = *mPics.back();
+    Picture& picture = *tag.image;
+    painter.drawImage(tag.x, tag.y, picture.drawnImage(QRect(0, 0, picture.Width(), picture.Height())));
 }

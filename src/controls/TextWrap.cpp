@@ -3,6 +3,8 @@
 #include "app/UtilityModule.h"
 #include "platform/Graphics.h"
 
+#include <algorithm>
+
 namespace TextWrap {
 
 namespace {
@@ -81,14 +83,18 @@ QString truncate(const QString& text, Graphics& g, int maxWidth)
         return text;
     const int ellipsis = int(g.StringWidth(QStringLiteral("...")));
     const int length = int(text.size());
-    for (int k = 1; k <= length;) {
+    // The prefixes end at whole characters. A longer prefix is never narrower, so the first one that
+    // reaches the limit is found by halving rather than by measuring every prefix.
+    std::vector<int> ends;
+    for (int k = 1; k <= length; ++k) {
         k += unitsAt(text, k) - 1;
-        const QString prefix = text.left(k);
-        if (g.StringWidth(prefix) + ellipsis >= maxWidth && k < length)
-            return UtilityModule::convertText(prefix.trimmed() + QStringLiteral("..."));
-        ++k;
+        ends.push_back(k);
     }
-    return text;
+    const auto reaches = [&](int end) { return g.StringWidth(text.left(end)) + ellipsis >= maxWidth; };
+    const auto first = std::partition_point(ends.begin(), ends.end(), [&](int end) { return !reaches(end); });
+    if (first == ends.end() || *first >= length)
+        return text;
+    return UtilityModule::convertText(text.left(*first).trimmed() + QStringLiteral("..."));
 }
 
 std::vector<int> cardLineStarts(const QString& text, double maxWidth, int maxBaseline, int firstBaseline,

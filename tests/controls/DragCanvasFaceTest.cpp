@@ -1,10 +1,11 @@
-#include "controls/DragCanvas.h"
 #include "app/App.h"
-#include "controls/DragTimer.h"
 #include "app/MethodsSounds.h"
 #include "app/PrefContainer.h"
+#include "controls/DragCanvas.h"
+#include "controls/DragTimer.h"
 #include "controls/KTBMenuPresenter.h"
 #include "controls/TextWrap.h"
+#include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 
@@ -77,7 +78,9 @@ public:
     QColor stepColor(int) const override { return QColor(0, 0, 200); }
     QString stepCell(int, int column) const override
     {
-        return column == 8 ? QStringLiteral("A note.") : column == 6 ? QStringLiteral("He waits.") : QString();
+        return column == 8   ? QStringLiteral("A note.")
+               : column == 6 ? QStringLiteral("He waits.")
+                             : QString();
     }
 };
 
@@ -339,7 +342,8 @@ TEST(CardTextScroll, theFirstShownCharactersLineFillsTheArea)
         {36, true, 8, 8, "half a line after each paragraph in the script view"},
     };
     for (const auto& c : cases) {
-        const DragCanvas::TextScroll scroll = DragCanvas::textScroll(text, starts, c.script, c.firstChar, area);
+        const DragCanvas::TextScroll scroll =
+            DragCanvas::textScroll(text, starts, c.script, c.firstChar, area);
         EXPECT_EQ(scroll.line, c.line) << c.what;
         EXPECT_EQ(scroll.last, c.last) << c.what;
     }
@@ -452,4 +456,22 @@ TEST_F(FaceFixture, iconsGrowACardAndSwitchOrShrinkTheEnlargedOne)
     finish();
     EXPECT_FALSE(canvas.maximized);
     EXPECT_EQ(doubles.size(), 0) << "releases on icons are no double click";
+}
+
+TEST(CardTitle, theShortenedTitleEndsAtTheFirstPrefixThatReachesTheLimit)
+{
+    Picture scratch(1, 1);
+    Graphics& g = scratch.graphics();
+    const QString title = QStringLiteral("12. The night the lights went out in the old harbour town");
+    const int whole = int(g.StringWidth(title));
+    const double ellipsis = int(g.StringWidth(QStringLiteral("...")));
+    EXPECT_TRUE(TextWrap::truncate(title, g, whole).endsWith(QStringLiteral("...")))
+        << "a title as wide as the limit is shortened";
+    for (int limit = 5; limit < whole; limit += 9) {
+        int k = 1;
+        while (g.StringWidth(title.left(k)) + ellipsis < limit)
+            ++k;
+        EXPECT_EQ(TextWrap::truncate(title, g, limit), title.left(k).trimmed() + QStringLiteral("..."))
+            << limit;
+    }
 }
