@@ -178,6 +178,11 @@ void DragCanvas::reset(bool redraw)
         mPics.clear();
         dragCard.reset();
         currentIndex = 0;
+        if (maximized && myScrollbar) {
+            // The grid's range starts at 0 again; the enlarged card's lines started at 1.
+            const FlagGuard quiet(noRender, true);
+            myScrollbar->setMinimum(0);
+        }
         maximized = false;
         // A refill in the middle of an animation must not leave the timer laying out cards that are gone.
         animating = false;

@@ -251,7 +251,7 @@ private:
     int mStartSize = 0;
 
     // ---- the enlarged card and its animation ----
-    // The maximised card's size and place while a canvas of the present size is enlarged.
+    // Builds the enlarged card again for a new canvas size, its text wrapped anew from the first line shown.
     void resizeMaximized();
     // A text area of the enlarged card, black text in the font at TextSize.
     std::unique_ptr<Picture> contentPicture(int width, int height, const QString& font) const;

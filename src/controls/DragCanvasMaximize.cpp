@@ -354,23 +354,25 @@ void DragCanvas::renderText()
                 shown.chop(1);
             g.DrawString(shown, cardPadding, y);
         };
-        // The character before a line start (a position past 1), or none.
-        const auto before = [&](int start) { return start - 1 > 1 ? text.at(start - 2) : QChar(); };
+        // The character that ends the line before a start, when that line ends past position 1; else
+        // none.
+        const auto endBefore = [&](int start) { return start - 1 > 1 ? text.at(start - 2) : QChar(); };
         int line = myScrollbar ? std::max(myScrollbar->value(), 1) : 1;
         int y = int(g.TextAscent()) + cardPadding;
         linesperCard = 0;
-        // The lower part of the line above shows at the top edge, in the script view unless it ends a
-        // paragraph.
-        if (line - 1 >= 1 && line - 1 <= lines &&
-            (!scriptView ||
-             (!before(nLines[size_t(line)]).isNull() && before(nLines[size_t(line)]) != carriageReturn)))
-            drawLine(line - 1, y - lineHeight);
+        if (line - 1 >= 1 && line - 1 <= lines) {
+            // The lower part of the line above shows at the top edge; in the script view only within a
+            // paragraph.
+            const QChar end = endBefore(nLines[size_t(line)]);
+            if (!scriptView || (!end.isNull() && end != carriageReturn))
+                drawLine(line - 1, y - lineHeight);
+        }
         do {
             if (line > lines)
                 break;
             drawLine(line, y);
             // In a step's script a paragraph is followed by half a line.
-            const bool paragraphEnd = before(nLines[size_t(line) + 1]) == carriageReturn;
+            const bool paragraphEnd = endBefore(nLines[size_t(line) + 1]) == carriageReturn;
             const int gap = scriptView && !SceneMode && paragraphEnd ? lineHeight / 2 : 0;
             ++linesperCard;
             y += lineHeight + gap;

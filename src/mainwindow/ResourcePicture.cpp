@@ -3,19 +3,26 @@
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 
+#include <QHash>
 #include <QImage>
 
-#include <map>
-#include <memory>
+std::shared_ptr<Picture> sharedResourcePicture(const QString& fileName)
+{
+    static QHash<QString, std::shared_ptr<Picture>> pictures;
+    std::shared_ptr<Picture>& picture = pictures[fileName];
+    if (!picture) {
+        const QImage image(QStringLiteral(":/") + fileName);
+        if (image.isNull()) {
+            pictures.remove(fileName);
+            throw RuntimeException::nilObject(QStringLiteral("The picture ") + fileName +
+                                              QStringLiteral(" cannot be read."));
+        }
+        picture = std::make_shared<Picture>(image);
+    }
+    return picture;
+}
 
 Picture& resourcePicture(const QString& fileName)
 {
-    static std::map<QString, std::unique_ptr<Picture>> pictures;
-    if (const auto known = pictures.find(fileName); known != pictures.end())
-        return *known->second;
-    const QImage image(QStringLiteral(":/") + fileName);
-    if (image.isNull())
-        throw RuntimeException::nilObject(QStringLiteral("The picture ") + fileName +
-                                          QStringLiteral(" cannot be read."));
-    return *pictures.emplace(fileName, std::make_unique<Picture>(image)).first->second;
+    return *sharedResourcePicture(fileName);
 }

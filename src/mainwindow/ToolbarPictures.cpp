@@ -1,26 +1,14 @@
 #include "mainwindow/ToolbarPictures.h"
 
+#include "mainwindow/ResourcePicture.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
-#include "platform/RuntimeException.h"
-
-#include <QHash>
-#include <QImage>
 
 namespace ToolbarPictures {
 
 std::shared_ptr<Picture> named(const QString& fileName)
 {
-    static QHash<QString, std::shared_ptr<Picture>> pictures;
-    std::shared_ptr<Picture>& picture = pictures[fileName];
-    if (!picture) {
-        const QImage image(QStringLiteral(":/") + fileName);
-        if (image.isNull())
-            throw RuntimeException::nilObject(QStringLiteral("The picture ") + fileName +
-                                              QStringLiteral(" cannot be read."));
-        picture = std::make_shared<Picture>(image);
-    }
-    return picture;
+    return sharedResourcePicture(fileName);
 }
 
 std::shared_ptr<Picture> swatch(const QColor& colour)

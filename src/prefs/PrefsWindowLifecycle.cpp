@@ -4,6 +4,7 @@
 #include "app/ReleaseLater.h"
 #include "app/UtilityModule.h"
 #include "dialogs/common/DialogEnd.h"
+#include "dialogs/common/DialogKeys.h"
 #include "dialogs/elements/MarginField.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -92,16 +93,8 @@ void PrefsWindow::closeEvent(QCloseEvent* event)
 // Return or Enter that no control took presses OK; Escape presses Cancel.
 void PrefsWindow::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Escape) {
-        CancelButton->click();
-        return;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        OKButton->click();
-        return;
-    }
-    UndoWindow::keyPressEvent(event);
+    if (!DialogKeys::pressDefaultButton(*event, *OKButton, *CancelButton))
+        UndoWindow::keyPressEvent(event);
 }
 
 bool PrefsWindow::guardedEventFilter(QObject*, QEvent* event)

@@ -361,3 +361,13 @@ TEST_F(EnlargedCard, anEmptyTextIsOneEmptyLine)
     canvas.scrollPic();
     EXPECT_EQ(bar.maximum(), 1);
 }
+
+TEST_F(EnlargedCard, aRefillWhileACardIsEnlargedGivesTheGridItsRangeFromZero)
+{
+    fill(12);
+    maximize(4);
+    fill(12);
+    EXPECT_FALSE(canvas.maximized);
+    EXPECT_EQ(bar.minimum(), 0);
+    EXPECT_EQ(bar.maximum(), 114);
+}

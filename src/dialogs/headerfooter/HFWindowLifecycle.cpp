@@ -3,14 +3,14 @@
 #include "app/Methods.h"
 #include "app/MethodsMessages.h"
 #include "app/MethodsWindows.h"
-#include "app/ReleaseLater.h"
+#include "dialogs/common/DialogEnd.h"
+#include "dialogs/common/DialogKeys.h"
 #include "dialogs/headerfooter/FirstPageField.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FailureBoundary.h"
 #include "platform/NumberText.h"
 #include "undo/DialogEditActions.h"
-#include "undo/UndoMenuItems.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -48,11 +48,7 @@ void HFWindow::endWindow()
 {
     if (std::exchange(mClosed, true))
         return;
-    UndoMenuItems::setText(UndoMenuItems::EditUndo, QStringLiteral("Can't Undo"));
-    UndoMenuItems::setText(UndoMenuItems::EditRedo, QStringLiteral("Can't Redo"));
-    Event_Close();
-    hide();
-    releaseLater(this);
+    DialogEnd::finish(*this, [this] { Event_Close(); });
 }
 
 void HFWindow::AddMenuHandlers()
@@ -124,14 +120,6 @@ void HFWindow::CancelButton_Action()
 // Escape is Cancel; Return or Enter that the focused control left alone presses OK.
 void HFWindow::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Escape) {
-        CancelButton->click();
-        return;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        OKButton->click();
-        return;
-    }
-    UndoWindow::keyPressEvent(event);
+    if (!DialogKeys::pressDefaultButton(*event, *OKButton, *CancelButton))
+        UndoWindow::keyPressEvent(event);
 }

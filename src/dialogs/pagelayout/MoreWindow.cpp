@@ -9,6 +9,7 @@
 #include "controls/KeyboardState.h"
 #include "dialogs/common/DialogEnd.h"
 #include "dialogs/common/DialogFieldSettings.h"
+#include "dialogs/common/DialogKeys.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/EditorKeyCodes.h"
@@ -238,16 +239,8 @@ void MoreWindow::CancelButton_Action()
 // Escape is Cancel; Return or Enter that no label field took presses OK.
 void MoreWindow::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Escape) {
-        CancelButton->click();
-        return;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        OKButton->click();
-        return;
-    }
-    UndoWindow::keyPressEvent(event);
+    if (!DialogKeys::pressDefaultButton(*event, *OKButton, *CancelButton))
+        UndoWindow::keyPressEvent(event);
 }
 
 void MoreWindow::setValues()

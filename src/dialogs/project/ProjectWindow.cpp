@@ -4,8 +4,9 @@
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "app/ReleaseLater.h"
 #include "controls/KeyboardState.h"
+#include "dialogs/common/DialogEnd.h"
+#include "dialogs/common/DialogKeys.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/FieldEditCommands.h"
@@ -17,7 +18,6 @@
 #include "platform/FailureTrail.h"
 #include "platform/FontFamilies.h"
 #include "undo/DialogEditActions.h"
-#include "undo/UndoMenuItems.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -286,12 +286,7 @@ bool ProjectWindow::guardedEventFilter(QObject* watched, QEvent* event)
 // Return or Enter that no field took presses OK; Escape presses Cancel.
 void ProjectWindow::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Escape)
-        CancelButton->click();
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        OKButton->click();
-    else
+    if (!DialogKeys::pressDefaultButton(*event, *OKButton, *CancelButton))
         UndoWindow::keyPressEvent(event);
 }
 
@@ -327,9 +322,5 @@ void ProjectWindow::endWindow()
 {
     if (std::exchange(mClosed, true))
         return;
-    UndoMenuItems::setText(UndoMenuItems::EditUndo, QStringLiteral("Can't Undo"));
-    UndoMenuItems::setText(UndoMenuItems::EditRedo, QStringLiteral("Can't Redo"));
-    Event_Close();
-    hide();
-    releaseLater(this);
+    DialogEnd::finish(*this, [this] { Event_Close(); });
 }
