@@ -1,7 +1,6 @@
 #include "controls/DragCanvas.h"
 
 #include "app/ProjectPictures.h"
-
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
