@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/MethodsState.h"
 #include "controls/DragCanvas.h"
+#include "controls/DragPic.h"
+#include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "mainwindow/powerview/SmartSearch.h"
@@ -77,5 +79,80 @@ void BM_SmartSearchAbsentWord(benchmark::State& state)
                                                            QStringLiteral("xylophone"), true, false));
 }
 BENCHMARK(BM_SmartSearchAbsentWord)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// 300 cards three across, their faces dropped and the visible ones drawn again: the first paint.
+void BM_CardsFirstPaint(benchmark::State& state)
+{
+    CardsPage& cards = shared();
+    cards.window->loadCards(true);
+    DragCanvas& canvas = *cards.canvas;
+    canvas.setCardsAcross(3);
+    for (auto _ : state) {
+        canvas.updateCards();
+        canvas.drawPic();
+    }
+}
+BENCHMARK(BM_CardsFirstPaint)->Unit(benchmark::kMillisecond);
+
+// One wheel step over the 300 cards once their faces are built.
+void BM_CardsWheelStep(benchmark::State& state)
+{
+    CardsPage& cards = shared();
+    cards.window->loadCards(true);
+    DragCanvas& canvas = *cards.canvas;
+    canvas.setCardsAcross(3);
+    for (int step = 0; step < 20; ++step)
+        canvas.verticalScroll(40);
+    int delta = 40;
+    int steps = 0;
+    for (auto _ : state) {
+        if (++steps % 20 == 0)
+            delta = -delta;
+        canvas.verticalScroll(delta);
+    }
+}
+BENCHMARK(BM_CardsWheelStep)->Unit(benchmark::kMillisecond);
+
+// One card face with 20,000 characters of content.
+void BM_DrawCardLongContent(benchmark::State& state)
+{
+    CardsPage& cards = shared();
+    DragPic card;
+    card.width = 320;
+    card.height = 213;
+    card.title = QStringLiteral("12. A step with a title long enough to be shortened on its card");
+    QString content;
+    while (content.size() < 20000)
+        content += QStringLiteral("He waits by the door, counting, while the rain keeps on. ");
+    card.content = content.left(20000);
+    for (auto _ : state)
+        cards.canvas->drawCard(card);
+}
+BENCHMARK(BM_DrawCardLongContent)->Unit(benchmark::kMicrosecond);
+
+// The card text of every scene of the 150-page script.
+void BM_SceneContentEveryScene(benchmark::State& state)
+{
+    CardsPage& cards = shared();
+    CanvasField& script = *cards.window->ScriptField;
+    const ScriptFixture::Script& fixture = ScriptFixture::longScript();
+    script.setTextAndStyle(fixture.text, fixture.style);
+    std::vector<int> starts;
+    for (int k = 1; k <= script.propsBound(); ++k)
+        if (script.props[k].isLineBreak && script.props[k].element == 1)
+            starts.push_back(k);
+    const int length = int(script.Text().size());
+    for (auto _ : state) {
+        for (size_t s = 0; s < starts.size(); ++s)
+            benchmark::DoNotOptimize(
+                cards.canvas->getSceneContent(starts[s], s + 1 < starts.size() ? starts[s + 1] - 1 : length));
+    }
+    state.counters["scenes"] = double(starts.size());
+}
+BENCHMARK(BM_SceneContentEveryScene)->Unit(benchmark::kMillisecond);
 
 } // namespace

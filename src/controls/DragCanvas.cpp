@@ -3,10 +3,12 @@
 #include "app/MethodsSounds.h"
 #include "app/UtilityModule.h"
 #include "controls/DragTimer.h"
+#include "controls/KTBMenuPresenter.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Picture.h"
 
+#include <QMenu>
 #include <QTimer>
 
 #include <algorithm>
@@ -66,6 +68,8 @@ void DragCanvas::createCard(int width, int height, const QString& title, const Q
         card->index = index;
         card->row = row;
         card->hTag = helpTag;
+        if (helpTag)
+            card->image = tagPicture(card->title, width, height);
         addCard(card);
     });
 }
@@ -129,27 +133,25 @@ void DragCanvas::setCardsAcross(int across)
     withTrail("DragCanvas.setCardsCross", [&] {
         if (animating)
             return;
+        clearHelpTag();
         cardsAcross = std::clamp(across, 1, 10);
-        const int w = cardWidth();
-        const int h = cardHeight(true);
-        const int count = int(mPics.size()) - (maximized && !mPics.empty() ? 1 : 0);
-        for (int position = 0; position < count; ++position) {
-            const int column = position % cardsAcross;
-            const int row = 1 + position / cardsAcross;
-            resizeCard(position, row, padding + column * (w + padding), padding + (row - 1) * (h + padding),
-                       w, h);
-        }
-        if (maximized)
-            return;
+        layOutCards(cardHeight(true));
         if (myScrollbar) {
-            const int target = getScrollValue(currentIndex);
-            if (target != myScrollbar->value()) {
+            // While a card is enlarged the bar counts its lines: the grid's value waits beside it.
+            const int target = getScrollValue(maximized && hitCard ? hitCard->index : currentIndex);
+            if (target != (maximized ? oldScrollValue : myScrollbar->value())) {
                 setScrollMax();
-                setScrollbar(target, true);
+                if (!maximized) {
+                    setScrollbar(target, true);
+                } else {
+                    oldScrollValue = target;
+                    setOldScrollValues();
+                }
                 return;
             }
         }
-        drawPic();
+        if (!maximized)
+            drawPic();
     });
 }
 
@@ -219,47 +221,41 @@ int DragCanvas::getScrollValue(int position)
     return withTrail("DragCanvas.getscrollValue", [&] {
         if (!myScrollbar || position < 0 || position >= int(mPics.size()))
             return 0;
-        const DragPic& card = *mPics[size_t(position)];
-        const int value = myScrollbar->value();
-        if (card.y >= value && card.y + card.height <= value + height())
-            return value;
-        if (card.row == 1)
+        const DragPic& target = *mPics[size_t(position)];
+        const int view = height() - padding;
+        const auto shownFrom = [&](int value) {
+            return value <= target.y && target.y + target.height <= value + view;
+        };
+        if (shownFrom(myScrollbar->value()))
+            return myScrollbar->value();
+        if (target.row == 1)
             return 1;
-        // The earliest row from whose top the card is wholly in view.
-        int best = card.y - padding;
+        // The row above the target at the top, or the target's own row where two rows do not fit.
         for (int k = position; k >= 0; --k) {
             const DragPic& earlier = *mPics[size_t(k)];
-            if (earlier.row == card.row)
+            if (earlier.row == target.row)
                 continue;
-            if (card.y + card.height > earlier.y - padding + height())
-                break;
-            best = earlier.y - padding;
+            const int top = earlier.y - padding;
+            if (shownFrom(top) || view < target.height)
+                return top;
+            if (view - target.height < target.height)
+                return target.y - padding;
         }
-        return best;
+        return 0;
     });
 }
 
 void DragCanvas::setIndex(int position, bool scroll, bool redraw)
 {
-    if (position < 0 || position >= int(mPics.size()))
-        return;
-    currentIndex = position;
-    if (scroll && myScrollbar && !maximized)
-        setScrollbar(getScrollValue(position), false);
-    if (redraw)
-        drawPic();
-}
-
-void DragCanvas::setColors()
-{
-    for (const auto& card : mPics) {
-        if (card->hTag)
-            continue;
-        card->headerColor = host ? host->stepColor(SceneMode ? host->sceneStep(card->index) : card->index)
-                                 : card->headerColor;
-        card->image.reset();
-    }
-    drawPic();
+    withTrail("DragCanvas.setIndex", [&] {
+        if (position < 0 || position >= int(mPics.size()))
+            return;
+        currentIndex = position;
+        if (scroll && myScrollbar && !maximized)
+            setScrollbar(getScrollValue(position), false);
+        if (redraw)
+            drawPic();
+    });
 }
 
 void DragCanvas::setFont(const QString& font, int size, bool refresh)
@@ -296,6 +292,9 @@ void DragCanvas::Event_Open()
             myScrollbar->myCanvas = this;
         createArrows();
         createFontArrays();
+        buildMenu();
+        // Help tags follow the pointer with no button down.
+        setMouseTracking(true);
         Q_EMIT Open();
     });
 }

@@ -10,12 +10,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DragCanvas;
 class Graphics;
+class KTBMenuPresenter;
 class Picture;
+class QAction;
 class QMenu;
+class QPainter;
 class QTimer;
 class dragTimer;
 
@@ -216,7 +220,9 @@ private:
     // The number of cards the scroll range counts: not the help tag, dragged copy or enlarged card.
     int gridCardCount() const;
     void createArrows();
-    void renderCard(const QString& text, int width, int height, Graphics& g, int baseline);
+    // Wraps a card's text into lines of maxWidth and draws them from firstBaseline down, stopping where a
+    // baseline would fall below maxBaseline - 5.
+    void renderCard(const QString& cardText, int maxWidth, int maxBaseline, Graphics& g, int firstBaseline);
     void createFontArrays();
     void drawMarker(Graphics& g, const DragPic& card, int viewTop);
     int scrollValue() const;
@@ -261,4 +267,94 @@ private:
     int YInterval = 0;
     int widthInterval = 0;
     int heightInterval = 0;
+
+    // ---- card faces, scrolling, the card menu, views and colours ----
+public:
+    // Every card but an enlarged card's own copy on the grid again, cards W / 1.5 high, faces dropped.
+    void updateCards();
+
+    // Moves the scroll bar by a wheel's delta, unless everything fits.
+    void verticalScroll(int delta);
+    // The grid's scroll range kept while a card is enlarged, counting every entry of the card list.
+    void setOldScrollValues();
+
+    // An enlarged card's text area: line height and ascent of its font, its top inset and the line the
+    // text must reach.
+    struct TextArea
+    {
+        int lineHeight = 0;
+        int ascent = 0;
+        int padding = 0;
+        int limit = 0;
+    };
+    // The first shown line after a new wrap, and the scroll bar's least maximum.
+    struct TextScroll
+    {
+        int line = 1;
+        int last = 1;
+    };
+    // After the enlarged card's text was wrapped again: shows the line that holds firstScrollChar, or
+    // earlier lines where the text from it would leave the area's bottom empty.
+    void scrollCheck();
+    // The line holding firstChar (line starts as wrapping gives them: 0, 1, ..., length + 1), moved
+    // back while the text from it would leave the area's bottom empty.
+    static TextScroll textScroll(const QString& text, const std::vector<int>& starts, bool scriptView,
+                                 int firstChar, const TextArea& area);
+
+    // One scene of the script, characters start to end, in the cards' compact form without its heading.
+    QString getSceneContent(int start, int end) const;
+
+    // The pointer moves with no button down: the card under it, and the help tag of an icon there.
+    void Event_MouseMove(int x, int y);
+    // The help tag of the icon under the pointer (sheet terms over the grid, view terms over an enlarged
+    // card); MouseOver for each move over one.
+    void overIcon(int x, int y);
+    // Acts on a release over an icon (y in sheet terms): the zoom box grows its card; over an enlarged card
+    // the restore box shrinks it and the view icons switch its text. False when no icon was hit.
+    bool clickIcon(int x, int y);
+    // Shows a help tag below the pointer; one at a time.
+    void createHelpTag(const QString& text, int x, int y);
+    void clearHelpTag();
+    bool showingHelpTag = false;
+
+    // The context menu, made once when the canvas opens: "Cards Across" 1 to 10, "Use PowerView Colors".
+    void buildMenu();
+    // Marks the present choices and pops the menu up at the pointer; a choice applies once it closes and
+    // changes the open project only.
+    void openMenu();
+    std::unique_ptr<QMenu> Menu;
+    // Shows the context menu; tests put in one that chooses. The desktop's own when none is set.
+    std::unique_ptr<KTBMenuPresenter> menuPresenter;
+
+Q_SIGNALS:
+    void MouseOver(int index, const QString& text);
+
+private:
+    // An icon's hot area, both ends included, its help text and the view it shows (none: it grows or
+    // shrinks the card).
+    struct IconZone
+    {
+        int left, right, top, bottom;
+        QString text;
+        int view = -1;
+        bool holds(int x, int y) const { return left <= x && x <= right && top <= y && y <= bottom; }
+    };
+    // The zoom box of the card under the pointer, in sheet terms.
+    std::optional<IconZone> zoomZone() const;
+    // The first of the enlarged card's header zones whose x range holds x.
+    std::optional<IconZone> headerZoneAt(int x) const;
+    void showTagOverEnlargedCard();
+    void paintTagOverEnlargedCard(QPainter& painter) const;
+    std::shared_ptr<DragPic> cardAt(int x, int y) const;
+    // A help tag's box with the title, and its shadow.
+    static std::shared_ptr<Picture> tagPicture(const QString& text, int w, int h);
+    // The picture with a grey band below and right of its w x h box, its white see-through and the band
+    // fading outwards; the box as opaque as boxInMask is dark.
+    static std::shared_ptr<Picture> withShadow(Picture& picture, int w, int h, const QColor& boxInMask);
+    void applyMenuChoice(const QAction& chosen, bool colorsMark);
+    // Grid slots for the cards at the present width and the given card height; faces dropped.
+    void layOutCards(int cardHeight);
+    int faceHeaderHeight(const DragPic& card);
+    void drawZoomBox(Graphics& g, int width) const;
+    void drawTitle(Graphics& g, const QString& title, int x, int y);
 };

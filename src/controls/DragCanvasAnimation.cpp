@@ -27,6 +27,8 @@ void DragCanvas::animateCard()
         const int o = scrollValue();
         if (!hitCard || !myTimer)
             return;
+        if (showingHelpTag)
+            clearHelpTag();
         animating = true;
         timerMax = cardsAcross == 1 ? framesOneAcross : framesSeveralAcross;
         std::shared_ptr<DragPic> target = hitCard;

@@ -1,7 +1,6 @@
 #include "controls/DragCanvas.h"
 
 #include "controls/CardColors.h"
-#include "controls/TextWrap.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -14,19 +13,6 @@ namespace {
 const QColor background(111, 139, 169);
 const QColor marker(255, 128, 128);
 constexpr int cardTextSize = 11;
-constexpr int headerHeight = 20;
-
-std::unique_ptr<Picture> arrow(int width, int height, const QList<QPoint>& corners)
-{
-    auto picture = std::make_unique<Picture>(width, height);
-    Graphics& g = picture->graphics();
-    g.ForeColor = Qt::white;
-    g.FillRect(0, 0, width, height);
-    g.ForeColor = marker;
-    g.FillPolygon(corners);
-    picture->Transparent = true;
-    return picture;
-}
 
 // Entry 0 is 0, entry k the width of the character of code k, up to 256.
 std::vector<double> widthTable(Graphics& g)
@@ -156,61 +142,6 @@ void DragCanvas::drawGradient(Graphics& g, int top, int height, const QColor& to
     });
 }
 
-void DragCanvas::drawCard(DragPic& card)
-{
-    if (card.hTag && card.image)
-        return;
-    auto picture = std::make_shared<Picture>(std::max(card.width, 1), std::max(card.height, 1));
-    Graphics& g = picture->graphics();
-    g.ForeColor = Qt::white;
-    g.FillRect(0, 0, picture->Width(), picture->Height());
-    const HeaderColors& colors = SceneMode ? sceneHeader : stepHeader;
-    if (showPVColor) {
-        g.ForeColor = card.headerColor;
-        g.FillRect(0, 0, picture->Width(), headerHeight);
-    } else {
-        drawGradient(g, 0, headerHeight, colors.top, colors.bottom, colors.line);
-    }
-    g.ForeColor = Qt::black;
-    g.DrawRect(0, 0, picture->Width(), picture->Height());
-    g.TextFont = TextFont;
-    g.TextSize = cardTextSize;
-    g.Bold = true;
-    g.ForeColor = showPVColor ? QColor(Qt::black) : QColor(Qt::white);
-    const QString title = TextWrap::truncate(card.title, g, card.width - 2 * cardPadding - 25);
-    g.DrawString(title, cardPadding, headerHeight - (headerHeight - g.TextAscent()) / 2 - 2);
-    g.Bold = false;
-    g.ForeColor = Qt::black;
-    renderCard(card.content, card.width - 2 * cardPadding, card.height, g,
-               headerHeight + cardPadding + int(g.TextAscent()));
-    card.image = std::move(picture);
-}
-
-void DragCanvas::renderCard(const QString& text, int width, int height, Graphics& g, int baseline)
-{
-    g.TextFont = TextFont;
-    g.TextSize = cardTextSize;
-    const auto widthOf = [this, &g](char32_t code) {
-        return code < regCardWidths.size() ? regCardWidths[code] : g.StringWidth(QString::fromUcs4(&code, 1));
-    };
-    const std::vector<int> starts = TextWrap::lineStarts(text, width, widthOf);
-    const int lineHeight = int(g.TextHeight());
-    for (size_t k = 1; k + 1 < starts.size() && baseline <= height - 5; ++k, baseline += lineHeight) {
-        QString line = text.mid(starts[k] - 1, starts[k + 1] - starts[k]);
-        if (line.endsWith(QChar(13)))
-            line.chop(1);
-        g.DrawString(line, cardPadding, baseline);
-    }
-}
-
-void DragCanvas::createArrows()
-{
-    downArrow = arrow(9, 5, {{0, 0}, {8, 0}, {4, 4}});
-    upArrow = arrow(9, 5, {{4, 0}, {8, 4}, {0, 4}});
-    leftArrow = arrow(5, 9, {{0, 0}, {4, 4}, {0, 8}});
-    rightArrow = arrow(5, 9, {{4, 0}, {4, 8}, {0, 4}});
-}
-
 void DragCanvas::createFontArrays()
 {
     withTrail("DragCanvas.createFontArrays", [&] {
@@ -234,4 +165,6 @@ void DragCanvas::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, shown->image());
+    if (maximized)
+        paintTagOverEnlargedCard(painter);
 }

@@ -23,23 +23,6 @@ qint64 ticksNow()
     return DragCanvas::tickCount ? DragCanvas::tickCount() : QDateTime::currentMSecsSinceEpoch() * 60 / 1000;
 }
 
-// The copy's soft shadow in the mask: one line below and one to the right per grey, fading outwards.
-void drawShadowMask(Picture& mask, int w, int h)
-{
-    Graphics& g = mask.graphics();
-    g.ForeColor = Qt::white;
-    g.FillRect(0, 0, w + 4, h + 4);
-    g.ForeColor = QColor(40, 40, 40);
-    g.FillRect(0, 0, w, h);
-    const int greys[] = {20, 90, 140, 200, 230};
-    const int starts[] = {2, 2, 3, 4, 5};
-    for (int k = 0; k < 5; ++k) {
-        g.ForeColor = QColor(greys[k], greys[k], greys[k]);
-        g.DrawLine(starts[k], h + k, w + 1, h + k);
-        g.DrawLine(w + k, starts[k], w + k, h + k);
-    }
-}
-
 } // namespace
 
 bool DragCanvas::Event_KeyDown(const QString& key)
@@ -68,8 +51,13 @@ int DragCanvas::stepOf(const DragPic& card) const
 
 bool DragCanvas::Event_MouseDown(int x, int y, bool contextual)
 {
-    if (contextual)
+    if (showingHelpTag)
+        clearHelpTag();
+    if (contextual && Menu) {
+        setFocus();
+        openMenu();
         return false;
+    }
     y += scrollValue();
     if (animating)
         return false;
@@ -79,10 +67,7 @@ bool DragCanvas::Event_MouseDown(int x, int y, bool contextual)
             Q_EMIT cardClick(stepOf(*hitCard));
         return true;
     }
-    hitCard.reset();
-    for (const auto& card : mPics)
-        if (card.get() == picHit(x, y))
-            hitCard = card;
+    hitCard = cardAt(x, y);
     if (hitCard) {
         if (shift) {
             Q_EMIT cardClick(stepOf(*hitCard));
@@ -98,6 +83,7 @@ bool DragCanvas::Event_MouseDown(int x, int y, bool contextual)
 
 std::shared_ptr<DragPic> DragCanvas::createDragCard(const DragPic& card, int pointerX, int pointerY)
 {
+    clearHelpTag();
     const int w = int(card.width / 1.5);
     const int h = int(card.height / 1.5);
     auto picture = std::make_shared<Picture>(w + 4, h + 4);
@@ -109,12 +95,9 @@ std::shared_ptr<DragPic> DragCanvas::createDragCard(const DragPic& card, int poi
     g.drawImage(card.image->image().scaled(std::max(w, 1), std::max(h, 1)), 0, 0);
     g.ForeColor = shadow;
     g.DrawRect(0, 0, w, h);
-    g.FillRect(2, h, w + 4, 4);
-    g.FillRect(w, 2, w + 4, h + 4);
-    picture->Transparent = true;
-    drawShadowMask(picture->mask(), w, h);
     auto copy = std::make_shared<DragPic>(card);
-    copy->image = std::move(picture);
+    // The copy shows about 84 % opaque.
+    copy->image = withShadow(*picture, w, h, QColor(40, 40, 40));
     copy->width = w;
     copy->height = h;
     copy->row = 0;
@@ -164,17 +147,21 @@ void DragCanvas::Event_MouseDrag(int x, int y)
 void DragCanvas::Event_MouseUp(int x, int y)
 {
     y += scrollValue();
-    const qint64 now = ticksNow();
-    bool handled = false;
-    if (now - lastClickTicks <= Methods::doubleClickTime && std::abs(x - lastClickX) <= doubleClickDistance &&
-        std::abs(y - lastClickY) <= doubleClickDistance) {
-        animateCard();
-        Q_EMIT DoubleClickAction();
-        handled = true;
+    // A release on an icon acts on it and never counts towards a double click.
+    bool handled = clickIcon(x, y);
+    if (!handled) {
+        const qint64 now = ticksNow();
+        if (now - lastClickTicks <= Methods::doubleClickTime &&
+            std::abs(x - lastClickX) <= doubleClickDistance &&
+            std::abs(y - lastClickY) <= doubleClickDistance) {
+            animateCard();
+            Q_EMIT DoubleClickAction();
+            handled = true;
+        }
+        lastClickTicks = now;
+        lastClickX = x;
+        lastClickY = y;
     }
-    lastClickTicks = now;
-    lastClickX = x;
-    lastClickY = y;
     if (!dragCard)
         return;
     const auto found = std::find(mPics.rbegin(), mPics.rend(), dragCard);
@@ -223,6 +210,8 @@ void DragCanvas::mouseMoveEvent(QMouseEvent* event)
     mPointer = event->position().toPoint();
     if (mFollowing)
         Event_MouseDrag(mPointer.x(), mPointer.y());
+    else if (event->buttons() == Qt::NoButton)
+        Event_MouseMove(mPointer.x(), mPointer.y());
 }
 
 void DragCanvas::mouseReleaseEvent(QMouseEvent* event)

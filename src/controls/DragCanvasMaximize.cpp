@@ -286,7 +286,9 @@ void DragCanvas::resizeMaximized()
             firstScrollChar = nLines[size_t(line)];
     }
     wrapText();
+    scrollCheck();
     scrollPic();
+    updateCards();
     setScrollMax();
 }
 

@@ -3,6 +3,8 @@
 #include "app/UtilityModule.h"
 #include "platform/Graphics.h"
 
+#include <algorithm>
+
 namespace TextWrap {
 
 namespace {
@@ -81,14 +83,64 @@ QString truncate(const QString& text, Graphics& g, int maxWidth)
         return text;
     const int ellipsis = int(g.StringWidth(QStringLiteral("...")));
     const int length = int(text.size());
-    for (int k = 1; k <= length;) {
+    // The prefixes end at whole characters. A longer prefix is never narrower, so the first one that
+    // reaches the limit is found by halving rather than by measuring every prefix.
+    std::vector<int> ends;
+    for (int k = 1; k <= length; ++k) {
         k += unitsAt(text, k) - 1;
-        const QString prefix = text.left(k);
-        if (g.StringWidth(prefix) + ellipsis >= maxWidth && k < length)
-            return UtilityModule::convertText(prefix.trimmed() + QStringLiteral("..."));
-        ++k;
+        ends.push_back(k);
     }
-    return text;
+    const auto reaches = [&](int end) { return g.StringWidth(text.left(end)) + ellipsis >= maxWidth; };
+    const auto first = std::partition_point(ends.begin(), ends.end(), [&](int end) { return !reaches(end); });
+    if (first == ends.end() || *first >= length)
+        return text;
+    return UtilityModule::convertText(text.left(*first).trimmed() + QStringLiteral("..."));
+}
+
+std::vector<int> cardLineStarts(const QString& text, double maxWidth, int maxBaseline, int firstBaseline,
+                                int lineHeight, const CharWidth& width)
+{
+    const int n = int(text.size());
+    std::vector<int> starts{0, 1};
+    double running = 0;
+    int opportunity = 0;
+    int baseline = firstBaseline;
+    int i = 1;
+    while (i <= n) {
+        const int next = i + unitsAt(text, i);
+        const bool hasNext = next <= n;
+        const QChar c = text[i - 1];
+        // Past the end there is no quote mark to hold a break back.
+        const QChar following = hasNext ? text[next - 1] : QChar();
+        if (breaksAfter(c, following))
+            opportunity = i;
+        if (running == 0)
+            running = width(codeAt(text, i));
+        const double w = hasNext ? width(codeAt(text, next)) : 0;
+        int resume = next;
+        bool newLine = false;
+        if (c == carriageReturn) {
+            newLine = true;
+        } else if (running + w > maxWidth && following != QLatin1Char(' ') && following != carriageReturn) {
+            resume = opportunity > 0 ? opportunity + unitsAt(text, opportunity) : next;
+            newLine = true;
+        } else {
+            running += w;
+        }
+        if (newLine) {
+            starts.push_back(resume);
+            running = 0;
+            opportunity = 0;
+            baseline += lineHeight;
+        }
+        if (baseline > maxBaseline - 5) {
+            starts.push_back(newLine ? resume : next);
+            return starts;
+        }
+        i = resume;
+    }
+    starts.push_back(n + 1);
+    return starts;
 }
 
 } // namespace TextWrap

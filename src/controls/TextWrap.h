@@ -22,4 +22,11 @@ std::vector<int> lineStarts(const QString& text, double available, const CharWid
 // added (trimmed, the "..." appended), or the whole text when only its last character reaches it.
 QString truncate(const QString& text, Graphics& g, int maxWidth);
 
+// The line starts of a small card's text, drawn from firstBaseline down one lineHeight apart: the same
+// breaks as lineStarts, but the last character may break too, and the scan stops once a new line's
+// baseline would lie below maxBaseline - 5. A stopped list closes with its last start again, so its last
+// line is empty; a first baseline already too low keeps the first character alone.
+std::vector<int> cardLineStarts(const QString& text, double maxWidth, int maxBaseline, int firstBaseline,
+                                int lineHeight, const CharWidth& width);
+
 } // namespace TextWrap

@@ -314,8 +314,8 @@ bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY)
                 field->horizontalScroll(deltaX);
         } else if (TabsPanel->currentIndex() == 7 && PVCanvas->myScrollbar) {
             PVCanvas->myScrollbar->setValue(PVCanvas->myScrollbar->value() + deltaY);
-        } else if (TabsPanel->currentIndex() == 8 && CardCanvas->myScrollbar) {
-            CardCanvas->myScrollbar->setValue(CardCanvas->myScrollbar->value() + deltaY);
+        } else if (TabsPanel->currentIndex() == 8) {
+            CardCanvas->verticalScroll(deltaY);
         }
         return true;
     });

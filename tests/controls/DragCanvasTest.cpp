@@ -1,6 +1,7 @@
 #include "controls/DragCanvas.h"
 #include "app/MethodsState.h"
 #include "controls/DragTimer.h"
+#include "controls/KTBMenuPresenter.h"
 #include "controls/KeyboardState.h"
 #include "controls/TextWrap.h"
 #include "platform/Graphics.h"
@@ -13,6 +14,13 @@
 
 namespace {
 
+// The context menu closes unchosen.
+class DismissingPresenter : public KTBMenuPresenter
+{
+public:
+    void popup(QMenu&, const QPoint&, std::function<void(QAction*)> done) override { done(nullptr); }
+};
+
 // A canvas 340 x 400 with its scroll bar: three across, cards 100 x 66 at x 10, 120 and 230.
 struct CardFixture : ::testing::Test
 {
@@ -21,6 +29,7 @@ struct CardFixture : ::testing::Test
         canvas.setGeometry(0, 0, 340, 400);
         QObject::connect(&canvas, &DragCanvas::setControls, [this] { canvas.myScrollbar = &bar; });
         canvas.Event_Open();
+        canvas.menuPresenter = std::make_unique<DismissingPresenter>();
     }
     ~CardFixture() override
     {

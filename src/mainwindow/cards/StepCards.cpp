@@ -204,7 +204,7 @@ void installStepCards(OutlineWindow& window)
                       std::function<int()>([&canvas] { return canvas.currentIndex; }));
     services.set<QString, int, int>(QStringLiteral("CardCanvas.getSceneContent"),
                                     std::function<QString(int, int)>([&canvas](int start, int end) {
-                                        return canvas.host->sceneContent(start, end);
+                                        return canvas.getSceneContent(start, end);
                                     }));
     // The enlarged card.
     services.set<void>(QStringLiteral("CardCanvas.maximizeCard"),
