@@ -285,7 +285,9 @@ void ReferenceOutlines::install(OutlineWindow& w)
                                   std::function<void(QString, QString)>(
                                       [&w](QString mode, QString info) { OpenReference(w, mode, info); }));
     plain(s, "OutlineWindow.setReference", &setReference);
-    plain(s, "OutlineWindow.FillLibrary", &FillLibrary);
+    s.set<std::vector<std::function<void()>>>(
+        QStringLiteral("OutlineWindow.FillLibrary"),
+        std::function<std::vector<std::function<void()>>()>([&w] { return FillLibrarySteps(w); }));
     plain(s, "OutlineWindow.ToggleReference", &ToggleReference);
     plain(s, "OutlineWindow.UpdateRefIcon", &UpdateRefIcon);
     plain(h, "LibraryList_Change", &LibraryList_Change);

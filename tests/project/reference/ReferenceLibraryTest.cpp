@@ -51,6 +51,25 @@ TEST_F(ReferenceLibraryTest, ListsValidOutlinesByTitleAndOpensTheFirst)
     EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
 }
 
+TEST_F(ReferenceLibraryTest, TheStartUpFillTakesOneFolderItemPerStepThenSortsAndOpens)
+{
+    userSteps(1, 0);
+    write(QStringLiteral("a.slr"), titled(QStringLiteral("Bravo")));
+    write(QStringLiteral("b.txt"), titled(QStringLiteral("Text")));
+    write(QStringLiteral("c.slr"), titled(QStringLiteral("Alpha")));
+    const std::vector<std::function<void()>> steps = ReferenceOutlines::FillLibrarySteps(*window);
+    ASSERT_EQ(steps.size(), 4U);
+    steps[0]();
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Bravo")});
+    steps[1]();
+    steps[2]();
+    EXPECT_EQ(titles(), QStringList({QStringLiteral("Bravo"), QStringLiteral("Alpha")}));
+    EXPECT_FALSE(Methods::refAvailable);
+    steps[3]();
+    EXPECT_EQ(titles(), QStringList({QStringLiteral("Alpha"), QStringLiteral("Bravo")}));
+    EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
+}
+
 TEST_F(ReferenceLibraryTest, OpensTheRememberedOutlineOrRowZeroWhenItIsGone)
 {
     userSteps(1, 0);
