@@ -9,6 +9,7 @@
 #include "app/PrefContainer.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "editor/CaseRules.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Canvas.h"
@@ -297,6 +298,9 @@ void ReferenceOutlines::install(OutlineWindow& w)
     Listbox& library = *w.LibraryList;
     library.setSortColumn(0);
     library.setColumnAlignment(3, Qt::AlignHCenter);
+    library.setColumnSortDirection(3, -1);
+    library.setHeadingClickSorts(true);
+    library.SortTextKey = [](const QString& text) { return CaseRules::lower(text).text; };
     library.CompareRowsHandler = [&w](int row1, int row2, int column, int& result) {
         return LibraryList_CompareRows(w, row1, row2, column, result);
     };
