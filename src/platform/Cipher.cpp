@@ -1,5 +1,6 @@
 #include "platform/Cipher.h"
 
+#include "platform/Base64Decoder.h"
 #include "platform/RuntimeException.h"
 
 #include <sodium.h>
@@ -59,8 +60,7 @@ QByteArray Cipher::Encrypt(QByteArrayView data, const QString& password, int off
 std::optional<QByteArray> Cipher::Decrypt(QByteArrayView data, const QString& password, int offset)
 {
     initialise();
-    const auto decoded =
-        QByteArray::fromBase64Encoding(data.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
+    const std::optional<QByteArray> decoded = Base64Decoder::decode(data);
     if (!decoded || (*decoded).size() < nonceBytes + tagBytes)
         return std::nullopt;
     const QByteArray& sealed = *decoded;

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr const char* fillTrail = "Open Reference Library: Failed - OutlineWindow.FillLibrary";
+// The header fields a library row shows, up to the origin.
+constexpr int listedFields = 6;
 constexpr int createdColumn = 3;
 constexpr int secondsColumn = 4;
 constexpr int originColumn = 5;
@@ -40,7 +42,7 @@ std::optional<QStringList> libraryRow(const QFileInfo& item)
         return std::nullopt;
     const FolderItem file = FolderItem::fromAbsolutePath(item.absoluteFilePath());
     const ReferenceCodec::Decoded decoded = ReferenceCodec::decodeFirst(
-        ReferenceCodec::readRegularFile(file.AbsolutePath()), ReferenceCodec::password());
+        ReferenceCodec::readRegularFile(file.AbsolutePath()), ReferenceCodec::password(), listedFields);
     if (decoded.status != ReferenceCodec::Status::Text)
         return std::nullopt;
     const QStringList fields = decoded.text.split(ReferenceCodec::fieldSeparator);
