@@ -14,10 +14,13 @@
 #include "project/reference/ReferenceOutlines.h"
 #include "undo/UndoableListbox.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +103,12 @@ void BM_OpenReferenceListbox(benchmark::State& state)
 BENCHMARK(BM_OpenReferenceListbox)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(20)
+    ->ComputeStatistics("p95",
+                        [](const std::vector<double>& times) {
+                            std::vector<double> sorted = times;
+                            std::sort(sorted.begin(), sorted.end());
+                            return sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
+                        })
     ->ReportAggregatesOnly(true);
 
 void BM_ReferenceStepChangeScriptView(benchmark::State& state)
@@ -129,12 +138,22 @@ void BM_FillLibrary200(benchmark::State& state)
     for (int i = 0; i < 200; ++i)
         writeFile(folder.filePath(QStringLiteral("outline%1.slr").arg(i)), bytes);
     Methods::LibraryFolder = FolderItem(folder.path());
+    // The fill runs as the start-up runs it, step by step; the longest step is the pause the window sees.
+    double longestStep = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w.LibraryList->DeleteAllRows();
         state.ResumeTiming();
-        ReferenceOutlines::FillLibrary(w);
+        QElapsedTimer clock;
+        clock.start();
+        for (const std::function<void()>& step : ReferenceOutlines::FillLibrarySteps(w)) {
+            longestStep = std::max(longestStep, clock.nsecsElapsed() / 1e6);
+            clock.restart();
+            step();
+        }
+        longestStep = std::max(longestStep, clock.nsecsElapsed() / 1e6);
     }
+    state.counters["longest_step_ms"] = longestStep;
     Methods::LibraryFolder = FolderItem();
 }
 BENCHMARK(BM_FillLibrary200)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -31,18 +31,26 @@ int atLeastOne(double height)
     return std::max(NumberText::toInt32(height), 1);
 }
 
-// Fills one width table: entry 0 is 0, entry k the width of character k of fontArray.
+// Fills one width table: entry 0 is 0, entry k the width of character k of fontArray. Measuring every
+// character shapes it, so each font's table is measured once per run and shared by every field using it.
 QList<int> measureTable(Graphics& g, bool bold, bool italic, bool underline)
 {
     g.Bold = bold;
     g.Italic = italic;
     g.Underline = underline;
-    QList<int> table{0};
-    table.reserve(CanvasFieldGlobals::fontArray.size());
-    for (qsizetype k = 1; k < CanvasFieldGlobals::fontArray.size(); ++k)
-        table.append(NumberText::toInt32(g.StringWidth(CanvasFieldGlobals::fontArray.at(k))));
+    static QHash<QString, QList<int>> measured;
+    const QString key =
+        g.currentFont().key() + QLatin1Char('/') + QString::number(CanvasFieldGlobals::fontArray.size());
+    auto known = measured.constFind(key);
+    if (known == measured.cend()) {
+        QList<int> table{0};
+        table.reserve(CanvasFieldGlobals::fontArray.size());
+        for (qsizetype k = 1; k < CanvasFieldGlobals::fontArray.size(); ++k)
+            table.append(NumberText::toInt32(g.StringWidth(CanvasFieldGlobals::fontArray.at(k))));
+        known = measured.insert(key, table);
+    }
     g.Bold = g.Italic = g.Underline = false;
-    return table;
+    return *known;
 }
 
 } // namespace

@@ -36,6 +36,8 @@
 #include <QScreen>
 #include <QStackedWidget>
 
+#include <memory>
+
 namespace {
 
 PrefContainer& prefs()
@@ -160,9 +162,17 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
         step([] {
             Methods::setViews = {{0, true}, {1, true}, {2, true}, {7, false}, {8, false}};
         }),
-        step([this] {
-            const FlagGuard justOpened(Methods::JustOpenedRef, true);
-            services.call<void>(QStringLiteral("OutlineWindow.FillLibrary"));
+        step([this, step] {
+            // The library fills one folder item per step; a double-click on it opens nothing until the
+            // last of them has run, also when a failure ends the start-up in between.
+            auto justOpened = std::make_shared<std::unique_ptr<FlagGuard<bool>>>(
+                std::make_unique<FlagGuard<bool>>(Methods::JustOpenedRef, true));
+            std::vector<GuiThread::Step> fill;
+            for (GuiThread::Step& body :
+                 services.call<std::vector<GuiThread::Step>>(QStringLiteral("OutlineWindow.FillLibrary")))
+                fill.push_back(step([justOpened, body = std::move(body)] { body(); }));
+            fill.push_back([justOpened] { justOpened->reset(); });
+            startUpThread->insertNext(std::move(fill));
         }),
         step([this] {
             if (!Methods::refAvailable)

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <iterator>
+
 GuiThread::GuiThread(QObject* parent) : QObject(parent) {}
 
 void GuiThread::Run(std::vector<Step> steps)
@@ -33,6 +35,14 @@ void GuiThread::Stop()
     mStopping = true;
 }
 
+void GuiThread::insertNext(std::vector<Step> steps)
+{
+    mSteps.insert(mSteps.begin() + qsizetype(mNext), std::make_move_iterator(steps.begin()),
+                  std::make_move_iterator(steps.end()));
+    if (isRunning())
+        schedule();
+}
+
 void GuiThread::finish()
 {
     while (isRunning())
@@ -43,9 +53,10 @@ void GuiThread::runNext()
 {
     if (!isRunning())
         return;
-    const std::size_t current = mNext++;
+    // A copy: the step may insert steps, which moves the list it sits in.
+    const Step step = mSteps[mNext++];
     try {
-        mSteps[current]();
+        step();
     } catch (...) {
         end();
         throw;

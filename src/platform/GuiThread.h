@@ -25,6 +25,8 @@ public:
     bool isRunning() const { return mNext < mSteps.size(); }
     // Ends the run after the step now running.
     void Stop();
+    // Puts steps to run right after the one now running, for work that learns its size as it goes.
+    void insertNext(std::vector<Step> steps);
     // Runs the remaining steps now, for a caller that needs their results before it goes on.
     void finish();
 

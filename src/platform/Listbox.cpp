@@ -59,9 +59,9 @@ public:
         painter->setFont(mList->font());
         if (!mList->eventCellTextPaint(*painter, row, index.column())) {
             const QRect textRect = cell.adjusted(mList->ColumnTextOffset(index.column()) + 2, 0, 0, 0);
-            painter->drawText(textRect,
-                              int(mList->ColumnAlignment(index.column()) | Qt::AlignVCenter) | Qt::TextSingleLine,
-                              index.data(Qt::DisplayRole).toString());
+            painter->drawText(
+                textRect, int(mList->ColumnAlignment(index.column()) | Qt::AlignVCenter) | Qt::TextSingleLine,
+                index.data(Qt::DisplayRole).toString());
         }
         painter->restore();
     }
@@ -107,6 +107,8 @@ Listbox::Listbox(QWidget* parent, int columnCount) : FailureGuarded(parent)
     connect(this, &QTreeWidget::itemCollapsed, this, &Listbox::onCollapsed);
     connect(this, &QTreeWidget::itemChanged, this, FailureBoundary::slot(this, &Listbox::onItemChanged));
     connect(this, &QTreeWidget::itemDoubleClicked, this, &Listbox::DoubleClick);
+    connect(header(), &QHeaderView::sectionClicked, this,
+            FailureBoundary::slot(this, &Listbox::headingClicked));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!mCodeChange)
             eventChange();
@@ -532,15 +534,22 @@ void Listbox::Sort()
         return;
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
-    // The comparison never reports equal rows, so "a before b" is asked as "b after a": a strict order
-    // that a stable sort keeps equal rows in.
+    std::vector<QString> keys(count);
+    for (int row = 0; row < count; ++row) {
+        const QString text = topLevelItem(row)->text(column);
+        keys[row] = SortTextKey ? SortTextKey(text) : text;
+    }
+    // The comparison never reports equal rows, so "a before b" is asked as "b after a" (descending: "a
+    // after b"): a strict order that a stable sort keeps equal rows in.
     const auto after = [&](int row1, int row2) {
         int result = 0;
         if (eventCompareRows(row1, row2, column, result))
             return result == 1;
-        return topLevelItem(row1)->text(column) > topLevelItem(row2)->text(column);
+        return keys[row1] > keys[row2];
     };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return after(b, a); });
+    const bool descending = ColumnSortDirection(column) < 0;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return descending ? after(a, b) : after(b, a); });
     int first = 0;
     while (first < count && order[first] == first)
         ++first;
@@ -568,6 +577,22 @@ void Listbox::Sort()
         }
     }
     rowsChanged();
+}
+
+void Listbox::setHeadingClickSorts(bool sorts)
+{
+    mHeadingClickSorts = sorts;
+    header()->setSectionsClickable(sorts);
+}
+
+void Listbox::headingClicked(int column)
+{
+    if (!mHeadingClickSorts || column < 0 || column >= columnCount())
+        return;
+    if (column == mSortColumn)
+        setColumnSortDirection(column, -ColumnSortDirection(column));
+    mSortColumn = column;
+    Sort();
 }
 
 void Listbox::showEvent(QShowEvent* event)

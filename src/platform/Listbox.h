@@ -132,9 +132,19 @@ public:
     // The column Sort orders by, -1 for none.
     int SortColumn() const { return mSortColumn; }
     void setSortColumn(int column) { mSortColumn = column; }
-    // Puts the rows in ascending order of the sort column, keeping rows that compare alike in their order
-    // and the selected row selected. Raises no Change.
+    // Puts the rows in the sort column's direction, keeping rows that compare alike in their order and
+    // the selected row selected. Raises no Change.
     void Sort();
+
+    // Each column's sort direction: 1 ascending (unless set), -1 descending.
+    int ColumnSortDirection(int column) const { return mSortDirections.value(column, 1); }
+    void setColumnSortDirection(int column, int direction) { mSortDirections.insert(column, direction); }
+    // Clicking a heading sorts by its column in the column's direction; clicking the sort column's heading
+    // again reverses the direction.
+    void setHeadingClickSorts(bool sorts);
+    void headingClicked(int column);
+    // The form a cell's text is compared in when no handler orders the rows; the text itself unless set.
+    std::function<QString(const QString& text)> SortTextKey;
 
     // Pixels between a column's left edge and its text (for a picture drawn before it).
     int ColumnTextOffset(int column) const;
@@ -207,6 +217,8 @@ private:
     std::vector<int> mColumnTypes;
     std::vector<int> mTextOffsets;
     int mSortColumn = -1;
+    QHash<int, int> mSortDirections;
+    bool mHeadingClickSorts = false;
     mutable std::vector<QTreeWidgetItem*> mVisibleRows;
     mutable bool mRowsValid = false;
 };

@@ -12,14 +12,29 @@ namespace {
 
 constexpr int cipherOffset = 0;
 
-ReferenceCodec::Decoded decipher(QByteArrayView enciphered, const QString& password)
+// The text of the first `fields` fields of the deciphered bytes (all of it for -1), converted alone: the
+// separator is ASCII, so cutting the bytes before converting them gives the text a whole conversion would.
+QString leadingText(const QByteArray& plain, int fields)
+{
+    qsizetype end = fields < 0 ? plain.size() : 0;
+    const QByteArray separator = ReferenceCodec::fieldSeparator.toLatin1();
+    for (int n = 0; n < fields; ++n) {
+        const qsizetype at = plain.indexOf(separator, n == 0 ? 0 : end + separator.size());
+        if (at < 0)
+            return QString::fromUtf8(plain);
+        end = at;
+    }
+    return QString::fromUtf8(plain.constData(), end);
+}
+
+ReferenceCodec::Decoded decipher(QByteArrayView enciphered, const QString& password, int fields = -1)
 {
     if (enciphered.isEmpty())
         return {};
     const std::optional<QByteArray> plain = Cipher::Decrypt(enciphered, password, cipherOffset);
     if (!plain)
         return {ReferenceCodec::Status::Damaged, {}};
-    return {ReferenceCodec::Status::Text, QString::fromUtf8(*plain)};
+    return {ReferenceCodec::Status::Text, leadingText(*plain, fields)};
 }
 
 } // namespace
@@ -37,7 +52,8 @@ ReferenceCodec::Decoded ReferenceCodec::decodeAll(QByteArrayView fileBytes, cons
     return decipher(joined, password);
 }
 
-ReferenceCodec::Decoded ReferenceCodec::decodeFirst(QByteArrayView fileBytes, const QString& password)
+ReferenceCodec::Decoded ReferenceCodec::decodeFirst(QByteArrayView fileBytes, const QString& password,
+                                                    int fields)
 {
     if (fileBytes.isEmpty())
         return {};
@@ -46,7 +62,7 @@ ReferenceCodec::Decoded ReferenceCodec::decodeFirst(QByteArrayView fileBytes, co
     const qint32 length = qFromBigEndian<qint32>(fileBytes.data());
     if (length < 0 || length > fileBytes.size() - 4)
         return {Status::Damaged, {}};
-    return decipher(fileBytes.sliced(4, length), password);
+    return decipher(fileBytes.sliced(4, length), password, fields);
 }
 
 QByteArray ReferenceCodec::encode(const QString& text, const QString& password)

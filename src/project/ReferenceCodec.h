@@ -36,8 +36,9 @@ struct Decoded
 
 // Every piece, joined, then deciphered. No bytes at all is the empty text.
 Decoded decodeAll(QByteArrayView fileBytes, const QString& password);
-// The first piece alone, deciphered (the library's read of the header).
-Decoded decodeFirst(QByteArrayView fileBytes, const QString& password);
+// The first piece alone, deciphered (the library's read of the header). With a count of fields, the text
+// ends before the separator that closes field `fields`, the rest never converted.
+Decoded decodeFirst(QByteArrayView fileBytes, const QString& password, int fields = -1);
 // One piece holding the enciphered text.
 QByteArray encode(const QString& text, const QString& password);
 

@@ -14,9 +14,8 @@ protected:
         ShellFixture::SetUp();
         EventYield::setEnabled(false);
         Methods::ClickedFile = FolderItem();
-        for (const char* name :
-             {"OutlineWindow.FillLibrary", "OutlineWindow.loadTips", "OutlineWindow.setScriptField",
-              "OutlineWindow.updateFontMenu", "OutlineWindow.ToggleListbox"})
+        for (const char* name : {"OutlineWindow.loadTips", "OutlineWindow.setScriptField",
+                                 "OutlineWindow.updateFontMenu", "OutlineWindow.ToggleListbox"})
             record(name);
         record<int>("OutlineWindow.setStepCanvas");
         record<QString>("OutlineWindow.setPVStructure");
@@ -41,6 +40,24 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !window->startUpThread->isRunning(); }, 5000));
     }
 
+    // The library fill as the given steps, each recording the start-up state it runs in.
+    void fillSteps(std::vector<std::function<void()>> steps)
+    {
+        window->services.set<std::vector<GuiThread::Step>>(
+            QStringLiteral("OutlineWindow.FillLibrary"),
+            std::function<std::vector<GuiThread::Step>()>([steps] { return steps; }));
+    }
+
+    GuiThread::Step fillStep(const QString& name)
+    {
+        return [this, name] {
+            calls << QStringLiteral("%1 while %2 %3")
+                         .arg(name)
+                         .arg(Methods::JustOpenedRef)
+                         .arg(prefs().GetString(QStringLiteral("Version")));
+        };
+    }
+
     bool controlHeld = false;
     const std::function<bool()> realControlKeyDown = OutlineWindow::controlKeyDown;
 };
@@ -50,17 +67,14 @@ protected:
 TEST_F(StartUpSteps, runInTheirOrderAndLeaveAnUntitledProject)
 {
     prefs().PutString(QStringLiteral("Version"), QStringLiteral("2.0"));
-    window->services.set<void>(QStringLiteral("OutlineWindow.FillLibrary"), std::function<void()>([this] {
-                                   calls << QStringLiteral("FillLibrary while %1 %2")
-                                                .arg(Methods::JustOpenedRef)
-                                                .arg(prefs().GetString(QStringLiteral("Version")));
-                               }));
+    fillSteps({fillStep(QStringLiteral("fill a")), fillStep(QStringLiteral("fill b"))});
     startUp();
     EXPECT_FALSE(Methods::startingUp);
     EXPECT_EQ(
         calls,
         QStringList(
-            {QStringLiteral("FillLibrary while 1 2.0"), QStringLiteral("OutlineWindow.setStepCanvas 1"),
+            {QStringLiteral("fill a while 1 2.0"), QStringLiteral("fill b while 1 2.0"),
+             QStringLiteral("OutlineWindow.setStepCanvas 1"),
              QStringLiteral("OutlineWindow.setPVStructure default"), QStringLiteral("OutlineWindow.loadTips"),
              QStringLiteral("OutlineWindow.setScriptField"), QStringLiteral("OutlineWindow.setTitlePage "),
              QStringLiteral("Methods.setHFPrefs false"), QStringLiteral("OutlineWindow.ToggleListbox"),
@@ -135,4 +149,20 @@ TEST_F(StartUpSteps, aFailingStepEndsTheStartUpWithItsTrail)
     EXPECT_TRUE(Methods::startingUp);
     EXPECT_FALSE(calls.contains(QStringLiteral("OutlineWindow.loadTips")));
     EXPECT_TRUE(window->GlitchAction.isEmpty());
+}
+
+TEST_F(StartUpSteps, theLibraryFillsOneStepAtATimeAndAFailureInItReleasesTheFlag)
+{
+    GuardedApplication::setFailureHandler([](const std::exception_ptr&) { return true; });
+    bool passedBetween = false;
+    fillSteps({fillStep(QStringLiteral("fill a")),
+               [&] { QTimer::singleShot(0, [&] { passedBetween = Methods::JustOpenedRef; }); },
+               fillStep(QStringLiteral("fill b")),
+               [] { throw RuntimeException::io(QStringLiteral("broken")); },
+               fillStep(QStringLiteral("never"))});
+    startUp();
+    EXPECT_TRUE(passedBetween) << "events run between the fill's steps, the flag still on";
+    EXPECT_EQ(calls.filter(QStringLiteral("fill b while 1")).size(), 1);
+    EXPECT_TRUE(calls.filter(QStringLiteral("never")).isEmpty());
+    EXPECT_FALSE(Methods::JustOpenedRef);
 }

@@ -19,8 +19,10 @@ void expectAsQt(const QByteArray& text)
 
 TEST(Base64, acceptsAndDecodesExactlyAsQtDoes)
 {
-    for (const char* text : {"", "QQ", "QQ=", "QQ==", "QUI=", "QUJD", "QUJDRA", "QUJDRA==", "QUJDRA=", "Q===",
-                             "QU=J", "QUJD\nRA==", "QUJD RA==", "QUJD-_==", "=", "====", "QUJDRA==QQ==", "Q"})
+    for (const char* text :
+         {"",          "QQ",       "QQ=",  "QQ==",     "QUI=", "QUI",   "QUJD",  "QUJDRA",       "QUJDRA==",
+          "QUJDRA=",   "Q===",     "QU=J", "QQ=A",     "=QQQ", "QU JD", "QUJ\n", "QUJD\r\n",     "QUJD\nRA==",
+          "QUJD RA==", "QUJD-_==", "QR==", "QUJD====", "////", "=",     "====",  "QUJDRA==QQ==", "Q"})
         expectAsQt(text);
 
     std::mt19937 random(64);

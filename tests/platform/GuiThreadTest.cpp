@@ -38,3 +38,24 @@ TEST(GuiThread, stopEndsTheRunAfterTheCurrentStep)
     EXPECT_EQ(ran, QStringList{QStringLiteral("stopping")});
     EXPECT_FALSE(thread.isRunning());
 }
+
+TEST(GuiThread, insertedStepsRunRightAfterTheStepThatAddsThem)
+{
+    GuiThread thread;
+    QStringList ran;
+    // Enough steps that the list must grow while the inserting step runs.
+    const auto adding = [&] {
+        ran << QStringLiteral("adds");
+        std::vector<GuiThread::Step> added;
+        for (int i = 0; i < 64; ++i)
+            added.push_back([&ran, i] { ran << QString::number(i); });
+        thread.insertNext(std::move(added));
+    };
+    thread.Run({adding, [&] { ran << QStringLiteral("last"); }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !thread.isRunning(); }, 2000));
+    ASSERT_EQ(ran.size(), 66);
+    EXPECT_EQ(ran.first(), QStringLiteral("adds"));
+    EXPECT_EQ(ran.at(1), QStringLiteral("0"));
+    EXPECT_EQ(ran.at(64), QStringLiteral("63"));
+    EXPECT_EQ(ran.last(), QStringLiteral("last"));
+}

@@ -21,6 +21,9 @@
 
 namespace {
 
+constexpr const char* fillTrail = "Open Reference Library: Failed - OutlineWindow.FillLibrary";
+// The header fields a library row shows, up to the origin.
+constexpr int listedFields = 6;
 constexpr int createdColumn = 3;
 constexpr int secondsColumn = 4;
 constexpr int originColumn = 5;
@@ -39,7 +42,7 @@ std::optional<QStringList> libraryRow(const QFileInfo& item)
         return std::nullopt;
     const FolderItem file = FolderItem::fromAbsolutePath(item.absoluteFilePath());
     const ReferenceCodec::Decoded decoded = ReferenceCodec::decodeFirst(
-        ReferenceCodec::readRegularFile(file.AbsolutePath()), ReferenceCodec::password());
+        ReferenceCodec::readRegularFile(file.AbsolutePath()), ReferenceCodec::password(), listedFields);
     if (decoded.status != ReferenceCodec::Status::Text)
         return std::nullopt;
     const QStringList fields = decoded.text.split(ReferenceCodec::fieldSeparator);
@@ -61,6 +64,33 @@ int rememberedRow(const Listbox& library)
             if (sameText(ReferenceOutlines::lastRefText(library.Cell(row, saveInfoColumn)), lastRef))
                 chosen = row;
     return chosen;
+}
+
+// The folder's items in the order the platform lists them; none without a library folder.
+QFileInfoList libraryItems()
+{
+    const FolderItem& folder = Methods::LibraryFolder;
+    if (folder.isNull() || !folder.Directory())
+        return {};
+    return QDir(folder.AbsolutePath()).entryInfoList(QDir::Files | QDir::System, QDir::Name);
+}
+
+// After the scan: the list in order, the remembered row (or the first) opened, or the empty library's
+// message when nothing could be shown.
+void openChosenRow(OutlineWindow& w)
+{
+    Listbox& library = *w.LibraryList;
+    if (library.ListCount() > 0) {
+        library.Sort();
+        const int row = rememberedRow(library);
+        Methods::refAvailable = true;
+        library.setListIndex(row);
+        ReferenceOutlines::OpenReference(w, QStringLiteral("onLoad"), library.Cell(row, saveInfoColumn));
+    }
+    if (!Methods::refAvailable && w.RefTitleField->Text().isEmpty()) {
+        w.RefTitleField->setTextAndStyle(ReferenceOutlines::noFiles, ReferenceOutlines::messageStyle);
+        w.RefSceneField->setText(ReferenceOutlines::checkExtension, false);
+    }
 }
 
 double seconds(const Listbox& library, int row)
@@ -86,30 +116,25 @@ void ReferenceOutlines::paintSelection(QPainter& g, int height, const QColor& fi
     g.drawLine(-1, 0, right, 0);
 }
 
+std::vector<std::function<void()>> ReferenceOutlines::FillLibrarySteps(OutlineWindow& w)
+{
+    const auto trailed = [](std::function<void()> body) -> std::function<void()> {
+        return [body = std::move(body)] { withTrail(fillTrail, body); };
+    };
+    std::vector<std::function<void()>> steps;
+    for (const QFileInfo& item : withTrail(fillTrail, [] { return libraryItems(); }))
+        steps.push_back(trailed([&w, item] {
+            if (const std::optional<QStringList> row = libraryRow(item))
+                w.LibraryList->AddRow(*row);
+        }));
+    steps.push_back(trailed([&w] { openChosenRow(w); }));
+    return steps;
+}
+
 void ReferenceOutlines::FillLibrary(OutlineWindow& w)
 {
-    withTrail("Open Reference Library: Failed - OutlineWindow.FillLibrary", [&] {
-        Listbox& library = *w.LibraryList;
-        const FolderItem& folder = Methods::LibraryFolder;
-        if (!folder.isNull() && folder.Directory()) {
-            const QFileInfoList items =
-                QDir(folder.AbsolutePath()).entryInfoList(QDir::Files | QDir::System, QDir::Name);
-            for (const QFileInfo& item : items)
-                if (const std::optional<QStringList> row = libraryRow(item))
-                    library.AddRow(*row);
-        }
-        if (library.ListCount() > 0) {
-            library.Sort();
-            const int row = rememberedRow(library);
-            Methods::refAvailable = true;
-            library.setListIndex(row);
-            OpenReference(w, QStringLiteral("onLoad"), library.Cell(row, saveInfoColumn));
-        }
-        if (!Methods::refAvailable && w.RefTitleField->Text().isEmpty()) {
-            w.RefTitleField->setTextAndStyle(noFiles, messageStyle);
-            w.RefSceneField->setText(checkExtension, false);
-        }
-    });
+    for (const std::function<void()>& step : FillLibrarySteps(w))
+        step();
 }
 
 void ReferenceOutlines::LibraryList_Change(OutlineWindow& w)

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class OutlineWindow;
 class QColor;
 class QPainter;
@@ -21,6 +24,8 @@ void setReference(OutlineWindow& window);
 
 // The library folder's outlines into the library list, then the remembered one (or the first) opened.
 void FillLibrary(OutlineWindow& window);
+// The same fill as steps for the start-up: one per folder item, then the sort and the open.
+std::vector<std::function<void()>> FillLibrarySteps(OutlineWindow& window);
 void LibraryList_Change(OutlineWindow& window);
 void LibraryList_DoubleClick(OutlineWindow& window);
 bool LibraryList_CompareRows(OutlineWindow& window, int row1, int row2, int column, int& result);

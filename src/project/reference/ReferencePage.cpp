@@ -9,6 +9,7 @@
 #include "app/PrefContainer.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "editor/CaseRules.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Canvas.h"
@@ -285,7 +286,9 @@ void ReferenceOutlines::install(OutlineWindow& w)
                                   std::function<void(QString, QString)>(
                                       [&w](QString mode, QString info) { OpenReference(w, mode, info); }));
     plain(s, "OutlineWindow.setReference", &setReference);
-    plain(s, "OutlineWindow.FillLibrary", &FillLibrary);
+    s.set<std::vector<std::function<void()>>>(
+        QStringLiteral("OutlineWindow.FillLibrary"),
+        std::function<std::vector<std::function<void()>>()>([&w] { return FillLibrarySteps(w); }));
     plain(s, "OutlineWindow.ToggleReference", &ToggleReference);
     plain(s, "OutlineWindow.UpdateRefIcon", &UpdateRefIcon);
     plain(h, "LibraryList_Change", &LibraryList_Change);
@@ -295,6 +298,9 @@ void ReferenceOutlines::install(OutlineWindow& w)
     Listbox& library = *w.LibraryList;
     library.setSortColumn(0);
     library.setColumnAlignment(3, Qt::AlignHCenter);
+    library.setColumnSortDirection(3, -1);
+    library.setHeadingClickSorts(true);
+    library.SortTextKey = [](const QString& text) { return CaseRules::lower(text).text; };
     library.CompareRowsHandler = [&w](int row1, int row2, int column, int& result) {
         return LibraryList_CompareRows(w, row1, row2, column, result);
     };

@@ -47,6 +47,34 @@ TEST(ReferenceCodec, ReadsEveryPieceJoinedAndTheLibraryReadsTheFirst)
     EXPECT_EQ(decodeFirst(encode(QStringLiteral("x"), secret), secret).text, QStringLiteral("x"));
 }
 
+TEST(ReferenceCodec, TheLibrarysLeadingFieldsAreThoseOfTheWholeText)
+{
+    // Multi-byte characters, an invalid byte just before a separator, an empty field, and texts with
+    // fewer fields than asked.
+    const QByteArray texts[] = {
+        QByteArrayLiteral(
+            "[3.0][###]<<\t>>T\xC3\xADtulo \xF0\x9F\x8E\xAC<<\t>>A\xE2<<\t>><<\t>>2024<<\t>>User<<\t>>"
+            "12<<\t>>rest"),
+        QByteArrayLiteral("[3.0]<<\t>>Only"),
+        QByteArrayLiteral("one field"),
+        QByteArrayLiteral("a<<\t>>b<<\t>>c<<\t>>d<<\t>>e<<\t>>f"),
+    };
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QByteArray bytes(4, Qt::Uninitialized);
+        const QByteArray enciphered = Cipher::Encrypt(text, secret, 0);
+        qToBigEndian<qint32>(qint32(enciphered.size()), bytes.data());
+        bytes += enciphered;
+        const QStringList whole = decodeFirst(bytes, secret).text.split(fieldSeparator);
+        const Decoded leading = decodeFirst(bytes, secret, 6);
+        EXPECT_EQ(leading.status, Status::Text);
+        const QStringList fields = leading.text.split(fieldSeparator);
+        EXPECT_LE(fields.size(), 6);
+        for (int n = 1; n <= 7; ++n)
+            EXPECT_EQ(field(fields, n), n <= 6 ? field(whole, n) : QString()) << n;
+    }
+}
+
 TEST(ReferenceCodec, RefusesDamagedLengthsAndTextsThatDoNotDecipher)
 {
     const QByteArray good = encode(QStringLiteral("text"), secret);

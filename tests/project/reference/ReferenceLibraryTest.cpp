@@ -51,6 +51,25 @@ TEST_F(ReferenceLibraryTest, ListsValidOutlinesByTitleAndOpensTheFirst)
     EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
 }
 
+TEST_F(ReferenceLibraryTest, TheStartUpFillTakesOneFolderItemPerStepThenSortsAndOpens)
+{
+    userSteps(1, 0);
+    write(QStringLiteral("a.slr"), titled(QStringLiteral("Bravo")));
+    write(QStringLiteral("b.txt"), titled(QStringLiteral("Text")));
+    write(QStringLiteral("c.slr"), titled(QStringLiteral("Alpha")));
+    const std::vector<std::function<void()>> steps = ReferenceOutlines::FillLibrarySteps(*window);
+    ASSERT_EQ(steps.size(), 4U);
+    steps[0]();
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Bravo")});
+    steps[1]();
+    steps[2]();
+    EXPECT_EQ(titles(), QStringList({QStringLiteral("Bravo"), QStringLiteral("Alpha")}));
+    EXPECT_FALSE(Methods::refAvailable);
+    steps[3]();
+    EXPECT_EQ(titles(), QStringList({QStringLiteral("Alpha"), QStringLiteral("Bravo")}));
+    EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
+}
+
 TEST_F(ReferenceLibraryTest, OpensTheRememberedOutlineOrRowZeroWhenItIsGone)
 {
     userSteps(1, 0);
@@ -148,6 +167,29 @@ TEST_F(ReferenceLibraryTest, CreatedSortsNewestFirstAndALostSelectionReturnsToTh
     list.setListIndex(-1);
     ReferenceOutlines::LibraryList_Change(*window);
     EXPECT_EQ(list.ListIndex(), 0);
+}
+
+TEST_F(ReferenceLibraryTest, AHeadingClickSortsStablyCaseBlindInTheColumnsDirectionAndASecondReverses)
+{
+    Listbox& list = *window->LibraryList;
+    const std::pair<const char*, const char*> rows[] = {
+        {"beta", "200"}, {"alpha", "100"}, {"\u00C9bc", "300"}, {"Alpha", "100"}, {"\u00E9ba", "50"}};
+    for (const auto& row : rows)
+        list.AddRow(QStringList{QString::fromUtf8(row.first), {}, {}, {}, QLatin1String(row.second)});
+    const auto clickThenTitles = [&](int column) {
+        Q_EMIT list.header()->sectionClicked(column);
+        return titles();
+    };
+    const QString capitalE = QStringLiteral("\u00C9bc");
+    const QString smallE = QStringLiteral("\u00E9ba");
+    EXPECT_EQ(clickThenTitles(3), QStringList({capitalE, QStringLiteral("beta"), QStringLiteral("alpha"),
+                                               QStringLiteral("Alpha"), smallE}));
+    EXPECT_EQ(clickThenTitles(3), QStringList({smallE, QStringLiteral("alpha"), QStringLiteral("Alpha"),
+                                               QStringLiteral("beta"), capitalE}));
+    EXPECT_EQ(clickThenTitles(0), QStringList({QStringLiteral("alpha"), QStringLiteral("Alpha"),
+                                               QStringLiteral("beta"), smallE, capitalE}));
+    EXPECT_EQ(clickThenTitles(0), QStringList({capitalE, smallE, QStringLiteral("beta"),
+                                               QStringLiteral("alpha"), QStringLiteral("Alpha")}));
 }
 
 TEST_F(ReferenceLibraryTest, RowsPaintStripesTheLoadedColourAndTheSelectionGradient)
