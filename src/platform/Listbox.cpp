@@ -131,7 +131,8 @@ const std::vector<QTreeWidgetItem*>& Listbox::visibleRows() const
     mVisibleRows.reserve(topLevelItemCount());
     const std::function<void(QTreeWidgetItem*)> add = [&](QTreeWidgetItem* item) {
         mVisibleRows.push_back(item);
-        if (item->isExpanded())
+        // Asked of folders only: the view finds an item's expansion by a search through its siblings.
+        if (item->childCount() > 0 && item->isExpanded())
             for (int i = 0; i < item->childCount(); ++i)
                 add(item->child(i));
     };
