@@ -211,6 +211,18 @@ void Listbox::AddRow(const QString& text)
     AddRow(QStringList{text});
 }
 
+void Listbox::AddRows(const QStringList& texts)
+{
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(texts.size());
+    for (const QString& text : texts)
+        rows.append(newRow({text}));
+    if (mExpandingFolder)
+        mExpandingFolder->addChildren(rows);
+    else
+        addTopLevelItems(rows);
+}
+
 void Listbox::AddFolder(const QString& text)
 {
     setRootIsDecorated(true);
