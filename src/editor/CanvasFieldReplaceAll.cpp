@@ -141,8 +141,8 @@ struct ReplacedRecords
     QList<charProps> oldStyle;
     QList<charProps> newStyle;
 
-    ReplacedRecords(const CharPropsStore& props, const std::vector<qsizetype>& occurrences, qsizetype findLength,
-                    qsizetype replacementLength)
+    ReplacedRecords(const CharPropsStore& props, const std::vector<qsizetype>& occurrences,
+                    qsizetype findLength, qsizetype replacementLength)
     {
         const qsizetype count = props.size();
         const qsizetype growth = qsizetype(occurrences.size()) * (replacementLength - findLength);

@@ -139,7 +139,8 @@ TEST(ReplaceAll, everyRecordFollowsItsOccurrenceAndTheEntryKeepsBothSides)
         EXPECT_EQ(coloursOf(host.field->props, 1, host.field->props.size()), c.colours) << c.replacement;
         const auto entry = host.currentEntry();
         ASSERT_TRUE(entry);
-        EXPECT_EQ(coloursOf(entry->oldStyle, 0, entry->oldStyle.size()), QList<ColorValue>({1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(coloursOf(entry->oldStyle, 0, entry->oldStyle.size()),
+                  QList<ColorValue>({1, 2, 3, 4, 5, 6}));
         EXPECT_EQ(coloursOf(entry->newStyle, 0, entry->newStyle.size()), c.colours);
         host.uMgr().Undo();
         EXPECT_EQ(coloursOf(host.field->props, 1, host.field->props.size()),
