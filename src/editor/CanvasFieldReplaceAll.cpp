@@ -132,56 +132,6 @@ QList<charProps> formatCopies(const CharPropsStore& props)
     return copies;
 }
 
-// The records after a replace all and the format copies its undo entry keeps of the records before and
-// after (record 0 left out), made in one pass over the old records: the occurrences, as 0-based
-// positions in the old text, are replaced left to right.
-struct ReplacedRecords
-{
-    std::vector<charProps> records;
-    QList<charProps> oldStyle;
-    QList<charProps> newStyle;
-
-    ReplacedRecords(const CharPropsStore& props, const std::vector<qsizetype>& occurrences,
-                    qsizetype findLength, qsizetype replacementLength)
-    {
-        const qsizetype count = props.size();
-        const qsizetype growth = qsizetype(occurrences.size()) * (replacementLength - findLength);
-        records.reserve(std::size_t(std::max<qsizetype>(count + growth, 1)));
-        oldStyle.reserve(count);
-        newStyle.reserve(count + growth);
-        if (count > 0)
-            records.push_back(props[0]);
-        qsizetype next = 1;
-        const auto keep = [&](const charProps& record) {
-            records.push_back(record);
-            newStyle.append(formatCopyOf(record));
-        };
-        for (const qsizetype at : occurrences) {
-            const qsizetype first = at + 1;
-            for (; next < first && next < count; ++next) {
-                oldStyle.append(formatCopyOf(props[next]));
-                keep(props[next]);
-            }
-            const charProps t = first < count ? replacementTemplate(props[first]) : charProps();
-            for (qsizetype k = 0; k < findLength && first + k < count; ++k) {
-                oldStyle.append(formatCopyOf(props[first + k]));
-                if (k < replacementLength) {
-                    charProps record = props[first + k];
-                    takeTemplate(record, t);
-                    keep(record);
-                }
-            }
-            for (qsizetype k = findLength; k < replacementLength; ++k)
-                keep(t);
-            next = std::max(next, first + findLength);
-        }
-        for (; next < count; ++next) {
-            oldStyle.append(formatCopyOf(props[next]));
-            keep(props[next]);
-        }
-    }
-};
-
 // The status bar's progress over the scan: fewer than a hundred steps, whatever the length.
 class ScanProgress
 {
@@ -259,17 +209,21 @@ void CanvasField::replaceAll(const QString& findText, const QString& replacement
 
         const QString oldText = Text();
         const int caretBefore = SelStart;
+        const QList<charProps> oldStyle = formatCopies(props);
         const charProps firstFormat = propsBound() >= 1 ? props[1] : charProps();
         const qsizetype F = findText.size();
         const qsizetype R = replacement.size();
 
-        std::vector<qsizetype> occurrences;
+        int count = 0;
+        int caretAfter = SelStart;
+        bool firstRecordRemoved = false;
         {
             const FlagGuard rebuilding(Methods::updatingScenes, true);
             ScanProgress progress(textLength());
             QString newText;
             newText.reserve(oldText.size());
             qsizetype copiedUpTo = 0;
+            qsizetype growth = 0;
             for (qsizetype i = 0; i < oldText.size(); ++i) {
                 progress.visit();
                 if (i < copiedUpTo || i + F > oldText.size())
@@ -283,32 +237,39 @@ void CanvasField::replaceAll(const QString& findText, const QString& replacement
                     continue;
 
                 Methods::FoundWord = true;
-                occurrences.push_back(i);
+                ++count;
                 newText += QStringView(oldText).sliced(copiedUpTo, i - copiedUpTo);
                 newText += recased(replacement, oldText.mid(i, F));
                 copiedUpTo = i + F;
+
+                const int at = static_cast<int>(i + 1 + growth);
+                const charProps t = at <= propsBound() ? replacementTemplate(props[at]) : charProps();
+                const qsizetype reused = std::min(F, R);
+                for (qsizetype k = 0; k < reused && at + k <= propsBound(); ++k)
+                    takeTemplate(props[at + k], t);
+                if (R > F)
+                    props.insert(std::min<qsizetype>(at + F, props.size()), QList<charProps>(R - F, t));
+                else if (R < F && at + R < props.size())
+                    props.remove(at + R, std::min<qsizetype>(F - R, props.size() - (at + R)));
+                if (i == 0 && R == 0)
+                    firstRecordRemoved = true;
+                growth += R - F;
+                caretAfter = static_cast<int>(at + R);
             }
             newText += QStringView(oldText).sliced(copiedUpTo);
             progress.finish();
-            if (!occurrences.empty()) {
-                ReplacedRecords replaced(props, occurrences, F, R);
-                props.assign(std::move(replaced.records));
+            if (count > 0) {
                 setTextValue(newText);
-                const bool firstRecordRemoved = occurrences.front() == 0 && R == 0;
-                if (propsBound() < 1) {
+                if (propsBound() < 1)
                     props.append(firstParagraphRecord(firstFormat));
-                    replaced.newStyle = formatCopies(props);
-                } else if (!newText.isEmpty() && firstRecordRemoved) {
+                else if (!newText.isEmpty() && firstRecordRemoved)
                     props[1] = firstParagraphRecord(firstFormat);
-                    replaced.newStyle[0] = formatCopyOf(props[1]);
-                }
-                const qsizetype growth = qsizetype(occurrences.size() - 1) * (R - F);
-                SelStart = static_cast<int>(occurrences.back() + 1 + growth + R);
+                SelStart = caretAfter;
                 if (UndoStack* stack = Undoable ? undoStack() : nullptr) {
                     auto action = std::make_shared<ChangeAction>(this, 1, oldText, newText);
                     action->menuText = QStringLiteral("Replace All");
-                    action->oldStyle = std::move(replaced.oldStyle);
-                    action->newStyle = std::move(replaced.newStyle);
+                    action->oldStyle = oldStyle;
+                    action->newStyle = formatCopies(props);
                     action->newStartPos = caretBefore;
                     action->oldStartPos = SelStart;
                     stack->Record(action, QString());
@@ -326,7 +287,6 @@ void CanvasField::replaceAll(const QString& findText, const QString& replacement
                 saveAllSteps = true;
             }
         }
-        const int count = static_cast<int>(occurrences.size());
         if (count > 0) {
             report(window(), source, QStringLiteral("Replace All Complete."),
                    QLatin1Char('"') + findText + QStringLiteral("\" was replaced by \"") + replacement +

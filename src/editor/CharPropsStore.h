@@ -4,7 +4,6 @@
 
 #include <QList>
 
-#include <utility>
 #include <vector>
 
 // The per-character records of a field, held in a gap buffer: typing inserts and removes records at one
@@ -25,12 +24,6 @@ public:
     void removeAt(qsizetype at) { remove(at, 1); }
     // Drops records from the end, or appends new ones.
     void resize(qsizetype count);
-    // Takes the records over whole, in place of the ones held.
-    void assign(std::vector<charProps> records)
-    {
-        mData = std::move(records);
-        mGapStart = mGapEnd = static_cast<qsizetype>(mData.size());
-    }
 
 private:
     qsizetype gapLength() const { return mGapEnd - mGapStart; }
