@@ -156,8 +156,7 @@ void BM_LoadParts(benchmark::State& state)
     for (auto _ : state) {
         if (state.range(0) == 0) {
             Listbox list;
-            for (const QString& entry : entries)
-                list.AddRow(entry);
+            list.AddRows(entries);
             benchmark::DoNotOptimize(list.ListCount());
         } else {
             QImage surface(1, 1, QImage::Format_RGB32);

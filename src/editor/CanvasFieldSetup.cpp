@@ -14,6 +14,8 @@
 #include "undo/UndoWindow.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,26 +33,45 @@ int atLeastOne(double height)
     return std::max(NumberText::toInt32(height), 1);
 }
 
-// Fills one width table: entry 0 is 0, entry k the width of character k of fontArray. Measuring every
-// character shapes it, so each font's table is measured once per run and shared by every field using it.
+// The font a width table is measured in, on a field's picture.
+struct TableFont
+{
+    QString name;
+    double size;
+    bool bold, italic, underline;
+
+    bool operator==(const TableFont&) const = default;
+};
+
+// Fills one width table: entry 0 is 0, entry k the width of character k of fontArray. A window opens
+// many fields in the same few fonts, and a table measures every character: each font's table is
+// measured once and handed out again while fontArray stays the same.
 QList<int> measureTable(Graphics& g, bool bold, bool italic, bool underline)
 {
+    static QStringList measuredCharacters;
+    static std::vector<std::pair<TableFont, QList<int>>> tables;
+    const QStringList& characters = CanvasFieldGlobals::fontArray;
+    if (measuredCharacters != characters) {
+        tables.clear();
+        measuredCharacters = characters;
+    }
+    const TableFont font{g.TextFont, g.TextSize, bold, italic, underline};
+    for (const auto& [known, table] : tables)
+        if (known == font)
+            return table;
     g.Bold = bold;
     g.Italic = italic;
     g.Underline = underline;
-    static QHash<QString, QList<int>> measured;
-    const QString key =
-        g.currentFont().key() + QLatin1Char('/') + QString::number(CanvasFieldGlobals::fontArray.size());
-    auto known = measured.constFind(key);
-    if (known == measured.cend()) {
-        QList<int> table{0};
-        table.reserve(CanvasFieldGlobals::fontArray.size());
-        for (qsizetype k = 1; k < CanvasFieldGlobals::fontArray.size(); ++k)
-            table.append(NumberText::toInt32(g.StringWidth(CanvasFieldGlobals::fontArray.at(k))));
-        known = measured.insert(key, table);
-    }
+    QList<int> table{0};
+    table.reserve(characters.size());
+    for (qsizetype k = 1; k < characters.size(); ++k)
+        table.append(NumberText::toInt32(g.StringWidth(characters.at(k))));
     g.Bold = g.Italic = g.Underline = false;
-    return *known;
+    // Zooming walks through many sizes; a full cache starts again rather than growing without end.
+    if (tables.size() >= 64)
+        tables.clear();
+    tables.emplace_back(font, table);
+    return table;
 }
 
 } // namespace

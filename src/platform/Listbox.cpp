@@ -133,7 +133,8 @@ const std::vector<QTreeWidgetItem*>& Listbox::visibleRows() const
     mVisibleRows.reserve(topLevelItemCount());
     const std::function<void(QTreeWidgetItem*)> add = [&](QTreeWidgetItem* item) {
         mVisibleRows.push_back(item);
-        if (item->isExpanded())
+        // Asked of folders only: the view finds an item's expansion by a search through its siblings.
+        if (item->childCount() > 0 && item->isExpanded())
             for (int i = 0; i < item->childCount(); ++i)
                 add(item->child(i));
     };
@@ -210,6 +211,18 @@ void Listbox::setColumnAlignment(int column, Qt::Alignment alignment)
 void Listbox::AddRow(const QString& text)
 {
     AddRow(QStringList{text});
+}
+
+void Listbox::AddRows(const QStringList& texts)
+{
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(texts.size());
+    for (const QString& text : texts)
+        rows.append(newRow({text}));
+    if (mExpandingFolder)
+        mExpandingFolder->addChildren(rows);
+    else
+        addTopLevelItems(rows);
 }
 
 void Listbox::AddFolder(const QString& text)

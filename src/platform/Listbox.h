@@ -46,6 +46,8 @@ public:
     void AddRow(const QStringList& cells);
     // The framework's forms: the text goes into column 0.
     void AddRow(const QString& text);
+    // One row for each text, in column 0, added in one insertion.
+    void AddRows(const QStringList& texts);
     void AddFolder(const QString& text);
     void InsertRow(int row, const QStringList& cells);
     void InsertRow(int row, const QString& text);

@@ -106,6 +106,48 @@ TEST(ReplaceAll, longerReplacementsTakeTheFirstCharactersStyle)
     EXPECT_EQ(host.field->SelStart, 7);
 }
 
+// Each record of "xAByAB" coloured by its position (1 to 6): the records after replacing every "AB", and
+// the undo entry's copies of the records before and after.
+TEST(ReplaceAll, everyRecordFollowsItsOccurrenceAndTheEntryKeepsBothSides)
+{
+    struct RecordCase
+    {
+        const char* replacement;
+        const char* text;
+        QList<ColorValue> colours;
+    };
+    const RecordCase cases[] = {
+        {"QRS", "xQRSyQRS", {1, 2, 2, 2, 4, 5, 5, 5}},
+        {"QR", "xQRyQR", {1, 2, 2, 4, 5, 5}},
+        {"Q", "xQyQ", {1, 2, 4, 5}},
+    };
+    const auto coloursOf = [](const auto& records, qsizetype from, qsizetype to) {
+        QList<ColorValue> colours;
+        for (qsizetype p = from; p < to; ++p)
+            colours << records[p].textcolor;
+        return colours;
+    };
+    for (const RecordCase& c : cases) {
+        const Reports reports;
+        TypingFieldHost host;
+        host.load(QStringLiteral("xAByAB"), 1);
+        for (int p = 1; p <= 6; ++p)
+            host.field->props[p].textcolor = ColorValue(p);
+        host.field->replaceAll(QStringLiteral("AB"), QString::fromUtf8(c.replacement), false, true,
+                               QStringLiteral("Find"));
+        ASSERT_EQ(host.field->Text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(coloursOf(host.field->props, 1, host.field->props.size()), c.colours) << c.replacement;
+        const auto entry = host.currentEntry();
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(coloursOf(entry->oldStyle, 0, entry->oldStyle.size()),
+                  QList<ColorValue>({1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(coloursOf(entry->newStyle, 0, entry->newStyle.size()), c.colours);
+        host.uMgr().Undo();
+        EXPECT_EQ(coloursOf(host.field->props, 1, host.field->props.size()),
+                  QList<ColorValue>({1, 2, 3, 4, 5, 6}));
+    }
+}
+
 TEST(ReplaceAll, anEmptyReplacementAtTheStartRepairsTheFirstParagraphRecord)
 {
     const Reports reports;

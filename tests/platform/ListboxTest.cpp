@@ -30,6 +30,20 @@ TEST(Listbox, rowsAreTheVisibleRowsFoldersIncluded)
     EXPECT_EQ(list.ListIndex(), 1);
 }
 
+TEST(Listbox, addRowsAppendsInOrderAlsoIntoAnOpeningFolder)
+{
+    Listbox list;
+    list.AddFolder("Act One");
+    list.AddRows({"Closing", "Tag"});
+    QObject::connect(&list, &Listbox::ExpandRow, [&](int) { list.AddRows({"Setup", "Catalyst"}); });
+    list.setExpanded(0, true);
+    list.AddRows({});
+    QStringList rows;
+    for (int row = 0; row < list.ListCount(); ++row)
+        rows << list.Cell(row, 0);
+    EXPECT_EQ(rows, QStringList({"Act One", "Setup", "Catalyst", "Closing", "Tag"}));
+}
+
 TEST(Listbox, changeFiresForEverySelectionChangeAlsoByCode)
 {
     Listbox list;

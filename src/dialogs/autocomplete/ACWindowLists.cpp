@@ -183,11 +183,10 @@ void ACWindow::fillLists()
         const auto sources = projectLists();
         for (int kind = 0; kind < listCount; ++kind) {
             Listbox& box = *list(kind);
+            box.AddRows(*sources[kind]);
             double widest = 0;
-            for (const QString& entry : *sources[kind]) {
-                box.AddRow(entry);
+            for (const QString& entry : std::as_const(*sources[kind]))
                 widest = std::max(widest, measure.StringWidth(entry));
-            }
             if (box.ListCount() == 0) {
                 box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 setText(&box);
