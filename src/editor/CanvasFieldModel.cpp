@@ -242,7 +242,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             }
 
             if (replaceOrAppend && insertionPoint >= 1) {
-                // The records that stand over existing ones replace them; the rest go on the end in one block.
+                // The records that stand over existing ones replace them; the rest go on the end in one
+                // block.
                 const int replaced = std::clamp(propsBound() - insertionPoint + 1, 0, insertedLength);
                 for (int k = 0; k < replaced; ++k)
                     props[insertionPoint + k] = madeAt(k);

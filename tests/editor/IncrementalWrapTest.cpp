@@ -164,8 +164,9 @@ TEST(IncrementalWrap, aPasteThatAddsLinesTakesTheShiftedTail)
 {
     std::mt19937 random(seed + 3);
     const auto field = script(true, random);
-    const QString block = QStringLiteral("A new paragraph pasted in, long enough to take two lines of the page "
-                                         "and a little more.\rAnd a second one.\r");
+    const QString block =
+        QStringLiteral("A new paragraph pasted in, long enough to take two lines of the page "
+                       "and a little more.\rAnd a second one.\r");
     // In this script the pages meet again after the first and third paste, not after the second.
     const struct
     {
