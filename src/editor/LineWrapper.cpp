@@ -642,7 +642,9 @@ void LineWrapper::finishTables()
     if (m.Pages < m.PageStartID.size() - 1)
         m.PageStartID.resize(m.Pages + 1);
     m.lines = linesNow;
-    if (!pageStartMatched) {
+    // A pass that ran to the end after finding a page start only by a shift laid out every line: its
+    // blank lines at the end hold as a pass that found nothing would have them.
+    if (!pageStartMatched || (lineDelta != 0 && !stoppedEarly)) {
         if (m.PrintWrap) {
             m.blanklines = std::max(
                 static_cast<int>(std::floor(static_cast<double>(pageBottom - y) / baseLineHeight)), 0);
