@@ -186,13 +186,16 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             } else if (insertionPoint >= 1) {
                 const int count = std::clamp(SelLength, 0, std::max(propsBound() - insertionPoint + 1, 0));
                 if (FullContentMode) {
+                    // Each step the removed records belong to is marked once, in text order.
+                    int lastStep = -1;
                     for (int k = 0; k < count; ++k) {
-                        saveStepChanges(insertionPoint);
-                        props.removeAt(insertionPoint);
+                        if (props[insertionPoint + k].stepNumber != lastStep) {
+                            lastStep = props[insertionPoint + k].stepNumber;
+                            saveStepChanges(insertionPoint + k);
+                        }
                     }
-                } else {
-                    props.remove(insertionPoint, count);
                 }
+                props.remove(insertionPoint, count);
             }
         } else if (FullContentMode) {
             saveStepChanges(insertionPoint);
@@ -232,24 +235,33 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             const bool replaceOrAppend =
                 (OverType && !pasting && !TextSelected && inserted != QString(paragraphBreak)) ||
                 SelStart == textLength() + 1;
-            QList<charProps> made;
-            made.reserve(insertedLength);
-            for (int j = insertionPoint; j < insertionPoint + insertedLength; ++j)
-                made.append(makeRecord(j));
+            const auto madeAt = [&](qsizetype k) { return makeRecord(insertionPoint + static_cast<int>(k)); };
+            if (Undoable && typingAction && !noNewProps) {
+                for (int k = 0; k < insertedLength; ++k)
+                    typingAction->newStyle.append(madeAt(k));
+            }
 
-            if (replaceOrAppend) {
+            if (replaceOrAppend && insertionPoint >= 1) {
+                // The records that stand over existing ones replace them; the rest go on the end in one
+                // block.
+                const int replaced = std::clamp(propsBound() - insertionPoint + 1, 0, insertedLength);
+                for (int k = 0; k < replaced; ++k)
+                    props[insertionPoint + k] = madeAt(k);
+                props.insertMade(props.size(), insertedLength - replaced,
+                                 [&](qsizetype k) { return madeAt(replaced + k); });
+            } else if (replaceOrAppend) {
                 for (int k = 0; k < insertedLength; ++k) {
                     const int j = insertionPoint + k;
                     if (j >= 1 && j <= propsBound())
-                        props[j] = made[k];
+                        props[j] = madeAt(k);
                     else
-                        props.append(made[k]);
+                        props.append(madeAt(k));
                 }
             } else if (insertedLength > 0) {
                 // One block insertion instead of one per character; the old first record loses its holder
                 // role exactly as if the characters had been inserted one by one.
                 const int at = std::clamp(insertionPoint, 1, propsBound() + 1);
-                props.insert(at, made);
+                props.insertMade(at, insertedLength, madeAt);
                 if (at == 1 && charAt(2) != paragraphBreak && insertedLength + 1 <= propsBound())
                     props[insertedLength + 1].isLineBreak = false;
             }
@@ -259,8 +271,6 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
                 last + 1 <= propsBound() && !props[last + 1].isLineBreak) {
                 props[last + 1].isLineBreak = true;
             }
-            if (Undoable && typingAction && !noNewProps)
-                typingAction->newStyle.append(made);
         }
 
         if (deleting && !TextSelected) {

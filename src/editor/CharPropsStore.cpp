@@ -4,20 +4,33 @@
 
 void CharPropsStore::insert(qsizetype at, const QList<charProps>& records)
 {
-    ensureGap(records.size());
-    moveGap(at);
+    openGap(at, records.size());
     std::copy(records.cbegin(), records.cend(), mData.begin() + mGapStart);
     mGapStart += records.size();
+}
+
+void CharPropsStore::openGap(qsizetype at, qsizetype count)
+{
+    ensureGap(count);
+    moveGap(at);
 }
 
 void CharPropsStore::remove(qsizetype at, qsizetype count)
 {
     if (count <= 0)
         return;
-    moveGap(at);
-    // The removed records join the gap; emptied so they hold no text.
-    std::fill(mData.begin() + mGapEnd, mData.begin() + mGapEnd + count, charProps());
-    mGapEnd += count;
+    // The removed records join the gap from whichever side moves fewer records; emptied so they hold no
+    // text.
+    const auto data = mData.begin();
+    if (at + count <= mGapStart) {
+        moveGap(at + count);
+        std::fill(data + at, data + at + count, charProps());
+        mGapStart = at;
+    } else {
+        moveGap(at);
+        std::fill(data + mGapEnd, data + mGapEnd + count, charProps());
+        mGapEnd += count;
+    }
 }
 
 void CharPropsStore::resize(qsizetype count)

@@ -20,6 +20,17 @@ public:
 
     void append(const charProps& record) { insert(size(), QList<charProps>{record}); }
     void insert(qsizetype at, const QList<charProps>& records);
+    // Inserts count records made in place by make(k), k from 0: a pasted script's worth of records is
+    // neither gathered in a list first nor copied.
+    template <typename Make> void insertMade(qsizetype at, qsizetype count, Make make)
+    {
+        if (count <= 0)
+            return;
+        openGap(at, count);
+        for (qsizetype k = 0; k < count; ++k)
+            mData[static_cast<std::size_t>(mGapStart + k)] = make(k);
+        mGapStart += count;
+    }
     void remove(qsizetype at, qsizetype count);
     void removeAt(qsizetype at) { remove(at, 1); }
     // Drops records from the end, or appends new ones.
@@ -31,6 +42,8 @@ private:
     {
         return static_cast<std::size_t>(index < mGapStart ? index : index + gapLength());
     }
+    // Brings the gap to a position with room for count records.
+    void openGap(qsizetype at, qsizetype count);
     void moveGap(qsizetype to);
     void ensureGap(qsizetype needed);
 

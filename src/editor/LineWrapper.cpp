@@ -103,6 +103,8 @@ void LineWrapper::startTables()
     y = pageTop + baseLineHeight;
 
     const int oldLines = static_cast<int>(m.nLines.size()) - 2;
+    oldStarts = m.nLines;
+    oldPages = m.PageAtLine;
     if (m.Pages >= 1 && oldLines >= 1) {
         startLine = std::clamp(m.getStartWrap(), 1, oldLines);
         startPosition = m.nLines[startLine];
@@ -231,6 +233,7 @@ void LineWrapper::loadAt(int position)
 bool LineWrapper::layOutPosition()
 {
     loadAt(p);
+    const int position = p;
     if (p + 1 <= length && !firstForcedRelease() && record->lineStart)
         recordedLineStart = p;
     if (pageJustStarted && !pageStartCheck())
@@ -241,6 +244,7 @@ bool LineWrapper::layOutPosition()
     else
         follow();
     pageFitTest();
+    furthest = std::max(furthest, position);
     return true;
 }
 
@@ -277,16 +281,25 @@ bool LineWrapper::pageStartCheck()
 {
     pageJustStarted = false;
     // A line number the sentence mark wrote ahead in this pass says nothing of the previous layout.
-    const bool previousLine = p != sentenceLineWrittenAt && record->linenum == lineNumber;
-    if (p >= stopPosition && !refitting && record->ID == m.PageStartID.value(m.Pages) && previousLine) {
+    const bool oldLineNumber = p != sentenceLineWrittenAt;
+    const bool previousLine = oldLineNumber && record->linenum == lineNumber && lineDelta == 0;
+    // A page start the pass has not reached yet holds its old line number: an edit that added or removed
+    // lines before it moved every line after it by the same count, and the old tail can be taken whole.
+    const int delta = lineNumber - record->linenum;
+    const bool shiftedLine = oldLineNumber && p > furthest && record->linenum >= 1 &&
+                             (pageStartMatched ? delta == lineDelta : delta != 0);
+    if (p >= stopPosition && !refitting && record->ID == m.PageStartID.value(m.Pages) &&
+        (previousLine || shiftedLine)) {
         if (pageStartMatched) {
             unchangedFromLine = smartBreakTaken && lineNumber < smartBreakLine ? smartBreakLine : lineNumber;
             if (smartBreakTaken && lineNumber != smartBreakLine)
                 m.updateWrapPos = p;
             stoppedEarly = true;
+            stopAt = p;
             return false;
         }
         unchangedFromLine = lineNumber;
+        lineDelta = delta;
         pageStartMatched = true;
         return true;
     }
@@ -595,13 +608,18 @@ void LineWrapper::newParagraphWidths(const charProps& breakRecord)
 void LineWrapper::finishTables()
 {
     int bound = static_cast<int>(m.nLines.size()) - 1;
-    if (pageStartMatched && stoppedEarly && bound >= lineNumber + 1) {
+    if (pageStartMatched && stoppedEarly && (lineDelta != 0 || bound >= lineNumber + 1)) {
         const int shift = editKind == QLatin1String("add") ? insertedLength - removed : -removed;
         int previousPage = m.PageAtLine.value(lineNumber);
-        // Every key of a long script moves the tables past the stop: walked through plain pointers.
-        int* const starts = m.nLines.data();
-        for (int j = std::max(lineNumber, unchangedFromLine) + 1; j <= bound; ++j)
-            starts[j] += shift;
+        if (lineDelta != 0) {
+            takeShiftedTail(shift);
+            bound = static_cast<int>(m.nLines.size()) - 1;
+        } else {
+            // Every key of a long script moves the tables past the stop: walked through plain pointers.
+            int* const starts = m.nLines.data();
+            for (int j = std::max(lineNumber, unchangedFromLine) + 1; j <= bound; ++j)
+                starts[j] += shift;
+        }
         int* const pages = m.PageAtLine.data();
         const int pageBound = std::min(bound, static_cast<int>(m.PageAtLine.size()) - 1);
         for (int j = lineNumber + 1; j <= pageBound; ++j) {
@@ -624,7 +642,9 @@ void LineWrapper::finishTables()
     if (m.Pages < m.PageStartID.size() - 1)
         m.PageStartID.resize(m.Pages + 1);
     m.lines = linesNow;
-    if (!pageStartMatched) {
+    // A pass that ran to the end after finding a page start only by a shift laid out every line: its
+    // blank lines at the end hold as a pass that found nothing would have them.
+    if (!pageStartMatched || (lineDelta != 0 && !stoppedEarly)) {
         if (m.PrintWrap) {
             m.blanklines = std::max(
                 static_cast<int>(std::floor(static_cast<double>(pageBottom - y) / baseLineHeight)), 0);
@@ -635,6 +655,24 @@ void LineWrapper::finishTables()
         }
     }
     rebuildSceneNumbers();
+}
+
+// The old tail after the stop, moved by the lines the edit added or removed: its line starts by the
+// characters, its records' line numbers by the lines.
+void LineWrapper::takeShiftedTail(int shift)
+{
+    const int newLast = static_cast<int>(oldStarts.size()) - 2 + lineDelta;
+    const int kept = std::max(lineNumber, unchangedFromLine);
+    m.nLines.resize(newLast + 1);
+    m.PageAtLine.resize(newLast + 1);
+    int* const starts = m.nLines.data();
+    int* const pages = m.PageAtLine.data();
+    for (int j = kept + 1; j <= newLast; ++j) {
+        starts[j] = oldStarts[j - lineDelta] + shift;
+        pages[j] = oldPages.value(j - lineDelta);
+    }
+    for (int position = stopAt; position <= std::min(length, m.propsBound()); ++position)
+        m.props[position].linenum += lineDelta;
 }
 
 void LineWrapper::rebuildSceneNumbers()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -50,6 +51,7 @@ private:
 
     // finishing
     void finishTables();
+    void takeShiftedTail(int shift);
     void rebuildSceneNumbers();
 
     void recordLine(int line, int start);
@@ -118,4 +120,12 @@ private:
     bool secondReleaseDone = false;
     bool stoppedEarly = false;
     int sentenceLineWrittenAt = 0;
+    // Lines the edit added (or, negative, removed) before the matched page starts.
+    int lineDelta = 0;
+    // The furthest position this pass laid out: records past it still hold the old layout.
+    int furthest = 0;
+    int stopAt = 0;
+    // The tables as the pass found them, for a tail that moved by whole lines.
+    QList<int> oldStarts;
+    QList<int> oldPages;
 };

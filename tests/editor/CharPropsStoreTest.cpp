@@ -20,19 +20,24 @@ TEST(CharPropsStore, matchesAPlainArrayUnderRandomEdits)
     for (int step = 0; step < 3000; ++step) {
         const qsizetype size = reference.size();
         const qsizetype at = size == 0 ? 0 : static_cast<qsizetype>(random() % (size + 1));
-        switch (random() % 4) {
+        const auto kind = random() % 4;
+        switch (kind) {
         case 0:
         case 1: {
             QList<charProps> records;
             for (int k = 0, count = 1 + static_cast<int>(random() % 3); k < count; ++k)
                 records.append(make());
-            store.insert(at, records);
             for (qsizetype k = 0; k < records.size(); ++k)
                 reference.insert(at + k, records[k]);
+            if (kind == 0)
+                store.insert(at, records);
+            else
+                store.insertMade(at, records.size(), [&](qsizetype k) { return records[k]; });
             break;
         }
         case 2: {
-            const qsizetype count = std::min<qsizetype>(static_cast<qsizetype>(random() % 3), size - at);
+            // Runs long enough to reach past the gap from either side.
+            const qsizetype count = std::min<qsizetype>(static_cast<qsizetype>(random() % 40), size - at);
             store.remove(at, count);
             reference.remove(at, count);
             break;

@@ -156,3 +156,50 @@ TEST(IncrementalWrap, typingStopsEarlyAndShiftsTheTail)
     EXPECT_EQ(field->nLines.last(), before.last() + 1);
     EXPECT_EQ(field->nLines[field->lines], before[field->lines] + 1);
 }
+
+// A pasted block that adds lines moves every later line by the same count: once two page starts are found
+// again at the same characters (smart breaks leave room at page ends for that), the pass takes the old tail,
+// shifted, instead of laying it out anew; where the pages never meet again it lays out to the end.
+TEST(IncrementalWrap, aPasteThatAddsLinesTakesTheShiftedTail)
+{
+    std::mt19937 random(seed + 3);
+    const auto field = script(true, random);
+    const QString block =
+        QStringLiteral("A new paragraph pasted in, long enough to take two lines of the page "
+                       "and a little more.\rAnd a second one.\r");
+    // In this script the pages meet again after the first and third paste, not after the second.
+    const struct
+    {
+        int line;
+        bool tailKept;
+    } pastes[] = {{12, true}, {40, false}, {75, true}};
+    for (const auto& [line, tailKept] : pastes) {
+        SCOPED_TRACE(line);
+        const QString lastPageStart = field->PageStartID.last();
+        const int linesBefore = field->lines;
+        const int at = field->nLines[line];
+        field->TextSelected = false;
+        field->SelLength = 0;
+        field->SelStart = at;
+        field->currentline = line;
+        QString text = field->Text();
+        text.insert(at - 1, block);
+        field->setTextValue(text);
+        field->SelStart = at + static_cast<int>(block.size());
+        field->buildCharProps(block, QStringLiteral("add"));
+        field->wrapText(QStringLiteral("add"), block, false, 0);
+        while (field->updateWrapPos > 0)
+            field->updateWrap();
+
+        EXPECT_GT(field->lines, linesBefore);
+        EXPECT_EQ(field->PageStartID.last() == lastPageStart, tailKept);
+        const auto fresh = freshLayoutOf(*field);
+        ASSERT_EQ(field->nLines, fresh->nLines);
+        ASSERT_EQ(field->PageAtLine, fresh->PageAtLine);
+        ASSERT_EQ(field->Pages, fresh->Pages);
+        for (int p = 1; p <= field->textLength(); ++p)
+            ASSERT_EQ(field->props[p].linenum, fresh->props[p].linenum) << "position " << p;
+        expectLayoutInvariants(*field);
+    }
+    EXPECT_EQ(field->wrapFallbacks, 0);
+}
