@@ -27,6 +27,70 @@ int truncated(double value)
     return NumberText::toInt32(value);
 }
 
+struct GlyphStyle
+{
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QColor colour;
+
+    bool operator==(const GlyphStyle&) const = default;
+};
+
+// Shaping a line a character at a time costs more than drawing it: characters of one look go out
+// together, each at the x the line's layout gave it. Whatever else is drawn over them flushes first,
+// so lines and marks still land on top of the text.
+class GlyphBatch
+{
+public:
+    GlyphBatch(Graphics& g, double baseline) : mGraphics(g), mBaseline(baseline) {}
+
+    void setStyle(const GlyphStyle& style)
+    {
+        if (style != mStyle)
+            flush();
+        mStyle = style;
+        apply();
+    }
+
+    void add(const QString& shown, double x)
+    {
+        // A capital that grows ("ß" to "SS") has no x of its own for its second letter.
+        if (shown.size() > 2 || (shown.size() == 2 && !shown.front().isHighSurrogate())) {
+            flush();
+            mGraphics.DrawString(shown, x, mBaseline);
+            return;
+        }
+        mText += shown;
+        mXs.append(x);
+    }
+
+    void flush()
+    {
+        if (mXs.isEmpty())
+            return;
+        apply();
+        mGraphics.DrawCharacters(mText, mXs, mBaseline);
+        mText.clear();
+        mXs.clear();
+    }
+
+private:
+    void apply()
+    {
+        mGraphics.Bold = mStyle.bold;
+        mGraphics.Italic = mStyle.italic;
+        mGraphics.Underline = mStyle.underline;
+        mGraphics.ForeColor = mStyle.colour;
+    }
+
+    Graphics& mGraphics;
+    double mBaseline;
+    GlyphStyle mStyle;
+    QString mText;
+    QList<double> mXs;
+};
+
 } // namespace
 
 // Where a line's text goes and how wide it is, from its paragraph's format.
@@ -242,6 +306,7 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
     bool runOpen = false;
     int runPosition = 0;
     int runX = 0;
+    GlyphBatch glyphs(g, y);
     for (int p = layout.start; p <= last; ++p) {
         const charProps& K = props[std::clamp(p, 0, propsBound())];
         if (liveSpell && K.misSpelled && !runOpen) {
@@ -255,12 +320,11 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
         if (chosen)
             drawSelectionBand(g, layout.line, truncated(x), y, pic.Height(),
                               c == QLatin1Char(' ') && justified && layout.gap > 0 ? layout.gap : w);
-        g.Bold = Styled ? K.bold : Bold;
-        g.Underline = Styled ? K.underline : Underline;
-        g.Italic = Styled ? K.italic : Italic;
-        g.ForeColor = chosen ? white : QColor::fromRgb(Styled ? K.textcolor : TextColor);
+        glyphs.setStyle({Styled ? K.bold : Bold, Styled ? K.italic : Italic, Styled ? K.underline : Underline,
+                         chosen ? white : QColor::fromRgb(Styled ? K.textcolor : TextColor)});
         double advance = w;
         if (c == QLatin1Char(' ') && justified && layout.gap > 0 && x + layout.gap < layout.rightEdge) {
+            glyphs.flush();
             g.DrawString(QStringLiteral(" "), x, y);
             if (K.underline || K.strikeout) {
                 if (K.strikeout) {
@@ -278,15 +342,18 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
                 // A display font of the user's choice may lack a clear full stop: the first one takes the
                 // system font.
                 const bool systemPeriod = useCustomFont && c == QLatin1Char('.') && !periodDrawn;
-                if (systemPeriod)
-                    g.TextFont = QStringLiteral("System");
-                g.DrawString(shown, x, y);
                 if (systemPeriod) {
+                    glyphs.flush();
+                    g.TextFont = QStringLiteral("System");
+                    g.DrawString(shown, x, y);
                     g.TextFont = TextFont;
                     periodDrawn = true;
+                } else {
+                    glyphs.add(shown, x);
                 }
             }
             if (Styled && K.strikeout) {
+                glyphs.flush();
                 g.PenHeight = strikePen;
                 g.DrawLine(truncated(x), strikeRow, truncated(x + w), strikeRow);
             }
@@ -298,6 +365,7 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
             if (!K.misSpelled || p == last) {
                 const int end = truncated(K.misSpelled ? x + advance : x);
                 if (!caretInWord || updateSpell) {
+                    glyphs.flush();
                     g.ForeColor = QColor(255, 0, 0);
                     bool upward = true;
                     for (int i = runX; i + 2 <= end; i += 2, upward = !upward) {
@@ -312,6 +380,7 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
         }
         x += advance;
     }
+    glyphs.flush();
     if (CanvasFieldGlobals::autoCompleting && CanvasFieldGlobals::ACField == this &&
         layout.line == currentline) {
         g.ForeColor = CanvasFieldGlobals::ACColor;
