@@ -2,7 +2,8 @@
 // animation, the status bar's two section arrows and its progress pattern, the step lists' row icons, the
 // step console's buttons, the title's toggle arrow and the notepad's binding and edge. Run at build
 // time; the pictures are ours, made from shapes alone.
-#include <QGuiApplication>
+#include "ArtProgram.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,7 +11,6 @@
 #include <QPolygon>
 #include <QRadialGradient>
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -389,21 +389,16 @@ QImage drawSpotlight()
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-    const bool written =
-        drawSplash().save(folder + QStringLiteral("splash.jpg"), "JPG", 92) &&
-        drawSpotlight().save(folder + QStringLiteral("spotlight.jpg"), "JPG", 92) &&
-        drawBall(QColor(235, 235, 235), QColor(140, 140, 140))
-            .save(folder + QStringLiteral("greyball.png"), "PNG") &&
-        drawBall(QColor(190, 220, 255), QColor(30, 80, 170))
-            .save(folder + QStringLiteral("blueball.png"), "PNG") &&
-        drawArrow(QColor(235, 235, 235)).save(folder + QStringLiteral("greyarrow.png"), "PNG") &&
-        drawArrow(QColor(245, 238, 252)).save(folder + QStringLiteral("purplearrow.png"), "PNG") &&
-        drawProgressPattern().save(folder + QStringLiteral("progresspattern3.png"), "PNG") && saveArt(folder);
-    return written ? 0 : 1;
+    return runArtProgram(argc, argv, [](const QString& folder) {
+        return drawSplash().save(folder + QStringLiteral("splash.jpg"), "JPG", 92) &&
+               drawSpotlight().save(folder + QStringLiteral("spotlight.jpg"), "JPG", 92) &&
+               drawBall(QColor(235, 235, 235), QColor(140, 140, 140))
+                   .save(folder + QStringLiteral("greyball.png"), "PNG") &&
+               drawBall(QColor(190, 220, 255), QColor(30, 80, 170))
+                   .save(folder + QStringLiteral("blueball.png"), "PNG") &&
+               drawArrow(QColor(235, 235, 235)).save(folder + QStringLiteral("greyarrow.png"), "PNG") &&
+               drawArrow(QColor(245, 238, 252)).save(folder + QStringLiteral("purplearrow.png"), "PNG") &&
+               drawProgressPattern().save(folder + QStringLiteral("progresspattern3.png"), "PNG") &&
+               saveArt(folder);
+    });
 }

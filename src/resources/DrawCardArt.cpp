@@ -1,11 +1,10 @@
 // Draws the view icons of the enlarged step card's header: notes, script and outline, in white for the
 // blended headers and in black for headers in the step's own colour. Run at build time; the pictures are
 // ours, made from shapes alone.
-#include <QGuiApplication>
+#include "ArtProgram.h"
+
 #include <QImage>
 #include <QPainter>
-
-#include <cstdio>
 
 namespace {
 
@@ -66,24 +65,20 @@ QImage drawIcon(void (*draw)(QPainter&, const QColor&), const QColor& ink)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-    const struct
-    {
-        const char* name;
-        void (*draw)(QPainter&, const QColor&);
-    } icons[] = {{"notes", drawNotes}, {"script", drawScript}, {"outline", drawOutline}};
-    for (const auto& icon : icons) {
-        const QString name = QLatin1String(icon.name);
-        if (!drawIcon(icon.draw, Qt::white)
-                 .save(folder + QStringLiteral("c") + name + QStringLiteral(".png")) ||
-            !drawIcon(icon.draw, Qt::black)
-                 .save(folder + QStringLiteral("cb") + name + QStringLiteral(".png")))
-            return 1;
-    }
-    return 0;
+    return runArtProgram(argc, argv, [](const QString& folder) {
+        const struct
+        {
+            const char* name;
+            void (*draw)(QPainter&, const QColor&);
+        } icons[] = {{"notes", drawNotes}, {"script", drawScript}, {"outline", drawOutline}};
+        for (const auto& icon : icons) {
+            const QString name = QLatin1String(icon.name);
+            if (!drawIcon(icon.draw, Qt::white)
+                     .save(folder + QStringLiteral("c") + name + QStringLiteral(".png")) ||
+                !drawIcon(icon.draw, Qt::black)
+                     .save(folder + QStringLiteral("cb") + name + QStringLiteral(".png")))
+                return false;
+        }
+        return true;
+    });
 }

@@ -1,12 +1,11 @@
 // Draws the help dialogs' pictures: the program icon the save prompt shows, with the mask that gives it
 // its outline, and the tip window's light bulb. Run at build time; the pictures are ours, made from shapes
 // alone.
-#include <QGuiApplication>
+#include "ArtProgram.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-
-#include <cstdio>
 
 namespace {
 
@@ -96,14 +95,9 @@ QImage drawLightBulb()
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-    const bool written = drawProgramIcon().save(folder + QStringLiteral("OSIcon64x64.png"), "PNG") &&
-                         drawProgramIconMask().save(folder + QStringLiteral("OSIcon64x64Mask.png"), "PNG") &&
-                         drawLightBulb().save(folder + QStringLiteral("lightbulb.png"), "PNG");
-    return written ? 0 : 1;
+    return runArtProgram(argc, argv, [](const QString& folder) {
+        return drawProgramIcon().save(folder + QStringLiteral("OSIcon64x64.png"), "PNG") &&
+               drawProgramIconMask().save(folder + QStringLiteral("OSIcon64x64Mask.png"), "PNG") &&
+               drawLightBulb().save(folder + QStringLiteral("lightbulb.png"), "PNG");
+    });
 }

@@ -1,14 +1,14 @@
 // Draws the top toolbar's 16-pixel buttons: documents, clipboard, spelling, searching, history, character
 // styles, alignment and the help mode. Run at build time; the pictures are ours, made from shapes and
 // letters alone, on white, which the toolbar keys out.
+#include "ArtProgram.h"
+
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -233,15 +233,11 @@ const std::pair<const char*, Drawing> icons[] = {
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-    // Saved in PNG form under the names the program asks for; the readers go by the content.
-    for (const auto& [name, draw] : icons)
-        if (!drawIcon(draw).save(folder + QLatin1String(name) + QStringLiteral(".gif"), "PNG"))
-            return 1;
-    return 0;
+    return runArtProgram(argc, argv, [](const QString& folder) {
+        // Saved in PNG form under the names the program asks for; the readers go by the content.
+        for (const auto& [name, draw] : icons)
+            if (!drawIcon(draw).save(folder + QLatin1String(name) + QStringLiteral(".gif"), "PNG"))
+                return false;
+        return true;
+    });
 }

@@ -1,13 +1,13 @@
 // Draws the getting-started tour's pictures: the topic buttons' two backgrounds and one page for each
 // topic, a titled sketch of that part of the main window. Run at build time; the pictures are ours, made
 // from shapes and a few words alone.
+#include "ArtProgram.h"
+
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -286,22 +286,18 @@ QImage drawPage(const Page& page)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-    const auto save = [&folder](const QImage& image, const char* name) {
-        return image.save(folder + QLatin1String(name) + QStringLiteral(".png"), "PNG");
-    };
-    if (!save(topicButton(QColor(150, 190, 245), QColor(70, 120, 205), QColor(50, 90, 160)),
-              "gsbuttonblue") ||
-        !save(topicButton(QColor(246, 246, 246), QColor(205, 205, 210), QColor(150, 150, 158)),
-              "gsbuttongrey"))
-        return 1;
-    for (const Page& page : pages)
-        if (!save(drawPage(page), page.name))
-            return 1;
-    return 0;
+    return runArtProgram(argc, argv, [](const QString& folder) {
+        const auto save = [&folder](const QImage& image, const char* name) {
+            return image.save(folder + QLatin1String(name) + QStringLiteral(".png"), "PNG");
+        };
+        if (!save(topicButton(QColor(150, 190, 245), QColor(70, 120, 205), QColor(50, 90, 160)),
+                  "gsbuttonblue") ||
+            !save(topicButton(QColor(246, 246, 246), QColor(205, 205, 210), QColor(150, 150, 158)),
+                  "gsbuttongrey"))
+            return false;
+        for (const Page& page : pages)
+            if (!save(drawPage(page), page.name))
+                return false;
+        return true;
+    });
 }
