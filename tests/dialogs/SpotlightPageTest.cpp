@@ -8,6 +8,7 @@
 #include "platform/FlagGuard.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
+#include "platform/WindowTimer.h"
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
@@ -78,7 +79,14 @@ protected:
         }
     }
 
-    static void settle() { QTest::qWait(20); }
+    // The menus hand the collection to the window's deferred action; a loaded machine can take longer
+    // than any fixed wait to run it.
+    void settle() const
+    {
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return window->GlitchTimer->mode() == WindowTimer::Mode::Off; }));
+        QCoreApplication::processEvents();
+    }
 
     QWidget exportHost;
     QWidget printHost;
