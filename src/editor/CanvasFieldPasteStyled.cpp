@@ -275,7 +275,20 @@ void CanvasField::insertPaste(PasteState& state)
     if (state.openParenAppended || hasStepEndMarkers())
         NoSpaceAfter = true;
     addText(state.pasteText);
-    DeselectText();
+    if (hasStepEndMarkers()) {
+        DeselectText();
+    } else {
+        // The paste ends by drawing the field with the pasted formats in place: a picture of the text
+        // before them would only be painted over, so only the caret's state follows the deselection.
+        dropSelectionQuietly();
+        if (!dataChange) {
+            cursorOn = ForceDraw && !ReadOnly;
+            if (cursorOn) {
+                ForceDraw = false;
+                timercounter = 200;
+            }
+        }
+    }
 
     if (addbefore) {
         if (state.undoAction)
