@@ -162,8 +162,8 @@ TEST_F(StartUp, aDamagedPreferenceFileIsSetAsideWithAMessage)
     damaged.close();
     launch();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Preferences Reset.")});
-    EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("winSettings")),
-              QStringLiteral("-1:-1:780:525"));
+    // A default nothing at start-up writes (the window's place is stored as soon as it moves).
+    EXPECT_EQ(App::instance().prefs().GetInteger(QStringLiteral("AutoSaveIndex")), 1);
     EXPECT_TRUE(QFileInfo::exists(preferences + QStringLiteral("/Storyloom 3.0/Prefs (damaged).dat")));
     OutlineWindow::instance().close();
 }
