@@ -1,5 +1,6 @@
 #include "../mainwindow/ShellFixture.h"
 #include "../output/SpotlightScript.h"
+#include "SpotlightSteps.h"
 
 #include "controls/StatusBarClass.h"
 #include "dialogs/spotlight/SpotlightCanvas.h"
@@ -66,18 +67,7 @@ protected:
         ShellFixture::TearDown();
     }
 
-    void setSteps(const QList<SpotlightRow>& rows)
-    {
-        const FlagGuard building(Methods::ProcessingData, true);
-        window->OutlineList->DeleteAllRows();
-        for (const SpotlightRow& row : rows) {
-            QStringList cells(12);
-            cells[1] = row.title;
-            cells[6] = row.script;
-            cells[7] = row.style;
-            window->OutlineList->AddRow(cells);
-        }
-    }
+    void setSteps(const QList<SpotlightRow>& rows) { setSpotlightSteps(*window, rows); }
 
     // The menus hand the collection to the window's deferred action; a loaded machine can take longer
     // than any fixed wait to run it.

@@ -1,5 +1,6 @@
 #include "../mainwindow/ShellFixture.h"
 #include "../output/SpotlightScript.h"
+#include "SpotlightSteps.h"
 
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
@@ -43,18 +44,7 @@ protected:
         ShellFixture::TearDown();
     }
 
-    void setSteps(const QList<SpotlightRow>& rows)
-    {
-        const FlagGuard building(Methods::ProcessingData, true);
-        window->OutlineList->DeleteAllRows();
-        for (const SpotlightRow& row : rows) {
-            QStringList cells(12);
-            cells[1] = row.title;
-            cells[6] = row.script;
-            cells[7] = row.style;
-            window->OutlineList->AddRow(cells);
-        }
-    }
+    void setSteps(const QList<SpotlightRow>& rows) { setSpotlightSteps(*window, rows); }
 
     SpotlightWindow& open()
     {
