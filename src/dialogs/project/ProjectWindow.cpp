@@ -6,6 +6,7 @@
 #include "app/PrefContainer.h"
 #include "controls/KeyboardState.h"
 #include "dialogs/common/DialogEnd.h"
+#include "dialogs/common/DialogFieldSettings.h"
 #include "dialogs/common/DialogKeys.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -30,26 +31,6 @@ namespace {
 
 const QString returnKey(QChar(13));
 const QString tabKey(QChar(9));
-
-// What the seven fields share: plain, undoable, framed text in the interface font.
-FieldSettings projectFieldSettings(int limit)
-{
-    FieldSettings s;
-    s.TextFont = QStringLiteral("System");
-    s.TextSize = 12;
-    s.Limit = limit;
-    s.AllowOverType = true;
-    s.AllowSelection = true;
-    s.SmartReplace = true;
-    s.Undoable = true;
-    s.CenterVertical = true;
-    s.Padding = 10;
-    s.ContextMenu = true;
-    s.UndoRedoMenu = true;
-    s.EditMenu = true;
-    s.borderLeft = s.borderRight = s.borderTop = s.borderBottom = true;
-    return s;
-}
 
 } // namespace
 
@@ -121,7 +102,7 @@ CanvasField* ProjectWindow::makeField(const QRect& rect, int limit)
 {
     auto* field = new CanvasField(centralWidget());
     field->setGeometry(rect);
-    applyFieldSettings(*field, projectFieldSettings(limit));
+    applyFieldSettings(*field, dialogFieldSettings(limit, 10));
     FieldEditCommands::route(*field);
     return field;
 }
