@@ -9,7 +9,7 @@ class FloatingPalettes
 public:
     static void join(QWidget* palette);
 
-    // Read afresh on every pass of a walk: palettes may come and go while the walk yields.
+    // Read afresh on every pass of a walk, which so sees the palettes made or ended meanwhile.
     static int count();
     static QWidget* at(int index);
 };

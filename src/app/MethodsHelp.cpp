@@ -6,7 +6,6 @@
 #include "app/Methods.h"
 #include "app/MethodsSounds.h"
 #include "app/UtilityModule.h"
-#include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -52,15 +51,11 @@ void drawRow(Graphics& g, int y, const QColor& colour)
 void drawBands(Graphics& g)
 {
     const int split = static_cast<int>(g.Height() / 10.0 * 4);
-    for (int y = 0; y <= split; ++y) {
+    for (int y = 0; y <= split; ++y)
         drawRow(g, y, mix(bandBase, upperBandTop, bandRatio(y, split)));
-        yieldToEventLoop();
-    }
     // The lower band starts on the split row again, so the panel steps sharply from bright to dark there.
-    for (int y = split; y < g.Height(); ++y) {
+    for (int y = split; y < g.Height(); ++y)
         drawRow(g, y, mix(bandBase, lowerBandBottom, bandRatio(split, y)));
-        yieldToEventLoop();
-    }
     for (int y = 0; y < static_cast<int>(std::size(topEdge)); ++y)
         drawRow(g, y, topEdge[y]);
 }

@@ -4,7 +4,6 @@
 #include "app/MainWindowHost.h"
 #include "app/MethodsState.h"
 #include "app/StatusBarTarget.h"
-#include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 #include "platform/NumberText.h"
@@ -116,13 +115,11 @@ void characterPart(MainWindowHost& window, StatusBarTarget& bar)
     for (int row = selected - 1; row >= 0 && previous < 0; --row) {
         if (holdsCharacter(steps, row, key))
             previous = row;
-        yieldToEventLoop();
     }
     int next = -1;
     for (int row = selected + 1; row < steps.ListCount() && next < 0; ++row) {
         if (holdsCharacter(steps, row, key))
             next = row;
-        yieldToEventLoop();
     }
     int position = 2;
     const auto goTo = [](int row) { return QStringLiteral("Click to Goto Step %1 >>").arg(row + 1); };
@@ -147,7 +144,6 @@ void storyTaskPart(MainWindowHost& window, StatusBarTarget& bar)
     for (int row = 0; row < tasks.topLevelItemCount(); ++row) {
         if (tasks.topLevelItem(row)->checkState(0) == Qt::Checked)
             ++done;
-        yieldToEventLoop();
     }
     const int count = tasks.ListCount();
     bar.setLabel(QStringLiteral("Story Tasks"), 0);

@@ -18,13 +18,13 @@
 namespace Methods {
 namespace {
 
-// Visits every palette, reading their number afresh on each pass because a yield may open or close one.
+// Visits every palette. No yield here: windows hide and show the palettes while they open and close,
+// often inside the handler of the click or key that opened them, where no other event may run.
 void forEachPalette(const std::function<void(QWidget&)>& visit)
 {
     for (int i = 0; i < FloatingPalettes::count(); ++i) {
         if (QWidget* palette = FloatingPalettes::at(i))
             visit(*palette);
-        yieldToEventLoop();
     }
 }
 

@@ -1,5 +1,5 @@
 #include "controls/CustomBevelButton.h"
-#include "platform/FailureBoundary.h"
+#include "platform/MenuCommand.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -14,9 +14,10 @@ CustomBevelButton::CustomBevelButton(QWidget* parent) : FailureGuarded(parent), 
 {
     setMenu(mMenu);
     setPopupMode(QToolButton::InstantPopup);
-    connect(mMenu, &QMenu::triggered, this, FailureBoundary::slot([this](QAction* chosen) {
-                chooseRow(static_cast<int>(mMenu->actions().indexOf(chosen)));
-            }));
+    connect(mMenu, &QMenu::triggered, this, [this](QAction* chosen) {
+        const int row = static_cast<int>(mMenu->actions().indexOf(chosen));
+        MenuCommand::runAfterClose(*this, [this, row] { chooseRow(row); });
+    });
 }
 
 void CustomBevelButton::showEvent(QShowEvent* event)

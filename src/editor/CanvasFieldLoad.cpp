@@ -1,7 +1,6 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/VerticalScrollbar.h"
-#include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 
@@ -95,7 +94,6 @@ QString CanvasField::getSelection(int line, int lineStart) const
             const bool selected =
                 position >= originalselstart && position <= originalselstart + SelLength - 1;
             mask += selected ? QLatin1Char('1') : QLatin1Char('0');
-            yieldToEventLoop();
         }
         return mask;
     });

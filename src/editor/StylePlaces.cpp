@@ -2,7 +2,6 @@
 
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CharPropsStore.h"
-#include "platform/EventYield.h"
 
 #include <QRegularExpression>
 
@@ -171,7 +170,6 @@ template <class Records> QString writeStyleRuns(const Records& records, const St
             scope.stepForm && relative == 1 && !r.isLineBreak && i > 1 && records[i - 1].isLineBreak;
         appendStyleRecord(out, relative, r, formatBefore ? records[i - 1] : r,
                           r.isLineBreak || (scope.stepForm && relative == 1));
-        yieldToEventLoop();
     }
     return out;
 }

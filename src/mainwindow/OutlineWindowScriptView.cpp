@@ -4,7 +4,9 @@
 #include "mainwindow/MethodsPowerView.h"
 #include "platform/FailureBoundary.h"
 #include "platform/Listbox.h"
+#include "platform/MenuCommand.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 
@@ -23,8 +25,9 @@ void popUpModeMenu(const QStringList& items, std::function<void(const QString&)>
         else
             menu->addAction(item);
     }
-    QObject::connect(menu, &QMenu::triggered, menu,
-                     FailureBoundary::slot([answer](QAction* chosen) { answer(chosen->text()); }));
+    QObject::connect(menu, &QMenu::triggered, menu, [answer](QAction* chosen) {
+        MenuCommand::runAfterClose(*qApp, [answer, text = chosen->text()] { answer(text); });
+    });
     menu->popup(QCursor::pos());
 }
 

@@ -1,5 +1,7 @@
 #include "platform/GuardedApplication.h"
 
+#include "platform/EventYield.h"
+
 #include <QDebug>
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -22,6 +24,7 @@ void GuardedApplication::release(QObject* object)
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
+    const EventYield::HandlerScope handling(event->type());
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -1,6 +1,5 @@
 #include "undo/UndoStack.h"
 
-#include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoMenuItems.h"
@@ -79,7 +78,6 @@ void UndoStack::Record(const UndoableActionPtr& action, const QString& menuText)
                 actions.erase(actions.begin());
                 --index;
                 dirty = true;
-                yieldToEventLoop();
             }
         }
         historyChanged();

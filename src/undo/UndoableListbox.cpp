@@ -2,7 +2,6 @@
 
 #include "app/Methods.h"
 #include "app/MethodsOutlineState.h"
-#include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -191,10 +190,8 @@ QString UndoableListbox::Row2String(int row)
 {
     return withStackTrail("UndoableListBox.Row2String", [&] {
         QStringList cells;
-        for (int column = 0; column < ColumnCount(); ++column) {
+        for (int column = 0; column < ColumnCount(); ++column)
             cells << cellText(row, column);
-            yieldToEventLoop();
-        }
         return cells.join(tab);
     });
 }
@@ -202,10 +199,8 @@ QString UndoableListbox::Row2String(int row)
 QString UndoableListbox::Col2String(int column, UndoableListbox& list)
 {
     QStringList cells;
-    for (int row = 0; row < list.ListCount(); ++row) {
+    for (int row = 0; row < list.ListCount(); ++row)
         cells << list.cellText(row, column);
-        yieldToEventLoop();
-    }
     return cells.join(tab);
 }
 
@@ -213,10 +208,8 @@ void UndoableListbox::reNumberRows()
 {
     // Only the steps get labels: rows past the step count (should there be any) keep theirs.
     const int labelled = std::min(Methods::Steps, ListCount());
-    for (int step = 1; step <= labelled; ++step) {
+    for (int step = 1; step <= labelled; ++step)
         setCell(step - 1, 0, QString::number(step) + u'.');
-        yieldToEventLoop();
-    }
 }
 
 bool UndoableListbox::IsRowVisible(int row)

@@ -1,7 +1,6 @@
 #include "undo/UndoableListbox.h"
 
 #include "app/MethodsOutlineState.h"
-#include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/ChangeAction.h"
@@ -32,7 +31,6 @@ void UndoableListbox::fillRow(int row, const QString& rowText, bool checkboxes)
             setCellCheck(row, column, RowText::isTrue(field));
         else
             setCell(row, column, field);
-        yieldToEventLoop();
     }
 }
 
@@ -81,7 +79,6 @@ void UndoableListbox::uSwapRows(int firstRow, int secondRow, const QString& menu
         for (int column = 0; column < ColumnCount(); ++column) {
             restoreCell(firstRow, column, RowText::fieldAt(second, column), unused);
             restoreCell(secondRow, column, RowText::fieldAt(first, column), unused);
-            yieldToEventLoop();
         }
         setListIndex(secondRow);
         FireModifiedEvent(std::make_shared<MoveAction>(this, firstRow, secondRow), menuText);
@@ -125,10 +122,8 @@ void UndoableListbox::uMergeRows(int oldPos, int newPos, const QString& oldText,
     withStackTrail("UndoableListBox.uMergeRows", [&] {
         const FlagGuard processing(Methods::ProcessingData, true);
         // Each removal moves the later rows up by one.
-        for (int k = 1; k < rows.size(); ++k) {
+        for (int k = 1; k < rows.size(); ++k)
             RemoveRow(rows.at(k) - (k - 1));
-            yieldToEventLoop();
-        }
         fillRow(newPos, newText, false);
         FireModifiedEvent(std::make_shared<MergeAction>(this, oldPos, newPos, oldText, newText, rows, merge),
                           menuText);
@@ -146,7 +141,6 @@ void UndoableListbox::uExpandRows(int oldPos, int newPos, const QString& oldText
             const QString piece = RowText::fieldAt(pieces, k);
             InsertRow(rows.at(k), piece);
             fillRow(rows.at(k), piece, true);
-            yieldToEventLoop();
         }
         fillRow(newPos, RowText::fieldAt(pieces, 0), false);
         FireModifiedEvent(std::make_shared<MergeAction>(this, oldPos, newPos, oldText, newText, rows, merge),
@@ -165,12 +159,9 @@ QString UndoableListbox::wholeListText()
     const QString separator = cellSeparator();
     QString text;
     for (int row = 0; row < ListCount(); ++row) {
-        for (int column = 0; column < ColumnCount(); ++column) {
+        for (int column = 0; column < ColumnCount(); ++column)
             text += Cell(row, column) + separator;
-            yieldToEventLoop();
-        }
         text += rowSeparator;
-        yieldToEventLoop();
     }
     return text;
 }
@@ -191,11 +182,8 @@ void UndoableListbox::uChangeContents(const QString& newText, const QString& men
                 AddRow(QString());
             const int row = ListCount() - 1;
             const QStringList cells = rowField.split(cellSeparator());
-            for (int column = 0; column < ColumnCount(); ++column) {
+            for (int column = 0; column < ColumnCount(); ++column)
                 setCell(row, column, RowText::fieldAt(cells, column));
-                yieldToEventLoop();
-            }
-            yieldToEventLoop();
         }
     });
 }
@@ -254,7 +242,6 @@ void UndoableListbox::uModifyColumns(const QList<int>& columns, const QString& m
             record->columns.append(column);
             record->oldColData.append(columnText);
             record->newColData.append(columnText);
-            yieldToEventLoop();
         }
         recordOnStack(record, menuText);
     });

@@ -3,7 +3,6 @@
 #include "app/Methods.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsSounds.h"
-#include "platform/EventYield.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/ChangeAction.h"
@@ -152,11 +151,8 @@ void UndoableListbox::replayColumns(const ChangeAction& record)
     for (const auto& [column, text] : restores) {
         oldContents = text;
         const QStringList fields = text.split(u'\t');
-        for (int row = 0; row < ListCount(); ++row) {
+        for (int row = 0; row < ListCount(); ++row)
             restoreCell(row, column, RowText::fieldAt(fields, row), checkChanged);
-            yieldToEventLoop();
-        }
-        yieldToEventLoop();
     }
     // A column replay names no row: the selection stays as it was.
     changeTail(record, ListIndex(), checkChanged, false);
@@ -169,10 +165,8 @@ void UndoableListbox::replayRow(const ChangeAction& record)
     FireModifiedEvent(std::make_shared<ChangeAction>(this, row, Row2String(row), oldContents), QString());
     bool checkChanged = false;
     const QStringList fields = oldContents.split(u'\t');
-    for (int column = 0; column < ColumnCount(); ++column) {
+    for (int column = 0; column < ColumnCount(); ++column)
         restoreCell(row, column, RowText::fieldAt(fields, column), checkChanged);
-        yieldToEventLoop();
-    }
     Methods::Play(QStringLiteral("click2"));
     changeTail(record, row, checkChanged, true);
 }
@@ -215,7 +209,6 @@ void UndoableListbox::moveRow(int from, int to, int originalPos)
     for (int column = 0; column < ColumnCount(); ++column) {
         const bool checkColumn = ColumnType(column) == TypeCheckbox;
         kept << (checkColumn && CellCheck(from, column) ? QStringLiteral("TRUE") : Cell(from, column));
-        yieldToEventLoop();
     }
     RemoveRow(from);
     if (to == ListCount())
@@ -227,7 +220,6 @@ void UndoableListbox::moveRow(int from, int to, int originalPos)
             setCellCheck(to, column, RowText::isTrue(kept.at(column)));
         else
             setCell(to, column, kept.at(column));
-        yieldToEventLoop();
     }
 }
 
@@ -272,10 +264,8 @@ void UndoableListbox::replayRemove(const RemoveAction& record)
                       record.oldColContents.toString(), record.menuText);
         const QStringList fields = record.oldColContents.toString().split(u'\t');
         bool unused = false;
-        for (int row = 0; row < target->ListCount(); ++row) {
+        for (int row = 0; row < target->ListCount(); ++row)
             target->restoreCell(row, record.column, RowText::fieldAt(fields, row), unused);
-            yieldToEventLoop();
-        }
     } else {
         uInsertRow(p, oldContents, record.menuText);
     }
@@ -287,7 +277,6 @@ void UndoableListbox::replayRemove(const RemoveAction& record)
                     Methods::charDict.setValue(key, characters->Cell(row, 0));
                     break;
                 }
-                yieldToEventLoop();
             }
         }
     }

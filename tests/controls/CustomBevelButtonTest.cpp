@@ -1,5 +1,6 @@
 #include "controls/CustomBevelButton.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,8 @@ TEST(CustomBevelButton, checkableAndActionRows)
         int actions = 0;
         QObject::connect(&button, &CustomBevelButton::Action, [&] { ++actions; });
         button.menu()->actions().at(c.chosen)->trigger();
+        EXPECT_EQ(actions, 0) << "the row ran inside the menu's own handler";
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(actions, 1);
         EXPECT_EQ(button.SelectedMenu, c.chosen);
         EXPECT_EQ(button.CheckedMenu, c.checkedMenu);

@@ -15,6 +15,7 @@
 #include "dialogs/tour/GettingStartedWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/EventYield.h"
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
@@ -246,12 +247,12 @@ void WriterSession::activate(QWidget& widget)
 
 // A person's hand takes longer to reach the mouse than the window takes to finish what the last keys
 // started.
-void WriterSession::click(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers)
+void WriterSession::click(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers, Qt::MouseButton button)
 {
     settle();
     pause(60);
     activate(widget);
-    QTest::mouseClick(&widget, Qt::LeftButton, modifiers, at.isNull() ? widget.rect().center() : at);
+    QTest::mouseClick(&widget, button, modifiers, at.isNull() ? widget.rect().center() : at);
 }
 
 QWidget* WriterSession::focused() const
@@ -383,6 +384,42 @@ bool WriterSession::chooseRecent(const QString& menuText)
     ADD_FAILURE() << "the File menu offers no recent file \"" << menuText.toStdString()
                   << "\", only: " << offered.join(QStringLiteral(", ")).toStdString();
     return false;
+}
+
+bool WriterSession::choosePopUpItem(const QStringList& path)
+{
+    for (const QString& text : path) {
+        if (!waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; })) {
+            ADD_FAILURE() << "no pop-up menu is open to choose " << text.toStdString() << " from";
+            return false;
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QList<QAction*> items = menu->actions();
+        const auto item = std::find_if(items.begin(), items.end(), [&](const QAction* action) {
+            return action->text() == text && action->isVisible();
+        });
+        if (item == items.end() || !(*item)->isEnabled()) {
+            ADD_FAILURE() << "the pop-up menu offers no enabled item " << text.toStdString();
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return false;
+        }
+        pause(30);
+        const QPoint at = menu->actionGeometry(*item).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        if (const QMenu* submenu = (*item)->menu(); submenu && !waitUntil([submenu] {
+                return QApplication::activePopupWidget() == submenu;
+            })) {
+            ADD_FAILURE() << "the submenu " << text.toStdString() << " never opened";
+            return false;
+        }
+    }
+    return true;
+}
+
+void WriterSession::yieldAsTheProgramDoes()
+{
+    EventYield::setEnabled(true);
 }
 
 QString WriterSession::undo()

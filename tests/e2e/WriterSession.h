@@ -88,7 +88,8 @@ protected:
     QString home() const { return mHome; }
 
     // --- input, as a person gives it ---
-    void click(QWidget& widget, QPoint at = {}, Qt::KeyboardModifiers modifiers = {});
+    void click(QWidget& widget, QPoint at = {}, Qt::KeyboardModifiers modifiers = {},
+               Qt::MouseButton button = Qt::LeftButton);
     // Keys go to the control that has the keyboard focus.
     void type(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
@@ -103,9 +104,16 @@ protected:
     bool itemEnabled(const QString& itemName);
     // Opens the File menu and chooses the recent file of that menu text.
     bool chooseRecent(const QString& menuText);
+    // Chooses an item of the pop-up menu now open (a context menu) with the mouse, each submenu on the
+    // way opened by a click on its item; false (with the reason as a test failure) when an item is
+    // missing or disabled. The menu's command runs once the event loop takes over again.
+    bool choosePopUpItem(const QStringList& path);
     // Chooses Edit > Undo (or Redo) and returns the item's text the writer chose it by.
     QString undo();
     QString redo();
+
+    // Lets the program's long loops yield as main() leaves them; the test programs turn yielding off.
+    static void yieldAsTheProgramDoes();
 
     // --- what the writer sees ---
     // The control with the keyboard focus.
@@ -179,8 +187,12 @@ private:
 };
 
 // A scenario: its body is one writer's session. It runs in its own process, as a fresh program would.
-#define WRITER_SCENARIO(suite, name)                                                                         \
-    class suite##_##name##_Session : public WriterSession                                                    \
+#define WRITER_SCENARIO(suite, name) WRITER_SCENARIO_OF(WriterSession, suite, name)
+
+// A scenario played by a session class of its own (derived from WriterSession), for gestures that a
+// group of scenarios shares.
+#define WRITER_SCENARIO_OF(session, suite, name)                                                             \
+    class suite##_##name##_Session : public session                                                          \
     {                                                                                                        \
     protected:                                                                                               \
         void play() override;                                                                                \

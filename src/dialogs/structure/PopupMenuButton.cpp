@@ -1,6 +1,6 @@
 #include "dialogs/structure/PopupMenuButton.h"
 
-#include "platform/FailureBoundary.h"
+#include "platform/MenuCommand.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -11,9 +11,10 @@ PopupMenuButton::PopupMenuButton(const QString& caption, QWidget* parent)
     setText(caption);
     setFlat(true);
     setFocusPolicy(Qt::NoFocus);
-    connect(mMenu, &QMenu::triggered, this, FailureBoundary::slot([this](QAction* action) {
-                choose(static_cast<int>(mMenu->actions().indexOf(action)));
-            }));
+    connect(mMenu, &QMenu::triggered, this, [this](QAction* action) {
+        const int position = static_cast<int>(mMenu->actions().indexOf(action));
+        MenuCommand::runAfterClose(*this, [this, position] { choose(position); });
+    });
 }
 
 QString PopupMenuButton::chosenText() const

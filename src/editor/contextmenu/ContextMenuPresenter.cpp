@@ -1,10 +1,9 @@
 #include "editor/contextmenu/ContextMenuPresenter.h"
 
-#include "platform/FailureBoundary.h"
+#include "platform/MenuCommand.h"
 
 #include <QCursor>
 #include <QMenu>
-#include <QPointer>
 
 namespace {
 
@@ -41,8 +40,11 @@ public:
     {
         auto* popup = new QMenu(&owner); // owned by the field; gone once it closes
         popup->setAttribute(Qt::WA_DeleteOnClose);
-        addItems(*popup, menu.children, [chosen = std::move(chosen)](const ContextMenuItem& item) {
-            FailureBoundary::run([&] { chosen(item); });
+        // The menu reports the choice from inside its own mouse or key handler, after it has closed and
+        // asked for its deletion; the command waits until that handler has returned. The connection
+        // dies with the menu, a child of the owner, so the owner outlives every call of it.
+        addItems(*popup, menu.children, [&owner, chosen = std::move(chosen)](const ContextMenuItem& item) {
+            MenuCommand::runAfterClose(owner, [chosen, item] { chosen(item); });
         });
         popup->popup(QCursor::pos());
     }

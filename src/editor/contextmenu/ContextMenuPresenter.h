@@ -7,8 +7,9 @@
 class QWidget;
 
 // Pops a context menu up at the mouse. The chosen item (one inside a submenu included) is handed to the
-// callback once the menu has closed; a menu closed without a choice calls nothing. The menu never runs
-// a nested event loop. Tests install a presenter of their own.
+// callback once the menu has closed and its handler has returned (queued), and not at all once the owner
+// is gone; a menu closed without a choice calls nothing. The menu never runs a nested event loop. Tests
+// install a presenter of their own.
 class ContextMenuPresenter
 {
 public:

@@ -6,7 +6,11 @@
 #include "platform/Listbox.h"
 #include "text/SpellingModule.h"
 
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -353,4 +357,27 @@ TEST(ContextMenu, aMenuClosedWithoutAChoiceOrOverAClosedFieldDoesNothing)
     host.field = nullptr;
     host.menu.choose(selectAll);
     EXPECT_EQ(actions.count(), 0);
+}
+
+TEST(ContextMenu, theDesktopMenuRunsTheChosenCommandOnceItHasClosedAndItsHandlerReturned)
+{
+    ScriptFieldHost host([](CanvasField& f) { f.ContextMenu = f.EditMenu = true; });
+    host.script(u"text"_qs, {2}, 1);
+    QSignalSpy actions(host.field, &CanvasField::MenuAction);
+    host.field->OpenMenu(false);
+    const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_FALSE(menu.isNull());
+    const QList<QAction*> items = menu->actions();
+    const auto selectAll = std::find_if(items.begin(), items.end(),
+                                        [](const QAction* item) { return item->text() == u"Select All"_qs; });
+    ASSERT_NE(selectAll, items.end());
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*selectAll).center());
+    EXPECT_EQ(actions.count(), 0) << "the command ran inside the menu's own handler";
+    EXPECT_FALSE(host.field->TextSelected);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return actions.count() == 1; }));
+    EXPECT_EQ(actions.value(0).value(0).toString(), u"Select All"_qs);
+    EXPECT_TRUE(host.field->TextSelected);
+    EXPECT_TRUE(menu.isNull()) << "the closed menu was never deleted";
 }

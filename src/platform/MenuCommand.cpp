@@ -1,0 +1,14 @@
+#include "platform/MenuCommand.h"
+
+#include "platform/FailureBoundary.h"
+
+#include <QObject>
+
+namespace MenuCommand {
+
+void runAfterClose(QObject& context, std::function<void()> command)
+{
+    QMetaObject::invokeMethod(&context, FailureBoundary::slot(std::move(command)), Qt::QueuedConnection);
+}
+
+} // namespace MenuCommand

@@ -1,0 +1,75 @@
+#include "WriterSession.h"
+
+#include "dialogs/spelling/ThesWindow.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+
+// The script's context menu, chosen with the mouse as the window system delivers the click, in the
+// program as it yields in its long loops. A command that ran inside the menu's own handler would let
+// the menu, deleted on close, be freed beneath that handler (the sanitizer suite reports it).
+
+namespace {
+
+// The sample project's first step: "EXT. HARBOUR - DAWN", then "Fog over grey water. ...".
+const QString firstWordOfTheAction = QStringLiteral("Fog");
+
+} // namespace
+
+class ScriptMenuSession : public WriterSession
+{
+protected:
+    // Help > Sample Project, on the Script page.
+    void openSampleScript()
+    {
+        yieldAsTheProgramDoes();
+        choose(QStringLiteral("HelpSampleProject"));
+        settle();
+        showPage(OutlinePages::script);
+    }
+
+    // Selects the first word of the first step's action and opens the script's context menu over it.
+    void openMenuOnAWord()
+    {
+        CanvasField& script = *window().ScriptField;
+        click(script);
+        press(Qt::Key_Home, Qt::ControlModifier);
+        press(Qt::Key_Down);
+        for (int i = 0; i < firstWordOfTheAction.size(); ++i)
+            press(Qt::Key_Right, Qt::ShiftModifier);
+        ASSERT_EQ(script.SelText, firstWordOfTheAction);
+        click(script, {}, {}, Qt::RightButton);
+    }
+};
+
+WRITER_SCENARIO_OF(ScriptMenuSession, ScriptContextMenu, thesaurusOpensTheThesaurusOnTheWord)
+{
+    openSampleScript();
+    openMenuOnAWord();
+    ASSERT_TRUE(choosePopUpItem({QStringLiteral("Synonyms"), QStringLiteral("Thesaurus")}));
+    ASSERT_TRUE(waitUntil([] { return ThesWindow::isOpen() && ThesWindow::instance().isVisible(); }))
+        << "the thesaurus never opened";
+    settle();
+    EXPECT_EQ(ThesWindow::instance().findField->Text(), firstWordOfTheAction);
+}
+
+WRITER_SCENARIO_OF(ScriptMenuSession, ScriptContextMenu, undoAndRedoOfTheSwitchToTheFullScript)
+{
+    openSampleScript();
+    CanvasField& script = *window().ScriptField;
+    choose(QStringLiteral("ScriptViewFullScript"));
+    settle();
+    ASSERT_TRUE(script.FullContentMode);
+    const QString fullScript = script.Text();
+
+    openMenuOnAWord();
+    ASSERT_TRUE(choosePopUpItem({QStringLiteral("Undo")}));
+    ASSERT_TRUE(waitUntil([&] { return !script.FullContentMode; })) << "Undo left the full script";
+    settle();
+
+    openMenuOnAWord();
+    ASSERT_TRUE(choosePopUpItem({QStringLiteral("Redo")}));
+    ASSERT_TRUE(waitUntil([&] { return script.FullContentMode; })) << "Redo never went back to the full script";
+    settle();
+    EXPECT_EQ(script.Text(), fullScript);
+}
