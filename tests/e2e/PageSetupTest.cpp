@@ -1,4 +1,4 @@
-#include "WriterSession.h"
+#include "SampleProjectSession.h"
 
 #include "dialogs/elements/MarginField.h"
 #include "dialogs/pagelayout/LayoutWindow.h"
@@ -14,12 +14,9 @@
 // selection timer selects the margin in front (drawing the field), and the dialog answers Escape and
 // Cancel.
 
-WRITER_SCENARIO(PageSetup, fromTheScriptPageTheDialogOpensAndClosesAgain)
+WRITER_SCENARIO_OF(SampleProjectSession, PageSetup, fromTheScriptPageTheDialogOpensAndClosesAgain)
 {
-    yieldAsTheProgramDoes();
-    choose(QStringLiteral("HelpSampleProject"));
-    settle();
-    showPage(OutlinePages::script);
+    openSample(OutlinePages::script);
     clickToEnd(*window().ScriptField);
 
     const struct

@@ -1,4 +1,4 @@
-#include "WriterSession.h"
+#include "SampleProjectSession.h"
 
 #include "dialogs/spelling/ThesWindow.h"
 #include "editor/CanvasField.h"
@@ -6,8 +6,8 @@
 #include "mainwindow/OutlineWindow.h"
 
 // The script's context menu, chosen with the mouse as the window system delivers the click, in the
-// program as it yields in its long loops. A command that ran inside the menu's own handler would let
-// the menu, deleted on close, be freed beneath that handler (the sanitizer suite reports it).
+// program as it yields in its long loops. A command run inside the menu's own handler could let the
+// menu, deleted on close, be freed beneath that handler; the choosing click checks that it is not.
 
 namespace {
 
@@ -16,18 +16,9 @@ const QString firstWordOfTheAction = QStringLiteral("Fog");
 
 } // namespace
 
-class ScriptMenuSession : public WriterSession
+class ScriptMenuSession : public SampleProjectSession
 {
 protected:
-    // Help > Sample Project, on the Script page.
-    void openSampleScript()
-    {
-        yieldAsTheProgramDoes();
-        choose(QStringLiteral("HelpSampleProject"));
-        settle();
-        showPage(OutlinePages::script);
-    }
-
     // Selects the first word of the first step's action and opens the script's context menu over it.
     void openMenuOnAWord()
     {
@@ -44,7 +35,7 @@ protected:
 
 WRITER_SCENARIO_OF(ScriptMenuSession, ScriptContextMenu, thesaurusOpensTheThesaurusOnTheWord)
 {
-    openSampleScript();
+    openSample(OutlinePages::script);
     openMenuOnAWord();
     ASSERT_TRUE(choosePopUpItem({QStringLiteral("Synonyms"), QStringLiteral("Thesaurus")}));
     ASSERT_TRUE(waitUntil([] { return ThesWindow::isOpen() && ThesWindow::instance().isVisible(); }))
@@ -55,7 +46,7 @@ WRITER_SCENARIO_OF(ScriptMenuSession, ScriptContextMenu, thesaurusOpensTheThesau
 
 WRITER_SCENARIO_OF(ScriptMenuSession, ScriptContextMenu, undoAndRedoOfTheSwitchToTheFullScript)
 {
-    openSampleScript();
+    openSample(OutlinePages::script);
     CanvasField& script = *window().ScriptField;
     choose(QStringLiteral("ScriptViewFullScript"));
     settle();

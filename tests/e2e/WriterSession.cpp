@@ -15,7 +15,6 @@
 #include "dialogs/tour/GettingStartedWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
-#include "platform/EventYield.h"
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
@@ -169,6 +168,8 @@ void WriterSession::begin()
         QDir().mkpath(path);
         SpecialFolder::setOverride(kind, path);
     }
+    if (usesBuiltResources())
+        SpecialFolder::setOverride(Kind::Resources, QStringLiteral(STORYLOOM_BUILT_RESOURCES));
     auto choosers = std::make_unique<ScriptedChoosers>();
     mChoosers = choosers.get();
     ProjectChoosers::setCurrent(std::move(choosers));
@@ -405,21 +406,20 @@ bool WriterSession::choosePopUpItem(const QStringList& path)
         }
         pause(30);
         const QPoint at = menu->actionGeometry(*item).center();
+        const QPointer<QMenu> clicked(menu);
+        const QPointer<QMenu> submenu((*item)->menu());
         QTest::mouseMove(menu, at);
         QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-        if (const QMenu* submenu = (*item)->menu(); submenu && !waitUntil([submenu] {
-                return QApplication::activePopupWidget() == submenu;
-            })) {
+        if (!clicked) {
+            ADD_FAILURE() << "the menu was deleted inside its own handler of the click on " << text.toStdString();
+            return false;
+        }
+        if (submenu && !waitUntil([submenu] { return QApplication::activePopupWidget() == submenu; })) {
             ADD_FAILURE() << "the submenu " << text.toStdString() << " never opened";
             return false;
         }
     }
     return true;
-}
-
-void WriterSession::yieldAsTheProgramDoes()
-{
-    EventYield::setEnabled(true);
 }
 
 QString WriterSession::undo()

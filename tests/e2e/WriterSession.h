@@ -73,6 +73,9 @@ public:
 
 protected:
     virtual void play() = 0;
+    // Whether the program starts with the resources the build made (the sample project, the dictionary,
+    // the thesaurus) where the built program finds them; without them it starts as a bare install.
+    virtual bool usesBuiltResources() const { return false; }
 
     // The stage this process plays: 1 for the first start of the program.
     int stage() const { return mStage; }
@@ -111,9 +114,6 @@ protected:
     // Chooses Edit > Undo (or Redo) and returns the item's text the writer chose it by.
     QString undo();
     QString redo();
-
-    // Lets the program's long loops yield as main() leaves them; the test programs turn yielding off.
-    static void yieldAsTheProgramDoes();
 
     // --- what the writer sees ---
     // The control with the keyboard focus.

@@ -2,9 +2,11 @@
 #include "SelectionTestWindow.h"
 
 #include "app/CanvasFieldGlobals.h"
+#include "platform/EventYield.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -160,6 +162,27 @@ TEST(CanvasFieldSelection, unchangedLinesReuseTheirPictures)
     for (int dx = 0; dx < SelectionTestWindow::glyph; ++dx)
         black = black || selected.pixelColor(x + dx, y) == QColor(Qt::black);
     EXPECT_TRUE(black);
+}
+
+// A dialog selects its field's value from a timer: were the drawing to let other events run, the timer
+// would fire again inside its own handler (and no key would reach the dialog meanwhile).
+TEST(CanvasFieldSelection, drawingASelectionLetsNoOtherEventRun)
+{
+    SelectionTestWindow w(QStringLiteral("abcdef ghij\r\rxyz"));
+    struct YieldingOn
+    {
+        YieldingOn() { EventYield::setEnabled(true); }
+        ~YieldingOn() { EventYield::setEnabled(false); }
+    } yielding;
+    bool otherEventRan = false;
+    QMetaObject::invokeMethod(w.field, [&otherEventRan] { otherEventRan = true; }, Qt::QueuedConnection);
+    // Over a few of the yield helper's 10 ms slices, so that a yield anywhere in the drawing would come.
+    QElapsedTimer spent;
+    spent.start();
+    while (!otherEventRan && spent.elapsed() < 3 * 10)
+        w.field->setSelection(2, 8, true);
+    EXPECT_FALSE(otherEventRan);
+    QCoreApplication::removePostedEvents(w.field, QEvent::MetaCall);
 }
 
 TEST(CanvasFieldSelection, aSelectionOffTheScreenShowsThePlainText)
