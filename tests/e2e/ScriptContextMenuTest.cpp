@@ -38,6 +38,7 @@ WRITER_SCENARIO_OF(ScriptMenuSession, ScriptContextMenu, thesaurusOpensTheThesau
     openSample(OutlinePages::script);
     openMenuOnAWord();
     ASSERT_TRUE(choosePopUpItem({QStringLiteral("Synonyms"), QStringLiteral("Thesaurus")}));
+    EXPECT_FALSE(ThesWindow::isOpen()) << "the thesaurus opened inside the menu's own handler of the click";
     ASSERT_TRUE(waitUntil([] { return ThesWindow::isOpen() && ThesWindow::instance().isVisible(); }))
         << "the thesaurus never opened";
     settle();
