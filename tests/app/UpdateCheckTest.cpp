@@ -79,7 +79,7 @@ protected:
         EXPECT_TRUE(Methods::updateOpen);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !updateWindow || !updateWindow->isVisible(); }, 5000));
         EXPECT_FALSE(Methods::updateOpen);
-        QTest::qWait(1); // the closed window is released on the next pass
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !updateWindow; }, 5000)); // released on a later pass
     }
 
     // Runs the quiet check from the stored date and switch, then reads whether it asked the server and

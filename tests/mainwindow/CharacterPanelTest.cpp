@@ -252,6 +252,29 @@ TEST_F(CharacterPanelTest, deletingFromTheProjectStripsEveryStepAndUndoBringsAll
     EXPECT_EQ(window->CharacterList->ListIndex(), 1);
 }
 
+TEST_F(CharacterPanelTest, takingACharacterOutOfTheStepSelectsTheOneThatFollowedOrTheNewLast)
+{
+    for (const QString& name : {QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Cy")}) {
+        addProjectCharacter(name, int(name.at(0).unicode() - u'A'));
+        addToStep(name);
+    }
+    ASSERT_EQ(stepNames(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Cy")}));
+    const auto takeOut = [this](int row) {
+        window->StepCharacterList->setListIndex(row);
+        window->services.call<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
+                                             QStringLiteral("Step"));
+    };
+    takeOut(1);
+    EXPECT_EQ(stepNames(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Cy")}));
+    EXPECT_EQ(window->StepCharacterList->ListIndex(), 1) << "Cy, who followed Bob";
+    takeOut(1);
+    EXPECT_EQ(stepNames(), QStringList{QStringLiteral("Anna")});
+    EXPECT_EQ(window->StepCharacterList->ListIndex(), 0) << "the new last row";
+    takeOut(0);
+    EXPECT_TRUE(stepNames().isEmpty());
+    EXPECT_EQ(window->StepCharacterList->ListIndex(), -1);
+}
+
 TEST_F(CharacterPanelTest, setStepCharFlagsANeighbourOfTheDepartedCharacter)
 {
     addProjectCharacter(QStringLiteral("Anna"), 0);

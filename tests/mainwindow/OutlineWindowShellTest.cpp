@@ -202,7 +202,10 @@ TEST_F(StartUp, theFirstCopyAnswersTheSignalAndForwardedProjects)
          QStringList{root + QStringLiteral("/notes.txt"), root + QStringLiteral("/Missing.slp"), project})
         ASSERT_TRUE(SingleInstance::forward(channel, path));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
-    QTest::qWait(50);
+    // Every forward was written whole before it returned: what is left of the others is read within a
+    // few passes of the event loop.
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
     EXPECT_EQ(opened, QStringList{QStringLiteral("Forwarded.slp Recent")});
     window.close();
 }
