@@ -254,25 +254,32 @@ TEST_F(CharacterPanelTest, deletingFromTheProjectStripsEveryStepAndUndoBringsAll
 
 TEST_F(CharacterPanelTest, takingACharacterOutOfTheStepSelectsTheOneThatFollowedOrTheNewLast)
 {
-    for (const QString& name : {QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Cy")}) {
+    const QStringList names = {"Anna", "Bob", "Cy", "Dee"};
+    for (const QString& name : names) {
         addProjectCharacter(name, int(name.at(0).unicode() - u'A'));
         addToStep(name);
     }
-    ASSERT_EQ(stepNames(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Cy")}));
-    const auto takeOut = [this](int row) {
-        window->StepCharacterList->setListIndex(row);
+    ASSERT_EQ(stepNames(), names);
+    struct Case
+    {
+        int removed;
+        QStringList left;
+        int selected;
+    };
+    const Case cases[] = {
+        {1, {"Anna", "Cy", "Dee"}, 1}, // the one that followed
+        {2, {"Anna", "Cy"}, 1},        // the new last
+        {0, {"Cy"}, 0},
+        {0, {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        window->StepCharacterList->setListIndex(c.removed);
         window->services.call<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
                                              QStringLiteral("Step"));
-    };
-    takeOut(1);
-    EXPECT_EQ(stepNames(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Cy")}));
-    EXPECT_EQ(window->StepCharacterList->ListIndex(), 1) << "Cy, who followed Bob";
-    takeOut(1);
-    EXPECT_EQ(stepNames(), QStringList{QStringLiteral("Anna")});
-    EXPECT_EQ(window->StepCharacterList->ListIndex(), 0) << "the new last row";
-    takeOut(0);
-    EXPECT_TRUE(stepNames().isEmpty());
-    EXPECT_EQ(window->StepCharacterList->ListIndex(), -1);
+        EXPECT_EQ(stepNames(), c.left);
+        EXPECT_EQ(window->StepCharacterList->ListIndex(), c.selected);
+    }
 }
 
 TEST_F(CharacterPanelTest, setStepCharFlagsANeighbourOfTheDepartedCharacter)

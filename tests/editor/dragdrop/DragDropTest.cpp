@@ -187,6 +187,8 @@ TEST(DragDrop, theSpacesAroundTheDraggedWordsFollowTheSmartRules)
     const Case cases[] = {
         {"a space taken before leaves the one after", true, QStringLiteral("one two three"), 5, 3, 14,
          QStringLiteral("one three two"), 11, 3},
+        {"after punctuation too only the space before goes", true, QStringLiteral("one. two three"), 6, 3, 15,
+         QStringLiteral("one. three two"), 12, 3},
         {"a word at the text's start leaves no space in front", true, QStringLiteral("two three"), 1, 3, 10,
          QStringLiteral("three two"), 7, 3},
         {"without smart spaces the words move bare", false, QStringLiteral("one two three"), 5, 3, 14,
