@@ -191,6 +191,8 @@ TEST(DragDrop, theSpacesAroundTheDraggedWordsFollowTheSmartRules)
          QStringLiteral("one. three two"), 12, 3},
         {"a word at the text's start leaves no space in front", true, QStringLiteral("two three"), 1, 3, 10,
          QStringLiteral("three two"), 7, 3},
+        {"a dragged leading space is not left selected", true, QStringLiteral("one two three"), 4, 4, 14,
+         QStringLiteral("one three two"), 11, 3},
         {"without smart spaces the words move bare", false, QStringLiteral("one two three"), 5, 3, 14,
          QStringLiteral("one  threetwo"), 11, 3},
     };
