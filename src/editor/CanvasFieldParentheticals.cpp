@@ -56,10 +56,10 @@ Trimmed trimmedBounds(const QString& text)
 // parenthesis put in front of it) from one record, and every kept character from its own.
 struct CarryPlan
 {
-    int breakSource = -1; // index of the former record the range's break takes; -1: none
-    int breakTarget = 0;  // its offset in the new text
-    Trimmed kept;         // indexes of the kept characters in the range
-    int keptTarget = 0;   // the offset of the first kept character in the new text
+    int breakSource = -1;          // index of the former record the range's break takes; -1: none
+    int breakTarget = 0;           // its offset in the new text
+    Trimmed kept;                  // indexes of the kept characters in the range
+    int keptTarget = 0;            // the offset of the first kept character in the new text
     QList<qsizetype> dropped = {}; // indexes inside kept whose characters go all the same
 };
 
@@ -106,7 +106,8 @@ QList<qsizetype> innerBrackets(const QString& range, const Trimmed& kept, bool o
 // How many of the dropped indexes lie before an index of the range.
 int droppedBefore(const QList<qsizetype>& dropped, qsizetype index)
 {
-    return static_cast<int>(std::count_if(dropped.begin(), dropped.end(), [&](qsizetype d) { return d < index; }));
+    return static_cast<int>(
+        std::count_if(dropped.begin(), dropped.end(), [&](qsizetype d) { return d < index; }));
 }
 
 } // namespace

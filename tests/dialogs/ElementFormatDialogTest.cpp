@@ -158,7 +158,8 @@ TEST_F(ElementFormatDialog, okReformatsTheStoredScriptsFromTheFormatsItReplaces)
     const QString oldLM = prefs().GetString(QStringLiteral("DialogueLM"));
     ASSERT_EQ(oldLM, QStringLiteral("2.50"));
     // One Dialogue paragraph record: places 1 to 13, the element at 14, 15 to 19, then the two margins.
-    const QString style = QStringLiteral("1|0000000000000510000") + oldLM + QStringLiteral("0.00") + QChar(0xAC);
+    const QString style =
+        QStringLiteral("1|0000000000000510000") + oldLM + QStringLiteral("0.00") + QChar(0xAC);
     {
         const FlagGuard building(Methods::ProcessingData, true);
         window->OutlineList->DeleteAllRows();
@@ -175,7 +176,8 @@ TEST_F(ElementFormatDialog, okReformatsTheStoredScriptsFromTheFormatsItReplaces)
     dialog->LMArrows->upButton()->click();
     click(dialog->OKButton);
     const QString stored = window->OutlineList->Cell(0, 7);
-    EXPECT_EQ(stored.mid(stored.indexOf(QLatin1Char('|')) + 20, 4), QStringLiteral("2.75")) << stored.toStdString();
+    EXPECT_EQ(stored.mid(stored.indexOf(QLatin1Char('|')) + 20, 4), QStringLiteral("2.75"))
+        << stored.toStdString();
     EXPECT_EQ(prefs().GetString(QStringLiteral("DialogueLM")), QStringLiteral("2.75"));
 }
 

@@ -32,7 +32,10 @@ protected:
 
     // No rebuild is asked for, waiting or running.
     bool idle() const { return !window->SceneListTimer->isActive() && !window->SceneListThread->isRunning(); }
-    bool waitUntilIdle() const { return QTest::qWaitFor([this] { return idle(); }, 5000); }
+    bool waitUntilIdle() const
+    {
+        return QTest::qWaitFor([this] { return idle(); }, 5000);
+    }
 
     int rebuilds = 0;
     Listbox* list = nullptr;
