@@ -45,6 +45,8 @@ void OutlineWindow::SceneList_Change()
         }
         if (page == OutlinePages::script && !Methods::noSceneChange) {
             selected = freshSceneRow(selected);
+            if (selected < 0)
+                return;
             lastScriptSelStart = currentScene == selected + 1 ? ScriptField->SelStart : 0;
             {
                 const FlagGuard quiet(Methods::noSceneChange, true);
