@@ -417,6 +417,8 @@ public:
     void setUndo(const QString& key);
     void typed(const QString& key);
     void deleted(int position, int length, bool forward);
+    void keepFollowerOfStart(int follower);
+    void noteHandedOnFormat();
     void resaveUndo();
     // The window history the field records on; null outside an undo window or when not undoable.
     UndoStack* undoStack() const;

@@ -191,6 +191,9 @@ void CanvasField::setCharPos()
 void CanvasField::updateCharPos(int position, bool focus)
 {
     withTrail("CanvasField.updateCharPos", [&] {
+        // A selection left standing would be replaced by the next insertion at the new caret.
+        if (TextSelected || SelLength > 0)
+            DeselectText();
         SelStart = std::clamp(position, 1, textLength() + 1);
         if (FullContentMode && textLength() < SelStart)
             SelStart = std::max(textLength(), 1);

@@ -203,6 +203,7 @@ void CanvasField::Backspace()
             --SelStart;
         }
         buildCharProps(QString(), QStringLiteral("delete"));
+        noteHandedOnFormat();
         const bool emptyParagraph = !hadSelection && charPos == 1 && removedCharacter == paragraphBreak &&
                                     (beforeThat == paragraphBreak || after == paragraphBreak);
         if (emptyParagraph && Multiline)
@@ -264,6 +265,7 @@ void CanvasField::Delete()
             mText.remove(SelStart - 1, 1);
         }
         buildCharProps(QString(), QStringLiteral("delete"));
+        noteHandedOnFormat();
         if (DragInsert || AddSpace)
             return;
         const bool emptyParagraph =

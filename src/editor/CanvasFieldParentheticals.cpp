@@ -7,6 +7,8 @@
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
 
+#include <algorithm>
+
 // The parentheses of Parenthetical paragraphs: put on when a range becomes Parenthetical, taken off when
 // it becomes another element, and kept whole while the user deletes next to them.
 
@@ -54,10 +56,11 @@ Trimmed trimmedBounds(const QString& text)
 // parenthesis put in front of it) from one record, and every kept character from its own.
 struct CarryPlan
 {
-    int breakSource = -1; // index of the former record the range's break takes; -1: none
-    int breakTarget = 0;  // its offset in the new text
-    Trimmed kept;         // indexes of the kept characters in the range
-    int keptTarget = 0;   // the offset of the first kept character in the new text
+    int breakSource = -1;          // index of the former record the range's break takes; -1: none
+    int breakTarget = 0;           // its offset in the new text
+    Trimmed kept;                  // indexes of the kept characters in the range
+    int keptTarget = 0;            // the offset of the first kept character in the new text
+    QList<qsizetype> dropped = {}; // indexes inside kept whose characters go all the same
 };
 
 void carryStyles(CharPropsStore& records, int pos, int newEnd, const QList<charProps>& former,
@@ -65,12 +68,46 @@ void carryStyles(CharPropsStore& records, int pos, int newEnd, const QList<charP
 {
     if (plan.breakSource >= 0 && plan.breakSource < former.size() && pos + plan.breakTarget <= newEnd)
         carryStyle(records[pos + plan.breakTarget], former[plan.breakSource]);
+    int target = pos + plan.keptTarget;
     for (qsizetype i = plan.kept.first; i < plan.kept.end && i < former.size(); ++i) {
-        const int target = pos + plan.keptTarget + static_cast<int>(i - plan.kept.first);
+        if (plan.dropped.contains(i))
+            continue;
         if (target > newEnd)
             break;
-        carryStyle(records[target], former[i]);
+        carryStyle(records[target++], former[i]);
     }
+}
+
+// A block of paragraphs opening with a whole Parenthetical loses that paragraph's ")" with the block's "(",
+// and one closing with a whole Parenthetical loses its "(" with the block's ")": no bracket is left alone
+// in the paragraphs that take the new element.
+QList<qsizetype> innerBrackets(const QString& range, const Trimmed& kept, bool openRemoved, bool closeRemoved)
+{
+    QList<qsizetype> inner;
+    const qsizetype firstBreak = range.indexOf(paragraphBreak, kept.first);
+    if (openRemoved && firstBreak >= 0 && firstBreak < kept.end) {
+        qsizetype i = firstBreak - 1;
+        while (i >= kept.first && range.at(i).unicode() <= 32)
+            --i;
+        if (i >= kept.first && range.at(i) == closeParen)
+            inner << i;
+    }
+    const qsizetype lastBreak = kept.end > 0 ? range.lastIndexOf(paragraphBreak, kept.end - 1) : -1;
+    if (closeRemoved && lastBreak >= kept.first) {
+        qsizetype i = lastBreak + 1;
+        while (i < kept.end && range.at(i).unicode() <= 32)
+            ++i;
+        if (i < kept.end && range.at(i) == openParen)
+            inner << i;
+    }
+    return inner;
+}
+
+// How many of the dropped indexes lie before an index of the range.
+int droppedBefore(const QList<qsizetype>& dropped, qsizetype index)
+{
+    return static_cast<int>(
+        std::count_if(dropped.begin(), dropped.end(), [&](qsizetype d) { return d < index; }));
 }
 
 } // namespace
@@ -251,7 +288,10 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
         if (closeRemoved)
             --bounds.end;
         const int lead = leadingBreak ? 1 : 0;
-        const QString body = SelText.mid(bounds.first, bounds.end - bounds.first);
+        const QList<qsizetype> inner = innerBrackets(SelText, bounds, openRemoved, closeRemoved);
+        QString body = SelText.mid(bounds.first, bounds.end - bounds.first);
+        for (qsizetype k = inner.size() - 1; k >= 0; --k)
+            body.remove(inner[k] - bounds.first, 1);
         const QString newText = leadingBreak ? QString(paragraphBreak) + body : body;
 
         const int pos = SelStart;
@@ -274,7 +314,7 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
         // The break keeps what it would keep with nothing trimmed: the opening parenthesis's fields when
         // that was taken off, else its own; every kept character keeps its own.
         const int breakSource = !leadingBreak ? -1 : openRemoved ? static_cast<int>(openingAt) : 0;
-        carryStyles(props, pos, newEnd, former, {breakSource, 0, bounds, lead});
+        carryStyles(props, pos, newEnd, former, {breakSource, 0, bounds, lead, inner});
         if (!hadSelection || mText.isEmpty()) {
             giveElementFormat(props[std::min(startBreak, propsBound())], newElement);
         } else {
@@ -289,7 +329,7 @@ void CanvasField::removeParenthetical(int newElement, int startBreak, int endBre
                 action->newStyle.append(formatCopy(p));
         }
         addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
-        const int p = target - (openRemoved ? 1 : 0);
+        const int p = target - (openRemoved ? 1 : 0) - droppedBefore(inner, target - pos);
         if (p >= 1 && p <= textLength() + 1)
             SelStart = p;
         else if (target >= 1 && target <= textLength() + 1)

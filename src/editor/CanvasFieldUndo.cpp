@@ -167,12 +167,16 @@ void CanvasField::deleted(int position, int length, bool forward)
             deletingAction = std::make_shared<ChangeAction>(this, first, removed, QString());
             deletingAction->isSelected = TextSelected;
             deletingAction->oldStyle = copies;
+            keepFollowerOfStart(first + length);
             if (UndoStack* stack = undoStack())
                 stack->Record(deletingAction, QStringLiteral("Delete"));
             return;
         }
         const QString old = deletingAction->oldContents.toString();
         if (forward) {
+            // The character now first holds the format handed on to it; its own fields were kept apart.
+            if (deletingAction->pos == 1 && deletingAction->posAfterOldProps && length == 1 && !TextSelected)
+                copies = {*deletingAction->posAfterOldProps};
             deletingAction->oldContents = QString(old + removed);
             deletingAction->oldStyle.append(copies);
         } else {
@@ -180,7 +184,26 @@ void CanvasField::deleted(int position, int length, bool forward)
             deletingAction->pos = first;
             deletingAction->oldStyle = copies + deletingAction->oldStyle;
         }
+        keepFollowerOfStart(first + length);
     });
+}
+
+// Removing the text's first characters hands their paragraph format on to the character after them (the
+// record at 1 holds the first paragraph's format): the record keeps that character's own fields for Undo,
+// and the fields handed on for Redo once the removal has made them.
+void CanvasField::keepFollowerOfStart(int follower)
+{
+    if (deletingAction->pos != 1)
+        return;
+    deletingAction->posAfterOldProps.reset();
+    if (follower <= textLength())
+        deletingAction->posAfterOldProps = formatCopy(follower);
+}
+
+void CanvasField::noteHandedOnFormat()
+{
+    if (deletingAction && deletingAction->pos == 1 && deletingAction->posAfterOldProps && !mText.isEmpty())
+        deletingAction->posAfterNewProps = formatCopy(1);
 }
 
 void CanvasField::resaveUndo()

@@ -46,6 +46,9 @@ void CanvasField::replayChange(const ChangeAction& record, ReplayFrame& frame)
     const FlagGuard keepPicture(dataChange, true);
     NoSelChange = true;
     replaceRange(p, length(newText), oldText, {}, false);
+    // The owner learns of the text put back as of text typed: the project turns modified and the views
+    // that show the text are marked stale.
+    Q_EMIT TextChange();
     const int n = static_cast<int>(record.oldStyle.size()) - 1;
     // A step is noted as edited once, not once per character of a whole script's change.
     int notedStep = -1;
@@ -60,6 +63,8 @@ void CanvasField::replayChange(const ChangeAction& record, ReplayFrame& frame)
         restoreKeptFields(props[p - 1], *record.posBeforeOldProps, false, false);
         saveStepChanges(p - 1);
     }
+    if (const int after = p + length(oldText); record.posAfterOldProps && after <= propsBound())
+        restoreKeptFields(props[after], *record.posAfterOldProps, false, true);
     rewrapAfterReplay(firstLine, std::max(p + n, p + length(oldText) - 1), frame);
     selectReplayedChange(record, oldText);
     if (FullContentMode && !modeChange && textLength() > 0 && textLength() < SelStart)
@@ -166,6 +171,9 @@ void CanvasField::replayElement(const ElementAction& record, ReplayFrame& frame)
     const FlagGuard keepPicture(dataChange, true);
     NoSelChange = true;
     replaceRange(p, length(newText), oldText, {}, false);
+    // The owner learns of the text put back as of text typed: the project turns modified and the views
+    // that show the text are marked stale.
+    Q_EMIT TextChange();
     const int n = static_cast<int>(record.oldStyle.size()) - 1;
     for (int k = 0; k <= n && p + k <= propsBound(); ++k) {
         restoreKeptFields(props[p + k], record.oldStyle[k], true, true);

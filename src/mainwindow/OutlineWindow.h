@@ -523,6 +523,7 @@ public:
     bool SceneList_CellBackgroundPaint(QPainter& g, int row, int column);
     bool SceneList_CellTextPaint(QPainter& g, int row, int column);
     void setSceneIndex();
+    int freshSceneRow(int row);
     void sluglineTimer_Action();
     void addScene();
     void deleteScene(bool locateCard);

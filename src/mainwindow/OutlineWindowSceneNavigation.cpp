@@ -33,7 +33,7 @@ void OutlineWindow::SceneList_Change()
         if (Methods::ProcessingData || Methods::updatingScenes || dragReorderScenes)
             return;
         const int page = TabsPanel->currentIndex();
-        const int selected = SceneList->ListIndex();
+        int selected = SceneList->ListIndex();
         if (selected < 0) {
             // A click below the rows: the current scene's row comes back.
             if (currentScene >= 1 && currentScene <= scriptScenes && SceneList->ListCount() >= currentScene) {
@@ -44,6 +44,9 @@ void OutlineWindow::SceneList_Change()
             return;
         }
         if (page == OutlinePages::script && !Methods::noSceneChange) {
+            selected = freshSceneRow(selected);
+            if (selected < 0)
+                return;
             lastScriptSelStart = currentScene == selected + 1 ? ScriptField->SelStart : 0;
             {
                 const FlagGuard quiet(Methods::noSceneChange, true);
@@ -68,6 +71,20 @@ void OutlineWindow::SceneList_Change()
         }
         Methods::ShowStatusBar(true);
     });
+}
+
+// Rows older than the text hold starts that the typing since has moved, and the rebuild it asked for would
+// take the caret's old scene for the current one: the rows are made again before the caret goes to the
+// chosen one, which stays chosen.
+int OutlineWindow::freshSceneRow(int row)
+{
+    if (ScriptField->textLength() == lastSceneListUpdateTextCount)
+        return row;
+    updateSceneList(0, true);
+    const int kept = std::min(row, SceneList->ListCount() - 1);
+    const FlagGuard quiet(Methods::updatingScenes, true);
+    SceneList->setListIndex(kept);
+    return kept;
 }
 
 void OutlineWindow::SceneList_DoubleClick()

@@ -90,13 +90,14 @@ void OutlineWindow::ScriptField_LostFocus()
     if (SelectedText)
         services.call<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"), false);
     const int row = OutlineList->ListIndex();
-    if (Methods::ProcessingData || row < 0)
+    // A mode switch stores the steps itself; until it ends the field may hold the other mode's text.
+    if (Methods::ProcessingData || row < 0 || settingScriptMode)
         return;
     CanvasField& field = *ScriptField;
     if (!field.FullContentMode) {
         OutlineList->setCell(row, 6, field.Text());
         OutlineList->setCell(row, 7, field.getStyle());
-    } else if (!settingScriptMode) {
+    } else {
         services.call<void>(QStringLiteral("OutlineWindow.saveStepData"));
     }
     if (!SceneListThread->isRunning())

@@ -70,8 +70,10 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
                                   bool caretInStep, bool leaveFullScript, int sourcePage)
 {
     withTrail("OutlineWindow.setScriptMode", [&] {
+        // Raised before the completion list closes: closing it can move the focus, and the script
+        // field's focus loss must not store the half-switched field as a step.
+        const FlagGuard switching(settingScriptMode, true);
         ShellServices::ACOff();
-        settingScriptMode = true;
         CanvasField& field = *ScriptField;
         const int count = OutlineList->ListCount();
         // With no selected step the first one stands in for the current step.
@@ -192,7 +194,6 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
                     CardCanvas->setFocus();
             }
         }
-        settingScriptMode = false;
         doubleClickModeChange = false;
         lastModeChangeTicks = tickCount();
     });

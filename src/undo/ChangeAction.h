@@ -60,6 +60,8 @@ public:
         reverse->newStartPos = oldStartPos;
         reverse->posBeforeOldProps = posBeforeNewProps;
         reverse->posBeforeNewProps = posBeforeOldProps;
+        reverse->posAfterOldProps = posAfterNewProps;
+        reverse->posAfterNewProps = posAfterOldProps;
         return reverse;
     }
 
@@ -87,4 +89,8 @@ public:
     // fields before and after the change.
     std::optional<charProps> posBeforeOldProps;
     std::optional<charProps> posBeforeNewProps;
+    // A deletion from the text's start hands its paragraph format on to the character after it: that
+    // character's fields before and after the change.
+    std::optional<charProps> posAfterOldProps;
+    std::optional<charProps> posAfterNewProps;
 };

@@ -67,8 +67,7 @@ TEST(SplashWindow, ballsLightUpInTurn)
     EXPECT_TRUE(isBlue(frame.pixelColor(137, 220)));
     EXPECT_FALSE(isBlue(frame.pixelColor(174, 220)));
     splash.close();
-    QTest::qWait(1);
-    EXPECT_FALSE(SplashWindow::exists());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !SplashWindow::exists(); }, 5000));
 }
 
 TEST(SplashWindow, versionTextEndsTwentyPixelsFromTheRightEdge)
@@ -91,8 +90,7 @@ TEST(SplashWindow, versionTextEndsTwentyPixelsFromTheRightEdge)
     about.show();
     QTest::keyClick(&about, Qt::Key_A);
     EXPECT_FALSE(about.isVisible());
-    QTest::qWait(1);
-    EXPECT_FALSE(SplashWindow::exists());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !SplashWindow::exists(); }, 5000));
     Methods::About = false;
 }
 
@@ -105,5 +103,5 @@ TEST(SplashWindow, clicksAndKeysDoNothingDuringStartUp)
     QTest::keyClick(&splash, Qt::Key_A);
     EXPECT_TRUE(splash.isVisible());
     splash.close();
-    QTest::qWait(1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !SplashWindow::exists(); }, 5000));
 }

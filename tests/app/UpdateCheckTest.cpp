@@ -1,4 +1,5 @@
 #include "FakeMainWindow.h"
+#include "VersionServer.h"
 
 #include "app/HPSocket.h"
 #include "app/MethodsCheckUpdate.h"
@@ -12,43 +13,11 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A loopback HTTP server that answers every request with one canned reply.
-class VersionServer : public QObject
-{
-public:
-    VersionServer()
-    {
-        server.listen(QHostAddress::LocalHost);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    if (!socket->readAll().contains("\r\n\r\n"))
-                        return;
-                    const QByteArray body = content.toUtf8();
-                    socket->write("HTTP/1.1 " + QByteArray::number(status) +
-                                  " Status\r\nContent-Type: text/plain\r\n"
-                                  "Content-Length: " +
-                                  QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
-
-    QTcpServer server;
-    int status = 200;
-    QString content;
-};
 
 class UpdateCheck : public ::testing::Test
 {
@@ -79,7 +48,7 @@ protected:
         EXPECT_TRUE(Methods::updateOpen);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !updateWindow || !updateWindow->isVisible(); }, 5000));
         EXPECT_FALSE(Methods::updateOpen);
-        QTest::qWait(1); // the closed window is released on the next pass
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !updateWindow; }, 5000)); // released on a later pass
     }
 
     // Runs the quiet check from the stored date and switch, then reads whether it asked the server and

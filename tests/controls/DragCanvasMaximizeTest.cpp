@@ -192,7 +192,7 @@ TEST_F(EnlargedCard, aRefillDuringTheAnimationKeepsEveryCardInItsPlace)
     canvas.maximizeCard();
     canvas.myTimer->Action();
     fill(5);
-    QTest::qWait(60);
+    EXPECT_FALSE(canvas.myTimer->isActive()) << "the refill stops the animation's ticks";
     canvas.myTimer->Action(); // a tick queued before the refill
     ASSERT_EQ(canvas.cards().size(), 5u);
     EXPECT_EQ(lastCard(), QRect(120, 86, 100, 66));

@@ -264,6 +264,48 @@ TEST_F(AutoCompleteCommands, optionsShowTheStoreAndOkAppliesThem)
     EXPECT_EQ(prefs().GetString(QStringLiteral("ACWindow")), QStringLiteral("0"));
 }
 
+// Each box shows and stores its own key: a box bound to another's key would show and store the wrong one.
+TEST_F(AutoCompleteCommands, eachOptionBoxShowsAndStoresItsOwnKey)
+{
+    const std::pair<const char*, const char*> boxes[] = {
+        {"Auto-Complete Character", "ACCharacter"},
+        {"Auto-Complete Scene Heading", "ACSlug"},
+        {"Auto-Complete Transition", "ACTransition"},
+        {"Guess Next Character", "ACGuessCharacter"},
+        {"Tab from Character to Extension", "ACExtension"},
+        {"Automatically add Time Separator to Location Auto-Complete", "ACSeparator"},
+        {"Show Script Auto-Complete Window", "ACWindow"},
+        {"Step Title Auto-Complete", "TitleAC"},
+        {"Show Step Title Auto-Complete Window", "TitleACWindow"},
+    };
+    const auto boxCaptioned = [](ACWindow& w, const char* caption) -> QCheckBox* {
+        for (QCheckBox* box : w.findChildren<QCheckBox*>())
+            if (box->text().remove(QLatin1Char('&')) == QLatin1String(caption))
+                return box;
+        return nullptr;
+    };
+    for (const auto& [caption, key] : boxes) {
+        SCOPED_TRACE(key);
+        for (const auto& [otherCaption, otherKey] : boxes)
+            prefs().PutBoolean(QLatin1String(otherKey), otherKey != key);
+        ACWindow& shown = open();
+        for (const auto& [otherCaption, otherKey] : boxes) {
+            QCheckBox* box = boxCaptioned(shown, otherCaption);
+            ASSERT_NE(box, nullptr) << otherCaption;
+            EXPECT_EQ(box->isChecked(), otherKey != key) << otherCaption;
+        }
+        press(shown.CancelButton);
+
+        for (const auto& [otherCaption, otherKey] : boxes)
+            prefs().PutBoolean(QLatin1String(otherKey), true);
+        ACWindow& stored = open();
+        boxCaptioned(stored, caption)->setChecked(false);
+        press(stored.OKButton);
+        for (const auto& [otherCaption, otherKey] : boxes)
+            EXPECT_EQ(prefs().GetBoolean(QLatin1String(otherKey)), otherKey != key) << otherKey;
+    }
+}
+
 TEST_F(AutoCompleteCommands, clearingStepTitleCompletionSwitchesTheTitleFieldOff)
 {
     window->TitleField->AutoCompletable = true;

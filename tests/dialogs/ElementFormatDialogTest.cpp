@@ -9,6 +9,7 @@
 #include "dialogs/structure/UpDownArrows.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
+#include "platform/FlagGuard.h"
 #include "platform/GuardedApplication.h"
 #include "platform/SystemClipboard.h"
 #include "platform/WindowTimer.h"
@@ -150,6 +151,36 @@ TEST_F(ElementFormatDialog, okAppliesTheRowsToTheScriptAndThePreferences)
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("DialogueReturn")), 3);
 }
 
+// The stored scripts' paragraphs that carry an element's old format take the new one: the old formats are
+// read from the preferences before OK stores the new ones there.
+TEST_F(ElementFormatDialog, okReformatsTheStoredScriptsFromTheFormatsItReplaces)
+{
+    const QString oldLM = prefs().GetString(QStringLiteral("DialogueLM"));
+    ASSERT_EQ(oldLM, QStringLiteral("2.50"));
+    // One Dialogue paragraph record: places 1 to 13, the element at 14, 15 to 19, then the two margins.
+    const QString style =
+        QStringLiteral("1|0000000000000510000") + oldLM + QStringLiteral("0.00") + QChar(0xAC);
+    {
+        const FlagGuard building(Methods::ProcessingData, true);
+        window->OutlineList->DeleteAllRows();
+        QStringList cells(12);
+        cells[0] = QStringLiteral("1.");
+        cells[6] = QStringLiteral("Hello");
+        cells[7] = style;
+        window->OutlineList->AddRow(cells);
+        window->OutlineList->setListIndex(0);
+    }
+    open();
+    select(5);
+    dialog->LMArrows->upButton()->click();
+    dialog->LMArrows->upButton()->click();
+    click(dialog->OKButton);
+    const QString stored = window->OutlineList->Cell(0, 7);
+    EXPECT_EQ(stored.mid(stored.indexOf(QLatin1Char('|')) + 20, 4), QStringLiteral("2.75"))
+        << stored.toStdString();
+    EXPECT_EQ(prefs().GetString(QStringLiteral("DialogueLM")), QStringLiteral("2.75"));
+}
+
 TEST_F(ElementFormatDialog, cancelKeepsTheScriptAndThePreferences)
 {
     const QVariant before = window->ScriptField->elementDict.Lookup(QStringLiteral("DialogueReturn"), {});
@@ -225,10 +256,9 @@ TEST_F(ElementFormatDialog, tabbingIntoAMarginSelectsItsWholeText)
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     dialog->SpaceBeforeMenu->setFocus();
     QTest::keyClick(dialog->SpaceBeforeMenu, Qt::Key_Tab);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->selectionTimer->isActive(); }, 5000));
     ASSERT_EQ(QApplication::focusWidget(), dialog->LMField);
     EXPECT_EQ(dialog->LMField->SelLength, 5);
-    EXPECT_FALSE(dialog->selectionTimer->isActive());
 }
 
 TEST_F(ElementFormatDialog, theSelectedRowIsPaintedAsABlueGradient)

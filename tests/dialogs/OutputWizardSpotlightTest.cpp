@@ -68,7 +68,11 @@ protected:
         return wizard;
     }
 
-    static void settle() { QTest::qWait(20); }
+    // Lets the deferred-action timer run what was posted.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->GlitchTimer->isActive(); }, 5000));
+    }
 
     static bool wheel(QWidget* target, int notches)
     {

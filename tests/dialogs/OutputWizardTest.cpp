@@ -216,8 +216,7 @@ TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
     // The main window runs the posted export: a bitmap of the graph, then the note of success.
     const QString path = ExportModule::ExportFile.AbsolutePath();
     EXPECT_TRUE(path.endsWith(QStringLiteral("/Untitled Project - ZeruDezeri.bmp")));
-    for (int wait = 0; wait < 100 && !QFile::exists(path); ++wait)
-        QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.contains(QStringLiteral("Location: ") + path); }, 5000));
     const QImage written(path, "BMP");
     EXPECT_EQ(written.size(), QSize(700, 525));
     EXPECT_TRUE(boxes.contains(QStringLiteral("Location: ") + path));

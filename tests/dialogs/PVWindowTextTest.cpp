@@ -1,5 +1,6 @@
 #include "StructureFixture.h"
 
+#include "editor/CanvasField.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/TextEncoding.h"
 
@@ -72,6 +73,22 @@ TEST_F(StructureText, aTabTypedOrPastedIsStoredAsASpace)
     editor.InfoField()->setText(QStringLiteral("a\tb"), false);
     EXPECT_EQ(editor.StructureListbox()->Cell(0, 0), "Pro logue");
     EXPECT_EQ(editor.StructureListbox()->Cell(0, 3), "a b");
+}
+
+// Typing stops at each field's limit: 100 characters for a name, 5000 for a description.
+TEST_F(StructureText, typingStopsAtEachFieldsLimit)
+{
+    PVWindow& editor = openEditor();
+    const std::pair<CanvasField*, int> fields[] = {{editor.LabelField(), 100}, {editor.InfoField(), 5000}};
+    for (const auto& [field, limit] : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        ASSERT_FALSE(field->ReadOnly);
+        field->setText(QString(limit - 1, QLatin1Char('a')), false);
+        field->updateCharPos(limit, false);
+        QTest::keyClicks(field, QStringLiteral("bc"));
+        EXPECT_EQ(field->Text().size(), limit);
+        EXPECT_TRUE(field->Text().endsWith(QStringLiteral("ab")));
+    }
 }
 
 TEST_F(StructureText, getStructureThenSetStructureIsStable)

@@ -66,7 +66,7 @@ TEST_F(PageLayoutDialog, theArrowsStepThroughTheEighthsAndStopAtTheEnds)
         Q_EMIT w.RMArrows->Down();
         EXPECT_EQ(w.RMField->Text(), QString::fromUtf8(c.down)) << c.start;
     }
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.selectionTimer->isActive(); }, 5000));
     EXPECT_EQ(QApplication::focusWidget(), w.RMField);
     EXPECT_EQ(w.RMField->SelLength, 5);
 }
@@ -75,7 +75,7 @@ TEST_F(PageLayoutDialog, opensOnTheStoredMarginsWithTopFocused)
 {
     prefs().PutBoolean(QStringLiteral("USLetter"), false);
     LayoutWindow& w = open();
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.TMField; }, 5000));
     EXPECT_EQ(w.TMField->Text(), QStringLiteral("0.88\""));
     EXPECT_EQ(w.LMField->Text(), QStringLiteral("0.75\""));
     EXPECT_TRUE(w.UKRadioButton->isChecked());
@@ -89,7 +89,7 @@ TEST_F(PageLayoutDialog, tabbingIntoLeftSelectsItsWholeTextAndAPastedSignIsRefus
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.BMField->setFocus();
     QTest::keyClick(w.BMField, Qt::Key_Tab);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.selectionTimer->isActive(); }, 5000));
     ASSERT_EQ(QApplication::focusWidget(), w.LMField);
     EXPECT_EQ(w.LMField->SelLength, int(w.LMField->Text().size()));
     SystemClipboard::setText(QStringLiteral("-3"));
@@ -142,7 +142,8 @@ TEST_F(PageLayoutDialog, anOutOfRangeMarginIsRefusedWithTheFirstOffenderSelected
     LayoutWindow& w = open();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTest::qWait(20);
+    // The opening selection of the top margin is made before the typing.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.selectionTimer->isActive(); }, 5000));
     typeOver(w.TMField, QStringLiteral(".24"));
     QTest::keyClick(w.TMField, Qt::Key_Return);
     settle();
@@ -165,12 +166,16 @@ TEST_F(PageLayoutDialog, anOutOfRangeMarginIsRefusedWithTheFirstOffenderSelected
 
 TEST_F(PageLayoutDialog, resetThenCancelChangesNothing)
 {
-    prefs().PutString(QStringLiteral("LM"), QStringLiteral("1.50"));
+    for (const char* margin : {"TM", "BM", "LM", "RM"})
+        prefs().PutString(QLatin1String(margin), QStringLiteral("1.50"));
     prefs().PutBoolean(QStringLiteral("USLetter"), false);
     LayoutWindow& w = open();
     w.ResetButton->click();
     settle();
+    EXPECT_EQ(w.TMField->Text(), QStringLiteral("0.88\""));
+    EXPECT_EQ(w.BMField->Text(), QStringLiteral("0.88\""));
     EXPECT_EQ(w.LMField->Text(), QStringLiteral("0.75\""));
+    EXPECT_EQ(w.RMField->Text(), QStringLiteral("0.75\""));
     EXPECT_TRUE(w.UKRadioButton->isChecked());
     const int width = window->ScriptField->PageWidth;
     w.CancelButton->click();

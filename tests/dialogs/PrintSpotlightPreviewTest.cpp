@@ -62,7 +62,11 @@ protected:
         return *wizard->spotlight;
     }
 
-    static void settle() { QTest::qWait(20); }
+    // Lets the deferred-action timer run what was posted.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->GlitchTimer->isActive(); }, 5000));
+    }
 
     // Pixels inside the frame that differ from the source read from (left, top) on; the frame itself must
     // be the frame colour all round.

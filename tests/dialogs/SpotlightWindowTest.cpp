@@ -54,7 +54,10 @@ protected:
     }
 
     // Lets the deferred-action timer run what was posted.
-    static void settle() { QTest::qWait(20); }
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->GlitchTimer->isActive(); }, 5000));
+    }
 
     static QStringList rows(const QComboBox& menu)
     {

@@ -178,6 +178,20 @@ TEST(CanvasFieldCaret, updateCharPosClampsAndKeepsTheInvariant)
     }
 }
 
+TEST(CanvasFieldCaret, updateCharPosEndsTheSelectionSoTheNextInsertReplacesNothing)
+{
+    TypingFieldHost host;
+    host.load(QStringLiteral("abcdefgh"), 2, 3);
+    host.field->updateCharPos(6, false);
+    EXPECT_FALSE(host.field->TextSelected);
+    EXPECT_EQ(host.field->SelLength, 0);
+    host.field->Insert(QStringLiteral("X"), QStringLiteral("Insert"), false);
+    EXPECT_EQ(host.field->Text(), QStringLiteral("abcdeXfgh"));
+    host.uMgr().Undo();
+    EXPECT_EQ(host.field->Text(), QStringLiteral("abcdefgh"));
+    EXPECT_TRUE(host.consistent());
+}
+
 TEST(CanvasFieldPages, pageKeysWithoutAScrollBar)
 {
     TypingFieldHost host;

@@ -2,6 +2,7 @@
 #include "RandomPastes.h"
 #include "ScriptFieldHost.h"
 
+#include "app/MenuBar1.h"
 #include "app/MethodsState.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
@@ -853,4 +854,30 @@ TEST(CanvasFieldPasteStyled, aBracketedFragmentBehindTheClosingBracketTakesItsPl
     EXPECT_FALSE(entry->isSelected);
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), sixParagraphs);
+}
+
+// The field's own enabling of the Edit menu, as a field of any window answers it.
+TEST(CanvasFieldEditMenu, selectAllNeedsTextAndSelectingAllowed)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        bool allowSelection;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"empty", QString(), true, false},
+        {"text", QStringLiteral("A gun."), true, true},
+        {"text, no selecting", QStringLiteral("A gun."), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypingFieldHost host;
+        host.load(c.text, 1);
+        host.field->AllowSelection = c.allowSelection;
+        MenuItems::EditSelectAll()->setEnabled(!c.enabled);
+        host.field->Event_EnableMenuItems();
+        EXPECT_EQ(MenuItems::EditSelectAll()->isEnabled(), c.enabled);
+    }
 }

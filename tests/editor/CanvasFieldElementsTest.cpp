@@ -265,10 +265,10 @@ TEST(CanvasFieldElements, setElementHandsParenthesesOnAndOff)
     EXPECT_EQ(host.text(), QStringLiteral("Hi|beat"));
     EXPECT_EQ(host.elements(), (QList<int>{Dialogue, Dialogue}));
 
-    // Only the block's outer parentheses go: the selection's text ends in "o", so ")" stays.
+    // The Parenthetical opening the block loses both its brackets, though the block ends in "o".
     host.script(QStringLiteral("(beat)|Hello"), {Parenthetical, Dialogue}, 2, 9);
     host.field->setElement(Dialogue);
-    EXPECT_EQ(host.text(), QStringLiteral("beat)|Hello"));
+    EXPECT_EQ(host.text(), QStringLiteral("beat|Hello"));
     EXPECT_EQ(host.elements(), (QList<int>{Dialogue, Dialogue}));
 
     host.script(QStringLiteral("Hi|beat"), {Dialogue, Dialogue}, 5);

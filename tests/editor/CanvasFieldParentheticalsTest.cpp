@@ -128,6 +128,39 @@ TEST(CanvasFieldParentheticals, threeSelectedParagraphsTakeOnePair)
     EXPECT_EQ(host.elements(), (QList<int>{Action, Dialogue, Dialogue, Dialogue, Action}));
 }
 
+TEST(CanvasFieldParentheticals, aWholeParentheticalAtAnEndOfTheBlockLosesBothBrackets)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        QList<int> elements;
+        int start, length;
+        QString after;
+    };
+    const Case cases[] = {
+        {"opening the block", "A|(beat)|Hello", {Action, Parenthetical, Dialogue}, 3, 12, "A|beat|Hello"},
+        {"closing the block", "A|Hello|(beat)", {Action, Dialogue, Parenthetical}, 3, 12, "A|Hello|beat"},
+        {"one pair around the block", "A|(ab|cd)", {Action, Parenthetical, Parenthetical}, 3, 7, "A|ab|cd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptFieldHost host;
+        host.script(c.text, c.elements, c.start, c.length);
+        const QList<charProps> before = recordCopies(*host.field);
+        host.field->removeParenthetical(Dialogue, 2, host.field->getNextBreak(2));
+        EXPECT_EQ(host.text(), c.after);
+        EXPECT_EQ(host.elements(), (QList<int>{Action, Dialogue, Dialogue}));
+        expectUndoRestores(host, c.text, before, c.after, recordCopies(*host.field));
+    }
+    // Chosen from the element menu over the Parenthetical and the speech after it.
+    ScriptFieldHost host;
+    host.script(QStringLiteral("A|(beat)|Hello"), {Action, Parenthetical, Dialogue}, 3, 12);
+    host.field->setElement(Dialogue);
+    EXPECT_EQ(host.text(), QStringLiteral("A|beat|Hello"));
+    EXPECT_EQ(host.field->SelStart, 3);
+}
+
 TEST(CanvasFieldParentheticals, removingTakesTheOuterPairOff)
 {
     // A letter, a break, "(", four letters, ")", a break and a letter; the caret before the second letter.

@@ -200,6 +200,49 @@ TEST(UndoReplay, undoPutsTheTextAndFormatsOfBeforeTheChangeBack)
     EXPECT_EQ(f.SelText, QStringLiteral("there"));
 }
 
+// The owner counts on TextChange to mark the project modified and the views of the text stale.
+TEST(UndoReplay, replayedTypingAndDeletingRaiseTextChange)
+{
+    ScriptFieldHost host;
+    CanvasField& f = *host.field;
+    host.script(QStringLiteral("Hi"), {Action}, 3);
+    host.type(QStringLiteral("lo"));
+    host.key(Qt::Key_Backspace);
+    QSignalSpy changes(&f, &CanvasField::TextChange);
+    for (const bool undo : {true, true, false, false}) {
+        changes.clear();
+        undo ? host.uMgr().Undo() : host.uMgr().Redo();
+        EXPECT_EQ(changes.count(), 1) << (undo ? "undo" : "redo") << " gave " << host.text().toStdString();
+    }
+    EXPECT_EQ(host.text(), QStringLiteral("Hil"));
+}
+
+// Deleting the first character moves its paragraph format onto the character after it; Redo must do so
+// again, and Undo must give that character back its own fields.
+TEST(UndoReplay, deletingTheFirstCharacterRedoesItsMovedUpParagraphFormat)
+{
+    ScriptFieldHost host;
+    CanvasField& f = *host.field;
+    host.script(QStringLiteral("Hey|there"), {Dialogue, Action}, 1);
+    const QList<charProps> before = recordCopies(f);
+    for (const int deletions : {1, 2}) {
+        SCOPED_TRACE(deletions);
+        for (int k = 0; k < deletions; ++k)
+            host.key(Qt::Key_Delete);
+        ASSERT_EQ(host.text(), QStringLiteral("Hey|there").mid(deletions));
+        const QList<charProps> deleted = recordCopies(f);
+        ASSERT_FALSE(sameRecords({deleted.first()}, {before.at(deletions)})) << "the format handed on";
+        host.uMgr().Undo();
+        EXPECT_EQ(host.text(), QStringLiteral("Hey|there"));
+        EXPECT_TRUE(sameRecords(recordCopies(f), before));
+        host.uMgr().Redo();
+        EXPECT_EQ(host.text(), QStringLiteral("Hey|there").mid(deletions));
+        EXPECT_TRUE(sameRecords(recordCopies(f), deleted));
+        host.uMgr().Undo();
+        f.updateCharPos(1, false);
+    }
+}
+
 TEST(UndoReplay, boldTypingComesBackBoldOnRedo)
 {
     ScriptFieldHost host;

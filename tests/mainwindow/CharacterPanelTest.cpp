@@ -252,6 +252,36 @@ TEST_F(CharacterPanelTest, deletingFromTheProjectStripsEveryStepAndUndoBringsAll
     EXPECT_EQ(window->CharacterList->ListIndex(), 1);
 }
 
+TEST_F(CharacterPanelTest, takingACharacterOutOfTheStepSelectsTheOneThatFollowedOrTheNewLast)
+{
+    const QStringList names = {"Anna", "Bob", "Cy", "Dee"};
+    for (const QString& name : names) {
+        addProjectCharacter(name, int(name.at(0).unicode() - u'A'));
+        addToStep(name);
+    }
+    ASSERT_EQ(stepNames(), names);
+    struct Case
+    {
+        int removed;
+        QStringList left;
+        int selected;
+    };
+    const Case cases[] = {
+        {1, {"Anna", "Cy", "Dee"}, 1}, // the one that followed
+        {2, {"Anna", "Cy"}, 1},        // the new last
+        {0, {"Cy"}, 0},
+        {0, {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        window->StepCharacterList->setListIndex(c.removed);
+        window->services.call<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
+                                             QStringLiteral("Step"));
+        EXPECT_EQ(stepNames(), c.left);
+        EXPECT_EQ(window->StepCharacterList->ListIndex(), c.selected);
+    }
+}
+
 TEST_F(CharacterPanelTest, setStepCharFlagsANeighbourOfTheDepartedCharacter)
 {
     addProjectCharacter(QStringLiteral("Anna"), 0);

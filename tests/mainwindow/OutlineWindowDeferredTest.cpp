@@ -12,7 +12,11 @@ namespace {
 class DeferredActions : public ShellFixture
 {
 protected:
-    void runPending() { QTest::qWait(20); }
+    // The deferred-action timer fires once; what it ran is done when the timer is off again.
+    void runPending()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->GlitchTimer->isActive(); }, 5000));
+    }
 };
 
 } // namespace

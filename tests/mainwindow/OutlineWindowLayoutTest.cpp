@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/MethodsShellState.h"
 #include "app/PrefContainer.h"
 #include "controls/DragCanvas.h"
 #include "controls/KillerToolBar.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/CommandRouter.h"
+#include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
@@ -209,6 +211,16 @@ TEST_F(MainWindowLayout, controlsStandAtTheirDesignPlacesInCreationOrder)
     // The undoable lists reach this window through its services.
     EXPECT_TRUE(MainWindowServices::current().isMainWindow(window));
     EXPECT_EQ(MainWindowServices::current().CharacterList(), window->CharacterList);
+}
+
+// The script field's caret sets the menu as soon as it moves; until then the menu shows Scene Heading.
+TEST_F(MainWindowLayout, theElementMenuStartsOnSceneHeading)
+{
+    ImplicitInstance<OutlineWindow>::release();
+    const FlagGuard caretLeavesTheMenuAlone(Methods::IndexChange, true);
+    window = &OutlineWindow::instance();
+    EXPECT_EQ(window->ElementMenu->currentText(), QStringLiteral("Scene Heading"));
+    EXPECT_FALSE(window->ElementMenu->isEnabled());
 }
 
 TEST_F(MainWindowLayout, menusAndListsHoldTheirItems)

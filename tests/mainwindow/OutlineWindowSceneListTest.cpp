@@ -3,6 +3,7 @@
 #include "app/MethodsStatus.h"
 #include "platform/RuntimeException.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -29,6 +30,13 @@ protected:
 
     void request() { window->runGlitchTimer(QStringLiteral("updateSceneList")); }
 
+    // No rebuild is asked for, waiting or running.
+    bool idle() const { return !window->SceneListTimer->isActive() && !window->SceneListThread->isRunning(); }
+    bool waitUntilIdle() const
+    {
+        return QTest::qWaitFor([this] { return idle(); }, 5000);
+    }
+
     int rebuilds = 0;
     Listbox* list = nullptr;
 };
@@ -53,13 +61,13 @@ TEST_F(SceneList, rowsNameTheScenesWithTheirStepsAndStarts)
 
 TEST_F(SceneList, aBurstOfRequestsGivesOneRebuildAfterTheLast)
 {
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < 10; ++k)
         request();
-        QTest::qWait(10);
-    }
     EXPECT_EQ(rebuilds, 0);
     EXPECT_EQ(window->SceneListTimer->interval(), 75);
-    QTest::qWait(250);
+    EXPECT_TRUE(window->SceneListTimer->isSingleShot());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rebuilds > 0; }, 5000));
+    ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rebuilds, 1);
     EXPECT_FALSE(Methods::updatingScenes);
 }
@@ -68,11 +76,15 @@ TEST_F(SceneList, processingDataPostponesTheRebuild)
 {
     {
         const FlagGuard busy(Methods::ProcessingData, true);
+        QSignalSpy shots(window->SceneListTimer, &QTimer::timeout);
         request();
-        QTest::qWait(250);
+        // Each shot finds the data busy and asks again.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shots.count() >= 2; }, 5000));
         EXPECT_EQ(rebuilds, 0);
+        EXPECT_TRUE(window->SceneListTimer->isActive());
     }
-    QTest::qWait(250);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rebuilds > 0; }, 5000));
+    ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rebuilds, 1);
 }
 
@@ -83,7 +95,8 @@ TEST_F(SceneList, aNewerRequestDropsARunningRebuild)
     EXPECT_TRUE(Methods::updatingScenes);
     window->SceneListTimer_Action();
     EXPECT_FALSE(Methods::updatingScenes);
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rebuilds > 0; }, 5000));
+    ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(list->ListCount(), 3);
 }
@@ -95,7 +108,8 @@ TEST_F(SceneList, aRebuildFailingForGoodRunsTwiceThenWaits)
         throw RuntimeException(QStringLiteral("broken"));
     };
     request();
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rebuilds >= 2; }, 5000));
+    ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(rebuilds, 2);
     EXPECT_FALSE(Methods::updatingScenes);
     EXPECT_EQ(window->lastSceneListUpdateTextCount, script->textLength());
@@ -114,6 +128,22 @@ TEST_F(SceneList, aRowGoesToItsScene)
     EXPECT_EQ(list->ListIndex(), 2);
     EXPECT_EQ(window->lastScriptSelStart, 24);
     EXPECT_EQ(script->SelStart, 20);
+}
+
+TEST_F(SceneList, aRowChosenRightAfterTypingGoesToItsSceneAndStaysChosen)
+{
+    // Typed into the first heading: every later scene starts three characters further on.
+    script->updateCharPos(5, false);
+    QTest::keyClicks(script, QStringLiteral("abc"));
+    ASSERT_EQ(script->textLength(), 33);
+    list->setListIndex(2);
+    EXPECT_EQ(script->SelStart, 23);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rebuilds > 0; }, 5000));
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(list->Cell(2, 4), QStringLiteral("23"));
+    EXPECT_EQ(script->SelStart, 23);
+    EXPECT_EQ(window->currentScene, 3);
 }
 
 TEST_F(SceneList, theCaretSelectsItsRow)

@@ -38,6 +38,12 @@ protected:
         ScriptViewFixture::TearDown();
     }
 
+    // The question is put once the caller has returned; it has been answered when none is pending.
+    void waitForTheAnswer()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->sceneDeletePending; }, 5000));
+    }
+
     QStringList shownMessages;
     QString answer = QStringLiteral("Yes");
     int questions = 0;
@@ -98,14 +104,14 @@ TEST_F(Scenes, deletingAsksOnceAndNoKeepsTheText)
     answer = QStringLiteral("No");
     window->deleteScene(true);
     window->deleteScene(true); // Ctrl+L held: the next tick while the question waits
-    QTest::qWait(20);
+    waitForTheAnswer();
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(script->Text(), text);
     EXPECT_FALSE(script->TextSelected);
 
     answer = QStringLiteral("Yes");
     window->deleteScene(true);
-    QTest::qWait(20);
+    waitForTheAnswer();
     EXPECT_EQ(questions, 2);
     EXPECT_FALSE(script->Text().contains(QLatin1String("THREE")));
     EXPECT_EQ(undoNames(), QStringList{"Delete Scene"});
@@ -126,7 +132,7 @@ TEST_F(Scenes, deletingOnTheCardsPageMaximisesTheCardFirst)
     window->TabsPanel->setCurrentIndex(8);
     window->SceneList->setListIndex(2);
     window->deleteScene(true);
-    QTest::qWait(20);
+    EXPECT_FALSE(window->sceneDeletePending) << "no question before the card is maximised";
     EXPECT_EQ(window->GlitchAction, "DeleteSceneCard");
     EXPECT_TRUE(calls.contains("CardCanvas.maximizeCard"));
     EXPECT_EQ(questions, 0);
@@ -134,7 +140,7 @@ TEST_F(Scenes, deletingOnTheCardsPageMaximisesTheCardFirst)
     // The animation's end posts the second phase.
     window->CardCanvas->maximized = true;
     window->deleteScene(false);
-    QTest::qWait(20);
+    waitForTheAnswer();
     EXPECT_EQ(questions, 1);
     EXPECT_NE(window->GlitchAction, "DeleteSceneCard");
     EXPECT_FALSE(script->Text().contains(QLatin1String("THREE")));

@@ -1,7 +1,9 @@
 #include "ScriptViewFixture.h"
 
 #include "controls/pTabClass.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 
+#include <QApplication>
 #include <QRandomGenerator>
 
 namespace {
@@ -44,6 +46,34 @@ TEST_F(ScriptModes, enteringJoinsTheWorkedExampleAsOneUndoEntry)
     EXPECT_EQ(window->SceneList->Cell(0, 2), "INT. HOUSE");
     EXPECT_EQ(window->SceneList->Cell(1, 4), "12");
     EXPECT_EQ(window->SceneList->Cell(1, 5), "2");
+}
+
+// Closing the completion list gives the field it was offered in the focus back. The script field, which
+// then loses the focus while it still holds the full script, must not store it as the current step.
+TEST_F(ScriptModes, aFocusLostAsTheCompletionListClosesStoresNoStep)
+{
+    makeSteps({{"INT. ONE", 1}, {"Two.", 2}}, 0);
+    switchMode(true);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* offering = new CanvasField(window->TabsPanel->currentWidget());
+    offering->show();
+    script->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), script);
+    ShellServices::ACOff = &CanvasFieldGlobals::ACOff;
+    CanvasFieldGlobals::ACField = offering;
+    CanvasFieldGlobals::autoCompleting = true;
+
+    script->FullContentMode = false; // as a double click on the scene list asks
+    window->setScriptMode(true, true, true, false, true, false, 1);
+    EXPECT_EQ(QApplication::focusWidget(), script) << "the switch ends in the script";
+    EXPECT_EQ(window->OutlineList->Cell(0, 6), QStringLiteral("INT. ONE"));
+    EXPECT_EQ(window->OutlineList->Cell(1, 6), QStringLiteral("Two."));
+    EXPECT_EQ(script->Text(), QStringLiteral("INT. ONE"));
+    EXPECT_FALSE(window->settingScriptMode);
+    CanvasFieldGlobals::ACField = nullptr;
+    window->hide();
 }
 
 TEST_F(ScriptModes, theCaretKeepsItsPlaceInTheCurrentStep)

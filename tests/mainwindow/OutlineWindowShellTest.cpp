@@ -1,4 +1,7 @@
+#include "../app/VersionServer.h"
+
 #include "app/App.h"
+#include "app/HPSocket.h"
 #include "app/MenuBar1.h"
 #include "app/MethodsCheckUpdate.h"
 #include "app/MethodsState.h"
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -135,8 +139,11 @@ TEST_F(StartUp, firstRunThenSecondRun)
     EXPECT_EQ(window.menuBar(), &App::instance().menuBar());
 
     window.setGeometry(60, 40, 1000, 560);
-    // An update server nobody answers: the quiet check fails without a word.
-    App::instance().prefs().PutString(QStringLiteral("updateServer"), QStringLiteral("http://127.0.0.1:9"));
+    // An update server without a version file: the quiet check ends without a word.
+    VersionServer server;
+    server.status = 404;
+    App::instance().prefs().PutString(QStringLiteral("updateServer"), server.address());
+    QSignalSpy answers(window.HPSocket1, &HPSocket::PageReceived);
     window.close();
     EXPECT_TRUE(readFile(preferenceFile()).contains(QStringLiteral("40:60:1000:560")));
     EXPECT_TRUE(messages.isEmpty());
@@ -147,7 +154,7 @@ TEST_F(StartUp, firstRunThenSecondRun)
     EXPECT_EQ(window.geometry(), QRect(60, 40, 1000, 560));
     EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("updateChecked")),
               Methods::shortDateText(QDate::currentDate()));
-    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000));
     EXPECT_TRUE(messages.isEmpty());
     App::instance().prefs().PutString(QStringLiteral("updateServer"), QString());
     window.close();
@@ -202,7 +209,10 @@ TEST_F(StartUp, theFirstCopyAnswersTheSignalAndForwardedProjects)
          QStringList{root + QStringLiteral("/notes.txt"), root + QStringLiteral("/Missing.slp"), project})
         ASSERT_TRUE(SingleInstance::forward(channel, path));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
-    QTest::qWait(50);
+    // Every forward was written whole before it returned: what is left of the others is read within a
+    // few passes of the event loop.
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
     EXPECT_EQ(opened, QStringList{QStringLiteral("Forwarded.slp Recent")});
     window.close();
 }

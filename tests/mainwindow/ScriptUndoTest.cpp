@@ -1,5 +1,7 @@
 #include "ScriptViewFixture.h"
 
+#include "mainwindow/OutlinePages.h"
+
 // Undo and Redo of the script field's entries in the main window: the field, the step row and the view.
 class ScriptUndo : public ScriptViewFixture
 {
@@ -37,4 +39,24 @@ TEST_F(ScriptUndo, aScriptModeChangeTogglesTheModeBothWays)
     EXPECT_TRUE(script->FullContentMode);
     EXPECT_EQ(script->Text(), whole);
     EXPECT_EQ(undoNames(), QStringList{"Script Mode Change"});
+}
+
+// The text put back by Undo reaches the window as typing does: the cards and PowerView are stale again.
+TEST_F(ScriptUndo, undoneTypingMarksTheViewsOfTheTextStale)
+{
+    makeSteps({{"BOB", 3}}, 0);
+    script->updateCharPos(4, false);
+    QTest::keyClicks(script, QStringLiteral("BY"));
+    ASSERT_EQ(script->Text(), QStringLiteral("BOBBY"));
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        Methods::ProjectModified = false;
+        Methods::setViews[OutlinePages::cards] = true;
+        Methods::setViews[OutlinePages::powerView] = true;
+        undo ? window->uMgr->Undo() : window->uMgr->Redo();
+        EXPECT_EQ(script->Text(), QLatin1String(undo ? "BOB" : "BOBBY"));
+        EXPECT_TRUE(Methods::ProjectModified);
+        EXPECT_FALSE(Methods::setViews.value(OutlinePages::cards));
+        EXPECT_FALSE(Methods::setViews.value(OutlinePages::powerView));
+    }
 }

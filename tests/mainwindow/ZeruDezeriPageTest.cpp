@@ -49,9 +49,22 @@ TEST(ZeruDezeriLevels, BothFormsAndShortTextsReadAlike)
     EXPECT_EQ(ZeruDezeri::withLevel(ZeruDezeri::emptyLevels, 3, QStringLiteral("7")),
               QStringLiteral("0:0:7:0:0:0:0:0:0:0:0:0:0:"));
     EXPECT_EQ(ZeruDezeri::withLevel(QString(), 1, QStringLiteral("4")), QStringLiteral("4:::::::::::::"));
-    EXPECT_EQ(ZeruDezeri::factorColor(13), QColor(255, 255, 66));
     EXPECT_EQ(ZeruDezeri::factorColor(0), QColor(0, 0, 0));
     EXPECT_EQ(ZeruDezeri::factorColor(14), QColor(0, 0, 0));
+}
+
+TEST(ZeruDezeriLevels, EachFactorHasItsOwnColour)
+{
+    // Action, Comedy, Conflict, Fantasy, Gore, Mystery, Passion, Romance, Scare, Shock, Tearjerk, Tension,
+    // Twist.
+    const QColor colours[] = {{130, 192, 255}, {255, 90, 90}, {255, 154, 53},  {179, 218, 173},
+                              {210, 152, 128}, {230, 0, 115}, {134, 234, 232}, {255, 176, 216},
+                              {154, 153, 244}, {0, 230, 0},   {153, 153, 153}, {225, 191, 111},
+                              {255, 255, 66}};
+    for (int n = 1; n <= 13; ++n)
+        EXPECT_EQ(ZeruDezeri::factorColor(n), colours[n - 1]) << "factor " << n;
+    for (const int outside : {-1, 0, 14})
+        EXPECT_EQ(ZeruDezeri::factorColor(outside), QColor(0, 0, 0)) << "factor " << outside;
 }
 
 class ZeruDezeriPage : public ShellFixture

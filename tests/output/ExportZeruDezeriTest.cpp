@@ -81,6 +81,32 @@ TEST_F(ZeruDezeriExport, WritesAJpegOfTheSplitViewAndOpensIt)
     EXPECT_EQ(opened, QStringList{path});
 }
 
+TEST_F(ZeruDezeriExport, TheSuggestedNameIsTheProjectTitleThenTheGraphAndItsFormat)
+{
+    struct Case
+    {
+        QString title;
+        QString format;
+        QString suggested;
+        QString file;
+    };
+    const Case cases[] = {
+        {"My/Story", "jpg", "My Story - ZeruDezeri.jpg", "graph.jpg"},
+        {"  Night Ferry ", "bmp", "Night Ferry - ZeruDezeri.bmp", "graph.bmp"},
+        {"A:\"B\"", "jpg", "A 'B' - ZeruDezeri.jpg", "graph.jpg"},
+        {"   ", "jpg", "Untitled Project - ZeruDezeri.jpg", "graph.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        Methods::ProjectTitle = c.title;
+        ExportModule::exportDictionary = {c.format};
+        titles.clear();
+        ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("ZeruDezeri")));
+        EXPECT_EQ(titles, QStringList{QStringLiteral("Save ZeruDezeri Graph|") + c.suggested});
+        EXPECT_EQ(ExportModule::ExportFile.Name(), c.file);
+    }
+}
+
 TEST_F(ZeruDezeriExport, ThePictureShowsTheUserViewWithoutReferences)
 {
     const auto split = ExportModule::createGraph(sources(true));

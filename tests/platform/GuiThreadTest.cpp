@@ -1,9 +1,24 @@
 #include "platform/GuiThread.h"
 #include "platform/RuntimeException.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// A step that should not run would run in one of the next passes, however loaded the machine: give it
+// those passes instead of a time.
+void runPendingPasses()
+{
+    for (int pass = 0; pass < 4; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
 
 TEST(GuiThread, stepsRunOnePerPassAndAFailureEndsTheRun)
 {
@@ -21,7 +36,7 @@ TEST(GuiThread, stepsRunOnePerPassAndAFailureEndsTheRun)
     EXPECT_THROW(thread.finish(), RuntimeException);
     EXPECT_EQ(ran, QStringList{QStringLiteral("first")});
     EXPECT_FALSE(thread.isRunning());
-    QTest::qWait(20);
+    runPendingPasses();
     EXPECT_EQ(ran, QStringList{QStringLiteral("first")});
 }
 
@@ -34,7 +49,8 @@ TEST(GuiThread, stopEndsTheRunAfterTheCurrentStep)
                     thread.Stop();
                 },
                 [&] { ran << QStringLiteral("never"); }});
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ran.isEmpty(); }, 5000));
+    runPendingPasses();
     EXPECT_EQ(ran, QStringList{QStringLiteral("stopping")});
     EXPECT_FALSE(thread.isRunning());
 }

@@ -164,3 +164,22 @@ TEST(Listbox, aRightAlignedColumnDrawsItsTextAtTheRightEdgeWhoeverPaintsTheBackg
         EXPECT_GT(firstInkColumn(list), 150) << ownBackground;
     }
 }
+
+// A width of 0 hides a column (the scene list's numbers while scenes are not numbered) until it is given one.
+TEST(Listbox, aColumnHiddenByAWidthOfZeroComesBackWithAWidth)
+{
+    for (const bool shownFirst : {false, true}) {
+        SCOPED_TRACE(shownFirst);
+        Listbox list(nullptr, 3);
+        list.resize(200, 60);
+        if (shownFirst)
+            list.show();
+        list.setColumnWidths(QStringLiteral("75,0,*"));
+        EXPECT_TRUE(list.isColumnHidden(1));
+        list.show();
+        list.setColumnWidths(QStringLiteral("75,40,*"));
+        EXPECT_FALSE(list.isColumnHidden(1));
+        EXPECT_EQ(list.columnWidth(1), 40);
+        EXPECT_EQ(list.columnWidth(0), 75);
+    }
+}

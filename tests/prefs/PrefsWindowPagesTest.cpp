@@ -11,6 +11,8 @@
 #include "platform/WindowTimer.h"
 #include "undo/UndoableListbox.h"
 
+#include <QSignalSpy>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -109,8 +111,9 @@ TEST_F(PrefsOpening, aClickPlacesTheCaretWhereTabAndArrowsSelect)
 
     // Tab to "Bold": the timer runs on, harmless, until a margin field with text has the focus.
     dialog->BoldSceneNumberingCheckBox->setFocus();
+    QSignalSpy ticks(dialog->selectionTimer, &QTimer::timeout);
     QTest::keyClick(dialog->BoldSceneNumberingCheckBox, Qt::Key_Tab);
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 5000));
     EXPECT_TRUE(dialog->selectionTimer->isActive());
     EXPECT_EQ(dialog->LMField->Text(), QStringLiteral("0.75") + mark);
     Q_EMIT dialog->LMArrows->Up();

@@ -173,6 +173,42 @@ TEST(DragDrop, smartSpacesAtBothPlaces)
     }
 }
 
+TEST(DragDrop, theSpacesAroundTheDraggedWordsFollowTheSmartRules)
+{
+    struct Case
+    {
+        const char* name;
+        bool smart;
+        QString text;
+        int start, length, drop;
+        QString expected;
+        int selStart, selLength;
+    };
+    const Case cases[] = {
+        {"a space taken before leaves the one after", true, QStringLiteral("one two three"), 5, 3, 14,
+         QStringLiteral("one three two"), 11, 3},
+        {"after punctuation too only the space before goes", true, QStringLiteral("one. two three"), 6, 3, 15,
+         QStringLiteral("one. three two"), 12, 3},
+        {"a word at the text's start leaves no space in front", true, QStringLiteral("two three"), 1, 3, 10,
+         QStringLiteral("three two"), 7, 3},
+        {"a dragged leading space is not left selected", true, QStringLiteral("one two three"), 4, 4, 14,
+         QStringLiteral("one three two"), 11, 3},
+        {"without smart spaces the words move bare", false, QStringLiteral("one two three"), 5, 3, 14,
+         QStringLiteral("one  threetwo"), 11, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmartHost host(c.smart);
+        CanvasField& f = *host.field;
+        host.load(c.text, 1);
+        move(f, c.start, c.length, c.drop);
+        EXPECT_EQ(f.Text(), c.expected);
+        EXPECT_EQ(f.SelStart, c.selStart);
+        EXPECT_EQ(f.SelLength, c.selLength);
+        expectWellFormed(f);
+    }
+}
+
 TEST(DragDrop, underlinedWordBetweenUnderlinedWordsUnderlinesItsAddedSpace)
 {
     SmartHost host;

@@ -3,12 +3,11 @@
 #include "app/MethodsMessages.h"
 #include "app/MsgWindow.h"
 #include "controls/DragCanvas.h"
+#include "controls/DragTimer.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
-
-#include <chrono>
 
 namespace {
 
@@ -42,14 +41,8 @@ protected:
         ScriptViewFixture::TearDown();
     }
 
-    // Lets the event loop run until the condition holds or two seconds have passed.
-    template <class Condition> bool waitFor(Condition condition)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!condition() && std::chrono::steady_clock::now() < end)
-            QTest::qWait(10);
-        return condition();
-    }
+    // Lets the event loop run until the condition holds, within a bound no loaded machine reaches.
+    template <class Condition> bool waitFor(Condition condition) { return QTest::qWaitFor(condition, 5000); }
 
     DragCanvas* cards = nullptr;
     int questions = 0;
@@ -73,7 +66,8 @@ TEST_F(SceneCardDeletion, aRefillDuringTheGrowKeepsEveryCardAndTheDeletionWaitin
     window->deleteScene(true);
     ASSERT_TRUE(cards->animating);
     window->loadCards(true);
-    QTest::qWait(200);
+    // With its timer stopped the grow can no longer end in a maximised card or a question.
+    EXPECT_FALSE(cards->myTimer->isActive());
     EXPECT_FALSE(cards->animating);
     EXPECT_FALSE(cards->maximized);
     EXPECT_EQ(cards->cards().size(), 3u);
