@@ -52,7 +52,7 @@ FolderItem userPreferencesFolder()
 }
 
 // Points Methods::PreferenceFile at "Prefs.dat" in the program's folder of the user's preferences, making
-// that folder on a first start; without a preferences folder the file lies beside the application.
+// that folder when it is missing; without a preferences folder the file lies beside the application.
 void locatePreferenceFile()
 {
     const FolderItem preferences = userPreferencesFolder();
@@ -63,8 +63,10 @@ void locatePreferenceFile()
         Methods::PreferenceFile = applicationFolder.Child(QStringLiteral("Prefs.dat"));
         return;
     }
+    // Start-up names the file before the folder exists, so the folder is made whenever it is missing,
+    // not only while no file is named yet.
     const FolderItem programFolder = preferences.Child(programFolderName());
-    if (Methods::PreferenceFile.isNull() && !programFolder.Exists())
+    if (!programFolder.Exists())
         programFolder.CreateAsFolder();
     if (programFolder.Directory())
         Methods::PreferenceFile = programFolder.Child(QStringLiteral("Prefs.dat"));
