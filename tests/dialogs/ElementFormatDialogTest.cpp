@@ -1,3 +1,4 @@
+#include "../app/ExpectTrail.h"
 #include "../mainwindow/ShellFixture.h"
 
 #include "app/Methods.h"
@@ -148,6 +149,14 @@ TEST_F(ElementFormatDialog, okAppliesTheRowsToTheScriptAndThePreferences)
               QStringLiteral("3"));
     EXPECT_EQ(prefs().GetString(QStringLiteral("DialogueLM")), QStringLiteral("2.75"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("DialogueReturn")), 3);
+}
+
+TEST_F(ElementFormatDialog, aFailedCopyIntoTheScriptCarriesTheCopysTrail)
+{
+    open();
+    CanvasField* script = std::exchange(window->ScriptField, nullptr);
+    expectFailureTrail([this] { dialog->saveElements(); }, QStringLiteral("ElementWindow.saveValues"));
+    window->ScriptField = script;
 }
 
 TEST_F(ElementFormatDialog, cancelKeepsTheScriptAndThePreferences)
