@@ -73,7 +73,8 @@ void PrefsWindow::writePrefs(PrefContainer& prefs)
     } catch (const RuntimeException& failure) {
         if (failure.kind() != RuntimeException::Kind::IO)
             throw;
-        Methods::showMsgBox(QStringLiteral("Preferences Not Saved."), QStringLiteral("Preferences Not Saved."),
+        Methods::showMsgBox(QStringLiteral("Preferences Not Saved."),
+                            QStringLiteral("Preferences Not Saved."),
                             failure.Message.section(QChar(13), 0, 0) +
                                 QStringLiteral("\n\nThe changed preferences apply until Storyloom quits."),
                             1, QStringLiteral("&OK"), this, false);

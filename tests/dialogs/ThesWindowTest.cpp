@@ -58,8 +58,9 @@ protected:
 bool shows(const QToolButton& button, const char* picture)
 {
     const QImage shown = button.icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
-    return shown ==
-           ThesWindow::historyPicture(QLatin1String(picture)).toImage().convertToFormat(QImage::Format_ARGB32);
+    return shown == ThesWindow::historyPicture(QLatin1String(picture))
+                        .toImage()
+                        .convertToFormat(QImage::Format_ARGB32);
 }
 
 TEST_F(ThesWindowTest, opensWithTheWordLookedUp)

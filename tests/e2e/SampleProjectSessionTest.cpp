@@ -13,6 +13,7 @@ WRITER_SCENARIO(SampleProject, opensOnItsFirstStepWithTitleAndSummary)
     EXPECT_EQ(w.OutlineList->ListIndex(), 0);
     EXPECT_EQ(w.OutlineList->Cell(0, 1), QStringLiteral("The Last Ferry"));
     EXPECT_EQ(w.TitleField->Text(), QStringLiteral("The Last Ferry"));
-    EXPECT_TRUE(w.SceneField->Text().startsWith(QStringLiteral("Mara, a ferry pilot, makes the final crossing")))
+    EXPECT_TRUE(
+        w.SceneField->Text().startsWith(QStringLiteral("Mara, a ferry pilot, makes the final crossing")))
         << w.SceneField->Text().toStdString();
 }

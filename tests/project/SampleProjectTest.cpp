@@ -49,7 +49,8 @@ protected:
         for (int row = 0; row < list.ListCount(); ++row) {
             QStringList cells;
             for (int column = 0; column < list.ColumnCount(); ++column)
-                cells << list.Cell(row, column) + (list.CellCheck(row, column) ? QStringLiteral("[x]") : QString());
+                cells << list.Cell(row, column) +
+                             (list.CellCheck(row, column) ? QStringLiteral("[x]") : QString());
             rows << cells;
         }
         return rows;
@@ -62,8 +63,8 @@ protected:
 
     static QStringList information()
     {
-        return {Methods::ProjectTitle, Methods::Author, Methods::Genre, Methods::Theme, Methods::Logline,
-                Methods::CreationDate};
+        return {Methods::ProjectTitle, Methods::Author,  Methods::Genre,
+                Methods::Theme,        Methods::Logline, Methods::CreationDate};
     }
 };
 

@@ -159,7 +159,8 @@ void ElementWindow::loadData()
 void ElementWindow::saveElements()
 {
     withTrail("ElementWindow.saveValues", [&] {
-        CanvasField& script = requireObject(OutlineWindow::instance().ScriptField, "OutlineWindow.ScriptField");
+        CanvasField& script =
+            requireObject(OutlineWindow::instance().ScriptField, "OutlineWindow.ScriptField");
         for (int column = AlignmentColumn; column <= RightMarginColumn; ++column)
             for (int row = 0; row < ElementTable::elementCount; ++row)
                 script.elementDict.setValue(key(row, column), QVariant(cell(row, column)));
