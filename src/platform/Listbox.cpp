@@ -685,16 +685,6 @@ void Listbox::mousePressEvent(QMouseEvent* event)
     QTreeWidget::mousePressEvent(event);
 }
 
-// A list without a horizontal scroll bar never scrolls sideways: bringing a cell wider than the list into
-// view would push the columns before it out of sight, with no bar to bring them back.
-void Listbox::scrollTo(const QModelIndex& index, ScrollHint hint)
-{
-    const int across = horizontalScrollBar()->value();
-    QTreeWidget::scrollTo(index, hint);
-    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-        horizontalScrollBar()->setValue(across);
-}
-
 void Listbox::leaveEvent(QEvent* event)
 {
     QTreeWidget::leaveEvent(event);

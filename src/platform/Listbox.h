@@ -42,7 +42,6 @@ public:
     int ColumnCount() const { return columnCount(); }
     int ListIndex() const;
     void setListIndex(int row);
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
     void AddRow(const QStringList& cells);
     // The framework's forms: the text goes into column 0.
