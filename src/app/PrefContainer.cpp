@@ -52,7 +52,8 @@ FolderItem userPreferencesFolder()
 }
 
 // Points Methods::PreferenceFile at "Prefs.dat" in the program's folder of the user's preferences, making
-// that folder on a first start; without a preferences folder the file lies beside the application.
+// that folder for the file that belongs there; without a preferences folder the file lies beside the
+// application.
 void locatePreferenceFile()
 {
     const FolderItem preferences = userPreferencesFolder();
@@ -63,8 +64,12 @@ void locatePreferenceFile()
         Methods::PreferenceFile = applicationFolder.Child(QStringLiteral("Prefs.dat"));
         return;
     }
+    // Start-up names the file in the program's folder before that folder exists: it is made for the first
+    // write as well as when no file is named yet.
     const FolderItem programFolder = preferences.Child(programFolderName());
-    if (Methods::PreferenceFile.isNull() && !programFolder.Exists())
+    const bool namedInside =
+        Methods::PreferenceFile.isNull() || Methods::PreferenceFile.Parent() == programFolder;
+    if (namedInside && !programFolder.Exists())
         programFolder.CreateAsFolder();
     if (programFolder.Directory())
         Methods::PreferenceFile = programFolder.Child(QStringLiteral("Prefs.dat"));

@@ -136,21 +136,22 @@ void OutlineWindow::createCharacterStrips()
 
 void OutlineWindow::setCharFields()
 {
-    if (!charCanvas6)
-        return;
     // A read-only page has no step character to answer for: the fields say how to get one.
     if (CharacterField1->ReadOnly) {
         for (CanvasField* field : {CharacterField1, CharacterField2, CharacterField3, CharacterField4})
             if (field->watermark != characterHint)
                 field->showWaterMark(characterHint, QStringLiteral("Arial"));
     }
+    // Before the page's strips are made there is nothing to lay out yet.
+    if (!charCanvas7)
+        return;
     // In the window's coordinates, the status bar's top; the page's controls sit in the page's.
     const int pageTop = TabsPanel->y();
     const int statusTop = StatusBar->y() - pageTop;
     const int H = CharCanvas1->height();
     const int f = static_cast<int>((H - 115) / 100.0 * 25);
     const auto setTopHeight = [this](QWidget* control, int top, int height) {
-        mAnchors.place(control, QRect(control->x(), top, control->width(), qMax(0, height)));
+        mAnchors.place(control, QRect(control->x(), top, control->width(), height));
     };
     for (CanvasField* field : {CharacterField1, CharacterField2, CharacterField3})
         setTopHeight(field, field->y(), f);

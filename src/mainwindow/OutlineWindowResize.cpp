@@ -222,6 +222,8 @@ void OutlineWindow::WindowSplitter1_SplitterMoved()
     withTrail("OutlineWindow.Splitter.Moved", [&] {
         if (Methods::startingUp)
             return;
+        // The splitter places the two panels alone; the controls on their pages follow only a layout.
+        layoutControls();
         if (TitlePage) {
             WindowSplitter1->Dock(false);
             services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), false, false);

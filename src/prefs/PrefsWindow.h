@@ -60,6 +60,7 @@ public:
     void setFonts();
     void setPrefs();
     void savePrefs();
+    void writePrefs(PrefContainer& prefs);
     void deselect(CanvasField* field);
     // The one way the dialog ends, whichever way it was closed.
     void endWindow();

@@ -1,10 +1,12 @@
 #include "prefs/PrefsWindow.h"
 
 #include "app/Methods.h"
+#include "app/MethodsMessages.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
+#include "platform/RuntimeException.h"
 #include "prefs/PrefsDialogHelpers.h"
 
 #include <QCheckBox>
@@ -58,8 +60,25 @@ void PrefsWindow::savePrefs()
         saveFontsAndSizes(prefs);
         saveSwitches(prefs);
         saveScriptAndViewOptions(prefs);
-        prefs.Write();
+        writePrefs(prefs);
     });
+}
+
+// The stages have put every setting in force, which the dialog cannot take back: a file that cannot be
+// written is reported, and OK still closes the dialog over the settings the program now uses.
+void PrefsWindow::writePrefs(PrefContainer& prefs)
+{
+    try {
+        prefs.Write();
+    } catch (const RuntimeException& failure) {
+        if (failure.kind() != RuntimeException::Kind::IO)
+            throw;
+        Methods::showMsgBox(QStringLiteral("Preferences Not Saved."),
+                            QStringLiteral("Preferences Not Saved."),
+                            failure.Message.section(QChar(13), 0, 0) +
+                                QStringLiteral("\n\nThe changed preferences apply until Storyloom quits."),
+                            1, QStringLiteral("&OK"), this, false);
+    }
 }
 
 void PrefsWindow::saveChecks(PrefContainer& prefs, Keys keys) const

@@ -169,6 +169,9 @@ int main(int argc, char** argv)
     OutlineWindow& window = OutlineWindow::instance();
     window.KeyboardTimer->stop();
     fillProject(window);
+    // Saving stores the shown page's fields into the selected row, and the fields still hold the empty
+    // step the window started with: they take the first step of the story before the save.
+    window.setFieldsData(true, true);
     const QString output = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QFile::remove(output);
     window.Document = FolderItem(output);

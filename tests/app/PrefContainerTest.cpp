@@ -263,6 +263,16 @@ TEST_F(PrefFile, firstWriteMakesTheProgramFolderAndWritesGoldenLines)
                                                 "DBottomLabel = (MORE)\n"));
 }
 
+// Start-up names the file in the program's folder before that folder exists.
+TEST_F(PrefFile, aWriteMakesTheProgramFolderStartUpAlreadyNamed)
+{
+    Methods::PreferenceFile = FolderItem(prefsPath());
+    PrefContainer store(QStringLiteral("Prefs"));
+    store.PutInteger(QStringLiteral("SplitterPos"), 227);
+    store.Write();
+    EXPECT_EQ(contents(prefsPath()), QByteArray("SplitterPos = 227\n"));
+}
+
 TEST_F(PrefFile, awkwardNamesAndValuesSurviveARoundTrip)
 {
     const std::pair<QString, QString> entries[] = {

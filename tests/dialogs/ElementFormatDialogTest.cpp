@@ -1,3 +1,4 @@
+#include "../app/ExpectTrail.h"
 #include "../mainwindow/ShellFixture.h"
 
 #include "app/Methods.h"
@@ -179,6 +180,14 @@ TEST_F(ElementFormatDialog, okReformatsTheStoredScriptsFromTheFormatsItReplaces)
     EXPECT_EQ(stored.mid(stored.indexOf(QLatin1Char('|')) + 20, 4), QStringLiteral("2.75"))
         << stored.toStdString();
     EXPECT_EQ(prefs().GetString(QStringLiteral("DialogueLM")), QStringLiteral("2.75"));
+}
+
+TEST_F(ElementFormatDialog, aFailedCopyIntoTheScriptCarriesTheCopysTrail)
+{
+    open();
+    CanvasField* script = std::exchange(window->ScriptField, nullptr);
+    expectFailureTrail([this] { dialog->saveElements(); }, QStringLiteral("ElementWindow.saveValues"));
+    window->ScriptField = script;
 }
 
 TEST_F(ElementFormatDialog, cancelKeepsTheScriptAndThePreferences)

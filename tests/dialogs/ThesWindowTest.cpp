@@ -54,6 +54,15 @@ protected:
     ThesWindow* thes = nullptr;
 };
 
+// Whether the button shows the named picture as it stands, not a greyed form of another.
+bool shows(const QToolButton& button, const char* picture)
+{
+    const QImage shown = button.icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+    return shown == ThesWindow::historyPicture(QLatin1String(picture))
+                        .toImage()
+                        .convertToFormat(QImage::Format_ARGB32);
+}
+
 TEST_F(ThesWindowTest, opensWithTheWordLookedUp)
 {
     makeSteps({{"Big dog", ""}});
@@ -107,6 +116,22 @@ TEST_F(ThesWindowTest, undoAndRedoWalkTheLookups)
     thes->RedoTB->click();
     EXPECT_EQ(thes->findField->Text(), "hound");
     EXPECT_TRUE(thes->infoField->Text().startsWith("1. hound"));
+}
+
+TEST_F(ThesWindowTest, theHistoryButtonsSwitchToThePicturesOfTheirState)
+{
+    makeSteps({{"dog", ""}});
+    openFor(*window->TitleField, 1, 3);
+    EXPECT_TRUE(shows(*thes->UndoTB, "undoThesgrey"));
+    EXPECT_TRUE(shows(*thes->RedoTB, "redoThesgrey"));
+    thes->synonymList->setListIndex(0);
+    thes->synonymList_DoubleClick();
+    EXPECT_TRUE(shows(*thes->UndoTB, "undoThes"));
+    EXPECT_TRUE(shows(*thes->RedoTB, "redoThesgrey"));
+    thes->UndoTB->click();
+    EXPECT_TRUE(shows(*thes->UndoTB, "undoThesgrey"));
+    EXPECT_TRUE(shows(*thes->RedoTB, "redoThes"));
+    EXPECT_FALSE(shows(*thes->RedoTB, "redoThesgrey"));
 }
 
 TEST_F(ThesWindowTest, replaceKeepsTheCapitalsOfTheWord)

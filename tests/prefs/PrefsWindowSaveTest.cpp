@@ -1,6 +1,7 @@
 #include "PrefsDialogFixture.h"
 #include "support/FailureMessage.h"
 
+#include "app/MsgWindow.h"
 #include "controls/SelectColorBevel.h"
 #include "platform/Listbox.h"
 #include "undo/UndoableListbox.h"
@@ -141,6 +142,32 @@ TEST_F(PrefsDialog, aFailureEndsTheSaveWithItsTrailAndLeavesTheFileAsItWas)
         EXPECT_EQ(prefsFile(), before);
         Methods::ProjectFolder = projects;
     }
+}
+
+TEST_F(PrefsDialog, aFileThatCannotBeWrittenIsReportedAndOkStillCloses)
+{
+    prefs().Write();
+    const QString path = Methods::PreferenceFile.AbsolutePath();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/blocked")));
+    QStringList messages;
+    MsgWindow::setModalRunner([&messages](MsgWindow& box) {
+        messages << box.windowTitle() + QLatin1Char('/') + box.ExplanationText->text();
+        box.ButtonPressed = 0;
+        box.hide();
+    });
+    const auto dialog = openDialog();
+    dialog->TipsCheckbox->setChecked(false);
+    dialog->show();
+    dialog->OKButton_Action();
+    MsgWindow::setModalRunner({});
+    QDir(path).removeRecursively();
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("Tips")));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Preferences Not Saved./Cannot write ")))
+        << messages.first().toStdString();
 }
 
 struct FolderCase

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/FailureBoundary.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QShortcut>
+
+#include <functional>
 
 namespace DialogKeys {
 
@@ -20,6 +25,16 @@ inline bool pressDefaultButton(const QKeyEvent& event, QAbstractButton& ok, QAbs
     default:
         return false;
     }
+}
+
+// Escape answered by the window before the focused control sees the key: a text field takes every key
+// it is given, Escape included, and a window a person cannot leave from the keyboard is a trap on a
+// desktop that draws no title bar.
+inline void onEscape(QWidget& window, std::function<void()> answer)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, &window, FailureBoundary::slot(std::move(answer)));
 }
 
 } // namespace DialogKeys

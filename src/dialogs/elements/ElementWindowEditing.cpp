@@ -14,6 +14,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
+#include "platform/RuntimeException.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -157,11 +158,12 @@ void ElementWindow::loadData()
 
 void ElementWindow::saveElements()
 {
-    withTrail("ElementWindow.saveElements", [&] {
+    withTrail("ElementWindow.saveValues", [&] {
+        CanvasField& script =
+            requireObject(OutlineWindow::instance().ScriptField, "OutlineWindow.ScriptField");
         for (int column = AlignmentColumn; column <= RightMarginColumn; ++column)
             for (int row = 0; row < ElementTable::elementCount; ++row)
-                OutlineWindow::instance().ScriptField->elementDict.setValue(key(row, column),
-                                                                            QVariant(cell(row, column)));
+                script.elementDict.setValue(key(row, column), QVariant(cell(row, column)));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/MenuBar1.h"
 #include "dialogs/common/DialogFieldSettings.h"
+#include "dialogs/common/DialogKeys.h"
 #include "editor/CanvasField.h"
 #include "editor/FieldEditCommands.h"
 #include "mainwindow/FieldSettings.h"
@@ -97,6 +98,7 @@ FindWindow::FindWindow() : UndoWindow(0)
     setCentralWidget(mContent);
     setFixedSize(windowWidth, windowHeight);
     createControls();
+    DialogKeys::onEscape(*this, [this] { close(); });
 }
 
 // The controls outlive this part of the window: none of their last signals may reach it.

@@ -1,6 +1,7 @@
 #include "dialogs/headerfooter/HFWindow.h"
 
 #include "app/MenuBar1.h"
+#include "dialogs/common/DialogKeys.h"
 #include "dialogs/headerfooter/FirstPageField.h"
 #include "editor/CanvasField.h"
 #include "editor/FieldEditCommands.h"
@@ -272,6 +273,7 @@ void HFWindow::openControls()
             FailureBoundary::slot([this] { notesMarginsCheckbox_Action(); }));
     onClick(CancelButton, &HFWindow::CancelButton_Action);
     onClick(OKButton, &HFWindow::OKButton_Action);
+    DialogKeys::onEscape(*this, [this] { CancelButton->click(); });
 }
 
 void HFWindow::bindGroup(const Group& group)

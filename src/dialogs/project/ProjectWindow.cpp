@@ -153,6 +153,7 @@ void ProjectWindow::bindControls()
     };
     onClick(OKButton, &ProjectWindow::OKButton_Action);
     onClick(CancelButton, &ProjectWindow::CancelButton_Action);
+    DialogKeys::onEscape(*this, [this] { CancelButton->click(); });
     for (CanvasField* field : fields())
         field->Event_Open();
     // The dialog takes every wheel turn over it, whatever control is under the pointer.

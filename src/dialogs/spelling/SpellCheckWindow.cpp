@@ -2,6 +2,7 @@
 
 #include "app/FloatingPalettes.h"
 #include "app/MenuBar1.h"
+#include "dialogs/common/DialogKeys.h"
 #include "editor/CanvasField.h"
 #include "editor/FieldEditCommands.h"
 #include "editor/VerticalScrollbar.h"
@@ -87,6 +88,7 @@ SpellCheckWindow::SpellCheckWindow() : UndoWindow(0)
     Layout();
     CreateControls();
     FloatingPalettes::join(this);
+    DialogKeys::onEscape(*this, [this] { close(); });
 }
 
 // The controls outlive this part of the window: none of their last signals may reach it.

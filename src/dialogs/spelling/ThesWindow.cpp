@@ -18,6 +18,7 @@
 #include "undo/DialogEditActions.h"
 #include "undo/UndoStack.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -59,30 +60,30 @@ FieldSettings entrySettings()
     return s;
 }
 
-// The history buttons' pictures: a curved arrow, coloured while the step is available, grey otherwise.
-QIcon arrowIcon(bool redo)
-{
-    QIcon icon;
-    for (const bool enabled : {true, false}) {
-        QPixmap picture(24, 24);
-        picture.fill(Qt::transparent);
-        QPainter g(&picture);
-        g.setRenderHint(QPainter::Antialiasing);
-        if (redo)
-            g.setTransform(QTransform(-1, 0, 0, 1, 24, 0));
-        const QColor colour = enabled ? QColor(0, 117, 215) : QColor(170, 170, 170);
-        g.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
-        g.drawArc(QRectF(6, 7, 13, 11), 90 * 16, -200 * 16);
-        g.setBrush(colour);
-        g.setPen(Qt::NoPen);
-        g.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(11, 3.5), QPointF(11, 12.5)}));
-        g.end();
-        icon.addPixmap(picture, enabled ? QIcon::Normal : QIcon::Disabled);
-    }
-    return icon;
-}
-
 } // namespace
+
+// A curved arrow, pointing back for "undoThes" and forward for "redoThes", coloured while the step is
+// available and grey under the "grey" names; each picture is drawn once, on its first use.
+const QPixmap& ThesWindow::historyPicture(const QString& name)
+{
+    static QHash<QString, QPixmap> pictures;
+    if (const auto found = pictures.constFind(name); found != pictures.constEnd())
+        return *found;
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter g(&picture);
+    g.setRenderHint(QPainter::Antialiasing);
+    if (name.startsWith(QLatin1String("redo")))
+        g.setTransform(QTransform(-1, 0, 0, 1, 24, 0));
+    const QColor colour = name.endsWith(QLatin1String("grey")) ? QColor(170, 170, 170) : QColor(0, 117, 215);
+    g.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
+    g.drawArc(QRectF(6, 7, 13, 11), 90 * 16, -200 * 16);
+    g.setBrush(colour);
+    g.setPen(Qt::NoPen);
+    g.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(11, 3.5), QPointF(11, 12.5)}));
+    g.end();
+    return *pictures.insert(name, picture);
+}
 
 ThesWindow::ThesWindow() : UndoWindow(0)
 {
@@ -174,19 +175,19 @@ void ThesWindow::CreateControls()
     findButton = button("findButton", {456, 15, 80, 20}, "&Look Up");
     findButton->setDefault(true);
     findButton->setEnabled(false);
-    const auto history = [&](const char* name, const QRect& rect, const char* tip, bool redo) {
+    const auto history = [&](const char* name, const QRect& rect, const char* tip, const char* picture) {
         auto* made = new QToolButton;
         place(made, name, rect);
         made->setAutoRaise(true);
-        made->setIcon(arrowIcon(redo));
+        made->setIcon(historyPicture(QLatin1String(picture)));
         made->setIconSize(QSize(24, 24));
         made->setToolTip(QString::fromUtf8(tip));
         made->setFocusPolicy(Qt::NoFocus);
         made->setEnabled(false);
         return made;
     };
-    UndoTB = history("UndoTB", {391, 14, 24, 24}, "Undo", false);
-    RedoTB = history("RedoTB", {421, 14, 24, 24}, "Redo", true);
+    UndoTB = history("UndoTB", {391, 14, 24, 24}, "Undo", "undoThesgrey");
+    RedoTB = history("RedoTB", {421, 14, 24, 24}, "Redo", "redoThesgrey");
     replaceButton = button("replaceButton", {468, 329, 68, 20}, "&Replace");
     replaceButton->setEnabled(false);
     closePushButton = button("closePushButton", {388, 329, 68, 20}, "&Close");

@@ -9,6 +9,7 @@
 class CanvasField;
 class Listbox;
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QToolButton;
 class VerticalScrollbar;
@@ -29,6 +30,8 @@ public:
     // The open window, or a new one with its open sequence run (not yet shown).
     static ThesWindow& instance();
     static bool isOpen();
+    // The history buttons' pictures by name: "undoThes", "redoThes" and their "grey" forms.
+    static const QPixmap& historyPicture(const QString& name);
     bool closedForGood() const { return mClosed; }
 
     static constexpr int contentWidth = 550;
@@ -60,6 +63,7 @@ public:
     void synonymList_DoubleClick();
     void replaceButton_Action();
     void Event_Changed();
+    void showHistoryStep(QToolButton& button, bool available, const QString& picture);
     void setPanel();
 
     // The one way the window ends, whichever way it was closed.

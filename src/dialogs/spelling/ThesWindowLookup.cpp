@@ -118,9 +118,18 @@ void ThesWindow::synonymList_DoubleClick()
 void ThesWindow::Event_Changed()
 {
     withTrail("ThesWindow.Changed", [&] {
-        UndoTB->setEnabled(uMgr->HasUndo());
-        RedoTB->setEnabled(uMgr->HasRedo());
+        showHistoryStep(*UndoTB, uMgr->HasUndo(), QStringLiteral("undoThes"));
+        showHistoryStep(*RedoTB, uMgr->HasRedo(), QStringLiteral("redoThes"));
     });
+}
+
+// A button already in the wanted state is left untouched.
+void ThesWindow::showHistoryStep(QToolButton& button, bool available, const QString& picture)
+{
+    if (button.isEnabled() == available)
+        return;
+    button.setEnabled(available);
+    button.setIcon(historyPicture(available ? picture : picture + QStringLiteral("grey")));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "controls/KTBStyleFudge.h"
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
+#include "dialogs/common/DialogKeys.h"
 #include "dialogs/spotlight/SpotlightWheel.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
@@ -18,6 +19,7 @@ SpotlightWindow::SpotlightWindow()
     setWindowTitle(QStringLiteral("Dialogue Spotlight"));
     setFixedSize(472, 376);
     createControls();
+    DialogKeys::onEscape(*this, [this] { close(); });
 }
 
 SpotlightWindow::~SpotlightWindow() = default;

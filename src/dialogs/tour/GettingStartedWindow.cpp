@@ -5,6 +5,7 @@
 #include "app/ProjectPictures.h"
 #include "app/ReleaseLater.h"
 #include "controls/picCanvas.h"
+#include "dialogs/common/DialogKeys.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
@@ -72,6 +73,7 @@ GettingStartedWindow::GettingStartedWindow()
 {
     Layout();
     CreateControls();
+    DialogKeys::onEscape(*this, [this] { close(); });
 }
 
 GettingStartedWindow::~GettingStartedWindow() = default;

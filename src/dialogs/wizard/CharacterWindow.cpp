@@ -2,6 +2,7 @@
 
 #include "controls/PanelTabClass.h"
 #include "dialogs/common/DialogFieldSettings.h"
+#include "dialogs/common/DialogKeys.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
 #include "editor/FieldEditCommands.h"
@@ -358,4 +359,5 @@ void CharacterWindow::openControls()
     onClick(RelNextButton, &CharacterWindow::RelNextButton_Action);
     onClick(OKButton, &CharacterWindow::OKButton_Action);
     onClick(CancelButton, &CharacterWindow::CancelButton_Action);
+    DialogKeys::onEscape(*this, [this] { CancelButton->click(); });
 }
