@@ -71,12 +71,14 @@ void copyAs(const QString& source, const QString& target)
 class DesktopIntegration : public ::testing::Test
 {
 protected:
-    // One install for the whole suite: cmake --install into a prefix of the sandbox.
+    // One install for the whole suite: cmake --install into a prefix of the sandbox, the program stripped
+    // of its debugging information as a package installs it.
     static void SetUpTestSuite()
     {
         prefix = TestEnvironment::makeFolder(QStringLiteral("desktop-install"));
         installed = run(QStringLiteral(STORYLOOM_CMAKE),
-                        {QStringLiteral("--install"), buildFolder, QStringLiteral("--prefix"), prefix},
+                        {QStringLiteral("--install"), buildFolder, QStringLiteral("--prefix"), prefix,
+                         QStringLiteral("--strip")},
                         QProcessEnvironment::systemEnvironment());
     }
 
