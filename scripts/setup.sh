@@ -10,6 +10,7 @@ STORYLOOM_PACKAGES=(
     fonts-dejavu-core fonts-liberation2 fonts-courier-prime
     unicode-data libfontconfig-dev libsodium-dev
     wamerican wordnet-base
+    desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
 )
 
 storyloom_missing_packages() {
@@ -72,6 +73,29 @@ storyloom_build() {
     shift 2
     cmake -S "$STORYLOOM_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
     cmake --build "$build_dir" --parallel "${STORYLOOM_JOBS:-$(nproc)}"
+}
+
+# Makes the desktop know a build tree's program for the current user, under the XDG data folder: its
+# desktop entry (started from the build tree), its file types and the icons of both. The desktop's caches
+# are brought up to date where their tools are installed.
+storyloom_register_desktop() {
+    local build_dir=$1 data=${XDG_DATA_HOME:-$HOME/.local/share} line
+    local program="$build_dir/src/storyloom" made="$build_dir/src/desktop"
+    mkdir -p "$data/applications" "$data/mime/packages" "$data/icons"
+    while IFS= read -r line; do
+        [[ $line == Exec=* ]] && line="Exec=\"$program\" %F"
+        printf '%s\n' "$line"
+    done <"$made/storyloom.desktop" >"$data/applications/storyloom.desktop"
+    cp "$made/storyloom.xml" "$data/mime/packages/storyloom.xml"
+    cp -R "$build_dir/src/resources/icons/hicolor" "$data/icons/"
+    # A cache left stale costs the desktop its new types, not the writer the program: say so and go on.
+    if command -v update-mime-database >/dev/null; then
+        update-mime-database "$data/mime" || echo "The desktop's file types were not brought up to date." >&2
+    fi
+    if command -v update-desktop-database >/dev/null; then
+        update-desktop-database "$data/applications" ||
+            echo "The desktop's list of programs was not brought up to date." >&2
+    fi
 }
 
 STORYLOOM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

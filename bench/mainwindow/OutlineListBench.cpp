@@ -117,7 +117,10 @@ QList<ScriptFixture::Script> scriptSlices(int count)
         qsizetype end = i == count - 1 ? length : length * (i + 1) / count;
         while (end < length && script.text[end] != QChar(13))
             ++end;
-        slices.push_back({script.text.mid(start, end - start), plainStyle});
+        ScriptFixture::Script slice;
+        slice.text = script.text.mid(start, end - start);
+        slice.style = plainStyle;
+        slices.push_back(slice);
         start = std::min(end + 1, length);
     }
     return slices;

@@ -5,8 +5,7 @@
 #include "app/MethodsFonts.h"
 #include "app/PrefContainer.h"
 #include "platform/FailureTrail.h"
-
-#include <QFontDatabase>
+#include "platform/FontFamilies.h"
 
 // The defaults of a first run. Their order is the order of the first lines of every Prefs.dat, so each
 // group below puts its names in a fixed sequence.
@@ -191,7 +190,7 @@ void putExportAndPrintDefaults(PrefContainer& prefs)
 void App::MakePreferences()
 {
     withTrail("App.MakePreferences", [&] {
-        Methods::fillFontsArray(QFontDatabase::families());
+        Methods::fillFontsArray(FontFamilies::menuFamilies());
 
         auto prefs = std::make_unique<PrefContainer>(QStringLiteral("Prefs"));
         putWindowAndGeneralDefaults(*prefs);

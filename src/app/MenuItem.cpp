@@ -2,6 +2,13 @@
 
 MenuItem::MenuItem(const QString& text, QObject* parent) : QAction(text, parent)
 {
-    setSeparator(text == QLatin1String("-"));
+    if (text == QLatin1String("-"))
+        makeSeparator(*this);
     setMenuRole(QAction::NoRole);
+}
+
+void MenuItem::makeSeparator(QAction& item)
+{
+    item.setSeparator(true);
+    item.setText(QString());
 }

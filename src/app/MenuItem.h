@@ -10,4 +10,8 @@ class MenuItem : public QAction
 
 public:
     explicit MenuItem(const QString& text, QObject* parent = nullptr);
+
+    // Turns an item whose caption is "-" into a separator line. The caption goes: the desktop's menu
+    // style draws a separator's text beside its line.
+    static void makeSeparator(QAction& item);
 };

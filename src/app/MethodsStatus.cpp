@@ -4,6 +4,7 @@
 #include "app/MainWindowHost.h"
 #include "app/MethodsState.h"
 #include "app/StatusBarTarget.h"
+#include "platform/CommandKey.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 #include "platform/NumberText.h"
@@ -165,7 +166,9 @@ void pagePart(MainWindowHost& window, StatusBarTarget& bar, int page)
         break;
     case ZeruDezeriPage:
         if (!window.isolateFactor())
-            add(bar, {QStringLiteral("Hold down Apple Key to Isolate ZeruDezeri"), 2, 265});
+            add(bar, {QStringLiteral("Hold down ") + CommandKey::word() +
+                          QStringLiteral(" Key to Isolate ZeruDezeri"),
+                      2, 265});
         break;
     case ReferencePage:
         if (window.refSceneScriptFormat()) {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MainWindowHost.h"
 #include "app/MenuBar1.h"
+#include "app/MenuItem.h"
 #include "app/MethodsState.h"
 #include "app/ShellServices.h"
 #include "platform/FailureBoundary.h"
@@ -19,9 +20,9 @@ RecentMenuItem::RecentMenuItem(const FolderItem& file, QObject* parent)
             Qt::QueuedConnection);
 }
 
-RecentMenuItem::RecentMenuItem(QObject* parent) : QAction(QStringLiteral("-"), parent), Separator(true)
+RecentMenuItem::RecentMenuItem(QObject* parent) : QAction(parent), Separator(true)
 {
-    setSeparator(true);
+    MenuItem::makeSeparator(*this);
     MenuBar1::setAutoEnable(this, true);
 }
 

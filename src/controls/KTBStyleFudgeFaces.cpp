@@ -26,10 +26,12 @@ bool named(const KTBButton& button, const char* name)
     return button.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
-// The caption shortened with an ellipsis until it fits the width.
+// The caption shortened with an ellipsis until it fits the width. The layout gives a button the
+// caption's width in whole pixels, its fraction dropped; a caption fits the room so measured, else every
+// caption would lose its last letters to a fraction of a pixel.
 QString condensed(Graphics& g, const QString& text, double width)
 {
-    if (ControlText::StringWidth(g, text) <= width)
+    if (static_cast<int>(ControlText::StringWidth(g, text)) <= width)
         return text;
     const QString ellipsis = QStringLiteral("\u2026");
     QString shown = text;

@@ -21,9 +21,11 @@ public:
     bool control() const { return mModifiers & Qt::MetaModifier; }
     // Whether the key of a Qt key code is down; a keypad key carries Qt::KeypadModifier in the code.
     bool isKeyDown(int qtKey) const { return mKeysDown.contains(qtKey); }
+    bool isKeyDown(QKeyCombination key) const { return isKeyDown(key.toCombined()); }
 
     void setModifiers(Qt::KeyboardModifiers modifiers) { mModifiers = modifiers; }
     void press(int qtKey) { mKeysDown.insert(qtKey); }
+    void press(QKeyCombination key) { press(key.toCombined()); }
     void release(int qtKey) { mKeysDown.remove(qtKey); }
     void clear();
 

@@ -61,6 +61,7 @@ void KillerToolBar::Setup(const QString& name, int left, int top, int width, int
     withTrail("KToolbar.Setup", [&] {
         setGeometry(left, top, width, this->height());
         setObjectName(name);
+        mName = name;
         mVertical = vertical;
         ButtonStyle = std::move(drawingStyle);
         mToolbarStyle = displayStyle >= 1 && displayStyle <= 4 ? displayStyle : 0;
@@ -371,7 +372,6 @@ void KillerToolBar::CustomizeToolbar()
 {
     withTrail("KToolbar.CustomizeToolbar", [&] {
         if (customizeOpener())
-            customizeOpener()(*this, QStringLiteral("Customize ") + objectName(), styleNames(),
-                              mToolbarStyle);
+            customizeOpener()(*this, QStringLiteral("Customize ") + mName, styleNames(), mToolbarStyle);
     });
 }

@@ -42,6 +42,9 @@ public:
     // Set-up and catalogue.
     void Setup(const QString& name, int left, int top, int width, int height, bool vertical,
                std::shared_ptr<KTBStyle> drawingStyle, int displayStyle, bool preference, int iconSize);
+    // The name Setup gave: its special names ("Character Toolbar", ...) choose the bar's spacing and
+    // height, and the customise dialog's title shows it. The window may name the control otherwise.
+    const QString& Name() const { return mName; }
     void CreateButton(const QString& name, const QString& caption, const QString& helpTag,
                       std::shared_ptr<Picture> icon, std::shared_ptr<Picture> iconMask,
                       std::shared_ptr<Picture> icon16, std::shared_ptr<Picture> iconMask16, bool visible,
@@ -241,6 +244,7 @@ private:
     bool HasReset = false;
     QString DragDirection;
     int mIconSize = 0;
+    QString mName;
     std::unique_ptr<Picture> gBuffer;
     bool MouseExitedButton = false;
     std::shared_ptr<KTBButton> StretchBtn;

@@ -56,7 +56,7 @@ void KillerToolBar::Update()
 {
     withTrail("KToolbar.Update", [&] {
         measuringGraphics();
-        const int inset = sameName(objectName(), QStringLiteral("Character Toolbar"))
+        const int inset = sameName(mName, QStringLiteral("Character Toolbar"))
                               ? requireObject(ButtonStyle.get()).GetButtonGap()
                               : 7;
         ButtonsUsed.clear();
@@ -140,9 +140,9 @@ void KillerToolBar::SetBarHeight(int barHeight)
             } else if (mUseIcon) {
                 computed = GetButtonHeight() + gap;
             }
-            if (sameName(objectName(), QStringLiteral("Bottom toolbar")))
+            if (sameName(mName, QStringLiteral("Bottom toolbar")))
                 computed += 1;
-            else if (sameName(objectName(), QStringLiteral("Main Toolbar")))
+            else if (sameName(mName, QStringLiteral("Main Toolbar")))
                 computed = 36;
             resize(width(), computed);
         }

@@ -258,7 +258,9 @@ void showACWin(int x, int y, int width, bool positionOnly)
         AutoCompleteWindow& popup = *AutoCompleteWin;
         const int widest = positionOnly ? 0 : popup.fill();
         const QPoint origin = mainWindow ? mainWindow->geometry().topLeft() : QPoint();
-        popup.move(origin + QPoint(std::max(x, 0), y));
+        // Both tops are the windows' contents: the popup's title bar, which the desktop adds, stands above
+        // its list rather than pushing the list down.
+        popup.setGeometry(QRect(origin + QPoint(std::max(x, 0), y), popup.size()));
         if (positionOnly)
             return;
         popup.fitTo(width, widest);

@@ -3,6 +3,7 @@
 #include "editor/CanvasFieldModel.h"
 #include "editor/contextmenu/ContextMenuItem.h"
 #include "platform/FailureGuarded.h"
+#include "platform/WheelSteps.h"
 #include "undo/ChangeAction.h"
 #include "undo/UndoProvider.h"
 
@@ -697,6 +698,7 @@ protected:
 
 private:
     friend class GuardedReplacement;
+    WheelSteps wheelSteps;
     struct RenderPass;
     struct LineLayout;
     LineLayout layoutLine(int start, int line, const QString& text);

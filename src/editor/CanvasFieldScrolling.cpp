@@ -8,13 +8,6 @@
 
 #include <QWheelEvent>
 
-namespace {
-
-// Lines moved by one notch of the wheel.
-constexpr int linesPerNotch = 3;
-
-} // namespace
-
 void CanvasField::verticalScroll(int delta)
 {
     withTrail("CanvasField.verticalScroll", [&] {
@@ -45,11 +38,11 @@ void CanvasField::horizontalScroll(int delta)
 
 void CanvasField::wheelEvent(QWheelEvent* event)
 {
-    const QPoint notches = event->angleDelta() / 120;
-    if (notches.y() != 0)
-        verticalScroll(-notches.y() * linesPerNotch);
-    if (notches.x() != 0)
-        horizontalScroll(-notches.x());
+    const QPoint steps = wheelSteps.take(*event);
+    if (steps.y() != 0)
+        verticalScroll(steps.y());
+    if (steps.x() != 0)
+        horizontalScroll(steps.x());
     event->accept();
 }
 

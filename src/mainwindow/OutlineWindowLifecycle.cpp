@@ -20,6 +20,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/WheelSteps.h"
 #include "undo/UndoablePopupMenu.h"
 
 #include <QCloseEvent>
@@ -287,7 +288,7 @@ protected:
             static_cast<QWidget*>(watched)->window() != &mWindow)
             return false;
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        const QPoint lines = -wheel->angleDelta() / 120;
+        const QPoint lines = mSteps.take(*wheel);
         mWindow.Event_MouseWheel(int(wheel->position().x()), int(wheel->position().y()), lines.x(),
                                  lines.y());
         return true;
@@ -295,6 +296,7 @@ protected:
 
 private:
     OutlineWindow& mWindow;
+    WheelSteps mSteps;
 };
 
 } // namespace

@@ -334,7 +334,7 @@ ZeruDezeri::LineRule OutlineWindow::panelLines(const QString& label, int factor,
     const int rows = list.ListCount();
     const int selected = list.ListIndex();
     const bool dragging = updatingSlider && !reference;
-    rule.node = [=](int i, int row) {
+    rule.node = [=, this](int i, int row) {
         return i == factor && ((rows == 1 && !updatingSlider) || (dragging && row == selected));
     };
     if (dragging) {

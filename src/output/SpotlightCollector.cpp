@@ -27,8 +27,8 @@ struct SpotlightCollector::Step
     const SpotlightRow& row;
     QString script;
     int last = -1;
-    QStringList cues;
-    QString speech;
+    QStringList cues{};
+    QString speech{};
     int sceneInStep = 0;
     int cueIndex = -1;
     int resume = 0;

@@ -3,7 +3,9 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 
+#include <algorithm>
 #include <span>
 
 namespace FontFamilies {
@@ -34,9 +36,10 @@ const Order genericNames[] = {
     {"serif", generalSerif}, {"monospace", generalMono}, {"mono", generalMono},
 };
 
+// Spelled as the font menus offer them.
 const Order namedFonts[] = {
-    {"courier", fixedPitch}, {"courier new", fixedPitch}, {"arial", sansSerif},   {"helvetica", sansSerif},
-    {"times", serif},        {"times new roman", serif},  {"times roman", serif},
+    {"Courier", fixedPitch}, {"Courier New", fixedPitch}, {"Arial", sansSerif},   {"Helvetica", sansSerif},
+    {"Times", serif},        {"Times New Roman", serif},  {"Times Roman", serif},
 };
 
 const QStringList* orderFor(const QString& name, std::span<const Order> orders)
@@ -96,6 +99,34 @@ QString standIn(const QString& name, const QStringList& installedFamilies, const
         return installed;
     const QStringList* order = orderFor(name, namedFonts);
     return firstInstalled(order ? *order : general, name, installedFamilies);
+}
+
+QStringList menuFamilies(const QStringList& installedFamilies)
+{
+    QStringList names;
+    QSet<QString> listed;
+    const auto offer = [&](const QString& name) {
+        if (!listed.contains(name.toCaseFolded())) {
+            listed.insert(name.toCaseFolded());
+            names << name;
+        }
+    };
+    for (const QString& family : installedFamilies)
+        offer(withoutFoundry(family).toString());
+    for (const Order& named : namedFonts) {
+        const bool drawn =
+            std::any_of(named.families.cbegin(), named.families.cend(), [&](const QString& family) {
+                return !installedSpelling(family, installedFamilies).isEmpty();
+            });
+        if (drawn)
+            offer(QLatin1String(named.name));
+    }
+    return names;
+}
+
+QStringList menuFamilies()
+{
+    return menuFamilies(QFontDatabase::families());
 }
 
 QString installedFamily(const QString& name)

@@ -19,6 +19,13 @@ QString installedFamily(const QString& name);
 // without the fonts at hand.
 QString standIn(const QString& name, const QStringList& installedFamilies, const QString& desktopFamily);
 
+// The family names a font menu offers: each installed family once, without the foundry Qt appends to a
+// family that two foundries make, and the names a stand-in draws ("Courier", "Arial", "Times", ...)
+// wherever one of their stand-ins is installed, as files and preferences name them.
+QStringList menuFamilies(const QStringList& installedFamilies);
+// The same over the fonts of this machine.
+QStringList menuFamilies();
+
 // The interface font ("System") at a size in pixels, as dialogs lay out their controls.
 QFont systemFont(int pixels, bool bold = false);
 

@@ -2,6 +2,7 @@
 // its outline, and the tip window's light bulb. Run at build time; the pictures are ours, made from shapes
 // alone.
 #include "ArtProgram.h"
+#include "ProgramIconArt.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,42 +10,14 @@
 
 namespace {
 
-constexpr int iconSize = 64;
+constexpr int iconSize = ProgramIconArt::designSize;
 
-// The icon's outline: a page with a turned corner, filled with the given brush.
-QPainterPath pageOutline()
-{
-    QPainterPath sheet;
-    sheet.moveTo(10, 4);
-    sheet.lineTo(44, 4);
-    sheet.lineTo(56, 16);
-    sheet.lineTo(56, 60);
-    sheet.lineTo(10, 60);
-    sheet.closeSubpath();
-    return sheet;
-}
-
-// A page of script with a thread running through it: the outline's steps tied into a story.
 QImage drawProgramIcon()
 {
     QImage image(iconSize, iconSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(50, 60, 80), 2));
-    p.setBrush(QColor(250, 250, 246));
-    p.drawPath(pageOutline());
-    p.drawLine(44, 4, 44, 16);
-    p.drawLine(44, 16, 56, 16);
-    p.setPen(QPen(QColor(150, 160, 175), 2));
-    for (int y = 24; y <= 52; y += 7)
-        p.drawLine(18, y, y % 2 ? 40 : 48, y);
-    QPainterPath thread;
-    thread.moveTo(14, 50);
-    thread.cubicTo(26, 10, 38, 62, 52, 22);
-    p.setPen(QPen(QColor(60, 90, 150), 3, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(thread);
+    ProgramIconArt::paint(p);
     return image;
 }
 
@@ -57,7 +30,7 @@ QImage drawProgramIconMask()
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(Qt::black);
-    p.drawPath(pageOutline());
+    p.drawPath(ProgramIconArt::pageOutline());
     return image;
 }
 

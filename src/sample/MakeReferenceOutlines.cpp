@@ -23,27 +23,14 @@ ReferenceCodec::Outline outline(const QString& title, const QString& genre, cons
                                 std::initializer_list<Step> steps)
 {
     ReferenceCodec::Outline o;
-    o.header = {ReferenceCodec::versionHeader,
-                title,
-                QStringLiteral("Storyloom"),
-                genre,
-                QStringLiteral("2024-03-01 09:00:00"),
-                origin,
-                QString::number(steps.size()),
-                QStringLiteral("Arial"),
-                QStringLiteral("14"),
-                QStringLiteral("Courier"),
-                QStringLiteral("12"),
-                QStringLiteral("108"),
-                QStringLiteral("72"),
-                QStringLiteral("72"),
-                QStringLiteral("72"),
-                QStringLiteral("0"),
-                QStringLiteral("111111"),
-                QStringLiteral("(MORE)"),
-                QStringLiteral("(cont'd)"),
-                QStringLiteral("(CONTINUED)"),
-                QStringLiteral("CONTINUED:")};
+    o.header = {ReferenceCodec::versionHeader, title, QStringLiteral("Storyloom"), genre,
+                // The creation date as the program's own export writes it: the short date, which the
+                // library's "Created" column shows whole and sorts by.
+                QStringLiteral("3/1/2024"), origin, QString::number(steps.size()), QStringLiteral("Arial"),
+                QStringLiteral("14"), QStringLiteral("Courier"), QStringLiteral("12"), QStringLiteral("108"),
+                QStringLiteral("72"), QStringLiteral("72"), QStringLiteral("72"), QStringLiteral("0"),
+                QStringLiteral("111111"), QStringLiteral("(MORE)"), QStringLiteral("(cont'd)"),
+                QStringLiteral("(CONTINUED)"), QStringLiteral("CONTINUED:")};
     int number = 0;
     for (const Step& step : steps)
         o.steps << QStringList{QStringLiteral("%1.").arg(++number),

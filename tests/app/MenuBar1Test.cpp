@@ -32,6 +32,7 @@ void expectMenu(const MenuBar1& bar, const char* menuName, std::initializer_list
         EXPECT_EQ(item->objectName(), QString::fromLatin1(row.name));
         if (QString::fromLatin1(row.caption) == QLatin1String("-")) {
             EXPECT_TRUE(item->isSeparator());
+            EXPECT_TRUE(item->text().isEmpty()) << "the menu style draws a separator's text beside its line";
             continue;
         }
         EXPECT_EQ(item->text(), QString::fromUtf8(row.caption));

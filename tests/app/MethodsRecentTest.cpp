@@ -49,8 +49,10 @@ protected:
     {
         QStringList texts;
         const QList<QAction*> items = App::instance().menuBar().findMenu(QStringLiteral("File"))->actions();
+        // A separator reads "-"; a caption it carried, which the menu would draw beside the line, follows.
         for (qsizetype i = position; i < items.size(); ++i)
-            texts << (items.at(i)->isSeparator() ? QStringLiteral("-") : items.at(i)->text());
+            texts << (items.at(i)->isSeparator() ? QStringLiteral("-") + items.at(i)->text()
+                                                 : items.at(i)->text());
         return texts;
     }
 

@@ -93,7 +93,7 @@ TEST(MethodsStatus, pagesAndModes)
          false,
          1,
          QStringLiteral("before"),
-         {QStringLiteral("2 \"Hold down Apple Key to Isolate ZeruDezeri\" 265")}},
+         {QStringLiteral("2 \"Hold down Ctrl Key to Isolate ZeruDezeri\" 265")}},
         {"library page",
          6,
          -1,

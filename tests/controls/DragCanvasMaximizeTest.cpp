@@ -426,6 +426,7 @@ TEST_F(EnlargedCard, charactersPastTheWidthTableAreMeasuredAndNeverSplit)
     maximize(0);
     EXPECT_GT(canvas.lines, 1);
     for (const int start : canvas.nLines)
-        if (start >= 1 && start <= int(faces.size()))
+        if (start >= 1 && start <= int(faces.size())) {
             EXPECT_FALSE(faces.at(start - 1).isLowSurrogate()) << start;
+        }
 }

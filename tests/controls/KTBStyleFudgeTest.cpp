@@ -101,8 +101,9 @@ TEST_F(StyleFudge, horizontalBackgroundBlendsTwoBandsUnderADarkTopLine)
         auto thin = whiteCanvas(8, height);
         style->ToolbarBackground(thin->graphics(), bar);
         EXPECT_EQ(greyAt(*thin, 3, 0), 160);
-        if (height == 2)
+        if (height == 2) {
             EXPECT_EQ(greyAt(*thin, 3, 1), 252);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "controls/ToolbarFixture.h"
 
+#include "controls/KTBStyleFudge.h"
 #include "platform/Graphics.h"
 
 #include <QSignalSpy>
@@ -216,6 +217,32 @@ TEST(KillerToolBar, cellsAreMeasuredByStyle)
         ASSERT_EQ(bar.ButtonsUsed.size(), 1u);
         EXPECT_EQ(bar.ButtonsUsed[0]->Width, c.width);
     }
+}
+
+// The main window names its bars after their variables; the name Setup gave still chooses the spacing
+// and the height.
+TEST(KillerToolBar, theSetupNameKeepsItsSpecialCasesWhenTheWindowRenamesTheBar)
+{
+    const FixedTextWidths widths({{"Drop", 30.2}});
+    KillerToolBar characters;
+    characters.Setup(QStringLiteral("Character Toolbar"), 0, 306, 165, 0, false,
+                     std::make_shared<KTBStyleFudge>(), 4, true, 16);
+    characters.setObjectName(QStringLiteral("characterToolbar"));
+    QMenu menu;
+    auto icon = squareIcon(16);
+    characters.CreateButton(QStringLiteral("b"), QStringLiteral("Drop"), QString(), icon, icon, icon, icon,
+                            true, true, &menu, false);
+    characters.Update();
+    ASSERT_EQ(characters.ButtonsUsed.size(), 1u);
+    EXPECT_EQ(characters.ButtonsUsed[0]->Width, 46 + 12) << "the style's gap of 8 around the caption";
+    EXPECT_EQ(characters.Name(), QStringLiteral("Character Toolbar"));
+
+    KillerToolBar console;
+    console.Setup(QStringLiteral("Bottom Toolbar"), 0, 0, 400, 0, false, std::make_shared<KTBStylePlain>(), 4,
+                  true, 32);
+    console.setObjectName(QStringLiteral("bottomToolbar"));
+    console.Update();
+    EXPECT_EQ(console.height(), 22);
 }
 
 TEST(KillerToolBar, layoutPlacesVisibleEntriesEdgeToEdge)

@@ -78,7 +78,7 @@ TEST_F(CharacterWindowInput, theWheelScrollsTheFieldUnderThePointerButNotOnBasic
     clickTab(1);
     CanvasFieldGlobals::ActiveCanvasField = w.BioField;
     wheel(w.BioField, 3);
-    EXPECT_EQ(w.BioScrollbar->value(), top + 3);
+    EXPECT_EQ(w.BioScrollbar->value(), top + 3 * QApplication::wheelScrollLines());
 }
 
 TEST_F(CharacterWindowInput, deactivatingStoresTheAnswerUnlessCodeIsSelecting)

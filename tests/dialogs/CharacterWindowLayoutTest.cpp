@@ -53,8 +53,9 @@ TEST_F(CharacterWindowLayout, fiftyFiveControlsInCreationOrderWithTheirPlaces)
         EXPECT_EQ(found->tabIndex, row.tabIndex);
         const QPoint onContent = found->widget->mapTo(w.centralWidget(), QPoint(0, 0));
         EXPECT_EQ(QRect(onContent, found->widget->size()), row.rect);
-        if (row.page >= 0)
+        if (row.page >= 0) {
             EXPECT_EQ(found->widget->parentWidget(), w.WizardPanel->widget(row.page));
+        }
     }
     EXPECT_TRUE(qobject_cast<PanelTabClass*>(w.control(QStringLiteral("TabCanvas"))));
     EXPECT_TRUE(qobject_cast<QComboBox*>(w.GenderMenu));

@@ -11,6 +11,7 @@
 #include "platform/FlagGuard.h"
 #include "undo/UndoableListbox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -113,7 +114,8 @@ TEST_F(OutputWizardSpotlight, TheExportWizardShowsThePageOnItsSecondStepAndRefus
     wizard.spotlight->CharacterMenu->setCurrentIndex(1);
     settle();
     EXPECT_TRUE(wizard.spotlight->dataAvailable);
-    wheel(wizard.spotlight->CharacterMenu, 3);
+    wheel(wizard.spotlight->CharacterMenu, 1);
+    const int scrolled = 5 * QApplication::wheelScrollLines();
     const QStringList record = ExportModule::spotlightLines;
     wizard.BackButton->click();
     EXPECT_EQ(wizard.pagePanel->currentIndex(), 0);
@@ -121,8 +123,8 @@ TEST_F(OutputWizardSpotlight, TheExportWizardShowsThePageOnItsSecondStepAndRefus
     settle();
     EXPECT_EQ(wizard.pagePanel->currentWidget(), wizard.spotlightPage);
     EXPECT_EQ(wizard.spotlight->CharacterMenu->currentIndex(), 1);
-    EXPECT_EQ(wizard.spotlight->DialogueScrollbar->value(), 15);
-    EXPECT_EQ(wizard.spotlight->spotlightCanvas()->bandOffset(), 15);
+    EXPECT_EQ(wizard.spotlight->DialogueScrollbar->value(), scrolled);
+    EXPECT_EQ(wizard.spotlight->spotlightCanvas()->bandOffset(), scrolled);
     EXPECT_EQ(ExportModule::spotlightLines, record);
     EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptExport"));
 }
@@ -156,9 +158,10 @@ TEST_F(OutputWizardSpotlight, TheWheelScrollsOnlyOnTheSpotlightPage)
     wizard.SpotlightRadioButton->click();
     wizard.spotlight->CharacterMenu->setCurrentIndex(1);
     settle();
-    ASSERT_GT(wizard.spotlight->DialogueScrollbar->maximum(), 10);
-    EXPECT_TRUE(wheel(wizard.spotlight->ExtensionsMenu, 2));
-    EXPECT_EQ(wizard.spotlight->DialogueScrollbar->value(), 10);
+    const int notch = 5 * QApplication::wheelScrollLines();
+    ASSERT_GT(wizard.spotlight->DialogueScrollbar->maximum(), notch);
+    EXPECT_TRUE(wheel(wizard.spotlight->ExtensionsMenu, 1));
+    EXPECT_EQ(wizard.spotlight->DialogueScrollbar->value(), notch);
     EXPECT_EQ(wizard.spotlight->ExtensionsMenu->currentIndex(), 0);
     wheel(wizard.spotlight->spotlightCanvas(), -9);
     EXPECT_EQ(wizard.spotlight->DialogueScrollbar->value(), 0);

@@ -50,7 +50,7 @@ protected:
         window->services.call<void>(QStringLiteral("ProjectWindow.showModal"));
         ProjectWindow& dialog = ProjectWindow::instance();
         dialog.activateWindow();
-        QTest::qWaitForWindowActive(&dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
         return dialog;
     }
 
@@ -271,8 +271,9 @@ TEST_F(ProjectWindowTest, randomKeyRunsKeepEveryFieldPlainAndWithinItsLimitAndCa
                 const QString text = fields[f]->Text();
                 ASSERT_FALSE(text.contains(QChar(9))) << f;
                 ASSERT_LE(text.size(), limits[f]) << f;
-                if (fields[f] != dialog.LoglineField)
+                if (fields[f] != dialog.LoglineField) {
                     ASSERT_FALSE(text.contains(QChar(13))) << f;
+                }
             }
         }
         dialog.CancelButton->click();

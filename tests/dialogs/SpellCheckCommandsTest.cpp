@@ -132,8 +132,9 @@ TEST_F(SpellCheckCommands, aCorrectSelectionAsksWhetherToGoOn)
         if (!yes)
             title.setSelection(1, 3, false);
         spell->checkSelected(title.SelText);
-        if (yes)
+        if (yes) {
             EXPECT_EQ(title.SelText, "qzx");
+        }
     }
     EXPECT_FALSE(SpellCheckWindow::isOpen());
     Methods::setConfirmRunner({});

@@ -12,6 +12,7 @@
 #include "platform/Picture.h"
 #include "undo/UndoableListbox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -221,10 +222,13 @@ TEST_F(SpotlightWindowTest, TheWheelScrollsTheBandAndNeverAMenu)
     ASSERT_GT(maximum, 20);
     EXPECT_EQ(spotlight.DialogueCanvas->bandOffset(), 0);
 
-    wheel(spotlight.CharacterMenu, 2);
-    EXPECT_EQ(spotlight.DialogueScrollbar->value(), 10);
+    // One notch is the desktop's lines per notch, five band pixels each.
+    const int notch = 5 * QApplication::wheelScrollLines();
+    ASSERT_GT(maximum, notch);
+    wheel(spotlight.CharacterMenu, 1);
+    EXPECT_EQ(spotlight.DialogueScrollbar->value(), notch);
     EXPECT_EQ(spotlight.CharacterMenu->currentIndex(), 1);
-    EXPECT_EQ(spotlight.DialogueCanvas->bandOffset(), 10);
+    EXPECT_EQ(spotlight.DialogueCanvas->bandOffset(), notch);
     wheel(spotlight.DialogueCanvas, -5);
     EXPECT_EQ(spotlight.DialogueScrollbar->value(), 0);
     wheel(spotlight.TalkingToMenu, 100000);

@@ -79,7 +79,7 @@ protected:
         window->services.call<void>(QStringLiteral("CharacterWindow.showModal"));
         wizard = &CharacterWindow::instance();
         wizard->activateWindow();
-        QTest::qWaitForWindowActive(wizard);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
         return *wizard;
     }
 

@@ -89,6 +89,7 @@ WRITER_SCENARIO(FullScript, eachStepKeepsItsOwnScriptThroughEditsAMovedSceneAndU
     for (int i = 0; i < 40 && stepScripts(w) != scenes && itemEnabled(QStringLiteral("EditUndo")); ++i)
         undone << undo();
     EXPECT_EQ(stepScripts(w), scenes) << undone.join(QStringLiteral(", ")).toStdString();
-    if (script.FullContentMode)
+    if (script.FullContentMode) {
         EXPECT_EQ(script.Text(), joined);
+    }
 }

@@ -150,8 +150,9 @@ TEST(CanvasFieldDeleting, smartRemovalOfACutSelection)
         host.field->Cutting = false;
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->space.has_value(), !c.direction.isEmpty());
-        if (host.field->space)
+        if (host.field->space) {
             EXPECT_EQ(host.field->RemoveDirection, c.direction);
+        }
         EXPECT_EQ(host.field->AddSpace, c.addSpace);
         EXPECT_EQ(host.field->propsBound(), host.field->Text().size());
     }

@@ -63,8 +63,9 @@ TEST(CanvasFieldElements, returnTabAndNumbersOnEveryElement)
             EXPECT_EQ(made.spacebefore, host.field->getSpaceBefore(expected));
             EXPECT_EQ(made.LM, QStringLiteral("0.00"));
             EXPECT_EQ(made.RM, QStringLiteral("0.00"));
-            if (newBreak > 1)
+            if (newBreak > 1) {
                 EXPECT_EQ(host.field->props[1].LM, QStringLiteral("1.00"));
+            }
             EXPECT_EQ(host.undoText(), split ? QStringLiteral("Typing") : QStringLiteral("Element Change"));
             EXPECT_EQ(host.field->SelStart, parentheses ? newBreak + 2 : newBreak + 1);
             EXPECT_TRUE(host.consistent());

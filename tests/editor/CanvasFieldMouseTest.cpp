@@ -211,8 +211,9 @@ TEST(CanvasFieldMouse, clicksCountByDistanceAndTime)
         click(f, first + QPoint(c.dx, c.dy));
         EXPECT_EQ(f.TextSelected, c.word);
         EXPECT_EQ(f.DoubleClicked, c.word ? 1 : 0);
-        if (c.word)
+        if (c.word) {
             EXPECT_EQ(f.SelText, QStringLiteral("abcdefghij"));
+        }
     }
     f.DeselectText();
     w.ticks += 1000;
@@ -259,8 +260,9 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
         send(f, QEvent::MouseMove, target, Qt::LeftButton, modifiers);
         send(f, QEvent::MouseButtonRelease, target, Qt::LeftButton, modifiers);
         EXPECT_FALSE(f.JustDragged);
-        if (modifiers == Qt::NoModifier)
+        if (modifiers == Qt::NoModifier) {
             EXPECT_NE(f.Text(), QStringLiteral("abcdefghij klm\rnext\r")) << "a move";
+        }
     }
     EXPECT_EQ(drops, (QStringList{QStringLiteral("EditCopy"), QStringLiteral("EditPaste")})) << "then a copy";
 

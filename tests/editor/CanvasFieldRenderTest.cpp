@@ -5,6 +5,7 @@
 #include "editor/VerticalScrollbar.h"
 #include "platform/Picture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -506,7 +507,7 @@ TEST(CanvasFieldScrolling, wheelStopsAtAPageTopAndRequestsStayInRange)
     QWheelEvent notchUp(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                         Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&f, &notchUp);
-    EXPECT_EQ(bar->value(), secondPage - 3) << "a scroll up is not adjusted";
+    EXPECT_EQ(bar->value(), secondPage - QApplication::wheelScrollLines()) << "a scroll up is not adjusted";
 
     const int limit = f.lines + f.blanklines + f.pagebottom + 4;
     struct Case

@@ -106,8 +106,9 @@ TEST(EditRulesEntry, characterIntoDialogueIsTakenOverByBothGuards)
         EXPECT_EQ(f.Text(), para("Rain falls on|" + seam + "|lo there|"));
         const int breakAt = 15 + static_cast<int>(seam.size());
         EXPECT_EQ(f.props[breakAt].element, Dialogue);
-        if (!typing)
+        if (!typing) {
             EXPECT_EQ(f.props[breakAt].LM, QStringLiteral("0.00"));
+        }
         EXPECT_EQ(f.SelStart, typing ? 18 : 17);
         EXPECT_TRUE(host.consistent());
         ASSERT_NE(host.currentEntry(), nullptr);
@@ -237,8 +238,9 @@ TEST(EditRulesWithoutSelection, protectedBreaksAndEmptyParagraphs)
         host.key(c.qtKey);
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
-        if (QString(c.name).contains(QStringLiteral("goes")))
+        if (QString(c.name).contains(QStringLiteral("goes"))) {
             EXPECT_EQ(host.field->props[3].element, Action) << "the neighbour keeps its element";
+        }
     }
 }
 

@@ -599,7 +599,7 @@ TEST(FormattingProperty, undoingEverythingRestoresEveryRecord)
         host.uMgr().Undo();
     EXPECT_EQ(f.Text(), text0);
     EXPECT_TRUE(sameFormats(records(f), records0));
-    while (host.uMgr().index + 1 < host.uMgr().actions.size())
+    while (host.uMgr().index + 1 < std::ssize(host.uMgr().actions))
         host.uMgr().Redo();
     EXPECT_EQ(f.Text(), textN);
     EXPECT_TRUE(sameFormats(records(f), recordsN));

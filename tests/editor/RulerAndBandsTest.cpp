@@ -138,8 +138,9 @@ TEST(HeaderFooter, bandRecordsFromStyleStrings)
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(f.HeaderProps[k].isLineBreak, k == 0);
         EXPECT_FALSE(f.HeaderProps[k].bold);
-        if (k > 0)
+        if (k > 0) {
             EXPECT_EQ(f.HeaderProps[k].alignment, 0);
+        }
     }
     f.setFTextAndStyle(
         QStringLiteral("abcdefghij"),
@@ -236,9 +237,10 @@ TEST(HeaderFooter, tagsExpandIntoTheirValues)
     measure.graphics().TextFont = f.TextFont;
     measure.graphics().TextSize = 12;
     const int lineHeight = static_cast<int>(measure.graphics().TextHeight());
-    if (lineHeight == measure.graphics().TextHeight())
+    if (lineHeight == measure.graphics().TextHeight()) {
         EXPECT_EQ(drawnBand(f, QStringLiteral("Foot"), 2, 60, false),
                   drawnBand(f, QStringLiteral("Foot"), 2, 60 + lineHeight, true));
+    }
     // Page 1 shows a band only when asked.
     f.HOnFirstPage = false;
     EXPECT_EQ(drawnBand(f, QStringLiteral("<Page>."), 1, 40, true), drawnBand(f, QString(), 1, 40, true));

@@ -66,8 +66,9 @@ TEST(RulerDrawing, markerPicturesByTheirMap)
     EXPECT_TRUE(drawn.ruler->rulertab->Transparent);
     EXPECT_EQ(rgb(tab, 5, 8), QColor(0, 0, 0));
     for (int x = 0; x < 11; ++x)
-        if (x != 5)
+        if (x != 5) {
             EXPECT_EQ(rgb(tab, x, 8), QColor(255, 255, 255)) << x;
+        }
     for (int y = 0; y < 9; ++y) {
         EXPECT_EQ(rgb(tab, 0, y) == QColor(255, 255, 255), y > 3) << y;
         EXPECT_EQ(rgb(tab, 10, y) == QColor(255, 255, 255), y > 3) << y;

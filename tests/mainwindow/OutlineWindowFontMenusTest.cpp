@@ -125,8 +125,9 @@ TEST_F(OutlineWindowFontMenusTest, whereAFontGoesAndWhereTheFocusEnds)
             EXPECT_EQ(field->TextFont, font) << field->objectName().toStdString();
         EXPECT_EQ(focused(), c.focus);
         EXPECT_EQ(w.uMgr->HasUndo(), c.recorded);
-        if (c.recorded)
+        if (c.recorded) {
             EXPECT_EQ(w.menuItems().EditUndo()->text(), QStringLiteral("Undo Font Change"));
+        }
         EXPECT_EQ(!Methods::setViews.value(7) && !Methods::setViews.value(8), c.viewsRebuilt);
     }
 }

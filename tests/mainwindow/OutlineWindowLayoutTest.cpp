@@ -49,7 +49,8 @@ const ControlRow designRows[] = {
     {"SizeMenu", "UndoablePopupMenu", 0, {137, 35, 51, 20}, "", 2},
     {"ElementMenu", "QComboBox", 0, {203, 35, 120, 20}, "", 3},
     {"ZoomMenu", "QComboBox", 0, {338, 34, 70, 20}, "", 4},
-    {"bottomToolbar", "KillerToolBar", 0, {414, 29, 371, 29}, "LR", 5},
+    // Created 29 high; its name "Bottom Toolbar" makes the laid-out bar one pixel taller (rows 29 to 58).
+    {"bottomToolbar", "KillerToolBar", 0, {414, 29, 371, 30}, "LR", 5},
     {"panelToolbar", "PanelTabClass", 0, {0, 58, 780, 21}, "LR", 6},
     {"StatusBar", "StatusBarClass", 0, {339, 642, 404, 15}, "R", 7},
     {"TabsPanel", "QStackedWidget", 0, {0, 79, 551, 435}, "LTRB", 8},

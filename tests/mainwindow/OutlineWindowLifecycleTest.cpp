@@ -8,6 +8,7 @@
 #include "undo/UndoableListbox.h"
 #include "undo/UndoablePopupMenu.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QWheelEvent>
 
@@ -176,12 +177,13 @@ TEST_F(Closing, theWheelGoesToTheActiveFieldOrThePagesCanvas)
     window->TabsPanel->setCurrentIndex(0);
     EXPECT_TRUE(window->Event_MouseWheel(0, 0, 0, 3)) << "nothing scrolls, the wheel is taken all the same";
 
-    // A turn over any control of the window is the window's: down two notches scrolls two lines.
+    // A turn over any control of the window is the window's: each notch down scrolls the desktop's lines
+    // per notch.
     window->TabsPanel->setCurrentIndex(7);
     QWheelEvent wheel(QPointF(5, 5), window->PVCanvas->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -240),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window->PVCanvas, &wheel);
-    EXPECT_EQ(window->PVScrollbar->value(), 15);
+    EXPECT_EQ(window->PVScrollbar->value(), 13 + 2 * QApplication::wheelScrollLines());
 }
 
 TEST_F(Closing, theBandBehindTheMenusShadesFromLightToGrey)

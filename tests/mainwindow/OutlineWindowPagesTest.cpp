@@ -55,8 +55,9 @@ TEST_F(PageSwitch, eachPageBringsItsListFocusAndMenus)
         window->ScriptField->FullContentMode = c.fullScript;
         go(c.page);
         EXPECT_EQ(list(), c.list);
-        if (c.focus)
+        if (c.focus) {
             EXPECT_EQ(window->focusWidget(), window->*c.focus);
+        }
         EXPECT_EQ(window->ElementMenu->isEnabled(), c.page == 1 && window->ScriptField->ScriptFormat);
         EXPECT_EQ(window->FontMenu->isEnabled(), c.page != 7 && c.page != 8);
         EXPECT_EQ(window->SizeMenu->isEnabled(), c.page != 8);

@@ -73,7 +73,7 @@ protected:
         window->services.set<void, A...>(QLatin1String(name),
                                          std::function<void(A...)>([this, name](A... args) {
                                              QStringList text{QLatin1String(name)};
-                                             (text << ... << QVariant::fromValue(args).toString());
+                                             ((text << QVariant::fromValue(args).toString()), ...);
                                              calls << text.join(QLatin1Char(' '));
                                          }));
     }

@@ -93,6 +93,25 @@ TEST(FontFamilies, aRealFamilyIsUsedAsItIsAndAMissingOneFallsDownTheOrder)
         << "with none of ours installed, the name goes to Qt unchanged";
 }
 
+TEST(FontFamilies, menusOfferEachFamilyOnceAndTheNamesTheStandInsDraw)
+{
+    const QStringList offered = FontFamilies::menuFamilies(manyFonts);
+    for (const char* name : {"Courier", "Courier New", "Arial", "Helvetica", "Times", "Times New Roman",
+                             "Times Roman", "Nimbus Sans", "Nimbus Mono PS", "Liberation Mono"})
+        EXPECT_EQ(offered.count(QString::fromUtf8(name)), 1) << name;
+    for (const QString& name : offered)
+        EXPECT_FALSE(name.endsWith(QLatin1Char(']'))) << name.toStdString();
+
+    const QStringList withRealArial =
+        FontFamilies::menuFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    EXPECT_EQ(withRealArial.count(QStringLiteral("Arial")), 1);
+
+    const QStringList withoutStandIns =
+        FontFamilies::menuFamilies({QStringLiteral("Noto Sans"), QStringLiteral("C059 [UKWN]")});
+    EXPECT_EQ(withoutStandIns, (QStringList{QStringLiteral("Noto Sans"), QStringLiteral("C059")}))
+        << "a name is offered only where a family that draws it is installed";
+}
+
 // On this machine: the script font really is a 12-pitch Courier, an advance of 0.6 em at every size, and
 // what is drawn is what was measured.
 TEST(FontFamilies, courierDrawsWithAnAdvanceOfSixTenthsOfAnEm)

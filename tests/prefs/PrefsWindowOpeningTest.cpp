@@ -43,7 +43,7 @@ TEST_F(PrefsOpening, sceneNumberingSelectsTheLeftMarginOnceTheTimerFires)
 {
     script().sceneNumberLM = 9 * 72; // outside the steps: clamped once the field has the focus
     openActive("SceneNumbering");
-    QTest::qWaitFor([&] { return !dialog->selectionTimer->isActive(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->selectionTimer->isActive(); }));
     ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(dialog->LMField));
     EXPECT_EQ(dialog->LMField->Text(), QStringLiteral("2.00\""));
     EXPECT_EQ(dialog->LMField->SelLength, 5);

@@ -322,6 +322,22 @@ TEST_F(PrefsOpening, fontMenusFallBackToArialTimesSystemOrNothing)
     }
 }
 
+// The first run's fonts, on this machine's font list as start-up builds it: every menu shows its stored
+// name, and OK stores the script's fixed-pitch Courier again.
+TEST_F(PrefsOpening, theFirstRunsFontsShowAsChosenAndOkKeepsThem)
+{
+    App::instance().MakePreferences();
+    open();
+    EXPECT_EQ(dialog->OutlineFontMenu->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(dialog->ScriptFontMenu->currentText(), QStringLiteral("Courier"));
+    EXPECT_EQ(dialog->NotesFontMenu->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(dialog->STFontMenu->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(dialog->DefaultFontMenu->currentText(), QStringLiteral("Arial"));
+    click(dialog->OKButton);
+    EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptFont")), QStringLiteral("Courier"));
+    EXPECT_EQ(prefs().GetString(QStringLiteral("OutlineFont")), QStringLiteral("Arial"));
+}
+
 TEST_F(PrefsOpening, aFontFoundIgnoringCaseIsStoredAsTheListSpellsIt)
 {
     prefs().PutString(QStringLiteral("NotesFont"), QStringLiteral("dejavu serif"));

@@ -223,7 +223,7 @@ TEST_F(NewProjectTest, fileNewRunsNewFileOnceTheMenuHandlerHasReturned)
     ASSERT_NE(item, nullptr);
     item->trigger();
     EXPECT_TRUE(calls.isEmpty());
-    QTest::qWaitFor([this] { return !calls.isEmpty(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !calls.isEmpty(); }, 2000));
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.NewFile")});
 }
 

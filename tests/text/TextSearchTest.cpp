@@ -186,10 +186,12 @@ TEST(TextSearch, randomReplacementsKeepOneRecordPerCharacterAndTheBreaksOnTheirR
         TextSearch::replaceIn(changed, records, Matcher(find, round % 2 == 0, round % 3 == 0), with);
         ASSERT_EQ(qsizetype(records.size()), changed.size() + 1) << text.toStdString();
         for (qsizetype k = 1; k < changed.size(); ++k)
-            if (changed.at(k) == QChar(13))
+            if (changed.at(k) == QChar(13)) {
                 EXPECT_TRUE(records[k + 1].isLineBreak) << text.toStdString() << " / " << find.toStdString();
-        if (!changed.isEmpty())
+            }
+        if (!changed.isEmpty()) {
             EXPECT_TRUE(records[1].isLineBreak) << text.toStdString() << " / " << find.toStdString();
+        }
     }
 }
 

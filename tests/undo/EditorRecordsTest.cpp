@@ -358,5 +358,7 @@ TEST(EditorRecords, anElementFormatPacksAtFixedPlacesAndReadsBack)
         EXPECT_EQ(back.LM, c.left);
         EXPECT_EQ(back.RM, c.right);
     }
-    EXPECT_EQ(FormatElementsAction::pack({.shortcut = 12}).size(), 14);
+    FormatElementsAction::ElementFormat twoDigitShortcut;
+    twoDigitShortcut.shortcut = 12;
+    EXPECT_EQ(FormatElementsAction::pack(twoDigitShortcut).size(), 14);
 }

@@ -261,7 +261,7 @@ bool ProjectWindow::guardedEventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Wheel)
         return UndoWindow::guardedEventFilter(watched, event);
     const auto* wheel = static_cast<QWheelEvent*>(event);
-    const QPoint lines = -wheel->angleDelta() / 120;
+    const QPoint lines = wheelSteps.take(*wheel);
     return Event_MouseWheel(int(wheel->position().x()), int(wheel->position().y()), lines.x(), lines.y());
 }
 

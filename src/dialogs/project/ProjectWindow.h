@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WheelSteps.h"
 #include "undo/UndoWindow.h"
 
 #include <array>
@@ -56,6 +57,7 @@ protected:
     bool guardedEventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    WheelSteps wheelSteps;
     void Layout();
     void CreateControls();
     CanvasField* makeField(const QRect& rect, int limit);

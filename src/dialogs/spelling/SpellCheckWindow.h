@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WheelSteps.h"
 #include "undo/UndoWindow.h"
 
 #include <QRect>
@@ -139,6 +140,7 @@ protected:
     bool guardedEventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    WheelSteps wheelSteps;
     void Layout();
     void CreateControls();
     void createSpellPage();

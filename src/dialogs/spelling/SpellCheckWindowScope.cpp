@@ -120,7 +120,7 @@ void SpellCheckWindow::wheelEvent(QWheelEvent* event)
 {
     withTrail("SpellWindow.MouseWheel", [&] {
         if (spellPanel->currentIndex() == 2 && infoField->myVerticalScrollbar)
-            infoField->verticalScroll(-event->angleDelta().y() / 120);
+            infoField->verticalScroll(wheelSteps.take(*event).y());
         event->accept();
     });
 }

@@ -287,7 +287,7 @@ void ThesWindow::wheelEvent(QWheelEvent* event)
 {
     withTrail("ThesWindow.MouseWheel", [&] {
         if (infoField->myVerticalScrollbar)
-            infoField->verticalScroll(-event->angleDelta().y() / 120);
+            infoField->verticalScroll(wheelSteps.take(*event).y());
         event->accept();
     });
 }

@@ -16,6 +16,6 @@ bool SpotlightWheel::guardedEventFilter(QObject* watched, QEvent* event)
         static_cast<QWidget*>(watched)->window() != &mWindow)
         return false;
     const auto* wheel = static_cast<QWheelEvent*>(event);
-    const QPoint notches = -wheel->angleDelta() / 120;
-    return mHandler(int(wheel->position().x()), int(wheel->position().y()), notches.x(), notches.y());
+    const QPoint steps = mSteps.take(*wheel);
+    return mHandler(int(wheel->position().x()), int(wheel->position().y()), steps.x(), steps.y());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FailureGuarded.h"
+#include "platform/WheelSteps.h"
 
 #include <QObject>
 
@@ -9,8 +10,8 @@
 class QWidget;
 
 // Offers every wheel turn over a window and its controls to the spotlight first: a turn the handler
-// takes scrolls the picture and never reaches a menu. The handler gets the pointer and the notches
-// turned (down positive) and answers whether it took the turn.
+// takes scrolls the picture and never reaches a menu. The handler gets the pointer and the wheel's
+// amounts (WheelSteps) and answers whether it took the turn.
 class SpotlightWheel : public FailureGuarded<QObject>
 {
 public:
@@ -24,4 +25,5 @@ protected:
 private:
     QWidget& mWindow;
     Handler mHandler;
+    WheelSteps mSteps;
 };

@@ -432,8 +432,8 @@ void PVWindow::keyPressEvent(QKeyEvent* event)
 
 void PVWindow::wheelEvent(QWheelEvent* event)
 {
-    const QPoint steps = event->angleDelta() / 120;
-    Event_MouseWheel(int(event->position().x()), int(event->position().y()), -steps.x(), -steps.y());
+    const QPoint steps = wheelSteps.take(*event);
+    Event_MouseWheel(int(event->position().x()), int(event->position().y()), steps.x(), steps.y());
     event->accept();
 }
 

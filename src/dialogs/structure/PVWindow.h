@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WheelSteps.h"
 #include "undo/UndoWindow.h"
 
 #include <QString>
@@ -152,6 +153,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    WheelSteps wheelSteps;
     void createControls();
     void bindControls();
     QString contentsString(const QStringList& names, const QStringList& lengths, const QStringList& notes,

@@ -13,6 +13,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/CommandRouter.h"
 #include "platform/FailureTrail.h"
+#include "platform/WheelSteps.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,13 +39,14 @@ protected:
             static_cast<QWidget*>(watched)->window() != &mWindow || mWindow.mouseWheelInside(watched))
             return false;
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        const QPoint lines = -wheel->angleDelta() / 120;
+        const QPoint lines = mSteps.take(*wheel);
         return mWindow.Event_MouseWheel(int(wheel->position().x()), int(wheel->position().y()), lines.x(),
                                         lines.y());
     }
 
 private:
     CharacterWindow& mWindow;
+    WheelSteps mSteps;
 };
 
 CharacterWindow& CharacterWindow::instance()

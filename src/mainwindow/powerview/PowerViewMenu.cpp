@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/MenuItem.h"
 #include "app/Methods.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
@@ -26,7 +27,8 @@
 PVMenuItem::PVMenuItem(const QString& text, int index, QObject* parent) : QAction(text, parent), index(index)
 {
     separator = text == QLatin1String("-");
-    setSeparator(separator);
+    if (separator)
+        MenuItem::makeSeparator(*this);
 }
 
 namespace PowerViewMenu {

@@ -1121,8 +1121,9 @@ TEST(DragDrop, randomScriptMovesKeepTextAndRecordsWholeAndUndoAll)
                                 .toStdString());
                         move(f, start, count, drop);
                         expectWellFormed(f);
-                        if (fullScript)
+                        if (fullScript) {
                             EXPECT_EQ(stepEnds(f).size(), markers) << "every step keeps its closing break";
+                        }
                         EXPECT_TRUE(f.stepBreakProps.isEmpty());
                         if (testing::Test::HasFailure())
                             return;

@@ -56,6 +56,8 @@ TEST_F(PowerViewMenuTest, theMenuStandsAtFiveOnceAndLeavesHelpThere)
     EXPECT_EQ(item->text(), "Load Template");
     EXPECT_EQ(item->index, 11);
     EXPECT_TRUE(qobject_cast<PVMenuItem*>(menu->actions().at(2))->separator);
+    EXPECT_TRUE(menu->actions().at(2)->isSeparator());
+    EXPECT_TRUE(menu->actions().at(2)->text().isEmpty()) << "the menu style draws a separator's text";
     PowerViewMenu::closePVMenu();
     PowerViewMenu::closePVMenu();
     EXPECT_EQ(menuTitles().value(5), help);

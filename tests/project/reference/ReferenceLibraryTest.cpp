@@ -1,5 +1,7 @@
 #include "ReferenceFixture.h"
 
+#include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -49,6 +51,26 @@ TEST_F(ReferenceLibraryTest, ListsValidOutlinesByTitleAndOpensTheFirst)
     EXPECT_EQ(list.Cell(0, 7), QStringLiteral("Loaded"));
     EXPECT_TRUE(Methods::refAvailable);
     EXPECT_EQ(window->RefTitle, QStringLiteral("Alpha"));
+}
+
+// The outlines the program ships: each one's date shows whole in the "Created" column.
+TEST_F(ReferenceLibraryTest, TheShippedOutlinesShowTheirDatesWhole)
+{
+    userSteps(1, 0);
+    const QDir shipped(QStringLiteral(STORYLOOM_REFERENCE_LIBRARY));
+    const QStringList files = shipped.entryList({QStringLiteral("*.slr")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files)
+        ASSERT_TRUE(QFile::copy(shipped.filePath(file), library + QLatin1Char('/') + file));
+    FillLibrary(*window);
+    Listbox& list = *window->LibraryList;
+    ASSERT_EQ(list.ListCount(), files.size());
+    const QFontMetricsF measure(list.font());
+    for (int row = 0; row < list.ListCount(); ++row) {
+        SCOPED_TRACE(list.Cell(row, 0).toStdString());
+        EXPECT_LE(measure.horizontalAdvance(list.Cell(row, 3)), list.columnWidth(3) - 8)
+            << list.Cell(row, 3).toStdString();
+    }
 }
 
 TEST_F(ReferenceLibraryTest, TheStartUpFillTakesOneFolderItemPerStepThenSortsAndOpens)
