@@ -90,6 +90,10 @@ public:
     void flush();
 
 private:
+    struct FontEntry;
+    // The cached font and measures of the style the state describes (kept per thread, shared by every
+    // picture at the same resolution).
+    FontEntry& currentEntry() const;
     QPainter& painter();
     QPen currentPen() const;
 
@@ -98,6 +102,10 @@ private:
     std::optional<QRect> mClip;
     // The target's rows the clip spans, sharing its pixels, while the painter draws on them.
     QImage mClipRows;
+    // The entry last looked up and the cache generation it belongs to: a run of draws in one style
+    // finds it without a search.
+    mutable FontEntry* mLastEntry = nullptr;
+    mutable int mLastGeneration = 0;
     // The font last handed to the painter.
     std::optional<QFont> mPainterFont;
     // The widths WrapLines has measured, by font and word: words recur all through a text, and shaping
