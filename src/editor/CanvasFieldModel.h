@@ -171,7 +171,7 @@ public:
     // Incremental wraps whose tail failed the consistency check and were redone in full.
     int wrapFallbacks = 0;
 
-    void wrapText(const QString& editKind, const QString& inserted, bool cacheCheck, int editPosition);
+    void wrapText(const QString& editKind, bool cacheCheck, int editPosition);
     // Completes the layout after an early stop: a wrap that runs to the end of the text.
     void updateWrap();
     int getLine(int position) const;

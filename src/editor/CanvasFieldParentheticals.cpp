@@ -127,7 +127,7 @@ void CanvasField::recordElementChange(const std::shared_ptr<ChangeAction>& actio
             stack->Record(action, QString());
     }
     currentline = getLine(entryCaret);
-    wrapText(QString(), QString(), false, getBreakAfter(oldSelectionEnd));
+    wrapText(QString(), false, getBreakAfter(oldSelectionEnd));
     showCaretAfterEdit();
 }
 

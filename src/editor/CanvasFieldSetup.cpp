@@ -103,7 +103,7 @@ void CanvasField::Event_Open()
         if (ScriptFormat && DefaultElement > 0)
             setElement(DefaultElement);
         Pages = 0;
-        wrapText(QString(), QString(), false, 0);
+        wrapText(QString(), false, 0);
         if (myVerticalScrollbar) {
             myVerticalScrollbar->myCanvas = this;
             myVerticalScrollbar->setRange(1, 1);
@@ -297,7 +297,7 @@ void CanvasField::emptyField()
     oldLineProps.clear();
     textOnline.clear();
     createProps(0);
-    wrapText(QString(), QString(), false, 0);
+    wrapText(QString(), false, 0);
 }
 
 void CanvasField::setEmptyRanges()

@@ -36,7 +36,7 @@ void CanvasField::restyleSelection(int last, const QString& menuText, bool allRe
 void CanvasField::showRestyled(int wrapBound, bool render)
 {
     if (!mText.isEmpty()) {
-        wrapText(QString(), QString(), false, wrapBound);
+        wrapText(QString(), false, wrapBound);
         currentline = getLine(SelStart);
         setCharPos();
         if (TextSelected) {

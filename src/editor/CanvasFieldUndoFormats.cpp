@@ -32,7 +32,7 @@ void CanvasField::replayDrag(const DragAction& record, ReplayFrame& frame)
     SelLength = std::clamp(record.oldlength, 0, textLength() - SelStart + 1);
     SelText = mText.mid(SelStart - 1, SelLength);
     Pages = 0;
-    wrapText(QString(), QString(), false, textLength());
+    wrapText(QString(), false, textLength());
     lastPageCount = frame.savedPageCount;
     showReplayedSelection();
     scrollCheck(0);
