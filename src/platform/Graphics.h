@@ -51,7 +51,11 @@ public:
     void DrawString(const QString& text, double x, double y);
     // Each code point of text at its own x (xs holds one per code point) on baseline y, as DrawString
     // would draw it alone, in one pass rather than one layout per character (GraphicsCharacters.cpp).
+    // Where the whole-pixel xs would crowd neighbouring glyphs together, the glyphs between the first and
+    // the last of a stretch are spread so that no two collide (CharacterPositions).
     void DrawCharacters(const QString& text, const QList<double>& xs, double y);
+    // The x DrawCharacters draws each code point of text at, in the current font.
+    QList<double> CharacterPositions(const QString& text, const QList<double>& xs);
     double StringWidth(const QString& text);
     double TextHeight();
     double TextAscent();
