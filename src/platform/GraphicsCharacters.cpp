@@ -17,26 +17,56 @@ struct PlacedGlyph
     double x = 0;
 };
 
-// The ink of a glyph from its outline, to the fraction of a pixel: the bounds Qt keeps of a rasterised
-// glyph are whole pixels. Kept per font and glyph, as every line drawn asks again.
-QRectF inkOf(const QRawFont& raw, quint32 glyph)
+// The ink of each glyph from its outline, to the fraction of a pixel (the bounds Qt keeps of a rasterised
+// glyph are whole pixels), empty for a glyph without ink. Kept per font and glyph: every line drawn asks.
+QList<QRectF> inksOf(const QRawFont& raw, const QList<quint32>& glyphs)
 {
-    thread_local QHash<QString, QRectF> known;
-    const QString key = raw.familyName() + QLatin1Char('/') + raw.styleName() + QLatin1Char('/') +
-                        QString::number(raw.pixelSize()) + QLatin1Char('/') + QString::number(glyph);
-    if (const auto it = known.constFind(key); it != known.constEnd())
-        return *it;
-    if (known.size() >= 20000)
+    thread_local QHash<QString, QHash<quint32, QRectF>> known;
+    const QString font = raw.familyName() + QLatin1Char('/') + raw.styleName() + QLatin1Char('/') +
+                         QString::number(raw.pixelSize());
+    if (known.size() >= 64)
         known.clear();
-    return *known.insert(key, raw.pathForGlyph(glyph).boundingRect());
+    QHash<quint32, QRectF>& inks = known[font];
+    QList<QRectF> found;
+    found.reserve(glyphs.size());
+    for (const quint32 glyph : glyphs) {
+        auto it = inks.constFind(glyph);
+        if (it == inks.constEnd())
+            it = inks.insert(glyph, raw.pathForGlyph(glyph).boundingRect());
+        found << *it;
+    }
+    return found;
 }
 
-// The x of each glyph of a stretch of neighbours, the first and the last where the caller put them. The
-// callers' whole-pixel widths fall short of the font's own advances, and placing every glyph where they
-// say would crowd its ink against its neighbour's ("rr" reading "m"). The shortfall is taken instead
-// from the blank between each two glyphs' ink, each blank giving in proportion to its size, so no two
-// glyphs collide while the stretch still ends where the widths say. Only a stretch too tight for its
-// blanks is squeezed evenly.
+// The indexes of the glyphs with ink, in order: only they can collide.
+QList<qsizetype> inked(const QList<QRectF>& inks)
+{
+    QList<qsizetype> indexes;
+    for (qsizetype i = 0; i < inks.size(); ++i)
+        if (!inks[i].isEmpty())
+            indexes << i;
+    return indexes;
+}
+
+// Whether two neighbouring glyphs' ink meets or overlaps with the glyphs at xs.
+bool collide(const QList<double>& xs, const QList<QRectF>& inks)
+{
+    const QList<qsizetype> indexes = inked(inks);
+    for (qsizetype k = 1; k < indexes.size(); ++k) {
+        const qsizetype before = indexes[k - 1];
+        const qsizetype at = indexes[k];
+        if (xs[at] + inks[at].left() <= xs[before] + inks[before].right())
+            return true;
+    }
+    return false;
+}
+
+// The x of each glyph of a stretch of neighbours. The callers' whole-pixel widths fall short of the font's
+// own advances, and where placing every glyph at the x they give crowds its ink against its neighbour's
+// ("rr" reading "m"), the glyphs between the first and the last are spread: the shortfall is taken from
+// the blank between each two glyphs' ink, each blank giving in proportion to its size, so no two glyphs
+// collide while the stretch still ends where the widths say. Only a stretch too tight for its blanks is
+// squeezed evenly. A stretch whose glyphs do not meet is drawn where the caller put it.
 QList<double> spreadStretch(const QRawFont& raw, const QList<PlacedGlyph>& stretch)
 {
     QList<double> xs;
@@ -48,6 +78,9 @@ QList<double> spreadStretch(const QRawFont& raw, const QList<PlacedGlyph>& stret
     const qsizetype count = stretch.size();
     if (count < 3)
         return xs;
+    const QList<QRectF> inks = inksOf(raw, glyphs);
+    if (!collide(xs, inks))
+        return xs;
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
     QList<double> natural(count, 0);
     for (qsizetype i = 1; i < count; ++i)
@@ -56,18 +89,14 @@ QList<double> spreadStretch(const QRawFont& raw, const QList<PlacedGlyph>& stret
     const double shortfall = natural.last() - span;
     if (shortfall <= 0 || span <= 0)
         return xs;
-    // The blank before each inked glyph, from the right edge of the last inked glyph before it.
+    // The blank before each inked glyph, from the right edge of the inked glyph before it.
     QList<double> blankBefore(count, 0);
-    double inkRight = 0;
-    bool inkSeen = false;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QRectF ink = inkOf(raw, glyphs[i]);
-        if (ink.isEmpty())
-            continue;
-        if (inkSeen)
-            blankBefore[i] = std::max(0.0, natural[i] + ink.left() - inkRight);
-        inkRight = natural[i] + ink.right();
-        inkSeen = true;
+    const QList<qsizetype> indexes = inked(inks);
+    for (qsizetype k = 1; k < indexes.size(); ++k) {
+        const qsizetype before = indexes[k - 1];
+        const qsizetype at = indexes[k];
+        const double gap = natural[at] + inks[at].left() - natural[before] - inks[before].right();
+        blankBefore[at] = std::max(0.0, gap);
     }
     const double blanks = std::accumulate(blankBefore.cbegin(), blankBefore.cend(), 0.0);
     if (blanks < shortfall) {
