@@ -193,6 +193,9 @@ public:
 
     // Marks the step of the record at the position (0: the caret) as edited in the full script.
     void saveStepChanges(int position);
+    // The same for each record of a run: a step is noted once for the records of it in a row, not once
+    // per character of a whole script's change. notedStep carries the step last noted (-1 at first).
+    void saveStepChanges(int position, int& notedStep);
     // The step of a position (0: the caret); one past the end answers the last character's step, and
     // every other position outside the text step 1.
     int getStepNumber(int position) const;

@@ -13,9 +13,10 @@ void CanvasField::restyleSelection(int last, const QString& menuText, bool allRe
 {
     const int first = SelStart;
     QList<charProps> before, after;
+    int notedStep = -1;
     for (int i = first; i <= std::min(last, propsBound()); ++i) {
         if (FullContentMode)
-            saveStepChanges(i);
+            saveStepChanges(i, notedStep);
         if (Undoable)
             before.append(formatCopy(i));
         if (allRecords || i == 1 || !props[i].isLineBreak)
