@@ -12,9 +12,15 @@ void CanvasField::restyleSelection(int last, const QString& menuText, bool allRe
                                    const std::function<void(charProps&)>& change)
 {
     const int first = SelStart;
+    const int end = std::min(last, propsBound());
     QList<charProps> before, after;
+    // A whole script's copies grown a record at a time are moved over and over.
+    if (Undoable && end >= first) {
+        before.reserve(end - first + 1);
+        after.reserve(end - first + 1);
+    }
     int notedStep = -1;
-    for (int i = first; i <= std::min(last, propsBound()); ++i) {
+    for (int i = first; i <= end; ++i) {
         if (FullContentMode)
             saveStepChanges(i, notedStep);
         if (Undoable)
