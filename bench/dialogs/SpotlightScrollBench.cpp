@@ -1,6 +1,7 @@
 #include "ScriptFixture.h"
 
 #include "dialogs/spotlight/SpotlightCanvas.h"
+#include "output/SpotlightBands.h"
 #include "output/SpotlightCollector.h"
 #include "output/SpotlightPicture.h"
 #include "platform/Picture.h"
@@ -28,9 +29,10 @@ void BM_SpotlightScrollStep(benchmark::State& state)
         lines.heights << 30;
     }
     lines.pictureHeight = 20 + 400 * 45;
-    canvas.setPic(SpotlightPicture::draw(
+    canvas.setBands(std::make_shared<const SpotlightBands>(
         lines, 453,
-        {QStringLiteral("Courier"), 12, false, QStringLiteral("Arial"), QStringLiteral("Arial")}));
+        SpotlightPicture::Fonts{QStringLiteral("Courier"), 12, false, QStringLiteral("Arial"),
+                                QStringLiteral("Arial")}));
     std::vector<double> samples;
     int offset = 0;
     for (auto _ : state) {

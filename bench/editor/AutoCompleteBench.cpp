@@ -84,6 +84,7 @@ void keyAtHeadingEnd(benchmark::State& state)
     }
     state.counters["median_ms"] = percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+    state.SetLabel(state.range(0) == 1 ? "target < 5 ms" : "target < 1 ms");
 }
 BENCHMARK(keyAtHeadingEnd)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -107,6 +108,7 @@ void acceptALocationAndUndoIt(benchmark::State& state)
     }
     state.counters["accept_median_ms"] = percentile(accepts, 0.5);
     state.counters["undo_median_ms"] = percentile(undos, 0.5);
+    state.SetLabel("target accept < 1 ms, undo < 2 ms");
 }
 BENCHMARK(acceptALocationAndUndoIt)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -58,7 +58,7 @@ struct ScriptWindow
         text.remove(field->SelStart - 1, 1);
         field->setTextValue(text);
         field->buildCharProps(QString(), QStringLiteral("delete"));
-        field->wrapText(QStringLiteral("backspace"), QString(), false, 0);
+        field->wrapText(QStringLiteral("backspace"), false, 0);
         field->currentline = field->getLine(field->SelStart);
     }
 
@@ -95,7 +95,7 @@ void fullWrap(benchmark::State& state)
     ScriptWindow shown(150);
     for (auto _ : state) {
         shown.field->Pages = 0;
-        shown.field->wrapText(QString(), QString(), false, shown.field->textLength());
+        shown.field->wrapText(QString(), false, shown.field->textLength());
     }
     state.counters["pages"] = shown.field->Pages;
 }
@@ -137,7 +137,7 @@ struct PageViewWindow : ScriptWindow
         field->setTextValue(text);
         field->buildCharProps(QStringLiteral("x"), QStringLiteral("add"));
         field->SelStart += 1;
-        field->wrapText(QStringLiteral("add"), QStringLiteral("x"), false, 0);
+        field->wrapText(QStringLiteral("add"), false, 0);
         field->currentline = field->getLine(field->SelStart);
     }
 };

@@ -144,6 +144,7 @@ void returnAfterCharacter(benchmark::State& state)
     ScriptWindow shown;
     timeKeys(state, shown, QStringLiteral("\r"), 200,
              [&](int k) { shown.field->updateCharPos(shown.paragraphEnd(3, k), false); });
+    state.SetLabel("target < 1 ms (p99 < 2 ms)");
 }
 BENCHMARK(returnAfterCharacter)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -154,6 +155,7 @@ void tabOnEmptyParagraph(benchmark::State& state)
     shown.field->Event_KeyDown(QStringLiteral("\r")); // an empty Action paragraph after an Action
     shown.field->Event_KeyDown(QStringLiteral("\r"));
     timeKeys(state, shown, QStringLiteral("\t"), 200, [](int) {});
+    state.SetLabel("target < 1 ms");
 }
 BENCHMARK(tabOnEmptyParagraph)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -164,6 +166,7 @@ void ctrlDigit(benchmark::State& state)
     timeKeys(state, shown, QStringLiteral("3"), 200,
              [&](int k) { shown.field->updateCharPos(shown.paragraphEnd(2, k) - 3, false); });
     KeyboardState::instance().clear();
+    state.SetLabel("target < 1 ms (p99 < 2 ms)");
 }
 BENCHMARK(ctrlDigit)->Iterations(1)->Unit(benchmark::kMillisecond);
 

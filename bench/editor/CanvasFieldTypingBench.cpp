@@ -47,6 +47,7 @@ void typedKeys(benchmark::State& state)
     }
     state.counters["median_ms"] = percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+    state.SetLabel("target < 0.3 ms (p99 < 2 ms)");
 }
 BENCHMARK(typedKeys)->Iterations(1)->Unit(benchmark::kMillisecond);
 

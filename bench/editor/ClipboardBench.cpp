@@ -53,6 +53,7 @@ void pasteWholeScript(benchmark::State& state)
         shown.window.uMgr->Undo();
         state.ResumeTiming();
     }
+    state.SetLabel("target < 60 ms");
 }
 BENCHMARK(pasteWholeScript)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -106,6 +107,7 @@ void pasteAsScript(benchmark::State& state)
         shown.window.uMgr->Undo();
         state.ResumeTiming();
     }
+    state.SetLabel("target < 60 ms");
 }
 BENCHMARK(pasteAsScript)->Unit(benchmark::kMillisecond)->Iterations(3);
 

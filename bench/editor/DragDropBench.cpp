@@ -126,6 +126,7 @@ void wordMoveInContentField(benchmark::State& state)
     state.counters["within_line_median_ms"] = ScriptFixture::percentile(near, 0.5);
     state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
     state.counters["p99_ms"] = ScriptFixture::percentile(samples, 0.99);
+    state.SetLabel("target < 2 ms");
 }
 BENCHMARK(wordMoveInContentField)->Iterations(300)->Unit(benchmark::kMillisecond);
 

@@ -126,6 +126,7 @@ void letterOverCharacterIntoDialogue(benchmark::State& state)
     }
     state.counters["median_ms"] = percentile(samples, 0.5);
     state.counters["p99_ms"] = percentile(samples, 0.99);
+    state.SetLabel("target < 1 ms (p99 < 3 ms)");
 }
 BENCHMARK(letterOverCharacterIntoDialogue)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -142,7 +143,7 @@ void fullWrapWithBands(benchmark::State& state)
     FullScriptWindow shown(true);
     for (auto _ : state) {
         shown.field->Pages = 0;
-        shown.field->wrapText(QString(), QString(), false, shown.field->textLength());
+        shown.field->wrapText(QString(), false, shown.field->textLength());
     }
 }
 BENCHMARK(fullWrapWithBands)->Unit(benchmark::kMillisecond);

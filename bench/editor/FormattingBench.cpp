@@ -80,6 +80,7 @@ void overSelectAll(benchmark::State& state, const std::function<void(CanvasField
         shown.window.uMgr->Undo();
         state.counters["undo_ms"] = elapsedMs(timer);
     }
+    state.SetLabel("target command < 60 ms, undo < 60 ms");
 }
 BENCHMARK_CAPTURE(overSelectAll, bold, [](CanvasField& f) { f.ToggleSelectionBold(); })
     ->Iterations(1)

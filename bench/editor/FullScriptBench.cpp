@@ -137,6 +137,7 @@ void typedKeysInTheFullScript(benchmark::State& state)
     }
     state.counters["median_ms"] = percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+    state.SetLabel("target < 0.3 ms (p99 < 2 ms)");
 }
 BENCHMARK(typedKeysInTheFullScript)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -180,6 +181,7 @@ void moveSceneToNearTheEnd(benchmark::State& state)
         shown.window.uMgr->Undo();
         state.counters["undo_ms"] = elapsedMs(timer);
     }
+    state.SetLabel("target move < 40 ms, undo < 40 ms");
 }
 BENCHMARK(moveSceneToNearTheEnd)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -50,6 +50,7 @@ void BM_LiveResize(benchmark::State& state)
     const double steps = 50.0 * static_cast<double>(state.iterations());
     state.counters["layout_ms_per_step"] = layoutNanoseconds / 1e6 / steps;
     state.counters["repaint_ms_per_step"] = paintNanoseconds / 1e6 / steps;
+    state.SetLabel("target repaint < 8 ms per step");
 }
 BENCHMARK(BM_LiveResize)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -96,6 +96,7 @@ void enterAndLeaveTheFullScript(benchmark::State& state)
     state.counters["steps"] = fixture.steps();
     state.counters["enter_median_ms"] = ScriptFixture::percentile(entering, 0.5);
     state.counters["leave_median_ms"] = ScriptFixture::percentile(leaving, 0.5);
+    state.SetLabel("target enter < 60 ms, leave < 30 ms");
 }
 BENCHMARK(enterAndLeaveTheFullScript)->Iterations(7)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "ScriptFixture.h"
 
+#include "output/SpotlightBands.h"
 #include "output/SpotlightCollector.h"
 #include "output/SpotlightPicture.h"
 #include "platform/Picture.h"
@@ -56,26 +57,30 @@ QList<SpotlightRow> bigRows()
 const SpotlightPicture::Fonts fonts{QStringLiteral("Courier"), 12, false, QStringLiteral("Arial"),
                                     QStringLiteral("Arial")};
 
+// With draw, the collection is shown as the canvas first shows it: the bands of its top in view drawn.
 void collect(benchmark::State& state, const QList<SpotlightRow>& rows, const QString& talkingTo, bool draw)
 {
     QStringList names;
     std::vector<charProps> props;
     SpotlightCollector::Owner owner{QStringLiteral("SpotlightWindow"), names, props};
-    qint64 bytes = 0;
+    qint64 largestBytes = 0;
     for (auto _ : state) {
         SpotlightCollector collector(owner, SpotlightMetrics::forFont(fonts.scriptFont, 12, canvasWidth));
-        const SpotlightLines lines = collector.collect(
+        SpotlightLines lines = collector.collect(
             rows, {QStringLiteral("Anna"), talkingTo, SpotlightFilters::Extensions::Include}, canvasWidth,
             canvasHeight);
-        if (draw) {
-            const auto picture = SpotlightPicture::draw(lines, canvasWidth, fonts);
-            bytes = picture->image().sizeInBytes() / (qint64(picture->Width()) * picture->Height());
-            benchmark::DoNotOptimize(picture);
-        }
         state.counters["lines"] = static_cast<double>(lines.lines.size());
+        if (!draw)
+            continue;
+        const SpotlightBands bands(std::move(lines), canvasWidth, fonts);
+        for (int top = 0; top < canvasHeight; top += SpotlightBands::bandHeight) {
+            const auto band = bands.draw(top, SpotlightBands::bandHeight);
+            largestBytes = std::max(largestBytes, band->image().sizeInBytes());
+            benchmark::DoNotOptimize(band);
+        }
     }
     if (draw)
-        state.counters["bytesPerPixel"] = static_cast<double>(bytes);
+        state.counters["largest_picture_MB"] = static_cast<double>(largestBytes) / (1024.0 * 1024.0);
 }
 
 void BM_SpotlightCollection(benchmark::State& state)
@@ -105,6 +110,7 @@ BENCHMARK(BM_SpotlightCollectionTalkingToWithPicture)->Unit(benchmark::kMillisec
 void BM_SpotlightBigOutlineWithPicture(benchmark::State& state)
 {
     collect(state, bigRows(), {}, true);
+    state.SetLabel("target < 300 ms, < 64 MB");
 }
 BENCHMARK(BM_SpotlightBigOutlineWithPicture)->Unit(benchmark::kMillisecond);
 

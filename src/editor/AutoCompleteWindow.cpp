@@ -12,7 +12,6 @@
 #include "platform/Graphics.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -90,10 +89,9 @@ int AutoCompleteWindow::fill()
     QImage scratch(1, 1, QImage::Format_RGB32);
     Graphics g(scratch);
     giveListFont(g);
-    const QFontMetricsF metrics(g.currentFont(), &scratch);
     double widest = 0;
     for (const QString& entry : std::as_const(CanvasFieldGlobals::ACList))
-        widest = std::max(widest, metrics.horizontalAdvance(entry));
+        widest = std::max(widest, g.StringWidth(entry));
     list->setUpdatesEnabled(false);
     list->clear();
     list->addItems(CanvasFieldGlobals::ACList);

@@ -78,7 +78,7 @@ void CanvasField::recase(const char* trail, const QString& menuText,
                 applyFormat(props[start + static_cast<int>(k)], formats.at(k));
             const int length = static_cast<int>(recased.text.size());
             currentline = getLine(start);
-            wrapText(QString(), QString(), false, getBreakAfter(start + length - 1));
+            wrapText(QString(), false, getBreakAfter(start + length - 1));
             setSelection(start, length, false);
             // The caret's column is taken once the range is selected again, not while addText's caret
             // still stands past the new text.

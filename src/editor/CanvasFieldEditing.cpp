@@ -129,7 +129,7 @@ void CanvasField::addText(const QString& text)
         SelStart += static_cast<int>(s.size());
         buildCharProps(s, QStringLiteral("add"));
         underlineAddedSpaces(s);
-        wrapText(QStringLiteral("add"), s, edge, 0);
+        wrapText(QStringLiteral("add"), edge, 0);
         currentline = getLine(SelStart);
         setCharPos();
         if (TextSelected)
@@ -207,9 +207,9 @@ void CanvasField::Backspace()
         const bool emptyParagraph = !hadSelection && charPos == 1 && removedCharacter == paragraphBreak &&
                                     (beforeThat == paragraphBreak || after == paragraphBreak);
         if (emptyParagraph && Multiline)
-            wrapText(QStringLiteral("backspace"), QString(), true, 0);
+            wrapText(QStringLiteral("backspace"), true, 0);
         else
-            wrapText(QStringLiteral("delete"), QString(), false, 0);
+            wrapText(QStringLiteral("delete"), false, 0);
         finishRemoval(hadSelection, QStringLiteral("backspace"));
     });
 }
@@ -271,7 +271,7 @@ void CanvasField::Delete()
         const bool emptyParagraph =
             !hadSelection && removedCharacter == paragraphBreak &&
             ((charPos == 1 && textLength() > 1) || (charPos > 1 && following == paragraphBreak));
-        wrapText(QStringLiteral("delete"), QString(), emptyParagraph && Multiline, 0);
+        wrapText(QStringLiteral("delete"), emptyParagraph && Multiline, 0);
         finishRemoval(hadSelection, QStringLiteral("delete"));
     });
 }

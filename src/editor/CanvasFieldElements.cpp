@@ -209,7 +209,7 @@ void CanvasField::setElement(int element)
 
         if (!mText.isEmpty()) {
             // A selection's paragraphs all change width, so the wrap runs at least to its end.
-            wrapText(QString(), QString(), false, TextSelected ? SelStart + SelLength - 1 : 0);
+            wrapText(QString(), false, TextSelected ? SelStart + SelLength - 1 : 0);
             currentline = getLine(SelStart);
             setCharPos();
             if (TextSelected) {
@@ -368,7 +368,7 @@ void CanvasField::changeElement(const QString& key)
         }
 
         currentline = getLine(bp);
-        wrapText(QString(), QString(), false, 0);
+        wrapText(QString(), false, 0);
         if (parentheses)
             --SelStart;
         currentline = getLine(SelStart);

@@ -68,7 +68,7 @@ void CanvasField::setStepTextAndStyle(const QString& text, const QString& style,
         stepsEdited = Dictionary<QVariant>();
         SelStart = caretPosition;
         Pages = 0;
-        wrapText(QString(), QString(), false, textLength());
+        wrapText(QString(), false, textLength());
         lastPageCount = Pages;
         showLoadedText(true);
         Q_EMIT TextChange();

@@ -22,7 +22,7 @@ constexpr float largestZoom = 3.0F;
 void CanvasField::rewrapWhole()
 {
     Pages = 0;
-    wrapText(QString(), QString(), false, textLength());
+    wrapText(QString(), false, textLength());
     currentline = getLine(SelStart);
     setCharPos();
     if (TextSelected) {
@@ -128,7 +128,7 @@ void CanvasField::setPageSize(const QString& kind)
             PageWidth = page.width();
             PageHeight = page.height();
             Pages = 0;
-            wrapText(QString(), QString(), false, textLength());
+            wrapText(QString(), false, textLength());
             scrollCheck(0);
             renderText(true);
             setCaret();

@@ -89,7 +89,7 @@ void CanvasField::insertPlain(const QString& text, const QString& actionName, in
         return;
     DeselectText();
     currentline = getLine(entry);
-    wrapText(QString(), QString(), false, getBreakAfter(entry + last));
+    wrapText(QString(), false, getBreakAfter(entry + last));
     showCaretAfterEdit();
     SetPic();
 }

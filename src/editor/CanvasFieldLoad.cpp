@@ -22,7 +22,7 @@ void CanvasField::setTextAndStyle(const QString& text, const QString& style)
         buildCharProps(mText, QStringLiteral("add"));
         applyStyleString(style);
         Pages = 0;
-        wrapText(QString(), QString(), false, textLength());
+        wrapText(QString(), false, textLength());
         if (updatingElements)
             return;
         showLoadedText(false);

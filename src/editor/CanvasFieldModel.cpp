@@ -49,6 +49,15 @@ void CanvasFieldModel::saveStepChanges(int position)
     });
 }
 
+void CanvasFieldModel::saveStepChanges(int position, int& notedStep)
+{
+    const int step = getStepNumber(position);
+    if (step == notedStep)
+        return;
+    saveStepChanges(position);
+    notedStep = step;
+}
+
 int CanvasFieldModel::getStepNumber(int position) const
 {
     return withTrail("CanvasField.getStepNumber", [&] {

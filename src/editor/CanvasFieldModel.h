@@ -171,7 +171,7 @@ public:
     // Incremental wraps whose tail failed the consistency check and were redone in full.
     int wrapFallbacks = 0;
 
-    void wrapText(const QString& editKind, const QString& inserted, bool cacheCheck, int editPosition);
+    void wrapText(const QString& editKind, bool cacheCheck, int editPosition);
     // Completes the layout after an early stop: a wrap that runs to the end of the text.
     void updateWrap();
     int getLine(int position) const;
@@ -193,6 +193,9 @@ public:
 
     // Marks the step of the record at the position (0: the caret) as edited in the full script.
     void saveStepChanges(int position);
+    // The same for each record of a run: a step is noted once for the records of it in a row, not once
+    // per character of a whole script's change. notedStep carries the step last noted (-1 at first).
+    void saveStepChanges(int position, int& notedStep);
     // The step of a position (0: the caret); one past the end answers the last character's step, and
     // every other position outside the text step 1.
     int getStepNumber(int position) const;

@@ -70,7 +70,7 @@ int CanvasField::formatParagraphs(const QString& menuText, bool skipFinalBreak, 
 void CanvasField::showReformatted(int firstBreak)
 {
     currentline = getLine(firstBreak);
-    wrapText(QString(), QString(), false, getBreakAfter(TextSelected ? SelStart + SelLength - 1 : SelStart));
+    wrapText(QString(), false, getBreakAfter(TextSelected ? SelStart + SelLength - 1 : SelStart));
     currentline = getLine(SelStart);
     setCharPos();
     scrollCheck(0);
@@ -87,7 +87,7 @@ void CanvasField::setAlignment(int alignment)
             formatParagraphs(QStringLiteral("Alignment Change"), true, false,
                              [&](charProps& r) { r.alignment = alignment; });
             if (!mText.isEmpty()) {
-                wrapText(QString(), QString(), false,
+                wrapText(QString(), false,
                          getBreakAfter(TextSelected ? SelStart + SelLength - 1 : 0));
                 scrollCheck(0);
                 renderText(true);

@@ -164,7 +164,8 @@ void CanvasField::recordElementChange(const std::shared_ptr<ChangeAction>& actio
             stack->Record(action, QString());
     }
     currentline = getLine(entryCaret);
-    wrapText(QString(), QString(), false, getBreakAfter(oldSelectionEnd));
+    // Without a selection the change stays in the caret's paragraph: the pass may stop after it.
+    wrapText(QString(), false, getBreakAfter(oldSelectionEnd > 0 ? oldSelectionEnd : SelStart));
     showCaretAfterEdit();
 }
 

@@ -113,8 +113,10 @@ void CanvasField::parseText(const QString& text)
             clipText += continues ? QChar(u' ') : paragraphEnd;
             clipProps.append(record(!continues, element));
             clipText += line;
+            // One record serves every character of the line: each looks its element's format up by name.
+            const charProps character = record(false, element);
             for (qsizetype k = 0; k < line.size(); ++k)
-                clipProps.append(record(false, element));
+                clipProps.append(character);
             anyUsed = true;
         }
         clipText += paragraphEnd;

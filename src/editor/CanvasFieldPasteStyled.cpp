@@ -464,7 +464,7 @@ void CanvasField::finishPaste(PasteState& state)
             ++inserted;
             addbefore = false;
         }
-        wrapText(QString(), QString(), false, getBreakAfter(state.savedSelStart + inserted));
+        wrapText(QString(), false, getBreakAfter(state.savedSelStart + inserted));
         if (endsInBracket && SelStart - 1 >= 1) {
             --SelStart;
         } else if (state.pasteText.endsWith(QStringLiteral(")\r")) &&

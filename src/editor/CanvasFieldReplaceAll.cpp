@@ -275,7 +275,7 @@ void CanvasField::replaceAll(const QString& findText, const QString& replacement
                     stack->Record(action, QString());
                 }
                 oldLineProps.clear();
-                wrapText(QString(), QString(), false, textLength());
+                wrapText(QString(), false, textLength());
                 currentline = getLine(SelStart);
                 setCharPos();
                 scrollCheck(0);

@@ -78,7 +78,7 @@ void CanvasField::setSceneNumbering(bool left, bool right)
         // While either side was on the numbering table is already filled.
         if (switchingOn) {
             Pages = 0;
-            wrapText(QString(), QString(), false, textLength());
+            wrapText(QString(), false, textLength());
         }
         refreshField(true);
     });
@@ -256,7 +256,7 @@ void CanvasField::placeScene(int targetPos, int page)
         repairSceneBreaks(edges, headingFormat, headingElement, targetFormat, targetElement,
                           movingDown ? restoredMarkers : 0);
         Pages = 0;
-        wrapText(QString(), QString(), false, textLength());
+        wrapText(QString(), false, textLength());
         originalselstart = SelStart;
         currentline = getLine(SelStart);
         setCharPos();

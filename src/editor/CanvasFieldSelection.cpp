@@ -184,7 +184,7 @@ void CanvasField::showWaterMark(const QString& text, const QString& fontName)
             TextFont = fontName;
             createFontArrays();
             Pages = 0;
-            wrapText(QString(), QString(), false, textLength());
+            wrapText(QString(), false, textLength());
             renderText(true);
             SetPic();
             return;

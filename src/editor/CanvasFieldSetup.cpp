@@ -103,7 +103,7 @@ void CanvasField::Event_Open()
         if (ScriptFormat && DefaultElement > 0)
             setElement(DefaultElement);
         Pages = 0;
-        wrapText(QString(), QString(), false, 0);
+        wrapText(QString(), false, 0);
         if (myVerticalScrollbar) {
             myVerticalScrollbar->myCanvas = this;
             myVerticalScrollbar->setRange(1, 1);
@@ -196,12 +196,15 @@ void CanvasField::createPic(std::unique_ptr<Picture>& picture, int width, int he
     withTrail("CanvasField.createPic", [&] {
         width = std::max(width, 1);
         height = std::max(height, 1);
-        if (!picture || picture->Width() != width || picture->Height() != height)
+        const bool fresh = !picture || picture->Width() != width || picture->Height() != height;
+        if (fresh)
             picture = std::make_unique<Picture>(width, height);
         Graphics& g = picture->graphics();
         g.PenWidth = g.PenHeight = 1;
         g.ForeColor = QColor::fromRgb(BackColor);
-        g.FillRect(0, 0, width, height);
+        // A new picture is white already: every line drawn anew would pass over its pixels once more.
+        if (!fresh || g.ForeColor != QColor(Qt::white))
+            g.FillRect(0, 0, width, height);
         g.ForeColor = QColor::fromRgb(TextColor);
         useFieldFont(g);
     });
@@ -297,7 +300,7 @@ void CanvasField::emptyField()
     oldLineProps.clear();
     textOnline.clear();
     createProps(0);
-    wrapText(QString(), QString(), false, 0);
+    wrapText(QString(), false, 0);
 }
 
 void CanvasField::setEmptyRanges()

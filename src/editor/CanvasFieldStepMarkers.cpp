@@ -111,7 +111,7 @@ void CanvasField::settleAfterMarkers(ChangeAction* action, int insertionPoint, i
     }
     currentline = getLine(SelStart);
     setCharPos();
-    wrapText(QString(), QString(), false, getBreakAfter(start + inserted));
+    wrapText(QString(), false, getBreakAfter(start + inserted));
     scrollCheck(0);
     renderText(true);
     ForcesetStyle = true;

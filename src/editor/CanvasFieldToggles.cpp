@@ -12,10 +12,17 @@ void CanvasField::restyleSelection(int last, const QString& menuText, bool allRe
                                    const std::function<void(charProps&)>& change)
 {
     const int first = SelStart;
+    const int end = std::min(last, propsBound());
     QList<charProps> before, after;
-    for (int i = first; i <= std::min(last, propsBound()); ++i) {
+    // A whole script's copies grown a record at a time are moved over and over.
+    if (Undoable && end >= first) {
+        before.reserve(end - first + 1);
+        after.reserve(end - first + 1);
+    }
+    int notedStep = -1;
+    for (int i = first; i <= end; ++i) {
         if (FullContentMode)
-            saveStepChanges(i);
+            saveStepChanges(i, notedStep);
         if (Undoable)
             before.append(formatCopy(i));
         if (allRecords || i == 1 || !props[i].isLineBreak)
@@ -36,7 +43,7 @@ void CanvasField::restyleSelection(int last, const QString& menuText, bool allRe
 void CanvasField::showRestyled(int wrapBound, bool render)
 {
     if (!mText.isEmpty()) {
-        wrapText(QString(), QString(), false, wrapBound);
+        wrapText(QString(), false, wrapBound);
         currentline = getLine(SelStart);
         setCharPos();
         if (TextSelected) {

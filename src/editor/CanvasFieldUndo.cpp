@@ -286,7 +286,7 @@ void CanvasField::replaceRange(int position, int length, const QString& text, co
     SelLength = 0;
     SelText.clear();
     if (wrap)
-        wrapText(QString(), QString(), false, position + static_cast<int>(text.size()));
+        wrapText(QString(), false, position + static_cast<int>(text.size()));
 }
 
 // Undo and Redo alike: the branch of the record's class puts the record's old state back and leaves its
@@ -358,7 +358,7 @@ void CanvasField::finishReplay(const ReplayFrame& frame)
 void CanvasField::rewrapAfterReplay(int from, int through, const ReplayFrame& frame)
 {
     currentline = from;
-    wrapText(QString(), QString(), false, getBreakAfter(through));
+    wrapText(QString(), false, getBreakAfter(through));
     lastPageCount = frame.savedPageCount;
 }
 

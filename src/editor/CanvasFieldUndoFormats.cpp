@@ -32,7 +32,7 @@ void CanvasField::replayDrag(const DragAction& record, ReplayFrame& frame)
     SelLength = std::clamp(record.oldlength, 0, textLength() - SelStart + 1);
     SelText = mText.mid(SelStart - 1, SelLength);
     Pages = 0;
-    wrapText(QString(), QString(), false, textLength());
+    wrapText(QString(), false, textLength());
     lastPageCount = frame.savedPageCount;
     showReplayedSelection();
     scrollCheck(0);
@@ -56,9 +56,10 @@ void CanvasField::replayStyle(const StyleAction& record, ReplayFrame& frame)
     SelLength = std::min(n + 1, textLength() - p + 1);
     SelText = mText.mid(p - 1, SelLength);
     TextSelected = true;
+    int notedStep = -1;
     for (int k = 0; k <= n && p + k <= textLength(); ++k) {
         restoreKeptFields(props[p + k], record.oldStyle[k], true, false);
-        saveStepChanges(p + k);
+        saveStepChanges(p + k, notedStep);
     }
     FireModifiedEvent(record.inverse(), QString());
     rewrapAfterReplay(getLine(p), p + n, frame);

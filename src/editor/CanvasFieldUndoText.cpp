@@ -50,14 +50,10 @@ void CanvasField::replayChange(const ChangeAction& record, ReplayFrame& frame)
     // that show the text are marked stale.
     Q_EMIT TextChange();
     const int n = static_cast<int>(record.oldStyle.size()) - 1;
-    // A step is noted as edited once, not once per character of a whole script's change.
     int notedStep = -1;
     for (int k = 0; k <= n && p + k <= propsBound(); ++k) {
         restoreKeptFields(props[p + k], record.oldStyle[k], false, true);
-        if (props[p + k].stepNumber != notedStep) {
-            saveStepChanges(p + k);
-            notedStep = props[p + k].stepNumber;
-        }
+        saveStepChanges(p + k, notedStep);
     }
     if (FullContentMode && !modeChange && p - 1 >= 1 && p - 1 <= propsBound() && record.posBeforeOldProps) {
         restoreKeptFields(props[p - 1], *record.posBeforeOldProps, false, false);
@@ -175,9 +171,10 @@ void CanvasField::replayElement(const ElementAction& record, ReplayFrame& frame)
     // that show the text are marked stale.
     Q_EMIT TextChange();
     const int n = static_cast<int>(record.oldStyle.size()) - 1;
+    int notedStep = -1;
     for (int k = 0; k <= n && p + k <= propsBound(); ++k) {
         restoreKeptFields(props[p + k], record.oldStyle[k], true, true);
-        saveStepChanges(p + k);
+        saveStepChanges(p + k, notedStep);
     }
     if (!oldText.isEmpty() && record.newPos >= 1 && record.newPos <= textLength() + 1)
         SelStart = record.newPos;

@@ -2,17 +2,16 @@
 #include "editor/LineWrapper.h"
 #include "platform/FailureTrail.h"
 
-void CanvasFieldModel::wrapText(const QString& editKind, const QString& inserted, bool cacheCheck,
-                                int editPosition)
+void CanvasFieldModel::wrapText(const QString& editKind, bool cacheCheck, int editPosition)
 {
     withTrail("CanvasField.WrapText", [&] {
-        const bool stoppedEarly = LineWrapper(*this, editKind, inserted, editPosition).run();
+        const bool stoppedEarly = LineWrapper(*this, editPosition).run();
         // An early stop trusts the old tail of the tables; when that tail does not add up, lay out the
         // whole text rather than leave a layout the caret and the drawing cannot rely on.
         if (stoppedEarly && !layoutTailConsistent()) {
             ++wrapFallbacks;
             Pages = 0;
-            LineWrapper(*this, QString(), QString(), textLength()).run();
+            LineWrapper(*this, textLength()).run();
         }
         if (cacheCheck && firstline <= currentline && currentline <= lastline)
             checkLineCache(editKind);
@@ -23,7 +22,7 @@ void CanvasFieldModel::updateWrap()
 {
     withTrail("CanvasField.updateWrap", [&] {
         updateWrapPos = 0;
-        wrapText(QString(), QString(), false, textLength());
+        wrapText(QString(), false, textLength());
     });
 }
 

@@ -422,7 +422,7 @@ void GuardedReplacement::placeCaretAndRewrap()
         f.SelStart = caretTarget + (f.pasting && f.addbefore ? 1 : 0);
     }
     f.currentline = f.getLine(f.SelStart - breakOffset > 0 ? f.SelStart - breakOffset : f.SelStart);
-    f.wrapText(QString(), QString(), false, f.getBreakAfter(f.SelStart));
+    f.wrapText(QString(), false, f.getBreakAfter(f.SelStart));
     f.currentline = f.getLine(f.SelStart);
     f.setCharPos();
     if (record) {

@@ -68,11 +68,7 @@ template <typename T> void setOrAppend(QList<T>& list, int index, const T& value
 
 } // namespace
 
-LineWrapper::LineWrapper(CanvasFieldModel& field, const QString& editKind, const QString& inserted,
-                         int editPosition)
-    : m(field), editKind(editKind), insertedLength(static_cast<int>(inserted.size())),
-      editPosition(editPosition)
-{}
+LineWrapper::LineWrapper(CanvasFieldModel& field, int editPosition) : m(field), editPosition(editPosition) {}
 
 bool LineWrapper::run()
 {
@@ -91,12 +87,10 @@ bool LineWrapper::run()
 
 void LineWrapper::startTables()
 {
-    if (m.TextSelected && !editKind.isEmpty())
-        removed = m.SelLength;
-    else if (editKind == QLatin1String("delete") || editKind == QLatin1String("backspace"))
-        removed = 1;
     m.lastPageCount = m.Pages;
     length = m.textLength();
+    if (!m.nLines.isEmpty())
+        shift = length - (m.nLines.last() - 1);
     baseLineHeight = std::max(m.wrapTextHeight, 1);
     pageTop = m.TopMargin + m.getHeaderOffset(false);
     pageBottom = m.PageHeight - m.BottomMargin - m.getFooterOffset(false);
@@ -609,10 +603,9 @@ void LineWrapper::finishTables()
 {
     int bound = static_cast<int>(m.nLines.size()) - 1;
     if (pageStartMatched && stoppedEarly && (lineDelta != 0 || bound >= lineNumber + 1)) {
-        const int shift = editKind == QLatin1String("add") ? insertedLength - removed : -removed;
         int previousPage = m.PageAtLine.value(lineNumber);
         if (lineDelta != 0) {
-            takeShiftedTail(shift);
+            takeShiftedTail();
             bound = static_cast<int>(m.nLines.size()) - 1;
         } else {
             // Every key of a long script moves the tables past the stop: walked through plain pointers.
@@ -659,7 +652,7 @@ void LineWrapper::finishTables()
 
 // The old tail after the stop, moved by the lines the edit added or removed: its line starts by the
 // characters, its records' line numbers by the lines.
-void LineWrapper::takeShiftedTail(int shift)
+void LineWrapper::takeShiftedTail()
 {
     const int newLast = static_cast<int>(oldStarts.size()) - 2 + lineDelta;
     const int kept = std::max(lineNumber, unchangedFromLine);

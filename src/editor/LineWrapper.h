@@ -15,7 +15,7 @@ struct charProps;
 class LineWrapper
 {
 public:
-    LineWrapper(CanvasFieldModel& field, const QString& editKind, const QString& inserted, int editPosition);
+    LineWrapper(CanvasFieldModel& field, int editPosition);
 
     // Answers whether the pass stopped early, the old layout holding again.
     bool run();
@@ -51,7 +51,7 @@ private:
 
     // finishing
     void finishTables();
-    void takeShiftedTail(int shift);
+    void takeShiftedTail();
     void rebuildSceneNumbers();
 
     void recordLine(int line, int start);
@@ -62,12 +62,12 @@ private:
     bool measuresInCapitals(int element) const;
 
     CanvasFieldModel& m;
-    const QString editKind;
-    const int insertedLength;
     const int editPosition;
 
     int length = 0;
-    int removed = 0;
+    // The characters the edits since the last pass added (negative: removed), read from the text's
+    // length then and now: a tail taken whole moves by this much, whatever kind of edit it was.
+    int shift = 0;
     int baseLineHeight = 1;
     int pageTop = 0;
     int pageBottom = 0;

@@ -6,10 +6,9 @@
 #include <memory>
 
 class Picture;
-struct SpotlightLines;
 
-// The dialogue spotlight's pictures: the collected lines drawn once into one tall picture, and the
-// empty state shown before a character is chosen. Both are framed.
+// The dialogue spotlight's pictures: the fonts and colours of the collected lines (drawn band by band,
+// SpotlightBands), and the empty state shown before a character is chosen. Both are framed.
 namespace SpotlightPicture {
 
 inline const QColor frameColour(127, 157, 185);
@@ -27,8 +26,6 @@ struct Fonts
     QString displayFont;
 };
 
-// The lines at their y values on white, as wide as the canvas and as tall as the collection measured.
-std::shared_ptr<Picture> draw(const SpotlightLines& lines, int width, const Fonts& fonts);
 // The illustration at x artLeft on white, framed; a missing illustration leaves the picture white.
 std::shared_ptr<Picture> drawEmpty(int width, int height, Picture* art, int artLeft);
 

@@ -4,6 +4,8 @@
 #include "platform/Picture.h"
 
 #include <QFontMetricsF>
+
+#include <memory>
 #include <vector>
 
 Graphics::Graphics(QImage& target) : mTarget(target) {}
@@ -65,6 +67,9 @@ QPen Graphics::currentPen() const
 namespace {
 
 // A font as a picture's drawing state describes it, resolved for the picture's resolution.
+constexpr qsizetype maxKeptWidthLength = 64;
+constexpr qsizetype maxKeptWidths = 20000;
+
 struct FontState
 {
     QString name;
@@ -77,7 +82,20 @@ struct FontState
 
 } // namespace
 
-QFont Graphics::currentFont() const
+// One style's font with the measures every text draw and measure asks for.
+struct Graphics::FontEntry
+{
+    FontState state;
+    QFont font;
+    QFontMetricsF metrics;
+    double height;
+    double ascent;
+    // Short texts measured in this font: "H" for the scroll check, each entry of a width table, the
+    // names of a completion list measured again on every key.
+    QHash<QString, double> widths;
+};
+
+Graphics::FontEntry& Graphics::currentEntry() const
 {
     // Point sizes on the picture's device: compensate its rounded 72 dpi so TextSize comes out as pixels.
     const double deviceDpi = mTarget.dotsPerMeterY() * 0.0254;
@@ -85,11 +103,15 @@ QFont Graphics::currentFont() const
         TextFont, qMax(0.5, TextSize * 72.0 / deviceDpi), mTarget.logicalDpiY(), Bold, Italic, Underline};
     // A font resolved for the device keeps the engine Qt found for it in its shared data, and a painter
     // takes such a font over as it is: handing out the same font for the same state spares a font
-    // database look-up on every string drawn or measured.
-    thread_local std::vector<std::pair<FontState, QFont>> fonts;
-    for (const auto& [known, font] : fonts)
-        if (known == state)
-            return font;
+    // database look-up on every string drawn or measured. Its metrics are kept beside it, so a measure
+    // costs no new metrics object and the height and ascent are read once.
+    thread_local std::vector<std::unique_ptr<FontEntry>> fonts;
+    thread_local int generation = 0;
+    if (mLastEntry && mLastGeneration == generation && mLastEntry->state == state)
+        return *mLastEntry;
+    for (const auto& known : fonts)
+        if (known->state == state)
+            return *(mLastEntry = known.get());
     QFont font(FontFamilies::installedFamily(TextFont));
     font.setPointSizeF(state.pointSize);
     font.setBold(Bold);
@@ -98,10 +120,22 @@ QFont Graphics::currentFont() const
     font.setKerning(false);
     font.setStyleStrategy(QFont::PreferAntialias);
     // Zooming walks through many sizes; a full cache starts again rather than growing without end.
-    if (fonts.size() >= 64)
+    if (fonts.size() >= 64) {
         fonts.clear();
-    fonts.emplace_back(state, QFont(font, &mTarget));
-    return fonts.back().second;
+        ++generation;
+    }
+    const QFont resolved(font, &mTarget);
+    const QFontMetricsF metrics(resolved, &mTarget);
+    fonts.push_back(std::make_unique<FontEntry>(
+        FontEntry{state, resolved, metrics, metrics.height(), metrics.ascent(), {}}));
+    mLastEntry = fonts.back().get();
+    mLastGeneration = generation;
+    return *mLastEntry;
+}
+
+QFont Graphics::currentFont() const
+{
+    return currentEntry().font;
 }
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2)
@@ -201,17 +235,26 @@ void Graphics::DrawString(const QString& text, double x, double y)
 
 double Graphics::StringWidth(const QString& text)
 {
-    return QFontMetricsF(currentFont(), &mTarget).horizontalAdvance(text);
+    FontEntry& entry = currentEntry();
+    if (text.size() > maxKeptWidthLength)
+        return entry.metrics.horizontalAdvance(text);
+    auto& widths = entry.widths;
+    if (const auto known = widths.constFind(text); known != widths.constEnd())
+        return *known;
+    // A text of endless distinct strings starts the table again rather than growing it without end.
+    if (widths.size() >= maxKeptWidths)
+        widths.clear();
+    return *widths.insert(text, entry.metrics.horizontalAdvance(text));
 }
 
 double Graphics::TextHeight()
 {
-    return QFontMetricsF(currentFont(), &mTarget).height();
+    return currentEntry().height;
 }
 
 double Graphics::TextAscent()
 {
-    return QFontMetricsF(currentFont(), &mTarget).ascent();
+    return currentEntry().ascent;
 }
 
 void Graphics::DrawPicture(Picture& picture, int x, int y)
@@ -299,8 +342,9 @@ constexpr qsizetype maxMeasuredWords = 50000;
 
 QStringList Graphics::WrapLines(const QString& text, double width)
 {
-    const QFont font = currentFont();
-    const QFontMetricsF metrics(font, &mTarget);
+    const FontEntry& entry = currentEntry();
+    const QFont& font = entry.font;
+    const QFontMetricsF& metrics = entry.metrics;
     const double spaceWidth = metrics.horizontalAdvance(QLatin1Char(' '));
     QHash<QString, double>& widths = mWordWidths[font];
     // A text of endless distinct words starts the table again rather than growing it without end.

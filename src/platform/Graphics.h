@@ -51,7 +51,11 @@ public:
     void DrawString(const QString& text, double x, double y);
     // Each code point of text at its own x (xs holds one per code point) on baseline y, as DrawString
     // would draw it alone, in one pass rather than one layout per character (GraphicsCharacters.cpp).
+    // Where the whole-pixel xs would crowd neighbouring glyphs together, the glyphs between the first and
+    // the last of a stretch are spread so that no two collide (CharacterPositions).
     void DrawCharacters(const QString& text, const QList<double>& xs, double y);
+    // The x DrawCharacters draws each code point of text at, in the current font.
+    QList<double> CharacterPositions(const QString& text, const QList<double>& xs);
     double StringWidth(const QString& text);
     double TextHeight();
     double TextAscent();
@@ -90,6 +94,10 @@ public:
     void flush();
 
 private:
+    struct FontEntry;
+    // The cached font and measures of the style the state describes (kept per thread, shared by every
+    // picture at the same resolution).
+    FontEntry& currentEntry() const;
     QPainter& painter();
     QPen currentPen() const;
 
@@ -98,6 +106,10 @@ private:
     std::optional<QRect> mClip;
     // The target's rows the clip spans, sharing its pixels, while the painter draws on them.
     QImage mClipRows;
+    // The entry last looked up and the cache generation it belongs to: a run of draws in one style
+    // finds it without a search.
+    mutable FontEntry* mLastEntry = nullptr;
+    mutable int mLastGeneration = 0;
     // The font last handed to the painter.
     std::optional<QFont> mPainterFont;
     // The widths WrapLines has measured, by font and word: words recur all through a text, and shaping

@@ -16,17 +16,10 @@ QImage makeImage(int width, int height)
     return image;
 }
 
-// What keying does with one pixel.
-enum class PixelKey
-{
-    Clear, // becomes fully transparent
-    Ink,   // stays and counts towards the bounds of what shows
-    Blank, // stays, showing nothing
-    GiveUp,
-};
-
-// Keys an image in place pixel by pixel. Answers the bounds of the ink, or nothing once a pixel gives up.
-template <typename Classify> std::optional<QRect> keyPixels(QImage& image, Classify classify)
+// Keys a straight-ARGB image in place: white (in straight colour, whatever its alpha) becomes fully
+// transparent, so drawing it blends exactly as drawing any straight-alpha image does. Answers the
+// bounds of the pixels that still show.
+QRect keyStraight(QImage& image)
 {
     QRect ink;
     const int width = image.width();
@@ -35,18 +28,11 @@ template <typename Classify> std::optional<QRect> keyPixels(QImage& image, Class
         int first = width;
         int last = -1;
         for (int x = 0; x < width; ++x) {
-            switch (classify(line[x])) {
-            case PixelKey::Clear:
+            if ((line[x] & 0x00ffffff) == 0x00ffffff) {
                 line[x] = 0;
-                break;
-            case PixelKey::Ink:
+            } else if (qAlpha(line[x]) != 0) {
                 first = std::min(first, x);
                 last = x;
-                break;
-            case PixelKey::Blank:
-                break;
-            case PixelKey::GiveUp:
-                return std::nullopt;
             }
         }
         if (last >= 0)
@@ -55,30 +41,40 @@ template <typename Classify> std::optional<QRect> keyPixels(QImage& image, Class
     return ink;
 }
 
-// Keys a straight-ARGB image in place: white (in straight colour, whatever its alpha) becomes fully
-// transparent, so drawing it blends exactly as drawing any straight-alpha image does. Answers the
-// bounds of the pixels that still show.
-QRect keyStraight(QImage& image)
-{
-    return *keyPixels(image, [](QRgb pixel) {
-        if ((pixel & 0x00ffffff) == 0x00ffffff)
-            return PixelKey::Clear;
-        return qAlpha(pixel) != 0 ? PixelKey::Ink : PixelKey::Blank;
-    });
-}
-
 // The usual picture is opaque or clear in every pixel, and an opaque pixel reads the same premultiplied
-// or straight: such a picture is keyed in its own format and drawn without conversion. Answers nothing
-// at the first partly transparent pixel, which needs the straight-colour route.
-std::optional<QRect> keyOpaque(QImage& image)
+// or straight: such a picture is keyed in its own format and drawn without conversion, copied and keyed
+// in one pass (a line picture is keyed each time it is drawn anew). Answers nothing at the first partly
+// transparent pixel, which needs the straight-colour route.
+std::optional<QRect> keyOpaque(const QImage& pixels, QImage& keyed)
 {
-    return keyPixels(image, [](QRgb pixel) {
-        if (pixel == 0xffffffff)
-            return PixelKey::Clear;
-        if (pixel == 0)
-            return PixelKey::Blank;
-        return qAlpha(pixel) == 0xff ? PixelKey::Ink : PixelKey::GiveUp;
-    });
+    keyed = QImage(pixels.size(), pixels.format());
+    keyed.setDotsPerMeterX(pixels.dotsPerMeterX());
+    keyed.setDotsPerMeterY(pixels.dotsPerMeterY());
+    QRect ink;
+    const int width = pixels.width();
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        int first = width;
+        int last = -1;
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = in[x];
+            if (pixel == 0xffffffff) {
+                out[x] = 0;
+                continue;
+            }
+            out[x] = pixel;
+            if (pixel == 0)
+                continue;
+            if (qAlpha(pixel) != 0xff)
+                return std::nullopt;
+            first = std::min(first, x);
+            last = x;
+        }
+        if (last >= 0)
+            ink |= QRect(first, y, last - first + 1, 1);
+    }
+    return ink;
 }
 
 } // namespace
@@ -140,10 +136,9 @@ const Picture::Keyed& Picture::keyed()
     // Every drawing session and pixel write detaches the image, which gives it a new cache key.
     const QImage& pixels = image();
     if (mKeyed.image.isNull() || mKeyedFrom != pixels.cacheKey()) {
-        mKeyed.image = pixels.copy();
         std::optional<QRect> ink;
-        if (mKeyed.image.format() == QImage::Format_ARGB32_Premultiplied)
-            ink = keyOpaque(mKeyed.image);
+        if (pixels.format() == QImage::Format_ARGB32_Premultiplied)
+            ink = keyOpaque(pixels, mKeyed.image);
         if (!ink) {
             mKeyed.image = pixels.convertToFormat(QImage::Format_ARGB32);
             ink = keyStraight(mKeyed.image);

@@ -8,6 +8,7 @@
 #include "dialogs/spotlight/SpotlightCanvas.h"
 #include "dialogs/spotlight/SpotlightPage.h"
 #include "mainwindow/ResourcePicture.h"
+#include "output/SpotlightBands.h"
 #include "output/SpotlightPicture.h"
 #include "platform/FlagGuard.h"
 #include "platform/Picture.h"
@@ -106,15 +107,16 @@ TEST_F(PrintSpotlightPreview, TheEmptyPreviewShowsTheIllustrationFiftyPixelsLeft
     EXPECT_GT(framedBandMismatches(shown, art, 0, 0), 0);
 }
 
-TEST_F(PrintSpotlightPreview, ScrollingShowsTheFullPicturesBandFramedAndKeepsTheFullPicture)
+TEST_F(PrintSpotlightPreview, ScrollingShowsTheFullPicturesBandFramedAndDrawsOnlyBands)
 {
     SpotlightPage& page = openSpotlightPage();
     SpotlightCanvas* canvas = page.spotlightCanvas();
     page.CharacterMenu->setCurrentIndex(1);
     settle();
-    ASSERT_TRUE(canvas->myPic);
-    const std::shared_ptr<Picture> full = canvas->myPic;
-    const QImage fullImage = full->image();
+    ASSERT_TRUE(canvas->bands());
+    EXPECT_FALSE(canvas->myPic);
+    const SpotlightBands& bands = *canvas->bands();
+    const QImage fullImage = bands.draw(0, bands.height())->image();
     ASSERT_GT(fullImage.height(), 282 * 2);
     EXPECT_EQ(page.DialogueScrollbar->maximum(), fullImage.height() - 282);
     EXPECT_EQ(wizard->focusWidget(), canvas);
@@ -123,8 +125,7 @@ TEST_F(PrintSpotlightPreview, ScrollingShowsTheFullPicturesBandFramedAndKeepsThe
     for (const int position : {bottom, 137, 0}) {
         page.DialogueScrollbar->setValue(position);
         EXPECT_EQ(framedBandMismatches(canvas->grab().toImage(), fullImage, 0, position), 0) << position;
-        EXPECT_EQ(canvas->myPic, full) << position;
-        EXPECT_EQ(canvas->myPic->image().height(), fullImage.height()) << position;
+        EXPECT_EQ(canvas->bands(), &bands) << position;
     }
 
     // Back to "Select Character": the empty preview again, and nothing left to scroll.

@@ -5,6 +5,7 @@
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
 #include "dialogs/spotlight/SpotlightCanvas.h"
+#include "output/SpotlightBands.h"
 #include "dialogs/spotlight/SpotlightDialog.h"
 #include "dialogs/spotlight/SpotlightWindow.h"
 #include "output/SpotlightPicture.h"
@@ -194,9 +195,9 @@ TEST_F(SpotlightWindowTest, ShowsTheCollectionAndLeavesNoProgressBehind)
     SpotlightWindow& spotlight = open();
     spotlight.CharacterMenu->setCurrentIndex(1);
     settle();
-    ASSERT_TRUE(spotlight.DialogueCanvas->myPic);
-    EXPECT_EQ(spotlight.DialogueCanvas->myPic->Width(), 453);
-    EXPECT_EQ(spotlight.DialogueCanvas->myPic->Height(), 318);
+    ASSERT_TRUE(spotlight.DialogueCanvas->bands());
+    EXPECT_EQ(spotlight.DialogueCanvas->bands()->width(), 453);
+    EXPECT_EQ(spotlight.DialogueCanvas->bands()->height(), 318);
     EXPECT_EQ(spotlight.DialogueScrollbar->maximum(), 0);
     EXPECT_FALSE(spotlight.StatusBar->ProgressActive);
     EXPECT_EQ(spotlight.characterNames, (QStringList{"Mary", "Pete"}));
@@ -237,7 +238,8 @@ TEST_F(SpotlightWindowTest, TheWheelScrollsTheBandAndNeverAMenu)
 
     // The last band ends on the frame, and an expose paints the band where it stands.
     const QImage shown = spotlight.DialogueCanvas->grab().toImage();
-    const QImage& full = spotlight.DialogueCanvas->myPic->image();
+    const SpotlightBands& bands = *spotlight.DialogueCanvas->bands();
+    const QImage full = bands.draw(0, bands.height())->image();
     EXPECT_EQ(shown.pixelColor(200, 317), SpotlightPicture::frameColour);
     for (int y = 1; y < 317; ++y)
         for (int x = 1; x < 452; ++x)

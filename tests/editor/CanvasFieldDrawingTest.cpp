@@ -203,7 +203,7 @@ TEST(CanvasFieldDrawing, theLastPageIsClosedInsideTheView)
     f.bgColor = 0x204060;
     f.setText(QStringLiteral("One short paragraph."), true);
     f.Pages = 0;
-    f.wrapText(QString(), QString(), false, f.textLength());
+    f.wrapText(QString(), false, f.textLength());
     f.Redraw = true;
     f.renderText(true);
     ASSERT_EQ(f.Pages, 1);

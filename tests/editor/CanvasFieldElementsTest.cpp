@@ -361,3 +361,34 @@ TEST(CanvasFieldElements, aWriterStartsASpeechWithKeysAndUndoesItStepByStep)
                                    "Element Change"}));
     EXPECT_EQ(host.text(), QString());
 }
+
+// Tab on an empty speech of a long script hands parentheses on and off in that paragraph alone: the pass
+// takes the rest of the old layout whole, and it is the layout a pass over the whole script gives.
+TEST(CanvasFieldElements, tabInALongScriptLaysOutAsTheWholeScriptWould)
+{
+    ScriptFieldHost host([](CanvasField& f) { f.PrintWrap = true; });
+    QStringList paragraphs;
+    QList<int> elements;
+    for (int k = 0; k < 120; ++k) {
+        paragraphs << QStringLiteral("They wait in the hall while the rain keeps falling outside, and wait.")
+                   << QStringLiteral("ANNA") << QStringLiteral("Every word counts, and she knows it well.");
+        elements << Action << Character << Dialogue;
+    }
+    paragraphs.insert(10, QString());
+    elements.insert(10, Dialogue);
+    const int caret = static_cast<int>(paragraphs.mid(0, 10).join(QLatin1Char('|')).size()) + 2;
+    host.script(paragraphs.join(QLatin1Char('|')), elements, caret);
+    ASSERT_GT(host.field->Pages, 3);
+    for (const int expected : {Parenthetical, Dialogue}) {
+        const QString lastPageStart = host.field->PageStartID.last();
+        host.key(Qt::Key_Tab, Qt::NoModifier, tabKey);
+        ASSERT_EQ(host.elements().at(10), expected);
+        EXPECT_EQ(host.field->PageStartID.last(), lastPageStart) << "the tail was taken whole";
+        const QList<int> starts = host.field->nLines;
+        const QList<int> pages = host.field->PageAtLine;
+        host.field->Pages = 0;
+        host.field->wrapText(QString(), false, host.field->textLength());
+        EXPECT_EQ(host.field->nLines, starts);
+        EXPECT_EQ(host.field->PageAtLine, pages);
+    }
+}

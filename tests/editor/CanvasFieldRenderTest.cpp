@@ -62,7 +62,7 @@ struct RenderWindow
     void relayout()
     {
         field->Pages = 0;
-        field->wrapText(QString(), QString(), false, field->Text().size());
+        field->wrapText(QString(), false, field->Text().size());
         field->Redraw = true;
         field->renderText(true);
     }

@@ -42,7 +42,7 @@ void loadScript(TypingFieldHost& host, const std::vector<Paragraph>& paragraphs,
             f.props[end].element = paragraphs[i + 1].element;
         position = end + 1;
     }
-    f.wrapText(QString(), QString(), false, 0);
+    f.wrapText(QString(), false, 0);
     if (length > 0)
         f.setSelection(caret, length, false);
     else

@@ -57,7 +57,7 @@ void setParagraph(CanvasFieldModel& field, int breakPosition, int element, int s
 void fullWrap(CanvasFieldModel& field)
 {
     field.Pages = 0;
-    field.wrapText(QString(), QString(), false, field.textLength());
+    field.wrapText(QString(), false, field.textLength());
 }
 
 } // namespace EditorTestSupport

@@ -623,7 +623,7 @@ TEST(ParagraphFrame, aSelectionOfThreeParagraphsWrapsAsAFullWrapDoes)
         run(host.f());
         const QList<int> afterCommand = host.f().nLines.mid(1, host.f().lines);
         host.f().Pages = 0;
-        host.f().wrapText(QString(), QString(), false, host.f().textLength());
+        host.f().wrapText(QString(), false, host.f().textLength());
         EXPECT_EQ(afterCommand, host.f().nLines.mid(1, host.f().lines)) << name;
     }
 }

@@ -61,7 +61,7 @@ void edit(CanvasFieldModel& field, std::mt19937& random)
         text.remove(at - 2, 1);
         field.setTextValue(text);
         field.buildCharProps(QString(), QStringLiteral("delete"));
-        field.wrapText(QStringLiteral("backspace"), QString(), false, 0);
+        field.wrapText(QStringLiteral("backspace"), false, 0);
         return;
     }
     const QString inserted = kind == 1   ? QStringLiteral("\r")
@@ -71,7 +71,7 @@ void edit(CanvasFieldModel& field, std::mt19937& random)
     field.setTextValue(text);
     field.SelStart = at + static_cast<int>(inserted.size());
     field.buildCharProps(inserted, QStringLiteral("add"));
-    field.wrapText(QStringLiteral("add"), inserted, false, 0);
+    field.wrapText(QStringLiteral("add"), false, 0);
 }
 
 // The same text and records laid out from scratch.
@@ -151,7 +151,7 @@ TEST(IncrementalWrap, typingStopsEarlyAndShiftsTheTail)
     field->setTextValue(text);
     field->SelStart = at + 1;
     field->buildCharProps(QStringLiteral("x"), QStringLiteral("add"));
-    field->wrapText(QStringLiteral("add"), QStringLiteral("x"), false, 0);
+    field->wrapText(QStringLiteral("add"), false, 0);
     EXPECT_EQ(field->Pages, pages);
     EXPECT_EQ(field->nLines.last(), before.last() + 1);
     EXPECT_EQ(field->nLines[field->lines], before[field->lines] + 1);
@@ -187,7 +187,7 @@ TEST(IncrementalWrap, aPasteThatAddsLinesTakesTheShiftedTail)
         field->setTextValue(text);
         field->SelStart = at + static_cast<int>(block.size());
         field->buildCharProps(block, QStringLiteral("add"));
-        field->wrapText(QStringLiteral("add"), block, false, 0);
+        field->wrapText(QStringLiteral("add"), false, 0);
         while (field->updateWrapPos > 0)
             field->updateWrap();
 
@@ -200,6 +200,54 @@ TEST(IncrementalWrap, aPasteThatAddsLinesTakesTheShiftedTail)
         for (int p = 1; p <= field->textLength(); ++p)
             ASSERT_EQ(field->props[p].linenum, fresh->props[p].linenum) << "position " << p;
         expectLayoutInvariants(*field);
+    }
+    EXPECT_EQ(field->wrapFallbacks, 0);
+}
+
+// An Undo, a Redo or a command replays its change without naming an edit kind, as a replacement of a
+// range: the pass still takes the tail whole, moved by the characters the replacement added or removed.
+TEST(IncrementalWrap, aReplayedReplacementTakesTheShiftedTail)
+{
+    std::mt19937 random(seed + 4);
+    const auto field = script(false, random);
+    const struct
+    {
+        int line;
+        int length;
+        QString text;
+    } replacements[] = {
+        {10, 0, QStringLiteral("()")}, {10, 2, QString()},         {30, 5, QStringLiteral("x")},
+        {45, 1, QStringLiteral("and a few more words")},           {60, 0, QStringLiteral("a\rb")},
+        {60, 3, QString()},            {5, 4, QStringLiteral("door")},
+    };
+    for (const auto& [line, length, text] : replacements) {
+        SCOPED_TRACE(line);
+        const QString lastPageStart = field->PageStartID.last();
+        const int at = field->nLines[line] + 1;
+        field->currentline = line;
+        field->SelStart = at;
+        field->SelLength = length;
+        field->TextSelected = length > 0;
+        QString changed = field->Text();
+        changed.replace(at - 1, length, text);
+        field->setTextValue(changed);
+        if (text.isEmpty()) {
+            field->buildCharProps(QString(), QStringLiteral("delete"));
+        } else {
+            field->SelStart += static_cast<int>(text.size());
+            field->buildCharProps(text, QStringLiteral("add"));
+        }
+        field->TextSelected = false;
+        field->SelLength = 0;
+        field->wrapText(QString(), false, field->getBreakAfter(at + static_cast<int>(text.size())));
+
+        EXPECT_EQ(field->PageStartID.last(), lastPageStart);
+        const auto fresh = freshLayoutOf(*field);
+        ASSERT_EQ(field->nLines, fresh->nLines);
+        ASSERT_EQ(field->PageAtLine, fresh->PageAtLine);
+        ASSERT_EQ(field->Pages, fresh->Pages);
+        for (int p = 1; p <= field->textLength(); ++p)
+            ASSERT_EQ(field->props[p].linenum, fresh->props[p].linenum) << "position " << p;
     }
     EXPECT_EQ(field->wrapFallbacks, 0);
 }

@@ -47,7 +47,7 @@ struct ScriptFieldHost : TypingFieldHost
         for (int k = 0; k < heads.size() && k < elements.size(); ++k)
             giveFormat(*field, field->props[heads[k]], elements[k]);
         field->Pages = 0;
-        field->wrapText(QString(), QString(), false, field->textLength());
+        field->wrapText(QString(), false, field->textLength());
         field->renderText(true);
         field->updateCharPos(caret, false);
         if (selection > 0)

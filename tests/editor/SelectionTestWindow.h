@@ -53,7 +53,7 @@ struct SelectionTestWindow
         // Pending paints and resizes run now, not in the middle of a test's render.
         QCoreApplication::processEvents();
         field->Pages = 0;
-        field->wrapText(QString(), QString(), false, field->Text().size());
+        field->wrapText(QString(), false, field->Text().size());
         field->Redraw = true;
         field->renderText(true);
     }

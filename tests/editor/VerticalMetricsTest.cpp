@@ -391,7 +391,7 @@ TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
         field->props[p].linespacing = static_cast<float>(p % 4 == 0 ? 2 : p % 5 == 0 ? 1 : 0);
     }
     field->Pages = 0;
-    field->wrapText(QString(), QString(), false, field->textLength());
+    field->wrapText(QString(), false, field->textLength());
     field->Redraw = true;
     field->renderText(true);
     const int lastShown = std::min(field->lastline, field->lines);

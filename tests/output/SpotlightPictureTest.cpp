@@ -1,5 +1,6 @@
 #include "SpotlightScript.h"
 
+#include "output/SpotlightBands.h"
 #include "output/SpotlightPicture.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -52,6 +53,12 @@ bool nearColour(const QColor& pixel, const QColor& colour)
            near(pixel.blue(), colour.blue());
 }
 
+// The collection's whole picture, drawn as one band.
+std::shared_ptr<Picture> whole(const SpotlightLines& lines, const SpotlightPicture::Fonts& fonts)
+{
+    return SpotlightBands(lines, 453, fonts).draw(0, lines.pictureHeight);
+}
+
 Ink inkOf(const QImage& image, const QColor& colour)
 {
     Ink ink;
@@ -70,7 +77,7 @@ TEST(SpotlightPictureTest, FramesTheWholePictureOnWhite)
     for (const bool systemFont : {false, true}) {
         const SpotlightLines lines =
             laidOut({QStringLiteral("Step 1: Park"), QStringLiteral("\"Hi.\"")}, 453, 318);
-        const auto picture = SpotlightPicture::draw(lines, 453, fonts(systemFont));
+        const auto picture = whole(lines, fonts(systemFont));
         const QImage& image = picture->image();
         ASSERT_EQ(image.size(), QSize(453, 318));
         for (int x = 0; x < 453; ++x) {
@@ -90,7 +97,7 @@ TEST(SpotlightPictureTest, DrawsVoiceOverLinesInTheirColourAndHeadingsBold)
     const QString heading = QStringLiteral("Step 1: Park");
     const SpotlightLines lines =
         laidOut({heading, QStringLiteral("VO: Far away."), QStringLiteral("\"Near.\"")});
-    const auto picture = SpotlightPicture::draw(lines, 453, fonts(true));
+    const auto picture = whole(lines, fonts(true));
     const QImage& image = picture->image();
     const Ink voiceOver = inkOf(image, voiceOverColour);
     ASSERT_GE(voiceOver.bottom, 0);
@@ -120,7 +127,7 @@ TEST(SpotlightPictureTest, KeepsASplitRestInsideThePictureAndItsEntry)
         speech += QStringLiteral("Wide words wander ");
     const SpotlightLines lines = laidOut({QStringLiteral("VO: ") + speech, QStringLiteral("\"Next.\"")});
     const QList<int> ysBefore = lines.ys;
-    const auto picture = SpotlightPicture::draw(lines, 453, fonts(false));
+    const auto picture = whole(lines, fonts(false));
     const QImage& image = picture->image();
     const Ink voiceOver = inkOf(image, voiceOverColour);
     ASSERT_GE(voiceOver.bottom, 0);
@@ -128,6 +135,34 @@ TEST(SpotlightPictureTest, KeepsASplitRestInsideThePictureAndItsEntry)
     // Nothing of the voice-over line reaches below the height it was measured at.
     EXPECT_LT(voiceOver.bottom, lines.ys.at(1) - lines.lineHeight);
     EXPECT_EQ(lines.ys, ysBefore);
+}
+
+// Any band, wherever it cuts the lines, holds exactly the rows of the whole picture: headings, voice-over
+// rests kept in their entries, and speeches drawn in a wider font than they were measured in.
+TEST(SpotlightPictureTest, EveryBandHoldsTheWholePicturesRows)
+{
+    QStringList collected;
+    for (int i = 0; i < 12; ++i) {
+        collected << QStringLiteral("Step %1: The hall").arg(i + 1)
+                  << QStringLiteral("\"Wide words wander \"").repeated(1 + i % 5)
+                  << QStringLiteral("VO: ") + QStringLiteral("Far and wide ").repeated(2 + i % 7);
+    }
+    const SpotlightLines lines = laidOut(collected);
+    for (const bool systemFont : {false, true}) {
+        const SpotlightBands bands(lines, 453, fonts(systemFont));
+        const QImage full = bands.draw(0, bands.height())->image();
+        ASSERT_EQ(full.height(), lines.pictureHeight);
+        for (const int top : {0, 1, 37, 256, 300, lines.pictureHeight - 100, lines.pictureHeight - 3}) {
+            SCOPED_TRACE(top);
+            const QImage band = bands.draw(top, 100)->image();
+            for (int y = 0; y < 100; ++y) {
+                for (int x = 0; x < 453; ++x) {
+                    const QColor expected = top + y < full.height() ? full.pixelColor(x, top + y) : Qt::white;
+                    ASSERT_EQ(band.pixelColor(x, y), expected) << x << "," << top + y;
+                }
+            }
+        }
+    }
 }
 
 TEST(SpotlightPictureTest, TheEmptyStateShowsTheIllustrationFramed)

@@ -6,6 +6,7 @@
 #include "dialogs/spotlight/SpotlightSource.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/ResourcePicture.h"
+#include "output/SpotlightBands.h"
 #include "output/SpotlightText.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FlagGuard.h"
@@ -183,7 +184,7 @@ void SpotlightView::collectAndShow()
     SpotlightCollector collector(owner, SpotlightSource::scriptMetrics(main, width), runSinks());
     const SpotlightLines lines =
         collector.collect(SpotlightSource::outlineRows(main), filters, width, height);
-    const auto picture = SpotlightPicture::draw(lines, width, SpotlightSource::pictureFonts(main));
+    auto bands = std::make_shared<const SpotlightBands>(lines, width, SpotlightSource::pictureFonts(main));
 
     {
         const FlagGuard rendering(Rendering, true);
@@ -192,7 +193,7 @@ void SpotlightView::collectAndShow()
     DialogueScrollbar->setMaximum(lines.pictureHeight - height);
     DialogueScrollbar->setSingleStep(lines.lineHeight);
     DialogueScrollbar->setPageStep(lines.lineHeight > 0 ? lines.pictureHeight / lines.lineHeight : 0);
-    DialogueCanvas->setPic(picture);
+    DialogueCanvas->setBands(std::move(bands));
     DialogueCanvas->showBand(0);
     DialogueCanvas->setFocus();
     runShown(lines);
@@ -217,6 +218,7 @@ void SpotlightView::resetPic()
             // Without its illustration the empty state is plain white.
         }
         DialogueScrollbar->setMaximum(0);
+        DialogueCanvas->setBands(nullptr);
         DialogueCanvas->setPic(SpotlightPicture::drawEmpty(DialogueCanvas->width(), DialogueCanvas->height(),
                                                            art, mKind.artLeft));
         DialogueCanvas->showBand(0);

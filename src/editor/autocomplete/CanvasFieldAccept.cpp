@@ -63,7 +63,7 @@ void CanvasField::insertACText(const QString& text, int breakElement, bool scene
         record.linespacing = static_cast<float>(getLineSpacing(breakElement));
     }
     currentline = getLine(p);
-    wrapText(QString(), QString(), false, getBreakAfter(p));
+    wrapText(QString(), false, getBreakAfter(p));
     currentline = getLine(SelStart);
     setCharPos();
     scrollCheck(0);

@@ -871,7 +871,7 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
 void finishLayout(CanvasField& f, DragMove& move)
 {
     f.Pages = 0;
-    f.wrapText(QString(), QString(), false, f.textLength());
+    f.wrapText(QString(), false, f.textLength());
     if (f.SmartReplace && !f.SelText.trimmed().isEmpty()) {
         const auto lastSelected = [&] { return f.charAt(f.SelStart + f.SelLength - 1); };
         if (isSpace(f.charAt(f.SelStart)) && f.SelLength > 1 && !f.removebefore) {
@@ -935,7 +935,7 @@ void rollBack(CanvasField& f, const DragMove& move)
     f.SelText = move.before.selText;
     f.TextSelected = f.SelLength > 0;
     f.Pages = 0;
-    f.wrapText(QString(), QString(), false, f.textLength());
+    f.wrapText(QString(), false, f.textLength());
     f.currentline = f.getLine(f.SelStart);
     f.setCharPos();
     f.startline = f.currentline;
