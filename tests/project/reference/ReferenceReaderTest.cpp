@@ -139,6 +139,9 @@ TEST_F(ReferenceReaderTest, AFailedLoadChangesOnlyTheFlagAndTheTexts)
          ReferenceOutlines::noValidFiles, olderVersion},
         {"step count far past the steps", write(QStringLiteral("n.slr"), overshoot),
          ReferenceOutlines::noValidFiles, olderVersion},
+        {"an outline font size no menu offers",
+         FolderItem(QStringLiteral(STORYLOOM_TEST_DATA "/reference-font-size-2000.slr")).SaveInfo(),
+         ReferenceOutlines::noValidFiles, olderVersion},
         {"no mark", write(QStringLiteral("mark.slr"), noMark), ReferenceOutlines::noFiles,
          ReferenceOutlines::checkExtension},
     };
@@ -198,12 +201,14 @@ TEST_F(ReferenceReaderTest, AStepCountBeyondTheStoredStepsAddsEmptyRows)
             EXPECT_TRUE(window->ReferenceList->Cell(row, column).isEmpty());
 
     window->RefTitleField->setText(QStringLiteral("kept"), false);
-    OutlineSketch none;
-    none.stepCount = QStringLiteral("x");
-    open(QStringLiteral("onLoad"), write(QStringLiteral("none.slr"), none));
-    EXPECT_TRUE(Methods::refAvailable);
-    EXPECT_EQ(window->ReferenceList->ListCount(), 0);
-    EXPECT_EQ(title(), QStringLiteral("kept"));
+    for (const char* count : {"x", "-2147483648"}) {
+        OutlineSketch none;
+        none.stepCount = QLatin1String(count);
+        open(QStringLiteral("onLoad"), write(QStringLiteral("none.slr"), none));
+        EXPECT_TRUE(Methods::refAvailable) << count;
+        EXPECT_EQ(window->ReferenceList->ListCount(), 0) << count;
+        EXPECT_EQ(title(), QStringLiteral("kept")) << count;
+    }
 }
 
 TEST_F(ReferenceReaderTest, ALinkToAnOutlineOpens)
