@@ -103,6 +103,9 @@ public:
     // The page of US Letter (8.5 x 11 inches) or A4 (8.27 x 11.69) in pixels at screenDPI, truncated.
     static QSize paperSize(bool usLetter);
     void setView(const QString& view);
+    // The zooms the zoom box offers, 25 % to 300 %.
+    static constexpr float smallestZoom = 0.25F;
+    static constexpr float largestZoom = 3.0F;
     void setZoom(float zoom);
     void setSize(int size);
     using QWidget::setFont;
@@ -748,6 +751,8 @@ private:
     int displayWideWidth(const QString& character, int style);
     // Measures on a scratch picture, so no drawing context of the field changes under a render pass.
     int measureOnScratch(const QString& text, double size, int style);
+    // The zoom of the display tables over the unzoomed ones, from the widths of one sample.
+    float measuredZoom(int zoomedSample, int unzoomedSample) const;
     Graphics& scratchGraphics(double size, bool bold, bool italic, bool underline);
     void showPicture(Picture& pic);
     bool isFirstLineOfPage(int line, int lastPageAtLineIndex) const;

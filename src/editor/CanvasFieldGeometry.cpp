@@ -11,13 +11,6 @@
 
 #include <QSignalBlocker>
 
-namespace {
-
-constexpr float smallestZoom = 0.25F;
-constexpr float largestZoom = 3.0F;
-
-} // namespace
-
 // Steps 1 to 5 of a re-layout: the whole text wrapped afresh and the caret's lines found again.
 void CanvasField::rewrapWhole()
 {

@@ -90,10 +90,12 @@ void OutlineWindow::setTitlePage(const QString& section)
         if (field.myRuler)
             field.myRuler->rulerWidth = field.PageWidth;
         const QString text = UtilityModule::convertText(UtilityModule::checkEncoding(values.value(0)));
-        // A damaged section keeps the field's own font rather than an empty name or no size.
+        // A damaged section keeps the field's own font rather than an empty name, no size or a size no
+        // menu offers, whose page picture alone could take gigabytes.
         if (!values.value(2).isEmpty())
             field.TextFont = values.value(2);
-        if (const int size = wholeNumber(values.value(3)); size > 0)
+        const int size = wholeNumber(values.value(3));
+        if (size > 0 && size <= CanvasFieldGlobals::largestTextSize)
             field.TextSize = size;
         field.createFontArrays();
         field.setTextAndStyle(text, values.value(1));
