@@ -1,5 +1,6 @@
-// Writes each harness's seed corpus with the program's own writers: seeds <folder> makes
-// <folder>/<target>/ for every target.
+// Writes each harness's seed corpus with the program's own writers: seeds <folder> [<project>] makes
+// <folder>/<target>/ for every target; the plain body of the project file, when one is named (the sample
+// project the build writes), seeds the whole project's opening.
 #include "app/CanvasFieldGlobals.h"
 #include "app/ErrorLog.h"
 #include "app/Methods.h"
@@ -210,12 +211,25 @@ void shellSeeds(const QString& folder)
     save(folder, QStringLiteral("written-5"), '\2' + QByteArray("1.50\n"));
 }
 
+// Plain bodies: one of every section empty, and the named project's.
+void openingSeeds(const QString& folder, const QString& project)
+{
+    using namespace ProjectCodec;
+    save(folder, QStringLiteral("written-1"), QStringList(19).join(SEP).toUtf8());
+    QFile file(project);
+    if (project.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const Decoded decoded = decode(file.readAll(), Version::running(), defaultPassword);
+    if (decoded.refusal == Refusal::None)
+        save(folder, QStringLiteral("written-2"), decoded.fields.join(SEP).toUtf8());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s FOLDER [PROJECT]\n", argv[0]);
         return 2;
     }
     EventYield::setEnabled(false);
@@ -226,7 +240,7 @@ int main(int argc, char** argv)
     folderSeeds(root.filePath(QStringLiteral("folder")));
     instanceSeeds(root.filePath(QStringLiteral("instance")));
     projectSeeds(root.filePath(QStringLiteral("project")));
-    projectSeeds(root.filePath(QStringLiteral("opening")));
+    openingSeeds(root.filePath(QStringLiteral("opening")), argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
     referenceSeeds(root.filePath(QStringLiteral("reference")));
     templateSeeds(root.filePath(QStringLiteral("template")));
     pasteSeeds(root.filePath(QStringLiteral("paste")));

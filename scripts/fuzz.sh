@@ -42,8 +42,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 corpus=$build_dir/corpus/$target
 seeds=$build_dir/seeds-$target
 rm -rf "$seeds"
-"$build_dir/fuzz/fuzz_seeds" "$seeds"
-cp "$build_dir/src/resources/Sample Project.slp" "$seeds/opening/sample"
+"$build_dir/fuzz/fuzz_seeds" "$seeds" "$build_dir/src/resources/Sample Project.slp"
 mkdir -p "$corpus"
 cp "$seeds/$target"/* "$corpus"/
 
