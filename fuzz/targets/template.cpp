@@ -8,7 +8,6 @@
 #include "dialogs/structure/PVWindow.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
-#include "platform/ImplicitInstance.h"
 #include "undo/UndoableListbox.h"
 
 namespace {
@@ -30,7 +29,6 @@ void useStructure(const QString& text)
     PVWindow& editor = PVWindow::instance();
     editor.setStructure(text);
     editor.updateValues();
-    ImplicitInstance<PVWindow>::release();
 }
 
 } // namespace

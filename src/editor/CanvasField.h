@@ -113,6 +113,10 @@ public:
     void setPadding(int padding);
     // Margins in pixels at zoom 1; with redraw the text is laid out again at once.
     void setMargin(double left, double right, double top, double bottom, bool redraw);
+    // Whether a page margin in pixels is one the page layout can give: from 0 to 2.5 inches at either side,
+    // to a quarter of the taller paper (A4) above and below. A file's margin outside is damage.
+    static bool possibleSideMargin(int margin);
+    static bool possibleVerticalMargin(int margin);
     // Gives the field's ruler the new zoom ratio and redraws it; the ruler's owner sets it.
     std::function<void(float ratio)> rulerZoom;
     int controlWidth() const override { return width(); }

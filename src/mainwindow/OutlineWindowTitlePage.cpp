@@ -83,10 +83,18 @@ void OutlineWindow::setTitlePage(const QString& section)
             return;
         }
         const QStringList values = section.split(QLatin1Char('\t'));
-        field.LeftMargin = wholeNumber(values.value(4));
-        field.RightMargin = wholeNumber(values.value(5));
-        field.TopMargin = wholeNumber(values.value(6));
-        field.BottomMargin = wholeNumber(values.value(7));
+        // A margin no page layout gives is damage too: the field keeps its own, as the line widths
+        // and the page's pictures are worked out from it.
+        const auto margin = [&values](int position, bool side, int own) {
+            const int stored = wholeNumber(values.value(position));
+            const bool possible =
+                side ? CanvasField::possibleSideMargin(stored) : CanvasField::possibleVerticalMargin(stored);
+            return possible ? stored : own;
+        };
+        field.LeftMargin = margin(4, true, field.LeftMargin);
+        field.RightMargin = margin(5, true, field.RightMargin);
+        field.TopMargin = margin(6, false, field.TopMargin);
+        field.BottomMargin = margin(7, false, field.BottomMargin);
         if (field.myRuler)
             field.myRuler->rulerWidth = field.PageWidth;
         const QString text = UtilityModule::convertText(UtilityModule::checkEncoding(values.value(0)));

@@ -133,6 +133,20 @@ TEST_F(OpenOutline, fontSizesNoMenuOffersKeepTheFieldsOwn)
     EXPECT_LE(window->TPField->zoomratio, CanvasField::largestZoom);
 }
 
+// Title page margins of two billion pixels, one of them negative: no page layout gives them, so the field
+// keeps its own rather than laying its lines out past every end.
+TEST_F(OpenOutline, titlePageMarginsPastThePageKeepTheFieldsOwn)
+{
+    const CanvasField& page = *window->TPField;
+    const std::vector<int> own{page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin};
+    Methods::OpenOutline(
+        FolderItem(QStringLiteral(STORYLOOM_TEST_DATA "/title-page-margins-past-the-page.slp")),
+        QStringLiteral("Menu"));
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(page.Text(), QStringLiteral("Wide\rline two"));
+    EXPECT_EQ(std::vector<int>({page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin}), own);
+}
+
 TEST_F(OpenOutline, aBodyOfMoreSectionsThanKnownOpens)
 {
     QStringList sections =
