@@ -88,8 +88,10 @@ inline void start(int* argc, char*** argv, bool withMainWindow)
     EventYield::setEnabled(false);
     using SpecialFolder::Kind;
     for (const auto& [kind, name] : {std::pair{Kind::Preferences, "preferences"},
-                                     {Kind::ApplicationData, "appdata"}, {Kind::Documents, "documents"},
-                                     {Kind::Temporary, "temporary"}, {Kind::Trash, "appdata/Trash"}})
+                                     {Kind::ApplicationData, "appdata"},
+                                     {Kind::Documents, "documents"},
+                                     {Kind::Temporary, "temporary"},
+                                     {Kind::Trash, "appdata/Trash"}})
         SpecialFolder::setOverride(kind, folder(QLatin1String(name)));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     app->MakePreferences();
@@ -98,9 +100,8 @@ inline void start(int* argc, char*** argv, bool withMainWindow)
     ProjectLayer::install();
     DialogsLayer::install();
     PrefsLayer::install();
-    GuardedApplication::setFailureHandler([](const std::exception_ptr& failure) -> bool {
-        failureReported(failure);
-    });
+    GuardedApplication::setFailureHandler(
+        [](const std::exception_ptr& failure) -> bool { failureReported(failure); });
     ShellServices::endProgram = [](int) {};
     MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
     Methods::setModalShow([](QWidget& shown) {

@@ -130,13 +130,27 @@ void projectSeeds(const QString& folder)
 void referenceSeeds(const QString& folder)
 {
     ReferenceCodec::Outline outline;
-    outline.header = {ReferenceCodec::versionHeader, QStringLiteral("Heist"), QStringLiteral("Ann Author"),
-                      QStringLiteral("Thriller"), QStringLiteral("2024-01-01 10:00:00"), QStringLiteral("User"),
-                      QStringLiteral("3"), QStringLiteral("Arial"), QStringLiteral("14"),
-                      QStringLiteral("Courier"), QStringLiteral("12"), QStringLiteral("108"),
-                      QStringLiteral("72"), QStringLiteral("36"), QStringLiteral("48"), QStringLiteral("0"),
-                      QStringLiteral("101010"), QStringLiteral("(MORE)"), QStringLiteral("(cont'd)"),
-                      QStringLiteral("(CONTINUED)"), QStringLiteral("CONTINUED:")};
+    outline.header = {ReferenceCodec::versionHeader,
+                      QStringLiteral("Heist"),
+                      QStringLiteral("Ann Author"),
+                      QStringLiteral("Thriller"),
+                      QStringLiteral("2024-01-01 10:00:00"),
+                      QStringLiteral("User"),
+                      QStringLiteral("3"),
+                      QStringLiteral("Arial"),
+                      QStringLiteral("14"),
+                      QStringLiteral("Courier"),
+                      QStringLiteral("12"),
+                      QStringLiteral("108"),
+                      QStringLiteral("72"),
+                      QStringLiteral("36"),
+                      QStringLiteral("48"),
+                      QStringLiteral("0"),
+                      QStringLiteral("101010"),
+                      QStringLiteral("(MORE)"),
+                      QStringLiteral("(cont'd)"),
+                      QStringLiteral("(CONTINUED)"),
+                      QStringLiteral("CONTINUED:")};
     for (int s = 1; s <= 3; ++s)
         outline.steps << QStringList{QStringLiteral("%1.").arg(s),
                                      QStringLiteral("Step %1").arg(s),
@@ -157,7 +171,8 @@ void referenceSeeds(const QString& folder)
 void templateSeeds(const QString& folder)
 {
     save(folder, QStringLiteral("written-1"), Methods::defaultStructureText().toUtf8());
-    save(folder, QStringLiteral("written-2"), Methods::convertPV(QStringLiteral("1:2:14:8:23:29:35:45")).toUtf8());
+    save(folder, QStringLiteral("written-2"),
+         Methods::convertPV(QStringLiteral("1:2:14:8:23:29:35:45")).toUtf8());
 }
 
 void pasteSeeds(const QString& folder)
@@ -203,9 +218,9 @@ void shellSeeds(const QString& folder)
     const QByteArray reply(1, '\0');
     save(folder, QStringLiteral("written-1"), reply + "WEB UPDATE 3.1.3");
     save(folder, QStringLiteral("written-2"), reply + "DIRECT UPDATE 99.0.0");
-    const QString report = ErrorLog::buildReport(QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)),
-                                                 QStringLiteral("Linux 6.1"), ErrorLog::WindowSnapshot{},
-                                                 QStringLiteral("Out of Bounds"), QStringLiteral("Index 3\rA.b"));
+    const QString report = ErrorLog::buildReport(
+        QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)), QStringLiteral("Linux 6.1"),
+        ErrorLog::WindowSnapshot{}, QStringLiteral("Out of Bounds"), QStringLiteral("Index 3\rA.b"));
     save(folder, QStringLiteral("written-3"), '\1' + report.toUtf8());
     save(folder, QStringLiteral("written-4"), '\2' + QByteArray("12"));
     save(folder, QStringLiteral("written-5"), '\2' + QByteArray("1.50\n"));
@@ -240,7 +255,8 @@ int main(int argc, char** argv)
     folderSeeds(root.filePath(QStringLiteral("folder")));
     instanceSeeds(root.filePath(QStringLiteral("instance")));
     projectSeeds(root.filePath(QStringLiteral("project")));
-    openingSeeds(root.filePath(QStringLiteral("opening")), argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
+    openingSeeds(root.filePath(QStringLiteral("opening")),
+                 argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
     referenceSeeds(root.filePath(QStringLiteral("reference")));
     templateSeeds(root.filePath(QStringLiteral("template")));
     pasteSeeds(root.filePath(QStringLiteral("paste")));

@@ -22,8 +22,8 @@ using FuzzProgram::writeFile;
 // Words the checks and lookups try: known, misspelled, inflected, and the input's own first words.
 QStringList probes(const QByteArray& text)
 {
-    QStringList words = {QStringLiteral("teh"), QStringLiteral("World"), QStringLiteral("running"),
-                         QStringLiteral("don\u2019t"), QStringLiteral("12th"), QString()};
+    QStringList words = {QStringLiteral("teh"),        QStringLiteral("World"), QStringLiteral("running"),
+                         QStringLiteral("don\u2019t"), QStringLiteral("12th"),  QString()};
     static const QRegularExpression nonWord(QStringLiteral("\\W+"));
     words << QString::fromUtf8(text.left(256)).split(nonWord).mid(0, 4);
     return words;

@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString read = Methods::loadTemplate(raw);
         if (read != QLatin1String("!INVALID!"))
             useStructure(read);
-        const QString written = FuzzProgram::folder(QStringLiteral("documents")) + QStringLiteral("/Written.slt");
+        const QString written =
+            FuzzProgram::folder(QStringLiteral("documents")) + QStringLiteral("/Written.slt");
         Methods::writeTemplate(written, QString::fromUtf8(input));
         useStructure(Methods::loadTemplate(written));
     } catch (...) {

@@ -84,7 +84,8 @@ QString AutoBackup(const FolderItem& projectFile)
         QString name = backupName(now.date(), number, projectFile.Name());
         while (folder.exists(name))
             name = backupName(now.date(), ++number, projectFile.Name());
-        if (const auto failure = AtomicFileWriter::tryCopyWhole(projectFile.AbsolutePath(), folder.filePath(name)))
+        if (const auto failure =
+                AtomicFileWriter::tryCopyWhole(projectFile.AbsolutePath(), folder.filePath(name)))
             return failure->reason;
         if (backups.size() > olderBackupsKept)
             pruneOldest(folder, backups);

@@ -47,10 +47,10 @@ void updatePV(Listbox& structure)
                 structure.setCell(row, startColumn, QString::number(sectionStart));
                 nextStart = stepAfter(nextStart, structureSteps(structure.Cell(row, lengthColumn)));
             } else {
-                structure.setCell(
-                    row, startColumn,
-                    startText(sectionStart + std::clamp(NumberText::val(structure.Cell(row, offsetColumn)), 0.0,
-                                                        double(largestStructureStep))));
+                // A point's offset may hold a fraction ("6.5"), so it is bounded as it is.
+                const double offset = std::clamp(NumberText::val(structure.Cell(row, offsetColumn)), 0.0,
+                                                 double(largestStructureStep));
+                structure.setCell(row, startColumn, startText(sectionStart + offset));
             }
         }
     });

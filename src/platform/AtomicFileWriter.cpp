@@ -89,9 +89,9 @@ void AtomicFileWriter::writeWhole(const QString& path, QByteArrayView content)
 void AtomicFileWriter::copyWhole(const QString& source, const QString& target)
 {
     if (const std::optional<Failure> failure = tryCopyWhole(source, target))
-        throw RuntimeException::io((failure->reading ? QStringLiteral("Cannot read ")
-                                                      : QStringLiteral("Cannot write ")) +
-                                   failure->file + QStringLiteral(": ") + failure->reason);
+        throw RuntimeException::io(
+            (failure->reading ? QStringLiteral("Cannot read ") : QStringLiteral("Cannot write ")) +
+            failure->file + QStringLiteral(": ") + failure->reason);
 }
 
 std::optional<AtomicFileWriter::Failure> AtomicFileWriter::tryCopyWhole(const QString& source,

@@ -103,7 +103,8 @@ TEST(AtomicFileWriter, aRealFullDiskKeepsTheOldFile)
     const QByteArray kept = contents(target);
     const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     umount(folder.toLocal8Bit().constData());
-    EXPECT_EQ(failure, QStringLiteral("Cannot write ") + target + QStringLiteral(": No space left on device"));
+    EXPECT_EQ(failure,
+              QStringLiteral("Cannot write ") + target + QStringLiteral(": No space left on device"));
     EXPECT_EQ(kept, QByteArray("old = 1\n"));
     EXPECT_EQ(left, QStringList{QStringLiteral("Prefs.dat")});
 }
@@ -121,7 +122,8 @@ TEST(AtomicFileWriter, aWriteCutShortNamesTheSystemsReason)
     rlimit small = kept;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString failure = failureOf([&] { AtomicFileWriter::writeWhole(target, QByteArray(3 * 4096, 'x')); });
+    const QString failure =
+        failureOf([&] { AtomicFileWriter::writeWhole(target, QByteArray(3 * 4096, 'x')); });
     setrlimit(RLIMIT_FSIZE, &kept);
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_EQ(failure, QStringLiteral("Cannot write ") + target + QStringLiteral(": ") +

@@ -194,7 +194,8 @@ TEST_F(Saving, aBackupThatCannotBeWrittenStopsTheSaveWithAMessage)
     EXPECT_FALSE(Methods::ProcessingData);
     ASSERT_EQ(told.size(), 2);
     EXPECT_EQ(told[0], QStringLiteral("The project was not saved."));
-    EXPECT_TRUE(told[1].contains(QDir::toNativeSeparators(Methods::BackupFolder.AbsolutePath()))) << told[1].toStdString();
+    EXPECT_TRUE(told[1].contains(QDir::toNativeSeparators(Methods::BackupFolder.AbsolutePath())))
+        << told[1].toStdString();
     EXPECT_TRUE(told[1].contains(QStringLiteral("No space left on device"))) << told[1].toStdString();
     EXPECT_TRUE(QDir(Methods::BackupFolder.AbsolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 

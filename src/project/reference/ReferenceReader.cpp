@@ -52,8 +52,9 @@ bool possibleHeader(const QStringList& fields)
         const int size = number(field(fields, n));
         return size >= 0 && size <= CanvasFieldGlobals::largestTextSize;
     });
-    const bool sides = std::ranges::all_of(
-        std::array{12, 13}, [&fields](int n) { return CanvasField::possibleSideMargin(number(field(fields, n))); });
+    const bool sides = std::ranges::all_of(std::array{12, 13}, [&fields](int n) {
+        return CanvasField::possibleSideMargin(number(field(fields, n)));
+    });
     const bool ends = std::ranges::all_of(std::array{14, 15}, [&fields](int n) {
         return CanvasField::possibleVerticalMargin(number(field(fields, n)));
     });
