@@ -1,15 +1,22 @@
-// Writes each harness's seed corpus with the program's own writers: seeds <folder> makes
-// <folder>/<target>/ for every target.
+// Writes each harness's seed corpus with the program's own writers: seeds <folder> [<project>] makes
+// <folder>/<target>/ for every target; the plain body of the project file, when one is named (the sample
+// project the build writes), seeds the whole project's opening.
 #include "app/CanvasFieldGlobals.h"
+#include "app/ErrorLog.h"
 #include "app/Methods.h"
+#include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "app/SingleInstance.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
+#include "mainwindow/MethodsPowerView.h"
 #include "platform/EventYield.h"
 #include "platform/FolderItem.h"
 #include "platform/SpecialFolder.h"
 #include "project/ProjectCodec.h"
+#include "project/ReferenceCodec.h"
+#include "text/SpellingCodes.h"
+#include "text/SpellingModule.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -118,12 +125,126 @@ void projectSeeds(const QString& folder)
     save(folder, QStringLiteral("written-3"), legacyLength + legacy);
 }
 
+// Outline texts as the reference-outline writer composes them: one of three steps with a structure, and
+// one that names no steps.
+void referenceSeeds(const QString& folder)
+{
+    ReferenceCodec::Outline outline;
+    outline.header = {ReferenceCodec::versionHeader,
+                      QStringLiteral("Heist"),
+                      QStringLiteral("Ann Author"),
+                      QStringLiteral("Thriller"),
+                      QStringLiteral("2024-01-01 10:00:00"),
+                      QStringLiteral("User"),
+                      QStringLiteral("3"),
+                      QStringLiteral("Arial"),
+                      QStringLiteral("14"),
+                      QStringLiteral("Courier"),
+                      QStringLiteral("12"),
+                      QStringLiteral("108"),
+                      QStringLiteral("72"),
+                      QStringLiteral("36"),
+                      QStringLiteral("48"),
+                      QStringLiteral("0"),
+                      QStringLiteral("101010"),
+                      QStringLiteral("(MORE)"),
+                      QStringLiteral("(cont'd)"),
+                      QStringLiteral("(CONTINUED)"),
+                      QStringLiteral("CONTINUED:")};
+    for (int s = 1; s <= 3; ++s)
+        outline.steps << QStringList{QStringLiteral("%1.").arg(s),
+                                     QStringLiteral("Step %1").arg(s),
+                                     QStringLiteral("1|00000000000011100000.000.00\u00AC"),
+                                     QStringLiteral("Content %1").arg(s),
+                                     QString(),
+                                     QStringLiteral("INT. VAULT - NIGHT\rThey wait."),
+                                     QString(),
+                                     QStringLiteral("1:2:3:4:5:6:7:8:9:10:11:12:13")};
+    outline.structure = Methods::defaultStructureText();
+    save(folder, QStringLiteral("written-1"), ReferenceCodec::compose(outline).toUtf8());
+    outline.steps.clear();
+    outline.header[6] = QStringLiteral("0");
+    outline.structure.clear();
+    save(folder, QStringLiteral("written-2"), ReferenceCodec::compose(outline).toUtf8());
+}
+
+void templateSeeds(const QString& folder)
+{
+    save(folder, QStringLiteral("written-1"), Methods::defaultStructureText().toUtf8());
+    save(folder, QStringLiteral("written-2"),
+         Methods::convertPV(QStringLiteral("1:2:14:8:23:29:35:45")).toUtf8());
+}
+
+void pasteSeeds(const QString& folder)
+{
+    const char* const texts[] = {"INT. HOUSE - DAY\nShe waits.\n\nJOHN\n(quietly)\nHello.\n\nCUT TO:",
+                                 "A line from another program\r\nand its next one", "plain"};
+    int number = 0;
+    for (const char* text : texts) {
+        ++number;
+        save(folder, QStringLiteral("written-%1").arg(number), QByteArray(1, char(number * 5)) + text);
+    }
+}
+
+// The dictionary's three sections as the build's dictionary tool lays them out, over a few words; the
+// user's words as the spelling module writes them; thesaurus lines as the thesaurus tool writes them.
+void spellingSeeds(const QString& folder)
+{
+    const QStringList words = {QStringLiteral("THE"), QStringLiteral("WORLD"), QStringLiteral("RUN"),
+                               QStringLiteral("DON'T"), QStringLiteral("HOUSE")};
+    QByteArray soundexLines;
+    for (const QString& word : words)
+        soundexLines += SpellingCodes::soundex(word.toUtf8(), true) + ' ' + word.toUtf8() + '\n';
+    save(folder, QStringLiteral("written-1"),
+         QByteArray(1, '\0') + words.join(QLatin1Char('\n')).toUtf8() + "<<\t>>" + soundexLines.trimmed() +
+             "<<\t>>teh->the\nwether->whether,weather");
+
+    QTemporaryDir user;
+    Methods::UserFolder = FolderItem(user.path());
+    SpellingModule::userWordsLoaded = true;
+    SpellingModule::userWords = {QStringLiteral("Storyloom"), QStringLiteral("caf\u00e9"), QString()};
+    SpellingModule::saveUser();
+    QFile written(QDir(user.path()).filePath(QStringLiteral("User.dic")));
+    if (written.open(QIODevice::ReadOnly))
+        save(folder, QStringLiteral("written-2"), '\1' + written.readAll());
+
+    save(folder, QStringLiteral("written-3"),
+         "\2house\tnoun\ta dwelling\tthe house is old\thome, dwelling\t\r"
+         "house\tverb\tto shelter\t\tlodge, shelter\tevict\rrun\tverb\tmove fast\t\tsprint\t\r");
+}
+
+void shellSeeds(const QString& folder)
+{
+    const QByteArray reply(1, '\0');
+    save(folder, QStringLiteral("written-1"), reply + "WEB UPDATE 3.1.3");
+    save(folder, QStringLiteral("written-2"), reply + "DIRECT UPDATE 99.0.0");
+    const QString report = ErrorLog::buildReport(
+        QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)), QStringLiteral("Linux 6.1"),
+        ErrorLog::WindowSnapshot{}, QStringLiteral("Out of Bounds"), QStringLiteral("Index 3\rA.b"));
+    save(folder, QStringLiteral("written-3"), '\1' + report.toUtf8());
+    save(folder, QStringLiteral("written-4"), '\2' + QByteArray("12"));
+    save(folder, QStringLiteral("written-5"), '\2' + QByteArray("1.50\n"));
+}
+
+// Plain bodies: one of every section empty, and the named project's.
+void openingSeeds(const QString& folder, const QString& project)
+{
+    using namespace ProjectCodec;
+    save(folder, QStringLiteral("written-1"), QStringList(19).join(SEP).toUtf8());
+    QFile file(project);
+    if (project.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const Decoded decoded = decode(file.readAll(), Version::running(), defaultPassword);
+    if (decoded.refusal == Refusal::None)
+        save(folder, QStringLiteral("written-2"), decoded.fields.join(SEP).toUtf8());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s FOLDER [PROJECT]\n", argv[0]);
         return 2;
     }
     EventYield::setEnabled(false);
@@ -134,5 +255,12 @@ int main(int argc, char** argv)
     folderSeeds(root.filePath(QStringLiteral("folder")));
     instanceSeeds(root.filePath(QStringLiteral("instance")));
     projectSeeds(root.filePath(QStringLiteral("project")));
+    openingSeeds(root.filePath(QStringLiteral("opening")),
+                 argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
+    referenceSeeds(root.filePath(QStringLiteral("reference")));
+    templateSeeds(root.filePath(QStringLiteral("template")));
+    pasteSeeds(root.filePath(QStringLiteral("paste")));
+    spellingSeeds(root.filePath(QStringLiteral("spelling")));
+    shellSeeds(root.filePath(QStringLiteral("shell")));
     return 0;
 }

@@ -69,24 +69,27 @@ bool ensureBackupFolder()
 
 } // namespace
 
-void AutoBackup(const FolderItem& projectFile)
+QString AutoBackup(const FolderItem& projectFile)
 {
-    withTrail("Methods.autoBackup", [&] {
+    return withTrail("Methods.autoBackup", [&]() -> QString {
         const QDateTime now = QDateTime::currentDateTime();
         if (BackupFolder.isNull() || !ensureBackupFolder())
-            return;
+            return {};
         const QFileInfo folderInfo(BackupFolder.AbsolutePath());
         if (!folderInfo.isWritable() || !folderInfo.isReadable() || !projectFile.Exists())
-            return;
+            return {};
         const QDir folder(BackupFolder.AbsolutePath());
         const QList<fileClass> backups = listBackups(folder);
         int number = backups.isEmpty() ? 1 : backups.last().name.mid(8, 4).toInt() + 1;
         QString name = backupName(now.date(), number, projectFile.Name());
         while (folder.exists(name))
             name = backupName(now.date(), ++number, projectFile.Name());
-        AtomicFileWriter::copyWhole(projectFile.AbsolutePath(), folder.filePath(name));
+        if (const auto failure =
+                AtomicFileWriter::tryCopyWhole(projectFile.AbsolutePath(), folder.filePath(name)))
+            return failure->reason;
         if (backups.size() > olderBackupsKept)
             pruneOldest(folder, backups);
+        return {};
     });
 }
 

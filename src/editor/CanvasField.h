@@ -104,6 +104,9 @@ public:
     // The page of US Letter (8.5 x 11 inches) or A4 (8.27 x 11.69) in pixels at screenDPI, truncated.
     static QSize paperSize(bool usLetter);
     void setView(const QString& view);
+    // The zooms the zoom box offers, 25 % to 300 %.
+    static constexpr float smallestZoom = 0.25F;
+    static constexpr float largestZoom = 3.0F;
     void setZoom(float zoom);
     void setSize(int size);
     using QWidget::setFont;
@@ -111,6 +114,10 @@ public:
     void setPadding(int padding);
     // Margins in pixels at zoom 1; with redraw the text is laid out again at once.
     void setMargin(double left, double right, double top, double bottom, bool redraw);
+    // Whether a page margin in pixels is one the page layout can give: from 0 to 2.5 inches at either side,
+    // to a quarter of the taller paper (A4) above and below. A file's margin outside is damage.
+    static bool possibleSideMargin(int margin);
+    static bool possibleVerticalMargin(int margin);
     // Gives the field's ruler the new zoom ratio and redraws it; the ruler's owner sets it.
     std::function<void(float ratio)> rulerZoom;
     int controlWidth() const override { return width(); }
@@ -752,6 +759,8 @@ private:
     int displayWideWidth(const QString& character, int style);
     // Measures on a scratch picture, so no drawing context of the field changes under a render pass.
     int measureOnScratch(const QString& text, double size, int style);
+    // The zoom of the display tables over the unzoomed ones, from the widths of one sample.
+    float measuredZoom(int zoomedSample, int unzoomedSample) const;
     Graphics& scratchGraphics(double size, bool bold, bool italic, bool underline);
     void showPicture(Picture& pic);
     bool isFirstLineOfPage(int line, int lastPageAtLineIndex) const;

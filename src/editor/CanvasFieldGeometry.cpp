@@ -11,13 +11,6 @@
 
 #include <QSignalBlocker>
 
-namespace {
-
-constexpr float smallestZoom = 0.25F;
-constexpr float largestZoom = 3.0F;
-
-} // namespace
-
 // Steps 1 to 5 of a re-layout: the whole text wrapped afresh and the caret's lines found again.
 void CanvasField::rewrapWhole()
 {
@@ -150,12 +143,31 @@ int CanvasField::clampedMargin(double value, double bound, int current)
     return NumberText::toInt32(value <= bound ? value : bound);
 }
 
+namespace {
+
+double largestSideMargin()
+{
+    return 2.5 * CanvasFieldGlobals::screenDPI;
+}
+
+} // namespace
+
+bool CanvasField::possibleSideMargin(int margin)
+{
+    return margin >= 0 && margin <= largestSideMargin();
+}
+
+bool CanvasField::possibleVerticalMargin(int margin)
+{
+    return margin >= 0 && margin <= paperSize(false).height() / 4.0;
+}
+
 void CanvasField::setMargin(double left, double right, double top, double bottom, bool redraw)
 {
     withTrail("CanvasField.setMargin", [&] {
         if (!ReadOnly) {
             Redraw = true;
-            const double side = 2.5 * CanvasFieldGlobals::screenDPI;
+            const double side = largestSideMargin();
             const double vertical = PageHeight / 4.0;
             LeftMargin = clampedMargin(left, side, LeftMargin);
             RightMargin = clampedMargin(right, side, RightMargin);

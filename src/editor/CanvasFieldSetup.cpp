@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "undo/UndoWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -250,10 +251,7 @@ void CanvasField::createFontArrays()
             italicWidths = Styled ? measureTable(display, false, true, false) : QList<int>{0};
             biuWidths = Styled ? measureTable(display, true, true, true) : QList<int>{0};
             useFieldFont(display);
-            // A missing font measures 0: the field then draws unzoomed rather than dividing by it.
-            zoomratio = unzoomedSample > 0
-                            ? static_cast<float>(static_cast<double>(zoomedSample) / unzoomedSample)
-                            : 1.0F;
+            zoomratio = measuredZoom(zoomedSample, unzoomedSample);
             zoomlineheight = atLeastOne(std::floor(wrapTextHeight * static_cast<double>(zoomratio)));
             fixedPitchFont = false;
             displayWideWidths.clear();
@@ -262,6 +260,19 @@ void CanvasField::createFontArrays()
             zoomlineheight = wrapTextHeight;
         }
     });
+}
+
+float CanvasField::measuredZoom(int zoomedSample, int unzoomedSample) const
+{
+    // A missing font measures 0: the field then draws unzoomed rather than dividing by it.
+    if (unzoomedSample <= 0)
+        return 1.0F;
+    const double ratio = static_cast<double>(zoomedSample) / unzoomedSample;
+    // No zoom of the zoom box measures beyond twice the largest, but a font engine that stops growing its
+    // glyphs at a size from a damaged file does; every picture of the field is sized by the ratio.
+    if (ratio > 2.0 * largestZoom)
+        return std::clamp(Zoom, smallestZoom, largestZoom);
+    return static_cast<float>(ratio);
 }
 
 void CanvasField::emptyField()

@@ -129,11 +129,22 @@ QString defaultStructureText()
     return sections.join(sectionSeparator);
 }
 
+int structureSteps(const QString& cell)
+{
+    return std::clamp(NumberText::toInt32(val(cell)), 0, largestStructureStep);
+}
+
+int stepAfter(int start, int length)
+{
+    const auto bounded = [](int steps) { return std::clamp(steps, 0, largestStructureStep); };
+    return std::min(bounded(start) + bounded(length), largestStructureStep + 1);
+}
+
 QString convertPV(const QString& field)
 {
     return withTrail("Methods.convertPV", [&] {
         const QStringList values = field.split(QLatin1Char(':'));
-        const auto number = [&values](int k) { return NumberText::toInt32(val(values.value(k - 1))); };
+        const auto number = [&values](int k) { return structureSteps(values.value(k - 1)); };
         // A field whose positions run backwards gives no negative lengths or offsets.
         const auto atLeastNone = [](int steps) { return std::max(steps, 0); };
         const int lengths[] = {number(1) != 0 ? atLeastNone(number(2) - number(1)) : 0,

@@ -30,6 +30,15 @@ inline const QString sectionSeparator = QStringLiteral("<|>\t<|>");
 inline const QString pointsMarker = QStringLiteral("<#>\t<#>");
 inline const QString pointEnd = QStringLiteral("<||>\t<||>");
 
+// Lengths, offsets and starts of a structure count steps. A file may hold any number there, but no
+// outline holds more steps than this, so a number read from a structure is bounded to it before any
+// sum, and a sum of two bounded numbers stays far inside an int.
+constexpr int largestStructureStep = 100'000;
+// A structure cell's number of steps: its leading number made whole, bounded to 0 .. the largest step.
+int structureSteps(const QString& cell);
+// The step that follows a run of length steps from start, bounded to the step after the largest.
+int stepAfter(int start, int length);
+
 // Prologue, Act I, Act II, Act III and Denouement, with their turning points.
 const QList<StructureSection>& defaultStructure();
 // The default structure as a structure text: sections joined by the separator, none after the last.

@@ -6,6 +6,8 @@
 #include "platform/Listbox.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
+
 namespace Methods {
 
 namespace {
@@ -15,11 +17,6 @@ constexpr int lengthColumn = 2;
 constexpr int colourColumn = 4;
 constexpr int pointsColumn = 5;
 constexpr int offsetColumn = 6;
-
-int whole(const QString& cell)
-{
-    return NumberText::toInt32(NumberText::val(cell));
-}
 
 QColor colourOf(QStringView digits)
 {
@@ -48,11 +45,12 @@ void updatePV(Listbox& structure)
             if (isSection(structure, row)) {
                 sectionStart = nextStart;
                 structure.setCell(row, startColumn, QString::number(sectionStart));
-                nextStart += whole(structure.Cell(row, lengthColumn));
+                nextStart = stepAfter(nextStart, structureSteps(structure.Cell(row, lengthColumn)));
             } else {
-                structure.setCell(
-                    row, startColumn,
-                    startText(sectionStart + NumberText::val(structure.Cell(row, offsetColumn))));
+                // A point's offset may hold a fraction ("6.5"), so it is bounded as it is.
+                const double offset = std::clamp(NumberText::val(structure.Cell(row, offsetColumn)), 0.0,
+                                                 double(largestStructureStep));
+                structure.setCell(row, startColumn, startText(sectionStart + offset));
             }
         }
     });
@@ -67,16 +65,16 @@ QColor getPVColor(const Listbox& structure, int step)
         for (int row = 0; row < structure.ListCount(); ++row) {
             if (!isSection(structure, row))
                 continue;
-            const int first = whole(structure.Cell(row, startColumn)) - 1;
-            const int lastStep = first + whole(structure.Cell(row, lengthColumn)) - 1;
+            const int first = structureSteps(structure.Cell(row, startColumn)) - 1;
+            const int lastStep = first + structureSteps(structure.Cell(row, lengthColumn)) - 1;
             last = colourOf(structure.Cell(row, colourColumn));
             if (step < first || step > lastStep)
                 continue;
             const QStringList entries = structure.Cell(row, pointsColumn).split(pointEnd);
             for (qsizetype i = 0; i + 1 < entries.size(); ++i) {
                 const QStringList fields = entries[i].split(QLatin1Char('\t'));
-                const int pointFirst = first + whole(fields.value(2));
-                const int pointLast = pointFirst + whole(fields.value(3)) - 1;
+                const int pointFirst = first + structureSteps(fields.value(2));
+                const int pointLast = pointFirst + structureSteps(fields.value(3)) - 1;
                 if (step >= pointFirst && step <= pointLast)
                     return colourOf(fields.value(1));
             }

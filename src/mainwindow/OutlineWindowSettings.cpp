@@ -1,6 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
@@ -45,18 +46,24 @@ struct FieldFont
     int size;
 };
 
+bool offeredSize(std::int32_t size)
+{
+    return size >= 1 && size <= CanvasFieldGlobals::largestTextSize;
+}
+
 // The fonts section of a project: four font names and five sizes, Tab-separated; a missing value reads
-// as empty. An empty name or a size below 1 keeps the field's own, so a damaged section cannot leave a
-// field without a font or with no height.
+// as empty. An empty name or a size outside the menus' keeps the field's own, so a damaged section cannot
+// leave a field without a font, with no height or with pictures of a giant's.
 std::vector<FieldFont> sectionFonts(const OutlineWindow& window, const QString& section, int& pvSize)
 {
     const SectionFields values(section);
     const auto fieldFont = [&](CanvasField* field, int fontPosition) {
         const QString font = values.text(fontPosition);
         const std::int32_t size = values.integer(fontPosition + 4);
-        return FieldFont{field, font.isEmpty() ? field->TextFont : font, size < 1 ? field->TextSize : size};
+        return FieldFont{field, font.isEmpty() ? field->TextFont : font,
+                         offeredSize(size) ? size : field->TextSize};
     };
-    if (const std::int32_t size = values.integer(9); size >= 1)
+    if (const std::int32_t size = values.integer(9); offeredSize(size))
         pvSize = size;
     return {fieldFont(window.TitleField, 1),   fieldFont(window.SceneField, 1),
             fieldFont(window.ScriptField, 2),  fieldFont(window.NotesField, 3),

@@ -83,17 +83,27 @@ void OutlineWindow::setTitlePage(const QString& section)
             return;
         }
         const QStringList values = section.split(QLatin1Char('\t'));
-        field.LeftMargin = wholeNumber(values.value(4));
-        field.RightMargin = wholeNumber(values.value(5));
-        field.TopMargin = wholeNumber(values.value(6));
-        field.BottomMargin = wholeNumber(values.value(7));
+        // A margin no page layout gives is damage too: the field keeps its own, as the line widths
+        // and the page's pictures are worked out from it.
+        const auto margin = [&values](int position, bool side, int own) {
+            const int stored = wholeNumber(values.value(position));
+            const bool possible =
+                side ? CanvasField::possibleSideMargin(stored) : CanvasField::possibleVerticalMargin(stored);
+            return possible ? stored : own;
+        };
+        field.LeftMargin = margin(4, true, field.LeftMargin);
+        field.RightMargin = margin(5, true, field.RightMargin);
+        field.TopMargin = margin(6, false, field.TopMargin);
+        field.BottomMargin = margin(7, false, field.BottomMargin);
         if (field.myRuler)
             field.myRuler->rulerWidth = field.PageWidth;
         const QString text = UtilityModule::convertText(UtilityModule::checkEncoding(values.value(0)));
-        // A damaged section keeps the field's own font rather than an empty name or no size.
+        // A damaged section keeps the field's own font rather than an empty name, no size or a size no
+        // menu offers, whose page picture alone could take gigabytes.
         if (!values.value(2).isEmpty())
             field.TextFont = values.value(2);
-        if (const int size = wholeNumber(values.value(3)); size > 0)
+        const int size = wholeNumber(values.value(3));
+        if (size > 0 && size <= CanvasFieldGlobals::largestTextSize)
             field.TextSize = size;
         field.createFontArrays();
         field.setTextAndStyle(text, values.value(1));

@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 std::optional<qint64>& simulatedFreeSpace()
@@ -25,10 +28,24 @@ bool AtomicFileWriter::write(QByteArrayView data)
 {
     if (mFailed)
         return false;
-    if (mFile.write(data.data(), data.size()) != data.size())
-        return fail(mFile.errorString());
-    mWritten += data.size();
+    // A write that meets a full disk part way returns what it wrote and no reason; writing the rest
+    // fails at once with the system's own.
+    for (qsizetype done = 0; done < data.size();) {
+        const qint64 written = mFile.write(data.data() + done, data.size() - done);
+        if (written <= 0)
+            return fail(systemReason());
+        done += written;
+        mWritten += written;
+    }
     return true;
+}
+
+QString AtomicFileWriter::systemReason() const
+{
+    if (mFile.error() != QFileDevice::NoError)
+        return mFile.errorString();
+    const int code = errno;
+    return code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : mFile.errorString();
 }
 
 bool AtomicFileWriter::commit()
@@ -71,21 +88,32 @@ void AtomicFileWriter::writeWhole(const QString& path, QByteArrayView content)
 
 void AtomicFileWriter::copyWhole(const QString& source, const QString& target)
 {
+    if (const std::optional<Failure> failure = tryCopyWhole(source, target))
+        throw RuntimeException::io(
+            (failure->reading ? QStringLiteral("Cannot read ") : QStringLiteral("Cannot write ")) +
+            failure->file + QStringLiteral(": ") + failure->reason);
+}
+
+std::optional<AtomicFileWriter::Failure> AtomicFileWriter::tryCopyWhole(const QString& source,
+                                                                        const QString& target)
+{
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
-        throw RuntimeException::io(QStringLiteral("Cannot read ") + source + QStringLiteral(": ") +
-                                   input.errorString());
+        return Failure{source, input.errorString(), true};
     AtomicFileWriter writer(target);
     constexpr qint64 chunk = 1 << 20;
     while (!input.atEnd()) {
         const QByteArray block = input.read(chunk);
-        if (block.isEmpty() && input.error() != QFileDevice::NoError)
-            writer.fail(QStringLiteral("Cannot read ") + source + QStringLiteral(": ") + input.errorString());
+        if (block.isEmpty() && input.error() != QFileDevice::NoError) {
+            writer.fail(input.errorString());
+            return Failure{source, input.errorString(), true};
+        }
         if (!writer.write(block))
             break;
     }
     if (!writer.commit())
-        writer.raise();
+        return Failure{writer.fileName(), writer.errorString(), false};
+    return std::nullopt;
 }
 
 void AtomicFileWriter::simulateFreeSpace(std::optional<qint64> bytes)

@@ -29,6 +29,15 @@ public:
     static void writeWhole(const QString& path, QByteArrayView content);
     // Copies a file through a writer, so a failed copy leaves no partial target.
     static void copyWhole(const QString& source, const QString& target);
+    // The same copy, its failure returned instead of raised: the file it could not read or write and the
+    // system's reason; nullopt when the target holds the whole copy.
+    struct Failure
+    {
+        QString file;
+        QString reason;
+        bool reading = false;
+    };
+    static std::optional<Failure> tryCopyWhole(const QString& source, const QString& target);
 
     // The seam for tests: every writer behaves as on a disk with this many bytes free, failing as a
     // full disk does, when its flush finds more written than fits; nullopt puts the real disk back.
@@ -36,6 +45,8 @@ public:
 
 private:
     bool fail(const QString& reason);
+    // The reason of the last failed operation of the file, in the system's words.
+    QString systemReason() const;
     [[noreturn]] void raise() const;
 
     QSaveFile mFile;

@@ -34,6 +34,15 @@ QString key(const char* name)
     return QLatin1String(name);
 }
 
+// The first page number as the dialog's field takes it, three digits at most. A larger or negative one
+// was never written by the program, and every page number is counted from it: it reads as no number.
+std::int32_t firstPage(const SectionFields& fields)
+{
+    constexpr std::int32_t largestFirstPage = 999;
+    const std::int32_t number = fields.integer(firstPagePosition);
+    return number >= 0 && number <= largestFirstPage ? number : 0;
+}
+
 // The script field draws the script's header and footer; the store keeps what printing reads.
 void applyToScriptField(CanvasField& field, const PrefContainer& prefs, const SectionFields& fields)
 {
@@ -88,7 +97,7 @@ void Methods::setHFData(const QString& section)
         position = flagPosition;
         for (const char* name : flagKeys)
             prefs.PutBoolean(key(name), fields.flag(position++));
-        prefs.PutInteger(key("ScriptHFirstPage"), fields.integer(firstPagePosition));
+        prefs.PutInteger(key("ScriptHFirstPage"), firstPage(fields));
 
         OutlineWindow& window = OutlineWindow::instance();
         applyToScriptField(requireObject(window.ScriptField), prefs, fields);

@@ -22,6 +22,7 @@
 #include "project/SectionText.h"
 #include "undo/UndoableListbox.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <memory>
@@ -165,6 +166,19 @@ void ProjectSaver::cannotSave()
                                   &mWindow);
 }
 
+// The backup comes before the save, so the file to overwrite is kept first; without it the save stops,
+// and the writer learns where and why, and how to go on.
+void ProjectSaver::cannotBackUp(const QString& reason)
+{
+    UtilityModule::DisplayMessage(
+        QStringLiteral("The project was not saved."),
+        QStringLiteral("Its backup copy could not be written to the folder \"") +
+            QDir::toNativeSeparators(Methods::BackupFolder.AbsolutePath()) + QStringLiteral("\": ") + reason +
+            QStringLiteral(". Make room there, choose another Auto-Backup Directory or turn Auto-Backup off "
+                           "in the preferences, then save again."),
+        &mWindow);
+}
+
 bool ProjectSaver::writeFile(const FolderItem& file, const QStringList& sections)
 {
     AtomicFileWriter writer(file.AbsolutePath());
@@ -198,8 +212,12 @@ void ProjectSaver::SaveFile(bool saveAs)
             return;
         }
 
-        if (prefs().GetBoolean(QStringLiteral("autoBackup")))
-            Methods::AutoBackup(target);
+        if (prefs().GetBoolean(QStringLiteral("autoBackup"))) {
+            if (const QString failure = Methods::AutoBackup(target); !failure.isEmpty()) {
+                cannotBackUp(failure);
+                return;
+            }
+        }
         Methods::ShowStatusBar(false);
         mWindow.StatusBar->setMaximum(mWindow.OutlineList->ListCount());
         if (!writeFile(target, bodySections())) {

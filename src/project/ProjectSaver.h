@@ -38,6 +38,7 @@ private:
     QString loadedReference() const;
     bool writeFile(const FolderItem& file, const QStringList& sections);
     void cannotSave();
+    void cannotBackUp(const QString& reason);
 
     OutlineWindow& mWindow;
 };

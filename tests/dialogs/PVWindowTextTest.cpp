@@ -1,6 +1,7 @@
 #include "StructureFixture.h"
 
 #include "editor/CanvasField.h"
+#include "mainwindow/powerview/PowerViewStructure.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/TextEncoding.h"
 
@@ -220,4 +221,23 @@ TEST_F(Templates, theOptionsMenuLoadsSavesAndRestores)
     choose(*editor.OptionsButton(), QStringLiteral("Load Template"));
     QCoreApplication::processEvents();
     EXPECT_EQ(editor.getStructure(), saved);
+}
+
+// A template may hold any number as a length or an offset. None reaches past the largest outline, so the
+// section after a huge one starts where that one ends instead of at a wrapped-around negative step.
+TEST_F(Templates, aSectionLongerThanAnyOutlineIsBounded)
+{
+    const QString text =
+        Methods::loadTemplate(QStringLiteral(STORYLOOM_TEST_DATA "/powerview-long-section.slt"));
+    const int largest = Methods::largestStructureStep;
+    const QStringList starts{QStringLiteral("1"), QString::number(largest + 1)};
+    Methods::readPVStructure(store(), text);
+    EXPECT_EQ(rows(store(), 1), starts);
+    EXPECT_EQ(Methods::getPVColor(store(), largest - 1), QColor(255, 198, 140));
+    EXPECT_EQ(Methods::getPVColor(store(), largest), QColor(189, 225, 255));
+
+    PVWindow& editor = openEditor(false);
+    editor.setStructure(text);
+    editor.updateValues();
+    EXPECT_EQ(rows(*editor.StructureListbox(), 1), starts);
 }

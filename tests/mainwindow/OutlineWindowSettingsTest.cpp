@@ -106,6 +106,13 @@ TEST(OutlineWindowSettings, aProjectsFontsSectionLeavesTheTitlePageAndThePrefere
     EXPECT_EQ(window.ScriptField->TextFont, QStringLiteral("Courier"));
     EXPECT_EQ(window.ScriptField->TextSize, 11);
     EXPECT_EQ(window.PVCanvas->TextSize, 14);
+
+    // So does a size no menu offers: every picture of a field grows with its size.
+    window.setFonts(QStringLiteral("\t\t\t\t25\t253227\t-4\t\t2000"));
+    EXPECT_EQ(window.TitleField->TextSize, 13);
+    EXPECT_EQ(window.ScriptField->TextSize, 11);
+    EXPECT_EQ(window.NotesField->TextSize, 15);
+    EXPECT_EQ(window.PVCanvas->TextSize, 14);
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -99,7 +103,30 @@ TEST(AtomicFileWriter, aRealFullDiskKeepsTheOldFile)
     const QByteArray kept = contents(target);
     const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     umount(folder.toLocal8Bit().constData());
-    EXPECT_TRUE(failure.startsWith(QStringLiteral("Cannot write ") + target)) << failure.toStdString();
+    EXPECT_EQ(failure,
+              QStringLiteral("Cannot write ") + target + QStringLiteral(": No space left on device"));
     EXPECT_EQ(kept, QByteArray("old = 1\n"));
     EXPECT_EQ(left, QStringList{QStringLiteral("Prefs.dat")});
+}
+
+// A limit on the size of files cuts a write short as a full disk does: the system writes what fits and
+// says why only when asked to write the rest.
+TEST(AtomicFileWriter, aWriteCutShortNamesTheSystemsReason)
+{
+    const QString folder = TestEnvironment::makeFolder(QStringLiteral("atomic-short"));
+    const QString target = folder + QStringLiteral("/Project.slp");
+    put(target, "old");
+    rlimit kept{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = kept;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString failure =
+        failureOf([&] { AtomicFileWriter::writeWhole(target, QByteArray(3 * 4096, 'x')); });
+    setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(failure, QStringLiteral("Cannot write ") + target + QStringLiteral(": ") +
+                           QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(contents(target), QByteArray("old"));
 }

@@ -1,5 +1,6 @@
 #include "ReaderFixture.h"
 
+#include "editor/CanvasField.h"
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
 #include "undo/UndoStack.h"
@@ -115,6 +116,35 @@ TEST_F(OpenOutline, opensAWrittenProjectAsTheWindowsUnmodifiedDocument)
     EXPECT_FALSE(Methods::ProcessingData);
     EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), QStringLiteral("75%"));
     EXPECT_TRUE(callsOf(QStringLiteral("OutlineWindow.OpenReference")).isEmpty());
+}
+
+// A title page of a 253,227-point font at 25 % (a page picture of 654,317 by 389 pixels) and a script font
+// of 200 points: no menu offers such sizes, so the fields keep their own, as for a damaged size.
+TEST_F(OpenOutline, fontSizesNoMenuOffersKeepTheFieldsOwn)
+{
+    const int titlePageSize = window->TPField->TextSize;
+    const int scriptSize = window->ScriptField->TextSize;
+    Methods::OpenOutline(FolderItem(QStringLiteral(STORYLOOM_TEST_DATA "/font-sizes-no-menu-offers.slp")),
+                         QStringLiteral("Menu"));
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(window->TPField->Text(), QStringLiteral("Giant"));
+    EXPECT_EQ(window->TPField->TextSize, titlePageSize);
+    EXPECT_EQ(window->ScriptField->TextSize, scriptSize);
+    EXPECT_LE(window->TPField->zoomratio, CanvasField::largestZoom);
+}
+
+// Title page margins of two billion pixels, one of them negative: no page layout gives them, so the field
+// keeps its own rather than laying its lines out past every end.
+TEST_F(OpenOutline, titlePageMarginsPastThePageKeepTheFieldsOwn)
+{
+    const CanvasField& page = *window->TPField;
+    const std::vector<int> own{page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin};
+    Methods::OpenOutline(
+        FolderItem(QStringLiteral(STORYLOOM_TEST_DATA "/title-page-margins-past-the-page.slp")),
+        QStringLiteral("Menu"));
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(page.Text(), QStringLiteral("Wide\rline two"));
+    EXPECT_EQ(std::vector<int>({page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin}), own);
 }
 
 TEST_F(OpenOutline, aBodyOfMoreSectionsThanKnownOpens)

@@ -1,5 +1,6 @@
 #include "SaveFixture.h"
 
+#include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
 #include "platform/AtomicFileWriter.h"
 #include "project/MethodsProjectRecords.h"
@@ -7,6 +8,8 @@
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -166,6 +169,39 @@ TEST_F(Saving, theBackupHoldsTheFileAsItWasBeforeTheSave)
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(bytesOf(backups.first().absoluteFilePath()), QByteArray("the previous version"));
     EXPECT_EQ(sectionsOf(file).size(), 19);
+}
+
+// The backup folder's disk is full though the project's has room: the save stops before it overwrites the
+// file it could not keep, and the writer learns where, why and that the project was not saved.
+TEST_F(Saving, aBackupThatCannotBeWrittenStopsTheSaveWithAMessage)
+{
+    const QString file = path(QStringLiteral("Heist.slp"));
+    const QByteArray previous(1 << 20, 'p');
+    writeBytes(file, previous);
+    window->Document = FolderItem(file);
+    Methods::ProjectModified = true;
+    prefs().PutBoolean(QStringLiteral("autoBackup"), true);
+    QStringList told;
+    MsgWindow::setModalRunner([&told](MsgWindow& box) {
+        told << box.TitleText->text() << box.ExplanationText->text();
+        box.Button1->click();
+    });
+    AtomicFileWriter::simulateFreeSpace(previous.size() / 2);
+    save();
+    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    EXPECT_EQ(bytesOf(file), previous);
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_FALSE(Methods::ProcessingData);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], QStringLiteral("The project was not saved."));
+    EXPECT_TRUE(told[1].contains(QDir::toNativeSeparators(Methods::BackupFolder.AbsolutePath())))
+        << told[1].toStdString();
+    EXPECT_TRUE(told[1].contains(QStringLiteral("No space left on device"))) << told[1].toStdString();
+    EXPECT_TRUE(QDir(Methods::BackupFolder.AbsolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    save();
+    EXPECT_EQ(sectionsOf(file).size(), 19);
+    EXPECT_FALSE(Methods::ProjectModified);
 }
 
 TEST_F(Saving, theBodyHoldsTheListsSelectionsAndTheLoadedReference)

@@ -103,13 +103,31 @@ TEST_F(SectionHeaderFooter, flagsAndNumbersAreReadByTheirLeadingInteger)
         values[14] = QLatin1String(c.value); // script header size
         values[30] = QLatin1String(c.value); // script header alignment
         values[34] = QLatin1String(c.value); // script header shown
-        values[40] = QLatin1String(c.value); // first page number
         Methods::setHFData(section(values));
         const QStringList built = Methods::getHFData().split(tab);
         EXPECT_EQ(built[14], QLatin1String(c.integerBuilt));
         EXPECT_EQ(built[30], QLatin1String(c.integerBuilt));
         EXPECT_EQ(built[34], QLatin1String(c.flagBuilt));
-        EXPECT_EQ(built[40], QLatin1String(c.integerBuilt));
+    }
+}
+
+// The first page number is typed in three digits at most, and every page number is counted from it: a
+// number no one could type (one that made the header's page numbers overflow) reads as no number.
+TEST_F(SectionHeaderFooter, aFirstPageNumberNoOneCouldTypeReadsAsNone)
+{
+    QFile reproducer(QStringLiteral(STORYLOOM_TEST_DATA "/header-footer-first-page-2147483647.txt"));
+    ASSERT_TRUE(reproducer.open(QIODevice::ReadOnly));
+    const QString stored = QString::fromUtf8(reproducer.readAll());
+    const std::pair<QString, int> cases[] = {{QStringLiteral("999"), 999}, {QStringLiteral("012"), 12},
+                                             {QStringLiteral(""), 0},      {QStringLiteral("1000"), 0},
+                                             {QStringLiteral("-1"), 0},    {stored.split(tab).value(40), 0}};
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE(value.toStdString());
+        QStringList values = sampleValues();
+        values[40] = value;
+        Methods::setHFData(section(values));
+        EXPECT_EQ(Methods::getHFData().split(tab).value(40), QString::number(expected));
+        EXPECT_EQ(script().HFirstPage, expected);
     }
 }
 

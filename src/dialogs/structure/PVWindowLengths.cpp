@@ -59,7 +59,7 @@ void PVWindow::updateValues()
         int next = 1;
         for (int row = 0; row < mStructureListbox->ListCount(); ++row) {
             mStructureListbox->setCell(row, start, QString::number(next));
-            next += number(mStructureListbox->Cell(row, length));
+            next = Methods::stepAfter(next, number(mStructureListbox->Cell(row, length)));
         }
         const int section = mStructureListbox->ListIndex();
         if (mSubListbox->ListCount() > 0 && section >= 0) {

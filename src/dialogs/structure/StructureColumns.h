@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NumberText.h"
+#include "mainwindow/MethodsPowerView.h"
 
 #include <QString>
 
@@ -27,10 +27,11 @@ constexpr int pointColour = 5;
 constexpr int storeOffset = 6;
 constexpr int storePosition = 7;
 
-// A number cell as the editor reads it: its leading number made whole, 0 for an empty cell.
+// A number cell as the editor reads it: its leading number made whole, 0 for an empty cell, bounded as
+// every number of a structure is, since a template or a project may hold any number there.
 inline int number(const QString& cell)
 {
-    return NumberText::toInt32(NumberText::val(cell));
+    return Methods::structureSteps(cell);
 }
 
 } // namespace StructureColumns

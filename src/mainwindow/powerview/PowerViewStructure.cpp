@@ -7,7 +7,6 @@
 #include "platform/FailureTrail.h"
 #include "platform/FolderItem.h"
 #include "platform/Listbox.h"
-#include "platform/NumberText.h"
 
 namespace Methods {
 
@@ -32,11 +31,6 @@ bool isSection(const Listbox& structure, int row)
     return structure.Cell(row, Offset).isEmpty();
 }
 
-int whole(const QString& text)
-{
-    return NumberText::toInt32(NumberText::val(text));
-}
-
 // The points of a points text: only those ended by their terminator count.
 QList<QStringList> pointsOf(const QString& points)
 {
@@ -51,9 +45,9 @@ QList<QStringList> pointsOf(const QString& points)
 QString sectionName(const Listbox& structure, int row, int step)
 {
     QString name = structure.Cell(row, Name);
-    const int first = whole(structure.Cell(row, Start));
+    const int first = structureSteps(structure.Cell(row, Start));
     for (const QStringList& point : pointsOf(structure.Cell(row, Points)))
-        if (first + whole(point.value(2)) == step)
+        if (first + structureSteps(point.value(2)) == step)
             name += QStringLiteral(" (") + point.value(0) + QLatin1Char(')');
     return name;
 }
@@ -145,8 +139,8 @@ QString getPVSection(const Listbox& structure, int step)
         for (int row = 0; row < structure.ListCount(); ++row) {
             if (!isSection(structure, row))
                 continue;
-            const int first = whole(structure.Cell(row, Start)) - 1;
-            const int last = first + whole(structure.Cell(row, Length)) - 1;
+            const int first = structureSteps(structure.Cell(row, Start)) - 1;
+            const int last = first + structureSteps(structure.Cell(row, Length)) - 1;
             if (first <= step - 1 && step - 1 <= last)
                 return sectionName(structure, row, step);
             lastSection = row;

@@ -1,6 +1,7 @@
 #include "project/reference/ReferenceOutlines.h"
 
 #include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
 #include "app/Methods.h"
 #include "app/MethodsDisplay.h"
 #include "app/MethodsOutlineState.h"
@@ -25,6 +26,9 @@
 
 #include <QStackedWidget>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using ReferenceCodec::field;
@@ -37,6 +41,24 @@ int number(const QString& text)
 bool sameText(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Both font sizes and the four margins as the writer writes them: one of the menus' sizes (or 0 for
+// none), margins the page layout gives. Every line of the reference page gets a picture of the page's
+// width and the line's height, and the lines are laid out between the margins, so others are damage.
+bool possibleHeader(const QStringList& fields)
+{
+    const bool sizes = std::ranges::all_of(std::array{9, 11}, [&fields](int n) {
+        const int size = number(field(fields, n));
+        return size >= 0 && size <= CanvasFieldGlobals::largestTextSize;
+    });
+    const bool sides = std::ranges::all_of(std::array{12, 13}, [&fields](int n) {
+        return CanvasField::possibleSideMargin(number(field(fields, n)));
+    });
+    const bool ends = std::ranges::all_of(std::array{14, 15}, [&fields](int n) {
+        return CanvasField::possibleVerticalMargin(number(field(fields, n)));
+    });
+    return sizes && sides && ends;
 }
 
 void showFailure(OutlineWindow& w, const QString& title, const QString& content)
@@ -189,8 +211,8 @@ bool load(OutlineWindow& w, const QString& mode, const QString& saveInfo)
     const int steps = number(field(fields, 7));
     const int stored =
         std::max<qsizetype>(0, fields.size() - 1 - ReferenceCodec::headerFields) / ReferenceCodec::stepCells;
-    const bool overshoot = steps - stored > ReferenceCodec::stepOvershootLimit;
-    if (damaged || overshoot || !header.contains(QLatin1String("[3.0]"))) {
+    const bool overshoot = steps > stored + ReferenceCodec::stepOvershootLimit;
+    if (damaged || overshoot || !possibleHeader(fields) || !header.contains(QLatin1String("[3.0]"))) {
         showFailure(w, ReferenceOutlines::noValidFiles, ReferenceOutlines::olderVersionText());
         return false;
     }

@@ -124,6 +124,9 @@ TEST_F(ReferenceReaderTest, AFailedLoadChangesOnlyTheFlagAndTheTexts)
     overshoot.steps = 1;
     overshoot.stepCount = QStringLiteral("10002");
     QByteArray negative(4, '\xff');
+    ReferenceCodec::Outline wideMargins = outline(OutlineSketch{});
+    wideMargins.header[11] = QStringLiteral("2000000000");
+    wideMargins.header[13] = QStringLiteral("-2000000000");
     const struct
     {
         const char* name;
@@ -138,6 +141,13 @@ TEST_F(ReferenceReaderTest, AFailedLoadChangesOnlyTheFlagAndTheTexts)
         {"negative length", write(QStringLiteral("neg.slr"), negative + "abc"),
          ReferenceOutlines::noValidFiles, olderVersion},
         {"step count far past the steps", write(QStringLiteral("n.slr"), overshoot),
+         ReferenceOutlines::noValidFiles, olderVersion},
+        {"margins past the page",
+         write(QStringLiteral("wide.slr"),
+               ReferenceCodec::encode(ReferenceCodec::compose(wideMargins), ReferenceCodec::password())),
+         ReferenceOutlines::noValidFiles, olderVersion},
+        {"an outline font size no menu offers",
+         FolderItem(QStringLiteral(STORYLOOM_TEST_DATA "/reference-font-size-2000.slr")).SaveInfo(),
          ReferenceOutlines::noValidFiles, olderVersion},
         {"no mark", write(QStringLiteral("mark.slr"), noMark), ReferenceOutlines::noFiles,
          ReferenceOutlines::checkExtension},
@@ -198,12 +208,14 @@ TEST_F(ReferenceReaderTest, AStepCountBeyondTheStoredStepsAddsEmptyRows)
             EXPECT_TRUE(window->ReferenceList->Cell(row, column).isEmpty());
 
     window->RefTitleField->setText(QStringLiteral("kept"), false);
-    OutlineSketch none;
-    none.stepCount = QStringLiteral("x");
-    open(QStringLiteral("onLoad"), write(QStringLiteral("none.slr"), none));
-    EXPECT_TRUE(Methods::refAvailable);
-    EXPECT_EQ(window->ReferenceList->ListCount(), 0);
-    EXPECT_EQ(title(), QStringLiteral("kept"));
+    for (const char* count : {"x", "-2147483648"}) {
+        OutlineSketch none;
+        none.stepCount = QLatin1String(count);
+        open(QStringLiteral("onLoad"), write(QStringLiteral("none.slr"), none));
+        EXPECT_TRUE(Methods::refAvailable) << count;
+        EXPECT_EQ(window->ReferenceList->ListCount(), 0) << count;
+        EXPECT_EQ(title(), QStringLiteral("kept")) << count;
+    }
 }
 
 TEST_F(ReferenceReaderTest, ALinkToAnOutlineOpens)
