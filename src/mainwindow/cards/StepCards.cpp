@@ -175,7 +175,7 @@ void installStepCards(OutlineWindow& window)
 {
     DragCanvas& canvas = *window.CardCanvas;
     canvas.host = std::make_unique<WindowCardHost>(window);
-    NamedHandlers& services = window.services;
+    NamedServices& services = window.services;
     services.set<void, bool>(QStringLiteral("CardCanvas.reset"),
                              std::function<void(bool)>([&canvas](bool redraw) { canvas.reset(redraw); }));
     services.set<void, int, int, QString, QString, QColor, int, int, int, bool>(
