@@ -5,12 +5,6 @@
 namespace ShellServices {
 void installDefaults()
 {
-    if (!ACOff)
-        ACOff = [] {};
-    if (!openOutline)
-        openOutline = [](const FolderItem&, const QString&) {};
-    if (!showGettingStarted)
-        showGettingStarted = [] {};
     if (!endProgram)
         endProgram = [](int code) { QCoreApplication::exit(code); };
 }

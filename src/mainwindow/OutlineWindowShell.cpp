@@ -83,6 +83,8 @@ void OutlineWindow::setUpShell()
         if (exists())
             instance().runGlitchTimer(action);
     };
+    CanvasFieldGlobals::characterFieldOne = [] { return exists() ? instance().CharacterField1 : nullptr; };
+    ShellServices::ACOff = &CanvasFieldGlobals::ACOff;
 }
 
 // The handlers of the window's own controls that the shell keeps.

@@ -91,6 +91,9 @@ void installSpellCheckWindow(OutlineWindow& window)
                        std::function<void()>(SpellingModule::saveUser));
     services.set<bool>(QStringLiteral("SpellingModule.loadThesaurus"),
                        std::function<bool()>(ThesaurusLookup::load));
+    SpellingModule::spellCheckWindow = []() -> QWidget* {
+        return SpellCheckWindow::isOpen() ? &SpellCheckWindow::instance() : nullptr;
+    };
     SpellingModule::learnInSpellWindow = [](const QString& word) {
         if (SpellCheckWindow::isOpen())
             SpellCheckWindow::instance().learnWord(word);

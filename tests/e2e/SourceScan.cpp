@@ -1,4 +1,4 @@
-#include "ServiceCallScan.h"
+#include "SourceScan.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -129,6 +129,13 @@ QString withoutTrails(const QString& code)
     return stripped;
 }
 
+QString readCode(const QString& path)
+{
+    QFile source(path);
+    return source.open(QIODevice::ReadOnly) ? withoutComments(QString::fromUtf8(source.readAll()))
+                                            : QString();
+}
+
 } // namespace
 
 ServiceCallScan ServiceCallScan::of(const QString& sourceRoot)
@@ -140,10 +147,7 @@ ServiceCallScan ServiceCallScan::of(const QString& sourceRoot)
     while (files.hasNext()) {
         const QString path = files.next();
         const QString file = path.mid(sourceRoot.size() + 1);
-        QFile source(path);
-        if (!source.open(QIODevice::ReadOnly))
-            continue;
-        const QString code = withoutComments(QString::fromUtf8(source.readAll()));
+        const QString code = readCode(path);
         bool computed = false;
         for (const auto& match : call.globalMatch(code)) {
             const QString table = match.captured(1);
@@ -167,4 +171,26 @@ ServiceCallScan ServiceCallScan::of(const QString& sourceRoot)
                 scan.called[text] << file;
     }
     return scan;
+}
+
+QStringList hookDeclarations(const QString& sourceRoot)
+{
+    static const QRegularExpression function(QStringLiteral(R"(std::function\s*<)"));
+    static const QRegularExpression declared(QStringLiteral(R"(^\s*(\w+)\s*(?:;|=|\{))"));
+    QStringList hooks;
+    QDirIterator files(sourceRoot, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString file = path.mid(sourceRoot.size() + 1);
+        const QString code = readCode(path);
+        for (const auto& match : function.globalMatch(code)) {
+            const qsizetype end = closing(code, match.capturedEnd() - 1, u'<', u'>');
+            if (end < 0)
+                continue;
+            const auto name = declared.match(code.mid(end, 200));
+            if (name.hasMatch())
+                hooks << file + QLatin1Char(':') + name.captured(1);
+        }
+    }
+    return hooks;
 }

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// The names of the main window's services that the program's sources call, read from the sources
-// themselves so that a call added anywhere is seen without anyone listing it.
+// What the program's sources say about their own wiring, read from the sources themselves so that a
+// call or a hook added anywhere is seen without anyone listing it.
+
+// The names of the main window's services that the sources call.
 //
 // A call whose name is written at the call ("OutlineWindow.addStep", or a choice between such names)
 // gives its names. A call whose name comes from a variable (a table of commands, a helper's parameter)
@@ -21,3 +23,6 @@ struct ServiceCallScan
 
     static ServiceCallScan of(const QString& sourceRoot);
 };
+
+// The hooks (std::function members and globals) the headers declare, as "folder/File.h:name".
+QStringList hookDeclarations(const QString& sourceRoot);
