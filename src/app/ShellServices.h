@@ -21,7 +21,8 @@ inline std::function<void(const FolderItem& file, const QString& tag)> openOutli
 // Shows the getting-started tour.
 inline std::function<void()> showGettingStarted;
 
-// Gives endProgram its default, the end of the event loop, unless it is set already.
+// Gives endProgram its default, the end of the event loop, and ACOff its default, nothing to end, unless
+// they are set already.
 void installDefaults();
 
 } // namespace ShellServices

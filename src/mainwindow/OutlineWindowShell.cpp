@@ -460,11 +460,8 @@ void OutlineWindow::toggleSceneNumbers(bool left)
     bool numberRight = ScriptField->sceneNumberRight;
     bool& toggled = left ? numberLeft : numberRight;
     toggled = !toggled;
-    for (CanvasField* field : {ScriptField, RefSceneField}) {
-        field->sceneNumberLeft = numberLeft;
-        field->sceneNumberRight = numberRight;
-        services.call<void, QString>(QStringLiteral("CanvasField.setSceneNumbering"), field->objectName());
-    }
+    for (CanvasField* field : {ScriptField, RefSceneField})
+        field->setSceneNumbering(numberLeft, numberRight);
     prefs().PutBoolean(QLatin1String(left ? "sceneNumberLeft" : "sceneNumberRight"), toggled);
     setColumnWidth(*SceneList, 1, QLatin1String(numberLeft || numberRight ? "25" : "0"));
     setColumnWidth(*SceneList, 2, QStringLiteral("*"));

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Methods.h"
+#include "app/MethodsShellState.h"
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
@@ -9,10 +10,12 @@
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "dialogs/spelling/ThesWindow.h"
 #include "editor/CanvasField.h"
+#include "editor/CellClickListbox.h"
 #include "editor/SymbolWindow.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/ImplicitInstance.h"
+#include "platform/Listbox.h"
 #include "platform/SystemClipboard.h"
 
 #include <QTabWidget>

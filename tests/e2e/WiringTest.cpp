@@ -2,15 +2,17 @@
 #include "WriterSession.h"
 
 #include "app/Methods.h"
+#include "app/MethodsShellState.h"
 #include "app/ShellServices.h"
 #include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/PrintModule.h"
-#include "platform/Listbox.h"
 #include "platform/RuntimeException.h"
+#include "support/UpperLayerStandIns.h"
 #include "text/SpellingModule.h"
+#include "undo/UndoableListbox.h"
 
 #include <QSet>
 
@@ -18,8 +20,6 @@ namespace {
 
 // Called but not registered yet, each waiting for the work that brings it. Emptied as that work lands.
 const QSet<QString> awaited = {
-    // The scene numbering redraw.
-    QStringLiteral("CanvasField.setSceneNumbering"),
     // The deferred actions of the exports and the import not built yet; nothing posts them today.
     QStringLiteral("ImportModule.Import"),
     QStringLiteral("ExportModule.exportOutlineTXT"),
@@ -63,7 +63,11 @@ bool everyFieldHasItsMeasure(OutlineWindow& window)
 }
 
 const SetHook setByTheProgram[] = {
-    {"app/ShellServices.h:ACOff", [](OutlineWindow&) { return bool(ShellServices::ACOff); }},
+    {"app/ShellServices.h:ACOff",
+     [](OutlineWindow&) {
+         const auto* target = ShellServices::ACOff.target<void (*)()>();
+         return target && *target == &CanvasFieldGlobals::ACOff;
+     }},
     {"app/ShellServices.h:endProgram", [](OutlineWindow&) { return bool(ShellServices::endProgram); }},
     {"app/ShellServices.h:openOutline", [](OutlineWindow&) { return bool(ShellServices::openOutline); }},
     {"app/ShellServices.h:showGettingStarted",
@@ -87,7 +91,8 @@ const SetHook setByTheProgram[] = {
      [](OutlineWindow&) { return bool(OutlineWindow::findWindow.setStartOverEnabled); }},
     {"mainwindow/FindWindowLink.h:window",
      [](OutlineWindow&) { return bool(OutlineWindow::findWindow.window); }},
-    {"mainwindow/OutlineWindow.h:chooseModeItem", [](OutlineWindow&) { return bool(OutlineWindow::chooseModeItem); }},
+    {"mainwindow/OutlineWindow.h:chooseModeItem",
+     [](OutlineWindow&) { return bool(OutlineWindow::chooseModeItem); }},
     {"mainwindow/OutlineWindow.h:showTipWindow",
      [](OutlineWindow&) { return bool(OutlineWindow::showTipWindow); }},
     {"output/PrintModule.h:readPageSetup", [](OutlineWindow&) { return bool(PrintModule::readPageSetup); }},
@@ -177,6 +182,9 @@ WRITER_SCENARIO(Wiring, everyServiceTheSourcesCallIsRegistered)
     EXPECT_GT(scan.called.size(), 100) << "the scan reads the sources at " << STORYLOOM_SOURCE_DIR;
     EXPECT_TRUE(scan.unread.isEmpty()) << "calls whose service name cannot be read:\n"
                                        << scan.unread.join(QLatin1Char('\n')).toStdString();
+    for (const QString& name : UpperLayerStandIns::names())
+        EXPECT_TRUE(window().services.has(name))
+            << name.toStdString() << " is stood in for in the main window's tests but nothing registers it";
     for (auto at = scan.called.cbegin(); at != scan.called.cend(); ++at)
         if (!awaited.contains(at.key()))
             EXPECT_TRUE(window().services.has(at.key()))

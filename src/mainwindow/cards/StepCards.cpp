@@ -8,6 +8,7 @@
 #include "app/MethodsStatus.h"
 #include "controls/CardForm.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FlagGuard.h"
@@ -33,7 +34,7 @@ public:
 
     QColor stepColor(int step) const override
     {
-        return mWindow.services.call<QColor, int>(QStringLiteral("Methods.getPVColor"), step);
+        return Methods::getPVColor(*mWindow.PVListbox, step);
     }
     int sceneStep(int scene) const override { return wholeNumber(mWindow.SceneList->Cell(scene, 3)) - 1; }
     QString sceneContent(int start, int end) const override
