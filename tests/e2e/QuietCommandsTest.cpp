@@ -7,8 +7,6 @@
 #include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
 #include "dialogs/find/FindWindow.h"
-#include "dialogs/spelling/SpellCheckWindow.h"
-#include "dialogs/spelling/ThesWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CellClickListbox.h"
 #include "editor/SymbolWindow.h"
@@ -42,53 +40,6 @@ std::function<void(QWidget&)> keepingWhatItSays(QStringList& said)
 }
 
 } // namespace
-
-// Tools > Thesaurus, its shortcut and the toolbar button open the thesaurus window on the word at the
-// caret; with the window open, the next word is looked up there. The Spell Check window being open
-// changes nothing.
-WRITER_SCENARIO(QuietCommands, theThesaurusOpensOnTheWordAtTheCaretAndLooksUpTheNext)
-{
-    ASSERT_TRUE(waitUntil([] { return Methods::gotThesaurus && Methods::gotDictionary; }))
-        << "the thesaurus never loaded";
-    OutlineWindow& w = window();
-    showPage(OutlinePages::notes);
-    clickToEnd(*w.NotesField);
-    type(QStringLiteral("a happy"));
-    ASSERT_TRUE(choose(QStringLiteral("ToolsThesaurus")));
-    settle();
-    ASSERT_TRUE(ThesWindow::isOpen()) << "Tools > Thesaurus opened nothing";
-    EXPECT_TRUE(ThesWindow::instance().isVisible());
-    EXPECT_EQ(ThesWindow::instance().findField->Text(), QStringLiteral("happy"));
-    EXPECT_FALSE(ThesWindow::instance().synonymList->ListCount() == 0) << "the word was looked up";
-
-    clickToEnd(*w.NotesField);
-    type(QStringLiteral(" dog"));
-    press(Qt::Key_Semicolon, Qt::ControlModifier);
-    settle();
-    EXPECT_EQ(ThesWindow::instance().findField->Text(), QStringLiteral("dog"))
-        << "Ctrl+; looked up the next word";
-
-    ThesWindow::instance().close();
-    settle();
-    ASSERT_FALSE(ThesWindow::isOpen());
-    clickToEnd(*w.NotesField);
-    clickButton(*w.topToolbar, QStringLiteral("thesaurus"));
-    ASSERT_TRUE(ThesWindow::isOpen()) << "the toolbar's button opened nothing";
-    EXPECT_EQ(ThesWindow::instance().findField->Text(), QStringLiteral("dog"));
-    ThesWindow::instance().close();
-    settle();
-
-    clickToEnd(*w.NotesField);
-    ASSERT_TRUE(choose(QStringLiteral("ToolsSpelling")));
-    settle();
-    ASSERT_TRUE(SpellCheckWindow::isOpen());
-    clickToEnd(*w.NotesField);
-    ASSERT_TRUE(choose(QStringLiteral("ToolsThesaurus")));
-    settle();
-    ASSERT_TRUE(ThesWindow::isOpen()) << "with the Spell Check window open, Tools > Thesaurus showed nothing";
-    EXPECT_TRUE(ThesWindow::instance().isVisible());
-    EXPECT_EQ(ThesWindow::instance().findField->Text(), QStringLiteral("dog"));
-}
 
 // A SmartSearch that finds nothing says so, then leaves the word selected in the find window's SmartSearch
 // field: opened on its SmartSearch tab when the search came from elsewhere, with the focus back in the

@@ -113,10 +113,13 @@ QStringList literalsIn(const QString& text)
     return found;
 }
 
+// A dotted name that is not a file name ("bold.gif", "registerscript.aspx").
 bool looksLikeServiceName(const QString& text)
 {
     static const QRegularExpression dotted(QStringLiteral(R"(^[A-Za-z_]\w*(\.[A-Za-z_]\w*)+$)"));
-    return dotted.match(text).hasMatch();
+    static const QRegularExpression fileName(
+        QStringLiteral(R"(\.(gif|png|jpg|bmp|aspx|dat|txt|log|dic|ths|slp|pdf|rtf|html|fdx|wav|xml)$)"));
+    return dotted.match(text).hasMatch() && !fileName.match(text).hasMatch();
 }
 
 // Trail texts name methods too, but nobody calls them.

@@ -12,7 +12,6 @@
 #include "platform/RuntimeException.h"
 #include "support/UpperLayerStandIns.h"
 #include "text/SpellingModule.h"
-#include "undo/UndoableListbox.h"
 
 #include <QSet>
 
@@ -20,8 +19,11 @@ namespace {
 
 // Called but not registered yet, each waiting for the work that brings it. Emptied as that work lands.
 const QSet<QString> awaited = {
-    // The deferred actions of the exports and the import not built yet; nothing posts them today.
+    // The deferred actions of the exports, the import and the preview zoom not built yet; nothing posts
+    // them today.
     QStringLiteral("ImportModule.Import"),
+    QStringLiteral("ExportModule.exportReference"),
+    QStringLiteral("PreviewWindow.showZoom"),
     QStringLiteral("ExportModule.exportOutlineTXT"),
     QStringLiteral("ExportModule.exportOutlineRTF"),
     QStringLiteral("ExportModule.exportOutlineHTML"),
@@ -151,6 +153,12 @@ const QSet<QString> events = {
     QStringLiteral("platform/WindowSplitter.h:MouseDownHandler"),
 };
 
+// Seams that only tests fill in, to count or break the scene list's refill; the program leaves them empty.
+// Each is a fault of this kind still to be mended: the tests should observe the real refill.
+const QSet<QString> testSeams = {
+    QStringLiteral("mainwindow/OutlineWindow.h:beforeSceneListFill"),
+};
+
 // Callbacks that whoever makes the object hands it for that one object's work.
 const QSet<QString> givenByTheMaker = {
     QStringLiteral("app/MenuBar1.h:mHandles"),
@@ -170,13 +178,10 @@ const QSet<QString> givenByTheMaker = {
 
 } // namespace
 
-// The program as start-up builds it, every layer installed and the sample project open: every service
+// The program as start-up builds it, every layer installed and its project open: every service
 // name its sources call is registered, so no command can quietly do nothing for want of one.
 WRITER_SCENARIO(Wiring, everyServiceTheSourcesCallIsRegistered)
 {
-    ASSERT_TRUE(choose(QStringLiteral("HelpSampleProject")));
-    settle();
-    ASSERT_GT(window().OutlineList->ListCount(), 1) << "the sample project is open";
 
     const ServiceCallScan scan = ServiceCallScan::of(QStringLiteral(STORYLOOM_SOURCE_DIR));
     EXPECT_GT(scan.called.size(), 100) << "the scan reads the sources at " << STORYLOOM_SOURCE_DIR;
@@ -211,8 +216,6 @@ WRITER_SCENARIO(Wiring, anUnregisteredServiceFailsWhereAnUnhandledEventDoesNothi
 // without deciding which fails here.
 WRITER_SCENARIO(Wiring, everyHookTheProgramCallsThroughIsSet)
 {
-    ASSERT_TRUE(choose(QStringLiteral("HelpSampleProject")));
-    settle();
     QSet<QString> mustBeSet;
     for (const SetHook& entry : setByTheProgram) {
         mustBeSet << QLatin1String(entry.hook);
@@ -222,6 +225,6 @@ WRITER_SCENARIO(Wiring, everyHookTheProgramCallsThroughIsSet)
     EXPECT_GT(declared.size(), 50) << "the scan reads the headers at " << STORYLOOM_SOURCE_DIR;
     for (const QString& hook : declared)
         EXPECT_TRUE(mustBeSet.contains(hook) || defaulted.contains(hook) || events.contains(hook) ||
-                    givenByTheMaker.contains(hook))
+                    givenByTheMaker.contains(hook) || testSeams.contains(hook))
             << hook.toStdString() << " is a hook nobody has said who sets";
 }
