@@ -2,10 +2,8 @@
 
 #include "app/App.h"
 #include "app/Methods.h"
-#include "app/MethodsShellState.h"
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
-#include "controls/KillerToolBar.h"
 #include "dialogs/find/FindWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CellClickListbox.h"
