@@ -309,6 +309,8 @@ QMenu* MenuBar1::menuAt(int position) const
 
 void MenuBar1::insertMenuAt(int position, QMenu* menu)
 {
+    // A menu that comes and goes with a page (PowerView) is settled on opening like the bar's own.
+    connect(menu, &QMenu::aboutToShow, this, &MenuBar1::runEnablingPass, Qt::UniqueConnection);
     const QList<QAction*> menus = actions();
     if (position >= 0 && position < menus.size())
         insertMenu(menus.at(position), menu);

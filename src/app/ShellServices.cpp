@@ -5,12 +5,9 @@
 namespace ShellServices {
 void installDefaults()
 {
+    // Without the editor there is no auto-completion to end.
     if (!ACOff)
         ACOff = [] {};
-    if (!openOutline)
-        openOutline = [](const FolderItem&, const QString&) {};
-    if (!showGettingStarted)
-        showGettingStarted = [] {};
     if (!endProgram)
         endProgram = [](int code) { QCoreApplication::exit(code); };
 }

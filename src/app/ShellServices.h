@@ -6,8 +6,8 @@
 
 class FolderItem;
 
-// Services the shell needs from neighbouring modules that are wired at start-up. Each has a plain
-// default so the shell works on its own; the owners of the real services replace them.
+// Services the shell needs from the layers above it, each set at start-up by the layer that owns it;
+// one left unset is a wiring fault and fails when called.
 namespace ShellServices {
 
 // Ends any auto-completion in progress in the editor fields.
@@ -21,7 +21,8 @@ inline std::function<void(const FolderItem& file, const QString& tag)> openOutli
 // Shows the getting-started tour.
 inline std::function<void()> showGettingStarted;
 
-// Fills every service that nobody has set yet with its default.
+// Gives endProgram its default, the end of the event loop, and ACOff its default, nothing to end, unless
+// they are set already.
 void installDefaults();
 
 } // namespace ShellServices

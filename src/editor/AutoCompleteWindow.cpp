@@ -229,6 +229,18 @@ void AutoCompleteWindow::closePopup()
     deleteLater();
 }
 
+void AutoCompleteWindow::followMouse(const QPoint& mouse)
+{
+    const QRect frame = geometry();
+    noFocus = frame.top() < mouse.y() && mouse.y() < frame.top() + frame.height();
+    const bool outside = mouse.y() <= frame.top() || mouse.y() >= frame.top() + frame.height() ||
+                         mouse.x() <= frame.left() || mouse.x() >= frame.left() + frame.width();
+    if (list->verticalScrollBar()->isVisible() && scrollAction && outside) {
+        scrollAction = false;
+        giveFocusBack();
+    }
+}
+
 void AutoCompleteWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !noFocus)

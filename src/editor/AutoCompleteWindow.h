@@ -41,6 +41,9 @@ public:
     void giveFocusBack();
     // Hides the popup and lets it go; ACOpen goes off.
     void closePopup();
+    // The keyboard timer's look at the mouse (global position): over the rows' height a click keeps the
+    // focus here; leaving the popup after using its scroll bar hands the focus back to the field.
+    void followMouse(const QPoint& mouse);
 
     ACListbox* list = nullptr;
     // The mouse is over the rows: an activation leaves the focus here, so a click is not undone.

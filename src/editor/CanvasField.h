@@ -118,8 +118,8 @@ public:
     // to a quarter of the taller paper (A4) above and below. A file's margin outside is damage.
     static bool possibleSideMargin(int margin);
     static bool possibleVerticalMargin(int margin);
-    // Gives the field's ruler the new zoom ratio and redraws it; the ruler's owner sets it.
-    std::function<void(float ratio)> rulerZoom;
+    // Gives the field's ruler, when it has one, the new zoom ratio and redraws it.
+    void zoomRuler(float ratio);
     int controlWidth() const override { return width(); }
 
     // --- rendering, selection and caret services (drawn by the rendering layer of the editor) ---
@@ -238,9 +238,6 @@ public:
     bool _EditSelectAll_Action();
     // The field's own part of a menu update: Cut, Copy, Clear, Paste and Select All.
     void Event_EnableMenuItems();
-    // Paste as script as the owner runs it, reached as clipboardCommand("pasteScript"); without one
-    // Edit > Paste runs the field's own pasteScript.
-    std::function<void(const QString& command)> clipboardCommand;
     // Pastes other programs' plain text as screenplay paragraphs, each line classified.
     virtual void pasteScript();
     // Rebuilds the editor clipboard from classified lines and puts its text on the system clipboard.
@@ -347,8 +344,8 @@ public:
     std::unique_ptr<Picture> bgPic;
     bool updateBackground = false;
     bool borderLeft = false, borderRight = false, borderTop = false, borderBottom = false;
-    // Redraws the ruler bound to the field; the ruler's owner sets it.
-    std::function<void()> rulerRedraw;
+    // Redraws the ruler bound to the field, when it has one.
+    void redrawRuler();
     void DeselectText();
     Dictionary<QVariant> selectionDict, seltextOnLine, selLinePics, oldSelectionDict;
     bool SelectionVisible = false;

@@ -252,8 +252,7 @@ void CanvasField::setElement(int element)
             SelLineSpacing = getLineSpacing(element);
             SelLM = getElementLM(element);
             SelRM = getElementRM(element);
-            if (rulerRedraw)
-                rulerRedraw();
+            updateRuler(1);
             if (sceneNumberLeft || sceneNumberRight || FullContentMode)
                 updateTyping = true;
         }

@@ -79,8 +79,7 @@ void CanvasField::setZoom(float zoom)
             createFontArrays();
         relayout(
             [&] {
-                if (rulerZoom)
-                    rulerZoom(zoomratio);
+                zoomRuler(zoomratio);
                 if (oldRatio > 0)
                     XPos = NumberText::toInt32(XPos / double(oldRatio) * zoomratio);
             },

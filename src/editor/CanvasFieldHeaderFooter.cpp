@@ -287,16 +287,20 @@ void CanvasField::bindRuler()
     myRuler->myScrollbar = myHorizontalScrollbar.data();
     myRuler->rulerDPI = CanvasFieldGlobals::screenDPI;
     myRuler->rulerWidth = PageWidth;
-    rulerRedraw = [ruler = myRuler] {
-        if (ruler)
-            ruler->renderRuler();
-    };
-    rulerZoom = [ruler = myRuler](float ratio) {
-        if (!ruler)
-            return;
-        ruler->zoom = ratio;
-        ruler->renderRuler();
-    };
+}
+
+void CanvasField::redrawRuler()
+{
+    if (myRuler)
+        myRuler->renderRuler();
+}
+
+void CanvasField::zoomRuler(float ratio)
+{
+    if (!myRuler)
+        return;
+    myRuler->zoom = ratio;
+    myRuler->renderRuler();
 }
 
 void CanvasField::updateRuler(int position)

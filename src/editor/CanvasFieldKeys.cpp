@@ -68,13 +68,17 @@ QString CanvasField::editorKey(const QKeyEvent& event)
 namespace {
 
 // The field's own Ctrl keys win over the menu's shortcuts: movement, deletion, digits (element
-// shortcuts), zoom and the three style letters, which are handled here once. Every other letter stays a
-// menu command (Undo, Save, Open, Quit, ...).
+// shortcuts), zoom and the three style letters, which are handled here once. Every other letter and
+// punctuation key stays a menu command (Undo, Save, Spelling "Ctrl+:", Thesaurus "Ctrl+;", ...).
 bool fieldOwnsCommandKey(int key)
 {
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return key == Qt::Key_B || key == Qt::Key_I || key == Qt::Key_U;
-    return true;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return true;
+    if (key == Qt::Key_Plus || key == Qt::Key_Minus || key == Qt::Key_Equal)
+        return true;
+    return key > Qt::Key_AsciiTilde;
 }
 
 } // namespace

@@ -26,8 +26,6 @@ void CanvasField::pasteChoice()
     const bool ownCopy = SystemClipboard::holdsOwnCopy(CanvasFieldGlobals::clipText);
     if (ownCopy || !ScriptFormat || !App::instance().prefs().GetBoolean(QStringLiteral("scriptPaste")))
         Paste();
-    else if (clipboardCommand)
-        clipboardCommand(QStringLiteral("pasteScript"));
     else
         pasteScript();
 }

@@ -237,7 +237,8 @@ void CanvasField::insertPaste(PasteState& state)
     if (Undoable) {
         state.undoAction = std::make_shared<ChangeAction>(this, SelStart, TextSelected ? SelText : QString(),
                                                           state.pasteText);
-        state.undoAction->menuText = QStringLiteral("Paste");
+        // A copying drag drops through the paste, but the writer did a copy.
+        state.undoAction->menuText = dragCopying ? QStringLiteral("Copy") : QStringLiteral("Paste");
         state.undoAction->isSelected =
             (state.charBeforeSelected || state.breakAfterSelected) ? false : TextSelected;
         if (TextSelected)

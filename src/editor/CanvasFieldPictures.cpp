@@ -289,8 +289,7 @@ void CanvasField::redrawWhole()
     DeselectText();
     if (rulerUpdate) {
         rulerUpdate = false;
-        if (rulerRedraw)
-            rulerRedraw();
+        redrawRuler();
     }
     if (selChangeUpdate) {
         selChangeUpdate = false;

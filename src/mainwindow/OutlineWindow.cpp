@@ -1,6 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "mainwindow/OutlineWindowServices.h"
+#include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "platform/ImplicitInstance.h"
 
@@ -29,6 +30,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     installZeruDezeri();
     installPowerView();
     installFindServices();
+    mSymbolPalette = std::make_unique<SymbolPaletteLink>(*this);
     installZuzodIvud();
     openControls();
     for (const Extension& extend : extensions())

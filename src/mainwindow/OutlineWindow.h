@@ -11,6 +11,7 @@
 #include "platform/FolderItem.h"
 #include "platform/GuiThread.h"
 #include "platform/NamedHandlers.h"
+#include "platform/NamedServices.h"
 #include "platform/WindowSplitter.h"
 #include "platform/WindowTimer.h"
 #include "undo/UndoWindow.h"
@@ -203,9 +204,9 @@ public:
     static bool exists();
 
     // The operations that other parts of the program bring, under their final names
-    // ("OutlineWindow.addStep", "Methods.OpenOutline", "ExportModule.exportOutlinePDF"): an operation not
-    // registered yet does nothing.
-    NamedHandlers services;
+    // ("OutlineWindow.addStep", "Methods.OpenOutline", "ExportModule.exportOutlinePDF"): calling one that
+    // no layer registered is a failure.
+    NamedServices services;
 
     // Settings taken from the preferences: auto-save, field fonts and editing switches, the display font's
     // canvases and graph, the reference panel's view and the preferences dialog's deferred page.
@@ -766,6 +767,7 @@ private:
     void takeWheel();
 
     std::unique_ptr<class OutlineWindowServices> mServices;
+    std::unique_ptr<class SymbolPaletteLink> mSymbolPalette;
     // The scene list's rebuild under way on the scene-list thread, and the text whose rebuild failed last.
     std::shared_ptr<class SceneListJob> mSceneJob;
     std::optional<QString> mFailedSceneText;

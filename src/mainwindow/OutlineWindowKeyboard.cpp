@@ -13,6 +13,7 @@
 #include "app/PrefContainer.h"
 #include "app/ShellServices.h"
 #include "controls/KeyboardState.h"
+#include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FailureTrail.h"
@@ -88,8 +89,8 @@ void OutlineWindow::housekeeping()
                             QStringLiteral("Please ensure you are connected to the internet and try again."),
                             0, QStringLiteral("&OK"), this, false);
     }
-    if (CanvasFieldGlobals::ACOpen)
-        services.call<void, QPoint>(QStringLiteral("AutoCompleteWindow.followMouse"), QCursor::pos());
+    if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::AutoCompleteWin)
+        CanvasFieldGlobals::AutoCompleteWin->followMouse(QCursor::pos());
 }
 
 // While Ctrl is held: the element shortcuts in the status bar, or the chosen factor alone in the graph.
@@ -100,7 +101,7 @@ void OutlineWindow::commandDisplays()
     if (command && !SKDisplayed && working) {
         if (working == ScriptField) {
             if (ScriptField->ScriptFormat) {
-                Methods::setStatusBar(services.call<QString>(QStringLiteral("ScriptField.getShortcuts")));
+                Methods::setStatusBar(ScriptField->getShortcuts());
                 SKDisplayed = true;
             }
             ScriptField->controlKey = true;

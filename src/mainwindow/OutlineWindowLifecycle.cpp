@@ -11,6 +11,7 @@
 #include "app/PrefContainer.h"
 #include "app/ShellServices.h"
 #include "controls/KillerToolBar.h"
+#include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
@@ -160,8 +161,8 @@ void OutlineWindow::changeEvent(QEvent* event)
 
 void OutlineWindow::Event_Minimize()
 {
-    if (CanvasFieldGlobals::ACOpen)
-        services.call<void>(QStringLiteral("AutoCompleteWindow.Hide"));
+    if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::AutoCompleteWin)
+        CanvasFieldGlobals::AutoCompleteWin->hide();
     if (Methods::FindOpen) {
         services.call<void>(QStringLiteral("FindWindow.Hide"));
         Methods::noWindowUpdate = true;
@@ -186,11 +187,11 @@ void OutlineWindow::Event_Minimize()
 void OutlineWindow::Event_Restore()
 {
     withTrail("OutlineWindow.Restore", [&] {
-        if (CanvasFieldGlobals::ACOpen)
+        if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::AutoCompleteWin)
             if (CanvasField* field = CanvasFieldGlobals::ACField; field && !field->TextSelected &&
                                                                   field->firstline <= field->currentline &&
                                                                   field->currentline <= field->lastline)
-                services.call<void>(QStringLiteral("AutoCompleteWindow.Show"));
+                CanvasFieldGlobals::AutoCompleteWin->show();
         const std::pair<bool, const char*> floating[] = {{Methods::FindOpen, "FindWindow.Show"},
                                                          {Methods::SpellOpen, "SpellCheckWindow.Show"},
                                                          {Methods::thesOpen, "ThesWindow.Show"},

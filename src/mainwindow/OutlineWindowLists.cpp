@@ -139,11 +139,12 @@ void OutlineWindow::createTimersAndThreads()
     connect(GlitchTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
     // Their actions come with auto-save and the scene list.
-    for (WindowTimer* timer : {AutoSaveTimer, SceneListTimer})
-        connect(timer, &QTimer::timeout, this, FailureBoundary::slot([this, timer] {
-                    services.call<void>(QStringLiteral("OutlineWindow.") + timer->objectName() +
-                                        QStringLiteral("_Action"));
-                }));
+    const std::pair<WindowTimer*, const char*> brought[] = {
+        {AutoSaveTimer, "OutlineWindow.AutoSaveTimer_Action"},
+        {SceneListTimer, "OutlineWindow.SceneListTimer_Action"}};
+    for (const auto& [timer, action] : brought)
+        connect(timer, &QTimer::timeout, this,
+                FailureBoundary::slot([this, action] { services.call<void>(QLatin1String(action)); }));
 }
 
 void OutlineWindow::STList_Open()

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
+#include "app/HPSocket.h"
+#include "app/Methods.h"
 #include "app/MethodsHelp.h"
 #include "app/MethodsMessages.h"
 #include "app/MethodsOutlineState.h"
@@ -72,11 +74,24 @@ void showFind(OutlineWindow& w, int tab)
 
 // The pages live at a host kept in the settings; with none set nothing opens. Only web addresses are
 // handed on, whatever the settings file holds.
-void openWebPage(const char* hostSetting, const char* page)
+// A command whose address is a setting nobody filled says which setting it needs.
+void tellNoAddress(const QString& what, const char* setting)
+{
+    Methods::showMsgBox(QStringLiteral("No Address Set."), QStringLiteral("No Address Set."),
+                        QStringLiteral("Storyloom has no address for ") + what +
+                            QStringLiteral(". Set it as \"") + QLatin1String(setting) +
+                            QStringLiteral("\" in the preferences file ") +
+                            Methods::PreferenceFile.AbsolutePath() + QLatin1Char('.'),
+                        0, QStringLiteral("&OK"), &OutlineWindow::instance(), false);
+}
+
+void openWebPage(const QString& what, const char* hostSetting, const char* page)
 {
     const QString host = prefs().GetString(QLatin1String(hostSetting)).trimmed();
-    if (host.isEmpty())
+    if (host.isEmpty()) {
+        tellNoAddress(what, hostSetting);
         return;
+    }
     const QUrl address(host + (host.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
                        QLatin1String(page));
     if (address.isValid() &&
@@ -85,6 +100,13 @@ void openWebPage(const char* hostSetting, const char* page)
 }
 
 // --- File ---
+
+void importNotAvailable(OutlineWindow& w)
+{
+    Methods::showMsgBox(QStringLiteral("Import Not Available."), QStringLiteral("Import Not Available."),
+                        QStringLiteral("This version of Storyloom cannot import files yet."), 0,
+                        QStringLiteral("&OK"), &w, false);
+}
 
 void fileNew(OutlineWindow& w)
 {
@@ -188,6 +210,10 @@ void tipOfTheDay(OutlineWindow&)
 void checkForUpdate(OutlineWindow& w)
 {
     withTrail("OutlineWindow.HelpCheckForUpdate", [&] {
+        if (HPSocket::siteAddress().isEmpty()) {
+            tellNoAddress(QStringLiteral("updates"), "updateServer");
+            return;
+        }
         w.SaveData();
         CanvasFieldGlobals::ACOff();
         if (Methods::ProjectModified && !w.saveFirst(saveQuestion))
@@ -232,14 +258,18 @@ const Command commands[] = {
      }},
     {"FileSave", Gate::Controls, [](OutlineWindow& w) { saveFile(w, false); }},
     {"FileSaveAs", Gate::Controls, [](OutlineWindow& w) { saveFile(w, true); }},
-    SHOWS("FileImport", "ImportWindow.showModal"),
+    {"FileImport", Gate::Controls, importNotAvailable},
     SHOWS("FileExport", "ExportWindow.showModal"),
     SHOWS("FilePageSetup", "LayoutWindow.showModal"),
     SHOWS("FilePrint", "PrintWindow.showModal"),
     {"FileRegisterScript", Gate::Always,
-     [](OutlineWindow&) { openWebPage("ScriptServiceSite", "registerscript.aspx"); }},
+     [](OutlineWindow&) {
+         openWebPage(QStringLiteral("script registration"), "ScriptServiceSite", "registerscript.aspx");
+     }},
     {"FileSubmitScript", Gate::Always,
-     [](OutlineWindow&) { openWebPage("ScriptServiceSite", "submitscript.aspx"); }},
+     [](OutlineWindow&) {
+         openWebPage(QStringLiteral("script submission"), "ScriptServiceSite", "submitscript.aspx");
+     }},
     // Edit
     {"EditPasteAsScript", Gate::Controls,
      [](OutlineWindow& w) {
@@ -329,7 +359,9 @@ const Command commands[] = {
          Methods::showHelpFile();
      }},
     {"HelpOnlineKnowledgeBase", Gate::Always,
-     [](OutlineWindow&) { openWebPage("MakerWebSite", "knowledge-base.aspx"); }},
+     [](OutlineWindow&) {
+         openWebPage(QStringLiteral("the Knowledge Base"), "MakerWebSite", "knowledge-base.aspx");
+     }},
     {"HelpGettingStarted", Gate::Controls, [](OutlineWindow&) { ShellServices::showGettingStarted(); }},
     {"HelpZuzodIvud", Gate::Always, zuzodIvud},
     {"HelpSupport", Gate::Always, [](OutlineWindow& w) { call(w, "SupportWindow.showModal"); }},

@@ -125,6 +125,8 @@ void OutlineWindow::bindToolbarStateServices()
             [this](CanvasField* field, const QString& command) { menuCall(field, command); }));
     services.set<void>(QStringLiteral("OutlineWindow.refreshMenus"),
                        std::function<void()>([this] { refreshMenus(); }));
+    services.set<void>(QStringLiteral("ScriptField.pasteScript"),
+                       std::function<void()>([this] { ScriptField->pasteScript(); }));
 }
 
 bool OutlineWindow::runMenuHandler(const QString& name)

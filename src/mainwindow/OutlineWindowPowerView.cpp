@@ -1,12 +1,14 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "editor/PowerViewScript.h"
+#include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/cards/StepCards.h"
 #include "mainwindow/powerview/PowerViewMenu.h"
 #include "mainwindow/powerview/PowerViewStructureStore.h"
 #include "mainwindow/powerview/PowerViewViews.h"
 #include "mainwindow/powerview/SmartSearch.h"
 #include "mainwindow/tasks/StoryTasks.h"
+#include "undo/UndoableListbox.h"
 
 // The PowerView list's operations under the names the step loader and the shell call them by, its
 // band colours from the structure, and the editor's reading of a script's style string.
@@ -21,7 +23,7 @@ void OutlineWindow::installPowerView()
     installStoryTasks(*this);
 
     PVCanvas->colorOf = [this](int step) {
-        return services.call<QColor, int>(QStringLiteral("Methods.getPVColor"), step);
+        return Methods::getPVColor(*PVListbox, step);
     };
     ListCanvas::readStyle = &PowerViewScript::readBreaks;
     services.set<void, bool>(QStringLiteral("PVCanvas.reset"),

@@ -83,6 +83,8 @@ void OutlineWindow::setUpShell()
         if (exists())
             instance().runGlitchTimer(action);
     };
+    CanvasFieldGlobals::characterFieldOne = [] { return exists() ? instance().CharacterField1 : nullptr; };
+    ShellServices::ACOff = &CanvasFieldGlobals::ACOff;
 }
 
 // The handlers of the window's own controls that the shell keeps.
@@ -276,11 +278,6 @@ void OutlineWindow::runGlitchTimer(const QString& action)
 
 namespace {
 
-#define EXPORT(kind)                                                                                         \
-    {                                                                                                        \
-#kind, nullptr, "ExportModule.export" #kind                                                          \
-    }
-
 // The names a deferred action may carry, in the order the dispatcher tests them.
 const DeferredAction deferredActions[] = {
     {"ProjectInfo", nullptr, "ProjectWindow.showModal"},
@@ -296,28 +293,28 @@ const DeferredAction deferredActions[] = {
     {"ZoomPreview", nullptr, "PreviewWindow.showZoom"},
     {"Reference", nullptr, "ExportModule.exportReference"},
     {"ZeruDezeri", nullptr, "ExportModule.exportZeruDezeri"},
-    EXPORT(OutlineTXT),
-    EXPORT(OutlineRTF),
-    EXPORT(OutlineHTML),
-    EXPORT(OutlinePDF),
-    EXPORT(SpotlightTXT),
-    EXPORT(SpotlightRTF),
-    EXPORT(SpotlightHTML),
-    EXPORT(SpotlightPDF),
-    EXPORT(TasksTXT),
-    EXPORT(TasksRTF),
-    EXPORT(TasksHTML),
-    EXPORT(TasksPDF),
-    EXPORT(ProfileTXT),
-    EXPORT(ProfileRTF),
-    EXPORT(ProfileHTML),
-    EXPORT(ProfilePDF),
-    EXPORT(ArcTXT),
-    EXPORT(ArcRTF),
-    EXPORT(ArcHTML),
-    EXPORT(ArcPDF),
-    EXPORT(ScriptFDX),
-    EXPORT(ScriptSEX),
+    {"OutlineTXT", nullptr, "ExportModule.exportOutlineTXT"},
+    {"OutlineRTF", nullptr, "ExportModule.exportOutlineRTF"},
+    {"OutlineHTML", nullptr, "ExportModule.exportOutlineHTML"},
+    {"OutlinePDF", nullptr, "ExportModule.exportOutlinePDF"},
+    {"SpotlightTXT", nullptr, "ExportModule.exportSpotlightTXT"},
+    {"SpotlightRTF", nullptr, "ExportModule.exportSpotlightRTF"},
+    {"SpotlightHTML", nullptr, "ExportModule.exportSpotlightHTML"},
+    {"SpotlightPDF", nullptr, "ExportModule.exportSpotlightPDF"},
+    {"TasksTXT", nullptr, "ExportModule.exportTasksTXT"},
+    {"TasksRTF", nullptr, "ExportModule.exportTasksRTF"},
+    {"TasksHTML", nullptr, "ExportModule.exportTasksHTML"},
+    {"TasksPDF", nullptr, "ExportModule.exportTasksPDF"},
+    {"ProfileTXT", nullptr, "ExportModule.exportProfileTXT"},
+    {"ProfileRTF", nullptr, "ExportModule.exportProfileRTF"},
+    {"ProfileHTML", nullptr, "ExportModule.exportProfileHTML"},
+    {"ProfilePDF", nullptr, "ExportModule.exportProfilePDF"},
+    {"ArcTXT", nullptr, "ExportModule.exportArcTXT"},
+    {"ArcRTF", nullptr, "ExportModule.exportArcRTF"},
+    {"ArcHTML", nullptr, "ExportModule.exportArcHTML"},
+    {"ArcPDF", nullptr, "ExportModule.exportArcPDF"},
+    {"ScriptFDX", nullptr, "ExportModule.exportScriptFDX"},
+    {"ScriptSEX", nullptr, "ExportModule.exportScriptSEX"},
     {"Import", nullptr, "ImportModule.Import"},
     {"PasteScript", nullptr, "ScriptField.pasteScript"},
     {"CharacterWizard", nullptr, "CharacterWindow.showModal"},
@@ -345,8 +342,6 @@ const DeferredAction deferredActions[] = {
     {"OpenClickedFile", &OutlineWindow::openClickedFile},
     {"OpenLastProject", &OutlineWindow::openLastProject},
 };
-
-#undef EXPORT
 
 } // namespace
 

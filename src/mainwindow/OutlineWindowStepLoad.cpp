@@ -4,6 +4,7 @@
 #include "app/MethodsState.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/StepRow.h"
 #include "platform/FailureTrail.h"
@@ -177,7 +178,7 @@ void OutlineWindow::loadCards(bool scrollToCard)
     rebuildStaleFullScript();
     services.call<void, bool>(QStringLiteral("CardCanvas.reset"), false);
     const auto createCard = [this](const QString& title, const QString& content, int colourStep, int index) {
-        const QColor colour = services.call<QColor, int>(QStringLiteral("Methods.getPVColor"), colourStep);
+        const QColor colour = Methods::getPVColor(*PVListbox, colourStep);
         services.call<void, int, int, QString, QString, QColor, int, int, int, bool>(
             QStringLiteral("CardCanvas.createCard"), 150, 100, title, content, colour, 0, 0, index, false);
     };

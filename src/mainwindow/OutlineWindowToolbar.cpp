@@ -106,7 +106,7 @@ void paste(OutlineWindow& window, CanvasField* field)
 {
     const bool ownCopy = SystemClipboard::holdsOwnCopy(CanvasFieldGlobals::clipText);
     if (!ownCopy && field->ScriptFormat && App::instance().prefs().GetBoolean(QStringLiteral("scriptPaste")))
-        callOnField(window, "CanvasField.pasteScript", field);
+        field->pasteScript();
     else
         callOnField(window, "CanvasField.Paste", field);
 }

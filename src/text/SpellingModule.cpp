@@ -137,8 +137,6 @@ void suggest(const QString& word, bool toList)
             return;
         }
         windowSuggestions = found;
-        if (showWindowSuggestions)
-            showWindowSuggestions(found);
     });
 }
 

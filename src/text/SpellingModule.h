@@ -68,12 +68,11 @@ inline QString metaPrimary;
 inline QString metaAlternate;
 
 // At most ten ranked suggestions for the word: into suggestions for the context menu (toList), else
-// into windowSuggestions for the spell-check window, which it shows through showWindowSuggestions.
+// into windowSuggestions for the spell-check window, which shows them.
 // A word the dictionary holds exactly only says "Word is spelled correctly.".
 void suggest(const QString& word, bool toList);
 inline QStringList suggestions;
 inline QStringList windowSuggestions;
-inline std::function<void(const QStringList&)> showWindowSuggestions;
 // The spell-check window while it is open, the parent of suggest's message in window mode.
 inline std::function<QWidget*()> spellCheckWindow;
 

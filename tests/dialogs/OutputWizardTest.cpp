@@ -222,6 +222,16 @@ TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
     EXPECT_TRUE(boxes.contains(QStringLiteral("Location: ") + path));
 }
 
+TEST_F(OutputWizards, TheExportOfAKindNotBuiltYetSaysSoAndPostsNothing)
+{
+    ExportWindow& exporter = openExport();
+    ASSERT_EQ(ExportModule::exportAction, QStringLiteral("Outline"));
+    window->GlitchAction.clear();
+    exporter.runExport();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("This version of Storyloom cannot export Outline files yet.")});
+    EXPECT_TRUE(window->GlitchAction.isEmpty());
+}
+
 TEST_F(OutputWizards, AClosedWizardOpensAgainInItsFirstState)
 {
     PrintWindow& first = openPrint();

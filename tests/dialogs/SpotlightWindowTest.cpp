@@ -8,6 +8,7 @@
 #include "output/SpotlightBands.h"
 #include "dialogs/spotlight/SpotlightDialog.h"
 #include "dialogs/spotlight/SpotlightWindow.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "output/SpotlightPicture.h"
 #include "platform/FlagGuard.h"
 #include "platform/Picture.h"
@@ -92,6 +93,7 @@ const QList<SpotlightRow> twoScenes{
 
 TEST_F(SpotlightWindowTest, OpensOnTheEmptyPicture)
 {
+    CanvasFieldGlobals::ACText = QStringLiteral("Pe");
     SpotlightWindow& spotlight = open();
     EXPECT_EQ(spotlight.size(), QSize(472, 376));
     EXPECT_EQ(spotlight.windowTitle(), QStringLiteral("Dialogue Spotlight"));
@@ -104,7 +106,7 @@ TEST_F(SpotlightWindowTest, OpensOnTheEmptyPicture)
     EXPECT_EQ(rows(*spotlight.TalkingToMenu), QStringList{"Talking to..."});
     EXPECT_TRUE(spotlight.TalkingToMenu->isEnabled());
     EXPECT_EQ(spotlight.DialogueScrollbar->maximum(), 0);
-    EXPECT_TRUE(calls.contains(QStringLiteral("ACOff")));
+    EXPECT_TRUE(CanvasFieldGlobals::ACText.isEmpty()) << "opening ended the auto-completion";
     EXPECT_EQ(runs, 0);
     const QImage shown = spotlight.DialogueCanvas->grab().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0), SpotlightPicture::frameColour);

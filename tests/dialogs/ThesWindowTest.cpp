@@ -193,3 +193,41 @@ TEST_F(ThesWindowTest, theSpellWindowClosesTheThesaurus)
 }
 
 } // namespace
+
+// The main window's thesaurus command (Tools > Thesaurus, Ctrl+;, the toolbar button) opens the window on
+// the word at the caret, and with the window open looks the next word up there.
+TEST_F(ThesWindowTest, theThesaurusCommandOpensTheWindowThenLooksUpTheNextWord)
+{
+    makeSteps({{"Big dog", ""}});
+    CanvasField& title = *window->TitleField;
+    Methods::SearchField = &title;
+    title.updateCharPos(6, false);
+    window->showThesaurus();
+    ASSERT_TRUE(ThesWindow::isOpen()) << "the command opened nothing";
+    thes = &ThesWindow::instance();
+    EXPECT_EQ(thes->findField->Text(), "dog");
+    EXPECT_EQ(synonyms(), (QStringList{"hound", "pooch", "cur"}));
+
+    Methods::SearchField = &title;
+    title.updateCharPos(2, false);
+    window->showThesaurus();
+    EXPECT_EQ(&ThesWindow::instance(), thes) << "the open window serves again";
+    EXPECT_EQ(thes->findField->Text(), "Big");
+    EXPECT_EQ(synonyms(), (QStringList{"large", "great"}));
+}
+
+// With the Spell Check window open the thesaurus command still shows the thesaurus, in front.
+TEST_F(ThesWindowTest, theThesaurusCommandShowsTheThesaurusWhileSpellCheckIsOpen)
+{
+    makeSteps({{"Big dog", ""}});
+    window->services.call<void>(QStringLiteral("SpellCheckWindow.Show"));
+    ASSERT_TRUE(SpellCheckWindow::isOpen());
+    CanvasField& title = *window->TitleField;
+    Methods::SearchField = &title;
+    title.updateCharPos(6, false);
+    window->showThesaurus();
+    ASSERT_TRUE(ThesWindow::isOpen());
+    thes = &ThesWindow::instance();
+    EXPECT_TRUE(thes->isVisible());
+    EXPECT_EQ(thes->findField->Text(), "dog");
+}

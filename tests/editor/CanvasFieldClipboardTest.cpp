@@ -339,17 +339,14 @@ TEST(CanvasFieldPaste, foreignTextInAScriptFieldGoesToPasteAsScript)
                           {false, true, false, false}};
     for (const Case& c : cases) {
         PreferenceSwitch scriptPaste(QStringLiteral("scriptPaste"), c.scriptPaste);
-        QStringList commands;
-        TypingFieldHost host([&](CanvasField& f) {
-            f.ScriptFormat = c.script;
-            f.clipboardCommand = [&commands](const QString& command) { commands << command; };
-        });
+        TypingFieldHost host([&](CanvasField& f) { f.ScriptFormat = c.script; });
         host.load(QStringLiteral("abc"), 4);
         CanvasFieldGlobals::clipText = QStringLiteral("Own");
         offer(c.ownCopy ? QStringLiteral("Own") : QStringLiteral("own"));
         host.field->_EditPaste_Action();
-        EXPECT_EQ(commands.contains(QStringLiteral("pasteScript")), c.asScript);
-        EXPECT_EQ(host.field->Text() != QStringLiteral("abc"), !c.asScript);
+        // Pasting as script rebuilds the editor's clipboard from the classified lines.
+        EXPECT_EQ(CanvasFieldGlobals::clipText != QStringLiteral("Own"), c.asScript);
+        EXPECT_NE(host.field->Text(), QStringLiteral("abc"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/ACListbox.h"
 #include "editor/AutoCompleteWindow.h"
+#include "editor/Ruler.h"
 #include "undo/ElementAction.h"
 
 #include <QPointer>
@@ -283,7 +284,12 @@ TEST(CanvasFieldElements, anEmptyFieldTakesTheElementsTypingFormat)
 {
     ScriptFieldHost host;
     host.script(QString(), {}, 1);
+    auto* ruler = new Ruler(&host.window);
+    host.field->setRuler(ruler);
+    ruler->Event_Open();
     host.field->setElement(Transition);
+    EXPECT_EQ(ruler->LeftPos, int(host.field->getElementLM(Transition).toDouble() * 72))
+        << "the ruler shows the new element's indent";
     EXPECT_EQ(host.field->props[1].element, Transition);
     EXPECT_EQ(host.field->props[1].alignment, host.field->getAlignment(Transition));
     EXPECT_EQ(host.field->SelElement, Transition);

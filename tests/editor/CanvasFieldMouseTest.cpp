@@ -239,9 +239,7 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
     EXPECT_EQ(calls.mid(calls.size() - 2),
               (QStringList{QStringLiteral("SelChange"), QStringLiteral("MouseUp")}));
 
-    // A release after a drag moves the selection; with Ctrl it copies it through the clipboard layer.
-    QStringList drops;
-    f.clipboardCommand = [&](const QString& command) { drops << command; };
+    // A release after a drag moves the selection; with Ctrl it copies it there.
     for (const Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         w.load(QStringLiteral("abcdefghij klm\rnext\r"));
@@ -262,9 +260,10 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
         EXPECT_FALSE(f.JustDragged);
         if (modifiers == Qt::NoModifier) {
             EXPECT_NE(f.Text(), QStringLiteral("abcdefghij klm\rnext\r")) << "a move";
+        } else {
+            EXPECT_EQ(f.Text().count(QStringLiteral("abcdefghij")), 2) << "a copy: " << f.Text().toStdString();
         }
     }
-    EXPECT_EQ(drops, (QStringList{QStringLiteral("EditCopy"), QStringLiteral("EditPaste")})) << "then a copy";
 
     const QString before = f.Text();
     f.ReadOnly = true;
@@ -273,8 +272,7 @@ TEST(CanvasFieldMouse, releaseOrderAndDrops)
     send(f, QEvent::MouseButtonPress, {inCharacter(w, 1, 5, 2), w.rowOf(1)}, Qt::LeftButton);
     send(f, QEvent::MouseMove, {inCharacter(w, 2, 2, 2), w.rowOf(2)}, Qt::LeftButton);
     send(f, QEvent::MouseButtonRelease, {inCharacter(w, 2, 2, 2), w.rowOf(2)}, Qt::LeftButton);
-    EXPECT_EQ(drops.size(), 2) << "a read-only field drops nothing";
-    EXPECT_EQ(f.Text(), before);
+    EXPECT_EQ(f.Text(), before) << "a read-only field drops nothing";
 }
 
 TEST(CanvasFieldMouse, dragSelectsCharacterByCharacter)

@@ -2,6 +2,7 @@
 
 #include "app/MethodsSounds.h"
 #include "app/MsgWindow.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/Listbox.h"
 #include "support/RecordingSoundPlayer.h"
 #include "undo/UndoableListbox.h"
@@ -114,14 +115,19 @@ TEST_F(KeyboardPoll, movesWalkTheStepsAndTheScenesWithTheirSounds)
 
     stand(1, 4);
     fillSteps(*window->SceneList, 2, 0);
+    // A scene move ends any auto-completion first.
+    CanvasFieldGlobals::ACText = QStringLiteral("Pe");
     hold(move, {Qt::Key_Left});
     tick();
-    EXPECT_EQ(takeCalls(), QStringList({QStringLiteral("ACOff"), QStringLiteral("sound console")}));
+    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("sound console")});
+    EXPECT_TRUE(CanvasFieldGlobals::ACText.isEmpty());
     EXPECT_EQ(window->SceneList->ListIndex(), 0);
     window->SceneList->setListIndex(1);
+    CanvasFieldGlobals::ACText = QStringLiteral("Pe");
     hold(move, {Qt::Key_Down});
     tick();
-    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("ACOff")}) << "the last scene stays without a sound";
+    EXPECT_TRUE(takeCalls().isEmpty()) << "the last scene stays without a sound";
+    EXPECT_TRUE(CanvasFieldGlobals::ACText.isEmpty());
 }
 
 TEST_F(KeyboardPoll, shiftEndsTheSideMovesButLetsUpAndDownFallThroughToF8)

@@ -157,9 +157,13 @@ TEST_F(MenuCommands, theUngatedCommandsActWithTheGateClosed)
 TEST_F(MenuCommands, webPagesNeedAWebAddressInTheSettings)
 {
     run("HelpOnlineKnowledgeBase");
+    const QStringList told = takeCalls();
+    ASSERT_EQ(told.size(), 1) << "none set: nothing opens and the writer is told which setting to fill";
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("message No Address Set. | "))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("\"MakerWebSite\""))) << told[0].toStdString();
     prefs().PutString(QStringLiteral("MakerWebSite"), QStringLiteral("file:///etc"));
     run("HelpOnlineKnowledgeBase");
-    EXPECT_EQ(takeCalls(), QStringList()) << "none set, or not a web address: nothing opens";
+    EXPECT_EQ(takeCalls(), QStringList()) << "not a web address: nothing opens";
 }
 
 TEST_F(MenuCommands, commandsPostTheirDeferredActionByName)

@@ -19,6 +19,7 @@
 #include "platform/Listbox.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
+#include "support/UpperLayerStandIns.h"
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
@@ -64,6 +65,7 @@ protected:
         App::setSingleInstanceName(channel);
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
+        UpperLayerStandIns::installForEveryWindow<OutlineWindow>();
         ShellServices::showGettingStarted = [this] { ++gettingStarted; };
         ShellServices::openOutline = [this](const FolderItem& file, const QString& tag) {
             opened << file.Name() + QLatin1Char(' ') + tag;

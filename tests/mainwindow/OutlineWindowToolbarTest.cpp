@@ -30,8 +30,8 @@ protected:
     {
         ShellFixture::SetUp();
         bar = window->topToolbar;
-        for (const char* operation : {"CanvasField.Cut", "CanvasField.Copy", "CanvasField.Paste",
-                                      "CanvasField.pasteScript", "CanvasField.ToggleCase"})
+        for (const char* operation :
+             {"CanvasField.Cut", "CanvasField.Copy", "CanvasField.Paste", "CanvasField.ToggleCase"})
             record<CanvasField*>(operation);
         record<int>("OutlineWindow.showFind");
         record<bool>("OutlineWindow.SaveFile");
@@ -248,7 +248,11 @@ TEST_F(OutlineWindowToolbarTest, thePasteChoice)
         field->ScriptFormat = c.scriptFormat;
         prefs().PutBoolean(QStringLiteral("scriptPaste"), c.scriptPaste);
         window->topToolbar_Action(QStringLiteral("paste"), QString());
-        EXPECT_EQ(takeCalls(), QStringList{QLatin1String(c.operation) + QLatin1Char(' ')});
+        const bool asScript = QLatin1String(c.operation) == QLatin1String("CanvasField.pasteScript");
+        // The field's own paste as script rebuilds the editor's clipboard from the classified lines.
+        EXPECT_EQ(CanvasFieldGlobals::clipText != QLatin1String(c.ownCopy), asScript);
+        EXPECT_EQ(takeCalls(),
+                  asScript ? QStringList() : QStringList{QLatin1String(c.operation) + QLatin1Char(' ')});
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ImplicitInstance.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
+#include "support/UpperLayerStandIns.h"
 
 #include <QDir>
 #include <QStackedWidget>
@@ -21,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-// A fresh main window per test, its neighbours' operations recorded by name, its preferences in a
+// A fresh main window per test, the upper layers' services stood in for, its neighbours' operations recorded by name, its preferences in a
 // folder of the test's own.
 class ShellFixture : public ::testing::Test
 {
@@ -37,7 +38,6 @@ protected:
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         ShellServices::endProgram = [this](int code) { calls << QStringLiteral("endProgram %1").arg(code); };
-        ShellServices::ACOff = [this] { calls << QStringLiteral("ACOff"); };
         ShellServices::openOutline = [this](const FolderItem& file, const QString& tag) {
             calls << QStringLiteral("openOutline ") + file.Name() + QLatin1Char(' ') + tag;
         };
@@ -47,6 +47,7 @@ protected:
         Methods::ProjectModified = false;
         Methods::setViews.clear();
         KeyboardState::instance().clear();
+        UpperLayerStandIns::installForEveryWindow<OutlineWindow>();
         window = &OutlineWindow::instance();
         window->KeyboardTimer->stop();
         realTickCount = OutlineWindow::tickCount;
@@ -62,7 +63,6 @@ protected:
         // every later test's clicks "soon after a mode change".
         OutlineWindow::tickCount = realTickCount;
         ShellServices::endProgram = [](int) {};
-        ShellServices::ACOff = [] {};
         ShellServices::openOutline = [](const FolderItem&, const QString&) {};
         ShellServices::showGettingStarted = [] {};
     }

@@ -3,6 +3,7 @@
 #include "app/CanvasFieldGlobals.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
+#include "mainwindow/MethodsPowerViewSteps.h"
 #include "platform/Listbox.h"
 
 #include <QColor>
@@ -233,9 +234,8 @@ TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
     makeSteps(2, 1);
     record<int, int, QString, QString, QColor, int, int, int, bool>("CardCanvas.createCard");
     record<int, bool, bool>("CardCanvas.setIndex");
-    window->services.set<QColor, int>(
-        QStringLiteral("Methods.getPVColor"),
-        std::function<QColor(int)>([](int step) { return QColor(step, 0, 0); }));
+    // Each card takes its step's colour from the PowerView structure.
+    const auto colour = [this](int step) { return Methods::getPVColor(*window->PVListbox, step).name(); };
     window->services.set<QString, int, int>(QStringLiteral("CardCanvas.getSceneContent"),
                                             std::function<QString(int, int)>([](int start, int end) {
                                                 return QStringLiteral("%1-%2").arg(start).arg(end);
@@ -243,11 +243,12 @@ TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
     showQuietly(8);
     window->ActiveField = 4;
     window->setFieldsData(true, false);
-    EXPECT_EQ(
-        takeCalls(),
-        QStringList({QStringLiteral("CardCanvas.createCard 150 100 1. Title 1 Content 1 #000000 0 0 0 false"),
-                     QStringLiteral("CardCanvas.createCard 150 100 2. Title 2 Content 2 #010000 0 0 1 false"),
-                     QStringLiteral("CardCanvas.setIndex 1 false true")}));
+    EXPECT_EQ(takeCalls(),
+              QStringList({QStringLiteral("CardCanvas.createCard 150 100 1. Title 1 Content 1 %1 0 0 0 false")
+                               .arg(colour(0)),
+                           QStringLiteral("CardCanvas.createCard 150 100 2. Title 2 Content 2 %1 0 0 1 false")
+                               .arg(colour(1)),
+                           QStringLiteral("CardCanvas.setIndex 1 false true")}));
     EXPECT_TRUE(Methods::setViews.value(8));
     EXPECT_EQ(window->ActiveField, 4);
 
@@ -260,10 +261,12 @@ TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
     window->SceneList->AddRow(QStringList{QString(), QString(), QStringLiteral("EXT. B"), QStringLiteral("2"),
                                           QStringLiteral("10")});
     window->setFieldsData(true, true);
-    EXPECT_EQ(takeCalls(),
-              QStringList({QStringLiteral("CardCanvas.createCard 150 100 1. INT. A 1-9 #000000 0 0 0 false"),
-                           QStringLiteral("CardCanvas.createCard 150 100 EXT. B 10-17 #010000 0 0 1 false"),
-                           QStringLiteral("CardCanvas.setIndex -1 true true")}));
+    EXPECT_EQ(
+        takeCalls(),
+        QStringList(
+            {QStringLiteral("CardCanvas.createCard 150 100 1. INT. A 1-9 %1 0 0 0 false").arg(colour(0)),
+             QStringLiteral("CardCanvas.createCard 150 100 EXT. B 10-17 %1 0 0 1 false").arg(colour(1)),
+             QStringLiteral("CardCanvas.setIndex -1 true true")}));
     window->CardCanvas->SceneMode = false;
     window->ScriptField->sceneNumberLeft = false;
 }

@@ -43,7 +43,7 @@ void showFind(OutlineWindow& w, int tab)
 
 void installFindWindow(OutlineWindow& w)
 {
-    NamedHandlers& s = w.services;
+    NamedServices& s = w.services;
     // Only the openers create the window; everything else acts on an open one.
     const auto onOpen = [](auto action) {
         return [action] {
@@ -63,6 +63,11 @@ void installFindWindow(OutlineWindow& w)
                 std::function<void()>(onOpen([](FindWindow& f) { f.hide(); })));
     s.set<void>(QStringLiteral("FindWindow.Show"),
                 std::function<void()>(onOpen([](FindWindow& f) { f.show(); })));
+    // After a fruitless SmartSearch from the window: the writer types the next word straight away.
+    s.set<void>(QStringLiteral("FindWindow.SetFocus"), std::function<void()>(onOpen([](FindWindow& f) {
+                    f.activateWindow();
+                    f.smartField->setFocus();
+                })));
     s.set<void>(QStringLiteral("FindWindow.fillSteps"),
                 std::function<void()>(onOpen([](FindWindow& f) { f.fillSteps(); })));
     s.set<void>(QStringLiteral("FindWindow.fillPages"),

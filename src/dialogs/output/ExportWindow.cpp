@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Methods.h"
+#include "app/MethodsMessages.h"
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
 #include "controls/PreferencePane.h"
@@ -143,8 +144,13 @@ void ExportWindow::setValues()
 
 void ExportWindow::runExport()
 {
-    if (ExportModule::exportAction != QLatin1String("ZeruDezeri"))
+    if (ExportModule::exportAction != QLatin1String("ZeruDezeri")) {
+        Methods::showMsgBox(QStringLiteral("Export Not Available."), QStringLiteral("Export Not Available."),
+                            QStringLiteral("This version of Storyloom cannot export ") +
+                                ExportModule::exportAction + QStringLiteral(" files yet."),
+                            0, QStringLiteral("&OK"), this, false);
         return;
+    }
     ExportModule::exportFactors = tickedFactors();
     if (ExportModule::getExportFile(QStringLiteral("ZeruDezeri")))
         OutlineWindow::instance().runGlitchTimer(QStringLiteral("ZeruDezeri"));

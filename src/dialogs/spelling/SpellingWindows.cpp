@@ -21,14 +21,29 @@ template <class F> auto onOpenWindow(F operation)
     };
 }
 
+// The word's entry on the spell-check window's thesaurus tab, or in the thesaurus window.
+void checkThesaurus(const QString& word, bool inSpellWindow)
+{
+    if (inSpellWindow) {
+        if (SpellCheckWindow::isOpen()) {
+            SpellCheckWindow& window = SpellCheckWindow::instance();
+            ThesaurusLookup::show(word, *window.infoField, &window);
+        }
+    } else if (ThesWindow::isOpen()) {
+        ThesWindow::instance().lookUp(word);
+    }
+}
+
 } // namespace
 
 void installSpellCheckWindow(OutlineWindow& window)
 {
-    NamedHandlers& services = window.services;
+    NamedServices& services = window.services;
     services.set<void>(QStringLiteral("SpellCheckWindow.Show"), std::function<void()>([] {
                            Methods::showWindow(&SpellCheckWindow::instance(), false);
                        }));
+    services.set<void>(QStringLiteral("SpellCheckWindow.Close"),
+                       std::function<void()>(onOpenWindow([](SpellCheckWindow& w) { w.endWindow(); })));
     services.set<void>(QStringLiteral("SpellCheckWindow.Hide"),
                        std::function<void()>(onOpenWindow([](SpellCheckWindow& w) { w.hide(); })));
     services.set<void, int>(QStringLiteral("SpellCheckWindow.setFieldMenu"),
@@ -53,10 +68,14 @@ void installSpellCheckWindow(OutlineWindow& window)
                            if (ThesWindow::isOpen())
                                ThesWindow::instance().hide();
                        }));
-    services.set<void>(QStringLiteral("ThesWindow.Show"), std::function<void()>([] {
-                           if (ThesWindow::isOpen())
-                               ThesWindow::instance().show();
-                       }));
+    // Opens the window when none is open; its opening looks Methods::thesWord up.
+    services.set<void>(QStringLiteral("ThesWindow.Show"),
+                       std::function<void()>([] { Methods::showWindow(&ThesWindow::instance(), false); }));
+    services.set<CanvasField*>(QStringLiteral("ThesWindow.findField"), std::function<CanvasField*()>([] {
+                                   return ThesWindow::isOpen() ? ThesWindow::instance().findField : nullptr;
+                               }));
+    services.set<void, QString, bool>(QStringLiteral("SpellingModule.checkThesaurus"),
+                                      std::function<void(QString, bool)>(checkThesaurus));
     services.set<void>(QStringLiteral("ThesWindow.Close"), std::function<void()>([] {
                            if (ThesWindow::isOpen())
                                ThesWindow::instance().close();
@@ -72,6 +91,9 @@ void installSpellCheckWindow(OutlineWindow& window)
                        std::function<void()>(SpellingModule::saveUser));
     services.set<bool>(QStringLiteral("SpellingModule.loadThesaurus"),
                        std::function<bool()>(ThesaurusLookup::load));
+    SpellingModule::spellCheckWindow = []() -> QWidget* {
+        return SpellCheckWindow::isOpen() ? &SpellCheckWindow::instance() : nullptr;
+    };
     SpellingModule::learnInSpellWindow = [](const QString& word) {
         if (SpellCheckWindow::isOpen())
             SpellCheckWindow::instance().learnWord(word);

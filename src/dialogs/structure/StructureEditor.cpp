@@ -23,9 +23,6 @@ void openEditor(bool onShownStructure)
 void installStructureEditor(OutlineWindow& window)
 {
     UndoableListbox* structure = window.PVListbox;
-    window.services.set<QColor, int>(
-        QStringLiteral("Methods.getPVColor"),
-        std::function<QColor(int)>([structure](int step) { return Methods::getPVColor(*structure, step); }));
     window.services.set<void>(QStringLiteral("OutlineWindow.updatePV"),
                               std::function<void()>([structure] { Methods::updatePV(*structure); }));
     window.services.set<void>(QStringLiteral("Methods.showPVWindow"),

@@ -117,10 +117,7 @@ bool CanvasField::runEditCommand(const QString& text)
     } else if (same(text, u"Paste"_s)) {
         pasteChoice();
     } else if (same(text, u"Paste As Script"_s)) {
-        if (clipboardCommand)
-            clipboardCommand(u"pasteScript"_s);
-        else
-            pasteScript();
+        pasteScript();
     } else if (same(text, u"Clear"_s)) {
         Clear();
     } else if (same(text, u"Select All"_s)) {

@@ -105,15 +105,13 @@ void CanvasField::insertSelection()
         }
         const int dropPoint = SelStart;
         SelStart = originalselstart;
-        if (clipboardCommand)
-            clipboardCommand(QStringLiteral("EditCopy"));
+        Copy();
         DeselectText();
         const FlagGuard copying(dragCopying, true);
         SelStart = dropPoint;
         currentline = getLine(SelStart);
         setCharPos();
-        if (clipboardCommand)
-            clipboardCommand(QStringLiteral("EditPaste"));
+        Paste();
     });
 }
 

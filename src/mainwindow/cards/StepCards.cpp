@@ -8,6 +8,7 @@
 #include "app/MethodsStatus.h"
 #include "controls/CardForm.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FlagGuard.h"
@@ -33,7 +34,7 @@ public:
 
     QColor stepColor(int step) const override
     {
-        return mWindow.services.call<QColor, int>(QStringLiteral("Methods.getPVColor"), step);
+        return Methods::getPVColor(*mWindow.PVListbox, step);
     }
     int sceneStep(int scene) const override { return wholeNumber(mWindow.SceneList->Cell(scene, 3)) - 1; }
     QString sceneContent(int start, int end) const override
@@ -175,7 +176,7 @@ void installStepCards(OutlineWindow& window)
 {
     DragCanvas& canvas = *window.CardCanvas;
     canvas.host = std::make_unique<WindowCardHost>(window);
-    NamedHandlers& services = window.services;
+    NamedServices& services = window.services;
     services.set<void, bool>(QStringLiteral("CardCanvas.reset"),
                              std::function<void(bool)>([&canvas](bool redraw) { canvas.reset(redraw); }));
     services.set<void, int, int, QString, QString, QColor, int, int, int, bool>(

@@ -53,7 +53,7 @@ void CharacterPanel::install(OutlineWindow& window)
 
 void CharacterPanel::registerOperations()
 {
-    NamedHandlers& s = w.services;
+    NamedServices& s = w.services;
     s.set<void, QString, QString>(QStringLiteral("OutlineWindow.addCharacter"),
                                   std::function<void(QString, QString)>(
                                       [this](QString name, QString record) { addCharacter(name, record); }));

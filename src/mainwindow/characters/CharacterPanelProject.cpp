@@ -49,7 +49,7 @@ void CharacterPanel::addCharacter(const QString& name, const QString& record)
 {
     withTrail("OutlineWindow.addCharacter", [&] {
         UndoableListbox& characters = *w.CharacterList;
-        w.services.call<void>(QStringLiteral("CharacterWindow.closeForSave"));
+        w.services.call<void>(QStringLiteral("CharacterWindow.closeSaved"));
         w.SaveData();
         const FlagGuard processing(Methods::ProcessingData, true);
         w.ChangeSignal = false;

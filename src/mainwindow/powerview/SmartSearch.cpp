@@ -8,6 +8,7 @@
 #include "app/UnicodeStuff.h"
 #include "app/UtilityModule.h"
 #include "controls/ListCanvas.h"
+#include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
@@ -87,6 +88,18 @@ void showSearchedOutline(OutlineWindow& window, bool userView)
     }
     window.updateGotoMenu();
     Methods::ShowStatusBar(true);
+}
+
+// The find window's SmartSearch field; asking for it makes the window when none is open.
+CanvasField& smartField(OutlineWindow& window)
+{
+    return requireObject(window.services.call<CanvasField*>(QStringLiteral("FindWindow.smartField")),
+                         "FindWindow.smartField");
+}
+
+void selectWhole(CanvasField& field)
+{
+    field.setSelection(1, int(field.Text().size()), true);
 }
 
 } // namespace
@@ -194,7 +207,7 @@ void smartSearch(OutlineWindow& window, const QString& word, bool wholeWord, boo
         }
         Methods::showSmartSearch = false;
         if (fromFind)
-            window.services.call<void>(QStringLiteral("FindWindow.smartField.selectAll"));
+            selectWhole(smartField(window));
         canvas.setSearch(QString(), -1, {}, view, wholeWord, matchCase, true);
         Methods::lastSmartValue.clear();
         const QString where = userView ? location : QStringLiteral("Reference ") + location;
@@ -204,8 +217,9 @@ void smartSearch(OutlineWindow& window, const QString& word, bool wholeWord, boo
         if (fromFind) {
             window.services.call<void>(QStringLiteral("FindWindow.SetFocus"));
         } else {
-            window.services.call<void, QString>(QStringLiteral("FindWindow.smartField.setText"), word);
-            window.services.call<void>(QStringLiteral("FindWindow.smartField.selectAll"));
+            CanvasField& field = smartField(window);
+            field.setText(word, false);
+            selectWhole(field);
             window.services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), 2);
         }
     });

@@ -278,8 +278,8 @@ bool ReferenceOutlines::ReferenceList_MouseDown(OutlineWindow& w)
 void ReferenceOutlines::install(OutlineWindow& w)
 {
     NamedHandlers& h = w.handlers;
-    NamedHandlers& s = w.services;
-    const auto plain = [&w](NamedHandlers& table, const char* name, void (*operation)(OutlineWindow&)) {
+    NamedServices& s = w.services;
+    const auto plain = [&w](NamedFunctions& table, const char* name, void (*operation)(OutlineWindow&)) {
         table.set<void>(QLatin1String(name), std::function<void()>([&w, operation] { operation(w); }));
     };
     s.set<void, QString, QString>(QStringLiteral("OutlineWindow.OpenReference"),

@@ -8,6 +8,7 @@
 #include "editor/dragdrop/DragMoveSteps.h"
 #include "platform/DragItem.h"
 #include "platform/RuntimeException.h"
+#include "platform/SystemClipboard.h"
 #include "undo/DragAction.h"
 #include "undo/FormatCopy.h"
 #include "undo/UndoStack.h"
@@ -324,42 +325,28 @@ TEST(DragDrop, aFailingTextChangeHandlerLeavesTheFinishedMoveAndItsEntry)
     expectWellFormed(f);
 }
 
-TEST(DragDrop, copyDropGoesThroughTheClipboardLayerAsACopy)
+TEST(DragDrop, copyDropPutsACopyAtTheDropPointAsOneCopyEntry)
 {
     SmartHost host;
     CanvasField& f = *host.field;
     host.load(QStringLiteral("one two three"), 1);
-    QStringList calls;
-    f.clipboardCommand = [&](const QString& command) {
-        calls << QStringLiteral("%1 at %2 copying %3").arg(command).arg(f.SelStart).arg(f.dragCopying);
-    };
     f.setSelection(5, 3, false);
     dropCaretAt(f, 14);
     f.insertSelection();
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("EditCopy at 5 copying 0"),
-                                  QStringLiteral("EditPaste at 14 copying 1")}));
+    EXPECT_EQ(SystemClipboard::text(), QStringLiteral("two"));
+    EXPECT_TRUE(f.Text().startsWith(QStringLiteral("one two three"))) << f.Text().toStdString();
+    EXPECT_EQ(f.Text().count(QStringLiteral("two")), 2) << f.Text().toStdString();
+    ASSERT_EQ(entriesOf(host), 1);
+    EXPECT_EQ(host.uMgr().actions[0]->menuText, QStringLiteral("Copy"));
     EXPECT_FALSE(f.dragCopying);
 
-    calls.clear();
+    const QString copied = f.Text();
     f.setSelection(5, 3, false);
     dropCaretAt(f, 6);
     f.insertSelection();
-    EXPECT_TRUE(calls.isEmpty()) << "inside the selection nothing is copied";
+    EXPECT_EQ(f.Text(), copied) << "inside the selection nothing is copied";
+    EXPECT_EQ(entriesOf(host), 1);
     EXPECT_FALSE(f.TextSelected);
-
-    f.clipboardCommand = [&](const QString& command) {
-        if (command == QLatin1String("EditPaste"))
-            throw RuntimeException(QStringLiteral("paste"));
-    };
-    f.setSelection(5, 3, false);
-    dropCaretAt(f, 1);
-    try {
-        f.insertSelection();
-        FAIL();
-    } catch (const RuntimeException& failure) {
-        EXPECT_TRUE(failure.Message.endsWith(QStringLiteral("\rCanvasField.insertSelection")));
-    }
-    EXPECT_FALSE(f.dragCopying);
 }
 
 TEST(DragDrop, outsideTextGoesInAtTheCaretAsParagraphs)

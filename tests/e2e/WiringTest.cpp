@@ -1,0 +1,230 @@
+#include "SourceScan.h"
+#include "WriterSession.h"
+
+#include "app/Methods.h"
+#include "app/MethodsShellState.h"
+#include "app/ShellServices.h"
+#include "controls/ListCanvas.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/OutlineWindow.h"
+#include "output/PrintModule.h"
+#include "platform/RuntimeException.h"
+#include "support/UpperLayerStandIns.h"
+#include "text/SpellingModule.h"
+
+#include <QSet>
+
+namespace {
+
+// Called but not registered yet, each waiting for the work that brings it. Emptied as that work lands.
+const QSet<QString> awaited = {
+    // The deferred actions of the exports, the import and the preview zoom not built yet; nothing posts
+    // them today.
+    QStringLiteral("ImportModule.Import"),
+    QStringLiteral("ExportModule.exportReference"),
+    QStringLiteral("PreviewWindow.showZoom"),
+    QStringLiteral("ExportModule.exportOutlineTXT"),
+    QStringLiteral("ExportModule.exportOutlineRTF"),
+    QStringLiteral("ExportModule.exportOutlineHTML"),
+    QStringLiteral("ExportModule.exportOutlinePDF"),
+    QStringLiteral("ExportModule.exportSpotlightTXT"),
+    QStringLiteral("ExportModule.exportSpotlightRTF"),
+    QStringLiteral("ExportModule.exportSpotlightHTML"),
+    QStringLiteral("ExportModule.exportSpotlightPDF"),
+    QStringLiteral("ExportModule.exportTasksTXT"),
+    QStringLiteral("ExportModule.exportTasksRTF"),
+    QStringLiteral("ExportModule.exportTasksHTML"),
+    QStringLiteral("ExportModule.exportTasksPDF"),
+    QStringLiteral("ExportModule.exportProfileTXT"),
+    QStringLiteral("ExportModule.exportProfileRTF"),
+    QStringLiteral("ExportModule.exportProfileHTML"),
+    QStringLiteral("ExportModule.exportProfilePDF"),
+    QStringLiteral("ExportModule.exportArcTXT"),
+    QStringLiteral("ExportModule.exportArcRTF"),
+    QStringLiteral("ExportModule.exportArcHTML"),
+    QStringLiteral("ExportModule.exportArcPDF"),
+    QStringLiteral("ExportModule.exportScriptFDX"),
+    QStringLiteral("ExportModule.exportScriptSEX"),
+};
+
+// The hooks a field or window calls through that the running program must have set, each with the
+// check that it is.
+struct SetHook
+{
+    const char* hook;
+    std::function<bool(OutlineWindow&)> isSet;
+};
+
+bool everyFieldHasItsMeasure(OutlineWindow& window)
+{
+    const QList<CanvasField*> fields = window.findChildren<CanvasField*>();
+    return !fields.isEmpty() && std::all_of(fields.begin(), fields.end(), [](const CanvasField* field) {
+        return bool(field->measureWideCharacter);
+    });
+}
+
+const SetHook setByTheProgram[] = {
+    {"app/ShellServices.h:ACOff",
+     [](OutlineWindow&) {
+         const auto* target = ShellServices::ACOff.target<void (*)()>();
+         return target && *target == &CanvasFieldGlobals::ACOff;
+     }},
+    {"app/ShellServices.h:endProgram", [](OutlineWindow&) { return bool(ShellServices::endProgram); }},
+    {"app/ShellServices.h:openOutline", [](OutlineWindow&) { return bool(ShellServices::openOutline); }},
+    {"app/ShellServices.h:showGettingStarted",
+     [](OutlineWindow&) { return bool(ShellServices::showGettingStarted); }},
+    {"controls/ListCanvas.h:colorOf", [](OutlineWindow& w) { return bool(w.PVCanvas->colorOf); }},
+    {"controls/ListCanvas.h:readStyle", [](OutlineWindow&) { return bool(ListCanvas::readStyle); }},
+    {"editor/CanvasFieldGlobalsEditor.h:characterFieldOne",
+     [](OutlineWindow&) { return bool(CanvasFieldGlobals::characterFieldOne); }},
+    {"editor/CanvasFieldGlobalsEditor.h:postDeferredAction",
+     [](OutlineWindow&) { return bool(CanvasFieldGlobals::postDeferredAction); }},
+    {"editor/CanvasFieldModel.h:measureWideCharacter", everyFieldHasItsMeasure},
+    {"mainwindow/FindWindowLink.h:findField",
+     [](OutlineWindow&) { return bool(OutlineWindow::findWindow.findField); }},
+    {"mainwindow/FindWindowLink.h:fromCurrentStep",
+     [](OutlineWindow&) { return bool(OutlineWindow::findWindow.fromCurrentStep); }},
+    {"mainwindow/FindWindowLink.h:setReplaceEnabled",
+     [](OutlineWindow&) { return bool(OutlineWindow::findWindow.setReplaceEnabled); }},
+    {"mainwindow/FindWindowLink.h:setSearchField",
+     [](OutlineWindow&) { return bool(OutlineWindow::findWindow.setSearchField); }},
+    {"mainwindow/FindWindowLink.h:setStartOverEnabled",
+     [](OutlineWindow&) { return bool(OutlineWindow::findWindow.setStartOverEnabled); }},
+    {"mainwindow/FindWindowLink.h:window",
+     [](OutlineWindow&) { return bool(OutlineWindow::findWindow.window); }},
+    {"mainwindow/OutlineWindow.h:chooseModeItem",
+     [](OutlineWindow&) { return bool(OutlineWindow::chooseModeItem); }},
+    {"mainwindow/OutlineWindow.h:showTipWindow",
+     [](OutlineWindow&) { return bool(OutlineWindow::showTipWindow); }},
+    {"output/PrintModule.h:readPageSetup", [](OutlineWindow&) { return bool(PrintModule::readPageSetup); }},
+    {"text/SpellingModule.h:learnInSpellWindow",
+     [](OutlineWindow&) { return bool(SpellingModule::learnInSpellWindow); }},
+    {"text/SpellingModule.h:showThesaurus",
+     [](OutlineWindow&) { return bool(SpellingModule::showThesaurus); }},
+    {"text/SpellingModule.h:spellCheckWindow",
+     [](OutlineWindow&) { return bool(SpellingModule::spellCheckWindow); }},
+    // Set when the thesaurus has loaded.
+    {"text/SpellingModule.h:thesaurusSenses",
+     [](OutlineWindow&) { return !Methods::gotThesaurus || bool(SpellingModule::thesaurusSenses); }},
+};
+
+// Hooks whose own behaviour stands when nothing replaces them: the clock, the random source, the
+// desktop's dialogs and file openers, the keyboard's state. Tests replace them so that nothing waits or
+// opens.
+const QSet<QString> defaulted = {
+    QStringLiteral("app/MethodsHelp.h:openDocument"),
+    QStringLiteral("app/MethodsHelp.h:showMessage"),
+    QStringLiteral("controls/DragCanvas.h:tickCount"),
+    QStringLiteral("controls/ListCanvas.h:tickCount"),
+    QStringLiteral("editor/CanvasField.h:showFieldError"),
+    QStringLiteral("editor/CanvasField.h:tickSource"),
+    QStringLiteral("editor/CanvasFieldGlobalsEditor.h:sluglineTimer"),
+    QStringLiteral("editor/Ruler.h:tickSource"),
+    QStringLiteral("mainwindow/OutlineWindow.h:chooseColor"),
+    QStringLiteral("mainwindow/OutlineWindow.h:controlKeyDown"),
+    QStringLiteral("mainwindow/OutlineWindow.h:openWebPage"),
+    QStringLiteral("mainwindow/OutlineWindow.h:tickCount"),
+    QStringLiteral("mainwindow/characters/CharacterPanel.h:drawLetter"),
+    QStringLiteral("output/ExportModule.h:chooseSaveFile"),
+    QStringLiteral("output/ExportModule.h:openExportedFile"),
+    QStringLiteral("output/ExportModule.h:showExportMessage"),
+    QStringLiteral("output/LSLine.h:randomBelow"),
+    QStringLiteral("output/PrintModule.h:runPrintDialog"),
+};
+
+// Events a control raises for whoever takes them: as with the framework's own events, none taking one
+// is no fault.
+const QSet<QString> events = {
+    QStringLiteral("controls/CustomBevelButton.h:MouseDownHandler"),
+    QStringLiteral("controls/CustomSlider.h:MouseDownHandler"),
+    QStringLiteral("dialogs/headerfooter/FirstPageField.h:KeyDown"),
+    QStringLiteral("dialogs/structure/StructureList.h:SortColumnHandler"),
+    QStringLiteral("editor/Ruler.h:KeyDown"),
+    QStringLiteral("platform/Canvas.h:MouseDownHandler"),
+    QStringLiteral("platform/Listbox.h:CellBackgroundPaintHandler"),
+    QStringLiteral("platform/Listbox.h:CellTextPaintHandler"),
+    QStringLiteral("platform/Listbox.h:CompareRowsHandler"),
+    QStringLiteral("platform/Listbox.h:DragReorderRowsHandler"),
+    QStringLiteral("platform/Listbox.h:DragRowHandler"),
+    QStringLiteral("platform/Listbox.h:DropObjectHandler"),
+    QStringLiteral("platform/Listbox.h:MouseDownHandler"),
+    QStringLiteral("platform/Listbox.h:SortTextKey"),
+    QStringLiteral("platform/WindowSplitter.h:MouseDownHandler"),
+};
+
+// Seams that only tests fill in, to count or break the scene list's refill; the program leaves them empty.
+// Each is a fault of this kind still to be mended: the tests should observe the real refill.
+const QSet<QString> testSeams = {
+    QStringLiteral("mainwindow/OutlineWindow.h:beforeSceneListFill"),
+};
+
+// Callbacks that whoever makes the object hands it for that one object's work.
+const QSet<QString> givenByTheMaker = {
+    QStringLiteral("app/MenuBar1.h:mHandles"),
+    QStringLiteral("app/SingleInstance.h:mHandler"),
+    QStringLiteral("controls/ControlText.h:width"),
+    QStringLiteral("controls/MouseUpTimer.h:buttonDown"),
+    QStringLiteral("mainwindow/SceneScan.h:mStepTitle"),
+    QStringLiteral("output/SpotlightCollector.h:lineHeight"),
+    QStringLiteral("output/SpotlightCollector.h:lineWritten"),
+    QStringLiteral("output/SpotlightCollector.h:progressStart"),
+    QStringLiteral("output/SpotlightCollector.h:progressStep"),
+    QStringLiteral("output/SpotlightCollector.h:stringHeight"),
+    QStringLiteral("output/ZeruDezeri.h:level"),
+    QStringLiteral("output/ZeruDezeri.h:node"),
+    QStringLiteral("platform/WindowSplitter.h:placer"),
+};
+
+} // namespace
+
+// The program as start-up builds it, every layer installed and its project open: every service
+// name its sources call is registered, so no command can quietly do nothing for want of one.
+WRITER_SCENARIO(Wiring, everyServiceTheSourcesCallIsRegistered)
+{
+
+    const ServiceCallScan scan = ServiceCallScan::of(QStringLiteral(STORYLOOM_SOURCE_DIR));
+    EXPECT_GT(scan.called.size(), 100) << "the scan reads the sources at " << STORYLOOM_SOURCE_DIR;
+    EXPECT_TRUE(scan.unread.isEmpty()) << "calls whose service name cannot be read:\n"
+                                       << scan.unread.join(QLatin1Char('\n')).toStdString();
+    for (const QString& name : UpperLayerStandIns::names())
+        EXPECT_TRUE(window().services.has(name))
+            << name.toStdString() << " is stood in for in the main window's tests but nothing registers it";
+    for (auto at = scan.called.cbegin(); at != scan.called.cend(); ++at)
+        if (!awaited.contains(at.key()))
+            EXPECT_TRUE(window().services.has(at.key()))
+                << at.key().toStdString() << " is called ("
+                << at.value().join(QStringLiteral(", ")).toStdString() << ") but nothing registers it";
+}
+
+// Calling a name nobody registered is a failure that names it, where a control event nobody handles
+// does nothing, as the framework's own events do.
+WRITER_SCENARIO(Wiring, anUnregisteredServiceFailsWhereAnUnhandledEventDoesNothing)
+{
+    const QString missing = QStringLiteral("OutlineWindow.noSuchService");
+    try {
+        window().services.call<void>(missing);
+        ADD_FAILURE() << "the call went by unnoticed";
+    } catch (const RuntimeException& failure) {
+        EXPECT_TRUE(failure.Message.contains(missing)) << failure.Message.toStdString();
+    }
+    EXPECT_NO_THROW(window().handlers.call<void>(QStringLiteral("NoSuchControl_Action")));
+}
+
+// Every hook a field or window calls through is accounted for: the running program has set each one
+// it must set, and every other is a defaulted seam, a control's event or a maker's callback. A hook added
+// without deciding which fails here.
+WRITER_SCENARIO(Wiring, everyHookTheProgramCallsThroughIsSet)
+{
+    QSet<QString> mustBeSet;
+    for (const SetHook& entry : setByTheProgram) {
+        mustBeSet << QLatin1String(entry.hook);
+        EXPECT_TRUE(entry.isSet(window())) << entry.hook << " is not set in the running program";
+    }
+    const QStringList declared = hookDeclarations(QStringLiteral(STORYLOOM_SOURCE_DIR));
+    EXPECT_GT(declared.size(), 50) << "the scan reads the headers at " << STORYLOOM_SOURCE_DIR;
+    for (const QString& hook : declared)
+        EXPECT_TRUE(mustBeSet.contains(hook) || defaulted.contains(hook) || events.contains(hook) ||
+                    givenByTheMaker.contains(hook) || testSeams.contains(hook))
+            << hook.toStdString() << " is a hook nobody has said who sets";
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "editor/CanvasField.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// The services that the layers above the main window (project, dialogs) register in the program, stood
+// in for by answering nothing, for the tests of the main window on its own. The wiring test of the whole
+// program checks that the program itself registers every name listed here, so a stand-in never covers a
+// call that the program would leave unanswered.
+namespace UpperLayerStandIns {
+
+inline QStringList names()
+{
+    return {QStringLiteral("CharacterWindow.closeSaved"),
+            QStringLiteral("FindWindow.Close"),
+            QStringLiteral("FindWindow.smartField"),
+            QStringLiteral("Methods.getEmptyCharacterData"),
+            QStringLiteral("Methods.loadTemplate"),
+            QStringLiteral("Methods.setHFPrefs"),
+            QStringLiteral("OutlineWindow.setScriptField"),
+            QStringLiteral("OutlineWindow.FillLibrary"),
+            QStringLiteral("OutlineWindow.showFind"),
+            QStringLiteral("SpellCheckWindow.Close"),
+            QStringLiteral("SpellCheckWindow.resume"),
+            QStringLiteral("SpellingModule.loadThesaurus"),
+            QStringLiteral("ThesWindow.Close")};
+}
+
+// The find window's SmartSearch field stood in for by a hidden field of the window's own.
+template <class Window> CanvasField* smartFieldOf(Window& window)
+{
+    const QString name = QStringLiteral("standInSmartField");
+    if (auto* field = window.template findChild<CanvasField*>(name))
+        return field;
+    auto* field = new CanvasField(&window);
+    field->setObjectName(name);
+    field->resize(200, 20);
+    field->hide();
+    field->Event_Open();
+    return field;
+}
+
+// Registers each stand-in the window does not have from a layer installed in the test.
+template <class Window> void install(Window& window)
+{
+    auto& services = window.services;
+    const auto standIn = [&services](const char* name, auto function) {
+        if (!services.has(QLatin1String(name)))
+            services.set(QLatin1String(name), std::move(function));
+    };
+    for (const char* name : {"CharacterWindow.closeSaved", "FindWindow.Close", "SpellCheckWindow.Close",
+                             "SpellCheckWindow.resume", "ThesWindow.Close", "OutlineWindow.setScriptField"})
+        standIn(name, std::function<void()>([] {}));
+    standIn("FindWindow.smartField",
+            std::function<CanvasField*()>([&window] { return smartFieldOf(window); }));
+    standIn("OutlineWindow.showFind", std::function<void(int)>([](int) {}));
+    standIn("Methods.setHFPrefs", std::function<void(bool)>([](bool) {}));
+    standIn("Methods.getEmptyCharacterData", std::function<QString()>([] { return QString(); }));
+    standIn("Methods.loadTemplate",
+            std::function<QString(QString)>([](const QString&) { return QString(); }));
+    standIn("OutlineWindow.FillLibrary", std::function<std::vector<std::function<void()>>()>(
+                                             [] { return std::vector<std::function<void()>>(); }));
+    standIn("SpellingModule.loadThesaurus", std::function<bool()>([] { return false; }));
+}
+
+// Stands in on every main window made from now on, as the upper layers' own installation does.
+template <class Window> void installForEveryWindow()
+{
+    static const bool installed = [] {
+        Window::addExtension([](Window& window) { install(window); });
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace UpperLayerStandIns
