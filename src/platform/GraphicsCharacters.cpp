@@ -4,7 +4,8 @@
 #include <QRawFont>
 
 // The glyphs go out as one run at the positions given. A character the font has no glyph of its own for
-// is drawn alone through the painter, so the font fallback still finds it one.
+// is drawn alone through the painter, so the font fallback still finds it one. So is every character of
+// an underlined run: a glyph run lays its underline from the run's origin, not under its glyphs.
 void Graphics::DrawCharacters(const QString& text, const QList<double>& xs, double y)
 {
     QPainter& p = painter();
@@ -14,7 +15,7 @@ void Graphics::DrawCharacters(const QString& text, const QList<double>& xs, doub
         p.setFont(font);
         mPainterFont = font;
     }
-    const QRawFont raw = QRawFont::fromFont(font);
+    const QRawFont raw = font.underline() ? QRawFont() : QRawFont::fromFont(font);
     QList<quint32> glyphs;
     QList<QPointF> positions;
     glyphs.reserve(xs.size());
@@ -40,7 +41,5 @@ void Graphics::DrawCharacters(const QString& text, const QList<double>& xs, doub
     run.setRawFont(raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(font.underline());
-    run.setStrikeOut(font.strikeOut());
     p.drawGlyphRun(QPointF(), run);
 }
