@@ -319,7 +319,7 @@ const DeferredAction deferredActions[] = {
     EXPORT(ScriptFDX),
     EXPORT(ScriptSEX),
     {"Import", nullptr, "ImportModule.Import"},
-    {"PasteScript", nullptr, "ScriptField.pasteScript"},
+    {"PasteScript", &OutlineWindow::pasteAsScript},
     {"CharacterWizard", nullptr, "CharacterWindow.showModal"},
     {"parseScript", nullptr, "SpotlightWindow.parseScript"},
     {"parseScriptExport", nullptr, "ExportWindow.parseScript"},
@@ -390,6 +390,11 @@ void OutlineWindow::showPrintWizard()
 void OutlineWindow::closeAC()
 {
     CanvasFieldGlobals::closeAC();
+}
+
+void OutlineWindow::pasteAsScript()
+{
+    ScriptField->pasteScript();
 }
 
 void OutlineWindow::highlightColourChanged()

@@ -149,6 +149,11 @@ bool WriterSession::runInOwnProcess(const QString& testName, int stage, const QS
     return passed;
 }
 
+void WriterSession::useShippedResources()
+{
+    SpecialFolder::setOverride(SpecialFolder::Kind::Resources, QStringLiteral(STORYLOOM_RESOURCES));
+}
+
 bool WriterSession::playNextStage()
 {
     return runInOwnProcess(qEnvironmentVariable(scenarioVariable), mStage + 1, mHome);

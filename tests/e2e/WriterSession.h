@@ -74,6 +74,10 @@ public:
 protected:
     virtual void play() = 0;
 
+    // The program finds what the build ships (the sample project, the library's reference outlines, the
+    // dictionaries) in its resources folder, as an installed program does; called before the start.
+    static void useShippedResources();
+
     // The stage this process plays: 1 for the first start of the program.
     int stage() const { return mStage; }
     // Runs the scenario's next stage in a new process over the same preferences and documents; true

@@ -1,0 +1,106 @@
+#include "WriterSession.h"
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "controls/ListCanvas.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "undo/UndoableListbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+
+namespace {
+
+// A writer working on the sample project, in the program as it is installed with what the build ships.
+class SampleSession : public WriterSession
+{
+public:
+    SampleSession() { useShippedResources(); }
+
+protected:
+    void openSample()
+    {
+        choose(QStringLiteral("HelpSampleProject"));
+        settle();
+        ASSERT_EQ(windowTitle(), QStringLiteral("Storyloom - Sample Project.slp"));
+    }
+
+    // The PowerView menu's items carry their captions only.
+    void choosePowerView(const QString& caption)
+    {
+        QMenu* menu = nullptr;
+        for (QAction* title : App::instance().menuBar().actions())
+            if (title->menu() && title->menu()->objectName() == QLatin1String("PowerViewMenu"))
+                menu = title->menu();
+        ASSERT_NE(menu, nullptr) << "no PowerView menu in the menu bar";
+        Q_EMIT menu->aboutToShow();
+        for (QAction* item : menu->actions())
+            if (item->text() == caption) {
+                ASSERT_TRUE(item->isEnabled()) << caption.toStdString();
+                item->trigger();
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "the PowerView menu has no item " << caption.toStdString();
+    }
+};
+
+#define SAMPLE_SCENARIO(suite, name)                                                                         \
+    class suite##_##name##_Session : public SampleSession                                                    \
+    {                                                                                                        \
+    protected:                                                                                               \
+        void play() override;                                                                                \
+    };                                                                                                       \
+    TEST(suite, name)                                                                                        \
+    {                                                                                                        \
+        WriterSession::run<suite##_##name##_Session>(#suite "." #name);                                      \
+    }                                                                                                        \
+    void suite##_##name##_Session::play()
+
+int lightness(const QImage& image, QPoint at)
+{
+    return QColor(image.pixel(at)).lightness();
+}
+
+} // namespace
+
+SAMPLE_SCENARIO(Commands, pasteAsScriptPutsTheClipboardIntoTheScriptAsScreenplay)
+{
+    openSample();
+    showPage(OutlinePages::script);
+    CanvasField& script = *window().ScriptField;
+    const QString before = script.Text();
+    clickToEnd(script);
+    QApplication::clipboard()->setText(QStringLiteral("water"));
+    ASSERT_TRUE(choose(QStringLiteral("EditPasteAsScript")));
+    settle();
+    EXPECT_EQ(script.Text(), QString(before + QStringLiteral("\rwater")));
+    EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo Paste"));
+}
+
+// The library's reference outlines carry a structure of three sections: each section's Start cell is
+// filled with its colour and each step's row of the PowerView list with its section's colour, light
+// enough for the black text on it to be read.
+SAMPLE_SCENARIO(Commands, aReferenceOutlinesStructureIsDrawnInItsSectionsColours)
+{
+    openSample();
+    showPage(OutlinePages::powerView);
+    choosePowerView(QStringLiteral("Reference Outline"));
+    OutlineWindow& w = window();
+    UndoableListbox& sections = *w.PVListbox;
+    ASSERT_EQ(sections.ListCount(), 3);
+    const QImage list = sections.viewport()->grab().toImage();
+    const QImage steps = w.PVCanvas->grab().toImage();
+    const QColor colours[] = {{255, 198, 140}, {189, 225, 255}, {230, 202, 255}};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const QRect start = sections.visualItemRect(sections.topLevelItem(row));
+        const int startX = sections.header()->sectionPosition(1) + 2;
+        EXPECT_EQ(QColor(list.pixel(startX, start.center().y())), colours[row]);
+    }
+    // The right end of the first step's row lies beyond its text.
+    EXPECT_GT(lightness(steps, QPoint(steps.width() - 4, 6)), 160);
+}
