@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -103,4 +105,33 @@ SAMPLE_SCENARIO(Commands, aReferenceOutlinesStructureIsDrawnInItsSectionsColours
     }
     // The right end of the first step's row lies beyond its text.
     EXPECT_GT(lightness(steps, QPoint(steps.width() - 4, 6)), 160);
+}
+
+// The sample's first task is open and its second done: a click in a box ticks the one and unticks the
+// other, each an undoable change of its own.
+SAMPLE_SCENARIO(Commands, aClickInATasksBoxTicksItAndUnticksADoneOne)
+{
+    openSample();
+    showPage(OutlinePages::storyTasks);
+    UndoableListbox& tasks = *window().STList;
+    ASSERT_EQ(tasks.ListCount(), 2);
+    ASSERT_FALSE(tasks.CellCheck(0, 0));
+    ASSERT_TRUE(tasks.CellCheck(1, 0));
+    const auto clickBox = [&](int row) {
+        QStyleOptionViewItem option;
+        option.initFrom(&tasks);
+        option.rect = tasks.visualRect(tasks.model()->index(row, 0));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        click(*tasks.viewport(),
+              tasks.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &tasks).center());
+        settle();
+    };
+    clickBox(0);
+    EXPECT_TRUE(tasks.CellCheck(0, 0));
+    EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo Check Story Task"));
+    clickBox(1);
+    EXPECT_FALSE(tasks.CellCheck(1, 0));
+    EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo Uncheck Story Task"));
+    undo();
+    EXPECT_TRUE(tasks.CellCheck(1, 0));
 }
