@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -134,4 +135,18 @@ SAMPLE_SCENARIO(Commands, aClickInATasksBoxTicksItAndUnticksADoneOne)
     EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo Uncheck Story Task"));
     undo();
     EXPECT_TRUE(tasks.CellCheck(1, 0));
+}
+
+// A new project's cover page keeps its placeholders; the sample's has its title and author typed in.
+SAMPLE_SCENARIO(Commands, theSamplesTitlePageShowsItsTitleAndAuthor)
+{
+    openSample();
+    ASSERT_TRUE(choose(QStringLiteral("OptionsTitlePage")));
+    settle();
+    OutlineWindow& w = window();
+    EXPECT_EQ(w.TabsPanel->currentIndex(), OutlinePages::titlePage);
+    const QStringList lines = w.TPField->Text().split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.mid(0, 3), QStringList({QStringLiteral("The Last Ferry"), QStringLiteral("by"),
+                                            QStringLiteral("Storyloom")}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("DRAFT #")));
 }
