@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTest>
 
 namespace {
 
@@ -149,4 +150,38 @@ SAMPLE_SCENARIO(Commands, theSamplesTitlePageShowsItsTitleAndAuthor)
     EXPECT_EQ(lines.mid(0, 3), QStringList({QStringLiteral("The Last Ferry"), QStringLiteral("by"),
                                             QStringLiteral("Storyloom")}));
     EXPECT_TRUE(lines.contains(QStringLiteral("DRAFT #")));
+}
+
+// The console's step colour button drops its menu down; its first entry colours the selected step.
+SAMPLE_SCENARIO(Commands, theStepColourButtonsMenuHighlightsTheStep)
+{
+    openSample();
+    OutlineWindow& w = window();
+    clickButton(*w.bottomToolbar, QStringLiteral("forward"));
+    ASSERT_EQ(w.OutlineList->ListIndex(), 1);
+    ASSERT_TRUE(w.OutlineList->Cell(1, 5).isEmpty());
+    clickButton(*w.bottomToolbar, QStringLiteral("highlight"));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu dropped down";
+    ASSERT_EQ(menu->actions().value(0)->text(), QStringLiteral("Set Highlight"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().value(0)).center());
+    settle();
+    EXPECT_EQ(w.OutlineList->Cell(1, 5), QStringLiteral("253227192"));
+    EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo Step Highlight"));
+}
+
+// First, Last and Delete Step on the console act on the step list.
+SAMPLE_SCENARIO(Commands, theConsoleGoesToTheLastStepAndDeletesTheSelectedOne)
+{
+    openSample();
+    OutlineWindow& w = window();
+    clickButton(*w.bottomToolbar, QStringLiteral("forward"));
+    clickButton(*w.bottomToolbar, QStringLiteral("end"));
+    EXPECT_EQ(w.OutlineList->ListIndex(), 4);
+    clickButton(*w.bottomToolbar, QStringLiteral("home"));
+    EXPECT_EQ(w.OutlineList->ListIndex(), 0);
+    clickButton(*w.bottomToolbar, QStringLiteral("delete"));
+    EXPECT_EQ(w.OutlineList->ListCount(), 4);
+    EXPECT_EQ(w.OutlineList->Cell(0, 1), QStringLiteral("A Passenger Too Many"));
+    EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo Delete Step"));
 }
