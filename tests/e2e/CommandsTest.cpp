@@ -185,3 +185,15 @@ SAMPLE_SCENARIO(Commands, theConsoleGoesToTheLastStepAndDeletesTheSelectedOne)
     EXPECT_EQ(w.OutlineList->Cell(0, 1), QStringLiteral("A Passenger Too Many"));
     EXPECT_EQ(itemText(QStringLiteral("EditUndo")), QStringLiteral("Undo Delete Step"));
 }
+
+// Every other menu's opening runs the menu bar's enabling pass; the PowerView menu's items stay usable.
+SAMPLE_SCENARIO(Commands, thePowerViewMenuWorksAfterAnotherMenuOpened)
+{
+    openSample();
+    showPage(OutlinePages::powerView);
+    ASSERT_TRUE(itemEnabled(QStringLiteral("EditCopyStep")));
+    choosePowerView(QStringLiteral("Reference Outline"));
+    EXPECT_EQ(window().PVListbox->ListCount(), 3);
+    choosePowerView(QStringLiteral("User Outline"));
+    EXPECT_EQ(window().PVListbox->ListCount(), 0);
+}
