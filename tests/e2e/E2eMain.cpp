@@ -7,6 +7,7 @@
 #include "controls/KillerToolBar.h"
 #include "dialogs/DialogsLayer.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "prefs/PrefsLayer.h"
 #include "project/ProjectLayer.h"
 #include "support/TestEnvironment.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     app.setMainWindowHost(std::make_unique<OutlineWindowHost>());
     ProjectLayer::install();
     DialogsLayer::install();
+    PrefsLayer::install();
     KillerToolBar::setCustomizeOpener([](KillerToolBar& owner, const QString& title,
                                          const QStringList& styles,
                                          int style) { KTBWindow::openFor(owner, title, styles, style); });
