@@ -68,12 +68,14 @@ QString CanvasField::editorKey(const QKeyEvent& event)
 namespace {
 
 // The field's own Ctrl keys win over the menu's shortcuts: movement, deletion, digits (element
-// shortcuts), zoom and the three style letters, which are handled here once. Every other letter stays a
-// menu command (Undo, Save, Open, Quit, ...).
+// shortcuts), zoom and the three style letters, which are handled here once. Every other letter and sign
+// stays a menu command (Undo, Save, Open, Quit, Spelling, Preferences, Help, ...).
 bool fieldOwnsCommandKey(int key)
 {
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return key == Qt::Key_B || key == Qt::Key_I || key == Qt::Key_U;
+    if (key > Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Plus || key == Qt::Key_Minus;
     return true;
 }
 
