@@ -335,13 +335,8 @@ const std::vector<Allowance>& mayDoNothing()
          "the thesaurus window opens only once it exists; another item of the same issue"},
         {everyStage,
          {QStringLiteral("shortcut Ctrl+D (Copy Step)")},
-         "the shortcut reaches no command (the menu item works); left to the every-shortcut item"},
-        {{QStringLiteral("outlinePage"), QStringLiteral("charactersPage"), QStringLiteral("referencePage"),
-          QStringLiteral("titlePage")},
-         {QStringLiteral("shortcut Ctrl+: (Spelling)"), QStringLiteral("shortcut Ctrl+, (Preferences)"),
-          QStringLiteral("shortcut Ctrl+? (Storyloom Help)")},
-         "the shortcut reaches no command with the focus on this page's field; left to the every-shortcut "
-         "item"},
+         "the step is on the step clipboard already: Edit > Copy Step earlier in the walk put it there, and "
+         "the copy outlives the project"},
         {{QStringLiteral("charactersPage")},
          {QStringLiteral("Tools > Sort Characters > Alphabetically"),
           QStringLiteral("Tools > Sort Characters > Speech Count")},
@@ -448,11 +443,13 @@ void CommandWalk::closeOtherWindows()
         if (other && other->isVisible())
             other->close();
     settle();
-    // A window closed under the desktop hands the focus back to the one behind it.
-    if (!window().isActiveWindow()) {
+    // A late answer of the last command (the update check's message) is answered before the next command,
+    // and a window closed under the desktop hands the focus back to the one behind it.
+    EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(waitUntil([this] {
         window().activateWindow();
-        QTest::qWaitForWindowActive(&window());
-    }
+        return window().isActiveWindow();
+    })) << "the main window never became active again";
 }
 
 // A command that saved the sample must not hand its change to the next one.
