@@ -443,13 +443,8 @@ void CommandWalk::closeOtherWindows()
         if (other && other->isVisible())
             other->close();
     settle();
-    // A late answer of the last command (the update check's message) is answered before the next command,
-    // and a window closed under the desktop hands the focus back to the one behind it.
+    // A late answer of the last command (the update check's message) is answered before the next command.
     EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_TRUE(waitUntil([this] {
-        window().activateWindow();
-        return window().isActiveWindow();
-    })) << "the main window never became active again";
 }
 
 // A command that saved the sample must not hand its change to the next one.

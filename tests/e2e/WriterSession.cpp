@@ -259,14 +259,17 @@ QString WriterSession::documents() const
 
 // --- input ---
 
-// A click on a window in the back makes it the active window first, as the desktop does.
+// A click on a window in the back makes it the active window first, as the desktop does; a modal window
+// that opens meanwhile is answered first.
 void WriterSession::activate(QWidget& widget)
 {
     QWidget* target = widget.window();
     if (target->isActiveWindow())
         return;
-    target->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(target)) << "the window never became active";
+    EXPECT_TRUE(waitUntil([target] {
+        target->activateWindow();
+        return target->isActiveWindow();
+    })) << "the window never became active";
 }
 
 // A person's hand takes longer to reach the mouse than the window takes to finish what the last keys
