@@ -617,7 +617,7 @@ QList<Command> CommandWalk::toolbarCommands()
                                  const auto b = find();
                                  return b && b->Enabled && !b->IsHidden;
                              },
-                             [this, owner, find] {
+                             [owner, find] {
                                  const auto b = find();
                                  QTest::mouseClick(owner, Qt::LeftButton, {},
                                                    QPoint(b->x + b->Width / 2, b->y + b->Height / 2));
