@@ -68,8 +68,8 @@ QString CanvasField::editorKey(const QKeyEvent& event)
 namespace {
 
 // The field's own Ctrl keys win over the menu's shortcuts: movement, deletion, digits (element
-// shortcuts), zoom and the three style letters, which are handled here once. Every other letter and
-// punctuation key stays a menu command (Undo, Save, Spelling "Ctrl+:", Thesaurus "Ctrl+;", ...).
+// shortcuts), zoom and the three style letters, which are handled here once. Every other letter and sign
+// stays a menu command (Undo, Save, Spelling "Ctrl+:", Thesaurus "Ctrl+;", Preferences, Help, ...).
 bool fieldOwnsCommandKey(int key)
 {
     if (key >= Qt::Key_A && key <= Qt::Key_Z)

@@ -244,6 +244,7 @@ public:
     void openRequestedFile();
     void showPrintWizard();
     void closeAC();
+    void pasteAsScript();
     void highlightColourChanged();
     void showLastZoom();
     void updateCharacterToolbar();

@@ -316,7 +316,7 @@ const DeferredAction deferredActions[] = {
     {"ScriptFDX", nullptr, "ExportModule.exportScriptFDX"},
     {"ScriptSEX", nullptr, "ExportModule.exportScriptSEX"},
     {"Import", nullptr, "ImportModule.Import"},
-    {"PasteScript", nullptr, "ScriptField.pasteScript"},
+    {"PasteScript", &OutlineWindow::pasteAsScript},
     {"CharacterWizard", nullptr, "CharacterWindow.showModal"},
     {"parseScript", nullptr, "SpotlightWindow.parseScript"},
     {"parseScriptExport", nullptr, "ExportWindow.parseScript"},
@@ -385,6 +385,11 @@ void OutlineWindow::showPrintWizard()
 void OutlineWindow::closeAC()
 {
     CanvasFieldGlobals::closeAC();
+}
+
+void OutlineWindow::pasteAsScript()
+{
+    ScriptField->pasteScript();
 }
 
 void OutlineWindow::highlightColourChanged()

@@ -165,7 +165,8 @@ QList<double> Graphics::CharacterPositions(const QString& text, const QList<doub
 }
 
 // The glyphs go out as one run. A character the font has no glyph of its own for is drawn alone through
-// the painter, so the font fallback still finds it one.
+// the painter, so the font fallback still finds it one. So is every character of an underlined run: a
+// glyph run lays its underline from the run's origin, not under its glyphs.
 void Graphics::DrawCharacters(const QString& text, const QList<double>& xs, double y)
 {
     QPainter& p = painter();
@@ -175,7 +176,7 @@ void Graphics::DrawCharacters(const QString& text, const QList<double>& xs, doub
         p.setFont(font);
         mPainterFont = font;
     }
-    const QRawFont raw = QRawFont::fromFont(font);
+    const QRawFont raw = font.underline() ? QRawFont() : QRawFont::fromFont(font);
     const QList<quint32> glyphs = glyphsOf(raw, text);
     const QList<double> placed = spreadAll(raw, glyphs, xs);
     QList<quint32> runGlyphs;
@@ -200,7 +201,5 @@ void Graphics::DrawCharacters(const QString& text, const QList<double>& xs, doub
     run.setRawFont(raw);
     run.setGlyphIndexes(runGlyphs);
     run.setPositions(positions);
-    run.setUnderline(font.underline());
-    run.setStrikeOut(font.strikeOut());
     p.drawGlyphRun(QPointF(), run);
 }

@@ -780,7 +780,7 @@ bool Listbox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
     const bool editable =
         type == TypeEditable || (type == TypeDefault && ColumnType(index.column()) == TypeEditable);
     if (!editable && trigger != QAbstractItemView::AllEditTriggers)
-        return false;
+        return row >= 0 && isCheckboxCell(row, index.column()) && toggleCheckbox(index, event);
     const bool wasEditing = state() == QAbstractItemView::EditingState;
     const bool result = QTreeWidget::edit(index, trigger, event);
     if (!wasEditing && state() == QAbstractItemView::EditingState) {
@@ -789,6 +789,18 @@ bool Listbox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
         eventCellGotFocus(row, index.column());
     }
     return result;
+}
+
+// A check box takes its click or Space through the delegate, as the framework's lists do; no editor opens.
+bool Listbox::toggleCheckbox(const QModelIndex& index, QEvent* event)
+{
+    QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
+    if (!event || !delegate)
+        return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return delegate->editorEvent(event, model(), option, index);
 }
 
 void Listbox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

@@ -195,6 +195,7 @@ private:
     friend class CellDelegate;
 
     QTreeWidgetItem* newRow(const QStringList& cells);
+    bool toggleCheckbox(const QModelIndex& index, QEvent* event);
     const std::vector<QTreeWidgetItem*>& visibleRows() const;
     void rowsChanged() { mRowsValid = false; }
     bool takesForeignDrop(const QDropEvent* event) const;

@@ -19,6 +19,20 @@ struct Step
     const char* script;
 };
 
+// The PowerView structure as the main window keeps it: each section its name, its colour as nine digits
+// (red, green, blue), its length in steps and its description, then the section separator.
+QString threeActs()
+{
+    const char* const sections[][3] = {{"Beginning", "255198140", "The world, the people and the trouble."},
+                                       {"Middle", "189225255", "The struggle, each step costing more."},
+                                       {"End", "230202255", "The last confrontation and what it leaves."}};
+    QString text;
+    for (const auto& [name, colour, description] : sections)
+        text += QStringLiteral("%1\t%2\t1\t%3\t<|>\t<|>").arg(QLatin1String(name), QLatin1String(colour),
+                                                             QLatin1String(description));
+    return text;
+}
+
 ReferenceCodec::Outline outline(const QString& title, const QString& genre, const QString& origin,
                                 std::initializer_list<Step> steps)
 {
@@ -41,7 +55,7 @@ ReferenceCodec::Outline outline(const QString& title, const QString& genre, cons
                                QString::fromUtf8(step.script),
                                QString(),
                                QStringLiteral("5:5:5:5:5:5:5:5:5:5:5:5:5")};
-    o.structure = QStringLiteral("Beginning\tMiddle\tEnd");
+    o.structure = threeActs();
     return o;
 }
 

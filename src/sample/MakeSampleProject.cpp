@@ -6,6 +6,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
 #include "app/MsgWindow.h"
+#include "editor/CanvasField.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
 #include "editor/ScreenplayParagraphs.h"
@@ -97,6 +98,21 @@ std::pair<QString, QString> styledScript(const Step& step)
     return {field.Text(), field.getStyle()};
 }
 
+// The cover page as a writer fills it in: the new project's page with the title and the author typed
+// over their placeholders.
+void fillTitlePage(CanvasField& page)
+{
+    const std::pair<const char*, QString> filled[] = {{"Project Title", Methods::ProjectTitle},
+                                                      {"Project Author", Methods::Author}};
+    for (const auto& [placeholder, text] : filled) {
+        const qsizetype at = page.Text().indexOf(QLatin1String(placeholder));
+        if (at < 0)
+            continue;
+        page.setSelection(static_cast<int>(at) + 1, static_cast<int>(qstrlen(placeholder)), false);
+        page.Insert(text, QStringLiteral("Typing"), false);
+    }
+}
+
 void fillProject(OutlineWindow& window)
 {
     Methods::ProjectTitle = QStringLiteral("The Last Ferry");
@@ -106,6 +122,7 @@ void fillProject(OutlineWindow& window)
     Methods::Logline = QStringLiteral("On the last crossing of the year, a ferry pilot and a stowaway boy "
                                       "relight an abandoned lighthouse.");
     Methods::CreationDate = QStringLiteral("1/1/2026");
+    window.setTitlePage(QString());
 
     UndoableListbox& steps = *window.OutlineList;
     steps.DeleteAllRows();
@@ -123,6 +140,8 @@ void fillProject(OutlineWindow& window)
         steps.AddRow(row);
     }
     steps.setListIndex(0);
+
+    fillTitlePage(*window.TPField);
 
     UndoableListbox& tasks = *window.STList;
     tasks.DeleteAllRows();

@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <cstdio>
+
 namespace {
 
 const char* const scenarioVariable = "STORYLOOM_WRITER_SCENARIO";
@@ -64,7 +66,9 @@ QString describe(const std::exception_ptr& failure)
     }
 }
 
-QString describeModal(QWidget& modal)
+} // namespace
+
+QString WriterSession::describeModal(QWidget& modal)
 {
     if (auto* box = qobject_cast<MsgWindow*>(&modal))
         return QStringLiteral("message \"%1\": %2").arg(box->TitleText->text(), box->ExplanationText->text());
@@ -75,14 +79,15 @@ QString describeModal(QWidget& modal)
     return QStringLiteral("window \"%1\" (%2)").arg(modal.windowTitle(), modal.metaObject()->className());
 }
 
-} // namespace
-
 // --- the file dialogs ---
 
 FolderItem ScriptedChoosers::chooseSaveFile(QWidget*, const FolderItem&, const QString& suggestedName)
 {
     if (saveAnswers.empty()) {
-        ADD_FAILURE() << "a save dialog nobody expected opened, suggesting " << suggestedName.toStdString();
+        if (cancelUnexpected)
+            cancelled << QStringLiteral("save dialog suggesting \"%1\"").arg(suggestedName);
+        else
+            ADD_FAILURE() << "a save dialog nobody expected opened, suggesting " << suggestedName.toStdString();
         return {};
     }
     FolderItem answer = saveAnswers.front();
@@ -93,7 +98,10 @@ FolderItem ScriptedChoosers::chooseSaveFile(QWidget*, const FolderItem&, const Q
 FolderItem ScriptedChoosers::chooseOpenFile(QWidget*, const FolderItem&)
 {
     if (openAnswers.empty()) {
-        ADD_FAILURE() << "an open dialog nobody expected opened";
+        if (cancelUnexpected)
+            cancelled << QStringLiteral("open dialog");
+        else
+            ADD_FAILURE() << "an open dialog nobody expected opened";
         return {};
     }
     FolderItem answer = openAnswers.front();
@@ -104,7 +112,10 @@ FolderItem ScriptedChoosers::chooseOpenFile(QWidget*, const FolderItem&)
 bool ScriptedChoosers::confirmReplace(QWidget*, const FolderItem& file)
 {
     if (replaceAnswers.empty()) {
-        ADD_FAILURE() << "the program asked to replace " << file.Name().toStdString();
+        if (cancelUnexpected)
+            cancelled << QStringLiteral("replace question for %1").arg(file.Name());
+        else
+            ADD_FAILURE() << "the program asked to replace " << file.Name().toStdString();
         return false;
     }
     const bool answer = replaceAnswers.front();
@@ -117,6 +128,11 @@ bool ScriptedChoosers::confirmReplace(QWidget*, const FolderItem& file)
 void WriterSession::noteEscapedFailure(const std::exception_ptr& failure)
 {
     escapedFailures() << describe(failure);
+}
+
+QStringList WriterSession::takeEscapedFailures()
+{
+    return std::exchange(escapedFailures(), {});
 }
 
 bool WriterSession::isScenarioProcess(const char* testName)
@@ -139,6 +155,10 @@ bool WriterSession::runInOwnProcess(const QString& testName, int stage, const QS
     const bool finished = process.waitForFinished(processBoundMs);
     const QByteArray output = process.readAll();
     const bool passed = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    // A scenario's report lines reach the test's own output whatever its outcome.
+    for (const QByteArray& line : output.split('\n'))
+        if (passed && line.startsWith("[walk]"))
+            std::printf("%s\n", line.constData());
     if (!passed) {
         if (!finished)
             process.kill();
@@ -236,14 +256,17 @@ QString WriterSession::documents() const
 
 // --- input ---
 
-// A click on a window in the back makes it the active window first, as the desktop does.
+// A click on a window in the back makes it the active window first, as the desktop does; a modal window
+// that opens meanwhile is answered first.
 void WriterSession::activate(QWidget& widget)
 {
     QWidget* target = widget.window();
     if (target->isActiveWindow())
         return;
-    target->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(target)) << "the window never became active";
+    EXPECT_TRUE(waitUntil([target] {
+        target->activateWindow();
+        return target->isActiveWindow();
+    })) << "the window never became active";
 }
 
 // A person's hand takes longer to reach the mouse than the window takes to finish what the last keys
@@ -582,6 +605,10 @@ void WriterSession::answerOpenModal()
         const ModalAnswer expected = mModals.front();
         mModals.pop_front();
         expected.answer(*modal);
+        return;
+    }
+    if (mModals.empty() && mEveryModal) {
+        mEveryModal(*modal);
         return;
     }
     ADD_FAILURE() << "a modal window nobody expected opened: " << describeModal(*modal).toStdString()

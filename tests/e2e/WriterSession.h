@@ -38,6 +38,9 @@ public:
     std::deque<FolderItem> saveAnswers;
     std::deque<FolderItem> openAnswers;
     std::deque<bool> replaceAnswers;
+    // A dialog without an answer waiting is cancelled and noted here, instead of failing the scenario.
+    bool cancelUnexpected = false;
+    QStringList cancelled;
 };
 
 // One writer at the real program: started the way start-up starts it, with its preferences and
@@ -70,6 +73,10 @@ public:
 
     // The failures the program caught at its boundary instead of letting them end it.
     static void noteEscapedFailure(const std::exception_ptr& failure);
+    // The failures noted since the last call, which the caller now answers for.
+    static QStringList takeEscapedFailures();
+    // A modal window as the writer reads it: its kind, title and text.
+    static QString describeModal(QWidget& modal);
 
 protected:
     virtual void play() = 0;
@@ -136,6 +143,8 @@ protected:
     // Answers the next modal window the condition picks, by the clicks and keys of the answer.
     void answerModal(const QString& what, std::function<bool(QWidget&)> matches,
                      std::function<void(QWidget&)> answer);
+    // Every modal window that opens while no expected one is waiting goes to the answer.
+    void answerEveryModal(std::function<void(QWidget&)> answer) { mEveryModal = std::move(answer); }
     // True when every expected modal window has opened and been answered.
     bool modalsAnswered() const { return mModals.empty(); }
 
@@ -182,6 +191,7 @@ private:
     QString mHome;
     ScriptedChoosers* mChoosers = nullptr;
     std::deque<ModalAnswer> mModals;
+    std::function<void(QWidget&)> mEveryModal;
     QTimer mModalWatch;
     QPointer<QWidget> mAnswering;
 };

@@ -110,9 +110,13 @@ TEST(CanvasFieldKeys, tabStaysInTheFieldAndCtrlKeysReachItFirst)
 {
     TypingFieldHost host;
     EXPECT_TRUE(sendKey(*host.field, Qt::Key_Tab, QStringLiteral("\t")));
-    // The field's own keys win over menu shortcuts; menu commands such as Undo and Paste stay the menu's.
-    const std::pair<Qt::Key, bool> keys[] = {{Qt::Key_B, true},  {Qt::Key_Left, true}, {Qt::Key_Backspace, true},
-                                             {Qt::Key_V, false}, {Qt::Key_Z, false},   {Qt::Key_S, false}};
+    // The field's own keys win over menu shortcuts; menu commands such as Undo, Paste, Spelling (Ctrl+:),
+    // Preferences (Ctrl+,) and Help (Ctrl+?) stay the menu's.
+    const std::pair<Qt::Key, bool> keys[] = {
+        {Qt::Key_B, true},          {Qt::Key_Left, true},   {Qt::Key_Backspace, true},
+        {Qt::Key_1, true},          {Qt::Key_Minus, true},  {Qt::Key_V, false},
+        {Qt::Key_Z, false},         {Qt::Key_S, false},     {Qt::Key_Colon, false},
+        {Qt::Key_Semicolon, false}, {Qt::Key_Comma, false}, {Qt::Key_Question, false}};
     for (const auto& [key, fieldFirst] : keys) {
         QKeyEvent shortcut(QEvent::ShortcutOverride, key, Qt::ControlModifier);
         shortcut.ignore();

@@ -9,13 +9,26 @@
 namespace {
 
 // The characters drawn one DrawString each, at the x positions given: what DrawCharacters must match.
-QImage oneByOne(const QString& font, bool bold, const QString& text, const QList<double>& xs)
+struct Look
+{
+    const char* font;
+    bool bold;
+    bool underline;
+};
+
+void applyLook(Graphics& g, const Look& look)
+{
+    g.TextFont = QLatin1String(look.font);
+    g.TextSize = 13;
+    g.Bold = look.bold;
+    g.Underline = look.underline;
+}
+
+QImage oneByOne(const Look& look, const QString& text, const QList<double>& xs)
 {
     Picture picture(300, 40);
     Graphics& g = picture.graphics();
-    g.TextFont = font;
-    g.TextSize = 13;
-    g.Bold = bold;
+    applyLook(g, look);
     g.ForeColor = QColor(72, 72, 255);
     qsizetype n = 0;
     for (qsizetype k = 0; k < text.size(); ++n) {
@@ -27,13 +40,11 @@ QImage oneByOne(const QString& font, bool bold, const QString& text, const QList
     return picture.image().copy();
 }
 
-QImage together(const QString& font, bool bold, const QString& text, const QList<double>& xs)
+QImage together(const Look& look, const QString& text, const QList<double>& xs)
 {
     Picture picture(300, 40);
     Graphics& g = picture.graphics();
-    g.TextFont = font;
-    g.TextSize = 13;
-    g.Bold = bold;
+    applyLook(g, look);
     g.ForeColor = QColor(72, 72, 255);
     g.DrawCharacters(text, xs, 25);
     g.flush();
@@ -70,18 +81,20 @@ bool overlap(const QImage& one, const QImage& other)
 } // namespace
 
 // Letters, an accent, a character of a script the fonts lack and a surrogate pair, at uneven positions
-// roomier than the fonts' own advances.
+// roomier than the fonts' own advances; an underline runs under the characters themselves.
 TEST(GraphicsCharacters, drawEveryCharacterWhereDrawingItAloneWould)
 {
     const QString text = QStringLiteral("Aé 字x\U0001F600q");
     const QList<double> xs{4, 16, 28, 34, 52, 60, 80};
     for (const char* font : {"Courier", "DejaVu Sans", "System"})
-        for (const bool bold : {false, true}) {
-            SCOPED_TRACE(std::string(font) + (bold ? " bold" : ""));
-            const QImage expected = oneByOne(QLatin1String(font), bold, text, xs);
-            ASSERT_NE(expected, Picture(300, 40).image().copy()) << "something was drawn";
-            EXPECT_EQ(together(QLatin1String(font), bold, text, xs), expected);
-        }
+        for (const bool bold : {false, true})
+            for (const bool underline : {false, true}) {
+                const Look look{font, bold, underline};
+                SCOPED_TRACE(std::string(font) + (bold ? " bold" : "") + (underline ? " underlined" : ""));
+                const QImage expected = oneByOne(look, text, xs);
+                ASSERT_NE(expected, Picture(300, 40).image().copy()) << "something was drawn";
+                EXPECT_EQ(together(look, text, xs), expected);
+            }
 }
 
 // The horizontal bounds of each letter's outline placed at its x.

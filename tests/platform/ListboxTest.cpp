@@ -1,7 +1,11 @@
 #include "platform/Listbox.h"
 #include "platform/RuntimeException.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +104,41 @@ TEST(Listbox, cellActionIsTheUsersOnly)
     EXPECT_EQ(action.at(0), QVariantList({0, 0}));
     EXPECT_FALSE(list.CellCheck(0, 0));
     EXPECT_EQ(list.Cell(0, 0), "") << "text and check are separate";
+}
+
+// The writer ticks a box with a click in it or with Space on its row, and unticks it the same way; the
+// list's own cells open no editor for it.
+TEST(Listbox, aClickOrSpaceTurnsACheckBoxOverAndTellsTheOwner)
+{
+    Listbox list(nullptr, 2);
+    list.setColumnType(0, Listbox::TypeCheckbox);
+    list.setColumnWidth(0, 25);
+    list.AddRow(QStringList{"", "first"});
+    list.AddRow(QStringList{"", "second"});
+    list.resize(200, 100);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy action(&list, &Listbox::CellAction);
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.rect = list.visualRect(list.model()->index(1, 0));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint box = list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list).center();
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, box);
+    EXPECT_TRUE(list.CellCheck(1, 0));
+    EXPECT_EQ(action.count(), 1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, box);
+    EXPECT_FALSE(list.CellCheck(1, 0));
+    list.setListIndex(1);
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_TRUE(list.CellCheck(1, 0));
+    EXPECT_EQ(action.count(), 3);
+    EXPECT_FALSE(list.CellCheck(0, 0));
+
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 1)).center());
+    EXPECT_EQ(list.findChild<QLineEdit*>(), nullptr) << "an editor opened";
+    EXPECT_EQ(list.Cell(1, 1), "second");
 }
 
 TEST(Listbox, insertRemoveAndBounds)

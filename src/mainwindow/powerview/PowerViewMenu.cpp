@@ -233,9 +233,13 @@ void createPVMenu(OutlineWindow& window)
     auto* menu = new QMenu(QStringLiteral("PowerView"), &bar);
     menu->setObjectName(QStringLiteral("PowerViewMenu"));
     bar.insertMenuAt(menuPosition, menu);
+    // Opened like the bar's own menus, it is settled by the same enabling pass.
+    QObject::connect(menu, &QMenu::aboutToShow, &bar, &MenuBar1::runEnablingPass);
     Methods::PVOpen = true;
     for (int index = 0; index < int(std::size(entries)); ++index) {
         auto* item = new PVMenuItem(QLatin1String(entries[index]), index, menu);
+        // Every item but the results one is enabled by each pass; the results item only by its rule.
+        MenuBar1::setAutoEnable(item, index != SmartSearchResults);
         if (index == SmartSearchResults && Methods::showSmartSearch)
             item->setText(QStringLiteral("Hide SmartSearch Results"));
         menu->addAction(item);
