@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class CanvasField;
 class Listbox;
 class QMainWindow;
 class QMenu;
@@ -85,6 +86,9 @@ public:
     virtual QString refTitle() const = 0;
     virtual QString pvSection(int step) const = 0;
     virtual std::optional<FocusedFieldState> focusedField() const = 0;
+    // The script field, whose element formats and page settings the output runs read; none in a host
+    // without one (the output fails as on a missing field).
+    virtual CanvasField* scriptField() { return nullptr; }
 
     // The menus that toolbar buttons "highlight", "addChar", "editChar" and "deleteChar" show, rebuilt
     // from the open project just before they open. A window without them leaves the buttons their own.

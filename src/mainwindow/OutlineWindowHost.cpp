@@ -67,6 +67,7 @@ QString OutlineWindowHost::refTitle() const { return main().RefTitle; }
 // The editor's layout and step services arrive with the editor; until then the fields report a plain,
 // unpaginated text.
 bool OutlineWindowHost::scriptFormat() const { return main().ScriptField->ScriptFormat; }
+CanvasField* OutlineWindowHost::scriptField() { return main().ScriptField; }
 int OutlineWindowHost::scriptStepAtCaret() const { return 1; }
 QString OutlineWindowHost::scriptPageInfo() const { return {}; }
 QString OutlineWindowHost::scriptElementInfo() const { return main().ScriptField->getElementInfo(); }

@@ -39,6 +39,7 @@ public:
     QString refTitle() const override;
     QString pvSection(int step) const override;
     std::optional<FocusedFieldState> focusedField() const override;
+    CanvasField* scriptField() override;
     void createHighlightMenu() override;
     QMenu* highlightMenu() override;
     void createCharacterMenus() override;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "output/GatheredText.h"
+#include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 #include <functional>
@@ -26,16 +28,22 @@ void chopLastBreak(QString& text, QString& style, int count);
 // records are dropped.
 QString getStyle(const QString& style, int offset, int after);
 
+// The text the current export gathered, with its kind (the wizard's choice: "Outline", "Script", "Notes",
+// "Profile", "Arc", "Spotlight", "ZeruDezeri" or "Tasks") and options; each back end's scene headings.
+inline GatheredText gathered;
+inline QString& exportAction = gathered.action;
+inline Dictionary<QVariant>& exportDictionary = gathered.options;
+inline QList<int> sceneNumbers;
+
+// The gathered text's operations (ExportModuleGathered.cpp).
+void setProps(const QString& text, const QString& style);
+
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 
-// The export under way: the target chosen, its extension (".jpg" or ".bmp"), the wizard's options by
-// key ("jpg", "bmp", "user", "ref", "split", "color") and the factors ticked in its list, Action first.
+// The export under way: the target chosen, its extension (".jpg" or ".bmp") and the factors ticked in
+// its list, Action first.
 inline FolderItem ExportFile;
-// The kind the export wizard chose: "Outline", "Script", "Notes", "Profile", "Arc", "Spotlight",
-// "ZeruDezeri" or "Tasks".
-inline QString exportAction;
 inline QString exportExtension;
-inline QSet<QString> exportDictionary;
 inline std::array<bool, 13> exportFactors{};
 
 // The save dialog: its title and the suggested name in, the chosen path out (empty: cancelled).
@@ -57,7 +65,7 @@ struct ZeruDezeriSources
 // Draws over the whole picture the graphs of the ticked factors (Action first) in the view the options
 // name ("user", "ref", "split"): the user's view whenever no reference outline has steps to show.
 void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::array<bool, 13>& factors,
-               const QSet<QString>& options);
+               const Dictionary<QVariant>& options);
 // Asks for the target of the action ("ZeruDezeri"); True when one was chosen.
 bool getExportFile(const QString& action);
 // The 700 x 525 picture of the ticked factors in the view the options choose.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/GatheredText.h"
 #include "output/PrintPage.h"
 #include "platform/Dictionary.h"
 
@@ -43,9 +44,12 @@ inline int bottomMargin = 0;
 // The page the job draws on; none when the print dialog was cancelled or no preview could be made.
 inline std::unique_ptr<PrintPage> g;
 inline bool printPreview = false;
-inline QString printAction;
-// The wizard's options of the kind by key: "user", "ref", "split" chosen when present; "color" the colour.
-inline Dictionary<QVariant> printDictionary;
+// The text the current print or preview gathered, with its kind and options.
+inline GatheredText gathered;
+inline QString& printAction = gathered.action;
+inline Dictionary<QVariant>& printDictionary = gathered.options;
+// The break record before each scene heading pagination found, in text order; index 0 holds 0.
+inline QList<int> sceneNumbers;
 inline double zoomRatio = 1.0;
 inline double lastZoomRatio = 0;
 // The graph of the current job, and the factors ticked in the wizard's list, Action first.
@@ -62,6 +66,11 @@ inline std::function<PageSetup()> readPageSetup;
 // Prepares the page: the preview pictures for a preview, the printer's page through the print dialog
 // otherwise.
 void setUpPrinter();
+
+// The gathered text's operations (PrintModuleGathered.cpp).
+void setProps(const QString& text, const QString& style);
+void chopPropsBreak();
+void addStepEnd(int pos);
 // Stores the options of a finished job, rebuilds the status bar and ends the busy state.
 void finalizePrint();
 void savePrefs();

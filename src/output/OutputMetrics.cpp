@@ -1,0 +1,76 @@
+#include "output/OutputMetrics.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/MainWindowHost.h"
+#include "editor/CanvasField.h"
+#include "platform/NumberText.h"
+#include "platform/RuntimeException.h"
+
+#include <algorithm>
+#include <array>
+
+namespace OutputMetrics {
+
+namespace {
+
+constexpr std::array<const char*, 8> elementKeys{"General",       "Slug",     "Action",     "Character",
+                                                 "Parenthetical", "Dialogue", "Transition", "Shot"};
+
+// Inches to whole pixels, the fraction dropped: "2.40" is 172, never 173.
+int inchesToPixels(const QString& inches)
+{
+    return NumberText::toInt32(NumberText::val(inches) * CanvasFieldGlobals::screenDPI);
+}
+
+bool knownElement(int element)
+{
+    return element >= 0 && element < static_cast<int>(elementKeys.size());
+}
+
+QString elementMargin(int element, Side side)
+{
+    CanvasField* field = App::instance().hasMainWindowHost() ? App::instance().mainWindowHost().scriptField()
+                                                              : nullptr;
+    const QString key = QLatin1String(elementKeys[element]) +
+                        (side == Side::Left ? QLatin1String("LM") : QLatin1String("RM"));
+    return requireObject(field, "script field").elementDict.Value(key).toString();
+}
+
+// A count beyond the records is a run that set it from another text.
+const charProps& recordAt(const GatheredText& gathered, int position)
+{
+    if (position > gathered.upperBound())
+        throw RuntimeException::nilObject(QStringLiteral("record %1").arg(position));
+    return gathered.props.at(position);
+}
+
+} // namespace
+
+int lastBreak(const GatheredText& gathered, int position)
+{
+    for (int p = std::min(position, gathered.propsCount); p >= 1; --p)
+        if (recordAt(gathered, p).isLineBreak)
+            return p;
+    return 1;
+}
+
+int sceneNumber(const QList<int>& sceneNumbers, int position)
+{
+    return std::max<int>(0, static_cast<int>(sceneNumbers.indexOf(position)));
+}
+
+int margin(const GatheredText& gathered, int position, Side side, bool script, int pageMargin)
+{
+    if (position < 1 || position > gathered.upperBound())
+        return 0;
+    const charProps& record = gathered.props.at(position);
+    const QString& own = side == Side::Left ? record.LM : record.RM;
+    if (own != QLatin1String("0.00"))
+        return inchesToPixels(own);
+    if (!script)
+        return pageMargin;
+    return knownElement(record.element) ? inchesToPixels(elementMargin(record.element, side)) : 0;
+}
+
+} // namespace OutputMetrics
