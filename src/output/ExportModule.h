@@ -35,8 +35,19 @@ inline QString& exportAction = gathered.action;
 inline Dictionary<QVariant>& exportDictionary = gathered.options;
 inline QList<int> sceneNumbers;
 
+// The page's side margins in pixels at zoom 1, set by the export's reset.
+inline int leftMargin = 0;
+inline int rightMargin = 0;
+
 // The gathered text's operations (ExportModuleGathered.cpp).
 void setProps(const QString& text, const QString& style);
+
+// Layout lookups on the gathered text (ExportModuleMetrics.cpp); the PDF and HTML writers lay out this
+// text too. Margins are in pixels at zoom 1.
+int getLastBreak(int position);
+int getSceneNumber(int position);
+int getLM(int position, bool script);
+int getRM(int position, bool script);
 
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 

@@ -71,6 +71,12 @@ void setUpPrinter();
 void setProps(const QString& text, const QString& style);
 void chopPropsBreak();
 void addStepEnd(int pos);
+
+// Layout lookups on the gathered text (PrintModuleMetrics.cpp). Margins are in pixels at the print zoom.
+int getLastBreak(int position);
+int getSceneNumber(int position);
+int getLM(int position, bool script);
+int getRM(int position, bool script);
 // Stores the options of a finished job, rebuilds the status bar and ends the busy state.
 void finalizePrint();
 void savePrefs();
