@@ -2,6 +2,7 @@
 
 #include "platform/FolderItem.h"
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -89,6 +90,10 @@ public:
     // The script field, whose element formats and page settings the output runs read; none in a host
     // without one (the output fails as on a missing field).
     virtual CanvasField* scriptField() { return nullptr; }
+    virtual CanvasField* titleField() { return nullptr; }
+    // The PowerView structure list, and the colour of the block that holds a step (0-based).
+    virtual Listbox* powerViewList() { return nullptr; }
+    virtual QColor pvColor(int step);
 
     // The menus that toolbar buttons "highlight", "addChar", "editChar" and "deleteChar" show, rebuilt
     // from the open project just before they open. A window without them leaves the buttons their own.

@@ -3,6 +3,7 @@
 #include "app/HPSocket.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/ImplicitInstance.h"
 #include "undo/UndoableListbox.h"
@@ -68,6 +69,9 @@ QString OutlineWindowHost::refTitle() const { return main().RefTitle; }
 // unpaginated text.
 bool OutlineWindowHost::scriptFormat() const { return main().ScriptField->ScriptFormat; }
 CanvasField* OutlineWindowHost::scriptField() { return main().ScriptField; }
+CanvasField* OutlineWindowHost::titleField() { return main().TitleField; }
+Listbox* OutlineWindowHost::powerViewList() { return main().PVListbox; }
+QColor OutlineWindowHost::pvColor(int step) { return Methods::getPVColor(*main().PVListbox, step); }
 int OutlineWindowHost::scriptStepAtCaret() const { return 1; }
 QString OutlineWindowHost::scriptPageInfo() const { return {}; }
 QString OutlineWindowHost::scriptElementInfo() const { return main().ScriptField->getElementInfo(); }

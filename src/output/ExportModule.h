@@ -5,6 +5,7 @@
 #include "platform/FolderItem.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -34,6 +35,13 @@ inline GatheredText gathered;
 inline QString& exportAction = gathered.action;
 inline Dictionary<QVariant>& exportDictionary = gathered.options;
 inline QList<int> sceneNumbers;
+
+// Where PowerView blocks and sub-blocks start, by 0-based step row, with their names; and every block and
+// sub-block as name, TAB, nine colour digits, in list order. Rebuilt before every print and export.
+inline QMap<int, QString> PVParentDict;
+inline QMap<int, QString> PVSubDict;
+inline QStringList PVArray;
+void setPVDicts();
 
 // The page's side margins in pixels at zoom 1, set by the export's reset.
 inline int leftMargin = 0;

@@ -50,6 +50,7 @@ struct GatheredText
     QString footerText;
     QString footerStyle;
 
+    bool option(const char* key) const { return options.HasKey(QLatin1String(key)); }
     int upperBound() const { return static_cast<int>(props.size()) - 1; }
 
     // The run's start: no text, the blank record 0 alone, no step bookkeeping.

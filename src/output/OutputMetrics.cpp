@@ -1,9 +1,8 @@
 #include "output/OutputMetrics.h"
 
-#include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
-#include "app/MainWindowHost.h"
 #include "editor/CanvasField.h"
+#include "output/OutputHost.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeException.h"
 
@@ -30,11 +29,9 @@ bool knownElement(int element)
 
 QString elementMargin(int element, Side side)
 {
-    CanvasField* field = App::instance().hasMainWindowHost() ? App::instance().mainWindowHost().scriptField()
-                                                              : nullptr;
     const QString key = QLatin1String(elementKeys[element]) +
                         (side == Side::Left ? QLatin1String("LM") : QLatin1String("RM"));
-    return requireObject(field, "script field").elementDict.Value(key).toString();
+    return OutputHost::scriptField().elementDict.Value(key).toString();
 }
 
 // A count beyond the records is a run that set it from another text.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class Listbox;
 class Picture;
 
 // The print job under way and the preview's page. Page values are in units of 1/72 inch.
@@ -67,10 +68,28 @@ inline std::function<PageSetup()> readPageSetup;
 // otherwise.
 void setUpPrinter();
 
+// Steps ticked in the print wizard's step list, by row; the wizard sets them before every run.
+inline QList<bool> printSteps;
+// True when the print font is not the system font: a step number's period is then drawn in the system font.
+inline bool useCustomFont = false;
+
 // The gathered text's operations (PrintModuleGathered.cpp).
 void setProps(const QString& text, const QString& style);
 void chopPropsBreak();
 void addStepEnd(int pos);
+
+// A row's title style from the options and, when own, the title's first run (PrintModuleRowStyle.cpp).
+void resetStyle(const Listbox& list, int row, int column, bool own);
+// The style string with the forced bold, underline and colour of the row style in every record.
+QString parseStyle(const QString& style, bool forceBold, bool forceUnderline, bool forceColor);
+// The header and footer of the report kind; the step column the kind prints (3, 6, 8; 0 for others).
+int buildHFData();
+// The paragraph format the next break carries: neutral, or the first non-empty step text's from first to
+// last (PrintModuleBreaks.cpp).
+void resetBreakProps();
+void setBreakProps(int first, int column, int last);
+// Gathers the ticked steps of the Outline, Script or Notes report (PrintModuleOutline.cpp).
+void buildOutlineData(int column, int passes);
 
 // Layout lookups on the gathered text (PrintModuleMetrics.cpp). Margins are in pixels at the print zoom.
 int getLastBreak(int position);
