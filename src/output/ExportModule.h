@@ -43,9 +43,17 @@ inline QMap<int, QString> PVSubDict;
 inline QStringList PVArray;
 void setPVDicts();
 
-// The page's side margins in pixels at zoom 1, set by the export's reset.
+// The page's margins in pixels at zoom 1, the body font and size and the header and footer sizes, set by
+// the export's reset; the body's line height, set with the width tables.
 inline int leftMargin = 0;
 inline int rightMargin = 0;
+inline int TopMargin = 0;
+inline int BottomMargin = 0;
+inline QString exportFont;
+inline int exportSize = 12;
+inline int hSize = 12;
+inline int fSize = 12;
+inline int lineHeight = 0;
 
 // The gathered text's operations (ExportModuleGathered.cpp).
 void setProps(const QString& text, const QString& style);
@@ -56,6 +64,10 @@ int getLastBreak(int position);
 int getSceneNumber(int position);
 int getLM(int position, bool script);
 int getRM(int position, bool script);
+int getlsValue(int position);
+// The header and footer bands' reach past the margins of a scheduling run ("sex") or of paged text.
+int getHeaderOffset();
+int getFooterOffset();
 
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 

@@ -3,7 +3,9 @@
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
 #include "output/OutputHost.h"
+#include "platform/Graphics.h"
 #include "platform/NumberText.h"
+#include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 
 #include <algorithm>
@@ -68,6 +70,39 @@ int margin(const GatheredText& gathered, int position, Side side, bool script, i
     if (!script)
         return pageMargin;
     return knownElement(record.element) ? inchesToPixels(elementMargin(record.element, side)) : 0;
+}
+
+int leading(const QList<charProps>& records, int bound, int position, int lineHeight)
+{
+    if (position > bound)
+        return 0;
+    for (int p = position; p >= 1; --p) {
+        const charProps& record = requireObject(p < records.size() ? &records.at(p) : nullptr, "record");
+        if (!record.isLineBreak)
+            continue;
+        if (record.linespacing == 0)
+            return 0;
+        return record.linespacing == 1 ? lineHeight / 2 : lineHeight;
+    }
+    return 0;
+}
+
+int textHeight(const QString& font, int size)
+{
+    Picture scratch(1, 1);
+    Graphics& g = scratch.graphics();
+    g.TextFont = font;
+    g.TextSize = size;
+    return NumberText::toInt32(g.TextHeight());
+}
+
+int reach(const Band& band)
+{
+    if (!band.height && !band.absentCounts)
+        return 0;
+    const int extra = band.height ? band.extraWhenPresent : band.extraWhenAbsent;
+    const int h = band.height.value_or(0) + (band.continuation ? extra : 0);
+    return h > band.margin ? h - band.margin : 0;
 }
 
 } // namespace OutputMetrics

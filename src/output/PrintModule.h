@@ -68,6 +68,16 @@ inline std::function<PageSetup()> readPageSetup;
 // otherwise.
 void setUpPrinter();
 
+// The job's body font and size, header and footer sizes; True for a "Script" run laid out as a screenplay.
+inline QString printFont;
+inline int printSize = 12;
+inline int hSize = 12;
+inline int fSize = 12;
+inline bool scriptMode = false;
+// The title page's records, 1-based with a blank record 0, and their upper bound.
+inline QList<charProps> TPProps{charProps{}};
+inline int TPCount = 0;
+
 // Steps ticked in the print wizard's step list, by row; the wizard sets them before every run.
 inline QList<bool> printSteps;
 // True when the print font is not the system font: a step number's period is then drawn in the system font.
@@ -96,6 +106,11 @@ int getLastBreak(int position);
 int getSceneNumber(int position);
 int getLM(int position, bool script);
 int getRM(int position, bool script);
+// The leading a paragraph's line spacing adds to each line: none, half a line or a whole line.
+int getlsValue(int position, bool titlePage);
+// How far the header band reaches below the top margin, and the footer band above the bottom margin.
+int getHeaderOffset();
+int getFooterOffset();
 // Stores the options of a finished job, rebuilds the status bar and ends the busy state.
 void finalizePrint();
 void savePrefs();

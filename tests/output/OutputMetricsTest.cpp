@@ -1,4 +1,5 @@
 #include "output/ExportModule.h"
+#include "output/OutputMetrics.h"
 #include "output/PDFModule.h"
 #include "output/PrintModule.h"
 
@@ -28,7 +29,7 @@ QString breakRecord(int position, int element, const QString& lm, const QString&
            QStringLiteral("10000") + lm + rm + QChar(0xAC);
 }
 
-class OutputMetrics : public ::testing::Test
+class OutputMetricsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -65,7 +66,7 @@ protected:
     CanvasField* field = nullptr;
 };
 
-TEST_F(OutputMetrics, MarginsOfAParagraph)
+TEST_F(OutputMetricsTest, MarginsOfAParagraph)
 {
     gatherParagraphs();
     struct Case
@@ -91,7 +92,7 @@ TEST_F(OutputMetrics, MarginsOfAParagraph)
     }
 }
 
-TEST_F(OutputMetrics, AMissingElementFormatFailsWithTheTrail)
+TEST_F(OutputMetricsTest, AMissingElementFormatFailsWithTheTrail)
 {
     gatherParagraphs();
     field->elementDict.Clear();
@@ -104,7 +105,7 @@ TEST_F(OutputMetrics, AMissingElementFormatFailsWithTheTrail)
     EXPECT_EQ(ExportModule::getLM(6, false), 90) << "the page margin needs no element format";
 }
 
-TEST_F(OutputMetrics, LastBreakWalksBackWithinTheCount)
+TEST_F(OutputMetricsTest, LastBreakWalksBackWithinTheCount)
 {
     QString text(120, u'x');
     text[39] = QChar(13);
@@ -123,7 +124,7 @@ TEST_F(OutputMetrics, LastBreakWalksBackWithinTheCount)
     EXPECT_EQ(PrintModule::getLastBreak(500), 100);
 }
 
-TEST_F(OutputMetrics, SceneNumbersCountRecordedHeadingsFromOne)
+TEST_F(OutputMetricsTest, SceneNumbersCountRecordedHeadingsFromOne)
 {
     PrintModule::sceneNumbers = PDFModule::sceneNumbers = ExportModule::sceneNumbers = {0, 1, 57, 212};
     const std::pair<int, int> cases[] = {{57, 2}, {212, 3}, {1, 1}, {0, 0}, {58, 0}};
@@ -137,3 +138,103 @@ TEST_F(OutputMetrics, SceneNumbersCountRecordedHeadingsFromOne)
 }
 
 } // namespace
+
+namespace {
+
+// Breaks at 1 (single), 5 (one and a half), 9 (double) and 13 (an odd stored 3).
+void gatherSpacings(GatheredText& gathered, QList<charProps>& titlePage)
+{
+    gathered.setProps(QString(16, u'x'), QString());
+    const float spacings[] = {0, 1, 2, 3};
+    for (int i = 0; i < 4; ++i) {
+        charProps& record = gathered.props[1 + 4 * i];
+        record.isLineBreak = true;
+        record.linespacing = spacings[i];
+    }
+    gathered.propsCount = gathered.upperBound();
+    titlePage = {charProps{}, charProps{}, charProps{}};
+    titlePage[1].isLineBreak = true;
+    titlePage[1].linespacing = 2;
+}
+
+} // namespace
+
+TEST_F(OutputMetricsTest, LeadingOfALinesParagraph)
+{
+    gatherSpacings(PrintModule::gathered, PrintModule::TPProps);
+    gatherSpacings(ExportModule::gathered, PDFModule::TPProps);
+    PrintModule::TPCount = PDFModule::TPCount = 2;
+    PDFModule::propsCount = ExportModule::gathered.upperBound();
+    const std::tuple<int, int, int> cases[] = {
+        {13, 3, 0}, {13, 6, 6}, {14, 7, 7}, {13, 9, 13}, {13, 14, 13}, {13, 17, 0}, {13, 0, 0}, {13, -2, 0},
+    };
+    for (const auto& [height, position, leading] : cases) {
+        SCOPED_TRACE(testing::Message() << "line height " << height << " at " << position);
+        PrintModule::lineHeight = PDFModule::lineheight = ExportModule::lineHeight = height;
+        EXPECT_EQ(PrintModule::getlsValue(position, false), leading);
+        EXPECT_EQ(PDFModule::getlsValue(position, false), leading);
+        EXPECT_EQ(ExportModule::getlsValue(position), leading);
+    }
+    PrintModule::lineHeight = PDFModule::lineheight = 13;
+    EXPECT_EQ(PrintModule::getlsValue(2, true), 13) << "the title page's own records";
+    EXPECT_EQ(PDFModule::getlsValue(6, true), 0) << "past the title page's records";
+}
+
+TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
+{
+    const QString font = QStringLiteral("Courier");
+    PrintModule::printFont = PDFModule::fontName = ExportModule::exportFont = font;
+    PrintModule::hSize = PDFModule::hSize = ExportModule::hSize = 14;
+    PrintModule::fSize = PDFModule::fSize = ExportModule::fSize = 10;
+    ExportModule::exportSize = 12;
+    const int th = OutputMetrics::textHeight(font, 14);
+    const int footerTh = OutputMetrics::textHeight(font, 10);
+    const int tb = OutputMetrics::textHeight(font, 12);
+    field->showSTop = field->showSBottom = true;
+    field->ShowHeader = field->ShowFooter = false;
+
+    const auto print = [](const char* action, const QStringList& on, bool script, int margin) {
+        PrintModule::printAction = QLatin1String(action);
+        PrintModule::printDictionary = {};
+        for (const QString& key : on)
+            PrintModule::printDictionary.setValue(key, true);
+        PrintModule::scriptMode = script;
+        PrintModule::topMargin = PrintModule::bottomMargin = margin;
+    };
+    const auto exporting = [](const char* action, const QStringList& on, bool script, int margin) {
+        ExportModule::exportAction = QLatin1String(action);
+        ExportModule::exportDictionary = {};
+        for (const QString& key : on)
+            ExportModule::exportDictionary.setValue(key, true);
+        PDFModule::scriptMode = script;
+        PDFModule::TopMargin = PDFModule::BottomMargin = margin;
+        ExportModule::TopMargin = ExportModule::BottomMargin = margin;
+    };
+
+    print("Script", {}, true, 18);
+    EXPECT_EQ(PrintModule::getHeaderOffset(), 27);
+    EXPECT_EQ(PrintModule::getFooterOffset(), 32);
+    print("Script", {}, true, 63);
+    EXPECT_EQ(PrintModule::getHeaderOffset(), 0);
+    print("Spotlight", {}, false, 0);
+    EXPECT_EQ(PrintModule::getHeaderOffset(), 2 * th + 20);
+    EXPECT_EQ(PrintModule::getFooterOffset(), 0);
+    print("Outline", {QStringLiteral("footer")}, false, 10);
+    EXPECT_EQ(PrintModule::getFooterOffset(), 2 * footerTh + 20 - 10);
+
+    exporting("Script", {}, true, 18);
+    EXPECT_EQ(PDFModule::getHeaderOffset(), 27);
+    exporting("Outline", {QStringLiteral("header"), QStringLiteral("footer")}, false, 0);
+    EXPECT_EQ(PDFModule::getHeaderOffset(), th + 37);
+    EXPECT_EQ(PDFModule::getFooterOffset(), footerTh + 30);
+
+    exporting("Script", {QStringLiteral("sex"), QStringLiteral("header")}, false, 0);
+    EXPECT_EQ(ExportModule::getHeaderOffset(), 45) << "\"sex\" ignores \"header\"";
+    field->ShowHeader = true;
+    EXPECT_EQ(ExportModule::getHeaderOffset(), 2 * th + 20 + 25);
+    exporting("Outline", {QStringLiteral("header")}, false, 0);
+    EXPECT_EQ(ExportModule::getHeaderOffset(), 3 * tb + th);
+    exporting("Outline", {QStringLiteral("header")}, false, 3 * tb + th);
+    EXPECT_EQ(ExportModule::getHeaderOffset(), 0) << "a band equal to the margin";
+    EXPECT_EQ(ExportModule::getFooterOffset(), 0) << "no footer option";
+}
