@@ -9,7 +9,8 @@ namespace ExportModule {
 
 int getLastBreak(int position)
 {
-    return withTrail("ExportModule.getLastBreak", [&] { return OutputMetrics::lastBreak(gathered, position); });
+    return withTrail("ExportModule.getLastBreak",
+                     [&] { return OutputMetrics::lastBreak(gathered, position); });
 }
 
 int getSceneNumber(int position)
@@ -47,8 +48,12 @@ int exportReach(bool header)
 {
     if (gathered.option("sex")) {
         const CanvasField& field = OutputHost::scriptField();
-        OutputMetrics::Band band{{}, header ? 25 : 20, header ? 45 : 50, true,
-                                 header ? field.showSTop : field.showSBottom, header ? TopMargin : BottomMargin};
+        OutputMetrics::Band band{{},
+                                 header ? 25 : 20,
+                                 header ? 45 : 50,
+                                 true,
+                                 header ? field.showSTop : field.showSBottom,
+                                 header ? TopMargin : BottomMargin};
         if (header ? field.ShowHeader : field.ShowFooter)
             band.height = 2 * OutputMetrics::textHeight(exportFont, header ? hSize : fSize) + 20;
         return OutputMetrics::reach(band);

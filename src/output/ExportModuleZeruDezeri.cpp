@@ -84,8 +84,8 @@ bool getExportFile(const QString& action)
     return withTrail("ExportModule.getExportFile", [&] {
         if (action != QLatin1String("ZeruDezeri"))
             return false;
-        exportExtension = exportDictionary.HasKey(QStringLiteral("bmp")) ? QStringLiteral(".bmp")
-                                                                           : QStringLiteral(".jpg");
+        exportExtension =
+            exportDictionary.HasKey(QStringLiteral("bmp")) ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
         const QString title = Methods::ProjectTitle.trimmed();
         const QString suggested =
             UtilityModule::ValidateFileName(title.isEmpty() ? QStringLiteral("Untitled Project") : title) +

@@ -103,7 +103,6 @@ void GatheredText::setProps(const QString& piece, const QString& style)
     std::vector<charProps> work = workingRecords(piece);
     decodeStyle(work, style);
     text += piece;
-    props.reserve(props.size() + piece.size());
     for (qsizetype k = 1; k <= piece.size(); ++k)
         props.append(gatheredRecord(work[k]));
     // The text's first paragraph has no break before it: record 1 carries its format.

@@ -10,14 +10,16 @@ namespace PDFModule {
 
 int getSceneNumber(int position)
 {
-    return withTrail("PDFModule.getSceneNumber", [&] { return OutputMetrics::sceneNumber(sceneNumbers, position); });
+    return withTrail("PDFModule.getSceneNumber",
+                     [&] { return OutputMetrics::sceneNumber(sceneNumbers, position); });
 }
 
 int getlsValue(int position, bool titlePage)
 {
     return withTrail("PDFModule.getlsValue", [&] {
-        return titlePage ? OutputMetrics::leading(TPProps, TPCount, position, lineheight)
-                         : OutputMetrics::leading(ExportModule::gathered.props, propsCount, position, lineheight);
+        return titlePage
+                   ? OutputMetrics::leading(TPProps, TPCount, position, lineheight)
+                   : OutputMetrics::leading(ExportModule::gathered.props, propsCount, position, lineheight);
     });
 }
 
@@ -48,7 +50,8 @@ int getFooterOffset()
     return withTrail("PDFModule.getFooterOffset", [] {
         const bool script = ExportModule::exportAction == QLatin1String("Script");
         const bool continuation = scriptMode && OutputHost::scriptField().showSBottom;
-        return OutputMetrics::reach({pdfBand("footer", fSize, 30), 20, 50, script, continuation, BottomMargin});
+        return OutputMetrics::reach(
+            {pdfBand("footer", fSize, 30), 20, 50, script, continuation, BottomMargin});
     });
 }
 

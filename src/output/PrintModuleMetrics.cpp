@@ -21,7 +21,8 @@ int zoomed(int margin)
 
 int getLastBreak(int position)
 {
-    return withTrail("PrintModule.getLastBreak", [&] { return OutputMetrics::lastBreak(gathered, position); });
+    return withTrail("PrintModule.getLastBreak",
+                     [&] { return OutputMetrics::lastBreak(gathered, position); });
 }
 
 int getSceneNumber(int position)
@@ -33,14 +34,16 @@ int getSceneNumber(int position)
 int getLM(int position, bool script)
 {
     return withTrail("PrintModule.getLM", [&] {
-        return zoomed(OutputMetrics::margin(gathered, position, OutputMetrics::Side::Left, script, leftMargin));
+        return zoomed(
+            OutputMetrics::margin(gathered, position, OutputMetrics::Side::Left, script, leftMargin));
     });
 }
 
 int getRM(int position, bool script)
 {
     return withTrail("PrintModule.getRM", [&] {
-        return zoomed(OutputMetrics::margin(gathered, position, OutputMetrics::Side::Right, script, rightMargin));
+        return zoomed(
+            OutputMetrics::margin(gathered, position, OutputMetrics::Side::Right, script, rightMargin));
     });
 }
 

@@ -37,8 +37,8 @@ QString nextTextRecord(int position, const QString& element)
 QString numberLabelRecord()
 {
     const auto flag = [](const QString& value) { return value.isEmpty() ? QStringLiteral("0") : value; };
-    const QString styleFlags = flag(gathered.boldValue) + flag(gathered.italicValue) +
-                               flag(gathered.underlineValue);
+    const QString styleFlags =
+        flag(gathered.boldValue) + flag(gathered.italicValue) + flag(gathered.underlineValue);
     const QString colour = gathered.colorValue.isEmpty() ? QStringLiteral("000000000") : gathered.colorValue;
     const bool styled = styleFlags != QLatin1String("000") || colour != QLatin1String("000000000");
     return QStringLiteral("1|") + styleFlags + colour + QStringLiteral("001") + (styled ? u'1' : u'0') +
@@ -128,8 +128,8 @@ void appendTitle(const Listbox& steps, int row, int column)
     resetStyle(steps, row, titleStyleColumn, true);
     const int start = gathered.upperBound() + 1;
     if (gathered.option("numbering")) {
-        const QString label = QString::number(row + 1) +
-                              (useCustomFont ? QString(QChar(0)) + u' ' : QStringLiteral(". "));
+        const QString label =
+            QString::number(row + 1) + (useCustomFont ? QString(QChar(0)) + u' ' : QStringLiteral(". "));
         setProps(label, numberLabelRecord());
     }
     resetStyle(steps, row, titleStyleColumn, false);

@@ -14,7 +14,6 @@
 #include "platform/RotateEffect.h"
 #include "platform/RuntimeException.h"
 
-
 namespace PrintModule {
 
 namespace {

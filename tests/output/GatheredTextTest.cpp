@@ -54,8 +54,8 @@ TEST_F(Gathered, TheBreakCarriesItsParagraphAndTheStyleRunsOverIt)
     for (Module& module : modules()) {
         SCOPED_TRACE(module.trail);
         module.setProps(QStringLiteral("AB") + CR + QStringLiteral("C"),
-                        record(1, "100") + record(3, "000", 2, 1, 2, QStringLiteral("1.50"),
-                                                  QStringLiteral("0.75")));
+                        record(1, "100") +
+                            record(3, "000", 2, 1, 2, QStringLiteral("1.50"), QStringLiteral("0.75")));
         const QList<charProps>& props = module.state.props;
         ASSERT_EQ(module.state.upperBound(), 4);
         EXPECT_TRUE(props[1].bold && props[2].bold && props[4].bold);

@@ -1,5 +1,5 @@
-#include "output/ExportModule.h"
 #include "output/OutputMetrics.h"
+#include "output/ExportModule.h"
 #include "output/PDFModule.h"
 #include "output/PrintModule.h"
 
@@ -77,10 +77,12 @@ TEST_F(OutputMetricsTest, MarginsOfAParagraph)
         int printLeft, printRight, exportLeft, exportRight;
     };
     const Case cases[] = {
-        {0, true, 1.0, 0, 0, 0, 0},        {-3, false, 2.0, 0, 0, 0, 0},     {10, true, 1.0, 0, 0, 0, 0},
-        {1, false, 1.0, 108, 64, 108, 64}, {1, true, 2.0, 216, 128, 108, 64}, {2, true, 2.0, 344, 0, 172, 0},
-        {4, true, 1.0, 0, 0, 0, 0},        {6, true, 1.0, 172, 136, 172, 136}, {6, true, 2.0, 344, 272, 172, 136},
-        {6, false, 1.0, 90, 45, 90, 45},   {6, false, 1.5, 135, 67, 90, 45},  {8, true, 1.0, 0, 0, 0, 0},
+        {0, true, 1.0, 0, 0, 0, 0},         {-3, false, 2.0, 0, 0, 0, 0},
+        {10, true, 1.0, 0, 0, 0, 0},        {1, false, 1.0, 108, 64, 108, 64},
+        {1, true, 2.0, 216, 128, 108, 64},  {2, true, 2.0, 344, 0, 172, 0},
+        {4, true, 1.0, 0, 0, 0, 0},         {6, true, 1.0, 172, 136, 172, 136},
+        {6, true, 2.0, 344, 272, 172, 136}, {6, false, 1.0, 90, 45, 90, 45},
+        {6, false, 1.5, 135, 67, 90, 45},   {8, true, 1.0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "position " << c.position << " zoom " << c.zoom);

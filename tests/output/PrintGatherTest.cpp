@@ -104,6 +104,33 @@ TEST_F(PrintGather, ABlockHeadingOpensTheRun)
     EXPECT_EQ(gathered().stepEndPos, (QList<int>{7, 12}));
 }
 
+// Under "content" a block heading's second break carries the format of the first text from its row on,
+// unless another heading stands before that text.
+TEST_F(PrintGather, ABlockHeadingsSecondBreakCarriesTheNextTextsFormat)
+{
+    addStep(QStringLiteral("zero"), QString());
+    addStep(QStringLiteral("one"), QStringLiteral("A"), stored(2, 1, 1, 0));
+    addSection(QStringLiteral("Act I"), 1);
+    run("Script", {QStringLiteral("content"), QStringLiteral("parent")});
+    EXPECT_EQ(gathered().text, QStringLiteral("Act I") + B + B + QStringLiteral("A"));
+    EXPECT_EQ(paragraph(gathered().props[6]), QStringLiteral("0 0 0 0 0.00"));
+    EXPECT_EQ(paragraph(gathered().props[7]), QStringLiteral("1 2 0 0 0.00"))
+        << "no space before after a heading";
+
+    PrintModule::gathered.clear();
+    addSection(QStringLiteral("Act II"), 2);
+    run("Script", {QStringLiteral("content"), QStringLiteral("parent")});
+    EXPECT_EQ(paragraph(gathered().props[7]), QStringLiteral("0 0 0 0 0.00")) << "Act II stands between";
+}
+
+TEST_F(PrintGather, TitlesInCapitalsKeepTheirLength)
+{
+    addStep(QStringLiteral("straße"), QString());
+    run("Outline", {QStringLiteral("title"), QStringLiteral("uppercase")}, 3);
+    EXPECT_EQ(gathered().text, QStringLiteral("STRAßE"));
+    EXPECT_EQ(gathered().upperBound(), 6);
+}
+
 TEST_F(PrintGather, StepNumberLabels)
 {
     for (int row = 0; row < 12; ++row)
@@ -245,7 +272,8 @@ TEST(PrintRowStyle, AFailureCarriesThePrintOutlineTrail)
         PrintModule::resetStyle(*host->outline, 0, 2, false);
         ADD_FAILURE() << "no failure";
     } catch (const RuntimeException& failure) {
-        EXPECT_TRUE(failure.Message.endsWith(B + QStringLiteral("Print Outline: Failed - PrintModule.resetStyle")));
+        EXPECT_TRUE(
+            failure.Message.endsWith(B + QStringLiteral("Print Outline: Failed - PrintModule.resetStyle")));
     }
 }
 
@@ -254,7 +282,8 @@ TEST_F(PrintGather, HeaderAndFooterOfTheKind)
     PrefContainer& prefs = App::instance().prefs();
     for (const char* kind : {"Outline", "Script", "Notes"})
         for (const char* part : {"Header", "HProps", "Footer", "FProps"})
-            prefs.PutString(QLatin1String(kind) + QLatin1String(part), QLatin1String(kind) + QLatin1String(part));
+            prefs.PutString(QLatin1String(kind) + QLatin1String(part),
+                            QLatin1String(kind) + QLatin1String(part));
     const std::tuple<const char*, int, QString> cases[] = {
         {"Outline", 3, QStringLiteral("OutlineHeader")},
         {"Script", 6, QStringLiteral("ScriptHeader")},
@@ -273,7 +302,8 @@ TEST_F(PrintGather, HeaderAndFooterOfTheKind)
 
 TEST_F(PrintGather, PowerViewBlocksByZeroBasedStep)
 {
-    const QString points = QStringLiteral("Turn\t000000255\t2\t1\t\t<||>\t<||>Start\t000255000\t0\t1\t\t<||>\t<||>");
+    const QString points =
+        QStringLiteral("Turn\t000000255\t2\t1\t\t<||>\t<||>Start\t000255000\t0\t1\t\t<||>\t<||>");
     addSection(QStringLiteral("Act I"), 1);
     addSection(QStringLiteral("Act II"), 5, points);
     ExportModule::setPVDicts();
@@ -299,8 +329,8 @@ TEST_F(PrintGather, BreakPropsOfTheNextText)
     addStep(QStringLiteral("one"), QStringLiteral("text"), stored(1, 1, 1, 2, QStringLiteral("1.50")));
     const auto next = [] {
         const GatheredText& g = gathered();
-        return QStringList{g.nextElement, g.nextAlignment, g.nextSpaceBefore, g.nextLineSpacing, g.nextLM,
-                           g.nextRM}
+        return QStringList{g.nextElement,     g.nextAlignment, g.nextSpaceBefore,
+                           g.nextLineSpacing, g.nextLM,        g.nextRM}
             .join(u' ');
     };
     struct Case
@@ -314,8 +344,14 @@ TEST_F(PrintGather, BreakPropsOfTheNextText)
         {"Outline", {QStringLiteral("content")}, -1, QStringLiteral("0 1 0 2 0.00 0.00")},
         {"Script", {QStringLiteral("content")}, -1, QStringLiteral("1 1 1 2 0.00 0.00")},
         {"Script", {QStringLiteral("titlecontent")}, -1, QStringLiteral("1 1 0 2 0.00 0.00")},
-        {"Script", {QStringLiteral("content"), QStringLiteral("parent")}, 0, QStringLiteral("1 1 0 2 0.00 0.00")},
-        {"Script", {QStringLiteral("content"), QStringLiteral("parent")}, 1, QStringLiteral("1 1 1 2 0.00 0.00")},
+        {"Script",
+         {QStringLiteral("content"), QStringLiteral("parent")},
+         0,
+         QStringLiteral("1 1 0 2 0.00 0.00")},
+        {"Script",
+         {QStringLiteral("content"), QStringLiteral("parent")},
+         1,
+         QStringLiteral("1 1 1 2 0.00 0.00")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + c.on.join(u',').toStdString());
@@ -335,16 +371,19 @@ TEST_F(PrintGather, ATextWithoutAStyleTakesTheSceneHeadingFormatInAScript)
 {
     CanvasField& script = window->script;
     script.ScriptFormat = true;
-    for (const auto& [key, value] : {std::pair{"SlugAlignment", "2"}, {"SlugLS", "1"}, {"SlugSB", "1"},
-                                     {"SlugLM", "1.50"}, {"SlugRM", "0.75"}})
+    for (const auto& [key, value] : {std::pair{"SlugAlignment", "2"},
+                                     {"SlugLS", "1"},
+                                     {"SlugSB", "1"},
+                                     {"SlugLM", "1.50"},
+                                     {"SlugRM", "0.75"}})
         script.elementDict.setValue(QLatin1String(key), QLatin1String(value));
     addStep(QStringLiteral("one"), QStringLiteral("text"), QString());
     PrintModule::printDictionary = options({QStringLiteral("content")});
     PrintModule::printAction = QStringLiteral("Script");
     PrintModule::setBreakProps(0, 6, 0);
     const GatheredText& g = gathered();
-    EXPECT_EQ(QStringList({g.nextElement, g.nextAlignment, g.nextSpaceBefore, g.nextLineSpacing, g.nextLM,
-                           g.nextRM}),
+    EXPECT_EQ(QStringList(
+                  {g.nextElement, g.nextAlignment, g.nextSpaceBefore, g.nextLineSpacing, g.nextLM, g.nextRM}),
               QStringList({"1", "2", "1", "1", "1.50", "0.75"}));
     EXPECT_EQ(g.stepFound, 0) << "a text found in row 0 reads as none found";
 }

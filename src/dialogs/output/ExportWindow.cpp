@@ -134,8 +134,8 @@ void ExportWindow::setValues()
 {
     const PrefContainer& prefs = App::instance().prefs();
     ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("color"),
-                                            QVariant::fromValue(prefs.GetColor(QStringLiteral("ExportColor"))));
+    ExportModule::exportDictionary.setValue(
+        QStringLiteral("color"), QVariant::fromValue(prefs.GetColor(QStringLiteral("ExportColor"))));
     if (ExportModule::exportAction != QLatin1String("ZeruDezeri"))
         return;
     const QString digits = prefs.GetString(QStringLiteral("ExportZeruDezeri"));
@@ -146,6 +146,7 @@ void ExportWindow::setValues()
 
 void ExportWindow::runExport()
 {
+    ExportModule::setPVDicts();
     if (ExportModule::exportAction != QLatin1String("ZeruDezeri"))
         return;
     ExportModule::exportFactors = tickedFactors();
