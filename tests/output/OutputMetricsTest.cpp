@@ -3,9 +3,7 @@
 #include "output/PDFModule.h"
 #include "output/PrintModule.h"
 
-#include "../app/FakeMainWindow.h"
-#include "app/App.h"
-#include "editor/CanvasField.h"
+#include "PrintGatherHost.h"
 #include "platform/RuntimeException.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +11,6 @@
 namespace {
 
 const QString CR(QChar(13));
-
-// The main window as far as output reads it: a script field with the project's element formats.
-class ScriptFieldWindow : public FakeMainWindow
-{
-public:
-    CanvasField* scriptField() override { return &field; }
-    CanvasField field;
-};
 
 // A paragraph break with its element and own margins, as a style-string record.
 QString breakRecord(int position, int element, const QString& lm, const QString& rm)
@@ -34,10 +24,7 @@ class OutputMetricsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto window = std::make_unique<ScriptFieldWindow>();
-        field = &window->field;
-        field->Event_Open(); // as the main window shows it: the screen resolution is set
-        App::instance().setMainWindowHost(std::move(window));
+        field = &window->script;
         field->elementDict.setValue(QStringLiteral("DialogueLM"), QStringLiteral("2.40"));
         field->elementDict.setValue(QStringLiteral("DialogueRM"), QStringLiteral("1.90"));
         PrintModule::zoomRatio = 1.0;
@@ -46,10 +33,8 @@ protected:
         PrintModule::gathered.clear();
         ExportModule::gathered.clear();
     }
-    void TearDown() override { App::instance().setMainWindowHost(nullptr); }
-
-    // The same paragraphs on both modules: own margins at 1, at 3 and at 5, none at 7 (Dialogue) and at
-    // 9 (element 9, unknown).
+    // The same paragraphs on both modules: own margins at 1, at 2 and at 4 ("0   " and blanks count as
+    // set), none at 6 (Dialogue) and at 8 (element 9, unknown).
     static void gatherParagraphs()
     {
         const QString text = QStringLiteral("a") + CR + QStringLiteral("b") + CR + QStringLiteral("c") + CR +
@@ -63,6 +48,7 @@ protected:
         ExportModule::setProps(text, style);
     }
 
+    InstalledPrintGatherWindow window;
     CanvasField* field = nullptr;
 };
 
