@@ -68,7 +68,8 @@ protected:
         return wizard;
     }
 
-    static void settle() { QTest::qWait(20); }
+    // The collection runs from the main window's deferred-action timer.
+    void settle() const { waitForDeferredAction(); }
 
     static bool wheel(QWidget* target, int notches)
     {

@@ -62,7 +62,8 @@ protected:
         return *wizard->spotlight;
     }
 
-    static void settle() { QTest::qWait(20); }
+    // The collection runs from the main window's deferred-action timer.
+    void settle() const { waitForDeferredAction(); }
 
     // Pixels inside the frame that differ from the source read from (left, top) on; the frame itself must
     // be the frame colour all round.

@@ -54,7 +54,8 @@ protected:
     }
 
     // Lets the deferred-action timer run what was posted.
-    static void settle() { QTest::qWait(20); }
+    // The collection runs from the main window's deferred-action timer.
+    void settle() const { waitForDeferredAction(); }
 
     static QStringList rows(const QComboBox& menu)
     {
