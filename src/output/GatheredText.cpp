@@ -4,8 +4,6 @@
 #include "editor/StylePlaces.h"
 #include "platform/RuntimeException.h"
 
-#include <vector>
-
 namespace {
 
 constexpr int alignmentPlace = 13;
@@ -28,63 +26,38 @@ void takeParagraph(charProps& target, const QString& flags)
     target.RM = flags.mid(rightMarginPlace - 1, marginWidth);
 }
 
-// Working records for piece, 0 to n: breaks are the text's own Chr(13), never a record's break flag.
-std::vector<charProps> workingRecords(const QString& piece)
+// The run rule of output over the piece's records, piece[k] at first + k: a record at a break other than
+// position 1 formats that break alone. A record at 0 sets the running style and marks no character.
+void decodeStyle(QList<charProps>& props, int first, int n, const QList<StyleRecord>& records)
 {
-    std::vector<charProps> work(static_cast<size_t>(piece.size()) + 1);
-    for (qsizetype k = 1; k <= piece.size(); ++k) {
-        work[k].isLineBreak = piece.at(k - 1) == paragraphBreak;
-        work[k].LM = QStringLiteral("0.00");
-        work[k].RM = QStringLiteral("0.00");
-    }
-    return work;
-}
-
-// The run rule of output: a record at a break other than position 1 formats that break alone.
-void decodeStyle(std::vector<charProps>& work, const QString& style)
-{
-    const int n = static_cast<int>(work.size()) - 1;
     CharacterStyle running;
     int previous = 0;
     const auto fill = [&](int from, int to) {
         for (int k = from; k <= to; ++k)
-            running.applyTo(work[k]);
+            running.applyTo(props[first + k]);
     };
-    for (const StyleRecord& record : readStyleRecords(style)) {
+    for (const StyleRecord& record : records) {
         const int p = record.position;
-        if (p > n)
-            throw RuntimeException::outOfBounds(QString::number(p));
         if (previous + 1 < p)
             fill(previous + 1, p - 1);
         previous = p;
         const CharacterStyle written = FlagRow(record.flags).style();
-        const bool paragraphRecord = p == 1 || work[p].isLineBreak;
-        if (p == 1 || !work[p].isLineBreak)
+        if (p == 0) {
             running = written;
-        if (paragraphRecord) {
-            written.applyTo(work[p]);
-            takeParagraph(work[p], record.flags);
+            continue;
+        }
+        charProps& target = props[first + p];
+        if (p == 1 || !target.isLineBreak)
+            running = written;
+        if (p == 1 || target.isLineBreak) {
+            written.applyTo(target);
+            takeParagraph(target, record.flags);
         } else {
-            running.applyTo(work[p]);
+            running.applyTo(target);
         }
     }
     if (previous > 0 && previous < n)
         fill(previous + 1, n);
-}
-
-charProps gatheredRecord(const charProps& working)
-{
-    charProps record;
-    record.alignment = working.alignment;
-    record.element = working.element;
-    record.isLineBreak = working.isLineBreak;
-    record.spacebefore = working.spacebefore;
-    record.linespacing = working.linespacing;
-    record.LM = working.LM;
-    record.RM = working.RM;
-    if (!record.isLineBreak)
-        CharacterStyle::copy(record, working);
-    return record;
 }
 
 } // namespace
@@ -100,11 +73,26 @@ void GatheredText::clear()
 
 void GatheredText::setProps(const QString& piece, const QString& style)
 {
-    std::vector<charProps> work = workingRecords(piece);
-    decodeStyle(work, style);
+    const QList<StyleRecord> records = readStyleRecords(style);
+    const int n = static_cast<int>(piece.size());
+    for (const StyleRecord& record : records)
+        if (record.position > n)
+            throw RuntimeException::outOfBounds(QString::number(record.position));
+    // The piece's records are decoded in place, after the last one: character k is record first + k.
+    const int first = upperBound();
+    props.resize(first + 1 + n);
+    for (int k = 1; k <= n; ++k) {
+        charProps& record = props[first + k];
+        record.isLineBreak = piece.at(k - 1) == paragraphBreak;
+        record.LM = QStringLiteral("0.00");
+        record.RM = QStringLiteral("0.00");
+    }
+    decodeStyle(props, first, n, records);
+    // A break is drawn plain whatever the record standing at it says.
+    for (int k = 1; k <= n; ++k)
+        if (props[first + k].isLineBreak)
+            CharacterStyle().applyTo(props[first + k]);
     text += piece;
-    for (qsizetype k = 1; k <= piece.size(); ++k)
-        props.append(gatheredRecord(work[k]));
     // The text's first paragraph has no break before it: record 1 carries its format.
     if (props.size() > 1)
         props[1].isLineBreak = true;
