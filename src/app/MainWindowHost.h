@@ -2,10 +2,12 @@
 
 #include "platform/FolderItem.h"
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
 
+class CanvasField;
 class Listbox;
 class QMainWindow;
 class QMenu;
@@ -85,6 +87,13 @@ public:
     virtual QString refTitle() const = 0;
     virtual QString pvSection(int step) const = 0;
     virtual std::optional<FocusedFieldState> focusedField() const = 0;
+    // The script field, whose element formats and page settings the output runs read; none in a host
+    // without one (the output fails as on a missing field).
+    virtual CanvasField* scriptField() { return nullptr; }
+    virtual CanvasField* titleField() { return nullptr; }
+    // The PowerView structure list, and the colour of the block that holds a step (0-based).
+    virtual Listbox* powerViewList() { return nullptr; }
+    virtual QColor pvColor(int step);
 
     // The menus that toolbar buttons "highlight", "addChar", "editChar" and "deleteChar" show, rebuilt
     // from the open project just before they open. A window without them leaves the buttons their own.

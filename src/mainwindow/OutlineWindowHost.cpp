@@ -3,6 +3,7 @@
 #include "app/HPSocket.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/ImplicitInstance.h"
 #include "undo/UndoableListbox.h"
@@ -18,25 +19,58 @@ OutlineWindow& main()
 
 } // namespace
 
-QMainWindow& OutlineWindowHost::window() { return main(); }
-bool OutlineWindowHost::exists() const { return ImplicitInstance<OutlineWindow>::exists(); }
-void OutlineWindowHost::startUpThread() { main().startUpThread_Run(); }
-void OutlineWindowHost::runGlitchTimer(const QString& action) { main().runGlitchTimer(action); }
+QMainWindow& OutlineWindowHost::window()
+{
+    return main();
+}
+bool OutlineWindowHost::exists() const
+{
+    return ImplicitInstance<OutlineWindow>::exists();
+}
+void OutlineWindowHost::startUpThread()
+{
+    main().startUpThread_Run();
+}
+void OutlineWindowHost::runGlitchTimer(const QString& action)
+{
+    main().runGlitchTimer(action);
+}
 void OutlineWindowHost::OpenFile(const QString& saveInfo, const QString& tag)
 {
     main().OpenFile(saveInfo, tag);
 }
-void OutlineWindowHost::SaveData() { main().SaveData(); }
-void OutlineWindowHost::checkUpdate() { main().HPSocket1->checkUpdate(); }
-void OutlineWindowHost::createHighlightMenu() { main().createHighlightMenu(); }
-QMenu* OutlineWindowHost::highlightMenu() { return main().highlightMenu.get(); }
+void OutlineWindowHost::SaveData()
+{
+    main().SaveData();
+}
+void OutlineWindowHost::checkUpdate()
+{
+    main().HPSocket1->checkUpdate();
+}
+void OutlineWindowHost::createHighlightMenu()
+{
+    main().createHighlightMenu();
+}
+QMenu* OutlineWindowHost::highlightMenu()
+{
+    return main().highlightMenu.get();
+}
 void OutlineWindowHost::createCharacterMenus()
 {
     main().services.call<void>(QStringLiteral("OutlineWindow.createCharacterMenus"));
 }
-QMenu* OutlineWindowHost::addMenu() { return main().addMenu.get(); }
-QMenu* OutlineWindowHost::editMenu() { return main().editMenu.get(); }
-QMenu* OutlineWindowHost::deleteMenu() { return main().deleteMenu.get(); }
+QMenu* OutlineWindowHost::addMenu()
+{
+    return main().addMenu.get();
+}
+QMenu* OutlineWindowHost::editMenu()
+{
+    return main().editMenu.get();
+}
+QMenu* OutlineWindowHost::deleteMenu()
+{
+    return main().deleteMenu.get();
+}
 
 void OutlineWindowHost::updateToolbarsFromTitle()
 {
@@ -50,28 +84,110 @@ void OutlineWindowHost::focusTitleForNewProject()
         main().TitleField->setFocus();
 }
 
-FolderItem OutlineWindowHost::document() const { return main().Document; }
-StatusBarTarget& OutlineWindowHost::statusBar() { return *main().StatusBar; }
-int OutlineWindowHost::visiblePage() const { return main().TabsPanel->currentIndex(); }
-int OutlineWindowHost::listPanel() const { return main().ListPanel->currentIndex(); }
-Listbox& OutlineWindowHost::outlineList() { return *main().OutlineList; }
-Listbox& OutlineWindowHost::sceneList() { return *main().SceneList; }
-Listbox& OutlineWindowHost::referenceList() { return *main().ReferenceList; }
-Listbox& OutlineWindowHost::characterList() { return *main().CharacterList; }
-Listbox& OutlineWindowHost::libraryList() { return *main().LibraryList; }
-Listbox& OutlineWindowHost::storyTaskList() { return *main().STList; }
-bool OutlineWindowHost::scriptFullContentMode() const { return main().ScriptField->FullContentMode; }
-bool OutlineWindowHost::isolateFactor() const { return main().IsolateFactor; }
-QString OutlineWindowHost::refTitle() const { return main().RefTitle; }
+FolderItem OutlineWindowHost::document() const
+{
+    return main().Document;
+}
+StatusBarTarget& OutlineWindowHost::statusBar()
+{
+    return *main().StatusBar;
+}
+int OutlineWindowHost::visiblePage() const
+{
+    return main().TabsPanel->currentIndex();
+}
+int OutlineWindowHost::listPanel() const
+{
+    return main().ListPanel->currentIndex();
+}
+Listbox& OutlineWindowHost::outlineList()
+{
+    return *main().OutlineList;
+}
+Listbox& OutlineWindowHost::sceneList()
+{
+    return *main().SceneList;
+}
+Listbox& OutlineWindowHost::referenceList()
+{
+    return *main().ReferenceList;
+}
+Listbox& OutlineWindowHost::characterList()
+{
+    return *main().CharacterList;
+}
+Listbox& OutlineWindowHost::libraryList()
+{
+    return *main().LibraryList;
+}
+Listbox& OutlineWindowHost::storyTaskList()
+{
+    return *main().STList;
+}
+bool OutlineWindowHost::scriptFullContentMode() const
+{
+    return main().ScriptField->FullContentMode;
+}
+bool OutlineWindowHost::isolateFactor() const
+{
+    return main().IsolateFactor;
+}
+QString OutlineWindowHost::refTitle() const
+{
+    return main().RefTitle;
+}
 
 // The editor's layout and step services arrive with the editor; until then the fields report a plain,
 // unpaginated text.
-bool OutlineWindowHost::scriptFormat() const { return main().ScriptField->ScriptFormat; }
-int OutlineWindowHost::scriptStepAtCaret() const { return 1; }
-QString OutlineWindowHost::scriptPageInfo() const { return {}; }
-QString OutlineWindowHost::scriptElementInfo() const { return main().ScriptField->getElementInfo(); }
-bool OutlineWindowHost::refSceneScriptFormat() const { return false; }
-QString OutlineWindowHost::refScenePageInfo() const { return {}; }
-QString OutlineWindowHost::titlePagePageInfo() const { return {}; }
-QString OutlineWindowHost::pvSection(int) const { return {}; }
-std::optional<FocusedFieldState> OutlineWindowHost::focusedField() const { return std::nullopt; }
+bool OutlineWindowHost::scriptFormat() const
+{
+    return main().ScriptField->ScriptFormat;
+}
+CanvasField* OutlineWindowHost::scriptField()
+{
+    return main().ScriptField;
+}
+CanvasField* OutlineWindowHost::titleField()
+{
+    return main().TitleField;
+}
+Listbox* OutlineWindowHost::powerViewList()
+{
+    return main().PVListbox;
+}
+QColor OutlineWindowHost::pvColor(int step)
+{
+    return Methods::getPVColor(*main().PVListbox, step);
+}
+int OutlineWindowHost::scriptStepAtCaret() const
+{
+    return 1;
+}
+QString OutlineWindowHost::scriptPageInfo() const
+{
+    return {};
+}
+QString OutlineWindowHost::scriptElementInfo() const
+{
+    return main().ScriptField->getElementInfo();
+}
+bool OutlineWindowHost::refSceneScriptFormat() const
+{
+    return false;
+}
+QString OutlineWindowHost::refScenePageInfo() const
+{
+    return {};
+}
+QString OutlineWindowHost::titlePagePageInfo() const
+{
+    return {};
+}
+QString OutlineWindowHost::pvSection(int) const
+{
+    return {};
+}
+std::optional<FocusedFieldState> OutlineWindowHost::focusedField() const
+{
+    return std::nullopt;
+}

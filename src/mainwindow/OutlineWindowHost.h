@@ -39,6 +39,10 @@ public:
     QString refTitle() const override;
     QString pvSection(int step) const override;
     std::optional<FocusedFieldState> focusedField() const override;
+    CanvasField* scriptField() override;
+    CanvasField* titleField() override;
+    Listbox* powerViewList() override;
+    QColor pvColor(int step) override;
     void createHighlightMenu() override;
     QMenu* highlightMenu() override;
     void createCharacterMenus() override;

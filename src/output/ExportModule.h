@@ -1,11 +1,14 @@
 #pragma once
 
+#include "output/GatheredText.h"
+#include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
 
 #include <QList>
-#include <QSet>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 #include <functional>
@@ -26,16 +29,52 @@ void chopLastBreak(QString& text, QString& style, int count);
 // records are dropped.
 QString getStyle(const QString& style, int offset, int after);
 
+// The text the current export gathered, with its kind (the wizard's choice: "Outline", "Script", "Notes",
+// "Profile", "Arc", "Spotlight", "ZeruDezeri" or "Tasks") and options; each back end's scene headings.
+inline GatheredText gathered;
+inline QString& exportAction = gathered.action;
+inline Dictionary<QVariant>& exportDictionary = gathered.options;
+inline QList<int> sceneNumbers;
+
+// Where PowerView blocks and sub-blocks start, by 0-based step row, with their names; and every block and
+// sub-block as name, TAB, nine colour digits, in list order. Rebuilt before every print and export.
+inline QMap<int, QString> PVParentDict;
+inline QMap<int, QString> PVSubDict;
+inline QStringList PVArray;
+void setPVDicts();
+
+// The page's margins in pixels at zoom 1, the body font and size and the header and footer sizes, set by
+// the export's reset; the body's line height, set with the width tables.
+inline int leftMargin = 0;
+inline int rightMargin = 0;
+inline int TopMargin = 0;
+inline int BottomMargin = 0;
+inline QString exportFont;
+inline int exportSize = 12;
+inline int hSize = 12;
+inline int fSize = 12;
+inline int lineHeight = 0;
+
+// The gathered text's operations (ExportModuleGathered.cpp).
+void setProps(const QString& text, const QString& style);
+
+// Layout lookups on the gathered text (ExportModuleMetrics.cpp); the PDF and HTML writers lay out this
+// text too. Margins are in pixels at zoom 1.
+int getLastBreak(int position);
+int getSceneNumber(int position);
+int getLM(int position, bool script);
+int getRM(int position, bool script);
+int getlsValue(int position);
+// The header and footer bands' reach past the margins of a scheduling run ("sex") or of paged text.
+int getHeaderOffset();
+int getFooterOffset();
+
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 
-// The export under way: the target chosen, its extension (".jpg" or ".bmp"), the wizard's options by
-// key ("jpg", "bmp", "user", "ref", "split", "color") and the factors ticked in its list, Action first.
+// The export under way: the target chosen, its extension (".jpg" or ".bmp") and the factors ticked in
+// its list, Action first.
 inline FolderItem ExportFile;
-// The kind the export wizard chose: "Outline", "Script", "Notes", "Profile", "Arc", "Spotlight",
-// "ZeruDezeri" or "Tasks".
-inline QString exportAction;
 inline QString exportExtension;
-inline QSet<QString> exportDictionary;
 inline std::array<bool, 13> exportFactors{};
 
 // The save dialog: its title and the suggested name in, the chosen path out (empty: cancelled).
@@ -57,7 +96,7 @@ struct ZeruDezeriSources
 // Draws over the whole picture the graphs of the ticked factors (Action first) in the view the options
 // name ("user", "ref", "split"): the user's view whenever no reference outline has steps to show.
 void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::array<bool, 13>& factors,
-               const QSet<QString>& options);
+               const Dictionary<QVariant>& options);
 // Asks for the target of the action ("ZeruDezeri"); True when one was chosen.
 bool getExportFile(const QString& action);
 // The 700 x 525 picture of the ticked factors in the view the options choose.

@@ -84,8 +84,8 @@ bool getExportFile(const QString& action)
     return withTrail("ExportModule.getExportFile", [&] {
         if (action != QLatin1String("ZeruDezeri"))
             return false;
-        exportExtension = exportDictionary.contains(QStringLiteral("bmp")) ? QStringLiteral(".bmp")
-                                                                           : QStringLiteral(".jpg");
+        exportExtension =
+            exportDictionary.HasKey(QStringLiteral("bmp")) ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
         const QString title = Methods::ProjectTitle.trimmed();
         const QString suggested =
             UtilityModule::ValidateFileName(title.isEmpty() ? QStringLiteral("Untitled Project") : title) +
@@ -104,7 +104,7 @@ bool getExportFile(const QString& action)
 }
 
 void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::array<bool, 13>& factors,
-               const QSet<QString>& options)
+               const Dictionary<QVariant>& options)
 {
     Graphics& g = picture.graphics();
     const int width = picture.Width();
@@ -114,15 +114,15 @@ void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::ar
     const bool reference = sources.referenceAvailable && sources.reference.ListCount() > 0;
     const int userSteps = sources.user.ListCount();
     const int referenceSteps = sources.reference.ListCount();
-    if (options.contains(QStringLiteral("user")) || !reference) {
+    if (options.HasKey(QStringLiteral("user")) || !reference) {
         g.DrawPicture(
             *viewGraph(sources.user, ZeruDezeri::userLevelsColumn, ticked, userSteps, project, width, height),
             0, 0);
-    } else if (options.contains(QStringLiteral("ref"))) {
+    } else if (options.HasKey(QStringLiteral("ref"))) {
         g.DrawPicture(*viewGraph(sources.reference, ZeruDezeri::referenceLevelsColumn, ticked, referenceSteps,
                                  sources.referenceTitle, width, height),
                       0, 0);
-    } else if (options.contains(QStringLiteral("split"))) {
+    } else if (options.HasKey(QStringLiteral("split"))) {
         const int half = height / 2;
         const int steps = std::max(userSteps, referenceSteps);
         g.DrawPicture(
@@ -202,7 +202,7 @@ void savePrefs(const QString& action)
             return;
         QString digits;
         for (const QString& key : zeruDezeriKeys)
-            digits += exportDictionary.contains(key) ? QLatin1Char('1') : QLatin1Char('0');
+            digits += exportDictionary.HasKey(key) ? QLatin1Char('1') : QLatin1Char('0');
         App::instance().prefs().PutString(QStringLiteral("ExportZeruDezeri"), digits);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/GatheredText.h"
 #include "output/PrintPage.h"
 #include "platform/Dictionary.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class Listbox;
 class Picture;
 
 // The print job under way and the preview's page. Page values are in units of 1/72 inch.
@@ -43,9 +45,12 @@ inline int bottomMargin = 0;
 // The page the job draws on; none when the print dialog was cancelled or no preview could be made.
 inline std::unique_ptr<PrintPage> g;
 inline bool printPreview = false;
-inline QString printAction;
-// The wizard's options of the kind by key: "user", "ref", "split" chosen when present; "color" the colour.
-inline Dictionary<QVariant> printDictionary;
+// The text the current print or preview gathered, with its kind and options.
+inline GatheredText gathered;
+inline QString& printAction = gathered.action;
+inline Dictionary<QVariant>& printDictionary = gathered.options;
+// The break record before each scene heading pagination found, in text order; index 0 holds 0.
+inline QList<int> sceneNumbers;
 inline double zoomRatio = 1.0;
 inline double lastZoomRatio = 0;
 // The graph of the current job, and the factors ticked in the wizard's list, Action first.
@@ -62,6 +67,50 @@ inline std::function<PageSetup()> readPageSetup;
 // Prepares the page: the preview pictures for a preview, the printer's page through the print dialog
 // otherwise.
 void setUpPrinter();
+
+// The job's body font and size, header and footer sizes; True for a "Script" run laid out as a screenplay.
+inline QString printFont;
+inline int printSize = 12;
+inline int hSize = 12;
+inline int fSize = 12;
+inline bool scriptMode = false;
+// The title page's records, 1-based with a blank record 0, and their upper bound.
+inline QList<charProps> TPProps{charProps{}};
+inline int TPCount = 0;
+
+// Steps ticked in the print wizard's step list, by row; the wizard sets them before every run.
+inline QList<bool> printSteps;
+// True when the print font is not the system font: a step number's period is then drawn in the system font.
+inline bool useCustomFont = false;
+
+// The gathered text's operations (PrintModuleGathered.cpp).
+void setProps(const QString& text, const QString& style);
+void chopPropsBreak();
+void addStepEnd(int pos);
+
+// A row's title style from the options and, when own, the title's first run (PrintModuleRowStyle.cpp).
+void resetStyle(const Listbox& list, int row, int column, bool own);
+// The style string with the forced bold, underline and colour of the row style in every record.
+QString parseStyle(const QString& style, bool forceBold, bool forceUnderline, bool forceColor);
+// The header and footer of the report kind; the step column the kind prints (3, 6, 8; 0 for others).
+int buildHFData();
+// The paragraph format the next break carries: neutral, or the first non-empty step text's from first to
+// last (PrintModuleBreaks.cpp).
+void resetBreakProps();
+void setBreakProps(int first, int column, int last);
+// Gathers the ticked steps of the Outline, Script or Notes report (PrintModuleOutline.cpp).
+void buildOutlineData(int column, int passes);
+
+// Layout lookups on the gathered text (PrintModuleMetrics.cpp). Margins are in pixels at the print zoom.
+int getLastBreak(int position);
+int getSceneNumber(int position);
+int getLM(int position, bool script);
+int getRM(int position, bool script);
+// The leading a paragraph's line spacing adds to each line: none, half a line or a whole line.
+int getlsValue(int position, bool titlePage);
+// How far the header band reaches below the top margin, and the footer band above the bottom margin.
+int getHeaderOffset();
+int getFooterOffset();
 // Stores the options of a finished job, rebuilds the status bar and ends the busy state.
 void finalizePrint();
 void savePrefs();

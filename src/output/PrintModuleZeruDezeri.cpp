@@ -14,8 +14,6 @@
 #include "platform/RotateEffect.h"
 #include "platform/RuntimeException.h"
 
-#include <QSet>
-
 namespace PrintModule {
 
 namespace {
@@ -32,15 +30,6 @@ void loadPage()
     rightMargin = page.rightMargin;
     topMargin = page.topMargin;
     bottomMargin = page.bottomMargin;
-}
-
-QSet<QString> viewOptions()
-{
-    QSet<QString> options;
-    for (const char* key : {"user", "ref", "split"})
-        if (printDictionary.HasKey(QLatin1String(key)))
-            options.insert(QLatin1String(key));
-    return options;
 }
 
 void printGraph()
@@ -94,7 +83,7 @@ void createGraph()
         MainWindowHost& host = App::instance().mainWindowHost();
         const ExportModule::ZeruDezeriSources sources{host.outlineList(), host.referenceList(),
                                                       host.refTitle(), Methods::refAvailable};
-        ExportModule::drawViews(*factorGraph, sources, printFactors, viewOptions());
+        ExportModule::drawViews(*factorGraph, sources, printFactors, printDictionary);
     });
 }
 

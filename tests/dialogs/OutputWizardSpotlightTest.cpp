@@ -69,11 +69,8 @@ protected:
         return wizard;
     }
 
-    // Lets the deferred-action timer run what was posted.
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->GlitchTimer->isActive(); }, 5000));
-    }
+    // The collection runs from the main window's deferred-action timer.
+    void settle() const { waitForDeferredAction(); }
 
     static bool wheel(QWidget* target, int notches)
     {

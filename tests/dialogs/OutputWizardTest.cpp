@@ -205,7 +205,9 @@ TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
     exporter.formatCanvas->Sections[0]->Items[1]->Value = true;
     exporter.NextButton->click();
     EXPECT_EQ(exporter.pagePanel->currentWidget(), exporter.FactorListbox->parentWidget());
-    EXPECT_EQ(ExportModule::exportDictionary, (QSet<QString>{QStringLiteral("bmp"), QStringLiteral("user")}));
+    const QStringList keys = ExportModule::exportDictionary.Keys();
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()),
+              (QSet<QString>{QStringLiteral("color"), QStringLiteral("bmp"), QStringLiteral("user")}));
 
     exporter.FactorListbox->setCellCheck(4, 0, true);
     exporter.NextButton->click();

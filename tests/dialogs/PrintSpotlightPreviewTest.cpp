@@ -63,11 +63,8 @@ protected:
         return *wizard->spotlight;
     }
 
-    // Lets the deferred-action timer run what was posted.
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->GlitchTimer->isActive(); }, 5000));
-    }
+    // The collection runs from the main window's deferred-action timer.
+    void settle() const { waitForDeferredAction(); }
 
     // Pixels inside the frame that differ from the source read from (left, top) on; the frame itself must
     // be the frame colour all round.

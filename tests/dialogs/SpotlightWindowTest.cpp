@@ -57,10 +57,8 @@ protected:
     }
 
     // Lets the deferred-action timer run what was posted.
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->GlitchTimer->isActive(); }, 5000));
-    }
+    // The collection runs from the main window's deferred-action timer.
+    void settle() const { waitForDeferredAction(); }
 
     static QStringList rows(const QComboBox& menu)
     {

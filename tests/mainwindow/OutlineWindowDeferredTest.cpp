@@ -13,10 +13,7 @@ class DeferredActions : public ShellFixture
 {
 protected:
     // The deferred-action timer fires once; what it ran is done when the timer is off again.
-    void runPending()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->GlitchTimer->isActive(); }, 5000));
-    }
+    void runPending() const { waitForDeferredAction(); }
 };
 
 } // namespace

@@ -67,6 +67,14 @@ protected:
         ShellServices::showGettingStarted = [] {};
     }
 
+    // Waits, bounded, until the action the main window deferred to its timer has run, then lets the
+    // events it posted through.
+    void waitForDeferredAction() const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->GlitchTimer->isActive(); }, 5000));
+        QCoreApplication::processEvents();
+    }
+
     // Records each call of the operation, with its arguments.
     template <class... A> void record(const char* name)
     {

@@ -8,12 +8,23 @@
 #include "platform/RuntimeException.h"
 #include "support/TestEnvironment.h"
 
+#include <QColor>
 #include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The wizard's options: the keys of the options that are on, and the custom colour.
+Dictionary<QVariant> options(const QStringList& on)
+{
+    Dictionary<QVariant> chosen;
+    chosen.setValue(QStringLiteral("color"), QVariant::fromValue(QColor(Qt::black)));
+    for (const QString& key : on)
+        chosen.setValue(key, true);
+    return chosen;
+}
 
 class ZeruDezeriExport : public ::testing::Test
 {
@@ -31,7 +42,7 @@ protected:
         }
         ExportModule::exportFactors = {};
         ExportModule::exportFactors[1] = true;
-        ExportModule::exportDictionary = {QStringLiteral("jpg"), QStringLiteral("split")};
+        ExportModule::exportDictionary = options({QStringLiteral("jpg"), QStringLiteral("split")});
         ExportModule::showExportMessage = [this](const QString& heading, const QString&) {
             messages << heading;
         };
@@ -112,7 +123,7 @@ TEST_F(ZeruDezeriExport, ThePictureShowsTheUserViewWithoutReferences)
     const auto split = ExportModule::createGraph(sources(true));
     const auto alone = ExportModule::createGraph(sources(false));
     EXPECT_NE(split->image().pixelColor(350, 262 + 12), alone->image().pixelColor(350, 262 + 12));
-    ExportModule::exportDictionary = {QStringLiteral("user")};
+    ExportModule::exportDictionary = options({QStringLiteral("user")});
     EXPECT_EQ(ExportModule::createGraph(sources(true))->image(), alone->image());
 }
 

@@ -120,30 +120,34 @@ PreferencePane* ExportWindow::paneOnPage(int page) const
 
 bool ExportWindow::optionValue(const QString& key) const
 {
-    return ExportModule::exportDictionary.contains(key);
+    return ExportModule::exportDictionary.Lookup(key, false).toBool();
 }
 
 void ExportWindow::setOption(const QString& key, bool chosen)
 {
     if (chosen)
-        ExportModule::exportDictionary.insert(key);
-    else
-        ExportModule::exportDictionary.remove(key);
+        ExportModule::exportDictionary.setValue(key, true);
+    else if (ExportModule::exportDictionary.HasKey(key))
+        ExportModule::exportDictionary.Remove(key);
 }
 
 void ExportWindow::setValues()
 {
-    ExportModule::exportDictionary.clear();
+    const PrefContainer& prefs = App::instance().prefs();
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(
+        QStringLiteral("color"), QVariant::fromValue(prefs.GetColor(QStringLiteral("ExportColor"))));
     if (ExportModule::exportAction != QLatin1String("ZeruDezeri"))
         return;
-    const QString digits = App::instance().prefs().GetString(QStringLiteral("ExportZeruDezeri"));
+    const QString digits = prefs.GetString(QStringLiteral("ExportZeruDezeri"));
     for (int i = 0; i < 5; ++i)
         if (digits.mid(i, 1) == QLatin1String("1"))
-            ExportModule::exportDictionary.insert(zeruDezeriKeys[i]);
+            ExportModule::exportDictionary.setValue(zeruDezeriKeys[i], true);
 }
 
 void ExportWindow::runExport()
 {
+    ExportModule::setPVDicts();
     if (ExportModule::exportAction != QLatin1String("ZeruDezeri")) {
         Methods::showMsgBox(QStringLiteral("Export Not Available."), QStringLiteral("Export Not Available."),
                             QStringLiteral("This version of Storyloom cannot export ") +

@@ -4,6 +4,7 @@
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
+#include "output/ExportModule.h"
 #include "output/PrintModule.h"
 #include "platform/DetachControls.h"
 #include "platform/FailureTrail.h"
@@ -166,6 +167,7 @@ void PrintWindow::printPreview()
 
 void PrintWindow::run(bool preview)
 {
+    ExportModule::setPVDicts();
     PrintModule::printPreview = preview;
     PrintModule::printFactors = tickedFactors();
     if (PrintModule::printAction == QLatin1String("ZeruDezeri"))

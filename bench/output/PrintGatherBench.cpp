@@ -1,0 +1,105 @@
+#include "../../tests/output/PrintGatherHost.h"
+#include "OutlineFixture.h"
+#include "output/ExportModule.h"
+#include "output/PrintModule.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The long outline in the step list, every row ticked, a structure of five acts with two points each.
+class GatherMain
+{
+public:
+    GatherMain()
+    {
+        const OutlineFixture::Outline& outline = OutlineFixture::longOutline();
+        for (const QStringList& row : outline.rows)
+            window->outline->AddRow(row);
+        PrintModule::printSteps = QList<bool>(outline.rows.size(), true);
+        const QString points =
+            QStringLiteral("Turn\t000000255\t10\t5\t\t<||>\t<||>Push\t000255000\t30\t5\t\t<||>\t<||>");
+        for (int act = 0; act < 5; ++act) {
+            window->structure->AddRow(QStringLiteral("Act %1").arg(act + 1));
+            window->structure->setCell(act, 1, QString::number(act * 60 + 1));
+            window->structure->setCell(act, 4, QStringLiteral("100200000"));
+            window->structure->setCell(act, 5, points);
+        }
+        ExportModule::setPVDicts();
+    }
+
+    InstalledPrintGatherWindow window;
+};
+
+void gather(const char* action, const QStringList& on, int column)
+{
+    PrintModule::gathered.clear();
+    PrintModule::printAction = QLatin1String(action);
+    PrintModule::printDictionary = {};
+    PrintModule::printDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+    for (const QString& key : on)
+        PrintModule::printDictionary.setValue(key, true);
+    PrintModule::buildOutlineData(column, 1);
+}
+
+void report(benchmark::State& state, std::vector<double> samples)
+{
+    state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
+    state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
+}
+
+void BM_GatherScriptContent(benchmark::State& state)
+{
+    const GatherMain main;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        gather("Script", {QStringLiteral("content")}, 6);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report(state, samples);
+}
+BENCHMARK(BM_GatherScriptContent)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_GatherOutlineTitlesNumberedWithBlocks(benchmark::State& state)
+{
+    const GatherMain main;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        gather("Outline",
+               {QStringLiteral("titlecontent"), QStringLiteral("parent"), QStringLiteral("numbering")}, 3);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report(state, samples);
+}
+BENCHMARK(BM_GatherOutlineTitlesNumberedWithBlocks)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The break record and the leading at every line start of the gathered script, as pagination asks them.
+void BM_BreakAndLeadingAtLineStarts(benchmark::State& state)
+{
+    const GatherMain main;
+    gather("Script", {QStringLiteral("content")}, 6);
+    PrintModule::gathered.propsCount = PrintModule::gathered.upperBound();
+    PrintModule::lineHeight = 12;
+    const int lines = 9000;
+    const int step = std::max(1, PrintModule::gathered.propsCount / lines);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        int sum = 0;
+        for (int position = 1; position <= PrintModule::gathered.propsCount; position += step)
+            sum += PrintModule::getLastBreak(position) + PrintModule::getlsValue(position, false);
+        benchmark::DoNotOptimize(sum);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report(state, samples);
+}
+BENCHMARK(BM_BreakAndLeadingAtLineStarts)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "output/GatheredText.h"
+
+#include "editor/CharacterStyle.h"
+#include "editor/StylePlaces.h"
+#include "platform/RuntimeException.h"
+
+namespace {
+
+constexpr int alignmentPlace = 13;
+constexpr int elementPlace = 14;
+constexpr int spaceBeforePlace = 18;
+constexpr int lineSpacingPlace = 19;
+constexpr int leftMarginPlace = 20;
+constexpr int rightMarginPlace = 24;
+constexpr int marginWidth = 4;
+
+// The paragraph places of a record. Margins are taken as they stand: only "0.00" means the element's own.
+void takeParagraph(charProps& target, const QString& flags)
+{
+    const FlagRow row(flags);
+    target.alignment = row.digitAt(alignmentPlace);
+    target.element = row.digitAt(elementPlace);
+    target.spacebefore = row.digitAt(spaceBeforePlace);
+    target.linespacing = static_cast<float>(row.digitAt(lineSpacingPlace));
+    target.LM = flags.mid(leftMarginPlace - 1, marginWidth);
+    target.RM = flags.mid(rightMarginPlace - 1, marginWidth);
+}
+
+// The run rule of output over the piece's records, piece[k] at first + k: a record at a break other than
+// position 1 formats that break alone. A record at 0 sets the running style and marks no character.
+void decodeStyle(QList<charProps>& props, int first, int n, const QList<StyleRecord>& records)
+{
+    CharacterStyle running;
+    int previous = 0;
+    const auto fill = [&](int from, int to) {
+        for (int k = from; k <= to; ++k)
+            running.applyTo(props[first + k]);
+    };
+    for (const StyleRecord& record : records) {
+        const int p = record.position;
+        if (previous + 1 < p)
+            fill(previous + 1, p - 1);
+        previous = p;
+        const CharacterStyle written = FlagRow(record.flags).style();
+        if (p == 0) {
+            running = written;
+            continue;
+        }
+        charProps& target = props[first + p];
+        if (p == 1 || !target.isLineBreak)
+            running = written;
+        if (p == 1 || target.isLineBreak) {
+            written.applyTo(target);
+            takeParagraph(target, record.flags);
+        } else {
+            running.applyTo(target);
+        }
+    }
+    if (previous > 0 && previous < n)
+        fill(previous + 1, n);
+}
+
+} // namespace
+
+void GatheredText::clear()
+{
+    props = {charProps{}};
+    text.clear();
+    stepEndPos.clear();
+    contentStartPos.clear();
+    stepColorDict.clear();
+}
+
+void GatheredText::setProps(const QString& piece, const QString& style)
+{
+    const QList<StyleRecord> records = readStyleRecords(style);
+    const int n = static_cast<int>(piece.size());
+    for (const StyleRecord& record : records)
+        if (record.position > n)
+            throw RuntimeException::outOfBounds(QString::number(record.position));
+    // The piece's records are decoded in place, after the last one: character k is record first + k.
+    const int first = upperBound();
+    props.resize(first + 1 + n);
+    for (int k = 1; k <= n; ++k) {
+        charProps& record = props[first + k];
+        record.isLineBreak = piece.at(k - 1) == paragraphBreak;
+        record.LM = QStringLiteral("0.00");
+        record.RM = QStringLiteral("0.00");
+    }
+    decodeStyle(props, first, n, records);
+    // A break is drawn plain whatever the record standing at it says.
+    for (int k = 1; k <= n; ++k)
+        if (props[first + k].isLineBreak)
+            CharacterStyle().applyTo(props[first + k]);
+    text += piece;
+    // The text's first paragraph has no break before it: record 1 carries its format.
+    if (props.size() > 1)
+        props[1].isLineBreak = true;
+}
+
+void GatheredText::chopPropsBreak()
+{
+    while (!text.isEmpty() && text.back() == paragraphBreak) {
+        text.chop(1);
+        props.removeLast();
+    }
+}
+
+void GatheredText::addStepEnd(int pos)
+{
+    if (!stepEndPos.contains(pos))
+        stepEndPos.append(pos);
+}

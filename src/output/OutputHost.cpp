@@ -1,0 +1,40 @@
+#include "output/OutputHost.h"
+
+#include "app/App.h"
+#include "app/MainWindowHost.h"
+#include "platform/RuntimeException.h"
+
+namespace OutputHost {
+
+MainWindowHost& host()
+{
+    App& app = App::instance();
+    return requireObject(app.hasMainWindowHost() ? &app.mainWindowHost() : nullptr, "main window");
+}
+
+Listbox& outlineList()
+{
+    return host().outlineList();
+}
+
+Listbox& powerViewList()
+{
+    return requireObject(host().powerViewList(), "PowerView list");
+}
+
+CanvasField& scriptField()
+{
+    return requireObject(host().scriptField(), "script field");
+}
+
+CanvasField& titleField()
+{
+    return requireObject(host().titleField(), "title field");
+}
+
+QColor pvColor(int step)
+{
+    return host().pvColor(step);
+}
+
+} // namespace OutputHost

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+
+class CanvasField;
+class Listbox;
+class MainWindowHost;
+
+// What output reads of the main window, through the host the main window registers. A missing window,
+// list or field is a nil-object failure.
+namespace OutputHost {
+
+MainWindowHost& host();
+Listbox& outlineList();
+Listbox& powerViewList();
+CanvasField& scriptField();
+CanvasField& titleField();
+QColor pvColor(int step);
+
+} // namespace OutputHost

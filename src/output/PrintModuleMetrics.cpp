@@ -1,0 +1,81 @@
+#include "output/PrintModule.h"
+
+#include "editor/CanvasField.h"
+#include "output/OutputHost.h"
+#include "output/OutputMetrics.h"
+#include "platform/FailureTrail.h"
+#include "platform/NumberText.h"
+
+namespace PrintModule {
+
+namespace {
+
+// Print margins follow the preview's zoom; the unzoomed margin is already whole, so the fraction is
+// dropped twice.
+int zoomed(int margin)
+{
+    return NumberText::toInt32(static_cast<double>(margin) * zoomRatio);
+}
+
+} // namespace
+
+int getLastBreak(int position)
+{
+    return withTrail("PrintModule.getLastBreak",
+                     [&] { return OutputMetrics::lastBreak(gathered, position); });
+}
+
+int getSceneNumber(int position)
+{
+    return withTrail("PrintModule.getSceneNumber",
+                     [&] { return OutputMetrics::sceneNumber(sceneNumbers, position); });
+}
+
+int getLM(int position, bool script)
+{
+    return withTrail("PrintModule.getLM", [&] {
+        return zoomed(
+            OutputMetrics::margin(gathered, position, OutputMetrics::Side::Left, script, leftMargin));
+    });
+}
+
+int getRM(int position, bool script)
+{
+    return withTrail("PrintModule.getRM", [&] {
+        return zoomed(
+            OutputMetrics::margin(gathered, position, OutputMetrics::Side::Right, script, rightMargin));
+    });
+}
+
+int getlsValue(int position, bool titlePage)
+{
+    return withTrail("PrintModule.getlsValue", [&] {
+        return titlePage ? OutputMetrics::leading(TPProps, TPCount, position, lineHeight)
+                         : OutputMetrics::leading(gathered.props, gathered.propsCount, position, lineHeight);
+    });
+}
+
+// The script's header band and its continuation mark; a "Spotlight" print always has the header band.
+int getHeaderOffset()
+{
+    return withTrail("PrintModule.getHeaderOffset", [] {
+        OutputMetrics::Band band{{}, 25, 45, printAction == QLatin1String("Script"), false, topMargin};
+        if (gathered.option("header") || printAction == QLatin1String("Spotlight"))
+            band.height = 2 * OutputMetrics::textHeight(printFont, hSize) + 20;
+        band.continuation = scriptMode && OutputHost::scriptField().showSTop;
+        return OutputMetrics::reach(band);
+    });
+}
+
+int getFooterOffset()
+{
+    return withTrail("PrintModule.getFooterOffset", [] {
+        OutputMetrics::Band band{{}, 20, 50, printAction == QLatin1String("Script"), false, bottomMargin};
+        if (gathered.option("footer"))
+            band.height = 2 * OutputMetrics::textHeight(printFont, fSize) + 20;
+        band.continuation = scriptMode && OutputHost::scriptField().showSBottom;
+        return OutputMetrics::reach(band);
+    });
+}
+
+} // namespace PrintModule

@@ -1,0 +1,230 @@
+#include "output/PrintModule.h"
+
+#include "app/MainWindowHost.h"
+#include "app/MethodsDisplay.h"
+#include "app/StatusBarTarget.h"
+#include "editor/CanvasField.h"
+#include "output/ExportModule.h"
+#include "output/OutputHost.h"
+#include "platform/FailureTrail.h"
+#include "platform/Listbox.h"
+
+namespace PrintModule {
+
+namespace {
+
+const QChar B(13);
+constexpr int titleColumn = 1;
+constexpr int titleStyleColumn = 2;
+
+QString headingRecord()
+{
+    return QStringLiteral("1|10000000000000110000.000.00\u00AC");
+}
+
+QString plainBreakRecord(int position)
+{
+    return QString::number(position) + QStringLiteral("|00000000000000100000.000.00\u00AC");
+}
+
+QString nextTextRecord(int position, const QString& element)
+{
+    return QString::number(position) + QStringLiteral("|000000000000") + gathered.nextAlignment + element +
+           QStringLiteral("100") + gathered.nextSpaceBefore + gathered.nextLineSpacing + gathered.nextLM +
+           gathered.nextRM + QChar(0xAC);
+}
+
+QString numberLabelRecord()
+{
+    const auto flag = [](const QString& value) { return value.isEmpty() ? QStringLiteral("0") : value; };
+    const QString styleFlags =
+        flag(gathered.boldValue) + flag(gathered.italicValue) + flag(gathered.underlineValue);
+    const QString colour = gathered.colorValue.isEmpty() ? QStringLiteral("000000000") : gathered.colorValue;
+    const bool styled = styleFlags != QLatin1String("000") || colour != QLatin1String("000000000");
+    return QStringLiteral("1|") + styleFlags + colour + QStringLiteral("001") + (styled ? u'1' : u'0') +
+           QStringLiteral("0000.000.00\u00AC");
+}
+
+bool ticked(int row)
+{
+    return row < printSteps.size() && printSteps.at(row);
+}
+
+bool titles()
+{
+    return gathered.option("titlecontent") || gathered.option("title");
+}
+
+bool texts()
+{
+    return gathered.option("titlecontent") || gathered.option("content");
+}
+
+bool parentAt(int row)
+{
+    return gathered.option("parent") && ExportModule::PVParentDict.contains(row);
+}
+
+bool subAt(int row)
+{
+    return gathered.option("sub") && ExportModule::PVSubDict.contains(row);
+}
+
+// A piece that begins with a break after a text that ends with one would leave an empty paragraph.
+void dropDoubledBreak(const QString& piece)
+{
+    if (piece.startsWith(B) && gathered.text.endsWith(B)) {
+        gathered.text.chop(1);
+        gathered.props.removeLast();
+    }
+}
+
+int countedLength(const QString& text)
+{
+    return static_cast<int>(text.size() - text.count(B));
+}
+
+void sizeProgress(const Listbox& steps, int column, int passes)
+{
+    int total = 0;
+    for (int row = 0; row < steps.ListCount(); ++row) {
+        if (!ticked(row))
+            continue;
+        if (titles())
+            total += countedLength(steps.Cell(row, titleColumn));
+        if (texts())
+            total += countedLength(steps.Cell(row, column));
+    }
+    OutputHost::host().statusBar().setMaximum(passes * total);
+}
+
+// A heading between a block heading and the text its look-ahead found keeps its second break neutral.
+void appendHeading(int row, const QString& name, bool block, int column, int last)
+{
+    const int p0 = gathered.upperBound();
+    QString style = headingRecord() + plainBreakRecord(static_cast<int>(name.size()) + 1);
+    if (gathered.option("content")) {
+        setBreakProps(row, column, last);
+        for (int j = row + 1; j <= gathered.stepFound; ++j) {
+            const bool heading = block ? ExportModule::PVParentDict.contains(j) || subAt(j)
+                                       : ExportModule::PVSubDict.contains(j) || parentAt(j);
+            if (heading) {
+                resetBreakProps();
+                break;
+            }
+        }
+        style += nextTextRecord(static_cast<int>(name.size()) + 2, gathered.nextElement);
+    } else {
+        style += plainBreakRecord(static_cast<int>(name.size()) + 2);
+    }
+    gathered.stepColorDict.insert(p0 + 1, QColor(255, 255, 255));
+    setProps(name + B + B, style);
+    addStepEnd(p0 + static_cast<int>(name.size()) + 2);
+}
+
+void appendTitle(const Listbox& steps, int row, int column)
+{
+    Methods::updateProgressBar(static_cast<int>(steps.Cell(row, titleColumn).size()));
+    resetStyle(steps, row, titleStyleColumn, true);
+    const int start = gathered.upperBound() + 1;
+    if (gathered.option("numbering")) {
+        const QString label =
+            QString::number(row + 1) + (useCustomFont ? QString(QChar(0)) + u' ' : QStringLiteral(". "));
+        setProps(label, numberLabelRecord());
+    }
+    resetStyle(steps, row, titleStyleColumn, false);
+    QString title = steps.Cell(row, titleColumn);
+    if (gathered.option("uppercase") || OutputHost::titleField().SlugFormat)
+        title = CanvasField::capitalsKeepingLength(title);
+    QString records = parseStyle(steps.Cell(row, titleStyleColumn), !gathered.boldValue.isEmpty(),
+                                 !gathered.underlineValue.isEmpty(), !gathered.colorValue.isEmpty());
+    dropDoubledBreak(title);
+    const int stepEnd = gathered.upperBound() + static_cast<int>(title.size()) + 1;
+    if (gathered.option("titlecontent")) {
+        setBreakProps(row, column, row);
+        title += B;
+        records += plainBreakRecord(static_cast<int>(title.size()));
+        title += B;
+        records += nextTextRecord(static_cast<int>(title.size()), gathered.nextElement);
+    } else if (!title.trimmed().isEmpty()) {
+        title += QString(2, B);
+    }
+    gathered.stepColorDict.insert(start, OutputHost::pvColor(row));
+    addStepEnd(stepEnd);
+    if (!title.isEmpty())
+        setProps(title, records);
+}
+
+// Whether a PowerView heading will stand between this row's text and the next text found after it.
+bool headingAhead(int row)
+{
+    if (gathered.option("titlecontent") || !(gathered.option("parent") || gathered.option("sub")))
+        return false;
+    for (int r = gathered.stepFound; r > row; --r)
+        if (parentAt(r) || subAt(r))
+            return true;
+    return false;
+}
+
+void appendText(const Listbox& steps, int row, int column, int last)
+{
+    QString text = steps.Cell(row, column);
+    Methods::updateProgressBar(static_cast<int>(text.size()));
+    if (text.isEmpty())
+        return;
+    QString records = steps.Cell(row, column + 1);
+    dropDoubledBreak(text);
+    bool ahead = false;
+    if (row < last && gathered.option("content")) {
+        setBreakProps(row + 1, column, last);
+        ahead = headingAhead(row);
+    }
+    const int p0 = gathered.upperBound();
+    gathered.contentStartPos.append(p0 + 1);
+    const int stepEnd = p0 + static_cast<int>(text.size()) + 1;
+    if (!gathered.option("titlecontent") && !ahead) {
+        text += B;
+        if (printAction == QLatin1String("Script")) {
+            records += nextTextRecord(static_cast<int>(text.size()), gathered.nextElement);
+        } else {
+            records += plainBreakRecord(static_cast<int>(text.size()));
+            text += B;
+            records += nextTextRecord(static_cast<int>(text.size()), QStringLiteral("0"));
+        }
+    } else {
+        text += QString(2, B);
+    }
+    setProps(text, records);
+    addStepEnd(stepEnd);
+}
+
+void appendStep(const Listbox& steps, int row, int column, int last)
+{
+    if (parentAt(row))
+        appendHeading(row, ExportModule::PVParentDict.value(row), true, column, last);
+    if (subAt(row))
+        appendHeading(row, ExportModule::PVSubDict.value(row), false, column, last);
+    if (titles())
+        appendTitle(steps, row, column);
+    if (texts())
+        appendText(steps, row, column, last);
+}
+
+} // namespace
+
+void buildOutlineData(int column, int passes)
+{
+    withTrail("PrintModule.buildOutlineData", [&] {
+        const Listbox& steps = OutputHost::outlineList();
+        const int last = steps.ListCount() - 1;
+        sizeProgress(steps, column, passes);
+        for (int row = 0; row <= last; ++row) {
+            resetBreakProps();
+            if (ticked(row))
+                appendStep(steps, row, column, last);
+        }
+        chopPropsBreak();
+    });
+}
+
+} // namespace PrintModule

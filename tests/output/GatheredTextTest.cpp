@@ -1,0 +1,239 @@
+#include "output/ExportModule.h"
+#include "output/PrintModule.h"
+
+#include "editor/StylePlaces.h"
+#include "platform/RuntimeException.h"
+
+#include <functional>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString CR(QChar(13));
+
+// A style-string record as the editor writes it: the character places (bold, italic, underline), the
+// colour, then the paragraph places.
+QString record(int position, const char* boldItalicUnderline, int element = 0, int spaceBefore = 0,
+               int lineSpacing = 0, const QString& lm = QStringLiteral("0.00"),
+               const QString& rm = QStringLiteral("0.00"))
+{
+    return QString::number(position) + u'|' + QLatin1String(boldItalicUnderline) +
+           QStringLiteral("000000000") + u'0' + QString::number(element) + u'1' + u'0' + u'0' +
+           QString::number(spaceBefore) + QString::number(lineSpacing) + lm + rm + QChar(0xAC);
+}
+
+// Both modules' gathered text, for the operations the two share.
+struct Module
+{
+    const char* trail;
+    GatheredText& state;
+    std::function<void(const QString&, const QString&)> setProps;
+};
+
+std::vector<Module> modules()
+{
+    return {{"PrintModule.setProps", PrintModule::gathered, PrintModule::setProps},
+            {"ExportModule.setProps", ExportModule::gathered, ExportModule::setProps}};
+}
+
+class Gathered : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (Module& module : modules())
+            module.state.clear();
+    }
+};
+
+TEST_F(Gathered, TheBreakCarriesItsParagraphAndTheStyleRunsOverIt)
+{
+    for (Module& module : modules()) {
+        SCOPED_TRACE(module.trail);
+        module.setProps(QStringLiteral("AB") + CR + QStringLiteral("C"),
+                        record(1, "100") +
+                            record(3, "000", 2, 1, 2, QStringLiteral("1.50"), QStringLiteral("0.75")));
+        const QList<charProps>& props = module.state.props;
+        ASSERT_EQ(module.state.upperBound(), 4);
+        EXPECT_TRUE(props[1].bold && props[2].bold && props[4].bold);
+        const charProps& brk = props[3];
+        EXPECT_TRUE(brk.isLineBreak);
+        EXPECT_FALSE(brk.bold);
+        EXPECT_EQ(brk.textcolor, 0u);
+        EXPECT_EQ(brk.element, 2);
+        EXPECT_EQ(brk.spacebefore, 1);
+        EXPECT_EQ(brk.linespacing, 2.0f);
+        EXPECT_EQ(brk.LM, QStringLiteral("1.50"));
+        EXPECT_EQ(brk.RM, QStringLiteral("0.75"));
+        EXPECT_EQ(props[4].element, 0);
+        EXPECT_EQ(props[4].LM, QStringLiteral("0.00"));
+    }
+}
+
+TEST_F(Gathered, StyleRunsOfOneCall)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        QString style;
+        QString boldCharacters; // "1" where a character is bold
+    };
+    const Case cases[] = {
+        {"a first record at 4 leaves 1 to 3 plain", QStringLiteral("abcdef"), record(4, "100"),
+         QStringLiteral("000111")},
+        {"start 0 sets the running style from character 1", QStringLiteral("abcd"),
+         record(0, "100") + record(3, "010"), QStringLiteral("1100")},
+        {"the later of equal starts wins", QStringLiteral("abc"), record(2, "010") + record(2, "100"),
+         QStringLiteral("011")},
+        {"empty fields are skipped", QStringLiteral("abc"),
+         QString(QChar(0xAC)) + QChar(0xAC) + record(2, "100") + QChar(0xAC), QStringLiteral("011")},
+        {"a record at a later break changes only the break", QStringLiteral("ab") + CR + QStringLiteral("c"),
+         record(1, "100") + record(3, "000"), QStringLiteral("1101")},
+        {"no style string: plain", QStringLiteral("ab") + CR, QString(), QStringLiteral("000")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GatheredText gathered;
+        gathered.setProps(c.text, c.style);
+        ASSERT_EQ(gathered.upperBound(), c.text.size());
+        QString bold;
+        for (int k = 1; k <= gathered.upperBound(); ++k)
+            bold += gathered.props[k].bold ? u'1' : u'0';
+        EXPECT_EQ(bold, c.boldCharacters);
+    }
+}
+
+TEST_F(Gathered, ANonBreakRecordKeepsTheDefaultParagraph)
+{
+    GatheredText gathered;
+    gathered.setProps(QStringLiteral("abc"), record(2, "100", 5, 1, 1, QStringLiteral("2.00")));
+    EXPECT_TRUE(gathered.props[2].bold);
+    EXPECT_EQ(gathered.props[2].element, 0);
+    EXPECT_EQ(gathered.props[2].spacebefore, 0);
+    EXPECT_EQ(gathered.props[2].LM, QStringLiteral("0.00"));
+    EXPECT_FALSE(gathered.props[2].isLineBreak);
+}
+
+TEST_F(Gathered, TheFirstCharacterBecomesABreakKeepingItsStyle)
+{
+    GatheredText gathered;
+    gathered.setProps(QString(), QString());
+    EXPECT_EQ(gathered.upperBound(), 0);
+    gathered.setProps(QStringLiteral("Hi"), record(1, "110", 3));
+    gathered.setProps(QStringLiteral("yo"), QString());
+    const charProps& first = gathered.props[1];
+    EXPECT_TRUE(first.isLineBreak);
+    EXPECT_TRUE(first.bold && first.italic);
+    EXPECT_EQ(first.element, 3);
+    EXPECT_FALSE(gathered.props[3].isLineBreak);
+    EXPECT_EQ(gathered.text, QStringLiteral("Hiyo"));
+}
+
+TEST_F(Gathered, ARecordPastTheEndFailsAndAppendsNothing)
+{
+    for (Module& module : modules()) {
+        SCOPED_TRACE(module.trail);
+        module.setProps(QStringLiteral("x"), QString());
+        try {
+            module.setProps(QStringLiteral("ab"), record(3, "100"));
+            ADD_FAILURE() << "no failure";
+        } catch (const RuntimeException& failure) {
+            EXPECT_TRUE(failure.Message.endsWith(CR + QLatin1String(module.trail)));
+        }
+        EXPECT_EQ(module.state.text, QStringLiteral("x"));
+        EXPECT_EQ(module.state.upperBound(), 1);
+    }
+}
+
+TEST_F(Gathered, ACharacterAboveTheBasicPlaneKeepsTwoRecords)
+{
+    GatheredText gathered;
+    const QString text = QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b");
+    gathered.setProps(text, record(1, "100"));
+    ASSERT_EQ(gathered.upperBound(), 4);
+    EXPECT_TRUE(gathered.props[4].bold);
+}
+
+TEST_F(Gathered, ChopPropsBreakRemovesTrailingBreaksWithTheirRecords)
+{
+    struct Case
+    {
+        QString text;
+        QString left;
+    };
+    const Case cases[] = {
+        {QStringLiteral("abc") + CR + CR, QStringLiteral("abc")},
+        {CR + CR + CR, QString()},
+        {QStringLiteral("a") + CR + QStringLiteral("b"), QStringLiteral("a") + CR + QStringLiteral("b")},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        PrintModule::gathered.clear();
+        PrintModule::gathered.propsCount = 77;
+        PrintModule::setProps(c.text, QString());
+        PrintModule::chopPropsBreak();
+        EXPECT_EQ(PrintModule::gathered.text, c.left);
+        EXPECT_EQ(PrintModule::gathered.upperBound(), c.left.size());
+        EXPECT_EQ(PrintModule::gathered.propsCount, 77);
+    }
+}
+
+TEST_F(Gathered, AddStepEndKeepsFirstArrivalsUnsorted)
+{
+    PrintModule::addStepEnd(30);
+    PrintModule::addStepEnd(12);
+    PrintModule::addStepEnd(30);
+    EXPECT_EQ(PrintModule::gathered.stepEndPos, (QList<int>{30, 12}));
+}
+
+// What the editor writes of its records, the gathered text reads back on every character but the breaks,
+// whose style output draws plain.
+TEST_F(Gathered, EditorStyleStringsDecodeAsTheEditorReadsThem)
+{
+    std::mt19937 random(54);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    GatheredText gathered;
+    for (int round = 0; round < 300; ++round) {
+        const int n = pick(24);
+        QString text;
+        std::vector<charProps> written(n + 1);
+        for (int k = 1; k <= n; ++k) {
+            const bool isBreak = pick(6) == 0;
+            text += isBreak ? CR : QChar(u'a' + pick(26));
+            charProps& r = written[k];
+            r.isLineBreak = isBreak;
+            r.bold = pick(3) == 0;
+            r.italic = pick(4) == 0;
+            r.underline = pick(5) == 0;
+            r.textcolor = pick(4) == 0 ? 0xFF0000u : 0u;
+            r.element = isBreak ? pick(8) : 0;
+        }
+        const StyleRunScope scope{1, n};
+        const QString style = writeStyleRuns(written, scope);
+        std::vector<charProps> read(n + 1);
+        for (int k = 1; k <= n; ++k)
+            read[k].isLineBreak = written[k].isLineBreak;
+        applyStyleRuns(read, style, scope);
+
+        const int base = gathered.upperBound();
+        gathered.setProps(text, style);
+        ASSERT_EQ(gathered.upperBound(), gathered.text.size());
+        for (int k = 1; k <= n; ++k) {
+            if (read[k].isLineBreak)
+                continue;
+            SCOPED_TRACE(style.toStdString() + " at " + std::to_string(k));
+            const charProps& got = gathered.props[base + k];
+            EXPECT_EQ(got.bold, read[k].bold);
+            EXPECT_EQ(got.italic, read[k].italic);
+            EXPECT_EQ(got.underline, read[k].underline);
+            EXPECT_EQ(got.textcolor, read[k].textcolor);
+        }
+    }
+}
+
+} // namespace
