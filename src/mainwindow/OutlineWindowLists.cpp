@@ -144,7 +144,7 @@ void OutlineWindow::createTimersAndThreads()
         {SceneListTimer, "OutlineWindow.SceneListTimer_Action"}};
     for (const auto& [timer, action] : brought)
         connect(timer, &QTimer::timeout, this,
-                FailureBoundary::slot([this, action] { services.call<void>(QLatin1String(action)); }));
+                FailureBoundary::slot([this, name = action] { services.call<void>(QLatin1String(name)); }));
 }
 
 void OutlineWindow::STList_Open()

@@ -110,7 +110,7 @@ TEST_F(ZeruDezeriExport, TheSuggestedNameIsTheProjectTitleThenTheGraphAndItsForm
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
         Methods::ProjectTitle = c.title;
-        ExportModule::exportDictionary = {c.format};
+        ExportModule::exportDictionary = options({c.format});
         titles.clear();
         ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("ZeruDezeri")));
         EXPECT_EQ(titles, QStringList{QStringLiteral("Save ZeruDezeri Graph|") + c.suggested});
