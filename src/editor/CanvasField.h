@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/CanvasFieldModel.h"
+#include "editor/ComposedRows.h"
 #include "editor/contextmenu/ContextMenuItem.h"
 #include "platform/FailureGuarded.h"
 #include "platform/WheelSteps.h"
@@ -745,7 +746,32 @@ private:
     void storeLineCache(const RenderPass& pass);
     void setScrollRanges(const RenderPass& pass);
     void drawCaretLine(Graphics& g, int x0, int shift);
-    void showOnScreen();
+    void drawLineInto(RenderPass& pass, int line, Picture& picture, int top);
+    // What the back buffer holds of the page last composed into it, so that the next page composes and
+    // shows only the rows that can differ.
+    struct PageFrame
+    {
+        int x0 = 0;
+        QSize page;
+        QSize back;
+        ColorValue backColor = 0;
+        ColorValue borderColor = 0;
+        ColorValue pageColor = 0;
+        int borders = 0;
+        bool operator==(const PageFrame&) const = default;
+    };
+    struct ComposedPage
+    {
+        ComposedRows rows;
+        PageFrame frame;
+        qint64 backPixels = 0;
+        std::optional<ComposedRows::Span> caret;
+    };
+    PageFrame pageFrame(Picture& pic, int x0) const;
+    std::optional<QList<ComposedRows::Span>> pageRowsToCompose(Picture& pic, const PageFrame& frame);
+    void composePage(Picture& pic, int x0);
+    ComposedRows::Span caretRows(int x0) const;
+    void showOnScreen(const std::optional<QList<ComposedRows::Span>>& rows = std::nullopt);
     void composeForPaint();
     void redrawWhole();
     void dropSelectionQuietly();
@@ -763,6 +789,13 @@ private:
     bool isFirstLineOfPage(int line, int lastPageAtLineIndex) const;
 
     std::unique_ptr<Picture> screenPic;
+    // The line bands of the text picture as the last full pass drew it, while its pixels are still these.
+    ComposedRows textpicRows;
+    qint64 textpicRowsPixels = 0;
+    std::optional<ComposedPage> backPage;
+    qint64 screenPixels = 0;
+    // The rows where direct drawing left the screen image unlike the back buffer.
+    QList<ComposedRows::Span> screenStrays;
     std::unique_ptr<Picture> measurePic;
     QHash<quint64, int> displayWideWidths;
 

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QScopeGuard>
 
 namespace {
@@ -112,12 +113,31 @@ const QImage& CanvasField::screenImage()
     return screenPic->image();
 }
 
-// The back buffer goes onto the control whole.
-void CanvasField::showOnScreen()
+// The back buffer goes onto the control whole, or only the given rows when the screen image still holds
+// the rest of it.
+void CanvasField::showOnScreen(const std::optional<QList<ComposedRows::Span>>& rows)
 {
     screenImage();
-    screenPic->graphics().DrawPicture(*bgPic, 0, 0);
-    if (!painting)
+    Graphics& screen = screenPic->graphics();
+    const bool partly = rows && screenPic->image().cacheKey() == screenPixels;
+    const QList<ComposedRows::Span> shown = partly ? *rows + screenStrays : QList<ComposedRows::Span>();
+    screenStrays.clear();
+    QRegion region;
+    for (const ComposedRows::Span& span : shown)
+        region += QRect(0, span.top, width(), span.height) & rect();
+    if (partly) {
+        for (const QRect& band : region)
+            screen.DrawPicture(*bgPic, band.x(), band.y(), band.width(), band.height(), band.x(), band.y(),
+                               band.width(), band.height());
+    } else {
+        screen.DrawPicture(*bgPic, 0, 0);
+    }
+    screenPixels = screenPic->image().cacheKey();
+    if (painting)
+        return;
+    if (partly)
+        update(region);
+    else
         update();
 }
 
@@ -306,6 +326,8 @@ void CanvasField::drawTypedLine(int x0)
     const int dx = PrintWrap ? 1 : 0;
     const int dy = PageView ? 0 : 1;
     screenImage();
+    const bool screenKnown = screenPic->image().cacheKey() == screenPixels;
+    QList<ComposedRows::Span> drawn;
     Graphics& screen = screenPic->graphics();
     if (picsToRender.isEmpty()) {
         if (currentline != lastCurrentLine) {
@@ -313,6 +335,7 @@ void CanvasField::drawTypedLine(int x0)
             return;
         }
         if (const std::shared_ptr<lineProps> cached = oldLineProps.value(currentline)) {
+            drawn.append({cached->Y - 1, cached->linePic->Height() + 3});
             cached->linePic->Transparent = false;
             screen.DrawPicture(*cached->linePic, x0 + dx, cached->Y + dy);
             if (PageView) {
@@ -324,6 +347,7 @@ void CanvasField::drawTypedLine(int x0)
     } else {
         const int y = picsToRender.firstKey();
         Picture& line = *picsToRender.first();
+        drawn.append({y - 1, line.Height() + 3});
         screen.ForeColor = QColor::fromRgb(TextColor);
         screen.PenWidth = screen.PenHeight = 1;
         line.Transparent = false;
@@ -338,6 +362,19 @@ void CanvasField::drawTypedLine(int x0)
         screen.PenWidth = screen.PenHeight = 1;
         screen.DrawLine(width() - 1, -1, width() - 1, height());
     }
+    // The screen now differs from the back buffer in these rows alone, unless it differed already or the
+    // border went down its whole height.
+    drawn.append(caretRows(x0));
+    screenStrays += drawn;
     updateTyping = true;
-    update();
+    if (!picsToRender.isEmpty() && borderRight) {
+        update();
+        return;
+    }
+    if (screenKnown)
+        screenPixels = screenPic->image().cacheKey();
+    QRegion region;
+    for (const ComposedRows::Span& span : drawn)
+        region += QRect(0, span.top, width(), span.height);
+    update(region);
 }

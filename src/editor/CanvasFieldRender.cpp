@@ -129,6 +129,7 @@ void CanvasField::prepareTextPicture(RenderPass& pass)
     const bool narrowNormalWrap = !PageView && Multiline && !PrintWrap && width() < MinWrapWidth;
     const int pictureWidth = getWidth() + (PageView && Multiline ? 4 : narrowNormalWrap ? Padding : 0);
     createPic(textpic, pictureWidth, height());
+    textpicRows = {};
     Graphics& g = textpic->graphics();
     pass.textGraphics = &g;
     const int W = textpic->Width();
@@ -243,7 +244,7 @@ void CanvasField::drawLineAbove(RenderPass& pass)
     pass.passLinePictures.append(picture);
     picture->Transparent = true;
     if (pass.fullRedraw)
-        pass.textGraphics->DrawPicture(*picture, 0, top);
+        drawLineInto(pass, above, *picture, top);
     textOnline.remove(above);
     pass.passFirstLine = above;
     pass.passFirstChar = pass.passLineStart;
@@ -297,7 +298,7 @@ void CanvasField::placeLine(RenderPass& pass)
     const int top = pass.passLineYs.constLast();
     picture->Transparent = true;
     if (pass.fullRedraw)
-        pass.textGraphics->DrawPicture(*picture, 0, top);
+        drawLineInto(pass, line, *picture, top);
     yOffset.insert(line, band(line, pass.bandTopY, pass.passY + pass.lineDescent));
     pass.bandTopY = pass.passY + pass.lineDescent;
 }
@@ -313,7 +314,7 @@ void CanvasField::placePageEndLine(RenderPass& pass)
     picture->Transparent = true;
     pass.stepMarkerDrawn = drawStepMarker(pass);
     if (pass.fullRedraw) {
-        pass.textGraphics->DrawPicture(*picture, 0, top);
+        drawLineInto(pass, line, *picture, top);
         drawPageBottom(*textpic, pass.passY, pageBottomY, pass.passNextStart, line + 1);
         drawPageGap(pass, pageBottomY);
     }
@@ -325,8 +326,10 @@ void CanvasField::placePageEndLine(RenderPass& pass)
         drawPageTop(*textpic, nextPageTop, pass.passNextStart, line + 1);
     }
     pass.passY = nextPageTop + pass.topMarginPx - Lineheight + ascent;
-    if (pass.fullRedraw)
+    if (pass.fullRedraw) {
         drawHeader(*textpic, PageAtLine[line + 1], nextPageTop + hOffset);
+        textpicRows.addDecoration({top, pass.passY + pass.lineDescent - top});
+    }
 }
 
 void CanvasField::placePartlyVisibleLine(RenderPass& pass)
@@ -344,7 +347,7 @@ void CanvasField::placePartlyVisibleLine(RenderPass& pass)
     const std::shared_ptr<Picture> picture = makeLinePicture(pass, spaced, true);
     picture->Transparent = true;
     if (pass.fullRedraw)
-        pass.textGraphics->DrawPicture(*picture, 0, pass.passLineYs.constLast());
+        drawLineInto(pass, line, *picture, pass.passLineYs.constLast());
     textOnline.remove(line);
 }
 
@@ -389,6 +392,7 @@ void CanvasField::drawFirstPageTop(RenderPass& pass)
     }
     drawPageTop(*textpic, pass.passY - (pass.topMarginPx + ascent), pass.passLineStart, pass.passLine);
     drawHeader(*textpic, PageAtLine.value(firstline), BorderOffset + hOffset);
+    textpicRows.addDecoration({0, pass.passY + pass.lineDescent});
 }
 
 void CanvasField::drawPageGap(RenderPass& pass, int pageBottomY)
@@ -417,6 +421,7 @@ bool CanvasField::drawStepMarker(RenderPass& pass)
                          ? (pass.passY - Lineheight) - pass.passSpaceBefore / 2.0 + pass.lineDescent
                          : (pass.passY - Lineheight) - double(zoomratio) + pass.lineDescent;
     pass.textGraphics->DrawPicture(*pass.stepMarkerPicture, 0, truncated(y));
+    textpicRows.addDecoration({truncated(y), 1});
     return true;
 }
 
@@ -469,6 +474,8 @@ void CanvasField::renderCompletion(RenderPass& pass)
         closeLastPage(pass);
     if (!PrintWrap && !watermark.isEmpty())
         drawWatermark(pass);
+    if (pass.fullRedraw)
+        textpicRowsPixels = textpic->image().cacheKey();
     lastline = lines + blanklines < pass.passLine ? lines + blanklines : pass.passLine - 1;
     if (PrintWrap) {
         linesperscreen = lastline - firstline + pass.extraPageLines;
@@ -495,6 +502,8 @@ void CanvasField::closeLastPage(RenderPass& pass)
     const int e = y + pass.bottomMarginPx;
     if (e - fOffset >= height())
         return;
+    const int lastBandTop = pass.lastLineReachedY - 2 * Lineheight;
+    textpicRows.addDecoration({lastBandTop, height() - lastBandTop});
     Graphics& g = *pass.textGraphics;
     const int W = textpic->Width();
     if (PageView) {
@@ -562,6 +571,7 @@ void CanvasField::drawWatermark(RenderPass& pass)
     const int x = truncated((W - wrapWidth) / 2.0);
     const int y = std::max(truncated((textpic->Height() - area.height()) / 2.0), 30);
     g.DrawPicture(mark, x, y);
+    textpicRows.addDecoration({y, mark.Height()});
 }
 
 void CanvasField::storeLineCache(const RenderPass& pass)
@@ -627,6 +637,13 @@ void CanvasField::setScrollRanges(const RenderPass& pass)
                 Qt::QueuedConnection);
         }
     }
+}
+
+// A line picture into the text picture, noted with the pixels it was drawn from.
+void CanvasField::drawLineInto(RenderPass& pass, int line, Picture& picture, int top)
+{
+    pass.textGraphics->DrawPicture(picture, 0, top);
+    textpicRows.addLine(line, {top, picture.Height(), picture.image().cacheKey()});
 }
 
 // --- the line-picture cache check ---

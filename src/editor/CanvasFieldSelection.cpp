@@ -42,25 +42,80 @@ void CanvasField::createBGPic(bool redrawBorder)
     });
 }
 
+// A page composed over the one the back buffer holds is composed only in the rows that can differ (and
+// where either caret stands); every other row of the back buffer already holds what it would draw.
 void CanvasField::drawPage(Picture& pic, bool showCaret)
 {
     withTrail("CanvasField.drawPage", [&] {
-        createBGPic(true);
         const int x0 = setOffsets(pic.Width());
+        const PageFrame frame = pageFrame(pic, x0);
+        std::optional<QList<ComposedRows::Span>> rows = pageRowsToCompose(pic, frame);
+        if (rows) {
+            for (const ComposedRows::Span& span : *rows) {
+                bgPic->graphics().SetClip(QRect(0, span.top, width(), span.height));
+                composePage(pic, x0);
+            }
+            bgPic->graphics().ClearClip();
+        } else {
+            composePage(pic, x0);
+        }
         Graphics& g = bgPic->graphics();
-        g.ForeColor = QColor::fromRgb(bgColor);
-        if (x0 > 0)
-            g.FillRect(1, 1, x0, height() - 2);
-        if (x0 + pic.Width() < width())
-            g.FillRect(x0 + pic.Width(), 1, width() - x0 - pic.Width(), height() - 2);
-        g.DrawPicture(pic, x0, 0, width() - x0 - 1, height() - 1, 0, 0, width() - x0 - 1, height() - 1);
+        std::optional<ComposedRows::Span> caret;
         if (showCaret) {
             g.ForeColor = QColor::fromRgb(TextColor);
             g.PenWidth = g.PenHeight = 2;
             drawCaretLine(g, x0, 1);
+            caret = caretRows(x0);
+            if (rows)
+                rows->append(*caret);
         }
-        showOnScreen();
+        if (&pic == textpic.get() && pic.image().cacheKey() == textpicRowsPixels)
+            backPage = ComposedPage{textpicRows, frame, bgPic->image().cacheKey(), caret};
+        else
+            backPage.reset();
+        showOnScreen(rows);
     });
+}
+
+void CanvasField::composePage(Picture& pic, int x0)
+{
+    createBGPic(true);
+    Graphics& g = bgPic->graphics();
+    g.ForeColor = QColor::fromRgb(bgColor);
+    if (x0 > 0)
+        g.FillRect(1, 1, x0, height() - 2);
+    if (x0 + pic.Width() < width())
+        g.FillRect(x0 + pic.Width(), 1, width() - x0 - pic.Width(), height() - 2);
+    g.DrawPicture(pic, x0, 0, width() - x0 - 1, height() - 1, 0, 0, width() - x0 - 1, height() - 1);
+}
+
+CanvasField::PageFrame CanvasField::pageFrame(Picture& pic, int x0) const
+{
+    const int borders =
+        (borderLeft ? 1 : 0) | (borderRight ? 2 : 0) | (borderTop ? 4 : 0) | (borderBottom ? 8 : 0);
+    return {x0, QSize(pic.Width(), pic.Height()), size(), BackColor, BorderColor, bgColor, borders};
+}
+
+// The rows where the page differs from the one the back buffer holds, or nothing when the buffer holds
+// anything else (another picture, a changed frame, drawing since).
+std::optional<QList<ComposedRows::Span>> CanvasField::pageRowsToCompose(Picture& pic, const PageFrame& frame)
+{
+    if (!backPage || !bgPic || updateBackground || &pic != textpic.get() || !(backPage->frame == frame) ||
+        pic.image().cacheKey() != textpicRowsPixels || bgPic->image().cacheKey() != backPage->backPixels)
+        return std::nullopt;
+    QList<ComposedRows::Span> rows = ComposedRows::changedRows(backPage->rows, textpicRows, pic.Height());
+    if (backPage->caret)
+        rows.append(*backPage->caret);
+    return rows;
+}
+
+// The rows the caret's two-pixel pen covers in the back buffer.
+ComposedRows::Span CanvasField::caretRows(int x0) const
+{
+    const QLine caret = caretLine(x0).translated(0, -1);
+    const int top = std::max(std::min(caret.y1(), caret.y2()) - 2, 0);
+    const int bottom = std::min(std::max(caret.y1(), caret.y2()) + 3, height());
+    return {top, std::max(bottom - top, 0)};
 }
 
 void CanvasField::drawSelPic()

@@ -1,0 +1,60 @@
+#include "editor/ComposedRows.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+enum class Row : char
+{
+    uncovered,
+    same,
+    changed
+};
+
+void mark(std::vector<Row>& rows, int top, int height, Row state)
+{
+    const int from = std::clamp(top, 0, static_cast<int>(rows.size()));
+    const int to = std::clamp(top + height, 0, static_cast<int>(rows.size()));
+    for (int y = from; y < to; ++y)
+        if (state == Row::changed || rows[y] == Row::uncovered)
+            rows[y] = state;
+}
+
+} // namespace
+
+void ComposedRows::addLine(int line, const Band& band)
+{
+    mLines.insert(line, band);
+}
+
+void ComposedRows::addDecoration(const Span& rows)
+{
+    mDecorations.append(rows);
+}
+
+QList<ComposedRows::Span> ComposedRows::changedRows(const ComposedRows& before, const ComposedRows& after,
+                                                    int height)
+{
+    std::vector<Row> rows(static_cast<size_t>(std::max(height, 0)), Row::uncovered);
+    for (auto it = after.mLines.cbegin(); it != after.mLines.cend(); ++it) {
+        const bool same = before.mLines.value(it.key(), Band{0, 0, -1}) == it.value();
+        mark(rows, it->top, it->height, same ? Row::same : Row::changed);
+    }
+    for (auto it = before.mLines.cbegin(); it != before.mLines.cend(); ++it)
+        if (after.mLines.value(it.key(), Band{0, 0, -1}) != it.value())
+            mark(rows, it->top, it->height, Row::changed);
+    for (const ComposedRows* record : {&before, &after})
+        for (const Span& span : record->mDecorations)
+            mark(rows, span.top, span.height, Row::changed);
+    QList<Span> spans;
+    for (int y = 0; y < height; ++y) {
+        if (rows[y] == Row::same)
+            continue;
+        if (!spans.isEmpty() && spans.constLast().top + spans.constLast().height == y)
+            ++spans.last().height;
+        else
+            spans.append({y, 1});
+    }
+    return spans;
+}

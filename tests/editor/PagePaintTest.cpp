@@ -1,0 +1,148 @@
+#include "ScriptFieldHost.h"
+
+#include "editor/ComposedRows.h"
+#include "editor/VerticalScrollbar.h"
+
+#include <QPaintEvent>
+#include <QRegion>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Band = ComposedRows::Band;
+using Span = ComposedRows::Span;
+
+TEST(ComposedRows, changedRowsAreTheChangedBandsAndAllRowsBetweenLines)
+{
+    ComposedRows before;
+    before.addLine(1, {0, 10, 100});
+    before.addLine(2, {10, 10, 200});
+    before.addLine(3, {25, 5, 300});
+    before.addDecoration({12, 1});
+    struct Case
+    {
+        const char* name;
+        std::function<void(ComposedRows&)> compose;
+        QList<Span> changed;
+    };
+    const QList<Case> cases{
+        {"the same lines leave the decoration, the gap and the rows below",
+         [](ComposedRows&) {},
+         {{12, 1}, {20, 5}, {30, 10}}},
+        {"a line drawn from other pixels",
+         [](ComposedRows& a) {
+             a.addLine(2, {10, 10, 201});
+         },
+         {{10, 15}, {30, 10}}},
+        {"a line moved down",
+         [](ComposedRows& a) {
+             a.addLine(1, {2, 10, 100});
+         },
+         {{0, 13}, {20, 5}, {30, 10}}},
+        {"a line gone", [](ComposedRows& a) { a = {}; }, {{0, 40}}},
+        {"a decoration of the new page alone",
+         [](ComposedRows& a) {
+             a.addDecoration({3, 2});
+         },
+         {{3, 2}, {12, 1}, {20, 5}, {30, 10}}},
+    };
+    for (const Case& c : cases) {
+        ComposedRows after = before;
+        c.compose(after);
+        EXPECT_EQ(ComposedRows::changedRows(before, after, 40), c.changed) << c.name;
+    }
+}
+
+// The rows of the field its paint events asked for.
+struct PaintedRegion : QObject
+{
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+// A page-view script of several pages with headers, footers and speeches broken across pages.
+struct PageViewScript : ScriptFieldHost
+{
+    PageViewScript()
+        : ScriptFieldHost([this](CanvasField& f) {
+              f.PageView = f.PrintWrap = f.SmartBreaks = true;
+              f.hasHeader = f.hasFooter = true;
+              bar = new VerticalScrollbar(&window);
+              bar->myCanvas = &f;
+              f.myVerticalScrollbar = bar;
+          })
+    {
+        window.resize(900, 700);
+        CanvasField& f = *field;
+        f.ShowHeader = f.ShowFooter = true;
+        f.setHTextAndStyle(QStringLiteral("<Page>."), QStringLiteral("1|00000000000021100000.000.00\u00ac"));
+        f.setFTextAndStyle(QStringLiteral("<Page X of Y>"),
+                           QStringLiteral("1|00000000000011100000.000.00\u00ac"));
+        QString text;
+        QList<int> elements;
+        for (int scene = 0; scene < 12; ++scene) {
+            text += QStringLiteral("INT. ROOM %1 - DAY|Someone walks in and sits down.|ANNA|").arg(scene);
+            text += QStringLiteral("I said it once and I will say it again, louder, so that the whole street "
+                                   "hears what this house has kept quiet for years. ")
+                        .repeated(3) +
+                    QLatin1Char('|');
+            elements << 1 << 2 << 3 << 4;
+        }
+        script(text + QStringLiteral("THE END"), elements << 7, 1);
+    }
+
+    QImage fullRedraw()
+    {
+        field->updateBackground = true;
+        field->updatePic(true);
+        return field->screenImage().copy();
+    }
+
+    VerticalScrollbar* bar = nullptr;
+};
+
+TEST(CanvasFieldPagePaint, keysRedrawTheirRowsAndPaintWhatAFullRedrawPaints)
+{
+    PageViewScript w;
+    CanvasField& f = *w.field;
+    ASSERT_GE(f.Pages, 3);
+    int speech = 0;
+    for (int p = f.textLength() / 3; p <= f.textLength() && speech == 0; ++p)
+        if (f.props[p].isLineBreak && f.props[p].element == 4)
+            speech = p + 5;
+    f.updateCharPos(speech, false);
+    w.fullRedraw();
+    PaintedRegion painted;
+    f.installEventFilter(&painted);
+    QCoreApplication::processEvents();
+    painted.region = {};
+    const struct
+    {
+        int key;
+        QString text;
+    } keys[] = {{Qt::Key_X, QStringLiteral("x")},          {Qt::Key_Y, QStringLiteral("y")},
+                {Qt::Key_Return, QStringLiteral("\r")},    {Qt::Key_Tab, QStringLiteral("\t")},
+                {Qt::Key_Backspace, QStringLiteral("\b")}, {Qt::Key_Backspace, QStringLiteral("\b")},
+                {Qt::Key_Z, QStringLiteral("z")}};
+    for (const auto& k : keys) {
+        w.key(k.key, Qt::NoModifier, k.text);
+        f.updatePic(true);
+        if (k.key == Qt::Key_X) {
+            QCoreApplication::processEvents();
+            int rows = 0;
+            for (const QRect& r : painted.region)
+                rows += r.height();
+            EXPECT_LT(rows, f.height()) << "a letter repaints some rows, not the whole field";
+        }
+    }
+    const QImage fast = f.screenImage().copy();
+    EXPECT_EQ(fast, w.fullRedraw());
+}
+
+} // namespace
