@@ -42,10 +42,13 @@ TEST(CharPropsStore, matchesAPlainArrayUnderRandomEdits)
             reference.remove(at, count);
             break;
         }
-        default:
-            store.resize(at);
-            reference.resize(at);
+        default: {
+            // Shrinks mostly, and now and then grows by a few blank records.
+            const qsizetype to = random() % 4 == 0 ? size + static_cast<qsizetype>(random() % 5) : at;
+            store.resize(to);
+            reference.resize(to);
             break;
+        }
         }
         ASSERT_EQ(store.size(), reference.size());
         if (reference.isEmpty())
