@@ -19,11 +19,14 @@ void CanvasField::replayDrag(const DragAction& record, ReplayFrame& frame)
     if (record.oldstyle.size() != oldText.size() + 1)
         return;
     FireModifiedEvent(record.inverse(), QString());
+    // Each record is made once in its place: a whole script's worth is neither filled blank first nor
+    // copied.
     CharPropsStore restored;
-    restored.resize(std::max<qsizetype>(record.oldstyle.size(), 2));
-    restored[0] = props[0];
-    for (qsizetype k = 1; k < record.oldstyle.size(); ++k)
-        restored[k] = record.oldstyle.at(k);
+    restored.insertMade(0, std::max<qsizetype>(record.oldstyle.size(), 2), [&](qsizetype k) {
+        if (k == 0)
+            return props[0];
+        return k < record.oldstyle.size() ? record.oldstyle.at(k) : charProps();
+    });
     mText = oldText;
     props = std::move(restored);
     saveAllSteps = true;

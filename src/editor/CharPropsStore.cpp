@@ -39,7 +39,7 @@ void CharPropsStore::resize(qsizetype count)
     if (count < current)
         remove(count, current - count);
     else if (count > current)
-        insert(current, QList<charProps>(count - current));
+        insertMade(current, count - current, [](qsizetype) { return charProps(); });
 }
 
 void CharPropsStore::moveGap(qsizetype to)

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <vector>
 
 // The per-character records of a field, held in a gap buffer: typing inserts and removes records at one
@@ -30,6 +31,16 @@ public:
         for (qsizetype k = 0; k < count; ++k)
             mData[static_cast<std::size_t>(mGapStart + k)] = make(k);
         mGapStart += count;
+    }
+    // Calls visit(record) on the records first to last, in order, straight over the two sides of the
+    // gap: a walk over a long tail pays for the records alone.
+    template <typename Visit> void forEachIn(qsizetype first, qsizetype last, Visit visit)
+    {
+        const qsizetype end = last + 1;
+        for (qsizetype k = first; k < std::min(end, mGapStart); ++k)
+            visit(mData[static_cast<std::size_t>(k)]);
+        for (qsizetype k = std::max(first, mGapStart); k < end; ++k)
+            visit(mData[static_cast<std::size_t>(k + gapLength())]);
     }
     void remove(qsizetype at, qsizetype count);
     void removeAt(qsizetype at) { remove(at, 1); }

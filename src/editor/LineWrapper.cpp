@@ -664,8 +664,8 @@ void LineWrapper::takeShiftedTail()
         starts[j] = oldStarts[j - lineDelta] + shift;
         pages[j] = oldPages.value(j - lineDelta);
     }
-    for (int position = stopAt; position <= std::min(length, m.propsBound()); ++position)
-        m.props[position].linenum += lineDelta;
+    m.props.forEachIn(stopAt, std::min(length, m.propsBound()),
+                      [delta = lineDelta](charProps& record) { record.linenum += delta; });
 }
 
 void LineWrapper::rebuildSceneNumbers()

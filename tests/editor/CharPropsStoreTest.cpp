@@ -42,12 +42,26 @@ TEST(CharPropsStore, matchesAPlainArrayUnderRandomEdits)
             reference.remove(at, count);
             break;
         }
-        default:
-            store.resize(at);
-            reference.resize(at);
+        default: {
+            // Shrinks mostly, and now and then grows by a few blank records.
+            const qsizetype to = random() % 4 == 0 ? size + static_cast<qsizetype>(random() % 5) : at;
+            store.resize(to);
+            reference.resize(to);
             break;
         }
+        }
         ASSERT_EQ(store.size(), reference.size());
+        if (reference.isEmpty())
+            continue;
+        // A walk over a run visits the run's records in order, from whichever side of the gap they lie.
+        const qsizetype first = static_cast<qsizetype>(random() % reference.size());
+        const qsizetype last = first + static_cast<qsizetype>(random() % (reference.size() - first));
+        qsizetype visited = first;
+        store.forEachIn(first, last, [&](charProps& record) {
+            ASSERT_EQ(record.stepNumber, reference[visited].stepNumber);
+            ++visited;
+        });
+        ASSERT_EQ(visited, last + 1);
     }
     for (qsizetype i = 0; i < reference.size(); ++i) {
         ASSERT_EQ(store[i].stepNumber, reference[i].stepNumber);
