@@ -91,18 +91,7 @@ struct Command
 // Each menu on the way to the item opens, outermost first, so that its enabling runs as for a person.
 void openMenusOnTheWayTo(QAction& item)
 {
-    QList<QMenu*> menus;
-    for (QAction* current = &item; current;) {
-        QMenu* holder = nullptr;
-        for (QObject* object : current->associatedObjects())
-            if (auto* menu = qobject_cast<QMenu*>(object))
-                holder = menu;
-        if (!holder)
-            break;
-        menus.prepend(holder);
-        current = holder->menuAction();
-    }
-    for (QMenu* menu : menus)
+    for (QMenu* menu : WriterSession::menusDownTo(item))
         Q_EMIT menu->aboutToShow();
 }
 

@@ -50,17 +50,7 @@ protected:
     }
 };
 
-#define SAMPLE_SCENARIO(suite, name)                                                                         \
-    class suite##_##name##_Session : public SampleSession                                                    \
-    {                                                                                                        \
-    protected:                                                                                               \
-        void play() override;                                                                                \
-    };                                                                                                       \
-    TEST(suite, name)                                                                                        \
-    {                                                                                                        \
-        WriterSession::run<suite##_##name##_Session>(#suite "." #name);                                      \
-    }                                                                                                        \
-    void suite##_##name##_Session::play()
+#define SAMPLE_SCENARIO(suite, name) WRITER_SCENARIO_OF(SampleSession, suite, name)
 
 int lightness(const QImage& image, QPoint at)
 {

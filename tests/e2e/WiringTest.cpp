@@ -190,11 +190,13 @@ WRITER_SCENARIO(Wiring, everyServiceTheSourcesCallIsRegistered)
     for (const QString& name : UpperLayerStandIns::names())
         EXPECT_TRUE(window().services.has(name))
             << name.toStdString() << " is stood in for in the main window's tests but nothing registers it";
-    for (auto at = scan.called.cbegin(); at != scan.called.cend(); ++at)
-        if (!awaited.contains(at.key()))
+    for (auto at = scan.called.cbegin(); at != scan.called.cend(); ++at) {
+        if (!awaited.contains(at.key())) {
             EXPECT_TRUE(window().services.has(at.key()))
                 << at.key().toStdString() << " is called ("
                 << at.value().join(QStringLiteral(", ")).toStdString() << ") but nothing registers it";
+        }
+    }
 }
 
 // Calling a name nobody registered is a failure that names it, where a control event nobody handles

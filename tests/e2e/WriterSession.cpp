@@ -328,7 +328,7 @@ void WriterSession::hold(Qt::Key key, Qt::KeyboardModifiers modifiers)
     returnFocusAfterDialogs();
 }
 
-QList<QMenu*> WriterSession::menusDownTo(QAction& item) const
+QList<QMenu*> WriterSession::menusDownTo(QAction& item)
 {
     QList<QMenu*> menus;
     QAction* current = &item;

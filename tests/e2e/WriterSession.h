@@ -77,6 +77,8 @@ public:
     static QStringList takeEscapedFailures();
     // A modal window as the writer reads it: its kind, title and text.
     static QString describeModal(QWidget& modal);
+    // The menus a writer opens, outermost first, to reach the item.
+    static QList<QMenu*> menusDownTo(QAction& item);
 
 protected:
     virtual void play() = 0;
@@ -181,7 +183,6 @@ private:
     void activate(QWidget& widget);
     void returnFocusAfterDialogs();
     void answerOpenModal();
-    QList<QMenu*> menusDownTo(QAction& item) const;
     void openMenusTo(QAction& item);
 
     // The window's clock in sixtieths of a second, moved on by each gesture at a person's pace.
