@@ -155,8 +155,7 @@ private:
         QString title = titleOf(row);
         QString records = parseStyle(steps.Cell(row, titleStyleColumn), !gathered.boldValue.isEmpty(),
                                      !gathered.underlineValue.isEmpty(), !gathered.colorValue.isEmpty());
-        if (!title.isEmpty())
-            gathered.dropDoubledBreak(title);
+        gathered.dropDoubledBreak(title);
         stepEnd = gathered.upperBound() + static_cast<int>(title.size()) + 1;
         if (gathered.option("titlecontent")) {
             setBreakProps(row, column, row);
