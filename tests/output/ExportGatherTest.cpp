@@ -306,6 +306,26 @@ TEST_F(ExportGather, ChopPropsBreakTrimsEveryTrailingBreakAndSetsTheCount)
     }
 }
 
+TEST_F(ExportGather, BreakPropsOfAnEmptySearchOrAnUnstyledText)
+{
+    addStep(QStringLiteral("one"), QStringLiteral("text"), QString(), true, 3);
+    ExportModule::exportAction = QStringLiteral("Notes");
+    ExportModule::exportDictionary = options({QStringLiteral("content"), QStringLiteral("layout")});
+    ExportModule::gathered.nextAlignment = QStringLiteral("2");
+    ExportModule::gathered.stepFound = 5;
+    ExportModule::setBreakProps(1, 3, 0);
+    EXPECT_EQ(gathered().stepFound, 0);
+    EXPECT_EQ(gathered().nextAlignment, QStringLiteral("2")) << "nothing searched, nothing changed";
+
+    ExportModule::exportAction = QStringLiteral("Outline");
+    ExportModule::setBreakProps(0, 3, 0);
+    const GatheredText& g = gathered();
+    EXPECT_EQ(QStringList(
+                  {g.nextElement, g.nextAlignment, g.nextSpaceBefore, g.nextLineSpacing, g.nextLM, g.nextRM}),
+              QStringList({"0", "0", "0", "0", "0.00", "0.00"}))
+        << "a text without a style breaks as General outside scripts";
+}
+
 TEST(ExportRowStyle, AFailureCarriesTheExportOutlineTrail)
 {
     InstalledFakeMainWindow host; // no PowerView list to colour a step by
