@@ -69,14 +69,15 @@ protected:
         ExportModule::exportSteps.append(tick);
     }
 
-    // A block of the PowerView list starting at the 1-based step.
-    void addSection(const QString& name, int firstStep)
+    // A block of the PowerView list starting at the 1-based step, with its points.
+    void addSection(const QString& name, int firstStep, const QString& points = {})
     {
         Listbox& structure = *window->structure;
         structure.AddRow(name);
         const int row = structure.ListCount() - 1;
         structure.setCell(row, 1, QString::number(firstStep));
         structure.setCell(row, 4, QStringLiteral("100200000"));
+        structure.setCell(row, 5, points);
     }
 
     static void run(const char* action, const QStringList& on, int column = 6, int passes = 1)
@@ -125,28 +126,24 @@ TEST_F(ExportGather, StepTitleLabelsAndPlaceholders)
     {
         QList<bool> ticks;
         bool customFont;
+        bool slugTitles;
         QStringList on;
         QString title;
         QString expected;
     };
     const QString numbering = QStringLiteral("numbering");
+    const QList<bool> first = {true, false, false, false};
     const Case cases[] = {
-        {{true, false, false, true},
-         false,
-         {numbering},
-         QStringLiteral("Go"),
+        // clang-format off
+        {{true, false, false, true}, false, false, {numbering}, QStringLiteral("Go"),
          QStringLiteral("1. Go") + B + B + QStringLiteral("4. Go")},
-        {{false, false, true, false},
-         true,
-         {numbering},
-         QStringLiteral("Go"),
+        {{false, false, true, false}, true, false, {numbering}, QStringLiteral("Go"),
          QStringLiteral("3") + QChar(0) + QStringLiteral(" Go")},
-        {{true, false, false, false},
-         false,
-         {QStringLiteral("html"), QStringLiteral("powerviewblock")},
-         QString(),
+        {first, false, false, {QStringLiteral("html"), QStringLiteral("powerviewblock")}, QString(),
          QString(QChar(4))},
-        {{true, false, false, false}, false, {QStringLiteral("html")}, QString(), QString()},
+        {first, false, false, {QStringLiteral("html")}, QString(), QString()},
+        {first, false, true, {}, QStringLiteral("Go on"), QStringLiteral("GO ON")},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
@@ -156,6 +153,7 @@ TEST_F(ExportGather, StepTitleLabelsAndPlaceholders)
         for (const bool tick : c.ticks)
             addStep(c.title, QString(), QString(), tick, 3);
         ExportModule::useCustomFont = c.customFont;
+        window->title.SlugFormat = c.slugTitles;
         run("Outline", QStringList{QStringLiteral("title")} + c.on, 3);
         EXPECT_EQ(gathered().text, c.expected);
     }
@@ -266,6 +264,26 @@ TEST_F(ExportGather, TextsAroundBlocksUnderContentOnly)
         << "no space after a heading";
     EXPECT_EQ(paragraph(gathered().props[9]), QStringLiteral("2 0 1 0 0.00 0.00"));
     EXPECT_EQ(paragraph(gathered().props[12]), neutral);
+}
+
+// Under "content" a block heading's second break carries the format of the next text after it, unless
+// another heading comes first.
+TEST_F(ExportGather, ABlockHeadingsSecondBreakUnderContentOnly)
+{
+    addStep(QStringLiteral("zero"), QString());
+    addStep(QStringLiteral("one"), QString());
+    addStep(QStringLiteral("two"), QStringLiteral("X"), stored(2, 1, 1, 0));
+    addSection(QStringLiteral("Act"), 1, QStringLiteral("Turn\t000000255\t1\t1\t\t<||>\t<||>"));
+    run("Script", {QStringLiteral("content"), QStringLiteral("parent"), QStringLiteral("sub")});
+    EXPECT_EQ(gathered().text,
+              QStringLiteral("Act") + B + B + QStringLiteral("Turn") + B + B + QStringLiteral("X"));
+    EXPECT_EQ(paragraph(gathered().props[5]), neutral) << "the sub-block stands between";
+    EXPECT_EQ(paragraph(gathered().props[11]), QStringLiteral("1 2 0 0 0.00 0.00"));
+
+    ExportModule::gathered.clear();
+    run("Script", {QStringLiteral("content"), QStringLiteral("parent")});
+    EXPECT_EQ(gathered().text, QStringLiteral("Act") + B + B + QStringLiteral("X"));
+    EXPECT_EQ(paragraph(gathered().props[5]), QStringLiteral("1 2 0 0 0.00 0.00"));
 }
 
 TEST_F(ExportGather, ProgressTotals)
