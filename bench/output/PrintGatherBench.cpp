@@ -1,37 +1,10 @@
-#include "../../tests/output/PrintGatherHost.h"
-#include "OutlineFixture.h"
-#include "output/ExportModule.h"
-#include "output/PrintModule.h"
+#include "GatherMainWindow.h"
 
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The long outline in the step list, every row ticked, a structure of five acts with two points each.
-class GatherMain
-{
-public:
-    GatherMain()
-    {
-        const OutlineFixture::Outline& outline = OutlineFixture::longOutline();
-        for (const QStringList& row : outline.rows)
-            window->outline->AddRow(row);
-        PrintModule::printSteps = QList<bool>(outline.rows.size(), true);
-        const QString points =
-            QStringLiteral("Turn\t000000255\t10\t5\t\t<||>\t<||>Push\t000255000\t30\t5\t\t<||>\t<||>");
-        for (int act = 0; act < 5; ++act) {
-            window->structure->AddRow(QStringLiteral("Act %1").arg(act + 1));
-            window->structure->setCell(act, 1, QString::number(act * 60 + 1));
-            window->structure->setCell(act, 4, QStringLiteral("100200000"));
-            window->structure->setCell(act, 5, points);
-        }
-        ExportModule::setPVDicts();
-    }
-
-    InstalledPrintGatherWindow window;
-};
 
 void gather(const char* action, const QStringList& on, int column)
 {
@@ -52,7 +25,7 @@ void report(benchmark::State& state, std::vector<double> samples)
 
 void BM_GatherScriptContent(benchmark::State& state)
 {
-    const GatherMain main;
+    const GatherMainWindow main;
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -66,7 +39,7 @@ BENCHMARK(BM_GatherScriptContent)->Unit(benchmark::kMillisecond)->Iterations(15)
 
 void BM_GatherOutlineTitlesNumberedWithBlocks(benchmark::State& state)
 {
-    const GatherMain main;
+    const GatherMainWindow main;
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -82,7 +55,7 @@ BENCHMARK(BM_GatherOutlineTitlesNumberedWithBlocks)->Unit(benchmark::kMillisecon
 // The break record and the leading at every line start of the gathered script, as pagination asks them.
 void BM_BreakAndLeadingAtLineStarts(benchmark::State& state)
 {
-    const GatherMain main;
+    const GatherMainWindow main;
     gather("Script", {QStringLiteral("content")}, 6);
     PrintModule::gathered.propsCount = PrintModule::gathered.upperBound();
     PrintModule::lineHeight = 12;

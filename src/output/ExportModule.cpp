@@ -54,4 +54,23 @@ QString getStyle(const QString& style, int offset, int after)
     });
 }
 
+QString chopStyle(const QString& style, int cutPos)
+{
+    return withTrail("ExportModule.chopStyle", [&] {
+        QString kept;
+        for (const QStringView record : QStringView(style).split(recordEnd, Qt::SkipEmptyParts)) {
+            const QList<QStringView> parts = record.split(QLatin1Char('|'));
+            const int position = parts.at(0).toInt();
+            if (position > cutPos)
+                continue;
+            kept += QString::number(position);
+            kept += QLatin1Char('|');
+            if (parts.size() > 1)
+                kept += parts.at(1);
+            kept += recordEnd;
+        }
+        return kept;
+    });
+}
+
 } // namespace ExportModule

@@ -28,6 +28,8 @@ void chopLastBreak(QString& text, QString& style, int count);
 // The style string with every record's position moved by offset when it lies after after; empty
 // records are dropped.
 QString getStyle(const QString& style, int offset, int after);
+// The style string without the records that start after cutPos; kept records keep their start.
+QString chopStyle(const QString& style, int cutPos);
 
 // The text the current export gathered, with its kind (the wizard's choice: "Outline", "Script", "Notes",
 // "Profile", "Arc", "Spotlight", "ZeruDezeri" or "Tasks") and options; each back end's scene headings.
@@ -35,6 +37,19 @@ inline GatheredText gathered;
 inline QString& exportAction = gathered.action;
 inline Dictionary<QVariant>& exportDictionary = gathered.options;
 inline QList<int> sceneNumbers;
+inline int& propsCount = gathered.propsCount;
+// The header and footer of the export with their style strings; only the next export's header and
+// footer set them again.
+inline QString& exportHText = gathered.headerText;
+inline QString& exportHStyle = gathered.headerStyle;
+inline QString& exportFText = gathered.footerText;
+inline QString& exportFStyle = gathered.footerStyle;
+// Steps ticked in the export wizard's step list, by row; an unlisted row is not exported. The export's
+// start copies them from the wizard before every run.
+inline QList<bool> exportSteps;
+// True when the export uses the editor's fonts (set by the export's reset): a step number's period is
+// then drawn in the system font.
+inline bool useCustomFont = false;
 
 // Where PowerView blocks and sub-blocks start, by 0-based step row, with their names; and every block and
 // sub-block as name, TAB, nine colour digits, in list order. Rebuilt before every print and export.
@@ -55,8 +70,26 @@ inline int hSize = 12;
 inline int fSize = 12;
 inline int lineHeight = 0;
 
-// The gathered text's operations (ExportModuleGathered.cpp).
+// The gathered text's operations (ExportModuleGathered.cpp). chopPropsBreak also fixes propsCount at
+// the trimmed text's length.
 void setProps(const QString& text, const QString& style);
+void chopPropsBreak();
+void addStepEnd(int pos);
+void resetBreakProps();
+void setBreakProps(int first, int column, int last);
+void resetStyle(const Listbox& list, int row, int column, bool own);
+QString parseStyle(const QString& style, bool forceBold, bool forceUnderline, bool forceColor);
+
+// Gathers the ticked steps of the Outline, Script or Notes report into the export's text: PowerView
+// headings, step headings and the step texts of the column, each break carrying the format of the
+// paragraph after it (ExportModuleOutline.cpp). passes scales the progress maximum.
+void buildOutlineData(int column, int passes);
+
+// Loads the header and footer of the report kind as the options ask and returns the step column the
+// kind exports (3, 6, 8; 0 for other kinds); setHF replaces the tags of an RTF header ("header") or
+// footer (any other part) and keeps its style string in step (ExportModuleHeaderFooter.cpp).
+int buildHFData();
+void setHF(const QString& text, const QString& style, const QString& part);
 
 // Layout lookups on the gathered text (ExportModuleMetrics.cpp); the PDF and HTML writers lay out this
 // text too. Margins are in pixels at zoom 1.

@@ -111,3 +111,11 @@ void GatheredText::addStepEnd(int pos)
     if (!stepEndPos.contains(pos))
         stepEndPos.append(pos);
 }
+
+void GatheredText::dropDoubledBreak(const QString& piece)
+{
+    if (piece.startsWith(paragraphBreak) && text.endsWith(paragraphBreak)) {
+        text.chop(1);
+        props.removeLast();
+    }
+}

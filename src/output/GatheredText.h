@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+class Listbox;
+
 // The styled text of one print or export run: one format record per character, record 0 a blank that
 // describes no character, so that record k belongs to character k counted from 1. Text and records only
 // grow and shrink at the end, which keeps the positions handed out while gathering valid.
@@ -51,6 +53,7 @@ struct GatheredText
     QString footerStyle;
 
     bool option(const char* key) const { return options.HasKey(QLatin1String(key)); }
+    bool isScript() const { return action.compare(QLatin1String("Script"), Qt::CaseInsensitive) == 0; }
     int upperBound() const { return static_cast<int>(props.size()) - 1; }
 
     // The run's start: no text, the blank record 0 alone, no step bookkeeping.
@@ -62,4 +65,27 @@ struct GatheredText
     // is the back end's and stays.
     void chopPropsBreak();
     void addStepEnd(int pos);
+    // A piece that begins with a break after a text that ends with one would leave an empty paragraph:
+    // the text's last break gives way to the piece's.
+    void dropDoubledBreak(const QString& piece);
+
+    // The gatherers' own break records (GatheredTextRecords.cpp): a bold heading's first record, a plain
+    // break, a break carrying the next paragraph's format with the given element, a step number's record
+    // in the current title style.
+    static QString headingRecord();
+    static QString plainBreakRecord(int position);
+    QString nextParagraphRecord(int position, const QString& element) const;
+    QString numberLabelRecord() const;
+
+    // The paragraph format the next inserted break carries (GatheredTextBreaks.cpp): neutral, or the
+    // first paragraph of the first non-empty step text in rows first to last of the step list, every row
+    // counting whether ticked or not.
+    void resetBreakProps();
+    void setBreakProps(int first, int column, int last);
+
+    // A row's title style from the options and, when own, the title's first record
+    // (GatheredTextRowStyle.cpp); the style string with the forced bold, underline and colour in every
+    // record.
+    void resetStyle(const Listbox& list, int row, int column, bool own);
+    QString parseStyle(const QString& style, bool forceBold, bool forceUnderline, bool forceColor) const;
 };

@@ -1,7 +1,6 @@
 #include "output/PrintModule.h"
 
-#include "app/App.h"
-#include "app/PrefContainer.h"
+#include "output/ReportHeaderFooter.h"
 #include "platform/FailureTrail.h"
 
 namespace PrintModule {
@@ -9,35 +8,16 @@ namespace PrintModule {
 int buildHFData()
 {
     return withTrail("PrintModule.buildHFData", [] {
-        struct Kind
-        {
-            const char* action;
-            int column;
-        };
-        static constexpr Kind kinds[] = {{"Outline", 3}, {"Script", 6}, {"Notes", 8}};
-        int column = 0;
-        QString header, headerStyle, footer, footerStyle;
-        for (const Kind& kind : kinds) {
-            if (printAction != QLatin1String(kind.action))
-                continue;
-            const PrefContainer& prefs = App::instance().prefs();
-            const QString name = QLatin1String(kind.action);
-            header = prefs.GetString(name + QStringLiteral("Header"));
-            headerStyle = prefs.GetString(name + QStringLiteral("HProps"));
-            footer = prefs.GetString(name + QStringLiteral("Footer"));
-            footerStyle = prefs.GetString(name + QStringLiteral("FProps"));
-            column = kind.column;
-            break;
-        }
+        const ReportHeaderFooter stored = ReportHeaderFooter::of(printAction);
         if (gathered.option("header")) {
-            gathered.headerText = header;
-            gathered.headerStyle = headerStyle;
+            gathered.headerText = stored.header;
+            gathered.headerStyle = stored.headerStyle;
         }
         if (gathered.option("footer")) {
-            gathered.footerText = footer;
-            gathered.footerStyle = footerStyle;
+            gathered.footerText = stored.footer;
+            gathered.footerStyle = stored.footerStyle;
         }
-        return column;
+        return stored.column;
     });
 }
 

@@ -17,34 +17,6 @@ const QChar B(13);
 constexpr int titleColumn = 1;
 constexpr int titleStyleColumn = 2;
 
-QString headingRecord()
-{
-    return QStringLiteral("1|10000000000000110000.000.00\u00AC");
-}
-
-QString plainBreakRecord(int position)
-{
-    return QString::number(position) + QStringLiteral("|00000000000000100000.000.00\u00AC");
-}
-
-QString nextTextRecord(int position, const QString& element)
-{
-    return QString::number(position) + QStringLiteral("|000000000000") + gathered.nextAlignment + element +
-           QStringLiteral("100") + gathered.nextSpaceBefore + gathered.nextLineSpacing + gathered.nextLM +
-           gathered.nextRM + QChar(0xAC);
-}
-
-QString numberLabelRecord()
-{
-    const auto flag = [](const QString& value) { return value.isEmpty() ? QStringLiteral("0") : value; };
-    const QString styleFlags =
-        flag(gathered.boldValue) + flag(gathered.italicValue) + flag(gathered.underlineValue);
-    const QString colour = gathered.colorValue.isEmpty() ? QStringLiteral("000000000") : gathered.colorValue;
-    const bool styled = styleFlags != QLatin1String("000") || colour != QLatin1String("000000000");
-    return QStringLiteral("1|") + styleFlags + colour + QStringLiteral("001") + (styled ? u'1' : u'0') +
-           QStringLiteral("0000.000.00\u00AC");
-}
-
 bool ticked(int row)
 {
     return row < printSteps.size() && printSteps.at(row);
@@ -70,15 +42,6 @@ bool subAt(int row)
     return gathered.option("sub") && ExportModule::PVSubDict.contains(row);
 }
 
-// A piece that begins with a break after a text that ends with one would leave an empty paragraph.
-void dropDoubledBreak(const QString& piece)
-{
-    if (piece.startsWith(B) && gathered.text.endsWith(B)) {
-        gathered.text.chop(1);
-        gathered.props.removeLast();
-    }
-}
-
 int countedLength(const QString& text)
 {
     return static_cast<int>(text.size() - text.count(B));
@@ -102,7 +65,8 @@ void sizeProgress(const Listbox& steps, int column, int passes)
 void appendHeading(int row, const QString& name, bool block, int column, int last)
 {
     const int p0 = gathered.upperBound();
-    QString style = headingRecord() + plainBreakRecord(static_cast<int>(name.size()) + 1);
+    QString style =
+        GatheredText::headingRecord() + GatheredText::plainBreakRecord(static_cast<int>(name.size()) + 1);
     if (gathered.option("content")) {
         setBreakProps(row, column, last);
         for (int j = row + 1; j <= gathered.stepFound; ++j) {
@@ -113,9 +77,9 @@ void appendHeading(int row, const QString& name, bool block, int column, int las
                 break;
             }
         }
-        style += nextTextRecord(static_cast<int>(name.size()) + 2, gathered.nextElement);
+        style += gathered.nextParagraphRecord(static_cast<int>(name.size()) + 2, gathered.nextElement);
     } else {
-        style += plainBreakRecord(static_cast<int>(name.size()) + 2);
+        style += GatheredText::plainBreakRecord(static_cast<int>(name.size()) + 2);
     }
     gathered.stepColorDict.insert(p0 + 1, QColor(255, 255, 255));
     setProps(name + B + B, style);
@@ -130,7 +94,7 @@ void appendTitle(const Listbox& steps, int row, int column)
     if (gathered.option("numbering")) {
         const QString label =
             QString::number(row + 1) + (useCustomFont ? QString(QChar(0)) + u' ' : QStringLiteral(". "));
-        setProps(label, numberLabelRecord());
+        setProps(label, gathered.numberLabelRecord());
     }
     resetStyle(steps, row, titleStyleColumn, false);
     QString title = steps.Cell(row, titleColumn);
@@ -138,14 +102,14 @@ void appendTitle(const Listbox& steps, int row, int column)
         title = CanvasField::capitalsKeepingLength(title);
     QString records = parseStyle(steps.Cell(row, titleStyleColumn), !gathered.boldValue.isEmpty(),
                                  !gathered.underlineValue.isEmpty(), !gathered.colorValue.isEmpty());
-    dropDoubledBreak(title);
+    gathered.dropDoubledBreak(title);
     const int stepEnd = gathered.upperBound() + static_cast<int>(title.size()) + 1;
     if (gathered.option("titlecontent")) {
         setBreakProps(row, column, row);
         title += B;
-        records += plainBreakRecord(static_cast<int>(title.size()));
+        records += GatheredText::plainBreakRecord(static_cast<int>(title.size()));
         title += B;
-        records += nextTextRecord(static_cast<int>(title.size()), gathered.nextElement);
+        records += gathered.nextParagraphRecord(static_cast<int>(title.size()), gathered.nextElement);
     } else if (!title.trimmed().isEmpty()) {
         title += QString(2, B);
     }
@@ -173,7 +137,7 @@ void appendText(const Listbox& steps, int row, int column, int last)
     if (text.isEmpty())
         return;
     QString records = steps.Cell(row, column + 1);
-    dropDoubledBreak(text);
+    gathered.dropDoubledBreak(text);
     bool ahead = false;
     if (row < last && gathered.option("content")) {
         setBreakProps(row + 1, column, last);
@@ -185,11 +149,11 @@ void appendText(const Listbox& steps, int row, int column, int last)
     if (!gathered.option("titlecontent") && !ahead) {
         text += B;
         if (printAction == QLatin1String("Script")) {
-            records += nextTextRecord(static_cast<int>(text.size()), gathered.nextElement);
+            records += gathered.nextParagraphRecord(static_cast<int>(text.size()), gathered.nextElement);
         } else {
-            records += plainBreakRecord(static_cast<int>(text.size()));
+            records += GatheredText::plainBreakRecord(static_cast<int>(text.size()));
             text += B;
-            records += nextTextRecord(static_cast<int>(text.size()), QStringLiteral("0"));
+            records += gathered.nextParagraphRecord(static_cast<int>(text.size()), QStringLiteral("0"));
         }
     } else {
         text += QString(2, B);

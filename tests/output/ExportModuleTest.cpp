@@ -22,8 +22,14 @@ TEST(ExportModuleTest, ChopLastBreakRemovesTrailingBreaksWithTheirRecords)
         int expectedRecords;
     };
     const Case cases[] = {
-        {"ab\r\r\r", 4, 1, "ab\r\r", 3}, {"ab\r\r\r", 4, 2, "ab\r", 2}, {"ab\r\r\r", 4, 0, "ab", 1},
-        {"ab\r\r\r", 4, -1, "ab", 1},    {"ab", 1, 0, "ab", 1},         {"\r\r", 2, 0, "", 0},
+        {"ab\r\r\r", 4, 1, "ab\r\r", 3},
+        {"ab\r\r\r", 4, 2, "ab\r", 2},
+        {"ab\r\r\r", 4, 0, "ab", 1},
+        {"ab\r\r\r", 4, -1, "ab", 1},
+        {"ab", 1, 0, "ab", 1},
+        {"\r\r", 2, 0, "", 0},
+        {"", 1, 0, "", 1},
+        {"ab\r\r", 0, 0, "ab", 0},
     };
     for (const Case& c : cases) {
         QString text = QString::fromLatin1(c.text);
@@ -45,6 +51,29 @@ TEST(ExportModuleTest, GetStyleShiftsRecordsAfterThePointAndDropsEmptyOnes)
     EXPECT_EQ(ExportModule::getStyle(style, 9, 0), record(10) + record(14) + record(21));
     EXPECT_EQ(ExportModule::getStyle(style, 3, 5), record(1) + record(5) + record(15));
     EXPECT_EQ(ExportModule::getStyle(QString(), 4, 0), QString());
+}
+
+TEST(ExportModuleTest, ChopStyleKeepsRecordsUpToTheCut)
+{
+    const QString flags = plain.mid(1, 27);
+    struct Case
+    {
+        QString style;
+        int cut;
+        QString expected;
+    };
+    const Case cases[] = {
+        {record(1) + record(5) + record(9), 5, record(1) + record(5)},
+        {record(1) + record(5), 0, QString()},
+        {QString(), 7, QString()},
+        {QStringLiteral("001") + plain + QStringLiteral("\u00AC") + record(4), 9, record(1) + record(4)},
+        {record(8) + record(2), 3, record(2)},
+        {QStringLiteral("3|") + flags + QStringLiteral("|extra\u00AC"), 3, record(3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style.toStdString());
+        EXPECT_EQ(ExportModule::chopStyle(c.style, c.cut), c.expected);
+    }
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-// The main window as the print gatherer reads it: steps, the PowerView list, the script and title fields
-// and each step's PowerView colour.
+// The main window as the print and export gatherers read it: steps, the PowerView list, the script, title
+// and title page fields and each step's PowerView colour.
 class PrintGatherWindow : public FakeMainWindow
 {
 public:
@@ -22,11 +22,13 @@ public:
 
     CanvasField* scriptField() override { return &script; }
     CanvasField* titleField() override { return &title; }
+    CanvasField* titlePageField() override { return &titlePage; }
     Listbox* powerViewList() override { return structure; }
     QColor pvColor(int step) override { return stepColours.value(step, QColor(255, 255, 255)); }
 
     CanvasField script;
     CanvasField title;
+    CanvasField titlePage;
     Listbox* structure;
     QMap<int, QColor> stepColours;
 };

@@ -1,0 +1,42 @@
+#include "ShellFixture.h"
+
+#include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
+#include "output/ExportModule.h"
+#include "platform/FlagGuard.h"
+#include "undo/UndoableListbox.h"
+
+namespace {
+
+using ExportGatherOnTheMainWindow = ShellFixture;
+
+// The gatherer reads the main window as the program builds it: its steps, its title field and, for a PDF
+// with a title page, the title page's length in the progress total.
+TEST_F(ExportGatherOnTheMainWindow, AScriptExportGathersTheStepsAndCountsTheTitlePage)
+{
+    {
+        const FlagGuard byCode(Methods::ProcessingData, true);
+        window->OutlineList->DeleteAllRows();
+        const QString scripts[] = {QStringLiteral("INT. A"), QStringLiteral("EXT. B")};
+        for (int row = 0; row < 2; ++row) {
+            window->OutlineList->AddRow(QString::number(row + 1) + QLatin1Char('.'));
+            window->OutlineList->setCell(row, 1, QStringLiteral("Step"));
+            window->OutlineList->setCell(row, 6, scripts[row]);
+        }
+    }
+    window->TPField->setTextValue(QStringLiteral("Title page"));
+    ExportModule::gathered.clear();
+    ExportModule::exportSteps = {true, true};
+    ExportModule::exportAction = QStringLiteral("Script");
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+    for (const char* key : {"content", "pdf", "titlepage"})
+        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
+    ExportModule::setPVDicts();
+    ExportModule::buildOutlineData(6, 2);
+    EXPECT_EQ(ExportModule::gathered.text, QStringLiteral("INT. A") + QChar(13) + QStringLiteral("EXT. B"));
+    EXPECT_EQ(ExportModule::gathered.contentStartPos, (QList<int>{1, 8}));
+    EXPECT_EQ(window->StatusBar->Maximum(), 2 * 12 + 10);
+}
+
+} // namespace
