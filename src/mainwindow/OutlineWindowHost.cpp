@@ -151,6 +151,14 @@ CanvasField* OutlineWindowHost::titleField()
 {
     return main().TitleField;
 }
+CanvasField* OutlineWindowHost::storyTaskTitleField()
+{
+    return main().STTitleField;
+}
+CanvasField* OutlineWindowHost::titlePageField()
+{
+    return main().TPField;
+}
 Listbox* OutlineWindowHost::powerViewList()
 {
     return main().PVListbox;

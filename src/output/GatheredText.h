@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+class Listbox;
+
 // The styled text of one print or export run: one format record per character, record 0 a blank that
 // describes no character, so that record k belongs to character k counted from 1. Text and records only
 // grow and shrink at the end, which keeps the positions handed out while gathering valid.
@@ -62,4 +64,9 @@ struct GatheredText
     // is the back end's and stays.
     void chopPropsBreak();
     void addStepEnd(int pos);
+
+    // A list row's title format values from the options and, when own, the cell's first record.
+    void resetStyle(const Listbox& list, int row, int column, bool own);
+    // The style string with the title format values forced where the Booleans say.
+    QString parseStyle(const QString& style, bool forceBold, bool forceUnderline, bool forceColor) const;
 };
