@@ -20,10 +20,14 @@ void report(benchmark::State& state, std::vector<double> samples)
     state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
 }
 
-template <class Body> void timeEach(benchmark::State& state, Body&& body)
+// Times body alone; prepare (the job's reset) runs before each sample, outside the timing.
+template <class Body, class Prepare = void (*)()>
+void timeEach(
+    benchmark::State& state, Body&& body, Prepare&& prepare = [] {})
 {
     std::vector<double> samples;
     for (auto _ : state) {
+        prepare();
         QElapsedTimer timer;
         timer.start();
         body();
@@ -71,6 +75,14 @@ void BM_BuildRtfOfTheScript(benchmark::State& state)
 }
 BENCHMARK(BM_BuildRtfOfTheScript)->Unit(benchmark::kMillisecond)->Iterations(15);
 
+void resetPrintJob(std::initializer_list<const char*> keys)
+{
+    PrintModule::gathered.clear();
+    PrintModule::gathered.options = {};
+    for (const char* key : keys)
+        PrintModule::gathered.options.setValue(QLatin1String(key), true);
+}
+
 QString record(int position, int bold, int colour)
 {
     return QString::number(position) + u'|' + QString::number(bold) + QStringLiteral("00") +
@@ -91,13 +103,11 @@ void BM_TaskReportOf500StyledTasks(benchmark::State& state)
                                  record(1, 0, 0) + record(9, 1, 120), QString()});
         tasks.setCellCheck(row, 0, row % 3 == 0);
     }
-    timeEach(state, [] {
-        PrintModule::gathered.clear();
-        PrintModule::gathered.options = {};
-        for (const char* key : {"color", "all", "group", "label", "default"})
-            PrintModule::gathered.options.setValue(QLatin1String(key), true);
-        PrintModule::buildTaskData(1);
-    });
+    timeEach(
+        state, [] { PrintModule::buildTaskData(1); },
+        [] {
+            resetPrintJob({"color", "all", "group", "label", "default"});
+        });
 }
 BENCHMARK(BM_TaskReportOf500StyledTasks)->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -121,13 +131,11 @@ void BM_ProfileReportOf100Characters(benchmark::State& state)
         Methods::charDict.setValue(key, QStringLiteral("Name %1").arg(c));
     }
     PrintModule::printCharacterTicks = QList<bool>(100, true);
-    timeEach(state, [] {
-        PrintModule::gathered.clear();
-        PrintModule::gathered.options = {};
-        for (const char* key : {"color", "basic", "bio", "arc", "notes", "interview", "relationships"})
-            PrintModule::gathered.options.setValue(QLatin1String(key), true);
-        PrintModule::buildProfileData();
-    });
+    timeEach(
+        state, [] { PrintModule::buildProfileData(); },
+        [] {
+            resetPrintJob({"color", "basic", "bio", "arc", "notes", "interview", "relationships"});
+        });
 }
 BENCHMARK(BM_ProfileReportOf100Characters)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -3,8 +3,10 @@
 #include "app/MethodsOutlineState.h"
 #include "app/ProfileRecord.h"
 #include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
+#include "output/RTFModule.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoableListbox.h"
 
@@ -348,6 +350,29 @@ TEST_F(ReportGather, charactersFollowEachOtherWithOneEmptyParagraph)
     EXPECT_EQ(ExportModule::gathered.stepColorDict.keys(), (QList<int>{1, 51}));
     EXPECT_EQ(ExportModule::gathered.stepEndPos, (QList<int>{24, 75}));
     EXPECT_EQ(ExportModule::gathered.propsCount, ExportModule::gathered.upperBound());
+}
+
+// The writer reads the page, the title page and the task title's size from the main window's own fields.
+TEST_F(ReportGather, anRtfDocumentReadsTheMainWindowsFields)
+{
+    prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);
+    window->TPField->setTextAndStyle(QStringLiteral("A Title"),
+                                     QStringLiteral("1|10000000000000100000.000.00\u00AC"));
+    window->STTitleField->TextSize = 17;
+    ExportModule::gathered.clear();
+    ExportModule::exportAction = QStringLiteral("Tasks");
+    ExportModule::exportSize = 12;
+    ExportModule::exportHText = QStringLiteral("Tasks");
+    ExportModule::exportHStyle.clear();
+    ExportModule::setProps(QStringLiteral("Done"), QString());
+    const QString document = RTFModule::buildRTF(true, false, true);
+    const CanvasField& script = *window->ScriptField;
+    EXPECT_TRUE(document.contains(QStringLiteral("\\paperw%1\\paperh%2\\margl1080")
+                                      .arg(script.PageWidth * 20)
+                                      .arg(script.PageHeight * 20)));
+    EXPECT_TRUE(document.contains(QLatin1String("\\b A Title\\par")));
+    EXPECT_TRUE(document.contains(QLatin1String("{\\header\\pard\\li0\\ri0\\plain\\f1\\fs34 ")));
+    EXPECT_TRUE(document.endsWith(QLatin1String(" Done\\par}")));
 }
 
 } // namespace
