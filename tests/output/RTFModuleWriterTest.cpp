@@ -204,6 +204,18 @@ TEST_F(RtfWriter, theCodePageIsTheOneTheConverterReallyWrites)
     }
 }
 
+TEST_F(RtfWriter, fontNamesFollowTheCodePageToo)
+{
+    ExportModule::exportFont = QStringLiteral("Zap \u0141x");
+    gather(QStringLiteral("A"));
+    const QString document = RTFModule::buildRTF(false, false, false);
+    EXPECT_TRUE(
+        document.contains(QLatin1String("{\\fonttbl{\\f1\\fnil Zap \\u321?x;}{\\f2\\froman Times;}}")));
+    RtfFont fontsRead;
+    EXPECT_TRUE(fontsRead.parse(rtfGroup(document, u"{\\fonttbl")));
+    EXPECT_EQ(fontsRead.name, QStringList({"", "?x", "Times"})) << "an escaped name reads as its last piece";
+}
+
 TEST_F(RtfWriter, bodyParagraphWordsFollowTheScriptElements)
 {
     ExportModule::exportAction = QStringLiteral("Script");
