@@ -31,8 +31,7 @@ public:
     {
         mRows = mTasks.ListCount();
         preCount();
-        const bool all = option("all");
-        mGrouping = option("group") && (all || option("selected"));
+        mGrouping = option("group") && (option("all") || option("selected"));
         mPasses = mGrouping ? 2 : 1;
         OutputHost::setProgressMaximum(mCounted * (mGrouping ? shares + 1 : shares));
     }
