@@ -29,8 +29,8 @@ void addParagraphWords(QString& words, const charProps& record, bool noParagraph
 }
 
 // The page-number field a header or footer carries passes through as a control word; every other
-// backslash is text.
-void appendTextCharacter(QString& out, QStringView text, qsizetype at, RtfCodePage& page)
+// backslash is text. Answers the UTF-16 units written for.
+qsizetype appendTextCharacter(QString& out, QStringView text, qsizetype at, RtfCodePage& page)
 {
     const QChar c = text[at];
     if (c == u'{')
@@ -41,7 +41,8 @@ void appendTextCharacter(QString& out, QStringView text, qsizetype at, RtfCodePa
         out += text.mid(at, pageNumberField.size()) == pageNumberField ? QStringLiteral("\\")
                                                                        : QStringLiteral("\\\\");
     else
-        page.append(out, text, at);
+        return page.append(out, text, at);
+    return 1;
 }
 
 } // namespace
@@ -70,9 +71,7 @@ QString addText(const QString& text, const QString& style, bool noParagraphBreak
                 out += u' ';
                 words.clear();
             }
-            const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            if (!record.isLineBreak)
-                appendTextCharacter(out, text, i, page);
+            const qsizetype units = record.isLineBreak ? 1 : appendTextCharacter(out, text, i, page);
             RtfRunWords::remember(record);
             i += units;
         }

@@ -39,7 +39,8 @@ RtfCodePage::RtfCodePage(const TextEncoding& encoding) : mEncoding(encoding), mN
 
 qsizetype RtfCodePage::append(QString& out, QStringView text, qsizetype at)
 {
-    const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+    const qsizetype length =
+        text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
     const QStringView character = text.mid(at, length);
     if (writesAsItself(character)) {
         out += character;

@@ -267,6 +267,8 @@ TEST_F(RtfWriter, bodyCharactersAreEscapedAndRunsWrittenOnChange)
         {"colours numbered on first use, black is 1", QStringLiteral("abc"),
          record(1, run(false, red)) + record(2, run(false)) + record(3, run(false, red)),
          QStringLiteral("\\cf2 a\\cf1 b\\cf2 c")},
+        {"a lone surrogate is escaped alone", QString(QChar(0xD800)) + QStringLiteral("ab"),
+         record(2, run(true)), QStringLiteral(" \\u-10240?\\b ab")},
         {"an astral character takes its first unit's runs", QStringLiteral("a\U0001F600b"),
          record(2, run(true)) + record(4, run(false)), QStringLiteral(" a\\b \\u-10179?\\u-8704?\\b0 b")},
     };
