@@ -65,6 +65,7 @@ inline int lineHeight = 0;
 
 // The gathered text's operations (ExportModuleGathered.cpp).
 void setProps(const QString& text, const QString& style);
+// Also hands the back end the count of records left.
 void chopPropsBreak();
 void addStepEnd(int pos);
 void resetStyle(const Listbox& list, int row, int column, bool own);
@@ -76,8 +77,8 @@ QString padRight(const QString& text, int width, const QString& fill);
 // before every run.
 inline QList<bool> exportTaskTicks;
 inline QList<bool> exportCharacterTicks;
-// The story task and character profile reports (ReportJob.h); shares is the number of progress shares
-// the whole export spends.
+// The story task and character profile reports (TaskReport.h, ProfileReport.h); shares is the number of
+// progress shares the whole export spends.
 void buildTaskData(int shares);
 void buildProfileData();
 

@@ -92,8 +92,8 @@ void addStepEnd(int pos);
 // before every run.
 inline QList<bool> printTaskTicks;
 inline QList<bool> printCharacterTicks;
-// The story task and character profile reports (ReportJob.h); shares is the number of progress shares
-// the whole job spends.
+// The story task and character profile reports (TaskReport.h, ProfileReport.h); shares is the number of
+// progress shares the whole job spends.
 void buildTaskData(int shares);
 void buildProfileData();
 
