@@ -66,6 +66,14 @@ inline int TopMargin = 0;
 inline int BottomMargin = 0;
 inline QString exportFont;
 inline int exportSize = 12;
+// The title page's font and size (the title-page field's), and the header and footer with their tags
+// replaced, taken by the export's reset and its writer.
+inline QString titlePageFont;
+inline int titlePageSize = 12;
+inline QString& exportHText = gathered.headerText;
+inline QString& exportHStyle = gathered.headerStyle;
+inline QString& exportFText = gathered.footerText;
+inline QString& exportFStyle = gathered.footerStyle;
 inline int hSize = 12;
 inline int fSize = 12;
 inline int lineHeight = 0;
@@ -90,6 +98,18 @@ void buildOutlineData(int column, int passes);
 // footer (any other part) and keeps its style string in step (ExportModuleHeaderFooter.cpp).
 int buildHFData();
 void setHF(const QString& text, const QString& style, const QString& part);
+
+// A report label and its separator: a TAB for "rtf" and "pdf", else the fill repeated up to the width.
+QString padRight(const QString& text, int width, const QString& fill);
+
+// The story tasks and the characters ticked in the export wizard's lists, by row; the wizard sets them
+// before every run.
+inline QList<bool> exportTaskTicks;
+inline QList<bool> exportCharacterTicks;
+// The story task and character profile reports (TaskReport.h, ProfileReport.h); shares is the number of
+// progress shares the whole export spends.
+void buildTaskData(int shares);
+void buildProfileData();
 
 // Layout lookups on the gathered text (ExportModuleMetrics.cpp); the PDF and HTML writers lay out this
 // text too. Margins are in pixels at zoom 1.

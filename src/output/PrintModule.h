@@ -88,6 +88,15 @@ void setProps(const QString& text, const QString& style);
 void chopPropsBreak();
 void addStepEnd(int pos);
 
+// The story tasks and the characters ticked in the print wizard's lists, by row; the wizard sets them
+// before every run.
+inline QList<bool> printTaskTicks;
+inline QList<bool> printCharacterTicks;
+// The story task and character profile reports (TaskReport.h, ProfileReport.h); shares is the number of
+// progress shares the whole job spends.
+void buildTaskData(int shares);
+void buildProfileData();
+
 // A row's title style from the options and, when own, the title's first run (PrintModuleRowStyle.cpp).
 void resetStyle(const Listbox& list, int row, int column, bool own);
 // The style string with the forced bold, underline and colour of the row style in every record.
