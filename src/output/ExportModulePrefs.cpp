@@ -11,7 +11,8 @@ namespace ExportModule {
 
 QString getExportValue(const QString& key)
 {
-    return withTrail("ExportModule.getExportValue", [&] { return OptionFlags::digit(exportDictionary, key); });
+    return withTrail("ExportModule.getExportValue",
+                     [&] { return OptionFlags::digit(exportDictionary, key); });
 }
 
 void savePrefs(const QString& action)

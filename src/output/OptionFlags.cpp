@@ -6,45 +6,36 @@ namespace OptionFlags {
 
 namespace {
 
-QStringList keys(std::initializer_list<const char*> names)
+QStringList keys(const char* names)
 {
-    QStringList list;
-    for (const char* name : names)
-        list << QLatin1String(name);
-    return list;
+    return QString::fromLatin1(names).split(u' ');
 }
 
 const QHash<QString, QStringList>& keyLists()
 {
     static const QHash<QString, QStringList> lists = {
         {QStringLiteral("ExportOutline"),
-         keys({"text", "rtf", "pdf", "html", "slr", "titlecontent", "title", "content", "layout", "titlepage",
-               "header", "footer", "parent", "sub", "key", "numbering", "bold", "underline", "uppercase",
-               "default", "custom", "powerview", "powerviewblock", "outlinescript", "outline", "script",
-               "zerudezeri", "secure", "bookmarks", "scenenumbering", "fdx", "sex"})},
+         keys("text rtf pdf html slr titlecontent title content layout titlepage header footer parent sub "
+              "key numbering bold underline uppercase default custom powerview powerviewblock outlinescript "
+              "outline script zerudezeri secure bookmarks scenenumbering fdx sex")},
         {QStringLiteral("ExportProfile"),
-         keys({"text", "rtf", "pdf", "html", "basic", "bio", "arc", "notes", "interview", "relationships"})},
+         keys("text rtf pdf html basic bio arc notes interview relationships")},
         {QStringLiteral("ExportArc"),
-         keys({"text", "rtf", "pdf", "html", "combined", "joined", "single", "none", "parent", "both", "key",
-               "default", "custom", "powerview", "powerviewblock", "numbering", "bold", "underline",
-               "uppercase"})},
-        {QStringLiteral("ExportSpotlight"), keys({"text", "rtf", "pdf", "html"})},
-        {QStringLiteral("ExportZeruDezeri"), keys({"jpg", "bmp", "user", "ref", "split"})},
-        {QStringLiteral("ExportTasks"),
-         keys({"text", "rtf", "pdf", "html", "all", "unchecked", "checked", "selected", "group", "default",
-               "custom", "bold", "underline", "uppercase", "label", "nolabel", "header"})},
+         keys("text rtf pdf html combined joined single none parent both key default custom powerview "
+              "powerviewblock numbering bold underline uppercase")},
+        {QStringLiteral("ExportSpotlight"), keys("text rtf pdf html")},
+        {QStringLiteral("ExportZeruDezeri"), keys("jpg bmp user ref split")},
+        {QStringLiteral("ExportTasks"), keys("text rtf pdf html all unchecked checked selected group default "
+                                             "custom bold underline uppercase label nolabel header")},
         {QStringLiteral("PrintOutline"),
-         keys({"titlecontent", "title", "content", "titlepage", "header", "footer", "parent", "sub", "key",
-               "numbering", "bold", "underline", "uppercase", "default", "custom", "powerview",
-               "powerviewblock", "scenenumbering"})},
-        {QStringLiteral("PrintProfile"), keys({"basic", "bio", "arc", "notes", "interview", "relationships"})},
-        {QStringLiteral("PrintArc"),
-         keys({"combined", "joined", "single", "none", "parent", "both", "key", "default", "custom",
-               "powerview", "powerviewblock", "numbering", "bold", "underline", "uppercase"})},
-        {QStringLiteral("PrintZeruDezeri"), keys({"user", "ref", "split"})},
-        {QStringLiteral("PrintTasks"),
-         keys({"all", "unchecked", "checked", "selected", "group", "default", "custom", "bold", "underline",
-               "uppercase", "label", "nolabel", "header"})},
+         keys("titlecontent title content titlepage header footer parent sub key numbering bold underline "
+              "uppercase default custom powerview powerviewblock scenenumbering")},
+        {QStringLiteral("PrintProfile"), keys("basic bio arc notes interview relationships")},
+        {QStringLiteral("PrintArc"), keys("combined joined single none parent both key default custom "
+                                          "powerview powerviewblock numbering bold underline uppercase")},
+        {QStringLiteral("PrintZeruDezeri"), keys("user ref split")},
+        {QStringLiteral("PrintTasks"), keys("all unchecked checked selected group default custom bold "
+                                            "underline uppercase label nolabel header")},
     };
     return lists;
 }

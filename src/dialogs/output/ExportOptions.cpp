@@ -57,8 +57,8 @@ QStringList formatItems(const QString& kind, const Dictionary<QVariant>& options
         styled = QStringLiteral(" text, style and layout to a ");
     else if (kind == QLatin1String("Spotlight"))
         styled = QStringLiteral(" text and style to a ");
-    QStringList specs = {
-        formatItem(options, "text", QStringLiteral("Plain Text"), exporting + QStringLiteral(" text to a "), ".txt")};
+    QStringList specs = {formatItem(options, "text", QStringLiteral("Plain Text"),
+                                    exporting + QStringLiteral(" text to a "), ".txt")};
     if (!isKind(kind, {"Outline", "Script", "Notes", "Tasks", "Spotlight", "Profile", "Arc"}))
         return specs;
     specs << formatItem(options, "rtf", QStringLiteral("Rich Text"), exporting + styled, ".rtf")
@@ -77,8 +77,8 @@ QStringList formatItems(const QString& kind, const Dictionary<QVariant>& options
 
 OptionSection formatSection(const QString& kind, const Dictionary<QVariant>& options)
 {
-    const QString title =
-        kind == QLatin1String("ZeruDezeri") ? QStringLiteral("Picture Format") : QStringLiteral("File Format");
+    const QString title = kind == QLatin1String("ZeruDezeri") ? QStringLiteral("Picture Format")
+                                                              : QStringLiteral("File Format");
     return {QStringLiteral("format"), title, formatItems(kind, options), std::nullopt, false};
 }
 
@@ -180,8 +180,8 @@ QString outlineKey(const QString& kind, int position, const QString& listed)
         const char* notes;
     };
     static const Substitution substitutions[] = {
-        {4, "slr", "text", "text"},           {6, "title", "titlecontent", "titlecontent"},
-        {8, "", "layout", ""},                {30, "text", "fdx", "text"},
+        {4, "slr", "text", "text"},  {6, "title", "titlecontent", "titlecontent"},
+        {8, "", "layout", ""},       {30, "text", "fdx", "text"},
         {31, "text", "sex", "text"},
     };
     for (const Substitution& s : substitutions) {
@@ -219,7 +219,8 @@ Dictionary<QVariant> values(const QString& kind, const QString& flags, const QCo
             continue;
         const QString key = outline ? outlineKey(kind, position, keys.at(position)) : keys.at(position);
         // An arc title is coloured one way: a string holding both PowerView colours keeps the first.
-        const bool blockAfterPowerview = kind == QLatin1String("Arc") && key == QLatin1String("powerviewblock") &&
+        const bool blockAfterPowerview = kind == QLatin1String("Arc") &&
+                                         key == QLatin1String("powerviewblock") &&
                                          options.HasKey(QStringLiteral("powerview"));
         if (!key.isEmpty() && !blockAfterPowerview)
             options.setValue(key, true);

@@ -11,6 +11,7 @@
 #include "output/ExportModule.h"
 #include "output/OptionFlags.h"
 #include "platform/DetachControls.h"
+#include "platform/FailureTrail.h"
 
 #include <QHash>
 #include <QStackedWidget>
@@ -125,11 +126,13 @@ bool ExportWindow::skipsStepPage() const
 
 void ExportWindow::setValues()
 {
-    const PrefContainer& prefs = App::instance().prefs();
-    const QString& kind = ExportModule::exportAction;
-    ExportModule::exportDictionary =
-        ExportOptions::values(kind, prefs.GetString(OptionFlags::exportPreference(kind)),
-                              prefs.GetColor(QStringLiteral("ExportColor")));
+    withTrail("ExportWindow.setValues", [] {
+        const PrefContainer& prefs = App::instance().prefs();
+        const QString& kind = ExportModule::exportAction;
+        ExportModule::exportDictionary =
+            ExportOptions::values(kind, prefs.GetString(OptionFlags::exportPreference(kind)),
+                                  prefs.GetColor(QStringLiteral("ExportColor")));
+    });
 }
 
 void ExportWindow::runExport()

@@ -21,8 +21,7 @@ QString text(const char* latin)
 OptionCatalogue::OptionCatalogue(const QString& verb, const Dictionary<QVariant>& options,
                                  const QColor& remembered)
     : mVerb(verb), mOptions(options), mRemembered(remembered)
-{
-}
+{}
 
 QString OptionCatalogue::item(const char* kind, const QString& key, const QString& title,
                               const QString& description, bool fixedOn) const
@@ -67,22 +66,24 @@ OptionSection OptionCatalogue::content(const QString& kind, bool layoutItem) con
 
 OptionSection OptionCatalogue::referenceContent() const
 {
-    return section("content", "Content",
-                   {item("r", text("outlinescript"), text("Outline & Script"), acting(text("outline and script."))),
-                    item("r", text("outline"), text("Outline Only"), acting(text("only the outline."))),
-                    item("r", text("script"), text("Script Only"), acting(text("only the script."))),
-                    item("c", text("zerudezeri"), text("ZeruDezeri"), acting(text("ZeruDezeris."))),
-                    item("c", text("secure"), text("Secure"), acting(text("to an uncopyable file.")))});
+    return section(
+        "content", "Content",
+        {item("r", text("outlinescript"), text("Outline & Script"), acting(text("outline and script."))),
+         item("r", text("outline"), text("Outline Only"), acting(text("only the outline."))),
+         item("r", text("script"), text("Script Only"), acting(text("only the script."))),
+         item("c", text("zerudezeri"), text("ZeruDezeri"), acting(text("ZeruDezeris."))),
+         item("c", text("secure"), text("Secure"), acting(text("to an uncopyable file.")))});
 }
 
 QList<OptionSection> OptionCatalogue::stepTitles(const StepTitleOffer& offer) const
 {
-    QStringList powerview = {
-        item("c", text("parent"), text("PowerView Parent Sections"),
-             text("Include PowerView parent section headings.")),
-        item("c", text("sub"), text("PowerView Sub-Sections"), text("Include PowerView sub-section headings."))};
+    QStringList powerview = {item("c", text("parent"), text("PowerView Parent Sections"),
+                                  text("Include PowerView parent section headings.")),
+                             item("c", text("sub"), text("PowerView Sub-Sections"),
+                                  text("Include PowerView sub-section headings."))};
     if (offer.structureKey)
-        powerview << item("c", text("key"), text("Structure Key"), text("Include PowerView structure color key."));
+        powerview << item("c", text("key"), text("Structure Key"),
+                          text("Include PowerView structure color key."));
     QList<OptionSection> sections = {section("powerview", "PowerView", powerview),
                                      stepTitleFormat(offer.boldAndUnderline)};
     if (offer.colourSection)
@@ -96,7 +97,8 @@ OptionSection OptionCatalogue::stepTitleFormat(bool boldAndUnderline) const
                                text("Include the step number beside the step title."))};
     if (boldAndUnderline)
         format << item("c", text("bold"), text("Bold"), acting(text("each step title in bold.")))
-               << item("c", text("underline"), text("Underline"), acting(text("each step title underlined.")));
+               << item("c", text("underline"), text("Underline"),
+                       acting(text("each step title underlined.")));
     format << item("c", text("uppercase"), text("Uppercase"), acting(text("each step title in uppercase.")));
     return section("titleformat", "Step Title Format", format);
 }
@@ -104,11 +106,12 @@ OptionSection OptionCatalogue::stepTitleFormat(bool boldAndUnderline) const
 OptionSection OptionCatalogue::stepTitleColour(bool powerviewForced, bool blockColour) const
 {
     const QString step = QStringLiteral("step");
-    QStringList colours = {colourItem(text("default"), text("Default Color"), step, "in its current color."),
-                           colourItem(text("custom"), text("Custom Color"), step, "in your chosen color."),
-                           item("r", text("powerview"), text("PowerView Color"),
-                                acting(text("each step title in the color of the PowerView section it is in.")),
-                                powerviewForced)};
+    QStringList colours = {
+        colourItem(text("default"), text("Default Color"), step, "in its current color."),
+        colourItem(text("custom"), text("Custom Color"), step, "in your chosen color."),
+        item("r", text("powerview"), text("PowerView Color"),
+             acting(text("each step title in the color of the PowerView section it is in.")),
+             powerviewForced)};
     if (blockColour)
         colours << colourItem(text("powerviewblock"), text("PowerView Block Color"), step,
                               "over a block of its PowerView section color.");
@@ -137,7 +140,8 @@ QList<OptionSection> OptionCatalogue::tasks(const TaskOffer& offer) const
         item("c", text("uppercase"), text("Uppercase"), acting(text("each task title in uppercase.")))};
     if (offer.boldAndUnderline)
         format << item("c", text("bold"), text("Bold"), acting(text("each task title in bold.")))
-               << item("c", text("underline"), text("Underline"), acting(text("each task title underlined.")));
+               << item("c", text("underline"), text("Underline"),
+                       acting(text("each task title underlined.")));
     sections << section("titleformat", "Task Title Format", format);
     if (offer.colourSection) {
         OptionSection colour =
@@ -164,14 +168,14 @@ QList<OptionSection> OptionCatalogue::arcs(const ArcOffer& offer) const
          item("r", text("joined"), text("Group Arcs By Question"),
               acting(text("multiple arcs in the same step one question at a time."))),
          item("r", text("single"), text("Do Not Group Arcs"), acting(text("each arc separately.")))})};
-    OptionSection powerview = section(
-        "powerview", "PowerView",
-        {item("r", text("none"), text("No Structure Headings"),
-              acting(text("arc without any PowerView section headings."))),
-         item("r", text("parent"), text("Include Parent Section Headings"),
-              acting(text("arc with PowerView parent section headings."))),
-         item("r", text("both"), text("Include Parent & Sub-Section Headings"),
-              acting(text("arc with PowerView parent & sub-section headings.")))});
+    OptionSection powerview =
+        section("powerview", "PowerView",
+                {item("r", text("none"), text("No Structure Headings"),
+                      acting(text("arc without any PowerView section headings."))),
+                 item("r", text("parent"), text("Include Parent Section Headings"),
+                      acting(text("arc with PowerView parent section headings."))),
+                 item("r", text("both"), text("Include Parent & Sub-Section Headings"),
+                      acting(text("arc with PowerView parent & sub-section headings.")))});
     if (offer.structureKey) {
         powerview.specs << item("c", text("key"), text("Structure Key"),
                                 text("Include a PowerView structure color key."));
@@ -218,17 +222,20 @@ QString OptionCatalogue::pageHeader(bool fixedOn) const
 
 QString OptionCatalogue::documentHeader() const
 {
-    return item("c", text("header"), text("Header"), text("Include chosen heading at the top of the document."));
+    return item("c", text("header"), text("Header"),
+                text("Include chosen heading at the top of the document."));
 }
 
 QString OptionCatalogue::footer() const
 {
-    return item("c", text("footer"), text("Footer"), text("Include chosen footer at the bottom of each page."));
+    return item("c", text("footer"), text("Footer"),
+                text("Include chosen footer at the bottom of each page."));
 }
 
 QString OptionCatalogue::bookmarks() const
 {
-    return item("c", text("bookmarks"), text("Bookmarks"), text("Save step and structure bookmarks to file."));
+    return item("c", text("bookmarks"), text("Bookmarks"),
+                text("Save step and structure bookmarks to file."));
 }
 
 QString OptionCatalogue::sceneNumbering(bool scriptLayout) const

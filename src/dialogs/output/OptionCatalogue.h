@@ -68,7 +68,8 @@ private:
     QColor swatchColour() const;
     OptionSection stepTitleFormat(bool boldAndUnderline) const;
     OptionSection stepTitleColour(bool powerviewForced, bool blockColour) const;
-    QString colourItem(const QString& key, const QString& title, const QString& thing, const char* rest) const;
+    QString colourItem(const QString& key, const QString& title, const QString& thing,
+                       const char* rest) const;
 
     QString mVerb;
     const Dictionary<QVariant>& mOptions;

@@ -324,7 +324,8 @@ void OutputWizard::nextMessage()
 void OutputWizard::setNextButton()
 {
     const bool last = index == indexArray.size() - 1;
-    NextButton->setText(last || outputsEarly() ? QString(QLatin1Char('&') + verb()) : QStringLiteral("&Next"));
+    NextButton->setText(last || outputsEarly() ? QString(QLatin1Char('&') + verb())
+                                               : QStringLiteral("&Next"));
 }
 
 void OutputWizard::endWindow()

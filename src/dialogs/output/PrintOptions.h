@@ -11,7 +11,8 @@ namespace PrintOptions {
 
 // What setOptions builds at a page index: the options page at 1 (and at 0 for "Tasks"), nothing elsewhere.
 // remembered is "PrintColor", the swatch's colour when options hold none.
-OptionPage page(const QString& kind, int index, const Dictionary<QVariant>& options, const QColor& remembered);
+OptionPage page(const QString& kind, int index, const Dictionary<QVariant>& options,
+                const QColor& remembered);
 // The options a kind starts from: its remembered flag string read position by position, with "color".
 Dictionary<QVariant> values(const QString& kind, const QString& flags, const QColor& colour);
 

@@ -119,10 +119,13 @@ bool PrintWindow::outputsEarly() const
 
 void PrintWindow::setValues()
 {
-    const PrefContainer& prefs = App::instance().prefs();
-    const QString& kind = PrintModule::printAction;
-    PrintModule::printDictionary = PrintOptions::values(kind, prefs.GetString(OptionFlags::printPreference(kind)),
-                                                        prefs.GetColor(QStringLiteral("PrintColor")));
+    withTrail("PrintWindow.setValues", [] {
+        const PrefContainer& prefs = App::instance().prefs();
+        const QString& kind = PrintModule::printAction;
+        PrintModule::printDictionary =
+            PrintOptions::values(kind, prefs.GetString(OptionFlags::printPreference(kind)),
+                                 prefs.GetColor(QStringLiteral("PrintColor")));
+    });
 }
 
 void PrintWindow::setNextButton()
