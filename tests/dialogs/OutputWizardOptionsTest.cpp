@@ -323,6 +323,13 @@ TEST_F(WizardOptions, theSwatchPicksAColourOnlyWithinItsFrame)
     printer.NextButton->click();
     EXPECT_EQ(itemOf(pane, 4, 1).colorValue, QColor(Qt::red));
     EXPECT_TRUE(itemOf(pane, 4, 1).isOn());
+
+    // Choices never printed go with a change of kind.
+    choose(printer, QStringLiteral("Script"));
+    choose(printer, QStringLiteral("Outline"));
+    EXPECT_TRUE(PrintModule::printDictionary.HasKey(QStringLiteral("default")));
+    EXPECT_FALSE(PrintModule::printDictionary.HasKey(QStringLiteral("custom")));
+    EXPECT_EQ(PrintModule::printDictionary.Value(QStringLiteral("color")).value<QColor>(), QColor(0, 128, 0));
 }
 
 TEST_F(WizardOptions, noStructureHeadingsHoldsTheStructureKeyOff)
