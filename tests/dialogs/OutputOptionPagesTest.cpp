@@ -236,9 +236,9 @@ TEST(OptionsPage, sectionsFollowTheKindAndTheChosenFormat)
     };
     for (const PageCase& c : cases) {
         const QString kind = QLatin1String(c.kind);
-        SCOPED_TRACE(
-            QString(kind + (c.print ? QStringLiteral(" print ") : QStringLiteral(" export ")) + c.held.join(u','))
-                .toStdString());
+        SCOPED_TRACE(QString(kind + (c.print ? QStringLiteral(" print ") : QStringLiteral(" export ")) +
+                             c.held.join(u','))
+                         .toStdString());
         const OptionPage page = c.print ? printPage(kind, 1, c.held) : exportPage(kind, 2, c.held);
         EXPECT_EQ(page.pane, OptionPage::Pane::options);
         EXPECT_EQ(layoutOf(page), QLatin1String(c.layout));

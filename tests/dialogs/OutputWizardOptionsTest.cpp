@@ -20,8 +20,8 @@ protected:
             [this](const QString& prompt, const QColor& start) -> std::optional<QColor> {
                 chooserCalls << prompt + u' ' + start.name();
                 if (answers.isEmpty())
-                return std::nullopt;
-            return answers.takeFirst();
+                    return std::nullopt;
+                return answers.takeFirst();
             });
     }
 
