@@ -375,6 +375,19 @@ TEST_F(WizardOptions, storyTasksGoOnToTheListOnlyForSelectedTasks)
     EXPECT_EQ(exporter.NextButton->text(), QStringLiteral("&Next"));
 }
 
+TEST_F(WizardOptions, aSchedulingExportRunsFromTheStepPage)
+{
+    ExportWindow& exporter = openExport();
+    choose(exporter, QStringLiteral("Script"));
+    clickItem(*exporter.formatCanvas, 0, 5);
+    exporter.NextButton->click();
+    ASSERT_EQ(exporter.index, 1);
+    EXPECT_EQ(exporter.NextButton->text(), QStringLiteral("&Export"));
+    exporter.NextButton->click();
+    EXPECT_EQ(exporter.index, 1);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("This version of Storyloom cannot export Script files yet.")});
+}
+
 TEST_F(WizardOptions, aReferenceOutlineSkipsTheStepPageBothWays)
 {
     ExportWindow& exporter = openExport();
