@@ -385,7 +385,8 @@ TEST_F(WizardOptions, aSchedulingExportRunsFromTheStepPage)
     EXPECT_EQ(exporter.NextButton->text(), QStringLiteral("&Export"));
     exporter.NextButton->click();
     EXPECT_EQ(exporter.index, 1);
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("This version of Storyloom cannot export Script files yet.")});
+    EXPECT_EQ(boxes,
+              QStringList{QStringLiteral("This version of Storyloom cannot export Script files yet.")});
 }
 
 TEST_F(WizardOptions, aReferenceOutlineSkipsTheStepPageBothWays)
