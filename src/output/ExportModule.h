@@ -159,7 +159,11 @@ std::shared_ptr<Picture> createGraph(const ZeruDezeriSources& sources);
 void exportZeruDezeri(const ZeruDezeriSources& sources);
 void finalizeExport(const QString& action, const QString& extension);
 void checkExportFile(const QString& action);
+// Remembers the options of a finished export under its preference ("ExportOutline" for the three outline
+// kinds) and the custom colour under "ExportColor" (ExportModulePrefs.cpp).
 void savePrefs(const QString& action);
+// "1" when the export options hold the key as True, "0" otherwise.
+QString getExportValue(const QString& key);
 void errorMessage();
 
 // --- the dialogue spotlight's lines record ---

@@ -122,7 +122,11 @@ int getHeaderOffset();
 int getFooterOffset();
 // Stores the options of a finished job, rebuilds the status bar and ends the busy state.
 void finalizePrint();
+// Remembers the options of the job under the kind's preference and the custom colour under "PrintColor"
+// (PrintModulePrefs.cpp).
 void savePrefs();
+// "1" when the print options hold the key as True, "0" otherwise.
+QString getPrintValue(const QString& key);
 // Opens the preview window at the zoom that fits the turned page, and renders it.
 void showPreview();
 void setScrollbars();
