@@ -151,6 +151,10 @@ CanvasField* OutlineWindowHost::titleField()
 {
     return main().TitleField;
 }
+CanvasField* OutlineWindowHost::titlePageField()
+{
+    return main().TPField;
+}
 Listbox* OutlineWindowHost::powerViewList()
 {
     return main().PVListbox;

@@ -32,6 +32,11 @@ CanvasField& titleField()
     return requireObject(host().titleField(), "title field");
 }
 
+CanvasField& titlePageField()
+{
+    return requireObject(host().titlePageField(), "title page field");
+}
+
 QColor pvColor(int step)
 {
     return host().pvColor(step);

@@ -15,6 +15,7 @@ Listbox& outlineList();
 Listbox& powerViewList();
 CanvasField& scriptField();
 CanvasField& titleField();
+CanvasField& titlePageField();
 QColor pvColor(int step);
 
 } // namespace OutputHost
