@@ -44,8 +44,7 @@ FdxParagraphWriter::FdxParagraphWriter(XMLStringGenerator& xs, const FinalDraftC
 void FdxParagraphWriter::walk(const QString& text, const QList<charProps>& props)
 {
     const int end = std::min(static_cast<int>(text.size()), static_cast<int>(props.size()) - 1);
-    previousStyle.clear();
-    previousColour = black;
+    previous = {};
     for (int position = 1; position <= end; ++position) {
         const QChar character = text.at(position - 1);
         if (runOpen && continuesPair(text, position)) {
@@ -55,17 +54,14 @@ void FdxParagraphWriter::walk(const QString& text, const QList<charProps>& props
         const charProps& record = props[position];
         if (record.isLineBreak)
             startParagraph(position, record);
-        QString style;
-        QString colour = black;
-        if (position == 1 || !record.isLineBreak) {
-            style = styleText(record);
-            colour = colourText(record.textcolor);
-        } else {
-            previousStyle.clear();
-            previousColour = black;
-        }
+        // A paragraph's break character after the first counts as plain black, and so does the run before.
+        RunStyle style;
+        if (position == 1 || !record.isLineBreak)
+            style = RunStyle::of(record);
+        else
+            previous = {};
         if (character != paragraphBreak)
-            writeCharacter(character, style, colour);
+            writeCharacter(character, style);
     }
     // Also when the text ends before its records do, so no Text is left open inside a Paragraph.
     if (runOpen)
@@ -116,17 +112,16 @@ FdxParagraphWriter::Format FdxParagraphWriter::ownFormat(const charProps& record
             QString::number(record.spacebefore * 12), spacingText(record.linespacing)};
 }
 
-void FdxParagraphWriter::writeCharacter(QChar character, const QString& style, const QString& colour)
+void FdxParagraphWriter::writeCharacter(QChar character, const RunStyle& style)
 {
-    if (runOpen && (style != previousStyle || colour != previousColour))
+    if (runOpen && style != previous)
         finishRun();
     if (!runOpen) {
-        openRun(xs, style, colour, font, size);
+        openRun(xs, style.styleText(), style.colourText(), font, size);
         runOpen = true;
     }
     run += character;
-    previousStyle = style;
-    previousColour = colour;
+    previous = style;
 }
 
 void FdxParagraphWriter::finishRun()
@@ -138,22 +133,27 @@ void FdxParagraphWriter::finishRun()
     runOpen = false;
 }
 
-QString FdxParagraphWriter::styleText(const charProps& record)
+FdxParagraphWriter::RunStyle FdxParagraphWriter::RunStyle::of(const charProps& record)
+{
+    return {record.bold, record.italic, record.underline, record.strikeout, record.textcolor};
+}
+
+QString FdxParagraphWriter::RunStyle::styleText() const
 {
     QString style;
-    if (record.bold)
+    if (bold)
         style += QLatin1String("Bold+");
-    if (record.italic)
+    if (italic)
         style += QLatin1String("Italic+");
-    if (record.underline)
+    if (underline)
         style += QLatin1String("Underline+");
-    if (record.strikeout)
+    if (strikeout)
         style += QLatin1String("Strikeout+");
     style.chop(style.isEmpty() ? 0 : 1);
     return style;
 }
 
-QString FdxParagraphWriter::colourText(ColorValue colour)
+QString FdxParagraphWriter::RunStyle::colourText() const
 {
     if (colour == 0)
         return black;

@@ -30,16 +30,29 @@ public:
         QString spacing;
     };
 
+    // The five values a run keeps the same for all its characters; plain black by default.
+    struct RunStyle
+    {
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool strikeout = false;
+        ColorValue colour = 0;
+
+        static RunStyle of(const charProps& record);
+        bool operator==(const RunStyle&) const = default;
+        // "Bold+Italic+Underline+Strikeout" for the flags set, in that order; empty for none.
+        QString styleText() const;
+        // Black is "#000000000000"; any other colour four digits a component, each times 255.
+        QString colourText() const;
+    };
+
     FdxParagraphWriter(XMLStringGenerator& xs, const FinalDraftContext& context, Kind kind);
 
     // One Paragraph per paragraph start of the records; positions count UTF-16 units from 1, record n
     // describing character n, and characters past the last record are left out.
     void walk(const QString& text, const QList<charProps>& props);
 
-    // "Bold+Italic+Underline+Strikeout" for the flags set, in that order; empty for none.
-    static QString styleText(const charProps& record);
-    // Black is "#000000000000"; any other colour four digits a component, each times 255.
-    static QString colourText(ColorValue colour);
     // "1" single, "1.5" one and a half, "2" for anything else.
     static QString spacingText(float lineSpacing);
     static void writeFormat(XMLStringGenerator& xs, const Format& format);
@@ -52,7 +65,7 @@ private:
     void startParagraph(int position, const charProps& record);
     bool hasOwnFormat(const charProps& record, const FdxElementFormat& element) const;
     Format ownFormat(const charProps& record, const FdxElementFormat& element) const;
-    void writeCharacter(QChar character, const QString& style, const QString& colour);
+    void writeCharacter(QChar character, const RunStyle& style);
     void finishRun();
 
     XMLStringGenerator& xs;
@@ -66,6 +79,5 @@ private:
     bool paragraphOpened = false;
     bool runOpen = false;
     QString run;
-    QString previousStyle;
-    QString previousColour;
+    RunStyle previous;
 };

@@ -221,8 +221,9 @@ void createHeaderFooter(bool isHeader, const FinalDraftContext& context)
             walk.paragraphOpened = true;
         }
         if (position == 1 || !walk.inTag) {
-            walk.colour = FdxParagraphWriter::colourText(record.textcolor);
-            walk.style = FdxParagraphWriter::styleText(record);
+            const auto style = FdxParagraphWriter::RunStyle::of(record);
+            walk.colour = style.colourText();
+            walk.style = style.styleText();
         } else {
             walk.style.clear();
         }
