@@ -10,7 +10,7 @@ class XMLStringGenerator;
 
 // Writes the Paragraph and Text elements of an FDX text walk: the script content and the title page
 // (walk), and the pieces the header and footer share with them. Characters gather in a run while their
-// style and colour texts stay the same and reach the document in one escaped append per run.
+// style and colour stay the same and reach the document in one escaped append per run.
 class FdxParagraphWriter
 {
 public:
@@ -20,7 +20,8 @@ public:
         TitlePage,
     };
 
-    // The eight format attributes of a Paragraph, as written.
+    // The five of a Paragraph's eight format attributes that vary (FirstIndent, Leading and StartsNewPage
+    // never do), as written.
     struct Format
     {
         QString alignment;

@@ -62,6 +62,8 @@ class FdxExport : public ::testing::Test
 protected:
     void SetUp() override
     {
+        for (const QString& key : touchedPreferences())
+            savedPreferences.append(prefs().GetString(key));
         auto window = std::make_unique<FdxWindow>();
         fdxWindow = window.get();
         App::instance().setMainWindowHost(std::move(window));
@@ -88,6 +90,9 @@ protected:
     void TearDown() override
     {
         App::instance().setMainWindowHost(nullptr);
+        const QStringList keys = touchedPreferences();
+        for (qsizetype k = 0; k < keys.size(); ++k)
+            prefs().PutString(keys[k], savedPreferences[k]);
         CanvasFieldGlobals::ACCharacters = savedLists[0];
         CanvasFieldGlobals::ACExtensions = savedLists[1];
         CanvasFieldGlobals::ACIntros = savedLists[2];
@@ -97,6 +102,35 @@ protected:
     }
 
     static PrefContainer& prefs() { return App::instance().prefs(); }
+
+    // The preferences the writer reads, which the tests change and put back.
+    static QStringList touchedPreferences()
+    {
+        QStringList keys = {"TM",
+                            "BM",
+                            "SmartBreaks",
+                            "DialogueBottom",
+                            "DialogueTop",
+                            "SceneContinueds",
+                            "SceneBottom",
+                            "SceneTop",
+                            "DBottomLabel",
+                            "DTopLabel",
+                            "SBottomLabel",
+                            "STopLabel",
+                            "sceneNumberLM",
+                            "sceneNumberRM",
+                            "ScriptFOnFirstPage",
+                            "ScriptHOnFirstPage",
+                            "ScriptHFirstPage",
+                            "ScriptHFontSize",
+                            "ScriptFFontSize"};
+        for (int element = 0; element < 8; ++element) {
+            for (const char* suffix : {"Alignment", "LS", "SB", "Return", "SK", "LM", "RM"})
+                keys << ElementTable::keyName(element) + QLatin1String(suffix);
+        }
+        return keys;
+    }
 
     static void option(const char* key) { ExportModule::exportDictionary.setValue(QLatin1String(key), true); }
 
@@ -150,6 +184,7 @@ protected:
     QString folder;
     std::unique_ptr<XmlDocument> document;
     QList<QStringList> savedLists;
+    QStringList savedPreferences;
 };
 
 // Reading the tree back.

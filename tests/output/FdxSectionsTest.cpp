@@ -119,8 +119,6 @@ TEST_F(FdxSections, pageLayoutGivesMarginsInPointsAndHalvesForHeaderAndFooter)
                   c.values);
         EXPECT_EQ(layout->attribute("UseSmartQuotes"), "Yes");
     }
-    prefs().PutString(QStringLiteral("TM"), QStringLiteral("0.88"));
-    prefs().PutString(QStringLiteral("BM"), QStringLiteral("0.88"));
 }
 
 TEST_F(FdxSections, headerTagsBecomeLabelsOrTextAndRunsFollowTheStyleString)
@@ -203,7 +201,6 @@ TEST_F(FdxSections, headerParagraphTakesAlignmentFromItsFirstRecordAndTheGeneral
     ExportModule::gathered.headerStyle = styleRecord(1, true);
     ASSERT_NE(exportAndRead(), nullptr);
     EXPECT_TRUE(fileBytes().contains("Size=\"10\" Style=\"Bold\">b</Text>"));
-    prefs().PutInteger(QStringLiteral("ScriptHFontSize"), 12);
 }
 
 TEST_F(FdxSections, smartTypeWritesTheListsAsHeldWithTheirSeparators)
@@ -248,9 +245,6 @@ TEST_F(FdxSections, moresAndContinuedsCrossSwitchesAndLabels)
               QStringList({"", "Yes"}));
     EXPECT_EQ(element(mores, "FontSpec")->attribute("Style"), "");
     EXPECT_TRUE(fileBytes().contains("DialogueBottom=\"&quot;MORE&quot;\""));
-    prefs().PutBoolean(QStringLiteral("DialogueBottom"), true);
-    prefs().PutString(QStringLiteral("DBottomLabel"), QStringLiteral("(MORE)"));
-    prefs().PutString(QStringLiteral("STopLabel"), QStringLiteral("CONTINUED:"));
 }
 
 TEST_F(FdxSections, sceneNumberOptionsPlaceTheRightNumberFromThePageWidth)
@@ -285,6 +279,4 @@ TEST_F(FdxSections, sceneNumberOptionsPlaceTheRightNumberFromThePageWidth)
                              {"LeftLocation", "RightLocation", "ShowNumbersOnLeft", "ShowNumbersOnRight"}),
                   c.values);
     }
-    prefs().PutString(QStringLiteral("sceneNumberLM"), QStringLiteral("0.75"));
-    prefs().PutString(QStringLiteral("sceneNumberRM"), QStringLiteral("0.75"));
 }

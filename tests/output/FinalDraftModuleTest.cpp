@@ -204,8 +204,6 @@ TEST_F(FdxExport, headerAndFooterSwitchesComeFromOptionsAndPreferences)
         attributes(element(root, QStringLiteral("HeaderAndFooter")),
                    {"FooterVisible", "FooterFirstPage", "HeaderVisible", "HeaderFirstPage", "StartingPage"}),
         QStringList({"Yes", "Yes", "No", "No", "5"}));
-    prefs().PutBoolean(QStringLiteral("ScriptFOnFirstPage"), false);
-    prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 1);
 }
 
 TEST_F(FdxExport, aSecondExportHoldsNothingOfTheFirst)
