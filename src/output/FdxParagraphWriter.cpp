@@ -129,7 +129,8 @@ void FdxParagraphWriter::finishRun()
     Methods::updateProgressBar(utf8Length(run));
     xs.AddValue(kind == Kind::Script && capitalised(element) ? CanvasField::capitalsKeepingLength(run) : run);
     xs.Close(false);
-    run.clear();
+    // Emptied, not released: the next run reuses the room.
+    run.truncate(0);
     runOpen = false;
 }
 

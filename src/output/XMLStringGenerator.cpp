@@ -13,44 +13,34 @@ bool isWhiteSpace(char byte)
     return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
 }
 
-void appendUtf8(QByteArray& buffer, char32_t code)
+char* writeUtf8(char* out, char32_t code)
 {
     if (code < 0x80) {
-        buffer.append(static_cast<char>(code));
+        *out++ = static_cast<char>(code);
     } else if (code < 0x800) {
-        buffer.append(static_cast<char>(0xC0 | (code >> 6)));
-        buffer.append(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        buffer.append(static_cast<char>(0xE0 | (code >> 12)));
-        buffer.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        buffer.append(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     } else {
-        buffer.append(static_cast<char>(0xF0 | (code >> 18)));
-        buffer.append(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        buffer.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        buffer.append(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xF0 | (code >> 18));
+        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     }
+    return out;
+}
+
+char* writeText(char* out, const char* text)
+{
+    while (*text)
+        *out++ = *text++;
+    return out;
 }
 
 } // namespace
-
-const char* XMLStringGenerator::entityFor(char16_t unit, Escaping escaping)
-{
-    if (escaping == Escaping::None)
-        return nullptr;
-    switch (unit) {
-    case u'&':
-        return "&amp;";
-    case u'<':
-        return "&lt;";
-    case u'>':
-        return "&gt;";
-    case u'"':
-        return escaping == Escaping::Attribute ? "&quot;" : nullptr;
-    default:
-        return nullptr;
-    }
-}
 
 XMLStringGenerator::XMLStringGenerator(qsizetype reserve)
 {
@@ -72,9 +62,11 @@ void XMLStringGenerator::Open(QStringView name, bool lineEnd)
 {
     DoIndent(0);
     mBuffer.append('<');
+    const qsizetype nameStart = mBuffer.size();
     appendName(name);
     endStartTag(lineEnd);
-    ElementStack.append(name.toString());
+    ElementStack.append(mOpenNames.size());
+    mOpenNames.append(QByteArrayView(mBuffer).sliced(nameStart, OpenedEnd - nameStart - (lineEnd ? 2 : 1)));
 }
 
 void XMLStringGenerator::Attribute(QStringView name, QStringView value, bool lineEnd)
@@ -139,7 +131,9 @@ void XMLStringGenerator::Close(bool indent)
     if (indent)
         DoIndent(-1);
     mBuffer.append("</");
-    appendName(ElementStack.takeLast());
+    const qsizetype nameStart = ElementStack.takeLast();
+    mBuffer.append(QByteArrayView(mOpenNames).sliced(nameStart));
+    mOpenNames.truncate(nameStart);
     mBuffer.append(CloseAndLine);
 }
 
@@ -167,22 +161,35 @@ void XMLStringGenerator::endStartTag(bool lineEnd)
     OpenedEnd = mBuffer.size();
 }
 
-// UTF-16 to UTF-8 with the escapes in one pass. A lone surrogate keeps its own three bytes rather than
-// becoming a replacement character, so the parse check refuses the document instead of saving a text
-// that silently differs from the script.
+// UTF-16 to UTF-8 with the escapes in one pass, written straight into room made for the longest result
+// (six bytes a unit, "&quot;"). A lone surrogate keeps its own three bytes rather than becoming a
+// replacement character, so the parse check refuses the document instead of saving a text that silently
+// differs from the script.
 void XMLStringGenerator::appendEscaped(QStringView value, Escaping escaping)
 {
+    const qsizetype start = mBuffer.size();
+    mBuffer.resize(start + value.size() * 6);
+    char* const begin = mBuffer.data();
+    char* out = begin + start;
+    const bool escaped = escaping != Escaping::None;
     const qsizetype length = value.size();
     for (qsizetype index = 0; index < length; ++index) {
         const char16_t unit = value[index].unicode();
-        if (const char* entity = entityFor(unit, escaping)) {
-            mBuffer.append(entity);
+        if (escaped && unit == u'&') {
+            out = writeText(out, "&amp;");
+        } else if (escaped && unit == u'<') {
+            out = writeText(out, "&lt;");
+        } else if (escaped && unit == u'>') {
+            out = writeText(out, "&gt;");
+        } else if (escaping == Escaping::Attribute && unit == u'"') {
+            out = writeText(out, "&quot;");
         } else if (QChar::isHighSurrogate(unit) && index + 1 < length &&
                    QChar::isLowSurrogate(value[index + 1].unicode())) {
-            appendUtf8(mBuffer, QChar::surrogateToUcs4(unit, value[index + 1].unicode()));
+            out = writeUtf8(out, QChar::surrogateToUcs4(unit, value[index + 1].unicode()));
             ++index;
         } else {
-            appendUtf8(mBuffer, unit);
+            out = writeUtf8(out, unit);
         }
     }
+    mBuffer.truncate(out - begin);
 }

@@ -47,14 +47,16 @@ private:
         Attribute,
     };
 
-    static const char* entityFor(char16_t unit, Escaping escaping);
     void DoIndent(int delta);
     void appendName(QStringView name);
     void appendEscaped(QStringView value, Escaping escaping);
     void endStartTag(bool lineEnd);
 
     QByteArray mBuffer;
-    QList<QString> ElementStack;
+    // The UTF-8 names of the open elements end to end, and where each starts: opening and closing the
+    // elements of a long script allocates nothing.
+    QByteArray mOpenNames;
+    QList<qsizetype> ElementStack;
     QByteArray mIndent;
     // The buffer's length right after the last start tag or attribute; -1 before the first.
     qsizetype OpenedEnd = -1;
