@@ -210,3 +210,13 @@ TEST_F(FdxContent, aStyledRunCarriesTheExportFontInOrder)
                                         "Size=\"14\" Style=\"Bold\">b</Text>\n"
                                         "        </Paragraph>\n"));
 }
+
+TEST_F(FdxContent, progressAdvancesByEachRunsBytes)
+{
+    addParagraph(2, QStringLiteral("ab\u00e9"));
+    restyle(3, 1, bold);
+    addParagraph(2, QStringLiteral("c"));
+    fdxWindow->bar.calls.clear();
+    ASSERT_EQ(paragraphs().size(), 2);
+    EXPECT_EQ(fdxWindow->bar.calls, QStringList({"setValue 2", "setValue 4", "setValue 5"}));
+}
