@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 using namespace FdxTree;
 
 namespace {
@@ -274,6 +276,18 @@ TEST_F(FdxExport, aDocumentThatCannotBeWrittenOrParsedLeavesNoFileAndNoCommit)
         EXPECT_EQ(QDir(place).entryList(QDir::Files).size(), c.parentIsAFile ? 1 : 0);
         EXPECT_FALSE(ExportModule::exportCommitted);
     }
+}
+
+TEST_F(FdxExport, aReadOnlyFolderGetsNoFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the administrator writes into a read-only folder";
+    addParagraph(2, QStringLiteral("Fine."));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(FinalDraftModule::buildFDX());
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_FALSE(ExportModule::exportCommitted);
 }
 
 TEST_F(FdxExport, aFailureCarriesTheWritersTrail)
