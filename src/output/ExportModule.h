@@ -78,6 +78,15 @@ inline int hSize = 12;
 inline int fSize = 12;
 inline int lineHeight = 0;
 
+// Scene numbers of a Script export whose "scenenumbering" option is on, and the sides they stand on; set
+// by the export's reset.
+inline bool exportSceneNumbers = false;
+inline bool exportSceneNumberLeft = false;
+inline bool exportSceneNumberRight = false;
+// Set by a writer once its file is committed whole in this run; cleared when the target is chosen, so a
+// run that committed nothing reports nothing.
+inline bool exportCommitted = false;
+
 // The gathered text's operations (ExportModuleGathered.cpp). chopPropsBreak also fixes propsCount at
 // the trimmed text's length.
 void setProps(const QString& text, const QString& style);
