@@ -14,6 +14,7 @@
 #include "formats/import/ImportReset.h"
 #include "formats/import/ImportState.h"
 #include "formats/import/PdfTextExtractor.h"
+#include "formats/import/RtfTextReader.h"
 #include "formats/import/ScreenplayLineClassifier.h"
 #include "formats/import/WindowImportTarget.h"
 #include "mainwindow/OutlineWindow.h"
@@ -94,6 +95,8 @@ FileText readImportFile(ImportTarget& progress)
         result.text = PdfTextExtractor::GetPDFText(path, state.importOutline, progress);
     else if (isType("FDX"))
         result.text = ImportModule::GetFinalDraftText();
+    else if (isType("RTF"))
+        result.text = RtfTextReader::GetRTFText(file.readAll(), progress);
     else
         result.text = ImportModule::decodePlainText(file.readAll(), state.importEncoding);
     return result;

@@ -167,6 +167,25 @@ TEST_F(ImportRunTest, buildsANewScriptFromAPdf)
     EXPECT_EQ(window->CharacterList->Cell(0, 0), QStringLiteral("John"));
 }
 
+TEST_F(ImportRunTest, buildsANewOutlineFromAnRtfFile)
+{
+    import(
+        file(
+            QStringLiteral("Story.rtf"),
+            QByteArray(
+                R"({\rtf1\ansi{\fonttbl{\f0 Courier;}}\pard 1. THE OPENING\par They meet at the caf\'e9.\par)"
+                R"( 2. THE CHASE\par She runs.\par})")),
+        "RTF", true, true);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    UndoableListbox& steps = *window->OutlineList;
+    ASSERT_EQ(steps.ListCount(), 2);
+    EXPECT_EQ(steps.Cell(0, 1), QStringLiteral("THE OPENING"));
+    EXPECT_EQ(steps.Cell(0, 3), QStringLiteral("They meet at the caf\u00E9."));
+    EXPECT_EQ(steps.Cell(1, 1), QStringLiteral("THE CHASE"));
+    EXPECT_EQ(steps.Cell(1, 3), QStringLiteral("She runs."));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Story[*]"));
+}
+
 TEST_F(ImportRunTest, namesTheProjectAfterTheFile)
 {
     import(file(QStringLiteral("Pilot"), QByteArray("Some lines.\rMore lines.")), "TXT", true, false);
