@@ -5,7 +5,10 @@
 #include "app/MsgWindow.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
+#include "project/MethodsReader.h"
+#include "project/ProjectCodec.h"
 #include "project/ProjectLayer.h"
+#include "project/ProjectSaver.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
@@ -184,6 +187,31 @@ TEST_F(ImportRunTest, buildsANewOutlineFromAnRtfFile)
     EXPECT_EQ(steps.Cell(1, 1), QStringLiteral("THE CHASE"));
     EXPECT_EQ(steps.Cell(1, 3), QStringLiteral("She runs."));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Story[*]"));
+}
+
+// A cue of an extension alone gives a character without a name; the project keeps it through a save
+// and an opening like any other.
+TEST_F(ImportRunTest, keepsANamelessCharacterThroughSaveAndOpen)
+{
+    import(file(QStringLiteral("Voices.txt"), QByteArray("INT. HOUSE - DAY\n\n(V.O.)\nWho is there?\n\n"
+                                                         "JOHN\nMe.\n\n(V.O.)\nAgain.\n")),
+           "TXT");
+    UndoableListbox& characters = *window->CharacterList;
+    ASSERT_EQ(characters.ListCount(), 2);
+    EXPECT_EQ(characters.Cell(0, 0), QString());
+    EXPECT_EQ(characters.Cell(1, 0), QStringLiteral("John"));
+    const QString path = root + QStringLiteral("/Voices.slp");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(ProjectCodec::encode(ProjectSaver(*window).bodySections(), ProjectCodec::Version::running(),
+                                   ProjectCodec::password()));
+    out.close();
+    Methods::OpenOutline(FolderItem(path), QStringLiteral("Menu"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(characters.ListCount(), 2);
+    EXPECT_EQ(characters.Cell(0, 0), QString());
+    EXPECT_EQ(characters.Cell(1, 0), QStringLiteral("John"));
+    EXPECT_EQ(Methods::charDict.Value(characters.Cell(0, 2)), QString());
 }
 
 TEST_F(ImportRunTest, namesTheProjectAfterTheFile)

@@ -3,6 +3,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ScriptLineClassifier.h"
 #include "formats/import/ImportModule.h"
+#include "formats/import/ImportState.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,27 @@ TEST_F(ScreenplayLineClassifierTest, readsTheListsAfreshAtEveryLine)
     EXPECT_EQ(classifier().getElement(QStringLiteral("MARY ANN'S POV")), 3);
     CanvasFieldGlobals::ACCharacters << QStringLiteral("MARY ANN");
     EXPECT_EQ(classifier().getElement(QStringLiteral("MARY ANN'S POV")), 7);
+}
+
+// Paste as script cleans its lines with the last import's switches: a script's before the first import.
+TEST_F(ScreenplayLineClassifierTest, cleansPastedLinesWithTheLastImportsSwitches)
+{
+    struct SwitchCase
+    {
+        bool outline;
+        bool split;
+        const char* cleaned;
+    };
+    const SwitchCase cases[] = {{false, false, ""}, {true, true, "12."}, {true, false, "12."}};
+    for (const SwitchCase& c : cases) {
+        ImportState::shared().importOutline = c.outline;
+        ImportState::shared().splitImportData = c.split;
+        QString line = QStringLiteral("12.");
+        classifier().parseScriptLine(line);
+        EXPECT_EQ(line, QLatin1String(c.cleaned));
+    }
+    ImportState::shared().importOutline = false;
+    ImportState::shared().splitImportData = false;
 }
 
 TEST_F(ScreenplayLineClassifierTest, neverAnswersGeneral)
