@@ -5,7 +5,6 @@
 #include "formats/import/ImportTarget.h"
 #include "output/RTFModuleScanner.h"
 #include "platform/FailureTrail.h"
-#include "platform/TextEncoding.h"
 
 #include <QScopeGuard>
 
@@ -75,9 +74,7 @@ QString RtfTextReader::read(const QByteArray& bytes)
 {
     // One character per byte, so that the code page decides what the bytes above 127 are.
     const QString source = QString::fromLatin1(bytes);
-    const TextEncoding fileEncoding = UtilityModule::GetTextEncodingFromCodePage(source, 0);
-    encoding = &fileEncoding;
-    const auto forget = qScopeGuard([this] { encoding = nullptr; });
+    encoding = UtilityModule::GetTextEncodingFromCodePage(source, 0);
     progress.beginProgress(progressParts);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
     groups.assign(1, Group{});
@@ -199,7 +196,7 @@ void RtfTextReader::flushBytes()
 {
     if (pendingBytes.isEmpty())
         return;
-    const QString text = encoding->decode(pendingBytes);
+    const QString text = encoding.decode(pendingBytes);
     pendingBytes.clear();
     output += groups.back().caps ? UnicodeStuff::Upper(text) : text;
 }

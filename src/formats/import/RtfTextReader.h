@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextEncoding.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -7,7 +9,6 @@
 #include <vector>
 
 class ImportTarget;
-class TextEncoding;
 
 // The plain text of an RTF file for the text-to-steps pass: paragraphs ended by carriage returns, no
 // marks. Groups carry their own capitals state; the font and colour tables, style sheet, document
@@ -40,7 +41,7 @@ private:
     void advanceProgress(qsizetype position, qsizetype size);
 
     ImportTarget& progress;
-    const TextEncoding* encoding = nullptr;
+    TextEncoding encoding;
     std::vector<Group> groups;
     QByteArray pendingBytes;
     QString output;
