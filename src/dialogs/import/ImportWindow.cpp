@@ -1,5 +1,6 @@
 #include "dialogs/import/ImportWindow.h"
 
+#include "app/FileTypes.h"
 #include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
@@ -36,12 +37,13 @@ constexpr int plainTextRow = 0;
 // This desktop's own text encoding, as "Mac Roman" was the original platform's.
 constexpr int utf8Row = 3;
 
+// The registered file type of the file type menu's row.
 QString filterFor(int fileTypeRow)
 {
-    const char* const names[] = {"Plain Text File (*.txt)", "Rich Text Format (*.rtf)",
-                                 "Adobe Acrobat PDF (*.pdf)"};
-    return fileTypeRow >= 0 && fileTypeRow < 3 ? QLatin1String(names[fileTypeRow])
-                                               : QStringLiteral("Final Draft 8 (*.fdx)");
+    const FileType* const types[] = {&FileTypes::pPlainTextFile, &FileTypes::pRichTextFormat,
+                                     &FileTypes::pAdobeAcrobatPDF};
+    const bool listed = fileTypeRow >= 0 && fileTypeRow < 3;
+    return (listed ? *types[fileTypeRow] : FileTypes::pFinalDraft8).dialogFilter();
 }
 
 QString typeCodeOf(const QString& row)

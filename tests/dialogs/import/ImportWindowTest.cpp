@@ -1,5 +1,6 @@
 #include "../../mainwindow/ShellFixture.h"
 
+#include "app/FileTypes.h"
 #include "app/MsgWindow.h"
 #include "app/ReleaseLater.h"
 #include "app/SavePrompt.h"
@@ -42,6 +43,7 @@ class ImportWindowTest : public ShellFixture
 protected:
     void SetUp() override
     {
+        FileTypes::declare();
         ProjectLayer::install();
         ShellFixture::SetUp();
         DialogsLayer::install();
