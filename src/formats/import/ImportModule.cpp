@@ -286,8 +286,7 @@ void installClassifier()
     // Installed once: a second main window shares the line context of the first.
     if (dynamic_cast<ScreenplayLineClassifier*>(&ScriptLineClassifier::current()))
         return;
-    ScriptLineClassifier::install(std::make_unique<ScreenplayLineClassifier>(
-        [] { return App::instance().prefs().GetBoolean(QStringLiteral("ImportSlug")); }));
+    ScriptLineClassifier::install(std::make_unique<ScreenplayLineClassifier>());
 }
 
 void install(OutlineWindow& window)

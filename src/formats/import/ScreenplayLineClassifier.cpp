@@ -1,5 +1,7 @@
 #include "formats/import/ScreenplayLineClassifier.h"
 
+#include "app/App.h"
+#include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "formats/import/ImportState.h"
@@ -131,11 +133,13 @@ bool isKnownNameShot(const QString& line)
     });
 }
 
-} // namespace
+// The preference that takes "BACK TO THE KITCHEN" for a scene heading.
+bool takesBackToForHeading()
+{
+    return App::instance().prefs().GetBoolean(QStringLiteral("ImportSlug"));
+}
 
-ScreenplayLineClassifier::ScreenplayLineClassifier(std::function<bool()> importSlug)
-    : importSlug(std::move(importSlug))
-{}
+} // namespace
 
 void ScreenplayLineClassifier::parseScriptLine(QString& line)
 {
@@ -168,7 +172,7 @@ int ScreenplayLineClassifier::capitalsElement(const QString& line) const
                                             "EVENING", "FOLLOWING", "SUNSET"}))
         return sceneHeading;
     if (startsWithAny(line, {"BACK TO ", "BACK WITH ", "BACK ON ", "BACK INSIDE", "BACK OUTSIDE"}) &&
-        !line.endsWith(u':') && importSlug())
+        !line.endsWith(u':') && takesBackToForHeading())
         return sceneHeading;
     if (isAny(line, {"ACT ONE", "ACT 1", "ACT I", "ACT TWO", "ACT 2", "ACT II", "ACT THREE", "ACT 3",
                      "ACT III", "END OF ACT ONE", "END OF ACT 1", "END OF ACT I", "END OF ACT TWO",
