@@ -102,9 +102,22 @@ void RtfTextReader::readFrom(QStringView source)
         } else if (c == u'\\') {
             readControl(source, position);
         } else if (c != u'\r' && c != u'\n') {
-            appendByte(static_cast<char>(c.unicode()));
+            appendRun(source, position);
         }
     }
+}
+
+// The plain text from the character just read up to the next brace, backslash or line end, at once.
+void RtfTextReader::appendRun(QStringView source, qsizetype& position)
+{
+    const qsizetype start = position - 1;
+    while (position < source.size()) {
+        const QChar c = source[position];
+        if (c == u'{' || c == u'}' || c == u'\\' || c == u'\r' || c == u'\n')
+            break;
+        ++position;
+    }
+    pendingBytes.append(source.mid(start, position - start).toLatin1());
 }
 
 void RtfTextReader::readControl(QStringView source, qsizetype& position)
@@ -196,7 +209,10 @@ void RtfTextReader::flushBytes()
 {
     if (pendingBytes.isEmpty())
         return;
-    const QString text = encoding.decode(pendingBytes);
+    // Plain ASCII reads the same in every code page the program reads; only the rest needs the converter.
+    const bool ascii = std::all_of(pendingBytes.cbegin(), pendingBytes.cend(),
+                                   [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    const QString text = ascii ? QString::fromLatin1(pendingBytes) : encoding.decode(pendingBytes);
     pendingBytes.clear();
     output += groups.back().caps ? UnicodeStuff::Upper(text) : text;
 }

@@ -35,6 +35,7 @@ private:
     void readControl(QStringView source, qsizetype& position);
     void readWord(QStringView word, int parameter, QStringView source, qsizetype& position);
     void skipFallback(QStringView source, qsizetype& position);
+    void appendRun(QStringView source, qsizetype& position);
     void appendByte(char byte);
     void append(const QString& text);
     void flushBytes();

@@ -92,6 +92,8 @@ const Words headingIntros = {"INT.", "EXT.", "I/E.", "INT/EXT."};
 // "TWO WEEKS LATER", "10 DAYS LATER": a jump of one to ten weeks, months or years, or two to ten days.
 bool isTimeJump(const QString& line)
 {
+    if (!endsWith(line, QStringLiteral(" LATER")))
+        return false;
     if (isAny(line, {"1 WEEK LATER", "ONE WEEK LATER", "1 MONTH LATER", "ONE MONTH LATER", "1 YEAR LATER",
                      "ONE YEAR LATER"}))
         return true;
