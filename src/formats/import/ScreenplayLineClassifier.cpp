@@ -74,7 +74,7 @@ bool containsAny(const QString& line, Words words)
     return false;
 }
 
-bool anyEntry(const QStringList& list, const std::function<bool(const QString&)>& matches)
+template <class Matches> bool anyEntry(const QStringList& list, Matches matches)
 {
     for (const QString& entry : list)
         if (matches(entry))
@@ -110,9 +110,11 @@ bool isTimeJump(const QString& line)
 bool startsWithIntro(const QString& line)
 {
     using namespace CanvasFieldGlobals;
-    return anyEntry(ACIntros,
-                    [&](const QString& intro) { return startsWith(line, intro + ACIntroSeparator); }) ||
-           startsWithAny(line, headingIntros);
+    const auto introWithSeparator = [&](const QString& intro) {
+        return startsWith(line, intro) &&
+               QStringView(line).mid(intro.size()).startsWith(ACIntroSeparator, Qt::CaseInsensitive);
+    };
+    return anyEntry(ACIntros, introWithSeparator) || startsWithAny(line, headingIntros);
 }
 
 bool isTitlesOrMusic(const QString& line)
@@ -167,7 +169,11 @@ int ScreenplayLineClassifier::capitalsElement(const QString& line) const
         return sceneHeading;
     if (isAny(line, {"FADE IN", "FADE IN.", "FADE IN:"}) || startsWith(line, QStringLiteral("THE END")))
         return action;
-    if (anyEntry(ACTimes, [&](const QString& time) { return endsWith(line, ACTimeSeparator + time); }))
+    const auto separatorWithTime = [&](const QString& time) {
+        return endsWith(line, time) &&
+               QStringView(line).chopped(time.size()).endsWith(ACTimeSeparator, Qt::CaseInsensitive);
+    };
+    if (anyEntry(ACTimes, separatorWithTime))
         return sceneHeading;
     if (hasDash(line) && containsAny(line, {"NIGHT", "DAY", "SAME", "CONTINUOUS", "INTERCUT", "INTERCUTTING",
                                             "LATER", "MOVING", "ANOTHER", "MORNING", "DUSK", "AFTERNOON",
