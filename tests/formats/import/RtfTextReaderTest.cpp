@@ -1,9 +1,13 @@
 #include "FakeImportTarget.h"
 
 #include "app/App.h"
+#include "app/UnicodeStuff.h"
 #include "formats/import/RtfTextReader.h"
+#include "platform/TextEncoding.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -64,6 +68,52 @@ TEST(RtfTextReader, keepsCapitalsAndLineEndsWithTheirGroups)
     for (const RtfCase& c : cases) {
         SCOPED_TRACE(c.rtf);
         EXPECT_EQ(readRtf(c.rtf), QString::fromUtf16(c.text));
+    }
+}
+
+// One character as an RTF writer in Windows Latin 1 writes it: braces and backslashes escaped, the
+// code page's own characters as "\'hh", every other as "\uN?".
+QString rtfCharacter(QChar c)
+{
+    if (c == u'\\' || c == u'{' || c == u'}')
+        return QStringLiteral("\\") + c;
+    if (c.unicode() < 0x80)
+        return QString(c);
+    const QByteArray byte = TextEncoding(TextEncoding::Id::WindowsANSI).encode(QString(c));
+    if (byte != "?")
+        return QStringLiteral("\\'") + QString::number(static_cast<unsigned char>(byte.at(0)), 16);
+    return QStringLiteral("\\u%1?").arg(static_cast<short>(c.unicode()));
+}
+
+// Random paragraphs with accents, curly quotes, characters beyond the code page and RTF's own
+// delimiters, some under "\caps", come back character for character.
+TEST(RtfTextReader, losesNothingOfRandomParagraphs)
+{
+    const QString pool =
+        QStringLiteral("abcXYZ 09.,!?'\"()-\\{}\u00E9\u00E0\u00FC\u00F1\u00DF\u2018\u2019\u201C"
+                       "\u201D\u0141\u0142\u03A9\u5B57");
+    std::mt19937 random(47);
+    for (int round = 0; round < 40; ++round) {
+        QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\uc1{\\fonttbl{\\f0 Courier;}}\\pard\\f0 ");
+        QStringList expected;
+        const int paragraphs = 1 + static_cast<int>(random() % 5);
+        for (int p = 0; p < paragraphs; ++p) {
+            QString text = QStringLiteral("x");
+            for (int i = static_cast<int>(random() % 30); i > 0; --i)
+                text += pool.at(static_cast<qsizetype>(random() % pool.size()));
+            text += u'y';
+            const bool caps = random() % 3 == 0;
+            QString written;
+            for (const QChar c : text)
+                written += rtfCharacter(c);
+            rtf +=
+                (caps ? QStringLiteral("{\\caps ") + written + u'}' : written) + QStringLiteral("\\par\r\n");
+            expected << (caps ? UnicodeStuff::Upper(text) : text);
+        }
+        rtf += u'}';
+        SCOPED_TRACE(rtf.toStdString());
+        FakeImportTarget progress;
+        EXPECT_EQ(RtfTextReader::GetRTFText(rtf.toLatin1(), progress), expected.join(QChar(13)));
     }
 }
 
