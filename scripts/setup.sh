@@ -8,7 +8,7 @@ STORYLOOM_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-multimedia-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 fonts-courier-prime
-    unicode-data libfontconfig-dev libsodium-dev
+    unicode-data libfontconfig-dev libsodium-dev libhpdf-dev
     wamerican wordnet-base
     desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
 )

@@ -1,7 +1,4 @@
-#include "../../tests/output/PrintGatherHost.h"
-#include "OutlineFixture.h"
-#include "output/ExportModule.h"
-#include "output/PrintModule.h"
+#include "GatheredOutline.h"
 
 #include <QElapsedTimer>
 
@@ -9,46 +6,7 @@
 
 namespace {
 
-// The long outline in the step list, every row ticked, a structure of five acts with two points each.
-class GatherMain
-{
-public:
-    GatherMain()
-    {
-        const OutlineFixture::Outline& outline = OutlineFixture::longOutline();
-        for (const QStringList& row : outline.rows)
-            window->outline->AddRow(row);
-        PrintModule::printSteps = QList<bool>(outline.rows.size(), true);
-        const QString points =
-            QStringLiteral("Turn\t000000255\t10\t5\t\t<||>\t<||>Push\t000255000\t30\t5\t\t<||>\t<||>");
-        for (int act = 0; act < 5; ++act) {
-            window->structure->AddRow(QStringLiteral("Act %1").arg(act + 1));
-            window->structure->setCell(act, 1, QString::number(act * 60 + 1));
-            window->structure->setCell(act, 4, QStringLiteral("100200000"));
-            window->structure->setCell(act, 5, points);
-        }
-        ExportModule::setPVDicts();
-    }
-
-    InstalledPrintGatherWindow window;
-};
-
-void gather(const char* action, const QStringList& on, int column)
-{
-    PrintModule::gathered.clear();
-    PrintModule::printAction = QLatin1String(action);
-    PrintModule::printDictionary = {};
-    PrintModule::printDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
-    for (const QString& key : on)
-        PrintModule::printDictionary.setValue(key, true);
-    PrintModule::buildOutlineData(column, 1);
-}
-
-void report(benchmark::State& state, std::vector<double> samples)
-{
-    state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
-    state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
-}
+using namespace GatheredOutline;
 
 void BM_GatherScriptContent(benchmark::State& state)
 {

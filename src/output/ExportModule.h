@@ -1,6 +1,8 @@
 #pragma once
 
+#include "output/CapitalsCopy.h"
 #include "output/GatheredText.h"
+#include "output/WidthTables.h"
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
 
@@ -35,6 +37,7 @@ inline GatheredText gathered;
 inline QString& exportAction = gathered.action;
 inline Dictionary<QVariant>& exportDictionary = gathered.options;
 inline QList<int> sceneNumbers;
+inline bool exportSceneNumbers = false;
 
 // Where PowerView blocks and sub-blocks start, by 0-based step row, with their names; and every block and
 // sub-block as name, TAB, nine colour digits, in list order. Rebuilt before every print and export.
@@ -54,6 +57,21 @@ inline int exportSize = 12;
 inline int hSize = 12;
 inline int fSize = 12;
 inline int lineHeight = 0;
+
+// Character widths (ExportModuleWidths.cpp), one family for the export's pagination and its indenting
+// with spaces, measured on the picture kept in exportPic with its font and size set.
+inline WidthTables exportWidths;
+inline QList<int>& regWidths = exportWidths.table(0);
+inline QList<int>& boldWidths = exportWidths.table(1);
+inline QList<int>& italicWidths = exportWidths.table(2);
+inline QList<int>& biuWidths = exportWidths.table(3);
+inline int bracketWidth = 0;
+inline int spaceWidth = 0;
+inline std::shared_ptr<Picture> exportPic;
+inline CapitalsCopy exportCapitals;
+void createFontArrays(const QString& font, int size);
+// The width of the gathered text's character at position; upper measures it in capitals.
+int getStringWidth(int position, bool upper);
 
 // The gathered text's operations (ExportModuleGathered.cpp).
 void setProps(const QString& text, const QString& style);
