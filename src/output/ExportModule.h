@@ -1,6 +1,8 @@
 #pragma once
 
+#include "output/CapitalsCopy.h"
 #include "output/GatheredText.h"
+#include "output/WidthTables.h"
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
 
@@ -86,6 +88,21 @@ inline bool exportSceneNumberRight = false;
 // Set by a writer once its file is committed whole in this run; cleared when the target is chosen, so a
 // run that committed nothing reports nothing.
 inline bool exportCommitted = false;
+
+// Character widths (ExportModuleWidths.cpp), one family for the export's pagination and its indenting
+// with spaces, measured on the picture kept in exportPic with its font and size set.
+inline WidthTables exportWidths;
+inline QList<int>& regWidths = exportWidths.table(0);
+inline QList<int>& boldWidths = exportWidths.table(1);
+inline QList<int>& italicWidths = exportWidths.table(2);
+inline QList<int>& biuWidths = exportWidths.table(3);
+inline int bracketWidth = 0;
+inline int spaceWidth = 0;
+inline std::shared_ptr<Picture> exportPic;
+inline CapitalsCopy exportCapitals;
+void createFontArrays(const QString& font, int size);
+// The width of the gathered text's character at position; upper measures it in capitals.
+int getStringWidth(int position, bool upper);
 
 // The gathered text's operations (ExportModuleGathered.cpp). chopPropsBreak also fixes propsCount at
 // the trimmed text's length.

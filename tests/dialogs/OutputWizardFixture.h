@@ -11,6 +11,7 @@
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
 #include "platform/Listbox.h"
+#include "platform/Picture.h"
 #include "undo/UndoableListbox.h"
 
 #include <QPushButton>
@@ -23,10 +24,12 @@ class CountingPage : public PrintPage
 public:
     explicit CountingPage(int& drawn) : mDrawn(drawn) {}
     void drawPicture(Picture&, int, int) override { ++mDrawn; }
+    Graphics& graphics() override { return mSheet.graphics(); }
     void end() override {}
 
 private:
     int& mDrawn;
+    Picture mSheet{612, 792};
 };
 
 class OutputWizards : public ShellFixture

@@ -11,6 +11,7 @@
 #include "output/PrintModule.h"
 #include "output/ZeruDezeri.h"
 #include "platform/Listbox.h"
+#include "platform/Picture.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
