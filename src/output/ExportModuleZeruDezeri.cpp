@@ -198,6 +198,9 @@ void checkExportFile(const QString& action)
 void savePrefs(const QString& action)
 {
     withTrail("ExportModule.savePrefs", [&] {
+        // The choice the pages were written with, offered again next time.
+        if (exportDictionary.HasKey(QStringLiteral("html")))
+            App::instance().prefs().PutBoolean(QStringLiteral("splitHTML"), splitHTML);
         if (action != QLatin1String("ExportZeruDezeri"))
             return;
         QString digits;
