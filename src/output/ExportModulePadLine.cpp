@@ -43,7 +43,7 @@ int startX(const QString& line, int lineNumber, int lastBreak)
 
 QString padLine(const QString& line, int lineNumber, [[maybe_unused]] int lineStart, int lastBreak)
 {
-    return withTrail("ExportModule.padLine", [&] {
+    return withTrail("ExportModule.padLine", [&]() -> QString {
         // Without measured widths there is no column to count in.
         const int columns =
             spaceWidth > 0 ? static_cast<int>(std::lround(double(startX(line, lineNumber, lastBreak)) / spaceWidth))

@@ -44,6 +44,24 @@ bool showKey()
            (option("title") || option("titlecontent") || kindIs("Arc"));
 }
 
+void mark(int pos, BlockMark which)
+{
+    if (pos >= 0 && pos < blockMarks.size())
+        blockMarks[pos] = static_cast<char>(blockMarks[pos] | which);
+}
+
+void markBlocks()
+{
+    const auto& gathered = ExportModule::gathered;
+    blockMarks = QByteArray(propsCount + 3, 0);
+    for (auto heading = gathered.stepColorDict.keyBegin(); heading != gathered.stepColorDict.keyEnd(); ++heading)
+        mark(*heading, headingMark);
+    for (const int pos : gathered.contentStartPos)
+        mark(pos, contentStartMark);
+    for (const int pos : gathered.stepEndPos)
+        mark(pos, stepEndMark);
+}
+
 void startRun()
 {
     const auto& gathered = ExportModule::gathered;
@@ -59,8 +77,7 @@ void startRun()
     pointSize = ExportModule::exportSize;
     propsCount = gathered.upperBound();
     outlineFont = OutputHost::titleField().TextFont;
-    contentStarts = QSet<int>(gathered.contentStartPos.cbegin(), gathered.contentStartPos.cend());
-    stepEnds = QSet<int>(gathered.stepEndPos.cbegin(), gathered.stepEndPos.cend());
+    markBlocks();
 }
 
 // What follows one line: how many blank lines, and whether it ends before a cue.
@@ -114,6 +131,11 @@ void nextPage(const QString& title)
 }
 
 } // namespace
+
+bool hasMark(int pos, BlockMark which)
+{
+    return pos >= 0 && pos < blockMarks.size() && (blockMarks[pos] & which) != 0;
+}
 
 void resetHTML(bool firstPage)
 {

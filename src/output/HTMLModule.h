@@ -4,7 +4,7 @@
 
 #include <QColor>
 #include <QHash>
-#include <QSet>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -35,9 +35,15 @@ inline int LeftMargin = 25;
 inline int pointSize = 12;
 inline QString outlineFont;
 inline int propsCount = 0;
-// The gathered content starts and block ends as sets: the line conversion asks about every character.
-inline QSet<int> contentStarts;
-inline QSet<int> stepEnds;
+// What starts or ends at each position of the gathered text, asked for every character: BlockMark bits.
+enum BlockMark : char
+{
+    headingMark = 1,
+    contentStartMark = 2,
+    stepEndMark = 4
+};
+inline QByteArray blockMarks;
+bool hasMark(int pos, BlockMark mark);
 
 // The kind's caption, set by every page head.
 inline QString docInfo;

@@ -94,20 +94,22 @@ const char* plainReplacement(QChar c)
 // writer in the system encoding, so an unreplaced character is appended as it is.
 void appendEscaped(QString& target, QStringView character)
 {
-    if (isLineEnd(character.front())) {
+    const QChar first = character.front();
+    if (isLineEnd(first)) {
         target += QLatin1String("<br>");
         return;
     }
-    if (useEscapeDictionary) {
-        if (const QString* replacement = tableReplacement(character)) {
-            target += *replacement;
-            return;
-        }
-    } else if (const char* replacement = plainReplacement(character.front())) {
-        target += QLatin1String(replacement);
-        return;
-    }
-    target += character;
+    const char* markup = plainReplacement(first);
+    const QString* replacement = nullptr;
+    // Beyond the markup the table lists no ASCII character, so those skip the lookup.
+    if (useEscapeDictionary && (markup || first.unicode() >= 0x80))
+        replacement = tableReplacement(character);
+    if (replacement)
+        target += *replacement;
+    else if (markup)
+        target += QLatin1String(markup);
+    else
+        target += character;
 }
 
 // The UTF-16 units of the character at j: a surrogate pair is one character, and so is CR LF, one line end.
@@ -118,6 +120,19 @@ qsizetype characterLength(QStringView text, qsizetype j)
     const bool pair = text[j].isHighSurrogate() && text[j + 1].isLowSurrogate();
     const bool crlf = text[j] == QChar(13) && text[j + 1] == QChar(10);
     return pair || crlf ? 2 : 1;
+}
+
+// How many characters from j need no escaping in either mode: ASCII other than the markup and line ends.
+qsizetype plainRun(QStringView text, qsizetype j)
+{
+    qsizetype end = j;
+    while (end < text.size()) {
+        const char16_t u = text[end].unicode();
+        if (u >= 0x80 || u == u'&' || u == u'<' || u == u'>' || u == 13 || u == 10)
+            break;
+        ++end;
+    }
+    return end - j;
 }
 
 qsizetype utf8Length(QStringView text)
@@ -161,6 +176,11 @@ QString HTMLescape(const QString& text)
         QString escaped;
         escaped.reserve(text.size() + text.size() / 4);
         for (qsizetype j = 0; j < text.size();) {
+            const qsizetype plain = plainRun(text, j);
+            escaped += QStringView(text).mid(j, plain);
+            j += plain;
+            if (j == text.size())
+                break;
             const qsizetype length = characterLength(text, j);
             appendEscaped(escaped, QStringView(text).mid(j, length));
             j += length;

@@ -19,12 +19,12 @@ bool kindIs(const char* kind)
 
 bool isHeading(int pos)
 {
-    return ExportModule::gathered.stepColorDict.contains(pos);
+    return hasMark(pos, headingMark);
 }
 
 bool isContentStart(int pos)
 {
-    return contentStarts.contains(pos);
+    return hasMark(pos, contentStartMark);
 }
 
 void putBlockStart(QStringView cssClass, const QString& colour)
@@ -126,7 +126,7 @@ void blocks(LineWalk& walk, QChar c, bool lastOfLine)
 {
     if (isHeading(walk.pos) || isContentStart(walk.pos))
         openBlock(walk, c, lastOfLine);
-    else if (stepEnds.contains(walk.pos))
+    else if (hasMark(walk.pos, stepEndMark))
         closeBlock();
 }
 
