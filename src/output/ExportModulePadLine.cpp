@@ -46,8 +46,9 @@ QString padLine(const QString& line, int lineNumber, [[maybe_unused]] int lineSt
     return withTrail("ExportModule.padLine", [&]() -> QString {
         // Without measured widths there is no column to count in.
         const int columns =
-            spaceWidth > 0 ? static_cast<int>(std::lround(double(startX(line, lineNumber, lastBreak)) / spaceWidth))
-                           : 0;
+            spaceWidth > 0
+                ? static_cast<int>(std::lround(double(startX(line, lineNumber, lastBreak)) / spaceWidth))
+                : 0;
         const QChar fill = gathered.option("html") ? QChar(0) : QChar(u' ');
         return UtilityModule::convertText(QString(std::max(columns, 0), fill)) + line;
     });

@@ -54,7 +54,8 @@ void markBlocks()
 {
     const auto& gathered = ExportModule::gathered;
     blockMarks = QByteArray(propsCount + 3, 0);
-    for (auto heading = gathered.stepColorDict.keyBegin(); heading != gathered.stepColorDict.keyEnd(); ++heading)
+    for (auto heading = gathered.stepColorDict.keyBegin(); heading != gathered.stepColorDict.keyEnd();
+         ++heading)
         mark(*heading, headingMark);
     for (const int pos : gathered.contentStartPos)
         mark(pos, contentStartMark);

@@ -2,9 +2,9 @@
 
 #include "app/charProps.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QHash>
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 

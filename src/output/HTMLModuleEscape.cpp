@@ -18,16 +18,19 @@ struct EscapePair
 // quotes and the Œ œ Ÿ of code page 1252 are overridden further down. The first four pairs stand
 // before the curly double quotes, which depend on the export font.
 constexpr EscapePair leadingPairs[] = {
-    {U'&', "&amp;"}, {U'\u221A', "&#8730;"}, {U'\u2018', "&#145;"}, {U'\u2019', "&#146;"},
+    {U'&', "&amp;"},
+    {U'\u221A', "&#8730;"},
+    {U'\u2018', "&#145;"},
+    {U'\u2019', "&#146;"},
 };
 
 constexpr EscapePair trailingPairs[] = {
-    {U'<', "&lt;"},          {U'>', "&gt;"},          {U'\u0152', "&#140;"},   {U'\u0153', "&#156;"},
-    {U'\u0178', "&#159;"},   {U'\u0192', "&#131;"},   {U'\u2013', "&#150;"},   {U'\u2014', "&#151;"},
-    {U'\u2020', "&#134;"},   {U'\u2021', "&#135;"},   {U'\u2022', "&#149;"},   {U'\u2026', "..."},
-    {U'\u2030', "&#137;"},   {U'\u20AC', "&euro;"},   {U'\u2122', "&#153;"},   {U'\u2260', "<>"},
-    {U'\u2264', "&lt;="},    {U'\u2265', "&gt;="},    {U'\uFB01', "fi"},       {U'\uFB02', "fl"},
-    {U'\u2018', "'"},        {U'\u2019', "'"},
+    {U'<', "&lt;"},        {U'>', "&gt;"},        {U'\u0152', "&#140;"}, {U'\u0153', "&#156;"},
+    {U'\u0178', "&#159;"}, {U'\u0192', "&#131;"}, {U'\u2013', "&#150;"}, {U'\u2014', "&#151;"},
+    {U'\u2020', "&#134;"}, {U'\u2021', "&#135;"}, {U'\u2022', "&#149;"}, {U'\u2026', "..."},
+    {U'\u2030', "&#137;"}, {U'\u20AC', "&euro;"}, {U'\u2122', "&#153;"}, {U'\u2260', "<>"},
+    {U'\u2264', "&lt;="},  {U'\u2265', "&gt;="},  {U'\uFB01', "fi"},     {U'\uFB02', "fl"},
+    {U'\u2018', "'"},      {U'\u2019', "'"},
 };
 
 // The entity names of U+00A0 to U+00FF in code point order; the soft hyphen has none, and five

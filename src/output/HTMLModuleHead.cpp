@@ -144,7 +144,8 @@ void buildHeader(const QString& title)
         putLine(u"<META NAME=\"ROBOTS\" CONTENT=\"ALL\">");
         putLine();
         putStyleSheet();
-        putLine(QStringLiteral("<body LEFTMARGIN=\"%1\" TOPMARGIN=\"10\" BGCOLOR=\"#FFFFFF\">").arg(LeftMargin));
+        putLine(
+            QStringLiteral("<body LEFTMARGIN=\"%1\" TOPMARGIN=\"10\" BGCOLOR=\"#FFFFFF\">").arg(LeftMargin));
         putLine();
         putLine(u"<A NAME=\"top\"> </A>");
         putLine(u"<center><font face=\"Arial\" size=2>");

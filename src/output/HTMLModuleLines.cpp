@@ -197,8 +197,8 @@ void paragraphStart(const LineWalk& walk, QStringView c, const charProps& r)
             put(u" style=\"padding-top: 18px;\"");
         put(u">");
         paraOpen = true;
-    } else if (gathered.option("title") &&
-               (!gathered.option("powerviewblock") || (!isHeading(walk.pos + 1) && !isHeading(walk.pos + 2)))) {
+    } else if (gathered.option("title") && (!gathered.option("powerviewblock") ||
+                                            (!isHeading(walk.pos + 1) && !isHeading(walk.pos + 2)))) {
         put(u"<BR>");
     }
     if (!isReturn)

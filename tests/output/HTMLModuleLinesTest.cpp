@@ -37,12 +37,21 @@ TEST_F(HtmlLines, CharacterStylesOpenAndCloseInTheirFixedOrder)
     const StyleCase cases[] = {
         {"bold word", QStringLiteral("abc"), {{4, 4, bold}}, QStringLiteral("a<b>b</b>c")},
         {"every style", QStringLiteral("ab"), {{4, 4, everyStyle}}, QStringLiteral("a<b><i><u><strike>b")},
-        {"bold italic to plain", QStringLiteral("ab"), {{3, 3, boldItalic}}, QStringLiteral("<b><i>a</i></b>b")},
-        {"red after black", QStringLiteral("abc"), {{4, 4, red}},
+        {"bold italic to plain",
+         QStringLiteral("ab"),
+         {{3, 3, boldItalic}},
+         QStringLiteral("<b><i>a</i></b>b")},
+        {"red after black",
+         QStringLiteral("abc"),
+         {{4, 4, red}},
          QStringLiteral("a<font color=\"#FF0000\">b</font>c")},
-        {"blue after red", QStringLiteral("ab"), {{3, 3, red}, {4, 4, blue}},
+        {"blue after red",
+         QStringLiteral("ab"),
+         {{3, 3, red}, {4, 4, blue}},
          QStringLiteral("<font color=\"#FF0000\">a</font><font color=\"#0000FF\">b")},
-        {"a pair written whole", QStringLiteral("a\U0001F600b"), {{4, 5, bold}},
+        {"a pair written whole",
+         QStringLiteral("a\U0001F600b"),
+         {{4, 5, bold}},
          QStringLiteral("a<b>\U0001F600</b>b")},
     };
     for (const StyleCase& c : cases) {
@@ -68,7 +77,9 @@ TEST_F(HtmlLines, ParagraphBreaksFollowTheReportKind)
         {"Arc", {}, QStringLiteral("One<BR>")},
         {"Script", {QStringLiteral("content")}, QStringLiteral("<p align=\"left\">One")},
         {"Tasks", {}, QStringLiteral("<p align=\"left\">One</p><p align=\"center\">")},
-        {"Outline", {QStringLiteral("titlecontent")}, QStringLiteral("<p align=\"left\">One</p><p align=\"center\">")},
+        {"Outline",
+         {QStringLiteral("titlecontent")},
+         QStringLiteral("<p align=\"left\">One</p><p align=\"center\">")},
         {"Notes", {QStringLiteral("title")}, QStringLiteral("<BR>One<BR>")},
     };
     for (const KindCase& c : cases) {
@@ -100,8 +111,7 @@ TEST_F(HtmlLines, ABulletMakesTheRestOfItsLineBold)
     HTMLModule::body.clear();
     HTMLModule::parseLine(QStringLiteral("\u2022 big deal\r"), 3);
     HTMLModule::parseLine(QStringLiteral("after"), 14);
-    EXPECT_EQ(HTMLModule::body,
-              QStringLiteral("<b>&#149; big deal<p align=\"left\"></b>after"));
+    EXPECT_EQ(HTMLModule::body, QStringLiteral("<b>&#149; big deal<p align=\"left\"></b>after"));
     for (int p = 3; p <= 13; ++p)
         EXPECT_TRUE(ExportModule::gathered.props[p].bold) << p;
     EXPECT_FALSE(ExportModule::gathered.props[14].bold);
@@ -130,12 +140,14 @@ TEST_F(HtmlLines, PlaceholdersOfEmptyTitlesAndScriptsAreNeverWritten)
     choose("Script", {QStringLiteral("titlecontent"), QStringLiteral("powerviewblock")});
     gather({{QStringLiteral("A")}, {QString(QChar(5))}});
     ExportModule::gathered.contentStartPos = {3};
-    EXPECT_EQ(converted(QString(QChar(5)), 3), blockStart.arg(QStringLiteral("content"), QStringLiteral("FFFFFF")));
+    EXPECT_EQ(converted(QString(QChar(5)), 3),
+              blockStart.arg(QStringLiteral("content"), QStringLiteral("FFFFFF")));
 
     gather({{QStringLiteral("A")}, {QStringLiteral("B")}});
     ExportModule::gathered.contentStartPos = {3};
     EXPECT_EQ(converted(QString(2, QChar(0)) + QStringLiteral("B"), 3),
-              blockStart.arg(QStringLiteral("content"), QStringLiteral("FFFFFF")) + QStringLiteral("<PRE>\n\n  B"));
+              blockStart.arg(QStringLiteral("content"), QStringLiteral("FFFFFF")) +
+                  QStringLiteral("<PRE>\n\n  B"));
 }
 
 TEST_F(HtmlLines, PowerViewBlocksCarryTheHeadingColours)
@@ -154,7 +166,8 @@ TEST_F(HtmlLines, PowerViewBlocksCarryTheHeadingColours)
     ASSERT_TRUE(page.parsed());
     EXPECT_EQ(page.values("//td[@class='title']/@bgcolor"),
               QStringList({QStringLiteral("#FF0000"), QStringLiteral("#0000FF")}));
-    EXPECT_EQ(page.values("//td[@class='title' and @bgcolor='#FF0000']"), QStringList{QStringLiteral("Step one\u00A0")});
+    EXPECT_EQ(page.values("//td[@class='title' and @bgcolor='#FF0000']"),
+              QStringList{QStringLiteral("Step one\u00A0")});
     EXPECT_EQ(page.values("//td[@class='content' and @bgcolor='#FFFFFF']//text()").join(QString()).trimmed(),
               QStringLiteral("Body"));
     // A heading block writes no character tags.

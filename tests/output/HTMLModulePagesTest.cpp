@@ -14,7 +14,8 @@ qsizetype bytes(const QString& text)
 // The page as it stood when the split test ended it: everything up to the line end before its closing.
 QString bodyAtSplit(const QString& page)
 {
-    return page.left(page.lastIndexOf(QLatin1Char('\n'), page.lastIndexOf(QStringLiteral("</td></tr></table>"))) + 1);
+    return page.left(
+        page.lastIndexOf(QLatin1Char('\n'), page.lastIndexOf(QStringLiteral("</td></tr></table>"))) + 1);
 }
 
 // The same without its last line: the body before the line that filled it.
@@ -57,7 +58,8 @@ protected:
         QList<HtmlParagraph> paragraphs;
         for (int k = 0; k < scenes; ++k) {
             paragraphs << HtmlParagraph{QStringLiteral("int. house %1 - day").arg(k), 1}
-                       << HtmlParagraph{QStringLiteral("The rain keeps falling on the roof. ").repeated(12), 2}
+                       << HtmlParagraph{QStringLiteral("The rain keeps falling on the roof. ").repeated(12),
+                                        2}
                        << HtmlParagraph{QStringLiteral("bob"), 3}
                        << HtmlParagraph{QStringLiteral("Hello there."), 5};
         }
@@ -70,28 +72,29 @@ TEST_F(HtmlPages, OnePageHasTheHeadTheLinesAndTheClosing)
     gather({{QStringLiteral("Hello")}, {QStringLiteral("World")}});
     const QStringList pages = build();
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(pages[0],
-              QStringLiteral(
-                  "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<html>\n<head>\n"
-                  "<TITLE>Storyloom Project</TITLE>\n\n\n"
-                  "<META name=\"description\" content=\"Storyloom Document\">\n"
-                  "<META content=text/html;charset=utf-8 http-equiv=content-type>\n"
-                  "<META NAME=\"ROBOTS\" CONTENT=\"ALL\">\n\n"
-                  "<style type=\"text/css\">\n<!--\n"
-                  ".title    {font-size:  10pt; font-family: Georgia, Arial, sans-serif; color: #000000; "
-                  "font-weight: bold; text-decoration: none;}\n"
-                  ".content    {font-size: 12pt; font-family: Courier, Arial, sans-serif;}\n"
-                  ".key    {font-size: 9pt; font-family: Arial, sans-serif; color: #000000; font-weight: bold;}\n"
-                  "-->\n</style>\n\n</head>\n"
-                  "<body LEFTMARGIN=\"25\" TOPMARGIN=\"10\" BGCOLOR=\"#FFFFFF\">\n\n<A NAME=\"top\"> </A>\n"
-                  "<center><font face=\"Arial\" size=2>\nOutline</center>\n"
-                  "<br><center>[ <A HREF=\"#bottom\">Bottom</A> ]</center>\n</font><br>\n"
-                  "<table cellpadding=0 cellspacing=0 width=100%>\n"
-                  "<tr><td valign=top align=left class=\"content\">"
-                  "<p align=\"left\">Hello</p><p align=\"left\">\nWorld\n"
-                  "</p></td></tr></table><BR><A NAME=\"bottom\"> </A>\n"
-                  "<center><font face=\"Arial\" size=2> [ <A HREF=\"#top\">Top</A> ]</center><br>\n"
-                  "<center>Outline</center></font>\n\n</body>\n</html>"));
+    EXPECT_EQ(
+        pages[0],
+        QStringLiteral(
+            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<html>\n<head>\n"
+            "<TITLE>Storyloom Project</TITLE>\n\n\n"
+            "<META name=\"description\" content=\"Storyloom Document\">\n"
+            "<META content=text/html;charset=utf-8 http-equiv=content-type>\n"
+            "<META NAME=\"ROBOTS\" CONTENT=\"ALL\">\n\n"
+            "<style type=\"text/css\">\n<!--\n"
+            ".title    {font-size:  10pt; font-family: Georgia, Arial, sans-serif; color: #000000; "
+            "font-weight: bold; text-decoration: none;}\n"
+            ".content    {font-size: 12pt; font-family: Courier, Arial, sans-serif;}\n"
+            ".key    {font-size: 9pt; font-family: Arial, sans-serif; color: #000000; font-weight: bold;}\n"
+            "-->\n</style>\n\n</head>\n"
+            "<body LEFTMARGIN=\"25\" TOPMARGIN=\"10\" BGCOLOR=\"#FFFFFF\">\n\n<A NAME=\"top\"> </A>\n"
+            "<center><font face=\"Arial\" size=2>\nOutline</center>\n"
+            "<br><center>[ <A HREF=\"#bottom\">Bottom</A> ]</center>\n</font><br>\n"
+            "<table cellpadding=0 cellspacing=0 width=100%>\n"
+            "<tr><td valign=top align=left class=\"content\">"
+            "<p align=\"left\">Hello</p><p align=\"left\">\nWorld\n"
+            "</p></td></tr></table><BR><A NAME=\"bottom\"> </A>\n"
+            "<center><font face=\"Arial\" size=2> [ <A HREF=\"#top\">Top</A> ]</center><br>\n"
+            "<center>Outline</center></font>\n\n</body>\n</html>"));
 }
 
 struct HeadCase
@@ -111,12 +114,27 @@ TEST_F(HtmlPages, TheHeadFollowsTheKind)
         {"Script", {QStringLiteral("content")}, QStringLiteral("Film"), QStringLiteral("Script"), {}, 10, 10},
         {"Script", {QStringLiteral("titlecontent")}, {}, QStringLiteral("Script Outline"), {}, 10, 10},
         {"Notes", {}, {}, QStringLiteral("Outline"), {}, 25, 12},
-        {"Spotlight", {}, QStringLiteral("Dialogue Spotlight: BOB"), QStringLiteral("Dialogue Spotlight"),
-         QStringLiteral("<br><b><u>Dialogue Spotlight: BOB</u></b><br>"), 25, 12},
-        {"Tasks", {QStringLiteral("checked")}, {}, QStringLiteral("Story Tasks"),
-         QStringLiteral("<br><b><u>Tasks Complete</u></b><br>"), 25, 12},
-        {"Tasks", {QStringLiteral("unchecked")}, {}, QStringLiteral("Story Tasks"),
-         QStringLiteral("<br><b><u>Tasks To Do</u></b><br>"), 25, 12},
+        {"Spotlight",
+         {},
+         QStringLiteral("Dialogue Spotlight: BOB"),
+         QStringLiteral("Dialogue Spotlight"),
+         QStringLiteral("<br><b><u>Dialogue Spotlight: BOB</u></b><br>"),
+         25,
+         12},
+        {"Tasks",
+         {QStringLiteral("checked")},
+         {},
+         QStringLiteral("Story Tasks"),
+         QStringLiteral("<br><b><u>Tasks Complete</u></b><br>"),
+         25,
+         12},
+        {"Tasks",
+         {QStringLiteral("unchecked")},
+         {},
+         QStringLiteral("Story Tasks"),
+         QStringLiteral("<br><b><u>Tasks To Do</u></b><br>"),
+         25,
+         12},
         {"Tasks", {}, {}, QStringLiteral("Story Tasks"), QStringLiteral("<br><b><u></u></b><br>"), 25, 12},
         {"Profile", {}, {}, QStringLiteral("Character Profile(s)"), {}, 25, 12},
         {"Arc", {}, {}, QStringLiteral("Character Arc(s)"), {}, 25, 12},
@@ -201,7 +219,8 @@ TEST_F(HtmlPages, InScreenplayAFullPageEndsBeforeACueAndInCapitals)
         SCOPED_TRACE(k + 1);
         EXPECT_GE(bytes(bodyAtSplit(pages[k])), pageFull);
         const QString next = firstLine(pages[k + 1]);
-        EXPECT_TRUE(next.startsWith(QStringLiteral("INT. HOUSE")) || next == QStringLiteral("BOB")) << next.toStdString();
+        EXPECT_TRUE(next.startsWith(QStringLiteral("INT. HOUSE")) || next == QStringLiteral("BOB"))
+            << next.toStdString();
     }
     const QString all = pages.join(QString());
     EXPECT_EQ(all.count(QStringLiteral("INT. HOUSE 7 - DAY")), 1);
@@ -240,10 +259,13 @@ TEST_F(HtmlPages, InScreenplayAPageEndsPast35000BytesOrBeforeAStepHeading)
 TEST_F(HtmlPages, SpaceBeforeAndDoubleSpacingAddLineEnds)
 {
     choose("Spotlight", {});
-    gather({{QStringLiteral("One")}, {QStringLiteral("Two"), 0, 0, 2}, {QStringLiteral("Three"), 0, 0, 0, 2},
+    gather({{QStringLiteral("One")},
+            {QStringLiteral("Two"), 0, 0, 2},
+            {QStringLiteral("Three"), 0, 0, 0, 2},
             {QStringLiteral("Four")}});
     const QString page = build().first();
-    EXPECT_TRUE(page.contains(QStringLiteral("class=\"content\">One<BR>\n\n\nTwo<BR>\n\nThree<BR>\nFour\n</td>")));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("class=\"content\">One<BR>\n\n\nTwo<BR>\n\nThree<BR>\nFour\n</td>")));
 }
 
 TEST_F(HtmlPages, TheKeyOpensEveryPageAndListsThePowerViewRows)
@@ -271,7 +293,8 @@ TEST_F(HtmlPages, TheKeyOpensEveryPageAndListsThePowerViewRows)
 
 TEST_F(HtmlPages, AContentBlockCutByThePageIsReopenedOnTheNext)
 {
-    choose("Script", {QStringLiteral("titlecontent"), QStringLiteral("powerviewblock"), QStringLiteral("html")});
+    choose("Script",
+           {QStringLiteral("titlecontent"), QStringLiteral("powerviewblock"), QStringLiteral("html")});
     QList<HtmlParagraph> paragraphs{{QStringLiteral("Step")}, {}};
     for (int k = 0; k < 300; ++k)
         paragraphs << HtmlParagraph{QStringLiteral("Action %1 goes on and on. ").arg(k).repeated(6), 2};

@@ -16,7 +16,8 @@ class HtmlDocument
 public:
     explicit HtmlDocument(const QString& page) : mBytes(page.toUtf8())
     {
-        mDocument.reset(htmlReadMemory(mBytes.constData(), static_cast<int>(mBytes.size()), "page.html", "UTF-8",
+        mDocument.reset(htmlReadMemory(mBytes.constData(), static_cast<int>(mBytes.size()), "page.html",
+                                       "UTF-8",
                                        HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
     }
 
