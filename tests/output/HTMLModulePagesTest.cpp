@@ -1,3 +1,4 @@
+#include "../app/ExpectTrail.h"
 #include "HtmlDocument.h"
 #include "HtmlExportFixture.h"
 
@@ -357,6 +358,17 @@ TEST_F(HtmlPages, TheSplitChoiceIsStoredWithAnHtmlExport)
     ExportModule::splitHTML = false;
     ExportModule::savePrefs(QStringLiteral("ExportOutline"));
     EXPECT_TRUE(prefs.GetBoolean(QStringLiteral("splitHTML")));
+}
+
+// Without a main window the run fails with the trail of each operation it passed through, and keeps no
+// page of an earlier run.
+TEST(HtmlPagesWithoutWindow, AMissingWindowFailsWithTheTrail)
+{
+    HTMLModule::htmlPages = {QStringLiteral("earlier")};
+    ExportModule::exportAction = QStringLiteral("Outline");
+    expectFailureTrail([] { HTMLModule::buildHTML({}); }, QStringLiteral("HTMLModule.resetHTML") + QChar(13) +
+                                                              QStringLiteral("HTMLModule.buildHTML"));
+    EXPECT_TRUE(HTMLModule::htmlPages.isEmpty());
 }
 
 } // namespace
