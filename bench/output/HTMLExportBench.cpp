@@ -15,6 +15,18 @@ namespace {
 
 constexpr int lineColumns = 60;
 
+// The status bar's progress as a plain value: the recording bar of the test window writes a line per call,
+// which the program's own bar does not.
+class ProgressOnlyBar : public RecordingStatusBar
+{
+public:
+    void setValue(int value) override { progress = value; }
+    int Value() const override { return progress; }
+
+private:
+    int progress = 0;
+};
+
 // The long outline's script gathered as a "Script" export in screenplay layout, with the PowerView blocks
 // of its steps, split into pages, and laid out in lines of at most sixty characters broken at blanks.
 class ScriptExport
@@ -26,6 +38,7 @@ public:
         for (const QStringList& row : outline.rows)
             window->outline->AddRow(row);
         window->script.ScriptFormat = true;
+        window->statusBarOverride = &bar;
         for (int step = 0; step < outline.rows.size(); step += 3)
             window->stepColours.insert(step, QColor(200, 120, 40));
         PrintModule::printSteps = QList<bool>(outline.rows.size(), true);
@@ -74,6 +87,7 @@ public:
     }
 
     QTemporaryDir folder;
+    ProgressOnlyBar bar;
     InstalledPrintGatherWindow window;
 };
 

@@ -1,6 +1,5 @@
 #include "output/ExportModule.h"
 
-#include "app/UtilityModule.h"
 #include "platform/FailureTrail.h"
 
 #include <cmath>
@@ -25,12 +24,12 @@ int startX(const QString& line, int lineNumber, int lastBreak)
 {
     const charProps& record = gathered.props.at(lastBreak);
     const int lm = getLM(lastBreak, true);
-    const int rm = getRM(lastBreak, true);
     int x = lm;
+    // Only a centred or right-aligned line needs the right margin, a lookup per line.
     if (record.alignment == 1)
-        x = static_cast<int>((pageWidth - lm - rm - textWidth(line)) / 2.0 + lm);
+        x = static_cast<int>((pageWidth - lm - getRM(lastBreak, true) - textWidth(line)) / 2.0 + lm);
     else if (record.alignment == 2)
-        x = pageWidth - rm - textWidth(line);
+        x = pageWidth - getRM(lastBreak, true) - textWidth(line);
     // The later lines of a parenthetical stand under the text after its opening bracket.
     const bool continues = record.linenum + 1 != lineNumber || (lineNumber == 2 && lastBreak == 1);
     const bool leftAligned = record.alignment == 0 || record.alignment == 3;
@@ -49,8 +48,9 @@ QString padLine(const QString& line, int lineNumber, [[maybe_unused]] int lineSt
             spaceWidth > 0
                 ? static_cast<int>(std::lround(double(startX(line, lineNumber, lastBreak)) / spaceWidth))
                 : 0;
+        // Fill characters are ASCII, the same in every system encoding.
         const QChar fill = gathered.option("html") ? QChar(0) : QChar(u' ');
-        return UtilityModule::convertText(QString(std::max(columns, 0), fill)) + line;
+        return QString(std::max(columns, 0), fill) + line;
     });
 }
 

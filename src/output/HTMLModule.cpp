@@ -114,9 +114,20 @@ void advanceProgress(int lineLength)
         Methods::updateProgressBar(lineLength);
 }
 
+bool splitting()
+{
+    return option("html") && ExportModule::splitHTML;
+}
+
+// A page of a split run ends near its limit; an unsplit one holds the whole text and its markup.
+qsizetype pageCapacity()
+{
+    return splitting() ? screenplayPageFull + 8192 : 2 * qsizetype(propsCount) + 8192;
+}
+
 bool pageEnds(bool screenplay, const LineEnd& end, int lineStart)
 {
-    if (!option("html") || !ExportModule::splitHTML || bodyBytes < pageFull)
+    if (!splitting() || bodyBytes < pageFull)
         return false;
     return !screenplay || bodyBytes > screenplayPageFull || end.beforeCue ||
            ExportModule::gathered.stepColorDict.contains(lineStart + 1);
@@ -133,11 +144,6 @@ void nextPage(const QString& title)
 
 } // namespace
 
-bool hasMark(int pos, BlockMark which)
-{
-    return pos >= 0 && pos < blockMarks.size() && (blockMarks[pos] & which) != 0;
-}
-
 void resetHTML(bool firstPage)
 {
     withTrail("HTMLModule.resetHTML", [&] {
@@ -151,6 +157,7 @@ void resetHTML(bool firstPage)
         resetStyle();
         if (firstPage)
             startRun();
+        body.reserve(pageCapacity());
     });
 }
 

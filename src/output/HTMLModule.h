@@ -43,7 +43,10 @@ enum BlockMark : char
     stepEndMark = 4
 };
 inline QByteArray blockMarks;
-bool hasMark(int pos, BlockMark mark);
+inline bool hasMark(int pos, BlockMark mark)
+{
+    return pos >= 0 && pos < blockMarks.size() && (blockMarks.constData()[pos] & mark) != 0;
+}
 
 // The kind's caption, set by every page head.
 inline QString docInfo;

@@ -4,6 +4,8 @@
 #include "output/ExportModule.h"
 #include "platform/FailureTrail.h"
 
+#include <array>
+
 namespace HTMLModule {
 
 namespace {
@@ -57,10 +59,20 @@ void enter(EscapeTable& table, const EscapePair& pair)
     table.insert(pair.character, QString::fromLatin1(pair.replacement));
 }
 
+constexpr char32_t directlyIndexed = latinExtendedALast + 1;
+
+// The table's entries below directlyIndexed by code point, for the accented letters of most text; built
+// with the table, which never changes afterwards.
+std::array<const QString*, directlyIndexed> directEntries{};
+
 const EscapeTable& escapeTable()
 {
-    if (!HTMLEscapeDict)
+    if (!HTMLEscapeDict) {
         HTMLEscapeDict = createEscapeDict(ExportModule::exportFont);
+        for (auto entry = HTMLEscapeDict->cbegin(); entry != HTMLEscapeDict->cend(); ++entry)
+            if (entry.key() < directlyIndexed)
+                directEntries[entry.key()] = &entry.value();
+    }
     return *HTMLEscapeDict;
 }
 
@@ -75,6 +87,8 @@ const QString* tableReplacement(QStringView character)
     const EscapeTable& table = escapeTable();
     const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
                                                 : character.front().unicode();
+    if (code < directlyIndexed)
+        return directEntries[code];
     const auto found = table.constFind(code);
     return found == table.constEnd() ? nullptr : &found.value();
 }
@@ -177,7 +191,8 @@ QString HTMLescape(const QString& text)
 {
     return withTrail("HTMLModule.HTMLescape", [&] {
         QString escaped;
-        escaped.reserve(text.size() + text.size() / 4);
+        // Accented text grows most, an entity of eight characters for each letter.
+        escaped.reserve(text.size() * 2);
         for (qsizetype j = 0; j < text.size();) {
             const qsizetype plain = plainRun(text, j);
             escaped += QStringView(text).mid(j, plain);
@@ -206,6 +221,11 @@ void putLine(QStringView text)
 
 void putEscaped(QStringView character)
 {
+    if (plainRun(character, 0) == character.size()) {
+        body += character;
+        bodyBytes += character.size();
+        return;
+    }
     const qsizetype before = body.size();
     appendEscaped(body, character);
     bodyBytes += utf8Length(QStringView(body).mid(before));

@@ -275,12 +275,16 @@ void parseLine(const QString& line, int lineStart)
             resetStyle();
         }
         LineWalk walk{line, lineStart, line.lastIndexOf(fillCharacter) + 1, lineStart, {}};
+        walk.prefix.reserve(walk.textStart);
         for (qsizetype j = 0; j < line.size();) {
             const QChar c = line[j];
             if (j == walk.textStart)
                 startText(walk, c);
             if (j < walk.textStart || walk.pos > propsCount) {
-                walk.prefix += c == fillCharacter ? QString(QLatin1Char(' ')) : HTMLescape(QString(c));
+                if (c == fillCharacter)
+                    walk.prefix += QLatin1Char(' ');
+                else
+                    walk.prefix += HTMLescape(QString(c));
                 ++j;
                 continue;
             }
