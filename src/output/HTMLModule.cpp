@@ -148,6 +148,7 @@ void resetHTML(bool firstPage)
 {
     withTrail("HTMLModule.resetHTML", [&] {
         body.clear();
+        plainPending = {};
         bodyBytes = 0;
         contentOpen = false;
         paraOpen = false;

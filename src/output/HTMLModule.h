@@ -96,7 +96,11 @@ bool colorsEqual(ColorValue a, ColorValue b);
 // Appends to the page and keeps its byte count.
 void put(QStringView text);
 void putLine(QStringView text = {});
-// Appends one character of export text escaped; the text is in the system encoding already.
+// Appends one character of export text escaped; the text is in the system encoding already. Plain
+// characters that follow one another in the same text wait in plainPending and go in together with the
+// next piece, or with flushPlain, which the line conversion calls before its line goes away.
 void putEscaped(QStringView character);
+void flushPlain();
+inline QStringView plainPending;
 
 } // namespace HTMLModule

@@ -209,6 +209,7 @@ QString HTMLescape(const QString& text)
 
 void put(QStringView text)
 {
+    flushPlain();
     body += text;
     bodyBytes += utf8Length(text);
 }
@@ -221,14 +222,27 @@ void putLine(QStringView text)
 
 void putEscaped(QStringView character)
 {
-    if (plainRun(character, 0) == character.size()) {
-        body += character;
-        bodyBytes += character.size();
+    // Plain ASCII characters, one byte each, that follow one another in the line go in as one piece.
+    if (character.size() == 1 && plainRun(character, 0) == 1) {
+        if (!plainPending.isEmpty() && plainPending.data() + plainPending.size() == character.data()) {
+            plainPending = QStringView(plainPending.data(), plainPending.size() + 1);
+        } else {
+            flushPlain();
+            plainPending = character;
+        }
+        ++bodyBytes;
         return;
     }
+    flushPlain();
     const qsizetype before = body.size();
     appendEscaped(body, character);
     bodyBytes += utf8Length(QStringView(body).mid(before));
+}
+
+void flushPlain()
+{
+    body += plainPending;
+    plainPending = {};
 }
 
 QString colorToString(ColorValue value)

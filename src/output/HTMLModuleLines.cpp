@@ -263,11 +263,21 @@ qsizetype characterLength(const LineWalk& walk, qsizetype j)
     return pair ? 2 : 1;
 }
 
+// The plain characters still waiting are the line's own: they go in before the line goes away.
+struct PlainRunEnd
+{
+    PlainRunEnd() = default;
+    PlainRunEnd(const PlainRunEnd&) = delete;
+    PlainRunEnd& operator=(const PlainRunEnd&) = delete;
+    ~PlainRunEnd() { flushPlain(); }
+};
+
 } // namespace
 
 void parseLine(const QString& line, int lineStart)
 {
     withTrail("HTMLModule.parseLine", [&] {
+        const PlainRunEnd plainRunEnd;
         if (line.isEmpty())
             return;
         if (line.front() == fillCharacter) {
