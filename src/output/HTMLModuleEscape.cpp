@@ -4,6 +4,7 @@
 #include "output/ExportModule.h"
 #include "platform/FailureTrail.h"
 
+#include <algorithm>
 #include <array>
 
 namespace HTMLModule {
@@ -93,41 +94,64 @@ const QString* tableReplacement(QStringView character)
     return found == table.constEnd() ? nullptr : &found.value();
 }
 
-const char* plainReplacement(QChar c)
+QStringView plainReplacement(QChar c)
 {
     switch (c.unicode()) {
     case u'&':
-        return "&amp;";
+        return u"&amp;";
     case u'<':
-        return "&lt;";
+        return u"&lt;";
     case u'>':
-        return "&gt;";
+        return u"&gt;";
     default:
-        return nullptr;
+        return {};
     }
 }
 
-// Appends one character escaped in the run's mode; a line end becomes "<br>". The export text reached the
-// writer in the system encoding, so an unreplaced character is appended as it is.
-void appendEscaped(QString& target, QStringView character)
+// What stands in the page for one character in the run's mode: a line end is "<br>"; an unreplaced
+// character stands as it is, since the export text reached the writer in the system encoding.
+QStringView escapedForm(QStringView character)
 {
     const QChar first = character.front();
-    if (isLineEnd(first)) {
-        target += QLatin1String("<br>");
-        return;
-    }
-    const char* markup = plainReplacement(first);
-    const QString* replacement = nullptr;
+    if (isLineEnd(first))
+        return u"<br>";
+    const QStringView markup = plainReplacement(first);
     // Beyond the markup the table lists no ASCII character, so those skip the lookup.
-    if (useEscapeDictionary && (markup || first.unicode() >= 0x80))
-        replacement = tableReplacement(character);
-    if (replacement)
-        target += *replacement;
-    else if (markup)
-        target += QLatin1String(markup);
-    else
-        target += character;
+    if (useEscapeDictionary && (!markup.isNull() || first.unicode() >= 0x80)) {
+        if (const QString* replacement = tableReplacement(character))
+            return *replacement;
+    }
+    return markup.isNull() ? character : markup;
 }
+
+// Appends through a pointer into a buffer grown by doubling: on long texts the framework's
+// append per piece costs more than the escaping itself.
+class EscapedText
+{
+public:
+    explicit EscapedText(qsizetype expected) : mText(expected, Qt::Uninitialized), mData(mText.data()) {}
+
+    void append(QStringView piece)
+    {
+        if (mUsed + piece.size() > mText.size()) {
+            mText.resize(std::max(2 * mText.size(), mUsed + piece.size()));
+            mData = mText.data();
+        }
+        std::copy(piece.begin(), piece.end(), mData + mUsed);
+        mUsed += piece.size();
+    }
+
+    QString take()
+    {
+        mText.truncate(mUsed);
+        return std::move(mText);
+    }
+
+private:
+    QString mText;
+    QChar* mData;
+    qsizetype mUsed = 0;
+};
 
 // The UTF-16 units of the character at j: a surrogate pair is one character, and so is CR LF, one line end.
 qsizetype characterLength(QStringView text, qsizetype j)
@@ -190,20 +214,19 @@ EscapeTable createEscapeDict(const QString& exportFont)
 QString HTMLescape(const QString& text)
 {
     return withTrail("HTMLModule.HTMLescape", [&] {
-        QString escaped;
         // Accented text grows most, an entity of eight characters for each letter.
-        escaped.reserve(text.size() * 2);
+        EscapedText escaped(2 * text.size());
         for (qsizetype j = 0; j < text.size();) {
             const qsizetype plain = plainRun(text, j);
-            escaped += QStringView(text).mid(j, plain);
+            escaped.append(QStringView(text).mid(j, plain));
             j += plain;
             if (j == text.size())
                 break;
             const qsizetype length = characterLength(text, j);
-            appendEscaped(escaped, QStringView(text).mid(j, length));
+            escaped.append(escapedForm(QStringView(text).mid(j, length)));
             j += length;
         }
-        return UtilityModule::convertText(escaped);
+        return UtilityModule::convertText(escaped.take());
     });
 }
 
@@ -234,9 +257,9 @@ void putEscaped(QStringView character)
         return;
     }
     flushPlain();
-    const qsizetype before = body.size();
-    appendEscaped(body, character);
-    bodyBytes += utf8Length(QStringView(body).mid(before));
+    const QStringView form = escapedForm(character);
+    body += form;
+    bodyBytes += utf8Length(form);
 }
 
 void flushPlain()
