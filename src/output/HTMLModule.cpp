@@ -17,11 +17,6 @@ namespace {
 constexpr qsizetype pageFull = 30000;
 constexpr qsizetype screenplayPageFull = 35000;
 
-bool kindIs(const char* kind)
-{
-    return ExportModule::exportAction == QLatin1String(kind);
-}
-
 bool option(const char* key)
 {
     return ExportModule::gathered.option(key);
@@ -143,6 +138,11 @@ void nextPage(const QString& title)
 }
 
 } // namespace
+
+bool kindIs(const char* kind)
+{
+    return ExportModule::exportAction == QLatin1String(kind);
+}
 
 void resetHTML(bool firstPage)
 {

@@ -73,6 +73,8 @@ inline std::optional<EscapeTable> HTMLEscapeDict;
 // The driver (HTMLModule.cpp): all pages of one export into htmlPages; title may be empty.
 void buildHTML(const QString& title);
 void resetHTML(bool firstPage);
+// Whether the export is of the report kind ("Script", "Outline", ...).
+bool kindIs(const char* kind);
 
 // Page head, closing and PowerView key (HTMLModuleHead.cpp).
 void buildHeader(const QString& title);

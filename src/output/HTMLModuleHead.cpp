@@ -9,11 +9,6 @@ namespace HTMLModule {
 
 namespace {
 
-bool kindIs(const char* kind)
-{
-    return ExportModule::exportAction == QLatin1String(kind);
-}
-
 // A font name comes from the project file: without these it can neither close the style element nor
 // add a rule of its own. No family name holds them.
 QString styleSheetFont(const QString& name)

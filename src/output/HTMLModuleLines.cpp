@@ -12,11 +12,6 @@ constexpr QChar emptyTitle(4);
 constexpr QChar emptyScript(5);
 constexpr QChar bullet(0x2022);
 
-bool kindIs(const char* kind)
-{
-    return ExportModule::exportAction == QLatin1String(kind);
-}
-
 bool isHeading(int pos)
 {
     return hasMark(pos, headingMark);
