@@ -124,6 +124,18 @@ TEST_F(HtmlLines, FillCharactersBecomeSpacesBeforeTheText)
     style(3, 5, bold);
     EXPECT_EQ(converted(QString(3, QChar(0)) + QStringLiteral("HEY"), 3), QStringLiteral("   <b>HEY"));
     EXPECT_EQ(converted(QString(3, QChar(0)), 3), QString());
+
+    // A line that starts with fill characters first closes what the line before left open.
+    gather({{QStringLiteral("x")}, {QStringLiteral("ab")}, {QStringLiteral("cd")}});
+    style(3, 5, [](charProps& r) {
+        r.bold = true;
+        r.textcolor = 0xFF0000;
+    });
+    HTMLModule::resetHTML(true);
+    HTMLModule::body.clear();
+    HTMLModule::parseLine(QStringLiteral("ab\r"), 3);
+    HTMLModule::parseLine(QString(2, QChar(0)) + QStringLiteral("cd"), 6);
+    EXPECT_EQ(HTMLModule::body, QStringLiteral("<font color=\"#FF0000\"><b>ab</b></font>  cd"));
 }
 
 TEST_F(HtmlLines, PlaceholdersOfEmptyTitlesAndScriptsAreNeverWritten)
