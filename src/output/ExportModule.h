@@ -187,6 +187,21 @@ void savePrefs(const QString& action);
 QString getExportValue(const QString& key);
 void errorMessage();
 
+// --- the laid-out lines the HTML writer walks ---
+
+// The 1-based start of each laid-out line of the gathered text: element 0 holds no line, the last element
+// is a sentinel one past the text's end; lines is their number.
+inline QList<int> nLines;
+inline int lines = 0;
+// The page width in pixels; the widths of " " (one fill column) and "(" are the width tables' above.
+inline int pageWidth = 612;
+// One wrapped "Script" line with the indent that places it on the page in front of it: fill columns of
+// code 0 when the options hold "html", blanks otherwise.
+QString padLine(const QString& line, int lineNumber, int lineStart, int lastBreak);
+
+// The export wizard's "Split into multiple HTML pages", set before every dispatch and read at write time.
+inline bool splitHTML = true;
+
 // --- the dialogue spotlight's lines record ---
 
 // The lines of the output wizards' last spotlight collection and the y of each in its preview, kept

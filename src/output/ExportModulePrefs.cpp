@@ -23,6 +23,9 @@ void savePrefs(const QString& action)
             digits += getExportValue(key);
         PrefContainer& prefs = App::instance().prefs();
         prefs.PutString(action, digits);
+        // The split choice the pages were written with, offered again next time.
+        if (exportDictionary.HasKey(QStringLiteral("html")))
+            prefs.PutBoolean(QStringLiteral("splitHTML"), splitHTML);
         if (exportDictionary.HasKey(QStringLiteral("color")))
             prefs.PutColor(QStringLiteral("ExportColor"),
                            exportDictionary.Value(QStringLiteral("color")).value<QColor>());

@@ -1,0 +1,150 @@
+#include "../../tests/output/PrintGatherHost.h"
+#include "OutlineFixture.h"
+#include "app/PrefContainer.h"
+#include "output/ExportModule.h"
+#include "output/HTMLModule.h"
+#include "output/PrintModule.h"
+#include "platform/AtomicFileWriter.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int lineColumns = 60;
+
+// The status bar's progress as a plain value: the recording bar of the test window writes a line per call,
+// which the program's own bar does not.
+class ProgressOnlyBar : public RecordingStatusBar
+{
+public:
+    void setValue(int value) override { progress = value; }
+    int Value() const override { return progress; }
+
+private:
+    int progress = 0;
+};
+
+// The long outline's script gathered as a "Script" export in screenplay layout, with the PowerView blocks
+// of its steps, split into pages, and laid out in lines of at most sixty characters broken at blanks.
+class ScriptExport
+{
+public:
+    ScriptExport()
+    {
+        const OutlineFixture::Outline& outline = OutlineFixture::longOutline();
+        for (const QStringList& row : outline.rows)
+            window->outline->AddRow(row);
+        window->script.ScriptFormat = true;
+        window->statusBarOverride = &bar;
+        for (int step = 0; step < outline.rows.size(); step += 3)
+            window->stepColours.insert(step, QColor(200, 120, 40));
+        PrintModule::printSteps = QList<bool>(outline.rows.size(), true);
+        PrintModule::gathered.clear();
+        PrintModule::printAction = QStringLiteral("Script");
+        PrintModule::printDictionary = {};
+        PrintModule::printDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+        const QStringList options{QStringLiteral("titlecontent"), QStringLiteral("powerviewblock"),
+                                  QStringLiteral("html")};
+        for (const QString& key : options)
+            PrintModule::printDictionary.setValue(key, true);
+        PrintModule::buildOutlineData(6, 1);
+        ExportModule::gathered = PrintModule::gathered;
+        ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
+        ExportModule::exportFont = QStringLiteral("Courier");
+        ExportModule::exportSize = 12;
+        ExportModule::lineHeight = 14;
+        ExportModule::spaceWidth = 7;
+        ExportModule::bracketWidth = 7;
+        ExportModule::splitHTML = true;
+        ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Story.html")));
+        App::instance().prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);
+        layOut();
+    }
+
+    static void layOut()
+    {
+        const QString& text = ExportModule::gathered.text;
+        ExportModule::nLines = {0, 1};
+        qsizetype lineStart = 0;
+        qsizetype lastBlank = -1;
+        for (qsizetype p = 0; p < text.size(); ++p) {
+            if (text[p] == u' ')
+                lastBlank = p;
+            const bool paragraphEnd = text[p] == paragraphBreak;
+            if (!paragraphEnd && p - lineStart < lineColumns)
+                continue;
+            const qsizetype next = paragraphEnd || lastBlank <= lineStart ? p + 1 : lastBlank + 1;
+            if (next < text.size())
+                ExportModule::nLines << static_cast<int>(next) + 1;
+            lineStart = next;
+            lastBlank = -1;
+        }
+        ExportModule::nLines << static_cast<int>(text.size()) + 1;
+        ExportModule::lines = static_cast<int>(ExportModule::nLines.size()) - 2;
+    }
+
+    QTemporaryDir folder;
+    ProgressOnlyBar bar;
+    InstalledPrintGatherWindow window;
+};
+
+// The export writer's part: every page as UTF-8, each written whole.
+void writePages()
+{
+    const QString first = ExportModule::ExportFile.AbsolutePath();
+    const QString stem = first.chopped(5);
+    for (qsizetype k = 0; k < HTMLModule::htmlPages.size(); ++k) {
+        const QString path = k == 0 ? first : stem + QString::number(k + 1) + QStringLiteral(".html");
+        AtomicFileWriter::writeWhole(path, HTMLModule::htmlPages[k].toUtf8());
+    }
+}
+
+void report(benchmark::State& state, std::vector<double> samples)
+{
+    state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
+    state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
+}
+
+template <typename Run> void measure(benchmark::State& state, Run run)
+{
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report(state, samples);
+}
+
+void BM_BuildHTMLScriptSplitWithBlocks(benchmark::State& state)
+{
+    const ScriptExport script;
+    measure(state, [] { HTMLModule::buildHTML(QStringLiteral("Story Script by Author")); });
+    state.counters["pages"] = static_cast<double>(HTMLModule::htmlPages.size());
+}
+BENCHMARK(BM_BuildHTMLScriptSplitWithBlocks)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_HTMLExportScriptWhole(benchmark::State& state)
+{
+    const ScriptExport script;
+    measure(state, [] {
+        HTMLModule::buildHTML(QStringLiteral("Story Script by Author"));
+        writePages();
+    });
+}
+BENCHMARK(BM_HTMLExportScriptWhole)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_HTMLescapeTableModeOneMegabyte(benchmark::State& state)
+{
+    const QString accented = QStringLiteral("Àçcéntëd “wörds” — naïve Œuvre façade… ");
+    const QString text = accented.repeated(1024 * 1024 / accented.toUtf8().size());
+    HTMLModule::useEscapeDictionary = true;
+    measure(state, [&] { benchmark::DoNotOptimize(HTMLModule::HTMLescape(text)); });
+}
+BENCHMARK(BM_HTMLescapeTableModeOneMegabyte)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+} // namespace

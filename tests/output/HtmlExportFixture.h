@@ -1,0 +1,134 @@
+#pragma once
+
+#include "PrintGatherHost.h"
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "output/ExportModule.h"
+#include "output/HTMLModule.h"
+#include "support/TestEnvironment.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// One paragraph of a gathered export and the format its break record carries.
+struct HtmlParagraph
+{
+    QString text;
+    int element = 0;
+    int alignment = 0;
+    int spacebefore = 0;
+    float linespacing = 0;
+};
+
+// An HTML export as the export writer sets it up before it calls the writer: the gathered text with its
+// records, one line per paragraph (or the lines a test lays out), the kind, the options and the file
+// chosen as Story.html, over a main window with script and title fields and a PowerView list.
+class HtmlExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ExportModule::gathered.clear();
+        ExportModule::exportFont = QStringLiteral("Courier");
+        ExportModule::exportSize = 12;
+        ExportModule::lineHeight = 14;
+        ExportModule::pageWidth = 612;
+        ExportModule::spaceWidth = 8;
+        ExportModule::bracketWidth = 8;
+        ExportModule::leftMargin = 72;
+        ExportModule::rightMargin = 72;
+        ExportModule::splitHTML = true;
+        ExportModule::PVArray.clear();
+        folder = TestEnvironment::makeFolder(QStringLiteral("html-export"));
+        ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/Story.html"));
+        App::instance().prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);
+        window->title.TextFont = QStringLiteral("Georgia");
+        choose("Outline", {"titlecontent"});
+    }
+
+    void TearDown() override
+    {
+        ExportModule::ExportFile = FolderItem();
+        ExportModule::gathered.clear();
+        ExportModule::nLines.clear();
+        ExportModule::lines = 0;
+    }
+
+    static void choose(const char* kind, const QStringList& on)
+    {
+        ExportModule::exportAction = QLatin1String(kind);
+        ExportModule::exportDictionary = {};
+        for (const QString& key : on)
+            ExportModule::exportDictionary.setValue(key, true);
+    }
+
+    // The paragraphs one after another, each break record carrying its paragraph's format, and the line
+    // table of one line per paragraph, its closing carriage return included.
+    static void gather(const QList<HtmlParagraph>& paragraphs)
+    {
+        auto& gathered = ExportModule::gathered;
+        gathered.clear();
+        QList<int> breaks;
+        for (const HtmlParagraph& paragraph : paragraphs) {
+            if (!breaks.isEmpty())
+                gathered.text += paragraphBreak;
+            breaks << std::max(1, static_cast<int>(gathered.text.size()));
+            gathered.text += paragraph.text;
+        }
+        for (const QChar c : std::as_const(gathered.text)) {
+            charProps record;
+            record.isLineBreak = gathered.props.size() == 1 || c == paragraphBreak;
+            gathered.props << record;
+        }
+        for (qsizetype k = 0; k < paragraphs.size(); ++k) {
+            charProps& record = gathered.props[breaks[k]];
+            record.element = paragraphs[k].element;
+            record.alignment = paragraphs[k].alignment;
+            record.spacebefore = paragraphs[k].spacebefore;
+            record.linespacing = paragraphs[k].linespacing;
+        }
+        gathered.propsCount = gathered.upperBound();
+        layOut();
+    }
+
+    // One line per paragraph over the gathered text.
+    static void layOut()
+    {
+        const QString& text = ExportModule::gathered.text;
+        ExportModule::nLines = {0, 1};
+        for (qsizetype p = 0; p < text.size(); ++p) {
+            if (text[p] == paragraphBreak && p + 1 < text.size())
+                ExportModule::nLines << static_cast<int>(p) + 2;
+        }
+        ExportModule::nLines << static_cast<int>(text.size()) + 1;
+        ExportModule::lines = static_cast<int>(ExportModule::nLines.size()) - 2;
+    }
+
+    // Changes the records of positions from to to (1-based, inclusive).
+    static void style(int from, int to, const std::function<void(charProps&)>& change)
+    {
+        for (int p = from; p <= to; ++p)
+            change(ExportModule::gathered.props[p]);
+    }
+
+    static QStringList build(const QString& title = {})
+    {
+        HTMLModule::buildHTML(title);
+        return HTMLModule::htmlPages;
+    }
+
+    // What one line converts to, with the run's state as the driver's first reset leaves it.
+    static QString converted(const QString& line, int lineStart)
+    {
+        HTMLModule::resetHTML(true);
+        HTMLModule::body.clear();
+        HTMLModule::parseLine(line, lineStart);
+        return HTMLModule::body;
+    }
+
+    InstalledPrintGatherWindow window;
+    QString folder;
+};
