@@ -126,8 +126,8 @@ TEST_F(OutputWrapTest, LinesBreakAfterBreakCharacters)
     };
     const Case cases[] = {
         {"aaa bbb", 5, {0, 1, 5, 8}},
-        {"aaaa", 4, {0, 1, 5}},                 // an exact fit stays
-        {"aaaab", 4, {0, 1, 5, 6}},             // no candidate: inside the word, no hyphen
+        {"aaaa", 4, {0, 1, 5}},     // an exact fit stays
+        {"aaaab", 4, {0, 1, 5, 6}}, // no candidate: inside the word, no hyphen
         {"aaaabbbbcc", 4, {0, 1, 5, 9, 11}},
         {"aa-bb", 4, {0, 1, 4, 6}},             // after the hyphen
         {"a b,cd", 4, {0, 1, 5, 7}},            // after a comma though no space follows
@@ -177,8 +177,8 @@ TEST_F(OutputWrapTest, LineWidthsOfThePageTheElementsAndOwnMargins)
     wrap();
     EXPECT_EQ(firstLineLengths(), QList<int>({533, 533}));
     page.rightMargin = 72;
-    gather({{0, longText, 0, 0, QStringLiteral("0")}, {0, longText, 0, 0, QStringLiteral("1.38"),
-                                                       QStringLiteral("0.88")}});
+    gather({{0, longText, 0, 0, QStringLiteral("0")},
+            {0, longText, 0, 0, QStringLiteral("1.38"), QStringLiteral("0.88")}});
     wrap();
     EXPECT_EQ(firstLineLengths(), QList<int>({540, 450})); // "0" counts as set
 
@@ -223,7 +223,8 @@ TEST_F(OutputWrapTest, ParagraphGapsAndTheTopOfEveryPage)
         int spaceBefore;
         int gap;
     };
-    const Case cases[] = {{0, 0, 13}, {1, 0, 19}, {2, 0, 26}, {0.5F, 0, 26}, {3, 0, 26}, {0, 2, 39}, {1, 1, 32}};
+    const Case cases[] = {{0, 0, 13}, {1, 0, 19}, {2, 0, 26}, {0.5F, 0, 26},
+                          {3, 0, 26}, {0, 2, 39}, {1, 1, 32}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spacing << " " << c.spaceBefore);
         gather({{0, QStringLiteral("a"), 2, 2}, {0, QStringLiteral("b"), c.spacing, c.spaceBefore}});
@@ -268,8 +269,8 @@ TEST_F(OutputWrapTest, TheEndOfTheRun)
 TEST_F(OutputWrapTest, StyledLinesAreListedOnceInClosingOrder)
 {
     page.width = 4;
-    gather({{0, QStringLiteral("aaaa")}, {0, QStringLiteral("bbbbbb"), 0, 0, QStringLiteral("0.00"),
-                                          QStringLiteral("0.00"), true}});
+    gather({{0, QStringLiteral("aaaa")},
+            {0, QStringLiteral("bbbbbb"), 0, 0, QStringLiteral("0.00"), QStringLiteral("0.00"), true}});
     wrap();
     // The return carries the styled paragraph's format, not its style: line 1 holds no styled character.
     EXPECT_EQ(styledLines, QList<int>({2, 3}));
@@ -327,6 +328,38 @@ TEST_F(SmartBreakTest, ProseSplitsAtItsLatestSentence)
     EXPECT_EQ(props[9].linenum, 4);
 }
 
+// A speech at ten pixels a character: 27 characters to a Dialogue line.
+TEST_F(SmartBreakTest, ASpeechSplitsAtASentenceOnALaterLineElseMovesWithItsCue)
+{
+    setAllWidths(10);
+    linesPerPage(4);
+    const QString speech =
+        QStringLiteral("aaaaa aaaaa aaaaa aaaaa aaaaa aaaa. bbbbb bbbbb bbbbb bbbbb bbbbb");
+    gather({{2, QStringLiteral("x")}, {3, QStringLiteral("bob")}, {5, speech}});
+    wrap();
+    // The second sentence starts mid second line: that line ends before it, which opens page 2.
+    EXPECT_EQ(nLines.mid(0, 6), QList<int>({0, 1, 3, 7, 31, 43}));
+    EXPECT_EQ(PageAtLine.mid(0, 6), QList<int>({0, 1, 1, 1, 1, 2}));
+    // The sentence's first letter fitted on the first line, the word did not: by the line numbers as read
+    // it starts on the speech's first line, so no split, and the cue goes along.
+    linesPerPage(3);
+    gather({{2, QStringLiteral("x")},
+            {3, QStringLiteral("bob")},
+            {5, QStringLiteral("aaaaa aaaaa aaaaa aaaa. bbbbb")}});
+    wrap();
+    EXPECT_EQ(PageAtLine, QList<int>({0, 1, 2, 2, 2}));
+}
+
+TEST_F(SmartBreakTest, AParagraphWhoseSentenceStartsOnItsFirstLineMovesWhole)
+{
+    setAllWidths(50);
+    linesPerPage(2);
+    gather({{2, QStringLiteral("x")}, {0, QStringLiteral("aa. bb bbbbbb")}});
+    wrap();
+    EXPECT_EQ(nLines, QList<int>({0, 1, 3, 10, 16}));
+    EXPECT_EQ(PageAtLine, QList<int>({0, 1, 2, 2}));
+}
+
 TEST_F(SmartBreakTest, ASpeechLongerThanAPageMovesWithItsCueThenAloneThenNoMore)
 {
     linesPerPage(5);
@@ -350,10 +383,10 @@ TEST_F(SmartBreakTest, KeepWithFollowsTheElementsBefore)
         int firstLineOnPage2;
     };
     const Case cases[] = {
-        {"action after heading", {1, 2}, 2},      {"action after shot", {7, 2}, 2},
-        {"action after general", {1, 0, 2}, 4},   {"dialogue after cue", {3, 5}, 2},
-        {"paren after cue", {3, 4}, 2},           {"dialogue after paren after cue", {2, 3, 4, 5}, 3},
-        {"second dialogue", {3, 5, 5}, 4},        {"transition keeps the cue", {3, 5, 6}, 2},
+        {"action after heading", {1, 2}, 2},    {"action after shot", {7, 2}, 2},
+        {"action after general", {1, 0, 2}, 4}, {"dialogue after cue", {3, 5}, 2},
+        {"paren after cue", {3, 4}, 2},         {"dialogue after paren after cue", {2, 3, 4, 5}, 3},
+        {"second dialogue", {3, 5, 5}, 4},      {"transition keeps the cue", {3, 5, 6}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -376,7 +409,10 @@ TEST_F(SmartBreakTest, EveryRunEnds)
     for (const int height : {30, 5}) {
         SCOPED_TRACE(height);
         page.height = height;
-        gather({{2, QStringLiteral("x")}, {0, words.join(u' ')}, {1, QStringLiteral("int")}, {2, words.join(u' ')}});
+        gather({{2, QStringLiteral("x")},
+                {0, words.join(u' ')},
+                {1, QStringLiteral("int")},
+                {2, words.join(u' ')}});
         wrap();
         EXPECT_EQ(nLines.last(), text.size() + 1);
         EXPECT_EQ(PageAtLine.size(), lines + 1);
@@ -388,7 +424,9 @@ TEST_F(OutputWrapTest, SceneHeadingsAreNumberedByTheirCarriers)
     scriptMode = numberScenes = true;
     page.width = 612;
     setAllWidths(100);
-    gather({{1, QStringLiteral("a")}, {2, QStringLiteral("b")}, {7, QStringLiteral("c")},
+    gather({{1, QStringLiteral("a")},
+            {2, QStringLiteral("b")},
+            {7, QStringLiteral("c")},
             {1, QStringLiteral("dddddd")}});
     wrap();
     EXPECT_EQ(sceneNumbers, QList<int>({0, 1, 6})); // a two-line heading once; the shot unnumbered
@@ -405,7 +443,7 @@ TEST_F(OutputWrapTest, SceneHeadingsAreNumberedByTheirCarriers)
 TEST_F(OutputWrapTest, RandomScriptsKeepTheirLineRecordsConsistent)
 {
     QRandomGenerator random(5611);
-    const QStringList words{QStringLiteral("a"), QStringLiteral("bb."), QStringLiteral("cc,"),
+    const QStringList words{QStringLiteral("a"),     QStringLiteral("bb."),    QStringLiteral("cc,"),
                             QStringLiteral("ddd-e"), QStringLiteral("\"ff\""), QStringLiteral("gggggggg")};
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);

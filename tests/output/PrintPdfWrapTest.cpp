@@ -19,9 +19,10 @@ const QChar CR(13);
 void gatherScript(GatheredText& gathered)
 {
     QRandomGenerator random(3105);
-    const QStringList words{QStringLiteral("walks"), QStringLiteral("in."), QStringLiteral("\"Stop,\""),
-                            QStringLiteral("well-known"), QStringLiteral("a"), QStringLiteral("INT."),
-                            QStringLiteral("door;"), QStringLiteral("extraordinarily")};
+    const QStringList words{QStringLiteral("walks"),     QStringLiteral("in."),
+                            QStringLiteral("\"Stop,\""), QStringLiteral("well-known"),
+                            QStringLiteral("a"),         QStringLiteral("INT."),
+                            QStringLiteral("door;"),     QStringLiteral("extraordinarily")};
     gathered.clear();
     for (int p = 0; p < 400; ++p) {
         QStringList chosen;
@@ -155,7 +156,8 @@ TEST_F(PrintPdfWrapTest, FailuresCarryTheWrapsTrail)
 {
     gatherOneLongParagraph(PrintModule::gathered, PrintModule::printData);
     PrintModule::g.reset();
-    EXPECT_TRUE(failureMessage([] { PrintModule::printWrap(); }).endsWith(QStringLiteral("\rPrintModule.printWrap")));
+    EXPECT_TRUE(
+        failureMessage([] { PrintModule::printWrap(); }).endsWith(QStringLiteral("\rPrintModule.printWrap")));
     PDFModule::pdfDoc.reset();
     EXPECT_TRUE(failureMessage([] { PDFModule::pdfWrap(); }).endsWith(QStringLiteral("\rPDFModule.pdfWrap")));
 }
