@@ -2,6 +2,9 @@
 #include "output/WidthTables.h"
 
 #include "PrintGatherHost.h"
+#include "app/CanvasFieldGlobals.h"
+#include "editor/CanvasFieldModel.h"
+#include "editor/ElementTable.h"
 
 #include <QRandomGenerator>
 
@@ -437,6 +440,55 @@ TEST_F(OutputWrapTest, SceneHeadingsAreNumberedByTheirCarriers)
     numberScenes = false;
     wrap();
     EXPECT_EQ(sceneNumbers, QList<int>({0}));
+}
+
+// The script view's own numbering of the same screenplay, every character ten pixels wide.
+QList<int> scriptViewSceneNumbers(const QString& text, const QList<charProps>& carriers)
+{
+    CanvasFieldModel field;
+    CanvasFieldGlobals::screenDPI = 72;
+    field.ScriptFormat = true;
+    field.Multiline = true;
+    field.PageWidth = 612;
+    field.PageHeight = 792;
+    field.ControlWidth = 400;
+    ElementTable::fillFallback(field.elementDict);
+    QList<int> table(WidthTables::tableSize, 10);
+    table[0] = 0;
+    field.WrapregWidths = field.WrapboldWidths = field.WrapitalicWidths = field.WrapbiuWidths = table;
+    field.bracketWidth = field.wrapCapitalHWidth = field.wrapTextHeight = 10;
+    field.SelStart = 1;
+    field.createProps(0);
+    field.setTextValue(text);
+    field.SelStart += static_cast<int>(text.size());
+    field.buildCharProps(text, QStringLiteral("add"));
+    for (int position = 1; position <= text.size(); ++position)
+        if (carriers.at(position).isLineBreak)
+            field.props[position].element = carriers.at(position).element;
+    field.sceneNumberLeft = true;
+    field.Pages = 0;
+    field.wrapText(QString(), false, field.textLength());
+    return field.sceneNumbers;
+}
+
+TEST_F(OutputWrapTest, SceneNumbersEqualTheScriptViews)
+{
+    scriptMode = numberScenes = true;
+    page = {612, 792, 108, 72, 72, 72, 0, 0};
+    setAllWidths(10);
+    QRandomGenerator random(7);
+    qsizetype headings = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        QList<Para> paragraphs;
+        for (int p = 1 + random.bounded(40); p > 0; --p)
+            paragraphs << Para{random.bounded(8), QString(random.bounded(120), u'a')};
+        gather(paragraphs);
+        wrap();
+        EXPECT_EQ(sceneNumbers, scriptViewSceneNumbers(text, props));
+        headings += sceneNumbers.size() - 1;
+    }
+    EXPECT_GT(headings, 40);
 }
 
 // Random screenplays on random pages: whatever the moves, the records agree with the lines.
