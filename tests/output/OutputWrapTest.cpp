@@ -94,6 +94,8 @@ protected:
             .run();
     }
 
+    void expectLinesWithinTheirWidth(int characterWidth);
+
     // The characters on the first line of each paragraph, all of them longer than a line.
     QList<int> firstLineLengths()
     {
@@ -491,6 +493,22 @@ TEST_F(OutputWrapTest, SceneNumbersEqualTheScriptViews)
     EXPECT_GT(headings, 40);
 }
 
+// Outside a screenplay: a line passes its width only by hanging spaces, or by a lone character wider.
+void OutputWrapTest::expectLinesWithinTheirWidth(int characterWidth)
+{
+    const bool narrow = page.rightMargin < hWidth;
+    const int marginBase = narrow ? page.width - 2 * hWidth : page.width;
+    for (int k = 1; k <= lines; ++k) {
+        const bool firstParagraph = !text.left(nLines[k] - 1).contains(CR);
+        const int lineWidth =
+            firstParagraph && narrow ? marginBase : marginBase - page.leftMargin - page.rightMargin;
+        QString drawn = text.mid(nLines[k] - 1, nLines[k + 1] - nLines[k]).remove(CR);
+        while (drawn.endsWith(u' '))
+            drawn.chop(1);
+        EXPECT_TRUE(drawn.size() * characterWidth <= lineWidth || drawn.size() == 1) << "line " << k;
+    }
+}
+
 // Random screenplays on random pages: whatever the moves, the records agree with the lines.
 TEST_F(OutputWrapTest, RandomScriptsKeepTheirLineRecordsConsistent)
 {
@@ -511,10 +529,13 @@ TEST_F(OutputWrapTest, RandomScriptsKeepTheirLineRecordsConsistent)
         gather(paragraphs);
         scriptMode = random.bounded(2) == 1;
         smartBreaks = random.bounded(2) == 1;
-        setAllWidths(1 + random.bounded(12));
+        const int width = 1 + random.bounded(12);
+        setAllWidths(width);
         page = {300 + random.bounded(400), 5 + random.bounded(300), 50, random.bounded(60), 0, 0, 0, 0};
         hWidth = 7;
         wrap();
+        if (!scriptMode)
+            expectLinesWithinTheirWidth(width);
         ASSERT_EQ(nLines.size(), lines + 2);
         ASSERT_EQ(PageAtLine.size(), lines + 1);
         EXPECT_EQ(nLines[1], 1);
