@@ -155,6 +155,15 @@ TEST_F(PrintPdfWrapTest, TheWidthOfHDecidesANarrowRightMargin)
 TEST_F(PrintPdfWrapTest, FailuresCarryTheWrapsTrail)
 {
     gatherOneLongParagraph(PrintModule::gathered, PrintModule::printData);
+    // A screenplay reads every element's margins; outside one a missing format does not matter.
+    window->script.elementDict.Remove(QStringLiteral("ShotRM"));
+    unitWrapWidths(PrintModule::wrapWidths);
+    EXPECT_NO_THROW(PrintModule::printWrap());
+    PrintModule::scriptMode = true;
+    const QString missing = failureMessage([] { PrintModule::printWrap(); });
+    EXPECT_TRUE(missing.contains(QStringLiteral("ShotRM")) &&
+                missing.endsWith(QStringLiteral("\rPrintModule.printWrap")))
+        << missing.toStdString();
     PrintModule::g.reset();
     EXPECT_TRUE(
         failureMessage([] { PrintModule::printWrap(); }).endsWith(QStringLiteral("\rPrintModule.printWrap")));
