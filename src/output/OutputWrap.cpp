@@ -162,8 +162,10 @@ void OutputWrap::step()
         lineHasStyle = true;
     if (c == carriageReturn)
         endParagraph();
-    // Nothing follows the last character, so spaces hanging there open no empty line.
-    else if (!last && runWidth + nextWidth > lineWidth && nextChar != space && nextChar != carriageReturn)
+    // Nothing follows the last character, so spaces hanging there open no empty line; and a character
+    // above U+FFFF is never cut in two.
+    else if (!last && runWidth + nextWidth > lineWidth && nextChar != space && nextChar != carriageReturn &&
+             !QChar::isLowSurrogate(nextChar))
         wrapLine();
     else
         placeCharacter();

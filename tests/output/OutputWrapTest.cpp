@@ -154,6 +154,19 @@ TEST_F(OutputWrapTest, LinesBreakAfterBreakCharacters)
     }
 }
 
+// A character above U+FFFF wider than the line stays whole on a line of its own.
+TEST_F(OutputWrapTest, ACharacterAboveTheBasicPlaneIsNeverCut)
+{
+    widths.reset([](const QString&, int) { return 9; });
+    for (int code = 1; code < WidthTables::tableSize; ++code)
+        for (int style = 0; style < 4; ++style)
+            widths.append(style, 1);
+    page.width = 4;
+    gather({{0, QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b")}});
+    wrap();
+    EXPECT_EQ(nLines, QList<int>({0, 1, 2, 4, 5}));
+}
+
 TEST_F(OutputWrapTest, CharactersMeasureInTheirStyleAndTheirParagraphsCapitals)
 {
     setWidth(u'B', 3);
