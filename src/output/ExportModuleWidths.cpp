@@ -17,8 +17,8 @@ void createFontArrays(const QString& font, int size)
         lineHeight = NumberText::toInt32(screen.TextHeight());
         bracketWidth = NumberText::toInt32(screen.StringWidth(QStringLiteral("(")));
         spaceWidth = NumberText::toInt32(screen.StringWidth(QStringLiteral(" ")));
-        exportWidths.reset(WidthTables::onGraphics([picture]() -> Graphics& { return picture->graphics(); },
-                                                   font, size));
+        exportWidths.reset(
+            WidthTables::onGraphics([picture]() -> Graphics& { return picture->graphics(); }, font, size));
         for (char16_t code = 1; code < WidthTables::tableSize; ++code) {
             const QString character(QChar{code});
             for (int style = 0; style < 4; ++style) {

@@ -28,9 +28,9 @@ bool knownElement(int element)
     return element >= 0 && element < static_cast<int>(elementKeys.size());
 }
 
-double inches(const QVariant& value)
+double inches(const QString& text)
 {
-    return NumberText::val(value.toString()) * CanvasFieldGlobals::screenDPI;
+    return NumberText::val(text) * CanvasFieldGlobals::screenDPI;
 }
 
 } // namespace
@@ -79,8 +79,10 @@ void OutputWrap::readElementMargins()
 {
     const auto& dict = OutputHost::scriptField().elementDict;
     for (int e = 0; e < static_cast<int>(elementKeys.size()); ++e) {
-        const double left = inches(dict.Value(QLatin1String(elementKeys[e]) + QLatin1String("LM")));
-        const double right = inches(dict.Value(QLatin1String(elementKeys[e]) + QLatin1String("RM")));
+        const double left =
+            inches(dict.Value(QLatin1String(elementKeys[e]) + QLatin1String("LM")).toString());
+        const double right =
+            inches(dict.Value(QLatin1String(elementKeys[e]) + QLatin1String("RM")).toString());
         elementLM[e] = NumberText::toInt32(left);
         elementRM[e] = NumberText::toInt32(right);
         // One truncation of the whole: 612 less 1.38 and 0.88 inches is 449, not 612 - 99 - 63.
@@ -116,9 +118,9 @@ void OutputWrap::formatParagraph(int carrier, Variant variant)
     // An own margin is any text but "0.00" ("0" and "" count as set), measured from the page's edge.
     if (c.LM != unsetMargin || c.RM != unsetMargin) {
         if (c.LM != unsetMargin)
-            paraLM = NumberText::toInt32(NumberText::val(c.LM) * CanvasFieldGlobals::screenDPI);
+            paraLM = NumberText::toInt32(inches(c.LM));
         if (c.RM != unsetMargin)
-            paraRM = NumberText::toInt32(NumberText::val(c.RM) * CanvasFieldGlobals::screenDPI);
+            paraRM = NumberText::toInt32(inches(c.RM));
         lineWidth = marginBase - paraLM - paraRM;
     }
 }
@@ -160,8 +162,10 @@ void OutputWrap::step()
         lineHasStyle = true;
     if (c == carriageReturn)
         endParagraph();
-    // Nothing follows the last character, so spaces hanging there open no empty line.
-    else if (!last && runWidth + nextWidth > lineWidth && nextChar != space && nextChar != carriageReturn)
+    // Nothing follows the last character, so spaces hanging there open no empty line; and a character
+    // above U+FFFF is never cut in two.
+    else if (!last && runWidth + nextWidth > lineWidth && nextChar != space && nextChar != carriageReturn &&
+             !QChar::isLowSurrogate(nextChar))
         wrapLine();
     else
         placeCharacter();

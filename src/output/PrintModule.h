@@ -108,6 +108,9 @@ inline int spaceWidth = 0;
 inline CapitalsCopy printCapitals;
 // True builds for the title page's font, False for the body's.
 void createFontArrays(bool titlePage);
+// The width of the character at position in the header or footer, else the title page, else the body;
+// upper measures the body's character in capitals.
+double getStringWidth(int position, bool headerFooter, bool titlePage, bool upper);
 
 // The wrap of the gathered text into lines and pages (PrintModuleWrap.cpp): the first position of every
 // line with the end sentinel after the last, the page of every line (both with a placeholder 0), the
@@ -120,9 +123,6 @@ inline int lines = 0;
 inline int Pages = 0;
 inline QList<int> styledLines;
 void printWrap();
-// The width of the character at position in the header or footer, else the title page, else the body;
-// upper measures the body's character in capitals.
-double getStringWidth(int position, bool headerFooter, bool titlePage, bool upper);
 
 // Steps ticked in the print wizard's step list, by row; the wizard sets them before every run.
 inline QList<bool> printSteps;

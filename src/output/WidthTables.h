@@ -36,7 +36,8 @@ public:
 
     // The style flags a measuring style turns on, the underline only with both others.
     static void setStyle(Graphics& g, int style);
-    // Measures on a Graphics the caller owns, in the font and size given, leaving its drawing state as it was.
+    // Measures on a Graphics the caller owns, in the font and size given, leaving its drawing state as it
+    // was.
     static Measure onGraphics(std::function<Graphics&()> graphics, const QString& font, double size);
     // Measures on a small off-screen picture of its own.
     static Measure onPicture(const QString& font, double size);

@@ -53,9 +53,8 @@ QPainter& Graphics::painter()
         return *mOwnersPainter;
     if (mPainter)
         return *mPainter;
-    const QRect rows = mClip && mImage
-                           ? QRect(0, mClip->y(), mImage->width(), mClip->height()) & mImage->rect()
-                           : QRect();
+    const QRect rows =
+        mClip && mImage ? QRect(0, mClip->y(), mImage->width(), mClip->height()) & mImage->rect() : QRect();
     if (rows.isEmpty()) {
         mPainter = std::make_unique<QPainter>(&mTarget);
     } else {

@@ -40,8 +40,8 @@ std::optional<FontFile> fontFile(const QString& family, int style)
     int index = 0;
     if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
         FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-        QString::fromUtf8(reinterpret_cast<const char*>(matchedFamily)).compare(family, Qt::CaseInsensitive) ==
-            0) {
+        QString::fromUtf8(reinterpret_cast<const char*>(matchedFamily))
+                .compare(family, Qt::CaseInsensitive) == 0) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         found = FontFile{QByteArray(reinterpret_cast<const char*>(path)), index};
     }

@@ -2,6 +2,9 @@
 #include "output/WidthTables.h"
 
 #include "PrintGatherHost.h"
+#include "app/CanvasFieldGlobals.h"
+#include "editor/CanvasFieldModel.h"
+#include "editor/ElementTable.h"
 
 #include <QRandomGenerator>
 
@@ -91,6 +94,8 @@ protected:
             .run();
     }
 
+    void expectLinesWithinTheirWidth(int characterWidth);
+
     // The characters on the first line of each paragraph, all of them longer than a line.
     QList<int> firstLineLengths()
     {
@@ -126,8 +131,8 @@ TEST_F(OutputWrapTest, LinesBreakAfterBreakCharacters)
     };
     const Case cases[] = {
         {"aaa bbb", 5, {0, 1, 5, 8}},
-        {"aaaa", 4, {0, 1, 5}},                 // an exact fit stays
-        {"aaaab", 4, {0, 1, 5, 6}},             // no candidate: inside the word, no hyphen
+        {"aaaa", 4, {0, 1, 5}},     // an exact fit stays
+        {"aaaab", 4, {0, 1, 5, 6}}, // no candidate: inside the word, no hyphen
         {"aaaabbbbcc", 4, {0, 1, 5, 9, 11}},
         {"aa-bb", 4, {0, 1, 4, 6}},             // after the hyphen
         {"a b,cd", 4, {0, 1, 5, 7}},            // after a comma though no space follows
@@ -147,6 +152,19 @@ TEST_F(OutputWrapTest, LinesBreakAfterBreakCharacters)
         EXPECT_EQ(nLines, c.nLines);
         EXPECT_EQ(lines, c.nLines.size() - 2);
     }
+}
+
+// A character above U+FFFF wider than the line stays whole on a line of its own.
+TEST_F(OutputWrapTest, ACharacterAboveTheBasicPlaneIsNeverCut)
+{
+    widths.reset([](const QString&, int) { return 9; });
+    for (int code = 1; code < WidthTables::tableSize; ++code)
+        for (int style = 0; style < 4; ++style)
+            widths.append(style, 1);
+    page.width = 4;
+    gather({{0, QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("b")}});
+    wrap();
+    EXPECT_EQ(nLines, QList<int>({0, 1, 2, 4, 5}));
 }
 
 TEST_F(OutputWrapTest, CharactersMeasureInTheirStyleAndTheirParagraphsCapitals)
@@ -177,8 +195,8 @@ TEST_F(OutputWrapTest, LineWidthsOfThePageTheElementsAndOwnMargins)
     wrap();
     EXPECT_EQ(firstLineLengths(), QList<int>({533, 533}));
     page.rightMargin = 72;
-    gather({{0, longText, 0, 0, QStringLiteral("0")}, {0, longText, 0, 0, QStringLiteral("1.38"),
-                                                       QStringLiteral("0.88")}});
+    gather({{0, longText, 0, 0, QStringLiteral("0")},
+            {0, longText, 0, 0, QStringLiteral("1.38"), QStringLiteral("0.88")}});
     wrap();
     EXPECT_EQ(firstLineLengths(), QList<int>({540, 450})); // "0" counts as set
 
@@ -223,7 +241,8 @@ TEST_F(OutputWrapTest, ParagraphGapsAndTheTopOfEveryPage)
         int spaceBefore;
         int gap;
     };
-    const Case cases[] = {{0, 0, 13}, {1, 0, 19}, {2, 0, 26}, {0.5F, 0, 26}, {3, 0, 26}, {0, 2, 39}, {1, 1, 32}};
+    const Case cases[] = {{0, 0, 13}, {1, 0, 19}, {2, 0, 26}, {0.5F, 0, 26},
+                          {3, 0, 26}, {0, 2, 39}, {1, 1, 32}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spacing << " " << c.spaceBefore);
         gather({{0, QStringLiteral("a"), 2, 2}, {0, QStringLiteral("b"), c.spacing, c.spaceBefore}});
@@ -268,8 +287,8 @@ TEST_F(OutputWrapTest, TheEndOfTheRun)
 TEST_F(OutputWrapTest, StyledLinesAreListedOnceInClosingOrder)
 {
     page.width = 4;
-    gather({{0, QStringLiteral("aaaa")}, {0, QStringLiteral("bbbbbb"), 0, 0, QStringLiteral("0.00"),
-                                          QStringLiteral("0.00"), true}});
+    gather({{0, QStringLiteral("aaaa")},
+            {0, QStringLiteral("bbbbbb"), 0, 0, QStringLiteral("0.00"), QStringLiteral("0.00"), true}});
     wrap();
     // The return carries the styled paragraph's format, not its style: line 1 holds no styled character.
     EXPECT_EQ(styledLines, QList<int>({2, 3}));
@@ -327,6 +346,38 @@ TEST_F(SmartBreakTest, ProseSplitsAtItsLatestSentence)
     EXPECT_EQ(props[9].linenum, 4);
 }
 
+// A speech at ten pixels a character: 27 characters to a Dialogue line.
+TEST_F(SmartBreakTest, ASpeechSplitsAtASentenceOnALaterLineElseMovesWithItsCue)
+{
+    setAllWidths(10);
+    linesPerPage(4);
+    const QString speech =
+        QStringLiteral("aaaaa aaaaa aaaaa aaaaa aaaaa aaaa. bbbbb bbbbb bbbbb bbbbb bbbbb");
+    gather({{2, QStringLiteral("x")}, {3, QStringLiteral("bob")}, {5, speech}});
+    wrap();
+    // The second sentence starts mid second line: that line ends before it, which opens page 2.
+    EXPECT_EQ(nLines.mid(0, 6), QList<int>({0, 1, 3, 7, 31, 43}));
+    EXPECT_EQ(PageAtLine.mid(0, 6), QList<int>({0, 1, 1, 1, 1, 2}));
+    // The sentence's first letter fitted on the first line, the word did not: by the line numbers as read
+    // it starts on the speech's first line, so no split, and the cue goes along.
+    linesPerPage(3);
+    gather({{2, QStringLiteral("x")},
+            {3, QStringLiteral("bob")},
+            {5, QStringLiteral("aaaaa aaaaa aaaaa aaaa. bbbbb")}});
+    wrap();
+    EXPECT_EQ(PageAtLine, QList<int>({0, 1, 2, 2, 2}));
+}
+
+TEST_F(SmartBreakTest, AParagraphWhoseSentenceStartsOnItsFirstLineMovesWhole)
+{
+    setAllWidths(50);
+    linesPerPage(2);
+    gather({{2, QStringLiteral("x")}, {0, QStringLiteral("aa. bb bbbbbb")}});
+    wrap();
+    EXPECT_EQ(nLines, QList<int>({0, 1, 3, 10, 16}));
+    EXPECT_EQ(PageAtLine, QList<int>({0, 1, 2, 2}));
+}
+
 TEST_F(SmartBreakTest, ASpeechLongerThanAPageMovesWithItsCueThenAloneThenNoMore)
 {
     linesPerPage(5);
@@ -350,10 +401,10 @@ TEST_F(SmartBreakTest, KeepWithFollowsTheElementsBefore)
         int firstLineOnPage2;
     };
     const Case cases[] = {
-        {"action after heading", {1, 2}, 2},      {"action after shot", {7, 2}, 2},
-        {"action after general", {1, 0, 2}, 4},   {"dialogue after cue", {3, 5}, 2},
-        {"paren after cue", {3, 4}, 2},           {"dialogue after paren after cue", {2, 3, 4, 5}, 3},
-        {"second dialogue", {3, 5, 5}, 4},        {"transition keeps the cue", {3, 5, 6}, 2},
+        {"action after heading", {1, 2}, 2},    {"action after shot", {7, 2}, 2},
+        {"action after general", {1, 0, 2}, 4}, {"dialogue after cue", {3, 5}, 2},
+        {"paren after cue", {3, 4}, 2},         {"dialogue after paren after cue", {2, 3, 4, 5}, 3},
+        {"second dialogue", {3, 5, 5}, 4},      {"transition keeps the cue", {3, 5, 6}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -376,7 +427,10 @@ TEST_F(SmartBreakTest, EveryRunEnds)
     for (const int height : {30, 5}) {
         SCOPED_TRACE(height);
         page.height = height;
-        gather({{2, QStringLiteral("x")}, {0, words.join(u' ')}, {1, QStringLiteral("int")}, {2, words.join(u' ')}});
+        gather({{2, QStringLiteral("x")},
+                {0, words.join(u' ')},
+                {1, QStringLiteral("int")},
+                {2, words.join(u' ')}});
         wrap();
         EXPECT_EQ(nLines.last(), text.size() + 1);
         EXPECT_EQ(PageAtLine.size(), lines + 1);
@@ -388,7 +442,9 @@ TEST_F(OutputWrapTest, SceneHeadingsAreNumberedByTheirCarriers)
     scriptMode = numberScenes = true;
     page.width = 612;
     setAllWidths(100);
-    gather({{1, QStringLiteral("a")}, {2, QStringLiteral("b")}, {7, QStringLiteral("c")},
+    gather({{1, QStringLiteral("a")},
+            {2, QStringLiteral("b")},
+            {7, QStringLiteral("c")},
             {1, QStringLiteral("dddddd")}});
     wrap();
     EXPECT_EQ(sceneNumbers, QList<int>({0, 1, 6})); // a two-line heading once; the shot unnumbered
@@ -401,11 +457,76 @@ TEST_F(OutputWrapTest, SceneHeadingsAreNumberedByTheirCarriers)
     EXPECT_EQ(sceneNumbers, QList<int>({0}));
 }
 
+// The script view's own numbering of the same screenplay, every character ten pixels wide.
+QList<int> scriptViewSceneNumbers(const QString& text, const QList<charProps>& carriers)
+{
+    CanvasFieldModel field;
+    CanvasFieldGlobals::screenDPI = 72;
+    field.ScriptFormat = true;
+    field.Multiline = true;
+    field.PageWidth = 612;
+    field.PageHeight = 792;
+    field.ControlWidth = 400;
+    ElementTable::fillFallback(field.elementDict);
+    QList<int> table(WidthTables::tableSize, 10);
+    table[0] = 0;
+    field.WrapregWidths = field.WrapboldWidths = field.WrapitalicWidths = field.WrapbiuWidths = table;
+    field.bracketWidth = field.wrapCapitalHWidth = field.wrapTextHeight = 10;
+    field.SelStart = 1;
+    field.createProps(0);
+    field.setTextValue(text);
+    field.SelStart += static_cast<int>(text.size());
+    field.buildCharProps(text, QStringLiteral("add"));
+    for (int position = 1; position <= text.size(); ++position)
+        if (carriers.at(position).isLineBreak)
+            field.props[position].element = carriers.at(position).element;
+    field.sceneNumberLeft = true;
+    field.Pages = 0;
+    field.wrapText(QString(), false, field.textLength());
+    return field.sceneNumbers;
+}
+
+TEST_F(OutputWrapTest, SceneNumbersEqualTheScriptViews)
+{
+    scriptMode = numberScenes = true;
+    page = {612, 792, 108, 72, 72, 72, 0, 0};
+    setAllWidths(10);
+    QRandomGenerator random(7);
+    qsizetype headings = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        QList<Para> paragraphs;
+        for (int p = 1 + random.bounded(40); p > 0; --p)
+            paragraphs << Para{random.bounded(8), QString(random.bounded(120), u'a')};
+        gather(paragraphs);
+        wrap();
+        EXPECT_EQ(sceneNumbers, scriptViewSceneNumbers(text, props));
+        headings += sceneNumbers.size() - 1;
+    }
+    EXPECT_GT(headings, 40);
+}
+
+// Outside a screenplay: a line passes its width only by hanging spaces, or by a lone character wider.
+void OutputWrapTest::expectLinesWithinTheirWidth(int characterWidth)
+{
+    const bool narrow = page.rightMargin < hWidth;
+    const int marginBase = narrow ? page.width - 2 * hWidth : page.width;
+    for (int k = 1; k <= lines; ++k) {
+        const bool firstParagraph = !text.left(nLines[k] - 1).contains(CR);
+        const int lineWidth =
+            firstParagraph && narrow ? marginBase : marginBase - page.leftMargin - page.rightMargin;
+        QString drawn = text.mid(nLines[k] - 1, nLines[k + 1] - nLines[k]).remove(CR);
+        while (drawn.endsWith(u' '))
+            drawn.chop(1);
+        EXPECT_TRUE(drawn.size() * characterWidth <= lineWidth || drawn.size() == 1) << "line " << k;
+    }
+}
+
 // Random screenplays on random pages: whatever the moves, the records agree with the lines.
 TEST_F(OutputWrapTest, RandomScriptsKeepTheirLineRecordsConsistent)
 {
     QRandomGenerator random(5611);
-    const QStringList words{QStringLiteral("a"), QStringLiteral("bb."), QStringLiteral("cc,"),
+    const QStringList words{QStringLiteral("a"),     QStringLiteral("bb."),    QStringLiteral("cc,"),
                             QStringLiteral("ddd-e"), QStringLiteral("\"ff\""), QStringLiteral("gggggggg")};
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
@@ -421,10 +542,13 @@ TEST_F(OutputWrapTest, RandomScriptsKeepTheirLineRecordsConsistent)
         gather(paragraphs);
         scriptMode = random.bounded(2) == 1;
         smartBreaks = random.bounded(2) == 1;
-        setAllWidths(1 + random.bounded(12));
+        const int width = 1 + random.bounded(12);
+        setAllWidths(width);
         page = {300 + random.bounded(400), 5 + random.bounded(300), 50, random.bounded(60), 0, 0, 0, 0};
         hWidth = 7;
         wrap();
+        if (!scriptMode)
+            expectLinesWithinTheirWidth(width);
         ASSERT_EQ(nLines.size(), lines + 2);
         ASSERT_EQ(PageAtLine.size(), lines + 1);
         EXPECT_EQ(nLines[1], 1);

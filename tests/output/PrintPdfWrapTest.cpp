@@ -19,9 +19,10 @@ const QChar CR(13);
 void gatherScript(GatheredText& gathered)
 {
     QRandomGenerator random(3105);
-    const QStringList words{QStringLiteral("walks"), QStringLiteral("in."), QStringLiteral("\"Stop,\""),
-                            QStringLiteral("well-known"), QStringLiteral("a"), QStringLiteral("INT."),
-                            QStringLiteral("door;"), QStringLiteral("extraordinarily")};
+    const QStringList words{QStringLiteral("walks"),     QStringLiteral("in."),
+                            QStringLiteral("\"Stop,\""), QStringLiteral("well-known"),
+                            QStringLiteral("a"),         QStringLiteral("INT."),
+                            QStringLiteral("door;"),     QStringLiteral("extraordinarily")};
     gathered.clear();
     for (int p = 0; p < 400; ++p) {
         QStringList chosen;
@@ -154,8 +155,18 @@ TEST_F(PrintPdfWrapTest, TheWidthOfHDecidesANarrowRightMargin)
 TEST_F(PrintPdfWrapTest, FailuresCarryTheWrapsTrail)
 {
     gatherOneLongParagraph(PrintModule::gathered, PrintModule::printData);
+    // A screenplay reads every element's margins; outside one a missing format does not matter.
+    window->script.elementDict.Remove(QStringLiteral("ShotRM"));
+    unitWrapWidths(PrintModule::wrapWidths);
+    EXPECT_NO_THROW(PrintModule::printWrap());
+    PrintModule::scriptMode = true;
+    const QString missing = failureMessage([] { PrintModule::printWrap(); });
+    EXPECT_TRUE(missing.contains(QStringLiteral("ShotRM")) &&
+                missing.endsWith(QStringLiteral("\rPrintModule.printWrap")))
+        << missing.toStdString();
     PrintModule::g.reset();
-    EXPECT_TRUE(failureMessage([] { PrintModule::printWrap(); }).endsWith(QStringLiteral("\rPrintModule.printWrap")));
+    EXPECT_TRUE(
+        failureMessage([] { PrintModule::printWrap(); }).endsWith(QStringLiteral("\rPrintModule.printWrap")));
     PDFModule::pdfDoc.reset();
     EXPECT_TRUE(failureMessage([] { PDFModule::pdfWrap(); }).endsWith(QStringLiteral("\rPDFModule.pdfWrap")));
 }

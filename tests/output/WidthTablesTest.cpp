@@ -79,8 +79,8 @@ protected:
     {
         PrintModule::printData = PDFModule::data = PrintModule::HFData = PDFModule::HFData =
             PrintModule::titleData = PDFModule::titleData = text;
-        PrintModule::gathered.props = ExportModule::gathered.props = PrintModule::HFProps = PDFModule::HFProps =
-            PrintModule::TPProps = PDFModule::TPProps = records;
+        PrintModule::gathered.props = ExportModule::gathered.props = PrintModule::HFProps =
+            PDFModule::HFProps = PrintModule::TPProps = PDFModule::TPProps = records;
         ExportModule::gathered.text = text;
         const int bound = static_cast<int>(records.size()) - 1;
         PrintModule::gathered.propsCount = PDFModule::propsCount = PrintModule::TPCount = PDFModule::TPCount =
@@ -115,7 +115,8 @@ TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         holdText(QString(W), {charProps{}, c.record});
-        const int screen = screenWidth(QStringLiteral("Times"), 100, QString(W), c.bold, c.italic, c.underline);
+        const int screen =
+            screenWidth(QStringLiteral("Times"), 100, QString(W), c.bold, c.italic, c.underline);
         EXPECT_EQ(PrintModule::getStringWidth(1, false, false, false), screen);
         EXPECT_EQ(ExportModule::getStringWidth(1, false), screen);
         EXPECT_EQ(PDFModule::getStringWidth(1, false, false, false),
@@ -135,8 +136,9 @@ TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
     PrintModule::createFontArrays(false);
     PDFModule::createFontArrays();
     ExportModule::createFontArrays(QStringLiteral("Times"), 100);
-    for (const QList<int>* table : {&PrintModule::regWidths, &PrintModule::WrapbiuWidths, &PDFModule::boldWidths,
-                                    &PDFModule::WrapitalicWidths, &ExportModule::biuWidths}) {
+    for (const QList<int>* table :
+         {&PrintModule::regWidths, &PrintModule::WrapbiuWidths, &PDFModule::boldWidths,
+          &PDFModule::WrapitalicWidths, &ExportModule::biuWidths}) {
         ASSERT_EQ(table->size(), 257);
         EXPECT_EQ(table->at(0), 0);
     }
@@ -274,11 +276,13 @@ TEST_F(WidthTablesTest, PdfMetricsComeFromTheDocument)
 TEST_F(WidthTablesTest, BuildsWithoutTheirTargetFailWithTheirTrail)
 {
     PrintModule::g.reset();
-    EXPECT_TRUE(failureMessage([] { PrintModule::createFontArrays(false); })
-                    .endsWith(QStringLiteral("\rPrintModule.createFontArrays")));
+    EXPECT_TRUE(failureMessage([] {
+                    PrintModule::createFontArrays(false);
+                }).endsWith(QStringLiteral("\rPrintModule.createFontArrays")));
     PDFModule::pdfDoc.reset();
-    EXPECT_TRUE(failureMessage([] { PDFModule::createFontArrays(); })
-                    .endsWith(QStringLiteral("\rPDFModule.createFontArrays")));
+    EXPECT_TRUE(failureMessage([] {
+                    PDFModule::createFontArrays();
+                }).endsWith(QStringLiteral("\rPDFModule.createFontArrays")));
 }
 
 // On paper the page is measured in points, as the preview's picture is.
