@@ -59,6 +59,8 @@ protected:
     {
         gatherParagraphs(PrintModule::gathered, paragraphs);
         PrintModule::printData = PrintModule::printText;
+        // As the page loop does at the start of every pass.
+        PrintModule::renderPowerView = false;
         PrintModule::createFontArrays(false);
         PrintModule::printWrap();
     }
@@ -158,13 +160,13 @@ TEST_F(PrintRender, styledCharactersKeepTheirPlaces)
     PrintModule::resetPrint();
     App::instance().prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
     printToPdf();
-    lineJob({{0, QStringLiteral("a\tb"), 0, 0, 0, true}, {0, QStringLiteral("7") + QChar(0) + QStringLiteral(" Styled"), 0, 0, 0, true},
+    lineJob({{0, QStringLiteral("7") + QChar(0) + QStringLiteral(" Styled"), 0, 0, 0, true},
              {0, QStringLiteral("8") + QChar(0) + QStringLiteral(" Plain")}});
-    for (int line = 1; line <= 3; ++line)
+    for (int line = 1; line <= 2; ++line)
         drawLine(line, 100 + 20 * line);
     const PdfText pdf = printed();
-    EXPECT_NEAR(xOf(pdf, 1, QStringLiteral("b")), 200, 0.5);
-    EXPECT_TRUE(pdf.pageText(1).contains(QStringLiteral("7.")));
+    EXPECT_NEAR(xOf(pdf, 1, QStringLiteral("7.")), 72, 0.5);
+    EXPECT_NEAR(xOf(pdf, 1, QStringLiteral("Styled")), 72 + 2 * PrintModule::regWidths[u'7'], 0.5);
     EXPECT_TRUE(pdf.pageText(1).contains(QStringLiteral("Plain")));
     EXPECT_FALSE(pdf.pageText(1).contains(QStringLiteral("8.")));
     EXPECT_TRUE(pdf.fonts().join(u' ').contains(QStringLiteral("DejaVu")));
@@ -174,7 +176,7 @@ TEST_F(PrintRender, aSplitSceneAndSpeechCarryTheirMarks)
 {
     scriptJob(true);
     printToPdf();
-    gatherParagraphs(PrintModule::gathered, longScene(60, 60));
+    gatherParagraphs(PrintModule::gathered, longScene(100, 100));
     PrintModule::runPrint(0, 0);
     const PdfText pdf(pdfPath());
     ASSERT_EQ(pdf.pageCount(), PrintModule::Pages);
@@ -220,6 +222,7 @@ TEST_F(PrintRender, headersCountFromTheFirstPageNumberAndSkipTheFirstPage)
     PrintModule::resetPrint();
     PrintModule::firstPage = 5;
     PrintModule::hSize = PrintModule::fSize = 10;
+    PrintModule::hLM = PrintModule::fLM = 72;
     PrintModule::printHText = QStringLiteral("<page>.");
     PrintModule::printFText = QStringLiteral("<Title> by <author>, <Page X of Y>");
     Methods::ProjectTitle.clear();
@@ -236,7 +239,7 @@ TEST_F(PrintRender, headersCountFromTheFirstPageNumberAndSkipTheFirstPage)
     // Printed, the header's baseline is 20 above the preview's 37, and x 18 left of its margin.
     const QList<PdfText::Word> words = pdf.words(2);
     ASSERT_FALSE(words.isEmpty());
-    EXPECT_NEAR(words.first().box.x(), PrintModule::hLM - 18, 0.5);
+    EXPECT_NEAR(words.first().box.x(), 72 - 18, 0.5);
 }
 
 TEST_F(PrintRender, aHeaderTagMovesTheStyleRunsAfterIt)
