@@ -6,6 +6,7 @@
 #include "output/ExportModule.h"
 #include "platform/Graphics.h"
 #include "platform/Listbox.h"
+#include "platform/NumberText.h"
 
 #include <QRandomGenerator>
 
@@ -184,6 +185,9 @@ TEST_F(PrintRender, aSplitSceneAndSpeechCarryTheirMarks)
     EXPECT_FALSE(pdf.pageText(1).contains(QStringLiteral("CONTINUED:")));
     EXPECT_TRUE(pdf.pageLines(1).last().contains(QStringLiteral("(CONTINUED)")));
     EXPECT_TRUE(pdf.pageLines(2).first().contains(QStringLiteral("CONTINUED:")));
+    // Printed, the label stands 18 left of the heading's margin.
+    const double slugLeft = NumberText::val(window->script.elementDict.Value(QStringLiteral("SlugLM")).toString()) * 72;
+    EXPECT_NEAR(xOf(pdf, 2, QStringLiteral("CONTINUED:")), slugLeft - 18, 0.5);
     EXPECT_FALSE(pdf.pageLines(2).first().contains(QStringLiteral("(2)")));
     EXPECT_TRUE(pdf.pageLines(3).first().contains(QStringLiteral("CONTINUED: (2)")));
     EXPECT_FALSE(pdf.pageText(pdf.pageCount()).contains(QStringLiteral("(CONTINUED)")));
