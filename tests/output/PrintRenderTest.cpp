@@ -4,6 +4,7 @@
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "output/ExportModule.h"
+#include "output/PreviewWindow.h"
 #include "platform/Graphics.h"
 #include "platform/Listbox.h"
 #include "platform/NumberText.h"
@@ -314,6 +315,84 @@ TEST_F(PrintRender, aTwoPagePreviewDrawsItsSecondPageIntoTheSecondPicture)
     ASSERT_GE(PrintModule::Pages, 3);
     EXPECT_TRUE(hasInk(*PrintModule::previewPic));
     EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
+}
+
+TEST_F(PrintRender, doubleSpacingAndSpaceBeforeStopAtAPageTop)
+{
+    printToPdf();
+    QList<Para> text(55, Para{0, QStringLiteral("Single.")});
+    text << Para{0, QStringLiteral("Double") + QStringLiteral(" spaced words").repeated(8), 0, 2.0f}
+         << Para{0, QStringLiteral("After."), 0, 0, 2};
+    gatherParagraphs(PrintModule::gathered, text);
+    PrintModule::runPrint(0, 0);
+    const PdfText pdf(pdfPath());
+    const auto baselineOf = [&](int page, const QString& word) {
+        for (const PdfText::Word& w : pdf.words(page))
+            if (w.text == word)
+                return w.box.bottom();
+        return -1.0;
+    };
+    const double step = PrintModule::lineHeight;
+    int page = 1;
+    while (page <= pdf.pageCount() && baselineOf(page, QStringLiteral("Double")) < 0)
+        ++page;
+    ASSERT_LE(page, pdf.pageCount());
+    const QList<PdfText::Word> words = pdf.words(page);
+    double secondLine = -1;
+    for (const PdfText::Word& w : words)
+        if (w.text == u"spaced" && w.box.bottom() > baselineOf(page, QStringLiteral("Double")) + 1)
+            secondLine = secondLine < 0 ? w.box.bottom() : std::min(secondLine, w.box.bottom());
+    EXPECT_NEAR(secondLine - baselineOf(page, QStringLiteral("Double")), 2 * step, 0.5);
+    // A page's first line stands at the page top whatever its spacing; later ones keep their space before.
+    const double top = pdf.words(1).first().box.bottom();
+    const int afterPage = baselineOf(page, QStringLiteral("After.")) > 0 ? page : page + 1;
+    if (afterPage == page) {
+        EXPECT_NEAR(baselineOf(page, QStringLiteral("After.")) - secondLine, 3 * step, 0.5);
+    } else {
+        EXPECT_NEAR(baselineOf(afterPage, QStringLiteral("After.")), top, 0.5);
+    }
+}
+
+TEST_F(PrintRender, printingAdvancesTheProgressByKind)
+{
+    struct Case
+    {
+        const char* action;
+        int advance;
+    };
+    const QList<Para> text{{0, QStringLiteral("One line.")}, {0, QStringLiteral("Two.")}};
+    for (const Case& c : {Case{"Outline", 14}, Case{"Arc", 0}, Case{"Spotlight", 2}}) {
+        SCOPED_TRACE(c.action);
+        PrintModule::printAction = QLatin1String(c.action);
+        PrintModule::resetPrint();
+        window->bar.setValue(0);
+        printToPdf();
+        gatherParagraphs(PrintModule::gathered, text);
+        PrintModule::runPrint(0, 0);
+        EXPECT_EQ(window->bar.Value(), c.advance);
+    }
+    previewPages();
+    window->bar.setValue(0);
+    PrintModule::runPrint(1, 1);
+    EXPECT_EQ(window->bar.Value(), 0);
+}
+
+TEST_F(PrintRender, aTwoPagePreviewOfTheKeyDrawsKeyPageTwoIntoTheSecondPicture)
+{
+    for (const char* key : {"key", "powerview", "title"})
+        PrintModule::printDictionary.setValue(QLatin1String(key), true);
+    window->structure->AddRow(QStringLiteral("Act One"));
+    PrintModule::resetPrint();
+    ExportModule::PVArray.clear();
+    for (int k = 1; k <= 33; ++k)
+        ExportModule::PVArray << QStringLiteral("Section %1\t200100050").arg(k);
+    gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
+    previewPages();
+    PrintModule::runPrint(1, 2);
+    EXPECT_EQ(PrintModule::keyPageCount, 2);
+    EXPECT_TRUE(hasInk(*PrintModule::previewPic));
+    EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
+    EXPECT_EQ(PreviewWindow::instance().pageCount, 3);
 }
 
 // Random scripts without marks or headers, printed: each page holds exactly the words of the lines the
