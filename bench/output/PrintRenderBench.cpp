@@ -91,8 +91,8 @@ void BM_DrawingOnePage(benchmark::State& state)
         double y = 100;
         for (int line = first; PrintModule::PageAtLine.value(line) == 60; ++line, y += 18) {
             const int s = PrintModule::nLines[line];
-            PrintModule::renderLine(PrintModule::printText.mid(s - 1, PrintModule::nLines[line + 1] - s), s, y,
-                                    PrintModule::getLastBreak(s), line);
+            PrintModule::renderLine(PrintModule::printText.mid(s - 1, PrintModule::nLines[line + 1] - s), s,
+                                    y, PrintModule::getLastBreak(s), line);
         }
         PrintModule::g->end();
     });
@@ -127,7 +127,8 @@ void BM_ExportPageWrapScheduling(benchmark::State& state)
     ExportModule::exportSceneNumbers = true;
     ExportModule::pageWidth = 612;
     ExportModule::pageHeight = 792;
-    ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin = ExportModule::BottomMargin = 72;
+    ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
+        ExportModule::BottomMargin = 72;
     ExportModule::createFontArrays(QStringLiteral("Courier"), 12);
     timeEach(state, [] { ExportModule::pageWrap(); });
     state.counters["pages"] = ExportModule::Pages;

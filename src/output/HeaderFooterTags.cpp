@@ -14,7 +14,9 @@ QString orDefault(const QString& value, const QString& fallback)
 
 QString tagValue(const QString& tag, const PageValue& pageValue)
 {
-    const auto is = [&](const char* name) { return tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    const auto is = [&](const char* name) {
+        return tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
     if (is("<Title>"))
         return orDefault(Methods::ProjectTitle, QStringLiteral("Untitled Project"));
     if (is("<Author>"))
@@ -49,8 +51,8 @@ Expanded expand(const QString& text, const QString& style, const PageValue& page
             tag += c;
             const QString value = tagValue(tag, pageValue);
             if (value.size() != tag.size())
-                expanded.style =
-                    ExportModule::getStyle(expanded.style, static_cast<int>(value.size() - tag.size()), tagStart);
+                expanded.style = ExportModule::getStyle(
+                    expanded.style, static_cast<int>(value.size() - tag.size()), tagStart);
             expanded.text += value;
             tag.clear();
         } else if (inTag) {

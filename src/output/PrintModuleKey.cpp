@@ -96,8 +96,8 @@ void createKey(int currentPage, int pagesViewed)
         bool rowDrawn = false;
         bool titlePending = true;
         const auto visible = [&] {
-            return !printPreview ||
-                   (pagesDisplayed < pagesViewed && currentPage + pagesDisplayed == titlePageCount + keyPageCount);
+            return !printPreview || (pagesDisplayed < pagesViewed &&
+                                     currentPage + pagesDisplayed == titlePageCount + keyPageCount);
         };
         for (int i = 0; i <= last; ++i) {
             if (titlePending) {

@@ -107,11 +107,12 @@ void drawSceneNumbersBeside(int line, int sceneBreak)
     const int y = topMarkRow();
     graphics.Bold = printSceneNumberBold;
     if (printSceneNumberLeft)
-        graphics.DrawString(digits, std::min(toInt32(printSceneNumberLM * z), toInt32(slugLeft() - 15 * z)), y);
+        graphics.DrawString(digits, std::min(toInt32(printSceneNumberLM * z), toInt32(slugLeft() - 15 * z)),
+                            y);
     if (printSceneNumberRight) {
         const int slugRight = toInt32(elementMargin("SlugRM"));
-        graphics.DrawString(digits, std::max(toInt32(P - printSceneNumberRM * z), toInt32(P - slugRight + 10 * z)),
-                            y);
+        graphics.DrawString(
+            digits, std::max(toInt32(P - printSceneNumberRM * z), toInt32(P - slugRight + 10 * z)), y);
     }
     graphics.Bold = false;
 }
@@ -148,7 +149,8 @@ QString cueBefore(int from)
 void drawRepeatedCue(int first, double y)
 {
     const CanvasField& script = OutputHost::scriptField();
-    const QString cue = CanvasField::capitalsKeepingLength(cueBefore(first)) + QLatin1Char(' ') + script.DTopLabel;
+    const QString cue =
+        CanvasField::capitalsKeepingLength(cueBefore(first)) + QLatin1Char(' ') + script.DTopLabel;
     page().DrawString(cue.trimmed(), characterLeft(), toInt32(y - lineHeight * zoomRatio));
 }
 

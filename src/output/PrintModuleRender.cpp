@@ -232,8 +232,8 @@ void drawStyled(Line& line)
             graphics.Bold = record.bold;
             graphics.Italic = record.italic;
             graphics.Underline = record.underline;
-            if (line.justifiedMode && c.unicode() == space && line.gap > 0 && x + line.gap < line.P - line.R &&
-                record.underline) {
+            if (line.justifiedMode && c.unicode() == space && line.gap > 0 &&
+                x + line.gap < line.P - line.R && record.underline) {
                 drawWidenedSpace(graphics, character, x, advance, line.y);
                 drawn = true;
             }
@@ -279,8 +279,8 @@ void renderLine(const QString& text, int lineStart, double y, int carrier, int l
         line.x = startX(line);
         line.justifiedMode = isJustified;
         line.gap = isJustified ? justifiedGap(line) : spaceWidth;
-        if (scriptMode && lineNumber > 1 && isContinuationLine(line) && line.carrier.element == parenthetical &&
-            (line.carrier.alignment == 0 || isJustified))
+        if (scriptMode && lineNumber > 1 && isContinuationLine(line) &&
+            line.carrier.element == parenthetical && (line.carrier.alignment == 0 || isJustified))
             line.x += bracketWidth;
         drawSceneNumbers(line);
         if (line.plain)

@@ -134,7 +134,8 @@ void resetPrint()
         const CanvasField& script = OutputHost::scriptField();
         scriptMode = isAction("Script") && script.ScriptFormat;
         showPVBlock = chosen("powerviewblock") && titles;
-        firstPage = isAction("Script") ? App::instance().prefs().GetInteger(QStringLiteral("ScriptHFirstPage")) : 1;
+        firstPage =
+            isAction("Script") ? App::instance().prefs().GetInteger(QStringLiteral("ScriptHFirstPage")) : 1;
         smartBreaks = scriptMode && script.SmartBreaks;
         useCustomFont = !App::instance().prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont"));
         readSceneNumberSettings();

@@ -30,7 +30,8 @@ QString convertKeepingPositions(const QString& text)
     QString kept;
     kept.reserve(text.size());
     for (qsizetype k = 0; k < text.size(); ++k) {
-        const bool pair = text.at(k).isHighSurrogate() && k + 1 < text.size() && text.at(k + 1).isLowSurrogate();
+        const bool pair =
+            text.at(k).isHighSurrogate() && k + 1 < text.size() && text.at(k + 1).isLowSurrogate();
         const QString character = text.mid(k, pair ? 2 : 1);
         const QString one = UtilityModule::convertText(character);
         kept += one.size() == character.size() ? one : character;

@@ -19,18 +19,17 @@ protected:
         ExportModule::leftMargin = ExportModule::rightMargin = 72;
         ExportModule::TopMargin = ExportModule::BottomMargin = 72;
         ExportModule::createFontArrays(QStringLiteral("Courier"), 12);
-        for (const char* element : {"General", "Slug", "Action", "Character", "Parenthetical", "Dialogue",
-                                    "Transition", "Shot"}) {
-            window->script.elementDict.setValue(QLatin1String(element) + QLatin1String("LM"), QStringLiteral("1.00"));
-            window->script.elementDict.setValue(QLatin1String(element) + QLatin1String("RM"), QStringLiteral("1.00"));
+        for (const char* element :
+             {"General", "Slug", "Action", "Character", "Parenthetical", "Dialogue", "Transition", "Shot"}) {
+            window->script.elementDict.setValue(QLatin1String(element) + QLatin1String("LM"),
+                                                QStringLiteral("1.00"));
+            window->script.elementDict.setValue(QLatin1String(element) + QLatin1String("RM"),
+                                                QStringLiteral("1.00"));
         }
     }
 
     // The paragraphs of lines lines, each line a short action paragraph.
-    static QList<Para> actionLines(int lines)
-    {
-        return QList<Para>(lines, Para{2, QStringLiteral("a")});
-    }
+    static QList<Para> actionLines(int lines) { return QList<Para>(lines, Para{2, QStringLiteral("a")}); }
     int linesPerPage() const { return (792 - 144) / ExportModule::lineHeight; }
 
     InstalledPrintGatherWindow window;
@@ -64,7 +63,7 @@ TEST(ExportPlainWrap, oneLinePerParagraphCountedInTextPositions)
     }
     // A writer cuts line i with mid and gets the paragraph whole.
     EXPECT_EQ(ExportModule::gathered.text.mid(ExportModule::nLines[1] - 1,
-                                               ExportModule::nLines[2] - ExportModule::nLines[1]),
+                                              ExportModule::nLines[2] - ExportModule::nLines[1]),
               QString(2000, u'w'));
 }
 
@@ -126,8 +125,8 @@ TEST_F(ExportPageWrap, aNarrowRightMarginKeepsTheWidthOfHOnBothSides)
 
 TEST_F(ExportPageWrap, sceneNumbersOnlyForTheScriptWithNumbering)
 {
-    const QList<Para> text{{1, QStringLiteral("INT. HOUSE")}, {2, QStringLiteral("Rain.")},
-                           {1, QStringLiteral("EXT. YARD")}};
+    const QList<Para> text{
+        {1, QStringLiteral("INT. HOUSE")}, {2, QStringLiteral("Rain.")}, {1, QStringLiteral("EXT. YARD")}};
     struct Case
     {
         const char* action;

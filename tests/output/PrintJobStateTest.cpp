@@ -78,7 +78,8 @@ TEST_F(PrintJobState, theKeyNeedsRowsAColourOptionAndTitles)
         {"Arc", {"key", "powerviewblock"}, 1, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 rows %3").arg(c.action, c.keys.join(u','), QString::number(c.rows))
+        SCOPED_TRACE(QStringLiteral("%1 %2 rows %3")
+                         .arg(c.action, c.keys.join(u','), QString::number(c.rows))
                          .toStdString());
         window->structure->DeleteAllRows();
         for (int row = 0; row < c.rows; ++row)

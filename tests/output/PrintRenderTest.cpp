@@ -98,14 +98,15 @@ protected:
 TEST_F(PrintRender, aLineStandsByItsAlignmentBetweenTheMargins)
 {
     printToPdf();
-    lineJob({{0, QStringLiteral("Centred  "), 1}, {0, QStringLiteral("Righted"), 2},
+    lineJob({{0, QStringLiteral("Centred  "), 1},
+             {0, QStringLiteral("Righted"), 2},
              {0, QStringLiteral("Spread") + QStringLiteral(" out words").repeated(12), 3}});
     for (int line = 1; line <= 3; ++line)
         drawLine(line, 100 + 20 * line);
     const PdfText pdf = printed();
     // Trailing spaces count for nothing: the word's middle is the page's middle.
-    EXPECT_NEAR((xOf(pdf, 1, QStringLiteral("Centred")) + rightOf(pdf, 1, QStringLiteral("Centred"))) / 2, 306,
-                1);
+    EXPECT_NEAR((xOf(pdf, 1, QStringLiteral("Centred")) + rightOf(pdf, 1, QStringLiteral("Centred"))) / 2,
+                306, 1);
     EXPECT_NEAR(rightOf(pdf, 1, QStringLiteral("Righted")), 540, 1);
     // A justified line that is not its paragraph's last runs from margin to margin.
     double lineEnd = 0;
@@ -126,7 +127,8 @@ TEST_F(PrintRender, sceneNumbersKeepClearOfTheHeading)
     PrintModule::resetPrint();
     PrintModule::printSceneNumbers = true;
     printToPdf();
-    lineJob({{1, QStringLiteral("INT. HOUSE")}, {2, QStringLiteral("Rain.")}, {1, QStringLiteral("EXT. YARD")}});
+    lineJob(
+        {{1, QStringLiteral("INT. HOUSE")}, {2, QStringLiteral("Rain.")}, {1, QStringLiteral("EXT. YARD")}});
     drawLine(1, 100);
     drawLine(3, 140);
     const PdfText pdf = printed();
@@ -187,7 +189,8 @@ TEST_F(PrintRender, aSplitSceneAndSpeechCarryTheirMarks)
     EXPECT_TRUE(pdf.pageLines(1).last().contains(QStringLiteral("(CONTINUED)")));
     EXPECT_TRUE(pdf.pageLines(2).first().contains(QStringLiteral("CONTINUED:")));
     // Printed, the label stands 18 left of the heading's margin.
-    const double slugLeft = NumberText::val(window->script.elementDict.Value(QStringLiteral("SlugLM")).toString()) * 72;
+    const double slugLeft =
+        NumberText::val(window->script.elementDict.Value(QStringLiteral("SlugLM")).toString()) * 72;
     EXPECT_NEAR(xOf(pdf, 2, QStringLiteral("CONTINUED:")), slugLeft - 18, 0.5);
     EXPECT_FALSE(pdf.pageLines(2).first().contains(QStringLiteral("(2)")));
     EXPECT_TRUE(pdf.pageLines(3).first().contains(QStringLiteral("CONTINUED: (2)")));
@@ -403,8 +406,9 @@ TEST_F(PrintRender, printedPagesHoldTheirLinesWords)
     window->script.showSTop = window->script.showSBottom = false;
     window->script.showDTop = window->script.showDBottom = false;
     QRandomGenerator random(5701);
-    const QStringList vocabulary{QStringLiteral("door"), QStringLiteral("opens."), QStringLiteral("She"),
-                                 QStringLiteral("well-worn"), QStringLiteral("runs,"), QStringLiteral("quietly")};
+    const QStringList vocabulary{QStringLiteral("door"),  QStringLiteral("opens."),
+                                 QStringLiteral("She"),   QStringLiteral("well-worn"),
+                                 QStringLiteral("runs,"), QStringLiteral("quietly")};
     for (int run = 0; run < 3; ++run) {
         QList<Para> text;
         for (int p = 0; p < 60; ++p) {
@@ -423,8 +427,8 @@ TEST_F(PrintRender, printedPagesHoldTheirLinesWords)
         for (int line = 1; line <= PrintModule::lines; ++line) {
             const int s = PrintModule::nLines[line];
             const QString lineText = PrintModule::printText.mid(s - 1, PrintModule::nLines[line + 1] - s);
-            expected[PrintModule::PageAtLine[line] - 1] << lineText.split(QRegularExpression(QStringLiteral("\\s+")),
-                                                                           Qt::SkipEmptyParts);
+            expected[PrintModule::PageAtLine[line] - 1]
+                << lineText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         }
         for (int page = 1; page <= pdf.pageCount(); ++page) {
             QStringList read;

@@ -95,7 +95,8 @@ QString PdfText::info(const QString& key) const
 QList<PdfText::OutlineEntry> PdfText::outline() const
 {
     QProcess qpdf;
-    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), mPath});
+    qpdf.start(QStringLiteral("qpdf"),
+               {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), mPath});
     QList<OutlineEntry> entries;
     if (!qpdf.waitForFinished(30000) || qpdf.exitStatus() != QProcess::NormalExit)
         return entries;
