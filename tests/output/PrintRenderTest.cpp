@@ -398,6 +398,57 @@ TEST_F(PrintRender, aTwoPagePreviewOfTheKeyDrawsKeyPageTwoIntoTheSecondPicture)
     EXPECT_EQ(PreviewWindow::instance().pageCount, 3);
 }
 
+TEST_F(PrintRender, outlineBandsMayTakeThePageMargins)
+{
+    PrefContainer& prefs = App::instance().prefs();
+    const bool stored = prefs.GetBoolean(QStringLiteral("OutlineHFDefaultMargins"));
+    PrintModule::printDictionary.setValue(QStringLiteral("header"), true);
+    for (const bool pageMargins : {true, false}) {
+        SCOPED_TRACE(pageMargins);
+        prefs.PutBoolean(QStringLiteral("OutlineHFDefaultMargins"), pageMargins);
+        PrintModule::resetPrint();
+        PrintModule::hLM = 144;
+        PrintModule::printHText = QStringLiteral("Banner");
+        printToPdf();
+        gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body.")}});
+        PrintModule::runPrint(0, 0);
+        EXPECT_NEAR(xOf(PdfText(pdfPath()), 1, QStringLiteral("Banner")), (pageMargins ? 72 : 144) - 18, 0.5);
+    }
+    prefs.PutBoolean(QStringLiteral("OutlineHFDefaultMargins"), stored);
+}
+
+// Scenes across many pages: the left scene numbers read back in order, one per heading, each beside it.
+TEST_F(PrintRender, printedSceneNumbersFollowTheHeadings)
+{
+    window->script.sceneNumberLeft = window->script.sceneNumberRight = false;
+    window->script.showSTop = window->script.showSBottom = false;
+    scriptJob(true);
+    PrintModule::printDictionary.setValue(QStringLiteral("scenenumbering"), true);
+    PrintModule::resetPrint();
+    QRandomGenerator random(9011);
+    QList<Para> text;
+    for (int scene = 1; scene <= 40; ++scene) {
+        text << Para{1, QStringLiteral("INT. ROOM %1 - DAY").arg(scene)};
+        for (int k = random.bounded(1, 12); k > 0; --k)
+            text << Para{2, QStringLiteral("Something happens in the room again and again.")};
+    }
+    printToPdf();
+    gatherParagraphs(PrintModule::gathered, text);
+    PrintModule::runPrint(0, 0);
+    const PdfText pdf(pdfPath());
+    ASSERT_EQ(pdf.pageCount(), PrintModule::Pages);
+    QStringList numbers;
+    for (int page = 1; page <= pdf.pageCount(); ++page)
+        for (const PdfText::Word& w : pdf.words(page))
+            if (std::abs(w.box.x() - 54) < 0.5)
+                numbers << w.text;
+    QStringList expected;
+    for (int scene = 1; scene <= 40; ++scene)
+        expected << QString::number(scene);
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(PrintModule::sceneNumbers.size(), 41);
+}
+
 // Random scripts without marks or headers, printed: each page holds exactly the words of the lines the
 // wrap gave it, in order.
 TEST_F(PrintRender, printedPagesHoldTheirLinesWords)
