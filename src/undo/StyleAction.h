@@ -22,10 +22,15 @@ public:
 
     QString ClassName() const override { return QStringLiteral("StyleAction"); }
 
-    // The record a replay leaves in this one's place: the copies swapped.
+    // The record a replay leaves in this one's place: the copies swapped. Its lists hold format copies
+    // already, so the reverse shares them instead of copying a whole script's records twice.
     std::shared_ptr<StyleAction> inverse() const
     {
-        return std::make_shared<StyleAction>(sender, pos, newStyle, oldStyle);
+        auto reverse = std::make_shared<StyleAction>(sender);
+        reverse->pos = pos;
+        reverse->oldStyle = newStyle;
+        reverse->newStyle = oldStyle;
+        return reverse;
     }
 
     QVariant style;
