@@ -14,6 +14,7 @@
 #include "platform/Picture.h"
 #include "undo/UndoableListbox.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -53,6 +54,7 @@ TEST_F(OutputWizards, PrintingTheFactorsNeedsOneTickedAndPrintsAtOnceWithoutRefe
     EXPECT_EQ(print.NextButton->text(), QStringLiteral("&Print"));
     EXPECT_TRUE(print.PreviewButton->isEnabled());
 
+    print.checkAllCheckbox->click();
     print.NextButton->click();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Please select at least one ZeruDezeri.")});
     EXPECT_EQ(printed, 0);
@@ -144,7 +146,8 @@ TEST_F(OutputWizards, TheExportOfAKindNotBuiltYetSaysSoAndPostsNothing)
     ASSERT_EQ(ExportModule::exportAction, QStringLiteral("Outline"));
     window->GlitchAction.clear();
     exporter.runExport();
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("This version of Storyloom cannot export Outline files yet.")});
+    EXPECT_EQ(boxes,
+              QStringList{QStringLiteral("This version of Storyloom cannot export Outline files yet.")});
     EXPECT_TRUE(window->GlitchAction.isEmpty());
 }
 

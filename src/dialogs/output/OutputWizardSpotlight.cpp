@@ -36,7 +36,9 @@ bool OutputWizard::spotlightDataAvailable(const QString& failure)
     // The print wizard's heading has no full stop.
     const QString heading = failure == QLatin1String("Print") ? QStringLiteral("Print Failed")
                                                               : failure + QStringLiteral(" Failed.");
-    Methods::showMsgBox(heading, heading,
+    // The preview's title runs its two words together.
+    const QString title = failure == QLatin1String("Preview") ? QStringLiteral("PreviewFailed.") : heading;
+    Methods::showMsgBox(title, heading,
                         QStringLiteral("There is no Spotlight data to %1.").arg(failure.toLower()), 0,
                         QStringLiteral("&OK"), this, false);
     return false;
