@@ -3,6 +3,7 @@
 #include "app/MethodsMessages.h"
 #include "dialogs/spotlight/SpotlightPage.h"
 #include "dialogs/spotlight/SpotlightWheel.h"
+#include "platform/FailureTrail.h"
 
 #include <QComboBox>
 #include <QStackedWidget>
@@ -18,10 +19,12 @@ void OutputWizard::createSpotlightPage()
 
 bool OutputWizard::Event_MouseWheel(int, int, int, int deltaY)
 {
-    if (pagePanel->currentWidget() != spotlightPage)
-        return false;
-    spotlight->scrollByWheel(deltaY);
-    return true;
+    return withTrail(trailOf("MouseWheel").constData(), [&] {
+        if (pagePanel->currentWidget() != spotlightPage)
+            return false;
+        spotlight->scrollByWheel(deltaY);
+        return true;
+    });
 }
 
 bool OutputWizard::spotlightCharacterChosen() const
