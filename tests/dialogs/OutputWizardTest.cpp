@@ -91,7 +91,8 @@ TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
 {
     PrintWindow& print = openPrint();
     print.FactorRadioButton->click();
-    print.FactorListbox->setCellCheck(2, 0, true);
+    print.FactorListbox->setCellCheck(2, 0, false);
+    print.StepListbox->setCellCheck(0, 0, false);
     print.PreviewButton->click();
     ASSERT_TRUE(PreviewWindow::exists());
     PreviewWindow& preview = PreviewWindow::instance();
@@ -101,10 +102,15 @@ TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
 
     preview.printAction();
     EXPECT_EQ(window->GlitchAction, QStringLiteral("PrintPreview"));
+    PrintModule::printSteps.clear();
+    PrintModule::printFactors.fill(true);
     print.Event_Activate();
     print.Event_Activate();
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(PrintModule::doPrint);
+    EXPECT_EQ(PrintModule::printSteps, OutputWizard::rowChecks(*print.StepListbox))
+        << "the preview's Print copies the checks";
+    EXPECT_FALSE(PrintModule::printFactors[2]);
     ImplicitInstance<PreviewWindow>::release();
 }
 
