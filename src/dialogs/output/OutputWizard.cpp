@@ -314,10 +314,7 @@ bool OutputWizard::nextAllowed() const
         if (pagePanel->currentWidget() == spotlightPage)
             return spotlightCharacterChosen();
         const Listbox* list = shownList();
-        if (!list)
-            return true;
-        const QList<bool> checks = rowChecks(*list);
-        return checks.contains(true);
+        return !list || rowChecks(*list).contains(true);
     });
 }
 
