@@ -83,6 +83,7 @@ TEST_F(WizardLists, aTitleWithinFiftyPixelsOfTheColumnSetsItsWidth)
         SCOPED_TRACE(c.letters);
         const QString title(c.letters, u'W');
         window->OutlineList->setCell(0, 1, title);
+        window->STList->setCell(0, 1, title);
         ExportWindow& exporter = openExport();
         Picture measure(100, 100);
         measure.graphics().TextFont = exporter.StepListbox->TextFont();
@@ -93,6 +94,9 @@ TEST_F(WizardLists, aTitleWithinFiftyPixelsOfTheColumnSetsItsWidth)
         EXPECT_EQ(exporter.StepListbox->columnWidthFor(1), 30);
         EXPECT_EQ(exporter.StepListbox->horizontalScrollBarPolicy(),
                   c.fitted ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        // The task title shares the list's width less the box column: about 345 pixels.
+        EXPECT_EQ(exporter.TaskListbox->ColumnWidths(),
+                  c.fitted ? QStringLiteral("25,%1").arg(wide) : "25,*");
         exporter.endWindow();
         QCoreApplication::processEvents();
         exportWizard = nullptr;

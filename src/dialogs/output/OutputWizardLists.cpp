@@ -13,7 +13,9 @@
 #include "undo/UndoableListbox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStackedWidget>
 
 #include <cmath>
@@ -64,7 +66,10 @@ void fillFrom(Listbox& list, const ListSource& from)
         list.AddRow(cells);
         widest = std::max(widest, g.StringWidth(cells.at(from.measured)));
     }
-    // A column narrower than its widest text by less than 50 pixels takes that text's width, wider or not.
+    // A list on a page never shown has not laid out its viewport yet, which the column widths come from.
+    QResizeEvent laidOut(list.size(), list.size());
+    QCoreApplication::sendEvent(&list, &laidOut);
+    // A column without 50 pixels to spare past its widest text takes exactly that width, even a narrower one.
     const bool fitted = list.columnWidthFor(from.measured) - 50 < widest;
     if (fitted)
         list.setColumnWidths(widthsWith(list.ColumnWidths(), from.measured, int(std::ceil(widest))));
