@@ -1,8 +1,10 @@
 #include "OutputWizardFixture.h"
 
+#include "platform/FontFamilies.h"
 #include "platform/Graphics.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -69,6 +71,17 @@ TEST_F(WizardLists, theDisplayFontPreferenceChoosesTheListsFont)
     for (const Listbox* list : {exporter.StepListbox, exporter.TaskListbox, exporter.CharacterListbox})
         EXPECT_EQ(list->TextFont(), QStringLiteral("Courier")) << list->Name().toStdString();
     EXPECT_EQ(exporter.FactorListbox->TextFont(), QStringLiteral("System"));
+
+    // The step numbers stay in the system font beside titles in the display font.
+    QImage cell(50, 20, QImage::Format_RGB32);
+    QPainter g(&cell);
+    const auto familyPainted = [&](int column) {
+        exporter.StepListbox->CellTextPaintHandler(g, 0, column);
+        return g.font().family();
+    };
+    EXPECT_EQ(familyPainted(1), FontFamilies::installedFamily(QStringLiteral("System")));
+    EXPECT_EQ(familyPainted(2), FontFamilies::installedFamily(QStringLiteral("Courier")));
+    EXPECT_NE(familyPainted(1), familyPainted(2));
 }
 
 TEST_F(WizardLists, aTitleWithinFiftyPixelsOfTheColumnSetsItsWidth)
