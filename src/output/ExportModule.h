@@ -146,8 +146,8 @@ int getFooterOffset();
 // The page of the export in pixels at zoom 1, set by the export's reset, and the line table the writers
 // read (ExportModuleWrap.cpp): the first position of every line with the end after the last, the page of
 // every line, both with a placeholder 0. Line i is the text from nLines[i] up to nLines[i + 1].
-inline int pageWidth = 0;
-inline int pageHeight = 0;
+inline int pageWidth = 612;
+inline int pageHeight = 792;
 inline QList<int> nLines;
 inline QList<int> PageAtLine;
 inline int lines = 0;
@@ -201,14 +201,6 @@ void savePrefs(const QString& action);
 QString getExportValue(const QString& key);
 void errorMessage();
 
-// --- the laid-out lines the HTML writer walks ---
-
-// The 1-based start of each laid-out line of the gathered text: element 0 holds no line, the last element
-// is a sentinel one past the text's end; lines is their number.
-inline QList<int> nLines;
-inline int lines = 0;
-// The page width in pixels; the widths of " " (one fill column) and "(" are the width tables' above.
-inline int pageWidth = 612;
 // One wrapped "Script" line with the indent that places it on the page in front of it: fill columns of
 // code 0 when the options hold "html", blanks otherwise.
 QString padLine(const QString& line, int lineNumber, int lineStart, int lastBreak);
