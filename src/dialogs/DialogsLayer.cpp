@@ -6,6 +6,7 @@
 #include "dialogs/find/FindDialog.h"
 #include "dialogs/findlink/FindWindowLinking.h"
 #include "dialogs/headerfooter/HeaderFooterDialog.h"
+#include "dialogs/import/ImportWindow.h"
 #include "dialogs/output/OutputWizards.h"
 #include "dialogs/pagelayout/PageLayoutDialogs.h"
 #include "dialogs/powerview/PowerViewTemplates.h"
@@ -52,4 +53,5 @@ void DialogsLayer::bind(OutlineWindow& window)
     installSpotlightWindow(window);
     installSpellCheckWindow(window);
     installGettingStartedTour(window);
+    installImportWindow(window);
 }

@@ -101,13 +101,6 @@ void openWebPage(const QString& what, const char* hostSetting, const char* page)
 
 // --- File ---
 
-void importNotAvailable(OutlineWindow& w)
-{
-    Methods::showMsgBox(QStringLiteral("Import Not Available."), QStringLiteral("Import Not Available."),
-                        QStringLiteral("This version of Storyloom cannot import files yet."), 0,
-                        QStringLiteral("&OK"), &w, false);
-}
-
 void fileNew(OutlineWindow& w)
 {
     withTrail("OutlineWindow.FileNew", [&] {
@@ -258,7 +251,7 @@ const Command commands[] = {
      }},
     {"FileSave", Gate::Controls, [](OutlineWindow& w) { saveFile(w, false); }},
     {"FileSaveAs", Gate::Controls, [](OutlineWindow& w) { saveFile(w, true); }},
-    {"FileImport", Gate::Controls, importNotAvailable},
+    SHOWS("FileImport", "ImportWindow.showModal"),
     SHOWS("FileExport", "ExportWindow.showModal"),
     SHOWS("FilePageSetup", "LayoutWindow.showModal"),
     SHOWS("FilePrint", "PrintWindow.showModal"),

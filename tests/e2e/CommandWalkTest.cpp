@@ -310,9 +310,6 @@ const std::vector<Allowance>& mayDoNothing()
 {
     static const std::vector<Allowance> allowed = {
         {everyStage,
-         {QStringLiteral("File > Import")},
-         "\"ImportWindow.showModal\" is registered by the import work, still open"},
-        {everyStage,
          {QStringLiteral("File > Register Script"), QStringLiteral("File > Submit Script"),
           QStringLiteral("Help > Online Knowledge Base")},
          "no web host is set; telling the writer so is another item of the same issue"},

@@ -114,7 +114,7 @@ WRITER_SCENARIO(QuietCommands, insertSymbolOpensThePaletteOnTheTextPages)
     EXPECT_FALSE(palette.isVisible()) << "a page without a text field hides the palette";
 }
 
-// Commands that cannot do their job yet, or lack an address nobody set, say so and name what is missing.
+// Commands that lack an address nobody set say so and name what is missing.
 WRITER_SCENARIO(QuietCommands, commandsThatCannotWorkSayWhy)
 {
     QStringList said;
@@ -124,10 +124,6 @@ WRITER_SCENARIO(QuietCommands, commandsThatCannotWorkSayWhy)
         settle();
         EXPECT_TRUE(modalsAnswered()) << item << " said nothing";
     };
-    chooseAndKeep("FileImport");
-    EXPECT_TRUE(said.last().startsWith(QStringLiteral("Import Not Available. / ")))
-        << said.last().toStdString();
-
     PrefContainer& prefs = App::instance().prefs();
     for (const char* setting : {"ScriptServiceSite", "MakerWebSite", "updateServer"})
         prefs.PutString(QLatin1String(setting), QString());

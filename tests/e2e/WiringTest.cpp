@@ -19,9 +19,8 @@ namespace {
 
 // Called but not registered yet, each waiting for the work that brings it. Emptied as that work lands.
 const QSet<QString> awaited = {
-    // The deferred actions of the exports, the import and the preview zoom not built yet; nothing posts
+    // The deferred actions of the exports and the preview zoom not built yet; nothing posts
     // them today.
-    QStringLiteral("ImportModule.Import"),
     QStringLiteral("ExportModule.exportReference"),
     QStringLiteral("PreviewWindow.showZoom"),
     QStringLiteral("ExportModule.exportOutlineTXT"),

@@ -11,7 +11,7 @@
 #include "app/StatusBarTarget.h"
 #include "app/UtilityModule.h"
 #include "controls/KillerToolBar.h"
-#include "editor/CaseRules.h"
+#include "editor/ScriptNames.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
@@ -36,27 +36,6 @@ struct CharacterRow
     QString record;
     QString key;
 };
-
-// Each run of letters starts with a capital and goes on in small letters: "MARY-JANE O'NEIL" gives
-// "Mary-Jane O'Neil".
-QString titleCase(const QString& text)
-{
-    QString result;
-    bool wordStart = true;
-    for (const QChar c : text) {
-        const QString one(c);
-        result += c.isLetter() ? (wordStart ? CaseRules::upper(one).text : CaseRules::lower(one).text) : one;
-        wordStart = !c.isLetter();
-    }
-    return result;
-}
-
-// The speaker a cue names: the text before its first "(", trimmed, in title case.
-QString speakerOf(const QString& cue)
-{
-    const qsizetype bracket = cue.indexOf(QLatin1Char('('));
-    return titleCase((bracket < 0 ? cue : cue.left(bracket)).trimmed());
-}
 
 // The list's contents as its whole-contents undo record reads them.
 QString contentsText(const QList<CharacterRow>& rows)
@@ -106,7 +85,8 @@ void CharacterPanel::addScriptCharacters()
                 forEachParagraph(w.styleProps, static_cast<int>(script.size()), [&](int p, int element) {
                     if (element != character)
                         return;
-                    const QString name = UtilityModule::convertText(speakerOf(paragraphText(script, p)));
+                    const QString name =
+                        UtilityModule::convertText(ScriptNames::speakerOf(paragraphText(script, p)));
                     if (name.isEmpty() || Methods::newCharDict.HasKey(name))
                         return;
                     const QString key = makeKey();

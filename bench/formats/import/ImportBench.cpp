@@ -1,0 +1,280 @@
+#include "ScriptFixture.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsState.h"
+#include "app/MsgWindow.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ScriptLineClassifier.h"
+#include "formats/import/ImportModule.h"
+#include "formats/import/ImportParser.h"
+#include "formats/import/ImportState.h"
+#include "formats/import/ImportTarget.h"
+#include "formats/import/PdfTextExtractor.h"
+#include "formats/import/RtfTextReader.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/OutlineWindowHost.h"
+#include "platform/ImplicitInstance.h"
+#include "platform/SpecialFolder.h"
+#include "project/ProjectLayer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+
+#include <hpdf.h>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The rows of an import kept in memory, with no window behind them.
+class RowsTarget : public ImportTarget
+{
+public:
+    int alignment(int) override { return 0; }
+    int spaceBefore(int) override { return 1; }
+    int lineSpacing(int) override { return 0; }
+    QString newCharacterKey() override { return QStringLiteral("KEY%1").arg(++keys); }
+    void addCharacterRow(const QString&, const QString&, const QString&) override {}
+    int stepCount() override { return rows; }
+    void addStepRow(const QString&) override { ++rows; }
+    void setStepCell(int, int, const QString&) override {}
+    void beginProgress(int) override {}
+    void advanceProgress() override {}
+    void endProgress() override {}
+
+    int rows = 0;
+    int keys = 0;
+};
+
+struct LaidOut
+{
+    QString text;
+    int indent;
+    int width;
+};
+
+// The element of a paragraph of the shared fixture, which writes its scenes from a few fixed forms.
+LaidOut layoutOf(const QString& paragraph, bool afterCue)
+{
+    if (paragraph.startsWith(QLatin1String("INT. ")))
+        return {paragraph, 0, 60};
+    if (paragraph == QLatin1String("ANNA") || paragraph == QLatin1String("MR. SMITH"))
+        return {paragraph, 22, 38};
+    if (paragraph.startsWith(u'('))
+        return {paragraph, 16, 25};
+    if (paragraph == QLatin1String("CUT TO:"))
+        return {paragraph, 45, 15};
+    return afterCue ? LaidOut{paragraph, 10, 35} : LaidOut{paragraph, 0, 60};
+}
+
+QStringList wrapped(const LaidOut& paragraph)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : paragraph.text.split(u' ')) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > paragraph.width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    lines << line;
+    for (QString& l : lines)
+        l.prepend(QString(paragraph.indent, u' '));
+    return lines;
+}
+
+// The 150-page fixture as a printed screenplay saved as text: indented elements, wrapped lines, blank
+// lines between paragraphs (none between a cue and its speech) and a page number every 55 lines.
+const QStringList& screenplayLines()
+{
+    static const QStringList lines = [] {
+        QStringList result;
+        bool afterCue = false;
+        int page = 1;
+        for (const QString& paragraph : ScriptFixture::longScript().text.split(QChar(13))) {
+            const LaidOut laid = layoutOf(paragraph, afterCue);
+            const bool speech = afterCue;
+            afterCue = laid.indent == 22 || laid.indent == 16;
+            if (!speech)
+                result << QString();
+            for (const QString& line : wrapped(laid)) {
+                result << line;
+                if (result.size() % 55 == 0)
+                    result << QString(70, u' ') + QString::number(++page) + QLatin1Char('.') << QString();
+            }
+        }
+        return result;
+    }();
+    return lines;
+}
+
+void prepareImport(bool outline, bool split)
+{
+    ImportModule::installClassifier();
+    CanvasFieldGlobals::resetAC();
+    ImportState& state = ImportState::shared();
+    state.importOutline = outline;
+    state.splitImportData = split;
+    state.importCharacters = true;
+}
+
+void reportMedian(benchmark::State& state, std::vector<double>& samples)
+{
+    state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
+}
+
+void BM_ParseDataScriptWithSplitting(benchmark::State& state)
+{
+    const QString text = screenplayLines().join(QChar(13));
+    state.counters["lines"] = static_cast<double>(screenplayLines().size());
+    std::vector<double> samples;
+    for (auto _ : state) {
+        prepareImport(false, true);
+        Methods::charDict.Clear();
+        Methods::newCharDict.Clear();
+        RowsTarget target;
+        QElapsedTimer clock;
+        clock.start();
+        ImportParser(ImportState::shared(), ScriptLineClassifier::current(), target).parseData(text);
+        samples.push_back(ScriptFixture::elapsedMs(clock));
+        benchmark::DoNotOptimize(target.rows);
+    }
+    reportMedian(state, samples);
+}
+BENCHMARK(BM_ParseDataScriptWithSplitting)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_GetElementOnAHundredThousandLines(benchmark::State& state)
+{
+    prepareImport(false, true);
+    QStringList lines;
+    for (const QString& line : screenplayLines())
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    ScriptLineClassifier& classifier = ScriptLineClassifier::current();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        int sum = 0;
+        for (int i = 0; i < 100000; ++i) {
+            classifier.lastElement = classifier.getElement(lines.at(i % lines.size()));
+            sum += classifier.lastElement;
+        }
+        samples.push_back(ScriptFixture::elapsedMs(clock));
+        benchmark::DoNotOptimize(sum);
+    }
+    reportMedian(state, samples);
+}
+BENCHMARK(BM_GetElementOnAHundredThousandLines)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+QByteArray twoMegabyteRtf()
+{
+    QByteArray rtf("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Courier;}}\n");
+    while (rtf.size() < 2 * 1024 * 1024) {
+        for (const QString& paragraph : ScriptFixture::longScript().text.split(QChar(13))) {
+            rtf += "\\pard\\plain\\f0\\fs24 ";
+            if (paragraph.startsWith(QLatin1String("INT. ")))
+                rtf += "{\\caps ";
+            rtf += paragraph.toLatin1();
+            rtf += paragraph.startsWith(QLatin1String("INT. ")) ? "}\\par\n" : " caf\\'e9 \\u321?\\par\n";
+        }
+    }
+    return rtf + "}";
+}
+
+void BM_GetRTFTextOfTwoMegabytes(benchmark::State& state)
+{
+    const QByteArray rtf = twoMegabyteRtf();
+    RowsTarget progress;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(RtfTextReader::GetRTFText(rtf, progress));
+        samples.push_back(ScriptFixture::elapsedMs(clock));
+    }
+    reportMedian(state, samples);
+}
+BENCHMARK(BM_GetRTFTextOfTwoMegabytes)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// 120 pages of the laid-out screenplay in Courier 12, 12 units a line.
+QString writeLongPdf()
+{
+    const QString path = SpecialFolder::path(SpecialFolder::Kind::Temporary) + QStringLiteral("/Long.pdf");
+    HPDF_Doc document = HPDF_New(nullptr, nullptr);
+    HPDF_Font courier = HPDF_GetFont(document, "Courier", nullptr);
+    const QStringList& lines = screenplayLines();
+    for (int page = 0; page < 120; ++page) {
+        HPDF_Page sheet = HPDF_AddPage(document);
+        HPDF_Page_SetWidth(sheet, 612);
+        HPDF_Page_SetHeight(sheet, 792);
+        HPDF_Page_BeginText(sheet);
+        HPDF_Page_SetFontAndSize(sheet, courier, 12);
+        for (int row = 0; row < 55; ++row) {
+            const QString line = lines.at((page * 55 + row) % lines.size());
+            const qsizetype indent = line.size() - QStringView(line).trimmed().size();
+            HPDF_Page_TextOut(sheet, static_cast<HPDF_REAL>(108 + 7.2 * static_cast<double>(indent)),
+                              static_cast<HPDF_REAL>(720 - 12 * row), line.trimmed().toLatin1().constData());
+        }
+        HPDF_Page_EndText(sheet);
+    }
+    HPDF_SaveToFile(document, QFile::encodeName(path).constData());
+    HPDF_Free(document);
+    return path;
+}
+
+void BM_GetPDFTextOfAHundredAndTwentyPages(benchmark::State& state)
+{
+    const QString path = writeLongPdf();
+    RowsTarget progress;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(PdfTextExtractor::GetPDFText(path, false, progress));
+        samples.push_back(ScriptFixture::elapsedMs(clock));
+    }
+    reportMedian(state, samples);
+}
+BENCHMARK(BM_GetPDFTextOfAHundredAndTwentyPages)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_WholePlainTextImportWithTheWindow(benchmark::State& state)
+{
+    ProjectLayer::install();
+    if (!App::instance().hasMainWindowHost())
+        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
+    Methods::Controls = true;
+    CanvasFieldGlobals::screenDPI = 72;
+    OutlineWindow& window = OutlineWindow::instance();
+    ImportModule::install(window);
+    MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
+    const QString path = SpecialFolder::path(SpecialFolder::Kind::Temporary) + QStringLiteral("/Pilot.txt");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(screenplayLines().join(QLatin1Char('\n')).toUtf8());
+    file.close();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        ImportState& import = ImportState::shared();
+        import.importFile = FolderItem(path);
+        import.importFileType = QStringLiteral("TXT");
+        import.importEncoding = QStringLiteral("UTF-8");
+        import.importOutline = false;
+        import.splitImportData = true;
+        QElapsedTimer clock;
+        clock.start();
+        window.services.call<void>(QStringLiteral("ImportModule.Import"));
+        samples.push_back(ScriptFixture::elapsedMs(clock));
+    }
+    state.counters["steps"] = Methods::Steps;
+    reportMedian(state, samples);
+    MsgWindow::setModalRunner({});
+    ImplicitInstance<OutlineWindow>::release();
+}
+BENCHMARK(BM_WholePlainTextImportWithTheWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace

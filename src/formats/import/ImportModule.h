@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class OutlineWindow;
+class QByteArray;
+
+// The import run: the file the import dialog chose becomes a new project in the main window. Plain
+// text is decoded in the chosen encoding, RTF and PDF go through their extractors; what cannot be
+// imported is refused with a message over the dialog and leaves the open project untouched.
+namespace ImportModule {
+
+// The deferred action "Import".
+void Import(OutlineWindow& window);
+
+// The text of the chosen FDX file; the FDX import fills it in. Until then it refuses every file with
+// "<UNSUPPORTED>".
+QString GetFinalDraftText();
+
+// A plain-text file's bytes in the encoding named by the dialog's encoding menu: "Windows Latin1",
+// "Mac Roman", "UTF-8" (a byte-order mark dropped), any other name ASCII.
+QString decodePlainText(const QByteArray& bytes, const QString& encoding);
+
+// Puts the importer's line clean-up and classifier in the place of paste as script's neutral one, once.
+void installClassifier();
+
+// Registers "ImportModule.Import" on the window and installs the line classifier.
+void install(OutlineWindow& window);
+
+} // namespace ImportModule

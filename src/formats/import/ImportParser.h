@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+class ImportTarget;
+class ScriptLineClassifier;
+struct ImportState;
+
+// Turns the whole extracted text of an import into step rows: each line is cleaned of page furniture,
+// classified (a screenplay element in a script, a title line or not in an outline), joined to the
+// paragraph it continues or added as a paragraph of its own with its format record, and the steps are
+// cut at scene headings (script) or title lines (outline) when the import splits. Character cues add
+// project characters, and a script's headings, cues and transitions feed the auto-complete lists.
+class ImportParser
+{
+public:
+    // context holds the line context shared with paste as script.
+    ImportParser(ImportState& state, ScriptLineClassifier& context, ImportTarget& target);
+
+    void parseData(const QString& text);
+    // One line of state.lineArray; true when the step built so far is complete.
+    bool parseElement(int index);
+
+    // The record that opens every title: bold Scene Heading.
+    static const QString titleStyle;
+
+private:
+    void startLines(const QString& text);
+    void parseLine(int index, int& step);
+    void endOutlineStep(int& step);
+    void endScriptStep(int index, int& step);
+    void writeSingleStep(int textColumn);
+    void addTitledRow(int step, const QString& title);
+    QString finishedStepText() const;
+    QString openingRecord();
+
+    int elementOf(QString& line);
+    void registerCharacter(const QString& cue);
+    QString paragraphRecord(int position, int element);
+    bool closeStepWith(const QString& line, int element, bool last);
+    void addLine(const QString& line, int element, int previous);
+
+    ImportState& state;
+    ScriptLineClassifier& context;
+    ImportTarget& target;
+};

@@ -1,0 +1,159 @@
+#include "formats/import/ImportParser.h"
+
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsState.h"
+#include "editor/ScriptLineClassifier.h"
+#include "editor/ScriptNames.h"
+#include "formats/import/AutoCompleteHarvest.h"
+#include "formats/import/ImportState.h"
+#include "formats/import/ImportTarget.h"
+#include "formats/import/ScriptLineCleanup.h"
+#include "platform/FailureTrail.h"
+
+namespace {
+
+constexpr QChar paragraphEnd(u'\r');
+
+enum Element
+{
+    general = 0,
+    sceneHeading = 1,
+    character = 3,
+    transition = 6,
+};
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// An outline title line begins with a digit or has no small letters.
+bool isOutlineTitle(const QString& line)
+{
+    return isDigit(line.front()) || line == line.toUpper();
+}
+
+// The leading step number and its punctuation: "12. Arrival", "12)Arrival" and "3A Arrival" give
+// "Arrival". Nothing after a final "." or ")" counts as a digit, so "12." and "2001" stay whole.
+QString withoutStepNumber(const QString& line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (isDigit(c))
+            continue;
+        if (c == u' ')
+            return line.mid(i).trimmed();
+        const bool last = i + 1 == line.size();
+        if ((c == u'.' || c == u')') && !last && line.at(i + 1) != u' ' && !isDigit(line.at(i + 1)))
+            return line.mid(i + 1).trimmed();
+    }
+    return line;
+}
+
+} // namespace
+
+bool ImportParser::parseElement(int index)
+{
+    return withTrail("ImportModule.parseElement", [&] {
+        const QString& raw = state.lineArray.at(index);
+        const int previous = context.lastElement;
+        const bool script = !state.importOutline;
+        context.spacesOnLeft = script && raw.startsWith(QLatin1String("  "));
+        context.newParagraph =
+            !context.spacesOnLeft || (script && index >= 1 && state.lineArray.at(index - 1).isEmpty());
+        QString line = raw.trimmed();
+        ScriptLineCleanup::parseScriptLine(line, {state.importOutline, state.splitImportData},
+                                           context.lastLineText);
+        const bool last = index == state.lineCount;
+        if (line.isEmpty()) {
+            if (last)
+                state.nextStepTitle.clear();
+            return last;
+        }
+        context.lastLineText = line;
+        const int element = elementOf(line);
+        if (element == character && state.importCharacters)
+            registerCharacter(line);
+        if (script && (element == sceneHeading || element == character || element == transition))
+            AutoCompleteHarvest::appendAC(line.trimmed(), element);
+        context.lastElement = element;
+        if ((element == sceneHeading && index > 0) || last)
+            return closeStepWith(line, element, last);
+        addLine(line, element, previous);
+        return false;
+    });
+}
+
+int ImportParser::elementOf(QString& line)
+{
+    if (!state.importOutline)
+        return context.getElement(line);
+    if (!isOutlineTitle(line))
+        return general;
+    if (state.splitImportData && isDigit(line.front()))
+        line = withoutStepNumber(line);
+    return sceneHeading;
+}
+
+void ImportParser::registerCharacter(const QString& cue)
+{
+    const QString name = ScriptNames::speakerOf(cue);
+    if (Methods::newCharDict.HasKey(name))
+        return;
+    const QString key = target.newCharacterKey();
+    Methods::newCharDict.setValue(name, key);
+    Methods::charDict.setValue(key, name);
+    target.addCharacterRow(name, name + state.emptyCharData, key);
+}
+
+QString ImportParser::paragraphRecord(int position, int element)
+{
+    return QString::number(position) + QStringLiteral("|000000000000") +
+           QString::number(target.alignment(element)) + QString::number(element) + QStringLiteral("100") +
+           QString::number(target.spaceBefore(element)) + QString::number(target.lineSpacing(element)) +
+           QStringLiteral("0.000.00\u00AC");
+}
+
+// A scene heading (outline title) above the first line, or the last line. With splitting, a heading
+// opens the next step and is not part of this one.
+bool ImportParser::closeStepWith(const QString& line, int element, bool last)
+{
+    const bool split = state.splitImportData;
+    const bool closes = (last && element != sceneHeading) || (!split && element == sceneHeading);
+    if (!closes) {
+        state.nextStepTitle = line.toUpper();
+        return true;
+    }
+    if (state.stepTitle.isEmpty())
+        state.stepTitle = element == sceneHeading ? line.toUpper() : line;
+    state.stepText += split ? line : line + paragraphEnd;
+    if (state.charCount == 0)
+        state.charCount = 1;
+    state.stepStyle += paragraphRecord(state.charCount, element);
+    state.nextStepTitle.clear();
+    if (!split)
+        state.charCount += static_cast<int>(line.size()) + 1;
+    return true;
+}
+
+void ImportParser::addLine(const QString& line, int element, int previous)
+{
+    const bool continues = !context.newParagraph && !state.importOutline && element == previous &&
+                           state.stepText.endsWith(paragraphEnd);
+    const bool titleOnly = state.importOutline && state.splitImportData && element == sceneHeading;
+    const bool first = state.stepTitle.isEmpty();
+    if (first)
+        state.stepTitle = element == sceneHeading ? line.toUpper() : line;
+    else if (state.charCount == 0)
+        state.charCount = 1;
+    if (continues) {
+        // The wrapped line joins its paragraph and keeps that paragraph's record.
+        state.stepText.back() = u' ';
+        state.stepText += line + paragraphEnd;
+    } else if (!(first && titleOnly)) {
+        state.stepText += line + paragraphEnd;
+        state.stepStyle += paragraphRecord(first ? 1 : state.charCount, element);
+    }
+    if (!titleOnly)
+        state.charCount += static_cast<int>(line.size()) + 1;
+}

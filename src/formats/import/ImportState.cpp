@@ -1,0 +1,7 @@
+#include "formats/import/ImportState.h"
+
+ImportState& ImportState::shared()
+{
+    static ImportState state;
+    return state;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "formats/import/PdfLine.h"
+
+#include <QList>
+#include <QString>
+
+// Writes the lines of one PDF page from the top down, two spaces before each, with a blank line where
+// the layout breaks a paragraph: a wider gap than the page's usual line spacing, a line that starts
+// further left than the line above, or, on a page without a measured spacing, the same indent under a
+// line ending with a full stop. Page furniture is written but moves no measure; a continued cue among
+// the first three lines of a page is left out.
+namespace PdfLineAssembler {
+
+struct PageEnd
+{
+    // The y of the last body line written, 0 when there was none.
+    int previousY = 0;
+    // Where the last line of the sorted page stands, written or not.
+    int lastX = 0;
+    int lastY = 0;
+};
+
+struct Assembly
+{
+    // The text of every page so far.
+    QString resultText;
+    // The x of the previous body line, carried from page to page.
+    int previousX = 0;
+    bool importOutline = false;
+    // The text of the line written last.
+    QString lastLineText;
+};
+
+// pageLines holds at least one line; they are sorted in place.
+PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly);
+
+} // namespace PdfLineAssembler

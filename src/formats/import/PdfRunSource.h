@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One text run of a PDF page, in content order: its text, its left edge and baseline in PDF units
+// (y growing upwards), its width and the width of a space in its font.
+struct PdfRun
+{
+    QString text;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double spaceWidth = 0;
+};
+
+// A PDF document read page by page as text runs.
+class PdfRunSource
+{
+public:
+    enum class Access
+    {
+        Open,
+        // Damaged, not a PDF, or locked by a password.
+        CannotOpen,
+        // Copying its content is forbidden.
+        CopyForbidden,
+    };
+
+    virtual ~PdfRunSource() = default;
+
+    virtual Access access() const = 0;
+    virtual int pageCount() const = 0;
+    // The runs of page 1 to pageCount().
+    virtual QList<PdfRun> runs(int page) const = 0;
+};

@@ -1,0 +1,135 @@
+#include "formats/import/PdfTextExtractor.h"
+
+#include "app/UtilityModule.h"
+#include "formats/import/ImportTarget.h"
+#include "formats/import/PopplerRunSource.h"
+#include "platform/FailureTrail.h"
+
+#include <QScopeGuard>
+
+#include <cstdlib>
+
+namespace {
+
+bool isPageFurniture(const QString& text)
+{
+    return text.startsWith(QLatin1String("CONTINUED:"), Qt::CaseInsensitive) ||
+           text.compare(QLatin1String("(CONTINUED)"), Qt::CaseInsensitive) == 0 ||
+           text.compare(QLatin1String("(MORE)"), Qt::CaseInsensitive) == 0 || text == QLatin1String("\r");
+}
+
+QString withoutReturns(QString text)
+{
+    return text.remove(u'\r');
+}
+
+} // namespace
+
+PdfTextExtractor::PdfTextExtractor(bool importOutline, ImportTarget& progress) : progress(progress)
+{
+    assembly.importOutline = importOutline;
+}
+
+QString PdfTextExtractor::GetPDFText(const QString& path, bool importOutline, ImportTarget& progress)
+{
+    return withTrail("ImportModule.GetPDFText", [&] {
+        const PopplerRunSource source(path);
+        return PdfTextExtractor(importOutline, progress).extract(source);
+    });
+}
+
+QString PdfTextExtractor::extract(const PdfRunSource& source)
+{
+    switch (source.access()) {
+    case PdfRunSource::Access::CannotOpen:
+        return QStringLiteral("<PASSWORD REQUIRED>");
+    case PdfRunSource::Access::CopyForbidden:
+        return QStringLiteral("<EXTRACTION NOT ALLOWED>");
+    case PdfRunSource::Access::Open:
+        break;
+    }
+    const int pages = source.pageCount();
+    progress.beginProgress(pages);
+    const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
+    for (int page = 1; page <= pages; ++page)
+        readPage(source, page);
+    return UtilityModule::convertText(assembly.resultText);
+}
+
+void PdfTextExtractor::readPage(const PdfRunSource& source, int page)
+{
+    progress.advanceProgress();
+    pageLines.clear();
+    if (page > 1)
+        skipping = false;
+    for (const PdfRun& run : source.runs(page))
+        placeRun(run);
+    if (!lineBuffer.isEmpty())
+        closeLine(pendingX, pendingY);
+    if (pageLines.isEmpty())
+        return;
+    const PdfLineAssembler::PageEnd end = PdfLineAssembler::assemblePageLines(pageLines, assembly);
+    baselineY = end.previousY;
+    pendingX = end.lastX;
+    pendingY = end.lastY;
+    lineStartX = 0;
+}
+
+void PdfTextExtractor::placeRun(const PdfRun& run)
+{
+    QString text = run.text == QString(QChar(0)) ? QStringLiteral(" ") : run.text;
+    const int x = qRound(run.x);
+    const int y = qRound(run.y);
+    if (lineStartX == 0)
+        lineStartX = x;
+    const int dy = std::abs(y - baselineY);
+    if (dy > 1)
+        skipping = false;
+    if (dy <= 1 && x >= lastRunX + lastRunWidth + qRound(run.spaceWidth) && !text.startsWith(u' '))
+        text.prepend(u' ');
+    // A run one unit above the baseline stays on the line; one unit below starts a new one.
+    if (y > baselineY + 1 || y < baselineY)
+        closeLine(lineStartX, baselineY);
+    if (!placeText(text, x, y, dy) || skipping || isPageFurniture(text))
+        return;
+    if (y < baselineY)
+        lineStartX = x;
+    lastRunX = x;
+    baselineY = y;
+    lastRunWidth = qRound(run.width);
+    if (!lineBuffer.isEmpty() && !text.isEmpty()) {
+        pendingX = lineStartX;
+        pendingY = y;
+    }
+}
+
+// Puts the run's text on its line; false when the run is dropped.
+bool PdfTextExtractor::placeText(QString& text, int x, int y, int dy)
+{
+    if (dy == 0 && x < lastRunX) {
+        // Text back to the left over a line of words is drawn twice (a shadow, a bold overprint).
+        QString line = lineBuffer;
+        line.remove(u' ');
+        if (UtilityModule::hasAlpha(line) || (!text.isEmpty() && UtilityModule::Digit(text.left(1)))) {
+            skipping = true;
+            return false;
+        }
+        closeLine(lineStartX, baselineY);
+        lineBuffer = text;
+    } else if (dy == 1 && x < lastRunX) {
+        const QString own = withoutReturns(text);
+        if (!own.isEmpty())
+            pageLines.append({own, x, y});
+    } else if (!skipping) {
+        lineBuffer += text;
+    }
+    return true;
+}
+
+void PdfTextExtractor::closeLine(int x, int y)
+{
+    const QString text = withoutReturns(std::exchange(lineBuffer, QString()));
+    assembly.lastLineText = text;
+    if (!text.isEmpty())
+        pageLines.append({text, x, y});
+}

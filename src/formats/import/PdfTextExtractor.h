@@ -1,0 +1,44 @@
+#pragma once
+
+#include "formats/import/PdfLine.h"
+#include "formats/import/PdfLineAssembler.h"
+
+#include <QList>
+#include <QString>
+
+class ImportTarget;
+class PdfRunSource;
+struct PdfRun;
+
+// Reads a PDF page by page as positioned text runs, joins the runs that share a baseline into lines
+// (a space where a gap separates them), drops text that returns to the left over a line that already
+// holds letters, and hands each page's lines to the line assembly. The result is the page text, or
+// "<PASSWORD REQUIRED>" for a file that cannot be opened, or "<EXTRACTION NOT ALLOWED>".
+class PdfTextExtractor
+{
+public:
+    PdfTextExtractor(bool importOutline, ImportTarget& progress);
+
+    QString extract(const PdfRunSource& source);
+
+    // The PDF file at the path, through poppler.
+    static QString GetPDFText(const QString& path, bool importOutline, ImportTarget& progress);
+
+private:
+    void readPage(const PdfRunSource& source, int page);
+    void placeRun(const PdfRun& run);
+    bool placeText(QString& text, int x, int y, int dy);
+    void closeLine(int x, int y);
+
+    ImportTarget& progress;
+    PdfLineAssembler::Assembly assembly;
+    QString lineBuffer;
+    QList<pdfLine> pageLines;
+    int lineStartX = 0;
+    int lastRunX = 0;
+    int lastRunWidth = 0;
+    int baselineY = 0;
+    int pendingX = 0;
+    int pendingY = 0;
+    bool skipping = false;
+};

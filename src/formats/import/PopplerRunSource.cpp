@@ -1,0 +1,50 @@
+#include "formats/import/PopplerRunSource.h"
+
+#include <QFile>
+
+#include <poppler-document.h>
+#include <poppler-page.h>
+
+namespace {
+
+QString toQString(const poppler::ustring& text)
+{
+    const poppler::byte_array bytes = text.to_utf8();
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace
+
+PopplerRunSource::PopplerRunSource(const QString& path)
+    : document(poppler::document::load_from_file(QFile::encodeName(path).toStdString()))
+{}
+
+PopplerRunSource::~PopplerRunSource() = default;
+
+PdfRunSource::Access PopplerRunSource::access() const
+{
+    if (!document || document->is_locked())
+        return Access::CannotOpen;
+    return document->has_permission(poppler::perm_copy) ? Access::Open : Access::CopyForbidden;
+}
+
+int PopplerRunSource::pageCount() const
+{
+    return document ? document->pages() : 0;
+}
+
+QList<PdfRun> PopplerRunSource::runs(int page) const
+{
+    QList<PdfRun> result;
+    const std::unique_ptr<poppler::page> read(document ? document->create_page(page - 1) : nullptr);
+    if (!read)
+        return result;
+    const double height = read->page_rect().height();
+    // poppler gives no space width: a quarter of the font size stands for it.
+    for (const poppler::text_box& box : read->text_list(poppler::page::text_list_include_font)) {
+        const poppler::rectf bounds = box.bbox();
+        result.append({toQString(box.text()), bounds.x(), height - (bounds.y() + bounds.height()),
+                       bounds.width(), box.get_font_size() / 4.0});
+    }
+    return result;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "formats/import/PdfRunSource.h"
+
+#include <memory>
+
+namespace poppler {
+class document;
+}
+
+// A PDF file read through poppler: one run per word box, placed by its bounding box on the page.
+class PopplerRunSource : public PdfRunSource
+{
+public:
+    explicit PopplerRunSource(const QString& path);
+    ~PopplerRunSource() override;
+
+    Access access() const override;
+    int pageCount() const override;
+    QList<PdfRun> runs(int page) const override;
+
+private:
+    std::unique_ptr<poppler::document> document;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "editor/ScriptLineClassifier.h"
+
+// The importer's line clean-up and screenplay classifier, installed for paste as script too. A line's
+// element follows from its wording, its capitals, its indentation and the line before it, with the
+// open project's auto-complete lists read afresh at every line, so that an entry harvested from one
+// line of an import counts for the next.
+class ScreenplayLineClassifier : public ScriptLineClassifier
+{
+public:
+    void parseScriptLine(QString& line) override;
+    // One of 1 Scene Heading to 7 Shot; never 0.
+    int getElement(const QString& line) override;
+
+private:
+    int capitalsElement(const QString& line) const;
+    int generalElement(const QString& line, bool inCapitals);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Strips the page furniture of a printed screenplay from one trimmed line: scene numbers, revision
+// asterisks, continued and omitted marks, the "(MORE)" of a split speech with the repeated cue after it,
+// page numbers, bare numbers and a PDF converter's watermark. A line that is all furniture comes back
+// empty, which tells the caller to drop it.
+namespace ScriptLineCleanup {
+
+struct Mode
+{
+    bool importOutline = false;
+    bool splitImportData = false;
+};
+
+// lastLineText is the last kept line; a dropped "(MORE)" is stored there, so that the cue repeated
+// with "(CONT'D)" after it is dropped as well.
+void parseScriptLine(QString& line, Mode mode, QString& lastLineText);
+
+} // namespace ScriptLineCleanup

@@ -1,0 +1,261 @@
+#include "../../mainwindow/ShellFixture.h"
+#include "PdfFixture.h"
+
+#include "app/MethodsOutlineState.h"
+#include "app/MsgWindow.h"
+#include "formats/import/ImportModule.h"
+#include "formats/import/ImportState.h"
+#include "project/MethodsReader.h"
+#include "project/ProjectCodec.h"
+#include "project/ProjectLayer.h"
+#include "project/ProjectSaver.h"
+#include "undo/UndoStack.h"
+#include "undo/UndoableListbox.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+// A main window with the project layer and the import bound to it as the program binds them; the
+// import's messages are read and closed, and the file is chosen by setting the import state as the
+// dialog does.
+class ImportRunTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectLayer::install();
+        ShellFixture::SetUp();
+        ImportModule::install(*window);
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            messages << box.TitleText->text() + QStringLiteral(" / ") + box.ExplanationText->text();
+            box.Button1->click();
+        });
+        prefs().PutBoolean(QStringLiteral("ImportCharacters"), true);
+        UndoableListbox& steps = *window->OutlineList;
+        steps.setCell(0, 1, QStringLiteral("The open project"));
+        Methods::ProjectModified = false;
+    }
+
+    void TearDown() override
+    {
+        MsgWindow::setModalRunner({});
+        ShellFixture::TearDown();
+    }
+
+    QString file(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = root + QLatin1Char('/') + name;
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return path;
+    }
+
+    void import(const QString& path, const char* type, bool outline = false, bool split = true,
+                const char* encoding = "UTF-8")
+    {
+        ImportState& state = ImportState::shared();
+        state.importFile = FolderItem(path);
+        state.importFileType = QLatin1String(type);
+        state.importEncoding = QLatin1String(encoding);
+        state.importOutline = outline;
+        state.splitImportData = split;
+        window->runGlitchTimer(QStringLiteral("Import"));
+        waitForDeferredAction();
+    }
+
+    bool untouched() const
+    {
+        return window->OutlineList->ListCount() == 1 &&
+               window->OutlineList->Cell(0, 1) == QLatin1String("The open project") &&
+               !Methods::ProjectModified;
+    }
+
+    QStringList messages;
+};
+
+TEST_F(ImportRunTest, refusesWhatCannotBeImported)
+{
+    struct Refusal
+    {
+        QString path;
+        const char* type;
+        const char* message;
+    };
+    const QString pdfLines = QStringLiteral("INT. HOUSE - DAY");
+    const QList<QList<PdfFixture::Line>> page{{{pdfLines, 108, 700}}};
+    ASSERT_TRUE(
+        PdfFixture::write(root + QStringLiteral("/locked.pdf"), page, PdfFixture::Protection::UserPassword));
+    ASSERT_TRUE(
+        PdfFixture::write(root + QStringLiteral("/nocopy.pdf"), page, PdfFixture::Protection::NoCopying));
+    const Refusal refusals[] = {
+        {file(QStringLiteral("binary.txt"), QByteArray("INT. HOUSE\0DAY", 14)), "TXT",
+         "File Import Failed / Storyloom cannot import binary files, only plain text files."},
+        {file(QStringLiteral("empty.txt"), QByteArray()), "TXT",
+         "File Import Failed / There is no data to import."},
+        {root + QStringLiteral("/missing.txt"), "TXT", "File Import Failed / There is no data to import."},
+        {root + QStringLiteral("/locked.pdf"), "PDF",
+         "PDF Import Failed / A password is required to open this document."},
+        {root + QStringLiteral("/nocopy.pdf"), "PDF",
+         "PDF Import Failed / Extracting content from this document is not allowed."},
+        {file(QStringLiteral("damaged.pdf"), QByteArray("%PDX-1.4 nothing of a PDF here")), "PDF",
+         "PDF Import Failed / A password is required to open this document."},
+        {file(QStringLiteral("script.fdx"), QByteArray("<FinalDraft/>")), "FDX",
+         "File Import Failed / This version of Storyloom cannot import Final Draft files yet."},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.path.toStdString());
+        messages.clear();
+        import(refusal.path, refusal.type);
+        EXPECT_EQ(messages, QStringList{QLatin1String(refusal.message)});
+        EXPECT_TRUE(untouched());
+        EXPECT_FALSE(Methods::ProcessingData);
+    }
+}
+
+TEST_F(ImportRunTest, buildsANewScriptFromALinuxTextFile)
+{
+    const QString path = file(QStringLiteral("Pilot.rev.txt"),
+                              QByteArray("\xEF\xBB\xBFINT. HOUSE - DAY\n\nJohn enters.\n\n          JOHN\n"
+                                         "          Hello.\n\nEXT. GARDEN - NIGHT\n\nBirds sing.\n"));
+    import(path, "TXT");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    UndoableListbox& steps = *window->OutlineList;
+    ASSERT_EQ(steps.ListCount(), 2);
+    EXPECT_EQ(steps.Cell(0, 1), QStringLiteral("INT. HOUSE - DAY"));
+    EXPECT_EQ(steps.Cell(1, 1), QStringLiteral("EXT. GARDEN - NIGHT"));
+    EXPECT_TRUE(steps.Cell(0, 6).startsWith(QStringLiteral("INT. HOUSE - DAY\rJohn enters.\rJOHN\rHello.")));
+    EXPECT_EQ(Methods::Steps, 2);
+    EXPECT_EQ(Methods::CurrentStep, 1);
+    EXPECT_EQ(steps.ListIndex(), 0);
+    ASSERT_EQ(window->CharacterList->ListCount(), 1);
+    EXPECT_EQ(window->CharacterList->Cell(0, 0), QStringLiteral("John"));
+    const QString key = window->CharacterList->Cell(0, 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{10}$")).match(key).hasMatch()) << key.toStdString();
+    EXPECT_EQ(Methods::charDict.Value(key), QStringLiteral("John"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Pilot[*]"));
+    EXPECT_EQ(Methods::ProjectTitle, QStringLiteral("Pilot"));
+    EXPECT_TRUE(window->Document.isNull());
+    EXPECT_EQ(window->TabsPanel->currentIndex(), 1);
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_FALSE(window->uMgr->HasUndo());
+    EXPECT_FALSE(window->uMgr->HasRedo());
+    EXPECT_FALSE(Methods::ProcessingData);
+}
+
+TEST_F(ImportRunTest, buildsANewScriptFromAPdf)
+{
+    const QList<QList<PdfFixture::Line>> pages{
+        {{QStringLiteral("INT. HOUSE - DAY"), 108, 700},
+         {QStringLiteral("John enters the room."), 108, 676},
+         {QStringLiteral("JOHN"), 252, 652},
+         {QStringLiteral("Hello there."), 180, 640}},
+        {{QStringLiteral("EXT. GARDEN - NIGHT"), 108, 700}, {QStringLiteral("Birds sing."), 108, 676}}};
+    const QString path = root + QStringLiteral("/Pilot.pdf");
+    ASSERT_TRUE(PdfFixture::write(path, pages));
+    import(path, "PDF");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    UndoableListbox& steps = *window->OutlineList;
+    ASSERT_EQ(steps.ListCount(), 2);
+    EXPECT_EQ(steps.Cell(0, 1), QStringLiteral("INT. HOUSE - DAY"));
+    EXPECT_EQ(steps.Cell(0, 6),
+              QStringLiteral("INT. HOUSE - DAY\rJohn enters the room.\rJOHN\rHello there."));
+    EXPECT_EQ(steps.Cell(1, 1), QStringLiteral("EXT. GARDEN - NIGHT"));
+    EXPECT_EQ(steps.Cell(1, 6), QStringLiteral("EXT. GARDEN - NIGHT\rBirds sing."));
+    ASSERT_EQ(window->CharacterList->ListCount(), 1);
+    EXPECT_EQ(window->CharacterList->Cell(0, 0), QStringLiteral("John"));
+}
+
+TEST_F(ImportRunTest, buildsANewOutlineFromAnRtfFile)
+{
+    import(
+        file(
+            QStringLiteral("Story.rtf"),
+            QByteArray(
+                R"({\rtf1\ansi{\fonttbl{\f0 Courier;}}\pard 1. THE OPENING\par They meet at the caf\'e9.\par)"
+                R"( 2. THE CHASE\par She runs.\par})")),
+        "RTF", true, true);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    UndoableListbox& steps = *window->OutlineList;
+    ASSERT_EQ(steps.ListCount(), 2);
+    EXPECT_EQ(steps.Cell(0, 1), QStringLiteral("THE OPENING"));
+    EXPECT_EQ(steps.Cell(0, 3), QStringLiteral("They meet at the caf\u00E9."));
+    EXPECT_EQ(steps.Cell(1, 1), QStringLiteral("THE CHASE"));
+    EXPECT_EQ(steps.Cell(1, 3), QStringLiteral("She runs."));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Story[*]"));
+}
+
+// A cue of an extension alone gives a character without a name; the project keeps it through a save
+// and an opening like any other.
+TEST_F(ImportRunTest, keepsANamelessCharacterThroughSaveAndOpen)
+{
+    import(file(QStringLiteral("Voices.txt"), QByteArray("INT. HOUSE - DAY\n\n(V.O.)\nWho is there?\n\n"
+                                                         "JOHN\nMe.\n\n(V.O.)\nAgain.\n")),
+           "TXT");
+    UndoableListbox& characters = *window->CharacterList;
+    ASSERT_EQ(characters.ListCount(), 2);
+    EXPECT_EQ(characters.Cell(0, 0), QString());
+    EXPECT_EQ(characters.Cell(1, 0), QStringLiteral("John"));
+    const QString path = root + QStringLiteral("/Voices.slp");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(ProjectCodec::encode(ProjectSaver(*window).bodySections(), ProjectCodec::Version::running(),
+                                   ProjectCodec::password()));
+    out.close();
+    Methods::OpenOutline(FolderItem(path), QStringLiteral("Menu"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(characters.ListCount(), 2);
+    EXPECT_EQ(characters.Cell(0, 0), QString());
+    EXPECT_EQ(characters.Cell(1, 0), QStringLiteral("John"));
+    EXPECT_EQ(Methods::charDict.Value(characters.Cell(0, 2)), QString());
+}
+
+TEST_F(ImportRunTest, namesTheProjectAfterTheFile)
+{
+    import(file(QStringLiteral("Pilot"), QByteArray("Some lines.\rMore lines.")), "TXT", true, false);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Imported File[*]"));
+    EXPECT_EQ(window->TabsPanel->currentIndex(), 0);
+    EXPECT_EQ(window->OutlineList->Cell(0, 3), QStringLiteral("Some lines.\rMore lines."));
+}
+
+// A text of furniture alone empties the project, which keeps one step, and says there was nothing.
+TEST_F(ImportRunTest, saysSoWhenTheTextHoldsNoStep)
+{
+    import(file(QStringLiteral("numbers.txt"), QByteArray("12.\n")), "TXT", false, false);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("File Import Failed / There is no data to import.")});
+    ASSERT_EQ(window->OutlineList->ListCount(), 1);
+    EXPECT_EQ(window->OutlineList->Cell(0, 0), QStringLiteral("1."));
+    EXPECT_TRUE(window->OutlineList->Cell(0, 1).isEmpty());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Untitled Project[*]"));
+}
+
+TEST_F(ImportRunTest, readsATextFileInItsEncoding)
+{
+    struct EncodingCase
+    {
+        QByteArray bytes;
+        const char* encoding;
+        QString text;
+    };
+    const EncodingCase cases[] = {
+        {QByteArray("caf\x8E"), "Mac Roman", QStringLiteral("caf\u00E9")},
+        {QByteArray("caf\xE9 \x96 ok"), "Windows Latin1", QStringLiteral("caf\u00E9 \u2013 ok")},
+        {QByteArray("\xEF\xBB\xBF"
+                    "caf\xC3\xA9"),
+         "UTF-8", QStringLiteral("caf\u00E9")},
+        {QByteArray("caf\xE9"), "ASCII", QStringLiteral("caf\uFFFD")},
+    };
+    for (const EncodingCase& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        EXPECT_EQ(ImportModule::decodePlainText(c.bytes, QLatin1String(c.encoding)), c.text);
+    }
+    EXPECT_EQ(ImportModule::decodePlainText(QByteArray("\xEF\xBB\xBF"), QStringLiteral("Mac Roman")).size(),
+              3)
+        << "only UTF-8 drops the byte-order mark";
+}
+
+} // namespace

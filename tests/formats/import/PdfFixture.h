@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// A PDF written at test time with libharu: lines of Courier 12 at given baselines (PDF units, y up) on
+// US Letter pages, optionally locked by a user password or without the permission to copy.
+namespace PdfFixture {
+
+struct Line
+{
+    QString text;
+    double x = 0;
+    double y = 0;
+};
+
+enum class Protection
+{
+    None,
+    UserPassword,
+    NoCopying,
+};
+
+// Each inner list is one page; true when the file was written.
+bool write(const QString& path, const QList<QList<Line>>& pages, Protection protection = Protection::None);
+
+} // namespace PdfFixture

@@ -1,0 +1,87 @@
+#include "FakeImportTarget.h"
+
+#include "formats/import/PdfRunSource.h"
+#include "formats/import/PdfTextExtractor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document of runs given page by page.
+class FakeRunSource : public PdfRunSource
+{
+public:
+    explicit FakeRunSource(QList<QList<PdfRun>> pages, Access access = Access::Open)
+        : pages(std::move(pages)), given(access)
+    {}
+    Access access() const override { return given; }
+    int pageCount() const override { return static_cast<int>(pages.size()); }
+    QList<PdfRun> runs(int page) const override { return pages.at(page - 1); }
+
+private:
+    QList<QList<PdfRun>> pages;
+    Access given;
+};
+
+// Courier 12: 7.2 units a letter, a space width of 3.
+PdfRun run(const char* text, double x, double y)
+{
+    const QString words = QString::fromUtf8(text);
+    return {words, x, y, 7.2 * static_cast<double>(words.size()), 3};
+}
+
+QString extracted(QList<QList<PdfRun>> pages)
+{
+    FakeImportTarget progress;
+    return PdfTextExtractor(false, progress).extract(FakeRunSource(std::move(pages)));
+}
+
+TEST(PdfTextExtractor, joinsRunsOnABaselineWithAGapSpace)
+{
+    EXPECT_EQ(extracted({{run("Hello", 72, 700), run("there", 72 + 36 + 3, 700)}}),
+              QStringLiteral("  Hello there\r"));
+    EXPECT_EQ(extracted({{run("Hello", 72, 700), run("there", 72 + 36 + 2, 700)}}),
+              QStringLiteral("  Hellothere\r"));
+    EXPECT_EQ(extracted({{run("Hello", 72, 700), run(" there", 150, 700)}}),
+              QStringLiteral("  Hello there\r"));
+}
+
+TEST(PdfTextExtractor, keepsARunOneUnitAboveOnItsLine)
+{
+    EXPECT_EQ(extracted({{run("Hello", 72, 700), run("there", 150, 701)}}),
+              QStringLiteral("  Hello there\r"));
+    EXPECT_EQ(extracted({{run("Hello", 72, 700), run("there", 150, 699)}}),
+              QStringLiteral("  Hello\r   there\r"));
+}
+
+// A shadow or overprint returns to the left over a line of words: it and the rest of its baseline go.
+TEST(PdfTextExtractor, skipsTextBackToTheLeft)
+{
+    EXPECT_EQ(extracted({{run("Hello", 72, 700), run("Hello", 70, 700), run("again", 150, 700),
+                          run("Next", 72, 688)}}),
+              QStringLiteral("  Hello\r  Next\r"));
+}
+
+TEST(PdfTextExtractor, givesTheRefusalsAsMarkers)
+{
+    FakeImportTarget progress;
+    PdfTextExtractor extractor(false, progress);
+    EXPECT_EQ(extractor.extract(FakeRunSource({}, PdfRunSource::Access::CannotOpen)),
+              QStringLiteral("<PASSWORD REQUIRED>"));
+    EXPECT_EQ(extractor.extract(FakeRunSource({}, PdfRunSource::Access::CopyForbidden)),
+              QStringLiteral("<EXTRACTION NOT ALLOWED>"));
+    EXPECT_TRUE(progress.progress.isEmpty()) << "a refusal leaves the status bar alone";
+}
+
+TEST(PdfTextExtractor, keepsEachPagesLastLineOnItsPage)
+{
+    FakeImportTarget progress;
+    const QString text =
+        PdfTextExtractor(false, progress)
+            .extract(FakeRunSource({{run("One", 72, 700), run("Two", 72, 688)}, {run("Three", 72, 700)}}));
+    EXPECT_EQ(text, QStringLiteral("  One\r  Two\r  Three\r"));
+    EXPECT_EQ(progress.progress, (QStringList{QStringLiteral("begin 2"), QStringLiteral("end")}));
+    EXPECT_EQ(progress.advances, 2);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "FakeImportTarget.h"
+
+#include "app/App.h"
+#include "app/UnicodeStuff.h"
+#include "formats/import/RtfTextReader.h"
+#include "platform/TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+struct RtfCase
+{
+    const char* rtf;
+    const char16_t* text;
+};
+
+QString readRtf(const char* rtf)
+{
+    FakeImportTarget progress;
+    return RtfTextReader::GetRTFText(QByteArray(rtf), progress);
+}
+
+TEST(RtfTextReader, readsTheTextOfEveryParagraph)
+{
+    const RtfCase cases[] = {
+        {R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0 Courier;}}\pard\plain\f0\fs24 INT. HOUSE - DAY\par John enters.\par})",
+         u"INT. HOUSE - DAY\rJohn enters."},
+        {R"({\rtf1\ansi\ansicpg1252 caf\'e9})", u"caf\u00E9"},
+        {R"({\rtf1\ansi caf\'e9})", u"caf\u00E9"},
+        {R"({\rtf1\ansi\ansicpg1251 \'c0\'e1})", u"\u0410\u0431"},
+        {R"({\rtf1 {\i0 text}})", u"text"},
+        {R"({\rtf1 \u321?\'f3d\u322?})", u"\u0141\u00F3d\u0142"},
+        {R"({\rtf1 \uc0\u321 x{\uc2\u322\'4c\'4cy}})", u"\u0141x\u0142y"},
+        {R"({\rtf1 \ldblquote Hello\rdblquote  and \lquote so\rquote })",
+         u"\u201CHello\u201D and \u2018so\u2019"},
+        {R"({\rtf1 \'93Hi\'94 })", u"\u201CHi\u201D"},
+        {R"({\rtf1\ansi\ansicpg1251 word\'96word \emdash  a\endash b})", u"word-word - a-b"},
+        {R"({\rtf1 {\*\xmlopen\xmlns2{\factoidname place}}Paris{\*\xmlclose} is})", u"Paris is"},
+        {R"({\rtf1 {\colortbl;\red0\green0\blue0;}{\stylesheet{\s0 Normal;}}{\info{\title T}}{\pict 0a0b}one\tab two})",
+         u"one two"},
+        {R"({\rtf1 one\pard two})", u"onetwo"},
+        {"", u""},
+        {R"({\rtf1 a\{b\}c\\d})", u"a{b}c\\d"},
+    };
+    for (const RtfCase& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        EXPECT_EQ(readRtf(c.rtf), QString::fromUtf16(c.text));
+    }
+}
+
+// Cases where the scanner of old lost or changed text: capitals, line ends and breaks.
+TEST(RtfTextReader, keepsCapitalsAndLineEndsWithTheirGroups)
+{
+    const RtfCase cases[] = {
+        {R"({\rtf1 \caps text})", u"TEXT"},
+        {R"({\rtf1 {\caps ab}cd})", u"ABcd"},
+        {R"({\rtf1 \caps ab\caps0 cd \caps ef\plain gh})", u"ABcd EFgh"},
+        {R"({\rtf1 {\caps caf\'e9} caf\'e9})", u"CAF\u00C9 caf\u00E9"},
+        {"{\\rtf1 one\\par\r\ntwo}", u"one\rtwo"},
+        {"{\\rtf1 one\\par two\\\r\nthree}", u"one\rtwo\rthree"},
+        {"{\\rtf1 one\\\ntwo}", u"one\rtwo"},
+        {R"({\rtf1 one\line two})", u"one\rtwo"},
+        {"{\\rtf1 long text that a writer\r\nwrapped}", u"long text that a writerwrapped"},
+    };
+    for (const RtfCase& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        EXPECT_EQ(readRtf(c.rtf), QString::fromUtf16(c.text));
+    }
+}
+
+// One character as an RTF writer in Windows Latin 1 writes it: braces and backslashes escaped, the
+// code page's own characters as "\'hh", every other as "\uN?".
+QString rtfCharacter(QChar c)
+{
+    if (c == u'\\' || c == u'{' || c == u'}')
+        return QStringLiteral("\\") + c;
+    if (c.unicode() < 0x80)
+        return QString(c);
+    const QByteArray byte = TextEncoding(TextEncoding::Id::WindowsANSI).encode(QString(c));
+    if (byte != "?")
+        return QStringLiteral("\\'") + QString::number(static_cast<unsigned char>(byte.at(0)), 16);
+    return QStringLiteral("\\u%1?").arg(static_cast<short>(c.unicode()));
+}
+
+// Random paragraphs with accents, curly quotes, characters beyond the code page and RTF's own
+// delimiters, some under "\caps", come back character for character.
+TEST(RtfTextReader, losesNothingOfRandomParagraphs)
+{
+    const QString pool =
+        QStringLiteral("abcXYZ 09.,!?'\"()-\\{}\u00E9\u00E0\u00FC\u00F1\u00DF\u2018\u2019\u201C"
+                       "\u201D\u0141\u0142\u03A9\u5B57");
+    std::mt19937 random(47);
+    for (int round = 0; round < 40; ++round) {
+        QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\uc1{\\fonttbl{\\f0 Courier;}}\\pard\\f0 ");
+        QStringList expected;
+        const int paragraphs = 1 + static_cast<int>(random() % 5);
+        for (int p = 0; p < paragraphs; ++p) {
+            QString text = QStringLiteral("x");
+            for (int i = static_cast<int>(random() % 30); i > 0; --i)
+                text += pool.at(static_cast<qsizetype>(random() % pool.size()));
+            text += u'y';
+            const bool caps = random() % 3 == 0;
+            QString written;
+            for (const QChar c : text)
+                written += rtfCharacter(c);
+            rtf +=
+                (caps ? QStringLiteral("{\\caps ") + written + u'}' : written) + QStringLiteral("\\par\r\n");
+            expected << (caps ? UnicodeStuff::Upper(text) : text);
+        }
+        rtf += u'}';
+        SCOPED_TRACE(rtf.toStdString());
+        FakeImportTarget progress;
+        EXPECT_EQ(RtfTextReader::GetRTFText(rtf.toLatin1(), progress), expected.join(QChar(13)));
+    }
+}
+
+TEST(RtfTextReader, showsItsProgressAndPutsTheStatusBack)
+{
+    FakeImportTarget progress;
+    RtfTextReader::GetRTFText(QByteArray(400, 'a'), progress);
+    EXPECT_EQ(progress.progress, (QStringList{QStringLiteral("begin 200"), QStringLiteral("end")}));
+    EXPECT_LE(progress.advances, 200);
+}
+
+} // namespace
