@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/XmlNode.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QXmlStreamReader;
+
+// A read-only XML tree read whole from bytes or a file, white space kept: every text between two tags
+// stays a text node, so the tree shows the document's own layout. Entities the document does not
+// declare itself (external ones included) are refused, never fetched.
+class XmlDocument
+{
+public:
+    XmlDocument();
+    ~XmlDocument();
+
+    XmlDocument(const XmlDocument&) = delete;
+    XmlDocument& operator=(const XmlDocument&) = delete;
+
+    // Replaces the tree with the document the bytes hold; false, with an empty tree and errorString(),
+    // when they are not well-formed XML.
+    bool setContent(const QByteArray& bytes);
+    // The same for a file; a file that cannot be read or is not well-formed is an IO failure naming it.
+    void load(const QString& path);
+    QString errorString() const { return mError; }
+
+    // The root element; nullptr when there is none.
+    const XmlNode* documentElement() const;
+    // The nodes outside the root element (comments, processing instructions) with the root among them.
+    const XmlNode* firstChild() const { return mDocument->firstChild(); }
+    int childCount() const { return mDocument->childCount(); }
+
+private:
+    static std::unique_ptr<XmlNode> elementOf(const QXmlStreamReader& reader);
+    static void addText(XmlNode& parent, QStringView text);
+
+    std::unique_ptr<XmlNode> mDocument;
+    QString mError;
+};
