@@ -7,10 +7,8 @@ STORYLOOM_PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-multimedia-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    # Tests only: libharu writes the PDF fixtures of the import tests.
-    libhpdf-dev
     fonts-dejavu-core fonts-liberation2 fonts-courier-prime
-    unicode-data libfontconfig-dev libsodium-dev libpoppler-cpp-dev
+    unicode-data libfontconfig-dev libsodium-dev libpoppler-cpp-dev libhpdf-dev
     wamerican wordnet-base
     desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
 )

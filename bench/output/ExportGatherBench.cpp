@@ -1,4 +1,4 @@
-#include "GatherMainWindow.h"
+#include "GatheredOutline.h"
 
 #include "app/MethodsState.h"
 
@@ -25,7 +25,7 @@ void report(benchmark::State& state, std::vector<double> samples, const char* un
 
 void BM_ExportGatherScriptContent(benchmark::State& state)
 {
-    const GatherMainWindow main;
+    const GatheredOutline::GatherMain main;
     chooseOptions("Script", {QStringLiteral("content")});
     std::vector<double> samples;
     for (auto _ : state) {

@@ -1,4 +1,4 @@
-#include "GatherMainWindow.h"
+#include "GatheredOutline.h"
 
 #include <QElapsedTimer>
 
@@ -6,26 +6,11 @@
 
 namespace {
 
-void gather(const char* action, const QStringList& on, int column)
-{
-    PrintModule::gathered.clear();
-    PrintModule::printAction = QLatin1String(action);
-    PrintModule::printDictionary = {};
-    PrintModule::printDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
-    for (const QString& key : on)
-        PrintModule::printDictionary.setValue(key, true);
-    PrintModule::buildOutlineData(column, 1);
-}
-
-void report(benchmark::State& state, std::vector<double> samples)
-{
-    state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
-    state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
-}
+using namespace GatheredOutline;
 
 void BM_GatherScriptContent(benchmark::State& state)
 {
-    const GatherMainWindow main;
+    const GatherMain main;
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -39,7 +24,7 @@ BENCHMARK(BM_GatherScriptContent)->Unit(benchmark::kMillisecond)->Iterations(15)
 
 void BM_GatherOutlineTitlesNumberedWithBlocks(benchmark::State& state)
 {
-    const GatherMainWindow main;
+    const GatherMain main;
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -55,7 +40,7 @@ BENCHMARK(BM_GatherOutlineTitlesNumberedWithBlocks)->Unit(benchmark::kMillisecon
 // The break record and the leading at every line start of the gathered script, as pagination asks them.
 void BM_BreakAndLeadingAtLineStarts(benchmark::State& state)
 {
-    const GatherMainWindow main;
+    const GatherMain main;
     gather("Script", {QStringLiteral("content")}, 6);
     PrintModule::gathered.propsCount = PrintModule::gathered.upperBound();
     PrintModule::lineHeight = 12;

@@ -69,10 +69,10 @@ QStringList answers(const QString& answersText)
 std::vector<Relationship> relationships(const QString& relationshipsText)
 {
     const QString keyMark = keySeparator();
-    const bool keyed = relationshipsText.contains(keyMark);
-    const QString mark = keyed ? keyMark : QStringLiteral(":");
     std::vector<Relationship> entries;
     for (const QString& piece : relationshipsText.split(entryTerminator())) {
+        const bool keyed = piece.contains(keyMark);
+        const QString mark = keyed ? keyMark : QStringLiteral(":");
         const qsizetype at = piece.indexOf(mark);
         if (at < 0) {
             entries.push_back({piece, QString()});

@@ -48,8 +48,8 @@ QString build(const Profile& profile);
 QStringList fields(const QString& record);
 // The entries of field 20: the pieces between terminators, the piece after the last one included.
 QStringList answers(const QString& answersText);
-// The entries of field 21. The key separator, when the field holds it anywhere, else ":" (an older form)
-// parts the key from the text; in the older form the text is everything after the first ":", since keys
+// The entries of field 21. The key separator, when the entry holds it, else ":" (an older form) parts
+// the key from the text; in the older form the text is everything after the first ":", since keys
 // hold no ":". A piece without the separator is all key.
 std::vector<Relationship> relationships(const QString& relationshipsText);
 // The gender menu's row for field 4: 1 (Female) for the value 1, else 0 (Male).

@@ -172,13 +172,20 @@ void PreferencePane::RefreshPic()
 {
     withTrail("PreferencePane.RefreshPic", [&] {
         compose();
+        mComposedForPaint = true;
         update();
     });
 }
 
+bool PreferencePane::pictureFitsPane() const
+{
+    return panePic && panePic->Width() == qMax(1, width()) && panePic->Height() == qMax(1, height());
+}
+
 void PreferencePane::paintEvent(QPaintEvent*)
 {
-    compose();
+    if (!std::exchange(mComposedForPaint, false) || !pictureFitsPane())
+        compose();
     QPainter g(this);
     g.drawImage(0, 0, panePic->image());
     Q_EMIT Paint(g);

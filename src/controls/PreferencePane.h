@@ -59,7 +59,11 @@ private:
     // The section under a vertical position and that section's top.
     PreferencePaneSection* sectionAt(int y, int& top) const;
 
+    bool pictureFitsPane() const;
+
     int myWidth = 0;
     int myHeight = 0;
     bool mOpened = false;
+    // The first paint after RefreshPic shows the picture just composed instead of composing it again.
+    bool mComposedForPaint = false;
 };

@@ -151,6 +151,10 @@ CanvasField* OutlineWindowHost::titleField()
 {
     return main().TitleField;
 }
+CanvasField* OutlineWindowHost::storyTaskTitleField()
+{
+    return main().STTitleField;
+}
 CanvasField* OutlineWindowHost::titlePageField()
 {
     return main().TPField;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "output/CapitalsCopy.h"
 #include "output/GatheredText.h"
+#include "output/WidthTables.h"
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
 
@@ -66,9 +68,41 @@ inline int TopMargin = 0;
 inline int BottomMargin = 0;
 inline QString exportFont;
 inline int exportSize = 12;
+// The title page's font and size (the title-page field's), and the header and footer with their tags
+// replaced, taken by the export's reset and its writer.
+inline QString titlePageFont;
+inline int titlePageSize = 12;
+inline QString& exportHText = gathered.headerText;
+inline QString& exportHStyle = gathered.headerStyle;
+inline QString& exportFText = gathered.footerText;
+inline QString& exportFStyle = gathered.footerStyle;
 inline int hSize = 12;
 inline int fSize = 12;
 inline int lineHeight = 0;
+
+// Scene numbers of a Script export whose "scenenumbering" option is on, and the sides they stand on; set
+// by the export's reset.
+inline bool exportSceneNumbers = false;
+inline bool exportSceneNumberLeft = false;
+inline bool exportSceneNumberRight = false;
+// Set by a writer once its file is committed whole in this run; cleared when the target is chosen, so a
+// run that committed nothing reports nothing.
+inline bool exportCommitted = false;
+
+// Character widths (ExportModuleWidths.cpp), one family for the export's pagination and its indenting
+// with spaces, measured on the picture kept in exportPic with its font and size set.
+inline WidthTables exportWidths;
+inline QList<int>& regWidths = exportWidths.table(0);
+inline QList<int>& boldWidths = exportWidths.table(1);
+inline QList<int>& italicWidths = exportWidths.table(2);
+inline QList<int>& biuWidths = exportWidths.table(3);
+inline int bracketWidth = 0;
+inline int spaceWidth = 0;
+inline std::shared_ptr<Picture> exportPic;
+inline CapitalsCopy exportCapitals;
+void createFontArrays(const QString& font, int size);
+// The width of the gathered text's character at position; upper measures it in capitals.
+int getStringWidth(int position, bool upper);
 
 // The gathered text's operations (ExportModuleGathered.cpp). chopPropsBreak also fixes propsCount at
 // the trimmed text's length.
@@ -90,6 +124,18 @@ void buildOutlineData(int column, int passes);
 // footer (any other part) and keeps its style string in step (ExportModuleHeaderFooter.cpp).
 int buildHFData();
 void setHF(const QString& text, const QString& style, const QString& part);
+
+// A report label and its separator: a TAB for "rtf" and "pdf", else the fill repeated up to the width.
+QString padRight(const QString& text, int width, const QString& fill);
+
+// The story tasks and the characters ticked in the export wizard's lists, by row; the wizard sets them
+// before every run.
+inline QList<bool> exportTaskTicks;
+inline QList<bool> exportCharacterTicks;
+// The story task and character profile reports (TaskReport.h, ProfileReport.h); shares is the number of
+// progress shares the whole export spends.
+void buildTaskData(int shares);
+void buildProfileData();
 
 // Layout lookups on the gathered text (ExportModuleMetrics.cpp); the PDF and HTML writers lay out this
 // text too. Margins are in pixels at zoom 1.
@@ -139,7 +185,11 @@ std::shared_ptr<Picture> createGraph(const ZeruDezeriSources& sources);
 void exportZeruDezeri(const ZeruDezeriSources& sources);
 void finalizeExport(const QString& action, const QString& extension);
 void checkExportFile(const QString& action);
+// Remembers the options of a finished export under its preference ("ExportOutline" for the three outline
+// kinds) and the custom colour under "ExportColor" (ExportModulePrefs.cpp).
 void savePrefs(const QString& action);
+// "1" when the export options hold the key as True, "0" otherwise.
+QString getExportValue(const QString& key);
 void errorMessage();
 
 // --- the dialogue spotlight's lines record ---

@@ -1,5 +1,8 @@
 #include "output/ExportModule.h"
 
+#include "output/ProfileReport.h"
+#include "output/ReportJob.h"
+#include "output/TaskReport.h"
 #include "platform/FailureTrail.h"
 
 namespace ExportModule {
@@ -42,6 +45,29 @@ QString parseStyle(const QString& style, bool forceBold, bool forceUnderline, bo
 {
     return withTrail("ExportModule.parseStyle",
                      [&] { return gathered.parseStyle(style, forceBold, forceUnderline, forceColor); });
+}
+
+QString padRight(const QString& text, int width, const QString& fill)
+{
+    if (gathered.option("rtf") || gathered.option("pdf"))
+        return text + QChar(9);
+    if (text.size() >= width || fill.isEmpty())
+        return text;
+    QString padded = text;
+    while (padded.size() < width)
+        padded += fill;
+    padded.truncate(width);
+    return padded;
+}
+
+void buildTaskData(int shares)
+{
+    withTrail("ExportModule.buildTaskData", [&] { TaskReport::build(ReportJob::exportJob(), shares); });
+}
+
+void buildProfileData()
+{
+    withTrail("ExportModule.buildProfileData", [&] { ProfileReport::build(ReportJob::exportJob()); });
 }
 
 } // namespace ExportModule

@@ -27,8 +27,6 @@ namespace {
 
 constexpr int pictureWidth = 700;
 constexpr int pictureHeight = 525;
-const QString zeruDezeriKeys[] = {QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("user"),
-                                  QStringLiteral("ref"), QStringLiteral("split")};
 
 // The ticked factors in order, the last one, and the name their graphs carry.
 struct Ticked
@@ -192,18 +190,6 @@ void checkExportFile(const QString& action)
                 QStringLiteral("File Export Successful."), QStringLiteral("File Export Successful."),
                 QStringLiteral("Location: ") + path, 0, QStringLiteral("&OK"), nullptr, false);
         }
-    });
-}
-
-void savePrefs(const QString& action)
-{
-    withTrail("ExportModule.savePrefs", [&] {
-        if (action != QLatin1String("ExportZeruDezeri"))
-            return;
-        QString digits;
-        for (const QString& key : zeruDezeriKeys)
-            digits += exportDictionary.HasKey(key) ? QLatin1Char('1') : QLatin1Char('0');
-        App::instance().prefs().PutString(QStringLiteral("ExportZeruDezeri"), digits);
     });
 }
 

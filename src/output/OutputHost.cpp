@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MainWindowHost.h"
+#include "app/StatusBarTarget.h"
 #include "platform/RuntimeException.h"
 
 namespace OutputHost {
@@ -32,9 +33,29 @@ CanvasField& titleField()
     return requireObject(host().titleField(), "title field");
 }
 
+CanvasField& storyTaskTitleField()
+{
+    return requireObject(host().storyTaskTitleField(), "story task title field");
+}
+
 CanvasField& titlePageField()
 {
     return requireObject(host().titlePageField(), "title page field");
+}
+
+Listbox& storyTaskList()
+{
+    return host().storyTaskList();
+}
+
+Listbox& characterList()
+{
+    return host().characterList();
+}
+
+void setProgressMaximum(int maximum)
+{
+    host().statusBar().setMaximum(maximum);
 }
 
 QColor pvColor(int step)

@@ -15,7 +15,12 @@ Listbox& outlineList();
 Listbox& powerViewList();
 CanvasField& scriptField();
 CanvasField& titleField();
+CanvasField& storyTaskTitleField();
 CanvasField& titlePageField();
+Listbox& storyTaskList();
+Listbox& characterList();
+// A new maximum for the main window's progress display.
+void setProgressMaximum(int maximum);
 QColor pvColor(int step);
 
 } // namespace OutputHost

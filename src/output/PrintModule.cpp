@@ -4,7 +4,6 @@
 #include "app/MethodsMessages.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsStatus.h"
-#include "app/PrefContainer.h"
 #include "output/PreviewWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -16,8 +15,6 @@
 namespace PrintModule {
 
 namespace {
-
-const QString zeruDezeriKeys[] = {QStringLiteral("user"), QStringLiteral("ref"), QStringLiteral("split")};
 
 std::unique_ptr<PrintPage> systemPrintDialog()
 {
@@ -70,22 +67,6 @@ void finalizePrint()
         if (App::instance().hasMainWindowHost())
             Methods::ShowStatusBar(true);
         Methods::ProcessingData = false;
-    });
-}
-
-void savePrefs()
-{
-    withTrail("PrintModule.savePrefs", [] {
-        PrefContainer& prefs = App::instance().prefs();
-        if (printAction == QLatin1String("ZeruDezeri")) {
-            QString digits;
-            for (const QString& key : zeruDezeriKeys)
-                digits += printDictionary.HasKey(key) ? QLatin1Char('1') : QLatin1Char('0');
-            prefs.PutString(QStringLiteral("PrintZeruDezeri"), digits);
-        }
-        if (printDictionary.HasKey(QStringLiteral("color")))
-            prefs.PutColor(QStringLiteral("PrintColor"),
-                           printDictionary.Value(QStringLiteral("color")).value<QColor>());
     });
 }
 

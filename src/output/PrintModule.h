@@ -1,7 +1,9 @@
 #pragma once
 
+#include "output/CapitalsCopy.h"
 #include "output/GatheredText.h"
 #include "output/PrintPage.h"
+#include "output/WidthTables.h"
 #include "platform/Dictionary.h"
 
 #include <QPointer>
@@ -74,9 +76,53 @@ inline int printSize = 12;
 inline int hSize = 12;
 inline int fSize = 12;
 inline bool scriptMode = false;
-// The title page's records, 1-based with a blank record 0, and their upper bound.
+// The title page's text and records, 1-based with a blank record 0, and their upper bound; its font.
+inline QString titleData;
 inline QList<charProps> TPProps{charProps{}};
 inline int TPCount = 0;
+inline QString titlePageFont;
+inline int titlePageSize = 12;
+// The header or footer being drawn, with its records.
+inline QString HFData;
+inline QList<charProps> HFProps{charProps{}};
+// The gathered text as the page loop lays it out, positions as in gathered.props.
+inline QString printData;
+
+// Character widths (PrintModuleWidths.cpp): render tables measured on the page at the zoom, wrap tables
+// on an off-screen picture unzoomed, so a preview's zoom never moves a line break. The metrics beside
+// them are the zoomed page's, the line height the unzoomed one.
+inline WidthTables renderWidths;
+inline WidthTables wrapWidths;
+inline QList<int>& regWidths = renderWidths.table(0);
+inline QList<int>& boldWidths = renderWidths.table(1);
+inline QList<int>& italicWidths = renderWidths.table(2);
+inline QList<int>& biuWidths = renderWidths.table(3);
+inline QList<int>& WrapregWidths = wrapWidths.table(0);
+inline QList<int>& WrapboldWidths = wrapWidths.table(1);
+inline QList<int>& WrapitalicWidths = wrapWidths.table(2);
+inline QList<int>& WrapbiuWidths = wrapWidths.table(3);
+inline int ascent = 0;
+inline int bracketWidth = 0;
+inline int spaceWidth = 0;
+// The body's capitals for the lookups of a screenplay's capital elements.
+inline CapitalsCopy printCapitals;
+// True builds for the title page's font, False for the body's.
+void createFontArrays(bool titlePage);
+
+// The wrap of the gathered text into lines and pages (PrintModuleWrap.cpp): the first position of every
+// line with the end sentinel after the last, the page of every line (both with a placeholder 0), the
+// lines holding styled characters. Smart breaks and scene numbers are the run's switches.
+inline bool smartBreaks = false;
+inline bool printSceneNumbers = false;
+inline QList<int> nLines;
+inline QList<int> PageAtLine;
+inline int lines = 0;
+inline int Pages = 0;
+inline QList<int> styledLines;
+void printWrap();
+// The width of the character at position in the header or footer, else the title page, else the body;
+// upper measures the body's character in capitals.
+double getStringWidth(int position, bool headerFooter, bool titlePage, bool upper);
 
 // Steps ticked in the print wizard's step list, by row; the wizard sets them before every run.
 inline QList<bool> printSteps;
@@ -87,6 +133,15 @@ inline bool useCustomFont = false;
 void setProps(const QString& text, const QString& style);
 void chopPropsBreak();
 void addStepEnd(int pos);
+
+// The story tasks and the characters ticked in the print wizard's lists, by row; the wizard sets them
+// before every run.
+inline QList<bool> printTaskTicks;
+inline QList<bool> printCharacterTicks;
+// The story task and character profile reports (TaskReport.h, ProfileReport.h); shares is the number of
+// progress shares the whole job spends.
+void buildTaskData(int shares);
+void buildProfileData();
 
 // A row's title style from the options and, when own, the title's first run (PrintModuleRowStyle.cpp).
 void resetStyle(const Listbox& list, int row, int column, bool own);
@@ -113,7 +168,11 @@ int getHeaderOffset();
 int getFooterOffset();
 // Stores the options of a finished job, rebuilds the status bar and ends the busy state.
 void finalizePrint();
+// Remembers the options of the job under the kind's preference and the custom colour under "PrintColor"
+// (PrintModulePrefs.cpp).
 void savePrefs();
+// "1" when the print options hold the key as True, "0" otherwise.
+QString getPrintValue(const QString& key);
 // Opens the preview window at the zoom that fits the turned page, and renders it.
 void showPreview();
 void setScrollbars();

@@ -1,5 +1,8 @@
 #include "output/PrintModule.h"
 
+#include "output/ProfileReport.h"
+#include "output/ReportJob.h"
+#include "output/TaskReport.h"
 #include "platform/FailureTrail.h"
 
 namespace PrintModule {
@@ -17,6 +20,16 @@ void chopPropsBreak()
 void addStepEnd(int pos)
 {
     withTrail("PrintModule.addStepEnd", [&] { gathered.addStepEnd(pos); });
+}
+
+void buildTaskData(int shares)
+{
+    withTrail("PrintModule.buildTaskData", [&] { TaskReport::build(ReportJob::print(), shares); });
+}
+
+void buildProfileData()
+{
+    withTrail("PrintModule.buildProfileData", [&] { ProfileReport::build(ReportJob::print()); });
 }
 
 } // namespace PrintModule

@@ -15,6 +15,7 @@ PrinterPage::PrinterPage(std::unique_ptr<QPrinter> printer)
     const double scale = mPrinter->resolution() / double(Picture::dotsPerInch);
     mPainter->scale(scale, scale);
     mPainter->setRenderHint(QPainter::SmoothPixmapTransform);
+    mGraphics = std::make_unique<Graphics>(*mPrinter, *mPainter);
 }
 
 PrinterPage::~PrinterPage()
@@ -28,6 +29,11 @@ void PrinterPage::drawPicture(Picture& picture, int x, int y)
         mPainter->drawImage(QRect(x, y, picture.Width(), picture.Height()), picture.image());
 }
 
+Graphics& PrinterPage::graphics()
+{
+    return *mGraphics;
+}
+
 void PrinterPage::end()
 {
     if (mPainter->isActive())
@@ -37,6 +43,11 @@ void PrinterPage::end()
 void PicturePage::drawPicture(Picture& picture, int x, int y)
 {
     mPicture->graphics().DrawPicture(picture, x, y);
+}
+
+Graphics& PicturePage::graphics()
+{
+    return mPicture->graphics();
 }
 
 void PicturePage::end()

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class Graphics;
 class Picture;
 class QPainter;
 class QPrinter;
@@ -13,6 +14,8 @@ class PrintPage
 public:
     virtual ~PrintPage() = default;
     virtual void drawPicture(Picture& picture, int x, int y) = 0;
+    // Draws and measures on the page itself, in the page's units.
+    virtual Graphics& graphics() = 0;
     virtual void end() = 0;
 };
 
@@ -24,11 +27,13 @@ public:
     ~PrinterPage() override;
 
     void drawPicture(Picture& picture, int x, int y) override;
+    Graphics& graphics() override;
     void end() override;
 
 private:
     std::unique_ptr<QPrinter> mPrinter;
     std::unique_ptr<QPainter> mPainter;
+    std::unique_ptr<Graphics> mGraphics;
 };
 
 // A page drawn into a picture: the preview's, or a test's.
@@ -38,6 +43,7 @@ public:
     explicit PicturePage(std::shared_ptr<Picture> picture) : mPicture(std::move(picture)) {}
 
     void drawPicture(Picture& picture, int x, int y) override;
+    Graphics& graphics() override;
     void end() override;
 
 private:

@@ -8,43 +8,62 @@
 #include <memory>
 #include <vector>
 
-Graphics::Graphics(QImage& target) : mTarget(target) {}
+Graphics::Graphics(QImage& target) : mTarget(target), mImage(&target) {}
+
+Graphics::Graphics(QPaintDevice& target) : mTarget(target) {}
+
+Graphics::Graphics(QPaintDevice& target, QPainter& painter) : mTarget(target), mOwnersPainter(&painter) {}
 
 Graphics::~Graphics() = default;
 
+double Graphics::deviceDpi() const
+{
+    return mImage ? mImage->dotsPerMeterY() * 0.0254 : mTarget.logicalDpiY();
+}
+
+double Graphics::unitScale() const
+{
+    return mOwnersPainter ? mOwnersPainter->worldTransform().m22() : 1.0;
+}
+
 int Graphics::Width() const
 {
-    return mTarget.width();
+    return static_cast<int>(mTarget.width() / unitScale());
 }
 
 int Graphics::Height() const
 {
-    return mTarget.height();
+    return static_cast<int>(mTarget.height() / unitScale());
 }
 
 void Graphics::flush()
 {
+    mPainterFont.reset();
+    if (mOwnersPainter)
+        return;
     if (mPainter)
         mPainter->end();
     mPainter.reset();
-    mPainterFont.reset();
     mClipRows = QImage();
 }
 
 QPainter& Graphics::painter()
 {
+    if (mOwnersPainter)
+        return *mOwnersPainter;
     if (mPainter)
         return *mPainter;
-    const QRect rows =
-        mClip ? QRect(0, mClip->y(), mTarget.width(), mClip->height()) & mTarget.rect() : QRect();
+    const QRect rows = mClip && mImage
+                           ? QRect(0, mClip->y(), mImage->width(), mClip->height()) & mImage->rect()
+                           : QRect();
     if (rows.isEmpty()) {
         mPainter = std::make_unique<QPainter>(&mTarget);
     } else {
         // Taken with no painter active, so a target that detaches here is the one painted on.
-        mClipRows = QImage(mTarget.scanLine(rows.y()), rows.width(), rows.height(), mTarget.bytesPerLine(),
-                           mTarget.format());
-        mClipRows.setDotsPerMeterX(mTarget.dotsPerMeterX());
-        mClipRows.setDotsPerMeterY(mTarget.dotsPerMeterY());
+        mClipRows = QImage(mImage->scanLine(rows.y()), rows.width(), rows.height(), mImage->bytesPerLine(),
+                           mImage->format());
+        mClipRows.setDotsPerMeterX(mImage->dotsPerMeterX());
+        mClipRows.setDotsPerMeterY(mImage->dotsPerMeterY());
         mPainter = std::make_unique<QPainter>(&mClipRows);
         mPainter->translate(0, -rows.y());
     }
@@ -97,10 +116,10 @@ struct Graphics::FontEntry
 
 Graphics::FontEntry& Graphics::currentEntry() const
 {
-    // Point sizes on the picture's device: compensate its rounded 72 dpi so TextSize comes out as pixels.
-    const double deviceDpi = mTarget.dotsPerMeterY() * 0.0254;
+    // Point sizes on the device: compensate its resolution (a picture's rounded 72 dpi, a printer's
+    // hundreds) so TextSize comes out as units of the painter, which a printer's painter scales to points.
     const FontState state{
-        TextFont, qMax(0.5, TextSize * 72.0 / deviceDpi), mTarget.logicalDpiY(), Bold, Italic, Underline};
+        TextFont, qMax(0.5, TextSize) * 72.0 / deviceDpi(), mTarget.logicalDpiY(), Bold, Italic, Underline};
     // A font resolved for the device keeps the engine Qt found for it in its shared data, and a painter
     // takes such a font over as it is: handing out the same font for the same state spares a font
     // database look-up on every string drawn or measured. Its metrics are kept beside it, so a measure
@@ -296,7 +315,7 @@ void Graphics::drawImage(const QImage& image, int x, int y)
 QColor Graphics::Pixel(int x, int y)
 {
     flush();
-    return mTarget.valid(x, y) ? mTarget.pixelColor(x, y) : QColor();
+    return mImage && mImage->valid(x, y) ? mImage->pixelColor(x, y) : QColor();
 }
 
 void Graphics::DrawTextShape(const QString& text, const QString& font, double size, double rotation, double x,
@@ -322,9 +341,13 @@ void Graphics::DrawTextShape(const QString& text, const QString& font, double si
 
 void Graphics::setPixel(int x, int y, const QColor& colour)
 {
+    if (!mImage) {
+        painter().fillRect(x, y, 1, 1, colour);
+        return;
+    }
     flush();
-    if (mTarget.valid(x, y))
-        mTarget.setPixelColor(x, y, colour);
+    if (mImage->valid(x, y))
+        mImage->setPixelColor(x, y, colour);
 }
 
 // --- wrapped text ---
@@ -430,10 +453,14 @@ void Graphics::SetClip(const QRect& rectangle)
 {
     flush();
     mClip = rectangle;
+    if (mOwnersPainter)
+        mOwnersPainter->setClipRect(rectangle);
 }
 
 void Graphics::ClearClip()
 {
     flush();
     mClip.reset();
+    if (mOwnersPainter)
+        mOwnersPainter->setClipping(false);
 }

@@ -12,14 +12,19 @@
 
 class Picture;
 
-// The drawing state of a picture, kept between calls as the framework keeps it: colour, pen, font
-// name, fractional size and styles. Lines and rectangles are drawn without antialiasing in the framework's
-// pixel geometry (a rectangle outline of w x h covers exactly w x h pixels); strings are drawn at their
-// baseline.
+// The drawing state of a picture or any other paint device, kept between calls as the framework keeps it:
+// colour, pen, font name, fractional size and styles. Lines and rectangles are drawn without antialiasing
+// in the framework's pixel geometry (a rectangle outline of w x h covers exactly w x h pixels); strings are
+// drawn at their baseline. Sizes and positions are in the painter's units, so a font of size N is N units.
 class Graphics
 {
 public:
     explicit Graphics(QImage& target);
+    // Draws on the device through a painter of its own, begun on the first draw.
+    explicit Graphics(QPaintDevice& target);
+    // Draws through a painter its owner keeps active on the device (a printer takes only one), in the
+    // units the painter's transform gives, a printer's points for instance.
+    Graphics(QPaintDevice& target, QPainter& painter);
     ~Graphics();
 
     Graphics(const Graphics&) = delete;
@@ -90,7 +95,8 @@ public:
     // The font the state describes, sized so that TextSize is pixels on a 72 dpi picture.
     QFont currentFont() const;
 
-    // Ends the painter so the picture's pixels can be read; the next call begins it again.
+    // Ends the painter so the picture's pixels can be read; the next call begins it again. A painter the
+    // owner keeps stays active.
     void flush();
 
 private:
@@ -100,8 +106,15 @@ private:
     FontEntry& currentEntry() const;
     QPainter& painter();
     QPen currentPen() const;
+    // The device's resolution in dots per inch, as exact as the device keeps it.
+    double deviceDpi() const;
+    // Device pixels per unit of the painter's transform: 1 on a painter of our own.
+    double unitScale() const;
 
-    QImage& mTarget;
+    QPaintDevice& mTarget;
+    // The target when it is an image, whose pixels can be read and whose rows can be painted alone.
+    QImage* mImage = nullptr;
+    QPainter* mOwnersPainter = nullptr;
     std::unique_ptr<QPainter> mPainter;
     std::optional<QRect> mClip;
     // The target's rows the clip spans, sharing its pixels, while the painter draws on them.

@@ -211,3 +211,42 @@ QString TextEncoding::convert(QStringView text) const
         });
     return result + decode(pending);
 }
+
+bool TextEncoding::canEncode(QStringView character) const
+{
+    const QByteArray converter = converterName();
+    if (isUtf8(converter))
+        return true;
+    bool refused = false;
+    QByteArray ignored;
+    IconvHandle(converter.constData(), "UTF-8").run(character.toUtf8(), ignored, true, [&](QByteArrayView) {
+        refused = true;
+    });
+    return !refused;
+}
+
+int TextEncoding::codePage() const
+{
+    struct ConverterCodePage
+    {
+        const char* converter;
+        int codePage;
+    };
+    static constexpr std::array codePages{
+        ConverterCodePage{"MACINTOSH", 10000},    ConverterCodePage{"MAC-CENTRALEUROPE", 10029},
+        ConverterCodePage{"MAC-CYRILLIC", 10007}, ConverterCodePage{"MAC-IS", 10079},
+        ConverterCodePage{"SHIFT_JIS", 932},      ConverterCodePage{"EUC-CN", 936},
+        ConverterCodePage{"EUC-KR", 949},         ConverterCodePage{"BIG5", 950},
+        ConverterCodePage{"JOHAB", 1361},         ConverterCodePage{"CP874", 874},
+        ConverterCodePage{"TIS-620", 874},        ConverterCodePage{"CP1250", 1250},
+        ConverterCodePage{"CP1251", 1251},        ConverterCodePage{"CP1252", 1252},
+        ConverterCodePage{"CP1253", 1253},        ConverterCodePage{"CP1254", 1254},
+        ConverterCodePage{"CP1255", 1255},        ConverterCodePage{"CP1256", 1256},
+        ConverterCodePage{"CP1257", 1257},        ConverterCodePage{"CP1258", 1258},
+    };
+    const QByteArray converter = converterName();
+    for (const auto& entry : codePages)
+        if (converter == entry.converter)
+            return entry.codePage;
+    return 0;
+}

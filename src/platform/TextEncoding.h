@@ -81,6 +81,13 @@ public:
     // as they are, never dropped.
     QString convert(QStringView text) const;
 
+    // Whether the converter really in use writes the character (one code point: a surrogate pair
+    // whole) as itself rather than refusing it.
+    bool canEncode(QStringView character) const;
+    // The Windows or Mac code page number of the converter really in use, as RTF's "\ansicpg" and word
+    // processors name it; 0 for the UTF-8 fallback and for converters without such a number.
+    int codePage() const;
+
     friend bool operator==(const TextEncoding&, const TextEncoding&) = default;
 
 private:

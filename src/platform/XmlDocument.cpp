@@ -7,10 +7,8 @@
 
 namespace {
 
-std::unique_ptr<XmlNode> emptyDocument()
-{
-    return std::make_unique<XmlNode>(XmlNode::Kind::Element, QStringLiteral("#document"), QString());
-}
+// Beyond this many distinct names and layouts a document is no longer repeating itself.
+constexpr qsizetype sharedLimit = 256;
 
 // The reader never fetches an external entity: it would drop its references silently, so a document
 // that declares one is refused rather than read with text missing.
@@ -24,59 +22,86 @@ void refuseExternalEntities(QXmlStreamReader& reader)
 
 } // namespace
 
-std::unique_ptr<XmlNode> XmlDocument::elementOf(const QXmlStreamReader& reader)
+XmlDocument::XmlDocument()
 {
-    auto element =
-        std::make_unique<XmlNode>(XmlNode::Kind::Element, reader.qualifiedName().toString(), QString());
-    for (const QXmlStreamAttribute& attribute : reader.attributes())
-        element->addAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
-    return element;
+    clear();
+}
+
+void XmlDocument::clear()
+{
+    mNodes.clear();
+    mShared.clear();
+    mNodes.emplace_back(XmlNode::Kind::Element, QStringLiteral("#document"), QString());
+}
+
+XmlNode& XmlDocument::append(XmlNode& parent, XmlNode::Kind kind, QString name, QString value)
+{
+    XmlNode& node = mNodes.emplace_back(kind, std::move(name), std::move(value));
+    parent.appendChild(node);
+    return node;
+}
+
+QString XmlDocument::shared(QStringView text)
+{
+    for (const QString& held : mShared) {
+        if (held == text)
+            return held;
+    }
+    QString copy = text.toString();
+    if (mShared.size() < sharedLimit)
+        mShared.append(copy);
+    return copy;
+}
+
+void XmlDocument::appendElement(XmlNode*& current, const QXmlStreamReader& reader)
+{
+    XmlNode& element = append(*current, XmlNode::Kind::Element, shared(reader.qualifiedName()), QString());
+    const QXmlStreamAttributes attributes = reader.attributes();
+    element.mAttributes.reserve(attributes.size());
+    for (const QXmlStreamAttribute& attribute : attributes)
+        element.mAttributes.append({shared(attribute.qualifiedName()), attribute.value().toString()});
+    current = &element;
 }
 
 // Adjacent character data (text, CDATA, expanded entities) makes one text node, as a reader expects
 // of the text between two tags.
-void XmlDocument::addText(XmlNode& parent, QStringView text)
+void XmlDocument::appendText(XmlNode& parent, const QXmlStreamReader& reader)
 {
-    XmlNode* last = parent.lastChild();
+    XmlNode* last = parent.mLastChild;
     if (last && last->isText())
-        last->mValue += text;
+        last->mValue += reader.text();
     else
-        parent.appendChild(
-            std::make_unique<XmlNode>(XmlNode::Kind::Text, QStringLiteral("#text"), text.toString()));
+        append(parent, XmlNode::Kind::Text, QStringLiteral("#text"),
+               reader.isWhitespace() ? shared(reader.text()) : reader.text().toString());
 }
-
-XmlDocument::XmlDocument() : mDocument(emptyDocument()) {}
-
-XmlDocument::~XmlDocument() = default;
 
 bool XmlDocument::setContent(const QByteArray& bytes)
 {
-    mDocument = emptyDocument();
+    clear();
     mError.clear();
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
-    XmlNode* current = mDocument.get();
+    XmlNode* current = &mNodes.front();
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            current = &current->appendChild(elementOf(reader));
+            appendElement(current, reader);
             break;
         case QXmlStreamReader::EndElement:
             current = current->mParent;
             break;
         case QXmlStreamReader::Characters:
             // Text outside the root element is layout, not content.
-            if (current != mDocument.get())
-                addText(*current, reader.text());
+            if (current != &mNodes.front())
+                appendText(*current, reader);
             break;
         case QXmlStreamReader::Comment:
-            current->appendChild(std::make_unique<XmlNode>(XmlNode::Kind::Comment, QStringLiteral("#comment"),
-                                                           reader.text().toString()));
+            append(*current, XmlNode::Kind::Comment, QStringLiteral("#comment"), reader.text().toString());
             break;
         case QXmlStreamReader::ProcessingInstruction:
-            current->appendChild(std::make_unique<XmlNode>(XmlNode::Kind::ProcessingInstruction,
-                                                           reader.processingInstructionTarget().toString(),
-                                                           reader.processingInstructionData().toString()));
+            append(*current, XmlNode::Kind::ProcessingInstruction,
+                   reader.processingInstructionTarget().toString(),
+                   reader.processingInstructionData().toString());
             break;
         case QXmlStreamReader::DTD:
             refuseExternalEntities(reader);
@@ -95,7 +120,7 @@ bool XmlDocument::setContent(const QByteArray& bytes)
                  .arg(reader.lineNumber())
                  .arg(reader.columnNumber())
                  .arg(reader.errorString());
-    mDocument = emptyDocument();
+    clear();
     return false;
 }
 
@@ -103,7 +128,7 @@ void XmlDocument::load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        mDocument = emptyDocument();
+        clear();
         throw RuntimeException::io(QStringLiteral("%1 could not be read: %2").arg(path, file.errorString()));
     }
     if (!setContent(file.readAll()))

@@ -3,9 +3,10 @@
 #include "platform/XmlNode.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
-#include <memory>
+#include <deque>
 
 class QXmlStreamReader;
 
@@ -16,7 +17,6 @@ class XmlDocument
 {
 public:
     XmlDocument();
-    ~XmlDocument();
 
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
@@ -31,13 +31,19 @@ public:
     // The root element; nullptr when there is none.
     const XmlNode* documentElement() const;
     // The nodes outside the root element (comments, processing instructions) with the root among them.
-    const XmlNode* firstChild() const { return mDocument->firstChild(); }
-    int childCount() const { return mDocument->childCount(); }
+    const XmlNode* firstChild() const { return mNodes.front().firstChild(); }
+    int childCount() const { return mNodes.front().childCount(); }
 
 private:
-    static std::unique_ptr<XmlNode> elementOf(const QXmlStreamReader& reader);
-    static void addText(XmlNode& parent, QStringView text);
+    void clear();
+    XmlNode& append(XmlNode& parent, XmlNode::Kind kind, QString name, QString value);
+    void appendElement(XmlNode*& current, const QXmlStreamReader& reader);
+    void appendText(XmlNode& parent, const QXmlStreamReader& reader);
+    // Names and white-space texts repeat throughout a document: each is held once and shared.
+    QString shared(QStringView text);
 
-    std::unique_ptr<XmlNode> mDocument;
+    // Every node, the document node first; the deque keeps their addresses while it grows.
+    std::deque<XmlNode> mNodes;
+    QList<QString> mShared;
     QString mError;
 };

@@ -22,30 +22,21 @@ bool XmlNode::hasAttribute(const QString& name) const
     return false;
 }
 
-const XmlNode* XmlNode::firstChild() const
-{
-    return child(0);
-}
-
-const XmlNode* XmlNode::nextSibling() const
-{
-    return mParent ? mParent->child(mIndex + 1) : nullptr;
-}
-
 const XmlNode* XmlNode::child(int index) const
 {
-    return index >= 0 && index < childCount() ? mChildren[static_cast<size_t>(index)].get() : nullptr;
+    const XmlNode* node = index >= 0 ? mFirstChild : nullptr;
+    for (; node && index > 0; --index)
+        node = node->mNextSibling;
+    return node;
 }
 
-void XmlNode::addAttribute(const QString& name, const QString& value)
+void XmlNode::appendChild(XmlNode& node)
 {
-    mAttributes.append({name, value});
-}
-
-XmlNode& XmlNode::appendChild(std::unique_ptr<XmlNode> node)
-{
-    node->mParent = this;
-    node->mIndex = childCount();
-    mChildren.push_back(std::move(node));
-    return *mChildren.back();
+    node.mParent = this;
+    if (mLastChild)
+        mLastChild->mNextSibling = &node;
+    else
+        mFirstChild = &node;
+    mLastChild = &node;
+    ++mChildCount;
 }

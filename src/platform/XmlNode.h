@@ -3,12 +3,10 @@
 #include <QList>
 #include <QString>
 
-#include <memory>
 #include <utility>
-#include <vector>
 
-// One node of a read-only XML tree (XmlDocument). Nodes of every kind count as children, the
-// white-space-only text between elements included, so a reader walks the document as it was written.
+// One node of a read-only XML tree (XmlDocument), which owns it. Nodes of every kind count as children,
+// the white-space-only text between elements included, so a reader walks the document as it was written.
 class XmlNode
 {
 public:
@@ -38,23 +36,24 @@ public:
     bool hasAttribute(const QString& name) const;
 
     const XmlNode* parent() const { return mParent; }
-    const XmlNode* firstChild() const;
-    const XmlNode* nextSibling() const;
-    int childCount() const { return static_cast<int>(mChildren.size()); }
+    const XmlNode* firstChild() const { return mFirstChild; }
+    const XmlNode* nextSibling() const { return mNextSibling; }
+    int childCount() const { return mChildCount; }
+    // Walks the children: for a reader that goes by index.
     const XmlNode* child(int index) const;
 
 private:
     // The tree is built by the document's reader alone.
     friend class XmlDocument;
-    void addAttribute(const QString& name, const QString& value);
-    XmlNode& appendChild(std::unique_ptr<XmlNode> node);
-    XmlNode* lastChild() { return mChildren.empty() ? nullptr : mChildren.back().get(); }
+    void appendChild(XmlNode& node);
 
     Kind mKind;
     QString mName;
     QString mValue;
     QList<std::pair<QString, QString>> mAttributes;
-    std::vector<std::unique_ptr<XmlNode>> mChildren;
     XmlNode* mParent = nullptr;
-    int mIndex = 0;
+    XmlNode* mFirstChild = nullptr;
+    XmlNode* mLastChild = nullptr;
+    XmlNode* mNextSibling = nullptr;
+    int mChildCount = 0;
 };

@@ -197,6 +197,17 @@ TEST(PreferencePane, backgroundAndFrame)
     }
 }
 
+TEST(PreferencePane, aPaneResizedAfterItsRefreshIsComposedAgain)
+{
+    PaneFixture f;
+    f.add("s", {});
+    f.pane.RefreshPic();
+    f.pane.resize(320, 420);
+    const QImage shown = f.pane.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(319, 200), QColor(128, 128, 128)) << "the frame at the new right edge";
+    EXPECT_EQ(shown.pixelColor(5, 418), QColor(Qt::white));
+}
+
 TEST(PreferencePane, keysGoToTheFocusedSectionOnly)
 {
     PaneFixture f;

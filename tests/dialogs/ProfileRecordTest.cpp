@@ -77,12 +77,13 @@ TEST(ProfileRecord, readingToleratesShortLongAndOlderRecords)
     EXPECT_EQ(older[1], (ProfileRecord::Relationship{QStringLiteral("BBBBBBBBBB"), QString()}));
     EXPECT_EQ(older[2], ProfileRecord::Relationship{});
 
-    // Where the key separator stands anywhere, a colon is ordinary text.
-    const auto keyed =
+    // Each entry picks its own separator: in a keyed entry a colon is ordinary text, and an older entry
+    // beside it still parts at its colon.
+    const auto mixed =
         ProfileRecord::relationships(QStringLiteral("AAAAAAAAAA") + K + QStringLiteral("at 10:30") + E +
                                      QStringLiteral("BBBBBBBBBB:x") + E);
-    EXPECT_EQ(keyed[0].text, QStringLiteral("at 10:30"));
-    EXPECT_EQ(keyed[1], (ProfileRecord::Relationship{QStringLiteral("BBBBBBBBBB:x"), QString()}));
+    EXPECT_EQ(mixed[0].text, QStringLiteral("at 10:30"));
+    EXPECT_EQ(mixed[1], (ProfileRecord::Relationship{QStringLiteral("BBBBBBBBBB"), QStringLiteral("x")}));
 }
 
 TEST(ProfileRecord, theGenderDigitChoosesFemaleOnlyForOne)

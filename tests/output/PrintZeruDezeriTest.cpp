@@ -8,6 +8,7 @@
 #include "output/ZeruDezeri.h"
 #include "platform/Graphics.h"
 #include "platform/ImplicitInstance.h"
+#include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 #include "support/TestEnvironment.h"
 
@@ -39,12 +40,14 @@ public:
             throw RuntimeException::io(QStringLiteral("The printer is gone."));
         mDrawn.push_back({picture.image(), {x, y}});
     }
+    Graphics& graphics() override { return mSheet.graphics(); }
     void end() override { ++mEnded; }
 
 private:
     std::vector<Drawn>& mDrawn;
     int& mEnded;
     bool mFails;
+    Picture mSheet{612, 792};
 };
 
 class ZeruDezeriPrint : public ::testing::Test

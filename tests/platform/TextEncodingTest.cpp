@@ -69,3 +69,30 @@ TEST(TextEncoding, everyEncodingIsFoundAgainByItsNameAndConverts)
     EXPECT_TRUE(TextEncoding::fromName(QStringLiteral("Klingon")).isNull());
     EXPECT_TRUE(TextEncoding().name().isEmpty());
 }
+
+TEST(TextEncoding, tellsWhichCharactersItWritesAndItsCodePage)
+{
+    struct Case
+    {
+        Id id;
+        int codePage;
+        QStringList writes;
+        QStringList lacks;
+    };
+    const Case cases[] = {
+        {Id::MacRoman, 10000, {"a", "\u00e9", "\u2022"}, {"\u0141", "\u03b1", "\U0001F600"}},
+        {Id::MacGreek, 1253, {"a", "\u03b1"}, {"\u00e9"}},
+        {Id::MacJapanese, 932, {"a", "\u8868"}, {"\u0141"}},
+        {Id::WindowsLatin2, 1250, {"\u0141"}, {"\u03b1"}},
+        {Id::UTF8, 0, {"\u0141", "\U0001F600"}, {}},
+    };
+    for (const auto& c : cases) {
+        const TextEncoding encoding(c.id);
+        SCOPED_TRACE(encoding.name().toStdString());
+        EXPECT_EQ(encoding.codePage(), c.codePage);
+        for (const QString& character : c.writes)
+            EXPECT_TRUE(encoding.canEncode(character)) << character.toStdString();
+        for (const QString& character : c.lacks)
+            EXPECT_FALSE(encoding.canEncode(character)) << character.toStdString();
+    }
+}

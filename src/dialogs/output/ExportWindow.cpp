@@ -6,9 +6,12 @@
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
 #include "controls/PreferencePane.h"
+#include "dialogs/output/ExportOptions.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/ExportModule.h"
+#include "output/OptionFlags.h"
 #include "platform/DetachControls.h"
+#include "platform/FailureTrail.h"
 
 #include <QHash>
 #include <QStackedWidget>
@@ -28,10 +31,6 @@ int exportPage(const QString& kind, int position)
     const QList<int> trail = pages.value(kind);
     return position >= 0 && position < trail.size() ? trail.at(position) : -1;
 }
-
-// The preference digits of the ZeruDezeri export, in order.
-const QString zeruDezeriKeys[] = {QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("user"),
-                                  QStringLiteral("ref"), QStringLiteral("split")};
 
 } // namespace
 
@@ -93,24 +92,6 @@ QString ExportWindow::trailFor(const QString& kind) const
     return trails.value(kind);
 }
 
-void ExportWindow::setOwnOptions()
-{
-    if (index != 0)
-        return;
-    formatCanvas->DeleteAllSections();
-    if (ExportModule::exportAction == QLatin1String("ZeruDezeri")) {
-        const auto format = [this](const QString& key, const QString& title, const QString& extension) {
-            return QStringLiteral("r|%1|%2|Export ZeruDezeri Graph to a \"%3\" file.|%4")
-                .arg(key, title, extension, optionValue(key) ? QStringLiteral("1") : QStringLiteral("0"));
-        };
-        formatCanvas->AddSection(std::make_unique<PreferencePaneSection>(
-            QStringLiteral("format"), QStringLiteral("Picture Format"), formatCanvas->width(),
-            QStringList{format(QStringLiteral("jpg"), QStringLiteral("JPEG"), QStringLiteral(".jpg")),
-                        format(QStringLiteral("bmp"), QStringLiteral("BMP"), QStringLiteral(".bmp"))}));
-    }
-    formatCanvas->openSection(0, true);
-}
-
 PreferencePane* ExportWindow::paneOnPage(int page) const
 {
     if (page == 0)
@@ -118,31 +99,40 @@ PreferencePane* ExportWindow::paneOnPage(int page) const
     return page == 2 ? optionsCanvas : nullptr;
 }
 
-bool ExportWindow::optionValue(const QString& key) const
+Dictionary<QVariant>& ExportWindow::options() const
 {
-    return ExportModule::exportDictionary.Lookup(key, false).toBool();
+    return ExportModule::exportDictionary;
 }
 
-void ExportWindow::setOption(const QString& key, bool chosen)
+OptionPage ExportWindow::optionPage() const
 {
-    if (chosen)
-        ExportModule::exportDictionary.setValue(key, true);
-    else if (ExportModule::exportDictionary.HasKey(key))
-        ExportModule::exportDictionary.Remove(key);
+    return ExportOptions::page(ExportModule::exportAction, index, ExportModule::exportDictionary,
+                               App::instance().prefs().GetColor(QStringLiteral("ExportColor")));
+}
+
+bool ExportWindow::outputsEarly() const
+{
+    if (index != 1)
+        return false;
+    if (ExportModule::exportAction == QLatin1String("Tasks"))
+        return !isOption("selected");
+    return ExportModule::exportAction == QLatin1String("Script") && isOption("sex");
+}
+
+bool ExportWindow::skipsStepPage() const
+{
+    return ExportModule::exportAction == QLatin1String("Outline") && isOption("slr");
 }
 
 void ExportWindow::setValues()
 {
-    const PrefContainer& prefs = App::instance().prefs();
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(
-        QStringLiteral("color"), QVariant::fromValue(prefs.GetColor(QStringLiteral("ExportColor"))));
-    if (ExportModule::exportAction != QLatin1String("ZeruDezeri"))
-        return;
-    const QString digits = prefs.GetString(QStringLiteral("ExportZeruDezeri"));
-    for (int i = 0; i < 5; ++i)
-        if (digits.mid(i, 1) == QLatin1String("1"))
-            ExportModule::exportDictionary.setValue(zeruDezeriKeys[i], true);
+    withTrail("ExportWindow.setValues", [] {
+        const PrefContainer& prefs = App::instance().prefs();
+        const QString& kind = ExportModule::exportAction;
+        ExportModule::exportDictionary =
+            ExportOptions::values(kind, prefs.GetString(OptionFlags::exportPreference(kind)),
+                                  prefs.GetColor(QStringLiteral("ExportColor")));
+    });
 }
 
 void ExportWindow::runExport()

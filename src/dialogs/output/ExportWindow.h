@@ -27,10 +27,12 @@ protected:
     QString verb() const override { return QStringLiteral("Export"); }
     int pageFor(int position) const override;
     QString trailFor(const QString& kind) const override;
-    void setOwnOptions() override;
     PreferencePane* paneOnPage(int page) const override;
-    bool optionValue(const QString& key) const override;
-    void setOption(const QString& key, bool chosen) override;
+    PreferencePane* formatPane() const override { return formatCanvas; }
+    Dictionary<QVariant>& options() const override;
+    OptionPage optionPage() const override;
+    bool outputsEarly() const override;
+    bool skipsStepPage() const override;
     void finish() override { runExport(); }
 
 private:

@@ -27,6 +27,23 @@ constexpr int wizardHeight = 415;
 // Where a page's one control lies within the panel.
 const QRect pageArea(6, 14, 375, 314);
 
+// Builds one section on the pane, with the swatch and the link its builder asked for.
+void addOptionSection(PreferencePane& pane, const OptionSection& wanted)
+{
+    pane.AddSection(
+        std::make_unique<PreferencePaneSection>(wanted.name, wanted.title, pane.width(), wanted.specs));
+    PreferencePaneSection& section = *pane.Sections.back();
+    if (wanted.swatch) {
+        PreferencePaneItem& custom = *section.Items.at(1);
+        custom.colorPicker = true;
+        custom.colorValue = *wanted.swatch;
+    }
+    if (wanted.keyLinkedToNone) {
+        section.Items.at(0)->linked.append(3);
+        section.Items.at(3)->linkedParent = 0;
+    }
+}
+
 template <class T> T* place(T* widget, QWidget* parent, const char* name, const QRect& rect)
 {
     widget->setParent(parent);
@@ -201,6 +218,8 @@ void OutputWizard::BackButton_Action()
 {
     withTrail(trailOf("backButton").constData(), [&] {
         saveData();
+        if (index == 2 && skipsStepPage())
+            --index;
         if (index - 1 >= 0)
             setPanel(index - 1);
     });
@@ -210,12 +229,14 @@ void OutputWizard::NextButton_Action()
 {
     withTrail(trailOf("nextButton").constData(), [&] {
         saveData();
+        if (index == 0 && skipsStepPage())
+            ++index;
         const int last = int(indexArray.size()) - 1;
         if (index > last)
             return;
         if (!nextAllowed())
             nextMessage();
-        else if (index < last)
+        else if (index < last && NextButton->text() == QLatin1String("&Next"))
             setPanel(index + 1);
         else if (kind() != QLatin1String("Spotlight") || spotlightDataAvailable(verb()))
             finish();
@@ -242,30 +263,22 @@ std::array<bool, 13> OutputWizard::tickedFactors() const
     return ticked;
 }
 
-QString OutputWizard::optionSpec(const QString& key, const QString& title, const QString& description) const
-{
-    return QStringLiteral("r|%1|%2|%3 %4|%5")
-        .arg(key, title, verb(), description, optionValue(key) ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 void OutputWizard::setOptions()
 {
-    setOwnOptions();
-    if (pagePanel->currentWidget() != optionsCanvas->parentWidget())
-        return;
-    optionsCanvas->DeleteAllSections();
-    if (kind() == QLatin1String("ZeruDezeri")) {
-        const QStringList specs = {
-            optionSpec(QStringLiteral("user"), QStringLiteral("User View"),
-                       QStringLiteral("a graph for your outline.")),
-            optionSpec(QStringLiteral("ref"), QStringLiteral("Reference View"),
-                       QStringLiteral("a graph for the current reference outline.")),
-            optionSpec(QStringLiteral("split"), QStringLiteral("Split View"),
-                       QStringLiteral("graphs for your outline and the current reference outline."))};
-        optionsCanvas->AddSection(std::make_unique<PreferencePaneSection>(
-            QStringLiteral("content"), QStringLiteral("Content"), optionsCanvas->width(), specs));
-    }
-    optionsCanvas->openSection(0, true);
+    withTrail(trailOf("setOptions").constData(), [&] {
+        const OptionPage page = optionPage();
+        PreferencePane* pane = page.pane == OptionPage::Pane::format    ? formatPane()
+                               : page.pane == OptionPage::Pane::options ? optionsCanvas
+                                                                        : nullptr;
+        if (!pane)
+            return;
+        pane->DeleteAllSections();
+        for (const OptionSection& section : page.sections)
+            addOptionSection(*pane, section);
+        if (page.setsNextButton)
+            setNextButton();
+        pane->openSection(0, true);
+    });
 }
 
 void OutputWizard::saveData()
@@ -274,9 +287,18 @@ void OutputWizard::saveData()
         const PreferencePane* pane = paneOnPage(pagePanel->currentIndex());
         if (!pane)
             return;
-        for (const auto& section : pane->Sections)
-            for (const auto& item : section->Items)
-                setOption(item->Name, item->isOn());
+        Dictionary<QVariant>& chosen = options();
+        for (const auto& section : pane->Sections) {
+            for (const auto& item : section->Items) {
+                // An unchosen item takes back only a True it finds: no writer of the options stores False.
+                if (item->isOn())
+                    chosen.setValue(item->Name, true);
+                else if (chosen.Lookup(item->Name, false).toBool())
+                    chosen.Remove(item->Name);
+                if (item->colorPicker)
+                    chosen.setValue(QStringLiteral("color"), QVariant::fromValue(item->colorValue));
+            }
+        }
     });
 }
 
@@ -302,7 +324,8 @@ void OutputWizard::nextMessage()
 void OutputWizard::setNextButton()
 {
     const bool last = index == indexArray.size() - 1;
-    NextButton->setText(last ? QString(QLatin1Char('&') + verb()) : QStringLiteral("&Next"));
+    NextButton->setText(last || outputsEarly() ? QString(QLatin1Char('&') + verb())
+                                               : QStringLiteral("&Next"));
 }
 
 void OutputWizard::endWindow()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "dialogs/output/OptionPage.h"
+#include "platform/Dictionary.h"
 #include "platform/FailureGuarded.h"
 
 #include <QDialog>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 
@@ -62,8 +65,9 @@ public:
     void NextButton_Action();
     void ClosePushButton_Action();
     void fillListboxes();
+    // Rebuilds the pane of the page shown, when the page index asks for one, and opens its first section.
     void setOptions();
-    // Keeps the shown option pane's choices in the kind's options.
+    // Keeps the shown option pane's choices, and its swatch's colour, in the kind's options.
     void saveData();
     bool nextAllowed() const;
     void nextMessage();
@@ -100,11 +104,18 @@ protected:
     // The page the panel shows at a position of the kind's trail; -1 leaves the page as it is.
     virtual int pageFor(int position) const = 0;
     virtual QString trailFor(const QString& kind) const = 0;
-    // Builds the wizard's own pane for the shown page, if it has one.
-    virtual void setOwnOptions() {}
     virtual PreferencePane* paneOnPage(int page) const = 0;
-    virtual bool optionValue(const QString& key) const = 0;
-    virtual void setOption(const QString& key, bool chosen) = 0;
+    virtual PreferencePane* formatPane() const { return nullptr; }
+    // The option dictionary of the wizard's module.
+    virtual Dictionary<QVariant>& options() const = 0;
+    // What setOptions builds for the kind at the page index.
+    virtual OptionPage optionPage() const = 0;
+    // True when Next on the shown page runs the output before the kind's last page.
+    virtual bool outputsEarly() const = 0;
+    // True when paging skips the step page (a reference outline is exported without one).
+    virtual bool skipsStepPage() const { return false; }
+    // Whether the options hold the key as True.
+    bool isOption(const char* key) const { return options().Lookup(QLatin1String(key), false).toBool(); }
     // Runs the output of the chosen kind.
     virtual void finish() = 0;
     virtual void Event_Close();
@@ -120,7 +131,6 @@ private:
     Listbox* makeList(const char* name, int columns, const QString& widths);
     // The failure trail text of one of the wizard's methods: "PrintWindow.setPanel".
     QByteArray trailOf(const char* method) const;
-    QString optionSpec(const QString& key, const QString& title, const QString& description) const;
 
     bool mExporting = false;
     bool mClosed = false;

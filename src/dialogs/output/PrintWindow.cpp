@@ -4,7 +4,9 @@
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
+#include "dialogs/output/PrintOptions.h"
 #include "output/ExportModule.h"
+#include "output/OptionFlags.h"
 #include "output/PrintModule.h"
 #include "platform/DetachControls.h"
 #include "platform/FailureTrail.h"
@@ -99,38 +101,37 @@ PreferencePane* PrintWindow::paneOnPage(int page) const
     return page == 1 ? optionsCanvas : nullptr;
 }
 
-bool PrintWindow::optionValue(const QString& key) const
+Dictionary<QVariant>& PrintWindow::options() const
 {
-    return PrintModule::printDictionary.Lookup(key, false).toBool();
+    return PrintModule::printDictionary;
 }
 
-void PrintWindow::setOption(const QString& key, bool chosen)
+OptionPage PrintWindow::optionPage() const
 {
-    if (chosen)
-        PrintModule::printDictionary.setValue(key, true);
-    else if (PrintModule::printDictionary.HasKey(key))
-        PrintModule::printDictionary.Remove(key);
+    return PrintOptions::page(PrintModule::printAction, index, PrintModule::printDictionary,
+                              App::instance().prefs().GetColor(QStringLiteral("PrintColor")));
+}
+
+bool PrintWindow::outputsEarly() const
+{
+    return PrintModule::printAction == QLatin1String("Tasks") && index == 0 && !isOption("selected");
 }
 
 void PrintWindow::setValues()
 {
-    const PrefContainer& prefs = App::instance().prefs();
-    PrintModule::printDictionary = {};
-    PrintModule::printDictionary.setValue(QStringLiteral("color"),
-                                          QVariant::fromValue(prefs.GetColor(QStringLiteral("PrintColor"))));
-    if (PrintModule::printAction == QLatin1String("ZeruDezeri")) {
-        const QString digits = prefs.GetString(QStringLiteral("PrintZeruDezeri"));
-        const QString keys[] = {QStringLiteral("user"), QStringLiteral("ref"), QStringLiteral("split")};
-        for (int i = 0; i < 3; ++i)
-            if (digits.mid(i, 1) == QLatin1String("1"))
-                PrintModule::printDictionary.setValue(keys[i], true);
-    }
+    withTrail("PrintWindow.setValues", [] {
+        const PrefContainer& prefs = App::instance().prefs();
+        const QString& kind = PrintModule::printAction;
+        PrintModule::printDictionary =
+            PrintOptions::values(kind, prefs.GetString(OptionFlags::printPreference(kind)),
+                                 prefs.GetColor(QStringLiteral("PrintColor")));
+    });
 }
 
 void PrintWindow::setNextButton()
 {
     OutputWizard::setNextButton();
-    PreviewButton->setEnabled(index == indexArray.size() - 1);
+    PreviewButton->setEnabled(NextButton->text() == QLatin1String("&Print"));
 }
 
 void PrintWindow::PreviewButton_Action()

@@ -21,7 +21,7 @@ public:
     // A print the preview asked for runs once the wizard is active again.
     void Event_Activate();
     void setValues() override;
-    // Preview is offered on the kind's last page.
+    // Preview is offered exactly while Next prints.
     void setNextButton() override;
     void print();
     void printPreview();
@@ -33,8 +33,9 @@ protected:
     int pageFor(int position) const override;
     QString trailFor(const QString& kind) const override;
     PreferencePane* paneOnPage(int page) const override;
-    bool optionValue(const QString& key) const override;
-    void setOption(const QString& key, bool chosen) override;
+    Dictionary<QVariant>& options() const override;
+    OptionPage optionPage() const override;
+    bool outputsEarly() const override;
     void finish() override { print(); }
     bool guardedEvent(QEvent* event) override;
 

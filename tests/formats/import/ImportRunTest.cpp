@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <random>
+
 namespace {
 
 // A main window with the project layer and the import bound to it as the program binds them; the
@@ -168,6 +170,53 @@ TEST_F(ImportRunTest, buildsANewScriptFromAPdf)
     EXPECT_EQ(steps.Cell(1, 6), QStringLiteral("EXT. GARDEN - NIGHT\rBirds sing."));
     ASSERT_EQ(window->CharacterList->ListCount(), 1);
     EXPECT_EQ(window->CharacterList->Cell(0, 0), QStringLiteral("John"));
+}
+
+// Random scenes laid out as a printed screenplay (two to a page) come back as steps with their headings
+// as titles and their paragraphs whole.
+TEST_F(ImportRunTest, readsRandomScreenplayPagesBack)
+{
+    const QStringList words{"the", "cat", "sits", "near", "a", "door", "and", "waits", "for", "rain"};
+    const QStringList names{"JOHN", "MARY ANN", "BOB"};
+    std::mt19937 random(4711);
+    const auto sentence = [&] {
+        QStringList chosen;
+        for (int w = 2 + static_cast<int>(random() % 6); w > 0; --w)
+            chosen << words.at(static_cast<qsizetype>(random() % words.size()));
+        QString text = chosen.join(u' ') + u'.';
+        text[0] = text[0].toUpper();
+        return text;
+    };
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        QList<QList<PdfFixture::Line>> pages;
+        QStringList titles;
+        QStringList scripts;
+        const int scenes = 2 + static_cast<int>(random() % 5);
+        for (int scene = 0; scene < scenes; ++scene) {
+            if (scene % 2 == 0)
+                pages.append(QList<PdfFixture::Line>());
+            double y = scene % 2 == 0 ? 720 : 400;
+            const QString heading = QStringLiteral("INT. ROOM %1 - DAY").arg(scene + 1);
+            const QString action = sentence();
+            const QString name = names.at(static_cast<qsizetype>(random() % names.size()));
+            const QString speech = sentence();
+            pages.last() << PdfFixture::Line{heading, 108, y} << PdfFixture::Line{action, 108, y - 24}
+                         << PdfFixture::Line{name, 252, y - 48} << PdfFixture::Line{speech, 180, y - 60};
+            titles << heading;
+            scripts << QStringList{heading, action, name, speech}.join(QChar(13));
+        }
+        const QString path = root + QStringLiteral("/Random%1.pdf").arg(round);
+        ASSERT_TRUE(PdfFixture::write(path, pages));
+        import(path, "PDF");
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        UndoableListbox& steps = *window->OutlineList;
+        ASSERT_EQ(steps.ListCount(), scenes);
+        for (int step = 0; step < scenes; ++step) {
+            EXPECT_EQ(steps.Cell(step, 1), titles.at(step));
+            EXPECT_EQ(steps.Cell(step, 6), scripts.at(step));
+        }
+    }
 }
 
 TEST_F(ImportRunTest, buildsANewOutlineFromAnRtfFile)

@@ -5,12 +5,18 @@
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
 
-// The long outline in the step list, every row ticked for print and export, a structure of five acts
-// with two points each.
-class GatherMainWindow
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+// The long outline in the main window the output benchmarks gather from.
+namespace GatheredOutline {
+
+// The long outline in the step list, every row ticked for print and export, a structure of five acts with two points each.
+class GatherMain
 {
 public:
-    GatherMainWindow()
+    GatherMain()
     {
         const OutlineFixture::Outline& outline = OutlineFixture::longOutline();
         for (const QStringList& row : outline.rows)
@@ -30,3 +36,22 @@ public:
 
     InstalledPrintGatherWindow window;
 };
+
+inline void gather(const char* action, const QStringList& on, int column)
+{
+    PrintModule::gathered.clear();
+    PrintModule::printAction = QLatin1String(action);
+    PrintModule::printDictionary = {};
+    PrintModule::printDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+    for (const QString& key : on)
+        PrintModule::printDictionary.setValue(key, true);
+    PrintModule::buildOutlineData(column, 1);
+}
+
+inline void report(benchmark::State& state, std::vector<double> samples)
+{
+    state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
+    state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
+}
+
+} // namespace GatheredOutline

@@ -1,0 +1,125 @@
+#include "controls/PreferencePane.h"
+#include "dialogs/DialogBench.h"
+#include "dialogs/DialogsLayer.h"
+#include "dialogs/output/ExportWindow.h"
+#include "dialogs/output/PrintWindow.h"
+#include "output/ExportModule.h"
+#include "output/PrintModule.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+template <class Wizard> Wizard& openWizard(const char* service)
+{
+    OutlineWindow& window = DialogBench::outlineWindow();
+    DialogsLayer::install();
+    window.services.call<void>(QLatin1String(service));
+    Wizard& wizard = Wizard::instance();
+    QApplication::processEvents();
+    return wizard;
+}
+
+ExportWindow& exportWizard()
+{
+    return openWizard<ExportWindow>("ExportWindow.showModal");
+}
+
+PrintWindow& printWizard()
+{
+    return openWizard<PrintWindow>("PrintWindow.showModal");
+}
+
+// The fullest export page: a script to PDF.
+void showScriptToPdf(ExportWindow& wizard)
+{
+    wizard.chooseKind(QStringLiteral("Script"));
+    ExportModule::exportDictionary.Remove(QStringLiteral("text"));
+    ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
+    wizard.setPanel(2);
+}
+
+// A kind switch as the user makes it: new options, the page list, the format page built and drawn.
+void BM_ExportKindSwitch(benchmark::State& state)
+{
+    ExportWindow& wizard = exportWizard();
+    Timings timings;
+    int turn = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        wizard.chooseKind((++turn % 2) ? QStringLiteral("Script") : QStringLiteral("Outline"));
+        wizard.formatCanvas->repaint();
+        timings.add(clock);
+    }
+    timings.report(state);
+}
+BENCHMARK(BM_ExportKindSwitch)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_ExportScriptPdfOptionsPage(benchmark::State& state)
+{
+    ExportWindow& wizard = exportWizard();
+    showScriptToPdf(wizard);
+    Timings timings;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        wizard.setOptions();
+        wizard.optionsCanvas->repaint();
+        timings.add(clock);
+    }
+    timings.report(state);
+}
+BENCHMARK(BM_ExportScriptPdfOptionsPage)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_PrintOutlineOptionsPage(benchmark::State& state)
+{
+    PrintWindow& wizard = printWizard();
+    wizard.chooseKind(QStringLiteral("Outline"));
+    wizard.setPanel(1);
+    Timings timings;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        wizard.setOptions();
+        wizard.optionsCanvas->repaint();
+        timings.add(clock);
+    }
+    timings.report(state);
+}
+BENCHMARK(BM_PrintOutlineOptionsPage)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_ExportSaveData(benchmark::State& state)
+{
+    ExportWindow& wizard = exportWizard();
+    showScriptToPdf(wizard);
+    Timings timings;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        wizard.saveData();
+        timings.add(clock);
+    }
+    timings.report(state);
+}
+BENCHMARK(BM_ExportSaveData)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+void BM_ExportSetValues(benchmark::State& state)
+{
+    ExportWindow& wizard = exportWizard();
+    ExportModule::exportAction = QStringLiteral("Outline");
+    Timings timings;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        wizard.setValues();
+        timings.add(clock);
+    }
+    timings.report(state);
+}
+BENCHMARK(BM_ExportSetValues)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+} // namespace

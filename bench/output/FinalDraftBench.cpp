@@ -1,0 +1,51 @@
+#include "../../tests/output/PrintGatherHost.h"
+#include "ScriptFixture.h"
+#include "output/ExportModule.h"
+#include "output/FinalDraftModule.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The 150-page script gathered as a Script export with scene numbers, its target in a folder of its own.
+class FdxRun
+{
+public:
+    FdxRun()
+    {
+        const ScriptFixture::Script& script = ScriptFixture::longScript();
+        window->script.PageWidth = 612;
+        ExportModule::gathered.clear();
+        ExportModule::gathered.setProps(script.text, script.style);
+        ExportModule::exportDictionary = {};
+        ExportModule::exportFont = QStringLiteral("Courier");
+        ExportModule::exportSize = 12;
+        ExportModule::exportSceneNumbers = true;
+        ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Script.fdx")));
+    }
+
+    InstalledPrintGatherWindow window;
+    QTemporaryDir folder;
+};
+
+void BM_ExportScriptFDX(benchmark::State& state)
+{
+    const FdxRun run;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!FinalDraftModule::buildFDX())
+            state.SkipWithError("the FDX export failed");
+        samples.push_back(ScriptFixture::elapsedMs(timer));
+    }
+    state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
+    state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
+    state.counters["bytes"] = static_cast<double>(FinalDraftModule::xs->bytes().size());
+}
+BENCHMARK(BM_ExportScriptFDX)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "GatheredOutline.h"
+#include "editor/ElementTable.h"
+#include "output/PDFModule.h"
+#include "platform/Picture.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace GatheredOutline;
+
+template <typename Body> void timeEach(benchmark::State& state, Body&& body)
+{
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        body();
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report(state, samples);
+}
+
+void BM_PrintWidthTablesOnThePreview(benchmark::State& state)
+{
+    PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
+    PrintModule::printFont = QStringLiteral("Courier");
+    PrintModule::printSize = 12;
+    PrintModule::zoomRatio = 1.0;
+    timeEach(state, [] { PrintModule::createFontArrays(false); });
+    PrintModule::g.reset();
+}
+BENCHMARK(BM_PrintWidthTablesOnThePreview)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_PdfWidthTables(benchmark::State& state)
+{
+    PDFModule::pdfDoc = std::make_unique<PdfDocument>();
+    PDFModule::fontName = QStringLiteral("Courier");
+    PDFModule::fontSize = 12;
+    timeEach(state, [] {
+        PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, PDFModule::fontSize, true, PDFModule::fontCode);
+        PDFModule::createFontArrays();
+    });
+    PDFModule::pdfDoc.reset();
+}
+BENCHMARK(BM_PdfWidthTables)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Every character of the gathered script, in capitals where its paragraph's element shows them, as the
+// export's indenting asks.
+void BM_ExportWidthOfEveryCharacter(benchmark::State& state)
+{
+    const GatherMain main;
+    gather("Script", {QStringLiteral("content")}, 6);
+    ExportModule::gathered = PrintModule::gathered;
+    ExportModule::createFontArrays(QStringLiteral("Courier"), 12);
+    const GatheredText& gathered = ExportModule::gathered;
+    timeEach(state, [&] {
+        bool capitals = false;
+        int sum = 0;
+        for (int position = 1; position <= gathered.upperBound(); ++position) {
+            const charProps& record = gathered.props.at(position);
+            if (record.isLineBreak)
+                capitals = ElementTable::showsCapitals(record.element);
+            sum += ExportModule::getStringWidth(position, capitals);
+        }
+        benchmark::DoNotOptimize(sum);
+    });
+}
+BENCHMARK(BM_ExportWidthOfEveryCharacter)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "GatheredOutline.h"
+#include "output/PDFModule.h"
+#include "platform/Picture.h"
+
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace GatheredOutline;
+
+// The gathered 150-page script on a Letter page in Courier 12, laid out as a screenplay with smart breaks
+// and scene numbers, on the print and the PDF back end alike.
+class WrapMain
+{
+public:
+    explicit WrapMain(bool everyCharacterStyled)
+    {
+        gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
+        PrintModule::gathered.propsCount = PrintModule::gathered.upperBound();
+        if (everyCharacterStyled)
+            for (charProps& record : PrintModule::gathered.props)
+                record.hasStyle = true;
+        ExportModule::gathered = PrintModule::gathered;
+        PrintModule::printData = PDFModule::data = PrintModule::gathered.text;
+        PDFModule::propsCount = PrintModule::gathered.propsCount;
+        PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
+        PrintModule::printFont = PDFModule::fontName = QStringLiteral("Courier");
+        PrintModule::printSize = PDFModule::fontSize = 12;
+        PrintModule::zoomRatio = 1.0;
+        PrintModule::createFontArrays(false);
+        PDFModule::pdfDoc = std::make_unique<PdfDocument>();
+        PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, PDFModule::fontSize, true, 0);
+        PDFModule::createFontArrays();
+        ExportModule::exportAction = QStringLiteral("Script");
+        PrintModule::pageWidth = PDFModule::pageWidth = 612;
+        PrintModule::pageHeight = PDFModule::pageHeight = 792;
+        PrintModule::leftMargin = PDFModule::LeftMargin = 108;
+        PrintModule::rightMargin = PDFModule::RightMargin = 72;
+        PrintModule::topMargin = PDFModule::TopMargin = 72;
+        PrintModule::bottomMargin = PDFModule::BottomMargin = 72;
+        PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = true;
+        PDFModule::scriptMode = PDFModule::smartBreaks = ExportModule::exportSceneNumbers = true;
+    }
+    ~WrapMain()
+    {
+        PrintModule::g.reset();
+        PDFModule::pdfDoc.reset();
+    }
+    WrapMain(const WrapMain&) = delete;
+    WrapMain& operator=(const WrapMain&) = delete;
+
+private:
+    GatherMain main;
+};
+
+template <typename Body> void timeEach(benchmark::State& state, Body&& body)
+{
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        body();
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report(state, samples);
+    state.counters["pages"] = PrintModule::Pages;
+}
+
+void BM_PrintWrapOfTheScript(benchmark::State& state)
+{
+    const WrapMain main(false);
+    timeEach(state, [] { PrintModule::printWrap(); });
+}
+BENCHMARK(BM_PrintWrapOfTheScript)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_PdfWrapOfTheScript(benchmark::State& state)
+{
+    const WrapMain main(false);
+    timeEach(state, [] { PDFModule::pdfWrap(); });
+}
+BENCHMARK(BM_PdfWrapOfTheScript)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// A preview zoom change wraps again with the zoomed bracket width alone changed; every line styled costs
+// no search through the styled lines.
+void BM_PrintWrapAfterAZoomChangeEveryLineStyled(benchmark::State& state)
+{
+    const WrapMain main(true);
+    PrintModule::zoomRatio = 1.5;
+    PrintModule::createFontArrays(false);
+    timeEach(state, [] { PrintModule::printWrap(); });
+}
+BENCHMARK(BM_PrintWrapAfterAZoomChangeEveryLineStyled)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+} // namespace

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/charProps.h"
+#include "output/FinalDraftContext.h"
+
+#include <QList>
+#include <QString>
+
+class XMLStringGenerator;
+
+// Writes the Paragraph and Text elements of an FDX text walk: the script content and the title page
+// (walk), and the pieces the header and footer share with them. Characters gather in a run while their
+// style and colour stay the same and reach the document in one escaped append per run.
+class FdxParagraphWriter
+{
+public:
+    enum class Kind
+    {
+        Script,
+        TitlePage,
+    };
+
+    // The five of a Paragraph's eight format attributes that vary (FirstIndent, Leading and StartsNewPage
+    // never do), as written.
+    struct Format
+    {
+        QString alignment;
+        QString leftIndent;
+        QString rightIndent;
+        QString spaceBefore;
+        QString spacing;
+    };
+
+    // The five values a run keeps the same for all its characters; plain black by default.
+    struct RunStyle
+    {
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool strikeout = false;
+        ColorValue colour = 0;
+
+        static RunStyle of(const charProps& record);
+        bool operator==(const RunStyle&) const = default;
+        // "Bold+Italic+Underline+Strikeout" for the flags set, in that order; empty for none.
+        QString styleText() const;
+        // Black is "#000000000000"; any other colour four digits a component, each times 255.
+        QString colourText() const;
+    };
+
+    FdxParagraphWriter(XMLStringGenerator& xs, const FinalDraftContext& context, Kind kind);
+
+    // One Paragraph per paragraph start of the records; positions count UTF-16 units from 1, record n
+    // describing character n, and characters past the last record are left out.
+    void walk(const QString& text, const QList<charProps>& props);
+
+    // "1" single, "1.5" one and a half, "2" for anything else.
+    static QString spacingText(float lineSpacing);
+    static void writeFormat(XMLStringGenerator& xs, const Format& format);
+    // Opens a run: with the seven font attributes when it is styled or coloured, else bare, so its text
+    // follows the start tag on the same line either way.
+    static void openRun(XMLStringGenerator& xs, const QString& style, const QString& colour,
+                        const QString& font, int size);
+
+private:
+    void startParagraph(int position, const charProps& record);
+    bool hasOwnFormat(const charProps& record, const FdxElementFormat& element) const;
+    Format ownFormat(const charProps& record, const FdxElementFormat& element) const;
+    void writeCharacter(QChar character, const RunStyle& style);
+    void finishRun();
+
+    XMLStringGenerator& xs;
+    const FinalDraftContext& context;
+    Kind kind;
+    QString font;
+    int size;
+    bool sceneNumbers;
+    int sceneCounter = 1;
+    int element = 0;
+    bool paragraphOpened = false;
+    bool runOpen = false;
+    QString run;
+    RunStyle previous;
+};

@@ -1,0 +1,239 @@
+#include "output/FinalDraftModule.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "output/ExportModule.h"
+#include "output/FdxParagraphWriter.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+const QChar recordEnd(0x00AC);
+const QString noMargin = QStringLiteral("0.00");
+const QString black = QStringLiteral("#000000000000");
+
+// The six character values a style record carries, flags counted from 1 after the "|".
+struct RunningStyle
+{
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    bool hasStyle = false;
+    ColorValue textcolor = 0;
+
+    static RunningStyle read(QStringView flags)
+    {
+        const auto flag = [&](int place) {
+            return place <= flags.size() &&
+                   CanvasFieldGlobals::getBoolean(std::max(flags.at(place - 1).digitValue(), 0));
+        };
+        RunningStyle style;
+        style.bold = flag(1);
+        style.italic = flag(2);
+        style.underline = flag(3);
+        style.textcolor = CanvasFieldGlobals::getColor(flags.mid(3));
+        style.hasStyle = flag(16);
+        style.strikeout = flag(17);
+        return style;
+    }
+
+    void applyTo(charProps& record) const
+    {
+        record.bold = bold;
+        record.italic = italic;
+        record.underline = underline;
+        record.strikeout = strikeout;
+        record.hasStyle = hasStyle;
+        record.textcolor = textcolor;
+    }
+};
+
+// The paragraph values a record at position 1 gives the header's one paragraph.
+void readParagraphValues(QStringView flags, charProps& record)
+{
+    const auto digit = [&](int place) {
+        return place <= flags.size() ? flags.at(place - 1).digitValue() : 0;
+    };
+    record.alignment = std::max(digit(13), 0);
+    record.element = std::max(digit(14), 0);
+    record.spacebefore = std::max(digit(18), 0);
+    record.linespacing = static_cast<float>(std::max(digit(19), 0));
+    record.LM = flags.mid(19, 4).toString();
+    record.RM = flags.mid(23, 4).toString();
+}
+
+void fillStyle(QList<charProps>& records, int first, int last, const RunningStyle& style)
+{
+    for (int position = first; position <= last; ++position)
+        style.applyTo(records[position]);
+}
+
+// Where a header's "<" ... ">" tag stands, and what the characters gathered meanwhile hold.
+struct HeaderWalk
+{
+    HeaderWalk(XMLStringGenerator& xs, QString font, int size) : xs(xs), font(std::move(font)), size(size) {}
+
+    XMLStringGenerator& xs;
+    QString font;
+    int size;
+    bool runOpen = false;
+    bool inTag = false;
+    bool paragraphOpened = false;
+    QString run;
+    QString tag;
+    QString style;
+    QString colour = black;
+    QString previousStyle;
+    QString previousColour = black;
+
+    void finishRun()
+    {
+        xs.AddValue(run);
+        xs.Close(false);
+        run.clear();
+        runOpen = false;
+    }
+
+    void writeBare()
+    {
+        xs.Open(u"Text", false);
+        finishRun();
+    }
+
+    void startTag()
+    {
+        // An unfinished tag before this one is plain text after all.
+        if (inTag) {
+            run += tag;
+            tag.clear();
+        }
+        if (runOpen)
+            finishRun();
+        inTag = true;
+    }
+
+    void endTag()
+    {
+        tag += QLatin1Char('>');
+        if (!run.isEmpty() && !runOpen)
+            writeBare();
+        if (tag == QLatin1String("<Page>"))
+            xs.AddWithAttribute(u"DynamicLabel", u"Type", u"Page #");
+        else if (tag == QLatin1String("<Current Date>"))
+            xs.AddWithAttribute(u"DynamicLabel", u"Type", u"Date");
+        tag.clear();
+        inTag = false;
+    }
+
+    void write(QChar character)
+    {
+        if (runOpen && (style != previousStyle || colour != previousColour))
+            finishRun();
+        if (!runOpen && !inTag) {
+            FdxParagraphWriter::openRun(xs, style, colour, font, size);
+            runOpen = true;
+        }
+        if (!inTag)
+            run += character;
+        previousStyle = style;
+        previousColour = colour;
+        if (inTag && character == QLatin1Char('>'))
+            endTag();
+        else if (inTag)
+            tag += character;
+    }
+
+    void end()
+    {
+        if (inTag) {
+            run += tag;
+            writeBare();
+        } else if (runOpen) {
+            finishRun();
+        }
+    }
+};
+
+FdxParagraphWriter::Format headerFormat(const charProps& first, const FinalDraftContext& context)
+{
+    const FdxElementFormat general = context.element(0);
+    const QString& rightMargin = first.RM != noMargin ? first.RM : general.RM;
+    return {UtilityModule::GetAlignmentFromNumber(first.alignment),
+            first.LM != noMargin ? first.LM : general.LM,
+            QLatin1Char('-') + NumberText::Format(val(rightMargin), u"0.00"), QStringLiteral("0"),
+            QStringLiteral("1")};
+}
+
+} // namespace
+
+namespace FinalDraftModule {
+
+// Only a record at position 1 gives paragraph values: a header is one paragraph, whatever returns it holds.
+void setHFProps(const QString& text, const QString& style)
+{
+    const int length = static_cast<int>(text.size());
+    HFProps = QList<charProps>(length + 1);
+    for (int position = 1; position <= length; ++position) {
+        HFProps[position].LM = noMargin;
+        HFProps[position].RM = noMargin;
+    }
+    if (length > 0)
+        HFProps[1].isLineBreak = true;
+    RunningStyle running;
+    int previous = 0;
+    for (const QStringView record : QStringView(style).split(recordEnd, Qt::SkipEmptyParts)) {
+        const qsizetype bar = record.indexOf(QLatin1Char('|'));
+        const int position = record.left(bar < 0 ? 0 : bar).toInt();
+        // A record outside the text is damage in a stored setting: it is skipped.
+        if (bar < 0 || position < 1 || position > length)
+            continue;
+        const QStringView flags = record.mid(bar + 1);
+        fillStyle(HFProps, previous + 1, position - 1, running);
+        previous = position;
+        running = RunningStyle::read(flags);
+        running.applyTo(HFProps[position]);
+        if (position == 1)
+            readParagraphValues(flags, HFProps[1]);
+    }
+    if (previous > 0)
+        fillStyle(HFProps, previous + 1, length, running);
+}
+
+void createHeaderFooter(bool isHeader, const FinalDraftContext& context)
+{
+    const QString& text = isHeader ? ExportModule::gathered.headerText : ExportModule::gathered.footerText;
+    const int size = App::instance().prefs().GetInteger(isHeader ? QStringLiteral("ScriptHFontSize")
+                                                                 : QStringLiteral("ScriptFFontSize"));
+    xs->Open(isHeader ? u"Header" : u"Footer", true);
+    HeaderWalk walk(*xs, ExportModule::exportFont, size);
+    const int end = std::min(static_cast<int>(text.size()), static_cast<int>(HFProps.size()) - 1);
+    for (int position = 1; position <= end; ++position) {
+        const QChar character = text.at(position - 1);
+        const charProps& record = HFProps[position];
+        if (character == QLatin1Char('<'))
+            walk.startTag();
+        if (record.isLineBreak) {
+            xs->Open(u"Paragraph", true);
+            FdxParagraphWriter::writeFormat(*xs, headerFormat(record, context));
+            walk.paragraphOpened = true;
+        }
+        if (position == 1 || !walk.inTag) {
+            const auto style = FdxParagraphWriter::RunStyle::of(record);
+            walk.colour = style.colourText();
+            walk.style = style.styleText();
+        } else {
+            walk.style.clear();
+        }
+        if (character != paragraphBreak)
+            walk.write(character);
+    }
+    walk.end();
+    if (walk.paragraphOpened)
+        xs->Close(true);
+    xs->Close(true);
+}
+
+} // namespace FinalDraftModule

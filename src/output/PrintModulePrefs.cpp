@@ -1,0 +1,32 @@
+#include "output/PrintModule.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "output/OptionFlags.h"
+#include "platform/FailureTrail.h"
+
+#include <QColor>
+
+namespace PrintModule {
+
+QString getPrintValue(const QString& key)
+{
+    return withTrail("PrintModule.getPrintValue", [&] { return OptionFlags::digit(printDictionary, key); });
+}
+
+void savePrefs()
+{
+    withTrail("PrintModule.savePrefs", [] {
+        const QString preference = OptionFlags::printPreference(printAction);
+        QString digits;
+        for (const QString& key : OptionFlags::keysOf(preference))
+            digits += getPrintValue(key);
+        PrefContainer& prefs = App::instance().prefs();
+        prefs.PutString(preference, digits);
+        if (printDictionary.HasKey(QStringLiteral("color")))
+            prefs.PutColor(QStringLiteral("PrintColor"),
+                           printDictionary.Value(QStringLiteral("color")).value<QColor>());
+    });
+}
+
+} // namespace PrintModule

@@ -1,0 +1,178 @@
+#include "output/RTFModule.h"
+
+#include "app/App.h"
+#include "app/CanvasFieldGlobals.h"
+#include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "output/ExportModule.h"
+#include "output/OutputHost.h"
+#include "platform/FailureTrail.h"
+#include "platform/RuntimeException.h"
+
+namespace RTFModule {
+
+namespace {
+
+// One pixel of the fields and of the header and footer preferences is one point.
+constexpr int twipsPerPixel = 20;
+
+int preference(const char* name)
+{
+    return App::instance().prefs().GetInteger(QLatin1String(name));
+}
+
+// The font size (half-points) and left and right edges (twips) of a header or footer band.
+struct Band
+{
+    int size = 0;
+    int left = 0;
+    int right = 0;
+};
+
+Band bandOfKind(bool header)
+{
+    const QString& kind = ExportModule::exportAction;
+    if (kind == QLatin1String("Outline") || kind == QLatin1String("Script") ||
+        kind == QLatin1String("Notes")) {
+        const QString prefix = kind + (header ? u'H' : u'F');
+        const auto read = [&](const char* suffix) {
+            return App::instance().prefs().GetInteger(prefix + QLatin1String(suffix));
+        };
+        return {read("FontSize") * 2, read("LM") * twipsPerPixel, read("RM") * twipsPerPixel};
+    }
+    int size = ExportModule::exportSize;
+    if (kind == QLatin1String("Tasks"))
+        size = OutputHost::storyTaskTitleField().TextSize;
+    else if (kind == QLatin1String("Spotlight"))
+        size = OutputHost::scriptField().TextSize;
+    return {size * 2, LeftMargin, RightMargin};
+}
+
+// The header or footer group, empty when the band is off or has no text.
+QString bandGroup(const char* destination, bool on, const QString& text, const QString& style, bool header)
+{
+    if (!on)
+        return {};
+    const QString rtf = insertText(text, style, false, false);
+    if (text.isEmpty())
+        return {};
+    const Band band = bandOfKind(header);
+    return QStringLiteral("{\\%1\\pard\\li%2\\ri%3\\plain\\f1\\fs%4 ")
+               .arg(QLatin1String(destination))
+               .arg(band.left - LeftMargin)
+               .arg(band.right - RightMargin)
+               .arg(band.size) +
+           rtf + QStringLiteral("\\par}");
+}
+
+void setPageMargins(const CanvasField& script)
+{
+    if (ExportModule::exportAction == QLatin1String("Script")) {
+        LeftMargin = script.LeftMargin * twipsPerPixel;
+        RightMargin = script.RightMargin * twipsPerPixel;
+        TopMargin = script.TopMargin * twipsPerPixel;
+        BottomMargin = script.BottomMargin * twipsPerPixel;
+        return;
+    }
+    // Three quarters of an inch, in floating point with the fraction dropped.
+    const int margin = static_cast<int>(CanvasFieldGlobals::screenDPI * 0.75 * twipsPerPixel);
+    LeftMargin = RightMargin = TopMargin = BottomMargin = margin;
+}
+
+void renewDocument()
+{
+    body.clear();
+    fonts = std::make_unique<RtfFont>();
+    colors = std::make_unique<RtfColor>();
+    colors->addcolor(0);
+    codePage = RtfCodePage::fromPreferences();
+}
+
+QString head(const CanvasField& script, bool titlePage)
+{
+    QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg") + QString::number(codePage->number());
+    const QString fontTable = fonts->getstring();
+    // Font names follow the body's rule: what the code page lacks is written as "\uN?".
+    for (qsizetype i = 0; i < fontTable.size();)
+        i += codePage->append(out, fontTable, i);
+    out += colors->getstring();
+    out += QStringLiteral("\\f%1\\fs%2")
+               .arg(fonts->getid(ExportModule::exportFont))
+               .arg(ExportModule::exportSize * 2);
+    if (ExportModule::exportAction == QLatin1String("Script") && !titlePage)
+        out += QStringLiteral("\\pgnstarts%1\\pgnrestart").arg(preference("ScriptHFirstPage"));
+    out += QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6 ")
+               .arg(script.PageWidth * twipsPerPixel)
+               .arg(script.PageHeight * twipsPerPixel)
+               .arg(LeftMargin)
+               .arg(RightMargin)
+               .arg(TopMargin)
+               .arg(BottomMargin);
+    return out;
+}
+
+} // namespace
+
+RtfCodePage& documentCodePage()
+{
+    return requireObject(codePage ? &*codePage : nullptr, "RTF code page");
+}
+
+QString buildRTF(bool header, bool footer, bool titlePage)
+{
+    return withTrail("RTFModule.buildRTF", [&] {
+        renewDocument();
+        const CanvasField& script = OutputHost::scriptField();
+        scriptMode = ExportModule::exportAction == QLatin1String("Script") && script.ScriptFormat;
+        setPageMargins(script);
+        const QString headerGroup =
+            bandGroup("header", header, ExportModule::exportHText, ExportModule::exportHStyle, true);
+        const QString footerGroup =
+            bandGroup("footer", footer, ExportModule::exportFText, ExportModule::exportFStyle, false);
+        fonts->addfont(ExportModule::exportFont);
+        fonts->addfont(ExportModule::titlePageFont);
+        resetStyle();
+        addBody();
+        QString titlePageRtf;
+        if (titlePage) {
+            const CanvasField& page = OutputHost::titlePageField();
+            titlePageRtf = insertText(page.Text(), page.getStyle(), true, true);
+        }
+        QString document = head(script, titlePage);
+        document.reserve(document.size() + titlePageRtf.size() + headerGroup.size() + footerGroup.size() +
+                         body.size() + 5);
+        document += titlePageRtf + headerGroup + footerGroup + body;
+        if (!document.endsWith(QLatin1String("\\par")))
+            document += QLatin1String("\\par");
+        document += u'}';
+        return document;
+    });
+}
+
+QString insertText(const QString& text, const QString& style, bool titlePage, bool pageBreak)
+{
+    return withTrail("RTFModule.insertText", [&] {
+        QString out;
+        if (titlePage) {
+            const int pageNumber = ExportModule::exportAction == QLatin1String("Script")
+                                       ? preference("ScriptHFirstPage") - 1
+                                       : 0;
+            out += QStringLiteral("\\titlepg\\pgnstarts%1\\pgnrestart\\f%2\\fs%3 ")
+                       .arg(pageNumber)
+                       .arg(requireObject(fonts.get(), "font table").getid(ExportModule::titlePageFont))
+                       .arg(ExportModule::titlePageSize * 2);
+        }
+        out += addText(text, style, false);
+        const int size = ExportModule::exportSize;
+        out += QStringLiteral("\\par\\f1\\fs%1\\cf1\\b0\\i0\\ulnone\\strike0\\ql\\li0\\ri0\\sb0\\sl%2")
+                   .arg(size * 2)
+                   .arg(size * 20);
+        if (pageBreak)
+            out += QLatin1String("\\page");
+        if (!out.endsWith(u' '))
+            out += u' ';
+        return out;
+    });
+}
+
+} // namespace RTFModule

@@ -1,0 +1,155 @@
+#include "output/RTFModule.h"
+
+#include "editor/CanvasField.h"
+#include "output/ExportModule.h"
+#include "output/OutputHost.h"
+#include "output/RtfRunWords.h"
+#include "platform/FailureTrail.h"
+#include "platform/RuntimeException.h"
+
+#include <array>
+
+namespace RTFModule {
+
+namespace {
+
+constexpr std::array elementKeys{"General",       "Slug",     "Action",     "Character",
+                                 "Parenthetical", "Dialogue", "Transition", "Shot"};
+constexpr QChar bullet(0x2022);
+
+// The script elements' own margins in inches, read once per body.
+struct ElementMargins
+{
+    std::array<QString, elementKeys.size()> left;
+    std::array<QString, elementKeys.size()> right;
+
+    static ElementMargins ofScriptField()
+    {
+        const auto& dictionary = OutputHost::scriptField().elementDict;
+        ElementMargins margins;
+        for (std::size_t e = 0; e < elementKeys.size(); ++e) {
+            const QString key = QLatin1String(elementKeys[e]);
+            margins.left[e] = dictionary.Value(key + QLatin1String("LM")).toString();
+            margins.right[e] = dictionary.Value(key + QLatin1String("RM")).toString();
+        }
+        return margins;
+    }
+    // An element code outside the table takes the General element's margins.
+    static std::size_t slot(int element)
+    {
+        return element >= 0 && element < static_cast<int>(elementKeys.size()) ? element : 0;
+    }
+};
+
+class BodyWriter
+{
+public:
+    BodyWriter(QStringView text, const QList<charProps>& props)
+        : mText(text), mProps(props), mRuns(ExportModule::exportSize), mPage(documentCodePage())
+    {
+        if (scriptMode)
+            mMargins = ElementMargins::ofScriptField();
+    }
+
+    void write()
+    {
+        for (qsizetype i = 0; i < mText.size();) {
+            const charProps& record = recordOf(i + 1);
+            if (record.isLineBreak || i == 0)
+                addParagraphWords(record);
+            RtfRunWords::addRun(mWords, record);
+            flushWords();
+            qsizetype units = 1;
+            if (!record.isLineBreak || (i == 0 && mText[0] != paragraphBreak))
+                units = appendCharacter(i);
+            RtfRunWords::remember(record);
+            i += units;
+        }
+    }
+
+private:
+    const charProps& recordOf(qsizetype position) const
+    {
+        if (position >= mProps.size())
+            throw RuntimeException::outOfBounds(
+                QStringLiteral("no format record for character %1").arg(position));
+        return mProps.at(position);
+    }
+
+    void addParagraphWords(const charProps& record)
+    {
+        if (record.isLineBreak) {
+            mWords += mBulletOpen ? QLatin1String("\\par\\b0") : QLatin1String("\\par");
+            mBulletOpen = false;
+        }
+        if (scriptMode)
+            addScriptWords(record);
+        RtfRunWords::addAlignment(mWords, record.alignment);
+        mRuns.addSpacing(mWords, record);
+    }
+
+    void addScriptWords(const charProps& record)
+    {
+        const int element = record.element;
+        const bool capitals = element == 1 || element == 3 || element == 6 || element == 7;
+        mWords += capitals ? QLatin1String("\\caps") : QLatin1String("\\caps0");
+        const std::size_t slot = ElementMargins::slot(element);
+        const QString& left = record.LM == QLatin1String("0.00") ? mMargins.left[slot] : record.LM;
+        const QString& right = record.RM == QLatin1String("0.00") ? mMargins.right[slot] : record.RM;
+        mWords += QLatin1String("\\li") + QString::number(RtfRunWords::indent(left, LeftMargin));
+        mWords += QLatin1String("\\ri") + QString::number(RtfRunWords::indent(right, RightMargin));
+    }
+
+    void flushWords()
+    {
+        if (mWords.isEmpty())
+            return;
+        body += mWords;
+        body += u' ';
+        mWords.clear();
+    }
+
+    qsizetype appendCharacter(qsizetype at)
+    {
+        const QChar c = mText[at];
+        if (c == u'{') {
+            body += QLatin1String("\\{");
+        } else if (c == u'}') {
+            body += QLatin1String("\\}");
+        } else if (c == u'\\') {
+            body += QLatin1String("\\\\");
+        } else if (c == u'\t') {
+            // The space ends the control word, so a letter or digit after the tab stays text.
+            body += QLatin1String("\\tx3600\\tab ");
+        } else if (c.isNull()) {
+            body += u' ';
+        } else if (c == bullet) {
+            body += QLatin1String("\\b\\bullet ");
+            mBulletOpen = true;
+        } else {
+            return mPage.append(body, mText, at);
+        }
+        return 1;
+    }
+
+    QStringView mText;
+    const QList<charProps>& mProps;
+    RtfRunWords mRuns;
+    RtfCodePage& mPage;
+    ElementMargins mMargins;
+    QString mWords;
+    bool mBulletOpen = false;
+};
+
+} // namespace
+
+void addBody()
+{
+    withTrail("RTFModule.addBody", [&] {
+        const GatheredText& gathered = ExportModule::gathered;
+        body.reserve(body.size() + gathered.text.size() * 2);
+        BodyWriter(gathered.text, gathered.props).write();
+    });
+}
+
+} // namespace RTFModule

@@ -1,0 +1,82 @@
+#include "output/RTFModule.h"
+
+#include "output/ExportModule.h"
+#include "output/RtfRunWords.h"
+#include "platform/FailureTrail.h"
+#include "platform/RuntimeException.h"
+
+namespace RTFModule {
+
+namespace {
+
+const QString pageNumberField = QStringLiteral("\\chpgn");
+
+int textIndent(const QString& margin, int pageMargin)
+{
+    return margin == QLatin1String("0.00") ? 0 : RtfRunWords::indent(margin, pageMargin);
+}
+
+void addParagraphWords(QString& words, const charProps& record, bool noParagraphBreaks, RtfRunWords& runs)
+{
+    if (!noParagraphBreaks) {
+        if (record.isLineBreak)
+            words += QLatin1String("\\par");
+        words += QLatin1String("\\li") + QString::number(textIndent(record.LM, LeftMargin));
+        words += QLatin1String("\\ri") + QString::number(textIndent(record.RM, RightMargin));
+    }
+    RtfRunWords::addAlignment(words, record.alignment);
+    runs.addSpacing(words, record);
+}
+
+// The page-number field a header or footer carries passes through as a control word; every other
+// backslash is text. Answers the UTF-16 units written for.
+qsizetype appendTextCharacter(QString& out, QStringView text, qsizetype at, RtfCodePage& page)
+{
+    const QChar c = text[at];
+    if (c == u'{')
+        out += QLatin1String("\\{");
+    else if (c == u'}')
+        out += QLatin1String("\\}");
+    else if (c == u'\\')
+        out += text.mid(at, pageNumberField.size()) == pageNumberField ? QStringLiteral("\\")
+                                                                       : QStringLiteral("\\\\");
+    else
+        return page.append(out, text, at);
+    return 1;
+}
+
+} // namespace
+
+QString addText(const QString& text, const QString& style, bool noParagraphBreaks)
+{
+    return withTrail("RTFModule.addText", [&] {
+        resetStyle();
+        // An empty header or title page still carries its field's style record at 1, which no character
+        // holds: there is nothing to decode.
+        if (text.isEmpty())
+            return QString();
+        QList<charProps> props;
+        setProps(text, style, props, QStringView(&paragraphBreak, 1), QString(), QString());
+        RtfCodePage& page = documentCodePage();
+        RtfRunWords runs(ExportModule::exportSize);
+        QString out;
+        QString words;
+        for (qsizetype i = 0; i < text.size();) {
+            const charProps& record = props.at(i + 1);
+            if (record.isLineBreak || i == 0)
+                addParagraphWords(words, record, noParagraphBreaks, runs);
+            RtfRunWords::addRun(words, record);
+            if (!words.isEmpty()) {
+                out += words;
+                out += u' ';
+                words.clear();
+            }
+            const qsizetype units = record.isLineBreak ? 1 : appendTextCharacter(out, text, i, page);
+            RtfRunWords::remember(record);
+            i += units;
+        }
+        return out;
+    });
+}
+
+} // namespace RTFModule

@@ -1,0 +1,62 @@
+#include "output/RtfRunWords.h"
+
+#include "output/RTFModule.h"
+#include "platform/NumberText.h"
+#include "platform/RuntimeException.h"
+
+#include <cmath>
+
+int RtfRunWords::indent(const QString& inches, int pageMargin)
+{
+    const double points = val(inches) * 72.0;
+    return static_cast<int>(std::trunc(points * 20.0)) - pageMargin;
+}
+
+void RtfRunWords::addAlignment(QString& words, int alignment)
+{
+    static const char* const alignments[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
+    if (alignment >= 0 && alignment <= 3)
+        words += QLatin1String(alignments[alignment]);
+}
+
+void RtfRunWords::addSpacing(QString& words, const charProps& record)
+{
+    const int lineSpacing = static_cast<int>(record.linespacing);
+    if (lineSpacing >= 0 && lineSpacing <= 2)
+        mSpacing = mBodySize * (20 + 10 * lineSpacing);
+    words += QLatin1String("\\sl") + QString::number(mSpacing);
+    if (record.spacebefore == 0)
+        mSpacing = 0;
+    else if (record.spacebefore == 1)
+        mSpacing = mBodySize * 20;
+    else if (record.spacebefore == 2)
+        mSpacing = mBodySize * 30;
+    words += QLatin1String("\\sb") + QString::number(mSpacing);
+}
+
+void RtfRunWords::addRun(QString& words, const charProps& record)
+{
+    if (record.textcolor != RTFModule::oldTextColor) {
+        RtfColor& colors = requireObject(RTFModule::colors.get(), "colour table");
+        if (colors.getid(record.textcolor) == 0)
+            colors.addcolor(record.textcolor);
+        words += QLatin1String("\\cf") + QString::number(colors.getid(record.textcolor));
+    }
+    if (record.bold != RTFModule::oldBold)
+        words += record.bold ? QLatin1String("\\b") : QLatin1String("\\b0");
+    if (record.italic != RTFModule::oldItalic)
+        words += record.italic ? QLatin1String("\\i") : QLatin1String("\\i0");
+    if (record.underline != RTFModule::oldUnderline)
+        words += record.underline ? QLatin1String("\\ul") : QLatin1String("\\ulnone");
+    if (record.strikeout != RTFModule::oldStrikeOut)
+        words += record.strikeout ? QLatin1String("\\strike") : QLatin1String("\\strike0");
+}
+
+void RtfRunWords::remember(const charProps& record)
+{
+    RTFModule::oldTextColor = record.textcolor;
+    RTFModule::oldBold = record.bold;
+    RTFModule::oldItalic = record.italic;
+    RTFModule::oldUnderline = record.underline;
+    RTFModule::oldStrikeOut = record.strikeout;
+}

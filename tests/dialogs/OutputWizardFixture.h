@@ -1,0 +1,108 @@
+#pragma once
+
+#include "../mainwindow/ShellFixture.h"
+
+#include "app/MsgWindow.h"
+#include "controls/PreferencePane.h"
+#include "controls/PreferencePaneItem.h"
+#include "dialogs/DialogsLayer.h"
+#include "dialogs/output/ExportWindow.h"
+#include "dialogs/output/PrintWindow.h"
+#include "output/ExportModule.h"
+#include "output/PrintModule.h"
+#include "platform/Listbox.h"
+#include "platform/Picture.h"
+#include "undo/UndoableListbox.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+// A printer page that only counts what reaches it.
+class CountingPage : public PrintPage
+{
+public:
+    explicit CountingPage(int& drawn) : mDrawn(drawn) {}
+    void drawPicture(Picture&, int, int) override { ++mDrawn; }
+    Graphics& graphics() override { return mSheet.graphics(); }
+    void end() override {}
+
+private:
+    int& mDrawn;
+    Picture mSheet{612, 792};
+};
+
+class OutputWizards : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        DialogsLayer::install();
+        Methods::setModalShow([](QWidget& shown) { shown.show(); });
+        MsgWindow::setModalRunner([this](MsgWindow& box) {
+            boxes << box.ExplanationText->text();
+            box.ButtonPressed = 0;
+            box.hide();
+        });
+        PrintModule::runPrintDialog = [this]() -> std::unique_ptr<PrintPage> {
+            return std::make_unique<CountingPage>(printed);
+        };
+        ExportModule::chooseSaveFile = [this](const QString&, const QString& suggested) -> QString {
+            return root + QLatin1Char('/') + suggested;
+        };
+        Methods::refAvailable = false;
+        for (int row = 0; row < 3; ++row)
+            window->OutlineList->AddRow(QString::number(row + 1));
+    }
+
+    void TearDown() override
+    {
+        for (OutputWizard* wizard :
+             {static_cast<OutputWizard*>(printWizard), static_cast<OutputWizard*>(exportWizard)})
+            if (wizard)
+                wizard->endWindow();
+        QCoreApplication::processEvents();
+        PrintModule::runPrintDialog = nullptr;
+        ExportModule::chooseSaveFile = nullptr;
+        Methods::refAvailable = false;
+        MsgWindow::setModalRunner({});
+        ShellFixture::TearDown();
+    }
+
+    PrintWindow& openPrint()
+    {
+        window->services.call<void>(QStringLiteral("PrintWindow.showModal"));
+        printWizard = &PrintWindow::instance();
+        return *printWizard;
+    }
+
+    ExportWindow& openExport()
+    {
+        window->services.call<void>(QStringLiteral("ExportWindow.showModal"));
+        exportWizard = &ExportWindow::instance();
+        return *exportWizard;
+    }
+
+    static QStringList factorNames(const Listbox& list)
+    {
+        QStringList names;
+        for (int row = 0; row < list.ListCount(); ++row)
+            names << list.Cell(row, 1);
+        return names;
+    }
+
+    static QStringList items(const PreferencePane& pane)
+    {
+        QStringList keys;
+        for (const auto& section : pane.Sections)
+            for (const auto& item : section->Items)
+                keys << item->Name + (item->isOn() ? QStringLiteral("=1") : QStringLiteral("=0"));
+        return keys;
+    }
+
+    PrintWindow* printWizard = nullptr;
+    ExportWindow* exportWizard = nullptr;
+    QStringList boxes;
+    int printed = 0;
+};

@@ -1,0 +1,256 @@
+#pragma once
+
+#include "../app/FakeMainWindow.h"
+#include "app/App.h"
+#include "app/ElementFormatDefaults.h"
+#include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ElementTable.h"
+#include "output/ExportModule.h"
+#include "output/FinalDraftModule.h"
+#include "platform/XmlDocument.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The main window as the FDX writer reads it: the script field in Script Mode with the first-run element
+// formats on a US Letter page, and the title page field.
+class FdxWindow : public FakeMainWindow
+{
+public:
+    FdxWindow()
+    {
+        script.Event_Open();
+        script.ScriptFormat = true;
+        const char* suffixes[] = {"Alignment", "LS", "SB", "Return", "SK", "LM", "RM"};
+        for (int element = 0; element < 8; ++element) {
+            const QStringList row = ElementFormatDefaults::row(element);
+            for (int column = 0; column < row.size(); ++column)
+                script.elementDict.setValue(ElementTable::keyName(element) + QLatin1String(suffixes[column]),
+                                            row[column]);
+        }
+        script.PageWidth = 612;
+    }
+
+    CanvasField* scriptField() override { return &script; }
+    CanvasField* titleField() override { return &title; }
+    CanvasField* titlePageField() override { return &titlePage; }
+
+    CanvasField script;
+    CanvasField title;
+    CanvasField titlePage;
+};
+
+// The paragraph format a gathered paragraph carries on its break record.
+struct GatheredFormat
+{
+    int alignment = 0;
+    QString LM = QStringLiteral("0.00");
+    QString RM = QStringLiteral("0.00");
+    int spaceBefore = -1; // the element's own
+    float lineSpacing = 0;
+};
+
+// A Script export gathered and ready for the writer, its target in a folder of its own, and the document it
+// wrote read back through the node tree.
+class FdxExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const QString& key : touchedPreferences())
+            savedPreferences.append(prefs().GetString(key));
+        auto window = std::make_unique<FdxWindow>();
+        fdxWindow = window.get();
+        App::instance().setMainWindowHost(std::move(window));
+        ElementFormatDefaults::put(prefs());
+        ExportModule::gathered.clear();
+        ExportModule::gathered.headerText.clear();
+        ExportModule::gathered.headerStyle.clear();
+        ExportModule::gathered.footerText.clear();
+        ExportModule::gathered.footerStyle.clear();
+        ExportModule::exportDictionary = {};
+        ExportModule::exportFont = QStringLiteral("Courier");
+        ExportModule::exportSize = 12;
+        ExportModule::exportSceneNumbers = false;
+        ExportModule::exportSceneNumberLeft = false;
+        ExportModule::exportSceneNumberRight = false;
+        ExportModule::exportCommitted = false;
+        folder = TestEnvironment::makeFolder(QStringLiteral("fdx"));
+        ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/Story.fdx"));
+        savedLists = {CanvasFieldGlobals::ACCharacters, CanvasFieldGlobals::ACExtensions,
+                      CanvasFieldGlobals::ACIntros,     CanvasFieldGlobals::ACLocations,
+                      CanvasFieldGlobals::ACTimes,      CanvasFieldGlobals::ACTransitions};
+    }
+
+    void TearDown() override
+    {
+        App::instance().setMainWindowHost(nullptr);
+        const QStringList keys = touchedPreferences();
+        for (qsizetype k = 0; k < keys.size(); ++k)
+            prefs().PutString(keys[k], savedPreferences[k]);
+        CanvasFieldGlobals::ACCharacters = savedLists[0];
+        CanvasFieldGlobals::ACExtensions = savedLists[1];
+        CanvasFieldGlobals::ACIntros = savedLists[2];
+        CanvasFieldGlobals::ACLocations = savedLists[3];
+        CanvasFieldGlobals::ACTimes = savedLists[4];
+        CanvasFieldGlobals::ACTransitions = savedLists[5];
+    }
+
+    static PrefContainer& prefs() { return App::instance().prefs(); }
+
+    // The preferences the writer reads, which the tests change and put back.
+    static QStringList touchedPreferences()
+    {
+        QStringList keys = {"TM",
+                            "BM",
+                            "SmartBreaks",
+                            "DialogueBottom",
+                            "DialogueTop",
+                            "SceneContinueds",
+                            "SceneBottom",
+                            "SceneTop",
+                            "DBottomLabel",
+                            "DTopLabel",
+                            "SBottomLabel",
+                            "STopLabel",
+                            "sceneNumberLM",
+                            "sceneNumberRM",
+                            "ScriptFOnFirstPage",
+                            "ScriptHOnFirstPage",
+                            "ScriptHFirstPage",
+                            "ScriptHFontSize",
+                            "ScriptFFontSize"};
+        for (int element = 0; element < 8; ++element) {
+            for (const char* suffix : {"Alignment", "LS", "SB", "Return", "SK", "LM", "RM"})
+                keys << ElementTable::keyName(element) + QLatin1String(suffix);
+        }
+        return keys;
+    }
+
+    static void option(const char* key) { ExportModule::exportDictionary.setValue(QLatin1String(key), true); }
+
+    // Appends a paragraph to the gathered script: its format on the break before it (on character 1 for
+    // the first), plain black characters.
+    static void addParagraph(int element, const QString& text, GatheredFormat format = {})
+    {
+        GatheredText& gathered = ExportModule::gathered;
+        charProps paragraph;
+        paragraph.isLineBreak = true;
+        paragraph.element = element;
+        paragraph.alignment = format.alignment;
+        paragraph.LM = format.LM;
+        paragraph.RM = format.RM;
+        paragraph.spacebefore = format.spaceBefore >= 0
+                                    ? format.spaceBefore
+                                    : ElementFormatDefaults::row(element).value(2).toInt();
+        paragraph.linespacing = format.lineSpacing;
+        if (!gathered.text.isEmpty()) {
+            gathered.text += QChar(13);
+            gathered.props.append(paragraph);
+        }
+        const bool first = gathered.text.isEmpty();
+        gathered.text += text;
+        for (qsizetype k = 0; k < text.size(); ++k)
+            gathered.props.append(charProps{});
+        if (first && !text.isEmpty())
+            gathered.props[1] = paragraph;
+    }
+
+    // Changes the records of the gathered characters first to first + count - 1.
+    static void restyle(int first, int count, const std::function<void(charProps&)>& change)
+    {
+        for (int position = first; position < first + count; ++position)
+            change(ExportModule::gathered.props[position]);
+    }
+
+    QString target() const { return ExportModule::ExportFile.AbsolutePath(); }
+
+    // Writes the document and reads the file back; the root, or nullptr when nothing was written.
+    const XmlNode* exportAndRead()
+    {
+        if (!FinalDraftModule::buildFDX())
+            return nullptr;
+        document = std::make_unique<XmlDocument>();
+        document->load(target());
+        return document->documentElement();
+    }
+
+    FdxWindow* fdxWindow = nullptr;
+    QString folder;
+    std::unique_ptr<XmlDocument> document;
+    QList<QStringList> savedLists;
+    QStringList savedPreferences;
+};
+
+// Reading the tree back.
+namespace FdxTree {
+
+inline QList<const XmlNode*> elements(const XmlNode* parent, const QString& name = {})
+{
+    QList<const XmlNode*> found;
+    for (const XmlNode* node = parent ? parent->firstChild() : nullptr; node; node = node->nextSibling()) {
+        if (node->isElement() && (name.isEmpty() || node->name() == name))
+            found << node;
+    }
+    return found;
+}
+
+inline const XmlNode* element(const XmlNode* parent, const QString& name)
+{
+    const QList<const XmlNode*> found = elements(parent, name);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+inline QStringList names(const XmlNode* parent)
+{
+    QStringList found;
+    for (const XmlNode* node : elements(parent))
+        found << node->name();
+    return found;
+}
+
+inline QString text(const XmlNode* node)
+{
+    QString joined;
+    for (const XmlNode* child = node->firstChild(); child; child = child->nextSibling()) {
+        if (child->isText())
+            joined += child->value();
+    }
+    return joined;
+}
+
+// Each run of a paragraph: its text alone when bare, "Style/Color:text" when it carries its font, and
+// a dynamic label as "[Type]".
+inline QStringList runs(const XmlNode* paragraph)
+{
+    QStringList found;
+    for (const XmlNode* node : elements(paragraph)) {
+        if (node->name() == QLatin1String("DynamicLabel"))
+            found << QLatin1Char('[') + node->attribute(QStringLiteral("Type")) + QLatin1Char(']');
+        else if (node->hasAttribute(QStringLiteral("Style")))
+            found << node->attribute(QStringLiteral("Style")) + QLatin1Char('/') +
+                         node->attribute(QStringLiteral("Color")) + QLatin1Char(':') + text(node);
+        else
+            found << text(node);
+    }
+    return found;
+}
+
+// The values of the named attributes, "-" for each one the element lacks.
+inline QStringList attributes(const XmlNode* node, const QStringList& names)
+{
+    QStringList values;
+    for (const QString& name : names)
+        values << (node->hasAttribute(name) ? node->attribute(name) : QStringLiteral("-"));
+    return values;
+}
+
+inline const QStringList paragraphFormat = {"Alignment",   "FirstIndent", "Leading", "LeftIndent",
+                                            "RightIndent", "SpaceBefore", "Spacing", "StartsNewPage"};
+
+} // namespace FdxTree

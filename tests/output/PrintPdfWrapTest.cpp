@@ -1,0 +1,163 @@
+#include "output/ExportModule.h"
+#include "output/PDFModule.h"
+#include "output/PrintModule.h"
+
+#include "PrintGatherHost.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "support/FailureMessage.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QChar CR(13);
+
+// A screenplay of every element with sentences, quotes, hyphens and styled runs, the same on every run.
+void gatherScript(GatheredText& gathered)
+{
+    QRandomGenerator random(3105);
+    const QStringList words{QStringLiteral("walks"), QStringLiteral("in."), QStringLiteral("\"Stop,\""),
+                            QStringLiteral("well-known"), QStringLiteral("a"), QStringLiteral("INT."),
+                            QStringLiteral("door;"), QStringLiteral("extraordinarily")};
+    gathered.clear();
+    for (int p = 0; p < 400; ++p) {
+        QStringList chosen;
+        for (int w = 1 + random.bounded(30); w > 0; --w)
+            chosen << words.at(random.bounded(words.size()));
+        const QString piece = (p > 0 ? QString(CR) : QString()) + chosen.join(u' ');
+        const QString record = QStringLiteral("1|") + (random.bounded(5) == 0 ? u'1' : u'0') +
+                               QStringLiteral("00000000000") + u'0' + QString::number(random.bounded(8)) +
+                               QStringLiteral("10000") + QStringLiteral("0.000.00") + QChar(0xAC);
+        gathered.setProps(piece, record);
+    }
+    gathered.propsCount = gathered.upperBound();
+}
+
+class PrintPdfWrapTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
+        PrintModule::zoomRatio = 1.0;
+        PrintModule::printFont = PDFModule::fontName = QStringLiteral("Courier");
+        PrintModule::printSize = PDFModule::fontSize = 12;
+        PrintModule::createFontArrays(false);
+        PDFModule::pdfDoc = std::make_unique<PdfDocument>();
+        PDFModule::createFontArrays();
+        PrintModule::printAction = ExportModule::exportAction = QStringLiteral("Script");
+        PrintModule::printDictionary = ExportModule::exportDictionary = {};
+        PrintModule::pageWidth = PDFModule::pageWidth = 612;
+        PrintModule::pageHeight = PDFModule::pageHeight = 792;
+        PrintModule::leftMargin = PDFModule::LeftMargin = 108;
+        PrintModule::rightMargin = PDFModule::RightMargin = 72;
+        PrintModule::topMargin = PDFModule::TopMargin = 72;
+        PrintModule::bottomMargin = PDFModule::BottomMargin = 72;
+        PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = false;
+        PDFModule::scriptMode = PDFModule::smartBreaks = ExportModule::exportSceneNumbers = false;
+    }
+    void TearDown() override
+    {
+        PrintModule::g.reset();
+        PDFModule::pdfDoc.reset();
+    }
+
+    // Every character one pixel wide, so a paragraph's first line is as long as its line width.
+    static void unitWrapWidths(WidthTables& tables)
+    {
+        tables.reset({});
+        for (int code = 1; code < WidthTables::tableSize; ++code)
+            for (int style = 0; style < 4; ++style)
+                tables.append(style, 1);
+    }
+    static void gatherOneLongParagraph(GatheredText& gathered, QString& data)
+    {
+        gathered.clear();
+        gathered.setProps(QString(700, u'a'), {});
+        gathered.propsCount = gathered.upperBound();
+        data = gathered.text;
+    }
+
+    InstalledPrintGatherWindow window;
+};
+
+// Given the same text, page, tables and an "H" and bracket of the same whole width, the PDF lays out
+// exactly what print does.
+TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
+{
+    for (const bool script : {false, true}) {
+        SCOPED_TRACE(script);
+        gatherScript(PrintModule::gathered);
+        gatherScript(ExportModule::gathered);
+        PrintModule::printData = PrintModule::gathered.text;
+        PDFModule::data = ExportModule::gathered.text;
+        PDFModule::propsCount = PrintModule::gathered.propsCount;
+        PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = script;
+        PDFModule::scriptMode = PDFModule::smartBreaks = ExportModule::exportSceneNumbers = script;
+        PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, PDFModule::fontSize, true, 0);
+        PDFModule::bracketWidth = PrintModule::bracketWidth;
+        PrintModule::printWrap();
+        PDFModule::pdfWrap();
+        EXPECT_GT(PrintModule::Pages, 10);
+        EXPECT_EQ(PDFModule::nLines, PrintModule::nLines);
+        EXPECT_EQ(PDFModule::PageAtLine, PrintModule::PageAtLine);
+        EXPECT_EQ(PDFModule::lines, PrintModule::lines);
+        EXPECT_EQ(PDFModule::Pages, PrintModule::Pages);
+        EXPECT_EQ(PDFModule::styledLines, PrintModule::styledLines);
+        EXPECT_EQ(PDFModule::sceneNumbers, PrintModule::sceneNumbers);
+        EXPECT_EQ(PrintModule::sceneNumbers.size() > 1, script);
+        for (int position = 1; position <= PrintModule::gathered.upperBound(); ++position) {
+            const charProps& printed = PrintModule::gathered.props.at(position);
+            const charProps& pdf = ExportModule::gathered.props.at(position);
+            ASSERT_EQ(pdf.linenum, printed.linenum) << position;
+            ASSERT_EQ(pdf.element, printed.element) << position;
+            ASSERT_EQ(pdf.alignment, printed.alignment) << position;
+        }
+    }
+}
+
+// The PDF's "H" is the face the document holds, which the wrap leaves as it found it; print measures "H"
+// unzoomed and leaves the page at the zoomed size.
+TEST_F(PrintPdfWrapTest, TheWidthOfHDecidesANarrowRightMargin)
+{
+    PDFModule::fontName = QStringLiteral("Times"); // "H" 8.664 regular, 9.336 bold italic at 12
+    PDFModule::RightMargin = 8;
+    PDFModule::LeftMargin = 72;
+    gatherOneLongParagraph(ExportModule::gathered, PDFModule::data);
+    PDFModule::propsCount = ExportModule::gathered.propsCount;
+    unitWrapWidths(PDFModule::wrapWidths);
+    struct Case
+    {
+        int style;
+        int firstLine;
+    };
+    for (const Case c : {Case{7, 612 - 2 * 9}, Case{0, 612 - 72 - 8}}) {
+        PDFModule::pdfDoc->SetFont(PDFModule::fontName, c.style, 12, true, 0);
+        PDFModule::pdfWrap();
+        EXPECT_EQ(PDFModule::nLines.at(2) - 1, c.firstLine) << c.style;
+        EXPECT_EQ(PDFModule::pdfDoc->selection().style, c.style);
+        EXPECT_EQ(PDFModule::pdfDoc->selection().size, 12);
+    }
+
+    PrintModule::zoomRatio = 2.0;
+    PrintModule::rightMargin = 10; // wider than "H" at 12 (7), narrower than at 24
+    gatherOneLongParagraph(PrintModule::gathered, PrintModule::printData);
+    unitWrapWidths(PrintModule::wrapWidths);
+    PrintModule::printWrap();
+    EXPECT_EQ(PrintModule::nLines.at(2) - 1, 612 - 108 - 10);
+    EXPECT_EQ(PrintModule::g->graphics().TextSize, 24);
+}
+
+TEST_F(PrintPdfWrapTest, FailuresCarryTheWrapsTrail)
+{
+    gatherOneLongParagraph(PrintModule::gathered, PrintModule::printData);
+    PrintModule::g.reset();
+    EXPECT_TRUE(failureMessage([] { PrintModule::printWrap(); }).endsWith(QStringLiteral("\rPrintModule.printWrap")));
+    PDFModule::pdfDoc.reset();
+    EXPECT_TRUE(failureMessage([] { PDFModule::pdfWrap(); }).endsWith(QStringLiteral("\rPDFModule.pdfWrap")));
+}
+
+} // namespace

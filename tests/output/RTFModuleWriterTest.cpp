@@ -1,0 +1,376 @@
+#include "output/RTFModule.h"
+
+#include "../app/FakeMainWindow.h"
+#include "RtfTestReader.h"
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "output/ExportModule.h"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QChar CR(13);
+constexpr ColorValue red = 0xFF0000;
+constexpr ColorValue blue = 0x0000FF;
+
+// A style record: position, "|", 27 flags, "¬".
+QString record(int position, const QString& flags)
+{
+    return QString::number(position) + u'|' + flags + QChar(0xAC);
+}
+
+// The flags of a paragraph record: element, space before, line spacing, alignment and margins.
+QString paragraph(int element, int spaceBefore, int lineSpacing = 0, int alignment = 0,
+                  const QString& lm = QStringLiteral("0.00"), const QString& rm = QStringLiteral("0.00"))
+{
+    return QStringLiteral("000000000000") + QString::number(alignment) + QString::number(element) +
+           QStringLiteral("100") + QString::number(spaceBefore) + QString::number(lineSpacing) + lm + rm;
+}
+
+QString run(bool bold, ColorValue colour = 0)
+{
+    return QString(bold ? u'1' : u'0') +
+           QStringLiteral("00%1%2%3")
+               .arg((colour >> 16) & 0xFF, 3, 10, QChar(u'0'))
+               .arg((colour >> 8) & 0xFF, 3, 10, QChar(u'0'))
+               .arg(colour & 0xFF, 3, 10, QChar(u'0')) +
+           QStringLiteral("000100000.000.00");
+}
+
+// Every character the document holds as itself comes back from the code page as itself; ASCII is RTF's
+// own syntax, which readers take as ASCII whatever the code page (Shift-JIS decoders show 5C as a yen).
+void expectWritable(const QString& document, const TextEncoding& encoding)
+{
+    for (qsizetype i = 0; i < document.size(); ++i) {
+        const QString character = document.mid(i, 1);
+        if (character.front().unicode() < 0x80)
+            continue;
+        EXPECT_EQ(encoding.decode(encoding.encode(character)), character) << i;
+    }
+}
+
+class RtfWindow : public FakeMainWindow
+{
+public:
+    RtfWindow()
+    {
+        script.Event_Open();
+        script.PageWidth = 612;
+        script.PageHeight = 792;
+        script.LeftMargin = script.RightMargin = 72;
+        script.TopMargin = script.BottomMargin = 54;
+        script.TextSize = 12;
+        const char* const margins[][3] = {{"General", "1.00", "1.00"},       {"Slug", "1.50", "1.00"},
+                                          {"Action", "1.50", "1.00"},        {"Character", "3.50", "1.00"},
+                                          {"Parenthetical", "3.00", "2.00"}, {"Dialogue", "2.50", "1.50"},
+                                          {"Transition", "5.50", "1.00"},    {"Shot", "1.50", "1.00"}};
+        for (const auto& [element, left, right] : margins) {
+            script.elementDict.setValue(QLatin1String(element) + QLatin1String("LM"), QLatin1String(left));
+            script.elementDict.setValue(QLatin1String(element) + QLatin1String("RM"), QLatin1String(right));
+        }
+        taskTitle.TextSize = 14;
+    }
+
+    CanvasField* scriptField() override { return &script; }
+    CanvasField* storyTaskTitleField() override { return &taskTitle; }
+    CanvasField* titlePageField() override { return &titlePage; }
+
+    CanvasField script;
+    CanvasField taskTitle;
+    CanvasField titlePage;
+};
+
+class RtfWriter : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto host = std::make_unique<RtfWindow>();
+        window = host.get();
+        App::instance().setMainWindowHost(std::move(host));
+        ExportModule::gathered.clear();
+        ExportModule::exportDictionary = {};
+        ExportModule::exportAction = QStringLiteral("Profile");
+        ExportModule::exportFont = QStringLiteral("Courier");
+        ExportModule::titlePageFont = QStringLiteral("Times");
+        ExportModule::exportSize = 12;
+        ExportModule::titlePageSize = 24;
+        ExportModule::exportHText.clear();
+        ExportModule::exportHStyle.clear();
+        ExportModule::exportFText.clear();
+        ExportModule::exportFStyle.clear();
+        prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);
+        prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 1);
+    }
+
+    void TearDown() override
+    {
+        prefs().PutInteger(QStringLiteral("ExportEncoding"), 10000);
+        App::instance().setMainWindowHost(nullptr);
+    }
+
+    static PrefContainer& prefs() { return App::instance().prefs(); }
+
+    static void gather(const QString& text, const QString& style = {})
+    {
+        ExportModule::gathered.clear();
+        ExportModule::setProps(text, style);
+    }
+
+    // The document, checked whole and read back by the test's reader.
+    static QString build(bool header = false, bool footer = false, bool titlePage = false)
+    {
+        const QString document = RTFModule::buildRTF(header, footer, titlePage);
+        expectWholeDocument(document, *RTFModule::fonts, *RTFModule::colors);
+        return document;
+    }
+
+    // The body alone: what follows the head's page set-up.
+    static QString body(const QString& document)
+    {
+        const qsizetype at = document.indexOf(QLatin1String("\\margb"));
+        return document.mid(document.indexOf(u' ', at) + 1);
+    }
+
+    RtfWindow* window = nullptr;
+};
+
+const QString profileHead = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg10000{\\fonttbl{\\f1\\fmodern Courier;}{\\f2\\froman "
+    "Times;}}{\\colortbl;\\red0\\green0"
+    "\\blue0;}\\f1\\fs24\\paperw12240\\paperh15840\\margl1080\\margr1080\\margt1080\\margb1080 ");
+
+TEST_F(RtfWriter, theHeadDeclaresTablesCodePageAndPage)
+{
+    gather(QStringLiteral("A"));
+    EXPECT_EQ(build(), profileHead + QStringLiteral("\\par\\ql\\sl240\\sb0 A\\par}"));
+
+    ExportModule::exportAction = QStringLiteral("Script");
+    EXPECT_TRUE(build().contains(QLatin1String("\\f1\\fs24\\pgnstarts1\\pgnrestart\\paperw12240\\paperh15840"
+                                               "\\margl1440\\margr1440\\margt1080\\margb1080 ")));
+    const QString withTitlePage = build(false, false, true);
+    EXPECT_FALSE(withTitlePage.contains(QLatin1String("\\pgnrestart\\paperw")));
+    EXPECT_TRUE(
+        withTitlePage.contains(QLatin1String("\\margb1080 \\titlepg\\pgnstarts0\\pgnrestart\\f2\\fs48 ")));
+
+    ExportModule::exportAction = QStringLiteral("Outline");
+    prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 5);
+    EXPECT_TRUE(build(false, false, true).contains(QLatin1String("\\titlepg\\pgnstarts0\\pgnrestart")));
+    ExportModule::titlePageFont = QStringLiteral("Courier");
+    EXPECT_TRUE(build(false, false, true).contains(QLatin1String("\\pgnrestart\\f1\\fs48 ")))
+        << "the title page in the body font finds its first entry";
+}
+
+TEST_F(RtfWriter, theCodePageIsTheOneTheConverterReallyWrites)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<int> preference;
+        QString text;
+        const char* declared;
+        QString written;
+    };
+    const Case cases[] = {
+        {"Mac Roman keeps e acute, escapes L stroke", 10000, QStringLiteral("\u00e9\u0141"), "10000",
+         QStringLiteral("\u00e9\\u321?")},
+        {"a missing preference is Mac Roman", std::nullopt, QStringLiteral("\u00e9"), "10000",
+         QStringLiteral("\u00e9")},
+        {"an unknown number is Mac Roman", 4711, QStringLiteral("x"), "10000", QStringLiteral("x")},
+        {"Mac Greek is written through Windows Greek", 10006, QStringLiteral("\u03b1\u00e9"), "1253",
+         QStringLiteral("\u03b1\\u233?")},
+        {"Mac Japanese is Shift-JIS: every non-ASCII escaped", 10001, QStringLiteral("\u8868a"), "932",
+         QStringLiteral("\\u-30616?a")},
+        {"astral characters as two escaped units", 10000, QStringLiteral("\U0001F600"), "10000",
+         QStringLiteral("\\u-10179?\\u-8704?")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.preference)
+            prefs().PutInteger(QStringLiteral("ExportEncoding"), *c.preference);
+        else
+            prefs().Delete(QStringLiteral("ExportEncoding"));
+        gather(c.text);
+        const QString document = build();
+        EXPECT_TRUE(
+            document.startsWith(QLatin1String("{\\rtf1\\ansi\\ansicpg") + QLatin1String(c.declared) + u'{'));
+        EXPECT_TRUE(document.endsWith(QStringLiteral("\\sb0 ") + c.written + QStringLiteral("\\par}")))
+            << document.toStdString();
+        expectWritable(document, RTFModule::codePage->encoding());
+    }
+}
+
+TEST_F(RtfWriter, fontNamesFollowTheCodePageToo)
+{
+    ExportModule::exportFont = QStringLiteral("Zap \u0141x");
+    gather(QStringLiteral("A"));
+    const QString document = RTFModule::buildRTF(false, false, false);
+    EXPECT_TRUE(
+        document.contains(QLatin1String("{\\fonttbl{\\f1\\fnil Zap \\u321?x;}{\\f2\\froman Times;}}")));
+    RtfFont fontsRead;
+    EXPECT_TRUE(fontsRead.parse(rtfGroup(document, u"{\\fonttbl")));
+    EXPECT_EQ(fontsRead.name, QStringList({"", "?x", "Times"})) << "an escaped name reads as its last piece";
+}
+
+TEST_F(RtfWriter, bodyParagraphWordsFollowTheScriptElements)
+{
+    ExportModule::exportAction = QStringLiteral("Script");
+    window->script.ScriptFormat = true;
+    const QString text = QStringLiteral("a") + CR + QStringLiteral("b") + CR + QStringLiteral("c") + CR +
+                         QStringLiteral("d") + CR + QStringLiteral("e");
+    gather(text, record(1, paragraph(1, 0)) + record(2, paragraph(2, 1)) +
+                     record(4, paragraph(3, 2, 1, 1, QStringLiteral("1.20"))) +
+                     record(6, paragraph(5, 0, 2, 7, QStringLiteral("0.50"))) +
+                     record(8, paragraph(0, 0, 9, 3)));
+    EXPECT_EQ(body(build()), QStringLiteral("\\par\\caps\\li720\\ri0\\ql\\sl240\\sb0 a"
+                                            "\\par\\caps0\\li720\\ri0\\ql\\sl240\\sb240 b"
+                                            "\\par\\caps\\li287\\ri0\\qc\\sl360\\sb360 c"
+                                            "\\par\\caps0\\li-720\\ri720\\sl480\\sb0 d"
+                                            "\\par\\caps0\\li0\\ri0\\qj\\sl0\\sb0 e\\par}"));
+
+    window->script.ScriptFormat = false;
+    EXPECT_EQ(body(build()),
+              QStringLiteral("\\par\\ql\\sl240\\sb0 a\\par\\ql\\sl240\\sb240 b"
+                             "\\par\\qc\\sl360\\sb360 c\\par\\sl480\\sb0 d\\par\\qj\\sl0\\sb0 e\\par}"))
+        << "plain formatting writes no capitals or indents";
+}
+
+TEST_F(RtfWriter, bodyCharactersAreEscapedAndRunsWrittenOnChange)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        QString style;
+        QString body;
+    };
+    const Case cases[] = {
+        {"braces and backslashes", QStringLiteral("{a}\\b"), {}, QStringLiteral(" \\{a\\}\\\\b")},
+        {"a tab stays apart from the word after it",
+         QStringLiteral("Name:\tTom"),
+         {},
+         QStringLiteral(" Name:\\tx3600\\tab Tom")},
+        {"a NUL is one space",
+         QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+         {},
+         QStringLiteral(" a b")},
+        {"a bullet's bold lasts to the paragraph end",
+         QStringLiteral("\u2022x\u2022") + CR + QStringLiteral("y"),
+         {},
+         QStringLiteral(" \\b\\bullet x\\b\\bullet \\par\\b0\\ql\\sl240\\sb0 y")},
+        {"bold on and off inside a word", QStringLiteral("abcd"),
+         record(2, run(true)) + record(4, run(false)), QStringLiteral(" a\\b bc\\b0 d")},
+        {"colours numbered on first use, black is 1", QStringLiteral("abc"),
+         record(1, run(false, red)) + record(2, run(false)) + record(3, run(false, red)),
+         QStringLiteral("\\cf2 a\\cf1 b\\cf2 c")},
+        {"a lone surrogate is escaped alone", QString(QChar(0xD800)) + QStringLiteral("ab"),
+         record(2, run(true)), QStringLiteral(" \\u-10240?\\b ab")},
+        {"an astral character takes its first unit's runs", QStringLiteral("a\U0001F600b"),
+         record(2, run(true)) + record(4, run(false)), QStringLiteral(" a\\b \\u-10179?\\u-8704?\\b0 b")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gather(c.text, c.style);
+        const QString document = build();
+        EXPECT_EQ(body(document),
+                  QStringLiteral("\\par\\ql\\sl240\\sb0") + c.body + QStringLiteral("\\par}"));
+    }
+}
+
+TEST_F(RtfWriter, addTextWritesParagraphsRunsAndThePageNumberField)
+{
+    RTFModule::buildRTF(false, false, false);
+    const QString plain = record(1, paragraph(0, 0));
+    const QString breakRecord = record(3, paragraph(0, 0));
+    const QString abc = QStringLiteral("AB") + CR + QStringLiteral("C");
+    EXPECT_EQ(RTFModule::addText(abc, plain + breakRecord, false),
+              QStringLiteral("\\li0\\ri0\\ql\\sl240\\sb0 AB\\par\\li0\\ri0\\ql\\sl240\\sb0 C"));
+    EXPECT_EQ(RTFModule::addText(QStringLiteral("Act {One} \\chpgn"), plain, false),
+              QStringLiteral("\\li0\\ri0\\ql\\sl240\\sb0 Act \\{One\\} \\chpgn"));
+    EXPECT_EQ(RTFModule::addText(abc, plain + breakRecord, true),
+              QStringLiteral("\\ql\\sl240\\sb0 AB\\ql\\sl240\\sb0 C"));
+    EXPECT_EQ(RTFModule::addText(QStringLiteral("\\CHPGN C:\\x \\chpg"), plain, false),
+              QStringLiteral("\\li0\\ri0\\ql\\sl240\\sb0 \\\\CHPGN C:\\\\x \\\\chpg"));
+    EXPECT_EQ(RTFModule::addText(
+                  QStringLiteral("x"),
+                  record(1, paragraph(0, 0, 0, 0, QStringLiteral("1.50"), QStringLiteral("0.50"))), false),
+              QStringLiteral("\\li1080\\ri-360\\ql\\sl240\\sb0 x"));
+    EXPECT_EQ(RTFModule::addText(QStringLiteral("x"), {}, false),
+              QStringLiteral("\\li-1080\\ri-1080\\ql\\sl240\\sb0 x"))
+        << "without records the margins are empty, not 0.00";
+    EXPECT_EQ(RTFModule::addText(QString(), plain, false), QString());
+}
+
+TEST_F(RtfWriter, headerFooterBodyAndTitlePageShareTheColourTable)
+{
+    ExportModule::exportAction = QStringLiteral("Notes");
+    prefs().PutInteger(QStringLiteral("NotesHLM"), 72);
+    prefs().PutInteger(QStringLiteral("NotesHRM"), 54);
+    prefs().PutInteger(QStringLiteral("NotesHFontSize"), 10);
+    ExportModule::exportHText = QStringLiteral("Head");
+    ExportModule::exportHStyle = record(1, run(false, red));
+    ExportModule::exportFText = QStringLiteral("Foot");
+    ExportModule::exportFStyle = record(1, run(false, blue));
+    window->titlePage.setTextAndStyle(QStringLiteral("T"), record(1, run(false, 0x00FF00)));
+    gather(QStringLiteral("b"), record(1, run(false, 0x123456)));
+    const QString document = build(true, true, true);
+    EXPECT_EQ(RTFModule::colors->c, (QList<ColorValue>{0, 0, red, blue, 0x123456, 0x00FF00}));
+    EXPECT_TRUE(
+        document.contains(QLatin1String("{\\header\\pard\\li360\\ri0\\plain\\f1\\fs20 \\li0\\ri0\\ql\\sl240"
+                                        "\\sb0\\cf2 Head\\par\\f1\\fs24\\cf1\\b0\\i0\\ulnone\\strike0\\ql"
+                                        "\\li0\\ri0\\sb0\\sl240 \\par}")))
+        << document.toStdString();
+    EXPECT_TRUE(document.contains(QLatin1String("\\cf3 Foot")));
+    EXPECT_TRUE(
+        document.contains(QLatin1String("\\cf5 T\\par\\f1\\fs24\\cf1\\b0\\i0\\ulnone\\strike0\\ql\\li0\\ri0"
+                                        "\\sb0\\sl240\\page {\\header")));
+
+    ExportModule::exportHText.clear();
+    EXPECT_FALSE(build(true, false, false).contains(QLatin1String("{\\header")))
+        << "no group for an empty text";
+
+    ExportModule::exportAction = QStringLiteral("Tasks");
+    ExportModule::exportHText = QStringLiteral("Tasks");
+    EXPECT_TRUE(
+        build(true, false, false).contains(QLatin1String("{\\header\\pard\\li0\\ri0\\plain\\f1\\fs28 ")));
+}
+
+// Random styled texts come back whole through the test's reader: runs, colours, braces, backslashes,
+// tabs, NULs, bullets, non-Latin and astral characters.
+TEST_F(RtfWriter, randomStyledTextsReadBackWhole)
+{
+    const QStringList pieces = {
+        "a",         "Z",      " ",      "{",      "}",      "\\",         "\t",     QString(QChar(0)),
+        QString(CR), "\u00e9", "\u0141", "\u05d0", "\u8868", "\U0001F600", "\u2022", "9",
+        "?"};
+    std::mt19937 random(20261218);
+    for (const int codePage : {10000, 10001, 10006}) {
+        prefs().PutInteger(QStringLiteral("ExportEncoding"), codePage);
+        for (int round = 0; round < 40; ++round) {
+            QString text;
+            QString style;
+            const int length = 1 + static_cast<int>(random() % 60);
+            while (text.size() < length) {
+                if (random() % 4 == 0)
+                    style += record(static_cast<int>(text.size()) + 1,
+                                    run(random() % 2 == 0,
+                                        random() % 2 ? red : static_cast<ColorValue>(random() % 0xFFFFFF)));
+                text += pieces.at(static_cast<qsizetype>(random() % pieces.size()));
+            }
+            SCOPED_TRACE(text.toStdString());
+            gather(text, style);
+            const QString document = build();
+            expectWritable(document, RTFModule::codePage->encoding());
+            QString expected = QString(text).replace(QChar(0), u' ');
+            if (!text.startsWith(CR))
+                expected.prepend(CR);
+            EXPECT_EQ(readRtfText(document), expected + CR);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,303 @@
+#include "output/ExportModule.h"
+#include "output/PDFModule.h"
+#include "output/PrintModule.h"
+
+#include "PrintGatherHost.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+#include "platform/RuntimeException.h"
+#include "support/FailureMessage.h"
+#include "support/TestEnvironment.h"
+
+#include <QPrinter>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A character whose four faces differ in width in the Times family: 94.3, 100, 83.3 and 88.9 at size 100.
+const QChar W(u'W');
+
+charProps styled(bool bold, bool italic, bool underline)
+{
+    charProps record;
+    record.bold = bold;
+    record.italic = italic;
+    record.underline = underline;
+    return record;
+}
+
+// The width the platform gives one character in a face, measured apart from any table.
+int screenWidth(const QString& font, double size, const QString& character, bool bold, bool italic,
+                bool underline)
+{
+    Picture picture(10, 10);
+    Graphics& g = picture.graphics();
+    g.TextFont = font;
+    g.TextSize = size;
+    g.Bold = bold;
+    g.Italic = italic;
+    g.Underline = underline;
+    return NumberText::toInt32(g.StringWidth(character));
+}
+
+int documentWidth(const QString& font, double size, const QString& character, int style)
+{
+    PdfDocument doc;
+    EXPECT_EQ(doc.SetFont(font, style, size, true, 0), 0);
+    return NumberText::toInt32(doc.GetTextWidth(character));
+}
+
+class WidthTablesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PrintModule::zoomRatio = 1.0;
+        PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
+        useBody(QStringLiteral("Times"), 100);
+        PDFModule::pdfDoc = std::make_unique<PdfDocument>();
+        PDFModule::fontName = QStringLiteral("Times");
+        PDFModule::fontSize = 100;
+        PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, PDFModule::fontSize, true, PDFModule::fontCode);
+    }
+    void TearDown() override
+    {
+        PrintModule::g.reset();
+        PDFModule::pdfDoc.reset();
+    }
+
+    static void useBody(const QString& font, int size)
+    {
+        PrintModule::printFont = font;
+        PrintModule::printSize = size;
+    }
+    // The same text and records as the body of both back ends, the header or footer and the title page.
+    static void holdText(const QString& text, const QList<charProps>& records)
+    {
+        PrintModule::printData = PDFModule::data = PrintModule::HFData = PDFModule::HFData =
+            PrintModule::titleData = PDFModule::titleData = text;
+        PrintModule::gathered.props = ExportModule::gathered.props = PrintModule::HFProps = PDFModule::HFProps =
+            PrintModule::TPProps = PDFModule::TPProps = records;
+        ExportModule::gathered.text = text;
+        const int bound = static_cast<int>(records.size()) - 1;
+        PrintModule::gathered.propsCount = PDFModule::propsCount = PrintModule::TPCount = PDFModule::TPCount =
+            bound;
+    }
+
+    InstalledPrintGatherWindow window;
+};
+
+TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
+{
+    struct Case
+    {
+        const char* name;
+        charProps record;
+        bool bold, italic, underline; // the face the record measures in
+        int documentStyle;
+    };
+    const Case cases[] = {
+        {"plain", styled(false, false, false), false, false, false, 0},
+        {"bold", styled(true, false, false), true, false, false, 2},
+        {"italic", styled(false, true, false), false, true, false, 1},
+        {"bold italic measures bold", styled(true, true, false), true, false, false, 2},
+        {"bold underlined measures bold", styled(true, false, true), true, false, false, 2},
+        {"underline alone measures plain", styled(false, false, true), false, false, false, 0},
+        {"italic underlined measures italic", styled(false, true, true), false, true, false, 1},
+        {"all three", styled(true, true, true), true, true, true, 7},
+    };
+    PrintModule::createFontArrays(false);
+    PDFModule::createFontArrays();
+    ExportModule::createFontArrays(QStringLiteral("Times"), 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        holdText(QString(W), {charProps{}, c.record});
+        const int screen = screenWidth(QStringLiteral("Times"), 100, QString(W), c.bold, c.italic, c.underline);
+        EXPECT_EQ(PrintModule::getStringWidth(1, false, false, false), screen);
+        EXPECT_EQ(ExportModule::getStringWidth(1, false), screen);
+        EXPECT_EQ(PDFModule::getStringWidth(1, false, false, false),
+                  documentWidth(QStringLiteral("Times"), 100, QString(W), c.documentStyle));
+    }
+    // The four faces really differ, so a wrong table cannot pass unseen.
+    const QList<int> faces{PrintModule::regWidths[W.unicode()], PrintModule::boldWidths[W.unicode()],
+                           PrintModule::italicWidths[W.unicode()], PrintModule::biuWidths[W.unicode()]};
+    EXPECT_EQ(QSet<int>(faces.begin(), faces.end()).size(), 4);
+    EXPECT_EQ(QList<int>({PDFModule::regWidths[W.unicode()], PDFModule::boldWidths[W.unicode()],
+                          PDFModule::italicWidths[W.unicode()], PDFModule::biuWidths[W.unicode()]}),
+              QList<int>({94, 100, 83, 88}));
+}
+
+TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
+{
+    PrintModule::createFontArrays(false);
+    PDFModule::createFontArrays();
+    ExportModule::createFontArrays(QStringLiteral("Times"), 100);
+    for (const QList<int>* table : {&PrintModule::regWidths, &PrintModule::WrapbiuWidths, &PDFModule::boldWidths,
+                                    &PDFModule::WrapitalicWidths, &ExportModule::biuWidths}) {
+        ASSERT_EQ(table->size(), 257);
+        EXPECT_EQ(table->at(0), 0);
+    }
+    holdText(QStringLiteral("w") + QChar(0), {charProps{}, charProps{}, charProps{}});
+    const double lower = PrintModule::regWidths['w'];
+    const double upper = PrintModule::regWidths['W'];
+    ASSERT_NE(lower, upper);
+    EXPECT_EQ(PrintModule::getStringWidth(1, false, false, false), lower);
+    EXPECT_EQ(PrintModule::getStringWidth(1, false, false, true), upper);
+    EXPECT_EQ(PrintModule::getStringWidth(2, false, false, false), 0);
+    for (const int outside : {0, 3, -1}) {
+        EXPECT_EQ(PrintModule::getStringWidth(outside, false, false, false), 0);
+        EXPECT_EQ(PDFModule::getStringWidth(outside, true, false, false), 0);
+        EXPECT_EQ(ExportModule::getStringWidth(outside, false), 0);
+    }
+    // The header or footer wins over the title page, and neither reads capitals.
+    PrintModule::HFData = QStringLiteral("w");
+    PrintModule::titleData = QStringLiteral("W");
+    EXPECT_EQ(PrintModule::getStringWidth(1, true, true, true), lower);
+    EXPECT_EQ(PrintModule::getStringWidth(1, false, true, false), upper);
+    PDFModule::titleData = QStringLiteral("w");
+    EXPECT_EQ(PDFModule::getStringWidth(1, false, true, true), PDFModule::regWidths['w']);
+    // The count bounds the body, not the records.
+    PrintModule::gathered.propsCount = 0;
+    EXPECT_EQ(PrintModule::getStringWidth(1, false, false, false), 0);
+    holdText({}, {charProps{}, charProps{}});
+    EXPECT_EQ(PDFModule::getStringWidth(1, false, false, false), 0);
+    EXPECT_EQ(ExportModule::getStringWidth(1, true), 0);
+}
+
+TEST_F(WidthTablesTest, CapitalsKeepPositionsAndWideCharactersAreMeasured)
+{
+    ExportModule::createFontArrays(QStringLiteral("Times"), 100);
+    const QString text = QStringLiteral("straße Ω") + QString::fromUcs4(U"\U0001F600");
+    holdText(text, QList<charProps>(text.size() + 1));
+    EXPECT_EQ(ExportModule::getStringWidth(5, true), ExportModule::regWidths[0xDF]);
+    EXPECT_EQ(ExportModule::getStringWidth(6, true), ExportModule::regWidths['E']);
+    EXPECT_EQ(ExportModule::getStringWidth(6, false), ExportModule::regWidths['e']);
+    EXPECT_EQ(ExportModule::getStringWidth(8, false),
+              screenWidth(QStringLiteral("Times"), 100, QStringLiteral("Ω"), false, false, false));
+    EXPECT_EQ(ExportModule::getStringWidth(9, false),
+              screenWidth(QStringLiteral("Times"), 100, text.mid(8, 2), false, false, false));
+    EXPECT_EQ(ExportModule::getStringWidth(10, false), 0);
+    // Measuring a wide character on the page leaves the page's drawing state alone.
+    PrintModule::createFontArrays(false);
+    Graphics& page = PrintModule::g->graphics();
+    page.Bold = true;
+    EXPECT_EQ(PrintModule::getStringWidth(8, false, false, false),
+              screenWidth(QStringLiteral("Times"), 100, QStringLiteral("Ω"), false, false, false));
+    EXPECT_TRUE(page.Bold);
+    EXPECT_EQ(page.TextSize, 100);
+}
+
+TEST_F(WidthTablesTest, PreviewZoomScalesRenderMetricsAlone)
+{
+    useBody(QStringLiteral("Courier"), 24);
+    PrintModule::createFontArrays(false);
+    const QList<int> doubledRender = PrintModule::boldWidths;
+    const int doubledAscent = PrintModule::ascent;
+    const int doubledBracket = PrintModule::bracketWidth;
+    const int doubledSpace = PrintModule::spaceWidth;
+    useBody(QStringLiteral("Courier"), 12);
+    PrintModule::createFontArrays(false);
+    const QList<int> unzoomedWrap = PrintModule::WrapitalicWidths;
+    const int unzoomedHeight = PrintModule::lineHeight;
+    PrintModule::zoomRatio = 2.0;
+    PrintModule::createFontArrays(false);
+    EXPECT_EQ(PrintModule::boldWidths, doubledRender);
+    EXPECT_EQ(PrintModule::ascent, doubledAscent);
+    EXPECT_EQ(PrintModule::bracketWidth, doubledBracket);
+    EXPECT_EQ(PrintModule::spaceWidth, doubledSpace);
+    EXPECT_EQ(PrintModule::bracketWidth, 14);
+    EXPECT_EQ(PrintModule::WrapitalicWidths, unzoomedWrap);
+    EXPECT_EQ(PrintModule::lineHeight, unzoomedHeight);
+    EXPECT_EQ(PrintModule::WrapregWidths['M'], 7);
+    EXPECT_EQ(PrintModule::g->graphics().TextSize, 24);
+}
+
+TEST_F(WidthTablesTest, TheTitlePageRoadEndsOnBodyMetrics)
+{
+    useBody(QStringLiteral("Courier"), 12);
+    PrintModule::titlePageFont = QStringLiteral("Times");
+    PrintModule::titlePageSize = 30;
+    PrintModule::createFontArrays(false);
+    const QList<int> body = PrintModule::regWidths;
+    const QList<int> bodyWrap = PrintModule::WrapbiuWidths;
+    const int bodyHeight = PrintModule::lineHeight;
+    PrintModule::createFontArrays(true);
+    EXPECT_NE(PrintModule::regWidths, body);
+    EXPECT_NE(PrintModule::lineHeight, bodyHeight);
+    PrintModule::createFontArrays(false);
+    EXPECT_EQ(PrintModule::regWidths, body);
+    EXPECT_EQ(PrintModule::WrapbiuWidths, bodyWrap);
+    EXPECT_EQ(PrintModule::lineHeight, bodyHeight);
+}
+
+// The PDF breaks its lines by the screen's widths: its wrap tables and line height are the print's for
+// the same font, and the export measures as both do.
+TEST_F(WidthTablesTest, PdfWrapTablesEqualPrintWrapTables)
+{
+    for (const char* font : {"Courier", "Times", "Arial"}) {
+        SCOPED_TRACE(font);
+        useBody(QLatin1String(font), 12);
+        PDFModule::fontName = QLatin1String(font);
+        PDFModule::fontSize = 12;
+        PrintModule::createFontArrays(false);
+        PDFModule::createFontArrays();
+        ExportModule::createFontArrays(QLatin1String(font), 12);
+        for (int style = 0; style < 4; ++style) {
+            EXPECT_EQ(PDFModule::wrapWidths.table(style), PrintModule::wrapWidths.table(style));
+            EXPECT_EQ(ExportModule::exportWidths.table(style), PrintModule::wrapWidths.table(style));
+            EXPECT_EQ(PrintModule::renderWidths.table(style), PrintModule::wrapWidths.table(style));
+        }
+        EXPECT_EQ(PDFModule::lineheight, PrintModule::lineHeight);
+        EXPECT_EQ(ExportModule::lineHeight, PrintModule::lineHeight);
+        EXPECT_EQ(PDFModule::textAscent, PrintModule::ascent);
+        EXPECT_EQ(ExportModule::bracketWidth, PrintModule::bracketWidth);
+    }
+}
+
+TEST_F(WidthTablesTest, PdfMetricsComeFromTheDocument)
+{
+    // Courier's stand-in advances 0.6 em: "(" and " " keep 7.2 at size 12, the table drops to 7.
+    PDFModule::fontName = QStringLiteral("Courier");
+    PDFModule::fontSize = 12;
+    PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, 12, true, 0);
+    PDFModule::createFontArrays();
+    EXPECT_DOUBLE_EQ(PDFModule::bracketWidth, 7.2);
+    EXPECT_DOUBLE_EQ(PDFModule::spaceWidth, 7.2);
+    EXPECT_EQ(PDFModule::regWidths['('], 7);
+    EXPECT_EQ(PDFModule::pdfDoc->selection().style, 7);
+    EXPECT_EQ(PDFModule::pdfDoc->selection().size, 12);
+}
+
+TEST_F(WidthTablesTest, BuildsWithoutTheirTargetFailWithTheirTrail)
+{
+    PrintModule::g.reset();
+    EXPECT_TRUE(failureMessage([] { PrintModule::createFontArrays(false); })
+                    .endsWith(QStringLiteral("\rPrintModule.createFontArrays")));
+    PDFModule::pdfDoc.reset();
+    EXPECT_TRUE(failureMessage([] { PDFModule::createFontArrays(); })
+                    .endsWith(QStringLiteral("\rPDFModule.createFontArrays")));
+}
+
+// On paper the page is measured in points, as the preview's picture is.
+TEST_F(WidthTablesTest, ThePrintersPageMeasuresAsThePreviewDoes)
+{
+    useBody(QStringLiteral("Courier"), 12);
+    PrintModule::createFontArrays(false);
+    const QList<int> preview = PrintModule::regWidths;
+    const int previewAscent = PrintModule::ascent;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(TestEnvironment::makeFolder(QStringLiteral("width-tables")) +
+                               QStringLiteral("/page.pdf"));
+    PrintModule::g = std::make_unique<PrinterPage>(std::move(printer));
+    PrintModule::createFontArrays(false);
+    for (const char16_t code : {u'M', u'i', u'(', u' '})
+        EXPECT_NEAR(PrintModule::regWidths[code], preview[code], 1) << char(code);
+    EXPECT_NEAR(PrintModule::ascent, previewAscent, 1);
+    EXPECT_NEAR(PrintModule::g->graphics().Width(), 612, 72);
+}
+
+} // namespace
