@@ -11,6 +11,8 @@
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
 #include "formats/import/WindowImportTarget.h"
+#include "output/ExportModule.h"
+#include "output/FinalDraftModule.h"
 #include "project/MethodsProjectRecords.h"
 #include "project/MethodsSections.h"
 #include "project/ProjectLayer.h"
@@ -20,6 +22,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+
+#include <random>
 
 namespace {
 
@@ -106,7 +110,12 @@ protected:
     // The FDX reader alone, with the options the import run takes from the preferences.
     QString read(const QByteArray& bytes, bool outline = false, bool split = true, bool characters = true)
     {
-        choose(write(bytes), outline, split);
+        return readFile(write(bytes), outline, split, characters);
+    }
+
+    QString readFile(const QString& path, bool outline, bool split, bool characters)
+    {
+        choose(path, outline, split);
         ImportState& state = ImportState::shared();
         state.titlePageReset = state.marginsReset = state.HFReset = false;
         state.MCReset = state.sceneNumbersReset = state.gotSceneNumbers = false;
@@ -497,6 +506,250 @@ TEST_F(FinalDraftImportTest, importsAScriptThroughTheImportAction)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Script[*]"));
     EXPECT_FALSE(Methods::ProcessingData);
     EXPECT_FALSE(window->StatusBar->ProgressActive);
+}
+
+} // namespace
+
+namespace {
+
+struct ParagraphSpec
+{
+    int element = 0;
+    int alignment = 0;
+    int spaceBefore = 0;
+    int lineSpacing = 0;
+    QString LM = QStringLiteral("0.00");
+    QString RM = QStringLiteral("0.00");
+};
+
+struct RunSpec
+{
+    QString text;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    ColorValue colour = 0;
+
+    bool styled() const { return bold || italic || underline || strikeout || colour != 0; }
+};
+
+// One record of the program's style strings, the way a project file stores it.
+QString styleRecord(int position, const ParagraphSpec& paragraph, const RunSpec& run, bool isBreak)
+{
+    const auto digit = [](bool flag) { return flag ? QLatin1Char('1') : QLatin1Char('0'); };
+    return QString::number(position) + QLatin1Char('|') + digit(run.bold) + digit(run.italic) +
+           digit(run.underline) + CanvasFieldGlobals::getColorValue(run.colour) +
+           QString::number(paragraph.alignment) + QString::number(paragraph.element) + digit(isBreak) +
+           digit(run.styled()) + digit(run.strikeout) + QString::number(paragraph.spaceBefore) +
+           QString::number(paragraph.lineSpacing) + paragraph.LM + paragraph.RM + QChar(0x00AC);
+}
+
+struct StyledText
+{
+    QString text;
+    QString style;
+    // The text as the script shows it: Scene Heading, Character, Transition and Shot in capitals.
+    QString shown;
+};
+
+class ScriptGenerator
+{
+public:
+    explicit ScriptGenerator(unsigned seed) : random(seed) {}
+
+    int below(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+    bool coin() { return below(2) == 1; }
+    template <typename T> T pick(std::initializer_list<T> values)
+    {
+        return values.begin()[below(int(values.size()))];
+    }
+
+    QString words()
+    {
+        static const char* vocabulary[] = {"rain", "Anna", "door", "NIGHT", "o'clock",
+                                           "runs", "car",  "-",    "x"};
+        QString text;
+        const int count = 1 + below(4);
+        for (int i = 0; i < count; ++i)
+            text += (i ? QStringLiteral(" ") : QString()) + QLatin1String(vocabulary[below(9)]);
+        return text;
+    }
+
+    // Never white: the importer reads white runs as black.
+    RunSpec run()
+    {
+        RunSpec run{words() + (coin() ? QStringLiteral(" ") : QString())};
+        run.bold = below(3) == 0;
+        run.italic = below(4) == 0;
+        run.underline = below(4) == 0;
+        run.strikeout = below(6) == 0;
+        run.colour = pick<ColorValue>({0, 0, 0, 0xFF0000, 0x008000, 0x0000FF});
+        return run;
+    }
+
+    // A left Transition is the element's own alignment to the writer: it leaves the transition right.
+    ParagraphSpec paragraph(bool script)
+    {
+        ParagraphSpec paragraph;
+        paragraph.element = script ? below(8) : 0;
+        paragraph.alignment = paragraph.element == 6 ? 1 + below(3) : below(4);
+        paragraph.spaceBefore = below(3);
+        paragraph.lineSpacing = below(3);
+        if (script) {
+            paragraph.LM = pick({"0.00", "0.00", "1.50"});
+            paragraph.RM = pick({"0.00", "0.00", "1.50"});
+        }
+        return paragraph;
+    }
+
+    StyledText text(int paragraphs, bool script)
+    {
+        StyledText out;
+        for (int p = 0; p < paragraphs; ++p) {
+            const ParagraphSpec format = paragraph(script);
+            if (p > 0) {
+                out.text += QChar(13);
+                out.shown += QChar(13);
+                out.style += styleRecord(static_cast<int>(out.text.size()), format, RunSpec{}, true);
+            }
+            const int runs = 1 + below(3);
+            for (int r = 0; r < runs; ++r) {
+                const RunSpec next = run();
+                out.style +=
+                    styleRecord(static_cast<int>(out.text.size()) + 1, format, next, out.text.isEmpty());
+                out.text += next.text;
+                const bool capitals = script && QList<int>{1, 3, 6, 7}.contains(format.element);
+                out.shown += capitals ? CanvasField::capitalsKeepingLength(next.text) : next.text;
+            }
+        }
+        return out;
+    }
+
+    std::mt19937 random;
+};
+
+// Per character the style the program's own reader of style strings decodes: the character style of
+// every character and the paragraph format on each paragraph's first record.
+QStringList decoded(const StyledText& styled)
+{
+    GatheredText reader;
+    reader.setProps(styled.text, styled.style);
+    QStringList out;
+    for (int k = 1; k <= styled.text.size(); ++k) {
+        const charProps& record = reader.props[k];
+        const bool paragraphStart = k == 1 || styled.text.at(k - 1) == QChar(13);
+        out << QStringLiteral("%1:%2%3%4%5 %6")
+                   .arg(k)
+                   .arg(record.bold)
+                   .arg(record.italic)
+                   .arg(record.underline)
+                   .arg(record.strikeout)
+                   .arg(record.textcolor);
+        if (paragraphStart)
+            out.last() += QStringLiteral(" e%1 a%2 sb%3 ls%4 %5 %6")
+                              .arg(record.element)
+                              .arg(record.alignment)
+                              .arg(record.spacebefore)
+                              .arg(record.linespacing)
+                              .arg(record.LM, record.RM);
+    }
+    return out;
+}
+
+TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
+{
+    CanvasField& script = *window->ScriptField;
+    for (unsigned seed = 1; seed <= 25; ++seed) {
+        SCOPED_TRACE(seed);
+        ScriptGenerator generate(seed);
+        const StyledText original = generate.text(1 + generate.below(14), true);
+        const StyledText titlePage = generate.text(1 + generate.below(4), false);
+        window->TPField->setTextAndStyle(titlePage.text, titlePage.style);
+        QStringList titleStyles;
+        for (int k = 1; k <= titlePage.text.size(); ++k)
+            titleStyles << QString::number(window->TPField->props[k].bold) +
+                               QString::number(window->TPField->props[k].textcolor);
+
+        ExportModule::gathered.clear();
+        ExportModule::exportDictionary = {};
+        ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+        for (const char* option : {"header", "footer", "titlepage"})
+            ExportModule::exportDictionary.setValue(QLatin1String(option), true);
+        ExportModule::gathered.setProps(original.text, original.style);
+        ExportModule::exportHText = QStringLiteral("Page <Page>.");
+        ExportModule::exportHStyle = QStringLiteral("1|00000000000021100000.000.00\u00AC");
+        ExportModule::exportFText = generate.words();
+        ExportModule::exportFStyle = QStringLiteral("1|10000000000001110000.000.00\u00AC");
+        ExportModule::exportFont = QStringLiteral("Courier");
+        ExportModule::exportSize = 12;
+        ExportModule::exportSceneNumbers = true;
+        ExportModule::exportSceneNumberLeft = generate.coin();
+        ExportModule::exportSceneNumberRight = generate.coin();
+        ExportModule::ExportFile = FolderItem(root + QStringLiteral("/Written.fdx"));
+
+        QMap<QString, QString> settings;
+        settings[QStringLiteral("TM")] = generate.pick({"0.50", "0.75", "1.00", "0.88"});
+        settings[QStringLiteral("BM")] = generate.pick({"0.50", "0.75", "1.00", "0.88"});
+        for (const char* flag :
+             {"DialogueBottom", "DialogueTop", "SceneBottom", "SceneTop", "SceneContinueds"})
+            settings[QLatin1String(flag)] = generate.coin() ? QStringLiteral("1") : QStringLiteral("0");
+        for (const char* label : {"DBottomLabel", "DTopLabel", "SBottomLabel", "STopLabel"})
+            settings[QLatin1String(label)] = generate.pick({"(MORE)", "(cont'd)", "CONTINUED:", "(more) "});
+        settings[QStringLiteral("SmartBreaks")] = QStringLiteral("1");
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            prefs().PutString(it.key(), it.value());
+        prefs().PutString(QStringLiteral("sceneNumberLM"), QStringLiteral("1.00"));
+        prefs().PutString(QStringLiteral("sceneNumberRM"), QStringLiteral("0.75"));
+        prefs().PutBoolean(QStringLiteral("ScriptHOnFirstPage"), generate.coin());
+        prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 1 + generate.below(9));
+        CanvasFieldGlobals::resetAC();
+        const QString name = generate.pick({"ANNA", "MR. SMITH", "BOB"});
+        CanvasFieldGlobals::ACCharacters = {name};
+        CanvasFieldGlobals::ACIntros << QStringLiteral("EST");
+        CanvasFieldGlobals::ACTimeSeparator = generate.pick({" - ", " / "});
+        const QStringList intros = CanvasFieldGlobals::ACIntros;
+        const QString timeSeparator = CanvasFieldGlobals::ACTimeSeparator;
+        const QString firstPage = prefs().GetString(QStringLiteral("ScriptHFirstPage"));
+        const bool headerOnFirst = prefs().GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
+        const bool left = ExportModule::exportSceneNumberLeft;
+        const bool right = ExportModule::exportSceneNumberRight;
+        ASSERT_TRUE(FinalDraftModule::buildFDX());
+
+        ASSERT_EQ(readFile(ExportModule::ExportFile.AbsolutePath(), false, false, true),
+                  QStringLiteral("<SUCCESS>"));
+        ASSERT_EQ(rows(), 1);
+        const StyledText imported{cell(0, 6), cell(0, 7), cell(0, 6)};
+        EXPECT_EQ(imported.text, original.shown);
+        EXPECT_EQ(decoded(imported), decoded(original));
+
+        EXPECT_EQ(window->TPField->Text(), titlePage.text);
+        QStringList titleStylesBack;
+        for (int k = 1; k <= window->TPField->Text().size(); ++k)
+            titleStylesBack << QString::number(window->TPField->props[k].bold) +
+                                   QString::number(window->TPField->props[k].textcolor);
+        EXPECT_EQ(titleStylesBack, titleStyles);
+
+        EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHeader")), QStringLiteral("Page <Page>."));
+        EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptFooter")), ExportModule::exportFText);
+        EXPECT_EQ(prefs().GetString(QStringLiteral("ScriptHFirstPage")), firstPage);
+        EXPECT_EQ(prefs().GetBoolean(QStringLiteral("ScriptHOnFirstPage")), headerOnFirst);
+        EXPECT_TRUE(script.ShowHeader);
+        EXPECT_TRUE(script.ShowFooter);
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            EXPECT_EQ(prefs().GetString(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(CanvasFieldGlobals::ACCharacters, QStringList{name});
+        EXPECT_EQ(CanvasFieldGlobals::ACIntros, intros);
+        EXPECT_EQ(CanvasFieldGlobals::ACTimeSeparator, timeSeparator);
+        const bool anyHeading = decoded(original).join(QLatin1Char(' ')).contains(QStringLiteral(" e1 "));
+        EXPECT_EQ(script.sceneNumberLeft, anyHeading && left);
+        EXPECT_EQ(script.sceneNumberRight, anyHeading && right);
+        EXPECT_FLOAT_EQ(script.sceneNumberLM, 72.0F);
+        EXPECT_FLOAT_EQ(script.sceneNumberRM, 54.0F);
+    }
+    ExportModule::gathered.clear();
+    ExportModule::exportDictionary = {};
+    ExportModule::exportSceneNumbers = false;
 }
 
 } // namespace
