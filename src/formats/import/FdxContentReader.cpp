@@ -2,7 +2,6 @@
 
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
-#include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/ScriptNames.h"
 #include "formats/import/FinalDraftImport.h"
@@ -89,25 +88,13 @@ void FdxContentReader::readParagraph(const XmlNode& paragraph)
 
 FdxReading::ParagraphFormat FdxContentReader::formatOf(const XmlNode& paragraph, int element) const
 {
-    const auto attribute = [&paragraph](const char* name) {
-        return paragraph.attribute(QLatin1String(name));
-    };
-    FdxReading::ParagraphFormat format;
-    format.element = element;
-    const QString alignment = attribute("Alignment");
-    format.alignment =
-        alignment.isEmpty() ? script.getAlignment(element) : UtilityModule::GetAlignmentFromString(alignment);
-    format.leftMargin = FinalDraftImport::getElementMargin(attribute("LeftIndent"), element, true);
-    const double right = NumberText::val(attribute("RightIndent"));
+    FdxReading::ParagraphFormat format = FdxReading::ParagraphFormat::of(paragraph, element, script);
+    format.leftMargin =
+        FinalDraftImport::getElementMargin(paragraph.attribute(QStringLiteral("LeftIndent")), element, true);
+    const double right = NumberText::val(paragraph.attribute(QStringLiteral("RightIndent")));
     if (right > 0)
         format.rightMargin = FinalDraftImport::getElementMargin(
             FdxReading::rightMarginFrom(right, script.PageWidth), element, false);
-    const QString spaceBefore = attribute("SpaceBefore");
-    format.spaceBefore =
-        spaceBefore.isEmpty() ? script.getSpaceBefore(element) : FdxReading::spaceBeforeLines(spaceBefore);
-    const QString spacing = attribute("Spacing");
-    format.lineSpacing =
-        spacing.isEmpty() ? script.getLineSpacing(element) : UtilityModule::GetLineSpacingFromString(spacing);
     return format;
 }
 

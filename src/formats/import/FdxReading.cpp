@@ -3,6 +3,7 @@
 #include "app/CanvasFieldGlobals.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CanvasFieldModel.h"
 #include "platform/NumberText.h"
 #include "platform/XmlNode.h"
 
@@ -107,6 +108,25 @@ QString ParagraphFormat::record(int position, const RunStyle& run, bool isLineBr
     out += recordMargin(leftMargin) + recordMargin(rightMargin);
     out += QChar(0x00AC);
     return out;
+}
+
+ParagraphFormat ParagraphFormat::of(const XmlNode& paragraph, int element, const CanvasFieldModel& script)
+{
+    const auto attribute = [&paragraph](const char* name) {
+        return paragraph.attribute(QLatin1String(name));
+    };
+    ParagraphFormat format;
+    format.element = element;
+    const QString alignment = attribute("Alignment");
+    format.alignment =
+        alignment.isEmpty() ? script.getAlignment(element) : UtilityModule::GetAlignmentFromString(alignment);
+    const QString spaceBefore = attribute("SpaceBefore");
+    format.spaceBefore =
+        spaceBefore.isEmpty() ? script.getSpaceBefore(element) : spaceBeforeLines(spaceBefore);
+    const QString spacing = attribute("Spacing");
+    format.lineSpacing =
+        spacing.isEmpty() ? script.getLineSpacing(element) : UtilityModule::GetLineSpacingFromString(spacing);
+    return format;
 }
 
 bool runText(const XmlNode& run, bool dropLineFeeds, QString& text)

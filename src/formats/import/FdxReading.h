@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class CanvasFieldModel;
 class XmlNode;
 
 // What every reader of an FDX document shares: names compared without regard to case, the element
@@ -57,6 +58,10 @@ struct ParagraphFormat
 
     // A record at the position: the run's character style, or a plain one for a paragraph break.
     QString record(int position, const RunStyle& run, bool isLineBreak, bool hasStyle) const;
+
+    // A paragraph's alignment, space before and spacing; what it leaves out is the element's as the script
+    // field holds it. Margins stay the element's own.
+    static ParagraphFormat of(const XmlNode& paragraph, int element, const CanvasFieldModel& script);
 };
 
 // The text of a run's first child when that is a text node, without line feeds (when asked) and tabs;

@@ -125,11 +125,10 @@ struct SmartTypeList
     bool spaceInFront;
 };
 
-} // namespace
-
-void FinalDraftImport::readHeaderAndFooter(const XmlNode& section)
+// The script's header and footer switches, first page and sizes; the outline's and the notes' keep
+// the fixed values a reset gives them.
+void putHeaderFooterSwitches(PrefContainer& store, const XmlNode& section)
 {
-    PrefContainer& store = prefs();
     store.PutBoolean(QStringLiteral("OutlineShowHeader"), true);
     store.PutBoolean(QStringLiteral("OutlineShowFooter"), false);
     store.PutBoolean(QStringLiteral("ScriptShowHeader"), switchOf(section, "HeaderVisible"));
@@ -143,7 +142,81 @@ void FinalDraftImport::readHeaderAndFooter(const XmlNode& section)
                      firstPage > 0 ? std::max(1, FdxReading::wholeNumber(firstPage)) : 1);
     store.PutInteger(QStringLiteral("ScriptHFontSize"), 12);
     store.PutInteger(QStringLiteral("ScriptFFontSize"), 12);
+}
 
+void showHeaderFooter(CanvasField& script, const PrefContainer& store)
+{
+    script.HFontSize = 12;
+    script.FFontSize = 12;
+    script.HOnFirstPage = store.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
+    script.FOnFirstPage = store.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
+    script.ShowHeader = store.GetBoolean(QStringLiteral("ScriptShowHeader"));
+    script.ShowFooter = store.GetBoolean(QStringLiteral("ScriptShowFooter"));
+}
+
+// A title page paragraph takes what it leaves out from the General element, its margins from the field.
+FdxReading::ParagraphFormat titlePageFormat(const XmlNode& paragraph, const CanvasField& script)
+{
+    FdxReading::ParagraphFormat format = FdxReading::ParagraphFormat::of(paragraph, 0, script);
+    if (const QString left = paragraph.attribute(QStringLiteral("LeftIndent")); !left.isEmpty())
+        format.leftMargin = UtilityModule::validateMargin(left);
+    if (const double right = NumberText::val(paragraph.attribute(QStringLiteral("RightIndent"))); right > 0)
+        format.rightMargin =
+            UtilityModule::validateMargin(FdxReading::rightMarginFrom(right, script.PageWidth));
+    return format;
+}
+
+// The title page on the script's page, with the side margins of the default title page.
+void loadTitlePage(CanvasField& field, const CanvasField& script, const FdxStyledText& page)
+{
+    field.updateBackground = true;
+    field.LeftMargin = static_cast<int>(0.75 * CanvasFieldGlobals::screenDPI);
+    field.RightMargin = field.LeftMargin;
+    field.TopMargin = script.TopMargin;
+    field.BottomMargin = script.BottomMargin;
+    field.PageWidth = script.PageWidth;
+    if (field.myRuler)
+        field.myRuler->rulerWidth = field.PageWidth;
+    field.PageView = prefs().GetBoolean(QStringLiteral("PageView"));
+    field.ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
+    field.setTextAndStyle(UtilityModule::convertText(page.text()), page.style());
+    field.SelStart = 1;
+}
+
+void readDialogueBreaks(PrefContainer& store, CanvasField& script, const XmlNode& breaks)
+{
+    const auto text = [&breaks](const char* name) { return breaks.attribute(QLatin1String(name)); };
+    store.PutBoolean(QStringLiteral("DialogueBottom"), switchOf(breaks, "BottomOfPage"));
+    store.PutBoolean(QStringLiteral("DialogueTop"), switchOf(breaks, "TopOfNext"));
+    store.PutString(QStringLiteral("DBottomLabel"), text("DialogueBottom"));
+    store.PutString(QStringLiteral("DTopLabel"), text("DialogueTop"));
+    script.showDBottom = switchOf(breaks, "BottomOfPage");
+    script.showDTop = switchOf(breaks, "TopOfNext");
+    script.DBottomLabel = text("DialogueBottom");
+    script.DTopLabel = text("DialogueTop");
+}
+
+void readSceneBreaks(PrefContainer& store, CanvasField& script, const XmlNode& breaks)
+{
+    const auto text = [&breaks](const char* name) { return breaks.attribute(QLatin1String(name)); };
+    store.PutBoolean(QStringLiteral("SceneBottom"), switchOf(breaks, "SceneBottomOfPage"));
+    store.PutBoolean(QStringLiteral("SceneTop"), switchOf(breaks, "SceneTopOfNext"));
+    store.PutBoolean(QStringLiteral("SceneContinueds"), switchOf(breaks, "ContinuedNumber"));
+    store.PutString(QStringLiteral("SBottomLabel"), text("SceneBottom"));
+    store.PutString(QStringLiteral("STopLabel"), text("SceneTop"));
+    script.showSBottom = switchOf(breaks, "SceneBottomOfPage");
+    script.showSTop = switchOf(breaks, "SceneTopOfNext");
+    script.numberContinueds = switchOf(breaks, "ContinuedNumber");
+    script.SBottomLabel = text("SceneBottom");
+    script.STopLabel = text("SceneTop");
+}
+
+} // namespace
+
+void FinalDraftImport::readHeaderAndFooter(const XmlNode& section)
+{
+    PrefContainer& store = prefs();
+    putHeaderFooterSwitches(store, section);
     HeaderFooterText header;
     HeaderFooterText footer;
     for (const XmlNode* part = section.firstChild(); part; part = part->nextSibling()) {
@@ -161,12 +234,7 @@ void FinalDraftImport::readHeaderAndFooter(const XmlNode& section)
         }
     }
 
-    script.HFontSize = 12;
-    script.FFontSize = 12;
-    script.HOnFirstPage = store.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
-    script.FOnFirstPage = store.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
-    script.ShowHeader = store.GetBoolean(QStringLiteral("ScriptShowHeader"));
-    script.ShowFooter = store.GetBoolean(QStringLiteral("ScriptShowFooter"));
+    showHeaderFooter(script, store);
     store.PutString(QStringLiteral("ScriptHeader"), header.text);
     store.PutString(QStringLiteral("ScriptFooter"), footer.text);
     store.PutString(QStringLiteral("ScriptHProps"), propsOf(header));
@@ -187,25 +255,7 @@ void FinalDraftImport::readTitlePage(const XmlNode& section)
     for (const XmlNode* paragraph = content->firstChild(); paragraph; paragraph = paragraph->nextSibling()) {
         if (!isElement(paragraph, QLatin1String("Paragraph")))
             continue;
-        const auto attribute = [paragraph](const char* name) {
-            return paragraph->attribute(QLatin1String(name));
-        };
-        FdxReading::ParagraphFormat format;
-        const QString alignment = attribute("Alignment");
-        format.alignment =
-            alignment.isEmpty() ? script.getAlignment(0) : UtilityModule::GetAlignmentFromString(alignment);
-        if (const QString left = attribute("LeftIndent"); !left.isEmpty())
-            format.leftMargin = UtilityModule::validateMargin(left);
-        if (const double right = NumberText::val(attribute("RightIndent")); right > 0)
-            format.rightMargin =
-                UtilityModule::validateMargin(FdxReading::rightMarginFrom(right, script.PageWidth));
-        const QString spaceBefore = attribute("SpaceBefore");
-        format.spaceBefore =
-            spaceBefore.isEmpty() ? script.getSpaceBefore(0) : FdxReading::spaceBeforeLines(spaceBefore);
-        const QString spacing = attribute("Spacing");
-        format.lineSpacing =
-            spacing.isEmpty() ? script.getLineSpacing(0) : UtilityModule::GetLineSpacingFromString(spacing);
-        page.beginParagraph(format);
+        page.beginParagraph(titlePageFormat(*paragraph, script));
         for (const XmlNode* run = paragraph->firstChild(); run; run = run->nextSibling()) {
             if (isElement(run, QLatin1String("Text")))
                 page.addRun(*run);
@@ -213,19 +263,7 @@ void FinalDraftImport::readTitlePage(const XmlNode& section)
     }
     if (page.isEmpty())
         return;
-    CanvasField& field = *window.TPField;
-    field.updateBackground = true;
-    field.LeftMargin = static_cast<int>(0.75 * CanvasFieldGlobals::screenDPI);
-    field.RightMargin = field.LeftMargin;
-    field.TopMargin = script.TopMargin;
-    field.BottomMargin = script.BottomMargin;
-    field.PageWidth = script.PageWidth;
-    if (field.myRuler)
-        field.myRuler->rulerWidth = field.PageWidth;
-    field.PageView = prefs().GetBoolean(QStringLiteral("PageView"));
-    field.ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
-    field.setTextAndStyle(UtilityModule::convertText(page.text()), page.style());
-    field.SelStart = 1;
+    loadTitlePage(*window.TPField, script, page);
     state.titlePageReset = true;
 }
 
@@ -288,28 +326,11 @@ void FinalDraftImport::readMoresAndContinueds(const XmlNode& section)
     bool dialogueSeen = false;
     bool sceneSeen = false;
     for (const XmlNode* child = section.firstChild(); child; child = child->nextSibling()) {
-        const auto text = [child](const char* name) { return child->attribute(QLatin1String(name)); };
         if (isElement(child, QLatin1String("DialogueBreaks"))) {
-            store.PutBoolean(QStringLiteral("DialogueBottom"), switchOf(*child, "BottomOfPage"));
-            store.PutBoolean(QStringLiteral("DialogueTop"), switchOf(*child, "TopOfNext"));
-            store.PutString(QStringLiteral("DBottomLabel"), text("DialogueBottom"));
-            store.PutString(QStringLiteral("DTopLabel"), text("DialogueTop"));
-            script.showDBottom = switchOf(*child, "BottomOfPage");
-            script.showDTop = switchOf(*child, "TopOfNext");
-            script.DBottomLabel = text("DialogueBottom");
-            script.DTopLabel = text("DialogueTop");
+            readDialogueBreaks(store, script, *child);
             dialogueSeen = true;
         } else if (isElement(child, QLatin1String("SceneBreaks"))) {
-            store.PutBoolean(QStringLiteral("SceneBottom"), switchOf(*child, "SceneBottomOfPage"));
-            store.PutBoolean(QStringLiteral("SceneTop"), switchOf(*child, "SceneTopOfNext"));
-            store.PutBoolean(QStringLiteral("SceneContinueds"), switchOf(*child, "ContinuedNumber"));
-            store.PutString(QStringLiteral("SBottomLabel"), text("SceneBottom"));
-            store.PutString(QStringLiteral("STopLabel"), text("SceneTop"));
-            script.showSBottom = switchOf(*child, "SceneBottomOfPage");
-            script.showSTop = switchOf(*child, "SceneTopOfNext");
-            script.numberContinueds = switchOf(*child, "ContinuedNumber");
-            script.SBottomLabel = text("SceneBottom");
-            script.STopLabel = text("SceneTop");
+            readSceneBreaks(store, script, *child);
             sceneSeen = true;
         }
     }
