@@ -9,6 +9,8 @@
 #include "formats/import/WindowImportTarget.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "output/ExportModule.h"
+#include "output/FinalDraftModule.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/SpecialFolder.h"
 #include "platform/XmlDocument.h"
@@ -22,49 +24,43 @@
 
 namespace {
 
-// The FDX paragraph type of a paragraph of the shared fixture, which writes its scenes from a few forms.
-QString typeOf(const QString& paragraph, bool afterCue)
+// The main window as main() builds it for an import, with messages answered at once.
+OutlineWindow& importWindow()
 {
-    if (paragraph.startsWith(QLatin1String("INT. ")))
-        return QStringLiteral("Scene Heading");
-    if (paragraph == QLatin1String("ANNA") || paragraph == QLatin1String("MR. SMITH"))
-        return QStringLiteral("Character");
-    if (paragraph.startsWith(u'('))
-        return QStringLiteral("Parenthetical");
-    if (paragraph == QLatin1String("CUT TO:"))
-        return QStringLiteral("Transition");
-    return afterCue ? QStringLiteral("Dialogue") : QStringLiteral("Action");
+    ProjectLayer::install();
+    if (!App::instance().hasMainWindowHost())
+        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
+    Methods::Controls = true;
+    CanvasFieldGlobals::screenDPI = 72;
+    OutlineWindow& window = OutlineWindow::instance();
+    ImportModule::install(window);
+    MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
+    return window;
 }
 
-// The 150-page fixture as an FDX script laid out as screenwriting programs write it: one indented
-// paragraph a line, numbered scenes, the first word of every action bold; times copies of its content.
+void closeWindow()
+{
+    MsgWindow::setModalRunner({});
+    ImplicitInstance<OutlineWindow>::release();
+}
+
+// The 150-page fixture, times over, as the program's own FDX writer exports it from the main window.
 QByteArray fixtureFdx(int times)
 {
-    QString body;
-    int scene = 0;
-    for (int copy = 0; copy < times; ++copy) {
-        bool afterCue = false;
-        for (const QString& paragraph : ScriptFixture::longScript().text.split(QChar(13))) {
-            const QString type = typeOf(paragraph, afterCue);
-            afterCue = type == QLatin1String("Character") || type == QLatin1String("Parenthetical");
-            const QString escaped = paragraph.toHtmlEscaped();
-            const QString number = type == QLatin1String("Scene Heading")
-                                       ? QStringLiteral(" Number=\"%1\"").arg(++scene)
-                                       : QString();
-            const qsizetype space = escaped.indexOf(u' ');
-            const QString runs = type == QLatin1String("Action") && space > 0
-                                     ? QStringLiteral("<Text Style=\"Bold\">%1</Text><Text>%2</Text>")
-                                           .arg(escaped.left(space), escaped.mid(space))
-                                     : QStringLiteral("<Text>%1</Text>").arg(escaped);
-            body += QStringLiteral("\n    <Paragraph Type=\"%1\"%2>\n      %3\n    </Paragraph>")
-                        .arg(type, number, runs);
-        }
-    }
-    return (QStringLiteral(
-                "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
-                "<FinalDraft DocumentType=\"Script\" Template=\"No\" Version=\"1\">\n  <Content>") +
-            body + QStringLiteral("\n  </Content>\n</FinalDraft>\n"))
-        .toUtf8();
+    importWindow();
+    const ScriptFixture::Script& script = ScriptFixture::longScript();
+    ExportModule::gathered.clear();
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+    for (int copy = 0; copy < times; ++copy)
+        ExportModule::gathered.setProps(script.text, script.style);
+    ExportModule::exportFont = QStringLiteral("Courier");
+    ExportModule::ExportFile =
+        FolderItem(SpecialFolder::path(SpecialFolder::Kind::Temporary) + QStringLiteral("/Fixture.fdx"));
+    FinalDraftModule::buildFDX();
+    QFile file(ExportModule::ExportFile.AbsolutePath());
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
 }
 
 QString writeFixture(const QString& name, int times)
@@ -84,6 +80,7 @@ void reportMedian(benchmark::State& state, std::vector<double>& samples)
 void BM_FdxNodeTree(benchmark::State& state)
 {
     const QByteArray bytes = fixtureFdx(static_cast<int>(state.range(0)));
+    closeWindow();
     state.counters["bytes"] = static_cast<double>(bytes.size());
     std::vector<double> samples;
     for (auto _ : state) {
@@ -96,20 +93,6 @@ void BM_FdxNodeTree(benchmark::State& state)
     reportMedian(state, samples);
 }
 BENCHMARK(BM_FdxNodeTree)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// The main window as main() builds it for an import, with messages answered at once.
-OutlineWindow& importWindow()
-{
-    ProjectLayer::install();
-    if (!App::instance().hasMainWindowHost())
-        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    Methods::Controls = true;
-    CanvasFieldGlobals::screenDPI = 72;
-    OutlineWindow& window = OutlineWindow::instance();
-    ImportModule::install(window);
-    MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
-    return window;
-}
 
 void chooseFdx(const QString& path)
 {
@@ -134,8 +117,7 @@ void BM_GetFinalDraftText(benchmark::State& state)
         samples.push_back(ScriptFixture::elapsedMs(clock));
     }
     reportMedian(state, samples);
-    MsgWindow::setModalRunner({});
-    ImplicitInstance<OutlineWindow>::release();
+    closeWindow();
 }
 BENCHMARK(BM_GetFinalDraftText)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -153,8 +135,7 @@ void BM_WholeFdxImportWithTheWindow(benchmark::State& state)
     }
     state.counters["steps"] = Methods::Steps;
     reportMedian(state, samples);
-    MsgWindow::setModalRunner({});
-    ImplicitInstance<OutlineWindow>::release();
+    closeWindow();
 }
 BENCHMARK(BM_WholeFdxImportWithTheWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
