@@ -82,8 +82,8 @@ void FinalDraftImport::setImportElements(const XmlNode& root)
     });
 }
 
-// Every value missing from the spec falls back on the element's default, which the script field still
-// holds: a second spec of one element replaces all five values of the first.
+// Every value a ParagraphSpec leaves out falls back on the element's default, which the script field still
+// holds: a second ParagraphSpec of one element replaces all five values of the first.
 void FinalDraftImport::readParagraphSpec(const XmlNode& spec, int element)
 {
     const auto attribute = [&spec](const char* name) { return spec.attribute(QLatin1String(name)); };
