@@ -87,7 +87,7 @@ RunStyle RunStyle::of(const XmlNode& run, bool withColour)
     style.allCaps = has("AllCaps");
     if (withColour) {
         const QColor colour = UtilityModule::ColorFromHexString(run.attribute(QStringLiteral("Color")));
-        // Other programs write black text as white on their own dark pages; the page here is white.
+        // White text would vanish on the white page.
         style.colour = colour == QColor(Qt::white) ? QColor(Qt::black) : colour;
     }
     return style;
@@ -95,15 +95,21 @@ RunStyle RunStyle::of(const XmlNode& run, bool withColour)
 
 QString ParagraphFormat::record(int position, const RunStyle& run, bool isLineBreak, bool hasStyle) const
 {
-    using CanvasFieldGlobals::getBooleanValue;
-    QString out = QString::number(position);
+    const auto flag = [](bool on) {
+        return QLatin1Char(CanvasFieldGlobals::getBooleanValue(on) ? '1' : '0');
+    };
+    QString out;
+    out.reserve(40);
+    out += QString::number(position);
     out += QLatin1Char('|');
-    for (const bool flag : {run.bold, run.italic, run.underline})
-        out += QString::number(getBooleanValue(flag));
+    out += flag(run.bold);
+    out += flag(run.italic);
+    out += flag(run.underline);
     out += CanvasFieldGlobals::getColorValue(run.colour.rgb() & 0xFFFFFFU);
     out += QString::number(alignment) + QString::number(element);
-    for (const bool flag : {isLineBreak, hasStyle, run.strikeout})
-        out += QString::number(getBooleanValue(flag));
+    out += flag(isLineBreak);
+    out += flag(hasStyle);
+    out += flag(run.strikeout);
     out += QString::number(spaceBefore) + QString::number(lineSpacing);
     out += recordMargin(leftMargin) + recordMargin(rightMargin);
     out += QChar(0x00AC);
