@@ -1,9 +1,6 @@
 #include "formats/import/FdxContentReader.h"
 
-#include "app/MethodsOutlineState.h"
-#include "app/MethodsState.h"
 #include "editor/CanvasField.h"
-#include "editor/ScriptNames.h"
 #include "formats/import/FinalDraftImport.h"
 #include "formats/import/ImportParser.h"
 #include "formats/import/ImportState.h"
@@ -83,7 +80,7 @@ void FdxContentReader::readParagraph(const XmlNode& paragraph)
     }
     // One name per cue, from its whole text: a cue split into runs ("JOHN", " (V.O.)") is one speaker.
     if (anyRun && element == character && state.importCharacters)
-        registerCharacter(step.text().mid(paragraphStart));
+        target.registerCharacter(step.text().mid(paragraphStart), state.emptyCharData);
 }
 
 FdxReading::ParagraphFormat FdxContentReader::formatOf(const XmlNode& paragraph, int element) const
@@ -132,13 +129,3 @@ void FdxContentReader::writeStep()
     target.setStepCell(row, outline ? contentStyleColumn : scriptStyleColumn, step.style());
 }
 
-void FdxContentReader::registerCharacter(const QString& cue)
-{
-    const QString name = ScriptNames::speakerOf(cue);
-    if (Methods::newCharDict.HasKey(name))
-        return;
-    const QString key = target.newCharacterKey();
-    Methods::newCharDict.setValue(name, key);
-    Methods::charDict.setValue(key, name);
-    target.addCharacterRow(name, name + state.emptyCharData, key);
-}

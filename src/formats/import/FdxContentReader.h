@@ -27,7 +27,6 @@ private:
     void readSceneProperties(const XmlNode& properties);
     bool startsStep(const XmlNode* next) const;
     void writeStep();
-    void registerCharacter(const QString& cue);
 
     ImportState& state;
     ImportTarget& target;
