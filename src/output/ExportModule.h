@@ -68,14 +68,9 @@ inline int TopMargin = 0;
 inline int BottomMargin = 0;
 inline QString exportFont;
 inline int exportSize = 12;
-// The title page's font and size (the title-page field's), and the header and footer with their tags
-// replaced, taken by the export's reset and its writer.
+// The title page's font and size (the title-page field's), taken by the export's reset and its writer.
 inline QString titlePageFont;
 inline int titlePageSize = 12;
-inline QString& exportHText = gathered.headerText;
-inline QString& exportHStyle = gathered.headerStyle;
-inline QString& exportFText = gathered.footerText;
-inline QString& exportFStyle = gathered.footerStyle;
 inline int hSize = 12;
 inline int fSize = 12;
 inline int lineHeight = 0;
