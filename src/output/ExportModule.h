@@ -145,11 +145,15 @@ int getFooterOffset();
 
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 
-// The export under way: the target chosen, its extension (".jpg" or ".bmp") and the factors ticked in
-// its list, Action first.
+// The export under way: the target chosen, its format's extension with its dot (kept by a reference
+// outline's choice) and the factors ticked in its list, Action first.
 inline FolderItem ExportFile;
 inline QString exportExtension;
 inline std::array<bool, 13> exportFactors{};
+// The wizard's spotlight character, and the keys of the characters ticked in its character list in row
+// order; they name the suggested file.
+inline QString exportSpotlightCharacter;
+inline QStringList exportCharacterKeys;
 
 // The save dialog: its title and the suggested name in, the chosen path out (empty: cancelled).
 inline std::function<QString(const QString& title, const QString& suggested)> chooseSaveFile;
@@ -157,6 +161,8 @@ inline std::function<QString(const QString& title, const QString& suggested)> ch
 inline std::function<void(const QString& path)> openExportedFile;
 // The message of a finished export; tests replace it.
 inline std::function<void(const QString& heading, const QString& explanation)> showExportMessage;
+// Shows an export's message over the export wizard, which is open while an export runs.
+void showMessage(const QString& heading, const QString& explanation);
 
 // What a ZeruDezeri picture is drawn from.
 struct ZeruDezeriSources
@@ -171,13 +177,17 @@ struct ZeruDezeriSources
 // name ("user", "ref", "split"): the user's view whenever no reference outline has steps to show.
 void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::array<bool, 13>& factors,
                const Dictionary<QVariant>& options);
-// Asks for the target of the action ("ZeruDezeri"); True when one was chosen.
+// Asks for the target of the action ("Reference", "OutlinePDF", "ScriptFinalDraft", ...) with the file's
+// extension added to the chosen name; True when one was chosen. The chosen file is not touched: each
+// writer replaces it whole (ExportModuleTarget.cpp).
 bool getExportFile(const QString& action);
 // The 700 x 525 picture of the ticked factors in the view the options choose.
 std::shared_ptr<Picture> createGraph(const ZeruDezeriSources& sources);
 // Builds the picture and saves it whole into ExportFile in the format its extension names; a failure
 // leaves an older file as it was.
 void exportZeruDezeri(const ZeruDezeriSources& sources);
+// Ends the export's busy state, then stores, opens or reports the file the writer committed in this run;
+// a run that committed nothing does none of it.
 void finalizeExport(const QString& action, const QString& extension);
 void checkExportFile(const QString& action);
 // Remembers the options of a finished export under its preference ("ExportOutline" for the three outline
