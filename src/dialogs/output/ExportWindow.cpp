@@ -138,6 +138,11 @@ void ExportWindow::setValues()
 void ExportWindow::runExport()
 {
     ExportModule::setPVDicts();
+    if (ExportModule::exportAction == QLatin1String("Outline") && isOption("slr")) {
+        if (ExportModule::getExportFile(QStringLiteral("Reference")))
+            OutlineWindow::instance().runGlitchTimer(QStringLiteral("Reference"));
+        return;
+    }
     if (ExportModule::exportAction != QLatin1String("ZeruDezeri")) {
         Methods::showMsgBox(QStringLiteral("Export Not Available."), QStringLiteral("Export Not Available."),
                             QStringLiteral("This version of Storyloom cannot export ") +
