@@ -80,6 +80,11 @@ inline int lineHeight = 0;
 inline bool exportSceneNumbers = false;
 inline bool exportSceneNumberLeft = false;
 inline bool exportSceneNumberRight = false;
+// Scene numbers in bold, and the left number's distance from the left page edge and the right one's from
+// the right page edge, in page units.
+inline bool exportSceneNumberBold = false;
+inline float exportSceneNumberLM = 0;
+inline float exportSceneNumberRM = 0;
 // Set by a writer once its file is committed whole in this run; cleared when the target is chosen, so a
 // run that committed nothing reports nothing.
 inline bool exportCommitted = false;

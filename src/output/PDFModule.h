@@ -45,6 +45,34 @@ inline int RightMargin = 0;
 // The document being written, open before any width table is built.
 inline std::unique_ptr<PdfDocument> pdfDoc;
 
+// The document's set-up (PDFModuleDocument.cpp). setMargins copies the export's page measures;
+// setFonts selects the body font (the title page's with titlePage), falling back to the other code page,
+// the font's PostScript name and a standard face, and leaves fontName and fontCode at the accepted ones;
+// createDocument starts the document for ExportModule::ExportFile with its information and first page,
+// releasing it again and answering false when the file cannot be written or no font can be set.
+void setMargins();
+bool setFonts(bool titlePage);
+bool createDocument();
+
+// The run's options (PDFModuleRun.cpp): bookmarks at the step headings, PowerView bands behind coloured
+// ones; the pages before the first body page; a band in force from its heading's first line to its end,
+// in the document's colour value; the header and footer bands' heights.
+inline bool showBookmarks = false;
+inline bool showPVBlock = false;
+inline bool showHeader = false;
+inline bool showFooter = false;
+inline int pageOffset = 0;
+inline bool renderPowerView = false;
+inline int PVColor = 0;
+inline int hOffset = 0;
+inline int fOffset = 0;
+void resetPDF();
+// Writes the export's gathered text into ExportModule::ExportFile as a PDF; false when the document could
+// not be started. The document is released on every exit.
+bool buildPDF();
+// Draws one laid-out line at y (the top of its line box) on the current page (PDFModuleLine.cpp).
+void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, int lineIndex);
+
 // Character widths (PDFModuleWidths.cpp): render tables in the document's faces, wrap tables on an
 // off-screen picture, so PDF lines break where the screen's do. The ascent is the picture's; "(" and " "
 // keep the document's fractions.

@@ -55,6 +55,32 @@ std::optional<FontFile> fontFile(const QString& family, int style)
     return found;
 }
 
+// The family of the installed face with this PostScript name; empty when none has it.
+QString postScriptFamily(const QString& name)
+{
+    const QByteArray bytes = name.toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(bytes.constData()));
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* faces = FcFontList(nullptr, pattern, wanted);
+    FcPatternDestroy(pattern);
+    FcObjectSetDestroy(wanted);
+    QString family;
+    FcChar8* value = nullptr;
+    if (faces && faces->nfont > 0 && FcPatternGetString(faces->fonts[0], FC_FAMILY, 0, &value) == FcResultMatch)
+        family = QString::fromUtf8(reinterpret_cast<const char*>(value));
+    if (faces)
+        FcFontSetDestroy(faces);
+    return family;
+}
+
+// A font name as the program holds it (a family, a PostScript name) as the family whose files are read.
+QString familyOf(const QString& name)
+{
+    const QString family = postScriptFamily(name);
+    return family.isEmpty() ? FontFamilies::installedFamily(name) : family;
+}
+
 } // namespace
 
 struct PdfDocument::Library
@@ -102,7 +128,7 @@ PdfDocument::Face PdfDocument::face(const QString& family, int style, bool embed
 
 int PdfDocument::SetFont(const QString& name, int style, double size, bool embed, int codePage)
 {
-    const Face selected = face(FontFamilies::installedFamily(name), style, embed);
+    const Face selected = face(familyOf(name), style, embed);
     if (!selected.font)
         return -1;
     mFace = selected;
