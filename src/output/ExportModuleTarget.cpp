@@ -97,7 +97,9 @@ std::optional<SaveSettings> settingsOf(const QString& action)
 {
     const QString t = nameBase();
     if (sameText(action, QLatin1String("Reference")))
-        return SaveSettings{QStringLiteral("Save Reference Outline"), QStringLiteral("Storyloom Reference"), {},
+        return SaveSettings{QStringLiteral("Save Reference Outline"),
+                            QStringLiteral("Storyloom Reference"),
+                            {},
                             t + QStringLiteral(".slr")};
     if (sameText(action, QLatin1String("ScriptFinalDraft")))
         return SaveSettings{QStringLiteral("Save Script"), QStringLiteral("Final Draft 8"),
@@ -107,8 +109,8 @@ std::optional<SaveSettings> settingsOf(const QString& action)
                             QStringLiteral(".sex"), t + QStringLiteral(".sex")};
     if (sameText(action, QLatin1String("ZeruDezeri"))) {
         // The bitmap stands in for the picture format Qt cannot write.
-        const bool bitmap = !exportDictionary.HasKey(QStringLiteral("jpg")) &&
-                            exportDictionary.HasKey(QStringLiteral("bmp"));
+        const bool bitmap =
+            !exportDictionary.HasKey(QStringLiteral("jpg")) && exportDictionary.HasKey(QStringLiteral("bmp"));
         const QString extension = bitmap ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
         return SaveSettings{QStringLiteral("Save ZeruDezeri Graph"),
                             bitmap ? QStringLiteral("Bitmap") : QStringLiteral("JPEG"), extension,
@@ -128,8 +130,8 @@ std::optional<SaveSettings> settingsOf(const QString& action)
             return SaveSettings{outlineTitle(), type, extension, t + extension};
         if (kind == QLatin1String("Spotlight"))
             return SaveSettings{QStringLiteral("Save Dialogue Spotlight"), type, extension,
-                                QStringLiteral("Dialogue Spotlight - ") + fileNamePart(exportSpotlightCharacter) +
-                                    extension};
+                                QStringLiteral("Dialogue Spotlight - ") +
+                                    fileNamePart(exportSpotlightCharacter) + extension};
         if (kind == QLatin1String("Tasks"))
             return SaveSettings{QStringLiteral("Save Story Tasks"), type, extension,
                                 t + QStringLiteral(" - Story Tasks") + extension};
@@ -237,8 +239,8 @@ void errorMessage()
     if (showExportMessage)
         showExportMessage(QStringLiteral("Export Failed."), explanation);
     else
-        Methods::showMsgBox(QStringLiteral("Export Failed."), QStringLiteral("Export Failed."), explanation, 0,
-                            QStringLiteral("&OK"), nullptr, false);
+        Methods::showMsgBox(QStringLiteral("Export Failed."), QStringLiteral("Export Failed."), explanation,
+                            0, QStringLiteral("&OK"), nullptr, false);
 }
 
 } // namespace ExportModule

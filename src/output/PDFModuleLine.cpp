@@ -105,7 +105,8 @@ void drawSceneNumber(const Line& line, int sceneNumber, int lm, int rm)
     pdfDoc->SetFillColor(0);
     const QString number = QString::number(sceneNumber);
     if (ExportModule::exportSceneNumberLeft)
-        pdfDoc->WriteText(std::min<double>(int(ExportModule::exportSceneNumberLM), lm - 15), line.lineY, number);
+        pdfDoc->WriteText(std::min<double>(int(ExportModule::exportSceneNumberLM), lm - 15), line.lineY,
+                          number);
     if (!ExportModule::exportSceneNumberRight)
         return;
     double right = int(pageWidth - ExportModule::exportSceneNumberRM);
@@ -182,7 +183,8 @@ void justify(Line& line, const QString& lineText, int breakPos, int lineIndex, i
         return;
     const charProps& paragraph = record(breakPos);
     const qsizetype gaps = line.text.split(QLatin1Char(' ')).size() - 1;
-    const bool bracketed = scriptMode && paragraph.element == parenthetical && lineIndex == paragraph.linenum + 1;
+    const bool bracketed =
+        scriptMode && paragraph.element == parenthetical && lineIndex == paragraph.linenum + 1;
     const double target = textWidth + (bracketed ? bracketWidth : 0);
     line.w = widthOf(line.linePos, line.text.size(), line.upper, true);
     // A line without a space has nothing to stretch.
@@ -201,13 +203,13 @@ void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, i
         const charProps& paragraph = record(breakPos);
         const int element = paragraph.element;
         Line line{trimmedEnd(lineText), linePos, lineY};
-        line.upper = scriptMode && (element == sceneHeading || element == character || element == transition ||
-                                    element == shot);
+        line.upper = scriptMode && (element == sceneHeading || element == character ||
+                                    element == transition || element == shot);
         startBand(linePos);
         const bool bullet = lineText.startsWith(bulletVal);
-        const bool wholeLine = renderPowerView || bullet ||
-                               (!styledLines.contains(lineIndex) && pdfDoc->GetActiveFont() >= 0 &&
-                                pdfDoc->GetIsFixedPitch());
+        const bool wholeLine =
+            renderPowerView || bullet ||
+            (!styledLines.contains(lineIndex) && pdfDoc->GetActiveFont() >= 0 && pdfDoc->GetIsFixedPitch());
         const int lm = ExportModule::getLM(breakPos, scriptMode);
         const int rm = ExportModule::getRM(breakPos, scriptMode);
         const int textWidth = pageWidth - (lm + rm);
@@ -222,8 +224,8 @@ void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, i
         }
         if (line.justify)
             justify(line, lineText, breakPos, lineIndex, textWidth);
-        if (scriptMode && lineIndex > 1 && isContinuationLine(lineIndex, breakPos) && element == parenthetical &&
-            (paragraph.alignment == 0 || paragraph.alignment == justified))
+        if (scriptMode && lineIndex > 1 && isContinuationLine(lineIndex, breakPos) &&
+            element == parenthetical && (paragraph.alignment == 0 || paragraph.alignment == justified))
             line.x += bracketWidth;
         if (sceneNumber > 0)
             drawSceneNumber(line, sceneNumber, lm, rm);

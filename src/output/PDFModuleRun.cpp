@@ -39,7 +39,8 @@ QString bookmarkTitle(QString line)
 bool drawnInCapitals(int breakPos)
 {
     const int element = ExportModule::gathered.props.at(breakPos).element;
-    return scriptMode && (element == sceneHeading || element == character || element == transition || element == shot);
+    return scriptMode &&
+           (element == sceneHeading || element == character || element == transition || element == shot);
 }
 
 // A paragraph ends at b: its record is a break, and position 1 only when the text starts with one.
@@ -80,9 +81,9 @@ void drawLines()
         const bool lastOfPage = i < lines && PageAtLine.at(i) < PageAtLine.at(i + 1);
         const int b = e - 1;
         const bool paragraphEnds = isParagraphBreak(b);
-        const int spaceBefore =
-            i < lines && !lastOfPage && paragraphEnds ? ExportModule::gathered.props.at(b).spacebefore * lineheight
-                                                      : 0;
+        const int spaceBefore = i < lines && !lastOfPage && paragraphEnds
+                                    ? ExportModule::gathered.props.at(b).spacebefore * lineheight
+                                    : 0;
         if (i < lines && paragraphEnds)
             spacingExtra = getlsValue(b, false);
         if (lastOfPage) {
@@ -104,11 +105,12 @@ void resetPDF()
 {
     withTrail("PDFModule.resetPDF", [] {
         scriptMode = isKind("Script") && OutputHost::scriptField().ScriptFormat;
-        showPVBlock = option("powerviewblock") && (isKind("Arc") || option("title") || option("titlecontent"));
+        showPVBlock =
+            option("powerviewblock") && (isKind("Arc") || option("title") || option("titlecontent"));
         showHeader = (option("header") || isKind("Spotlight")) && !ExportModule::exportHText.isEmpty();
         showFooter = option("footer") && !ExportModule::exportFText.isEmpty();
-        showBookmarks =
-            option("bookmarks") || isKind("Spotlight") || isKind("Arc") || isKind("Profile") || isKind("Tasks");
+        showBookmarks = option("bookmarks") || isKind("Spotlight") || isKind("Arc") || isKind("Profile") ||
+                        isKind("Tasks");
         smartBreaks = scriptMode && OutputHost::scriptField().SmartBreaks;
         propsCount = ExportModule::gathered.upperBound();
         data = ExportModule::gathered.text;

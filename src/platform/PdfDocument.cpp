@@ -6,6 +6,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <hpdf.h>
+#include <hpdf_objects.h>
 
 #include <QFileInfo>
 
@@ -44,8 +45,8 @@ std::optional<FontFile> fontFile(const QString& family, int style)
     int index = 0;
     if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
         FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-        QString::fromUtf8(reinterpret_cast<const char*>(matchedFamily)).compare(family, Qt::CaseInsensitive) ==
-            0) {
+        QString::fromUtf8(reinterpret_cast<const char*>(matchedFamily))
+                .compare(family, Qt::CaseInsensitive) == 0) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         int spacing = FC_PROPORTIONAL;
         FcPatternGetInteger(match, FC_SPACING, 0, &spacing);
@@ -67,7 +68,8 @@ QString postScriptFamily(const QString& name)
     FcObjectSetDestroy(wanted);
     QString family;
     FcChar8* value = nullptr;
-    if (faces && faces->nfont > 0 && FcPatternGetString(faces->fonts[0], FC_FAMILY, 0, &value) == FcResultMatch)
+    if (faces && faces->nfont > 0 &&
+        FcPatternGetString(faces->fonts[0], FC_FAMILY, 0, &value) == FcResultMatch)
         family = QString::fromUtf8(reinterpret_cast<const char*>(value));
     if (faces)
         FcFontSetDestroy(faces);
@@ -351,8 +353,9 @@ int PdfDocument::AddBookmark(const QString& title, int parent, int page, bool op
 {
     if (page < 1 || page > mPages.size())
         return -1;
-    const HPDF_Outline above =
-        parent >= 0 && parent < mBookmarks.size() ? static_cast<HPDF_Outline>(mBookmarks.at(parent)) : nullptr;
+    const HPDF_Outline above = parent >= 0 && parent < mBookmarks.size()
+                                   ? static_cast<HPDF_Outline>(mBookmarks.at(parent))
+                                   : nullptr;
     const HPDF_Outline outline = HPDF_CreateOutline(mLibrary->doc, above, title.toUtf8().constData(),
                                                     HPDF_GetEncoder(mLibrary->doc, "UTF-8"));
     if (!outline)
@@ -368,9 +371,15 @@ void PdfDocument::SetBookmarkDest(int handle, int, double left, double top, doub
 {
     if (handle < 0 || handle >= mBookmarks.size())
         return;
-    const HPDF_Destination destination =
-        HPDF_Page_CreateDestination(static_cast<HPDF_Page>(mPages.at(mBookmarkPages.at(handle) - 1)));
-    HPDF_Destination_SetXYZ(destination, HPDF_REAL(left), HPDF_REAL(pageY(top)), HPDF_REAL(zoom));
+    const auto page = static_cast<HPDF_Page>(mPages.at(mBookmarkPages.at(handle) - 1));
+    const HPDF_Destination destination = HPDF_Page_CreateDestination(page);
+    // The library refuses the zoom 0 by which PDF keeps the viewer's zoom, so the entries are written here.
+    HPDF_Array_Clear(destination);
+    HPDF_Array_Add(destination, page);
+    HPDF_Array_AddName(destination, "XYZ");
+    HPDF_Array_AddReal(destination, HPDF_REAL(left));
+    HPDF_Array_AddReal(destination, HPDF_REAL(pageY(top)));
+    HPDF_Array_AddReal(destination, HPDF_REAL(zoom));
     HPDF_Outline_SetDestination(static_cast<HPDF_Outline>(mBookmarks.at(handle)), destination);
 }
 

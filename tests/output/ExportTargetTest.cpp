@@ -106,7 +106,8 @@ TEST_F(ExportTarget, EachActionHasItsDialogTitleAndSuggestedName)
 
 TEST_F(ExportTarget, NamesFromTheProjectStayInTheChosenFolder)
 {
-    Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("../..") + QChar(0) + QStringLiteral("/x"));
+    Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"),
+                               QStringLiteral("../..") + QChar(0) + QStringLiteral("/x"));
     ExportModule::exportCharacterKeys = {QStringLiteral("AAAAAAAAAA")};
     ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("ProfileTXT")));
     EXPECT_EQ(ExportModule::ExportFile.Parent().AbsolutePath(), QDir(folder).absolutePath());

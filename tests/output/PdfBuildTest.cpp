@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -94,8 +95,8 @@ protected:
 TEST_F(PdfBuild, EveryPageHoldsTheLinesTheWrapPlacedThere)
 {
     QRandomGenerator random(4101);
-    const QStringList words{QStringLiteral("night"), QStringLiteral("ferry"), QStringLiteral("é"),
-                            QStringLiteral("straße"), QStringLiteral("€"), QStringLiteral("жизнь"),
+    const QStringList words{QStringLiteral("night"),         QStringLiteral("ferry"), QStringLiteral("é"),
+                            QStringLiteral("straße"),        QStringLiteral("€"),     QStringLiteral("жизнь"),
                             QStringLiteral("harbour-master")};
     for (int p = 0; p < 120; ++p) {
         QStringList chosen;
@@ -110,7 +111,8 @@ TEST_F(PdfBuild, EveryPageHoldsTheLinesTheWrapPlacedThere)
     QStringList expected(PDFModule::Pages);
     for (int i = 1; i <= PDFModule::lines; ++i) {
         const int s = PDFModule::nLines.at(i);
-        expected[PDFModule::PageAtLine.at(i) - 1] += PDFModule::data.mid(s - 1, PDFModule::nLines.at(i + 1) - s);
+        expected[PDFModule::PageAtLine.at(i) - 1] +=
+            PDFModule::data.mid(s - 1, PDFModule::nLines.at(i + 1) - s);
     }
     for (int page = 0; page < read->pages(); ++page) {
         const std::unique_ptr<poppler::page> p(read->create_page(page));
@@ -145,14 +147,17 @@ TEST_F(PdfBuild, LinesStandWhereTheirAlignmentPutsThem)
     for (int p = 1; p < props.size(); ++p)
         props[p].hasStyle = true;
     const auto read = build();
-    const std::vector<poppler::text_box> boxes = boxesOf(*read, 0);
-    ASSERT_EQ(boxes.size(), 4u);
-    const poppler::rectf centred = boxes.at(0).bbox();
-    EXPECT_NEAR(centred.left() + centred.width() / 2, 306, 1);
-    EXPECT_NEAR(boxes.at(1).bbox().right(), 540, 1);
+    QMap<QString, poppler::rectf> at;
+    for (const poppler::text_box& box : boxesOf(*read, 0))
+        at.insert(fromPoppler(box.text()), box.bbox());
+    ASSERT_EQ(at.size(), 4);
+    EXPECT_NEAR(at.value(QStringLiteral("Centred")).left() + at.value(QStringLiteral("Centred")).width() / 2,
+                306, 1);
+    EXPECT_NEAR(at.value(QStringLiteral("Right")).right(), 540, 1);
+    EXPECT_NEAR(at.value(QStringLiteral("Tab")).left(), 72, 0.5);
     // The tab moves the text to 200 points; the tab character itself takes its width there.
-    EXPECT_GE(boxes.at(3).bbox().left(), 199.5);
-    EXPECT_LT(boxes.at(3).bbox().left(), 210);
+    EXPECT_GE(at.value(QStringLiteral("stop")).left(), 199.5);
+    EXPECT_LT(at.value(QStringLiteral("stop")).left(), 210);
 }
 
 TEST_F(PdfBuild, AJustifiedLineFillsTheTextWidth)

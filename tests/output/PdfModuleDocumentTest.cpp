@@ -65,7 +65,8 @@ TEST_F(PdfModuleDocument, StartsTheDocumentWithItsInformationAndFirstPage)
     EXPECT_EQ(fromPoppler(read->info_key("Title")), QStringLiteral("Pilot.pdf"));
     EXPECT_EQ(fromPoppler(read->info_key("Author")), QStringLiteral("Ann Author"));
     EXPECT_TRUE(fromPoppler(read->info_key("Creator")).startsWith(QStringLiteral("Storyloom ")));
-    EXPECT_EQ(fromPoppler(read->info_key("Keywords")), QStringLiteral("Storyloom, Screenplay, Script, Story"));
+    EXPECT_EQ(fromPoppler(read->info_key("Keywords")),
+              QStringLiteral("Storyloom, Screenplay, Script, Story"));
     EXPECT_EQ(read->page_layout(), poppler::document::one_column);
     EXPECT_EQ(read->page_mode(), poppler::document::use_outlines);
     ASSERT_EQ(read->pages(), 1);

@@ -23,8 +23,8 @@ QString fromPoppler(const poppler::ustring& text)
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-// Where each bookmark of a written file points: its page (from 1) and the y of its top edge in PDF
-// space, read from the file's outline and page tree, which the writer leaves uncompressed.
+// Where each bookmark of a written file points: its page (from 1) and its top in PDF space, read from the
+// file's page tree and destination arrays, which the writer leaves uncompressed.
 struct Destination
 {
     int page = 0;
@@ -35,15 +35,20 @@ QList<Destination> destinations(const QByteArray& file)
 {
     const QString text = QString::fromLatin1(file);
     QList<int> pages;
-    const QRegularExpression kids(QStringLiteral("/Type /Pages[^>]*?/Kids \\[([^\\]]*)\\]"));
-    const QRegularExpressionMatch tree = kids.match(text);
+    const QRegularExpressionMatch kids =
+        QRegularExpression(QStringLiteral("/Kids \\[([^\\]]*)\\]")).match(text);
     for (const QRegularExpressionMatch& ref :
-         QRegularExpression(QStringLiteral("(\\d+) 0 R")).globalMatch(tree.captured(1)))
+         QRegularExpression(QStringLiteral("(\\d+) 0 R")).globalMatch(kids.captured(1)))
         pages << ref.captured(1).toInt();
     QList<Destination> found;
-    const QRegularExpression dest(QStringLiteral("/Dest \\[(\\d+) 0 R /XYZ [-\\d.]+ ([-\\d.]+) [-\\d.]+\\]"));
-    for (const QRegularExpressionMatch& d : dest.globalMatch(text))
-        found << Destination{int(pages.indexOf(d.captured(1).toInt())) + 1, d.captured(2).toDouble()};
+    for (const QRegularExpressionMatch& dest :
+         QRegularExpression(QStringLiteral("/Dest (\\d+) 0 R")).globalMatch(text)) {
+        const QRegularExpression object(
+            QStringLiteral("\\b%1 0 obj\\s*\\[ (\\d+) 0 R /XYZ [-\\d.]+ ([-\\d.]+) [-\\d.]+ \\]")
+                .arg(dest.captured(1)));
+        const QRegularExpressionMatch entry = object.match(text);
+        found << Destination{int(pages.indexOf(entry.captured(1).toInt())) + 1, entry.captured(2).toDouble()};
+    }
     return found;
 }
 
@@ -89,12 +94,16 @@ TEST_F(PdfDocumentFile, WritesItsInformationViewerSettingsAndEmbeddedText)
     ASSERT_TRUE(read);
     EXPECT_EQ(fromPoppler(read->info_key("Author")), QStringLiteral("Ann Author"));
     EXPECT_EQ(fromPoppler(read->info_key("Creator")), QStringLiteral("Storyloom 1.0"));
-    EXPECT_EQ(fromPoppler(read->info_key("Keywords")), QStringLiteral("Storyloom, Screenplay, Script, Story"));
+    EXPECT_EQ(fromPoppler(read->info_key("Keywords")),
+              QStringLiteral("Storyloom, Screenplay, Script, Story"));
     EXPECT_EQ(fromPoppler(read->info_key("Title")), QStringLiteral("é € ж"));
     EXPECT_EQ(read->page_layout(), poppler::document::one_column);
     EXPECT_EQ(read->page_mode(), poppler::document::use_outlines);
     const std::unique_ptr<poppler::page> page(read->create_page(0));
-    EXPECT_EQ(fromPoppler(page->text()).trimmed(), QStringLiteral("é € ж"));
+    QStringList words;
+    for (const poppler::text_box& box : page->text_list())
+        words << fromPoppler(box.text());
+    EXPECT_EQ(words.join(u' '), QStringLiteral("é € ж"));
     const std::vector<poppler::font_info> fonts = read->fonts();
     ASSERT_FALSE(fonts.empty());
     for (const poppler::font_info& font : fonts)

@@ -39,7 +39,8 @@ bool option(const char* key)
 
 QString outlineTitle()
 {
-    return Methods::ProjectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project") : Methods::ProjectTitle;
+    return Methods::ProjectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project")
+                                                     : Methods::ProjectTitle;
 }
 
 QString digit(bool on)
@@ -91,9 +92,10 @@ QList<QStringList> stepCells(const Listbox& steps)
     cells.reserve(steps.ListCount());
     for (int row = 0; row < steps.ListCount(); ++row) {
         Methods::updateProgressBar(1);
-        cells << QStringList{steps.Cell(row, 0),      steps.Cell(row, 1),      steps.Cell(row, 2),
-                             cell(row, 3, outline),   cell(row, 4, outline),   cell(row, 6, script),
-                             cell(row, 7, script),    cell(row, ZeruDezeri::userLevelsColumn, levels)};
+        cells << QStringList{steps.Cell(row, 0),    steps.Cell(row, 1),
+                             steps.Cell(row, 2),    cell(row, 3, outline),
+                             cell(row, 4, outline), cell(row, 6, script),
+                             cell(row, 7, script),  cell(row, ZeruDezeri::userLevelsColumn, levels)};
     }
     return cells;
 }
@@ -130,8 +132,9 @@ void reportWritten(bool known)
     const FolderItem& file = ExportModule::ExportFile;
     const bool inLibrary = QDir(file.Parent().AbsolutePath()) == QDir(Methods::LibraryFolder.AbsolutePath());
     const QString explanation = !inLibrary ? QStringLiteral("Location: ") + file.AbsolutePath()
-                                : known    ? QStringLiteral("The file has been modified in your Reference Library.")
-                                           : QStringLiteral("The file has been added to your Reference Library.");
+                                : known
+                                    ? QStringLiteral("The file has been modified in your Reference Library.")
+                                    : QStringLiteral("The file has been added to your Reference Library.");
     ExportModule::showMessage(QStringLiteral("File Export Successful."), explanation);
 }
 

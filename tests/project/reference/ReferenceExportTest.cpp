@@ -70,9 +70,9 @@ TEST_F(ReferenceExport, OneStepWritesTheHeaderItsCellsAndThePartSeparator)
     EXPECT_EQ(fields.at(15), QStringLiteral("0"));
     EXPECT_EQ(fields.at(16).size(), 6);
     // Outline only: the content cells hold text, the script cells and the levels stay empty.
-    EXPECT_EQ(fields.mid(21, 8), (QStringList{QStringLiteral("1."), QStringLiteral("Arrival"), QString(),
-                                              QStringLiteral("Ann lands."), QString(), QString(), QString(),
-                                              QString()}));
+    EXPECT_EQ(fields.mid(21, 8),
+              (QStringList{QStringLiteral("1."), QStringLiteral("Arrival"), QString(),
+                           QStringLiteral("Ann lands."), QString(), QString(), QString(), QString()}));
 }
 
 TEST_F(ReferenceExport, TheFirstOutlineOfAnEmptyLibraryIsAddedAndAnnounced)
