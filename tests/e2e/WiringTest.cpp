@@ -164,6 +164,7 @@ const QSet<QString> givenByTheMaker = {
     QStringLiteral("controls/ControlText.h:width"),
     QStringLiteral("controls/MouseUpTimer.h:buttonDown"),
     QStringLiteral("mainwindow/SceneScan.h:mStepTitle"),
+    QStringLiteral("output/OutputWrap.h:lastBreak"),
     QStringLiteral("output/SpotlightCollector.h:lineHeight"),
     QStringLiteral("output/SpotlightCollector.h:lineWritten"),
     QStringLiteral("output/SpotlightCollector.h:progressStart"),
