@@ -424,6 +424,7 @@ TEST_F(WizardOptions, aScriptExportRemembersItsFooterAndColour)
     const QString path = root + QStringLiteral("/Script.pdf");
     AtomicFileWriter::writeWhole(path, QByteArray("%PDF-1.4\n"));
     ExportModule::ExportFile = FolderItem(path);
+    ExportModule::exportCommitted = true;
     ExportModule::finalizeExport(QStringLiteral("ExportOutline"), QStringLiteral(".pdf"));
     const QString flags = prefs().GetString(QStringLiteral("ExportOutline"));
     ASSERT_EQ(flags.size(), 32);
