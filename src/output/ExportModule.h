@@ -73,6 +73,11 @@ inline QString titlePageFont;
 inline int titlePageSize = 12;
 inline int hSize = 12;
 inline int fSize = 12;
+// The header's and footer's left and right margins in pixels, set by the export's reset.
+inline int hLM = 0;
+inline int hRM = 0;
+inline int fLM = 0;
+inline int fRM = 0;
 inline int lineHeight = 0;
 
 // Scene numbers of a Script export whose "scenenumbering" option is on, and the sides they stand on; set

@@ -24,8 +24,10 @@ inline QList<charProps> TPProps{charProps{}};
 inline int TPCount = 0;
 // The export module's gathered text as the PDF lays it out; the header or footer being drawn.
 inline QString data;
+inline QString HFText;
 inline QString HFData;
 inline QList<charProps> HFProps{charProps{}};
+inline int HFCount = 0;
 // The body font, the header and footer sizes, the top and bottom margins; True for a "Script" run laid
 // out as a screenplay.
 inline QString fontName;
@@ -41,6 +43,12 @@ inline int pageWidth = 0;
 inline int pageHeight = 0;
 inline int LeftMargin = 0;
 inline int RightMargin = 0;
+// The header's and footer's margins, and the number the first body page shows.
+inline int hLM = 0;
+inline int hRM = 0;
+inline int fLM = 0;
+inline int fRM = 0;
+inline int firstPage = 1;
 
 // The document being written, open before any width table is built.
 inline std::unique_ptr<PdfDocument> pdfDoc;
@@ -72,6 +80,17 @@ void resetPDF();
 bool buildPDF();
 // Draws one laid-out line at y (the top of its line box) on the current page (PDFModuleLine.cpp).
 void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, int lineIndex);
+// A record's text colour as the document's colour value, and its face: 0 regular, 1 italic, 2 bold, 3 both.
+int documentColour(ColorValue colour);
+int fontStyleOf(const charProps& record);
+
+// The header and footer of a body page (PDFModuleHeaderFooter.cpp): the placeholders filled, the style
+// records moved with them, drawn at y 27 and page height - 40 in their own size and margins. A Script run
+// shows them on its first page only when the script field asks, and numbers its pages from firstPage.
+void setHFProps(const QString& text, const QString& style);
+void createHeader(int page);
+void createFooter(int page);
+void renderHF(bool isHeader);
 
 // Character widths (PDFModuleWidths.cpp): render tables in the document's faces, wrap tables on an
 // off-screen picture, so PDF lines break where the screen's do. The ascent is the picture's; "(" and " "

@@ -51,7 +51,11 @@ void setMargins()
         TopMargin = ExportModule::TopMargin;
         BottomMargin = ExportModule::BottomMargin;
         hSize = ExportModule::hSize;
+        hLM = ExportModule::hLM;
+        hRM = ExportModule::hRM;
         fSize = ExportModule::fSize;
+        fLM = ExportModule::fLM;
+        fRM = ExportModule::fRM;
     });
 }
 

@@ -29,16 +29,6 @@ const charProps& record(int position)
     return ExportModule::gathered.props.at(position);
 }
 
-int colourOf(ColorValue colour)
-{
-    return PdfDocument::RGB(int(colour >> 16 & 0xFF), int(colour >> 8 & 0xFF), int(colour & 0xFF));
-}
-
-int styleOf(const charProps& r)
-{
-    return r.bold && r.italic ? 3 : r.bold ? 2 : r.italic ? 1 : 0;
-}
-
 void selectFont(const QString& name, int style)
 {
     pdfDoc->SetFont(name, style, fontSize, true, fontCode);
@@ -139,8 +129,8 @@ void drawCharacters(Line line, bool placeholder)
             if (c == QChar(9))
                 line.x = tabStop;
             const charProps& r = record(p);
-            pdfDoc->SetFillColor(colourOf(r.textcolor));
-            selectFont(fontName, styleOf(r));
+            pdfDoc->SetFillColor(documentColour(r.textcolor));
+            selectFont(fontName, fontStyleOf(r));
             pdfDoc->ChangeFontStyle(8 * r.strikeout + 4 * r.underline);
         }
         if (stretched)
@@ -192,6 +182,16 @@ void justify(Line& line, const QString& lineText, int breakPos, int lineIndex, i
 }
 
 } // namespace
+
+int documentColour(ColorValue colour)
+{
+    return PdfDocument::RGB(int(colour >> 16 & 0xFF), int(colour >> 8 & 0xFF), int(colour & 0xFF));
+}
+
+int fontStyleOf(const charProps& record)
+{
+    return record.bold && record.italic ? 3 : record.bold ? 2 : record.italic ? 1 : 0;
+}
 
 void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, int lineIndex)
 {

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/MainWindowHost.h"
 #include "app/MethodsDisplay.h"
+#include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "output/OutputHost.h"
 #include "output/OutputMetrics.h"
@@ -77,8 +78,13 @@ void drawLines()
         if (drawnInCapitals(lastBreak))
             line = CanvasField::capitalsKeepingLength(line);
         advanceProgress(line);
+        const bool firstOfPage = i == 1 || PageAtLine.at(i - 1) < page;
+        if (firstOfPage && showHeader)
+            createHeader(page);
         renderLine(line, s, y, lastBreak, i);
         const bool lastOfPage = i < lines && PageAtLine.at(i) < PageAtLine.at(i + 1);
+        if ((lastOfPage || i == lines) && showFooter)
+            createFooter(page);
         const int b = e - 1;
         const bool paragraphEnds = isParagraphBreak(b);
         const int spaceBefore = i < lines && !lastOfPage && paragraphEnds
@@ -112,6 +118,8 @@ void resetPDF()
         showBookmarks = option("bookmarks") || isKind("Spotlight") || isKind("Arc") || isKind("Profile") ||
                         isKind("Tasks");
         smartBreaks = scriptMode && OutputHost::scriptField().SmartBreaks;
+        firstPage =
+            isKind("Script") ? App::instance().prefs().GetInteger(QStringLiteral("ScriptHFirstPage")) : 1;
         propsCount = ExportModule::gathered.upperBound();
         data = ExportModule::gathered.text;
         setMargins();
