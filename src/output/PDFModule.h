@@ -92,6 +92,12 @@ void createHeader(int page);
 void createFooter(int page);
 void renderHF(bool isHeader);
 
+// The screenplay's continuation marks (PDFModuleMarks.cpp): whether the page that starts at a line goes on
+// with a scene; the foot marks of the page before the next line; the head marks of a page's first line.
+bool renderContinued(int lineIndex);
+void renderPageBottom(int y, int nextPos, int nextLine);
+void renderPageTop(int pos, int lineIndex, double y);
+
 // Character widths (PDFModuleWidths.cpp): render tables in the document's faces, wrap tables on an
 // off-screen picture, so PDF lines break where the screen's do. The ascent is the picture's; "(" and " "
 // keep the document's fractions.

@@ -81,8 +81,12 @@ void drawLines()
         const bool firstOfPage = i == 1 || PageAtLine.at(i - 1) < page;
         if (firstOfPage && showHeader)
             createHeader(page);
+        if (firstOfPage)
+            renderPageTop(s, i, y);
         renderLine(line, s, y, lastBreak, i);
         const bool lastOfPage = i < lines && PageAtLine.at(i) < PageAtLine.at(i + 1);
+        if (lastOfPage)
+            renderPageBottom(y + lineheight, e, i + 1);
         if ((lastOfPage || i == lines) && showFooter)
             createFooter(page);
         const int b = e - 1;
