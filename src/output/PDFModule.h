@@ -66,6 +66,7 @@ bool createDocument();
 // ones; the pages before the first body page; a band in force from its heading's first line to its end,
 // in the document's colour value; the header and footer bands' heights.
 inline bool showBookmarks = false;
+inline bool addKey = false;
 inline bool showPVBlock = false;
 inline bool showHeader = false;
 inline bool showFooter = false;
@@ -91,6 +92,10 @@ void setHFProps(const QString& text, const QString& style);
 void createHeader(int page);
 void createFooter(int page);
 void renderHF(bool isHeader);
+
+// The structure key's pages before the body: every PowerView section and point with its colour, 26 rows a
+// letter page (PDFModuleKey.cpp).
+void createKey();
 
 // The screenplay's continuation marks (PDFModuleMarks.cpp): whether the page that starts at a line goes on
 // with a scene; the foot marks of the page before the next line; the head marks of a page's first line.

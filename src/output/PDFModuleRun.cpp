@@ -9,6 +9,7 @@
 #include "output/OutputHost.h"
 #include "output/OutputMetrics.h"
 #include "platform/FailureTrail.h"
+#include "platform/Listbox.h"
 
 #include <QScopeGuard>
 
@@ -114,6 +115,9 @@ void drawLines()
 void resetPDF()
 {
     withTrail("PDFModule.resetPDF", [] {
+        addKey = option("key") && OutputHost::powerViewList().ListCount() > 0 &&
+                 (option("powerview") || option("powerviewblock")) &&
+                 (option("title") || option("titlecontent") || isKind("Arc"));
         scriptMode = isKind("Script") && OutputHost::scriptField().ScriptFormat;
         showPVBlock =
             option("powerviewblock") && (isKind("Arc") || option("title") || option("titlecontent"));
@@ -140,6 +144,8 @@ bool buildPDF()
             return false;
         const auto release = qScopeGuard([] { pdfDoc.reset(); });
         createFontArrays();
+        if (addKey)
+            createKey();
         hOffset = option("header") ? OutputMetrics::textHeight(fontName, hSize) + 20 : 0;
         fOffset = option("footer") ? OutputMetrics::textHeight(fontName, fSize) + 40 : 0;
         pdfWrap();

@@ -106,18 +106,17 @@ PdfDocument::PdfDocument() : mLibrary(std::make_unique<Library>())
 
 PdfDocument::~PdfDocument() = default;
 
-PdfDocument::Face PdfDocument::face(const QString& family, int style, bool embed)
+PdfDocument::Face PdfDocument::face(const QString& family, int style)
 {
-    const QString key = family + QLatin1Char('\t') + QString::number(style & (boldStyle | italicStyle)) +
-                        (embed ? QLatin1String("e") : QLatin1String(""));
+    const QString key = family + QLatin1Char('\t') + QString::number(style & (boldStyle | italicStyle));
     if (const auto known = mFaces.constFind(key); known != mFaces.constEnd())
         return *known;
     Face loaded;
     if (const std::optional<FontFile> file = fontFile(family, style)) {
         const char* name =
             file->path.endsWith(".ttc")
-                ? HPDF_LoadTTFontFromFile2(mLibrary->doc, file->path.constData(), file->index, embed)
-                : HPDF_LoadTTFontFromFile(mLibrary->doc, file->path.constData(), embed);
+                ? HPDF_LoadTTFontFromFile2(mLibrary->doc, file->path.constData(), file->index, HPDF_TRUE)
+                : HPDF_LoadTTFontFromFile(mLibrary->doc, file->path.constData(), HPDF_TRUE);
         if (name)
             loaded = Face{HPDF_GetFont(mLibrary->doc, name, "UTF-8"), file->fixedPitch};
         // A face the library refuses (an OpenType outline, a damaged file) must not block the next load.
@@ -130,7 +129,7 @@ PdfDocument::Face PdfDocument::face(const QString& family, int style, bool embed
 
 int PdfDocument::SetFont(const QString& name, int style, double size, bool embed, int codePage)
 {
-    const Face selected = face(familyOf(name), style, embed);
+    const Face selected = face(familyOf(name), style);
     if (!selected.font)
         return -1;
     mFace = selected;

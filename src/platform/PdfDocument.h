@@ -62,7 +62,8 @@ public:
 
     // Selects the face of the family name in a style at size (in points); 0 when selected, negative when
     // no face of that family and style loads, the previous selection then kept. The code page is taken
-    // as given: every face reads its text as UTF-8, so no page limits the characters.
+    // as given: every face reads its text as UTF-8, so no page limits the characters. Every face is
+    // embedded, whatever embed asks, so that each reader shows the same text.
     int SetFont(const QString& name, int style, double size, bool embed, int codePage);
     void ChangeFontStyle(int bits);
     void ChangeFontSize(double size);
@@ -98,7 +99,7 @@ private:
         bool fixedPitch = false;
     };
     // The library's face of a family and style, loaded on first use; no font when it does not load.
-    Face face(const QString& family, int style, bool embed);
+    Face face(const QString& family, int style);
     double pageY(double y) const;
     // Writes the text from x on the baseline; returns the width it took.
     double writeRun(double x, double baseline, const QString& text);
