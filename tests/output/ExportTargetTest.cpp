@@ -7,6 +7,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "support/TestEnvironment.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 
@@ -191,6 +192,24 @@ TEST_F(ExportTarget, TheWriteFailureMessageHasTwoBlanksAfterItsFirstSentence)
     ExportModule::errorMessage();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export Failed.|Target file could not be created.  Please "
                                                    "check it is not in use by another program.")});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportTarget, StoredOptionsAreOneDigitPerKeyAndTheColourAsItsComponents)
+{
+    PrefContainer& prefs = App::instance().prefs();
+    ExportModule::exportDictionary = options({QStringLiteral("pdf")});
+    ExportModule::exportDictionary.setValue(QStringLiteral("text"), false);
+    ExportModule::exportDictionary.setValue(QStringLiteral("color"),
+                                            QVariant::fromValue(QColor(255, 128, 0)));
+    ExportModule::savePrefs(QStringLiteral("ExportSpotlight"));
+    EXPECT_EQ(prefs.GetString(QStringLiteral("ExportSpotlight")), QStringLiteral("0010"));
+    EXPECT_EQ(prefs.GetString(QStringLiteral("ExportColor")), QStringLiteral("255,128,0"));
+    EXPECT_EQ(ExportModule::getExportValue(QStringLiteral("text")), QStringLiteral("0"));
+    EXPECT_EQ(ExportModule::getExportValue(QStringLiteral("absent")), QStringLiteral("0"));
 }
 
 } // namespace
