@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page-renderer.h>
 #include <poppler/cpp/poppler-page.h>
 #include <poppler/cpp/poppler-toc.h>
 
@@ -196,6 +197,39 @@ TEST_F(PdfBuild, SpaceBeforeAndLineSpacingWidenTheGaps)
     const double line = PDFModule::lineheight;
     EXPECT_NEAR(tops.at(1) - tops.at(0), 3.5 * line, 1);
     EXPECT_NEAR(tops.at(2) - tops.at(1), 1.5 * line, 1);
+}
+
+TEST_F(PdfBuild, AColouredHeadingHasItsBandBehindItAndAWhiteOneNone)
+{
+    paragraph(QStringLiteral("1. Arrival"));
+    paragraph(QStringLiteral("Ann lands."));
+    paragraph(QStringLiteral("2. Departure"));
+    ExportModule::gathered.stepColorDict.insert(1, QColor(255, 0, 0));
+    ExportModule::gathered.stepColorDict.insert(23, QColor(255, 255, 255));
+    ExportModule::gathered.addStepEnd(11);
+    ExportModule::exportDictionary.setValue(QStringLiteral("powerviewblock"), true);
+    ExportModule::exportDictionary.setValue(QStringLiteral("title"), true);
+    const auto read = build();
+    const std::unique_ptr<poppler::page> page(read->create_page(0));
+    poppler::page_renderer renderer;
+    renderer.set_image_format(poppler::image::format_argb32);
+    const poppler::image image = renderer.render_page(page.get());
+    const auto pixel = [&image](int x, int y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.const_data() + y * image.bytes_per_row());
+        return QColor::fromRgb(row[x]);
+    };
+    QMap<QString, poppler::rectf> at;
+    for (const poppler::text_box& box : page->text_list())
+        at.insert(fromPoppler(box.text()), box.bbox());
+    // Just left of the heading's first letter, inside the band; the same beside the white heading.
+    const poppler::rectf arrival = at.value(QStringLiteral("1."));
+    EXPECT_EQ(pixel(int(arrival.left()) - 3, int(arrival.top() + arrival.height() / 2)), QColor(255, 0, 0));
+    const poppler::rectf departure = at.value(QStringLiteral("2."));
+    EXPECT_EQ(pixel(int(departure.left()) - 3, int(departure.top() + departure.height() / 2)),
+              QColor(255, 255, 255));
+    // The line after the band's end is drawn without it.
+    const poppler::rectf lands = at.value(QStringLiteral("Ann"));
+    EXPECT_EQ(pixel(int(lands.left()) - 3, int(lands.top() + lands.height() / 2)), QColor(255, 255, 255));
 }
 
 TEST_F(PdfBuild, AnUnwritableTargetBuildsNothing)
