@@ -42,7 +42,7 @@ protected:
         ExportModule::rightMargin = ExportModule::TopMargin = ExportModule::BottomMargin = 72;
         ExportModule::exportHText.clear();
         ExportModule::exportFText.clear();
-        ExportModule::exportSceneNumbers = false;
+        ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft = false;
         PDFModule::pageWidth = 612;
         PDFModule::pageHeight = 792;
         window->script.ScriptFormat = true;
@@ -54,6 +54,7 @@ protected:
     void TearDown() override
     {
         window->script.ScriptFormat = false;
+        ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft = false;
         ExportModule::gathered.clear();
         ExportModule::ExportFile = FolderItem();
     }
@@ -139,6 +140,25 @@ TEST_F(PdfMarks, ASpeechAcrossAPageIsMarkedOnlyWithSmartBreaks)
         EXPECT_TRUE(foot.contains(QStringLiteral("(CONTINUED)")));
         EXPECT_TRUE(head.contains(QStringLiteral("CONTINUED:")));
     }
+}
+
+TEST_F(PdfMarks, SceneHeadingsAreInCapitalsWithTheirNumbersBesideThem)
+{
+    paragraph(QStringLiteral("int. straße - day"), sceneHeading);
+    paragraph(QStringLiteral("The ferry waits."), action);
+    paragraph(QStringLiteral("ext. pier - night"), sceneHeading);
+    ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft = true;
+    ExportModule::exportSceneNumberLM = 54;
+    const QStringList pages = pageTexts();
+    ASSERT_EQ(pages.size(), 1);
+    const QStringList lines = pages.front().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList headings;
+    for (const QString& line : lines)
+        if (line.contains(QStringLiteral(" - ")))
+            headings << line.simplified();
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("1 ") + CanvasField::capitalsKeepingLength(
+                                                                QStringLiteral("int. straße - day")),
+                                     QStringLiteral("2 EXT. PIER - NIGHT")}));
 }
 
 TEST_F(PdfMarks, AnOutlineGetsNoMarks)
