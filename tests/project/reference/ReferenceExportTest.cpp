@@ -8,6 +8,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/RuntimeException.h"
 
+#include <QRandomGenerator>
 #include <QtEndian>
 
 namespace {
@@ -142,6 +143,37 @@ TEST_F(ReferenceExport, AFailedWriteKeepsTheOlderFileAndTheLibrary)
     EXPECT_EQ(window->LibraryList->ListCount(), 0);
     EXPECT_FALSE(Methods::ProcessingData);
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(ReferenceExport, RandomOutlinesComeBackWholeThroughTheReader)
+{
+    QRandomGenerator random(6104);
+    const QStringList pieces{QStringLiteral("ferry"),  QStringLiteral("é"),    QStringLiteral("жизнь"),
+                             QStringLiteral("\u2022"), QStringLiteral("1|0¬"), QStringLiteral(" ")};
+    const auto text = [&] {
+        QString made;
+        for (int n = random.bounded(6); n > 0; --n)
+            made += pieces.at(random.bounded(pieces.size()));
+        return made;
+    };
+    for (const char* key : {"outlinescript", "zerudezeri"})
+        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
+    const int columns[] = {0, 1, 2, 3, 4, 6, 7, 11};
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        userSteps(1 + random.bounded(6), 0);
+        UndoableListbox& steps = *window->OutlineList;
+        for (int row = 0; row < steps.ListCount(); ++row)
+            for (const int column : columns)
+                steps.setCell(row, column, column == 0 ? steps.Cell(row, 0) : text());
+        exportTo(library, QStringLiteral("Round.slr"));
+        open(QStringLiteral("Listbox"), window->LibraryList->Cell(0, 6));
+        ASSERT_EQ(window->ReferenceList->ListCount(), steps.ListCount());
+        for (int row = 0; row < steps.ListCount(); ++row)
+            for (int cell = 0; cell < 8; ++cell)
+                EXPECT_EQ(window->ReferenceList->Cell(row, cell), steps.Cell(row, columns[cell]))
+                    << row << cell;
+    }
 }
 
 } // namespace
