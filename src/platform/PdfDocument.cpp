@@ -129,7 +129,10 @@ PdfDocument::Face PdfDocument::face(const QString& family, int style)
 
 int PdfDocument::SetFont(const QString& name, int style, double size, bool embed, int codePage)
 {
-    const Face selected = face(familyOf(name), style);
+    auto family = mFamilies.constFind(name);
+    if (family == mFamilies.constEnd())
+        family = mFamilies.insert(name, familyOf(name));
+    const Face selected = face(*family, style);
     if (!selected.font)
         return -1;
     mFace = selected;

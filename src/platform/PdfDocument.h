@@ -106,6 +106,9 @@ private:
     void drawStyleLines(double x, double baseline, double width);
 
     std::unique_ptr<Library> mLibrary;
+    // The family whose files each name reads, and the faces loaded, looked up once: a line selects its
+    // face for every character.
+    QHash<QString, QString> mFamilies;
     QHash<QString, Face> mFaces;
     Face mFace;
     Selection mSelection;
