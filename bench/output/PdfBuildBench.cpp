@@ -1,4 +1,4 @@
-#include "../../tests/output/PrintGatherHost.h"
+#include "GatheredOutline.h"
 #include "ScriptFixture.h"
 #include "output/ExportModule.h"
 #include "output/PDFModule.h"
@@ -63,5 +63,38 @@ void BM_BuildScriptPDF(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(QFileInfo(ExportModule::ExportFile.AbsolutePath()).size());
 }
 BENCHMARK(BM_BuildScriptPDF)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// The 300-step outline with titles and content in a proportional face, so every line is drawn character by
+// character.
+void BM_BuildOutlinePDF300(benchmark::State& state)
+{
+    const GatheredOutline::GatherMain main;
+    ExportModule::exportAction = QStringLiteral("Outline");
+    ExportModule::exportDictionary = {};
+    for (const char* key : {"pdf", "titlecontent", "numbering", "bookmarks"})
+        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
+    ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+    ExportModule::gathered.clear();
+    ExportModule::buildOutlineData(3, 1);
+    ExportModule::exportFont = QStringLiteral("Liberation Serif");
+    ExportModule::exportSize = 12;
+    ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
+        ExportModule::BottomMargin = 54;
+    PDFModule::pageWidth = 612;
+    PDFModule::pageHeight = 792;
+    QTemporaryDir folder;
+    ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Outline.pdf")));
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!PDFModule::buildPDF())
+            state.SkipWithError("the PDF export failed");
+        samples.push_back(ScriptFixture::elapsedMs(timer));
+    }
+    GatheredOutline::report(state, samples);
+    state.counters["pages"] = PDFModule::Pages;
+}
+BENCHMARK(BM_BuildOutlinePDF300)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 } // namespace
