@@ -37,8 +37,8 @@ public:
         ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft =
             ExportModule::exportSceneNumberRight = true;
         ExportModule::exportSceneNumberLM = ExportModule::exportSceneNumberRM = 54;
-        PDFModule::pageWidth = 612;
-        PDFModule::pageHeight = 792;
+        ExportModule::pageWidth = PDFModule::pageWidth = 612;
+        ExportModule::pageHeight = PDFModule::pageHeight = 792;
         ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Script.pdf")));
     }
 
@@ -80,8 +80,8 @@ void BM_BuildOutlinePDF300(benchmark::State& state)
     ExportModule::exportSize = 12;
     ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
         ExportModule::BottomMargin = 54;
-    PDFModule::pageWidth = 612;
-    PDFModule::pageHeight = 792;
+    ExportModule::pageWidth = PDFModule::pageWidth = 612;
+    ExportModule::pageHeight = PDFModule::pageHeight = 792;
     QTemporaryDir folder;
     ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Outline.pdf")));
     std::vector<double> samples;

@@ -60,8 +60,12 @@ inline QMap<int, QString> PVSubDict;
 inline QStringList PVArray;
 void setPVDicts();
 
-// The page's margins in pixels at zoom 1, the body font and size and the header and footer sizes, set by
-// the export's reset; the body's line height, set with the width tables.
+// The page's size and margins in pixels at zoom 1, the body font and size and the header and footer sizes,
+// set by the export's reset; the body's line height, set with the width tables.
+inline int pageWidth = 0;
+inline int pageHeight = 0;
+// Plain text is written as Unicode (the preference's second choice), set by the export's reset.
+inline bool unicodeEncoding = false;
 inline int leftMargin = 0;
 inline int rightMargin = 0;
 inline int TopMargin = 0;
@@ -93,6 +97,11 @@ inline float exportSceneNumberRM = 0;
 // Set by a writer once its file is committed whole in this run; cleared when the target is chosen, so a
 // run that committed nothing reports nothing.
 inline bool exportCommitted = false;
+
+// Starts an export's run: the gathered text emptied, the body font, page, header, footer and scene-number
+// measures of the kind taken from the main window and the preferences, the status bar a progress display
+// (ExportModuleReset.cpp). finalizeExport ends the busy state again.
+void resetExport();
 
 // Character widths (ExportModuleWidths.cpp), one family for the export's pagination and its indenting
 // with spaces, measured on the picture kept in exportPic with its font and size set.

@@ -46,6 +46,8 @@ QString documentTitle()
 void setMargins()
 {
     withTrail("PDFModule.setMargins", [] {
+        pageWidth = ExportModule::pageWidth;
+        pageHeight = ExportModule::pageHeight;
         LeftMargin = ExportModule::leftMargin;
         RightMargin = ExportModule::rightMargin;
         TopMargin = ExportModule::TopMargin;

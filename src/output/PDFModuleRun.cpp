@@ -149,6 +149,8 @@ bool buildPDF()
         hOffset = option("header") ? OutputMetrics::textHeight(fontName, hSize) + 20 : 0;
         fOffset = option("footer") ? OutputMetrics::textHeight(fontName, fSize) + 40 : 0;
         pdfWrap();
+        if (isKind("Spotlight") && App::instance().hasMainWindowHost())
+            OutputHost::setProgressMaximum(lines);
         drawLines();
         ExportModule::exportCommitted = pdfDoc->CloseFile();
         return true;

@@ -51,8 +51,8 @@ protected:
         ExportModule::exportHText.clear();
         ExportModule::exportFText.clear();
         ExportModule::exportCommitted = false;
-        PDFModule::pageWidth = 612;
-        PDFModule::pageHeight = 792;
+        ExportModule::pageWidth = PDFModule::pageWidth = 612;
+        ExportModule::pageHeight = PDFModule::pageHeight = 792;
         ExportModule::gathered.clear();
     }
 

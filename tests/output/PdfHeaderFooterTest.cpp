@@ -44,8 +44,8 @@ protected:
         ExportModule::exportSize = 12;
         PDFModule::fontName = ExportModule::exportFont;
         PDFModule::fontSize = 12;
-        PDFModule::pageWidth = 612;
-        PDFModule::pageHeight = 792;
+        ExportModule::pageWidth = PDFModule::pageWidth = 612;
+        ExportModule::pageHeight = PDFModule::pageHeight = 792;
         PDFModule::hLM = PDFModule::hRM = PDFModule::fLM = PDFModule::fRM = 54;
         PDFModule::firstPage = 1;
         PDFModule::Pages = 10;

@@ -40,8 +40,8 @@ protected:
             ExportModule::BottomMargin = 72;
         ExportModule::exportHText.clear();
         ExportModule::exportFText.clear();
-        PDFModule::pageWidth = 612;
-        PDFModule::pageHeight = 792;
+        ExportModule::pageWidth = PDFModule::pageWidth = 612;
+        ExportModule::pageHeight = PDFModule::pageHeight = 792;
         window->structure->AddRow(QStringLiteral("Act One"));
         ExportModule::gathered.clear();
         ExportModule::gathered.setProps(QStringLiteral("1. Arrival\rAnn lands."), {});

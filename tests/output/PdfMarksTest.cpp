@@ -43,8 +43,8 @@ protected:
         ExportModule::exportHText.clear();
         ExportModule::exportFText.clear();
         ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft = false;
-        PDFModule::pageWidth = 612;
-        PDFModule::pageHeight = 792;
+        ExportModule::pageWidth = PDFModule::pageWidth = 612;
+        ExportModule::pageHeight = PDFModule::pageHeight = 792;
         window->script.ScriptFormat = true;
         window->script.SmartBreaks = true;
         ExportModule::gathered.clear();
