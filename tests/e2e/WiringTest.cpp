@@ -21,7 +21,6 @@ namespace {
 const QSet<QString> awaited = {
     // The deferred actions of the exports and the preview zoom not built yet; nothing posts
     // them today.
-    QStringLiteral("ExportModule.exportReference"),
     QStringLiteral("PreviewWindow.showZoom"),
     QStringLiteral("ExportModule.exportOutlineTXT"),
     QStringLiteral("ExportModule.exportOutlineRTF"),
