@@ -62,8 +62,8 @@ void setPVDicts();
 
 // The page's size and margins in pixels at zoom 1, the body font and size and the header and footer sizes,
 // set by the export's reset; the body's line height, set with the width tables.
-inline int pageWidth = 0;
-inline int pageHeight = 0;
+inline int pageWidth = 612;
+inline int pageHeight = 792;
 // Plain text is written as Unicode (the preference's second choice), set by the export's reset.
 inline bool unicodeEncoding = false;
 inline int leftMargin = 0;
@@ -162,11 +162,9 @@ int getlsValue(int position);
 int getHeaderOffset();
 int getFooterOffset();
 
-// The page of the export in pixels at zoom 1, set by the export's reset, and the line table the writers
-// read (ExportModuleWrap.cpp): the first position of every line with the end after the last, the page of
-// every line, both with a placeholder 0. Line i is the text from nLines[i] up to nLines[i + 1].
-inline int pageWidth = 612;
-inline int pageHeight = 792;
+// The line table the writers read (ExportModuleWrap.cpp): the first position of every line with the end
+// after the last, the page of every line, both with a placeholder 0. Line i is the text from nLines[i] up
+// to nLines[i + 1].
 inline QList<int> nLines;
 inline QList<int> PageAtLine;
 inline int lines = 0;
