@@ -17,6 +17,7 @@
 #include "platform/Listbox.h"
 #include "project/FactorPanel.h"
 #include "project/MethodsDocumentSettings.h"
+#include "project/ProjectReset.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
 
@@ -28,16 +29,6 @@ namespace {
 PrefContainer& prefs()
 {
     return App::instance().prefs();
-}
-
-void closeSearchWindows(OutlineWindow& window)
-{
-    const std::pair<bool, const char*> windows[] = {{Methods::FindOpen, "FindWindow.Close"},
-                                                    {Methods::SpellOpen, "SpellCheckWindow.Close"},
-                                                    {Methods::thesOpen, "ThesWindow.Close"}};
-    for (const auto& [open, close] : windows)
-        if (open)
-            window.services.call<void>(QLatin1String(close));
 }
 
 void emptyLists(OutlineWindow& window)
@@ -64,33 +55,9 @@ void addFirstRows(OutlineWindow& window)
     window.STList->AddRow(QStringList(window.STList->ColumnCount()));
 }
 
-void emptyFields(OutlineWindow& window)
-{
-    for (CanvasField* field : {window.TitleField, window.SceneField, window.ScriptField, window.NotesField,
-                               window.CharacterField1, window.CharacterField2, window.CharacterField3,
-                               window.CharacterField4, window.STTitleField, window.STInfoField})
-        field->reset();
-}
-
-void resetPowerView(OutlineWindow& window)
-{
-    window.services.call<void>(QStringLiteral("Methods.resetSmartSearch"));
-    window.PVCanvas->setTextSize(prefs().GetInteger(QStringLiteral("PVFontSize")), false);
-    Methods::PVUserView = true;
-    window.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("User"));
-    window.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("Reference"));
-    window.PVCanvas->setView(0, false);
-    window.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
-                                        QStringLiteral("default"));
-}
-
 void resetDocumentSettings(OutlineWindow& window)
 {
-    Methods::resetMargins(window);
-    Methods::resetElements(window);
-    Methods::resetHeaderFooter(window);
-    Methods::resetMoreContinued(window);
-    Methods::resetSceneNumbering(window, false);
+    ProjectReset::resetDocumentSettings(window);
     CanvasField& script = *window.ScriptField;
     script.PageView = prefs().GetBoolean(QStringLiteral("PageView"));
     script.ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
@@ -110,14 +77,9 @@ void resetProjectFields(OutlineWindow& window)
 
 void resetCharacters(OutlineWindow& window)
 {
-    Methods::charDict.Clear();
-    Methods::newCharDict.Clear();
     window.CharacterList->DeleteAllRows();
     window.StepCharacterList->DeleteAllRows();
-    window.CurrentStepCharacterIndex = 0;
-    window.CurrentCharacterIndex = 0;
-    window.characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
-    window.characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
+    ProjectReset::resetCharacterState(window);
 }
 
 // Everything but the fonts, while the lists' and fields' change handlers stay quiet.
@@ -125,14 +87,14 @@ void resetProject(OutlineWindow& window)
 {
     const FlagGuard processing(Methods::ProcessingData, true);
     CanvasFieldGlobals::ACOff();
-    closeSearchWindows(window);
+    ProjectReset::closeSearchWindows(window);
     SpellingModule::ignoredList.clear();
     emptyLists(window);
     addFirstRows(window);
     window.CurrentTaskIndex = 0;
     window.setStepCanvas(1);
-    emptyFields(window);
-    resetPowerView(window);
+    ProjectReset::emptyFields(window);
+    ProjectReset::resetPowerView(window);
     window.CardCanvas->cardsAcross = 3;
     window.CardCanvas->showPVColor = false;
     window.CardCanvas->reset(true);

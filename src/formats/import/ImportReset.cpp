@@ -15,7 +15,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Canvas.h"
 #include "platform/FailureTrail.h"
-#include "project/MethodsDocumentSettings.h"
+#include "project/ProjectReset.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
 
@@ -29,16 +29,6 @@ PrefContainer& prefs()
 bool isFdx()
 {
     return ImportState::shared().importFileType.compare(QLatin1String("FDX"), Qt::CaseInsensitive) == 0;
-}
-
-void closeSearchWindows(OutlineWindow& window)
-{
-    const std::pair<bool, const char*> windows[] = {{Methods::FindOpen, "FindWindow.Close"},
-                                                    {Methods::SpellOpen, "SpellCheckWindow.Close"},
-                                                    {Methods::thesOpen, "ThesWindow.Close"}};
-    for (const auto& [open, close] : windows)
-        if (open)
-            window.services.call<void>(QLatin1String(close));
 }
 
 void emptyLists(OutlineWindow& window)
@@ -66,45 +56,6 @@ void setScriptFormats(OutlineWindow& window)
     window.ACIcon->update();
 }
 
-void emptyFields(OutlineWindow& window)
-{
-    for (CanvasField* field : {window.TitleField, window.SceneField, window.ScriptField, window.NotesField,
-                               window.CharacterField1, window.CharacterField2, window.CharacterField3,
-                               window.CharacterField4, window.STTitleField, window.STInfoField})
-        field->reset();
-}
-
-void resetPowerView(OutlineWindow& window)
-{
-    window.services.call<void>(QStringLiteral("Methods.resetSmartSearch"));
-    window.PVCanvas->setTextSize(prefs().GetInteger(QStringLiteral("PVFontSize")), false);
-    Methods::PVUserView = true;
-    window.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("User"));
-    window.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("Reference"));
-    window.PVCanvas->setView(0, false);
-    window.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
-                                        QStringLiteral("default"));
-}
-
-void resetDocumentSettings(OutlineWindow& window)
-{
-    Methods::resetMargins(window);
-    Methods::resetElements(window);
-    Methods::resetHeaderFooter(window);
-    Methods::resetMoreContinued(window);
-    Methods::resetSceneNumbering(window, false);
-}
-
-void resetCharacters(OutlineWindow& window)
-{
-    Methods::charDict.Clear();
-    Methods::newCharDict.Clear();
-    window.CurrentStepCharacterIndex = 0;
-    window.CurrentCharacterIndex = 0;
-    window.characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
-    window.characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
-}
-
 } // namespace
 
 namespace ImportReset {
@@ -114,21 +65,21 @@ void resetForImport(OutlineWindow& window)
     withTrail("ImportModule.resetForImport", [&] {
         SpellingModule::ignoredList.clear();
         CanvasFieldGlobals::ACOff();
-        closeSearchWindows(window);
+        ProjectReset::closeSearchWindows(window);
         emptyLists(window);
         setScriptFormats(window);
         CanvasFieldGlobals::resetAC();
         CanvasFieldGlobals::ACColor = prefs().GetColor(QStringLiteral("ACColor"));
-        emptyFields(window);
-        resetPowerView(window);
+        ProjectReset::emptyFields(window);
+        ProjectReset::resetPowerView(window);
         window.CardCanvas->cardsAcross = 3;
         window.CardCanvas->showPVColor = false;
         window.CardCanvas->reset(true);
         window.STList->setListIndex(0);
         window.CurrentTaskIndex = 0;
         if (!isFdx())
-            resetDocumentSettings(window);
-        resetCharacters(window);
+            ProjectReset::resetDocumentSettings(window);
+        ProjectReset::resetCharacterState(window);
         window.resetTitleStyles();
         window.ScriptField->PageView = prefs().GetBoolean(QStringLiteral("PageView"));
         window.ScriptField->ShowPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));

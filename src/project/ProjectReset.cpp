@@ -1,0 +1,64 @@
+#include "project/ProjectReset.h"
+
+#include "app/App.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsShellState.h"
+#include "app/MethodsState.h"
+#include "app/PrefContainer.h"
+#include "controls/KillerToolBar.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+#include "project/MethodsDocumentSettings.h"
+
+namespace ProjectReset {
+
+void closeSearchWindows(OutlineWindow& window)
+{
+    const std::pair<bool, const char*> windows[] = {{Methods::FindOpen, "FindWindow.Close"},
+                                                    {Methods::SpellOpen, "SpellCheckWindow.Close"},
+                                                    {Methods::thesOpen, "ThesWindow.Close"}};
+    for (const auto& [open, close] : windows)
+        if (open)
+            window.services.call<void>(QLatin1String(close));
+}
+
+void emptyFields(OutlineWindow& window)
+{
+    for (CanvasField* field : {window.TitleField, window.SceneField, window.ScriptField, window.NotesField,
+                               window.CharacterField1, window.CharacterField2, window.CharacterField3,
+                               window.CharacterField4, window.STTitleField, window.STInfoField})
+        field->reset();
+}
+
+void resetPowerView(OutlineWindow& window)
+{
+    window.services.call<void>(QStringLiteral("Methods.resetSmartSearch"));
+    window.PVCanvas->setTextSize(App::instance().prefs().GetInteger(QStringLiteral("PVFontSize")), false);
+    Methods::PVUserView = true;
+    window.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("User"));
+    window.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("Reference"));
+    window.PVCanvas->setView(0, false);
+    window.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
+                                        QStringLiteral("default"));
+}
+
+void resetDocumentSettings(OutlineWindow& window)
+{
+    Methods::resetMargins(window);
+    Methods::resetElements(window);
+    Methods::resetHeaderFooter(window);
+    Methods::resetMoreContinued(window);
+    Methods::resetSceneNumbering(window, false);
+}
+
+void resetCharacterState(OutlineWindow& window)
+{
+    Methods::charDict.Clear();
+    Methods::newCharDict.Clear();
+    window.CurrentStepCharacterIndex = 0;
+    window.CurrentCharacterIndex = 0;
+    window.characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
+    window.characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
+}
+
+} // namespace ProjectReset
