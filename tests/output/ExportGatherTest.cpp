@@ -1,6 +1,6 @@
 #include "output/ExportModule.h"
 
-#include "PrintGatherHost.h"
+#include "GatherFixture.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "platform/RuntimeException.h"
@@ -11,24 +11,6 @@ namespace {
 
 const QChar B(13);
 const QString white = QStringLiteral("255255255");
-
-Dictionary<QVariant> options(const QStringList& on)
-{
-    Dictionary<QVariant> chosen;
-    chosen.setValue(QStringLiteral("color"), QVariant::fromValue(QColor(Qt::black)));
-    for (const QString& key : on)
-        chosen.setValue(key, true);
-    return chosen;
-}
-
-// A step text's stored style: one record at 1 with its first paragraph's format.
-QString stored(int alignment, int element, int spaceBefore, int lineSpacing,
-               const QString& lm = QStringLiteral("0.00"))
-{
-    return QStringLiteral("1|000000000000") + QString::number(alignment) + QString::number(element) +
-           QStringLiteral("100") + QString::number(spaceBefore) + QString::number(lineSpacing) + lm +
-           QStringLiteral("0.00\u00AC");
-}
 
 // The paragraph places of a gathered record: element, alignment, space before, spacing, LM, RM.
 QString paragraph(const charProps& r)
@@ -44,9 +26,11 @@ QString paragraph(const charProps& r)
 const QString neutral = QStringLiteral("0 0 0 0 0.00 0.00");
 
 // The export state as the export's reset leaves it, over a main window of steps and PowerView blocks.
-class ExportGather : public ::testing::Test
+class ExportGather : public GatherFixture
 {
 protected:
+    ExportGather() : GatherFixture(ExportModule::exportSteps) {}
+
     void SetUp() override
     {
         ExportModule::gathered.clear();
@@ -57,47 +41,22 @@ protected:
         ExportModule::PVSubDict.clear();
     }
 
-    void addStep(const QString& title, const QString& text, const QString& textStyle = {}, bool tick = true,
-                 int column = 6)
-    {
-        Listbox& steps = *window->outline;
-        steps.AddRow(QString::number(steps.ListCount() + 1));
-        const int row = steps.ListCount() - 1;
-        steps.setCell(row, 1, title);
-        steps.setCell(row, column, text);
-        steps.setCell(row, column + 1, textStyle);
-        ExportModule::exportSteps.append(tick);
-    }
-
-    // A block of the PowerView list starting at the 1-based step, with its points.
-    void addSection(const QString& name, int firstStep, const QString& points = {})
-    {
-        Listbox& structure = *window->structure;
-        structure.AddRow(name);
-        const int row = structure.ListCount() - 1;
-        structure.setCell(row, 1, QString::number(firstStep));
-        structure.setCell(row, 4, QStringLiteral("100200000"));
-        structure.setCell(row, 5, points);
-    }
-
     static void run(const char* action, const QStringList& on, int column = 6, int passes = 1)
     {
         ExportModule::exportAction = QLatin1String(action);
-        ExportModule::exportDictionary = options(on);
+        ExportModule::exportDictionary = gatherOptions(on);
         ExportModule::setPVDicts();
         ExportModule::buildOutlineData(column, passes);
     }
 
     static const GatheredText& gathered() { return ExportModule::gathered; }
-
-    InstalledPrintGatherWindow window;
 };
 
 TEST_F(ExportGather, ABlockThenANumberedTitleThenItsContent)
 {
     addStep(QStringLiteral("Before"), QStringLiteral("x"), QString(), false, 3);
     addStep(QStringLiteral("Before"), QStringLiteral("y"), QString(), false, 3);
-    addStep(QStringLiteral("Arrival"), QStringLiteral("Calm."), stored(1, 3, 1, 2), true, 3);
+    addStep(QStringLiteral("Arrival"), QStringLiteral("Calm."), storedStyle(1, 3, 1, 2), true, 3);
     addSection(QStringLiteral("Act One"), 3);
     window->stepColours.insert(2, QColor(10, 20, 30));
     run("Outline", {QStringLiteral("titlecontent"), QStringLiteral("parent"), QStringLiteral("numbering")},
@@ -165,8 +124,8 @@ TEST_F(ExportGather, AScriptStepEndsWithOneBreakCarryingTheNextTextsFormat)
 {
     ExportModule::setProps(QString(120, u'x'), QString());
     addStep(QStringLiteral("one"), QStringLiteral("INT. HALL - DAY") + B + QStringLiteral("Quiet"),
-            stored(0, 1, 1, 0));
-    addStep(QStringLiteral("two"), QStringLiteral("EXT. ROAD"), stored(2, 2, 1, 1));
+            storedStyle(0, 1, 1, 0));
+    addStep(QStringLiteral("two"), QStringLiteral("EXT. ROAD"), storedStyle(2, 2, 1, 1));
     run("Script", {QStringLiteral("content")});
     EXPECT_EQ(gathered().contentStartPos, (QList<int>{121, 143}));
     EXPECT_EQ(gathered().stepEndPos.value(0), 142);
@@ -178,7 +137,7 @@ TEST_F(ExportGather, AScriptStepEndsWithOneBreakCarryingTheNextTextsFormat)
 TEST_F(ExportGather, NotesStepsJoinWithAPlainBreakAndAGeneralBreak)
 {
     addStep(QStringLiteral("one"), QStringLiteral("Notebook"), QString(), true, 8);
-    addStep(QStringLiteral("two"), QStringLiteral("next"), stored(1, 3, 1, 2), true, 8);
+    addStep(QStringLiteral("two"), QStringLiteral("next"), storedStyle(1, 3, 1, 2), true, 8);
     run("Notes", {QStringLiteral("content")}, 8);
     EXPECT_EQ(gathered().text, QStringLiteral("Notebook") + B + B + QStringLiteral("next"));
     EXPECT_EQ(paragraph(gathered().props[9]), neutral);
@@ -195,8 +154,8 @@ TEST_F(ExportGather, SchedulingAndFdxGatherTextsOnly)
         window->structure->DeleteAllRows();
         ExportModule::exportSteps.clear();
         ExportModule::gathered.clear();
-        addStep(QStringLiteral("one"), QStringLiteral("A") + B + QStringLiteral("b"), stored(0, 2, 0, 0));
-        addStep(QStringLiteral("two"), QStringLiteral("C"), stored(0, 1, 1, 0));
+        addStep(QStringLiteral("one"), QStringLiteral("A") + B + QStringLiteral("b"), storedStyle(0, 2, 0, 0));
+        addStep(QStringLiteral("two"), QStringLiteral("C"), storedStyle(0, 1, 1, 0));
         addSection(QStringLiteral("Act"), 2);
         window->bar.calls.clear();
         run("Script",
@@ -215,8 +174,8 @@ TEST_F(ExportGather, LayoutGivesTheBreakBeforeAHeadingThePageMargins)
     PrefContainer& prefs = App::instance().prefs();
     prefs.PutString(QStringLiteral("LM"), QStringLiteral("1.25"));
     prefs.PutString(QStringLiteral("RM"), QStringLiteral("0.50"));
-    addStep(QStringLiteral("One"), QStringLiteral("A"), stored(0, 2, 0, 0));
-    addStep(QStringLiteral("Two"), QStringLiteral("B"), stored(0, 2, 0, 0));
+    addStep(QStringLiteral("One"), QStringLiteral("A"), storedStyle(0, 2, 0, 0));
+    addStep(QStringLiteral("Two"), QStringLiteral("B"), storedStyle(0, 2, 0, 0));
     const std::pair<const char*, QString> cases[] = {{"layout", QStringLiteral("0 0 0 0 1.25 0.50")},
                                                      {"bold", neutral}};
     for (const auto& [option, margins] : cases) {
@@ -233,9 +192,9 @@ TEST_F(ExportGather, LayoutGivesTheBreakBeforeAHeadingThePageMargins)
 // An empty step adds nothing; an HTML script with block colours stands a Chr(5) in for it.
 TEST_F(ExportGather, EmptySteps)
 {
-    addStep(QStringLiteral("one"), QStringLiteral("A"), stored(0, 2, 0, 0));
+    addStep(QStringLiteral("one"), QStringLiteral("A"), storedStyle(0, 2, 0, 0));
     addStep(QStringLiteral("two"), QString());
-    addStep(QStringLiteral("three"), QStringLiteral("C"), stored(0, 2, 0, 0));
+    addStep(QStringLiteral("three"), QStringLiteral("C"), storedStyle(0, 2, 0, 0));
     run("Script", {QStringLiteral("content")});
     EXPECT_EQ(gathered().text, QStringLiteral("A") + B + QStringLiteral("C"));
     EXPECT_EQ(gathered().contentStartPos, (QList<int>{1, 3}));
@@ -252,7 +211,7 @@ TEST_F(ExportGather, EmptySteps)
 TEST_F(ExportGather, TextsAroundBlocksUnderContentOnly)
 {
     for (const char* text : {"A", "B", "C", "D"})
-        addStep(QStringLiteral("t"), QLatin1String(text), stored(0, 2, 1, 0));
+        addStep(QStringLiteral("t"), QLatin1String(text), storedStyle(0, 2, 1, 0));
     addSection(QStringLiteral("Act I"), 1);
     addSection(QStringLiteral("Act II"), 3);
     run("Script", {QStringLiteral("content"), QStringLiteral("parent")});
@@ -272,7 +231,7 @@ TEST_F(ExportGather, ABlockHeadingsSecondBreakUnderContentOnly)
 {
     addStep(QStringLiteral("zero"), QString());
     addStep(QStringLiteral("one"), QString());
-    addStep(QStringLiteral("two"), QStringLiteral("X"), stored(2, 1, 1, 0));
+    addStep(QStringLiteral("two"), QStringLiteral("X"), storedStyle(2, 1, 1, 0));
     addSection(QStringLiteral("Act"), 1, QStringLiteral("Turn\t000000255\t1\t1\t\t<||>\t<||>"));
     run("Script", {QStringLiteral("content"), QStringLiteral("parent"), QStringLiteral("sub")});
     EXPECT_EQ(gathered().text,
@@ -328,7 +287,7 @@ TEST_F(ExportGather, BreakPropsOfAnEmptySearchOrAnUnstyledText)
 {
     addStep(QStringLiteral("one"), QStringLiteral("text"), QString(), true, 3);
     ExportModule::exportAction = QStringLiteral("Notes");
-    ExportModule::exportDictionary = options({QStringLiteral("content"), QStringLiteral("layout")});
+    ExportModule::exportDictionary = gatherOptions({QStringLiteral("content"), QStringLiteral("layout")});
     ExportModule::gathered.nextAlignment = QStringLiteral("2");
     ExportModule::gathered.stepFound = 5;
     ExportModule::setBreakProps(1, 3, 0);
@@ -348,7 +307,7 @@ TEST(ExportRowStyle, AFailureCarriesTheExportOutlineTrail)
 {
     InstalledFakeMainWindow host; // no PowerView list to colour a step by
     host->outline->AddRow(QStringLiteral("1"));
-    ExportModule::exportDictionary = options({QStringLiteral("color"), QStringLiteral("powerview")});
+    ExportModule::exportDictionary = gatherOptions({QStringLiteral("color"), QStringLiteral("powerview")});
     try {
         ExportModule::resetStyle(*host->outline, 0, 2, false);
         ADD_FAILURE() << "no failure";
@@ -436,7 +395,7 @@ TEST(ExportHeaderFooter, TagsAreReplacedAndTheStyleFollows)
             prefs.PutString(QLatin1String(kind) + QStringLiteral("HProps"), c.style);
         }
         ExportModule::exportAction = QLatin1String(c.kind);
-        ExportModule::exportDictionary = options(QStringList{QStringLiteral("header")} + c.on);
+        ExportModule::exportDictionary = gatherOptions(QStringList{QStringLiteral("header")} + c.on);
         ExportModule::exportFText = QStringLiteral("kept");
         ExportModule::exportFStyle = record(1);
         EXPECT_EQ(ExportModule::buildHFData(), c.column);
@@ -450,7 +409,7 @@ TEST(ExportHeaderFooter, TagsAreReplacedAndTheStyleFollows)
 TEST(ExportHeaderFooter, ProjectFieldsAndTheFooterPart)
 {
     const QString tags = QStringLiteral("<AUTHOR>|<Current Date>|<Creation Date>|<Copyright>|<Title>");
-    ExportModule::exportDictionary = options({});
+    ExportModule::exportDictionary = gatherOptions({});
     Methods::Author.clear();
     Methods::CurrentDate = QStringLiteral("1/2/26");
     Methods::CreationDate.clear();

@@ -1,7 +1,7 @@
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
 
-#include "PrintGatherHost.h"
+#include "GatherFixture.h"
 #include "app/PrefContainer.h"
 #include "platform/RuntimeException.h"
 
@@ -11,24 +11,6 @@ namespace {
 
 const QChar B(13);
 const QString white = QStringLiteral("255255255");
-
-Dictionary<QVariant> options(const QStringList& on, const QColor& custom = Qt::black)
-{
-    Dictionary<QVariant> chosen;
-    chosen.setValue(QStringLiteral("color"), QVariant::fromValue(custom));
-    for (const QString& key : on)
-        chosen.setValue(key, true);
-    return chosen;
-}
-
-// A step text's stored style: one record at 1 with its first paragraph's format.
-QString stored(int alignment, int element, int spaceBefore, int lineSpacing,
-               const QString& lm = QStringLiteral("0.00"))
-{
-    return QStringLiteral("1|000000000000") + QString::number(alignment) + QString::number(element) +
-           QStringLiteral("100") + QString::number(spaceBefore) + QString::number(lineSpacing) + lm +
-           QStringLiteral("0.00\u00AC");
-}
 
 // The paragraph places of a gathered record, as one text: element, alignment, space before, spacing, LM.
 QString paragraph(const charProps& r)
@@ -41,9 +23,11 @@ QString paragraph(const charProps& r)
         .arg(r.LM);
 }
 
-class PrintGather : public ::testing::Test
+class PrintGather : public GatherFixture
 {
 protected:
+    PrintGather() : GatherFixture(PrintModule::printSteps) {}
+
     void SetUp() override
     {
         PrintModule::gathered.clear();
@@ -54,40 +38,15 @@ protected:
         ExportModule::PVSubDict.clear();
     }
 
-    // A step row: title and its style, and the text of the column with its style.
-    void addStep(const QString& title, const QString& text, const QString& textStyle = {}, bool tick = true,
-                 int column = 6)
-    {
-        Listbox& steps = *window->outline;
-        steps.AddRow(QString::number(steps.ListCount() + 1));
-        const int row = steps.ListCount() - 1;
-        steps.setCell(row, 1, title);
-        steps.setCell(row, column, text);
-        steps.setCell(row, column + 1, textStyle);
-        PrintModule::printSteps.append(tick);
-    }
-
-    void addSection(const QString& name, int firstStep, const QString& points = {})
-    {
-        Listbox& structure = *window->structure;
-        structure.AddRow(name);
-        const int row = structure.ListCount() - 1;
-        structure.setCell(row, 1, QString::number(firstStep));
-        structure.setCell(row, 4, QStringLiteral("100200000"));
-        structure.setCell(row, 5, points);
-    }
-
     static void run(const char* action, const QStringList& on, int column = 6, int passes = 1)
     {
         PrintModule::printAction = QLatin1String(action);
-        PrintModule::printDictionary = options(on);
+        PrintModule::printDictionary = gatherOptions(on);
         ExportModule::setPVDicts();
         PrintModule::buildOutlineData(column, passes);
     }
 
     static const GatheredText& gathered() { return PrintModule::gathered; }
-
-    InstalledPrintGatherWindow window;
 };
 
 TEST_F(PrintGather, ABlockHeadingOpensTheRun)
@@ -109,7 +68,7 @@ TEST_F(PrintGather, ABlockHeadingOpensTheRun)
 TEST_F(PrintGather, ABlockHeadingsSecondBreakCarriesTheNextTextsFormat)
 {
     addStep(QStringLiteral("zero"), QString());
-    addStep(QStringLiteral("one"), QStringLiteral("A"), stored(2, 1, 1, 0));
+    addStep(QStringLiteral("one"), QStringLiteral("A"), storedStyle(2, 1, 1, 0));
     addSection(QStringLiteral("Act I"), 1);
     run("Script", {QStringLiteral("content"), QStringLiteral("parent")});
     EXPECT_EQ(gathered().text, QStringLiteral("Act I") + B + B + QStringLiteral("A"));
@@ -147,8 +106,8 @@ TEST_F(PrintGather, StepNumberLabels)
 
 TEST_F(PrintGather, ScriptsRunOnWithOneBreakCarryingTheNextScriptsFormat)
 {
-    addStep(QStringLiteral("one"), QStringLiteral("INT. A"), stored(0, 1, 1, 0));
-    addStep(QStringLiteral("two"), QStringLiteral("EXT. B"), stored(2, 1, 1, 2, QStringLiteral("1.50")));
+    addStep(QStringLiteral("one"), QStringLiteral("INT. A"), storedStyle(0, 1, 1, 0));
+    addStep(QStringLiteral("two"), QStringLiteral("EXT. B"), storedStyle(2, 1, 1, 2, QStringLiteral("1.50")));
     run("Script", {QStringLiteral("content")});
     EXPECT_EQ(gathered().text, QStringLiteral("INT. A") + B + QStringLiteral("EXT. B"));
     EXPECT_EQ(paragraph(gathered().props[7]), QStringLiteral("1 2 1 2 0.00"));
@@ -158,7 +117,7 @@ TEST_F(PrintGather, ScriptsRunOnWithOneBreakCarryingTheNextScriptsFormat)
 TEST_F(PrintGather, NotesJoinWithAPlainBreakAndAGeneralNextTextBreak)
 {
     addStep(QStringLiteral("one"), QStringLiteral("note"), QString(), true, 8);
-    addStep(QStringLiteral("two"), QStringLiteral("more"), stored(1, 3, 1, 2), true, 8);
+    addStep(QStringLiteral("two"), QStringLiteral("more"), storedStyle(1, 3, 1, 2), true, 8);
     run("Notes", {QStringLiteral("content")}, 8);
     EXPECT_EQ(gathered().text, QStringLiteral("note") + B + B + QStringLiteral("more"));
     EXPECT_EQ(paragraph(gathered().props[5]), QStringLiteral("0 0 0 0 0.00"));
@@ -167,9 +126,9 @@ TEST_F(PrintGather, NotesJoinWithAPlainBreakAndAGeneralNextTextBreak)
 
 TEST_F(PrintGather, TheNextTextIsLookedForInUntickedRowsToo)
 {
-    addStep(QStringLiteral("one"), QStringLiteral("A"), stored(0, 2, 0, 0));
-    addStep(QStringLiteral("two"), QStringLiteral("B"), stored(0, 3, 0, 0), false);
-    addStep(QStringLiteral("three"), QStringLiteral("C"), stored(0, 2, 0, 0));
+    addStep(QStringLiteral("one"), QStringLiteral("A"), storedStyle(0, 2, 0, 0));
+    addStep(QStringLiteral("two"), QStringLiteral("B"), storedStyle(0, 3, 0, 0), false);
+    addStep(QStringLiteral("three"), QStringLiteral("C"), storedStyle(0, 2, 0, 0));
     run("Script", {QStringLiteral("content")});
     EXPECT_EQ(gathered().text, QStringLiteral("A") + B + QStringLiteral("C"));
     EXPECT_EQ(gathered().props[2].element, 3);
@@ -181,9 +140,9 @@ TEST_F(PrintGather, ABlockInAnUntickedRowStillCountsAsAHeadingAhead)
 {
     for (int row = 0; row < 3; ++row)
         addStep(QStringLiteral("t"), QString(), QString(), false);
-    addStep(QStringLiteral("three"), QStringLiteral("A"), stored(0, 2, 0, 0));
+    addStep(QStringLiteral("three"), QStringLiteral("A"), storedStyle(0, 2, 0, 0));
     addStep(QStringLiteral("four"), QString(), QString(), false);
-    addStep(QStringLiteral("five"), QStringLiteral("C"), stored(0, 1, 1, 0));
+    addStep(QStringLiteral("five"), QStringLiteral("C"), storedStyle(0, 1, 1, 0));
     addSection(QStringLiteral("Act I"), 1);
     addSection(QStringLiteral("Act II"), 5);
     run("Script", {QStringLiteral("content"), QStringLiteral("parent")});
@@ -194,7 +153,7 @@ TEST_F(PrintGather, ABlockInAnUntickedRowStillCountsAsAHeadingAhead)
 
 TEST_F(PrintGather, ATextOpeningWithABreakJoinsTheBreakBeforeIt)
 {
-    addStep(QStringLiteral("one"), QStringLiteral("A"), stored(0, 2, 0, 0));
+    addStep(QStringLiteral("one"), QStringLiteral("A"), storedStyle(0, 2, 0, 0));
     addStep(QStringLiteral("two"), B + QStringLiteral("C"), QString());
     run("Script", {QStringLiteral("content")});
     EXPECT_EQ(gathered().text, QStringLiteral("A") + B + QStringLiteral("C"));
@@ -241,7 +200,7 @@ TEST_F(PrintGather, RowStyleColourChoices)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.on.join(u',').toStdString());
-        PrintModule::printDictionary = options(c.on, QColor(255, 0, 0));
+        PrintModule::printDictionary = gatherOptions(c.on, QColor(255, 0, 0));
         PrintModule::resetStyle(*window->outline, 0, 2, c.own);
         EXPECT_EQ(gathered().colorValue, c.colour);
         EXPECT_EQ(gathered().italicValue, c.own ? QStringLiteral("1") : QString());
@@ -267,7 +226,7 @@ TEST(PrintRowStyle, AFailureCarriesThePrintOutlineTrail)
 {
     InstalledFakeMainWindow host; // no PowerView list to colour a step by
     host->outline->AddRow(QStringLiteral("1"));
-    PrintModule::printDictionary = options({QStringLiteral("powerview")});
+    PrintModule::printDictionary = gatherOptions({QStringLiteral("powerview")});
     try {
         PrintModule::resetStyle(*host->outline, 0, 2, false);
         ADD_FAILURE() << "no failure";
@@ -292,7 +251,7 @@ TEST_F(PrintGather, HeaderAndFooterOfTheKind)
     };
     for (const auto& [kind, column, header] : cases) {
         PrintModule::printAction = QLatin1String(kind);
-        PrintModule::printDictionary = options({QStringLiteral("header")});
+        PrintModule::printDictionary = gatherOptions({QStringLiteral("header")});
         PrintModule::gathered.footerText = QStringLiteral("left from before");
         EXPECT_EQ(PrintModule::buildHFData(), column) << kind;
         EXPECT_EQ(gathered().headerText, header) << kind;
@@ -326,7 +285,7 @@ TEST_F(PrintGather, PowerViewBlocksByZeroBasedStep)
 TEST_F(PrintGather, BreakPropsOfTheNextText)
 {
     addStep(QStringLiteral("zero"), QString());
-    addStep(QStringLiteral("one"), QStringLiteral("text"), stored(1, 1, 1, 2, QStringLiteral("1.50")));
+    addStep(QStringLiteral("one"), QStringLiteral("text"), storedStyle(1, 1, 1, 2, QStringLiteral("1.50")));
     const auto next = [] {
         const GatheredText& g = gathered();
         return QStringList{g.nextElement,     g.nextAlignment, g.nextSpaceBefore,
@@ -356,7 +315,7 @@ TEST_F(PrintGather, BreakPropsOfTheNextText)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + c.on.join(u',').toStdString());
         PrintModule::printAction = QLatin1String(c.action);
-        PrintModule::printDictionary = options(c.on);
+        PrintModule::printDictionary = gatherOptions(c.on);
         ExportModule::PVParentDict.clear();
         if (c.parentAt >= 0)
             ExportModule::PVParentDict.insert(c.parentAt, QStringLiteral("Act"));
@@ -378,7 +337,7 @@ TEST_F(PrintGather, ATextWithoutAStyleTakesTheSceneHeadingFormatInAScript)
                                      {"SlugRM", "0.75"}})
         script.elementDict.setValue(QLatin1String(key), QLatin1String(value));
     addStep(QStringLiteral("one"), QStringLiteral("text"), QString());
-    PrintModule::printDictionary = options({QStringLiteral("content")});
+    PrintModule::printDictionary = gatherOptions({QStringLiteral("content")});
     PrintModule::printAction = QStringLiteral("Script");
     PrintModule::setBreakProps(0, 6, 0);
     const GatheredText& g = gathered();
