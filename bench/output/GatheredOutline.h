@@ -5,6 +5,8 @@
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
 
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -52,6 +54,19 @@ inline void report(benchmark::State& state, std::vector<double> samples)
 {
     state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
     state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
+}
+
+// Times body once per iteration and reports the median and 95th percentile in milliseconds.
+template <typename Body> void timeEach(benchmark::State& state, Body&& body)
+{
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        body();
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report(state, samples);
 }
 
 } // namespace GatheredOutline

@@ -54,18 +54,6 @@ public:
     GatheredText text;
 };
 
-template <typename Body> void timeEach(benchmark::State& state, Body&& body)
-{
-    std::vector<double> samples;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        body();
-        samples.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    report(state, samples);
-}
-
 // A preview refresh: conversion, tables, wrap and the drawing of the two pages in view.
 void BM_PreviewRefreshOfPage60TwoPages(benchmark::State& state)
 {

@@ -11,18 +11,6 @@ namespace {
 
 using namespace GatheredOutline;
 
-template <typename Body> void timeEach(benchmark::State& state, Body&& body)
-{
-    std::vector<double> samples;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        body();
-        samples.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    report(state, samples);
-}
-
 void BM_PrintWidthTablesOnThePreview(benchmark::State& state)
 {
     PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));

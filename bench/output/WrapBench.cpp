@@ -55,30 +55,24 @@ private:
     GatherMain main;
 };
 
-template <typename Body> void timeEach(benchmark::State& state, Body&& body)
+// Also reports how many pages the last wrap made.
+template <typename Body> void timeWrap(benchmark::State& state, Body&& body)
 {
-    std::vector<double> samples;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        body();
-        samples.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    report(state, samples);
+    timeEach(state, body);
     state.counters["pages"] = PrintModule::Pages;
 }
 
 void BM_PrintWrapOfTheScript(benchmark::State& state)
 {
     const WrapMain main(false);
-    timeEach(state, [] { PrintModule::printWrap(); });
+    timeWrap(state, [] { PrintModule::printWrap(); });
 }
 BENCHMARK(BM_PrintWrapOfTheScript)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_PdfWrapOfTheScript(benchmark::State& state)
 {
     const WrapMain main(false);
-    timeEach(state, [] { PDFModule::pdfWrap(); });
+    timeWrap(state, [] { PDFModule::pdfWrap(); });
 }
 BENCHMARK(BM_PdfWrapOfTheScript)->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -89,7 +83,7 @@ void BM_PrintWrapAfterAZoomChangeEveryLineStyled(benchmark::State& state)
     const WrapMain main(true);
     PrintModule::zoomRatio = 1.5;
     PrintModule::createFontArrays(false);
-    timeEach(state, [] { PrintModule::printWrap(); });
+    timeWrap(state, [] { PrintModule::printWrap(); });
 }
 BENCHMARK(BM_PrintWrapAfterAZoomChangeEveryLineStyled)->Unit(benchmark::kMillisecond)->Iterations(15);
 
