@@ -2,56 +2,53 @@
 
 #include "app/App.h"
 #include "app/MainWindowHost.h"
+#include "controls/KTBStyleFudge.h"
+#include "controls/KillerToolBar.h"
+#include "controls/StatusBarClass.h"
+#include "controls/picCanvas.h"
+#include "output/PreviewCanvasPicture.h"
+#include "output/PreviewScrollGeometry.h"
 #include "output/PrintModule.h"
 #include "platform/DetachControls.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Picture.h"
+#include "platform/RuntimeException.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int scrollbarSize = 16;
+constexpr int toolbarHeight = 36;
+constexpr int statusBarHeight = 27;
+constexpr int scrollbarThickness = 19;
+constexpr int largestSide = 32000;
+
+void setLiveBar(QScrollBar& bar)
+{
+    bar.setRange(0, 100);
+    bar.setValue(0);
+    bar.setSingleStep(1);
+    bar.setPageStep(20);
+    bar.setTracking(true);
+    bar.setFocusPolicy(Qt::StrongFocus);
+}
 
 } // namespace
-
-// Copies the page picture; the picture is made only when the zoom or the page changes.
-class PreviewWindow::Canvas : public QWidget
-{
-public:
-    Canvas(PreviewWindow& window) : QWidget(&window), mWindow(window) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Mid));
-        if (PrintModule::previewPic)
-            painter.drawImage(mWindow.pictureOrigin(), PrintModule::previewPic->image());
-    }
-
-private:
-    PreviewWindow& mWindow;
-};
 
 PreviewWindow::PreviewWindow()
 {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(QStringLiteral("Storyloom - Print Preview"));
     setWindowFlag(Qt::Window);
-    previewCanvas = new Canvas(*this);
-    previewCanvas->setObjectName(QStringLiteral("previewCanvas"));
-    verticalScrollbar = new QScrollBar(Qt::Vertical, this);
-    horizontalScrollbar = new QScrollBar(Qt::Horizontal, this);
-    for (QScrollBar* bar : {verticalScrollbar, horizontalScrollbar})
-        connect(bar, &QScrollBar::valueChanged, this, [this] { refreshPreview(); });
-    resize(800, 600);
-    layoutControls();
+    setMinimumSize(designWidth, designHeight);
+    setMaximumSize(largestSide, largestSide);
+    createControls();
+    resize(designWidth, designHeight);
 }
 
 PreviewWindow::~PreviewWindow()
@@ -69,12 +66,48 @@ bool PreviewWindow::exists()
     return ImplicitInstance<PreviewWindow>::exists();
 }
 
+void PreviewWindow::createControls()
+{
+    PreviewToolbar = new KillerToolBar(this);
+    PreviewToolbar->setGeometry(0, 0, designWidth, toolbarHeight);
+    PreviewToolbar->setFocusPolicy(Qt::NoFocus);
+    previewCanvas = new picCanvas(this);
+    previewCanvas->setObjectName(QStringLiteral("previewCanvas"));
+    previewCanvas->setGeometry(0, toolbarHeight, designWidth, designHeight - toolbarHeight - statusBarHeight);
+    previewCanvas->setFocusPolicy(Qt::StrongFocus);
+    // The design bounds lie partly outside the window: the first refresh places both bars.
+    vScrollbar = new QScrollBar(Qt::Vertical, this);
+    vScrollbar->setGeometry(812, 45, scrollbarThickness, 462);
+    hScrollbar = new QScrollBar(Qt::Horizontal, this);
+    hScrollbar->setGeometry(0, 563, designWidth, scrollbarThickness);
+    for (QScrollBar* bar : {vScrollbar, hScrollbar})
+        setLiveBar(*bar);
+    connect(vScrollbar, &QScrollBar::valueChanged, this,
+            FailureBoundary::slot(this, &PreviewWindow::vScrollbar_ValueChanged));
+    connect(hScrollbar, &QScrollBar::valueChanged, this,
+            FailureBoundary::slot(this, &PreviewWindow::hScrollbar_ValueChanged));
+    statusBar = new StatusBarClass(this);
+    statusBar->setGeometry(0, designHeight - statusBarHeight, designWidth, statusBarHeight);
+    statusBar->maximum = 0;
+    statusBar->messageOn = false;
+    statusBar->changeColor = false;
+    statusBar->ProgressActive = false;
+}
+
 void PreviewWindow::open()
 {
     currentPage = pagesViewed = pageCount = 1;
     fitPage = true;
     fitWidth = false;
     zoomRatio = std::clamp(fitPageZoom(), minimumZoom, maximumZoom);
+    openToolbar();
+}
+
+void PreviewWindow::openToolbar()
+{
+    toolbarStyle = std::make_shared<KTBStyleFudge>();
+    PreviewToolbar->Setup(QStringLiteral("Main Toolbar"), 0, 0, PreviewToolbar->width(), 0, false,
+                          toolbarStyle, 2, true, 22);
 }
 
 void PreviewWindow::Update()
@@ -109,7 +142,6 @@ void PreviewWindow::fitToWidth()
     setZoom(fitWidthZoom());
 }
 
-// Without toolbar or status bar, the room for the page is the canvas.
 double PreviewWindow::fitPageZoom() const
 {
     return previewCanvas->height() / double(PrintModule::pageWidth + 40);
@@ -128,52 +160,121 @@ void PreviewWindow::printAction()
 
 void PreviewWindow::setScrollbars()
 {
-    layoutControls();
-    const QSize picture = PrintModule::previewPic ? PrintModule::previewPic->image().size() : QSize();
-    const QSize canvas = previewCanvas->size();
-    if (picture.height() > canvas.height()) {
-        const int step = int(PrintModule::lineHeight * PrintModule::zoomRatio);
-        verticalScrollbar->setRange(0, picture.height() - canvas.height());
-        verticalScrollbar->setSingleStep(step);
-        verticalScrollbar->setPageStep(step * 10);
-    } else {
-        verticalScrollbar->setRange(1, pageCount);
+    Picture& picture = requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic");
+    PreviewScrollGeometry::Input input;
+    input.window = size();
+    input.toolbarHeight = PreviewToolbar->height();
+    input.statusHeight = statusBar->height();
+    input.canvasTop = previewCanvas->y();
+    input.vBarWidth = vScrollbar->width();
+    input.hBarHeight = hScrollbar->height();
+    input.picture = picture.image().size();
+    input.currentPage = currentPage;
+    input.pagesViewed = pagesViewed;
+    input.pageCount = pageCount;
+    input.lineHeight = PrintModule::lineHeight;
+    input.zoomRatio = PrintModule::zoomRatio;
+    input.widthZoomRatio = PrintModule::widthZoomRatio;
+    const PreviewScrollGeometry geometry(input);
+    placeVertical(geometry);
+    placeHorizontal(geometry);
+}
+
+// Setting the range moves a value past it, which the bar reports as a change: none of these turns a page.
+void PreviewWindow::placeVertical(const PreviewScrollGeometry& geometry)
+{
+    const FlagGuard noRender(PrintModule::noRenderPreview, true);
+    vScrollbar->setMinimum(PreviewScrollGeometry::barMinimum);
+    if (!geometry.vShown) {
+        previewCanvas->resize(geometry.canvasWidth, previewCanvas->height());
+        vScrollbar->move(geometry.vLeft, vScrollbar->y());
+        vScrollbar->setVisible(false);
+        vScrollbar->setEnabled(false);
+        return;
     }
-    horizontalScrollbar->setRange(0, std::max(0, picture.width() - canvas.width()));
-    horizontalScrollbar->setEnabled(picture.width() > canvas.width());
+    previewCanvas->resize(geometry.canvasWidth, previewCanvas->height());
+    vScrollbar->setGeometry(geometry.vLeft, geometry.vTop, vScrollbar->width(), geometry.vHeight);
+    vScrollbar->setVisible(true);
+    vScrollbar->setEnabled(true);
+    vScrollbar->setMaximum(geometry.vMaximum);
+    vScrollbar->setSingleStep(geometry.vLineStep);
+    vScrollbar->setPageStep(geometry.vPageStep);
+    if (geometry.pageMode)
+        vScrollbar->setValue(geometry.vValue);
+}
+
+void PreviewWindow::placeHorizontal(const PreviewScrollGeometry& geometry)
+{
+    hScrollbar->setMinimum(PreviewScrollGeometry::barMinimum);
+    previewCanvas->resize(previewCanvas->width(), geometry.canvasHeight);
+    if (!geometry.hShown) {
+        hScrollbar->move(hScrollbar->x(), geometry.hTop);
+        hScrollbar->setVisible(false);
+        hScrollbar->setEnabled(false);
+        return;
+    }
+    hScrollbar->setGeometry(geometry.hLeft, geometry.hTop, geometry.hWidth, hScrollbar->height());
+    hScrollbar->setVisible(true);
+    hScrollbar->setEnabled(true);
+    hScrollbar->setMaximum(geometry.hMaximum);
+    hScrollbar->setSingleStep(geometry.hLineStep);
+    hScrollbar->setPageStep(geometry.hPageStep);
 }
 
 void PreviewWindow::refreshPreview()
 {
-    previewCanvas->update();
+    PreviewCanvasPicture::Input input;
+    input.canvas = previewCanvas->size();
+    input.firstPage = requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").image();
+    if (pagesViewed == 2)
+        input.secondPage = requireObject(PrintModule::previewPic2.get(), "PrintModule.previewPic2").image();
+    input.vScrollShown = vScrollbar->isVisibleTo(this);
+    input.vScrollValue = vScrollbar->value();
+    input.hScrollShown = hScrollbar->isVisibleTo(this);
+    input.hScrollValue = hScrollbar->value();
+    previewCanvas->setPic(std::make_shared<Picture>(PreviewCanvasPicture::compose(input)));
+    previewCanvas->drawPic();
 }
 
-QPoint PreviewWindow::pictureOrigin() const
+void PreviewWindow::vScrollbar_ValueChanged()
 {
-    if (!PrintModule::previewPic)
-        return {};
-    const QSize picture = PrintModule::previewPic->image().size();
-    const QSize canvas = previewCanvas->size();
-    const int x = picture.width() < canvas.width() ? (canvas.width() - picture.width()) / 2
-                                                   : -horizontalScrollbar->value();
-    const int y = picture.height() < canvas.height() ? (canvas.height() - picture.height()) / 2
-                                                     : -verticalScrollbar->value();
-    return {x, y};
+    if (PrintModule::noRenderPreview || !vScrollbar->isEnabled())
+        return;
+    const int pictureHeight = requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height();
+    if (pagesViewed == 1 && previewCanvas->height() - PreviewScrollGeometry::pageMargin < pictureHeight) {
+        refreshPreview();
+        return;
+    }
+    const int page = vScrollbar->value();
+    if (page < 1 || page > pageCount)
+        return;
+    // A step forward in the two-page view turns to the next pair.
+    const bool nextPair = pagesViewed == 2 && page + 1 <= pageCount && page == currentPage + 1;
+    currentPage = nextPair ? page + 1 : page;
+    Update();
 }
 
-void PreviewWindow::layoutControls()
+void PreviewWindow::hScrollbar_ValueChanged()
 {
-    const int canvasWidth = std::max(0, width() - scrollbarSize);
-    const int canvasHeight = std::max(0, height() - scrollbarSize);
-    previewCanvas->setGeometry(0, 0, canvasWidth, canvasHeight);
-    verticalScrollbar->setGeometry(canvasWidth, 0, scrollbarSize, canvasHeight);
-    horizontalScrollbar->setGeometry(0, canvasHeight, canvasWidth, scrollbarSize);
+    if (hScrollbar->isEnabled())
+        refreshPreview();
+}
+
+void PreviewWindow::followWindowSize()
+{
+    PreviewToolbar->resize(width(), PreviewToolbar->height());
+    statusBar->setGeometry(0, height() - statusBar->height(), width(), statusBar->height());
+    if (PrintModule::previewPic) {
+        setScrollbars();
+        return;
+    }
+    previewCanvas->resize(width(), height() - PreviewToolbar->height() - statusBar->height());
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layoutControls();
+    followWindowSize();
     if (PrintModule::openingPreview || PrintModule::pageWidth <= 0)
         return;
     if (fitPage)

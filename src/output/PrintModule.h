@@ -54,7 +54,11 @@ inline Dictionary<QVariant>& printDictionary = gathered.options;
 // The break record before each scene heading pagination found, in text order; index 0 holds 0.
 inline QList<int> sceneNumbers;
 inline double zoomRatio = 1.0;
+// The horizontal zoom of the render: text widens at a zoomed size by more than the zoom on some fonts.
+inline double widthZoomRatio = 1.0;
 inline double lastZoomRatio = 0;
+// True while the program itself sets the preview's vertical bar: its handler then turns no page.
+inline bool noRenderPreview = false;
 // The graph of the current job, and the factors ticked in the wizard's list, Action first.
 inline std::shared_ptr<Picture> factorGraph;
 inline std::array<bool, 13> printFactors{};
@@ -66,6 +70,10 @@ inline std::function<std::unique_ptr<PrintPage>()> runPrintDialog;
 // The script's page layout; without a reader, a Letter page with inch margins.
 inline std::function<PageSetup()> readPageSetup;
 
+// Takes the page, the fonts and the header and footer settings of the report kind from the project;
+// with redraw, an open preview renders again with them (PrintModuleSettings.cpp).
+void updateSettings(bool redraw);
+
 // Prepares the page: the preview pictures for a preview, the printer's page through the print dialog
 // otherwise.
 void setUpPrinter();
@@ -75,6 +83,11 @@ inline QString printFont;
 inline int printSize = 12;
 inline int hSize = 12;
 inline int fSize = 12;
+// The header's and the footer's side margins, pixels.
+inline int hLM = 0;
+inline int hRM = 0;
+inline int fLM = 0;
+inline int fRM = 0;
 inline bool scriptMode = false;
 // The title page's text and records, 1-based with a blank record 0, and their upper bound; its font.
 inline QString titleData;
@@ -123,6 +136,13 @@ inline int lines = 0;
 inline int Pages = 0;
 inline QList<int> styledLines;
 void printWrap();
+
+// The title page (PrintModuleTitlePage.cpp): the snapshot of the title-page field, its lines and pages by the wrap
+// tables, and the record carrying the paragraph format of the line starting at a position.
+void setTPProps();
+void wrapTitlePage();
+int getLastTPBreak(int position);
+
 
 // Steps ticked in the print wizard's step list, by row; the wizard sets them before every run.
 inline QList<bool> printSteps;
