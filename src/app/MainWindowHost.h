@@ -92,6 +92,7 @@ public:
     virtual CanvasField* scriptField() { return nullptr; }
     virtual CanvasField* titleField() { return nullptr; }
     virtual CanvasField* storyTaskTitleField() { return nullptr; }
+    virtual CanvasField* notesField() { return nullptr; }
     virtual CanvasField* titlePageField() { return nullptr; }
     // The PowerView structure list, and the colour of the block that holds a step (0-based).
     virtual Listbox* powerViewList() { return nullptr; }

@@ -155,6 +155,10 @@ CanvasField* OutlineWindowHost::storyTaskTitleField()
 {
     return main().STTitleField;
 }
+CanvasField* OutlineWindowHost::notesField()
+{
+    return main().NotesField;
+}
 CanvasField* OutlineWindowHost::titlePageField()
 {
     return main().TPField;

@@ -42,6 +42,7 @@ public:
     CanvasField* scriptField() override;
     CanvasField* titleField() override;
     CanvasField* storyTaskTitleField() override;
+    CanvasField* notesField() override;
     CanvasField* titlePageField() override;
     Listbox* powerViewList() override;
     QColor pvColor(int step) override;

@@ -38,6 +38,11 @@ CanvasField& storyTaskTitleField()
     return requireObject(host().storyTaskTitleField(), "story task title field");
 }
 
+CanvasField& notesField()
+{
+    return requireObject(host().notesField(), "notes field");
+}
+
 CanvasField& titlePageField()
 {
     return requireObject(host().titlePageField(), "title page field");

@@ -16,6 +16,7 @@ Listbox& powerViewList();
 CanvasField& scriptField();
 CanvasField& titleField();
 CanvasField& storyTaskTitleField();
+CanvasField& notesField();
 CanvasField& titlePageField();
 Listbox& storyTaskList();
 Listbox& characterList();
