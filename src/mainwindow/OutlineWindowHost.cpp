@@ -151,13 +151,13 @@ CanvasField* OutlineWindowHost::titleField()
 {
     return main().TitleField;
 }
-CanvasField* OutlineWindowHost::storyTaskTitleField()
-{
-    return main().STTitleField;
-}
 CanvasField* OutlineWindowHost::notesField()
 {
     return main().NotesField;
+}
+CanvasField* OutlineWindowHost::storyTaskTitleField()
+{
+    return main().STTitleField;
 }
 CanvasField* OutlineWindowHost::titlePageField()
 {

@@ -41,8 +41,8 @@ public:
     std::optional<FocusedFieldState> focusedField() const override;
     CanvasField* scriptField() override;
     CanvasField* titleField() override;
-    CanvasField* storyTaskTitleField() override;
     CanvasField* notesField() override;
+    CanvasField* storyTaskTitleField() override;
     CanvasField* titlePageField() override;
     Listbox* powerViewList() override;
     QColor pvColor(int step) override;

@@ -33,14 +33,14 @@ CanvasField& titleField()
     return requireObject(host().titleField(), "title field");
 }
 
-CanvasField& storyTaskTitleField()
-{
-    return requireObject(host().storyTaskTitleField(), "story task title field");
-}
-
 CanvasField& notesField()
 {
     return requireObject(host().notesField(), "notes field");
+}
+
+CanvasField& storyTaskTitleField()
+{
+    return requireObject(host().storyTaskTitleField(), "story task title field");
 }
 
 CanvasField& titlePageField()
