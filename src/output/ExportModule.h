@@ -203,12 +203,8 @@ void errorMessage();
 
 // --- the laid-out lines the HTML writer walks ---
 
-// The 1-based start of each laid-out line of the gathered text: element 0 holds no line, the last element
-// is a sentinel one past the text's end; lines is their number.
-inline QList<int> nLines;
-inline int lines = 0;
-// The page width in pixels; the widths of " " (one fill column) and "(" are the width tables' above.
-inline int pageWidth = 612;
+// The line table and page width are the pagination's above; the widths of " " (one fill column) and "("
+// are the width tables' above.
 // One wrapped "Script" line with the indent that places it on the page in front of it: fill columns of
 // code 0 when the options hold "html", blanks otherwise.
 QString padLine(const QString& line, int lineNumber, int lineStart, int lastBreak);

@@ -117,6 +117,8 @@ void PreviewWindow::Update()
     const FlagGuard updating(mUpdating, true);
     if (PrintModule::printAction == QLatin1String("ZeruDezeri"))
         PrintModule::updateGraph();
+    else
+        PrintModule::updatePreview();
 }
 
 void PreviewWindow::setZoom(double zoom)

@@ -255,6 +255,9 @@ void savePrefs();
 QString getPrintValue(const QString& key);
 // Opens the preview window at the zoom that fits the turned page, and renders it.
 void showPreview();
+// Renders the preview's pages again where its page, view or zoom changed, then fits the bars and composes
+// the canvas (PrintModulePreview.cpp).
+void updatePreview();
 void setScrollbars();
 void refreshPreview();
 

@@ -1,0 +1,74 @@
+#include "PrintJobFixture.h"
+
+#include "controls/picCanvas.h"
+#include "output/PreviewWindow.h"
+#include "platform/ImplicitInstance.h"
+
+#include <QScrollBar>
+
+namespace {
+
+class PreviewUpdate : public PrintJobFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintJobFixture::SetUp();
+        QList<Para> paragraphs;
+        for (int k = 0; k < 120; ++k)
+            paragraphs << Para{0, QStringLiteral("Paragraph %1 of the body.").arg(k + 1)};
+        gatherParagraphs(PrintModule::gathered, paragraphs);
+        previewPages();
+        preview().zoomRatio = 0.5;
+    }
+
+    void TearDown() override
+    {
+        if (PreviewWindow::exists())
+            ImplicitInstance<PreviewWindow>::release();
+        PrintJobFixture::TearDown();
+    }
+
+    static PreviewWindow& preview() { return PreviewWindow::instance(); }
+};
+
+} // namespace
+
+TEST_F(PreviewUpdate, rendersOnlyWhenThePageTheViewOrTheZoomChanged)
+{
+    PrintModule::updatePreview();
+    ASSERT_GT(preview().pageCount, 2);
+    EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(306, 396));
+    EXPECT_GE(PrintModule::widthZoomRatio, PrintModule::zoomRatio);
+    const Picture* first = PrintModule::previewPic.get();
+    ASSERT_NE(preview().previewCanvas->myPic, nullptr);
+    const Picture* composed = preview().previewCanvas->myPic.get();
+
+    PrintModule::updatePreview();
+    EXPECT_EQ(PrintModule::previewPic.get(), first) << "nothing changed: no new pictures";
+    EXPECT_NE(preview().previewCanvas->myPic.get(), composed) << "but the canvas is composed again";
+
+    preview().currentPage = 2;
+    PrintModule::updatePreview();
+    EXPECT_NE(PrintModule::previewPic.get(), first);
+    EXPECT_EQ(PrintModule::lastCurrentPage, 2);
+    EXPECT_EQ(preview().vScrollbar->value(), 2) << "the bar turns pages while the page fits";
+}
+
+TEST_F(PreviewUpdate, theBarTurnsThePageAndTheRenderFollows)
+{
+    preview().Update();
+    const Picture* first = PrintModule::previewPic.get();
+    preview().vScrollbar->setValue(3);
+    EXPECT_EQ(preview().currentPage, 3);
+    EXPECT_EQ(PrintModule::lastCurrentPage, 3);
+    EXPECT_NE(PrintModule::previewPic.get(), first);
+}
+
+TEST_F(PreviewUpdate, atFullSizeTheWidthZoomIsTheZoom)
+{
+    preview().zoomRatio = 1.0;
+    PrintModule::updatePreview();
+    EXPECT_EQ(PrintModule::widthZoomRatio, 1.0);
+    EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(612, 792));
+}
