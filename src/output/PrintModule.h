@@ -174,6 +174,11 @@ void printWrap();
 void setTPProps();
 void wrapTitlePage();
 int getLastTPBreak(int position);
+// Draws the title page ahead of the body (PrintModuleTitlePageRender.cpp): every title page when printing
+// (startPage and pagesShown 0), the preview's pages from startPage otherwise.
+void createTitlePage(int startPage, int pagesShown);
+void renderTitlePage(int startPage, int pagesShown);
+void renderTPLine(const QString& text, int start, double y, int breakPos, int line);
 
 // Draws one laid-out line at its baseline y (PrintModuleRender.cpp): the paragraph's margins and
 // alignment, justified spaces, scene numbers, the PowerView band and each character's own style. The
