@@ -115,10 +115,32 @@ void PreviewWindow::Update()
     if (PrintModule::openingPreview || mUpdating)
         return;
     const FlagGuard updating(mUpdating, true);
-    if (PrintModule::printAction == QLatin1String("ZeruDezeri"))
+    if (PrintModule::printAction == QLatin1String("ZeruDezeri")) {
         PrintModule::updateGraph();
-    else
-        PrintModule::updatePreview();
+        zoomValue = percentOf(zoomRatio);
+        return;
+    }
+    // Two pages always fit the canvas, whatever the bounds of a chosen zoom.
+    if (pagesViewed == 2)
+        zoomRatio = std::min(previewCanvas->height() / double(PrintModule::pageHeight + 40),
+                             previewCanvas->width() / double(2 * PrintModule::pageWidth + 50));
+    PrintModule::updatePreview();
+    updateStatusBar();
+}
+
+// A typed "57%" is 0.57, which is a hair below 57 in binary: without the nudge it would show as 56.
+int PreviewWindow::percentOf(double zoom)
+{
+    return int(zoom * 100 + 1e-9);
+}
+
+void PreviewWindow::updateStatusBar()
+{
+    zoomValue = percentOf(zoomRatio);
+    statusBar->resetSections(false);
+    statusBar->setLabel(QStringLiteral("  Page %1 of %2").arg(currentPage).arg(pageCount), 0);
+    statusBar->addSection(QString::number(zoomValue) + u'%', 1, 50, true, false, false, {}, false, {}, {});
+    previewCanvas->setFocus();
 }
 
 void PreviewWindow::setZoom(double zoom)

@@ -37,6 +37,8 @@ public:
     // The zoom follows the window: the whole page, or its width.
     bool fitPage = true;
     bool fitWidth = false;
+    // The zoom in whole percent, as the status bar shows it.
+    int zoomValue = 0;
 
     KillerToolBar* PreviewToolbar = nullptr;
     picCanvas* previewCanvas = nullptr;
@@ -57,6 +59,8 @@ public:
     void setScrollbars();
     void refreshPreview();
 
+    static int percentOf(double zoom);
+
     void vScrollbar_ValueChanged();
     void hScrollbar_ValueChanged();
 
@@ -66,6 +70,7 @@ protected:
 
 private:
     void createControls();
+    void updateStatusBar();
     void openToolbar();
     // Without a page picture the canvas fills the room between the toolbar and the status bar.
     void followWindowSize();

@@ -1,5 +1,6 @@
 #include "PrintJobFixture.h"
 
+#include "controls/StatusBarClass.h"
 #include "controls/picCanvas.h"
 #include "output/PreviewWindow.h"
 #include "platform/ImplicitInstance.h"
@@ -71,4 +72,37 @@ TEST_F(PreviewUpdate, atFullSizeTheWidthZoomIsTheZoom)
     PrintModule::updatePreview();
     EXPECT_EQ(PrintModule::widthZoomRatio, 1.0);
     EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(612, 792));
+}
+
+TEST_F(PreviewUpdate, theStatusBarNamesThePageAndTheZoom)
+{
+    preview().currentPage = 2;
+    preview().Update();
+    EXPECT_EQ(preview().statusBar->label(), QStringLiteral("  Page 2 of %1").arg(preview().pageCount));
+    ASSERT_FALSE(preview().statusBar->sections().empty());
+    EXPECT_EQ(preview().statusBar->sections().back().label, QStringLiteral("50%"));
+    EXPECT_EQ(preview().zoomValue, 50);
+}
+
+TEST_F(PreviewUpdate, twoPagesFitTheCanvasSideBySide)
+{
+    preview().pagesViewed = 2;
+    preview().Update();
+    const QSize canvas = preview().previewCanvas->size();
+    EXPECT_DOUBLE_EQ(preview().zoomRatio,
+                     std::min(canvas.height() / (792.0 + 40), canvas.width() / (2 * 612.0 + 50)));
+}
+
+TEST(PreviewZoomPercent, aTypedZoomShowsAsTyped)
+{
+    struct PercentCase
+    {
+        double zoom;
+        int percent;
+    };
+    const PercentCase cases[] = {{0.57, 57}, {0.875, 87}, {0.5553, 55}, {1.5, 150}, {0.29, 29}};
+    for (const PercentCase& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        EXPECT_EQ(PreviewWindow::percentOf(c.zoom), c.percent);
+    }
 }
