@@ -11,12 +11,14 @@
 #include "output/PrintModule.h"
 #include "platform/DetachControls.h"
 #include "platform/FailureBoundary.h"
+#include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
 
 #include <QCloseEvent>
+#include <QWheelEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -27,6 +29,7 @@ constexpr int toolbarHeight = 36;
 constexpr int statusBarHeight = 27;
 constexpr int scrollbarThickness = 19;
 constexpr int largestSide = 32000;
+constexpr int wheelNotch = 120;
 
 void setLiveBar(QScrollBar& bar)
 {
@@ -282,6 +285,40 @@ void PreviewWindow::hScrollbar_ValueChanged()
 {
     if (hScrollbar->isEnabled())
         refreshPreview();
+}
+
+// Over a fitting page any turn of the wheel turns one page (a turn without vertical part turns one back);
+// over a taller page the wheel scrolls a line per notch.
+bool PreviewWindow::Event_MouseWheel(int deltaY)
+{
+    withTrail("PreviewWindow.MouseWheel", [&] {
+        const int available = height() - PreviewToolbar->height() - statusBar->height() -
+                              PreviewScrollGeometry::pageMargin;
+        const int pictureHeight =
+            requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height();
+        const int step = vScrollbar->singleStep();
+        if (pictureHeight < available)
+            vScrollbar->setValue(vScrollbar->value() + (deltaY >= 1 ? step : -step));
+        else
+            vScrollbar->setValue(vScrollbar->value() + deltaY * step);
+    });
+    return true;
+}
+
+// Qt counts a notch as 120 and away from the reader as positive; a partial notch waits for the rest.
+void PreviewWindow::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const int angle = event->angleDelta().y();
+    if (angle == 0) {
+        Event_MouseWheel(0);
+        return;
+    }
+    mWheelRest += angle;
+    const int notches = mWheelRest / wheelNotch;
+    mWheelRest -= notches * wheelNotch;
+    if (notches != 0)
+        Event_MouseWheel(-notches);
 }
 
 void PreviewWindow::followWindowSize()

@@ -63,10 +63,12 @@ public:
 
     void vScrollbar_ValueChanged();
     void hScrollbar_ValueChanged();
+    bool Event_MouseWheel(int deltaY);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void createControls();
@@ -80,4 +82,5 @@ private:
     double fitWidthZoom() const;
 
     bool mUpdating = false;
+    int mWheelRest = 0;
 };

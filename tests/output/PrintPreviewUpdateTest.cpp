@@ -5,7 +5,9 @@
 #include "output/PreviewWindow.h"
 #include "platform/ImplicitInstance.h"
 
+#include <QApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -105,4 +107,23 @@ TEST(PreviewZoomPercent, aTypedZoomShowsAsTyped)
         SCOPED_TRACE(c.zoom);
         EXPECT_EQ(PreviewWindow::percentOf(c.zoom), c.percent);
     }
+}
+
+TEST_F(PreviewUpdate, theWheelTurnsOnePagePerNotchOverAFittingPage)
+{
+    preview().Update();
+    const auto wheel = [](QPoint angle) {
+        QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&preview(), &event);
+    };
+    wheel({0, -120});
+    EXPECT_EQ(preview().currentPage, 2);
+    wheel({120, 0});
+    EXPECT_EQ(preview().currentPage, 1) << "a turn without vertical part turns one page back";
+    for (int quarter = 0; quarter < 3; ++quarter)
+        wheel({0, -30});
+    EXPECT_EQ(preview().currentPage, 1) << "a partial notch does nothing yet";
+    wheel({0, -30});
+    EXPECT_EQ(preview().currentPage, 2);
 }
