@@ -118,7 +118,7 @@ void PreviewWindow::Update()
     if (PrintModule::openingPreview || mUpdating)
         return;
     const FlagGuard updating(mUpdating, true);
-    if (PrintModule::printAction == QLatin1String("ZeruDezeri")) {
+    if (showsGraph()) {
         PrintModule::updateGraph();
         zoomValue = percentOf(zoomRatio);
         return;
@@ -169,14 +169,22 @@ void PreviewWindow::fitToWidth()
     setZoom(fitWidthZoom());
 }
 
+// The graph's page lies on its side: its width stands where the other reports' height does.
 double PreviewWindow::fitPageZoom() const
 {
-    return previewCanvas->height() / double(PrintModule::pageWidth + 40);
+    const int pageHeight = showsGraph() ? PrintModule::pageWidth : PrintModule::pageHeight;
+    return (height() - PreviewToolbar->height() - statusBar->height()) / double(pageHeight + 40);
 }
 
 double PreviewWindow::fitWidthZoom() const
 {
-    return width() / double(PrintModule::pageHeight + 50);
+    const int pageWidth = showsGraph() ? PrintModule::pageHeight : PrintModule::pageWidth;
+    return width() / double(pageWidth + 50);
+}
+
+bool PreviewWindow::showsGraph()
+{
+    return PrintModule::printAction == QLatin1String("ZeruDezeri");
 }
 
 void PreviewWindow::printAction()

@@ -78,6 +78,7 @@ private:
     void followWindowSize();
     void placeVertical(const PreviewScrollGeometry& geometry);
     void placeHorizontal(const PreviewScrollGeometry& geometry);
+    static bool showsGraph();
     double fitPageZoom() const;
     double fitWidthZoom() const;
 

@@ -127,3 +127,14 @@ TEST_F(PreviewUpdate, theWheelTurnsOnePagePerNotchOverAFittingPage)
     wheel({0, -30});
     EXPECT_EQ(preview().currentPage, 2);
 }
+
+TEST_F(PreviewUpdate, fittingTakesThePagesHeightOrWidth)
+{
+    PrintModule::pageWidth = 816;
+    PrintModule::pageHeight = 1056;
+    preview().fitToPage();
+    EXPECT_DOUBLE_EQ(preview().zoomRatio, 462.0 / 1096);
+    preview().resize(900, 600);
+    preview().fitToWidth();
+    EXPECT_DOUBLE_EQ(preview().zoomRatio, 900.0 / 866);
+}
