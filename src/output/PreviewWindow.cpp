@@ -48,6 +48,8 @@ PreviewWindow::PreviewWindow()
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(QStringLiteral("Storyloom - Print Preview"));
     setWindowFlag(Qt::Window);
+    // Closing the preview brings the wizard back: it never ends the program, even as the last window shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setMinimumSize(designWidth, designHeight);
     setMaximumSize(largestSide, largestSide);
     createControls();

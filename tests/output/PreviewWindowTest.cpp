@@ -50,6 +50,7 @@ TEST_F(PreviewWindowTest, isBuiltAtItsDesignSizeAndCannotShrink)
     EXPECT_EQ(preview.previewCanvas->geometry(), QRect(0, 36, 780, 462));
     EXPECT_EQ(preview.statusBar->geometry(), QRect(0, 498, 780, 27));
     EXPECT_EQ(preview.PreviewToolbar->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(preview.testAttribute(Qt::WA_QuitOnClose));
     preview.resize(500, 400);
     EXPECT_EQ(preview.size(), QSize(780, 525));
 }
