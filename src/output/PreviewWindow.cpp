@@ -18,8 +18,8 @@
 #include "platform/RuntimeException.h"
 
 #include <QCloseEvent>
-#include <QWheelEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -302,8 +302,8 @@ void PreviewWindow::hScrollbar_ValueChanged()
 bool PreviewWindow::Event_MouseWheel(int deltaY)
 {
     withTrail("PreviewWindow.MouseWheel", [&] {
-        const int available = height() - PreviewToolbar->height() - statusBar->height() -
-                              PreviewScrollGeometry::pageMargin;
+        const int available =
+            height() - PreviewToolbar->height() - statusBar->height() - PreviewScrollGeometry::pageMargin;
         const int pictureHeight =
             requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height();
         const int step = vScrollbar->singleStep();

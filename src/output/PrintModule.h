@@ -169,8 +169,9 @@ inline int Pages = 0;
 inline QList<int> styledLines;
 void printWrap();
 
-// The title page (PrintModuleTitlePage.cpp): the snapshot of the title-page field, its lines and pages by the wrap
-// tables, and the record carrying the paragraph format of the line starting at a position.
+// The title page (PrintModuleTitlePage.cpp): the snapshot of the title-page field, its lines and
+// pages by the wrap tables, and the record carrying the paragraph format of the line starting at a
+// position.
 void setTPProps();
 void wrapTitlePage();
 int getLastTPBreak(int position);

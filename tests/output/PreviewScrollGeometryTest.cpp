@@ -52,7 +52,8 @@ TEST(PreviewScrollGeometry, placesTheBarsAndTheCanvasForThePicture)
     // clang-format on
     for (const BarsCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const PreviewScrollGeometry bars(windowOf(window, c.picture, c.currentPage, c.pagesViewed, c.pageCount));
+        const PreviewScrollGeometry bars(
+            windowOf(window, c.picture, c.currentPage, c.pagesViewed, c.pageCount));
         EXPECT_EQ(bars.vShown, c.vShown);
         EXPECT_EQ(bars.hShown, c.hShown);
         EXPECT_EQ(bars.canvasWidth, c.canvasWidth);
