@@ -133,6 +133,13 @@ inline int Pages = 0;
 inline QList<int> styledLines;
 void pdfWrap();
 
+// The title page (PDFModuleTitlePage.cpp): the snapshot of the title-page field, its lines and
+// pages by the wrap tables, and the record carrying the paragraph format of the line starting at a
+// position.
+void setTPProps();
+void wrapTitlePage();
+int getLastTPBreak(int position);
+
 int getSceneNumber(int position);
 int getlsValue(int position, bool titlePage);
 int getHeaderOffset();

@@ -2,56 +2,58 @@
 
 #include "app/App.h"
 #include "app/MainWindowHost.h"
+#include "controls/KTBStyleFudge.h"
+#include "controls/KillerToolBar.h"
+#include "controls/StatusBarClass.h"
+#include "controls/picCanvas.h"
+#include "output/PreviewCanvasPicture.h"
+#include "output/PreviewScrollGeometry.h"
 #include "output/PrintModule.h"
 #include "platform/DetachControls.h"
+#include "platform/FailureBoundary.h"
+#include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Picture.h"
+#include "platform/RuntimeException.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int scrollbarSize = 16;
+constexpr int toolbarHeight = 36;
+constexpr int statusBarHeight = 27;
+constexpr int scrollbarThickness = 19;
+constexpr int largestSide = 32000;
+constexpr int wheelNotch = 120;
+
+void setLiveBar(QScrollBar& bar)
+{
+    bar.setRange(0, 100);
+    bar.setValue(0);
+    bar.setSingleStep(1);
+    bar.setPageStep(20);
+    bar.setTracking(true);
+    bar.setFocusPolicy(Qt::StrongFocus);
+}
 
 } // namespace
-
-// Copies the page picture; the picture is made only when the zoom or the page changes.
-class PreviewWindow::Canvas : public QWidget
-{
-public:
-    Canvas(PreviewWindow& window) : QWidget(&window), mWindow(window) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Mid));
-        if (PrintModule::previewPic)
-            painter.drawImage(mWindow.pictureOrigin(), PrintModule::previewPic->image());
-    }
-
-private:
-    PreviewWindow& mWindow;
-};
 
 PreviewWindow::PreviewWindow()
 {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(QStringLiteral("Storyloom - Print Preview"));
     setWindowFlag(Qt::Window);
-    previewCanvas = new Canvas(*this);
-    previewCanvas->setObjectName(QStringLiteral("previewCanvas"));
-    verticalScrollbar = new QScrollBar(Qt::Vertical, this);
-    horizontalScrollbar = new QScrollBar(Qt::Horizontal, this);
-    for (QScrollBar* bar : {verticalScrollbar, horizontalScrollbar})
-        connect(bar, &QScrollBar::valueChanged, this, [this] { refreshPreview(); });
-    resize(800, 600);
-    layoutControls();
+    // Closing the preview brings the wizard back: it never ends the program, even as the last window shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMinimumSize(designWidth, designHeight);
+    setMaximumSize(largestSide, largestSide);
+    createControls();
+    resize(designWidth, designHeight);
 }
 
 PreviewWindow::~PreviewWindow()
@@ -69,12 +71,48 @@ bool PreviewWindow::exists()
     return ImplicitInstance<PreviewWindow>::exists();
 }
 
+void PreviewWindow::createControls()
+{
+    PreviewToolbar = new KillerToolBar(this);
+    PreviewToolbar->setGeometry(0, 0, designWidth, toolbarHeight);
+    PreviewToolbar->setFocusPolicy(Qt::NoFocus);
+    previewCanvas = new picCanvas(this);
+    previewCanvas->setObjectName(QStringLiteral("previewCanvas"));
+    previewCanvas->setGeometry(0, toolbarHeight, designWidth, designHeight - toolbarHeight - statusBarHeight);
+    previewCanvas->setFocusPolicy(Qt::StrongFocus);
+    // The design bounds lie partly outside the window: the first refresh places both bars.
+    vScrollbar = new QScrollBar(Qt::Vertical, this);
+    vScrollbar->setGeometry(812, 45, scrollbarThickness, 462);
+    hScrollbar = new QScrollBar(Qt::Horizontal, this);
+    hScrollbar->setGeometry(0, 563, designWidth, scrollbarThickness);
+    for (QScrollBar* bar : {vScrollbar, hScrollbar})
+        setLiveBar(*bar);
+    connect(vScrollbar, &QScrollBar::valueChanged, this,
+            FailureBoundary::slot(this, &PreviewWindow::vScrollbar_ValueChanged));
+    connect(hScrollbar, &QScrollBar::valueChanged, this,
+            FailureBoundary::slot(this, &PreviewWindow::hScrollbar_ValueChanged));
+    statusBar = new StatusBarClass(this);
+    statusBar->setGeometry(0, designHeight - statusBarHeight, designWidth, statusBarHeight);
+    statusBar->maximum = 0;
+    statusBar->messageOn = false;
+    statusBar->changeColor = false;
+    statusBar->ProgressActive = false;
+}
+
 void PreviewWindow::open()
 {
     currentPage = pagesViewed = pageCount = 1;
     fitPage = true;
     fitWidth = false;
     zoomRatio = std::clamp(fitPageZoom(), minimumZoom, maximumZoom);
+    openToolbar();
+}
+
+void PreviewWindow::openToolbar()
+{
+    toolbarStyle = std::make_shared<KTBStyleFudge>();
+    PreviewToolbar->Setup(QStringLiteral("Main Toolbar"), 0, 0, PreviewToolbar->width(), 0, false,
+                          toolbarStyle, 2, true, 22);
 }
 
 void PreviewWindow::Update()
@@ -82,8 +120,32 @@ void PreviewWindow::Update()
     if (PrintModule::openingPreview || mUpdating)
         return;
     const FlagGuard updating(mUpdating, true);
-    if (PrintModule::printAction == QLatin1String("ZeruDezeri"))
+    if (showsGraph()) {
         PrintModule::updateGraph();
+        zoomValue = percentOf(zoomRatio);
+        return;
+    }
+    // Two pages always fit the canvas, whatever the bounds of a chosen zoom.
+    if (pagesViewed == 2)
+        zoomRatio = std::min(previewCanvas->height() / double(PrintModule::pageHeight + 40),
+                             previewCanvas->width() / double(2 * PrintModule::pageWidth + 50));
+    PrintModule::updatePreview();
+    updateStatusBar();
+}
+
+// A typed "57%" is 0.57, which is a hair below 57 in binary: without the nudge it would show as 56.
+int PreviewWindow::percentOf(double zoom)
+{
+    return int(zoom * 100 + 1e-9);
+}
+
+void PreviewWindow::updateStatusBar()
+{
+    zoomValue = percentOf(zoomRatio);
+    statusBar->resetSections(false);
+    statusBar->setLabel(QStringLiteral("  Page %1 of %2").arg(currentPage).arg(pageCount), 0);
+    statusBar->addSection(QString::number(zoomValue) + u'%', 1, 50, true, false, false, {}, false, {}, {});
+    previewCanvas->setFocus();
 }
 
 void PreviewWindow::setZoom(double zoom)
@@ -109,15 +171,22 @@ void PreviewWindow::fitToWidth()
     setZoom(fitWidthZoom());
 }
 
-// Without toolbar or status bar, the room for the page is the canvas.
+// The graph's page lies on its side: its width stands where the other reports' height does.
 double PreviewWindow::fitPageZoom() const
 {
-    return previewCanvas->height() / double(PrintModule::pageWidth + 40);
+    const int pageHeight = showsGraph() ? PrintModule::pageWidth : PrintModule::pageHeight;
+    return (height() - PreviewToolbar->height() - statusBar->height()) / double(pageHeight + 40);
 }
 
 double PreviewWindow::fitWidthZoom() const
 {
-    return width() / double(PrintModule::pageHeight + 50);
+    const int pageWidth = showsGraph() ? PrintModule::pageHeight : PrintModule::pageWidth;
+    return width() / double(pageWidth + 50);
+}
+
+bool PreviewWindow::showsGraph()
+{
+    return PrintModule::printAction == QLatin1String("ZeruDezeri");
 }
 
 void PreviewWindow::printAction()
@@ -128,52 +197,155 @@ void PreviewWindow::printAction()
 
 void PreviewWindow::setScrollbars()
 {
-    layoutControls();
-    const QSize picture = PrintModule::previewPic ? PrintModule::previewPic->image().size() : QSize();
-    const QSize canvas = previewCanvas->size();
-    if (picture.height() > canvas.height()) {
-        const int step = int(PrintModule::lineHeight * PrintModule::zoomRatio);
-        verticalScrollbar->setRange(0, picture.height() - canvas.height());
-        verticalScrollbar->setSingleStep(step);
-        verticalScrollbar->setPageStep(step * 10);
-    } else {
-        verticalScrollbar->setRange(1, pageCount);
+    Picture& picture = requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic");
+    PreviewScrollGeometry::Input input;
+    input.window = size();
+    input.toolbarHeight = PreviewToolbar->height();
+    input.statusHeight = statusBar->height();
+    input.canvasTop = previewCanvas->y();
+    input.vBarWidth = vScrollbar->width();
+    input.hBarHeight = hScrollbar->height();
+    input.picture = picture.image().size();
+    input.currentPage = currentPage;
+    input.pagesViewed = pagesViewed;
+    input.pageCount = pageCount;
+    input.lineHeight = PrintModule::lineHeight;
+    input.zoomRatio = PrintModule::zoomRatio;
+    input.widthZoomRatio = PrintModule::widthZoomRatio;
+    const PreviewScrollGeometry geometry(input);
+    placeVertical(geometry);
+    placeHorizontal(geometry);
+}
+
+// Setting the range moves a value past it, which the bar reports as a change: none of these turns a page.
+void PreviewWindow::placeVertical(const PreviewScrollGeometry& geometry)
+{
+    const FlagGuard noRender(PrintModule::noRenderPreview, true);
+    vScrollbar->setMinimum(PreviewScrollGeometry::barMinimum);
+    if (!geometry.vShown) {
+        previewCanvas->resize(geometry.canvasWidth, previewCanvas->height());
+        vScrollbar->move(geometry.vLeft, vScrollbar->y());
+        vScrollbar->setVisible(false);
+        vScrollbar->setEnabled(false);
+        return;
     }
-    horizontalScrollbar->setRange(0, std::max(0, picture.width() - canvas.width()));
-    horizontalScrollbar->setEnabled(picture.width() > canvas.width());
+    previewCanvas->resize(geometry.canvasWidth, previewCanvas->height());
+    vScrollbar->setGeometry(geometry.vLeft, geometry.vTop, vScrollbar->width(), geometry.vHeight);
+    vScrollbar->setVisible(true);
+    vScrollbar->setEnabled(true);
+    vScrollbar->setMaximum(geometry.vMaximum);
+    vScrollbar->setSingleStep(geometry.vLineStep);
+    vScrollbar->setPageStep(geometry.vPageStep);
+    if (geometry.pageMode)
+        vScrollbar->setValue(geometry.vValue);
+}
+
+void PreviewWindow::placeHorizontal(const PreviewScrollGeometry& geometry)
+{
+    hScrollbar->setMinimum(PreviewScrollGeometry::barMinimum);
+    previewCanvas->resize(previewCanvas->width(), geometry.canvasHeight);
+    if (!geometry.hShown) {
+        hScrollbar->move(hScrollbar->x(), geometry.hTop);
+        hScrollbar->setVisible(false);
+        hScrollbar->setEnabled(false);
+        return;
+    }
+    hScrollbar->setGeometry(geometry.hLeft, geometry.hTop, geometry.hWidth, hScrollbar->height());
+    hScrollbar->setVisible(true);
+    hScrollbar->setEnabled(true);
+    hScrollbar->setMaximum(geometry.hMaximum);
+    hScrollbar->setSingleStep(geometry.hLineStep);
+    hScrollbar->setPageStep(geometry.hPageStep);
 }
 
 void PreviewWindow::refreshPreview()
 {
-    previewCanvas->update();
+    PreviewCanvasPicture::Input input;
+    input.canvas = previewCanvas->size();
+    input.firstPage = requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").image();
+    if (pagesViewed == 2)
+        input.secondPage = requireObject(PrintModule::previewPic2.get(), "PrintModule.previewPic2").image();
+    input.vScrollShown = vScrollbar->isVisibleTo(this);
+    input.vScrollValue = vScrollbar->value();
+    input.hScrollShown = hScrollbar->isVisibleTo(this);
+    input.hScrollValue = hScrollbar->value();
+    previewCanvas->setPic(std::make_shared<Picture>(PreviewCanvasPicture::compose(input)));
+    previewCanvas->drawPic();
 }
 
-QPoint PreviewWindow::pictureOrigin() const
+void PreviewWindow::vScrollbar_ValueChanged()
 {
-    if (!PrintModule::previewPic)
-        return {};
-    const QSize picture = PrintModule::previewPic->image().size();
-    const QSize canvas = previewCanvas->size();
-    const int x = picture.width() < canvas.width() ? (canvas.width() - picture.width()) / 2
-                                                   : -horizontalScrollbar->value();
-    const int y = picture.height() < canvas.height() ? (canvas.height() - picture.height()) / 2
-                                                     : -verticalScrollbar->value();
-    return {x, y};
+    if (PrintModule::noRenderPreview || !vScrollbar->isEnabled())
+        return;
+    const int pictureHeight = requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height();
+    if (pagesViewed == 1 && previewCanvas->height() - PreviewScrollGeometry::pageMargin < pictureHeight) {
+        refreshPreview();
+        return;
+    }
+    const int page = vScrollbar->value();
+    if (page < 1 || page > pageCount)
+        return;
+    // A step forward in the two-page view turns to the next pair.
+    const bool nextPair = pagesViewed == 2 && page + 1 <= pageCount && page == currentPage + 1;
+    currentPage = nextPair ? page + 1 : page;
+    Update();
 }
 
-void PreviewWindow::layoutControls()
+void PreviewWindow::hScrollbar_ValueChanged()
 {
-    const int canvasWidth = std::max(0, width() - scrollbarSize);
-    const int canvasHeight = std::max(0, height() - scrollbarSize);
-    previewCanvas->setGeometry(0, 0, canvasWidth, canvasHeight);
-    verticalScrollbar->setGeometry(canvasWidth, 0, scrollbarSize, canvasHeight);
-    horizontalScrollbar->setGeometry(0, canvasHeight, canvasWidth, scrollbarSize);
+    if (hScrollbar->isEnabled())
+        refreshPreview();
+}
+
+// Over a fitting page any turn of the wheel turns one page (a turn without vertical part turns one back);
+// over a taller page the wheel scrolls a line per notch.
+bool PreviewWindow::Event_MouseWheel(int deltaY)
+{
+    withTrail("PreviewWindow.MouseWheel", [&] {
+        const int available =
+            height() - PreviewToolbar->height() - statusBar->height() - PreviewScrollGeometry::pageMargin;
+        const int pictureHeight =
+            requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height();
+        const int step = vScrollbar->singleStep();
+        if (pictureHeight < available)
+            vScrollbar->setValue(vScrollbar->value() + (deltaY >= 1 ? step : -step));
+        else
+            vScrollbar->setValue(vScrollbar->value() + deltaY * step);
+    });
+    return true;
+}
+
+// Qt counts a notch as 120 and away from the reader as positive; a partial notch waits for the rest.
+void PreviewWindow::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const int angle = event->angleDelta().y();
+    if (angle == 0) {
+        Event_MouseWheel(0);
+        return;
+    }
+    mWheelRest += angle;
+    const int notches = mWheelRest / wheelNotch;
+    mWheelRest -= notches * wheelNotch;
+    if (notches != 0)
+        Event_MouseWheel(-notches);
+}
+
+void PreviewWindow::followWindowSize()
+{
+    PreviewToolbar->resize(width(), PreviewToolbar->height());
+    statusBar->setGeometry(0, height() - statusBar->height(), width(), statusBar->height());
+    if (PrintModule::previewPic) {
+        setScrollbars();
+        return;
+    }
+    previewCanvas->resize(width(), height() - PreviewToolbar->height() - statusBar->height());
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layoutControls();
+    followWindowSize();
     if (PrintModule::openingPreview || PrintModule::pageWidth <= 0)
         return;
     if (fitPage)

@@ -4,9 +4,16 @@
 
 #include <QWidget>
 
-class QScrollBar;
+#include <memory>
 
-// The print preview: one landscape page picture, zoomed, scrolled where it is larger than the canvas.
+class KillerToolBar;
+class KTBStyle;
+class PreviewScrollGeometry;
+class QScrollBar;
+class StatusBarClass;
+class picCanvas;
+
+// The print preview: the job's page pictures, zoomed, scrolled where they are larger than the canvas.
 // It is not modal; closing it asks the main window to show the print wizard again.
 class PreviewWindow : public FailureGuarded<QWidget>
 {
@@ -19,18 +26,25 @@ public:
 
     static constexpr double minimumZoom = 0.25;
     static constexpr double maximumZoom = 3.0;
+    static constexpr int designWidth = 780;
+    static constexpr int designHeight = 525;
 
+    std::shared_ptr<KTBStyle> toolbarStyle;
     double zoomRatio = 1.0;
-    // The zoom follows the window: the whole page, or its width.
-    bool fitPage = true;
-    bool fitWidth = false;
     int currentPage = 1;
     int pagesViewed = 1;
     int pageCount = 1;
+    // The zoom follows the window: the whole page, or its width.
+    bool fitPage = true;
+    bool fitWidth = false;
+    // The zoom in whole percent, as the status bar shows it.
+    int zoomValue = 0;
 
-    QWidget* previewCanvas = nullptr;
-    QScrollBar* verticalScrollbar = nullptr;
-    QScrollBar* horizontalScrollbar = nullptr;
+    KillerToolBar* PreviewToolbar = nullptr;
+    picCanvas* previewCanvas = nullptr;
+    QScrollBar* vScrollbar = nullptr;
+    QScrollBar* hScrollbar = nullptr;
+    StatusBarClass* statusBar = nullptr;
 
     // Sets the window up for the job's page, before its first render: one page, fitted.
     void open();
@@ -44,19 +58,30 @@ public:
     void printAction();
     void setScrollbars();
     void refreshPreview();
-    // Where the page picture's top-left lies on the canvas.
-    QPoint pictureOrigin() const;
+
+    static int percentOf(double zoom);
+
+    void vScrollbar_ValueChanged();
+    void hScrollbar_ValueChanged();
+    bool Event_MouseWheel(int deltaY);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    class Canvas;
-
-    void layoutControls();
+    void createControls();
+    void updateStatusBar();
+    void openToolbar();
+    // Without a page picture the canvas fills the room between the toolbar and the status bar.
+    void followWindowSize();
+    void placeVertical(const PreviewScrollGeometry& geometry);
+    void placeHorizontal(const PreviewScrollGeometry& geometry);
+    static bool showsGraph();
     double fitPageZoom() const;
     double fitWidthZoom() const;
 
     bool mUpdating = false;
+    int mWheelRest = 0;
 };

@@ -169,6 +169,18 @@ inline int Pages = 0;
 inline QList<int> styledLines;
 void printWrap();
 
+// The title page (PrintModuleTitlePage.cpp): the snapshot of the title-page field, its lines and
+// pages by the wrap tables, and the record carrying the paragraph format of the line starting at a
+// position.
+void setTPProps();
+void wrapTitlePage();
+int getLastTPBreak(int position);
+// Draws the title page ahead of the body (PrintModuleTitlePageRender.cpp): every title page when printing
+// (startPage and pagesShown 0), the preview's pages from startPage otherwise.
+void createTitlePage(int startPage, int pagesShown);
+void renderTitlePage(int startPage, int pagesShown);
+void renderTPLine(const QString& text, int start, double y, int breakPos, int line);
+
 // Draws one laid-out line at its baseline y (PrintModuleRender.cpp): the paragraph's margins and
 // alignment, justified spaces, scene numbers, the PowerView band and each character's own style. The
 // band, once started at a coloured step heading, lasts until the line holding the step's end.
@@ -249,6 +261,9 @@ void savePrefs();
 QString getPrintValue(const QString& key);
 // Opens the preview window at the zoom that fits the turned page, and renders it.
 void showPreview();
+// Renders the preview's pages again where its page, view or zoom changed, then fits the bars and composes
+// the canvas (PrintModulePreview.cpp).
+void updatePreview();
 void setScrollbars();
 void refreshPreview();
 

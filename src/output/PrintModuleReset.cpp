@@ -7,6 +7,7 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "output/OutputHost.h"
+#include "output/PreviewWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -89,6 +90,17 @@ int bandHeight(double gap, int size)
     return NumberText::toInt32(gap * zoomRatio + graphics.TextHeight());
 }
 
+// A larger margin can leave the preview past its new last page.
+void renderPreviewAgain()
+{
+    const FlagGuard forcing(forcePreview, true);
+    updatePreview();
+    PreviewWindow& preview = PreviewWindow::instance();
+    if (preview.pageCount < preview.currentPage)
+        preview.currentPage = preview.pageCount;
+    preview.Update();
+}
+
 } // namespace
 
 void updateSettings(bool refresh)
@@ -110,10 +122,8 @@ void updateSettings(bool refresh)
         pageWidth = script.PageWidth;
         pageHeight = script.PageHeight;
         readBandSettings();
-        if (refresh) {
-            const FlagGuard forcing(forcePreview, true);
-            refreshPreview();
-        }
+        if (refresh)
+            renderPreviewAgain();
     });
 }
 

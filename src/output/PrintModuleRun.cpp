@@ -203,8 +203,20 @@ bool walksText(int currentPage, int pagesViewed)
            (pagesDisplayed < pagesViewed && titlePageCount + keyPageCount < currentPage + pagesDisplayed);
 }
 
+// The title page goes ahead of the key and the body; a preview past the title pages it counted skips it.
+void drawTitlePage(int currentPage, int pagesViewed)
+{
+    if (!gathered.option("titlepage"))
+        return;
+    if (!printPreview)
+        createTitlePage(0, 0);
+    else if (titlePageCount == 0 || currentPage <= titlePageCount)
+        createTitlePage(currentPage, pagesViewed);
+}
+
 void layOut(int currentPage, int pagesViewed)
 {
+    drawTitlePage(currentPage, pagesViewed);
     createFontArrays(false);
     if (printText.isEmpty())
         return;

@@ -186,12 +186,12 @@ TEST_F(ZeruDezeriPrint, AResizeAtAChosenZoomRebuildsNothing)
     preview.fitPage = false;
     preview.setZoom(1.5);
     const Picture* page = PrintModule::previewPic.get();
-    preview.resize(500, 400);
+    preview.resize(900, 600);
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(preview.zoomRatio, 1.5);
     EXPECT_EQ(PrintModule::previewPic.get(), page);
     preview.fitToWidth();
-    EXPECT_DOUBLE_EQ(preview.zoomRatio, 500.0 / (792 + 50));
+    EXPECT_DOUBLE_EQ(preview.zoomRatio, 900.0 / (792 + 50));
     EXPECT_NE(PrintModule::previewPic.get(), page);
 }
 

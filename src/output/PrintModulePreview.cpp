@@ -1,0 +1,67 @@
+#include "output/PrintModule.h"
+
+#include "output/PreviewWindow.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+namespace PrintModule {
+
+namespace {
+
+const QString sampleSentence =
+    QStringLiteral("This is a lovely day in and the everyone is happy so be happy too and stop moaning about "
+                   "what is wrong with your life!");
+
+// Text at a zoomed size can run wider than the zoom: the page is then widened by as much, so that no
+// line runs past its margin. A font that measures nothing keeps the zoom.
+double measuredWidthZoom()
+{
+    Picture scratch(1, 1);
+    Graphics& graphics = scratch.graphics();
+    graphics.TextFont = printFont;
+    graphics.TextSize = printSize;
+    const int unzoomed = int(graphics.StringWidth(sampleSentence));
+    graphics.TextSize = printSize * zoomRatio;
+    const int zoomed = int(graphics.StringWidth(sampleSentence));
+    if (unzoomed == 0)
+        return zoomRatio;
+    const double ratio = double(zoomed) / unzoomed;
+    return ratio < zoomRatio ? zoomRatio : ratio;
+}
+
+bool viewChanged(const PreviewWindow& preview)
+{
+    return forcePreview || preview.currentPage != lastCurrentPage || preview.zoomRatio != lastZoomRatio ||
+           preview.pagesViewed != lastPagesViewed;
+}
+
+} // namespace
+
+void updatePreview()
+{
+    withTrail("PrintModule.updatePreview", [] {
+        if (openingPreview)
+            return;
+        PreviewWindow& preview = PreviewWindow::instance();
+        zoomRatio = preview.zoomRatio;
+        widthZoomRatio = measuredWidthZoom();
+        const bool changed = viewChanged(preview);
+        if (!previewPic || changed) {
+            const int width = int(pageWidth * widthZoomRatio);
+            const int height = int(pageHeight * zoomRatio);
+            previewPic = std::make_shared<Picture>(width, height);
+            previewPic2 = std::make_shared<Picture>(width, height);
+        }
+        g = std::make_unique<PicturePage>(previewPic);
+        if (changed)
+            runPrint(preview.currentPage, preview.pagesViewed);
+        lastCurrentPage = preview.currentPage;
+        lastZoomRatio = preview.zoomRatio;
+        lastPagesViewed = preview.pagesViewed;
+        setScrollbars();
+        refreshPreview();
+    });
+}
+
+} // namespace PrintModule

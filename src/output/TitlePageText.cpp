@@ -1,0 +1,42 @@
+#include "output/TitlePageText.h"
+
+#include "editor/CanvasFieldModel.h"
+
+namespace TitlePageText {
+
+namespace {
+
+// The formats the title page draws with; the editing state of a record stays behind.
+charProps copyOfFormat(const charProps& source)
+{
+    charProps copy;
+    copy.alignment = source.alignment;
+    copy.element = source.element;
+    copy.bold = source.bold;
+    copy.italic = source.italic;
+    copy.underline = source.underline;
+    copy.textcolor = source.textcolor;
+    copy.strikeout = source.strikeout;
+    copy.hasStyle = source.hasStyle;
+    copy.isLineBreak = source.isLineBreak;
+    copy.spacebefore = source.spacebefore;
+    copy.linespacing = source.linespacing;
+    copy.LM = source.LM;
+    copy.RM = source.RM;
+    return copy;
+}
+
+} // namespace
+
+void snapshot(const CanvasFieldModel& field, QString& titleData, QList<charProps>& TPProps, int& TPCount)
+{
+    titleData = field.Text();
+    TPProps = {charProps{}};
+    const int count = field.propsBound();
+    TPProps.reserve(count + 1);
+    for (int i = 1; i <= count; ++i)
+        TPProps.append(copyOfFormat(field.props[i]));
+    TPCount = count;
+}
+
+} // namespace TitlePageText

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/charProps.h"
+
+#include <QList>
+#include <QString>
+
+class CanvasFieldModel;
+
+// The title page's snapshot of the title-page field: its text and a fresh record per character, so that
+// nothing an output does to the records reaches the field. Each output back end keeps its own.
+namespace TitlePageText {
+
+// Replaces the text first, then the records one by one from a blank record 0; the count is set last, so a
+// missing record leaves the count of the previous title page.
+void snapshot(const CanvasFieldModel& field, QString& titleData, QList<charProps>& TPProps, int& TPCount);
+
+} // namespace TitlePageText

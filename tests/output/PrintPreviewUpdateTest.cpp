@@ -1,0 +1,140 @@
+#include "PrintJobFixture.h"
+
+#include "controls/StatusBarClass.h"
+#include "controls/picCanvas.h"
+#include "output/PreviewWindow.h"
+#include "platform/ImplicitInstance.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+class PreviewUpdate : public PrintJobFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintJobFixture::SetUp();
+        QList<Para> paragraphs;
+        for (int k = 0; k < 120; ++k)
+            paragraphs << Para{0, QStringLiteral("Paragraph %1 of the body.").arg(k + 1)};
+        gatherParagraphs(PrintModule::gathered, paragraphs);
+        previewPages();
+        preview().zoomRatio = 0.5;
+    }
+
+    void TearDown() override
+    {
+        if (PreviewWindow::exists())
+            ImplicitInstance<PreviewWindow>::release();
+        PrintJobFixture::TearDown();
+    }
+
+    static PreviewWindow& preview() { return PreviewWindow::instance(); }
+};
+
+} // namespace
+
+TEST_F(PreviewUpdate, rendersOnlyWhenThePageTheViewOrTheZoomChanged)
+{
+    PrintModule::updatePreview();
+    ASSERT_GT(preview().pageCount, 2);
+    EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(306, 396));
+    EXPECT_GE(PrintModule::widthZoomRatio, PrintModule::zoomRatio);
+    const Picture* first = PrintModule::previewPic.get();
+    ASSERT_NE(preview().previewCanvas->myPic, nullptr);
+    const Picture* composed = preview().previewCanvas->myPic.get();
+
+    PrintModule::updatePreview();
+    EXPECT_EQ(PrintModule::previewPic.get(), first) << "nothing changed: no new pictures";
+    EXPECT_NE(preview().previewCanvas->myPic.get(), composed) << "but the canvas is composed again";
+
+    preview().currentPage = 2;
+    PrintModule::updatePreview();
+    EXPECT_NE(PrintModule::previewPic.get(), first);
+    EXPECT_EQ(PrintModule::lastCurrentPage, 2);
+    EXPECT_EQ(preview().vScrollbar->value(), 2) << "the bar turns pages while the page fits";
+}
+
+TEST_F(PreviewUpdate, theBarTurnsThePageAndTheRenderFollows)
+{
+    preview().Update();
+    const Picture* first = PrintModule::previewPic.get();
+    preview().vScrollbar->setValue(3);
+    EXPECT_EQ(preview().currentPage, 3);
+    EXPECT_EQ(PrintModule::lastCurrentPage, 3);
+    EXPECT_NE(PrintModule::previewPic.get(), first);
+}
+
+TEST_F(PreviewUpdate, atFullSizeTheWidthZoomIsTheZoom)
+{
+    preview().zoomRatio = 1.0;
+    PrintModule::updatePreview();
+    EXPECT_EQ(PrintModule::widthZoomRatio, 1.0);
+    EXPECT_EQ(PrintModule::previewPic->image().size(), QSize(612, 792));
+}
+
+TEST_F(PreviewUpdate, theStatusBarNamesThePageAndTheZoom)
+{
+    preview().currentPage = 2;
+    preview().Update();
+    EXPECT_EQ(preview().statusBar->label(), QStringLiteral("  Page 2 of %1").arg(preview().pageCount));
+    ASSERT_FALSE(preview().statusBar->sections().empty());
+    EXPECT_EQ(preview().statusBar->sections().back().label, QStringLiteral("50%"));
+    EXPECT_EQ(preview().zoomValue, 50);
+}
+
+TEST_F(PreviewUpdate, twoPagesFitTheCanvasSideBySide)
+{
+    preview().pagesViewed = 2;
+    preview().Update();
+    const QSize canvas = preview().previewCanvas->size();
+    EXPECT_DOUBLE_EQ(preview().zoomRatio,
+                     std::min(canvas.height() / (792.0 + 40), canvas.width() / (2 * 612.0 + 50)));
+}
+
+TEST(PreviewZoomPercent, aTypedZoomShowsAsTyped)
+{
+    struct PercentCase
+    {
+        double zoom;
+        int percent;
+    };
+    const PercentCase cases[] = {{0.57, 57}, {0.875, 87}, {0.5553, 55}, {1.5, 150}, {0.29, 29}};
+    for (const PercentCase& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        EXPECT_EQ(PreviewWindow::percentOf(c.zoom), c.percent);
+    }
+}
+
+TEST_F(PreviewUpdate, theWheelTurnsOnePagePerNotchOverAFittingPage)
+{
+    preview().Update();
+    const auto wheel = [](QPoint angle) {
+        QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&preview(), &event);
+    };
+    wheel({0, -120});
+    EXPECT_EQ(preview().currentPage, 2);
+    wheel({120, 0});
+    EXPECT_EQ(preview().currentPage, 1) << "a turn without vertical part turns one page back";
+    for (int quarter = 0; quarter < 3; ++quarter)
+        wheel({0, -30});
+    EXPECT_EQ(preview().currentPage, 1) << "a partial notch does nothing yet";
+    wheel({0, -30});
+    EXPECT_EQ(preview().currentPage, 2);
+}
+
+TEST_F(PreviewUpdate, fittingTakesThePagesHeightOrWidth)
+{
+    PrintModule::pageWidth = 816;
+    PrintModule::pageHeight = 1056;
+    preview().fitToPage();
+    EXPECT_DOUBLE_EQ(preview().zoomRatio, 462.0 / 1096);
+    preview().resize(900, 600);
+    preview().fitToWidth();
+    EXPECT_DOUBLE_EQ(preview().zoomRatio, 900.0 / 866);
+}

@@ -1,0 +1,136 @@
+#include "PrintJobFixture.h"
+
+#include "output/PreviewWindow.h"
+#include "platform/Graphics.h"
+#include "platform/ImplicitInstance.h"
+
+namespace {
+
+constexpr int titleLines = 120;
+
+bool hasInk(Picture& picture)
+{
+    picture.graphics().flush();
+    const QImage image = picture.image().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+// A title page of 120 one-line paragraphs in Courier 12 between inch margins: three pages.
+class PrintTitlePage : public PrintJobFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintJobFixture::SetUp();
+        CanvasField& field = window->titlePage;
+        field.TextFont = QStringLiteral("Courier");
+        field.TextSize = 12;
+        field.LeftMargin = field.RightMargin = 72;
+        QStringList paragraphs;
+        for (int k = 1; k <= titleLines; ++k)
+            paragraphs << QStringLiteral("Title line %1").arg(k);
+        const QString text = paragraphs.join(paragraphBreak);
+        field.setTextValue(text);
+        field.props = {};
+        field.props.append(charProps{});
+        for (const QChar c : text) {
+            charProps record;
+            record.LM = record.RM = QStringLiteral("0.00");
+            record.isLineBreak = c == paragraphBreak;
+            field.props.append(record);
+        }
+        PrintModule::printDictionary.setValue(QStringLiteral("titlepage"), true);
+        PrintModule::resetPrint();
+    }
+
+    // One justified paragraph of many words in place of the title lines.
+    void justifyOneParagraph(const QString& text)
+    {
+        CanvasField& field = window->titlePage;
+        field.setTextValue(text);
+        field.props = {};
+        field.props.append(charProps{});
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            charProps record;
+            record.LM = record.RM = QStringLiteral("0.00");
+            field.props.append(record);
+        }
+        field.props[1].alignment = 3;
+    }
+
+    void TearDown() override
+    {
+        if (PreviewWindow::exists())
+            ImplicitInstance<PreviewWindow>::release();
+        PrintJobFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(PrintTitlePage, printedTitlePagesAreSheetsOfTheirOwnBeforeTheBody)
+{
+    gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
+    printToPdf();
+    PrintModule::runPrint(0, 0);
+    EXPECT_EQ(PrintModule::titlePageCount, 3);
+    const PdfText pdf = printed();
+    ASSERT_EQ(pdf.pageCount(), 4);
+    EXPECT_TRUE(pdf.pageLines(1).contains(QStringLiteral("Title line 1")));
+    EXPECT_FALSE(pdf.pageText(3).contains(QStringLiteral("Body text.")));
+    EXPECT_TRUE(pdf.pageText(4).contains(QStringLiteral("Body text.")));
+    EXPECT_TRUE(pdf.pageLines(3).contains(QStringLiteral("Title line %1").arg(titleLines)));
+}
+
+TEST_F(PrintTitlePage, anEmptyBodyLeavesTheTitlePageLast)
+{
+    gatherParagraphs(PrintModule::gathered, {});
+    PrintModule::gathered.text.clear();
+    printToPdf();
+    PrintModule::runPrint(0, 0);
+    EXPECT_EQ(printed().pageCount(), 3);
+}
+
+TEST_F(PrintTitlePage, thePreviewDrawsOnlyTheTitlePagesItShows)
+{
+    gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
+    previewPages();
+    PrintModule::runPrint(2, 1);
+    EXPECT_EQ(PrintModule::titlePageCount, 3);
+    EXPECT_EQ(PrintModule::pagesDisplayed, 1);
+    EXPECT_TRUE(hasInk(*PrintModule::previewPic));
+    EXPECT_FALSE(hasInk(*PrintModule::previewPic2));
+
+    previewPages();
+    PrintModule::runPrint(1, 2);
+    EXPECT_EQ(PrintModule::pagesDisplayed, 2);
+    EXPECT_TRUE(hasInk(*PrintModule::previewPic));
+    EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
+}
+
+TEST_F(PrintTitlePage, justifiedLinesEndAtTheRightMarginButTheLast)
+{
+    justifyOneParagraph(QStringList(40, QStringLiteral("word")).join(u' '));
+    gatherParagraphs(PrintModule::gathered, {});
+    PrintModule::gathered.text.clear();
+    printToPdf();
+    PrintModule::runPrint(0, 0);
+    const QList<PdfText::Word> words = printed().words(1);
+    ASSERT_FALSE(words.isEmpty());
+    // The printer draws 18 points left of the page's frame: the right margin ends at 612 - 72 - 18.
+    const double firstTop = words.front().box.top();
+    double firstLineRight = 0;
+    double lastRight = 0;
+    for (const PdfText::Word& word : words) {
+        if (qAbs(word.box.top() - firstTop) < 1)
+            firstLineRight = std::max(firstLineRight, word.box.right());
+        lastRight = word.box.right();
+    }
+    EXPECT_NEAR(firstLineRight, 522, 1.5);
+    EXPECT_LT(lastRight, 500) << "the paragraph's last line keeps its normal spaces";
+    EXPECT_NEAR(words.front().box.left(), 72 - 18, 1.5);
+}

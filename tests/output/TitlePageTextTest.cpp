@@ -1,0 +1,68 @@
+#include "output/TitlePageText.h"
+
+#include "editor/CanvasFieldModel.h"
+
+#include <gtest/gtest.h>
+
+TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
+{
+    CanvasFieldModel field;
+    charProps fieldTemplate;
+    fieldTemplate.bold = true;
+    fieldTemplate.element = 3;
+    fieldTemplate.textcolor = 0xff0000;
+    field.props = {};
+    field.props.append(fieldTemplate);
+    charProps edited;
+    edited.italic = true;
+    edited.LM = QStringLiteral("0.00");
+    edited.RM = QStringLiteral("1.25");
+    edited.linespacing = 1.0f;
+    edited.spacebefore = 2;
+    edited.linenum = 7;
+    edited.lineStart = edited.forceBreak = edited.misSpelled = edited.unMarked = true;
+    edited.ID = QStringLiteral("word");
+    edited.wordLength = 4;
+    edited.stepNumber = 9;
+    field.props.append(edited);
+    field.props.append(edited);
+    field.setTextValue(QStringLiteral("Ab"));
+
+    QString titleData;
+    QList<charProps> TPProps;
+    int TPCount = -1;
+    TitlePageText::snapshot(field, titleData, TPProps, TPCount);
+    EXPECT_EQ(titleData, QStringLiteral("Ab"));
+    ASSERT_EQ(TPCount, 2);
+    ASSERT_EQ(TPProps.size(), 3);
+    EXPECT_FALSE(TPProps.at(0).bold) << "element 0 is blank, not the field's template";
+    EXPECT_EQ(TPProps.at(0).element, 0);
+    const charProps& copy = TPProps.at(2);
+    EXPECT_TRUE(copy.italic);
+    EXPECT_EQ(copy.LM, QStringLiteral("0.00"));
+    EXPECT_EQ(copy.RM, QStringLiteral("1.25"));
+    EXPECT_EQ(copy.linespacing, 1.0f);
+    EXPECT_EQ(copy.spacebefore, 2);
+    EXPECT_EQ(copy.linenum, 0);
+    EXPECT_FALSE(copy.lineStart || copy.forceBreak || copy.misSpelled || copy.unMarked);
+    EXPECT_TRUE(copy.ID.isEmpty());
+    EXPECT_EQ(copy.wordLength, 0);
+    EXPECT_EQ(copy.stepNumber, 0);
+
+    TPProps[1].bold = true;
+    EXPECT_FALSE(field.props[1].bold) << "the field's records are only read";
+}
+
+TEST(TitlePageText, anEmptyFieldGivesOnlyTheBlankRecord)
+{
+    CanvasFieldModel field;
+    field.props = {};
+    field.props.append(charProps{});
+    QString titleData = QStringLiteral("old");
+    QList<charProps> TPProps(5);
+    int TPCount = 4;
+    TitlePageText::snapshot(field, titleData, TPProps, TPCount);
+    EXPECT_TRUE(titleData.isEmpty());
+    EXPECT_EQ(TPProps.size(), 1);
+    EXPECT_EQ(TPCount, 0);
+}
