@@ -131,6 +131,8 @@ inline QList<bool> exportCharacterTicks;
 // progress shares the whole export spends.
 void buildTaskData(int shares);
 void buildProfileData();
+// The character arc report of the ticked characters and steps (ArcReport.h).
+void buildArcData();
 
 // Layout lookups on the gathered text (ExportModuleMetrics.cpp); the PDF and HTML writers lay out this
 // text too. Margins are in pixels at zoom 1.
