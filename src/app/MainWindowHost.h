@@ -91,6 +91,7 @@ public:
     // without one (the output fails as on a missing field).
     virtual CanvasField* scriptField() { return nullptr; }
     virtual CanvasField* titleField() { return nullptr; }
+    virtual CanvasField* notesField() { return nullptr; }
     virtual CanvasField* storyTaskTitleField() { return nullptr; }
     virtual CanvasField* titlePageField() { return nullptr; }
     // The PowerView structure list, and the colour of the block that holds a step (0-based).

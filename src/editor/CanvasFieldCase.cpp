@@ -4,6 +4,8 @@
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
 
+#include <algorithm>
+
 // The case commands: the selection is replaced by its re-cased text through addText, as one text change,
 // and every new character takes back the format of the character it came from.
 
@@ -14,6 +16,11 @@ namespace {
 QList<charProps> formatsOfPieces(const QList<charProps>& sources, const QString& source,
                                  const QList<int>& pieceLengths)
 {
+    // Nearly always every piece is as long as its character: the new text's formats are the old ones,
+    // shared rather than copied.
+    if (pieceLengths.size() == sources.size() &&
+        std::all_of(pieceLengths.cbegin(), pieceLengths.cend(), [](int length) { return length == 1; }))
+        return sources;
     QList<charProps> formats;
     formats.reserve(sources.size());
     qsizetype at = 0;

@@ -12,6 +12,7 @@
 #include "platform/FlagGuard.h"
 #include "platform/SystemClipboard.h"
 
+#include <QHash>
 #include <QScopeGuard>
 
 namespace {
@@ -95,6 +96,17 @@ void CanvasField::parseText(const QString& text)
             r.linespacing = isBreak ? static_cast<float>(getLineSpacing(element)) : 0.0F;
             return r;
         };
+        // Each record looks its element's format up by name: a break's is made once per element, and one
+        // record serves every character (a character is an Action whatever its line's element).
+        QHash<int, charProps> breaks;
+        const auto breakRecord = [&](int element) -> const charProps& {
+            auto made = breaks.find(element);
+            if (made == breaks.end())
+                made = breaks.insert(element, record(true, element));
+            return *made;
+        };
+        const charProps character = record(false, actionElement);
+        clipProps.reserve(text.size() + 1);
         bool anyUsed = false;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString& raw = lines.at(i);
@@ -111,17 +123,14 @@ void CanvasField::parseText(const QString& text)
             const bool continues = !classifier.newParagraph && classifier.lastElement == element;
             classifier.lastElement = element;
             clipText += continues ? QChar(u' ') : paragraphEnd;
-            clipProps.append(record(!continues, element));
+            clipProps.append(continues ? character : breakRecord(element));
             clipText += line;
-            // One record serves every character of the line: each looks its element's format up by name.
-            const charProps character = record(false, element);
-            for (qsizetype k = 0; k < line.size(); ++k)
-                clipProps.append(character);
+            clipProps.insert(clipProps.size(), line.size(), character);
             anyUsed = true;
         }
         clipText += paragraphEnd;
         if (anyUsed) {
-            clipProps.append(record(true, classifier.lastElement));
+            clipProps.append(breakRecord(classifier.lastElement));
         } else {
             // Nothing but furniture: a lone break without an element or margins.
             charProps lone = record(true, 0);

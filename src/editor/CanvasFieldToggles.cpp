@@ -13,31 +13,26 @@ void CanvasField::restyleSelection(int last, const QString& menuText, bool allRe
 {
     const int first = SelStart;
     const int end = std::min(last, propsBound());
-    QList<charProps> before, after;
-    // A whole script's copies grown a record at a time are moved over and over.
+    auto action = std::make_shared<StyleAction>(this);
+    action->pos = first;
+    // A whole script's snapshots grown a record at a time are moved over and over.
     if (Undoable && end >= first) {
-        before.reserve(end - first + 1);
-        after.reserve(end - first + 1);
+        action->oldStyle.reserve(end - first + 1);
+        action->newStyle.reserve(end - first + 1);
     }
     int notedStep = -1;
     for (int i = first; i <= end; ++i) {
         if (FullContentMode)
             saveStepChanges(i, notedStep);
         if (Undoable)
-            before.append(formatCopy(i));
+            action->oldStyle.append(props[i]);
         if (allRecords || i == 1 || !props[i].isLineBreak)
             change(props[i]);
         if (Undoable)
-            after.append(formatCopy(i));
+            action->newStyle.append(props[i]);
     }
-    if (!Undoable || (last < first && !recordEmpty))
-        return;
-    // The copies are fresh already: moved into the record rather than copied a second time.
-    auto action = std::make_shared<StyleAction>(this);
-    action->pos = first;
-    action->oldStyle = std::move(before);
-    action->newStyle = std::move(after);
-    FireModifiedEvent(action, menuText);
+    if (Undoable && (last >= first || recordEmpty))
+        FireModifiedEvent(action, menuText);
 }
 
 void CanvasField::showRestyled(int wrapBound, bool render)

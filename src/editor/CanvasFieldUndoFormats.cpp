@@ -61,7 +61,7 @@ void CanvasField::replayStyle(const StyleAction& record, ReplayFrame& frame)
     TextSelected = true;
     int notedStep = -1;
     for (int k = 0; k <= n && p + k <= textLength(); ++k) {
-        restoreKeptFields(props[p + k], record.oldStyle[k], true, false);
+        restoreKeptFields(props[p + k], record.oldStyle.at(k), true, false);
         saveStepChanges(p + k, notedStep);
     }
     FireModifiedEvent(record.inverse(), QString());

@@ -2,16 +2,33 @@
 
 #include "app/UnicodeStuff.h"
 
+#include <array>
 #include <functional>
 
 namespace {
 
-// Walks the text a code point at a time; each piece the rule gives is appended with its length.
-CaseMapping mapEach(const QString& text, const std::function<QString(const QString&)>& rule)
+using Rule = std::function<QString(const QString&)>;
+
+// Walks the text a code point at a time; each piece the rule gives is appended with its length. A rule
+// that depends on the character alone (pure) is asked once per ASCII character met: a script is mostly
+// ASCII, and a string made and mapped per character was most of a whole-script command's time.
+CaseMapping mapEach(const QString& text, const Rule& rule, bool pure = false)
 {
     CaseMapping result;
     result.text.reserve(text.size());
+    result.pieceLengths.reserve(text.size());
+    std::array<QString, 128> asciiPieces;
     for (qsizetype i = 0; i < text.size();) {
+        const char16_t unit = text.at(i).unicode();
+        if (pure && unit < asciiPieces.size()) {
+            QString& piece = asciiPieces[unit];
+            if (piece.isNull())
+                piece = rule(QString(QChar(unit)));
+            result.text += piece;
+            result.pieceLengths.append(static_cast<int>(piece.size()));
+            ++i;
+            continue;
+        }
         const qsizetype width = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString piece = rule(text.mid(i, width));
         result.text += piece;
@@ -44,12 +61,14 @@ namespace CaseRules {
 
 CaseMapping upper(const QString& text)
 {
-    return mapEach(text, [](const QString& c) { return sameLength(c, UnicodeStuff::Upper(c)); });
+    return mapEach(
+        text, [](const QString& c) { return sameLength(c, UnicodeStuff::Upper(c)); }, true);
 }
 
 CaseMapping lower(const QString& text)
 {
-    return mapEach(text, [](const QString& c) { return sameLength(c, UnicodeStuff::Lower(c)); });
+    return mapEach(
+        text, [](const QString& c) { return sameLength(c, UnicodeStuff::Lower(c)); }, true);
 }
 
 CaseMapping title(const QString& text)
@@ -77,10 +96,13 @@ CaseMapping title(const QString& text)
 
 CaseMapping toggle(const QString& text)
 {
-    return mapEach(text, [](const QString& c) {
-        const QString upperForm = UnicodeStuff::Upper(c);
-        return upperForm == c ? UnicodeStuff::Lower(c) : upperForm;
-    });
+    return mapEach(
+        text,
+        [](const QString& c) {
+            const QString upperForm = UnicodeStuff::Upper(c);
+            return upperForm == c ? UnicodeStuff::Lower(c) : upperForm;
+        },
+        true);
 }
 
 } // namespace CaseRules

@@ -27,6 +27,15 @@ public:
     {
         if (count <= 0)
             return;
+        if (mData.empty()) {
+            // A new store made whole (an Undo putting a whole script back): each record is built once in
+            // its place rather than filled blank first and then overwritten.
+            mData.reserve(static_cast<std::size_t>(count));
+            for (qsizetype k = 0; k < count; ++k)
+                mData.push_back(make(k));
+            mGapStart = mGapEnd = count;
+            return;
+        }
         openGap(at, count);
         for (qsizetype k = 0; k < count; ++k)
             mData[static_cast<std::size_t>(mGapStart + k)] = make(k);

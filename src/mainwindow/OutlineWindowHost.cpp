@@ -151,6 +151,10 @@ CanvasField* OutlineWindowHost::titleField()
 {
     return main().TitleField;
 }
+CanvasField* OutlineWindowHost::notesField()
+{
+    return main().NotesField;
+}
 CanvasField* OutlineWindowHost::storyTaskTitleField()
 {
     return main().STTitleField;

@@ -41,6 +41,7 @@ public:
     std::optional<FocusedFieldState> focusedField() const override;
     CanvasField* scriptField() override;
     CanvasField* titleField() override;
+    CanvasField* notesField() override;
     CanvasField* storyTaskTitleField() override;
     CanvasField* titlePageField() override;
     Listbox* powerViewList() override;

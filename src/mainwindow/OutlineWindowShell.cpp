@@ -343,7 +343,21 @@ const DeferredAction deferredActions[] = {
     {"OpenLastProject", &OutlineWindow::openLastProject},
 };
 
+const DeferredAction* deferredAction(const QString& name)
+{
+    const auto found =
+        std::find_if(std::begin(deferredActions), std::end(deferredActions),
+                     [&](const DeferredAction& action) { return name == QLatin1String(action.name); });
+    return found == std::end(deferredActions) ? nullptr : found;
+}
+
 } // namespace
+
+bool OutlineWindow::deferredActionBuilt(const QString& action) const
+{
+    const DeferredAction* found = deferredAction(action);
+    return found && (found->run || services.has(QLatin1String(found->service)));
+}
 
 QStringList OutlineWindow::deferredActionNames()
 {
@@ -355,10 +369,8 @@ QStringList OutlineWindow::deferredActionNames()
 
 void OutlineWindow::GlitchTimer_Action()
 {
-    const auto found = std::find_if(
-        std::begin(deferredActions), std::end(deferredActions),
-        [&](const DeferredAction& action) { return GlitchAction == QLatin1String(action.name); });
-    if (found == std::end(deferredActions))
+    const DeferredAction* found = deferredAction(GlitchAction);
+    if (!found)
         return;
     try {
         if (found->run)

@@ -145,6 +145,20 @@ int getlsValue(int position);
 int getHeaderOffset();
 int getFooterOffset();
 
+// The page of the export in pixels at zoom 1, set by the export's reset, and the line table the writers
+// read (ExportModuleWrap.cpp): the first position of every line with the end after the last, the page of
+// every line, both with a placeholder 0. Line i is the text from nLines[i] up to nLines[i + 1].
+inline int pageWidth = 0;
+inline int pageHeight = 0;
+inline QList<int> nLines;
+inline QList<int> PageAtLine;
+inline int lines = 0;
+inline int Pages = 0;
+// Lays the converted text out into lines and pages in the export font, with smart page breaks for the
+// scheduling export; plainWrap makes one line of every paragraph.
+void pageWrap();
+void plainWrap();
+
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 
 // The export under way: the target chosen, its extension (".jpg" or ".bmp") and the factors ticked in

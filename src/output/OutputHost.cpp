@@ -33,6 +33,11 @@ CanvasField& titleField()
     return requireObject(host().titleField(), "title field");
 }
 
+CanvasField& notesField()
+{
+    return requireObject(host().notesField(), "notes field");
+}
+
 CanvasField& storyTaskTitleField()
 {
     return requireObject(host().storyTaskTitleField(), "story task title field");

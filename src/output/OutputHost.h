@@ -15,6 +15,7 @@ Listbox& outlineList();
 Listbox& powerViewList();
 CanvasField& scriptField();
 CanvasField& titleField();
+CanvasField& notesField();
 CanvasField& storyTaskTitleField();
 CanvasField& titlePageField();
 Listbox& storyTaskList();

@@ -63,7 +63,7 @@ void OutputWrap::setUp()
     out.styledLines.clear();
     out.Pages = 1;
     if (page.rightMargin < in.hWidth) {
-        lineWidth = marginBase = page.width - 2 * in.hWidth;
+        lineWidth = marginBase = NumberText::toInt32(page.width - 2 * in.hWidth);
     } else {
         lineWidth = page.width - page.leftMargin - page.rightMargin;
         marginBase = page.width;

@@ -42,8 +42,9 @@ public:
         int lineHeight = 0;
         // The width of "(" a parenthetical's later lines lose: whole on print, with its fraction on PDF.
         double bracketWidth = 0;
-        // The width of "H", the room kept at each side when the right margin is narrower.
-        int hWidth = 0;
+        // The width of "H", the room kept at each side when the right margin is narrower; the export keeps
+        // its fraction until the body width is truncated.
+        double hWidth = 0;
         Page page;
         bool scriptMode = false;
         bool smartBreaks = false;

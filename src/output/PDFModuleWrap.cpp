@@ -15,7 +15,7 @@ void pdfWrap()
         const int footerOffset = getFooterOffset();
         // In the face the document holds: after the width tables, the bold italic one.
         const PdfDocument& doc = requireObject(pdfDoc.get(), "PDFModule.pdfDoc");
-        const int hWidth = NumberText::toInt32(doc.GetTextWidth(QStringLiteral("H")));
+        const double hWidth = NumberText::toInt32(doc.GetTextWidth(QStringLiteral("H")));
         OutputWrap wrap({data,
                          ExportModule::gathered.props,
                          wrapWidths,

@@ -47,6 +47,34 @@ inline int bottomMargin = 0;
 // The page the job draws on; none when the print dialog was cancelled or no preview could be made.
 inline std::unique_ptr<PrintPage> g;
 inline bool printPreview = false;
+
+// The job's switches, derived from the options by resetPrint (PrintModuleReset.cpp): a structure key
+// page, coloured blocks behind step titles, the number of the first body page.
+inline bool addKey = false;
+inline bool showPVBlock = false;
+inline int firstPage = 1;
+// Where scene numbers stand, in pixels of the unzoomed page from the left and right edges.
+inline bool printSceneNumberLeft = false;
+inline bool printSceneNumberRight = false;
+inline float printSceneNumberLM = 0;
+inline float printSceneNumberRM = 0;
+inline bool printSceneNumberBold = false;
+// The header and footer bands of the job: shown or not, their height in pixels at the zoom, and their
+// margins in pixels of the unzoomed page.
+inline bool showHeader = false;
+inline bool showFooter = false;
+inline int hOffset = 0;
+inline int fOffset = 0;
+inline int hLM = 0;
+inline int hRM = 0;
+inline int fLM = 0;
+inline int fRM = 0;
+// Clears the previous job and derives the job's switches from the options, the script field and the
+// preferences; resetHF measures the header and footer bands at the current zoom.
+void resetPrint();
+void resetHF();
+// The kind's fonts, page geometry and band sizes; with refresh, the preview is rendered again.
+void updateSettings(bool refresh);
 // The text the current print or preview gathered, with its kind and options.
 inline GatheredText gathered;
 inline QString& printAction = gathered.action;
@@ -55,6 +83,23 @@ inline Dictionary<QVariant>& printDictionary = gathered.options;
 inline QList<int> sceneNumbers;
 inline double zoomRatio = 1.0;
 inline double lastZoomRatio = 0;
+// The preview's horizontal scale (never below zoomRatio), the view last rendered, the title and key pages
+// of the job and the preview pages drawn so far in this rendering pass.
+inline double widthZoomRatio = 1.0;
+inline int lastCurrentPage = 0;
+inline int lastPagesViewed = 0;
+inline int titlePageCount = 0;
+inline int keyPageCount = 0;
+inline int pagesDisplayed = 0;
+inline bool noRenderPreview = false;
+// The gathered text as the job draws it, and its last valid position.
+inline QString& printText = gathered.text;
+inline QList<charProps>& printProps = gathered.props;
+inline int& propsCount = gathered.propsCount;
+inline QString& printHText = gathered.headerText;
+inline QString& printHStyle = gathered.headerStyle;
+inline QString& printFText = gathered.footerText;
+inline QString& printFStyle = gathered.footerStyle;
 // The graph of the current job, and the factors ticked in the wizard's list, Action first.
 inline std::shared_ptr<Picture> factorGraph;
 inline std::array<bool, 13> printFactors{};
@@ -123,6 +168,35 @@ inline int lines = 0;
 inline int Pages = 0;
 inline QList<int> styledLines;
 void printWrap();
+
+// Draws one laid-out line at its baseline y (PrintModuleRender.cpp): the paragraph's margins and
+// alignment, justified spaces, scene numbers, the PowerView band and each character's own style. The
+// band, once started at a coloured step heading, lasts until the line holding the step's end.
+inline bool renderPowerView = false;
+inline QColor PVColor;
+void renderLine(const QString& text, int lineStart, double y, int carrier, int lineNumber);
+
+// The marks of a screenplay's page break (PrintModuleMarks.cpp): "(MORE)" and "(CONTINUED)" at the foot
+// of a page, "CONTINUED:" with the scene's numbers and the repeated cue at the head of the next.
+bool renderContinued(int line);
+void renderPageTop(int start, int line, double y);
+void renderPageBottom(double y, int nextStart, int nextLine);
+// The header and footer bands of a body page, tags replaced, each character in its own style
+// (PrintModuleHeaderFooter.cpp).
+inline QString HFText;
+inline int HFCount = 0;
+inline bool HFBold = false;
+void createHeader(int pageNumber);
+void createFooter(int pageNumber);
+void setHFProps(const QString& text, const QString& style);
+void renderHF(bool header);
+// The structure key's pages, one row per PowerView section or point, before the body (PrintModuleKey.cpp).
+void createKey(int currentPage, int pagesViewed);
+// Draws the job page by page (PrintModuleRun.cpp): every page within the printer's range, or the one or
+// two pages of the preview's view from currentPage.
+void runPrint(int currentPage, int pagesViewed);
+// Sends the drawing to the preview's second page, in the body font.
+void useSecondPreviewPage();
 
 // Steps ticked in the print wizard's step list, by row; the wizard sets them before every run.
 inline QList<bool> printSteps;

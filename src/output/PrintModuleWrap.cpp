@@ -16,7 +16,7 @@ void printWrap()
         // "H" is measured unzoomed, as every other width of the layout; the page then draws at the zoom.
         Graphics& page = requireObject(g.get(), "PrintModule.g").graphics();
         page.TextSize = printSize;
-        const int hWidth = NumberText::toInt32(page.StringWidth(QStringLiteral("H")));
+        const double hWidth = NumberText::toInt32(page.StringWidth(QStringLiteral("H")));
         page.TextSize = printSize * zoomRatio;
         OutputWrap wrap({printData,
                          gathered.props,

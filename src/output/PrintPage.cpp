@@ -7,6 +7,11 @@
 #include <QPainter>
 #include <QPrinter>
 
+void PrintPage::NextPage()
+{
+    throw RuntimeException::outOfBounds(QStringLiteral("This page has no next sheet."));
+}
+
 PrinterPage::PrinterPage(std::unique_ptr<QPrinter> printer)
     : mPrinter(std::move(printer)), mPainter(std::make_unique<QPainter>())
 {
@@ -38,6 +43,22 @@ void PrinterPage::end()
 {
     if (mPainter->isActive())
         mPainter->end();
+}
+
+void PrinterPage::NextPage()
+{
+    if (!mPrinter->newPage())
+        throw RuntimeException::io(QStringLiteral("The printer could not start a new page."));
+}
+
+int PrinterPage::FirstPage() const
+{
+    return mPrinter->fromPage() > 0 ? mPrinter->fromPage() : 1;
+}
+
+int PrinterPage::LastPage() const
+{
+    return mPrinter->toPage() > 0 ? mPrinter->toPage() : INT_MAX;
 }
 
 void PicturePage::drawPicture(Picture& picture, int x, int y)

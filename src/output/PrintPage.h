@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <memory>
 
 class Graphics;
@@ -17,6 +18,11 @@ public:
     // Draws and measures on the page itself, in the page's units.
     virtual Graphics& graphics() = 0;
     virtual void end() = 0;
+    // Starts the next sheet of a printed job; a page of one sheet (a picture) fails.
+    virtual void NextPage();
+    // The range chosen in the print dialog, counted from 1; every page when none was chosen.
+    virtual int FirstPage() const { return 1; }
+    virtual int LastPage() const { return INT_MAX; }
 };
 
 // The printer's page: whatever the printer's resolution, one unit is 1/72 inch.
@@ -29,6 +35,9 @@ public:
     void drawPicture(Picture& picture, int x, int y) override;
     Graphics& graphics() override;
     void end() override;
+    void NextPage() override;
+    int FirstPage() const override;
+    int LastPage() const override;
 
 private:
     std::unique_ptr<QPrinter> mPrinter;

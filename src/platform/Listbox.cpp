@@ -45,8 +45,15 @@ public:
         painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
         const bool ownBackground = mList->eventCellBackgroundPaint(*painter, row, index.column());
         painter->restore();
-        if (!ownBackground || mList->isCheckboxCell(row, index.column())) {
+        if (!ownBackground) {
             QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        if (mList->isCheckboxCell(row, index.column())) {
+            // The check box over the list's own background, which no selection highlight covers.
+            QStyleOptionViewItem unselected(option);
+            unselected.state &= ~QStyle::State_Selected;
+            QStyledItemDelegate::paint(painter, unselected, index);
             return;
         }
         // The background is the list's own: no selection highlight of the style, the text in the colour

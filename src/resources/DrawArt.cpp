@@ -1,7 +1,7 @@
 // Draws the splash picture, the dialogue spotlight's empty state, the two balls of the start-up
 // animation, the status bar's two section arrows and its progress pattern, the step lists' row icons, the
-// step console's buttons, the title's toggle arrow and the notepad's binding and edge. Run at build
-// time; the pictures are ours, made from shapes alone.
+// output wizards' header arrow, the step console's buttons, the title's toggle arrow and the notepad's
+// binding and edge. Run at build time; the pictures are ours, made from shapes alone.
 #include "ArtProgram.h"
 
 #include <QImage>
@@ -302,6 +302,20 @@ QImage drawEdge()
     return image;
 }
 
+// The output wizards' breadcrumb separator: a pale wedge pointing right on white, which the header keys
+// out over its blue band.
+QImage drawHeaderArrow()
+{
+    QImage image = whiteImage(10, 12);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(214, 230, 248));
+    const QPointF wedge[] = {{1, 1}, {9, 6}, {1, 11}};
+    painter.drawPolygon(wedge, 3);
+    return image;
+}
+
 bool saveArt(const QString& folder)
 {
     // Saved in PNG form under the names the program asks for; the readers go by the content.
@@ -325,7 +339,7 @@ bool saveArt(const QString& folder)
         !save(drawStepMarker(), "stepmarker.gif") || !save(drawBackArrow(), "backArrow.gif") ||
         !save(drawBackArrowMask(), "backArrowMask.gif") || !save(drawSpiral(), "spiral.gif") ||
         !save(drawEdge(), "edge.gif") || !save(drawMarker(), "ball.gif") ||
-        !save(drawMarkerMask(), "ballmask.gif"))
+        !save(drawMarkerMask(), "ballmask.gif") || !save(drawHeaderArrow(), "arrow.gif"))
         return false;
     for (const char* name : {"first", "back", "add", "delete", "forward", "last", "up", "down", "reflist",
                              "userlist", "showcontent"})

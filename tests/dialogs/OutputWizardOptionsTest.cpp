@@ -91,6 +91,13 @@ protected:
         return *pane.Sections.at(size_t(section))->Items.at(size_t(item));
     }
 
+    // The arc walks its character page first, which needs one character in the project.
+    void addCharacter()
+    {
+        window->CharacterList->AddRow(
+            QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("AAAAAAAAAA")});
+    }
+
     QStringList chooserCalls;
     QList<QColor> answers;
 };
@@ -202,12 +209,14 @@ TEST_F(WizardOptions, rememberedFlagsComeBackUnchangedThroughTheWriters)
 
 TEST_F(WizardOptions, pagesThatBuildNothingLeaveThePaneAsItWas)
 {
+    addCharacter();
     ExportWindow& exporter = openExport();
     exporter.NextButton->click();
     ASSERT_EQ(exporter.index, 1);
     EXPECT_TRUE(exporter.optionsCanvas->Sections.empty()) << "the outline's step page builds no options";
 
     choose(exporter, QStringLiteral("Arc"));
+    exporter.CharacterListbox->setCellCheck(0, 0, true);
     clickItem(*exporter.formatCanvas, 0, 2);
     exporter.NextButton->click();
     exporter.NextButton->click();
@@ -222,6 +231,7 @@ TEST_F(WizardOptions, pagesThatBuildNothingLeaveThePaneAsItWas)
 
     PrintWindow& printer = openPrint();
     choose(printer, QStringLiteral("Arc"));
+    printer.CharacterListbox->setCellCheck(0, 0, true);
     printer.NextButton->click();
     ASSERT_EQ(printer.index, 1);
     const PreferencePaneSection* printed = printer.optionsCanvas->Sections.front().get();
@@ -334,8 +344,10 @@ TEST_F(WizardOptions, theSwatchPicksAColourOnlyWithinItsFrame)
 
 TEST_F(WizardOptions, noStructureHeadingsHoldsTheStructureKeyOff)
 {
+    addCharacter();
     PrintWindow& printer = openPrint();
     choose(printer, QStringLiteral("Arc"));
+    printer.CharacterListbox->setCellCheck(0, 0, true);
     printer.NextButton->click();
     printer.NextButton->click();
     PreferencePane& pane = *printer.optionsCanvas;

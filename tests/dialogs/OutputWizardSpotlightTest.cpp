@@ -34,6 +34,7 @@ protected:
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             boxes << box.TitleText->text() + QLatin1Char('|') + box.ExplanationText->text();
+            windowTitles << box.windowTitle();
             box.ButtonPressed = 0;
             box.hide();
         });
@@ -83,6 +84,7 @@ protected:
 
     QList<OutputWizard*> opened;
     QStringList boxes;
+    QStringList windowTitles;
 };
 
 TEST_F(OutputWizardSpotlight, TheExportWizardShowsThePageOnItsSecondStepAndRefusesWithoutData)
@@ -146,6 +148,7 @@ TEST_F(OutputWizardSpotlight, ThePrintWizardShowsThePageAtOnceAndRefusesPrintAnd
     wizard.PreviewButton->click();
     EXPECT_EQ(boxes, (QStringList{"Print Failed|There is no Spotlight data to print.",
                                   "Preview Failed.|There is no Spotlight data to preview."}));
+    EXPECT_EQ(windowTitles.mid(windowTitles.size() - 2), (QStringList{"Print Failed", "PreviewFailed."}));
 }
 
 TEST_F(OutputWizardSpotlight, TheWheelScrollsOnlyOnTheSpotlightPage)

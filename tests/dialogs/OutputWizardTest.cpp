@@ -14,6 +14,7 @@
 #include "platform/Picture.h"
 #include "undo/UndoableListbox.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -53,6 +54,7 @@ TEST_F(OutputWizards, PrintingTheFactorsNeedsOneTickedAndPrintsAtOnceWithoutRefe
     EXPECT_EQ(print.NextButton->text(), QStringLiteral("&Print"));
     EXPECT_TRUE(print.PreviewButton->isEnabled());
 
+    print.checkAllCheckbox->click();
     print.NextButton->click();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Please select at least one ZeruDezeri.")});
     EXPECT_EQ(printed, 0);
@@ -89,7 +91,8 @@ TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
 {
     PrintWindow& print = openPrint();
     print.FactorRadioButton->click();
-    print.FactorListbox->setCellCheck(2, 0, true);
+    print.FactorListbox->setCellCheck(2, 0, false);
+    print.StepListbox->setCellCheck(0, 0, false);
     print.PreviewButton->click();
     ASSERT_TRUE(PreviewWindow::exists());
     PreviewWindow& preview = PreviewWindow::instance();
@@ -99,10 +102,15 @@ TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
 
     preview.printAction();
     EXPECT_EQ(window->GlitchAction, QStringLiteral("PrintPreview"));
+    PrintModule::printSteps.clear();
+    PrintModule::printFactors.fill(true);
     print.Event_Activate();
     print.Event_Activate();
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(PrintModule::doPrint);
+    EXPECT_EQ(PrintModule::printSteps, OutputWizard::rowChecks(*print.StepListbox))
+        << "the preview's Print copies the checks";
+    EXPECT_FALSE(PrintModule::printFactors[2]);
     ImplicitInstance<PreviewWindow>::release();
 }
 
@@ -144,7 +152,8 @@ TEST_F(OutputWizards, TheExportOfAKindNotBuiltYetSaysSoAndPostsNothing)
     ASSERT_EQ(ExportModule::exportAction, QStringLiteral("Outline"));
     window->GlitchAction.clear();
     exporter.runExport();
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("This version of Storyloom cannot export Outline files yet.")});
+    EXPECT_EQ(boxes,
+              QStringList{QStringLiteral("This version of Storyloom cannot export Outline files yet.")});
     EXPECT_TRUE(window->GlitchAction.isEmpty());
 }
 

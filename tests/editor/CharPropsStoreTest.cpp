@@ -68,3 +68,32 @@ TEST(CharPropsStore, matchesAPlainArrayUnderRandomEdits)
         ASSERT_EQ(store[i].LM, reference[i].LM);
     }
 }
+
+// A new store made whole in one insertion then takes insertions and removals at its start, middle and end.
+TEST(CharPropsStore, aStoreMadeWholeTakesEditsAnywhere)
+{
+    const auto record = [](int number) {
+        charProps made;
+        made.stepNumber = number;
+        return made;
+    };
+    CharPropsStore store;
+    QList<charProps> reference;
+    store.insertMade(0, 200, [&](qsizetype k) { return record(static_cast<int>(k)); });
+    for (int k = 0; k < 200; ++k)
+        reference.append(record(k));
+    const QList<charProps> added = {record(1000), record(1001)};
+    for (const qsizetype at : {qsizetype(0), qsizetype(101), store.size() + 2}) {
+        store.insert(at, added);
+        reference.insert(at, added[0]);
+        reference.insert(at + 1, added[1]);
+    }
+    store.remove(50, 100);
+    reference.remove(50, 100);
+    store.insertMade(store.size(), 3, [&](qsizetype k) { return record(static_cast<int>(2000 + k)); });
+    for (int k = 0; k < 3; ++k)
+        reference.append(record(2000 + k));
+    ASSERT_EQ(store.size(), reference.size());
+    for (qsizetype i = 0; i < reference.size(); ++i)
+        EXPECT_EQ(store[i].stepNumber, reference[i].stepNumber) << i;
+}

@@ -1,5 +1,6 @@
 #include "TypingFieldHost.h"
 
+#include "app/UnicodeStuff.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CaseRules.h"
 #include "platform/RuntimeException.h"
@@ -402,6 +403,35 @@ TEST(CaseRules, toggleCase)
     EXPECT_EQ(ligature.text, QStringLiteral("AFI"));
     EXPECT_EQ(ligature.pieceLengths, QList<int>({1, 2}));
     EXPECT_EQ(CaseRules::upper(QStringLiteral("\u00DF\uFB01")).text, QStringLiteral("\u00DF\uFB01"));
+}
+
+// Every ASCII character, met more than once among characters beyond ASCII, re-cased as the case tables
+// map it alone.
+TEST(CaseRules, everyAsciiCharacterMapsAsTheTablesMapIt)
+{
+    QString ascii;
+    for (char16_t unit = 1; unit < 128; ++unit)
+        ascii += QChar(unit);
+    const QString text = ascii + QStringLiteral("\u00E9\u00DF\uFB01") + ascii + QStringLiteral("\u0131");
+    QString upper, lower;
+    for (const QChar c : text) {
+        const QString character(c);
+        const QString upperForm = UnicodeStuff::Upper(character);
+        const QString lowerForm = UnicodeStuff::Lower(character);
+        upper += upperForm.size() == 1 ? upperForm : character;
+        lower += lowerForm.size() == 1 ? lowerForm : character;
+    }
+    EXPECT_EQ(CaseRules::upper(text).text, upper);
+    EXPECT_EQ(CaseRules::lower(text).text, lower);
+    const QString twice = ascii + ascii;
+    const CaseMapping toggled = CaseRules::toggle(twice);
+    for (qsizetype k = 0; k < twice.size(); ++k) {
+        const QString character = twice.mid(k, 1);
+        const QString upperForm = UnicodeStuff::Upper(character);
+        EXPECT_EQ(toggled.text.mid(k, 1),
+                  upperForm == character ? UnicodeStuff::Lower(character) : upperForm);
+    }
+    EXPECT_EQ(toggled.pieceLengths, QList<int>(toggled.text.size(), 1));
 }
 
 TEST(CaseFrame, keepsEachCharactersStyleAndSelectsTheRangeAgain)

@@ -22,12 +22,14 @@ public:
 
     CanvasField* scriptField() override { return &script; }
     CanvasField* titleField() override { return &title; }
+    CanvasField* notesField() override { return &notes; }
     CanvasField* titlePageField() override { return &titlePage; }
     Listbox* powerViewList() override { return structure; }
     QColor pvColor(int step) override { return stepColours.value(step, QColor(255, 255, 255)); }
 
     CanvasField script;
     CanvasField title;
+    CanvasField notes;
     CanvasField titlePage;
     Listbox* structure;
     QMap<int, QColor> stepColours;

@@ -178,12 +178,12 @@ TEST(EditorRecords, aSnapshotKeepsTheFourteenFormatFieldsOnANewRecord)
     const ElementAction element(&field, 4, QStringLiteral("ab"), QStringLiteral("c"), before, after, 0);
     before[0].bold = false;
     before[1].LM = QStringLiteral("9.99");
-    for (const QList<charProps>* kept :
-         {&change.oldStyle, &style.oldStyle, &format.oldStyle, &element.oldStyle})
+    for (const QList<charProps>* kept : {&change.oldStyle, &format.oldStyle, &element.oldStyle})
         EXPECT_EQ(fieldsOf(*kept), fieldsOf(snapshots({1, 2})));
-    for (const QList<charProps>* kept :
-         {&change.newStyle, &style.newStyle, &format.newStyle, &element.newStyle})
+    for (const QList<charProps>* kept : {&change.newStyle, &format.newStyle, &element.newStyle})
         EXPECT_EQ(fieldsOf(*kept), fieldsOf(snapshots({3})));
+    EXPECT_EQ(fieldsOf(style.oldStyle), fieldsOf(snapshots({1, 2})));
+    EXPECT_EQ(fieldsOf(style.newStyle), fieldsOf(snapshots({3})));
     EXPECT_EQ(fieldsOf(change.posBeforeOldProps), fieldsOf(snapshotOf(5)));
     EXPECT_FALSE(change.posBeforeNewProps);
 }

@@ -2,11 +2,11 @@
 
 #include "app/App.h"
 #include "app/Methods.h"
-#include "app/MethodsMessages.h"
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
 #include "controls/PreferencePane.h"
 #include "dialogs/output/ExportOptions.h"
+#include "dialogs/output/ExportRows.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/ExportModule.h"
 #include "output/OptionFlags.h"
@@ -135,17 +135,35 @@ void ExportWindow::setValues()
     });
 }
 
+bool ExportWindow::splitRoleShown() const
+{
+    const QWidget* page = pagePanel->currentWidget();
+    return (page == optionsCanvas->parentWidget() || page == spotlightPage) &&
+           ExportModule::exportDictionary.HasKey(QStringLiteral("html"));
+}
+
+void ExportWindow::copyTicks() const
+{
+    ExportModule::exportSteps = rowChecks(*StepListbox);
+    ExportModule::exportTaskTicks = rowChecks(*TaskListbox);
+    ExportModule::exportCharacterTicks = rowChecks(*CharacterListbox);
+    ExportModule::exportFactors = tickedFactors();
+}
+
 void ExportWindow::runExport()
 {
-    ExportModule::setPVDicts();
-    if (ExportModule::exportAction != QLatin1String("ZeruDezeri")) {
-        Methods::showMsgBox(QStringLiteral("Export Not Available."), QStringLiteral("Export Not Available."),
-                            QStringLiteral("This version of Storyloom cannot export ") +
-                                ExportModule::exportAction + QStringLiteral(" files yet."),
-                            0, QStringLiteral("&OK"), this, false);
-        return;
-    }
-    ExportModule::exportFactors = tickedFactors();
-    if (ExportModule::getExportFile(QStringLiteral("ZeruDezeri")))
-        OutlineWindow::instance().runGlitchTimer(QStringLiteral("ZeruDezeri"));
+    withTrail("ExportWindow.export", [&] {
+        ExportModule::setPVDicts();
+        const auto row = ExportRows::find(ExportModule::exportAction, ExportModule::exportDictionary);
+        if (!row)
+            return;
+        OutlineWindow& main = OutlineWindow::instance();
+        if (!main.deferredActionBuilt(row->action)) {
+            notAvailable(ExportModule::exportAction + QStringLiteral(" files"));
+            return;
+        }
+        copyTicks();
+        if (ExportModule::getExportFile(row->request))
+            main.runGlitchTimer(row->action);
+    });
 }

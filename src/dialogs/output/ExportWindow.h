@@ -18,7 +18,7 @@ public:
     PreferencePane* formatCanvas = nullptr;
 
     void setValues() override;
-    // Asks for the target and posts the kind's export to the main window.
+    // Asks for the target and posts the kind's export to the main window; a cancelled save posts nothing.
     void runExport();
 
 protected:
@@ -33,8 +33,12 @@ protected:
     OptionPage optionPage() const override;
     bool outputsEarly() const override;
     bool skipsStepPage() const override;
+    bool splitRoleShown() const override;
     void finish() override { runExport(); }
 
 private:
+    // The lists' checks as the export reads them, copied before every run.
+    void copyTicks() const;
+
     bool mOpenRun = false;
 };

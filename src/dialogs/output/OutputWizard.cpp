@@ -5,6 +5,7 @@
 #include "app/ReleaseLater.h"
 #include "controls/PreferencePane.h"
 #include "controls/PreferencePaneItem.h"
+#include "controls/picCanvas.h"
 #include "dialogs/spotlight/SpotlightPage.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "output/ZeruDezeri.h"
@@ -66,6 +67,8 @@ OutputWizard::OutputWizard(bool exporting) : mExporting(exporting)
     setWindowTitle(exporting ? QStringLiteral("Export Wizard") : QStringLiteral("Print Wizard"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(wizardWidth, wizardHeight);
+    headerCanvas = place(new picCanvas, this, "headerCanvas", {0, 0, wizardWidth, 35});
+    headerCanvas->setFocusPolicy(Qt::NoFocus);
     createKindButtons();
     createPages();
     createButtons();
@@ -145,6 +148,12 @@ void OutputWizard::createPages()
         control->setGeometry(pageArea);
         pagePanel->addWidget(page);
     }
+    bindList(*StepListbox, QColor(232, 235, 255), true);
+    bindList(*CharacterListbox, QColor(240, 230, 234), true);
+    bindList(*FactorListbox, QColor(253, 227, 192), false);
+    bindList(*TaskListbox, QColor(226, 250, 247), true);
+    connect(optionsCanvas, &PreferencePane::itemSelection, this,
+            [this](const QString& key, bool value) { optionsCanvas_itemSelection(key, value); });
     spotlightPage = new QWidget;
     spotlightPage->setObjectName(QStringLiteral("spotlightPage"));
     pagePanel->addWidget(spotlightPage);
@@ -171,6 +180,8 @@ void OutputWizard::createButtons()
     connect(BackButton, &QPushButton::clicked, this, [this] { BackButton_Action(); });
     connect(NextButton, &QPushButton::clicked, this, [this] { NextButton_Action(); });
     connect(ClosePushButton, &QPushButton::clicked, this, [this] { ClosePushButton_Action(); });
+    // The framework's action follows the program's changes too; NoChange keeps those from the lists.
+    connect(checkAllCheckbox, &QCheckBox::toggled, this, [this] { checkAllCheckbox_Action(); });
 }
 
 QByteArray OutputWizard::trailOf(const char* method) const
@@ -210,7 +221,9 @@ void OutputWizard::setPanel(int position)
         if (const int page = pageFor(position); page >= 0)
             pagePanel->setCurrentIndex(page);
         setNextButton();
+        setHeader();
         setOptions();
+        setCheckbox();
     });
 }
 
@@ -246,13 +259,6 @@ void OutputWizard::NextButton_Action()
 void OutputWizard::ClosePushButton_Action()
 {
     endWindow();
-}
-
-void OutputWizard::fillListboxes()
-{
-    FactorListbox->DeleteAllRows();
-    for (int f = 1; f <= ZeruDezeri::factorCount; ++f)
-        FactorListbox->AddRow({QString(), ZeruDezeri::factorName(f)});
 }
 
 std::array<bool, 13> OutputWizard::tickedFactors() const
@@ -304,28 +310,52 @@ void OutputWizard::saveData()
 
 bool OutputWizard::nextAllowed() const
 {
-    if (pagePanel->currentWidget() == spotlightPage)
-        return spotlightCharacterChosen();
-    if (pagePanel->currentWidget() != FactorListbox->parentWidget())
-        return true;
-    const auto ticked = tickedFactors();
-    return std::find(ticked.begin(), ticked.end(), true) != ticked.end();
+    return withTrail(trailOf("nextAllowed").constData(), [&] {
+        if (pagePanel->currentWidget() == spotlightPage)
+            return spotlightCharacterChosen();
+        const Listbox* list = shownList();
+        return !list || rowChecks(*list).contains(true);
+    });
 }
 
 void OutputWizard::nextMessage()
 {
-    const QString title = mExporting ? QStringLiteral("Can't Export.") : QStringLiteral("Can't Print.");
-    const QString explanation = pagePanel->currentWidget() == spotlightPage
-                                    ? QStringLiteral("Please select a Character.")
-                                    : QStringLiteral("Please select at least one ZeruDezeri.");
-    Methods::showMsgBox(title, title, explanation, 0, QStringLiteral("&OK"), this, false);
+    withTrail(trailOf("nextMessage").constData(), [&] {
+        const QString title = mExporting ? QStringLiteral("Can't Export.") : QStringLiteral("Can't Print.");
+        const Listbox* list = shownList();
+        QString explanation;
+        if (list == StepListbox)
+            explanation = QStringLiteral("Please select at least one Step.");
+        else if (list == CharacterListbox)
+            explanation = QStringLiteral("Please select at least one Character.");
+        else if (list == FactorListbox)
+            explanation = QStringLiteral("Please select at least one ZeruDezeri.");
+        else if (list == TaskListbox)
+            explanation = QStringLiteral("Please select at least one Task.");
+        else if (pagePanel->currentWidget() == spotlightPage && !spotlightCharacterChosen())
+            explanation = QStringLiteral("Please select a Character.");
+        Methods::showMsgBox(title, title, explanation, 0, QStringLiteral("&OK"), this, false);
+    });
 }
 
 void OutputWizard::setNextButton()
 {
-    const bool last = index == indexArray.size() - 1;
-    NextButton->setText(last || outputsEarly() ? QString(QLatin1Char('&') + verb())
-                                               : QStringLiteral("&Next"));
+    withTrail(trailOf("setNextButton").constData(), [&] {
+        const Listbox* list = shownList();
+        NextButton->setEnabled(!list || list->ListCount() > 0);
+        const bool last = index == indexArray.size() - 1;
+        NextButton->setText(last || outputsEarly() ? finalCaption() : QStringLiteral("&Next"));
+        followCaption();
+    });
+}
+
+void OutputWizard::notAvailable(const QString& what)
+{
+    const QString title = verb() + QStringLiteral(" Not Available.");
+    Methods::showMsgBox(
+        title, title,
+        QStringLiteral("This version of Storyloom cannot %1 %2 yet.").arg(verb().toLower(), what), 0,
+        QStringLiteral("&OK"), this, false);
 }
 
 void OutputWizard::endWindow()

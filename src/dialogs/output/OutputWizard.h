@@ -12,8 +12,11 @@
 
 class Listbox;
 class PreferencePane;
+class picCanvas;
 class SpotlightPage;
 class QCheckBox;
+class QColor;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -29,6 +32,8 @@ public:
 
     bool closedForGood() const { return mClosed; }
 
+    // The breadcrumb: the kind's title and the pages walked so far.
+    picCanvas* headerCanvas = nullptr;
     QRadioButton* OutlineRadioButton = nullptr;
     QRadioButton* ScriptRadioButton = nullptr;
     QRadioButton* NotesRadioButton = nullptr;
@@ -71,9 +76,28 @@ public:
     void saveData();
     bool nextAllowed() const;
     void nextMessage();
-    virtual void setNextButton();
+    void setNextButton();
     // The factors ticked in the list, Action first.
     std::array<bool, 13> tickedFactors() const;
+
+    // --- the breadcrumb header (OutputWizardHeader.cpp) ---
+    void setHeader();
+
+    // --- the selection lists (OutputWizardLists.cpp) ---
+    // The list the shown page chooses from; none on the other pages.
+    Listbox* shownList() const;
+    // Each row's check, in list order: what a run copies for the output before it starts.
+    static QList<bool> rowChecks(const Listbox& list);
+    // Checks every step, factor and task; the characters stay unchecked.
+    void checkList();
+
+    // --- the check-all box and the tasks filter (OutputWizardCheckAll.cpp) ---
+    void setCheckbox();
+    void checkAllCheckbox_Action();
+    void optionsCanvas_itemSelection(const QString& key, bool value);
+    // The HTML export's split choice: the box's value while it is in the split role, kept while the box
+    // checks the task list of the same run.
+    bool splitChoice() const { return mSplitChoice; }
     virtual void setValues() = 0;
 
     // The one way the wizard ends, whichever way it was closed.
@@ -114,6 +138,14 @@ protected:
     virtual bool outputsEarly() const = 0;
     // True when paging skips the step page (a reference outline is exported without one).
     virtual bool skipsStepPage() const { return false; }
+    // True when the box below the pages carries the HTML split choice on the shown page.
+    virtual bool splitRoleShown() const { return false; }
+    // The caption Next takes on the final page: "&Export" or "&Print".
+    QString finalCaption() const { return QLatin1Char('&') + verb(); }
+    // Whatever follows the Next button's caption (the print wizard's Preview).
+    virtual void followCaption() {}
+    // Tells the user why the output of the kind cannot run in this version.
+    void notAvailable(const QString& what);
     // Whether the options hold the key as True.
     bool isOption(const char* key) const { return options().Lookup(QLatin1String(key), false).toBool(); }
     // Runs the output of the chosen kind.
@@ -129,9 +161,18 @@ private:
     void createPages();
     void createButtons();
     Listbox* makeList(const char* name, int columns, const QString& widths);
+    // Binds a selection list's open, paint and click handlers and opens it; tint colours its even rows.
+    void bindList(Listbox& list, const QColor& tint, bool displayFont);
+    void openList(Listbox& list, bool displayFont);
+    bool paintRowBackground(const Listbox& list, const QColor& tint, QPainter& g, int row) const;
+    bool paintRowText(const Listbox& list, QPainter& g, int row, int column) const;
+    void listCellAction(const Listbox& list, int row, int column);
+    // Sets the box's value as the program, so that its handler leaves the lists alone.
+    void setCheckAllValue(bool on);
     // The failure trail text of one of the wizard's methods: "PrintWindow.setPanel".
     QByteArray trailOf(const char* method) const;
 
     bool mExporting = false;
     bool mClosed = false;
+    bool mSplitChoice = false;
 };

@@ -3,6 +3,7 @@
 #include "app/MethodsMessages.h"
 #include "dialogs/spotlight/SpotlightPage.h"
 #include "dialogs/spotlight/SpotlightWheel.h"
+#include "platform/FailureTrail.h"
 
 #include <QComboBox>
 #include <QStackedWidget>
@@ -18,10 +19,12 @@ void OutputWizard::createSpotlightPage()
 
 bool OutputWizard::Event_MouseWheel(int, int, int, int deltaY)
 {
-    if (pagePanel->currentWidget() != spotlightPage)
-        return false;
-    spotlight->scrollByWheel(deltaY);
-    return true;
+    return withTrail(trailOf("MouseWheel").constData(), [&] {
+        if (pagePanel->currentWidget() != spotlightPage)
+            return false;
+        spotlight->scrollByWheel(deltaY);
+        return true;
+    });
 }
 
 bool OutputWizard::spotlightCharacterChosen() const
@@ -36,7 +39,9 @@ bool OutputWizard::spotlightDataAvailable(const QString& failure)
     // The print wizard's heading has no full stop.
     const QString heading = failure == QLatin1String("Print") ? QStringLiteral("Print Failed")
                                                               : failure + QStringLiteral(" Failed.");
-    Methods::showMsgBox(heading, heading,
+    // The preview's title runs its two words together.
+    const QString title = failure == QLatin1String("Preview") ? QStringLiteral("PreviewFailed.") : heading;
+    Methods::showMsgBox(title, heading,
                         QStringLiteral("There is no Spotlight data to %1.").arg(failure.toLower()), 0,
                         QStringLiteral("&OK"), this, false);
     return false;

@@ -33,6 +33,30 @@ int printPage(const QString& kind, int position)
     return position >= 0 && position < trail.size() ? trail.at(position) : -1;
 }
 
+struct PrintJob
+{
+    QStringList kinds;
+    // None while the kind's print is not built.
+    void (*routine)();
+};
+
+// The print routine of each kind, tested in this order.
+const PrintJob* printJob(const QString& kind)
+{
+    static const PrintJob jobs[] = {
+        {{QStringLiteral("Outline"), QStringLiteral("Script"), QStringLiteral("Notes")}, nullptr},
+        {{QStringLiteral("Profile")}, nullptr},
+        {{QStringLiteral("Arc")}, nullptr},
+        {{QStringLiteral("Spotlight")}, nullptr},
+        {{QStringLiteral("Tasks")}, nullptr},
+        {{QStringLiteral("ZeruDezeri")}, &PrintModule::printZeruDezeri},
+    };
+    for (const PrintJob& job : jobs)
+        if (job.kinds.contains(kind))
+            return &job;
+    return nullptr;
+}
+
 } // namespace
 
 PrintWindow::PrintWindow() : OutputWizard(false)
@@ -128,15 +152,16 @@ void PrintWindow::setValues()
     });
 }
 
-void PrintWindow::setNextButton()
+void PrintWindow::followCaption()
 {
-    OutputWizard::setNextButton();
     PreviewButton->setEnabled(NextButton->text() == QLatin1String("&Print"));
 }
 
 void PrintWindow::PreviewButton_Action()
 {
     saveData();
+    if (NextButton->text() != QLatin1String("&Print"))
+        return;
     if (!nextAllowed())
         nextMessage();
     else if (kind() != QLatin1String("Spotlight") || spotlightDataAvailable(QStringLiteral("Preview")))
@@ -166,11 +191,27 @@ void PrintWindow::printPreview()
     run(true);
 }
 
+void PrintWindow::copyTicks() const
+{
+    PrintModule::printSteps = rowChecks(*StepListbox);
+    PrintModule::printTaskTicks = rowChecks(*TaskListbox);
+    PrintModule::printCharacterTicks = rowChecks(*CharacterListbox);
+    PrintModule::printFactors = tickedFactors();
+}
+
 void PrintWindow::run(bool preview)
 {
-    ExportModule::setPVDicts();
-    PrintModule::printPreview = preview;
-    PrintModule::printFactors = tickedFactors();
-    if (PrintModule::printAction == QLatin1String("ZeruDezeri"))
-        PrintModule::printZeruDezeri();
+    withTrail(preview ? "PrintWindow.printPreview" : "PrintWindow.print", [&] {
+        ExportModule::setPVDicts();
+        PrintModule::printPreview = preview;
+        copyTicks();
+        const PrintJob* job = printJob(PrintModule::printAction);
+        if (!job)
+            return;
+        if (!job->routine) {
+            notAvailable(PrintModule::printAction + QStringLiteral(" documents"));
+            return;
+        }
+        job->routine();
+    });
 }

@@ -21,8 +21,7 @@ public:
     // A print the preview asked for runs once the wizard is active again.
     void Event_Activate();
     void setValues() override;
-    // Preview is offered exactly while Next prints.
-    void setNextButton() override;
+
     void print();
     void printPreview();
 
@@ -37,9 +36,13 @@ protected:
     OptionPage optionPage() const override;
     bool outputsEarly() const override;
     void finish() override { print(); }
+    // Preview is offered exactly while Next prints.
+    void followCaption() override;
     bool guardedEvent(QEvent* event) override;
 
 private:
+    // The lists' checks as the print reads them, copied before every run, the preview's Print included.
+    void copyTicks() const;
     void run(bool preview);
 
     bool mOpenRun = false;

@@ -1,0 +1,170 @@
+#include "GatheredOutline.h"
+#include "output/PreviewWindow.h"
+#include "output/PrintPage.h"
+#include "platform/ImplicitInstance.h"
+#include "platform/Picture.h"
+
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace GatheredOutline;
+
+// The 150-page script gathered as a Script report on a Letter page in Courier 12, with scene numbers and
+// smart breaks, as the print entry leaves it before the page loop.
+class ScriptJob
+{
+public:
+    ScriptJob()
+    {
+        CanvasField& script = main.window->script;
+        script.TextFont = main.window->title.TextFont = QStringLiteral("Courier");
+        script.TextSize = main.window->title.TextSize = 12;
+        script.PageWidth = 612;
+        script.PageHeight = 792;
+        script.LeftMargin = script.RightMargin = script.TopMargin = script.BottomMargin = 72;
+        script.ScriptFormat = script.SmartBreaks = true;
+        PrintModule::printAction = QStringLiteral("Script");
+        PrintModule::resetPrint();
+        gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
+        text = PrintModule::gathered;
+    }
+    ~ScriptJob()
+    {
+        PrintModule::g.reset();
+        ImplicitInstance<PreviewWindow>::release();
+    }
+    ScriptJob(const ScriptJob&) = delete;
+    ScriptJob& operator=(const ScriptJob&) = delete;
+
+    void preview(double zoom)
+    {
+        PrintModule::printPreview = true;
+        PrintModule::zoomRatio = PrintModule::widthZoomRatio = zoom;
+        PrintModule::previewPic = std::make_shared<Picture>(int(612 * zoom), int(792 * zoom));
+        PrintModule::previewPic2 = std::make_shared<Picture>(int(612 * zoom), int(792 * zoom));
+        PrintModule::g = std::make_unique<PicturePage>(PrintModule::previewPic);
+    }
+
+    GatherMain main;
+    GatheredText text;
+};
+
+template <typename Body> void timeEach(benchmark::State& state, Body&& body)
+{
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        body();
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report(state, samples);
+}
+
+// A preview refresh: conversion, tables, wrap and the drawing of the two pages in view.
+void BM_PreviewRefreshOfPage60TwoPages(benchmark::State& state)
+{
+    ScriptJob job;
+    timeEach(state, [&] {
+        job.preview(1.5);
+        PrintModule::runPrint(60, 2);
+    });
+    state.counters["pages"] = PrintModule::Pages;
+}
+BENCHMARK(BM_PreviewRefreshOfPage60TwoPages)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Drawing one page's lines alone, the layout made before.
+void BM_DrawingOnePage(benchmark::State& state)
+{
+    ScriptJob job;
+    job.preview(1.5);
+    PrintModule::runPrint(60, 1);
+    int first = 1;
+    while (PrintModule::PageAtLine[first] < 60)
+        ++first;
+    timeEach(state, [&] {
+        double y = 100;
+        for (int line = first; PrintModule::PageAtLine.value(line) == 60; ++line, y += 18) {
+            const int s = PrintModule::nLines[line];
+            PrintModule::renderLine(PrintModule::printText.mid(s - 1, PrintModule::nLines[line + 1] - s), s,
+                                    y, PrintModule::getLastBreak(s), line);
+        }
+        PrintModule::g->end();
+    });
+}
+BENCHMARK(BM_DrawingOnePage)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_PrintingTheScriptToPdf(benchmark::State& state)
+{
+    ScriptJob job;
+    QTemporaryDir folder;
+    timeEach(state, [&] {
+        PrintModule::gathered = job.text;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(folder.filePath(QStringLiteral("script.pdf")));
+        PrintModule::printPreview = false;
+        PrintModule::zoomRatio = PrintModule::widthZoomRatio = 1.0;
+        PrintModule::g = std::make_unique<PrinterPage>(std::move(printer));
+        PrintModule::runPrint(0, 0);
+    });
+    state.counters["pages"] = PrintModule::Pages;
+}
+BENCHMARK(BM_PrintingTheScriptToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ExportPageWrapScheduling(benchmark::State& state)
+{
+    ScriptJob job;
+    ExportModule::gathered = job.text;
+    ExportModule::exportAction = QStringLiteral("Script");
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(QStringLiteral("sex"), true);
+    ExportModule::exportSceneNumbers = true;
+    ExportModule::pageWidth = 612;
+    ExportModule::pageHeight = 792;
+    ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
+        ExportModule::BottomMargin = 72;
+    ExportModule::createFontArrays(QStringLiteral("Courier"), 12);
+    timeEach(state, [] { ExportModule::pageWrap(); });
+    state.counters["pages"] = ExportModule::Pages;
+}
+BENCHMARK(BM_ExportPageWrapScheduling)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_ExportPlainWrap(benchmark::State& state)
+{
+    ScriptJob job;
+    ExportModule::gathered = job.text;
+    timeEach(state, [] { ExportModule::plainWrap(); });
+}
+BENCHMARK(BM_ExportPlainWrap)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_StructureKeyOf500Rows(benchmark::State& state)
+{
+    ScriptJob job;
+    ExportModule::PVArray.clear();
+    for (int k = 0; k < 500; ++k)
+        ExportModule::PVArray << QStringLiteral("Section %1\t100200050").arg(k + 1);
+    QTemporaryDir folder;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(folder.filePath(QStringLiteral("key.pdf")));
+        PrintModule::printPreview = false;
+        PrintModule::g = std::make_unique<PrinterPage>(std::move(printer));
+        QElapsedTimer timer;
+        timer.start();
+        PrintModule::createKey(0, 0);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
+        PrintModule::g.reset();
+    }
+    report(state, samples);
+}
+BENCHMARK(BM_StructureKeyOf500Rows)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "output/PrintModule.h"
+
+#include "app/MethodsSounds.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "output/ExportModule.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+#include "platform/RuntimeException.h"
+
+namespace PrintModule {
+
+namespace {
+
+using NumberText::toInt32;
+
+// The key's table in pixels of the unzoomed page.
+constexpr double tableWidth = 300;
+constexpr double tableTop = 60;
+constexpr double titleHeight = 25;
+constexpr double titleSize = 12;
+constexpr double titleCentre = 150;
+constexpr double rowHeight = 20;
+constexpr double swatchWidth = 100;
+constexpr double rowSize = 10;
+constexpr double rowCentre = 200;
+constexpr double bottomReserve = 70;
+const QColor titleFill(252, 247, 229);
+
+Graphics& page()
+{
+    return requireObject(g.get(), "PrintModule.g").graphics();
+}
+
+void useKeyFont(Graphics& graphics)
+{
+    graphics.TextFont = printPreview ? Methods::DisplayTextFont : QStringLiteral("Arial");
+    graphics.TextSize = rowSize * zoomRatio;
+    graphics.Bold = true;
+    graphics.PenWidth = 1;
+    graphics.PenHeight = 1;
+}
+
+void useBodyFont(Graphics& graphics)
+{
+    graphics.TextFont = printFont;
+    graphics.TextSize = printSize * zoomRatio;
+}
+
+void drawCentred(Graphics& graphics, const QString& text, double centre, double middle)
+{
+    const int left = toInt32(centre - graphics.StringWidth(text) / 2);
+    graphics.DrawString(text, left, toInt32(middle + graphics.TextAscent() / 2));
+}
+
+void drawTitle(Graphics& graphics, int x, int y)
+{
+    const double z = zoomRatio;
+    graphics.ForeColor = titleFill;
+    graphics.TextSize = titleSize * z;
+    const int width = toInt32(tableWidth * z);
+    const int height = toInt32(titleHeight * z);
+    graphics.FillRect(x, y, width, height);
+    graphics.ForeColor = Qt::black;
+    graphics.DrawRect(x, y, width, height);
+    drawCentred(graphics, QStringLiteral("Structure Key"), x + titleCentre * z, y + titleSize * z);
+    graphics.TextSize = rowSize * z;
+}
+
+void drawRow(Graphics& graphics, const QString& entry, int x, int y)
+{
+    const double z = zoomRatio;
+    const QStringList fields = entry.split(QLatin1Char('\t'));
+    graphics.ForeColor = QColor::fromRgb(static_cast<QRgb>(CanvasFieldGlobals::getColor(fields.value(1))));
+    const int height = toInt32(rowHeight * z);
+    graphics.FillRect(x, y, toInt32(swatchWidth * z), height);
+    graphics.ForeColor = Qt::black;
+    graphics.DrawRect(x, y, toInt32(swatchWidth * z), height);
+    graphics.DrawRect(x, y, toInt32(tableWidth * z), height);
+    drawCentred(graphics, fields.value(0), x + rowCentre * z, y + rowSize * z);
+}
+
+} // namespace
+
+void createKey(int currentPage, int pagesViewed)
+{
+    withTrail("PrintModule.createKey", [&] {
+        const double z = zoomRatio;
+        const int last = static_cast<int>(ExportModule::PVArray.size()) - 1;
+        useKeyFont(page());
+        const int x = toInt32((pageWidth * widthZoomRatio - tableWidth * z) / 2);
+        int y = toInt32(tableTop * z);
+        keyPageCount = 1;
+        const int displayedBefore = pagesDisplayed;
+        bool rowDrawn = false;
+        bool titlePending = true;
+        const auto visible = [&] {
+            return !printPreview || (pagesDisplayed < pagesViewed &&
+                                     currentPage + pagesDisplayed == titlePageCount + keyPageCount);
+        };
+        for (int i = 0; i <= last; ++i) {
+            if (titlePending) {
+                if (visible())
+                    drawTitle(page(), x, y);
+                y = toInt32(y + titleHeight * z);
+                titlePending = false;
+            }
+            if (visible()) {
+                drawRow(page(), ExportModule::PVArray.at(i), x, y);
+                rowDrawn = true;
+            }
+            y = toInt32(y + rowHeight * z);
+            if (pageHeight * z - bottomReserve * z < y && i < last) {
+                y = toInt32(tableTop * z);
+                if (printPreview && rowDrawn && pagesViewed == 2 && pagesDisplayed < pagesViewed) {
+                    useSecondPreviewPage();
+                    useKeyFont(page());
+                    ++pagesDisplayed;
+                } else if (!printPreview) {
+                    g->NextPage();
+                }
+                ++keyPageCount;
+                titlePending = true;
+            }
+        }
+        useBodyFont(page());
+        if (printPreview && pagesViewed == 2 && pagesDisplayed == displayedBefore && rowDrawn)
+            ++pagesDisplayed;
+        if (printText.isEmpty())
+            return;
+        if (printPreview && pagesViewed == 2 && pagesDisplayed == 1) {
+            useSecondPreviewPage();
+        } else if (!printPreview) {
+            g->NextPage();
+        }
+    });
+}
+
+} // namespace PrintModule

@@ -1,0 +1,251 @@
+#include "output/PrintModule.h"
+
+#include "app/MethodsDisplay.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "output/OutputHost.h"
+#include "output/PreviewWindow.h"
+#include "output/PrinterShift.h"
+#include "platform/FailureTrail.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/RuntimeException.h"
+
+namespace PrintModule {
+
+namespace {
+
+bool isAction(const char* kind)
+{
+    return printAction == QLatin1String(kind);
+}
+
+// The text in the system encoding with every character at its position: a character whose conversion
+// takes more or fewer places keeps its own, so each record still describes its character.
+QString convertKeepingPositions(const QString& text)
+{
+    const QString converted = UtilityModule::convertText(text);
+    if (converted.size() == text.size())
+        return converted;
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const bool pair =
+            text.at(k).isHighSurrogate() && k + 1 < text.size() && text.at(k + 1).isLowSurrogate();
+        const QString character = text.mid(k, pair ? 2 : 1);
+        const QString one = UtilityModule::convertText(character);
+        kept += one.size() == character.size() ? one : character;
+        k += pair ? 1 : 0;
+    }
+    return kept;
+}
+
+bool showsCapitals(int element)
+{
+    return element == 1 || element == 3 || element == 6 || element == 7;
+}
+
+// The lines one rendering pass walks: all of them when printing, those of the view's pages in a preview.
+struct Walk
+{
+    int first = 1;
+    int last = 0;
+};
+
+Walk previewWalk(int currentPage, int pagesViewed)
+{
+    const int q = currentPage - titlePageCount - keyPageCount;
+    Walk walk{1, lines};
+    const auto firstOfPage = [](int pageNumber) {
+        for (int J = 1; J <= lines; ++J)
+            if (PageAtLine.at(J) == pageNumber)
+                return J;
+        return 0;
+    };
+    if (const int first = firstOfPage(q); first > 0)
+        walk.first = first;
+    const int next = firstOfPage(q + pagesViewed);
+    if (next > 0 && next - 1 >= walk.first)
+        walk.last = next - 1;
+    return walk;
+}
+
+// Whether the text after position t - 1 opens a paragraph: its break record, or at the very start a
+// text that opens with a return.
+bool opensParagraph(int t)
+{
+    const int before = t - 1;
+    if (before < 1 || before > propsCount || !printProps.at(before).isLineBreak)
+        return false;
+    return before != 1 || printData.startsWith(paragraphBreak);
+}
+
+void advanceProgress(int length)
+{
+    if (printPreview || isAction("Profile") || isAction("Arc"))
+        return;
+    Methods::updateProgressBar(isAction("Spotlight") ? 1 : length);
+}
+
+class PageLoop
+{
+public:
+    PageLoop(int currentPage, int pagesViewed) : mViewed(pagesViewed)
+    {
+        mWalk = printPreview ? previewWalk(currentPage, pagesViewed) : Walk{1, lines};
+        if (!printPreview) {
+            mFirst = g->FirstPage();
+            mLast = g->LastPage();
+        }
+        const double z = zoomRatio;
+        mStartBaseline =
+            topMargin * z + getHeaderOffset() * z + ascent - (printPreview ? 0 : PrinterShift::topUp);
+        mBaseline = mStartBaseline;
+        mLeading = getlsValue(1, false);
+    }
+
+    void run()
+    {
+        for (int J = mWalk.first; J <= mWalk.last; ++J)
+            if (!drawLine(J))
+                return;
+    }
+
+private:
+    // False when the walk stops after this line.
+    bool drawLine(int J)
+    {
+        const int s = nLines.at(J);
+        const int t = nLines.at(J + 1);
+        const int carrier = getLastBreak(s);
+        QString text = printText.mid(s - 1, t - s);
+        if (scriptMode && showsCapitals(printProps.at(carrier).element))
+            text = CanvasField::capitalsKeepingLength(text);
+        advanceProgress(static_cast<int>(text.size()));
+        if (!printPreview && mPage < mFirst)
+            mSkipping = true;
+        const bool closesPage = J + 1 <= lines && PageAtLine.at(J) < PageAtLine.at(J + 1);
+        if (!mSkipping)
+            draw(J, text, s, t, carrier, closesPage);
+        mPending = closesPage;
+        if (closesPage)
+            ++mPage;
+        nextSpacing(J, t);
+        return advance();
+    }
+
+    void draw(int J, const QString& text, int s, int t, int carrier, bool closesPage)
+    {
+        if (mPending) {
+            if (showHeader)
+                createHeader(PageAtLine.at(J));
+            renderPageTop(s, J, mBaseline);
+        }
+        renderLine(text, s, mBaseline, carrier, J);
+        if (closesPage)
+            renderPageBottom(mBaseline + lineHeight * zoomRatio, t, J + 1);
+        if ((closesPage || J == lines) && showFooter)
+            createFooter(PageAtLine.at(J));
+    }
+
+    void nextSpacing(int J, int t)
+    {
+        const bool paragraph = J < lines && opensParagraph(t);
+        mSpaceBefore = paragraph && !mPending ? printProps.at(t - 1).spacebefore * lineHeight : 0;
+        if (J == lines)
+            mLeading = 0;
+        else if (paragraph)
+            mLeading = getlsValue(t - 1, false);
+    }
+
+    bool advance()
+    {
+        const double z = zoomRatio;
+        if (!printPreview && mPage > mLast)
+            return false;
+        if (!mPending) {
+            mBaseline += lineHeight * z + mSpaceBefore * z + mLeading * z;
+            return true;
+        }
+        mBaseline = mStartBaseline;
+        mSpaceBefore = 0;
+        if (printPreview) {
+            if (mViewed != 2)
+                return false;
+            useSecondPreviewPage();
+            return true;
+        }
+        if (!mSkipping)
+            g->NextPage();
+        if (mFirst <= mPage && mPage <= mLast)
+            mSkipping = false;
+        return true;
+    }
+
+    int mViewed;
+    Walk mWalk;
+    int mFirst = 1;
+    int mLast = INT_MAX;
+    int mPage = 1;
+    double mStartBaseline = 0;
+    double mBaseline = 0;
+    int mLeading = 0;
+    int mSpaceBefore = 0;
+    bool mPending = true;
+    bool mSkipping = false;
+};
+
+// Whether this rendering pass walks text lines: always when printing; in a preview only when its view
+// still has room and the next page of the view is a text page.
+bool walksText(int currentPage, int pagesViewed)
+{
+    return !printPreview ||
+           (pagesDisplayed < pagesViewed && titlePageCount + keyPageCount < currentPage + pagesDisplayed);
+}
+
+void layOut(int currentPage, int pagesViewed)
+{
+    createFontArrays(false);
+    if (printText.isEmpty())
+        return;
+    if (addKey && (!printPreview || keyPageCount == 0 || pagesDisplayed < pagesViewed))
+        createKey(currentPage, pagesViewed);
+    printWrap();
+    if (printPreview)
+        PreviewWindow::instance().pageCount = Pages + titlePageCount + keyPageCount;
+    if (!walksText(currentPage, pagesViewed))
+        return;
+    if (!printPreview && isAction("Spotlight"))
+        OutputHost::setProgressMaximum(lines);
+    PageLoop(currentPage, pagesViewed).run();
+}
+
+} // namespace
+
+void useSecondPreviewPage()
+{
+    requireObject(previewPic2.get(), "PrintModule.previewPic2");
+    g = std::make_unique<PicturePage>(previewPic2);
+    Graphics& graphics = g->graphics();
+    graphics.TextFont = printFont;
+    graphics.TextSize = printSize * zoomRatio;
+}
+
+void runPrint(int currentPage, int pagesViewed)
+{
+    withTrail("PrintModule.runPrint", [&] {
+        requireObject(g.get(), "PrintModule.g");
+        pagesDisplayed = 0;
+        renderPowerView = false;
+        printText = convertKeepingPositions(printText);
+        printData = printText;
+        propsCount = gathered.upperBound();
+        resetHF();
+        layOut(currentPage, pagesViewed);
+        // Releasing the printer's page ends the job and hands the sheets over.
+        if (!printPreview)
+            g.reset();
+    });
+}
+
+} // namespace PrintModule

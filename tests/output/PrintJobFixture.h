@@ -1,0 +1,118 @@
+#pragma once
+
+#include "output/GatheredText.h"
+#include "output/PrintModule.h"
+#include "output/PrintPage.h"
+
+#include "PrintGatherHost.h"
+#include "platform/Picture.h"
+#include "support/PdfText.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// One paragraph of a gathered text: its format on its carrier, its characters plain unless styled.
+struct Para
+{
+    int element = 0;
+    QString text;
+    int alignment = 0;
+    float linespacing = 0;
+    int spacebefore = 0;
+    bool styled = false;
+};
+
+// The text and one record per character, each paragraph's format on the return before it (the first
+// paragraph's on position 1), as the gatherers leave them.
+inline void gatherParagraphs(GatheredText& gathered, const QList<Para>& paragraphs)
+{
+    QStringList texts;
+    for (const Para& p : paragraphs)
+        texts << p.text;
+    gathered.clear();
+    gathered.text = texts.join(paragraphBreak);
+    charProps plain;
+    plain.LM = plain.RM = QStringLiteral("0.00");
+    gathered.props = QList<charProps>(gathered.text.size() + 1, plain);
+    gathered.props[0] = charProps{};
+    int start = 1;
+    for (const Para& p : paragraphs) {
+        charProps& carrier = gathered.props[std::max(1, start - 1)];
+        carrier.isLineBreak = true;
+        carrier.element = p.element;
+        carrier.alignment = p.alignment;
+        carrier.linespacing = p.linespacing;
+        carrier.spacebefore = p.spacebefore;
+        for (int k = 0; k < p.text.size(); ++k)
+            gathered.props[start + k].hasStyle = p.styled;
+        start += static_cast<int>(p.text.size()) + 1;
+    }
+    gathered.propsCount = gathered.upperBound();
+}
+
+// A print job as the print entries leave it before the page loop: the main window's fields, a Letter
+// page with inch margins in Courier 12, and the page drawn on: a PDF file read back, or a preview picture.
+class PrintJobFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window->script.TextFont = window->title.TextFont = QStringLiteral("Courier");
+        window->script.TextSize = window->title.TextSize = 12;
+        window->script.PageWidth = 612;
+        window->script.PageHeight = 792;
+        window->script.LeftMargin = window->script.RightMargin = 72;
+        window->script.TopMargin = window->script.BottomMargin = 72;
+        PrintModule::printAction = QStringLiteral("Outline");
+        PrintModule::printDictionary = {};
+        PrintModule::printPreview = false;
+        PrintModule::resetPrint();
+    }
+    void TearDown() override
+    {
+        PrintModule::g.reset();
+        PrintModule::previewPic.reset();
+        PrintModule::previewPic2.reset();
+        PrintModule::printHText.clear();
+        PrintModule::printFText.clear();
+    }
+
+    QString pdfPath() const { return folder.filePath(QStringLiteral("job.pdf")); }
+
+    // The printer's page, its origin at the sheet's corner so positions read back as drawn.
+    void printToPdf(int fromPage = 0, int toPage = 0)
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfPath());
+        printer->setPageSize(QPageSize(QPageSize::Letter));
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+        printer->setFullPage(true);
+        if (fromPage > 0)
+            printer->setFromTo(fromPage, toPage);
+        PrintModule::printPreview = false;
+        PrintModule::g = std::make_unique<PrinterPage>(std::move(printer));
+    }
+
+    void previewPages()
+    {
+        PrintModule::printPreview = true;
+        PrintModule::previewPic = std::make_shared<Picture>(612, 792);
+        PrintModule::previewPic2 = std::make_shared<Picture>(612, 792);
+        PrintModule::g = std::make_unique<PicturePage>(PrintModule::previewPic);
+    }
+
+    // Ends the printed job and reads the file back.
+    PdfText printed()
+    {
+        PrintModule::g.reset();
+        return PdfText(pdfPath());
+    }
+
+    InstalledPrintGatherWindow window;
+    QTemporaryDir folder;
+};

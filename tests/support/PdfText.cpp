@@ -1,0 +1,106 @@
+#include "support/PdfText.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-font.h>
+#include <poppler/cpp/poppler-page.h>
+
+namespace {
+
+QString fromUstring(const poppler::ustring& text)
+{
+    const poppler::byte_array bytes = text.to_utf8();
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+void collectOutline(const QJsonArray& entries, int depth, QList<PdfText::OutlineEntry>& into)
+{
+    for (const QJsonValue& value : entries) {
+        const QJsonObject entry = value.toObject();
+        into.append({entry.value(QLatin1String("title")).toString(),
+                     entry.value(QLatin1String("destpageposfrom1")).toInt(), depth});
+        collectOutline(entry.value(QLatin1String("kids")).toArray(), depth + 1, into);
+    }
+}
+
+} // namespace
+
+PdfText::PdfText(const QString& path)
+    : mPath(path), mDocument(poppler::document::load_from_file(path.toStdString()))
+{}
+
+PdfText::~PdfText() = default;
+
+bool PdfText::isValid() const
+{
+    return mDocument && !mDocument->is_locked();
+}
+
+int PdfText::pageCount() const
+{
+    return isValid() ? mDocument->pages() : 0;
+}
+
+QString PdfText::pageText(int page) const
+{
+    if (page < 1 || page > pageCount())
+        return {};
+    const std::unique_ptr<poppler::page> p(mDocument->create_page(page - 1));
+    return p ? fromUstring(p->text(p->page_rect(), poppler::page::physical_layout)) : QString();
+}
+
+QStringList PdfText::pageLines(int page) const
+{
+    QStringList lines;
+    for (const QString& line : pageText(page).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines.append(line.trimmed());
+    return lines;
+}
+
+QList<PdfText::Word> PdfText::words(int page) const
+{
+    QList<Word> found;
+    if (page < 1 || page > pageCount())
+        return found;
+    const std::unique_ptr<poppler::page> p(mDocument->create_page(page - 1));
+    if (!p)
+        return found;
+    for (const poppler::text_box& box : p->text_list()) {
+        const poppler::rectf r = box.bbox();
+        found.append({fromUstring(box.text()), QRectF(r.x(), r.y(), r.width(), r.height())});
+    }
+    return found;
+}
+
+QStringList PdfText::fonts() const
+{
+    QStringList names;
+    if (!isValid())
+        return names;
+    for (const poppler::font_info& font : mDocument->fonts())
+        names.append(QString::fromStdString(font.name()));
+    return names;
+}
+
+QString PdfText::info(const QString& key) const
+{
+    return isValid() ? fromUstring(mDocument->info_key(key.toStdString())) : QString();
+}
+
+QList<PdfText::OutlineEntry> PdfText::outline() const
+{
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"),
+               {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), mPath});
+    QList<OutlineEntry> entries;
+    if (!qpdf.waitForFinished(30000) || qpdf.exitStatus() != QProcess::NormalExit)
+        return entries;
+    const QJsonObject root = QJsonDocument::fromJson(qpdf.readAllStandardOutput()).object();
+    collectOutline(root.value(QLatin1String("outlines")).toArray(), 0, entries);
+    return entries;
+}
