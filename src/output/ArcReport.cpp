@@ -65,6 +65,9 @@ public:
     void run()
     {
         readChosenKeys();
+        // With no character chosen there is no report, whatever the arrangement.
+        if (mKeys.isEmpty())
+            return;
         const QString projectTitle = Methods::ProjectTitle;
         mTitleBase = projectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project") : projectTitle;
         const int passes = option("single") ? static_cast<int>(mKeys.size()) : 1;

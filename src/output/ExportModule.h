@@ -83,6 +83,12 @@ inline bool exportSceneNumberRight = false;
 // Set by a writer once its file is committed whole in this run; cleared when the target is chosen, so a
 // run that committed nothing reports nothing.
 inline bool exportCommitted = false;
+// Plain-text files in UTF-8 with a byte-order mark ("PlainTextEncoding" not 0), set by the export's reset.
+inline bool unicodeEncoding = false;
+
+// Prepares the export of the kind in exportAction: empty text and records, the busy state, the body font,
+// page, margins, band sizes and scene-number sides of the kind (ExportModuleReset.cpp).
+void resetExport();
 
 // Character widths (ExportModuleWidths.cpp), one family for the export's pagination and its indenting
 // with spaces, measured on the picture kept in exportPic with its font and size set.
@@ -159,6 +165,27 @@ inline int Pages = 0;
 void pageWrap();
 void plainWrap();
 
+// The scheduling file (ScheduleBuilder.h): its fixed head, and the gathered script laid out and written
+// whole into ExportFile; False when the layout has no line or the file cannot be written.
+QByteArray getScheduleHeader();
+bool buildSchedule();
+
+// The export writers the main window's deferred actions run (ExportModuleTextWriters.cpp,
+// ExportModuleHtmlWriters.cpp, ExportModuleRtfWriters.cpp, ExportModuleSchedule.cpp).
+void exportOutlineTXT();
+void exportTasksTXT();
+void exportProfileTXT();
+void exportArcTXT();
+void exportOutlineHTML();
+void exportTasksHTML();
+void exportProfileHTML();
+void exportArcHTML();
+void exportScriptSEX();
+void exportOutlineRTF();
+void exportTasksRTF();
+void exportProfileRTF();
+void exportArcRTF();
+
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 
 // The export under way: the target chosen, its extension (".jpg" or ".bmp") and the factors ticked in
@@ -203,16 +230,10 @@ void savePrefs(const QString& action);
 QString getExportValue(const QString& key);
 void errorMessage();
 
-// --- the laid-out lines the HTML writer walks ---
+// --- the fixed-pitch layout of the HTML and plain-text writers ---
 
-// The 1-based start of each laid-out line of the gathered text: element 0 holds no line, the last element
-// is a sentinel one past the text's end; lines is their number.
-inline QList<int> nLines;
-inline int lines = 0;
-// The page width in pixels; the widths of " " (one fill column) and "(" are the width tables' above.
-inline int pageWidth = 612;
-// One wrapped "Script" line with the indent that places it on the page in front of it: fill columns of
-// code 0 when the options hold "html", blanks otherwise.
+// One wrapped line with the fill columns that place it on the page in front of it (code 0 when the
+// options hold "html", blanks otherwise) and a "Script" heading's scene numbers in its margins.
 QString padLine(const QString& line, int lineNumber, int lineStart, int lastBreak);
 
 // The export wizard's "Split into multiple HTML pages", set before every dispatch and read at write time.
