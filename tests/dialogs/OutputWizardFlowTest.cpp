@@ -233,7 +233,8 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
     EXPECT_FALSE(ExportModule::exportFactors[3]);
 
     exporter.TasksRadioButton->click();
-    ExportModule::exportDictionary.setValue(QStringLiteral("rtf"), true);
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
     exporter.runExport();
     EXPECT_EQ(asked, 1) << "an export not built asks for no file";
     EXPECT_EQ(boxes, QStringList{QStringLiteral("This version of Storyloom cannot export Tasks files yet.")});

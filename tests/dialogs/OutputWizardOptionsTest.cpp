@@ -397,8 +397,7 @@ TEST_F(WizardOptions, aSchedulingExportRunsFromTheStepPage)
     EXPECT_EQ(exporter.NextButton->text(), QStringLiteral("&Export"));
     exporter.NextButton->click();
     EXPECT_EQ(exporter.index, 1);
-    EXPECT_EQ(boxes,
-              QStringList{QStringLiteral("This version of Storyloom cannot export Script files yet.")});
+    EXPECT_TRUE(boxes.isEmpty()) << "the scheduling export is built";
 }
 
 TEST_F(WizardOptions, aReferenceOutlineSkipsTheStepPageBothWays)

@@ -150,6 +150,8 @@ TEST_F(OutputWizards, TheExportOfAKindNotBuiltYetSaysSoAndPostsNothing)
 {
     ExportWindow& exporter = openExport();
     ASSERT_EQ(ExportModule::exportAction, QStringLiteral("Outline"));
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
     window->GlitchAction.clear();
     exporter.runExport();
     EXPECT_EQ(boxes,
