@@ -6,6 +6,7 @@
 #include "app/MsgWindow.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "output/ExportModule.h"
 #include "platform/FolderItem.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
@@ -157,5 +158,21 @@ void BM_FillLibrary200(benchmark::State& state)
     Methods::LibraryFolder = FolderItem();
 }
 BENCHMARK(BM_FillLibrary200)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportReference300(benchmark::State& state)
+{
+    MainWindow main;
+    OutlineWindow& w = OutlineWindow::instance();
+    OutlineFixture::fill(w, OutlineFixture::longOutline());
+    QTemporaryDir folder;
+    ExportModule::exportDictionary = {};
+    for (const char* key : {"outlinescript", "zerudezeri"})
+        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
+    ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("long.slr")));
+    for (auto _ : state)
+        w.services.call<void>(QStringLiteral("ExportModule.exportReference"));
+    ExportModule::ExportFile = FolderItem();
+}
+BENCHMARK(BM_ExportReference300)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 } // namespace

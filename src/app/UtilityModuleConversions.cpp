@@ -74,7 +74,8 @@ std::int32_t GetLineSpacingFromString(const QString& text)
     return withTrail("Utilities.GetLineSpacingFromString", [&] {
         if (sameText(text, QLatin1String("1.5")))
             return 1;
-        if (sameText(text, QLatin1String("3")))
+        // The program's own FDX writer, like other programs, writes "2" for double spacing.
+        if (sameText(text, QLatin1String("2")) || sameText(text, QLatin1String("3")))
             return 2;
         return 0;
     });

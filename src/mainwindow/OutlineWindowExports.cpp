@@ -24,6 +24,11 @@ const ExportWriter exportWriters[] = {
     {"ExportModule.exportTasksRTF", ExportModule::exportTasksRTF},
     {"ExportModule.exportProfileRTF", ExportModule::exportProfileRTF},
     {"ExportModule.exportArcRTF", ExportModule::exportArcRTF},
+    {"ExportModule.exportOutlinePDF", ExportModule::exportOutlinePDF},
+    {"ExportModule.exportTasksPDF", ExportModule::exportTasksPDF},
+    {"ExportModule.exportProfilePDF", ExportModule::exportProfilePDF},
+    {"ExportModule.exportArcPDF", ExportModule::exportArcPDF},
+    {"ExportModule.exportScriptFDX", ExportModule::exportScriptFDX},
 };
 
 } // namespace

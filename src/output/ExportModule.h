@@ -60,8 +60,12 @@ inline QMap<int, QString> PVSubDict;
 inline QStringList PVArray;
 void setPVDicts();
 
-// The page's margins in pixels at zoom 1, the body font and size and the header and footer sizes, set by
-// the export's reset; the body's line height, set with the width tables.
+// The page's size and margins in pixels at zoom 1, the body font and size and the header and footer sizes,
+// set by the export's reset; the body's line height, set with the width tables.
+inline int pageWidth = 612;
+inline int pageHeight = 792;
+// Plain text is written as Unicode (the preference's second choice), set by the export's reset.
+inline bool unicodeEncoding = false;
 inline int leftMargin = 0;
 inline int rightMargin = 0;
 inline int TopMargin = 0;
@@ -73,6 +77,11 @@ inline QString titlePageFont;
 inline int titlePageSize = 12;
 inline int hSize = 12;
 inline int fSize = 12;
+// The header's and footer's left and right margins in pixels, set by the export's reset.
+inline int hLM = 0;
+inline int hRM = 0;
+inline int fLM = 0;
+inline int fRM = 0;
 inline int lineHeight = 0;
 
 // Scene numbers of a Script export whose "scenenumbering" option is on, and the sides they stand on; set
@@ -80,14 +89,17 @@ inline int lineHeight = 0;
 inline bool exportSceneNumbers = false;
 inline bool exportSceneNumberLeft = false;
 inline bool exportSceneNumberRight = false;
+// Scene numbers in bold, and the left number's distance from the left page edge and the right one's from
+// the right page edge, in page units.
+inline bool exportSceneNumberBold = false;
+inline float exportSceneNumberLM = 0;
+inline float exportSceneNumberRM = 0;
 // Set by a writer once its file is committed whole in this run; cleared when the target is chosen, so a
 // run that committed nothing reports nothing.
 inline bool exportCommitted = false;
-// Plain-text files in UTF-8 with a byte-order mark ("PlainTextEncoding" not 0), set by the export's reset.
-inline bool unicodeEncoding = false;
-
-// Prepares the export of the kind in exportAction: empty text and records, the busy state, the body font,
-// page, margins, band sizes and scene-number sides of the kind (ExportModuleReset.cpp).
+// Starts an export's run: the gathered text emptied, the body font, page, header, footer and scene-number
+// measures of the kind taken from the main window and the preferences, the status bar a progress display
+// (ExportModuleReset.cpp). finalizeExport ends the busy state again.
 void resetExport();
 
 // Character widths (ExportModuleWidths.cpp), one family for the export's pagination and its indenting
@@ -151,11 +163,9 @@ int getlsValue(int position);
 int getHeaderOffset();
 int getFooterOffset();
 
-// The page of the export in pixels at zoom 1, set by the export's reset, and the line table the writers
-// read (ExportModuleWrap.cpp): the first position of every line with the end after the last, the page of
-// every line, both with a placeholder 0. Line i is the text from nLines[i] up to nLines[i + 1].
-inline int pageWidth = 0;
-inline int pageHeight = 0;
+// The line table the writers read (ExportModuleWrap.cpp): the first position of every line with the end
+// after the last, the page of every line, both with a placeholder 0. Line i is the text from nLines[i] up
+// to nLines[i + 1].
 inline QList<int> nLines;
 inline QList<int> PageAtLine;
 inline int lines = 0;
@@ -171,7 +181,7 @@ QByteArray getScheduleHeader();
 bool buildSchedule();
 
 // The export writers the main window's deferred actions run (ExportModuleTextWriters.cpp,
-// ExportModuleHtmlWriters.cpp, ExportModuleRtfWriters.cpp, ExportModuleSchedule.cpp).
+// ExportModuleHtmlWriters.cpp, ExportModuleRtfWriters.cpp, ExportModulePdfWriters.cpp, ExportModuleSchedule.cpp).
 void exportOutlineTXT();
 void exportTasksTXT();
 void exportProfileTXT();
@@ -185,14 +195,23 @@ void exportOutlineRTF();
 void exportTasksRTF();
 void exportProfileRTF();
 void exportArcRTF();
+void exportOutlinePDF();
+void exportTasksPDF();
+void exportProfilePDF();
+void exportArcPDF();
+void exportScriptFDX();
 
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 
-// The export under way: the target chosen, its extension (".jpg" or ".bmp") and the factors ticked in
-// its list, Action first.
+// The export under way: the target chosen, its format's extension with its dot (kept by a reference
+// outline's choice) and the factors ticked in its list, Action first.
 inline FolderItem ExportFile;
 inline QString exportExtension;
 inline std::array<bool, 13> exportFactors{};
+// The wizard's spotlight character, and the keys of the characters ticked in its character list in row
+// order; they name the suggested file.
+inline QString exportSpotlightCharacter;
+inline QStringList exportCharacterKeys;
 
 // The save dialog: its title and the suggested name in, the chosen path out (empty: cancelled).
 inline std::function<QString(const QString& title, const QString& suggested)> chooseSaveFile;
@@ -200,6 +219,8 @@ inline std::function<QString(const QString& title, const QString& suggested)> ch
 inline std::function<void(const QString& path)> openExportedFile;
 // The message of a finished export; tests replace it.
 inline std::function<void(const QString& heading, const QString& explanation)> showExportMessage;
+// Shows an export's message over the export wizard, which is open while an export runs.
+void showMessage(const QString& heading, const QString& explanation);
 
 // What a ZeruDezeri picture is drawn from.
 struct ZeruDezeriSources
@@ -214,13 +235,17 @@ struct ZeruDezeriSources
 // name ("user", "ref", "split"): the user's view whenever no reference outline has steps to show.
 void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::array<bool, 13>& factors,
                const Dictionary<QVariant>& options);
-// Asks for the target of the action ("ZeruDezeri"); True when one was chosen.
+// Asks for the target of the action ("Reference", "OutlinePDF", "ScriptFinalDraft", ...) with the file's
+// extension added to the chosen name; True when one was chosen. The chosen file is not touched: each
+// writer replaces it whole (ExportModuleTarget.cpp).
 bool getExportFile(const QString& action);
 // The 700 x 525 picture of the ticked factors in the view the options choose.
 std::shared_ptr<Picture> createGraph(const ZeruDezeriSources& sources);
 // Builds the picture and saves it whole into ExportFile in the format its extension names; a failure
 // leaves an older file as it was.
 void exportZeruDezeri(const ZeruDezeriSources& sources);
+// Ends the export's busy state, then stores, opens or reports the file the writer committed in this run;
+// a run that committed nothing does none of it.
 void finalizeExport(const QString& action, const QString& extension);
 void checkExportFile(const QString& action);
 // Remembers the options of a finished export under its preference ("ExportOutline" for the three outline
@@ -229,8 +254,6 @@ void savePrefs(const QString& action);
 // "1" when the export options hold the key as True, "0" otherwise.
 QString getExportValue(const QString& key);
 void errorMessage();
-
-// --- the fixed-pitch layout of the HTML and plain-text writers ---
 
 // One wrapped line with the fill columns that place it on the page in front of it (code 0 when the
 // options hold "html", blanks otherwise) and a "Script" heading's scene numbers in its margins.

@@ -1,71 +1,75 @@
 #include "output/ExportModule.h"
 
 #include "app/App.h"
-#include "app/CanvasFieldGlobals.h"
-#include "app/MethodsState.h"
+#include "app/MethodsOutlineState.h"
 #include "app/MethodsStatus.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "output/OutputHost.h"
 #include "platform/FailureTrail.h"
-#include "platform/NumberText.h"
 
 namespace ExportModule {
 
 namespace {
 
-bool isAction(const char* kind)
+// Three quarters of an inch in whole pixels: the margins of every kind but the script.
+constexpr int defaultMargin = 54;
+
+bool isKind(const char* kind)
 {
-    return exportAction == QLatin1String(kind);
+    return exportAction.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
 }
 
-CanvasField& bodyField()
+int pref(const QString& name)
 {
-    if (isAction("Script") || isAction("Spotlight"))
-        return OutputHost::scriptField();
-    if (isAction("Notes"))
-        return OutputHost::notesField();
-    if (isAction("Tasks"))
-        return OutputHost::storyTaskTitleField();
-    return OutputHost::titleField();
+    return App::instance().prefs().GetInteger(name);
 }
 
-void readPage()
+// The field whose font a kind exports in; none for a kind it leaves as it was.
+CanvasField* fontField()
 {
-    const CanvasField& script = OutputHost::scriptField();
-    pageWidth = script.PageWidth;
-    pageHeight = script.PageHeight;
-    if (isAction("Script")) {
-        leftMargin = script.LeftMargin;
-        rightMargin = script.RightMargin;
-        TopMargin = script.TopMargin;
-        BottomMargin = script.BottomMargin;
+    if (isKind("Outline") || isKind("Profile") || isKind("Arc"))
+        return &OutputHost::titleField();
+    if (isKind("Script") || isKind("Spotlight"))
+        return &OutputHost::scriptField();
+    if (isKind("Tasks"))
+        return &OutputHost::storyTaskTitleField();
+    return nullptr;
+}
+
+// The header and footer sizes and margins: the kind's preferences for the outline kinds, the body's
+// measures for the reports, which keep their footers as they were.
+void setHeaderFooterMeasures(const CanvasField* field)
+{
+    for (const char* kind : {"Outline", "Script", "Notes"}) {
+        if (!isKind(kind))
+            continue;
+        const QString k = QLatin1String(kind);
+        hSize = pref(k + QStringLiteral("HFontSize"));
+        hLM = pref(k + QStringLiteral("HLM"));
+        hRM = pref(k + QStringLiteral("HRM"));
+        fSize = pref(k + QStringLiteral("FFontSize"));
+        fLM = pref(k + QStringLiteral("FLM"));
+        fRM = pref(k + QStringLiteral("FRM"));
         return;
     }
-    const int threeQuarters = NumberText::toInt32(0.75 * CanvasFieldGlobals::screenDPI);
-    leftMargin = rightMargin = TopMargin = BottomMargin = threeQuarters;
-}
-
-void readBands()
-{
-    const PrefContainer& prefs = App::instance().prefs();
-    if (isAction("Outline") || isAction("Script") || isAction("Notes")) {
-        hSize = prefs.GetInteger(exportAction + QLatin1String("HFontSize"));
-        fSize = prefs.GetInteger(exportAction + QLatin1String("FFontSize"));
-    } else {
-        hSize = fSize = exportSize;
+    if (field && (isKind("Tasks") || isKind("Spotlight") || isKind("Profile") || isKind("Arc"))) {
+        hSize = field->TextSize;
+        hLM = leftMargin;
+        hRM = rightMargin;
     }
 }
 
-void readSceneNumbers()
+void setSceneNumbers(const CanvasField& script)
 {
-    const CanvasField& script = OutputHost::scriptField();
-    exportSceneNumbers = isAction("Script") && gathered.option("scenenumbering");
-    exportSceneNumberLeft = exportSceneNumberRight = exportSceneNumbers;
-    if (exportSceneNumbers && (script.sceneNumberLeft || script.sceneNumberRight)) {
-        exportSceneNumberLeft = script.sceneNumberLeft;
-        exportSceneNumberRight = script.sceneNumberRight;
-    }
+    exportSceneNumbers = isKind("Script") && exportDictionary.HasKey(QStringLiteral("scenenumbering")) &&
+                         exportDictionary.Value(QStringLiteral("scenenumbering")).toBool();
+    const bool fromField = exportSceneNumbers && (script.sceneNumberLeft || script.sceneNumberRight);
+    exportSceneNumberLeft = fromField ? script.sceneNumberLeft : exportSceneNumbers;
+    exportSceneNumberRight = fromField ? script.sceneNumberRight : exportSceneNumbers;
+    exportSceneNumberLM = fromField ? script.sceneNumberLM : float(defaultMargin);
+    exportSceneNumberRM = fromField ? script.sceneNumberRM : float(defaultMargin);
+    exportSceneNumberBold = fromField && script.sceneNumberBold;
 }
 
 } // namespace
@@ -73,17 +77,32 @@ void readSceneNumbers()
 void resetExport()
 {
     withTrail("ExportModule.resetExport", [] {
-        gathered.clear();
-        gathered.propsCount = 0;
-        unicodeEncoding = App::instance().prefs().GetInteger(QStringLiteral("PlainTextEncoding")) != 0;
+        gathered.props = {charProps{}};
+        gathered.text.clear();
+        gathered.stepEndPos.clear();
+        gathered.contentStartPos.clear();
+        unicodeEncoding = pref(QStringLiteral("PlainTextEncoding")) != 0;
+        gathered.stepColorDict.clear();
+        const CanvasField* field = fontField();
+        if (field) {
+            exportFont = field->TextFont;
+            exportSize = field->TextSize;
+        }
         Methods::ProcessingData = true;
         Methods::ShowStatusBar(false);
-        const CanvasField& body = bodyField();
-        exportFont = body.TextFont;
-        exportSize = body.TextSize;
-        readPage();
-        readBands();
-        readSceneNumbers();
+        const CanvasField& script = OutputHost::scriptField();
+        pageWidth = script.PageWidth;
+        pageHeight = script.PageHeight;
+        const bool isScript = isKind("Script");
+        leftMargin = isScript ? script.LeftMargin : defaultMargin;
+        rightMargin = isScript ? script.RightMargin : defaultMargin;
+        TopMargin = isScript ? script.TopMargin : defaultMargin;
+        BottomMargin = isScript ? script.BottomMargin : defaultMargin;
+        setHeaderFooterMeasures(field);
+        useCustomFont = !App::instance().prefs().GetBoolean(QStringLiteral("UseDefaultSystemFont")) &&
+                        (exportDictionary.HasKey(QStringLiteral("pdf")) ||
+                         exportDictionary.HasKey(QStringLiteral("rtf")));
+        setSceneNumbers(script);
     });
 }
 

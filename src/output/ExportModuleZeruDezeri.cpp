@@ -1,12 +1,5 @@
 #include "output/ExportModule.h"
 
-#include "app/App.h"
-#include "app/Methods.h"
-#include "app/MethodsMessages.h"
-#include "app/MethodsState.h"
-#include "app/MethodsStatus.h"
-#include "app/PrefContainer.h"
-#include "app/UtilityModule.h"
 #include "output/LSLineGraph.h"
 #include "output/ZeruDezeri.h"
 #include "platform/AtomicFileWriter.h"
@@ -17,9 +10,6 @@
 #include "platform/RuntimeException.h"
 
 #include <QBuffer>
-#include <QDesktopServices>
-#include <QFileDialog>
-#include <QUrl>
 
 namespace ExportModule {
 
@@ -70,36 +60,7 @@ const char* formatOf(const QString& extension)
     return extension.compare(QLatin1String(".bmp"), Qt::CaseInsensitive) == 0 ? "BMP" : "JPG";
 }
 
-QString withExtension(const QString& path, const QString& extension)
-{
-    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
-}
-
 } // namespace
-
-bool getExportFile(const QString& action)
-{
-    return withTrail("ExportModule.getExportFile", [&] {
-        if (action != QLatin1String("ZeruDezeri"))
-            return false;
-        exportExtension =
-            exportDictionary.HasKey(QStringLiteral("bmp")) ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
-        const QString title = Methods::ProjectTitle.trimmed();
-        const QString suggested =
-            UtilityModule::ValidateFileName(title.isEmpty() ? QStringLiteral("Untitled Project") : title) +
-            QStringLiteral(" - ZeruDezeri") + exportExtension;
-        const auto choose =
-            chooseSaveFile ? chooseSaveFile : [](const QString& caption, const QString& name) {
-                return QFileDialog::getSaveFileName(nullptr, caption, name);
-            };
-        const QString chosen = choose(QStringLiteral("Save ZeruDezeri Graph"), suggested);
-        if (chosen.isEmpty())
-            return false;
-        // The older file stays where it is: the save replaces it only once the new picture is whole.
-        ExportFile = FolderItem(withExtension(chosen, exportExtension));
-        return true;
-    });
-}
 
 void drawViews(Picture& picture, const ZeruDezeriSources& sources, const std::array<bool, 13>& factors,
                const Dictionary<QVariant>& options)
@@ -156,52 +117,9 @@ void exportZeruDezeri(const ZeruDezeriSources& sources)
         if (!picture->image().save(&buffer, formatOf(exportExtension)))
             throw RuntimeException::io(QStringLiteral("The picture could not be encoded."));
         AtomicFileWriter::writeWhole(ExportFile.AbsolutePath(), bytes);
+        exportCommitted = true;
         finalizeExport(QStringLiteral("ExportZeruDezeri"), exportExtension);
     });
-}
-
-void finalizeExport(const QString& action, const QString& extension)
-{
-    withTrail("ExportModule.finalizeExport", [&] {
-        ExportFile = FolderItem(withExtension(ExportFile.AbsolutePath(), extension));
-        if (App::instance().hasMainWindowHost())
-            Methods::ShowStatusBar(true);
-        Methods::ProcessingData = false;
-        checkExportFile(action);
-    });
-}
-
-void checkExportFile(const QString& action)
-{
-    withTrail("ExportModule.checkExportFile", [&] {
-        if (!ExportFile.Exists())
-            return;
-        savePrefs(action);
-        const QString path = ExportFile.AbsolutePath();
-        if (App::instance().prefs().GetBoolean(QStringLiteral("launchExport"))) {
-            if (openExportedFile)
-                openExportedFile(path);
-            else
-                QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-        } else if (showExportMessage) {
-            showExportMessage(QStringLiteral("File Export Successful."), QStringLiteral("Location: ") + path);
-        } else {
-            Methods::showMsgBox(
-                QStringLiteral("File Export Successful."), QStringLiteral("File Export Successful."),
-                QStringLiteral("Location: ") + path, 0, QStringLiteral("&OK"), nullptr, false);
-        }
-    });
-}
-
-void errorMessage()
-{
-    const QString explanation = QStringLiteral(
-        "Target file could not be created.  Please check it is not in use by another program.");
-    if (showExportMessage)
-        showExportMessage(QStringLiteral("Export Failed."), explanation);
-    else
-        Methods::showMsgBox(QStringLiteral("Export Failed."), QStringLiteral("Export Failed."), explanation,
-                            0, QStringLiteral("&OK"), nullptr, false);
 }
 
 } // namespace ExportModule

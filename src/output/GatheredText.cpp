@@ -14,6 +14,30 @@ constexpr int leftMarginPlace = 20;
 constexpr int rightMarginPlace = 24;
 constexpr int marginWidth = 4;
 
+const QString elementsOwnMargin = QStringLiteral("0.00");
+
+// The element's own margin, by far the most common, shares one text instead of a copy per record.
+QString marginAt(const QString& flags, int place)
+{
+    const qsizetype start = place - 1;
+    if (start + marginWidth <= flags.size() &&
+        QStringView(flags).sliced(start, marginWidth) == elementsOwnMargin)
+        return elementsOwnMargin;
+    return flags.mid(start, marginWidth);
+}
+
+// A character's record before its style is decoded: plain, with the element's own margins.
+const charProps& unstyledRecord()
+{
+    static const charProps record = [] {
+        charProps r;
+        r.LM = elementsOwnMargin;
+        r.RM = elementsOwnMargin;
+        return r;
+    }();
+    return record;
+}
+
 // The paragraph places of a record. Margins are taken as they stand: only "0.00" means the element's own.
 void takeParagraph(charProps& target, const QString& flags)
 {
@@ -22,19 +46,20 @@ void takeParagraph(charProps& target, const QString& flags)
     target.element = row.digitAt(elementPlace);
     target.spacebefore = row.digitAt(spaceBeforePlace);
     target.linespacing = static_cast<float>(row.digitAt(lineSpacingPlace));
-    target.LM = flags.mid(leftMarginPlace - 1, marginWidth);
-    target.RM = flags.mid(rightMarginPlace - 1, marginWidth);
+    target.LM = marginAt(flags, leftMarginPlace);
+    target.RM = marginAt(flags, rightMarginPlace);
 }
 
-// The run rule of output over the piece's records, piece[k] at first + k: a record at a break other than
-// position 1 formats that break alone. A record at 0 sets the running style and marks no character.
-void decodeStyle(QList<charProps>& props, int first, int n, const QList<StyleRecord>& records)
+// The run rule of output over the piece's records, character k of the piece at added[k]: a record at a
+// break other than position 1 formats that break alone. A record at 0 sets the running style and marks no
+// character.
+void decodeStyle(charProps* added, int n, const QList<StyleRecord>& records)
 {
     CharacterStyle running;
     int previous = 0;
     const auto fill = [&](int from, int to) {
         for (int k = from; k <= to; ++k)
-            running.applyTo(props[first + k]);
+            running.applyTo(added[k]);
     };
     for (const StyleRecord& record : records) {
         const int p = record.position;
@@ -46,7 +71,7 @@ void decodeStyle(QList<charProps>& props, int first, int n, const QList<StyleRec
             running = written;
             continue;
         }
-        charProps& target = props[first + p];
+        charProps& target = added[p];
         if (p == 1 || !target.isLineBreak)
             running = written;
         if (p == 1 || target.isLineBreak) {
@@ -80,18 +105,18 @@ void GatheredText::setProps(const QString& piece, const QString& style)
             throw RuntimeException::outOfBounds(QString::number(record.position));
     // The piece's records are decoded in place, after the last one: character k is record first + k.
     const int first = upperBound();
-    props.resize(first + 1 + n);
-    for (int k = 1; k <= n; ++k) {
-        charProps& record = props[first + k];
-        record.isLineBreak = piece.at(k - 1) == paragraphBreak;
-        record.LM = QStringLiteral("0.00");
-        record.RM = QStringLiteral("0.00");
-    }
-    decodeStyle(props, first, n, records);
+    props.resize(first + 1 + n, unstyledRecord());
+    // Detached once for the whole piece rather than at every indexed record.
+    charProps* const added = props.data() + first;
+    const auto eachBreak = [&](auto&& action) {
+        for (qsizetype at = piece.indexOf(paragraphBreak); at >= 0;
+             at = piece.indexOf(paragraphBreak, at + 1))
+            action(added[at + 1]);
+    };
+    eachBreak([](charProps& record) { record.isLineBreak = true; });
+    decodeStyle(added, n, records);
     // A break is drawn plain whatever the record standing at it says.
-    for (int k = 1; k <= n; ++k)
-        if (props[first + k].isLineBreak)
-            CharacterStyle().applyTo(props[first + k]);
+    eachBreak([](charProps& record) { CharacterStyle().applyTo(record); });
     text += piece;
     // The text's first paragraph has no break before it: record 1 carries its format.
     if (props.size() > 1)

@@ -24,8 +24,10 @@ inline QList<charProps> TPProps{charProps{}};
 inline int TPCount = 0;
 // The export module's gathered text as the PDF lays it out; the header or footer being drawn.
 inline QString data;
+inline QString HFText;
 inline QString HFData;
 inline QList<charProps> HFProps{charProps{}};
+inline int HFCount = 0;
 // The body font, the header and footer sizes, the top and bottom margins; True for a "Script" run laid
 // out as a screenplay.
 inline QString fontName;
@@ -41,9 +43,65 @@ inline int pageWidth = 0;
 inline int pageHeight = 0;
 inline int LeftMargin = 0;
 inline int RightMargin = 0;
+// The header's and footer's margins, and the number the first body page shows.
+inline int hLM = 0;
+inline int hRM = 0;
+inline int fLM = 0;
+inline int fRM = 0;
+inline int firstPage = 1;
 
 // The document being written, open before any width table is built.
 inline std::unique_ptr<PdfDocument> pdfDoc;
+
+// The document's set-up (PDFModuleDocument.cpp). setMargins copies the export's page measures;
+// setFonts selects the body font (the title page's with titlePage), falling back to the other code page,
+// the font's PostScript name and a standard face, and leaves fontName and fontCode at the accepted ones;
+// createDocument starts the document for ExportModule::ExportFile with its information and first page,
+// releasing it again and answering false when the file cannot be written or no font can be set.
+void setMargins();
+bool setFonts(bool titlePage);
+bool createDocument();
+
+// The run's options (PDFModuleRun.cpp): bookmarks at the step headings, PowerView bands behind coloured
+// ones; the pages before the first body page; a band in force from its heading's first line to its end,
+// in the document's colour value; the header and footer bands' heights.
+inline bool showBookmarks = false;
+inline bool addKey = false;
+inline bool showPVBlock = false;
+inline bool showHeader = false;
+inline bool showFooter = false;
+inline int pageOffset = 0;
+inline bool renderPowerView = false;
+inline int PVColor = 0;
+inline int hOffset = 0;
+inline int fOffset = 0;
+void resetPDF();
+// Writes the export's gathered text into ExportModule::ExportFile as a PDF; false when the document could
+// not be started. The document is released on every exit.
+bool buildPDF();
+// Draws one laid-out line at y (the top of its line box) on the current page (PDFModuleLine.cpp).
+void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, int lineIndex);
+// A record's text colour as the document's colour value, and its face: 0 regular, 1 italic, 2 bold, 3 both.
+int documentColour(ColorValue colour);
+int fontStyleOf(const charProps& record);
+
+// The header and footer of a body page (PDFModuleHeaderFooter.cpp): the placeholders filled, the style
+// records moved with them, drawn at y 27 and page height - 40 in their own size and margins. A Script run
+// shows them on its first page only when the script field asks, and numbers its pages from firstPage.
+void setHFProps(const QString& text, const QString& style);
+void createHeader(int page);
+void createFooter(int page);
+void renderHF(bool isHeader);
+
+// The structure key's pages before the body: every PowerView section and point with its colour, 26 rows a
+// letter page (PDFModuleKey.cpp).
+void createKey();
+
+// The screenplay's continuation marks (PDFModuleMarks.cpp): whether the page that starts at a line goes on
+// with a scene; the foot marks of the page before the next line; the head marks of a page's first line.
+bool renderContinued(int lineIndex);
+void renderPageBottom(int y, int nextPos, int nextLine);
+void renderPageTop(int pos, int lineIndex, double y);
 
 // Character widths (PDFModuleWidths.cpp): render tables in the document's faces, wrap tables on an
 // off-screen picture, so PDF lines break where the screen's do. The ascent is the picture's; "(" and " "

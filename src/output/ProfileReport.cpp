@@ -10,6 +10,7 @@
 #include "platform/Listbox.h"
 
 #include <array>
+#include <utility>
 
 namespace ProfileReport {
 
@@ -61,7 +62,8 @@ constexpr std::array<TextSection, 3> textSections{{
     {"notes", "NOTES", 19},
 }};
 
-// The words a character's profile fills in: from its first name and gender.
+// The words a character's profile fills in: from its first name and gender. The pronouns and the
+// apostrophe are held converted to the system encoding, as the interview lines take them.
 struct CharacterWords
 {
     QString firstName;
@@ -77,25 +79,28 @@ struct CharacterWords
         words.firstName = fields.at(0);
         const bool male = fields.at(ProfileRecord::genderField - 1).compare(u"0", Qt::CaseInsensitive) == 0;
         words.gender = male ? QStringLiteral("Male") : QStringLiteral("Female");
-        words.subject = male ? QStringLiteral("he") : QStringLiteral("she");
-        words.possessive = male ? QStringLiteral("his") : QStringLiteral("her");
-        words.object = male ? QStringLiteral("him") : QStringLiteral("her");
-        words.apostrophe =
-            words.firstName.endsWith(u's', Qt::CaseInsensitive) ? QStringLiteral("'") : QStringLiteral("'s");
+        words.subject = UtilityModule::convertText(male ? QStringLiteral("he") : QStringLiteral("she"));
+        words.possessive = UtilityModule::convertText(male ? QStringLiteral("his") : QStringLiteral("her"));
+        words.object = UtilityModule::convertText(male ? QStringLiteral("him") : QStringLiteral("her"));
+        words.apostrophe = UtilityModule::convertText(
+            words.firstName.endsWith(u's', Qt::CaseInsensitive) ? QStringLiteral("'") : QStringLiteral("'s"));
         return words;
     }
 
-    // One interview line with its placeholders filled in, in the order the wizard fills them.
+    // One interview line with its placeholders filled in, in the order the wizard fills them. Every
+    // placeholder starts with "%", so a line left without one is filled.
     QString fill(QString line) const
     {
-        const auto put = [&](const char* placeholder, const QString& word) {
-            line.replace(QLatin1String(placeholder), word, Qt::CaseInsensitive);
+        const std::pair<QLatin1StringView, const QString&> words[] = {
+            {QLatin1StringView("%Character%"), firstName},     {QLatin1StringView("%GenderHeShe%"), subject},
+            {QLatin1StringView("%GenderHisHer%"), possessive}, {QLatin1StringView("%GenderHimHer%"), object},
+            {QLatin1StringView("%Apostrophe%"), apostrophe},
         };
-        put("%Character%", firstName);
-        put("%GenderHeShe%", UtilityModule::convertText(subject));
-        put("%GenderHisHer%", UtilityModule::convertText(possessive));
-        put("%GenderHimHer%", UtilityModule::convertText(object));
-        put("%Apostrophe%", UtilityModule::convertText(apostrophe));
+        for (const auto& [placeholder, word] : words) {
+            if (!line.contains(u'%'))
+                break;
+            line.replace(placeholder, word, Qt::CaseInsensitive);
+        }
         return line;
     }
 };
@@ -105,12 +110,29 @@ bool hasAnswer(const QStringList& answers, int line)
     return !answers.value(line - 1).trimmed().isEmpty();
 }
 
+// An interview line as every character's interview takes it: a label's text without its mark, or a
+// question with its placeholders.
+struct InterviewLine
+{
+    bool isLabel;
+    QString text;
+};
+
+QList<InterviewLine> interviewLines()
+{
+    QList<InterviewLine> lines;
+    for (const QString& line : InterviewCatalogue::text().split(CR)) {
+        const bool label = line.contains(labelMark, Qt::CaseInsensitive);
+        lines.append({label, label ? QString(line).remove(labelMark, Qt::CaseInsensitive) : line});
+    }
+    return lines;
+}
+
 class ProfileRun
 {
 public:
     explicit ProfileRun(const ReportJob& job)
-        : mJob(job), mCharacters(OutputHost::characterList()),
-          mInterview(InterviewCatalogue::text().split(CR))
+        : mJob(job), mCharacters(OutputHost::characterList()), mInterview(interviewLines())
     {}
 
     void run()
@@ -204,25 +226,22 @@ private:
         appendTitle("INTERVIEW");
         const QStringList answers = ProfileRecord::answers(fields.at(ProfileRecord::answersField - 1));
         for (int n = 1; n <= mInterview.size(); ++n) {
-            const QString& line = mInterview.at(n - 1);
-            if (isLabel(line)) {
+            const InterviewLine& line = mInterview.at(n - 1);
+            if (line.isLabel) {
                 if (sectionAnswered(answers, n))
-                    append(mJob.fixedWord(QString(line).remove(labelMark, Qt::CaseInsensitive)) + CR + CR,
-                           labelStyle);
+                    append(mJob.fixedWord(line.text) + CR + CR, labelStyle);
             } else if (hasAnswer(answers, n)) {
                 append(mJob.fixedWord(QStringLiteral("Q: ")), labelStyle);
-                append(mJob.fixedWord(words.fill(line)) + CR, questionStyle);
+                append(mJob.fixedWord(words.fill(line.text)) + CR, questionStyle);
                 append(mJob.fixedWord(QStringLiteral("A: ")), labelStyle);
                 append(answers.at(n - 1) + CR + CR, QString());
             }
         }
     }
 
-    static bool isLabel(const QString& line) { return line.contains(labelMark, Qt::CaseInsensitive); }
-
     bool sectionAnswered(const QStringList& answers, int labelLine) const
     {
-        for (int k = labelLine + 1; k <= mInterview.size() && !isLabel(mInterview.at(k - 1)); ++k)
+        for (int k = labelLine + 1; k <= mInterview.size() && !mInterview.at(k - 1).isLabel; ++k)
             if (hasAnswer(answers, k))
                 return true;
         return false;
@@ -246,7 +265,7 @@ private:
 
     const ReportJob& mJob;
     Listbox& mCharacters;
-    const QStringList mInterview;
+    const QList<InterviewLine> mInterview;
 };
 
 } // namespace

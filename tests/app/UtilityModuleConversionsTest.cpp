@@ -24,7 +24,7 @@ TEST(UtilityModuleConversions, alignmentWordsAndCodes)
 TEST(UtilityModuleConversions, lineSpacingElementNamesAndNumberWords)
 {
     const std::pair<QString, std::int32_t> spacings[] = {{"1", 0}, {"1.5", 1}, {"3", 2},
-                                                         {"2", 0}, {"1.0", 0}, {"", 0}};
+                                                         {"2", 2}, {"1.0", 0}, {"", 0}};
     for (const auto& [text, code] : spacings)
         EXPECT_EQ(GetLineSpacingFromString(text), code) << text.toStdString();
 

@@ -223,6 +223,7 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
     ExportModule::exportDictionary.setValue(QStringLiteral("jpg"), true);
     ExportModule::exportDictionary.setValue(QStringLiteral("bmp"), true);
     window->GlitchAction.clear();
+    ExportModule::splitHTML = !exporter.splitChoice();
     exporter.runExport();
     EXPECT_EQ(asked, 1) << "a cancel ends the walk";
     EXPECT_TRUE(window->GlitchAction.isEmpty());
@@ -231,13 +232,14 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
     EXPECT_EQ(ExportModule::exportCharacterTicks, QList<bool>{true});
     EXPECT_EQ(ExportModule::exportTaskTicks, QList<bool>{true});
     EXPECT_FALSE(ExportModule::exportFactors[3]);
+    EXPECT_EQ(ExportModule::splitHTML, exporter.splitChoice()) << "the kept split choice reaches the writer";
 
-    exporter.TasksRadioButton->click();
+    ExportModule::exportAction = QStringLiteral("Spotlight");
     ExportModule::exportDictionary = {};
     ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
     exporter.runExport();
     EXPECT_EQ(asked, 1) << "an export not built asks for no file";
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("This version of Storyloom cannot export Tasks files yet.")});
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("This version of Storyloom cannot export Spotlight files yet.")});
 }
 
 TEST_F(OutputWizards, printAndPreviewReachTheSameRoutineWithTheChecks)

@@ -1,9 +1,15 @@
 #include "OutputWizardFixture.h"
 
+#include "app/MethodsState.h"
 #include "controls/radioItem.h"
 #include "output/OptionFlags.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/Listbox.h"
+#include "platform/WindowTimer.h"
+#include "project/ProjectLayer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <random>
@@ -415,6 +421,28 @@ TEST_F(WizardOptions, aReferenceOutlineSkipsTheStepPageBothWays)
     EXPECT_FALSE(ExportModule::exportDictionary.HasKey(QStringLiteral("slr")));
 }
 
+TEST_F(WizardOptions, aReferenceOutlineGoesIntoTheLibraryOnce)
+{
+    // The reference library's services come with the project layer, as main() installs it.
+    ProjectLayer::install();
+    Methods::LibraryFolder = FolderItem(root);
+    const auto idle = [this] { return window->GlitchTimer->mode() == WindowTimer::Mode::Off; };
+    for (int round = 0; round < 2; ++round) {
+        ExportWindow& exporter = openExport();
+        clickItem(*exporter.formatCanvas, 0, 4);
+        for (int click = 0; click < 4 && idle(); ++click)
+            exporter.NextButton->click();
+        EXPECT_TRUE(QTest::qWaitFor(idle));
+        exporter.endWindow();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/Untitled Project.slr")));
+    EXPECT_EQ(window->LibraryList->ListCount(), 1);
+    EXPECT_EQ(boxes, (QStringList{QStringLiteral("The file has been added to your Reference Library."),
+                                  QStringLiteral("The file has been modified in your Reference Library.")}));
+    Methods::LibraryFolder = FolderItem();
+}
+
 TEST_F(WizardOptions, aScriptExportRemembersItsFooterAndColour)
 {
     prefs().PutBoolean(QStringLiteral("launchExport"), false);
@@ -435,6 +463,7 @@ TEST_F(WizardOptions, aScriptExportRemembersItsFooterAndColour)
     const QString path = root + QStringLiteral("/Script.pdf");
     AtomicFileWriter::writeWhole(path, QByteArray("%PDF-1.4\n"));
     ExportModule::ExportFile = FolderItem(path);
+    ExportModule::exportCommitted = true;
     ExportModule::finalizeExport(QStringLiteral("ExportOutline"), QStringLiteral(".pdf"));
     const QString flags = prefs().GetString(QStringLiteral("ExportOutline"));
     ASSERT_EQ(flags.size(), 32);

@@ -21,17 +21,11 @@ namespace {
 const QSet<QString> awaited = {
     // The deferred actions of the exports and the preview zoom not built yet; nothing posts
     // them today.
-    QStringLiteral("ExportModule.exportReference"),
     QStringLiteral("PreviewWindow.showZoom"),
-    QStringLiteral("ExportModule.exportOutlinePDF"),
     QStringLiteral("ExportModule.exportSpotlightTXT"),
     QStringLiteral("ExportModule.exportSpotlightRTF"),
     QStringLiteral("ExportModule.exportSpotlightHTML"),
     QStringLiteral("ExportModule.exportSpotlightPDF"),
-    QStringLiteral("ExportModule.exportTasksPDF"),
-    QStringLiteral("ExportModule.exportProfilePDF"),
-    QStringLiteral("ExportModule.exportArcPDF"),
-    QStringLiteral("ExportModule.exportScriptFDX"),
 };
 
 // The hooks a field or window calls through that the running program must have set, each with the

@@ -72,6 +72,7 @@ protected:
         for (const QString& key : keys)
             ExportModule::exportDictionary.setValue(key, true);
         ExportModule::ExportFile = FolderItem(target(file));
+        ExportModule::exportCommitted = false;
         window->runGlitchTimer(QLatin1String(action));
         window->GlitchTimer_Action();
     }

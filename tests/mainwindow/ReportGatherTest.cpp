@@ -313,6 +313,47 @@ TEST_F(ReportGather, theInterviewPrintsAnsweredQuestionsUnderTheirLabels)
     }
 }
 
+// The wizard fills the placeholders one after another, so a name may carry one that a later step fills.
+TEST_F(ReportGather, interviewPlaceholdersAreFilledInTheWizardsOrder)
+{
+    struct Case
+    {
+        const char* firstName;
+        const char* gender;
+        const char* whereQuestion;
+        const char* memoryQuestion;
+    };
+    const Case cases[] = {
+        {"Al%GenderHisHer%", "0", "Where did Alhis grow up?", "What is Alhis's earliest memory?"},
+        {"Jo%apostrophe%", "1", "Where did Jo's grow up?", "What is Jo's's earliest memory?"},
+        {"50%", "1", "Where did 50% grow up?", "What is 50%'s earliest memory?"},
+        {"Les", "1", "Where did Les grow up?", "What is Les' earliest memory?"},
+    };
+    QStringList answers(85);
+    answers[1] = QStringLiteral("Here");
+    answers[6] = QStringLiteral("Snow");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstName);
+        window->CharacterList->DeleteAllRows();
+        Methods::charDict.Clear();
+        for (const Copy& copy : copies())
+            copy.characterTicks.clear();
+        addCharacter(QStringLiteral("AAAAAAAAAA"), QStringLiteral("X"),
+                     profileRecord({QLatin1String(c.firstName), "", "", QLatin1String(c.gender)}, answers));
+        for (const Copy& copy : copies()) {
+            SCOPED_TRACE(copy.name);
+            copy.gathered.clear();
+            setOptions(copy, {"interview"});
+            copy.buildProfileData();
+            EXPECT_TRUE(copy.gathered.text.endsWith(
+                QStringLiteral("Growing Up") + CR + CR + QStringLiteral("Q: ") +
+                QLatin1String(c.whereQuestion) + CR + QStringLiteral("A: Here") + CR + CR +
+                QStringLiteral("Q: ") + QLatin1String(c.memoryQuestion) + CR + QStringLiteral("A: Snow")))
+                << copy.gathered.text.toStdString();
+        }
+    }
+}
+
 TEST_F(ReportGather, relationshipsNameTheOtherCharactersStillInTheProject)
 {
     const QString older = QStringLiteral("BBBBBBBBBB:Met at 10:30^") + QChar(0) + u'^';

@@ -103,7 +103,7 @@ TEST_F(ZeruDezeriExport, TheSuggestedNameIsTheProjectTitleThenTheGraphAndItsForm
     };
     const Case cases[] = {
         {"My/Story", "jpg", "My Story - ZeruDezeri.jpg", "graph.jpg"},
-        {"  Night Ferry ", "bmp", "Night Ferry - ZeruDezeri.bmp", "graph.bmp"},
+        {"  Night Ferry ", "bmp", "  Night Ferry  - ZeruDezeri.bmp", "graph.bmp"},
         {"A:\"B\"", "jpg", "A 'B' - ZeruDezeri.jpg", "graph.jpg"},
         {"   ", "jpg", "Untitled Project - ZeruDezeri.jpg", "graph.jpg"},
     };

@@ -4,6 +4,8 @@
 #include "editor/StylePlaces.h"
 #include "platform/RuntimeException.h"
 
+#include <QCryptographicHash>
+
 #include <functional>
 #include <random>
 #include <vector>
@@ -234,6 +236,91 @@ TEST_F(Gathered, EditorStyleStringsDecodeAsTheEditorReadsThem)
             EXPECT_EQ(got.textcolor, read[k].textcolor);
         }
     }
+}
+
+// Every field of every record and the text, one record a line, so that any change in what the gatherers
+// receive changes the digest.
+std::string fingerprint(const GatheredText& gathered)
+{
+    QString out = gathered.text + u'\n';
+    for (const charProps& r : gathered.props)
+        out += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 ")
+                   .arg(r.bold)
+                   .arg(r.italic)
+                   .arg(r.underline)
+                   .arg(r.textcolor)
+                   .arg(r.hasStyle)
+                   .arg(r.isLineBreak)
+                   .arg(r.alignment)
+                   .arg(r.element)
+                   .arg(r.linenum) +
+               QStringLiteral("%1 %2 [%3] [%4] %5 %6 %7 [%8] %9 ")
+                   .arg(r.linespacing)
+                   .arg(r.strikeout)
+                   .arg(r.LM, r.RM)
+                   .arg(r.spacebefore)
+                   .arg(r.lineStart)
+                   .arg(r.forceBreak)
+                   .arg(r.ID)
+                   .arg(r.misSpelled) +
+               QStringLiteral("%1 %2 %3 %4 %5\n")
+                   .arg(r.wordLength)
+                   .arg(r.unMarked)
+                   .arg(r.stepNumber)
+                   .arg(r.LM.isNull())
+                   .arg(r.RM.isNull());
+    return QCryptographicHash::hash(out.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
+}
+
+// Style strings as files and gatherers hand them over, good and bad: records out of order, repeated,
+// at 0, at a break, short or with stray places, chunks that are no record.
+QString randomStyle(std::mt19937& random, int n)
+{
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    const QString places = QStringLiteral("0000000001111123456789x .");
+    QString style;
+    const int count = pick(6);
+    for (int i = 0; i < count; ++i) {
+        if (pick(10) == 0) {
+            style += QStringLiteral("junk") + QChar(0xAC);
+            continue;
+        }
+        QString flags;
+        const int width = pick(8) == 0 ? pick(30) : 27;
+        for (int place = 0; place < width; ++place)
+            flags += places.at(pick(static_cast<int>(places.size())));
+        if (width == 27 && pick(2) == 0)
+            flags.replace(19, 8, pick(2) == 0 ? QStringLiteral("1.500.75") : QStringLiteral("    2.00"));
+        style += QString::number(pick(n + 1)) + u'|' + flags + QChar(0xAC);
+    }
+    return style;
+}
+
+// The records of today's gathering, byte for byte: a seeded set of pieces with every kind of style string,
+// through the one decoding every print and export gatherer shares.
+TEST_F(Gathered, RandomStyledPiecesKeepTheirRecordsByteForByte)
+{
+    std::mt19937 random(20261218);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    const QString letters = QStringLiteral("abcXYZ \t") + QString::fromUcs4(U"\U0001F600") + CR + CR;
+    GatheredText gathered;
+    int failed = 0;
+    for (int round = 0; round < 1000; ++round) {
+        QString piece;
+        const int length = pick(12) == 0 ? 0 : pick(40);
+        for (int k = 0; k < length; ++k)
+            piece += letters.at(pick(static_cast<int>(letters.size())));
+        const QString style = randomStyle(random, static_cast<int>(piece.size()) + (pick(20) == 0 ? 2 : 0));
+        try {
+            gathered.setProps(piece, style);
+        } catch (const RuntimeException&) {
+            ++failed;
+        }
+        if (pick(50) == 0)
+            gathered.chopPropsBreak();
+    }
+    EXPECT_GT(failed, 0) << "some records lay past their piece";
+    EXPECT_EQ(fingerprint(gathered), "5b89ffa7f3a06b79fee9e76ba74102282fe1585a");
 }
 
 } // namespace

@@ -148,6 +148,7 @@ void ExportWindow::copyTicks() const
     ExportModule::exportTaskTicks = rowChecks(*TaskListbox);
     ExportModule::exportCharacterTicks = rowChecks(*CharacterListbox);
     ExportModule::exportFactors = tickedFactors();
+    ExportModule::splitHTML = splitChoice();
 }
 
 void ExportWindow::runExport()

@@ -10,6 +10,7 @@
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "formats/import/FinalDraftImport.h"
 #include "formats/import/ImportParser.h"
 #include "formats/import/ImportReset.h"
 #include "formats/import/ImportState.h"
@@ -40,7 +41,6 @@ const QString failedTitle = QStringLiteral("File Import Failed");
 const QString passwordMarker = QStringLiteral("<PASSWORD REQUIRED>");
 const QString notAllowedMarker = QStringLiteral("<EXTRACTION NOT ALLOWED>");
 const QString invalidMarker = QStringLiteral("<INVALID>");
-const QString unsupportedMarker = QStringLiteral("<UNSUPPORTED>");
 constexpr int scriptPage = 1;
 
 PrefContainer& prefs()
@@ -79,7 +79,7 @@ struct FileText
 };
 
 // The file's text by its type; the whole file is read before anything of the project changes.
-FileText readImportFile(ImportTarget& progress)
+FileText readImportFile(OutlineWindow& window, ImportTarget& progress)
 {
     const ImportState& state = ImportState::shared();
     FileText result;
@@ -94,7 +94,7 @@ FileText readImportFile(ImportTarget& progress)
     if (isType("PDF"))
         result.text = PdfTextExtractor::GetPDFText(path, state.importOutline, progress);
     else if (isType("FDX"))
-        result.text = ImportModule::GetFinalDraftText();
+        result.text = ImportModule::GetFinalDraftText(window, progress);
     else if (isType("RTF"))
         result.text = RtfTextReader::GetRTFText(file.readAll(), progress);
     else
@@ -113,8 +113,6 @@ bool acceptText(const FileText& read)
         tell(pdfHeading, QStringLiteral("A password is required to open this document."));
     else if (isType("FDX") && text == invalidMarker)
         tell(failedTitle, QStringLiteral("This is not a valid Final Draft document."));
-    else if (isType("FDX") && text == unsupportedMarker)
-        tell(failedTitle, QStringLiteral("This version of Storyloom cannot import Final Draft files yet."));
     else if (isType("TXT") && text.contains(QChar(0)))
         tell(failedTitle, QStringLiteral("Storyloom cannot import binary files, only plain text files."));
     else if (text.isEmpty() && read.notReadable)
@@ -232,8 +230,9 @@ void runImport(OutlineWindow& window)
             window.ScriptField->setTimer(true);
     });
     WindowImportTarget target(window);
-    const FileText read = readImportFile(target);
+    // The FDX reader rebuilds the project while it reads the file.
     const FlagGuard processing(Methods::ProcessingData, true);
+    const FileText read = readImportFile(window, target);
     if (!acceptText(read))
         return;
     if (!isType("FDX")) {
@@ -255,9 +254,9 @@ void Import(OutlineWindow& window)
     withTrail("Import File: Failed - ImportModule.Import", [&] { runImport(window); });
 }
 
-QString GetFinalDraftText()
+QString GetFinalDraftText(OutlineWindow& window, ImportTarget& target)
 {
-    return unsupportedMarker;
+    return FinalDraftImport(window, ImportState::shared(), target).GetFinalDraftText();
 }
 
 QString decodePlainText(const QByteArray& bytes, const QString& encoding)

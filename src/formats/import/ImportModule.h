@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ImportTarget;
 class OutlineWindow;
 class QByteArray;
 
@@ -13,9 +14,9 @@ namespace ImportModule {
 // The deferred action "Import".
 void Import(OutlineWindow& window);
 
-// The text of the chosen FDX file; the FDX import fills it in. Until then it refuses every file with
-// "<UNSUPPORTED>".
-QString GetFinalDraftText();
+// Imports the chosen FDX file into the window's project: "<SUCCESS>", "<INVALID>", or the empty text
+// when there is no file.
+QString GetFinalDraftText(OutlineWindow& window, ImportTarget& target);
 
 // A plain-text file's bytes in the encoding named by the dialog's encoding menu: "Windows Latin1",
 // "Mac Roman", "UTF-8" (a byte-order mark dropped), any other name ASCII.

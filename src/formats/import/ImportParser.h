@@ -35,7 +35,6 @@ private:
     QString openingRecord();
 
     int elementOf(QString& line);
-    void registerCharacter(const QString& cue);
     QString paragraphRecord(int position, int element);
     bool closeStepWith(const QString& line, int element, bool last);
     void addLine(const QString& line, int element, int previous);

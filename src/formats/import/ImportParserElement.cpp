@@ -1,9 +1,6 @@
 #include "formats/import/ImportParser.h"
 
-#include "app/MethodsOutlineState.h"
-#include "app/MethodsState.h"
 #include "editor/ScriptLineClassifier.h"
-#include "editor/ScriptNames.h"
 #include "formats/import/AutoCompleteHarvest.h"
 #include "formats/import/ImportState.h"
 #include "formats/import/ImportTarget.h"
@@ -73,7 +70,7 @@ bool ImportParser::parseElement(int index)
         context.lastLineText = line;
         const int element = elementOf(line);
         if (element == character && state.importCharacters)
-            registerCharacter(line);
+            target.registerCharacter(line, state.emptyCharData);
         if (script && (element == sceneHeading || element == character || element == transition))
             AutoCompleteHarvest::appendAC(line.trimmed(), element);
         context.lastElement = element;
@@ -93,17 +90,6 @@ int ImportParser::elementOf(QString& line)
     if (state.splitImportData && isDigit(line.front()))
         line = withoutStepNumber(line);
     return sceneHeading;
-}
-
-void ImportParser::registerCharacter(const QString& cue)
-{
-    const QString name = ScriptNames::speakerOf(cue);
-    if (Methods::newCharDict.HasKey(name))
-        return;
-    const QString key = target.newCharacterKey();
-    Methods::newCharDict.setValue(name, key);
-    Methods::charDict.setValue(key, name);
-    target.addCharacterRow(name, name + state.emptyCharData, key);
 }
 
 QString ImportParser::paragraphRecord(int position, int element)

@@ -19,6 +19,9 @@ public:
     virtual QString newCharacterKey() = 0;
     // A new last row of the character list: name, profile record and key; no undo entry.
     virtual void addCharacterRow(const QString& name, const QString& record, const QString& key) = 0;
+    // The speaker of a cue as a project character, once per name across the import: a new key, both
+    // character dictionaries and a row holding the empty profile record.
+    void registerCharacter(const QString& cue, const QString& emptyCharData);
 
     // The step rows: how many there are, a new last row with its label alone, one cell of a row; no
     // undo entry.

@@ -19,6 +19,9 @@ void install(OutlineWindow& window);
 // Loads the outline whose save info is given; the call mode is "onLoad", "Listbox", "SavedOutline" or
 // "Export".
 void OpenReference(OutlineWindow& window, const QString& callMode, const QString& saveInfo);
+// Writes the open project, enciphered, into the export's chosen file and brings the library list up to
+// date with it.
+void exportReference(OutlineWindow& window);
 // Shows the selected reference step in the page's two fields.
 void setReference(OutlineWindow& window);
 

@@ -286,6 +286,7 @@ void ReferenceOutlines::install(OutlineWindow& w)
                                   std::function<void(QString, QString)>(
                                       [&w](QString mode, QString info) { OpenReference(w, mode, info); }));
     plain(s, "OutlineWindow.setReference", &setReference);
+    plain(s, "ExportModule.exportReference", &exportReference);
     s.set<std::vector<std::function<void()>>>(
         QStringLiteral("OutlineWindow.FillLibrary"),
         std::function<std::vector<std::function<void()>>()>([&w] { return FillLibrarySteps(w); }));

@@ -107,7 +107,7 @@ TEST_F(ImportRunTest, refusesWhatCannotBeImported)
         {file(QStringLiteral("damaged.pdf"), QByteArray("%PDX-1.4 nothing of a PDF here")), "PDF",
          "PDF Import Failed / A password is required to open this document."},
         {file(QStringLiteral("script.fdx"), QByteArray("<FinalDraft/>")), "FDX",
-         "File Import Failed / This version of Storyloom cannot import Final Draft files yet."},
+         "File Import Failed / This is not a valid Final Draft document."},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.path.toStdString());

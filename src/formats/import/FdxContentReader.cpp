@@ -1,0 +1,131 @@
+#include "formats/import/FdxContentReader.h"
+
+#include "editor/CanvasField.h"
+#include "formats/import/FinalDraftImport.h"
+#include "formats/import/ImportParser.h"
+#include "formats/import/ImportState.h"
+#include "formats/import/ImportTarget.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/NumberText.h"
+#include "platform/XmlNode.h"
+
+using FdxReading::isElement;
+
+namespace {
+
+enum Element
+{
+    sceneHeading = 1,
+    character = 3,
+};
+
+enum Column
+{
+    titleColumn = 1,
+    titleStyleColumn = 2,
+    contentColumn = 3,
+    contentStyleColumn = 4,
+    scriptColumn = 6,
+    scriptStyleColumn = 7,
+};
+
+bool isSceneHeading(const XmlNode& paragraph)
+{
+    return FdxReading::sameText(paragraph.attribute(QStringLiteral("Type")), QLatin1String("Scene Heading"));
+}
+
+} // namespace
+
+FdxContentReader::FdxContentReader(OutlineWindow& window, ImportState& state, ImportTarget& target)
+    : state(state), target(target), script(*window.ScriptField)
+{}
+
+void FdxContentReader::read(const XmlNode& content)
+{
+    for (const XmlNode* child = content.firstChild(); child; child = child->nextSibling()) {
+        if (isElement(child, QLatin1String("Paragraph")))
+            readParagraph(*child);
+        target.advanceProgress();
+        // The next paragraph decides: a heading after gathered text starts a step of its own.
+        if (startsStep(child->nextSibling())) {
+            writeStep();
+            step = FdxStyledText();
+            title.clear();
+            titleSet = false;
+        }
+    }
+    if (!step.isEmpty())
+        writeStep();
+}
+
+void FdxContentReader::readParagraph(const XmlNode& paragraph)
+{
+    const int element = FdxReading::elementCode(paragraph.attribute(QStringLiteral("Type")));
+    if (element == sceneHeading) {
+        ++sceneHeadings;
+        if (!paragraph.attribute(QStringLiteral("Number")).isEmpty())
+            state.gotSceneNumbers = true;
+    }
+    step.beginParagraph(formatOf(paragraph, element));
+    const qsizetype paragraphStart = step.text().size();
+    bool anyRun = false;
+    for (const XmlNode* child = paragraph.firstChild(); child; child = child->nextSibling()) {
+        if (isElement(child, QLatin1String("SceneProperties")))
+            readSceneProperties(*child);
+        if (!isElement(child, QLatin1String("Text")) || !step.addRun(*child))
+            continue;
+        anyRun = true;
+        if (!titleSet && takesTitle() && element == sceneHeading)
+            title += child->firstChild()->value().toUpper();
+    }
+    // One name per cue, from its whole text: a cue split into runs ("JOHN", " (V.O.)") is one speaker.
+    if (anyRun && element == character && state.importCharacters)
+        target.registerCharacter(step.text().mid(paragraphStart), state.emptyCharData);
+}
+
+FdxReading::ParagraphFormat FdxContentReader::formatOf(const XmlNode& paragraph, int element) const
+{
+    FdxReading::ParagraphFormat format = FdxReading::ParagraphFormat::of(paragraph, element, script);
+    format.leftMargin =
+        FinalDraftImport::getElementMargin(paragraph.attribute(QStringLiteral("LeftIndent")), element, true);
+    const double right = NumberText::val(paragraph.attribute(QStringLiteral("RightIndent")));
+    if (right > 0)
+        format.rightMargin = FinalDraftImport::getElementMargin(
+            FdxReading::rightMarginFrom(right, script.PageWidth), element, false);
+    return format;
+}
+
+// Without splitting the one step takes its title from the first scene alone.
+bool FdxContentReader::takesTitle() const
+{
+    return state.splitImportData || sceneHeadings == 1;
+}
+
+void FdxContentReader::readSceneProperties(const XmlNode& properties)
+{
+    const QString sceneTitle = properties.attribute(QStringLiteral("Title"));
+    if (!takesTitle() || sceneTitle.isEmpty())
+        return;
+    title = sceneTitle;
+    titleSet = true;
+}
+
+bool FdxContentReader::startsStep(const XmlNode* next) const
+{
+    return state.splitImportData && isElement(next, QLatin1String("Paragraph")) && isSceneHeading(*next) &&
+           !step.isEmpty();
+}
+
+void FdxContentReader::writeStep()
+{
+    const int row = target.stepCount();
+    target.addStepRow(QString::number(row + 1) + QLatin1Char('.'));
+    if (!title.isEmpty()) {
+        target.setStepCell(row, titleColumn, title);
+        target.setStepCell(row, titleStyleColumn, ImportParser::titleStyle);
+    }
+    const bool outline = state.importOutline;
+    target.setStepCell(row, outline ? contentColumn : scriptColumn, step.text());
+    target.setStepCell(row, outline ? contentStyleColumn : scriptStyleColumn, step.style());
+}
+

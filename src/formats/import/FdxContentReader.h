@@ -1,0 +1,39 @@
+#pragma once
+
+#include "formats/import/FdxStyledText.h"
+
+#include <QString>
+
+class CanvasField;
+class ImportTarget;
+class OutlineWindow;
+class XmlNode;
+struct ImportState;
+
+// The script of an FDX document ("Content") as step rows: its paragraphs gathered as styled text, the
+// steps cut before each scene heading when the import splits, each titled by its scene's properties
+// or its heading, and the speakers of Character paragraphs added as project characters.
+class FdxContentReader
+{
+public:
+    FdxContentReader(OutlineWindow& window, ImportState& state, ImportTarget& target);
+
+    void read(const XmlNode& content);
+
+private:
+    void readParagraph(const XmlNode& paragraph);
+    FdxReading::ParagraphFormat formatOf(const XmlNode& paragraph, int element) const;
+    bool takesTitle() const;
+    void readSceneProperties(const XmlNode& properties);
+    bool startsStep(const XmlNode* next) const;
+    void writeStep();
+
+    ImportState& state;
+    ImportTarget& target;
+    CanvasField& script;
+
+    FdxStyledText step;
+    QString title;
+    bool titleSet = false;
+    int sceneHeadings = 0;
+};

@@ -1,0 +1,181 @@
+#include "formats/import/FinalDraftImport.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "formats/import/FdxContentReader.h"
+#include "formats/import/FdxReading.h"
+#include "formats/import/ImportReset.h"
+#include "formats/import/ImportState.h"
+#include "formats/import/ImportTarget.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FailureTrail.h"
+#include "platform/NumberText.h"
+#include "platform/XmlDocument.h"
+#include "project/MethodsDocumentSettings.h"
+#include "project/MethodsSections.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+using FdxReading::isElement;
+using FdxReading::sameText;
+
+namespace {
+
+PrefContainer& prefs()
+{
+    return App::instance().prefs();
+}
+
+bool isScriptRoot(const XmlNode* root)
+{
+    return isElement(root, QLatin1String("FinalDraft")) &&
+           sameText(root->attribute(QStringLiteral("DocumentType")), QLatin1String("Script"));
+}
+
+} // namespace
+
+FinalDraftImport::FinalDraftImport(OutlineWindow& window, ImportState& state, ImportTarget& target)
+    : window(window), state(state), target(target), script(*window.ScriptField)
+{}
+
+QString FinalDraftImport::GetFinalDraftText()
+{
+    return withTrail("ImportModule.GetFinalDraftText", [&] {
+        const QString path = state.importFile.AbsolutePath();
+        if (state.importFile.isNull() || !QFileInfo::exists(path))
+            return QString();
+        // Judged whole before the project changes: a damaged or foreign file leaves it as it was.
+        QFile file(path);
+        XmlDocument document;
+        if (!file.open(QIODevice::ReadOnly) || !document.setContent(file.readAll()) ||
+            !isScriptRoot(document.documentElement()))
+            return QStringLiteral("<INVALID>");
+        const XmlNode& root = *document.documentElement();
+        setImportElements(root);
+        ImportReset::resetForImport(window);
+        const auto statusTextsBack = qScopeGuard([this] { target.endProgress(); });
+        walk(root);
+        resetUnsetGroups();
+        return QStringLiteral("<SUCCESS>");
+    });
+}
+
+void FinalDraftImport::setImportElements(const XmlNode& root)
+{
+    withTrail("ImportModule.setImportElements", [&] {
+        Methods::restoreElements();
+        window.setElementDictionary(&script);
+        for (const XmlNode* section = root.firstChild(); section; section = section->nextSibling()) {
+            if (!isElement(section, QLatin1String("ElementSettings")))
+                continue;
+            const int element = FdxReading::elementCode(section->attribute(QStringLiteral("Type")));
+            for (const XmlNode* spec = section->firstChild(); spec; spec = spec->nextSibling()) {
+                if (isElement(spec, QLatin1String("ParagraphSpec")))
+                    readParagraphSpec(*spec, element);
+            }
+        }
+        window.setElementDictionary(&script);
+    });
+}
+
+// Every value a ParagraphSpec leaves out falls back on the element's default, which the script field still
+// holds: a second ParagraphSpec of one element replaces all five values of the first.
+void FinalDraftImport::readParagraphSpec(const XmlNode& spec, int element)
+{
+    const auto attribute = [&spec](const char* name) { return spec.attribute(QLatin1String(name)); };
+    const QString alignment = attribute("Alignment");
+    const QString left = attribute("LeftIndent");
+    const double right = NumberText::val(attribute("RightIndent"));
+    const QString spaceBefore = attribute("SpaceBefore");
+    const QString spacing = attribute("Spacing");
+    const QString key = FdxReading::elementKey(element);
+    PrefContainer& store = prefs();
+    store.PutInteger(key + QStringLiteral("Alignment"),
+                     alignment.isEmpty() ? script.getAlignment(element)
+                                         : UtilityModule::GetAlignmentFromString(alignment));
+    store.PutInteger(key + QStringLiteral("LS"), spacing.isEmpty()
+                                                     ? script.getLineSpacing(element)
+                                                     : UtilityModule::GetLineSpacingFromString(spacing));
+    store.PutInteger(key + QStringLiteral("SB"), spaceBefore.isEmpty()
+                                                     ? script.getSpaceBefore(element)
+                                                     : FdxReading::spaceBeforeLines(spaceBefore));
+    store.PutString(key + QStringLiteral("LM"),
+                    left.isEmpty() ? script.getElementLM(element) : UtilityModule::validateMargin(left));
+    store.PutString(key + QStringLiteral("RM"),
+                    right > 0
+                        ? UtilityModule::validateMargin(FdxReading::rightMarginFrom(right, script.PageWidth))
+                        : script.getElementRM(element));
+}
+
+QString FinalDraftImport::getElementMargin(const QString& margin, int element, bool left)
+{
+    return withTrail("ImportModule.getElementMargin", [&] {
+        if (margin.isEmpty())
+            return QStringLiteral("0.00");
+        QString result = margin;
+        if (element >= 0 && element <= 7) {
+            const QString name =
+                FdxReading::elementKey(element) + (left ? QStringLiteral("LM") : QStringLiteral("RM"));
+            if (margin == prefs().GetString(name))
+                result = QStringLiteral("0.00");
+        }
+        return UtilityModule::validateMargin(result);
+    });
+}
+
+// Nothing yields here: a timer or a click in the middle could start another run over the same project.
+void FinalDraftImport::walk(const XmlNode& root)
+{
+    bool progressShown = false;
+    for (const XmlNode* child = root.firstChild(); child; child = child->nextSibling()) {
+        if (!child->isElement())
+            continue;
+        // Every child of the first "Content" is one step of the progress, white space included.
+        if (!progressShown && isElement(child, QLatin1String("Content"))) {
+            target.beginProgress(child->childCount());
+            progressShown = true;
+        }
+        parseXMLNode(*child);
+    }
+}
+
+void FinalDraftImport::parseXMLNode(const XmlNode& section)
+{
+    withTrail("ImportModule.parseXMLNode", [&] {
+        const auto named = [&section](const char* name) { return isElement(&section, QLatin1String(name)); };
+        if (named("Content"))
+            FdxContentReader(window, state, target).read(section);
+        else if (named("HeaderAndFooter"))
+            readHeaderAndFooter(section);
+        else if (named("PageLayout"))
+            readPageLayout(section);
+        else if (named("ElementSettings"))
+            return; // read before the walk
+        else if (named("TitlePage"))
+            readTitlePage(section);
+        else if (named("SmartType"))
+            readSmartType(section);
+        else if (named("MoresAndContinueds"))
+            readMoresAndContinueds(section);
+        else if (named("SceneNumberOptions"))
+            readSceneNumberOptions(section);
+    });
+}
+
+void FinalDraftImport::resetUnsetGroups()
+{
+    if (!state.titlePageReset)
+        window.setTitlePage(QString());
+    if (!state.marginsReset)
+        Methods::resetMargins(window);
+    if (!state.HFReset)
+        Methods::resetHeaderFooter(window);
+    if (!state.MCReset)
+        Methods::resetMoreContinued(window);
+    if (!state.sceneNumbersReset)
+        Methods::resetSceneNumbering(window, true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class CanvasField;
+class ImportTarget;
+class OutlineWindow;
+class XmlNode;
+struct ImportState;
+
+// Reads a Final Draft script (FDX) into the open project. The file is parsed once and its root checked
+// before anything changes, so a file that is not an FDX script leaves the project exactly as it was.
+// An accepted file empties the project; its paragraphs become steps, and each group of document
+// settings it carries (element formats, header and footer, title page, page margins, auto-complete
+// lists, mores and continueds, scene-number options) replaces the project's. A group the file does not
+// carry is reset after the walk. Sections apply in document order, as they stand in the file.
+class FinalDraftImport
+{
+public:
+    FinalDraftImport(OutlineWindow& window, ImportState& state, ImportTarget& target);
+
+    // "<SUCCESS>", "<INVALID>" for a file that is not a well-formed FDX script, or the empty text when
+    // the import state names no existing file.
+    QString GetFinalDraftText();
+
+    // "0.00" when a paragraph's margin is its element's own as the element formats hold it (compared as
+    // text), otherwise the margin itself; both through validateMargin.
+    static QString getElementMargin(const QString& margin, int element, bool left);
+
+private:
+    void setImportElements(const XmlNode& root);
+    void readParagraphSpec(const XmlNode& spec, int element);
+    void walk(const XmlNode& root);
+    void parseXMLNode(const XmlNode& section);
+    void resetUnsetGroups();
+
+    void readHeaderAndFooter(const XmlNode& section);
+    void readTitlePage(const XmlNode& section);
+    void readPageLayout(const XmlNode& section);
+    void readSmartType(const XmlNode& section);
+    void readMoresAndContinueds(const XmlNode& section);
+    void readSceneNumberOptions(const XmlNode& section);
+
+    OutlineWindow& window;
+    ImportState& state;
+    ImportTarget& target;
+    CanvasField& script;
+};

@@ -1,0 +1,16 @@
+#include "formats/import/ImportTarget.h"
+
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsState.h"
+#include "editor/ScriptNames.h"
+
+void ImportTarget::registerCharacter(const QString& cue, const QString& emptyCharData)
+{
+    const QString name = ScriptNames::speakerOf(cue);
+    if (Methods::newCharDict.HasKey(name))
+        return;
+    const QString key = newCharacterKey();
+    Methods::newCharDict.setValue(name, key);
+    Methods::charDict.setValue(key, name);
+    addCharacterRow(name, name + emptyCharData, key);
+}

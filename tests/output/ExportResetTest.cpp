@@ -1,0 +1,88 @@
+#include "PrintGatherHost.h"
+
+#include "app/MethodsOutlineState.h"
+#include "app/PrefContainer.h"
+#include "output/ExportModule.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ExportReset : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PrefContainer& prefs = App::instance().prefs();
+        for (const char* kind : {"Outline", "Script"}) {
+            const QString k = QLatin1String(kind);
+            prefs.PutString(k + QStringLiteral("HFontSize"), QStringLiteral("12"));
+            prefs.PutString(k + QStringLiteral("FFontSize"), QStringLiteral("10"));
+            for (const char* side : {"HLM", "FLM"})
+                prefs.PutString(k + QLatin1String(side),
+                                k == QLatin1String("Script") ? QStringLiteral("90") : QStringLiteral("54"));
+            for (const char* side : {"HRM", "FRM"})
+                prefs.PutString(k + QLatin1String(side), QStringLiteral("54"));
+        }
+        window->script.TextFont = QStringLiteral("Courier");
+        window->script.TextSize = 12;
+        window->script.PageWidth = 612;
+        window->script.PageHeight = 792;
+        window->script.LeftMargin = 108;
+        window->script.RightMargin = window->script.TopMargin = window->script.BottomMargin = 72;
+        window->title.TextFont = QStringLiteral("Liberation Sans");
+        window->title.TextSize = 14;
+        ExportModule::gathered.setProps(QStringLiteral("left over"), {});
+    }
+
+    void TearDown() override
+    {
+        Methods::ProcessingData = false;
+        ExportModule::gathered.clear();
+    }
+
+    static void run(const char* kind, const QStringList& on)
+    {
+        ExportModule::exportAction = QLatin1String(kind);
+        ExportModule::exportDictionary = {};
+        for (const QString& key : on)
+            ExportModule::exportDictionary.setValue(key, true);
+        ExportModule::resetExport();
+    }
+
+    InstalledPrintGatherWindow window;
+};
+
+TEST_F(ExportReset, AScriptTakesTheScriptFieldsPageAndItsOwnHeaderMargins)
+{
+    run("Script", {QStringLiteral("pdf"), QStringLiteral("scenenumbering")});
+    EXPECT_EQ(ExportModule::gathered.text, QString());
+    EXPECT_EQ(ExportModule::gathered.props.size(), 1);
+    EXPECT_TRUE(Methods::ProcessingData);
+    EXPECT_EQ(ExportModule::exportFont, QStringLiteral("Courier"));
+    EXPECT_EQ(ExportModule::pageWidth, 612);
+    EXPECT_EQ(ExportModule::leftMargin, 108);
+    EXPECT_EQ(ExportModule::BottomMargin, 72);
+    EXPECT_EQ(ExportModule::hLM, 90);
+    EXPECT_EQ(ExportModule::hRM, 54);
+    EXPECT_EQ(ExportModule::fSize, 10);
+    // The script field asks for no side: both, three quarters of an inch out.
+    EXPECT_TRUE(ExportModule::exportSceneNumbers && ExportModule::exportSceneNumberLeft &&
+                ExportModule::exportSceneNumberRight);
+    EXPECT_EQ(ExportModule::exportSceneNumberLM, 54.0F);
+    EXPECT_FALSE(ExportModule::exportSceneNumberBold);
+}
+
+TEST_F(ExportReset, AnOutlineHasThreeQuarterInchMarginsAndNoSceneNumbers)
+{
+    run("Outline", {QStringLiteral("text"), QStringLiteral("scenenumbering")});
+    EXPECT_EQ(ExportModule::exportFont, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(ExportModule::exportSize, 14);
+    EXPECT_EQ(ExportModule::leftMargin, 54);
+    EXPECT_EQ(ExportModule::TopMargin, 54);
+    EXPECT_EQ(ExportModule::hLM, 54);
+    EXPECT_EQ(ExportModule::hSize, 12);
+    EXPECT_FALSE(ExportModule::exportSceneNumbers || ExportModule::exportSceneNumberLeft);
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "PrintGatherHost.h"
+
+#include "app/MethodsState.h"
+#include "output/ExportModule.h"
+#include "output/PDFModule.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page-renderer.h>
+#include <poppler/cpp/poppler-page.h>
+#include <poppler/cpp/poppler-toc.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QChar CR(13);
+
+QString fromPoppler(const poppler::ustring& text)
+{
+    const poppler::byte_array bytes = text.to_utf8();
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+QString withoutSpaces(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// An Outline export of plain paragraphs on a letter page with inch margins, Times at 12 points.
+class PdfBuild : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = TestEnvironment::makeFolder(QStringLiteral("pdf-build"));
+        ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/out.pdf"));
+        ExportModule::exportAction = QStringLiteral("Outline");
+        ExportModule::exportDictionary = {};
+        ExportModule::exportFont = QStringLiteral("Liberation Serif");
+        ExportModule::exportSize = 12;
+        ExportModule::leftMargin = ExportModule::rightMargin = 72;
+        ExportModule::TopMargin = ExportModule::BottomMargin = 72;
+        ExportModule::exportHText.clear();
+        ExportModule::exportFText.clear();
+        ExportModule::exportCommitted = false;
+        ExportModule::pageWidth = PDFModule::pageWidth = 612;
+        ExportModule::pageHeight = PDFModule::pageHeight = 792;
+        ExportModule::gathered.clear();
+    }
+
+    void TearDown() override
+    {
+        ExportModule::gathered.clear();
+        ExportModule::ExportFile = FolderItem();
+    }
+
+    // Appends a paragraph, its break before it (none before the first).
+    void paragraph(const QString& text)
+    {
+        const bool first = ExportModule::gathered.text.isEmpty();
+        ExportModule::gathered.setProps(first ? text : CR + text, {});
+        ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
+    }
+
+    std::unique_ptr<poppler::document> build()
+    {
+        EXPECT_TRUE(PDFModule::buildPDF());
+        EXPECT_TRUE(ExportModule::exportCommitted);
+        EXPECT_FALSE(PDFModule::pdfDoc);
+        QFile file(ExportModule::ExportFile.AbsolutePath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+        return std::unique_ptr<poppler::document>(
+            poppler::document::load_from_raw_data(bytes.constData(), int(bytes.size())));
+    }
+
+    static std::vector<poppler::text_box> boxesOf(const poppler::document& read, int page)
+    {
+        const std::unique_ptr<poppler::page> p(read.create_page(page));
+        return p->text_list();
+    }
+
+    InstalledPrintGatherWindow window;
+    QString folder;
+    QByteArray bytes;
+};
+
+TEST_F(PdfBuild, EveryPageHoldsTheLinesTheWrapPlacedThere)
+{
+    QRandomGenerator random(4101);
+    const QStringList words{QStringLiteral("night"),         QStringLiteral("ferry"), QStringLiteral("é"),
+                            QStringLiteral("straße"),        QStringLiteral("€"),     QStringLiteral("жизнь"),
+                            QStringLiteral("harbour-master")};
+    for (int p = 0; p < 120; ++p) {
+        QStringList chosen;
+        for (int w = 1 + random.bounded(25); w > 0; --w)
+            chosen << words.at(random.bounded(words.size()));
+        paragraph(chosen.join(u' '));
+    }
+    const auto read = build();
+    ASSERT_TRUE(read);
+    ASSERT_GT(PDFModule::Pages, 2);
+    ASSERT_EQ(read->pages(), PDFModule::Pages);
+    QStringList expected(PDFModule::Pages);
+    for (int i = 1; i <= PDFModule::lines; ++i) {
+        const int s = PDFModule::nLines.at(i);
+        expected[PDFModule::PageAtLine.at(i) - 1] +=
+            PDFModule::data.mid(s - 1, PDFModule::nLines.at(i + 1) - s);
+    }
+    for (int page = 0; page < read->pages(); ++page) {
+        const std::unique_ptr<poppler::page> p(read->create_page(page));
+        EXPECT_EQ(withoutSpaces(fromPoppler(p->text())), withoutSpaces(expected.at(page))) << page;
+    }
+}
+
+TEST_F(PdfBuild, StepHeadingsGetBookmarksInTheirGatheredCase)
+{
+    paragraph(QStringLiteral("1") + QChar(0) + QStringLiteral(" Arrival"));
+    paragraph(QStringLiteral("Ann lands."));
+    ExportModule::gathered.stepColorDict.insert(1, QColor(255, 255, 255));
+    ExportModule::exportDictionary.setValue(QStringLiteral("bookmarks"), true);
+    const auto read = build();
+    const std::unique_ptr<poppler::toc> toc(read->create_toc());
+    ASSERT_TRUE(toc);
+    QStringList titles;
+    for (const poppler::toc_item* item : toc->root()->children())
+        titles << fromPoppler(item->title());
+    EXPECT_EQ(titles, QStringList{QStringLiteral("1  Arrival")});
+}
+
+TEST_F(PdfBuild, LinesStandWhereTheirAlignmentPutsThem)
+{
+    paragraph(QStringLiteral("Centred"));
+    paragraph(QStringLiteral("Right"));
+    paragraph(QStringLiteral("Tab") + QChar(9) + QStringLiteral("stop"));
+    QList<charProps>& props = ExportModule::gathered.props;
+    props[1].alignment = 1;
+    props[8].isLineBreak = true;
+    props[8].alignment = 2;
+    for (int p = 1; p < props.size(); ++p)
+        props[p].hasStyle = true;
+    const auto read = build();
+    QMap<QString, poppler::rectf> at;
+    for (const poppler::text_box& box : boxesOf(*read, 0))
+        at.insert(fromPoppler(box.text()), box.bbox());
+    ASSERT_EQ(at.size(), 4);
+    EXPECT_NEAR(at.value(QStringLiteral("Centred")).left() + at.value(QStringLiteral("Centred")).width() / 2,
+                306, 1);
+    EXPECT_NEAR(at.value(QStringLiteral("Right")).right(), 540, 1);
+    EXPECT_NEAR(at.value(QStringLiteral("Tab")).left(), 72, 0.5);
+    // The tab moves the text to 200 points; the tab character itself takes its width there.
+    EXPECT_GE(at.value(QStringLiteral("stop")).left(), 199.5);
+    EXPECT_LT(at.value(QStringLiteral("stop")).left(), 210);
+}
+
+TEST_F(PdfBuild, AJustifiedLineFillsTheTextWidth)
+{
+    QString words;
+    for (int w = 0; w < 40; ++w)
+        words += QStringLiteral("word ");
+    paragraph(words.trimmed());
+    ExportModule::gathered.props[1].alignment = 3;
+    const auto read = build();
+    ASSERT_GT(PDFModule::lines, 1);
+    double right = 0;
+    for (const poppler::text_box& box : boxesOf(*read, 0))
+        if (box.bbox().top() < 72 + PDFModule::lineheight)
+            right = std::max(right, box.bbox().right());
+    EXPECT_NEAR(right, 540, 1);
+}
+
+TEST_F(PdfBuild, SpaceBeforeAndLineSpacingWidenTheGaps)
+{
+    paragraph(QStringLiteral("First"));
+    QString words;
+    for (int w = 0; w < 30; ++w)
+        words += QStringLiteral("second ");
+    paragraph(words.trimmed());
+    charProps& second = ExportModule::gathered.props[6];
+    ASSERT_TRUE(second.isLineBreak);
+    second.spacebefore = 2;
+    second.linespacing = 1.0F;
+    const auto read = build();
+    QList<double> tops;
+    for (const poppler::text_box& box : boxesOf(*read, 0))
+        if (tops.isEmpty() || box.bbox().top() > tops.last() + 1)
+            tops << box.bbox().top();
+    ASSERT_GE(tops.size(), 3);
+    const double line = PDFModule::lineheight;
+    EXPECT_NEAR(tops.at(1) - tops.at(0), 3.5 * line, 1);
+    EXPECT_NEAR(tops.at(2) - tops.at(1), 1.5 * line, 1);
+}
+
+TEST_F(PdfBuild, AColouredHeadingHasItsBandBehindItAndAWhiteOneNone)
+{
+    paragraph(QStringLiteral("1. Arrival"));
+    paragraph(QStringLiteral("Ann lands."));
+    paragraph(QStringLiteral("2. Departure"));
+    ExportModule::gathered.stepColorDict.insert(1, QColor(255, 0, 0));
+    ExportModule::gathered.stepColorDict.insert(23, QColor(255, 255, 255));
+    ExportModule::gathered.addStepEnd(11);
+    ExportModule::exportDictionary.setValue(QStringLiteral("powerviewblock"), true);
+    ExportModule::exportDictionary.setValue(QStringLiteral("title"), true);
+    const auto read = build();
+    const std::unique_ptr<poppler::page> page(read->create_page(0));
+    poppler::page_renderer renderer;
+    renderer.set_image_format(poppler::image::format_argb32);
+    const poppler::image image = renderer.render_page(page.get());
+    const auto pixel = [&image](int x, int y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.const_data() + y * image.bytes_per_row());
+        return QColor::fromRgb(row[x]);
+    };
+    QMap<QString, poppler::rectf> at;
+    for (const poppler::text_box& box : page->text_list())
+        at.insert(fromPoppler(box.text()), box.bbox());
+    // Just left of the heading's first letter, inside the band; the same beside the white heading.
+    const poppler::rectf arrival = at.value(QStringLiteral("1."));
+    EXPECT_EQ(pixel(int(arrival.left()) - 3, int(arrival.top() + arrival.height() / 2)), QColor(255, 0, 0));
+    const poppler::rectf departure = at.value(QStringLiteral("2."));
+    EXPECT_EQ(pixel(int(departure.left()) - 3, int(departure.top() + departure.height() / 2)),
+              QColor(255, 255, 255));
+    // The line after the band's end is drawn without it.
+    const poppler::rectf lands = at.value(QStringLiteral("Ann"));
+    EXPECT_EQ(pixel(int(lands.left()) - 3, int(lands.top() + lands.height() / 2)), QColor(255, 255, 255));
+}
+
+TEST_F(PdfBuild, AnUnwritableTargetBuildsNothing)
+{
+    paragraph(QStringLiteral("Text"));
+    ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/missing/out.pdf"));
+    EXPECT_FALSE(PDFModule::buildPDF());
+    EXPECT_FALSE(PDFModule::pdfDoc);
+    EXPECT_FALSE(ExportModule::exportCommitted);
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "PrintGatherHost.h"
+
+#include "app/MethodsState.h"
+#include "app/PrefContainer.h"
+#include "output/ExportModule.h"
+#include "output/PDFModule.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QChar recordEnd(0x00AC);
+
+QString fromPoppler(const poppler::ustring& text)
+{
+    const poppler::byte_array bytes = text.to_utf8();
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+// A style record at a position, bold when asked: the flag layout of the stored style strings.
+QString record(int position, bool bold, int alignment = 0)
+{
+    return QString::number(position) + QStringLiteral("|") + (bold ? u'1' : u'0') +
+           QStringLiteral("00000000000") + QString::number(alignment) + QStringLiteral("0010000.000.00") +
+           recordEnd;
+}
+
+class PdfHeaderFooter : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = TestEnvironment::makeFolder(QStringLiteral("pdf-header-footer"));
+        ExportModule::exportAction = QStringLiteral("Outline");
+        ExportModule::exportFont = QStringLiteral("Liberation Serif");
+        ExportModule::exportSize = 12;
+        PDFModule::fontName = ExportModule::exportFont;
+        PDFModule::fontSize = 12;
+        ExportModule::pageWidth = PDFModule::pageWidth = 612;
+        ExportModule::pageHeight = PDFModule::pageHeight = 792;
+        PDFModule::hLM = PDFModule::hRM = PDFModule::fLM = PDFModule::fRM = 54;
+        PDFModule::firstPage = 1;
+        PDFModule::Pages = 10;
+        PDFModule::pdfDoc = std::make_unique<PdfDocument>();
+        PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, 12, true, 39);
+        PDFModule::createFontArrays();
+        PDFModule::HFText.clear();
+        Methods::ProjectTitle.clear();
+        Methods::Author.clear();
+    }
+
+    void TearDown() override
+    {
+        PDFModule::pdfDoc.reset();
+        ExportModule::exportHText.clear();
+        ExportModule::exportHStyle.clear();
+        ExportModule::exportFText.clear();
+        ExportModule::exportFStyle.clear();
+        ExportModule::gathered.clear();
+        ExportModule::ExportFile = FolderItem();
+        window->script.HOnFirstPage = window->script.FOnFirstPage = false;
+    }
+
+    void header(const QString& text, const QString& style = {})
+    {
+        ExportModule::exportHText = text;
+        ExportModule::exportHStyle = style;
+    }
+
+    InstalledPrintGatherWindow window;
+    QString folder;
+};
+
+TEST_F(PdfHeaderFooter, PlaceholdersAreFilledAndTheirStyleRecordsMoveWithThem)
+{
+    Methods::Author = QStringLiteral("Ann");
+    struct Case
+    {
+        QString text;
+        QString filled;
+    };
+    const Case cases[] = {
+        {"<Title> by <author>", "Untitled Project by Ann"},
+        {"<page> of it", "12 of it"},
+        {"<Page X of Y>", "12 of 10"},
+        {"Scene <Rev> 1", "Scene > 1"},
+        {"Act 1 <rev", "Act 1 "},
+        {"a > b", "a > b"},
+        {"<Copyright>x", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        header(c.text);
+        PDFModule::createHeader(12);
+        EXPECT_EQ(PDFModule::HFText, c.filled);
+        EXPECT_EQ(PDFModule::HFCount, c.filled.size());
+    }
+    header(QStringLiteral("Page <Page> final"), record(1, false) + record(12, true));
+    PDFModule::createHeader(12);
+    ASSERT_EQ(PDFModule::HFText, QStringLiteral("Page 12 final"));
+    EXPECT_FALSE(PDFModule::HFProps.at(7).bold);
+    EXPECT_TRUE(PDFModule::HFProps.at(8).bold);
+    EXPECT_TRUE(PDFModule::HFProps.at(13).bold);
+}
+
+TEST_F(PdfHeaderFooter, AScriptShowsItsFirstPageOnlyWhenAskedAndNumbersFromItsFirstPage)
+{
+    ExportModule::exportAction = QStringLiteral("Script");
+    window->script.HOnFirstPage = false;
+    PDFModule::firstPage = 5;
+    header(QStringLiteral("<Page X of Y>"));
+    PDFModule::createHeader(1);
+    EXPECT_TRUE(PDFModule::HFText.isEmpty());
+    PDFModule::createHeader(2);
+    EXPECT_EQ(PDFModule::HFText, QStringLiteral("6 of 10"));
+    window->script.HOnFirstPage = true;
+    PDFModule::createHeader(1);
+    EXPECT_EQ(PDFModule::HFText, QStringLiteral("5 of 10"));
+}
+
+TEST_F(PdfHeaderFooter, StyleStringsBecomeOneRecordPerCharacter)
+{
+    PDFModule::setHFProps(QStringLiteral("Spotlight"), QStringLiteral("1|10100000000000110000.000.00¬"));
+    ASSERT_EQ(PDFModule::HFProps.size(), 10);
+    EXPECT_FALSE(PDFModule::HFProps.at(0).bold);
+    for (int k = 1; k <= 9; ++k) {
+        const charProps& r = PDFModule::HFProps.at(k);
+        EXPECT_TRUE(r.bold && r.underline && r.hasStyle && !r.italic) << k;
+        EXPECT_EQ(r.textcolor, 0u);
+    }
+    EXPECT_TRUE(PDFModule::HFProps.at(1).isLineBreak);
+    EXPECT_EQ(PDFModule::HFProps.at(1).alignment, 0);
+
+    PDFModule::setHFProps(QStringLiteral("0123456789"), record(3, true) + record(4, false, 1));
+    EXPECT_FALSE(PDFModule::HFProps.at(2).bold);
+    EXPECT_TRUE(PDFModule::HFProps.at(3).bold);
+    EXPECT_FALSE(PDFModule::HFProps.at(10).bold);
+    // Only a record at the line's start sets its alignment.
+    EXPECT_EQ(PDFModule::HFProps.at(1).alignment, 0);
+    EXPECT_EQ(PDFModule::HFProps.at(1).LM, QStringLiteral("0.00"));
+}
+
+TEST_F(PdfHeaderFooter, EveryBodyPageCarriesItsHeaderAndFooterLines)
+{
+    PDFModule::pdfDoc.reset();
+    ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/out.pdf"));
+    ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
+        ExportModule::BottomMargin = 72;
+    ExportModule::hLM = ExportModule::hRM = ExportModule::fLM = ExportModule::fRM = 54;
+    ExportModule::hSize = ExportModule::fSize = 12;
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(QStringLiteral("header"), true);
+    ExportModule::exportDictionary.setValue(QStringLiteral("footer"), true);
+    header(QStringLiteral("Top <Page>"), record(1, false, 2));
+    ExportModule::exportFText = QStringLiteral("Foot");
+    for (int p = 0; p < 80; ++p)
+        ExportModule::gathered.setProps((p ? QStringLiteral("\r") : QString()) + QStringLiteral("line"), {});
+    ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
+    ASSERT_TRUE(PDFModule::buildPDF());
+    QFile file(ExportModule::ExportFile.AbsolutePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const std::unique_ptr<poppler::document> read(
+        poppler::document::load_from_raw_data(bytes.constData(), int(bytes.size())));
+    ASSERT_GE(read->pages(), 2);
+    for (int page = 0; page < read->pages(); ++page) {
+        SCOPED_TRACE(page);
+        const std::unique_ptr<poppler::page> p(read->create_page(page));
+        QStringList top, bottom;
+        double right = 0;
+        for (const poppler::text_box& box : p->text_list()) {
+            if (box.bbox().top() < 40) {
+                top << fromPoppler(box.text());
+                right = std::max(right, box.bbox().right());
+            } else if (box.bbox().top() > 792 - 45) {
+                bottom << fromPoppler(box.text());
+            }
+        }
+        EXPECT_EQ(top, (QStringList{QStringLiteral("Top"), QString::number(page + 1)}));
+        EXPECT_NEAR(right, 612 - 54, 1);
+        EXPECT_EQ(bottom, QStringList{QStringLiteral("Foot")});
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "output/PDFModule.h"
+
+#include "app/App.h"
+#include "app/MethodsState.h"
+#include "app/PrefContainer.h"
+#include "output/ExportModule.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString fromPoppler(const poppler::ustring& text)
+{
+    const poppler::byte_array bytes = text.to_utf8();
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+class PdfModuleDocument : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = TestEnvironment::makeFolder(QStringLiteral("pdf-module-document"));
+        ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/Pilot.pdf"));
+        ExportModule::exportFont = QStringLiteral("Liberation Serif");
+        ExportModule::exportSize = 12;
+        ExportModule::exportAction = QStringLiteral("Outline");
+        PDFModule::pageWidth = 612;
+        PDFModule::pageHeight = 792;
+        PDFModule::scriptMode = false;
+        App::instance().prefs().PutString(QStringLiteral("ExportEncoding"), QStringLiteral("0"));
+    }
+
+    void TearDown() override
+    {
+        PDFModule::pdfDoc.reset();
+        ExportModule::ExportFile = FolderItem();
+        Methods::ProjectTitle.clear();
+        Methods::Author.clear();
+    }
+
+    QString folder;
+};
+
+TEST_F(PdfModuleDocument, StartsTheDocumentWithItsInformationAndFirstPage)
+{
+    Methods::Author = QStringLiteral("Ann Author");
+    ASSERT_TRUE(PDFModule::createDocument());
+    ASSERT_TRUE(PDFModule::pdfDoc->CloseFile());
+    QFile file(ExportModule::ExportFile.AbsolutePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const std::unique_ptr<poppler::document> read(
+        poppler::document::load_from_raw_data(bytes.constData(), int(bytes.size())));
+    ASSERT_TRUE(read);
+    // Without a project title the file's name stands in.
+    EXPECT_EQ(fromPoppler(read->info_key("Title")), QStringLiteral("Pilot.pdf"));
+    EXPECT_EQ(fromPoppler(read->info_key("Author")), QStringLiteral("Ann Author"));
+    EXPECT_TRUE(fromPoppler(read->info_key("Creator")).startsWith(QStringLiteral("Storyloom ")));
+    EXPECT_EQ(fromPoppler(read->info_key("Keywords")),
+              QStringLiteral("Storyloom, Screenplay, Script, Story"));
+    EXPECT_EQ(read->page_layout(), poppler::document::one_column);
+    EXPECT_EQ(read->page_mode(), poppler::document::use_outlines);
+    ASSERT_EQ(read->pages(), 1);
+    const std::unique_ptr<poppler::page> page(read->create_page(0));
+    EXPECT_EQ(page->page_rect().width(), 612);
+    EXPECT_EQ(page->page_rect().height(), 792);
+}
+
+TEST_F(PdfModuleDocument, AnUnwritableTargetStartsNoDocument)
+{
+    ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/missing/Pilot.pdf"));
+    EXPECT_FALSE(PDFModule::createDocument());
+    EXPECT_FALSE(PDFModule::pdfDoc);
+}
+
+TEST_F(PdfModuleDocument, TheFontFallsBackToTheKindsStandardFace)
+{
+    struct Case
+    {
+        const char* font;
+        int encoding;
+        const char* action;
+        bool screenplay;
+        const char* name;
+        int code;
+    };
+    // Courier Prime Sans has only PostScript outlines, which the library cannot embed.
+    const Case cases[] = {
+        {"Liberation Serif", 10000, "Outline", false, "Liberation Serif", 2},
+        {"Liberation Serif", 1252, "Outline", false, "Liberation Serif", 2},
+        {"Liberation Serif", 0, "Outline", false, "Liberation Serif", 39},
+        {"Courier Prime Sans", 0, "Script", true, "Courier", 2},
+        {"Courier Prime Sans", 0, "Script", false, "Times-Roman", 2},
+        {"Courier Prime Sans", 0, "Tasks", false, "Helvetica", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font + std::string(" ") + c.action);
+        ExportModule::exportFont = QLatin1String(c.font);
+        ExportModule::exportAction = QLatin1String(c.action);
+        PDFModule::scriptMode = c.screenplay;
+        App::instance().prefs().PutString(QStringLiteral("ExportEncoding"), QString::number(c.encoding));
+        PDFModule::pdfDoc = std::make_unique<PdfDocument>();
+        EXPECT_TRUE(PDFModule::setFonts(false));
+        EXPECT_EQ(PDFModule::fontName, QLatin1String(c.name));
+        EXPECT_EQ(PDFModule::fontCode, c.code);
+        EXPECT_EQ(PDFModule::pdfDoc->GetActiveFont(), 0);
+    }
+}
+
+} // namespace
