@@ -401,9 +401,11 @@ TEST_F(WizardOptions, aSchedulingExportRunsFromTheStepPage)
     exporter.NextButton->click();
     ASSERT_EQ(exporter.index, 1);
     EXPECT_EQ(exporter.NextButton->text(), QStringLiteral("&Export"));
+    window->GlitchAction.clear();
     exporter.NextButton->click();
     EXPECT_EQ(exporter.index, 1);
-    EXPECT_TRUE(boxes.isEmpty()) << "the scheduling export is built";
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("ScriptSEX"));
+    EXPECT_TRUE(ExportModule::ExportFile.AbsolutePath().endsWith(QStringLiteral(".sex")));
 }
 
 TEST_F(WizardOptions, aReferenceOutlineSkipsTheStepPageBothWays)
