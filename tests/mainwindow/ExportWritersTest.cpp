@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "../output/HtmlDocument.h"
+#include "support/PdfText.h"
 
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
@@ -155,6 +156,35 @@ TEST_F(ExportWriters, AnEmptyArcOrProfileReportIsAnEmptyFileAndASuccess)
         EXPECT_EQ(contents(target(name)).size(), 0);
         EXPECT_EQ(messages.size(), 1);
     }
+}
+
+TEST_F(ExportWriters, AnEmptyPdfSaysSoAndLeavesAnOlderFile)
+{
+    QFile older(target(QStringLiteral("Arc.pdf")));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older");
+    older.close();
+    post("ArcPDF", "Arc", QStringLiteral("Arc.pdf"), {"pdf"});
+    EXPECT_EQ(messages, QStringList{"Export Failed.|PDF could not be created."});
+    EXPECT_EQ(contents(target(QStringLiteral("Arc.pdf"))), "older");
+    EXPECT_FALSE(Methods::ProcessingData);
+}
+
+TEST_F(ExportWriters, TheArcPdfListsItsStepHeadings)
+{
+    window->CharacterList->AddRow(QStringList{QStringLiteral("Anna"), QString(), QStringLiteral("AAAAAAAAAA")});
+    Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Anna"));
+    ExportModule::exportCharacterTicks = {true};
+    const QString field = QStringLiteral("^") + QChar(0) + u'^';
+    window->OutlineList->setCell(0, 10, QStringList{"Anna", "She wants out", "", "", "", "AAAAAAAAAA", ""}.join(field));
+    post("ArcPDF", "Arc", QStringLiteral("Arc.pdf"), {"pdf"});
+    const PdfText pdf(target(QStringLiteral("Arc.pdf")));
+    ASSERT_TRUE(pdf.isValid());
+    QStringList titles;
+    for (const PdfText::OutlineEntry& entry : pdf.outline())
+        titles << entry.title;
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Arrival")}) << "the step heading is a bookmark";
+    EXPECT_EQ(messages, QStringList{"File Export Successful.|Location: " + target(QStringLiteral("Arc.pdf"))});
 }
 
 TEST_F(ExportWriters, NoTargetSaysSoAndGathersNothing)
