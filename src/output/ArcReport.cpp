@@ -103,7 +103,8 @@ private:
             return QStringLiteral("Character Arc: ") + Methods::charDict.Lookup(mKeys.at(pass - 1), {});
         if (mKeys.size() > 1)
             return mTitleBase + QStringLiteral(" - Character Arcs");
-        return mTitleBase + QStringLiteral(" - Character Arc: ") + Methods::charDict.Lookup(mKeys.value(0), {});
+        return mTitleBase + QStringLiteral(" - Character Arc: ") +
+               Methods::charDict.Lookup(mKeys.value(0), {});
     }
 
     void runPass(int pass, int passes)

@@ -72,8 +72,9 @@ void exportOutlineHTML()
 
 void exportTasksHTML()
 {
-    exportReportHTML("Export Failed: ExportModule.exportTasksHTML", [] { buildTaskData(1); }, ExportRun::tasksTitle(),
-                     "ExportTasks");
+    exportReportHTML(
+        "Export Failed: ExportModule.exportTasksHTML", [] { buildTaskData(1); }, ExportRun::tasksTitle(),
+        "ExportTasks");
 }
 
 void exportProfileHTML()

@@ -26,7 +26,8 @@ int sceneNumberOf(int lineNumber, int lineStart, int lastBreak)
 {
     if (!gathered.isScript() || !exportSceneNumbers || gathered.props.at(lastBreak).element != sceneHeading)
         return 0;
-    const bool firstLine = (lineStart == 1 && lastBreak == 1) || (lineStart > 1 && lastBreak == lineStart - 1);
+    const bool firstLine =
+        (lineStart == 1 && lastBreak == 1) || (lineStart > 1 && lastBreak == lineStart - 1);
     if (!firstLine)
         return 0;
     // A text that opens with an empty paragraph has its first heading on line 2, numbered as the script
@@ -53,12 +54,13 @@ int startX(const QString& line, int lineNumber, int lineStart, int lastBreak)
 {
     const charProps& record = gathered.props.at(lastBreak);
     const int element = record.element;
-    const bool capitals = element == sceneHeading || element == character || element == transition || element == shot;
+    const bool capitals =
+        element == sceneHeading || element == character || element == transition || element == shot;
     const int lm = getLM(lastBreak, true);
     int x = lm;
     if (record.alignment == 1)
-        x = static_cast<int>((pageWidth - lm - getRM(lastBreak, true) - textWidth(line, lineStart, capitals)) / 2.0 +
-                             lm);
+        x = static_cast<int>(
+            (pageWidth - lm - getRM(lastBreak, true) - textWidth(line, lineStart, capitals)) / 2.0 + lm);
     else if (record.alignment == 2)
         x = pageWidth - getRM(lastBreak, true) - textWidth(line, lineStart, capitals);
     // The later lines of a parenthetical stand under the text after its opening bracket.

@@ -11,7 +11,8 @@ namespace ExportModule {
 
 namespace {
 
-const QString busyExplanation = QStringLiteral("If the document is already open please close it and try again.");
+const QString busyExplanation =
+    QStringLiteral("If the document is already open please close it and try again.");
 
 // The PDF of the gathered report; a build that fails over a file still at the target says the file may
 // be open, one that leaves none says the PDF could not be created.
@@ -49,20 +50,22 @@ void exportPDF(const char* trail, const std::function<void()>& gather, const cha
 
 void exportOutlinePDF()
 {
-    exportPDF("Export Failed: ExportModule.exportOutlinePDF", [] { buildOutlineData(buildHFData(), 2); },
-              "ExportOutline");
+    exportPDF(
+        "Export Failed: ExportModule.exportOutlinePDF", [] { buildOutlineData(buildHFData(), 2); },
+        "ExportOutline");
 }
 
 // The tasks' PDF always carries its title as header; the PDF shows it only with "header".
 void exportTasksPDF()
 {
-    exportPDF("Export Failed: ExportModule.exportTasksPDF",
-              [] {
-                  exportHText = ExportRun::tasksTitle();
-                  exportHStyle = QStringLiteral("1|10100000000000110000.000.00\u00AC");
-                  buildTaskData(1);
-              },
-              "ExportTasks");
+    exportPDF(
+        "Export Failed: ExportModule.exportTasksPDF",
+        [] {
+            exportHText = ExportRun::tasksTitle();
+            exportHStyle = QStringLiteral("1|10100000000000110000.000.00\u00AC");
+            buildTaskData(1);
+        },
+        "ExportTasks");
 }
 
 void exportProfilePDF()
@@ -86,9 +89,11 @@ void exportScriptFDX()
         buildOutlineData(buildHFData(), 2);
         const bool written = !gathered.text.isEmpty() && FinalDraftModule::buildFDX();
         if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
-            ExportRun::showFailure(QStringLiteral("Error: Final Draft File could not be created."), busyExplanation);
+            ExportRun::showFailure(QStringLiteral("Error: Final Draft File could not be created."),
+                                   busyExplanation);
         else if (!written)
-            ExportRun::showFailure(QStringLiteral("Export Failed."), QStringLiteral("Final Draft File could not be created."));
+            ExportRun::showFailure(QStringLiteral("Export Failed."),
+                                   QStringLiteral("Final Draft File could not be created."));
         run.finalize(QStringLiteral("ExportOutline"), QStringLiteral(".fdx"));
     });
 }

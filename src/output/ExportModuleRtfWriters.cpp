@@ -19,8 +19,9 @@ void writeRTF(bool header, bool footer, bool titlePage)
         const QString document = RTFModule::buildRTF(header, footer, titlePage);
         const TextEncoding encoding = UtilityModule::GetTextEncodingFromCodePage(QString(), 0);
         if (!ExportRun::encodesWhole(encoding, document)) {
-            ExportRun::showFailure(QStringLiteral("Export Failed."),
-                                   QStringLiteral("The document holds characters its code page cannot hold."));
+            ExportRun::showFailure(
+                QStringLiteral("Export Failed."),
+                QStringLiteral("The document holds characters its code page cannot hold."));
             return;
         }
         gathered.text = document;

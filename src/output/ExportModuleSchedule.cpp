@@ -25,8 +25,8 @@ bool buildSchedule()
             return false;
         const int textArea =
             pageHeight - (getHeaderOffset() + TopMargin) - (getFooterOffset() + BottomMargin);
-        const ScheduleBuilder::Layout layout{gathered.text, gathered.props, propsCount, PageAtLine, lineHeight,
-                                             textArea / 8};
+        const ScheduleBuilder::Layout layout{gathered.text, gathered.props, propsCount,
+                                             PageAtLine,    lineHeight,     textArea / 8};
         const QByteArray file = ScheduleBuilder(layout).build();
         OutputHost::fillProgress();
         AtomicFileWriter writer(ExportFile.AbsolutePath());
@@ -49,8 +49,9 @@ void exportScriptSEX()
         buildOutlineData(6, 2);
         const bool written = !gathered.text.isEmpty() && buildSchedule();
         if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
-            ExportRun::showFailure(QStringLiteral("Error: Scheduling File could not be created."),
-                                   QStringLiteral("If the document is already open please close it and try again."));
+            ExportRun::showFailure(
+                QStringLiteral("Error: Scheduling File could not be created."),
+                QStringLiteral("If the document is already open please close it and try again."));
         else if (!written)
             ExportRun::showFailure(QStringLiteral("Export Failed."),
                                    QStringLiteral("Scheduling File could not be created."));

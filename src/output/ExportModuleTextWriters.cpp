@@ -60,7 +60,8 @@ void exportOutlineTXT()
         if (layout)
             createFontArrays(QStringLiteral("Courier"), 12);
         const QString stored = prefs.GetString(exportAction + QStringLiteral("Header"));
-        const QString header = gathered.option("header") ? PlainTextReport::headerLine(stored, layout) : QString();
+        const QString header =
+            gathered.option("header") ? PlainTextReport::headerLine(stored, layout) : QString();
         buildOutlineData(ExportRun::outlineColumn(), 2);
         const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !header.isEmpty());
         QString text = header.isEmpty() ? QString() : header + QStringLiteral("\n\n");

@@ -99,8 +99,8 @@ int ExportRun::outlineColumn()
 
 QString ExportRun::tasksTitle()
 {
-    const QString title =
-        Methods::ProjectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project") : Methods::ProjectTitle;
+    const QString title = Methods::ProjectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project")
+                                                                    : Methods::ProjectTitle;
     const QString date = Methods::CreationDate.isEmpty() ? Methods::CurrentDate : Methods::CreationDate;
     return title + QStringLiteral(" - DiravAdaro ") + date;
 }

@@ -32,7 +32,8 @@ QString generalIndent()
 {
     if (ExportModule::spaceWidth <= 0)
         return {};
-    const QString inches = OutputHost::scriptField().elementDict.Value(QStringLiteral("GeneralLM")).toString();
+    const QString inches =
+        OutputHost::scriptField().elementDict.Value(QStringLiteral("GeneralLM")).toString();
     const int pixels = NumberText::toInt32(NumberText::val(inches) * CanvasFieldGlobals::screenDPI);
     return QString(static_cast<int>(std::lround(double(pixels) / ExportModule::spaceWidth)), u' ');
 }
@@ -56,8 +57,8 @@ struct Spacing
             value = ExportModule::getlsValue(1);
             return;
         }
-        const bool newParagraph = (p >= 2 || (p == 1 && g.text.startsWith(CR))) && p <= g.upperBound() &&
-                                  g.props.at(p).isLineBreak;
+        const bool newParagraph =
+            (p >= 2 || (p == 1 && g.text.startsWith(CR))) && p <= g.upperBound() && g.props.at(p).isLineBreak;
         if (newParagraph) {
             count = g.props.at(p).spacebefore;
             value = ExportModule::getlsValue(p);
@@ -90,8 +91,8 @@ QString headerLine(const QString& stored, bool layout)
         .replace(QLatin1String("<Page X of Y>"), QString());
     if (!header.isEmpty() || !ExportModule::gathered.isScript())
         return header;
-    const QString line = title + QStringLiteral(" Script by ") + author + QStringLiteral(" \u00A9 ") +
-                         Methods::CurrentDate;
+    const QString line =
+        title + QStringLiteral(" Script by ") + author + QStringLiteral(" \u00A9 ") + Methods::CurrentDate;
     return layout ? generalIndent() + line : line;
 }
 

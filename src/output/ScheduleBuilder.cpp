@@ -24,12 +24,27 @@ enum RecordType : quint16
     LengthRecord = 3
 };
 
-const char* const categories[] = {
-    "Cast Members", "Extras",        "Stunts",            "Vehicles",       "Props",
-    "Special Effects", "Costumes",   "Makeup",            "Livestock",      "Animal Handler",
-    "Music",        "Sound",         "Set Dressing",      "Greenery",       "Special Equipment",
-    "Security",     "Additional Labor", "Optical FX",     "Mechanical FX",  "Miscellaneous",
-    "Notes"};
+const char* const categories[] = {"Cast Members",
+                                  "Extras",
+                                  "Stunts",
+                                  "Vehicles",
+                                  "Props",
+                                  "Special Effects",
+                                  "Costumes",
+                                  "Makeup",
+                                  "Livestock",
+                                  "Animal Handler",
+                                  "Music",
+                                  "Sound",
+                                  "Set Dressing",
+                                  "Greenery",
+                                  "Special Equipment",
+                                  "Security",
+                                  "Additional Labor",
+                                  "Optical FX",
+                                  "Mechanical FX",
+                                  "Miscellaneous",
+                                  "Notes"};
 
 void append16(QByteArray& out, quint16 value)
 {
@@ -100,7 +115,8 @@ void ScheduleBuilder::visit(int position)
         mCollected += QChar(c);
     if (record.linenum > mLastCountedLine) {
         const bool firstLineOfParagraph = mLastBreak > 1 && position == mLastBreak + 1;
-        const int extra = firstLineOfParagraph ? mLayout.props.at(mLastBreak).spacebefore * mLayout.lineHeight : 0;
+        const int extra =
+            firstLineOfParagraph ? mLayout.props.at(mLastBreak).spacebefore * mLayout.lineHeight : 0;
         mSceneHeight += mLineInForce + extra;
         mLastCountedLine = record.linenum;
     }
@@ -181,8 +197,9 @@ void ScheduleBuilder::appendCast()
 
 void ScheduleBuilder::appendLength()
 {
-    const int eighths =
-        mLayout.eighthHeight > 0 ? static_cast<int>(std::lround(double(mSceneHeight) / mLayout.eighthHeight)) : 0;
+    const int eighths = mLayout.eighthHeight > 0
+                            ? static_cast<int>(std::lround(double(mSceneHeight) / mLayout.eighthHeight))
+                            : 0;
     QByteArray payload;
     append16(payload, static_cast<quint16>(eighths / 8));
     append16(payload, static_cast<quint16>(eighths % 8));

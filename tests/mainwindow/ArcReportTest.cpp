@@ -81,12 +81,14 @@ protected:
             copy.steps.clear();
             copy.characters.clear();
         }
-        addStep(QStringLiteral("Start"), records({arcRecord(QStringLiteral("Anna"), {"early"}, anna)}), false);
+        addStep(QStringLiteral("Start"), records({arcRecord(QStringLiteral("Anna"), {"early"}, anna)}),
+                false);
         addStep(QStringLiteral("Middle"), {}, false);
-        addStep(QStringLiteral("The Bridge"),
-                records({arcRecord(QStringLiteral("James"), {"He wants peace", "", "", "He leaves"}, james),
-                         arcRecord(QStringLiteral("Anna"), {" She wants out ", "", "", "It frees her"}, anna)}),
-                true);
+        addStep(
+            QStringLiteral("The Bridge"),
+            records({arcRecord(QStringLiteral("James"), {"He wants peace", "", "", "He leaves"}, james),
+                     arcRecord(QStringLiteral("Anna"), {" She wants out ", "", "", "It frees her"}, anna)}),
+            true);
         addCharacter(anna, QStringLiteral("Anna"));
         addCharacter(james, QStringLiteral("James"));
     }
@@ -121,8 +123,10 @@ protected:
 };
 
 const QString annaWants = QStringLiteral("\u2022 What does Anna want or need from this step?//She wants out");
-const QString annaStory = QStringLiteral("\u2022 How does this step move Anna's story forward?//It frees her");
-const QString jamesWants = QStringLiteral("\u2022 What does James want or need from this step?//He wants peace");
+const QString annaStory =
+    QStringLiteral("\u2022 How does this step move Anna's story forward?//It frees her");
+const QString jamesWants =
+    QStringLiteral("\u2022 What does James want or need from this step?//He wants peace");
 const QString jamesStory = QStringLiteral("\u2022 How does this step move James' story forward?//He leaves");
 
 TEST_F(ArcGather, answersFollowTheArrangement)
@@ -141,8 +145,8 @@ TEST_F(ArcGather, answersFollowTheArrangement)
          "Red Door - Character Arcs//" + bridge + annaWants + "//" + jamesWants + "//" + annaStory + "//" +
              jamesStory},
         {{"numbering", "single"},
-         "Character Arc: Anna//" + bridge + annaWants + "//" + annaStory + "//Character Arc: James//" + bridge +
-             jamesWants + "//" + jamesStory},
+         "Character Arc: Anna//" + bridge + annaWants + "//" + annaStory + "//Character Arc: James//" +
+             bridge + jamesWants + "//" + jamesStory},
         {{"uppercase"},
          "Red Door - Character Arcs//THE BRIDGE//" + annaWants + "//" + annaStory + "//" + jamesWants + "//" +
              jamesStory},
@@ -194,11 +198,12 @@ TEST_F(ArcGather, blankAnswersGiveAHeadingAloneAndUntitledBlocksTheirMark)
     const Copy copy = copies().front();
     EXPECT_EQ(gather(copy, {"numbering"}),
               "Red Door - Character Arc: Anna//2. //3. The Bridge//" + annaWants + "//" + annaStory);
-    EXPECT_EQ(gather(copy, {"html", "powerviewblock"}),
-              "Red Door - Character Arc: Anna//" + QString(QChar(4)) + "/The Bridge/" + annaWants + "//" +
-                  annaStory);
-    steps.setCell(1, 10, records({arcRecord(QStringLiteral("Bob"), {anna}, QStringLiteral("BBBBBBBBBB")),
-                                  arcRecord(QStringLiteral("Anna"), {}, anna)}));
+    EXPECT_EQ(gather(copy, {"html", "powerviewblock"}), "Red Door - Character Arc: Anna//" +
+                                                            QString(QChar(4)) + "/The Bridge/" + annaWants +
+                                                            "//" + annaStory);
+    steps.setCell(1, 10,
+                  records({arcRecord(QStringLiteral("Bob"), {anna}, QStringLiteral("BBBBBBBBBB")),
+                           arcRecord(QStringLiteral("Anna"), {}, anna)}));
     EXPECT_EQ(gather(copy, {}), "Red Door - Character Arc: Anna//The Bridge//" + annaWants + "//" + annaStory)
         << "four empty answers give no heading, a key inside an answer no second record";
 }
@@ -242,7 +247,8 @@ TEST_F(ArcGather, printAndExportGatherTheSame)
         EXPECT_EQ(print.props[k].isLineBreak, exported.props[k].isLineBreak);
     }
     const int step = print.text.indexOf(QLatin1String("3. ")) + 1;
-    EXPECT_TRUE(print.props[step].bold && print.props[step].italic) << "the title's own italic and the forced bold";
+    EXPECT_TRUE(print.props[step].bold && print.props[step].italic)
+        << "the title's own italic and the forced bold";
 }
 
 } // namespace

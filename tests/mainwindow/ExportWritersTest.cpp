@@ -43,15 +43,18 @@ protected:
         Listbox& steps = *window->OutlineList;
         steps.AddRow(QStringLiteral("1."));
         steps.setCell(0, 1, QStringLiteral("Arrival"));
-        steps.setCell(0, 6, QStringLiteral("int. room") + CR + QStringLiteral("john (CONT'D)") + CR +
-                                QStringLiteral("Hi."));
+        steps.setCell(0, 6,
+                      QStringLiteral("int. room") + CR + QStringLiteral("john (CONT'D)") + CR +
+                          QStringLiteral("Hi."));
         steps.setCell(0, 7, paragraphRecord(1, 1) + paragraphRecord(10, 3) + paragraphRecord(24, 5));
         ExportModule::exportSteps = {true};
         ExportModule::exportCharacterTicks.clear();
         ExportModule::showExportMessage = [this](const QString& heading, const QString& explanation) {
             messages << heading + u'|' + explanation;
         };
-        ExportModule::openExportedFile = [this](const QString& path) { messages << QStringLiteral("open ") + path; };
+        ExportModule::openExportedFile = [this](const QString& path) {
+            messages << QStringLiteral("open ") + path;
+        };
         prefs().PutBoolean(QStringLiteral("launchExport"), false);
     }
 
@@ -89,7 +92,8 @@ TEST_F(ExportWriters, TheSchedulingFileListsTheSceneAndItsCast)
     EXPECT_TRUE(file.contains(QByteArray("1\t1\tINT. ROOM\0", 14)));
     EXPECT_TRUE(file.contains(QByteArray("\0\x02\0\x01\0\0JOHN\0\x23", 12)));
     EXPECT_TRUE(file.endsWith(QByteArray("\x7F\xFF\0\0\0\0", 6)));
-    EXPECT_EQ(messages, QStringList{"File Export Successful.|Location: " + target(QStringLiteral("Script.sex"))})
+    EXPECT_EQ(messages,
+              QStringList{"File Export Successful.|Location: " + target(QStringLiteral("Script.sex"))})
         << "a scheduling file is never opened";
     EXPECT_FALSE(Methods::ProcessingData);
 
@@ -150,7 +154,8 @@ TEST_F(ExportWriters, AnEmptyArcOrProfileReportIsAnEmptyFileAndASuccess)
         SCOPED_TRACE(action);
         messages.clear();
         const QString action16 = QLatin1String(action);
-        const QString name = action16 + (action16.endsWith(u"TXT") ? QStringLiteral(".txt") : QStringLiteral(".rtf"));
+        const QString name =
+            action16 + (action16.endsWith(u"TXT") ? QStringLiteral(".txt") : QStringLiteral(".rtf"));
         post(action, action[0] == 'A' ? "Arc" : "Profile", name, {"text"});
         EXPECT_TRUE(QFile::exists(target(name)));
         EXPECT_EQ(contents(target(name)).size(), 0);
@@ -172,11 +177,13 @@ TEST_F(ExportWriters, AnEmptyPdfSaysSoAndLeavesAnOlderFile)
 
 TEST_F(ExportWriters, TheArcPdfListsItsStepHeadings)
 {
-    window->CharacterList->AddRow(QStringList{QStringLiteral("Anna"), QString(), QStringLiteral("AAAAAAAAAA")});
+    window->CharacterList->AddRow(
+        QStringList{QStringLiteral("Anna"), QString(), QStringLiteral("AAAAAAAAAA")});
     Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Anna"));
     ExportModule::exportCharacterTicks = {true};
     const QString field = QStringLiteral("^") + QChar(0) + u'^';
-    window->OutlineList->setCell(0, 10, QStringList{"Anna", "She wants out", "", "", "", "AAAAAAAAAA", ""}.join(field));
+    window->OutlineList->setCell(
+        0, 10, QStringList{"Anna", "She wants out", "", "", "", "AAAAAAAAAA", ""}.join(field));
     post("ArcPDF", "Arc", QStringLiteral("Arc.pdf"), {"pdf"});
     const PdfText pdf(target(QStringLiteral("Arc.pdf")));
     ASSERT_TRUE(pdf.isValid());
@@ -184,7 +191,8 @@ TEST_F(ExportWriters, TheArcPdfListsItsStepHeadings)
     for (const PdfText::OutlineEntry& entry : pdf.outline())
         titles << entry.title;
     EXPECT_EQ(titles, QStringList{QStringLiteral("Arrival")}) << "the step heading is a bookmark";
-    EXPECT_EQ(messages, QStringList{"File Export Successful.|Location: " + target(QStringLiteral("Arc.pdf"))});
+    EXPECT_EQ(messages,
+              QStringList{"File Export Successful.|Location: " + target(QStringLiteral("Arc.pdf"))});
 }
 
 TEST_F(ExportWriters, NoTargetSaysSoAndGathersNothing)
@@ -194,8 +202,9 @@ TEST_F(ExportWriters, NoTargetSaysSoAndGathersNothing)
     Methods::ProcessingData = false;
     window->runGlitchTimer(QStringLiteral("OutlineTXT"));
     window->GlitchTimer_Action();
-    EXPECT_EQ(messages, QStringList{"Export Failed.|Target file could not be created.  Please check it is not in use "
-                                    "by another program."});
+    EXPECT_EQ(messages,
+              QStringList{"Export Failed.|Target file could not be created.  Please check it is not in use "
+                          "by another program."});
     EXPECT_FALSE(Methods::ProcessingData);
 }
 

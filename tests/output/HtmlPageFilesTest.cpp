@@ -27,7 +27,8 @@ TEST(HtmlPageFiles, PagesLieBesideTheChosenFile)
     const QString folder = TestEnvironment::makeFolder(QStringLiteral("html-pages"));
     const QString chosen = folder + QStringLiteral("/Script.html");
     put(folder + QStringLiteral("/Script4.html"), "older page 4");
-    ASSERT_TRUE(HtmlPageFiles::write(chosen, {QStringLiteral("one \u00e9"), QStringLiteral("two"), QStringLiteral("three")}));
+    ASSERT_TRUE(HtmlPageFiles::write(
+        chosen, {QStringLiteral("one \u00e9"), QStringLiteral("two"), QStringLiteral("three")}));
     EXPECT_EQ(contents(chosen), QByteArray("one \xc3\xa9"));
     EXPECT_EQ(contents(folder + QStringLiteral("/Script2.html")), "two");
     EXPECT_EQ(contents(folder + QStringLiteral("/Script3.html")), "three");
@@ -42,7 +43,8 @@ TEST(HtmlPageFiles, APageThatCannotBeWrittenLeavesNoPageOfTheRun)
     put(folder + QStringLiteral("/Script3.html"), "older page 3");
     // A folder where page 2 belongs cannot be replaced by a file.
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Script2.html")));
-    EXPECT_FALSE(HtmlPageFiles::write(chosen, {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
+    EXPECT_FALSE(HtmlPageFiles::write(
+        chosen, {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
     EXPECT_FALSE(QFile::exists(chosen));
     EXPECT_EQ(contents(folder + QStringLiteral("/Script3.html")), "older page 3");
 }

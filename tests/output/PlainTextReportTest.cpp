@@ -55,7 +55,10 @@ TEST_F(PlainText, TheHeaderLineFillsItsTags)
 TEST_F(PlainText, OneLineAParagraphWithoutTheLayout)
 {
     choose("Script", {});
-    gather({{QStringLiteral("int. room"), 1}, {QStringLiteral("Walks."), 2}, {QString()}, {QStringLiteral("sam"), 3}});
+    gather({{QStringLiteral("int. room"), 1},
+            {QStringLiteral("Walks."), 2},
+            {QString()},
+            {QStringLiteral("sam"), 3}});
     EXPECT_EQ(PlainTextReport::reportLines(false, true), QStringLiteral("INT. ROOM\nWalks.\n\nSAM"));
     EXPECT_EQ(PlainTextReport::reportLines(false, false), QStringLiteral("int. room\nWalks.\n\nsam"));
 }
@@ -64,9 +67,7 @@ TEST_F(PlainText, OneLineAParagraphWithoutTheLayout)
 TEST_F(PlainText, SpaceBeforeAndDoubleSpacingBecomeEmptyLines)
 {
     choose("Script", {});
-    gather({{QStringLiteral("A"), 2},
-            {QStringLiteral("b1b2b3"), 2, 0, 1, 2},
-            {QStringLiteral("C"), 2}});
+    gather({{QStringLiteral("A"), 2}, {QStringLiteral("b1b2b3"), 2, 0, 1, 2}, {QStringLiteral("C"), 2}});
     for (const int brk : {1, 2, 9})
         style(brk, brk, [](charProps& r) { r.LM = QStringLiteral("0.01"); });
     ExportModule::nLines = {0, 1, 3, 5, 7, 10, 11};

@@ -65,7 +65,8 @@ struct LaidOut
     // The file after the 238 bytes of its head.
     QByteArray body(int lineHeight = 12, int eighth = 12) const
     {
-        const ScheduleBuilder::Layout layout{text, props, static_cast<int>(text.size()), pages, lineHeight, eighth};
+        const ScheduleBuilder::Layout layout{text,  props,      static_cast<int>(text.size()),
+                                             pages, lineHeight, eighth};
         const QByteArray file = ScheduleBuilder(layout).build();
         EXPECT_TRUE(file.startsWith(ScheduleBuilder::header()));
         return file.mid(238);
@@ -99,7 +100,8 @@ TEST_F(Schedule, OneSceneByteForByte)
 {
     const LaidOut script({{heading, QStringLiteral("INT. ROOM")}}, 50);
     EXPECT_EQ(script.body(), bytes({0, 0, 0, 0x12, 0, 1, 0, 1}) + "1\t1\tINT. ROOM" + bytes({0, 0, 0x23}) +
-                                 bytes({0, 0, 0, 8, 0, 3, 0, 1, 0, 0, 0, 2}) + bytes({0x7F, 0xFF, 0, 0, 0, 0}));
+                                 bytes({0, 0, 0, 8, 0, 3, 0, 1, 0, 0, 0, 2}) +
+                                 bytes({0x7F, 0xFF, 0, 0, 0, 0}));
 }
 
 TEST_F(Schedule, WithoutScenesTheFileClosesAfterTheHead)
@@ -164,8 +166,8 @@ TEST_F(Schedule, HeadingRecordsCarryPageNumberAndText)
     paragraphs.append({action, QStringLiteral("abcde"), 1});
     paragraphs.append({heading, QString(248, u'H') + QChar(9) + QChar(0)});
     const QByteArray body = LaidOut(paragraphs, 1).body();
-    EXPECT_TRUE(body.contains(QByteArray(bytes({0, 0, 1, 4, 0, 1, 0, 7}) + "12\t7\t" + QByteArray(248, 'H') + "  " +
-                                         bytes({0, 0, 0x23}))))
+    EXPECT_TRUE(body.contains(QByteArray(bytes({0, 0, 1, 4, 0, 1, 0, 7}) + "12\t7\t" + QByteArray(248, 'H') +
+                                         "  " + bytes({0, 0, 0x23}))))
         << "a TAB or NUL in a heading becomes a blank";
 
     QList<Paragraph> many(300, Paragraph{heading, QStringLiteral("S")});
