@@ -28,6 +28,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     bindStepFrame();
     bindCommandSurface();
     installZeruDezeri();
+    installExportWriters();
     installPowerView();
     installFindServices();
     mSymbolPalette = std::make_unique<SymbolPaletteLink>(*this);

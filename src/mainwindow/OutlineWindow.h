@@ -635,6 +635,8 @@ public:
     void Canvas1_Paint(QPainter& painter);
     ZeruDezeri::LineRule panelLines(const QString& label, int factor, bool reference) const;
     void installZeruDezeri();
+    // The export writers the deferred actions call by their service names.
+    void installExportWriters();
     void installPowerView();
     void createPowerViewMenu();
 

@@ -97,7 +97,6 @@ inline float exportSceneNumberRM = 0;
 // Set by a writer once its file is committed whole in this run; cleared when the target is chosen, so a
 // run that committed nothing reports nothing.
 inline bool exportCommitted = false;
-
 // Starts an export's run: the gathered text emptied, the body font, page, header, footer and scene-number
 // measures of the kind taken from the main window and the preferences, the status bar a progress display
 // (ExportModuleReset.cpp). finalizeExport ends the busy state again.
@@ -150,6 +149,8 @@ inline QList<bool> exportCharacterTicks;
 // progress shares the whole export spends.
 void buildTaskData(int shares);
 void buildProfileData();
+// The character arc report of the ticked characters and steps (ArcReport.h).
+void buildArcData();
 
 // Layout lookups on the gathered text (ExportModuleMetrics.cpp); the PDF and HTML writers lay out this
 // text too. Margins are in pixels at zoom 1.
@@ -173,6 +174,32 @@ inline int Pages = 0;
 // scheduling export; plainWrap makes one line of every paragraph.
 void pageWrap();
 void plainWrap();
+
+// The scheduling file (ScheduleBuilder.h): its fixed head, and the gathered script laid out and written
+// whole into ExportFile; False when the layout has no line or the file cannot be written.
+QByteArray getScheduleHeader();
+bool buildSchedule();
+
+// The export writers the main window's deferred actions run (ExportModuleTextWriters.cpp,
+// ExportModuleHtmlWriters.cpp, ExportModuleRtfWriters.cpp, ExportModulePdfWriters.cpp, ExportModuleSchedule.cpp).
+void exportOutlineTXT();
+void exportTasksTXT();
+void exportProfileTXT();
+void exportArcTXT();
+void exportOutlineHTML();
+void exportTasksHTML();
+void exportProfileHTML();
+void exportArcHTML();
+void exportScriptSEX();
+void exportOutlineRTF();
+void exportTasksRTF();
+void exportProfileRTF();
+void exportArcRTF();
+void exportOutlinePDF();
+void exportTasksPDF();
+void exportProfilePDF();
+void exportArcPDF();
+void exportScriptFDX();
 
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 
@@ -228,8 +255,8 @@ void savePrefs(const QString& action);
 QString getExportValue(const QString& key);
 void errorMessage();
 
-// One wrapped "Script" line with the indent that places it on the page in front of it: fill columns of
-// code 0 when the options hold "html", blanks otherwise.
+// One wrapped line with the fill columns that place it on the page in front of it (code 0 when the
+// options hold "html", blanks otherwise) and a "Script" heading's scene numbers in its margins.
 QString padLine(const QString& line, int lineNumber, int lineStart, int lastBreak);
 
 // The export wizard's "Split into multiple HTML pages", set before every dispatch and read at write time.

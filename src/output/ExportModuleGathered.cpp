@@ -1,5 +1,6 @@
 #include "output/ExportModule.h"
 
+#include "output/ArcReport.h"
 #include "output/ProfileReport.h"
 #include "output/ReportJob.h"
 #include "output/TaskReport.h"
@@ -68,6 +69,11 @@ void buildTaskData(int shares)
 void buildProfileData()
 {
     withTrail("ExportModule.buildProfileData", [&] { ProfileReport::build(ReportJob::exportJob()); });
+}
+
+void buildArcData()
+{
+    withTrail("ExportModule.buildArcData", [&] { ArcReport::build(ReportJob::exportJob()); });
 }
 
 } // namespace ExportModule

@@ -1,5 +1,6 @@
 #include "output/ExportModule.h"
 
+#include "app/UtilityModule.h"
 #include "platform/FailureTrail.h"
 
 #include <cmath>
@@ -8,49 +9,124 @@ namespace ExportModule {
 
 namespace {
 
+constexpr int sceneHeading = 1;
+constexpr int character = 3;
 constexpr int parenthetical = 4;
+constexpr int transition = 6;
+constexpr int shot = 7;
+const QChar CR(13);
 
-// The text's width on the page, counted in fill columns of the fixed-pitch layout.
-int textWidth(const QString& line)
+bool isTrailingBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == CR;
+}
+
+// The scene number a scene heading's first line carries in its margins; 0 for every other line.
+int sceneNumberOf(int lineNumber, int lineStart, int lastBreak)
+{
+    if (!gathered.isScript() || !exportSceneNumbers || gathered.props.at(lastBreak).element != sceneHeading)
+        return 0;
+    const bool firstLine =
+        (lineStart == 1 && lastBreak == 1) || (lineStart > 1 && lastBreak == lineStart - 1);
+    if (!firstLine)
+        return 0;
+    // A text that opens with an empty paragraph has its first heading on line 2, numbered as the script
+    // view numbers it.
+    if (lineNumber == 2 && gathered.text.startsWith(CR))
+        return 2;
+    return getSceneNumber(lastBreak);
+}
+
+// The width in pixels of the line's characters up to its trailing blanks, each in its own style.
+int textWidth(const QString& line, int lineStart, bool capitals)
 {
     qsizetype length = line.size();
-    while (length > 0 && line[length - 1].isSpace())
+    while (length > 0 && isTrailingBlank(line[length - 1]))
         --length;
-    return static_cast<int>(length) * spaceWidth;
+    int width = 0;
+    for (int k = 0; k < length; ++k)
+        width += getStringWidth(lineStart + k, capitals);
+    return width;
 }
 
 // Where the line starts, in pixels from the page's left edge.
-int startX(const QString& line, int lineNumber, int lastBreak)
+int startX(const QString& line, int lineNumber, int lineStart, int lastBreak)
 {
     const charProps& record = gathered.props.at(lastBreak);
+    const int element = record.element;
+    const bool capitals =
+        element == sceneHeading || element == character || element == transition || element == shot;
     const int lm = getLM(lastBreak, true);
     int x = lm;
-    // Only a centred or right-aligned line needs the right margin, a lookup per line.
     if (record.alignment == 1)
-        x = static_cast<int>((pageWidth - lm - getRM(lastBreak, true) - textWidth(line)) / 2.0 + lm);
+        x = static_cast<int>(
+            (pageWidth - lm - getRM(lastBreak, true) - textWidth(line, lineStart, capitals)) / 2.0 + lm);
     else if (record.alignment == 2)
-        x = pageWidth - getRM(lastBreak, true) - textWidth(line);
+        x = pageWidth - getRM(lastBreak, true) - textWidth(line, lineStart, capitals);
     // The later lines of a parenthetical stand under the text after its opening bracket.
     const bool continues = record.linenum + 1 != lineNumber || (lineNumber == 2 && lastBreak == 1);
     const bool leftAligned = record.alignment == 0 || record.alignment == 3;
-    if (lineNumber >= 2 && continues && record.element == parenthetical && leftAligned)
+    if (lineNumber >= 2 && continues && element == parenthetical && leftAligned)
         x += bracketWidth;
     return x;
 }
 
+int columnsOf(double pixels)
+{
+    return spaceWidth > 0 ? static_cast<int>(std::lround(pixels / spaceWidth)) : 0;
+}
+
+// The indent of n fill columns with the scene number written into column 5 (column 2 for a short
+// indent); a number of two or three digits takes the columns after it.
+QString leftPart(int columns, int scene, QChar fill)
+{
+    const int numberColumn = columns >= 9 ? 5 : 2;
+    const bool numbered = exportSceneNumberLeft && scene > 0;
+    QString left;
+    left.reserve(columns + 4);
+    for (int column = 1; column <= columns; ++column) {
+        if (numbered && column == numberColumn) {
+            left += QString::number(scene);
+            column += scene >= 100 ? 2 : scene >= 10 ? 1 : 0;
+        } else {
+            left += fill;
+        }
+    }
+    return left;
+}
+
+// Blanks out to five columns past the right margin, at least one, then the scene number.
+QString rightPart(const QString& line, int columns, int scene, int lastBreak, bool html)
+{
+    if (!exportSceneNumberRight || scene <= 0)
+        return {};
+    const int target = columnsOf(pageWidth - getRM(lastBreak, true)) + 5;
+    int counter = columns + static_cast<int>(line.size()) + (html && !line.endsWith(CR) ? 1 : 0);
+    QString right;
+    do {
+        right += u' ';
+        ++counter;
+    } while (counter <= target);
+    return right + QString::number(scene);
+}
+
 } // namespace
 
-QString padLine(const QString& line, int lineNumber, [[maybe_unused]] int lineStart, int lastBreak)
+QString padLine(const QString& line, int lineNumber, int lineStart, int lastBreak)
 {
     return withTrail("ExportModule.padLine", [&]() -> QString {
-        // Without measured widths there is no column to count in.
-        const int columns =
-            spaceWidth > 0
-                ? static_cast<int>(std::lround(double(startX(line, lineNumber, lastBreak)) / spaceWidth))
-                : 0;
-        // Fill characters are ASCII, the same in every system encoding.
-        const QChar fill = gathered.option("html") ? QChar(0) : QChar(u' ');
-        return QString(std::max(columns, 0), fill) + line;
+        const bool html = gathered.option("html");
+        const int scene = sceneNumberOf(lineNumber, lineStart, lastBreak);
+        const int columns = std::max(columnsOf(startX(line, lineNumber, lineStart, lastBreak)), 0);
+        QString text = line;
+        QString right = rightPart(line, columns, scene, lastBreak, html);
+        // The HTML writer ends a line at its carriage return, so the number goes in front of it.
+        if (html && !right.isEmpty() && text.endsWith(CR)) {
+            text.chop(1);
+            right += CR;
+        }
+        const QString left = leftPart(columns, scene, html ? QChar(0) : QChar(u' '));
+        return UtilityModule::convertText(left) + text + UtilityModule::convertText(right);
     });
 }
 

@@ -5,6 +5,8 @@
 #include "app/StatusBarTarget.h"
 #include "platform/RuntimeException.h"
 
+#include <limits>
+
 namespace OutputHost {
 
 MainWindowHost& host()
@@ -61,6 +63,12 @@ Listbox& characterList()
 void setProgressMaximum(int maximum)
 {
     host().statusBar().setMaximum(maximum);
+}
+
+void fillProgress()
+{
+    // The bar holds a value at its maximum.
+    host().statusBar().setValue(std::numeric_limits<int>::max());
 }
 
 QColor pvColor(int step)

@@ -22,6 +22,8 @@ Listbox& storyTaskList();
 Listbox& characterList();
 // A new maximum for the main window's progress display.
 void setProgressMaximum(int maximum);
+// The main window's progress display at its maximum.
+void fillProgress();
 QColor pvColor(int step);
 
 } // namespace OutputHost

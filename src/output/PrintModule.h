@@ -228,6 +228,8 @@ inline QList<bool> printCharacterTicks;
 // progress shares the whole job spends.
 void buildTaskData(int shares);
 void buildProfileData();
+// The character arc report of the ticked characters and steps (ArcReport.h).
+void buildArcData();
 
 // A row's title style from the options and, when own, the title's first run (PrintModuleRowStyle.cpp).
 void resetStyle(const Listbox& list, int row, int column, bool own);

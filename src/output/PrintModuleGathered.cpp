@@ -1,5 +1,6 @@
 #include "output/PrintModule.h"
 
+#include "output/ArcReport.h"
 #include "output/ProfileReport.h"
 #include "output/ReportJob.h"
 #include "output/TaskReport.h"
@@ -30,6 +31,11 @@ void buildTaskData(int shares)
 void buildProfileData()
 {
     withTrail("PrintModule.buildProfileData", [&] { ProfileReport::build(ReportJob::print()); });
+}
+
+void buildArcData()
+{
+    withTrail("PrintModule.buildArcData", [&] { ArcReport::build(ReportJob::print()); });
 }
 
 } // namespace PrintModule

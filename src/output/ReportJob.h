@@ -15,6 +15,7 @@ struct ReportJob
     GatheredText& gathered;
     const QList<bool>& taskTicks;
     const QList<bool>& characterTicks;
+    const QList<bool>& stepTicks;
     // The export copy converts its fixed words to the system encoding and pads its labels.
     bool exporting;
     void (*setProps)(const QString& text, const QString& style);

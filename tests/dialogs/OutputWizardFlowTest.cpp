@@ -234,11 +234,12 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
     EXPECT_FALSE(ExportModule::exportFactors[3]);
     EXPECT_EQ(ExportModule::splitHTML, exporter.splitChoice()) << "the kept split choice reaches the writer";
 
-    exporter.TasksRadioButton->click();
-    ExportModule::exportDictionary.setValue(QStringLiteral("rtf"), true);
+    ExportModule::exportAction = QStringLiteral("Spotlight");
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
     exporter.runExport();
     EXPECT_EQ(asked, 1) << "an export not built asks for no file";
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("This version of Storyloom cannot export Tasks files yet.")});
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("This version of Storyloom cannot export Spotlight files yet.")});
 }
 
 TEST_F(OutputWizards, printAndPreviewReachTheSameRoutineWithTheChecks)

@@ -401,10 +401,11 @@ TEST_F(WizardOptions, aSchedulingExportRunsFromTheStepPage)
     exporter.NextButton->click();
     ASSERT_EQ(exporter.index, 1);
     EXPECT_EQ(exporter.NextButton->text(), QStringLiteral("&Export"));
+    window->GlitchAction.clear();
     exporter.NextButton->click();
     EXPECT_EQ(exporter.index, 1);
-    EXPECT_EQ(boxes,
-              QStringList{QStringLiteral("This version of Storyloom cannot export Script files yet.")});
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("ScriptSEX"));
+    EXPECT_TRUE(ExportModule::ExportFile.AbsolutePath().endsWith(QStringLiteral(".sex")));
 }
 
 TEST_F(WizardOptions, aReferenceOutlineSkipsTheStepPageBothWays)

@@ -149,11 +149,13 @@ TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
 TEST_F(OutputWizards, TheExportOfAKindNotBuiltYetSaysSoAndPostsNothing)
 {
     ExportWindow& exporter = openExport();
-    ASSERT_EQ(ExportModule::exportAction, QStringLiteral("Outline"));
+    ExportModule::exportAction = QStringLiteral("Spotlight");
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
     window->GlitchAction.clear();
     exporter.runExport();
     EXPECT_EQ(boxes,
-              QStringList{QStringLiteral("This version of Storyloom cannot export Outline files yet.")});
+              QStringList{QStringLiteral("This version of Storyloom cannot export Spotlight files yet.")});
     EXPECT_TRUE(window->GlitchAction.isEmpty());
 }
 

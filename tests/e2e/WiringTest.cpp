@@ -22,28 +22,10 @@ const QSet<QString> awaited = {
     // The deferred actions of the exports and the preview zoom not built yet; nothing posts
     // them today.
     QStringLiteral("PreviewWindow.showZoom"),
-    QStringLiteral("ExportModule.exportOutlineTXT"),
-    QStringLiteral("ExportModule.exportOutlineRTF"),
-    QStringLiteral("ExportModule.exportOutlineHTML"),
-    QStringLiteral("ExportModule.exportOutlinePDF"),
     QStringLiteral("ExportModule.exportSpotlightTXT"),
     QStringLiteral("ExportModule.exportSpotlightRTF"),
     QStringLiteral("ExportModule.exportSpotlightHTML"),
     QStringLiteral("ExportModule.exportSpotlightPDF"),
-    QStringLiteral("ExportModule.exportTasksTXT"),
-    QStringLiteral("ExportModule.exportTasksRTF"),
-    QStringLiteral("ExportModule.exportTasksHTML"),
-    QStringLiteral("ExportModule.exportTasksPDF"),
-    QStringLiteral("ExportModule.exportProfileTXT"),
-    QStringLiteral("ExportModule.exportProfileRTF"),
-    QStringLiteral("ExportModule.exportProfileHTML"),
-    QStringLiteral("ExportModule.exportProfilePDF"),
-    QStringLiteral("ExportModule.exportArcTXT"),
-    QStringLiteral("ExportModule.exportArcRTF"),
-    QStringLiteral("ExportModule.exportArcHTML"),
-    QStringLiteral("ExportModule.exportArcPDF"),
-    QStringLiteral("ExportModule.exportScriptFDX"),
-    QStringLiteral("ExportModule.exportScriptSEX"),
 };
 
 // The hooks a field or window calls through that the running program must have set, each with the

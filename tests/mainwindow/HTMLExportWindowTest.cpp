@@ -74,7 +74,9 @@ TEST_F(HtmlExportWindow, AScriptInScriptModeHasItsSceneHeadingsInCapitals)
     window->ScriptField->ScriptFormat = true;
     ExportModule::exportAction = QStringLiteral("Script");
     ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("content"), true);
+    // The wizard marks every HTML export so, and the script's indent columns are filled for it.
+    for (const char* key : {"content", "html"})
+        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
     ExportModule::ExportFile = FolderItem(root + QStringLiteral("/Story.html"));
     gather();
 

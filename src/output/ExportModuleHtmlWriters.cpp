@@ -1,0 +1,90 @@
+#include "output/ExportModule.h"
+
+#include "app/MethodsState.h"
+#include "app/UtilityModule.h"
+#include "output/ExportRun.h"
+#include "output/HTMLModule.h"
+#include "output/HtmlPageFiles.h"
+
+namespace ExportModule {
+
+namespace {
+
+QString orDefault(const QString& value, const char* fallback)
+{
+    return value.trimmed().isEmpty() ? QLatin1String(fallback) : value;
+}
+
+// A report of one line or none makes no page; the pages are committed as a set or not at all.
+void writePages(const QString& title)
+{
+    if (gathered.text.isEmpty() || lines <= 1)
+        return;
+    HTMLModule::buildHTML(title);
+    if (HtmlPageFiles::write(ExportFile.AbsolutePath(), HTMLModule::htmlPages))
+        exportCommitted = true;
+    else
+        errorMessage();
+}
+
+void exportReportHTML(const char* trail, const std::function<void()>& gather, const QString& title,
+                      const char* kind)
+{
+    ExportRun::run(trail, [&](ExportRun& run) {
+        if (ExportFile.AbsolutePath().isEmpty()) {
+            errorMessage();
+            return;
+        }
+        run.reset();
+        gather();
+        gathered.text = UtilityModule::convertText(gathered.text);
+        plainWrap();
+        writePages(title);
+        run.finalize(QLatin1String(kind), QStringLiteral(".html"));
+    });
+}
+
+} // namespace
+
+void exportOutlineHTML()
+{
+    ExportRun::run("Export Failed: ExportModule.exportOutlineHTML", [](ExportRun& run) {
+        if (ExportFile.AbsolutePath().isEmpty()) {
+            errorMessage();
+            return;
+        }
+        run.reset();
+        const QString title = orDefault(Methods::ProjectTitle, "Untitled Project") + u' ' + exportAction +
+                              QStringLiteral(" by ") + orDefault(Methods::Author, "Project Author") +
+                              QStringLiteral(" \u00A9 ") + Methods::CurrentDate;
+        buildOutlineData(ExportRun::outlineColumn(), 2);
+        gathered.text = UtilityModule::convertText(gathered.text);
+        if (gathered.isScript()) {
+            createFontArrays(exportFont, exportSize);
+            pageWrap();
+        } else {
+            plainWrap();
+        }
+        writePages(title);
+        run.finalize(QStringLiteral("ExportOutline"), QStringLiteral(".html"));
+    });
+}
+
+void exportTasksHTML()
+{
+    exportReportHTML(
+        "Export Failed: ExportModule.exportTasksHTML", [] { buildTaskData(1); }, ExportRun::tasksTitle(),
+        "ExportTasks");
+}
+
+void exportProfileHTML()
+{
+    exportReportHTML("Export Failed: ExportModule.exportProfileHTML", buildProfileData, {}, "ExportProfile");
+}
+
+void exportArcHTML()
+{
+    exportReportHTML("Export Failed: ExportModule.exportArcHTML", buildArcData, {}, "ExportArc");
+}
+
+} // namespace ExportModule

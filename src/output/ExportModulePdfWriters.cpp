@@ -1,0 +1,101 @@
+#include "output/ExportModule.h"
+
+#include "app/UtilityModule.h"
+#include "output/ExportRun.h"
+#include "output/FinalDraftModule.h"
+#include "output/PDFModule.h"
+
+#include <functional>
+
+namespace ExportModule {
+
+namespace {
+
+const QString busyExplanation =
+    QStringLiteral("If the document is already open please close it and try again.");
+
+// The PDF of the gathered report; a build that fails over a file still at the target says the file may
+// be open, one that leaves none says the PDF could not be created.
+void writePDF()
+{
+    const QString notCreated = QStringLiteral("PDF could not be created.");
+    if (gathered.text.isEmpty()) {
+        ExportRun::showFailure(QStringLiteral("Export Failed."), notCreated);
+        return;
+    }
+    gathered.text = UtilityModule::convertText(gathered.text);
+    if (PDFModule::buildPDF())
+        return;
+    if (ExportFile.Exists())
+        ExportRun::showFailure(QStringLiteral("Error: PDF could not be created."), busyExplanation);
+    else
+        ExportRun::showFailure(QStringLiteral("Export Failed."), notCreated);
+}
+
+void exportPDF(const char* trail, const std::function<void()>& gather, const char* kind)
+{
+    ExportRun::run(trail, [&](ExportRun& run) {
+        if (ExportFile.AbsolutePath().isEmpty()) {
+            errorMessage();
+            return;
+        }
+        run.reset();
+        gather();
+        writePDF();
+        run.finalize(QLatin1String(kind), QStringLiteral(".pdf"));
+    });
+}
+
+} // namespace
+
+void exportOutlinePDF()
+{
+    exportPDF(
+        "Export Failed: ExportModule.exportOutlinePDF", [] { buildOutlineData(buildHFData(), 2); },
+        "ExportOutline");
+}
+
+// The tasks' PDF always carries its title as header; the PDF shows it only with "header".
+void exportTasksPDF()
+{
+    exportPDF(
+        "Export Failed: ExportModule.exportTasksPDF",
+        [] {
+            exportHText = ExportRun::tasksTitle();
+            exportHStyle = QStringLiteral("1|10100000000000110000.000.00\u00AC");
+            buildTaskData(1);
+        },
+        "ExportTasks");
+}
+
+void exportProfilePDF()
+{
+    exportPDF("Export Failed: ExportModule.exportProfilePDF", buildProfileData, "ExportProfile");
+}
+
+void exportArcPDF()
+{
+    exportPDF("Export Failed: ExportModule.exportArcPDF", buildArcData, "ExportArc");
+}
+
+void exportScriptFDX()
+{
+    ExportRun::run("Export Failed: ExportModule.exportScriptFDX", [](ExportRun& run) {
+        if (ExportFile.AbsolutePath().isEmpty()) {
+            errorMessage();
+            return;
+        }
+        run.reset();
+        buildOutlineData(buildHFData(), 2);
+        const bool written = !gathered.text.isEmpty() && FinalDraftModule::buildFDX();
+        if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
+            ExportRun::showFailure(QStringLiteral("Error: Final Draft File could not be created."),
+                                   busyExplanation);
+        else if (!written)
+            ExportRun::showFailure(QStringLiteral("Export Failed."),
+                                   QStringLiteral("Final Draft File could not be created."));
+        run.finalize(QStringLiteral("ExportOutline"), QStringLiteral(".fdx"));
+    });
+}
+
+} // namespace ExportModule

@@ -1,0 +1,62 @@
+#include "output/ExportModule.h"
+
+#include "app/UtilityModule.h"
+#include "output/ExportRun.h"
+#include "output/OutputHost.h"
+#include "output/ScheduleBuilder.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/FailureTrail.h"
+
+namespace ExportModule {
+
+QByteArray getScheduleHeader()
+{
+    return withTrail("ExportModule.getScheduleHeader", [] { return ScheduleBuilder::header(); });
+}
+
+bool buildSchedule()
+{
+    return withTrail("ExportModule.buildSchedule", [] {
+        createFontArrays(exportFont, exportSize);
+        chopPropsBreak();
+        gathered.text = UtilityModule::convertText(gathered.text);
+        pageWrap();
+        if (lines < 1)
+            return false;
+        const int textArea =
+            pageHeight - (getHeaderOffset() + TopMargin) - (getFooterOffset() + BottomMargin);
+        const ScheduleBuilder::Layout layout{gathered.text, gathered.props, propsCount,
+                                             PageAtLine,    lineHeight,     textArea / 8};
+        const QByteArray file = ScheduleBuilder(layout).build();
+        OutputHost::fillProgress();
+        AtomicFileWriter writer(ExportFile.AbsolutePath());
+        writer.write(file);
+        if (!writer.commit())
+            return false;
+        exportCommitted = true;
+        return true;
+    });
+}
+
+void exportScriptSEX()
+{
+    ExportRun::run("Export Failed: ExportModule.exportScriptSEX", [](ExportRun& run) {
+        if (ExportFile.AbsolutePath().isEmpty()) {
+            errorMessage();
+            return;
+        }
+        run.reset();
+        buildOutlineData(6, 2);
+        const bool written = !gathered.text.isEmpty() && buildSchedule();
+        if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
+            ExportRun::showFailure(
+                QStringLiteral("Error: Scheduling File could not be created."),
+                QStringLiteral("If the document is already open please close it and try again."));
+        else if (!written)
+            ExportRun::showFailure(QStringLiteral("Export Failed."),
+                                   QStringLiteral("Scheduling File could not be created."));
+        run.finalize(QStringLiteral("ExportOutline"), QStringLiteral(".sex"));
+    });
+}
+
+} // namespace ExportModule

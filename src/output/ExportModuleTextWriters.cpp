@@ -1,0 +1,112 @@
+#include "output/ExportModule.h"
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "output/ExportRun.h"
+#include "output/OutputHost.h"
+#include "output/PlainTextReport.h"
+
+namespace ExportModule {
+
+namespace {
+
+// Writes the file whole and tells the user when it cannot be written.
+void commitPlainText(const QString& text, bool bom)
+{
+    if (!ExportRun::commit(ExportRun::plainText(text, bom)))
+        errorMessage();
+}
+
+// The gathered report, one line a paragraph, after the header or title line (with its empty line).
+QString reportText(const QString& firstLine)
+{
+    QString text = firstLine.isEmpty() ? QString() : firstLine + QStringLiteral("\n\n");
+    if (gathered.text.isEmpty())
+        return text;
+    gathered.text = UtilityModule::convertText(gathered.text);
+    plainWrap();
+    text += PlainTextReport::reportLines(false, false);
+    return text;
+}
+
+void exportReportTXT(const char* trail, void (*gather)(), const char* kind)
+{
+    ExportRun::run(trail, [&](ExportRun& run) {
+        if (ExportFile.AbsolutePath().isEmpty()) {
+            errorMessage();
+            return;
+        }
+        run.reset();
+        gather();
+        const bool bom = unicodeEncoding && !gathered.text.isEmpty();
+        commitPlainText(reportText({}), bom);
+        run.finalize(QLatin1String(kind), QStringLiteral(".txt"));
+    });
+}
+
+} // namespace
+
+void exportOutlineTXT()
+{
+    ExportRun::run("Export Failed: ExportModule.exportOutlineTXT", [](ExportRun& run) {
+        if (ExportFile.AbsolutePath().isEmpty()) {
+            errorMessage();
+            return;
+        }
+        run.reset();
+        const PrefContainer& prefs = App::instance().prefs();
+        const bool layout = gathered.option("layout");
+        if (layout)
+            createFontArrays(QStringLiteral("Courier"), 12);
+        const QString stored = prefs.GetString(exportAction + QStringLiteral("Header"));
+        const QString header =
+            gathered.option("header") ? PlainTextReport::headerLine(stored, layout) : QString();
+        buildOutlineData(ExportRun::outlineColumn(), 2);
+        const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !header.isEmpty());
+        QString text = header.isEmpty() ? QString() : header + QStringLiteral("\n\n");
+        chopPropsBreak();
+        if (!gathered.text.isEmpty()) {
+            gathered.text = UtilityModule::convertText(gathered.text);
+            layout ? pageWrap() : plainWrap();
+            const bool capitals = gathered.isScript() && prefs.GetBoolean(QStringLiteral("ScriptMode"));
+            text += PlainTextReport::reportLines(layout, capitals);
+            if (lines >= 1)
+                OutputHost::fillProgress();
+        }
+        commitPlainText(text, bom);
+        run.finalize(QStringLiteral("ExportOutline"), QStringLiteral(".txt"));
+    });
+}
+
+void exportTasksTXT()
+{
+    ExportRun::run("Export Failed: ExportModule.exportTasksTXT", [](ExportRun& run) {
+        if (ExportFile.AbsolutePath().isEmpty()) {
+            errorMessage();
+            return;
+        }
+        run.reset();
+        const QString title = gathered.option("header") ? ExportRun::tasksTitle() : QString();
+        buildTaskData(2);
+        const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !title.isEmpty());
+        const bool lined = !gathered.text.isEmpty();
+        const QString text = reportText(title);
+        if (lined && lines >= 1)
+            OutputHost::fillProgress();
+        commitPlainText(text, bom);
+        run.finalize(QStringLiteral("ExportTasks"), QStringLiteral(".txt"));
+    });
+}
+
+void exportProfileTXT()
+{
+    exportReportTXT("Export Failed: ExportModule.exportProfileTXT", buildProfileData, "ExportProfile");
+}
+
+void exportArcTXT()
+{
+    exportReportTXT("Export Failed: ExportModule.exportArcTXT", buildArcData, "ExportArc");
+}
+
+} // namespace ExportModule

@@ -1,0 +1,106 @@
+#include "output/ExportRun.h"
+
+#include "app/App.h"
+#include "app/MethodsMessages.h"
+#include "app/MethodsOutlineState.h"
+#include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
+#include "app/UtilityModule.h"
+#include "output/ExportModule.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/FailureTrail.h"
+#include "platform/TextEncoding.h"
+
+namespace {
+
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
+
+} // namespace
+
+bool ExportRun::encodesWhole(const TextEncoding& encoding, const QString& text)
+{
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const qsizetype length = text.at(k).isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
+        if (text.at(k).unicode() >= 0x80 && !encoding.canEncode(QStringView(text).mid(k, length)))
+            return false;
+        k += length - 1;
+    }
+    return true;
+}
+
+void ExportRun::run(const char* trail, const std::function<void(ExportRun&)>& body)
+{
+    withTrail(trail, [&] {
+        ExportRun exportRun;
+        body(exportRun);
+    });
+}
+
+ExportRun::~ExportRun()
+{
+    if (!mArmed)
+        return;
+    Methods::ProcessingData = false;
+    if (App::instance().hasMainWindowHost())
+        Methods::ShowStatusBar(true);
+}
+
+void ExportRun::reset()
+{
+    mArmed = true;
+    ExportModule::resetExport();
+}
+
+void ExportRun::finalize(const QString& kind, const QString& extension)
+{
+    mArmed = false;
+    ExportModule::finalizeExport(kind, extension);
+}
+
+bool ExportRun::commit(const QByteArray& bytes)
+{
+    AtomicFileWriter writer(ExportModule::ExportFile.AbsolutePath());
+    writer.write(bytes);
+    if (!writer.commit())
+        return false;
+    ExportModule::exportCommitted = true;
+    return true;
+}
+
+QByteArray ExportRun::plainText(const QString& text, bool bom)
+{
+    const TextEncoding system = UtilityModule::systemEncoding();
+    if (!ExportModule::unicodeEncoding && (system.id() == TextEncoding::Id::UTF8 || system.isNull()))
+        return text.toUtf8();
+    if (!ExportModule::unicodeEncoding && encodesWhole(system, text))
+        return system.encode(text);
+    // A character the system encoding lacks is never lost: the file is Unicode, as that mode writes it.
+    const bool markNeeded = bom || !ExportModule::unicodeEncoding;
+    return (markNeeded ? byteOrderMark : QByteArray()) + text.toUtf8();
+}
+
+void ExportRun::showFailure(const QString& message, const QString& explanation)
+{
+    if (ExportModule::showExportMessage)
+        ExportModule::showExportMessage(message, explanation);
+    else
+        Methods::showMsgBox(QStringLiteral("Export Failed."), message, explanation, 0, QStringLiteral("&OK"),
+                            nullptr, false);
+}
+
+int ExportRun::outlineColumn()
+{
+    if (ExportModule::exportAction == QLatin1String("Script"))
+        return 6;
+    if (ExportModule::exportAction == QLatin1String("Notes"))
+        return 8;
+    return 3;
+}
+
+QString ExportRun::tasksTitle()
+{
+    const QString title = Methods::ProjectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project")
+                                                                    : Methods::ProjectTitle;
+    const QString date = Methods::CreationDate.isEmpty() ? Methods::CurrentDate : Methods::CreationDate;
+    return title + QStringLiteral(" - DiravAdaro ") + date;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class TextEncoding;
+
+// One run of an export writer. The body runs inside the writer's failure trail ("Export Failed:
+// ExportModule.exportScriptSEX"); once the run has reset the export, the busy state and the status bar are
+// given back on every way out, a failure included, unless the finalisation has done it.
+class ExportRun
+{
+public:
+    static void run(const char* trail, const std::function<void(ExportRun&)>& body);
+
+    ~ExportRun();
+    ExportRun(const ExportRun&) = delete;
+    ExportRun& operator=(const ExportRun&) = delete;
+
+    // ExportModule::resetExport, and from here on the busy state is this run's to give back.
+    void reset();
+    // ExportModule::finalizeExport with the kind key and extension.
+    void finalize(const QString& kind, const QString& extension);
+
+    // Commits the file whole into ExportFile; False when it could not be written.
+    static bool commit(const QByteArray& bytes);
+    // A plain-text file: UTF-8 with the byte-order mark in Unicode mode (the mark only when bom), else the
+    // system encoding; a text the system encoding cannot hold whole is written as UTF-8 with the mark.
+    static QByteArray plainText(const QString& text, bool bom);
+    // Whether every character of the text is written as itself in the encoding.
+    static bool encodesWhole(const TextEncoding& encoding, const QString& text);
+    // The story tasks' title: the project title, " - DiravAdaro " and its creation date (today's when none).
+    static QString tasksTitle();
+    // The step column the Outline, Script or Notes report exports: 3, 6 or 8.
+    static int outlineColumn();
+    // A failed export's message over the export wizard, titled "Export Failed.".
+    static void showFailure(const QString& message, const QString& explanation);
+
+private:
+    ExportRun() = default;
+    bool mArmed = false;
+};

@@ -1,0 +1,40 @@
+#include "output/HtmlPageFiles.h"
+
+#include "platform/AtomicFileWriter.h"
+
+#include <QFile>
+
+#include <memory>
+#include <vector>
+
+namespace HtmlPageFiles {
+
+QString pagePath(const QString& chosen, int page)
+{
+    if (page <= 1)
+        return chosen;
+    return chosen.left(chosen.size() - 5) + QString::number(page) + QStringLiteral(".html");
+}
+
+bool write(const QString& chosen, const QStringList& pages)
+{
+    std::vector<std::unique_ptr<AtomicFileWriter>> writers;
+    for (qsizetype k = 0; k < pages.size(); ++k) {
+        auto writer = std::make_unique<AtomicFileWriter>(pagePath(chosen, static_cast<int>(k) + 1));
+        if (!writer->write(pages.at(k).toUtf8()))
+            return false;
+        writers.push_back(std::move(writer));
+    }
+    QStringList committed;
+    for (qsizetype k = 0; k < pages.size(); ++k) {
+        if (!writers.at(k)->commit()) {
+            for (const QString& path : std::as_const(committed))
+                QFile::remove(path);
+            return false;
+        }
+        committed.append(pagePath(chosen, static_cast<int>(k) + 1));
+    }
+    return true;
+}
+
+} // namespace HtmlPageFiles

@@ -1,0 +1,127 @@
+#include "output/PlainTextReport.h"
+
+#include "app/CanvasFieldGlobals.h"
+#include "app/MethodsDisplay.h"
+#include "app/MethodsState.h"
+#include "editor/CanvasField.h"
+#include "output/ExportModule.h"
+#include "output/OutputHost.h"
+#include "platform/NumberText.h"
+
+#include <cmath>
+
+namespace PlainTextReport {
+
+namespace {
+
+const QChar CR(13);
+const QChar EOL(u'\n');
+
+QString orDefault(const QString& value, const char* fallback)
+{
+    return value.trimmed().isEmpty() ? QLatin1String(fallback) : value;
+}
+
+bool isCapitalsElement(int element)
+{
+    return element == 1 || element == 3 || element == 6 || element == 7;
+}
+
+// The blanks that put the default script header at the General element's left margin.
+QString generalIndent()
+{
+    if (ExportModule::spaceWidth <= 0)
+        return {};
+    const QString inches =
+        OutputHost::scriptField().elementDict.Value(QStringLiteral("GeneralLM")).toString();
+    const int pixels = NumberText::toInt32(NumberText::val(inches) * CanvasFieldGlobals::screenDPI);
+    return QString(static_cast<int>(std::lround(double(pixels) / ExportModule::spaceWidth)), u' ');
+}
+
+// The empty lines after a line: the next paragraph's space before, and one more for double spacing.
+struct Spacing
+{
+    int count = 0;
+    int value = 0;
+
+    void after(int next, bool last)
+    {
+        if (last) {
+            count = value = 0;
+            return;
+        }
+        const GatheredText& g = ExportModule::gathered;
+        const int p = next - 1;
+        if (next == 1) {
+            count = g.props.at(1).spacebefore;
+            value = ExportModule::getlsValue(1);
+            return;
+        }
+        const bool newParagraph =
+            (p >= 2 || (p == 1 && g.text.startsWith(CR))) && p <= g.upperBound() && g.props.at(p).isLineBreak;
+        if (newParagraph) {
+            count = g.props.at(p).spacebefore;
+            value = ExportModule::getlsValue(p);
+        } else {
+            count = 0;
+        }
+    }
+
+    QString emptyLines() const
+    {
+        const bool doubled = ExportModule::lineHeight > 0 && value == ExportModule::lineHeight;
+        return QString(count + (doubled ? 1 : 0), EOL);
+    }
+};
+
+} // namespace
+
+QString headerLine(const QString& stored, bool layout)
+{
+    const QString title = orDefault(Methods::ProjectTitle, "Untitled Project");
+    const QString author = orDefault(Methods::Author, "Project Author");
+    QString header = stored;
+    header.replace(QLatin1String("<Title>"), title)
+        .replace(QLatin1String("<Author>"), author)
+        .replace(QLatin1String("<Current Date>"), Methods::CurrentDate)
+        .replace(QLatin1String("<Creation Date>"), Methods::CreationDate)
+        .replace(QLatin1String("<Copyright>"), Methods::Copyright)
+        .replace(QLatin1String("<Page>."), QString())
+        .replace(QLatin1String("<Page>"), QString())
+        .replace(QLatin1String("<Page X of Y>"), QString());
+    if (!header.isEmpty() || !ExportModule::gathered.isScript())
+        return header;
+    const QString line =
+        title + QStringLiteral(" Script by ") + author + QStringLiteral(" \u00A9 ") + Methods::CurrentDate;
+    return layout ? generalIndent() + line : line;
+}
+
+QString reportLines(bool layout, bool capitals)
+{
+    const GatheredText& g = ExportModule::gathered;
+    const int lines = ExportModule::lines;
+    QString out;
+    Spacing spacing;
+    for (int i = 1; i <= lines; ++i) {
+        const int start = ExportModule::nLines.at(i);
+        const int next = ExportModule::nLines.at(i + 1);
+        QString line = g.text.mid(start - 1, next - start);
+        line.remove(CR);
+        const int brk = ExportModule::getLastBreak(start);
+        if (capitals && isCapitalsElement(g.props.at(brk).element))
+            line = CanvasField::capitalsKeepingLength(line);
+        Methods::updateProgressBar(static_cast<int>(line.size()));
+        if (layout) {
+            line = ExportModule::padLine(line, i, start, brk);
+            spacing.after(next, i == lines);
+        }
+        out += line;
+        if (i < lines)
+            out += EOL;
+        if (layout)
+            out += spacing.emptyLines();
+    }
+    return out;
+}
+
+} // namespace PlainTextReport

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The text of a plain-text Outline, Script or Notes export over the export's wrapped text: the header
+// line and the report lines, ended by "\n" with no end after the last line. With the script layout each
+// line stands at its margin in blanks and a paragraph's space before and double spacing become empty
+// lines.
+namespace PlainTextReport {
+
+// The header of the kind with its tags filled in and the page tags removed; a Script header that comes
+// out empty becomes the title line, indented to the General margin with the layout. Empty: no header.
+QString headerLine(const QString& stored, bool layout);
+
+// The lines of ExportModule's line table; capitals puts scene headings, cues, transitions and shots in
+// capitals (the script formatted by elements). Advances the progress by each line's length.
+QString reportLines(bool layout, bool capitals);
+
+} // namespace PlainTextReport
