@@ -30,17 +30,11 @@ void writePages(const QString& title)
 void exportReportHTML(const char* trail, const std::function<void()>& gather, const QString& title,
                       const char* kind)
 {
-    ExportRun::run(trail, [&](ExportRun& run) {
-        if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
-            return;
-        }
-        run.reset();
+    ExportRun::write(trail, QLatin1String(kind), QStringLiteral(".html"), [&] {
         gather();
         gathered.text = UtilityModule::convertText(gathered.text);
         plainWrap();
         writePages(title);
-        run.finalize(QLatin1String(kind), QStringLiteral(".html"));
     });
 }
 
@@ -48,26 +42,22 @@ void exportReportHTML(const char* trail, const std::function<void()>& gather, co
 
 void exportOutlineHTML()
 {
-    ExportRun::run("Export Failed: ExportModule.exportOutlineHTML", [](ExportRun& run) {
-        if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
-            return;
-        }
-        run.reset();
-        const QString title = orDefault(Methods::ProjectTitle, "Untitled Project") + u' ' + exportAction +
-                              QStringLiteral(" by ") + orDefault(Methods::Author, "Project Author") +
-                              QStringLiteral(" \u00A9 ") + Methods::CurrentDate;
-        buildOutlineData(ExportRun::outlineColumn(), 2);
-        gathered.text = UtilityModule::convertText(gathered.text);
-        if (gathered.isScript()) {
-            createFontArrays(exportFont, exportSize);
-            pageWrap();
-        } else {
-            plainWrap();
-        }
-        writePages(title);
-        run.finalize(QStringLiteral("ExportOutline"), QStringLiteral(".html"));
-    });
+    ExportRun::write("Export Failed: ExportModule.exportOutlineHTML", QStringLiteral("ExportOutline"),
+                     QStringLiteral(".html"), [] {
+                         const QString title = orDefault(Methods::ProjectTitle, "Untitled Project") + u' ' +
+                                               exportAction + QStringLiteral(" by ") +
+                                               orDefault(Methods::Author, "Project Author") +
+                                               QStringLiteral(" \u00A9 ") + Methods::CurrentDate;
+                         buildOutlineData(ExportRun::outlineColumn(), 2);
+                         gathered.text = UtilityModule::convertText(gathered.text);
+                         if (gathered.isScript()) {
+                             createFontArrays(exportFont, exportSize);
+                             pageWrap();
+                         } else {
+                             plainWrap();
+                         }
+                         writePages(title);
+                     });
 }
 
 void exportTasksHTML()

@@ -34,15 +34,9 @@ void writePDF()
 
 void exportPDF(const char* trail, const std::function<void()>& gather, const char* kind)
 {
-    ExportRun::run(trail, [&](ExportRun& run) {
-        if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
-            return;
-        }
-        run.reset();
+    ExportRun::write(trail, QLatin1String(kind), QStringLiteral(".pdf"), [&] {
         gather();
         writePDF();
-        run.finalize(QLatin1String(kind), QStringLiteral(".pdf"));
     });
 }
 
@@ -80,22 +74,18 @@ void exportArcPDF()
 
 void exportScriptFDX()
 {
-    ExportRun::run("Export Failed: ExportModule.exportScriptFDX", [](ExportRun& run) {
-        if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
-            return;
-        }
-        run.reset();
-        buildOutlineData(buildHFData(), 2);
-        const bool written = !gathered.text.isEmpty() && FinalDraftModule::buildFDX();
-        if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
-            ExportRun::showFailure(QStringLiteral("Error: Final Draft File could not be created."),
-                                   busyExplanation);
-        else if (!written)
-            ExportRun::showFailure(QStringLiteral("Export Failed."),
-                                   QStringLiteral("Final Draft File could not be created."));
-        run.finalize(QStringLiteral("ExportOutline"), QStringLiteral(".fdx"));
-    });
+    ExportRun::write("Export Failed: ExportModule.exportScriptFDX", QStringLiteral("ExportOutline"),
+                     QStringLiteral(".fdx"), [] {
+                         buildOutlineData(buildHFData(), 2);
+                         const bool written = !gathered.text.isEmpty() && FinalDraftModule::buildFDX();
+                         if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
+                             ExportRun::showFailure(
+                                 QStringLiteral("Error: Final Draft File could not be created."),
+                                 busyExplanation);
+                         else if (!written)
+                             ExportRun::showFailure(QStringLiteral("Export Failed."),
+                                                    QStringLiteral("Final Draft File could not be created."));
+                     });
 }
 
 } // namespace ExportModule

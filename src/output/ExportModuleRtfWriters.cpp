@@ -33,15 +33,9 @@ void writeRTF(bool header, bool footer, bool titlePage)
 
 void exportReportRTF(const char* trail, const std::function<void()>& gather, const char* kind)
 {
-    ExportRun::run(trail, [&](ExportRun& run) {
-        if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
-            return;
-        }
-        run.reset();
+    ExportRun::write(trail, QLatin1String(kind), QStringLiteral(".rtf"), [&] {
         gather();
         writeRTF(false, false, false);
-        run.finalize(QLatin1String(kind), QStringLiteral(".rtf"));
     });
 }
 
@@ -49,34 +43,26 @@ void exportReportRTF(const char* trail, const std::function<void()>& gather, con
 
 void exportOutlineRTF()
 {
-    ExportRun::run("Export Failed: ExportModule.exportOutlineRTF", [](ExportRun& run) {
-        if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
-            return;
-        }
-        run.reset();
-        buildOutlineData(buildHFData(), 1);
-        writeRTF(gathered.option("header"), gathered.option("footer"), gathered.option("titlepage"));
-        run.finalize(QStringLiteral("ExportOutline"), QStringLiteral(".rtf"));
-    });
+    ExportRun::write("Export Failed: ExportModule.exportOutlineRTF", QStringLiteral("ExportOutline"),
+                     QStringLiteral(".rtf"), [] {
+                         buildOutlineData(buildHFData(), 1);
+                         writeRTF(gathered.option("header"), gathered.option("footer"),
+                                  gathered.option("titlepage"));
+                     });
 }
 
 void exportTasksRTF()
 {
-    ExportRun::run("Export Failed: ExportModule.exportTasksRTF", [](ExportRun& run) {
-        if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
-            return;
-        }
-        run.reset();
-        const bool header = gathered.option("header");
-        if (header)
-            setHF(ExportRun::tasksTitle(), QStringLiteral("1|10100000000000100000.000.00\u00AC"),
-                  QStringLiteral("header"));
-        buildTaskData(1);
-        writeRTF(header, false, false);
-        run.finalize(QStringLiteral("ExportTasks"), QStringLiteral(".rtf"));
-    });
+    ExportRun::write("Export Failed: ExportModule.exportTasksRTF", QStringLiteral("ExportTasks"),
+                     QStringLiteral(".rtf"), [] {
+                         const bool header = gathered.option("header");
+                         if (header)
+                             setHF(ExportRun::tasksTitle(),
+                                   QStringLiteral("1|10100000000000100000.000.00\u00AC"),
+                                   QStringLiteral("header"));
+                         buildTaskData(1);
+                         writeRTF(header, false, false);
+                     });
 }
 
 void exportProfileRTF()

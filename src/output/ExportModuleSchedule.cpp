@@ -40,23 +40,19 @@ bool buildSchedule()
 
 void exportScriptSEX()
 {
-    ExportRun::run("Export Failed: ExportModule.exportScriptSEX", [](ExportRun& run) {
-        if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
-            return;
-        }
-        run.reset();
-        buildOutlineData(6, 2);
-        const bool written = !gathered.text.isEmpty() && buildSchedule();
-        if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
-            ExportRun::showFailure(
-                QStringLiteral("Error: Scheduling File could not be created."),
-                QStringLiteral("If the document is already open please close it and try again."));
-        else if (!written)
-            ExportRun::showFailure(QStringLiteral("Export Failed."),
-                                   QStringLiteral("Scheduling File could not be created."));
-        run.finalize(QStringLiteral("ExportOutline"), QStringLiteral(".sex"));
-    });
+    ExportRun::write(
+        "Export Failed: ExportModule.exportScriptSEX", QStringLiteral("ExportOutline"),
+        QStringLiteral(".sex"), [] {
+            buildOutlineData(6, 2);
+            const bool written = !gathered.text.isEmpty() && buildSchedule();
+            if (!written && ExportFile.Exists() && !gathered.text.isEmpty())
+                ExportRun::showFailure(
+                    QStringLiteral("Error: Scheduling File could not be created."),
+                    QStringLiteral("If the document is already open please close it and try again."));
+            else if (!written)
+                ExportRun::showFailure(QStringLiteral("Export Failed."),
+                                       QStringLiteral("Scheduling File could not be created."));
+        });
 }
 
 } // namespace ExportModule

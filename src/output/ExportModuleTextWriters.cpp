@@ -32,16 +32,10 @@ QString reportText(const QString& firstLine)
 
 void exportReportTXT(const char* trail, void (*gather)(), const char* kind)
 {
-    ExportRun::run(trail, [&](ExportRun& run) {
-        if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
-            return;
-        }
-        run.reset();
+    ExportRun::write(trail, QLatin1String(kind), QStringLiteral(".txt"), [&] {
         gather();
         const bool bom = unicodeEncoding && !gathered.text.isEmpty();
         commitPlainText(reportText({}), bom);
-        run.finalize(QLatin1String(kind), QStringLiteral(".txt"));
     });
 }
 
@@ -49,54 +43,47 @@ void exportReportTXT(const char* trail, void (*gather)(), const char* kind)
 
 void exportOutlineTXT()
 {
-    ExportRun::run("Export Failed: ExportModule.exportOutlineTXT", [](ExportRun& run) {
-        if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
-            return;
-        }
-        run.reset();
-        const PrefContainer& prefs = App::instance().prefs();
-        const bool layout = gathered.option("layout");
-        if (layout)
-            createFontArrays(QStringLiteral("Courier"), 12);
-        const QString stored = prefs.GetString(exportAction + QStringLiteral("Header"));
-        const QString header =
-            gathered.option("header") ? PlainTextReport::headerLine(stored, layout) : QString();
-        buildOutlineData(ExportRun::outlineColumn(), 2);
-        const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !header.isEmpty());
-        QString text = header.isEmpty() ? QString() : header + QStringLiteral("\n\n");
-        chopPropsBreak();
-        if (!gathered.text.isEmpty()) {
-            gathered.text = UtilityModule::convertText(gathered.text);
-            layout ? pageWrap() : plainWrap();
-            const bool capitals = gathered.isScript() && prefs.GetBoolean(QStringLiteral("ScriptMode"));
-            text += PlainTextReport::reportLines(layout, capitals);
-            if (lines >= 1)
-                OutputHost::fillProgress();
-        }
-        commitPlainText(text, bom);
-        run.finalize(QStringLiteral("ExportOutline"), QStringLiteral(".txt"));
-    });
+    ExportRun::write("Export Failed: ExportModule.exportOutlineTXT", QStringLiteral("ExportOutline"),
+                     QStringLiteral(".txt"), [] {
+                         const PrefContainer& prefs = App::instance().prefs();
+                         const bool layout = gathered.option("layout");
+                         if (layout)
+                             createFontArrays(QStringLiteral("Courier"), 12);
+                         const QString stored = prefs.GetString(exportAction + QStringLiteral("Header"));
+                         const QString header = gathered.option("header")
+                                                    ? PlainTextReport::headerLine(stored, layout)
+                                                    : QString();
+                         buildOutlineData(ExportRun::outlineColumn(), 2);
+                         const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !header.isEmpty());
+                         QString text = header.isEmpty() ? QString() : header + QStringLiteral("\n\n");
+                         chopPropsBreak();
+                         if (!gathered.text.isEmpty()) {
+                             gathered.text = UtilityModule::convertText(gathered.text);
+                             layout ? pageWrap() : plainWrap();
+                             const bool capitals =
+                                 gathered.isScript() && prefs.GetBoolean(QStringLiteral("ScriptMode"));
+                             text += PlainTextReport::reportLines(layout, capitals);
+                             if (lines >= 1)
+                                 OutputHost::fillProgress();
+                         }
+                         commitPlainText(text, bom);
+                     });
 }
 
 void exportTasksTXT()
 {
-    ExportRun::run("Export Failed: ExportModule.exportTasksTXT", [](ExportRun& run) {
-        if (ExportFile.AbsolutePath().isEmpty()) {
-            errorMessage();
-            return;
-        }
-        run.reset();
-        const QString title = gathered.option("header") ? ExportRun::tasksTitle() : QString();
-        buildTaskData(2);
-        const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !title.isEmpty());
-        const bool lined = !gathered.text.isEmpty();
-        const QString text = reportText(title);
-        if (lined && lines >= 1)
-            OutputHost::fillProgress();
-        commitPlainText(text, bom);
-        run.finalize(QStringLiteral("ExportTasks"), QStringLiteral(".txt"));
-    });
+    ExportRun::write("Export Failed: ExportModule.exportTasksTXT", QStringLiteral("ExportTasks"),
+                     QStringLiteral(".txt"), [] {
+                         const QString title =
+                             gathered.option("header") ? ExportRun::tasksTitle() : QString();
+                         buildTaskData(2);
+                         const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !title.isEmpty());
+                         const bool lined = !gathered.text.isEmpty();
+                         const QString text = reportText(title);
+                         if (lined && lines >= 1)
+                             OutputHost::fillProgress();
+                         commitPlainText(text, bom);
+                     });
 }
 
 void exportProfileTXT()

@@ -28,11 +28,18 @@ bool ExportRun::encodesWhole(const TextEncoding& encoding, const QString& text)
     return true;
 }
 
-void ExportRun::run(const char* trail, const std::function<void(ExportRun&)>& body)
+void ExportRun::write(const char* trail, const QString& kind, const QString& extension,
+                      const std::function<void()>& body)
 {
     withTrail(trail, [&] {
-        ExportRun exportRun;
-        body(exportRun);
+        if (ExportModule::ExportFile.AbsolutePath().isEmpty()) {
+            ExportModule::errorMessage();
+            return;
+        }
+        ExportRun run;
+        run.reset();
+        body();
+        run.finalize(kind, extension);
     });
 }
 

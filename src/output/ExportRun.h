@@ -7,22 +7,20 @@
 
 class TextEncoding;
 
-// One run of an export writer. The body runs inside the writer's failure trail ("Export Failed:
-// ExportModule.exportScriptSEX"); once the run has reset the export, the busy state and the status bar are
-// given back on every way out, a failure included, unless the finalisation has done it.
+// One run of an export writer, inside the writer's failure trail ("Export Failed:
+// ExportModule.exportScriptSEX"): without a chosen file it says so; else it resets the export, lets the
+// body gather and write, and finalises the export under the kind key ("ExportOutline") and extension. Once
+// the export is reset, the busy state and the status bar are given back on every way out, a failure
+// included.
 class ExportRun
 {
 public:
-    static void run(const char* trail, const std::function<void(ExportRun&)>& body);
+    static void write(const char* trail, const QString& kind, const QString& extension,
+                      const std::function<void()>& body);
 
     ~ExportRun();
     ExportRun(const ExportRun&) = delete;
     ExportRun& operator=(const ExportRun&) = delete;
-
-    // ExportModule::resetExport, and from here on the busy state is this run's to give back.
-    void reset();
-    // ExportModule::finalizeExport with the kind key and extension.
-    void finalize(const QString& kind, const QString& extension);
 
     // Commits the file whole into ExportFile; False when it could not be written.
     static bool commit(const QByteArray& bytes);
@@ -40,5 +38,10 @@ public:
 
 private:
     ExportRun() = default;
+    // ExportModule::resetExport, and from here on the busy state is this run's to give back.
+    void reset();
+    // ExportModule::finalizeExport with the kind key and extension; it gives the busy state back itself.
+    void finalize(const QString& kind, const QString& extension);
+
     bool mArmed = false;
 };
