@@ -1,4 +1,5 @@
 #include "OutlineFixture.h"
+#include "../../tests/support/UpperLayerStandIns.h"
 
 #include "app/App.h"
 #include "app/MethodsOutlineState.h"
@@ -30,6 +31,8 @@ public:
         MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
         Methods::Controls = true;
         OutlineWindow& window = OutlineWindow::instance();
+        // The project layer, which gives a new character its empty profile, sits above this one.
+        UpperLayerStandIns::install(window);
         window.resize(1000, 800);
         window.show();
         OutlineFixture::fill(window, OutlineFixture::longOutline());
