@@ -152,8 +152,9 @@ bool buildPDF()
         if (isKind("Spotlight") && App::instance().hasMainWindowHost())
             OutputHost::setProgressMaximum(lines);
         drawLines();
+        // A save that failed (a full disk) is a failed build: its writer says so, and the older file stays.
         ExportModule::exportCommitted = pdfDoc->CloseFile();
-        return true;
+        return ExportModule::exportCommitted;
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/MethodsState.h"
 #include "output/ExportModule.h"
 #include "output/PDFModule.h"
+#include "platform/AtomicFileWriter.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -239,6 +240,24 @@ TEST_F(PdfBuild, AnUnwritableTargetBuildsNothing)
     EXPECT_FALSE(PDFModule::buildPDF());
     EXPECT_FALSE(PDFModule::pdfDoc);
     EXPECT_FALSE(ExportModule::exportCommitted);
+}
+
+TEST_F(PdfBuild, ASaveThatFailsIsAFailedBuildAndKeepsTheOlderFile)
+{
+    paragraph(QStringLiteral("Text"));
+    {
+        QFile older(ExportModule::ExportFile.AbsolutePath());
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older");
+    }
+    AtomicFileWriter::simulateFreeSpace(16);
+    const bool built = PDFModule::buildPDF();
+    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    EXPECT_FALSE(built);
+    EXPECT_FALSE(ExportModule::exportCommitted);
+    QFile older(ExportModule::ExportFile.AbsolutePath());
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), QByteArray("older"));
 }
 
 } // namespace
