@@ -111,7 +111,7 @@ protected:
     QList<charProps> props;
     WidthTables widths;
     int lineHeight = 10;
-    int hWidth = 0;
+    double hWidth = 0;
     OutputWrap::Page page{1000, 100000, 0, 0, 0, 0, 0, 0};
     bool scriptMode = false;
     bool smartBreaks = false;
