@@ -14,6 +14,7 @@
 #include "platform/Picture.h"
 #include "undo/UndoableListbox.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -101,8 +102,9 @@ protected:
         return keys;
     }
 
-    PrintWindow* printWizard = nullptr;
-    ExportWindow* exportWizard = nullptr;
+    // Guarded: a test may end a wizard itself, and an ended wizard is deleted.
+    QPointer<PrintWindow> printWizard;
+    QPointer<ExportWindow> exportWizard;
     QStringList boxes;
     int printed = 0;
 };
