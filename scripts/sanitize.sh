@@ -7,7 +7,10 @@ STORYLOOM_PACKAGES+=(clang-14 libclang-rt-14-dev)
 storyloom_install_packages
 
 build_dir=$STORYLOOM_ROOT/build/sanitize
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# Qt 6.4's QList comparison hands memcmp a null pointer when two lists are empty and only one ever held
+# memory; that check is left out, since it fires inside Qt's headers on every such comparison.
+sanitizers="-fsanitize=address,undefined -fno-sanitize=nonnull-attribute -fno-sanitize-recover=undefined"
+sanitizers+=" -fno-omit-frame-pointer"
 cmake -S "$STORYLOOM_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_COMPILER=clang++-14 -DSTORYLOOM_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null

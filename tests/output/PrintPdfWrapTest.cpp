@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 const QChar CR(13);
@@ -109,9 +107,7 @@ TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
         EXPECT_EQ(PDFModule::PageAtLine, PrintModule::PageAtLine);
         EXPECT_EQ(PDFModule::lines, PrintModule::lines);
         EXPECT_EQ(PDFModule::Pages, PrintModule::Pages);
-        // Compared element by element: QList's own comparison passes a null pointer to memcmp when both
-        // lists are empty and one never held anything.
-        EXPECT_TRUE(std::ranges::equal(PDFModule::styledLines, PrintModule::styledLines));
+        EXPECT_EQ(PDFModule::styledLines, PrintModule::styledLines);
         EXPECT_EQ(PDFModule::sceneNumbers, PrintModule::sceneNumbers);
         EXPECT_EQ(PrintModule::sceneNumbers.size() > 1, script);
         for (int position = 1; position <= PrintModule::gathered.upperBound(); ++position) {
