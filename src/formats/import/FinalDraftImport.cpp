@@ -73,9 +73,9 @@ void FinalDraftImport::setImportElements(const XmlNode& root)
             if (!isElement(section, QLatin1String("ElementSettings")))
                 continue;
             const int element = FdxReading::elementCode(section->attribute(QStringLiteral("Type")));
-            for (const XmlNode* spec = section->firstChild(); spec; spec = spec->nextSibling()) {
-                if (isElement(spec, QLatin1String("ParagraphSpec")))
-                    readParagraphSpec(*spec, element);
+            for (const XmlNode* entry = section->firstChild(); entry; entry = entry->nextSibling()) {
+                if (isElement(entry, QLatin1String("ParagraphSpec")))
+                    readParagraphFormat(*entry, element);
             }
         }
         window.setElementDictionary(&script);
@@ -84,9 +84,9 @@ void FinalDraftImport::setImportElements(const XmlNode& root)
 
 // Every value a ParagraphSpec leaves out falls back on the element's default, which the script field still
 // holds: a second ParagraphSpec of one element replaces all five values of the first.
-void FinalDraftImport::readParagraphSpec(const XmlNode& spec, int element)
+void FinalDraftImport::readParagraphFormat(const XmlNode& format, int element)
 {
-    const auto attribute = [&spec](const char* name) { return spec.attribute(QLatin1String(name)); };
+    const auto attribute = [&format](const char* name) { return format.attribute(QLatin1String(name)); };
     const QString alignment = attribute("Alignment");
     const QString left = attribute("LeftIndent");
     const double right = NumberText::val(attribute("RightIndent"));

@@ -29,7 +29,7 @@ public:
 
 private:
     void setImportElements(const XmlNode& root);
-    void readParagraphSpec(const XmlNode& spec, int element);
+    void readParagraphFormat(const XmlNode& format, int element);
     void walk(const XmlNode& root);
     void parseXMLNode(const XmlNode& section);
     void resetUnsetGroups();
