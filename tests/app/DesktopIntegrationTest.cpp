@@ -96,6 +96,10 @@ protected:
 TEST_F(DesktopIntegration, theInstallHoldsTheProgramItsDataTheEntryTheTypesAndTheIcons)
 {
     EXPECT_TRUE(QFileInfo(prefix + QStringLiteral("/bin/storyloom")).isExecutable());
+    // Help opens the guide from the program's own folder.
+    QFile guide(prefix + QStringLiteral("/bin/User Guide.pdf"));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(guide.read(5) == "%PDF-");
     // The program looks for its data in ../share/storyloom beside its folder.
     EXPECT_TRUE(QFileInfo::exists(share(QStringLiteral("storyloom/Sample Project.slp"))));
     EXPECT_FALSE(QDir(share(QStringLiteral("storyloom/Library")))
