@@ -23,10 +23,10 @@ constexpr UserGuideWriter::Face body{"Times", regular, 11, 14.5};
 
 } // namespace
 
-UserGuideWriter::UserGuideWriter(QList<UserGuideSource::Chapter> chapters, QList<MenuShortcuts::Entry> shortcuts)
+UserGuideWriter::UserGuideWriter(QList<UserGuideSource::Chapter> chapters,
+                                 QList<MenuShortcuts::Entry> shortcuts)
     : mChapters(std::move(chapters)), mShortcuts(std::move(shortcuts))
-{
-}
+{}
 
 void UserGuideWriter::write(const QString& path)
 {
@@ -64,7 +64,8 @@ void UserGuideWriter::chapter(const UserGuideSource::Chapter& chapter)
 {
     newPage();
     if (mPdf.AddBookmark(chapter.title, -1, mPage, false) < 0)
-        throw RuntimeException::io(QStringLiteral("No bookmark could be made for \"%1\".").arg(chapter.title));
+        throw RuntimeException::io(
+            QStringLiteral("No bookmark could be made for \"%1\".").arg(chapter.title));
     lines(chapter.title, margin, {"Helvetica", bold, 22, 28});
     mY += 14;
     for (const UserGuideSource::Block& each : chapter.blocks)
@@ -168,7 +169,8 @@ void UserGuideWriter::use(const Face& face)
 {
     mFace = face;
     if (mPdf.SetFont(QLatin1String(face.family), face.style, face.size, true, 0) < 0)
-        throw RuntimeException::io(QStringLiteral("No face of %1 could be loaded.").arg(QLatin1String(face.family)));
+        throw RuntimeException::io(
+            QStringLiteral("No face of %1 could be loaded.").arg(QLatin1String(face.family)));
 }
 
 void UserGuideWriter::place(double x, const QString& text)

@@ -5,6 +5,7 @@
 #include "app/MenuBar1.h"
 #include "app/Methods.h"
 #include "app/MethodsFolders.h"
+#include "app/MethodsHelp.h"
 #include "app/MethodsState.h"
 #include "app/RecentMenuItem.h"
 #include "app/SavePrompt.h"
@@ -14,6 +15,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
 
 #include <QApplication>
@@ -742,6 +744,11 @@ void CommandWalk::walk(const Stage& stage)
 {
     answerEveryModal([this](QWidget& modal) { answer(modal); });
     choosers().cancelUnexpected = true;
+    // The user guide lies beside the program, so Help hands it to the desktop's viewer: a window the
+    // writer sees, noted here instead of started.
+    const FlagGuard viewer(Methods::userGuideDesktop().openDocument, [this](const FolderItem& document) {
+        mShown << QStringLiteral("the desktop's viewer of ") + document.Name();
+    });
     Tally tally;
     QList<Command> commands = menuCommands(stage);
     reset(stage);

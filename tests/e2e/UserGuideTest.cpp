@@ -24,7 +24,8 @@ WRITER_SCENARIO(UserGuide, helpOpensTheGuideTheBuildPutBesideTheProgram)
     ASSERT_TRUE(choose(QStringLiteral("Help")));
     ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty() || !messages.isEmpty(); }));
     EXPECT_EQ(messages, QStringList());
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("User Guide.pdf"));
+    const QString beside =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("User Guide.pdf"));
     EXPECT_EQ(opened, QStringList{beside});
     QFile guide(beside);
     ASSERT_TRUE(guide.open(QIODevice::ReadOnly));

@@ -128,11 +128,13 @@ TEST_F(BuiltGuide, namesOnlyTheMenusShortcutsAndListsThemAll)
     static const QRegularExpression combination(QStringLiteral("(?<![\\w+])(Ctrl|Shift|Alt|Meta)\\+"));
     for (const QRegularExpressionMatch& found : combination.globalMatch(text)) {
         const QString from = text.mid(found.capturedStart());
-        const bool known = std::any_of(entries.begin(), entries.end(), [&](const MenuShortcuts::Entry& entry) {
-            const qsizetype end = entry.shortcut.size();
-            const QChar after = end < from.size() ? from.at(end) : QChar();
-            return from.startsWith(entry.shortcut) && !after.isLetterOrNumber() && after != QLatin1Char('+');
-        });
+        const bool known =
+            std::any_of(entries.begin(), entries.end(), [&](const MenuShortcuts::Entry& entry) {
+                const qsizetype end = entry.shortcut.size();
+                const QChar after = end < from.size() ? from.at(end) : QChar();
+                return from.startsWith(entry.shortcut) && !after.isLetterOrNumber() &&
+                       after != QLatin1Char('+');
+            });
         EXPECT_TRUE(known) << "not a menu shortcut: " << from.left(20).toStdString();
     }
 
@@ -153,7 +155,9 @@ TEST_F(BuiltGuide, namesOnlyTheMenusShortcutsAndListsThemAll)
 TEST_F(BuiltGuide, keepsEveryWordOfItsTextInOrder)
 {
     QStringList sourceWords;
-    const auto add = [&](const QString& text) { sourceWords << text.split(QLatin1Char(' '), Qt::SkipEmptyParts); };
+    const auto add = [&](const QString& text) {
+        sourceWords << text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
     for (const UserGuideSource::Chapter& chapter : chapters) {
         add(chapter.title);
         for (const UserGuideSource::Block& block : chapter.blocks) {
