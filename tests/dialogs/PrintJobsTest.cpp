@@ -235,6 +235,19 @@ TEST_F(PrintJobs, aScriptJobStoresItsOptionsForTheOutlineKinds)
     EXPECT_EQ(keys, (QStringList{"color", "default", "header", "scenenumbering", "titlecontent"}));
 }
 
+// The page layout dialog's new margins reach an open graph preview, which draws its graph again.
+TEST_F(PrintJobs, aChangedPageRedrawsTheGraphPreview)
+{
+    PrintWindow& wizard = wizardFor(QStringLiteral("ZeruDezeri"));
+    wizard.printPreview();
+    ASSERT_TRUE(PreviewWindow::exists());
+    const std::shared_ptr<Picture> before = PrintModule::previewPic;
+    window->ScriptField->LeftMargin = 144;
+    PrintModule::updateSettings(true);
+    EXPECT_EQ(PrintModule::leftMargin, 144);
+    EXPECT_NE(PrintModule::previewPic, before);
+}
+
 struct TaskHeaderCase
 {
     QString title;
