@@ -105,6 +105,25 @@ void BM_PrintingTheScriptToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_PrintingTheScriptToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The Script job as the print wizard starts it: the dialog's printer, the reset, the gathering, every page
+// and the options stored.
+void BM_ScriptJobPrintedToPdf(benchmark::State& state)
+{
+    ScriptJob job;
+    QTemporaryDir folder;
+    PrintModule::runPrintDialog = [&folder]() -> std::unique_ptr<PrintPage> {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(folder.filePath(QStringLiteral("job.pdf")));
+        return std::make_unique<PrinterPage>(std::move(printer));
+    };
+    PrintModule::printPreview = false;
+    timeEach(state, [] { PrintModule::printOutline(); });
+    PrintModule::runPrintDialog = nullptr;
+    state.counters["pages"] = PrintModule::Pages;
+}
+BENCHMARK(BM_ScriptJobPrintedToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_ExportPageWrapScheduling(benchmark::State& state)
 {
     ScriptJob job;

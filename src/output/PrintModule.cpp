@@ -9,8 +9,10 @@
 #include "platform/FlagGuard.h"
 #include "platform/Picture.h"
 
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace PrintModule {
 
@@ -25,25 +27,52 @@ std::unique_ptr<PrintPage> systemPrintDialog()
     return std::make_unique<PrinterPage>(std::move(printer));
 }
 
-// A preview picture of the page, or none when no picture of that size can be had.
-std::shared_ptr<Picture> pagePicture(int width, int height)
+// The pixel format of a screen of that depth: Picture's own for the usual 32 bits.
+QImage::Format screenFormat(int depth)
 {
-    auto picture = std::make_shared<Picture>(width, height);
-    return picture->image().isNull() ? nullptr : picture;
+    switch (depth) {
+    case 16:
+        return QImage::Format_RGB16;
+    case 24:
+        return QImage::Format_RGB888;
+    default:
+        return QImage::Format_ARGB32_Premultiplied;
+    }
+}
+
+// A preview picture of the page at the screen's depth, else at 32 and then 16 bits; none when no picture
+// of that size can be had at any of them.
+std::shared_ptr<Picture> pagePicture(int width, int height, int depth)
+{
+    for (const QImage::Format format : {screenFormat(depth), QImage::Format_RGB32, QImage::Format_RGB16}) {
+        auto picture = std::make_shared<Picture>(width, height, format);
+        if (!picture->image().isNull())
+            return picture;
+    }
+    return nullptr;
+}
+
+int screenDepth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 32;
 }
 
 } // namespace
 
 void setUpPrinter()
 {
-    withTrail("PrintModule.setUpPrinter", [] {
+    // A print names depth 0 in its trail.
+    const int depth = printPreview ? screenDepth() : 0;
+    const QByteArray trail = QStringLiteral("PrintModule.setUpPrinter: (%1)").arg(depth).toUtf8();
+    withTrail(trail.constData(), [&] {
         g.reset();
         previewPic.reset();
         previewPic2.reset();
         if (printPreview) {
             const PageSetup page = readPageSetup ? readPageSetup() : PageSetup{};
-            previewPic = pagePicture(page.pageWidth, page.pageHeight);
-            previewPic2 = pagePicture(page.pageWidth, page.pageHeight);
+            previewPic = pagePicture(page.pageWidth, page.pageHeight, depth);
+            previewPic2 = pagePicture(page.pageWidth, page.pageHeight, depth);
             if (previewPic && previewPic2) {
                 g = std::make_unique<PicturePage>(previewPic);
             } else {

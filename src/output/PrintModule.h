@@ -269,6 +269,22 @@ void updatePreview();
 void setScrollbars();
 void refreshPreview();
 
+// The entries of the report kinds (PrintModuleJobs.cpp): "Outline", "Script" and "Notes", "Tasks", "Arc",
+// "Profile", "Spotlight". Each prints or previews one job and stores its options when it ran.
+void printOutline();
+void printTasks();
+void printArc();
+void printProfile();
+void printSpotlight();
+// Ends a job that failed once started: no printer left open, the main window no longer busy.
+void abandonJob();
+
+// The dialogue spotlight's character and the one spoken to ("" for nobody in particular), as the print
+// wizard chose them; the report of its lines (PrintModuleSpotlight.cpp).
+inline QString spotlightCharacter;
+inline QString spotlightTalkingTo;
+void buildSpotlightData();
+
 // The ZeruDezeri graph: printed turned onto the portrait page, or previewed landscape.
 void printZeruDezeri();
 void createGraph();

@@ -90,14 +90,17 @@ int bandHeight(double gap, int size)
     return NumberText::toInt32(gap * zoomRatio + graphics.TextHeight());
 }
 
-// A larger margin can leave the preview past its new last page.
+// A larger margin can leave the preview past its new last page. The graph has one page, which its own
+// render draws again.
 void renderPreviewAgain()
 {
     const FlagGuard forcing(forcePreview, true);
-    updatePreview();
     PreviewWindow& preview = PreviewWindow::instance();
-    if (preview.pageCount < preview.currentPage)
-        preview.currentPage = preview.pageCount;
+    if (!isAction("ZeruDezeri")) {
+        updatePreview();
+        if (preview.pageCount < preview.currentPage)
+            preview.currentPage = preview.pageCount;
+    }
     preview.Update();
 }
 
@@ -106,11 +109,13 @@ void renderPreviewAgain()
 void updateSettings(bool refresh)
 {
     withTrail("PrintModule.updateSettings", [&] {
-        if (isAction("ZeruDezeri"))
-            return;
-        const CanvasField& body = bodyField();
-        printFont = body.TextFont;
-        printSize = body.TextSize;
+        // The graph has no body text: its font and bands stay as they are.
+        const bool graph = isAction("ZeruDezeri");
+        if (!graph) {
+            const CanvasField& body = bodyField();
+            printFont = body.TextFont;
+            printSize = body.TextSize;
+        }
         const CanvasField& titlePage = OutputHost::titlePageField();
         titlePageFont = titlePage.TextFont;
         titlePageSize = titlePage.TextSize;
@@ -121,7 +126,8 @@ void updateSettings(bool refresh)
         bottomMargin = script.BottomMargin;
         pageWidth = script.PageWidth;
         pageHeight = script.PageHeight;
-        readBandSettings();
+        if (!graph)
+            readBandSettings();
         if (refresh)
             renderPreviewAgain();
     });

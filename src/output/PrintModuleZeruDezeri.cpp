@@ -54,23 +54,19 @@ void printZeruDezeri()
         zoomRatio = 1.0;
         loadPage();
         Methods::ProcessingData = true;
-        const bool shell = App::instance().hasMainWindowHost();
-        if (shell)
+        if (App::instance().hasMainWindowHost())
             Methods::ShowStatusBar(false);
         try {
             if (printPreview)
                 showPreview();
             else
                 printGraph();
+            finalizePrint();
         } catch (...) {
             // A failed job still leaves the window usable; only its options are not kept.
-            g.reset();
-            Methods::ProcessingData = false;
-            if (shell)
-                Methods::ShowStatusBar(true);
+            abandonJob();
             throw;
         }
-        finalizePrint();
     });
 }
 

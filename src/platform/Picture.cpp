@@ -7,9 +7,9 @@
 
 namespace {
 
-QImage makeImage(int width, int height)
+QImage makeImage(int width, int height, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
-    QImage image(qMax(1, width), qMax(1, height), QImage::Format_ARGB32_Premultiplied);
+    QImage image(qMax(1, width), qMax(1, height), format);
     image.setDotsPerMeterX(qRound(Picture::dotsPerInch / 0.0254));
     image.setDotsPerMeterY(qRound(Picture::dotsPerInch / 0.0254));
     image.fill(Qt::white);
@@ -80,6 +80,8 @@ std::optional<QRect> keyOpaque(const QImage& pixels, QImage& keyed)
 } // namespace
 
 Picture::Picture(int width, int height) : mImage(makeImage(width, height)) {}
+
+Picture::Picture(int width, int height, QImage::Format format) : mImage(makeImage(width, height, format)) {}
 
 Picture::Picture(const QImage& image) : mImage(makeImage(image.width(), image.height()))
 {

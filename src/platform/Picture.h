@@ -13,6 +13,8 @@ class Picture
 {
 public:
     Picture(int width, int height);
+    // A picture of a pixel format of its own; its image() is null when no such picture can be had.
+    Picture(int width, int height, QImage::Format format);
     explicit Picture(const QImage& image);
     ~Picture();
 

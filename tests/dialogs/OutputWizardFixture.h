@@ -19,7 +19,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
-// A printer page that only counts what reaches it.
+// A printer of endless sheets that only counts the pictures reaching it.
 class CountingPage : public PrintPage
 {
 public:
@@ -27,6 +27,7 @@ public:
     void drawPicture(Picture&, int, int) override { ++mDrawn; }
     Graphics& graphics() override { return mSheet.graphics(); }
     void end() override {}
+    void NextPage() override {}
 
 private:
     int& mDrawn;

@@ -263,8 +263,8 @@ TEST_F(OutputWizards, printAndPreviewReachTheSameRoutineWithTheChecks)
 
     print.OutlineRadioButton->click();
     print.print();
-    EXPECT_EQ(boxes,
-              QStringList{QStringLiteral("This version of Storyloom cannot print Outline documents yet.")});
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    EXPECT_FALSE(Methods::ProcessingData);
 }
 
 TEST_F(OutputWizards, previewFollowsThePrintCaption)

@@ -61,6 +61,7 @@ TEST_F(PrintSettings, eachKindTakesItsFontAndHeaderWithTheScriptsPage)
         {"Arc", "Arial", 14, 14, 108, 72, 99},
         {"Tasks", "Verdana", 16, 16, 108, 72, 99},
         {"Spotlight", "Courier Prime", 12, 12, 108, 72, 99},
+        {"ZeruDezeri", "kept", 1, 99, 99, 99, 99},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -5,12 +5,14 @@
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
 #include "dialogs/output/PrintOptions.h"
+#include "dialogs/spotlight/SpotlightPage.h"
 #include "output/ExportModule.h"
 #include "output/OptionFlags.h"
 #include "output/PrintModule.h"
 #include "platform/DetachControls.h"
 #include "platform/FailureTrail.h"
 
+#include <QComboBox>
 #include <QHash>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -36,7 +38,6 @@ int printPage(const QString& kind, int position)
 struct PrintJob
 {
     QStringList kinds;
-    // None while the kind's print is not built.
     void (*routine)();
 };
 
@@ -44,11 +45,12 @@ struct PrintJob
 const PrintJob* printJob(const QString& kind)
 {
     static const PrintJob jobs[] = {
-        {{QStringLiteral("Outline"), QStringLiteral("Script"), QStringLiteral("Notes")}, nullptr},
-        {{QStringLiteral("Profile")}, nullptr},
-        {{QStringLiteral("Arc")}, nullptr},
-        {{QStringLiteral("Spotlight")}, nullptr},
-        {{QStringLiteral("Tasks")}, nullptr},
+        {{QStringLiteral("Outline"), QStringLiteral("Script"), QStringLiteral("Notes")},
+         &PrintModule::printOutline},
+        {{QStringLiteral("Profile")}, &PrintModule::printProfile},
+        {{QStringLiteral("Arc")}, &PrintModule::printArc},
+        {{QStringLiteral("Spotlight")}, &PrintModule::printSpotlight},
+        {{QStringLiteral("Tasks")}, &PrintModule::printTasks},
         {{QStringLiteral("ZeruDezeri")}, &PrintModule::printZeruDezeri},
     };
     for (const PrintJob& job : jobs)
@@ -197,6 +199,9 @@ void PrintWindow::copyTicks() const
     PrintModule::printTaskTicks = rowChecks(*TaskListbox);
     PrintModule::printCharacterTicks = rowChecks(*CharacterListbox);
     PrintModule::printFactors = tickedFactors();
+    const bool listener = spotlight->TalkingToMenu->currentIndex() > 0;
+    PrintModule::spotlightCharacter = spotlight->CharacterMenu->currentText();
+    PrintModule::spotlightTalkingTo = listener ? spotlight->TalkingToMenu->currentText() : QString();
 }
 
 void PrintWindow::run(bool preview)
@@ -205,13 +210,7 @@ void PrintWindow::run(bool preview)
         ExportModule::setPVDicts();
         PrintModule::printPreview = preview;
         copyTicks();
-        const PrintJob* job = printJob(PrintModule::printAction);
-        if (!job)
-            return;
-        if (!job->routine) {
-            notAvailable(PrintModule::printAction + QStringLiteral(" documents"));
-            return;
-        }
-        job->routine();
+        if (const PrintJob* job = printJob(PrintModule::printAction))
+            job->routine();
     });
 }

@@ -1,0 +1,49 @@
+#include "output/PrintModule.h"
+
+#include "output/ExportModule.h"
+#include "platform/FailureTrail.h"
+
+namespace PrintModule {
+
+namespace {
+
+const QString headerStyle = QStringLiteral("1|10100000000000110000.000.00\u00AC");
+const QString stepStyle = QStringLiteral("1|10000000000000110000.000.00\u00AC");
+const QString voiceOverStyle = QStringLiteral("1|00006200620600110000.000.00\u00AC");
+const QString lineStyle = QStringLiteral("1|00000000000000110000.000.00\u00AC");
+
+// Each line is a paragraph followed by an empty one.
+const QString lineEnd = QString(2, QChar(13));
+
+void appendLine(const QString& line)
+{
+    if (line.startsWith(QLatin1String("Step"))) {
+        // White keeps PowerView bands off the headings; the step end stops a band that runs into them.
+        gathered.stepColorDict.insert(int(printProps.size()), QColor(255, 255, 255));
+        setProps(line + lineEnd, stepStyle);
+        addStepEnd(int(printProps.size()) - 1);
+    } else if (line.startsWith(QLatin1String("VO: "))) {
+        setProps(line + lineEnd, voiceOverStyle);
+    } else {
+        setProps(line + lineEnd, lineStyle);
+    }
+}
+
+} // namespace
+
+void buildSpotlightData()
+{
+    withTrail("PrintModule.buildSpotlightData", [] {
+        const QStringList& lines = ExportModule::spotlightLines;
+        if (lines.isEmpty())
+            return;
+        printHText = QStringLiteral("Dialogue Spotlight: ") + spotlightCharacter;
+        if (!spotlightTalkingTo.isEmpty())
+            printHText += QStringLiteral(" Talking To ") + spotlightTalkingTo;
+        printHStyle = headerStyle;
+        for (const QString& line : lines)
+            appendLine(line);
+    });
+}
+
+} // namespace PrintModule
