@@ -36,6 +36,14 @@ public:
     // A failed export's message over the export wizard, titled "Export Failed.".
     static void showFailure(const QString& message, const QString& explanation);
 
+    // The back ends' steps that every writer of a format shares, over the gathered text: the RTF document
+    // committed in its code page (ExportModuleRtfWriters.cpp), the PDF with its failure messages
+    // (ExportModulePdfWriters.cpp), the HTML pages of a wrapped text of two lines or more
+    // (ExportModuleHtmlWriters.cpp).
+    static void writeRTF(bool header, bool footer, bool titlePage);
+    static void writePDF();
+    static void writePages(const QString& title);
+
 private:
     ExportRun() = default;
     // ExportModule::resetExport, and from here on the busy state is this run's to give back.
