@@ -28,7 +28,7 @@ void setTitlePage(CanvasField& field, const QString& text, const QList<int>& ali
 }
 
 // An Outline PDF on a Letter page with inch margins, whose body is one step heading and its text.
-class PdfTitlePage : public PrintJobFixture
+class TitlePagePdf : public PrintJobFixture
 {
 protected:
     void SetUp() override
@@ -64,6 +64,7 @@ protected:
         ExportModule::gathered.clear();
         ExportModule::ExportFile = FolderItem();
         PDFModule::pdfDoc.reset();
+        PrintModule::printDictionary = {};
         PrintJobFixture::TearDown();
     }
 
@@ -74,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(PdfTitlePage, TitlePagesOpenTheDocumentAndTheBodyBookmarksCountThem)
+TEST_F(TitlePagePdf, TitlePagesOpenTheDocumentAndTheBodyBookmarksCountThem)
 {
     QStringList paragraphs;
     for (int k = 1; k <= 80; ++k)
@@ -93,7 +94,7 @@ TEST_F(PdfTitlePage, TitlePagesOpenTheDocumentAndTheBodyBookmarksCountThem)
     EXPECT_EQ(outline, (QList<std::pair<QString, int>>{{"Title Page", 1}, {"Arrival", 3}}));
 }
 
-TEST_F(PdfTitlePage, WithoutBookmarksTheTitlePageHasNone)
+TEST_F(TitlePagePdf, WithoutBookmarksTheTitlePageHasNone)
 {
     ExportModule::exportDictionary = {};
     for (const char* key : {"pdf", "titlepage"})
@@ -118,7 +119,7 @@ double rightEdgeOfLine(const QList<PdfText::Word>& words, const QString& wordOnL
     return right;
 }
 
-TEST_F(PdfTitlePage, JustifiedAndRightAlignedLinesEndAtTheRightMargin)
+TEST_F(TitlePagePdf, JustifiedAndRightAlignedLinesEndAtTheRightMargin)
 {
     // Courier takes the whole-line path with word spacing, a proportional face the character path with
     // scaled spaces; trailing blanks are never written, so "End" ends at the margin too.
@@ -170,7 +171,7 @@ void shuffleFormats(CanvasField& field, QRandomGenerator& random)
     }
 }
 
-TEST_F(PdfTitlePage, PrintAndPdfWrapRandomTitlesAlike)
+TEST_F(TitlePagePdf, PrintAndPdfWrapRandomTitlesAlike)
 {
     QRandomGenerator random(20261218);
     PrintModule::printDictionary.setValue(QStringLiteral("titlepage"), true);
