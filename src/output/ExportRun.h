@@ -25,7 +25,8 @@ public:
     // Commits the file whole into ExportFile; False when it could not be written.
     static bool commit(const QByteArray& bytes);
     // A plain-text file: UTF-8 with the byte-order mark in Unicode mode (the mark only when bom), else the
-    // system encoding; a text the system encoding cannot hold whole is written as UTF-8 with the mark.
+    // system encoding; a text the system encoding cannot hold whole is written as UTF-8 with the mark,
+    // and ExportModule::exportWrittenAsUTF8 tells the success message so.
     static QByteArray plainText(const QString& text, bool bom);
     // Whether every character of the text is written as itself in the encoding.
     static bool encodesWhole(const TextEncoding& encoding, const QString& text);
