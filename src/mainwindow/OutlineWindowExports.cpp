@@ -29,6 +29,10 @@ const ExportWriter exportWriters[] = {
     {"ExportModule.exportProfilePDF", ExportModule::exportProfilePDF},
     {"ExportModule.exportArcPDF", ExportModule::exportArcPDF},
     {"ExportModule.exportScriptFDX", ExportModule::exportScriptFDX},
+    {"ExportModule.exportSpotlightTXT", ExportModule::exportSpotlightTXT},
+    {"ExportModule.exportSpotlightRTF", ExportModule::exportSpotlightRTF},
+    {"ExportModule.exportSpotlightHTML", ExportModule::exportSpotlightHTML},
+    {"ExportModule.exportSpotlightPDF", ExportModule::exportSpotlightPDF},
 };
 
 } // namespace

@@ -97,6 +97,9 @@ inline float exportSceneNumberRM = 0;
 // Set by a writer once its file is committed whole in this run; cleared when the target is chosen, so a
 // run that committed nothing reports nothing.
 inline bool exportCommitted = false;
+// Set by a plain-text writer whose file went out as UTF-8 because the system encoding cannot hold all of
+// it; the success message then says so, even when the file is opened. Cleared as every run starts.
+inline bool exportWrittenAsUTF8 = false;
 // Starts an export's run: the gathered text emptied, the body font, page, header, footer and scene-number
 // measures of the kind taken from the main window and the preferences, the status bar a progress display
 // (ExportModuleReset.cpp). finalizeExport ends the busy state again.
@@ -200,6 +203,11 @@ void exportTasksPDF();
 void exportProfilePDF();
 void exportArcPDF();
 void exportScriptFDX();
+// The dialogue spotlight of the wizard's character from spotlightLines (ExportModuleSpotlightWriters.cpp).
+void exportSpotlightTXT();
+void exportSpotlightRTF();
+void exportSpotlightHTML();
+void exportSpotlightPDF();
 
 // --- the ZeruDezeri graph's export (ExportModuleZeruDezeri.cpp) ---
 
@@ -209,8 +217,10 @@ inline FolderItem ExportFile;
 inline QString exportExtension;
 inline std::array<bool, 13> exportFactors{};
 // The wizard's spotlight character, and the keys of the characters ticked in its character list in row
-// order; they name the suggested file.
+// order; they name the suggested file. The spotlight's listener, empty when none is chosen, heads the
+// spotlight with its character.
 inline QString exportSpotlightCharacter;
+inline QString exportSpotlightListener;
 inline QStringList exportCharacterKeys;
 
 // The save dialog: its title and the suggested name in, the chosen path out (empty: cancelled).

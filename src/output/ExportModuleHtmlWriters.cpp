@@ -6,6 +6,18 @@
 #include "output/HTMLModule.h"
 #include "output/HtmlPageFiles.h"
 
+// A report of one line or none makes no page; the pages are committed as a set or not at all.
+void ExportRun::writePages(const QString& title)
+{
+    if (ExportModule::gathered.text.isEmpty() || ExportModule::lines <= 1)
+        return;
+    HTMLModule::buildHTML(title);
+    if (HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), HTMLModule::htmlPages))
+        ExportModule::exportCommitted = true;
+    else
+        ExportModule::errorMessage();
+}
+
 namespace ExportModule {
 
 namespace {
@@ -15,18 +27,6 @@ QString orDefault(const QString& value, const char* fallback)
     return value.trimmed().isEmpty() ? QLatin1String(fallback) : value;
 }
 
-// A report of one line or none makes no page; the pages are committed as a set or not at all.
-void writePages(const QString& title)
-{
-    if (gathered.text.isEmpty() || lines <= 1)
-        return;
-    HTMLModule::buildHTML(title);
-    if (HtmlPageFiles::write(ExportFile.AbsolutePath(), HTMLModule::htmlPages))
-        exportCommitted = true;
-    else
-        errorMessage();
-}
-
 void exportReportHTML(const char* trail, const std::function<void()>& gather, const QString& title,
                       const char* kind)
 {
@@ -34,7 +34,7 @@ void exportReportHTML(const char* trail, const std::function<void()>& gather, co
         gather();
         gathered.text = UtilityModule::convertText(gathered.text);
         plainWrap();
-        writePages(title);
+        ExportRun::writePages(title);
     });
 }
 
@@ -56,7 +56,7 @@ void exportOutlineHTML()
                          } else {
                              plainWrap();
                          }
-                         writePages(title);
+                         ExportRun::writePages(title);
                      });
 }
 

@@ -7,40 +7,40 @@
 
 #include <functional>
 
-namespace ExportModule {
-
 namespace {
 
 const QString busyExplanation =
     QStringLiteral("If the document is already open please close it and try again.");
 
-// The PDF of the gathered report; a build that fails over a file still at the target says the file may
-// be open, one that leaves none says the PDF could not be created.
-void writePDF()
-{
-    const QString notCreated = QStringLiteral("PDF could not be created.");
-    if (gathered.text.isEmpty()) {
-        ExportRun::showFailure(QStringLiteral("Export Failed."), notCreated);
-        return;
-    }
-    gathered.text = UtilityModule::convertText(gathered.text);
-    if (PDFModule::buildPDF())
-        return;
-    if (ExportFile.Exists())
-        ExportRun::showFailure(QStringLiteral("Error: PDF could not be created."), busyExplanation);
-    else
-        ExportRun::showFailure(QStringLiteral("Export Failed."), notCreated);
-}
-
 void exportPDF(const char* trail, const std::function<void()>& gather, const char* kind)
 {
     ExportRun::write(trail, QLatin1String(kind), QStringLiteral(".pdf"), [&] {
         gather();
-        writePDF();
+        ExportRun::writePDF();
     });
 }
 
 } // namespace
+
+// The PDF of the gathered report; a build that fails over a file still at the target says the file may
+// be open, one that leaves none says the PDF could not be created.
+void ExportRun::writePDF()
+{
+    const QString notCreated = QStringLiteral("PDF could not be created.");
+    if (ExportModule::gathered.text.isEmpty()) {
+        showFailure(QStringLiteral("Export Failed."), notCreated);
+        return;
+    }
+    ExportModule::gathered.text = UtilityModule::convertText(ExportModule::gathered.text);
+    if (PDFModule::buildPDF())
+        return;
+    if (ExportModule::ExportFile.Exists())
+        showFailure(QStringLiteral("Error: PDF could not be created."), busyExplanation);
+    else
+        showFailure(QStringLiteral("Export Failed."), notCreated);
+}
+
+namespace ExportModule {
 
 void exportOutlinePDF()
 {

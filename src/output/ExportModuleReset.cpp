@@ -90,6 +90,9 @@ void resetExport()
         }
         Methods::ProcessingData = true;
         Methods::ShowStatusBar(false);
+        const CanvasField& titlePage = OutputHost::titlePageField();
+        titlePageFont = titlePage.TextFont;
+        titlePageSize = titlePage.TextSize;
         const CanvasField& script = OutputHost::scriptField();
         pageWidth = script.PageWidth;
         pageHeight = script.PageHeight;

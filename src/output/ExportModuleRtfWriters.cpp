@@ -5,37 +5,36 @@
 #include "output/RTFModule.h"
 #include "platform/TextEncoding.h"
 
-namespace ExportModule {
-
-namespace {
-
 // The document in the code page it declares, committed whole; an empty report is an empty file. buildRTF
 // writes every character outside the code page as a Unicode word, so one left over is a fault, never a
 // silent "?".
-void writeRTF(bool header, bool footer, bool titlePage)
+void ExportRun::writeRTF(bool header, bool footer, bool titlePage)
 {
     QByteArray bytes;
-    if (!gathered.text.isEmpty()) {
+    if (!ExportModule::gathered.text.isEmpty()) {
         const QString document = RTFModule::buildRTF(header, footer, titlePage);
         const TextEncoding encoding = UtilityModule::GetTextEncodingFromCodePage(QString(), 0);
-        if (!ExportRun::encodesWhole(encoding, document)) {
-            ExportRun::showFailure(
-                QStringLiteral("Export Failed."),
-                QStringLiteral("The document holds characters its code page cannot hold."));
+        if (!encodesWhole(encoding, document)) {
+            showFailure(QStringLiteral("Export Failed."),
+                        QStringLiteral("The document holds characters its code page cannot hold."));
             return;
         }
-        gathered.text = document;
+        ExportModule::gathered.text = document;
         bytes = encoding.encode(document);
     }
-    if (!ExportRun::commit(bytes))
-        errorMessage();
+    if (!commit(bytes))
+        ExportModule::errorMessage();
 }
+
+namespace ExportModule {
+
+namespace {
 
 void exportReportRTF(const char* trail, const std::function<void()>& gather, const char* kind)
 {
     ExportRun::write(trail, QLatin1String(kind), QStringLiteral(".rtf"), [&] {
         gather();
-        writeRTF(false, false, false);
+        ExportRun::writeRTF(false, false, false);
     });
 }
 
@@ -46,8 +45,8 @@ void exportOutlineRTF()
     ExportRun::write("Export Failed: ExportModule.exportOutlineRTF", QStringLiteral("ExportOutline"),
                      QStringLiteral(".rtf"), [] {
                          buildOutlineData(buildHFData(), 1);
-                         writeRTF(gathered.option("header"), gathered.option("footer"),
-                                  gathered.option("titlepage"));
+                         ExportRun::writeRTF(gathered.option("header"), gathered.option("footer"),
+                                             gathered.option("titlepage"));
                      });
 }
 
@@ -61,7 +60,7 @@ void exportTasksRTF()
                                    QStringLiteral("1|10100000000000100000.000.00\u00AC"),
                                    QStringLiteral("header"));
                          buildTaskData(1);
-                         writeRTF(header, false, false);
+                         ExportRun::writeRTF(header, false, false);
                      });
 }
 

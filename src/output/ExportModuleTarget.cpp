@@ -165,6 +165,15 @@ QString chosenExtension(const SaveSettings& settings)
     return settings.suggested.mid(settings.suggested.lastIndexOf(QLatin1Char('.')));
 }
 
+QString successExplanation(const QString& path)
+{
+    QString explanation = QStringLiteral("Location: ") + path;
+    if (exportWrittenAsUTF8)
+        explanation += QStringLiteral("\n\nThe file was written as UTF-8: the system text encoding cannot "
+                                      "hold all of its characters.");
+    return explanation;
+}
+
 } // namespace
 
 void showMessage(const QString& heading, const QString& explanation)
@@ -223,9 +232,12 @@ void checkExportFile(const QString& action)
         const QString path = ExportFile.AbsolutePath();
         const bool launch = App::instance().prefs().GetBoolean(QStringLiteral("launchExport")) &&
                             !exportDictionary.HasKey(QStringLiteral("sex"));
+        // The change of encoding is news the user needs even when the file opens at once.
+        if (!launch || exportWrittenAsUTF8)
+            showMessage(QStringLiteral("File Export Successful."), successExplanation(path));
         if (!launch)
-            showMessage(QStringLiteral("File Export Successful."), QStringLiteral("Location: ") + path);
-        else if (openExportedFile)
+            return;
+        if (openExportedFile)
             openExportedFile(path);
         else
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));

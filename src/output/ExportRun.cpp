@@ -55,6 +55,7 @@ ExportRun::~ExportRun()
 void ExportRun::reset()
 {
     mArmed = true;
+    ExportModule::exportWrittenAsUTF8 = false;
     ExportModule::resetExport();
 }
 
@@ -82,6 +83,7 @@ QByteArray ExportRun::plainText(const QString& text, bool bom)
     if (!ExportModule::unicodeEncoding && encodesWhole(system, text))
         return system.encode(text);
     // A character the system encoding lacks is never lost: the file is Unicode, as that mode writes it.
+    ExportModule::exportWrittenAsUTF8 = !ExportModule::unicodeEncoding;
     const bool markNeeded = bom || !ExportModule::unicodeEncoding;
     return (markNeeded ? byteOrderMark : QByteArray()) + text.toUtf8();
 }

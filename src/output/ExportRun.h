@@ -25,7 +25,8 @@ public:
     // Commits the file whole into ExportFile; False when it could not be written.
     static bool commit(const QByteArray& bytes);
     // A plain-text file: UTF-8 with the byte-order mark in Unicode mode (the mark only when bom), else the
-    // system encoding; a text the system encoding cannot hold whole is written as UTF-8 with the mark.
+    // system encoding; a text the system encoding cannot hold whole is written as UTF-8 with the mark,
+    // and ExportModule::exportWrittenAsUTF8 tells the success message so.
     static QByteArray plainText(const QString& text, bool bom);
     // Whether every character of the text is written as itself in the encoding.
     static bool encodesWhole(const TextEncoding& encoding, const QString& text);
@@ -35,6 +36,14 @@ public:
     static int outlineColumn();
     // A failed export's message over the export wizard, titled "Export Failed.".
     static void showFailure(const QString& message, const QString& explanation);
+
+    // The back ends' steps that every writer of a format shares, over the gathered text: the RTF document
+    // committed in its code page (ExportModuleRtfWriters.cpp), the PDF with its failure messages
+    // (ExportModulePdfWriters.cpp), the HTML pages of a wrapped text of two lines or more
+    // (ExportModuleHtmlWriters.cpp).
+    static void writeRTF(bool header, bool footer, bool titlePage);
+    static void writePDF();
+    static void writePages(const QString& title);
 
 private:
     ExportRun() = default;

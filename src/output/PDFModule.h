@@ -139,6 +139,12 @@ void pdfWrap();
 void setTPProps();
 void wrapTitlePage();
 int getLastTPBreak(int position);
+// The title page written as the document's first pages (PDFModuleTitlePageRender.cpp): a bookmark
+// "Title Page" when bookmarks are on, pageOffset the number of title pages, a fresh page open for what
+// follows in the body font. renderTPLine writes one line at y as the printed title page lays it out.
+void createTitlePage();
+void renderTitlePage();
+void renderTPLine(const QString& text, int start, int y, int breakPos, int line);
 
 int getSceneNumber(int position);
 int getlsValue(int position, bool titlePage);

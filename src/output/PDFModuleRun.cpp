@@ -143,7 +143,10 @@ bool buildPDF()
         if (!createDocument())
             return false;
         const auto release = qScopeGuard([] { pdfDoc.reset(); });
-        createFontArrays();
+        if (option("titlepage"))
+            createTitlePage();
+        else
+            createFontArrays();
         if (addKey)
             createKey();
         hOffset = option("header") ? OutputMetrics::textHeight(fontName, hSize) + 20 : 0;

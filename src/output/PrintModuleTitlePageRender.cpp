@@ -5,6 +5,7 @@
 #include "app/charProps.h"
 #include "output/PreviewWindow.h"
 #include "output/PrinterShift.h"
+#include "output/TitlePageWrap.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -25,14 +26,6 @@ int indent(const QString& inches, int pageMargin)
     if (inches == QLatin1String("0.00"))
         return int(pageMargin * zoomRatio);
     return int(val(inches) * CanvasFieldGlobals::screenDPI * zoomRatio);
-}
-
-QString withoutTrailingSpace(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
 }
 
 bool opensParagraph(int last)
@@ -59,21 +52,6 @@ void useSecondPicture(const QString& font, int size)
     Graphics& graphics = g->graphics();
     graphics.TextFont = font;
     graphics.TextSize = size * zoomRatio;
-}
-
-// Every space of a wrapped justified line gets the same width, so that the line fills its width. Without
-// a space the line keeps its characters' own widths.
-double justificationGap(const QString& trimmed, int start, double usable)
-{
-    double ink = 0;
-    int spaces = 0;
-    for (int i = 0; i < trimmed.size(); ++i) {
-        if (titleData.at(start + i - 1) == u' ')
-            ++spaces;
-        else
-            ink += getStringWidth(start + i, false, true, false);
-    }
-    return spaces == 0 ? spaceWidth : (usable - ink) / spaces;
 }
 
 void drawStyledCharacter(Graphics& graphics, const QString& character, int pos, double x, double y,
@@ -112,7 +90,7 @@ void renderTPLine(const QString& text, int start, double y, int breakPos, int li
         const int left = indent(paragraph.LM, leftMargin);
         const int right = indent(paragraph.RM, rightMargin);
         const double usable = pageRight - left - right;
-        const QString trimmed = withoutTrailingSpace(text);
+        const QString trimmed = TitlePageWrap::withoutTrailingSpace(text);
         const bool isJustified = paragraph.alignment == justified;
         const bool plain = !styledLines.contains(line) && !isJustified;
         Graphics& graphics = g->graphics();
@@ -137,7 +115,11 @@ void renderTPLine(const QString& text, int start, double y, int breakPos, int li
             return;
         }
         const bool wrapped = !text.endsWith(paragraphBreak) && line < lines;
-        const double gap = isJustified && wrapped ? justificationGap(trimmed, start, usable) : spaceWidth;
+        const auto widthAt = [](int pos) { return double(getStringWidth(pos, false, true, false)); };
+        const double gap = isJustified && wrapped
+                               ? TitlePageWrap::justificationGap(titleData, start, int(trimmed.size()),
+                                                                 usable, spaceWidth, widthAt)
+                               : spaceWidth;
         for (int i = 0; i < text.size(); ++i) {
             const int pos = start + i;
             const bool gapSpace = isJustified && text.at(i) == u' ';

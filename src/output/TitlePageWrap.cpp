@@ -170,3 +170,25 @@ void TitlePageWrap::wrapLine()
         i = breakAt;
     lineBottom += lineAdvance;
 }
+
+QString TitlePageWrap::withoutTrailingSpace(const QString& line)
+{
+    qsizetype end = line.size();
+    while (end > 0 && line.at(end - 1).isSpace())
+        --end;
+    return line.left(end);
+}
+
+double TitlePageWrap::justificationGap(const QString& text, int start, int count, double usable,
+                                       double spaceWidth, const std::function<double(int)>& widthAt)
+{
+    double ink = 0;
+    int spaces = 0;
+    for (int i = 0; i < count; ++i) {
+        if (text.at(start + i - 1) == u' ')
+            ++spaces;
+        else
+            ink += widthAt(start + i);
+    }
+    return spaces == 0 ? spaceWidth : (usable - ink) / spaces;
+}

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class WidthTables;
 
 // The title page's text broken into lines and the lines into title pages, the same for print, preview and
@@ -47,6 +49,14 @@ public:
     // The paragraph record carrying the format of the line starting at a position: the nearest break at or
     // before it, 1 when there is none.
     static int lastBreak(const QList<charProps>& props, int count, int position);
+    // A drawn line: the text without its trailing white space (the paragraph's carriage return included).
+    static QString withoutTrailingSpace(const QString& line);
+    // The width each space of a justified wrapped line gets so that the line fills usable: the room its
+    // other characters leave, shared among its spaces. A line without a space keeps its characters' own
+    // widths (spaceWidth). The line's first count characters stand in text from the 1-based start on;
+    // widthAt gives a character's width by its position.
+    static double justificationGap(const QString& text, int start, int count, double usable,
+                                   double spaceWidth, const std::function<double(int)>& widthAt);
 
 private:
     const charProps& record(int position) const;

@@ -237,9 +237,11 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
     ExportModule::exportAction = QStringLiteral("Spotlight");
     ExportModule::exportDictionary = {};
     ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
+    window->GlitchAction.clear();
     exporter.runExport();
-    EXPECT_EQ(asked, 1) << "an export not built asks for no file";
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("This version of Storyloom cannot export Spotlight files yet.")});
+    EXPECT_EQ(asked, 2) << "the spotlight export asks for its file";
+    EXPECT_TRUE(window->GlitchAction.isEmpty()) << "a cancel posts nothing";
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(OutputWizards, printAndPreviewReachTheSameRoutineWithTheChecks)

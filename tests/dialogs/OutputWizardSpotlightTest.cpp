@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,6 +166,33 @@ TEST_F(OutputWizardSpotlight, TheWheelScrollsOnlyOnTheSpotlightPage)
     EXPECT_EQ(wizard.spotlight->ExtensionsMenu->currentIndex(), 0);
     wheel(wizard.spotlight->spotlightCanvas(), -9);
     EXPECT_EQ(wizard.spotlight->DialogueScrollbar->value(), 0);
+}
+
+TEST_F(OutputWizardSpotlight, TheExportWritesTheChosenCharactersSpotlight)
+{
+    prefs().PutBoolean(QStringLiteral("launchExport"), false);
+    QString suggested;
+    ExportModule::chooseSaveFile = [&](const QString&, const QString& name) {
+        suggested = name;
+        return QString(root + u'/' + name);
+    };
+    ExportWindow& wizard = open<ExportWindow>("ExportWindow.showModal");
+    wizard.SpotlightRadioButton->click();
+    wizard.NextButton->click();
+    wizard.spotlight->CharacterMenu->setCurrentIndex(1);
+    settle();
+    wizard.NextButton->click();
+    settle();
+    ExportModule::chooseSaveFile = nullptr;
+    EXPECT_TRUE(suggested.startsWith(QLatin1String("Dialogue Spotlight - John."))) << suggested.toStdString();
+    const QString path = ExportModule::ExportFile.AbsolutePath();
+    EXPECT_TRUE(boxes.contains(QStringLiteral("File Export Successful.|Location: ") + path))
+        << boxes.join(u'\n').toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("Dialogue Spotlight: John")) << written.left(200).toStdString();
+    EXPECT_TRUE(written.contains("Line 29.")) << written.left(200).toStdString();
 }
 
 } // namespace

@@ -146,19 +146,6 @@ TEST_F(OutputWizards, TheExportAsksForTheFileAndPostsTheGraphsExport)
     EXPECT_TRUE(boxes.contains(QStringLiteral("Location: ") + path));
 }
 
-TEST_F(OutputWizards, TheExportOfAKindNotBuiltYetSaysSoAndPostsNothing)
-{
-    ExportWindow& exporter = openExport();
-    ExportModule::exportAction = QStringLiteral("Spotlight");
-    ExportModule::exportDictionary = {};
-    ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
-    window->GlitchAction.clear();
-    exporter.runExport();
-    EXPECT_EQ(boxes,
-              QStringList{QStringLiteral("This version of Storyloom cannot export Spotlight files yet.")});
-    EXPECT_TRUE(window->GlitchAction.isEmpty());
-}
-
 TEST_F(OutputWizards, AClosedWizardOpensAgainInItsFirstState)
 {
     PrintWindow& first = openPrint();

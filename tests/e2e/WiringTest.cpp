@@ -19,13 +19,8 @@ namespace {
 
 // Called but not registered yet, each waiting for the work that brings it. Emptied as that work lands.
 const QSet<QString> awaited = {
-    // The deferred actions of the exports and the preview zoom not built yet; nothing posts
-    // them today.
+    // The preview zoom's deferred action, not built yet; nothing posts it today.
     QStringLiteral("PreviewWindow.showZoom"),
-    QStringLiteral("ExportModule.exportSpotlightTXT"),
-    QStringLiteral("ExportModule.exportSpotlightRTF"),
-    QStringLiteral("ExportModule.exportSpotlightHTML"),
-    QStringLiteral("ExportModule.exportSpotlightPDF"),
 };
 
 // The hooks a field or window calls through that the running program must have set, each with the

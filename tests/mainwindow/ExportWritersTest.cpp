@@ -3,13 +3,19 @@
 #include "../output/HtmlDocument.h"
 #include "support/PdfText.h"
 
+#include "app/Methods.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
+#include "app/ProfileRecord.h"
+#include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
 #include "output/ExportModule.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/Listbox.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -27,6 +33,27 @@ QByteArray contents(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The text a reader finds in the file: a PDF's pages through poppler, any other file as UTF-8.
+QString readableText(const QString& path)
+{
+    if (!path.endsWith(QLatin1String(".pdf")))
+        return QString::fromUtf8(contents(path));
+    const PdfText pdf(path);
+    QString text;
+    for (int page = 1; page <= pdf.pageCount(); ++page)
+        text += pdf.pageText(page);
+    return text;
+}
+
+const QString answerEnd = QStringLiteral("^") + QChar(0) + u'^';
 
 // The writers as the dispatcher runs them, over one step whose script is a heading, a cue and a speech.
 class ExportWriters : public ShellFixture
@@ -47,6 +74,13 @@ protected:
                       QStringLiteral("int. room") + CR + QStringLiteral("john (CONT'D)") + CR +
                           QStringLiteral("Hi."));
         steps.setCell(0, 7, paragraphRecord(1, 1) + paragraphRecord(10, 3) + paragraphRecord(24, 5));
+        steps.setCell(0, 3, QStringLiteral("Door opens."));
+        steps.setCell(0, 8, QStringLiteral("Keep it short."));
+        window->STList->DeleteAllRows();
+        ExportModule::exportTaskTicks.clear();
+        ExportModule::spotlightLines.clear();
+        ExportModule::exportSpotlightCharacter = QStringLiteral("ANNA");
+        ExportModule::exportSpotlightListener.clear();
         ExportModule::exportSteps = {true};
         ExportModule::exportCharacterTicks.clear();
         ExportModule::showExportMessage = [this](const QString& heading, const QString& explanation) {
@@ -60,6 +94,8 @@ protected:
 
     void TearDown() override
     {
+        AtomicFileWriter::simulateFreeSpace(std::nullopt);
+        ExportModule::spotlightLines.clear();
         ExportModule::showExportMessage = nullptr;
         ExportModule::openExportedFile = nullptr;
         ExportModule::ExportFile = FolderItem();
@@ -67,6 +103,27 @@ protected:
     }
 
     QString target(const QString& name) const { return root + u'/' + name; }
+
+    void addTask(const QString& title, const QString& info)
+    {
+        window->STList->AddRow(QStringList{QString(), title, QString(), info, QString(), QString()});
+        ExportModule::exportTaskTicks.append(true);
+    }
+
+    // Anna, ticked in the wizard, with a profile and an answer to the first arc question in the step.
+    void addAnna()
+    {
+        QStringList texts{QStringLiteral("Anna")};
+        texts.resize(ProfileRecord::textFieldCount);
+        const QString profile =
+            (texts + QStringList{QString(), QString()}).join(ProfileRecord::fieldSeparator());
+        window->CharacterList->AddRow(
+            QStringList{QStringLiteral("Anna"), profile, QStringLiteral("AAAAAAAAAA")});
+        Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Anna"));
+        ExportModule::exportCharacterTicks = {true};
+        window->OutlineList->setCell(
+            0, 10, QStringList{"Anna", "She wants out", "", "", "", "AAAAAAAAAA", ""}.join(answerEnd));
+    }
 
     void post(const char* action, const char* kind, const QString& file, const QStringList& keys)
     {
@@ -177,13 +234,7 @@ TEST_F(ExportWriters, AnEmptyPdfSaysSoAndLeavesAnOlderFile)
 
 TEST_F(ExportWriters, TheArcPdfListsItsStepHeadings)
 {
-    window->CharacterList->AddRow(
-        QStringList{QStringLiteral("Anna"), QString(), QStringLiteral("AAAAAAAAAA")});
-    Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Anna"));
-    ExportModule::exportCharacterTicks = {true};
-    const QString field = QStringLiteral("^") + QChar(0) + u'^';
-    window->OutlineList->setCell(
-        0, 10, QStringList{"Anna", "She wants out", "", "", "", "AAAAAAAAAA", ""}.join(field));
+    addAnna();
     post("ArcPDF", "Arc", QStringLiteral("Arc.pdf"), {"pdf"});
     const PdfText pdf(target(QStringLiteral("Arc.pdf")));
     ASSERT_TRUE(pdf.isValid());
@@ -206,6 +257,360 @@ TEST_F(ExportWriters, NoTargetSaysSoAndGathersNothing)
               QStringList{"Export Failed.|Target file could not be created.  Please check it is not in use "
                           "by another program."});
     EXPECT_FALSE(Methods::ProcessingData);
+}
+
+struct WriterCase
+{
+    const char* action;
+    const char* kind;
+    QStringList keys;
+    const char* file;
+    const char* kindKey;
+    QByteArray signature; // how the file begins
+    QString readable;     // what a reader finds in it: the gathered column or report
+    int progressMaximum;  // the gatherer's passes over the counted text; -1 where the gatherer takes none
+};
+
+TEST_F(ExportWriters, EveryActionReachesItsWriterWithItsKindKeyAndGathererArguments)
+{
+    addAnna();
+    addTask(QStringLiteral("Buy milk"), QStringLiteral("Today"));
+    ExportModule::spotlightLines = {QStringLiteral("Step 1: Arrival"), QStringLiteral("\"Hello there.\"")};
+    // "Door opens." 11, "Keep it short." 14, the script 25 and the task 13 characters, breaks not counted.
+    const WriterCase cases[] = {
+        {"OutlineTXT", "Outline", {"text", "content"}, "o.txt", "ExportOutline", "", "Door opens.", 22},
+        {"OutlineRTF",
+         "Notes",
+         {"rtf", "content"},
+         "o.rtf",
+         "ExportOutline",
+         "{\\rtf1",
+         "Keep it short.",
+         14},
+        {"OutlineHTML", "Script", {"html", "content"}, "o.html", "ExportOutline", "<!DOCTYPE", "Hi.", 50},
+        {"OutlinePDF", "Outline", {"pdf", "content"}, "o.pdf", "ExportOutline", "%PDF", "Door opens.", 22},
+        {"SpotlightTXT", "Spotlight", {"text"}, "s.txt", "ExportSpotlight", "Dialogue", "Hello there.", -1},
+        {"SpotlightRTF", "Spotlight", {"rtf"}, "s.rtf", "ExportSpotlight", "{\\rtf1", "Hello there.", -1},
+        {"SpotlightHTML",
+         "Spotlight",
+         {"html"},
+         "s.html",
+         "ExportSpotlight",
+         "<!DOCTYPE",
+         "Hello there.",
+         -1},
+        {"SpotlightPDF", "Spotlight", {"pdf"}, "s.pdf", "ExportSpotlight", "%PDF", "Hello there.", -1},
+        {"TasksTXT", "Tasks", {"text", "all"}, "t.txt", "ExportTasks", "", "Buy milk", 26},
+        {"TasksRTF", "Tasks", {"rtf", "all"}, "t.rtf", "ExportTasks", "{\\rtf1", "Buy milk", 13},
+        {"TasksHTML", "Tasks", {"html", "all"}, "t.html", "ExportTasks", "<!DOCTYPE", "Buy milk", 13},
+        {"TasksPDF", "Tasks", {"pdf", "all"}, "t.pdf", "ExportTasks", "%PDF", "Buy milk", 13},
+        {"ProfileTXT", "Profile", {"text", "basic"}, "p.txt", "ExportProfile", "", "Anna", -1},
+        {"ProfileRTF", "Profile", {"rtf", "basic"}, "p.rtf", "ExportProfile", "{\\rtf1", "Anna", -1},
+        {"ProfileHTML", "Profile", {"html", "basic"}, "p.html", "ExportProfile", "<!DOCTYPE", "Anna", -1},
+        {"ProfilePDF", "Profile", {"pdf", "basic"}, "p.pdf", "ExportProfile", "%PDF", "Anna", -1},
+        {"ArcTXT", "Arc", {"text"}, "a.txt", "ExportArc", "", "She wants out", -1},
+        {"ArcRTF", "Arc", {"rtf"}, "a.rtf", "ExportArc", "{\\rtf1", "She wants out", -1},
+        {"ArcHTML", "Arc", {"html"}, "a.html", "ExportArc", "<!DOCTYPE", "She wants out", -1},
+        {"ArcPDF", "Arc", {"pdf"}, "a.pdf", "ExportArc", "%PDF", "She wants out", -1},
+        {"ScriptFDX", "Script", {"fdx"}, "s.fdx", "ExportOutline", "<?xml", "Hi.", 50},
+        {"ScriptSEX", "Script", {"sex"}, "s.sex", "ExportOutline", "SSI*", "INT. ROOM", -1},
+    };
+    const QStringList kindKeys = {"ExportOutline", "ExportSpotlight", "ExportTasks", "ExportProfile",
+                                  "ExportArc"};
+    for (const WriterCase& c : cases) {
+        SCOPED_TRACE(c.action);
+        messages.clear();
+        for (const QString& key : kindKeys)
+            prefs().PutString(key, QStringLiteral("untouched"));
+        const QString path = target(QLatin1String(c.file));
+        post(c.action, c.kind, QLatin1String(c.file), c.keys);
+        EXPECT_EQ(messages, QStringList{"File Export Successful.|Location: " + path});
+        EXPECT_TRUE(contents(path).startsWith(c.signature));
+        EXPECT_TRUE(readableText(path).contains(c.readable)) << readableText(path).toStdString();
+        for (const QString& key : kindKeys)
+            EXPECT_EQ(prefs().GetString(key) != QLatin1String("untouched"), key == QLatin1String(c.kindKey))
+                << key.toStdString();
+        if (c.progressMaximum >= 0)
+            EXPECT_EQ(window->StatusBar->Maximum(), c.progressMaximum);
+        EXPECT_FALSE(Methods::ProcessingData);
+    }
+}
+
+struct RtfPartsCase
+{
+    const char* action;
+    const char* kind;
+    QStringList keys;
+    bool header;
+    bool footer;
+    bool titlePage;
+};
+
+TEST_F(ExportWriters, RtfWritersPassTheirHeaderFooterAndTitlePageFlags)
+{
+    addAnna();
+    prefs().PutString(QStringLiteral("OutlineHeader"), QStringLiteral("HEADTEXT"));
+    prefs().PutString(QStringLiteral("OutlineFooter"), QStringLiteral("FOOTTEXT"));
+    window->TPField->setText(QStringLiteral("TITLETEXT"), true);
+    const QStringList all = {"rtf", "content", "header", "footer", "titlepage"};
+    const RtfPartsCase cases[] = {
+        {"OutlineRTF", "Outline", {"rtf", "content", "footer", "titlepage"}, false, true, true},
+        {"OutlineRTF", "Outline", {"rtf", "content", "header"}, true, false, false},
+        // The outline's header and footer stay in the module for the reports that follow.
+        {"OutlineRTF", "Outline", all, true, true, true},
+        {"ProfileRTF", "Profile", all + QStringList{"basic"}, false, false, false},
+        {"ArcRTF", "Arc", all, false, false, false},
+    };
+    for (const RtfPartsCase& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + c.keys.join(u' ').toStdString());
+        post(c.action, c.kind, QStringLiteral("Parts.rtf"), c.keys);
+        const QString document = QString::fromLatin1(contents(target(QStringLiteral("Parts.rtf"))));
+        EXPECT_EQ(document.contains(QLatin1String("{\\header")), c.header);
+        EXPECT_EQ(document.contains(QLatin1String("HEADTEXT")), c.header);
+        EXPECT_EQ(document.contains(QLatin1String("{\\footer")), c.footer);
+        EXPECT_EQ(document.contains(QLatin1String("FOOTTEXT")), c.footer);
+        EXPECT_EQ(document.contains(QLatin1String("TITLETEXT")), c.titlePage);
+    }
+}
+
+TEST_F(ExportWriters, AnArcRtfThatCannotBeWrittenLeavesTheOlderFileAndTheBusyStateFree)
+{
+    addAnna();
+    writeFile(target(QStringLiteral("Arc.rtf")), "older");
+    AtomicFileWriter::simulateFreeSpace(0);
+    post("ArcRTF", "Arc", QStringLiteral("Arc.rtf"), {"rtf"});
+    EXPECT_EQ(contents(target(QStringLiteral("Arc.rtf"))), "older");
+    EXPECT_EQ(messages,
+              QStringList{"Export Failed.|Target file could not be created.  Please check it is not in use "
+                          "by another program."})
+        << "no success is reported for a file that was not written";
+    EXPECT_FALSE(Methods::ProcessingData);
+}
+
+TEST_F(ExportWriters, TheTasksTitleLineKeepsItsBlanksAndFallsBackToToday)
+{
+    addTask(QStringLiteral("Buy milk"), QStringLiteral("Today"));
+    struct Case
+    {
+        QString title;
+        QString created;
+        QString firstLine;
+    };
+    const Case cases[] = {
+        {" Red Door ", "1/2/11", " Red Door  - DiravAdaro 1/2/11"},
+        {" Red Door", "", " Red Door - DiravAdaro 3/14/12"},
+        {"   ", "", "Untitled Project - DiravAdaro 3/14/12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        Methods::ProjectTitle = c.title;
+        Methods::CreationDate = c.created;
+        post("TasksTXT", "Tasks", QStringLiteral("Tasks.txt"), {"text", "all", "header"});
+        const QStringList lines =
+            QString::fromUtf8(contents(target(QStringLiteral("Tasks.txt")))).split(u'\n');
+        EXPECT_EQ(lines.value(0).toStdString(), c.firstLine.toStdString());
+        EXPECT_EQ(lines.value(1), QString()) << "an empty line separates the title from the report";
+    }
+}
+
+TEST_F(ExportWriters, APlainTextTheSystemEncodingCannotHoldSaysItWentOutAsUtf8)
+{
+    const QString kept = Methods::DefaultSystemEncoding;
+    Methods::DefaultSystemEncoding = QStringLiteral("Mac Roman");
+    prefs().PutBoolean(QStringLiteral("launchExport"), true);
+    const QString cyrillic = QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442");
+    const QString path = target(QStringLiteral("Outline.txt"));
+    window->OutlineList->setCell(0, 3, cyrillic);
+    post("OutlineTXT", "Outline", QStringLiteral("Outline.txt"), {"text", "content"});
+    EXPECT_EQ(contents(path), QByteArray("\xEF\xBB\xBF") + cyrillic.toUtf8());
+    EXPECT_EQ(messages, (QStringList{"File Export Successful.|Location: " + path +
+                                         "\n\nThe file was written as UTF-8: the system text encoding "
+                                         "cannot hold all of its characters.",
+                                     "open " + path}))
+        << "the note shows even when the file is opened";
+
+    messages.clear();
+    window->OutlineList->setCell(0, 3, QStringLiteral("caf\u00e9"));
+    post("OutlineTXT", "Outline", QStringLiteral("Outline.txt"), {"text", "content"});
+    EXPECT_EQ(contents(path), QByteArray("caf\x8e"));
+    EXPECT_EQ(messages, QStringList{"open " + path});
+    Methods::DefaultSystemEncoding = kept;
+}
+
+struct SpotlightTextCase
+{
+    QStringList entries;
+    QString listener;
+    int unicode;
+    QByteArray bytes;
+};
+
+TEST_F(ExportWriters, ThePlainTextSpotlightEndsWithItsLastEntry)
+{
+    const QStringList three = {"Step 2: Bridge", "\"Wait.\"", "VO: Go on."};
+    const SpotlightTextCase cases[] = {
+        {three, "", 0, "Dialogue Spotlight: ANNA\n\nStep 2: Bridge\n\n\"Wait.\"\n\nVO: Go on."},
+        {three, "BOB", 0,
+         "Dialogue Spotlight: ANNA Talking To BOB\n\nStep 2: Bridge\n\n\"Wait.\"\n\nVO: Go on."},
+        {{"\"One.\""},
+         "",
+         1,
+         "\xEF\xBB\xBF"
+         "Dialogue Spotlight: ANNA\n\n\"One.\""},
+        {{QStringLiteral("\"Two\rlines.\"")}, "", 0, "Dialogue Spotlight: ANNA\n\n\"Two\nlines.\""},
+        {{}, "BOB", 1, ""},
+    };
+    for (const SpotlightTextCase& c : cases) {
+        SCOPED_TRACE(c.entries.join(u'/').toStdString());
+        messages.clear();
+        ExportModule::spotlightLines = c.entries;
+        ExportModule::exportSpotlightListener = c.listener;
+        prefs().PutInteger(QStringLiteral("PlainTextEncoding"), c.unicode);
+        post("SpotlightTXT", "Spotlight", QStringLiteral("Talk.txt"), {"text"});
+        EXPECT_TRUE(QFile::exists(target(QStringLiteral("Talk.txt"))));
+        EXPECT_EQ(contents(target(QStringLiteral("Talk.txt"))), c.bytes);
+        EXPECT_EQ(messages.size(), 1);
+    }
+}
+
+TEST_F(ExportWriters, TheSpotlightPdfBookmarksEveryStepHeadingUnderItsHeader)
+{
+    ExportModule::spotlightLines = {"Step 1: Arrival", "\"Hello there.\"", "No dialogue available.",
+                                    "Step 3: The Bridge", "VO: Come in."};
+    ExportModule::exportSpotlightListener = QStringLiteral("BOB");
+    post("SpotlightPDF", "Spotlight", QStringLiteral("Talk.pdf"), {"pdf"});
+    const PdfText pdf(target(QStringLiteral("Talk.pdf")));
+    ASSERT_TRUE(pdf.isValid());
+    QStringList titles;
+    for (const PdfText::OutlineEntry& entry : pdf.outline())
+        titles << entry.title;
+    EXPECT_EQ(titles, (QStringList{"Step 1: Arrival", "Step 3: The Bridge"}));
+    EXPECT_TRUE(pdf.pageLines(1).contains(QStringLiteral("Dialogue Spotlight: ANNA Talking To BOB")))
+        << pdf.pageLines(1).join(u'|').toStdString();
+    EXPECT_EQ(messages,
+              QStringList{"File Export Successful.|Location: " + target(QStringLiteral("Talk.pdf"))});
+}
+
+TEST_F(ExportWriters, TheStyledSpotlightsCarryTheirHeadingAndVoiceOverColour)
+{
+    ExportModule::spotlightLines = {"Step 1: Arrival", "VO: Come in."};
+    post("SpotlightRTF", "Spotlight", QStringLiteral("Talk.rtf"), {"rtf"});
+    const QString rtf = QString::fromLatin1(contents(target(QStringLiteral("Talk.rtf"))));
+    EXPECT_TRUE(rtf.contains(QLatin1String("{\\header"))) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains(QLatin1String("Dialogue Spotlight: ANNA")));
+    EXPECT_TRUE(rtf.contains(QLatin1String("\\red62\\green6\\blue206")));
+
+    post("SpotlightHTML", "Spotlight", QStringLiteral("Talk.html"), {"html"});
+    const HtmlDocument page(QString::fromUtf8(contents(target(QStringLiteral("Talk.html")))));
+    ASSERT_TRUE(page.parsed());
+    EXPECT_EQ(page.values("//title"), QStringList{QStringLiteral("Dialogue Spotlight: ANNA")});
+    EXPECT_TRUE(page.values("//body").join(QString()).contains(QLatin1String("VO: Come in.")));
+}
+
+TEST_F(ExportWriters, AnEmptySpotlightStillFinishesItsExport)
+{
+    struct Case
+    {
+        const char* action;
+        const char* file;
+        bool written;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"SpotlightTXT", "e.txt", true, {"File Export Successful.|Location: "}},
+        {"SpotlightRTF", "e.rtf", true, {"File Export Successful.|Location: "}},
+        {"SpotlightHTML", "e.html", false, {}},
+        {"SpotlightPDF", "e.pdf", false, {"Export Failed.|PDF could not be created."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        messages.clear();
+        post(c.action, "Spotlight", QLatin1String(c.file), {});
+        EXPECT_EQ(QFile::exists(target(QLatin1String(c.file))), c.written);
+        EXPECT_EQ(contents(target(QLatin1String(c.file))).size(), 0);
+        QStringList shown = c.shown;
+        if (c.written)
+            shown.first() += target(QLatin1String(c.file));
+        EXPECT_EQ(messages, shown);
+        EXPECT_FALSE(Methods::ProcessingData);
+    }
+}
+
+// A script of random paragraphs in random elements, with its style records, as a step stores it.
+struct RandomScript
+{
+    QString text;
+    QString style;
+    QStringList paragraphs;
+    QList<int> elements;
+};
+
+RandomScript randomScript(QRandomGenerator& random)
+{
+    static const QStringList words = {"int.",   "room", "john",   "walks", "to",    "the",
+                                      "straße", "door", "(beat)", "and",   "opens", "it",
+                                      "slowly", "cut",  "Mary",   "V.O.",  "ŉ"};
+    RandomScript script;
+    const int count = random.bounded(1, 30);
+    for (int p = 0; p < count; ++p) {
+        QStringList chosen;
+        for (int w = random.bounded(1, 30); w > 0; --w)
+            chosen << words.at(random.bounded(int(words.size())));
+        const int element = random.bounded(8);
+        script.style += paragraphRecord(p == 0 ? 1 : int(script.text.size()) + 1, element);
+        if (p > 0)
+            script.text += CR;
+        script.text += chosen.join(u' ');
+        script.paragraphs << chosen.join(u' ');
+        script.elements << element;
+    }
+    return script;
+}
+
+bool inCapitals(int element)
+{
+    return element == 1 || element == 3 || element == 6 || element == 7;
+}
+
+TEST_F(ExportWriters, RandomScriptsReadBackLineForLine)
+{
+    prefs().PutBoolean(QStringLiteral("ScriptMode"), true);
+    QRandomGenerator random(59);
+    const QString path = target(QStringLiteral("Random.txt"));
+    for (int round = 0; round < 12; ++round) {
+        const RandomScript script = randomScript(random);
+        SCOPED_TRACE(script.text.toStdString());
+        window->OutlineList->setCell(0, 6, script.text);
+        window->OutlineList->setCell(0, 7, script.style);
+
+        post("OutlineTXT", "Script", QStringLiteral("Random.txt"), {"text", "content"});
+        QStringList expected;
+        for (qsizetype p = 0; p < script.paragraphs.size(); ++p)
+            expected << (inCapitals(script.elements.at(p))
+                             ? CanvasField::capitalsKeepingLength(script.paragraphs.at(p))
+                             : script.paragraphs.at(p));
+        EXPECT_EQ(QString::fromUtf8(contents(path)).split(u'\n'), expected);
+
+        post("OutlineTXT", "Script", QStringLiteral("Random.txt"), {"text", "content", "layout"});
+        QStringList wrapped;
+        for (int i = 1; i <= ExportModule::lines; ++i) {
+            const int start = ExportModule::nLines.at(i);
+            QString line = ExportModule::gathered.text.mid(start - 1, ExportModule::nLines.at(i + 1) - start);
+            line.remove(CR);
+            const int element = ExportModule::gathered.props.at(ExportModule::getLastBreak(start)).element;
+            wrapped << (inCapitals(element) ? CanvasField::capitalsKeepingLength(line) : line);
+        }
+        QStringList written;
+        for (const QString& line : QString::fromUtf8(contents(path)).split(u'\n')) {
+            if (line.isEmpty())
+                continue;
+            qsizetype indent = 0;
+            while (indent < line.size() && line.at(indent) == u' ')
+                ++indent;
+            written << line.mid(indent);
+        }
+        EXPECT_EQ(written, wrapped);
+    }
 }
 
 } // namespace

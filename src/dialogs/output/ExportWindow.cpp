@@ -7,12 +7,14 @@
 #include "controls/PreferencePane.h"
 #include "dialogs/output/ExportOptions.h"
 #include "dialogs/output/ExportRows.h"
+#include "dialogs/spotlight/SpotlightPage.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/ExportModule.h"
 #include "output/OptionFlags.h"
 #include "platform/DetachControls.h"
 #include "platform/FailureTrail.h"
 
+#include <QComboBox>
 #include <QHash>
 #include <QStackedWidget>
 
@@ -149,6 +151,10 @@ void ExportWindow::copyTicks() const
     ExportModule::exportCharacterTicks = rowChecks(*CharacterListbox);
     ExportModule::exportFactors = tickedFactors();
     ExportModule::splitHTML = splitChoice();
+    // Only the listener's place in its menu counts, not whether the menu is enabled.
+    ExportModule::exportSpotlightCharacter = spotlight->CharacterMenu->currentText();
+    ExportModule::exportSpotlightListener =
+        spotlight->TalkingToMenu->currentIndex() > 0 ? spotlight->TalkingToMenu->currentText() : QString();
 }
 
 void ExportWindow::runExport()

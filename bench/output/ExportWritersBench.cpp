@@ -1,0 +1,205 @@
+#include "GatheredOutline.h"
+#include "app/Methods.h"
+#include "output/ExportRun.h"
+#include "output/HTMLModule.h"
+#include "output/HtmlPageFiles.h"
+#include "output/PlainTextReport.h"
+#include "output/PrintPage.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/Picture.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace GatheredOutline;
+
+// The progress as a plain value: the test window's recording bar writes a line per call.
+class ProgressOnlyBar : public RecordingStatusBar
+{
+public:
+    void setValue(int value) override { progress = value; }
+    int Value() const override { return progress; }
+
+private:
+    int progress = 0;
+};
+
+// The 150-page script gathered as a Script export in Courier 12 on a Letter page, as a writer finds it
+// once the gatherer has run.
+class ScriptExport
+{
+public:
+    explicit ScriptExport(const char* format, const char* file)
+    {
+        main.window->statusBarOverride = &bar;
+        CanvasField& script = main.window->script;
+        script.TextFont = QStringLiteral("Courier");
+        script.TextSize = 12;
+        script.PageWidth = 612;
+        script.PageHeight = 792;
+        script.LeftMargin = script.RightMargin = script.TopMargin = script.BottomMargin = 72;
+        script.ScriptFormat = true;
+        PrintModule::printAction = QStringLiteral("Script");
+        PrintModule::resetPrint();
+        gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
+        ExportModule::gathered = PrintModule::gathered;
+        ExportModule::exportAction = QStringLiteral("Script");
+        ExportModule::exportDictionary.setValue(QLatin1String(format), true);
+        ExportModule::chopPropsBreak();
+        ExportModule::exportFont = QStringLiteral("Courier");
+        ExportModule::exportSize = 12;
+        ExportModule::pageWidth = 612;
+        ExportModule::pageHeight = 792;
+        ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
+            ExportModule::BottomMargin = 72;
+        ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft =
+            ExportModule::exportSceneNumberRight = true;
+        ExportModule::splitHTML = true;
+        ExportModule::ExportFile = FolderItem(folder.filePath(QLatin1String(file)));
+    }
+
+    GatherMain main;
+    ProgressOnlyBar bar;
+    QTemporaryDir folder;
+};
+
+// The plain-text writer's share: layout, the lines in their columns and the file written whole.
+void writePlainText(bool layout)
+{
+    if (layout)
+        ExportModule::pageWrap();
+    else
+        ExportModule::plainWrap();
+    const QString text = PlainTextReport::reportLines(layout, true);
+    AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(), ExportRun::plainText(text, false));
+}
+
+void BM_PlainTextScriptWithLayout(benchmark::State& state)
+{
+    const ScriptExport script("text", "Story.txt");
+    ExportModule::exportDictionary.setValue(QStringLiteral("layout"), true);
+    ExportModule::createFontArrays(QStringLiteral("Courier"), 12);
+    timeEach(state, [] { writePlainText(true); });
+    state.counters["lines"] = ExportModule::lines;
+}
+BENCHMARK(BM_PlainTextScriptWithLayout)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_PlainTextScriptWithoutLayout(benchmark::State& state)
+{
+    const ScriptExport script("text", "Story.txt");
+    timeEach(state, [] { writePlainText(false); });
+    state.counters["lines"] = ExportModule::lines;
+}
+BENCHMARK(BM_PlainTextScriptWithoutLayout)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The HTML writer's share beside buildHTML: the split pages committed as one set.
+void BM_HtmlScriptSplitPagesWritten(benchmark::State& state)
+{
+    const ScriptExport script("html", "Story.html");
+    ExportModule::createFontArrays(ExportModule::exportFont, ExportModule::exportSize);
+    ExportModule::pageWrap();
+    HTMLModule::buildHTML(QStringLiteral("Story Script by Author"));
+    timeEach(state,
+             [] { HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), HTMLModule::htmlPages); });
+    state.counters["pages"] = static_cast<double>(HTMLModule::htmlPages.size());
+}
+BENCHMARK(BM_HtmlScriptSplitPagesWritten)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_SchedulingExport(benchmark::State& state)
+{
+    const ScriptExport script("sex", "Story.sex");
+    timeEach(state, [] { ExportModule::buildSchedule(); });
+    state.counters["pages"] = ExportModule::Pages;
+}
+BENCHMARK(BM_SchedulingExport)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Thirty characters, each answering all four arc questions in each of 500 steps, grouped by question.
+void BM_ArcReport30CharactersOver500StepsJoined(benchmark::State& state)
+{
+    constexpr int characters = 30;
+    constexpr int steps = 500;
+    InstalledPrintGatherWindow window;
+    ProgressOnlyBar bar;
+    window->statusBarOverride = &bar;
+    const QString field = QStringLiteral("^") + QChar(0) + u'^';
+    const QString record = QStringLiteral("|") + QChar(0) + u'|';
+    QStringList stepCharacters;
+    for (int c = 0; c < characters; ++c) {
+        const QString key = QStringLiteral("KEY%1").arg(c, 7, 10, QLatin1Char('0'));
+        const QString name = QStringLiteral("Character %1").arg(c);
+        window->characters->AddRow(QStringList{name, QString(), key});
+        Methods::charDict.setValue(key, name);
+        stepCharacters << QStringList{name,
+                                      "Wants the door open.",
+                                      "Finds it locked.",
+                                      "Breaks it down.",
+                                      "Walks through.",
+                                      key,
+                                      QString()}
+                              .join(field);
+    }
+    const QString cell = stepCharacters.join(record);
+    for (int s = 0; s < steps; ++s) {
+        window->outline->AddRow(QStringLiteral("%1.").arg(s + 1));
+        window->outline->setCell(s, 1, QStringLiteral("Step %1").arg(s + 1));
+        window->outline->setCell(s, 10, cell);
+    }
+    ExportModule::exportSteps = QList<bool>(steps, true);
+    ExportModule::exportCharacterTicks = QList<bool>(characters, true);
+    ExportModule::exportAction = QStringLiteral("Arc");
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(QStringLiteral("joined"), true);
+    ExportModule::exportDictionary.setValue(QStringLiteral("numbering"), true);
+    timeEach(state, [] {
+        ExportModule::gathered.clear();
+        ExportModule::buildArcData();
+    });
+    state.counters["text_length"] = static_cast<double>(ExportModule::gathered.text.size());
+}
+BENCHMARK(BM_ArcReport30CharactersOver500StepsJoined)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A title page of 2,000 characters in paragraphs of words, Courier 12 between inch margins, every tenth
+// paragraph centred and bold.
+void BM_TitlePageWrapOf2000Characters(benchmark::State& state)
+{
+    InstalledPrintGatherWindow window;
+    CanvasField& field = window->titlePage;
+    field.TextFont = QStringLiteral("Courier");
+    field.TextSize = 12;
+    field.LeftMargin = field.RightMargin = 72;
+    QString text;
+    while (text.size() < 2000)
+        text += text.size() % 97 < 5 ? QStringLiteral("\r") : QStringLiteral("word and title ");
+    text.truncate(2000);
+    field.setTextValue(text);
+    field.props = {};
+    field.props.append(charProps{});
+    int paragraph = 0;
+    for (const QChar c : text) {
+        charProps record;
+        record.LM = record.RM = QStringLiteral("0.00");
+        record.isLineBreak = c == QChar(13);
+        paragraph += record.isLineBreak ? 1 : 0;
+        record.bold = paragraph % 10 == 0;
+        record.alignment = paragraph % 10 == 0 ? 1 : 3;
+        field.props.append(record);
+    }
+    PrintModule::printAction = QStringLiteral("Outline");
+    PrintModule::printDictionary = {};
+    PrintModule::printDictionary.setValue(QStringLiteral("titlepage"), true);
+    PrintModule::resetPrint();
+    PrintModule::printPreview = true;
+    PrintModule::previewPic = std::make_shared<Picture>(612, 792);
+    PrintModule::g = std::make_unique<PicturePage>(PrintModule::previewPic);
+    PrintModule::createFontArrays(true);
+    PrintModule::setTPProps();
+    timeEach(state, [] { PrintModule::wrapTitlePage(); });
+    state.counters["lines"] = PrintModule::lines;
+    PrintModule::g.reset();
+    PrintModule::previewPic.reset();
+    PrintModule::printDictionary = {};
+}
+BENCHMARK(BM_TitlePageWrapOf2000Characters)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "output/ExportModule.h"
+
+#include "app/UtilityModule.h"
+#include "output/ExportRun.h"
+#include "output/OutputHost.h"
+
+namespace ExportModule {
+
+namespace {
+
+const QChar CR(13);
+const QString EOL = QStringLiteral("\n");
+
+// The runs of the spotlight's pieces: one record covering the whole piece. The heading's RTF run lacks
+// the hasStyle flag its PDF run has.
+const QString headingRunRTF = QStringLiteral("1|10100000000000100000.000.00\u00AC");
+const QString headingRunPDF = QStringLiteral("1|10100000000000110000.000.00\u00AC");
+const QString stepRun = QStringLiteral("1|10000000000000110000.000.00\u00AC");
+const QString voiceOverRun = QStringLiteral("1|00006200620600110000.000.00\u00AC");
+const QString plainRun = QStringLiteral("1|00000000000000110000.000.00\u00AC");
+
+bool isStepHeading(const QString& entry)
+{
+    return entry.left(4) == QLatin1String("Step");
+}
+
+const QString& runOf(const QString& entry)
+{
+    if (isStepHeading(entry))
+        return stepRun;
+    return entry.left(4) == QLatin1String("VO: ") ? voiceOverRun : plainRun;
+}
+
+QString spotlightHeading()
+{
+    QString heading = QStringLiteral("Dialogue Spotlight: ") + exportSpotlightCharacter;
+    if (!exportSpotlightListener.isEmpty())
+        heading += QStringLiteral(" Talking To ") + exportSpotlightListener;
+    return heading;
+}
+
+// Every entry a paragraph followed by an empty one; with marks each step heading is keyed white, so the
+// PDF bookmarks it without a colour band.
+void buildSpotlightText(bool marks)
+{
+    for (const QString& entry : std::as_const(spotlightLines)) {
+        const bool mark = marks && isStepHeading(entry);
+        if (mark)
+            gathered.stepColorDict.insert(gathered.upperBound() + 1, QColor(255, 255, 255));
+        setProps(entry + CR + CR, runOf(entry));
+        if (mark)
+            addStepEnd(gathered.upperBound());
+    }
+    propsCount = gathered.upperBound();
+}
+
+// Heading, blank line, then each entry with a blank line after it but the last, which ends the file.
+QString spotlightPlainText()
+{
+    if (spotlightLines.isEmpty())
+        return {};
+    QStringList paragraphs{UtilityModule::convertText(spotlightHeading())};
+    for (const QString& entry : std::as_const(spotlightLines))
+        paragraphs << UtilityModule::convertText(entry).replace(CR, EOL);
+    return paragraphs.join(EOL + EOL);
+}
+
+} // namespace
+
+void exportSpotlightTXT()
+{
+    ExportRun::write(
+        "Export Failed: ExportModule.exportSpotlightTXT", QStringLiteral("ExportSpotlight"),
+        QStringLiteral(".txt"), [] {
+            const QString text = spotlightPlainText();
+            if (!ExportRun::commit(ExportRun::plainText(text, unicodeEncoding && !text.isEmpty())))
+                errorMessage();
+        });
+}
+
+void exportSpotlightRTF()
+{
+    ExportRun::write("Export Failed: ExportModule.exportSpotlightRTF", QStringLiteral("ExportSpotlight"),
+                     QStringLiteral(".rtf"), [] {
+                         if (!spotlightLines.isEmpty())
+                             setHF(spotlightHeading(), headingRunRTF, QStringLiteral("header"));
+                         buildSpotlightText(false);
+                         ExportRun::writeRTF(true, false, false);
+                     });
+}
+
+void exportSpotlightHTML()
+{
+    ExportRun::write("Export Failed: ExportModule.exportSpotlightHTML", QStringLiteral("ExportSpotlight"),
+                     QStringLiteral(".html"), [] {
+                         const QString heading = spotlightLines.isEmpty() ? QString() : spotlightHeading();
+                         buildSpotlightText(false);
+                         gathered.text = UtilityModule::convertText(gathered.text);
+                         plainWrap();
+                         if (!gathered.text.isEmpty() && lines > 1)
+                             OutputHost::setProgressMaximum(lines);
+                         ExportRun::writePages(heading);
+                     });
+}
+
+void exportSpotlightPDF()
+{
+    ExportRun::write("Export Failed: ExportModule.exportSpotlightPDF", QStringLiteral("ExportSpotlight"),
+                     QStringLiteral(".pdf"), [] {
+                         if (!spotlightLines.isEmpty()) {
+                             exportHText = spotlightHeading();
+                             exportHStyle = headingRunPDF;
+                         }
+                         buildSpotlightText(true);
+                         ExportRun::writePDF();
+                     });
+}
+
+} // namespace ExportModule

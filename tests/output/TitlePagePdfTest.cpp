@@ -1,0 +1,207 @@
+#include "PrintJobFixture.h"
+
+#include "output/ExportModule.h"
+#include "output/PDFModule.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+const QChar CR(13);
+
+// The title-page field's text with one plain record per character; the first record carries the first
+// paragraph's alignment.
+void setTitlePage(CanvasField& field, const QString& text, const QList<int>& alignments = {})
+{
+    field.setTextValue(text);
+    field.props = {};
+    field.props.append(charProps{});
+    int paragraph = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        charProps record;
+        record.LM = record.RM = QStringLiteral("0.00");
+        record.isLineBreak = text.at(k) == CR;
+        if (k == 0 || record.isLineBreak)
+            record.alignment = alignments.value(k == 0 ? 0 : ++paragraph);
+        field.props.append(record);
+    }
+}
+
+// An Outline PDF on a Letter page with inch margins, whose body is one step heading and its text.
+class TitlePagePdf : public PrintJobFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintJobFixture::SetUp();
+        CanvasField& field = window->titlePage;
+        field.TextFont = QStringLiteral("Courier");
+        field.TextSize = 12;
+        field.LeftMargin = field.RightMargin = 72;
+        ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("out.pdf")));
+        ExportModule::exportAction = QStringLiteral("Outline");
+        ExportModule::exportDictionary = {};
+        for (const char* key : {"pdf", "titlepage", "bookmarks"})
+            ExportModule::exportDictionary.setValue(QLatin1String(key), true);
+        ExportModule::exportFont = QStringLiteral("Courier");
+        ExportModule::exportSize = 12;
+        ExportModule::titlePageFont = QStringLiteral("Courier");
+        ExportModule::titlePageSize = 12;
+        ExportModule::leftMargin = ExportModule::rightMargin = 72;
+        ExportModule::TopMargin = ExportModule::BottomMargin = 72;
+        ExportModule::pageWidth = 612;
+        ExportModule::pageHeight = 792;
+        ExportModule::exportHText.clear();
+        ExportModule::exportFText.clear();
+        ExportModule::gathered.clear();
+        ExportModule::gathered.setProps(QStringLiteral("Arrival") + CR + QStringLiteral("Door opens."), {});
+        ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
+        ExportModule::gathered.stepColorDict.insert(1, QColor(255, 255, 255));
+    }
+
+    void TearDown() override
+    {
+        ExportModule::gathered.clear();
+        ExportModule::ExportFile = FolderItem();
+        PDFModule::pdfDoc.reset();
+        PrintModule::printDictionary = {};
+        PrintJobFixture::TearDown();
+    }
+
+    PdfText build()
+    {
+        EXPECT_TRUE(PDFModule::buildPDF());
+        return PdfText(ExportModule::ExportFile.AbsolutePath());
+    }
+};
+
+TEST_F(TitlePagePdf, TitlePagesOpenTheDocumentAndTheBodyBookmarksCountThem)
+{
+    QStringList paragraphs;
+    for (int k = 1; k <= 80; ++k)
+        paragraphs << QStringLiteral("Title line %1").arg(k);
+    setTitlePage(window->titlePage, paragraphs.join(CR));
+    const PdfText pdf = build();
+    ASSERT_TRUE(pdf.isValid());
+    EXPECT_EQ(PDFModule::pageOffset, 2);
+    ASSERT_EQ(pdf.pageCount(), 3);
+    EXPECT_EQ(pdf.pageLines(1).value(0), QStringLiteral("Title line 1"));
+    EXPECT_TRUE(pdf.pageText(2).contains(QLatin1String("Title line 80")));
+    EXPECT_EQ(pdf.pageLines(3).value(0), QStringLiteral("Arrival")) << "the body starts on a page of its own";
+    QList<std::pair<QString, int>> outline;
+    for (const PdfText::OutlineEntry& entry : pdf.outline())
+        outline.append({entry.title, entry.page});
+    EXPECT_EQ(outline, (QList<std::pair<QString, int>>{{"Title Page", 1}, {"Arrival", 3}}));
+}
+
+TEST_F(TitlePagePdf, WithoutBookmarksTheTitlePageHasNone)
+{
+    ExportModule::exportDictionary = {};
+    for (const char* key : {"pdf", "titlepage"})
+        ExportModule::exportDictionary.setValue(QLatin1String(key), true);
+    setTitlePage(window->titlePage, QStringLiteral("A Title"));
+    const PdfText pdf = build();
+    EXPECT_EQ(pdf.pageCount(), 2);
+    EXPECT_TRUE(pdf.outline().isEmpty());
+}
+
+// The right edge of the last word of the line that holds the word.
+double rightEdgeOfLine(const QList<PdfText::Word>& words, const QString& wordOnLine)
+{
+    double top = -1;
+    for (const PdfText::Word& word : words)
+        if (word.text == wordOnLine)
+            top = word.box.top();
+    double right = 0;
+    for (const PdfText::Word& word : words)
+        if (qAbs(word.box.top() - top) < 1)
+            right = std::max(right, word.box.right());
+    return right;
+}
+
+TEST_F(TitlePagePdf, JustifiedAndRightAlignedLinesEndAtTheRightMargin)
+{
+    // Courier takes the whole-line path with word spacing, a proportional face the character path with
+    // scaled spaces; trailing blanks are never written, so "End" ends at the margin too.
+    for (const char* font : {"Courier", "Liberation Serif"}) {
+        SCOPED_TRACE(font);
+        window->titlePage.TextFont = QLatin1String(font);
+        ExportModule::titlePageFont = QLatin1String(font);
+        QStringList words;
+        for (int k = 0; k < 40; ++k)
+            words << (k == 0 ? QStringLiteral("first") : QStringLiteral("word"));
+        words.last() = QStringLiteral("last");
+        setTitlePage(window->titlePage, words.join(u' ') + CR + QStringLiteral("The End   "), {3, 2});
+        const PdfText pdf = build();
+        const QList<PdfText::Word> found = pdf.words(1);
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_NEAR(rightEdgeOfLine(found, QStringLiteral("first")), 612 - 72, 1.5);
+        EXPECT_LT(rightEdgeOfLine(found, QStringLiteral("last")), 612 - 72 - 20)
+            << "a paragraph's last line keeps its normal spaces";
+        EXPECT_NEAR(rightEdgeOfLine(found, QStringLiteral("End")), 612 - 72, 1.5);
+        EXPECT_NEAR(found.front().box.left(), 72, 1.5);
+    }
+}
+
+QString randomTitle(QRandomGenerator& random)
+{
+    static const QStringList pieces = {"a", "word", "Title",          " ",
+                                       " ", "  ",   "longerwordhere", "\u00e9t\u00e9"};
+    QString text;
+    const int count = random.bounded(1, 120);
+    for (int k = 0; k < count; ++k)
+        text += random.bounded(12) == 0 ? QString(CR) : pieces.at(random.bounded(int(pieces.size())));
+    return text;
+}
+
+// Styles and paragraph formats at random on the field's records.
+void shuffleFormats(CanvasField& field, QRandomGenerator& random)
+{
+    for (qsizetype k = 1; k < field.props.size(); ++k) {
+        charProps& record = field.props[k];
+        record.bold = random.bounded(5) == 0;
+        record.italic = random.bounded(7) == 0;
+        if (k == 1 || record.isLineBreak) {
+            record.alignment = random.bounded(4);
+            record.spacebefore = random.bounded(3);
+            record.linespacing = random.bounded(3);
+            if (random.bounded(4) == 0)
+                record.LM = QStringLiteral("1.50");
+        }
+    }
+}
+
+TEST_F(TitlePagePdf, PrintAndPdfWrapRandomTitlesAlike)
+{
+    QRandomGenerator random(20261218);
+    PrintModule::printDictionary.setValue(QStringLiteral("titlepage"), true);
+    PrintModule::resetPrint();
+    previewPages();
+    PrintModule::createFontArrays(true);
+    PDFModule::pdfDoc = std::make_unique<PdfDocument>();
+    ASSERT_TRUE(PDFModule::pdfDoc->CreateNewPDF(ExportModule::ExportFile.AbsolutePath()));
+    PDFModule::pdfDoc->Append();
+    ExportModule::pageWidth = PrintModule::pageWidth;
+    ExportModule::pageHeight = PrintModule::pageHeight;
+    ExportModule::TopMargin = PrintModule::topMargin;
+    ExportModule::BottomMargin = PrintModule::bottomMargin;
+    PDFModule::setMargins();
+    ASSERT_TRUE(PDFModule::setFonts(true));
+    PDFModule::createFontArrays();
+    for (int round = 0; round < 60; ++round) {
+        const QString text = randomTitle(random);
+        SCOPED_TRACE(text.toStdString());
+        setTitlePage(window->titlePage, text);
+        shuffleFormats(window->titlePage, random);
+        PrintModule::setTPProps();
+        PrintModule::wrapTitlePage();
+        PDFModule::setTPProps();
+        PDFModule::wrapTitlePage();
+        EXPECT_EQ(PDFModule::nLines, PrintModule::nLines);
+        EXPECT_EQ(PDFModule::PageAtLine, PrintModule::PageAtLine);
+        EXPECT_EQ(PDFModule::styledLines, PrintModule::styledLines);
+        EXPECT_EQ(PDFModule::lines, PrintModule::lines);
+    }
+}
+
+} // namespace
