@@ -19,9 +19,7 @@ namespace {
 
 // Called but not registered yet, each waiting for the work that brings it. Emptied as that work lands.
 const QSet<QString> awaited = {
-    // The deferred actions of the exports and the preview zoom not built yet; nothing posts
-    // them today.
-    QStringLiteral("PreviewWindow.showZoom"),
+    // The deferred actions of the exports not built yet; nothing posts them today.
     QStringLiteral("ExportModule.exportSpotlightTXT"),
     QStringLiteral("ExportModule.exportSpotlightRTF"),
     QStringLiteral("ExportModule.exportSpotlightHTML"),

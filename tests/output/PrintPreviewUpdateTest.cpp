@@ -22,6 +22,9 @@ protected:
             paragraphs << Para{0, QStringLiteral("Paragraph %1 of the body.").arg(k + 1)};
         gatherParagraphs(PrintModule::gathered, paragraphs);
         previewPages();
+        // Opened as the jobs open it, over a main window of the preview's design size.
+        window->window().resize(PreviewWindow::designWidth, PreviewWindow::designHeight);
+        PrintModule::showPreview();
         preview().zoomRatio = 0.5;
     }
 
@@ -132,9 +135,9 @@ TEST_F(PreviewUpdate, fittingTakesThePagesHeightOrWidth)
 {
     PrintModule::pageWidth = 816;
     PrintModule::pageHeight = 1056;
-    preview().fitToPage();
+    preview().PreviewToolbar_Action(QStringLiteral("FitPage"));
     EXPECT_DOUBLE_EQ(preview().zoomRatio, 462.0 / 1096);
     preview().resize(900, 600);
-    preview().fitToWidth();
+    preview().PreviewToolbar_Action(QStringLiteral("FitWidth"));
     EXPECT_DOUBLE_EQ(preview().zoomRatio, 900.0 / 866);
 }
