@@ -32,9 +32,8 @@
 
 namespace {
 
-// A Letter page at 96 pixels to the inch with inch margins holds 48 lines of Courier 12 (the body is
-// 9 inches of 18-pixel lines): 470 lines fill ten pages, and with half-inch margins, 52 lines a page,
-// nine.
+// A Letter page of 792 pixels with a new project's 63-pixel margins holds 51 lines of 13 pixels: 470 lines
+// fill ten pages; with half-inch margins (36 pixels) a page holds 55 lines, and they fill nine.
 constexpr int tenPages = 470;
 
 // What a Script print entry leaves before it opens its preview: the pages set up from the script field
@@ -128,17 +127,17 @@ WRITER_SCENARIO(PrintPreviewSession, opensOnePageFittedWithItsToolbar)
     EXPECT_TRUE(selected("FitPage"));
     for (const char* off : {"Double", "FitWidth", "FullScreen"})
         EXPECT_FALSE(selected(QLatin1String(off))) << off;
-    ASSERT_EQ(PrintModule::pageHeight, 1056);
-    EXPECT_DOUBLE_EQ(window.zoomRatio, 462.0 / 1096) << "fitted to the canvas at the design size";
-    // One render, at the opening zoom, which also counted the pages.
+    ASSERT_EQ(PrintModule::pageHeight, 792);
+    EXPECT_DOUBLE_EQ(window.zoomRatio, 462.0 / 832) << "fitted to the canvas at the design size";
+    // The render at the opening zoom, which also counted the pages.
     EXPECT_EQ(window.pageCount, 10);
-    EXPECT_EQ(PrintModule::previewPic->Height(), int(1056 * 462.0 / 1096));
+    EXPECT_EQ(PrintModule::previewPic->Height(), int(792 * 462.0 / 832));
     EXPECT_EQ(window.statusBar->label(), QStringLiteral("  Page 1 of 10"));
-    EXPECT_TRUE(waitUntil([&] { return window.ZoomMenu->currentText() == QStringLiteral("42%"); }));
+    EXPECT_TRUE(waitUntil([&] { return window.ZoomMenu->currentText() == QStringLiteral("55%"); }));
 
-    // The window's size has rested: the fitted zoom follows the maximized window once.
+    // The window's size has rested: the fitted zoom follows the maximized window.
     const int room = window.height() - window.PreviewToolbar->height() - window.statusBar->height();
-    EXPECT_TRUE(waitUntil([&] { return window.zoomRatio == room / 1096.0; }));
+    EXPECT_TRUE(waitUntil([&] { return window.zoomRatio == room / 832.0; }));
     window.close();
 }
 
@@ -174,20 +173,28 @@ WRITER_SCENARIO(PrintPreviewSession, buttonsFollowThePageTheViewAndTheZoom)
     EXPECT_FALSE(enabled("FitPage"));
     window.vScrollbar->setValue(3);
     EXPECT_EQ(window.currentPage, 3);
-    EXPECT_TRUE(enabled("Next"));
+    EXPECT_TRUE(enabled("Next")) << "page 3 of 5";
     EXPECT_TRUE(enabled("Last"));
-    clickButton(*window.PreviewToolbar, QStringLiteral("Next"));
-    EXPECT_EQ(window.currentPage, 4) << "two pages would pass the end: one step";
+    window.vScrollbar->setValue(4);
+    EXPECT_EQ(window.currentPage, 5) << "one step forward turns to the next pair";
+    clickButton(*window.PreviewToolbar, QStringLiteral("Previous"));
+    EXPECT_EQ(window.currentPage, 3);
+    window.vScrollbar->setValue(2);
+    window.vScrollbar->setValue(4);
+    EXPECT_EQ(window.currentPage, 4);
     EXPECT_FALSE(enabled("Next")) << "pages 4 and 5 are shown";
     EXPECT_FALSE(enabled("Last"));
     EXPECT_TRUE(enabled("Previous"));
+    window.PreviewToolbar_Action(QStringLiteral("Next"));
+    EXPECT_EQ(window.currentPage, 5) << "two pages would pass the end: one step";
 
     // A click on the canvas leaves two pages for one fitted page.
+    const double fitted = window.previewCanvas->height() / double(PrintModule::pageHeight + 40);
     click(*window.previewCanvas, {50, 50});
     EXPECT_EQ(window.pagesViewed, 1);
     EXPECT_TRUE(selected("Single"));
     EXPECT_TRUE(enabled("FitPage"));
-    EXPECT_DOUBLE_EQ(window.zoomRatio, window.previewCanvas->height() / 1096.0);
+    EXPECT_DOUBLE_EQ(window.zoomRatio, fitted);
 
     window.setZoom(0.1);
     EXPECT_EQ(window.zoomRatio, 0.25);
@@ -209,7 +216,7 @@ WRITER_SCENARIO(PrintPreviewSession, theZoomBoxAndThePageFieldTakeWhatIsTyped)
     openScriptPreview(tenPages);
     PreviewWindow& window = preview();
     const auto typeZoom = [&](const QString& text) {
-        window.ZoomMenu->setFocus();
+        click(*window.ZoomMenu->lineEdit());
         window.ZoomMenu->lineEdit()->selectAll();
         type(text);
         press(Qt::Key_Return);
@@ -235,7 +242,7 @@ WRITER_SCENARIO(PrintPreviewSession, theZoomBoxAndThePageFieldTakeWhatIsTyped)
     EXPECT_EQ(window.zoomRatio, window.width() / double(PrintModule::pageWidth + 50));
 
     // Tab goes from the zoom box to the page field and back.
-    window.ZoomMenu->setFocus();
+    click(*window.ZoomMenu->lineEdit());
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), window.GotoField);
     press(Qt::Key_Tab);
@@ -250,7 +257,7 @@ WRITER_SCENARIO(PrintPreviewSession, theZoomBoxAndThePageFieldTakeWhatIsTyped)
     const GotoCase pages[] = {{"2", 2}, {"17", 2}, {"0", 2}, {"10", 10}};
     for (const GotoCase& c : pages) {
         SCOPED_TRACE(c.typed);
-        window.GotoField->setFocus();
+        click(*window.GotoField);
         window.GotoField->SelectAll();
         type(QLatin1String(c.typed));
         press(Qt::Key_Return);
