@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/HelpTags.h"
-#include "app/PrefContainer.h"
 #include "app/MainWindowHost.h"
+#include "app/PrefContainer.h"
 #include "controls/KTBStyleFudge.h"
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
@@ -121,7 +121,8 @@ void PreviewWindow::createControls()
     mResizedTimer = new QTimer(this);
     mResizedTimer->setSingleShot(true);
     mResizedTimer->setInterval(restingMilliseconds);
-    connect(mResizedTimer, &QTimer::timeout, this, FailureBoundary::slot(this, &PreviewWindow::Event_Resized));
+    connect(mResizedTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &PreviewWindow::Event_Resized));
 }
 
 // The zoom box, the label and the page field wait outside the window until the toolbar places them.
@@ -133,8 +134,9 @@ void PreviewWindow::createToolbarControls()
     ZoomMenu->setEditable(true);
     ZoomMenu->setInsertPolicy(QComboBox::NoInsert);
     ZoomMenu->setCompleter(nullptr);
-    ZoomMenu->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
-                        QStringLiteral("125%"), QStringLiteral("150%"), pageWidthEntry});
+    ZoomMenu->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"),
+                        QStringLiteral("100%"), QStringLiteral("125%"), QStringLiteral("150%"),
+                        pageWidthEntry});
     ZoomMenu->setToolTip(QStringLiteral("Zoom"));
     ZoomMenu->installEventFilter(this);
     ZoomMenu->lineEdit()->installEventFilter(this);
@@ -186,7 +188,8 @@ void PreviewWindow::place()
     } else {
         setGeometry(App::instance().mainWindowHost().window().geometry());
     }
-    // A hidden window hears of its new size only when shown; the canvas that the zoom is fitted to follows now.
+    // A hidden window hears of its new size only when shown; the canvas that the zoom is fitted to follows
+    // now.
     followWindowSize();
 }
 
@@ -238,7 +241,8 @@ void PreviewWindow::updateStatusBar()
     if (!showsGraph()) {
         statusBar->resetSections(false);
         statusBar->setLabel(QStringLiteral("  Page %1 of %2").arg(currentPage).arg(pageCount), 0);
-        statusBar->addSection(QString::number(zoomValue) + u'%', 1, 50, true, false, false, {}, false, {}, {});
+        statusBar->addSection(QString::number(zoomValue) + u'%', 1, 50, true, false, false, {}, false, {},
+                              {});
         GotoField->setText(QString::number(currentPage), false);
     }
     if (App::instance().hasMainWindowHost())

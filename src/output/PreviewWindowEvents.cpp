@@ -18,8 +18,8 @@ namespace {
 // The pointer's hot spot is the glass's centre, where its picture draws it.
 const QCursor& magnifyingCursor()
 {
-    static const QCursor cursor(QPixmap::fromImage(PreviewWindow::previewArt(QStringLiteral("magnifycursor.png"))),
-                                11, 11);
+    static const QCursor cursor(
+        QPixmap::fromImage(PreviewWindow::previewArt(QStringLiteral("magnifycursor.png"))), 11, 11);
     return cursor;
 }
 
@@ -57,9 +57,11 @@ bool PreviewWindow::guardedEventFilter(QObject* watched, QEvent* event)
         ZoomMenu->setCursor(Qt::IBeamCursor);
     } else if (watched == ZoomMenu && event->type() == QEvent::Leave) {
         ZoomMenu->setCursor(Qt::ArrowCursor);
-    } else if ((watched == ZoomMenu || watched == ZoomMenu->lineEdit()) && event->type() == QEvent::KeyPress) {
+    } else if ((watched == ZoomMenu || watched == ZoomMenu->lineEdit()) &&
+               event->type() == QEvent::KeyPress) {
         return ZoomMenu_KeyDown(static_cast<QKeyEvent*>(event)->key());
-    } else if (watched == GotoField && isKeyPress(event) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+    } else if (watched == GotoField && isKeyPress(event) &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
         if (event->type() == QEvent::KeyPress)
             ZoomMenu->setFocus(Qt::TabFocusReason);
         return true;

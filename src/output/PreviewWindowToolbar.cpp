@@ -10,9 +10,9 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/NamedServices.h"
+#include "platform/NumberText.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
-#include "platform/NumberText.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -34,7 +34,13 @@ std::shared_ptr<Picture> buttonPicture(const QString& fileName)
     return std::make_shared<Picture>(PreviewWindow::previewArt(fileName));
 }
 
-enum class Entry { Button, Toggle, Spacer, Control };
+enum class Entry
+{
+    Button,
+    Toggle,
+    Spacer,
+    Control
+};
 
 struct CatalogueEntry
 {
@@ -126,8 +132,8 @@ void PreviewWindow::fillToolbar()
                                           control(entry.name), false);
         } else {
             const std::shared_ptr<Picture> picture = buttonPicture(QLatin1String(entry.picture));
-            PreviewToolbar->CreateButton(name, QLatin1String(entry.caption), QLatin1String(entry.help), picture,
-                                         picture, picture, picture, true, true, nullptr,
+            PreviewToolbar->CreateButton(name, QLatin1String(entry.caption), QLatin1String(entry.help),
+                                         picture, picture, picture, picture, true, true, nullptr,
                                          entry.kind == Entry::Toggle);
         }
     }
@@ -136,7 +142,9 @@ void PreviewWindow::fillToolbar()
 void PreviewWindow::PreviewToolbar_Action(const QString& name)
 {
     withTrail("PreviewWindow.toolbarAction", [&] {
-        const auto is = [&](const char* button) { return name.compare(QLatin1String(button), Qt::CaseInsensitive) == 0; };
+        const auto is = [&](const char* button) {
+            return name.compare(QLatin1String(button), Qt::CaseInsensitive) == 0;
+        };
         if (is("Close")) {
             close();
         } else if (is("Print")) {

@@ -80,7 +80,8 @@ void corners(QPainter& p)
     for (const QPointF& corner : {QPointF(3, 3), QPointF(19, 3), QPointF(3, 19), QPointF(19, 19)}) {
         const qreal dx = corner.x() < 11 ? 5 : -5;
         const qreal dy = corner.y() < 11 ? 5 : -5;
-        p.drawPolyline(QPolygonF({QPointF(corner.x() + dx, corner.y()), corner, QPointF(corner.x(), corner.y() + dy)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(corner.x() + dx, corner.y()), corner, QPointF(corner.x(), corner.y() + dy)}));
     }
 }
 

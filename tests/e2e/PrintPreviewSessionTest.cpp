@@ -120,9 +120,9 @@ WRITER_SCENARIO(PrintPreviewSession, opensOnePageFittedWithItsToolbar)
     EXPECT_FALSE(this->window().isVisible()) << "the preview stands in for the main window";
     EXPECT_TRUE(window.isMaximized());
     EXPECT_EQ(catalogueNames(*window.PreviewToolbar),
-              (QStringList{"Print", "Setup", "|", "First", "Previous", "Next", "Last", "|", "Single", "Double",
-                           "|", "FitPage", "FitWidth", "|", "ZoomMenu", "ZoomIn", "ZoomOut", "FullScreen", "|",
-                           "text1", "GotoField", "|", "Close"}));
+              (QStringList{"Print",   "Setup",      "|", "First",   "Previous",  "Next", "Last",     "|",
+                           "Single",  "Double",     "|", "FitPage", "FitWidth",  "|",    "ZoomMenu", "ZoomIn",
+                           "ZoomOut", "FullScreen", "|", "text1",   "GotoField", "|",    "Close"}));
     EXPECT_TRUE(selected("Single"));
     EXPECT_TRUE(selected("FitPage"));
     for (const char* off : {"Double", "FitWidth", "FullScreen"})
@@ -153,8 +153,7 @@ WRITER_SCENARIO(PrintPreviewSession, theGraphsToolbarHasNoPagesOrViews)
               (QStringList{"Print", "Setup", "|", "FitPage", "FitWidth", "|", "ZoomMenu", "ZoomIn", "ZoomOut",
                            "FullScreen", "|", "Close"}));
     EXPECT_TRUE(selected("FitPage"));
-    EXPECT_DOUBLE_EQ(window.zoomRatio,
-                     window.previewCanvas->height() / double(PrintModule::pageWidth + 40));
+    EXPECT_DOUBLE_EQ(window.zoomRatio, window.previewCanvas->height() / double(PrintModule::pageWidth + 40));
     window.close();
 }
 
@@ -274,8 +273,8 @@ WRITER_SCENARIO(PrintPreviewSession, randomTurnsAndZoomsEndOnThePictureOfThatPag
     openScriptPreview(tenPages);
     PreviewWindow& window = preview();
     std::mt19937 random(5811);
-    const QStringList buttons = {"First", "Previous", "Next", "Last", "Single", "Double",
-                                 "FitPage", "FitWidth", "ZoomIn", "ZoomOut"};
+    const QStringList buttons = {"First",  "Previous", "Next",     "Last",   "Single",
+                                 "Double", "FitPage",  "FitWidth", "ZoomIn", "ZoomOut"};
     for (int round = 0; round < 8; ++round) {
         for (int step = 0; step < 6; ++step)
             window.PreviewToolbar_Action(buttons.at(int(random() % buttons.size())));
@@ -355,7 +354,8 @@ WRITER_SCENARIO(PrintPreviewSession, closingBringsTheWizardBackAndItsPrintRunsOn
         click(*wizard->PreviewButton);
     });
     clickButton(*preview().PreviewToolbar, QStringLiteral("Close"));
-    EXPECT_TRUE(waitUntil([&] { return modalsAnswered() && PreviewWindow::exists() && preview().isVisible(); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return modalsAnswered() && PreviewWindow::exists() && preview().isVisible(); }));
     EXPECT_TRUE(modalAgain);
     EXPECT_EQ(printed, 0) << "closing prints nothing";
 
