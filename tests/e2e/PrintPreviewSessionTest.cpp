@@ -1,6 +1,7 @@
 #include "WriterSession.h"
 
 #include "app/App.h"
+#include "app/HelpTags.h"
 #include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
@@ -16,7 +17,11 @@
 #include "platform/Picture.h"
 
 #include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -264,6 +269,36 @@ WRITER_SCENARIO(PrintPreviewSession, theZoomBoxAndThePageFieldTakeWhatIsTyped)
         EXPECT_EQ(window.GotoField->Text(), QString::number(c.page)) << "the field shows the page shown";
         EXPECT_EQ(window.statusBar->label(), QStringLiteral("  Page %1 of 10").arg(c.page));
     }
+    window.close();
+}
+
+WRITER_SCENARIO(PrintPreviewSession, theButtonsTagsThePointerAndFullScreen)
+{
+    openScriptPreview(tenPages);
+    PreviewWindow& window = preview();
+    Q_EMIT window.PreviewToolbar->HelpTagText(QStringLiteral("Next Page"));
+    ASSERT_NE(HelpTags::shownTag(), nullptr);
+    EXPECT_EQ(static_cast<QLabel*>(HelpTags::shownTag())->text(), QStringLiteral("Next Page"));
+    Q_EMIT window.PreviewToolbar->MouseExit();
+    EXPECT_EQ(HelpTags::shownTag(), nullptr) << "leaving the toolbar hides the tag";
+    Q_EMIT window.PreviewToolbar->HelpTagText(QString());
+    EXPECT_EQ(HelpTags::shownTag(), nullptr) << "an empty text shows none";
+
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QCoreApplication::sendEvent(window.previewCanvas, &enter);
+    EXPECT_EQ(window.previewCanvas->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_FALSE(window.previewCanvas->cursor().pixmap().isNull()) << "the magnifying glass";
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window.previewCanvas, &leave);
+    EXPECT_EQ(window.previewCanvas->cursor().shape(), Qt::ArrowCursor);
+
+    QMenuBar* menus = this->window().menuBar();
+    clickButton(*window.PreviewToolbar, QStringLiteral("FullScreen"));
+    EXPECT_TRUE(window.isFullScreen());
+    EXPECT_TRUE(menus->isHidden());
+    clickButton(*window.PreviewToolbar, QStringLiteral("FullScreen"));
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_FALSE(menus->isHidden()) << "twice: the normal window with the menu bar";
     window.close();
 }
 
