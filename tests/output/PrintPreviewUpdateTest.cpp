@@ -141,3 +141,19 @@ TEST_F(PreviewUpdate, fittingTakesThePagesHeightOrWidth)
     preview().PreviewToolbar_Action(QStringLiteral("FitWidth"));
     EXPECT_DOUBLE_EQ(preview().zoomRatio, 900.0 / 866);
 }
+
+TEST_F(PreviewUpdate, opensOnItsFirstPageFittedToTheCanvasWithItsPagesCounted)
+{
+    ImplicitInstance<PreviewWindow>::release();
+    window->script.PageWidth = 816;
+    window->script.PageHeight = 1056;
+    PrintModule::updateSettings(false);
+    PrintModule::showPreview();
+    EXPECT_FALSE(PrintModule::openingPreview);
+    EXPECT_EQ(preview().previewCanvas->height(), 462);
+    EXPECT_DOUBLE_EQ(preview().zoomRatio, 462.0 / 1096);
+    EXPECT_EQ(PrintModule::lastZoomRatio, preview().zoomRatio) << "rendered at the opening zoom";
+    EXPECT_EQ(PrintModule::previewPic->Height(), int(1056 * 462.0 / 1096));
+    EXPECT_GT(preview().pageCount, 1) << "the render counted the pages before the window showed";
+    EXPECT_EQ(preview().statusBar->label(), QStringLiteral("  Page 1 of %1").arg(preview().pageCount));
+}
