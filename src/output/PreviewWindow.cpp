@@ -118,6 +118,10 @@ void PreviewWindow::createControls()
     statusBar->changeColor = false;
     statusBar->ProgressActive = false;
     createToolbarControls();
+    // The keyboard visits the controls in their design order, whatever order they were made in.
+    QWidget* const order[] = {ZoomMenu, previewCanvas, vScrollbar, hScrollbar, GotoField};
+    for (std::size_t at = 1; at < std::size(order); ++at)
+        setTabOrder(order[at - 1], order[at]);
     mResizedTimer = new QTimer(this);
     mResizedTimer->setSingleShot(true);
     mResizedTimer->setInterval(restingMilliseconds);
