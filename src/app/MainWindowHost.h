@@ -9,6 +9,7 @@
 
 class CanvasField;
 class Listbox;
+class NamedServices;
 class QMainWindow;
 class QMenu;
 class StatusBarTarget;
@@ -106,4 +107,7 @@ public:
     virtual QMenu* addMenu() { return nullptr; }
     virtual QMenu* editMenu() { return nullptr; }
     virtual QMenu* deleteMenu() { return nullptr; }
+    // The operations the layers above register by name, for the windows of lower layers that ask them
+    // (the print preview's page layout dialog); none in a host without them.
+    virtual NamedServices* services() { return nullptr; }
 };

@@ -203,3 +203,7 @@ std::optional<FocusedFieldState> OutlineWindowHost::focusedField() const
 {
     return std::nullopt;
 }
+NamedServices* OutlineWindowHost::services()
+{
+    return &main().services;
+}

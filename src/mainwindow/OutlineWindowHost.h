@@ -52,4 +52,5 @@ public:
     QMenu* addMenu() override;
     QMenu* editMenu() override;
     QMenu* deleteMenu() override;
+    NamedServices* services() override;
 };

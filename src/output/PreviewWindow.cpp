@@ -1,11 +1,15 @@
 #include "output/PreviewWindow.h"
 
 #include "app/App.h"
+#include "app/HelpTags.h"
 #include "app/MainWindowHost.h"
+#include "app/PrefContainer.h"
 #include "controls/KTBStyleFudge.h"
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
 #include "controls/picCanvas.h"
+#include "editor/CanvasField.h"
+#include "editor/FieldEditCommands.h"
 #include "output/PreviewCanvasPicture.h"
 #include "output/PreviewScrollGeometry.h"
 #include "output/PrintModule.h"
@@ -18,7 +22,13 @@
 #include "platform/RuntimeException.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -30,6 +40,7 @@ constexpr int statusBarHeight = 27;
 constexpr int scrollbarThickness = 19;
 constexpr int largestSide = 32000;
 constexpr int wheelNotch = 120;
+constexpr int restingMilliseconds = 200;
 
 void setLiveBar(QScrollBar& bar)
 {
@@ -76,10 +87,19 @@ void PreviewWindow::createControls()
     PreviewToolbar = new KillerToolBar(this);
     PreviewToolbar->setGeometry(0, 0, designWidth, toolbarHeight);
     PreviewToolbar->setFocusPolicy(Qt::NoFocus);
+    PreviewToolbar->installEventFilter(this);
+    connect(PreviewToolbar, &KillerToolBar::Action, this,
+            FailureBoundary::slot([this](const QString& name) { PreviewToolbar_Action(name); }));
+    connect(PreviewToolbar, &KillerToolBar::HelpTagText, this,
+            FailureBoundary::slot([this](const QString& text) { PreviewToolbar_HelpTagText(text); }));
+    connect(PreviewToolbar, &KillerToolBar::MouseExit, this, FailureBoundary::slot([] {
+                withTrail("PreviewToolbar.MouseExit", [] { HelpTags::HideTag(); });
+            }));
     previewCanvas = new picCanvas(this);
     previewCanvas->setObjectName(QStringLiteral("previewCanvas"));
     previewCanvas->setGeometry(0, toolbarHeight, designWidth, designHeight - toolbarHeight - statusBarHeight);
     previewCanvas->setFocusPolicy(Qt::StrongFocus);
+    previewCanvas->installEventFilter(this);
     // The design bounds lie partly outside the window: the first refresh places both bars.
     vScrollbar = new QScrollBar(Qt::Vertical, this);
     vScrollbar->setGeometry(812, 45, scrollbarThickness, 462);
@@ -97,22 +117,84 @@ void PreviewWindow::createControls()
     statusBar->messageOn = false;
     statusBar->changeColor = false;
     statusBar->ProgressActive = false;
+    createToolbarControls();
+    // The keyboard visits the controls in their design order, whatever order they were made in.
+    QWidget* const order[] = {ZoomMenu, previewCanvas, vScrollbar, hScrollbar, GotoField};
+    for (std::size_t at = 1; at < std::size(order); ++at)
+        setTabOrder(order[at - 1], order[at]);
+    mResizedTimer = new QTimer(this);
+    mResizedTimer->setSingleShot(true);
+    mResizedTimer->setInterval(restingMilliseconds);
+    connect(mResizedTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &PreviewWindow::Event_Resized));
+}
+
+// The zoom box, the label and the page field wait outside the window until the toolbar places them.
+void PreviewWindow::createToolbarControls()
+{
+    ZoomMenu = new QComboBox(this);
+    ZoomMenu->setObjectName(QStringLiteral("ZoomMenu"));
+    ZoomMenu->setGeometry(391, 608, 80, 20);
+    ZoomMenu->setEditable(true);
+    ZoomMenu->setInsertPolicy(QComboBox::NoInsert);
+    ZoomMenu->setCompleter(nullptr);
+    ZoomMenu->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"),
+                        QStringLiteral("100%"), QStringLiteral("125%"), QStringLiteral("150%"),
+                        pageWidthEntry});
+    ZoomMenu->setToolTip(QStringLiteral("Zoom"));
+    ZoomMenu->installEventFilter(this);
+    ZoomMenu->lineEdit()->installEventFilter(this);
+    connect(ZoomMenu, &QComboBox::activated, this, FailureBoundary::slot([this] { ZoomMenu_Change(); }));
+    StaticText1 = new QLabel(QStringLiteral("Page"), this);
+    StaticText1->setGeometry(-46, -32, 34, 20);
+    StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    GotoField = new CanvasField(this);
+    GotoField->setObjectName(QStringLiteral("GotoField"));
+    GotoField->setGeometry(-47, 13, 35, 22);
+    GotoField->Multiline = false;
+    GotoField->DigitOnly = true;
+    GotoField->Limit = 3;
+    GotoField->TextFont = QStringLiteral("Arial");
+    GotoField->TextSize = 0;
+    GotoField->CenterVertical = true;
+    GotoField->setPadding(10);
+    GotoField->borderTop = GotoField->borderBottom = GotoField->borderLeft = GotoField->borderRight = true;
+    GotoField->AllowSelection = true;
+    GotoField->installEventFilter(this);
+    FieldEditCommands::route(*GotoField);
+    connect(GotoField, &CanvasField::KeyDown, this,
+            FailureBoundary::slot([this](const QString& key) { GotoField_KeyDown(key); }));
 }
 
 void PreviewWindow::open()
 {
+    place();
     currentPage = pagesViewed = pageCount = 1;
+    // The opening zoom is not bounded: a page much shorter than the canvas opens above 300 %.
+    const int pageHeight = showsGraph() ? PrintModule::pageWidth : PrintModule::pageHeight;
+    zoomRatio = previewCanvas->height() / double(pageHeight + 40);
     fitPage = true;
     fitWidth = false;
-    zoomRatio = std::clamp(fitPageZoom(), minimumZoom, maximumZoom);
     openToolbar();
+    if (App::instance().prefs().GetBoolean(QStringLiteral("maximized")))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    PreviewToolbar->SelectButton(QStringLiteral("Single"), true, true);
+    PreviewToolbar->SelectButton(QStringLiteral("FitPage"), true, true);
 }
 
-void PreviewWindow::openToolbar()
+// Centred on the screen at the design size when the main window is kept maximized, else over it.
+void PreviewWindow::place()
 {
-    toolbarStyle = std::make_shared<KTBStyleFudge>();
-    PreviewToolbar->Setup(QStringLiteral("Main Toolbar"), 0, 0, PreviewToolbar->width(), 0, false,
-                          toolbarStyle, 2, true, 22);
+    if (App::instance().prefs().GetBoolean(QStringLiteral("maximized"))) {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        move(int(screen.width() / 2.0 - width() / 2.0), int(screen.height() / 2.0 - height() / 2.0));
+        resize(designWidth, designHeight);
+    } else {
+        setGeometry(App::instance().mainWindowHost().window().geometry());
+    }
+    // A hidden window hears of its new size only when shown; the canvas that the zoom is fitted to follows
+    // now.
+    followWindowSize();
 }
 
 void PreviewWindow::Update()
@@ -120,17 +202,34 @@ void PreviewWindow::Update()
     if (PrintModule::openingPreview || mUpdating)
         return;
     const FlagGuard updating(mUpdating, true);
-    if (showsGraph()) {
-        PrintModule::updateGraph();
-        zoomValue = percentOf(zoomRatio);
-        return;
-    }
-    // Two pages always fit the canvas, whatever the bounds of a chosen zoom.
-    if (pagesViewed == 2)
-        zoomRatio = std::min(previewCanvas->height() / double(PrintModule::pageHeight + 40),
-                             previewCanvas->width() / double(2 * PrintModule::pageWidth + 50));
-    PrintModule::updatePreview();
-    updateStatusBar();
+    withTrail("PreviewWindow.update", [&] {
+        if (showsGraph()) {
+            PrintModule::updateGraph();
+        } else {
+            // Two pages always fit the canvas, whatever the bounds of a chosen zoom.
+            if (pagesViewed == 2)
+                zoomRatio = std::min(previewCanvas->height() / double(PrintModule::pageHeight + 40),
+                                     previewCanvas->width() / double(2 * PrintModule::pageWidth + 50));
+            PrintModule::updatePreview();
+            updateButtons();
+        }
+        updateStatusBar();
+        PreviewToolbar->Update();
+    });
+}
+
+void PreviewWindow::updateButtons()
+{
+    KillerToolBar& bar = *PreviewToolbar;
+    const bool atFirst = currentPage == 1;
+    bar.EnableButton(QStringLiteral("First"), !atFirst, false);
+    bar.EnableButton(QStringLiteral("Previous"), !atFirst, false);
+    bar.EnableButton(QStringLiteral("ZoomIn"), zoomRatio != maximumZoom, false);
+    bar.EnableButton(QStringLiteral("ZoomOut"), zoomRatio != minimumZoom, false);
+    const bool pageAfter = currentPage + pagesViewed - 1 < pageCount;
+    bar.EnableButton(QStringLiteral("Last"), pageAfter, false);
+    bar.EnableButton(QStringLiteral("Next"), pageAfter, false);
+    bar.EnableButton(QStringLiteral("Double"), pageCount > 1, false);
 }
 
 // A typed "57%" is 0.57, which is a hair below 57 in binary: without the nudge it would show as 56.
@@ -139,36 +238,87 @@ int PreviewWindow::percentOf(double zoom)
     return int(zoom * 100 + 1e-9);
 }
 
+// The graph's status bar keeps what it showed; the zoom box follows a moment later, after this handler.
 void PreviewWindow::updateStatusBar()
 {
     zoomValue = percentOf(zoomRatio);
-    statusBar->resetSections(false);
-    statusBar->setLabel(QStringLiteral("  Page %1 of %2").arg(currentPage).arg(pageCount), 0);
-    statusBar->addSection(QString::number(zoomValue) + u'%', 1, 50, true, false, false, {}, false, {}, {});
+    if (!showsGraph()) {
+        statusBar->resetSections(false);
+        statusBar->setLabel(QStringLiteral("  Page %1 of %2").arg(currentPage).arg(pageCount), 0);
+        statusBar->addSection(QString::number(zoomValue) + u'%', 1, 50, true, false, false, {}, false, {},
+                              {});
+        GotoField->setText(QString::number(currentPage), false);
+    }
+    if (App::instance().hasMainWindowHost())
+        App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("ZoomPreview"));
     previewCanvas->setFocus();
+}
+
+void PreviewWindow::showZoom()
+{
+    ZoomMenu->setEditText(QString::number(zoomValue) + u'%');
 }
 
 void PreviewWindow::setZoom(double zoom)
 {
-    const double clamped = std::clamp(zoom, minimumZoom, maximumZoom);
-    if (clamped != zoom && clamped == zoomRatio)
-        return;
-    zoomRatio = clamped;
-    Update();
+    withTrail("PreviewWindow.setZoom", [&] {
+        const double clamped = std::clamp(zoom, minimumZoom, maximumZoom);
+        if (clamped != zoom && clamped == zoomRatio)
+            return;
+        zoomRatio = clamped;
+        PreviewToolbar->SelectButton(QStringLiteral("Single"), true, false);
+        PreviewToolbar->SelectButton(QStringLiteral("Double"), false, false);
+        if (!fitPage)
+            PreviewToolbar->SelectButton(QStringLiteral("FitPage"), false, false);
+        if (!fitWidth)
+            PreviewToolbar->SelectButton(QStringLiteral("FitWidth"), false, false);
+        Update();
+    });
 }
 
-void PreviewWindow::fitToPage()
+void PreviewWindow::magnify(bool zoomIn)
 {
+    withTrail("PreviewWindow.magnify", [&] {
+        if (pagesViewed == 2) {
+            showOneFittedPage();
+            setZoom(previewCanvas->height() / double(PrintModule::pageHeight + 40));
+            return;
+        }
+        fitPage = fitWidth = false;
+        setZoom(zoomRatio + (zoomIn ? 0.25 : -0.25));
+    });
+}
+
+void PreviewWindow::leaveTwoPages()
+{
+    pagesViewed = 1;
+    KillerToolBar& bar = *PreviewToolbar;
+    bar.SelectButton(QStringLiteral("Single"), true, false);
+    bar.SelectButton(QStringLiteral("Double"), false, false);
+    bar.EnableButton(QStringLiteral("FitPage"), true, false);
+    bar.EnableButton(QStringLiteral("FitWidth"), true, false);
+}
+
+void PreviewWindow::showOneFittedPage()
+{
+    leaveTwoPages();
     fitPage = true;
     fitWidth = false;
-    setZoom(fitPageZoom());
+    PreviewToolbar->SelectButton(QStringLiteral("FitPage"), true, false);
+    PreviewToolbar->SelectButton(QStringLiteral("FitWidth"), false, false);
 }
 
-void PreviewWindow::fitToWidth()
+// Only a page taller than the room scrolls within itself; a fitting page keeps its bar on its number.
+void PreviewWindow::resetScroll()
 {
-    fitPage = false;
-    fitWidth = true;
-    setZoom(fitWidthZoom());
+    withTrail("PreviewWindow.resetScroll", [&] {
+        const int available =
+            height() - PreviewToolbar->height() - statusBar->height() - PreviewScrollGeometry::pageMargin;
+        if (available >= requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height())
+            return;
+        const FlagGuard noRender(PrintModule::noRenderPreview, true);
+        vScrollbar->setValue(vScrollbar->minimum());
+    });
 }
 
 // The graph's page lies on its side: its width stands where the other reports' height does.
@@ -187,12 +337,6 @@ double PreviewWindow::fitWidthZoom() const
 bool PreviewWindow::showsGraph()
 {
     return PrintModule::printAction == QLatin1String("ZeruDezeri");
-}
-
-void PreviewWindow::printAction()
-{
-    PrintModule::doPrint = true;
-    close();
 }
 
 void PreviewWindow::setScrollbars()
@@ -342,22 +486,47 @@ void PreviewWindow::followWindowSize()
     previewCanvas->resize(width(), height() - PreviewToolbar->height() - statusBar->height());
 }
 
+// While the size changes the one-page zoom stays; the fit modes follow once the size has rested.
 void PreviewWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     followWindowSize();
-    if (PrintModule::openingPreview || PrintModule::pageWidth <= 0)
+    if (PrintModule::openingPreview || !PrintModule::previewPic)
         return;
-    if (fitPage)
-        zoomRatio = std::clamp(fitPageZoom(), minimumZoom, maximumZoom);
-    else if (fitWidth)
-        zoomRatio = std::clamp(fitWidthZoom(), minimumZoom, maximumZoom);
+    PreviewToolbar->resizing = true;
     Update();
+    mResizedTimer->start();
+}
+
+void PreviewWindow::Event_Resized()
+{
+    withTrail("PreviewWindow.Resized", [&] {
+        PreviewToolbar->resizing = false;
+        if (fitWidth)
+            selectPageWidth();
+        else if (fitPage)
+            setZoom(fitPageZoom());
+        else
+            Update();
+    });
+}
+
+// The preview stands in for both while it is open.
+void PreviewWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    withTrail("PreviewWindow.Open", [&] {
+        if (PrintModule::printWizard)
+            PrintModule::printWizard->hide();
+        if (App::instance().hasMainWindowHost() && App::instance().mainWindowHost().exists())
+            App::instance().mainWindowHost().window().hide();
+    });
 }
 
 void PreviewWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    mResizedTimer->stop();
     if (App::instance().hasMainWindowHost())
         App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("PrintPreview"));
 }

@@ -2,14 +2,20 @@
 
 #include "platform/FailureGuarded.h"
 
+#include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 
+class CanvasField;
 class KillerToolBar;
 class KTBStyle;
 class PreviewScrollGeometry;
+class QComboBox;
+class QLabel;
 class QScrollBar;
+class QTimer;
 class StatusBarClass;
 class picCanvas;
 
@@ -41,39 +47,68 @@ public:
     int zoomValue = 0;
 
     KillerToolBar* PreviewToolbar = nullptr;
+    QComboBox* ZoomMenu = nullptr;
     picCanvas* previewCanvas = nullptr;
     QScrollBar* vScrollbar = nullptr;
     QScrollBar* hScrollbar = nullptr;
+    QLabel* StaticText1 = nullptr;
+    CanvasField* GotoField = nullptr;
     StatusBarClass* statusBar = nullptr;
 
-    // Sets the window up for the job's page, before its first render: one page, fitted.
+    // Places the window and sets it up for the job's first page, before its first render: one page,
+    // fitted, the toolbar filled for the job's kind.
     void open();
     // Renders the page for the present zoom; nothing while the window is being built or already renders.
     void Update();
     // Clamps the zoom to 0.25 to 3.0 and renders; a value beyond a bound the zoom stands at does nothing.
     void setZoom(double zoom);
-    void fitToPage();
-    void fitToWidth();
-    // Print: the wizard prints once it is active again.
-    void printAction();
+    // One step of 25 % in or out; from two pages, back to one fitted page.
+    void magnify(bool zoomIn);
     void setScrollbars();
     void refreshPreview();
+    // The deferred "ZoomPreview": the zoom box shows the zoom the last update left.
+    void showZoom();
 
     static int percentOf(double zoom);
+    // A picture the build drew for the preview ("zoomin.gif"); one that cannot be read is a nil-object
+    // failure.
+    static QImage previewArt(const QString& fileName);
 
+    void PreviewToolbar_Action(const QString& name);
+    void PreviewToolbar_HelpTagText(const QString& text);
+    bool ZoomMenu_KeyDown(int key);
+    void ZoomMenu_Change();
+    bool previewCanvas_MouseDown(bool contextual);
     void vScrollbar_ValueChanged();
     void hScrollbar_ValueChanged();
+    void GotoField_KeyDown(const QString& key);
     bool Event_MouseWheel(int deltaY);
+    void Event_Resized();
 
 protected:
+    bool guardedEvent(QEvent* event) override;
+    bool guardedEventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void createControls();
+    void createToolbarControls();
     void updateStatusBar();
+    void updateButtons();
+    void resetScroll();
+    void place();
     void openToolbar();
+    void fillToolbar();
+    void leaveTwoPages();
+    void showOneFittedPage();
+    void selectPageWidth();
+    void pageSetup();
+    void turnBack();
+    void turnForward();
+    void toggleFullScreen();
     // Without a page picture the canvas fills the room between the toolbar and the status bar.
     void followWindowSize();
     void placeVertical(const PreviewScrollGeometry& geometry);
@@ -82,6 +117,11 @@ private:
     double fitPageZoom() const;
     double fitWidthZoom() const;
 
+    // The zoom box's seventh entry: the zoom follows the page's width.
+    static inline const QString pageWidthEntry = QStringLiteral("Page Width");
+
     bool mUpdating = false;
     int mWheelRest = 0;
+    // The fit zooms follow the window once its size has rested this long.
+    QTimer* mResizedTimer = nullptr;
 };

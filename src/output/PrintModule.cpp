@@ -4,12 +4,14 @@
 #include "app/MethodsMessages.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsStatus.h"
+#include "editor/CanvasField.h"
 #include "output/PreviewWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Picture.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -102,16 +104,18 @@ void finalizePrint()
 void showPreview()
 {
     withTrail("PrintModule.showPreview", [] {
-        PreviewWindow& preview = PreviewWindow::instance();
+        PreviewWindow* preview = nullptr;
         {
+            // Placing and sizing the new window raise events that must render nothing yet.
             const FlagGuard opening(openingPreview, true);
-            preview.open();
+            preview = &PreviewWindow::instance();
+            preview->open();
         }
-        preview.Update();
-        if (printWizard)
-            printWizard->hide();
-        preview.show();
-        preview.raise();
+        preview->Update();
+        preview->show();
+        preview->raise();
+        preview->StaticText1->update();
+        preview->GotoField->update();
     });
 }
 

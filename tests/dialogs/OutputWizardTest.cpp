@@ -100,7 +100,7 @@ TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
     EXPECT_FALSE(print.isVisible());
     EXPECT_EQ(printed, 0);
 
-    preview.printAction();
+    preview.PreviewToolbar_Action(QStringLiteral("Print"));
     EXPECT_EQ(window->GlitchAction, QStringLiteral("PrintPreview"));
     PrintModule::printSteps.clear();
     PrintModule::printFactors.fill(true);

@@ -172,8 +172,7 @@ WRITER_SCENARIO_OF(OutputTicksSession, OutputWizardSession, onlyTheTickedTasksAr
     EXPECT_GE(PreviewWindow::instance().pageCount, 1);
     EXPECT_TRUE(PrintModule::printText.contains(kept));
     EXPECT_FALSE(PrintModule::printText.contains(dropped));
-    // The preview's Print, as its toolbar button gives it.
-    PreviewWindow::instance().printAction();
+    clickButton(*PreviewWindow::instance().PreviewToolbar, QStringLiteral("Print"));
     EXPECT_TRUE(waitUntil([] { return !PrintWindow::exists(); }));
     settle();
     EXPECT_TRUE(modalsAnswered());

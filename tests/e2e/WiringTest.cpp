@@ -17,12 +17,6 @@
 
 namespace {
 
-// Called but not registered yet, each waiting for the work that brings it. Emptied as that work lands.
-const QSet<QString> awaited = {
-    // The preview zoom's deferred action, not built yet; nothing posts it today.
-    QStringLiteral("PreviewWindow.showZoom"),
-};
-
 // The hooks a field or window calls through that the running program must have set, each with the
 // check that it is.
 struct SetHook
@@ -158,7 +152,6 @@ const QSet<QString> givenByTheMaker = {
 // name its sources call is registered, so no command can quietly do nothing for want of one.
 WRITER_SCENARIO(Wiring, everyServiceTheSourcesCallIsRegistered)
 {
-
     const ServiceCallScan scan = ServiceCallScan::of(QStringLiteral(STORYLOOM_SOURCE_DIR));
     EXPECT_GT(scan.called.size(), 100) << "the scan reads the sources at " << STORYLOOM_SOURCE_DIR;
     EXPECT_TRUE(scan.unread.isEmpty()) << "calls whose service name cannot be read:\n"
@@ -167,11 +160,9 @@ WRITER_SCENARIO(Wiring, everyServiceTheSourcesCallIsRegistered)
         EXPECT_TRUE(window().services.has(name))
             << name.toStdString() << " is stood in for in the main window's tests but nothing registers it";
     for (auto at = scan.called.cbegin(); at != scan.called.cend(); ++at) {
-        if (!awaited.contains(at.key())) {
-            EXPECT_TRUE(window().services.has(at.key()))
-                << at.key().toStdString() << " is called ("
-                << at.value().join(QStringLiteral(", ")).toStdString() << ") but nothing registers it";
-        }
+        EXPECT_TRUE(window().services.has(at.key()))
+            << at.key().toStdString() << " is called (" << at.value().join(QStringLiteral(", ")).toStdString()
+            << ") but nothing registers it";
     }
 }
 

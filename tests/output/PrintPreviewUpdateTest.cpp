@@ -22,6 +22,9 @@ protected:
             paragraphs << Para{0, QStringLiteral("Paragraph %1 of the body.").arg(k + 1)};
         gatherParagraphs(PrintModule::gathered, paragraphs);
         previewPages();
+        // Opened as the jobs open it, over a main window of the preview's design size.
+        window->window().resize(PreviewWindow::designWidth, PreviewWindow::designHeight);
+        PrintModule::showPreview();
         preview().zoomRatio = 0.5;
     }
 
@@ -132,9 +135,25 @@ TEST_F(PreviewUpdate, fittingTakesThePagesHeightOrWidth)
 {
     PrintModule::pageWidth = 816;
     PrintModule::pageHeight = 1056;
-    preview().fitToPage();
+    preview().PreviewToolbar_Action(QStringLiteral("FitPage"));
     EXPECT_DOUBLE_EQ(preview().zoomRatio, 462.0 / 1096);
     preview().resize(900, 600);
-    preview().fitToWidth();
+    preview().PreviewToolbar_Action(QStringLiteral("FitWidth"));
     EXPECT_DOUBLE_EQ(preview().zoomRatio, 900.0 / 866);
+}
+
+TEST_F(PreviewUpdate, opensOnItsFirstPageFittedToTheCanvasWithItsPagesCounted)
+{
+    ImplicitInstance<PreviewWindow>::release();
+    window->script.PageWidth = 816;
+    window->script.PageHeight = 1056;
+    PrintModule::updateSettings(false);
+    PrintModule::showPreview();
+    EXPECT_FALSE(PrintModule::openingPreview);
+    EXPECT_EQ(preview().previewCanvas->height(), 462);
+    EXPECT_DOUBLE_EQ(preview().zoomRatio, 462.0 / 1096);
+    EXPECT_EQ(PrintModule::lastZoomRatio, preview().zoomRatio) << "rendered at the opening zoom";
+    EXPECT_EQ(PrintModule::previewPic->Height(), int(1056 * 462.0 / 1096));
+    EXPECT_GT(preview().pageCount, 1) << "the render counted the pages before the window showed";
+    EXPECT_EQ(preview().statusBar->label(), QStringLiteral("  Page 1 of %1").arg(preview().pageCount));
 }

@@ -190,7 +190,7 @@ TEST_F(ZeruDezeriPrint, AResizeAtAChosenZoomRebuildsNothing)
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(preview.zoomRatio, 1.5);
     EXPECT_EQ(PrintModule::previewPic.get(), page);
-    preview.fitToWidth();
+    preview.PreviewToolbar_Action(QStringLiteral("FitWidth"));
     EXPECT_DOUBLE_EQ(preview.zoomRatio, 900.0 / (792 + 50));
     EXPECT_NE(PrintModule::previewPic.get(), page);
 }
@@ -217,7 +217,7 @@ TEST_F(ZeruDezeriPrint, ClosingThePreviewAsksForTheWizardAgain)
 {
     PrintModule::printPreview = true;
     PrintModule::printZeruDezeri();
-    PreviewWindow::instance().printAction();
+    PreviewWindow::instance().PreviewToolbar_Action(QStringLiteral("Print"));
     EXPECT_TRUE(PrintModule::doPrint);
     EXPECT_TRUE(host->actions.contains(QStringLiteral("PrintPreview")));
     PrintModule::doPrint = false;

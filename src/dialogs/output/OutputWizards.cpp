@@ -5,6 +5,7 @@
 #include "dialogs/output/PrintWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "output/PreviewWindow.h"
 #include "output/PrintModule.h"
 
 namespace {
@@ -27,6 +28,11 @@ void installOutputWizards(OutlineWindow& window)
                               }));
     window.services.set<void>(QStringLiteral("ExportWindow.showModal"), std::function<void()>([] {
                                   Methods::showWindow(&ExportWindow::instance(), true);
+                              }));
+    // The zoom box follows each preview update; a preview closed meanwhile has no box to write.
+    window.services.set<void>(QStringLiteral("PreviewWindow.showZoom"), std::function<void()>([] {
+                                  if (PreviewWindow::exists())
+                                      PreviewWindow::instance().showZoom();
                               }));
     PrintModule::readPageSetup = scriptPageSetup;
 }

@@ -1,0 +1,88 @@
+#include "output/PreviewWindow.h"
+
+#include "controls/KillerToolBar.h"
+#include "controls/picCanvas.h"
+#include "editor/CanvasField.h"
+#include "platform/FailureTrail.h"
+#include "platform/NumberText.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace {
+
+// The pointer's hot spot is the glass's centre, where its picture draws it.
+const QCursor& magnifyingCursor()
+{
+    static const QCursor cursor(
+        QPixmap::fromImage(PreviewWindow::previewArt(QStringLiteral("magnifycursor.png"))), 11, 11);
+    return cursor;
+}
+
+bool isKeyPress(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+}
+
+} // namespace
+
+bool PreviewWindow::guardedEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        const bool lost = event->type() == QEvent::WindowDeactivate;
+        withTrail(lost ? "PreviewWindow.Deactivate" : "PreviewWindow.Activate",
+                  [&] { PreviewToolbar->LostFocus(lost); });
+    }
+    return FailureGuarded::guardedEvent(event);
+}
+
+// Tab reaches the zoom box and the page field before Qt's focus chain does; Return in the zoom box
+// applies its text before the box takes the key.
+bool PreviewWindow::guardedEventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == previewCanvas) {
+        if (event->type() == QEvent::Enter)
+            previewCanvas->setCursor(magnifyingCursor());
+        else if (event->type() == QEvent::Leave)
+            previewCanvas->setCursor(Qt::ArrowCursor);
+        else if (event->type() == QEvent::MouseButtonPress)
+            return previewCanvas_MouseDown(static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
+    } else if (watched == PreviewToolbar && event->type() == QEvent::Enter) {
+        PreviewToolbar->setCursor(Qt::ArrowCursor);
+    } else if (watched == ZoomMenu && event->type() == QEvent::Enter) {
+        ZoomMenu->setCursor(Qt::IBeamCursor);
+    } else if (watched == ZoomMenu && event->type() == QEvent::Leave) {
+        ZoomMenu->setCursor(Qt::ArrowCursor);
+    } else if ((watched == ZoomMenu || watched == ZoomMenu->lineEdit()) &&
+               event->type() == QEvent::KeyPress) {
+        return ZoomMenu_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    } else if (watched == GotoField && isKeyPress(event) &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+        if (event->type() == QEvent::KeyPress)
+            ZoomMenu->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return FailureGuarded::guardedEventFilter(watched, event);
+}
+
+// Any click zooms in, a contextual one out; the click is taken wherever it lands.
+bool PreviewWindow::previewCanvas_MouseDown(bool contextual)
+{
+    magnify(!contextual);
+    return true;
+}
+
+// An out-of-range page is no error: the update writes the page shown back into the field.
+void PreviewWindow::GotoField_KeyDown(const QString& key)
+{
+    if (key != QStringLiteral("\r"))
+        return;
+    const int page = int(val(GotoField->Text()));
+    if (page >= 1 && page <= pageCount)
+        currentPage = page;
+    Update();
+}

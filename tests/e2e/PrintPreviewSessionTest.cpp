@@ -1,0 +1,407 @@
+#include "WriterSession.h"
+
+#include "app/App.h"
+#include "app/HelpTags.h"
+#include "app/PrefContainer.h"
+#include "controls/KillerToolBar.h"
+#include "controls/StatusBarClass.h"
+#include "controls/picCanvas.h"
+#include "dialogs/elements/MarginField.h"
+#include "dialogs/output/PrintWindow.h"
+#include "dialogs/pagelayout/LayoutWindow.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+#include "output/PreviewWindow.h"
+#include "output/PrintModule.h"
+#include "output/PrintPage.h"
+#include "platform/Picture.h"
+
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+// The print preview over the real main window: opened for a Script job, paged and zoomed with the
+// toolbar, the zoom box, the page field, the canvas and the wheel, set up again, and closed back to the
+// print wizard.
+
+namespace {
+
+// A Letter page of 792 pixels with a new project's 63-pixel margins holds 51 lines of 13 pixels: 470 lines
+// fill ten pages; with half-inch margins (36 pixels) a page holds 55 lines, and they fill nine.
+constexpr int tenPages = 470;
+
+// What a Script print entry leaves before it opens its preview: the pages set up from the script field
+// and its body gathered, one line a paragraph.
+void prepareScriptJob(int lines)
+{
+    PrintModule::printAction = QStringLiteral("Script");
+    PrintModule::printDictionary = {};
+    PrintModule::printPreview = true;
+    PrintModule::setUpPrinter();
+    PrintModule::resetPrint();
+    GatheredText& gathered = PrintModule::gathered;
+    QStringList paragraphs;
+    for (int line = 1; line <= lines; ++line)
+        paragraphs << QStringLiteral("Line %1.").arg(line);
+    gathered.text = paragraphs.join(QChar(13));
+    charProps plain;
+    plain.LM = plain.RM = QStringLiteral("0.00");
+    gathered.props = QList<charProps>(gathered.text.size() + 1, plain);
+    gathered.props[0] = charProps{};
+    gathered.props[1].isLineBreak = true;
+    for (int at = 0; at < gathered.text.size(); ++at)
+        if (gathered.text.at(at) == QChar(13))
+            gathered.props[at + 1].isLineBreak = true;
+    gathered.propsCount = gathered.upperBound();
+}
+
+void openScriptPreview(int lines)
+{
+    prepareScriptJob(lines);
+    PrintModule::showPreview();
+    PrintModule::finalizePrint();
+}
+
+PreviewWindow& preview()
+{
+    return PreviewWindow::instance();
+}
+
+QStringList catalogueNames(const KillerToolBar& bar)
+{
+    QStringList names;
+    for (const KTBList& entry : bar.ButtonsAvail)
+        names << (entry.IsSpace ? QStringLiteral("|") : entry.Name);
+    return names;
+}
+
+bool selected(const QString& name)
+{
+    return preview().PreviewToolbar->ButtonSelected(name);
+}
+
+bool enabled(const QString& name)
+{
+    return preview().PreviewToolbar->ButtonEnabled(name);
+}
+
+const Picture* composedCanvas()
+{
+    return preview().previewCanvas->myPic.get();
+}
+
+bool isPrintWizard(QWidget& modal)
+{
+    return qobject_cast<PrintWindow*>(&modal) != nullptr;
+}
+
+// The wizard on its last page for the graph, where Next reads Print and Preview is offered.
+void walkToPrint(PrintWindow& wizard, const std::function<void(QWidget&)>& click)
+{
+    click(*wizard.FactorRadioButton);
+    while (wizard.NextButton->text() != QLatin1String("&Print"))
+        click(*wizard.NextButton);
+}
+
+} // namespace
+
+WRITER_SCENARIO(PrintPreviewSession, opensOnePageFittedWithItsToolbar)
+{
+    App::instance().prefs().PutBoolean(QStringLiteral("maximized"), true);
+    openScriptPreview(tenPages);
+    PreviewWindow& window = preview();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_FALSE(this->window().isVisible()) << "the preview stands in for the main window";
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(catalogueNames(*window.PreviewToolbar),
+              (QStringList{"Print",   "Setup",      "|", "First",   "Previous",  "Next", "Last",     "|",
+                           "Single",  "Double",     "|", "FitPage", "FitWidth",  "|",    "ZoomMenu", "ZoomIn",
+                           "ZoomOut", "FullScreen", "|", "text1",   "GotoField", "|",    "Close"}));
+    EXPECT_TRUE(selected("Single"));
+    EXPECT_TRUE(selected("FitPage"));
+    for (const char* off : {"Double", "FitWidth", "FullScreen"})
+        EXPECT_FALSE(selected(QLatin1String(off))) << off;
+    ASSERT_EQ(PrintModule::pageHeight, 792);
+    EXPECT_DOUBLE_EQ(window.zoomRatio, 462.0 / 832) << "fitted to the canvas at the design size";
+    // The render at the opening zoom, which also counted the pages.
+    EXPECT_EQ(window.pageCount, 10);
+    EXPECT_EQ(PrintModule::previewPic->Height(), int(792 * 462.0 / 832));
+    EXPECT_EQ(window.statusBar->label(), QStringLiteral("  Page 1 of 10"));
+    EXPECT_TRUE(waitUntil([&] { return window.ZoomMenu->currentText() == QStringLiteral("55%"); }));
+
+    // The window's size has rested: the fitted zoom follows the maximized window.
+    const int room = window.height() - window.PreviewToolbar->height() - window.statusBar->height();
+    EXPECT_TRUE(waitUntil([&] { return window.zoomRatio == room / 832.0; }));
+    window.close();
+}
+
+WRITER_SCENARIO(PrintPreviewSession, theGraphsToolbarHasNoPagesOrViews)
+{
+    PrintModule::printAction = QStringLiteral("ZeruDezeri");
+    PrintModule::printFactors.fill(true);
+    PrintModule::printDictionary = {};
+    PrintModule::printPreview = true;
+    PrintModule::printZeruDezeri();
+    PreviewWindow& window = preview();
+    EXPECT_EQ(catalogueNames(*window.PreviewToolbar),
+              (QStringList{"Print", "Setup", "|", "FitPage", "FitWidth", "|", "ZoomMenu", "ZoomIn", "ZoomOut",
+                           "FullScreen", "|", "Close"}));
+    EXPECT_TRUE(selected("FitPage"));
+    EXPECT_DOUBLE_EQ(window.zoomRatio, window.previewCanvas->height() / double(PrintModule::pageWidth + 40));
+    window.close();
+}
+
+WRITER_SCENARIO(PrintPreviewSession, buttonsFollowThePageTheViewAndTheZoom)
+{
+    openScriptPreview(1);
+    for (const char* off : {"First", "Previous", "Next", "Last", "Double"})
+        EXPECT_FALSE(enabled(QLatin1String(off))) << "page 1 of 1: " << off;
+    preview().close();
+
+    openScriptPreview(tenPages / 2);
+    PreviewWindow& window = preview();
+    ASSERT_EQ(window.pageCount, 5);
+    clickButton(*window.PreviewToolbar, QStringLiteral("Double"));
+    EXPECT_EQ(window.pagesViewed, 2);
+    EXPECT_FALSE(enabled("FitPage"));
+    window.vScrollbar->setValue(3);
+    EXPECT_EQ(window.currentPage, 3);
+    EXPECT_TRUE(enabled("Next")) << "page 3 of 5";
+    EXPECT_TRUE(enabled("Last"));
+    window.vScrollbar->setValue(4);
+    EXPECT_EQ(window.currentPage, 5) << "one step forward turns to the next pair";
+    clickButton(*window.PreviewToolbar, QStringLiteral("Previous"));
+    EXPECT_EQ(window.currentPage, 3);
+    window.vScrollbar->setValue(2);
+    window.vScrollbar->setValue(4);
+    EXPECT_EQ(window.currentPage, 4);
+    EXPECT_FALSE(enabled("Next")) << "pages 4 and 5 are shown";
+    EXPECT_FALSE(enabled("Last"));
+    EXPECT_TRUE(enabled("Previous"));
+    window.PreviewToolbar_Action(QStringLiteral("Next"));
+    EXPECT_EQ(window.currentPage, 5) << "two pages would pass the end: one step";
+
+    // A click on the canvas leaves two pages for one fitted page.
+    const double fitted = window.previewCanvas->height() / double(PrintModule::pageHeight + 40);
+    click(*window.previewCanvas, {50, 50});
+    EXPECT_EQ(window.pagesViewed, 1);
+    EXPECT_TRUE(selected("Single"));
+    EXPECT_TRUE(enabled("FitPage"));
+    EXPECT_DOUBLE_EQ(window.zoomRatio, fitted);
+
+    window.setZoom(0.1);
+    EXPECT_EQ(window.zoomRatio, 0.25);
+    EXPECT_FALSE(enabled("ZoomOut"));
+    EXPECT_TRUE(enabled("ZoomIn"));
+    const Picture* canvas = composedCanvas();
+    window.setZoom(0.1);
+    EXPECT_EQ(composedCanvas(), canvas) << "at 25 % a smaller zoom runs no update";
+    window.setZoom(5);
+    EXPECT_EQ(window.zoomRatio, 3.0);
+    EXPECT_FALSE(enabled("ZoomIn"));
+    click(*window.previewCanvas, {50, 50}, {}, Qt::RightButton);
+    EXPECT_EQ(window.zoomRatio, 2.75) << "a contextual click zooms out a step";
+    window.close();
+}
+
+WRITER_SCENARIO(PrintPreviewSession, theZoomBoxAndThePageFieldTakeWhatIsTyped)
+{
+    openScriptPreview(tenPages);
+    PreviewWindow& window = preview();
+    const auto typeZoom = [&](const QString& text) {
+        click(*window.ZoomMenu->lineEdit());
+        window.ZoomMenu->lineEdit()->selectAll();
+        type(text);
+        press(Qt::Key_Return);
+    };
+    struct ZoomCase
+    {
+        const char* typed;
+        double zoom;
+        const char* shown;
+    };
+    const ZoomCase cases[] = {
+        {"150", 1.5, "150%"}, {"150%", 1.5, "150%"}, {"abc", 0.25, "25%"}, {"57", 0.57, "57%"}};
+    for (const ZoomCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeZoom(QLatin1String(c.typed));
+        EXPECT_EQ(window.zoomRatio, c.zoom);
+        EXPECT_TRUE(waitUntil([&] { return window.ZoomMenu->currentText() == QLatin1String(c.shown); }))
+            << window.ZoomMenu->currentText().toStdString();
+        EXPECT_FALSE(selected("FitWidth"));
+    }
+    typeZoom(QStringLiteral("page WIDTH"));
+    EXPECT_TRUE(window.fitWidth);
+    EXPECT_EQ(window.zoomRatio, window.width() / double(PrintModule::pageWidth + 50));
+
+    // Tab goes from the zoom box to the page field and back.
+    click(*window.ZoomMenu->lineEdit());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.GotoField);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.ZoomMenu);
+
+    window.PreviewToolbar_Action(QStringLiteral("FitPage"));
+    struct GotoCase
+    {
+        const char* typed;
+        int page;
+    };
+    const GotoCase pages[] = {{"2", 2}, {"17", 2}, {"0", 2}, {"10", 10}};
+    for (const GotoCase& c : pages) {
+        SCOPED_TRACE(c.typed);
+        click(*window.GotoField);
+        window.GotoField->SelectAll();
+        type(QLatin1String(c.typed));
+        press(Qt::Key_Return);
+        EXPECT_EQ(window.currentPage, c.page);
+        EXPECT_EQ(window.GotoField->Text(), QString::number(c.page)) << "the field shows the page shown";
+        EXPECT_EQ(window.statusBar->label(), QStringLiteral("  Page %1 of 10").arg(c.page));
+    }
+    window.close();
+}
+
+WRITER_SCENARIO(PrintPreviewSession, theButtonsTagsThePointerAndFullScreen)
+{
+    openScriptPreview(tenPages);
+    PreviewWindow& window = preview();
+    Q_EMIT window.PreviewToolbar->HelpTagText(QStringLiteral("Next Page"));
+    ASSERT_NE(HelpTags::shownTag(), nullptr);
+    EXPECT_EQ(static_cast<QLabel*>(HelpTags::shownTag())->text(), QStringLiteral("Next Page"));
+    Q_EMIT window.PreviewToolbar->MouseExit();
+    EXPECT_EQ(HelpTags::shownTag(), nullptr) << "leaving the toolbar hides the tag";
+    Q_EMIT window.PreviewToolbar->HelpTagText(QString());
+    EXPECT_EQ(HelpTags::shownTag(), nullptr) << "an empty text shows none";
+
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QCoreApplication::sendEvent(window.previewCanvas, &enter);
+    EXPECT_EQ(window.previewCanvas->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_FALSE(window.previewCanvas->cursor().pixmap().isNull()) << "the magnifying glass";
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window.previewCanvas, &leave);
+    EXPECT_EQ(window.previewCanvas->cursor().shape(), Qt::ArrowCursor);
+
+    QMenuBar* menus = this->window().menuBar();
+    clickButton(*window.PreviewToolbar, QStringLiteral("FullScreen"));
+    EXPECT_TRUE(window.isFullScreen());
+    EXPECT_TRUE(menus->isHidden());
+    clickButton(*window.PreviewToolbar, QStringLiteral("FullScreen"));
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_FALSE(menus->isHidden()) << "twice: the normal window with the menu bar";
+    window.close();
+}
+
+// Paging and zooming by any road ends on the picture that opening there straight away draws.
+WRITER_SCENARIO(PrintPreviewSession, randomTurnsAndZoomsEndOnThePictureOfThatPage)
+{
+    openScriptPreview(tenPages);
+    PreviewWindow& window = preview();
+    std::mt19937 random(5811);
+    const QStringList buttons = {"First",  "Previous", "Next",     "Last",   "Single",
+                                 "Double", "FitPage",  "FitWidth", "ZoomIn", "ZoomOut"};
+    for (int round = 0; round < 8; ++round) {
+        for (int step = 0; step < 6; ++step)
+            window.PreviewToolbar_Action(buttons.at(int(random() % buttons.size())));
+        SCOPED_TRACE(QStringLiteral("page %1, %2 pages, zoom %3")
+                         .arg(window.currentPage)
+                         .arg(window.pagesViewed)
+                         .arg(window.zoomRatio)
+                         .toStdString());
+        const QImage travelled = PrintModule::previewPic->image();
+        const QImage second = window.pagesViewed == 2 ? PrintModule::previewPic2->image() : QImage();
+        const int page = window.currentPage;
+        const int pages = window.pagesViewed;
+        const double zoom = window.zoomRatio;
+        window.close();
+
+        openScriptPreview(tenPages);
+        window.pagesViewed = pages;
+        window.currentPage = page;
+        window.zoomRatio = zoom;
+        window.fitPage = false;
+        window.Update();
+        EXPECT_EQ(PrintModule::previewPic->image(), travelled);
+        if (pages == 2)
+            EXPECT_EQ(PrintModule::previewPic2->image(), second);
+    }
+    window.close();
+}
+
+WRITER_SCENARIO(PrintPreviewSession, aSmallerMarginFromPageSetupTakesTheLastPageBack)
+{
+    openScriptPreview(tenPages);
+    PreviewWindow& window = preview();
+    clickButton(*window.PreviewToolbar, QStringLiteral("Last"));
+    ASSERT_EQ(window.statusBar->label(), QStringLiteral("  Page 10 of 10"));
+    answerModal(
+        QStringLiteral("Page Setup with half-inch margins"),
+        [](QWidget& modal) { return qobject_cast<LayoutWindow*>(&modal) != nullptr; },
+        [](QWidget& modal) {
+            auto& dialog = static_cast<LayoutWindow&>(modal);
+            dialog.TMField->setText(QStringLiteral("0.50\""), false);
+            dialog.BMField->setText(QStringLiteral("0.50\""), false);
+            QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        });
+    clickButton(*window.PreviewToolbar, QStringLiteral("Setup"));
+    EXPECT_TRUE(waitUntil([this] { return modalsAnswered() && !LayoutWindow::isOpen(); }));
+    EXPECT_EQ(window.statusBar->label(), QStringLiteral("  Page 9 of 9"));
+    EXPECT_EQ(window.currentPage, 9);
+    window.close();
+}
+
+WRITER_SCENARIO(PrintPreviewSession, closingBringsTheWizardBackAndItsPrintRunsOnce)
+{
+    QTemporaryDir folder;
+    int printed = 0;
+    PrintModule::runPrintDialog = [&] {
+        ++printed;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(folder.filePath(QStringLiteral("graph.pdf")));
+        return std::unique_ptr<PrintPage>(std::make_unique<PrinterPage>(std::move(printer)));
+    };
+    const auto clicker = [this](QWidget& widget) { click(widget); };
+    QPointer<PrintWindow> wizard;
+    answerModal(QStringLiteral("the print wizard"), isPrintWizard, [&](QWidget& modal) {
+        wizard = static_cast<PrintWindow*>(&modal);
+        walkToPrint(*wizard, clicker);
+        click(*wizard->PreviewButton);
+    });
+    ASSERT_TRUE(choose(QStringLiteral("FilePrint")));
+    ASSERT_TRUE(waitUntil([] { return PreviewWindow::exists() && preview().isVisible(); }));
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(wizard->isVisible());
+
+    bool modalAgain = false;
+    answerModal(QStringLiteral("the same wizard after Close"), isPrintWizard, [&](QWidget& modal) {
+        modalAgain = &modal == wizard.data() && modal.isModal();
+        click(*wizard->PreviewButton);
+    });
+    clickButton(*preview().PreviewToolbar, QStringLiteral("Close"));
+    EXPECT_TRUE(
+        waitUntil([&] { return modalsAnswered() && PreviewWindow::exists() && preview().isVisible(); }));
+    EXPECT_TRUE(modalAgain);
+    EXPECT_EQ(printed, 0) << "closing prints nothing";
+
+    answerModal(QStringLiteral("the wizard printing the job"), isPrintWizard, [&](QWidget& modal) {
+        EXPECT_TRUE(waitUntil([&] { return printed > 0; }));
+        click(*static_cast<PrintWindow&>(modal).ClosePushButton);
+    });
+    clickButton(*preview().PreviewToolbar, QStringLiteral("Print"));
+    EXPECT_TRUE(waitUntil([&] { return modalsAnswered() && !PrintWindow::exists(); }));
+    settle();
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(window().isVisible()) << "the program goes on with its main window";
+    PrintModule::runPrintDialog = nullptr;
+}
