@@ -107,8 +107,8 @@ FdxParagraphWriter::Format FdxParagraphWriter::ownFormat(const charProps& record
 {
     return {UtilityModule::GetAlignmentFromNumber(record.alignment),
             record.LM != noMargin ? record.LM : element.LM,
-            rightIndent(record.RM != noMargin ? record.RM : element.RM), QString::number(record.spacebefore * 12),
-            spacingText(record.linespacing)};
+            rightIndent(record.RM != noMargin ? record.RM : element.RM),
+            QString::number(record.spacebefore * 12), spacingText(record.linespacing)};
 }
 
 QString FdxParagraphWriter::rightIndent(const QString& rightMargin)
@@ -116,7 +116,8 @@ QString FdxParagraphWriter::rightIndent(const QString& rightMargin)
     auto held = rightIndents.constFind(rightMargin);
     if (held == rightIndents.constEnd())
         held = rightIndents.insert(
-            rightMargin, NumberText::Format(static_cast<double>(context.pageInches()) - val(rightMargin), u"0.00"));
+            rightMargin,
+            NumberText::Format(static_cast<double>(context.pageInches()) - val(rightMargin), u"0.00"));
     return *held;
 }
 

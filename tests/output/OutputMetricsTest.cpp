@@ -79,8 +79,8 @@ TEST_F(OutputMetricsTest, MarginsOfAParagraph)
             margins.emplace();
         for (int pass = 1; pass <= (held ? 2 : 1); ++pass) {
             for (const Case& c : cases) {
-                SCOPED_TRACE(testing::Message() << "position " << c.position << " zoom " << c.zoom
-                                                << " held " << held << " pass " << pass);
+                SCOPED_TRACE(testing::Message() << "position " << c.position << " zoom " << c.zoom << " held "
+                                                << held << " pass " << pass);
                 PrintModule::zoomRatio = c.zoom;
                 EXPECT_EQ(PrintModule::getLM(c.position, c.script), c.printLeft);
                 EXPECT_EQ(PrintModule::getRM(c.position, c.script), c.printRight);
