@@ -84,6 +84,6 @@ private:
     QString run;
     RunStyle previous;
     // The right indent of each right margin met, as written: the page is the same for the whole walk, and
-    // parsing and formatting the number again for every paragraph was a tenth of an export.
+    // parsing and formatting the number again for every paragraph was some five per cent of an export.
     QHash<QString, QString> rightIndents;
 };
