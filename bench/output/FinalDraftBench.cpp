@@ -1,4 +1,5 @@
 #include "../../tests/output/PrintGatherHost.h"
+#include "ProgressOnlyBar.h"
 #include "ScriptFixture.h"
 #include "output/ExportModule.h"
 #include "output/FinalDraftModule.h"
@@ -17,6 +18,7 @@ public:
     FdxRun()
     {
         const ScriptFixture::Script& script = ScriptFixture::longScript();
+        window->statusBarOverride = &bar;
         window->script.PageWidth = 612;
         ExportModule::gathered.clear();
         ExportModule::gathered.setProps(script.text, script.style);
@@ -27,6 +29,7 @@ public:
         ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Script.fdx")));
     }
 
+    ProgressOnlyBar bar;
     InstalledPrintGatherWindow window;
     QTemporaryDir folder;
 };

@@ -1,5 +1,6 @@
 #include "../../tests/output/PrintGatherHost.h"
 #include "OutlineFixture.h"
+#include "ProgressOnlyBar.h"
 #include "app/PrefContainer.h"
 #include "output/ExportModule.h"
 #include "output/HTMLModule.h"
@@ -14,18 +15,6 @@
 namespace {
 
 constexpr int lineColumns = 60;
-
-// The status bar's progress as a plain value: the recording bar of the test window writes a line per call,
-// which the program's own bar does not.
-class ProgressOnlyBar : public RecordingStatusBar
-{
-public:
-    void setValue(int value) override { progress = value; }
-    int Value() const override { return progress; }
-
-private:
-    int progress = 0;
-};
 
 // The long outline's script gathered as a "Script" export in screenplay layout, with the PowerView blocks
 // of its steps, split into pages, and laid out in lines of at most sixty characters broken at blanks.

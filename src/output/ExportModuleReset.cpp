@@ -77,7 +77,7 @@ void setSceneNumbers(const CanvasField& script)
 void resetExport()
 {
     withTrail("ExportModule.resetExport", [] {
-        gathered.props = {charProps{}};
+        gathered.clearProps();
         gathered.text.clear();
         gathered.stepEndPos.clear();
         gathered.contentStartPos.clear();

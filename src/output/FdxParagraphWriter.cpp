@@ -103,13 +103,22 @@ bool FdxParagraphWriter::hasOwnFormat(const charProps& record, const FdxElementF
 }
 
 FdxParagraphWriter::Format FdxParagraphWriter::ownFormat(const charProps& record,
-                                                         const FdxElementFormat& element) const
+                                                         const FdxElementFormat& element)
 {
-    const QString& rightMargin = record.RM != noMargin ? record.RM : element.RM;
     return {UtilityModule::GetAlignmentFromNumber(record.alignment),
             record.LM != noMargin ? record.LM : element.LM,
-            NumberText::Format(static_cast<double>(context.pageInches()) - val(rightMargin), u"0.00"),
+            rightIndent(record.RM != noMargin ? record.RM : element.RM),
             QString::number(record.spacebefore * 12), spacingText(record.linespacing)};
+}
+
+QString FdxParagraphWriter::rightIndent(const QString& rightMargin)
+{
+    auto held = rightIndents.constFind(rightMargin);
+    if (held == rightIndents.constEnd())
+        held = rightIndents.insert(
+            rightMargin,
+            NumberText::Format(static_cast<double>(context.pageInches()) - val(rightMargin), u"0.00"));
+    return *held;
 }
 
 void FdxParagraphWriter::writeCharacter(QChar character, const RunStyle& style)

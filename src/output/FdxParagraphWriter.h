@@ -3,6 +3,7 @@
 #include "app/charProps.h"
 #include "output/FinalDraftContext.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -65,7 +66,8 @@ public:
 private:
     void startParagraph(int position, const charProps& record);
     bool hasOwnFormat(const charProps& record, const FdxElementFormat& element) const;
-    Format ownFormat(const charProps& record, const FdxElementFormat& element) const;
+    Format ownFormat(const charProps& record, const FdxElementFormat& element);
+    QString rightIndent(const QString& rightMargin);
     void writeCharacter(QChar character, const RunStyle& style);
     void finishRun();
 
@@ -81,4 +83,7 @@ private:
     bool runOpen = false;
     QString run;
     RunStyle previous;
+    // The right indent of each right margin met, as written: the page is the same for the whole walk, and
+    // parsing and formatting the number again for every paragraph was some five per cent of an export.
+    QHash<QString, QString> rightIndents;
 };

@@ -89,11 +89,20 @@ void decodeStyle(charProps* added, int n, const QList<StyleRecord>& records)
 
 void GatheredText::clear()
 {
-    props = {charProps{}};
+    clearProps();
     text.clear();
     stepEndPos.clear();
     contentStartPos.clear();
     stepColorDict.clear();
+}
+
+void GatheredText::clearProps()
+{
+    // Emptied in place, not released: the next run's records fill memory already mapped instead of
+    // faulting in fresh pages, which costs about as much as building the records (a report of a hundred
+    // characters takes over a hundred megabytes).
+    props.clear();
+    props.append(charProps{});
 }
 
 void GatheredText::setProps(const QString& piece, const QString& style)

@@ -58,6 +58,8 @@ struct GatheredText
 
     // The run's start: no text, the blank record 0 alone, no step bookkeeping.
     void clear();
+    // The blank record 0 alone, the room of the records kept for the next run.
+    void clearProps();
     // Appends text with one record per character decoded from its style string. A record starting past
     // the end of text fails out of bounds before anything is appended.
     void setProps(const QString& piece, const QString& style);

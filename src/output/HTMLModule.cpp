@@ -7,6 +7,7 @@
 #include "editor/CanvasField.h"
 #include "output/ExportModule.h"
 #include "output/OutputHost.h"
+#include "output/OutputMetrics.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 
@@ -167,6 +168,7 @@ void buildHTML(const QString& title)
     withTrail("HTMLModule.buildHTML", [&] {
         const auto& gathered = ExportModule::gathered;
         const bool screenplay = kindIs("Script") && OutputHost::scriptField().ScriptFormat;
+        OutputMetrics::ElementMarginsHeld margins;
         resetHTML(true);
         pageCount = 1;
         const QString pageTitle = UtilityModule::convertText(title);

@@ -36,6 +36,13 @@ QString elementMargin(int element, Side side)
     return OutputHost::scriptField().elementDict.Value(key).toString();
 }
 
+int elementMarginPixels(int element, Side side)
+{
+    return inchesToPixels(elementMargin(element, side));
+}
+
+ElementMarginsHeld* heldMargins = nullptr;
+
 // A count beyond the records is a run that set it from another text.
 const charProps& recordAt(const GatheredText& gathered, int position)
 {
@@ -69,7 +76,28 @@ int margin(const GatheredText& gathered, int position, Side side, bool script, i
         return inchesToPixels(own);
     if (!script)
         return pageMargin;
-    return knownElement(record.element) ? inchesToPixels(elementMargin(record.element, side)) : 0;
+    if (!knownElement(record.element))
+        return 0;
+    return heldMargins ? heldMargins->pixels(record.element, side)
+                       : elementMarginPixels(record.element, side);
+}
+
+ElementMarginsHeld::ElementMarginsHeld() : mOuter(heldMargins)
+{
+    heldMargins = this;
+}
+
+ElementMarginsHeld::~ElementMarginsHeld()
+{
+    heldMargins = mOuter;
+}
+
+int ElementMarginsHeld::pixels(int element, Side side)
+{
+    std::optional<int>& held = mPixels.at(element * 2 + (side == Side::Left ? 0 : 1));
+    if (!held)
+        held = elementMarginPixels(element, side);
+    return *held;
 }
 
 int leading(const QList<charProps>& records, int bound, int position, int lineHeight)

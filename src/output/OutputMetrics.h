@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // The layout lookups every output back end makes on its own gathered text; each back end's module wraps
@@ -24,6 +25,26 @@ int sceneNumber(const QList<int>& sceneNumbers, int position);
 // The margin in pixels of the paragraph whose break record is at position: its own margin, else in a
 // screenplay its element's, else the page's. 0 for a position outside the records.
 int margin(const GatheredText& gathered, int position, Side side, bool script, int pageMargin);
+
+// While one is alive, margin() takes each element margin it has read once from the script's element
+// settings and reuses it: a run changes no setting, and reading the setting and its number again on every
+// line was a seventh of an HTML build. A margin is still read on first use, so a missing setting fails
+// where it failed before. Scopes nest; each holds its own margins.
+class ElementMarginsHeld
+{
+public:
+    ElementMarginsHeld();
+    ~ElementMarginsHeld();
+    ElementMarginsHeld(const ElementMarginsHeld&) = delete;
+    ElementMarginsHeld& operator=(const ElementMarginsHeld&) = delete;
+
+    int pixels(int element, Side side);
+
+private:
+    ElementMarginsHeld* mOuter;
+    // Left and right of each of the eight screenplay elements.
+    std::array<std::optional<int>, 16> mPixels;
+};
 
 // The leading of the paragraph holding position in records bounded by bound: the line spacing of the
 // nearest break at or before it (0 none, 1 half the line height, any other a whole line).

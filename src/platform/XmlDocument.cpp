@@ -20,6 +20,16 @@ void refuseExternalEntities(QXmlStreamReader& reader)
     }
 }
 
+// A document that leans on an entity it does not declare (or declares outside itself) is refused.
+void refuseUndeclaredEntities(QXmlStreamReader& reader, QXmlStreamReader::TokenType token)
+{
+    if (token == QXmlStreamReader::DTD)
+        refuseExternalEntities(reader);
+    else if (token == QXmlStreamReader::EntityReference)
+        reader.raiseError(QStringLiteral("The entity \"%1\" is not declared in the document.")
+                              .arg(reader.name().toString()));
+}
+
 } // namespace
 
 XmlDocument::XmlDocument()
@@ -83,7 +93,8 @@ bool XmlDocument::setContent(const QByteArray& bytes)
     reader.setNamespaceProcessing(false);
     XmlNode* current = &mNodes.front();
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        switch (token) {
         case QXmlStreamReader::StartElement:
             appendElement(current, reader);
             break;
@@ -103,14 +114,8 @@ bool XmlDocument::setContent(const QByteArray& bytes)
                    reader.processingInstructionTarget().toString(),
                    reader.processingInstructionData().toString());
             break;
-        case QXmlStreamReader::DTD:
-            refuseExternalEntities(reader);
-            break;
-        case QXmlStreamReader::EntityReference:
-            reader.raiseError(QStringLiteral("The entity \"%1\" is not declared in the document.")
-                                  .arg(reader.name().toString()));
-            break;
         default:
+            refuseUndeclaredEntities(reader, token);
             break;
         }
     }
@@ -122,6 +127,15 @@ bool XmlDocument::setContent(const QByteArray& bytes)
                  .arg(reader.errorString());
     clear();
     return false;
+}
+
+bool XmlDocument::isWellFormed(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd())
+        refuseUndeclaredEntities(reader, reader.readNext());
+    return !reader.hasError();
 }
 
 void XmlDocument::load(const QString& path)

@@ -24,6 +24,8 @@ public:
     // Replaces the tree with the document the bytes hold; false, with an empty tree and errorString(),
     // when they are not well-formed XML.
     bool setContent(const QByteArray& bytes);
+    // What setContent answers for the bytes, without building the tree.
+    static bool isWellFormed(const QByteArray& bytes);
     // The same for a file; a file that cannot be read or is not well-formed is an IO failure naming it.
     void load(const QString& path);
     QString errorString() const { return mError; }

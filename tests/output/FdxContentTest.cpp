@@ -111,6 +111,17 @@ TEST_F(FdxContent, aParagraphCarriesItsOwnFormatOnlyWhereItDiffersFromItsElement
         EXPECT_TRUE(found[0]->hasAttribute(QStringLiteral("Type")));
         EXPECT_FALSE(found[0]->hasAttribute(QStringLiteral("Number")));
     }
+    // All in one script, each paragraph still carries its own: nothing of one paragraph's format is
+    // taken for the next's.
+    ExportModule::gathered.clear();
+    for (const FormatCase& c : cases)
+        addParagraph(c.element, QStringLiteral("Words."), c.format);
+    const QList<const XmlNode*> found = paragraphs();
+    ASSERT_EQ(found.size(), static_cast<qsizetype>(std::size(cases)));
+    for (qsizetype k = 0; k < found.size(); ++k) {
+        SCOPED_TRACE(cases[k].what);
+        EXPECT_EQ(attributes(found[k], paragraphFormat), cases[k].attributes);
+    }
 }
 
 TEST_F(FdxContent, runsSplitAtEveryChangeOfStyleOrColourWithinAParagraph)

@@ -304,6 +304,11 @@ TEST_F(Gathered, RandomStyledPiecesKeepTheirRecordsByteForByte)
     const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
     const QString letters = QStringLiteral("abcXYZ \t") + QString::fromUcs4(U"\U0001F600") + CR + CR;
     GatheredText gathered;
+    // A longer run before leaves nothing behind: clearing keeps the records' room, not their contents.
+    gathered.setProps(QString(5000, u'x') + CR + QStringLiteral("y"),
+                      record(1, "111", 3, 2, 1, QStringLiteral("1.50"), QStringLiteral("2.00")) +
+                          record(5001, "010", 5, 1, 2, QStringLiteral("2.25"), QStringLiteral("0.50")));
+    gathered.clear();
     int failed = 0;
     for (int round = 0; round < 1000; ++round) {
         QString piece;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 const QString CR(QChar(13));
@@ -70,14 +72,43 @@ TEST_F(OutputMetricsTest, MarginsOfAParagraph)
         {6, true, 2.0, 344, 272, 172, 136}, {6, false, 1.0, 90, 45, 90, 45},
         {6, false, 1.5, 135, 67, 90, 45},   {8, true, 1.0, 0, 0, 0, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "position " << c.position << " zoom " << c.zoom);
-        PrintModule::zoomRatio = c.zoom;
-        EXPECT_EQ(PrintModule::getLM(c.position, c.script), c.printLeft);
-        EXPECT_EQ(PrintModule::getRM(c.position, c.script), c.printRight);
-        EXPECT_EQ(ExportModule::getLM(c.position, c.script), c.exportLeft);
-        EXPECT_EQ(ExportModule::getRM(c.position, c.script), c.exportRight);
+    // Held element margins answer as the settings read on every call do, the second time from the held ones.
+    for (const bool held : {false, true}) {
+        std::optional<OutputMetrics::ElementMarginsHeld> margins;
+        if (held)
+            margins.emplace();
+        for (int pass = 1; pass <= (held ? 2 : 1); ++pass) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << "position " << c.position << " zoom " << c.zoom << " held "
+                                                << held << " pass " << pass);
+                PrintModule::zoomRatio = c.zoom;
+                EXPECT_EQ(PrintModule::getLM(c.position, c.script), c.printLeft);
+                EXPECT_EQ(PrintModule::getRM(c.position, c.script), c.printRight);
+                EXPECT_EQ(ExportModule::getLM(c.position, c.script), c.exportLeft);
+                EXPECT_EQ(ExportModule::getRM(c.position, c.script), c.exportRight);
+            }
+        }
     }
+}
+
+TEST_F(OutputMetricsTest, HeldMarginsAreReadAtFirstUseAndLeaveWithTheirScope)
+{
+    gatherParagraphs();
+    {
+        OutputMetrics::ElementMarginsHeld margins;
+        field->elementDict.Clear();
+        EXPECT_THROW(ExportModule::getLM(6, true), RuntimeException) << "a missing setting still fails";
+        field->elementDict.setValue(QStringLiteral("DialogueLM"), QStringLiteral("1.00"));
+        EXPECT_EQ(ExportModule::getLM(6, true), 72) << "a failed read is not held";
+        field->elementDict.setValue(QStringLiteral("DialogueLM"), QStringLiteral("2.00"));
+        EXPECT_EQ(ExportModule::getLM(6, true), 72);
+        {
+            OutputMetrics::ElementMarginsHeld inner;
+            EXPECT_EQ(ExportModule::getLM(6, true), 144);
+        }
+        EXPECT_EQ(ExportModule::getLM(6, true), 72);
+    }
+    EXPECT_EQ(ExportModule::getLM(6, true), 144);
 }
 
 TEST_F(OutputMetricsTest, AMissingElementFormatFailsWithTheTrail)

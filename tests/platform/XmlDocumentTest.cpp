@@ -94,8 +94,25 @@ TEST(XmlDocument, refusesTextThatIsNotWellFormedAndLeavesNoTree)
         XmlDocument document;
         ASSERT_TRUE(document.setContent("<ok/>"));
         EXPECT_FALSE(document.setContent(bytes));
+        EXPECT_FALSE(XmlDocument::isWellFormed(bytes));
         EXPECT_FALSE(document.errorString().isEmpty());
         EXPECT_EQ(document.documentElement(), nullptr);
+    }
+}
+
+TEST(XmlDocument, theCheckAloneAcceptsWhatTheTreeReads)
+{
+    const QByteArray cases[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a b=\"&quot;1&quot;\">\n    <c>x &amp; y</c>\n</a>\n",
+        "<!--before--><a><![CDATA[<raw>]]>&#233;<?fmt bold?></a>",
+        "<!DOCTYPE a [<!ENTITY e \"inner\">]><a>&e;</a>",
+        "<a>\xC2\x80\t\xC2\x9F\xF0\x9F\x98\x80</a>",
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        XmlDocument document;
+        EXPECT_TRUE(document.setContent(bytes));
+        EXPECT_TRUE(XmlDocument::isWellFormed(bytes));
     }
 }
 
