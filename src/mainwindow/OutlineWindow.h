@@ -220,9 +220,6 @@ public:
     void spellThread_Run();
     // Posts a deferred action; a second post before it runs replaces the first.
     void runGlitchTimer(const QString& action);
-    // Whether a posted action would find what it runs: an output not built yet must say so before it
-    // asks for anything.
-    bool deferredActionBuilt(const QString& action) const;
     void GlitchTimer_Action();
     void OpenFile(const QString& saveInfo, const QString& tag);
     void SaveData();

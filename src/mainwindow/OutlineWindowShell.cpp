@@ -353,12 +353,6 @@ const DeferredAction* deferredAction(const QString& name)
 
 } // namespace
 
-bool OutlineWindow::deferredActionBuilt(const QString& action) const
-{
-    const DeferredAction* found = deferredAction(action);
-    return found && (found->run || services.has(QLatin1String(found->service)));
-}
-
 QStringList OutlineWindow::deferredActionNames()
 {
     QStringList names;

@@ -164,13 +164,8 @@ void ExportWindow::runExport()
         const auto row = ExportRows::find(ExportModule::exportAction, ExportModule::exportDictionary);
         if (!row)
             return;
-        OutlineWindow& main = OutlineWindow::instance();
-        if (!main.deferredActionBuilt(row->action)) {
-            notAvailable(ExportModule::exportAction + QStringLiteral(" files"));
-            return;
-        }
         copyTicks();
         if (ExportModule::getExportFile(row->request))
-            main.runGlitchTimer(row->action);
+            OutlineWindow::instance().runGlitchTimer(row->action);
     });
 }

@@ -349,15 +349,6 @@ void OutputWizard::setNextButton()
     });
 }
 
-void OutputWizard::notAvailable(const QString& what)
-{
-    const QString title = verb() + QStringLiteral(" Not Available.");
-    Methods::showMsgBox(
-        title, title,
-        QStringLiteral("This version of Storyloom cannot %1 %2 yet.").arg(verb().toLower(), what), 0,
-        QStringLiteral("&OK"), this, false);
-}
-
 void OutputWizard::endWindow()
 {
     if (std::exchange(mClosed, true))

@@ -144,8 +144,6 @@ protected:
     QString finalCaption() const { return QLatin1Char('&') + verb(); }
     // Whatever follows the Next button's caption (the print wizard's Preview).
     virtual void followCaption() {}
-    // Tells the user why the output of the kind cannot run in this version.
-    void notAvailable(const QString& what);
     // Whether the options hold the key as True.
     bool isOption(const char* key) const { return options().Lookup(QLatin1String(key), false).toBool(); }
     // Runs the output of the chosen kind.
