@@ -664,8 +664,7 @@ void LineWrapper::takeShiftedTail()
         starts[j] = oldStarts[j - lineDelta] + shift;
         pages[j] = oldPages.value(j - lineDelta);
     }
-    m.props.forEachIn(stopAt, std::min(length, m.propsBound()),
-                      [delta = lineDelta](charProps& record) { record.linenum += delta; });
+    m.props.shiftLineNumbers(stopAt, std::min(length, m.propsBound()), lineDelta);
 }
 
 void LineWrapper::rebuildSceneNumbers()
