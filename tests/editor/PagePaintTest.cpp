@@ -145,4 +145,30 @@ TEST(CanvasFieldPagePaint, keysRedrawTheirRowsAndPaintWhatAFullRedrawPaints)
     EXPECT_EQ(fast, w.fullRedraw());
 }
 
+// A key typed on a page draws its own line and the caret straight onto the screen, where a full redraw
+// draws them too.
+TEST(CanvasFieldPagePaint, aTypedKeyDrawsItsLineAloneWhereAFullRedrawDrawsIt)
+{
+    PageViewScript w;
+    CanvasField& f = *w.field;
+    int speech = 0;
+    for (int p = f.textLength() * 2 / 3; p <= f.textLength() && speech == 0; ++p)
+        if (f.props[p].isLineBreak && f.props[p].element == 4)
+            speech = p + 5;
+    f.updateCharPos(speech, false);
+    w.fullRedraw();
+    PaintedRegion painted;
+    f.installEventFilter(&painted);
+    QCoreApplication::processEvents();
+    painted.region = {};
+    w.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    int rows = 0;
+    for (const QRect& r : painted.region)
+        rows += r.height();
+    EXPECT_LT(rows, f.height());
+    const QImage typed = f.screenImage().copy();
+    EXPECT_EQ(typed, w.fullRedraw());
+}
+
 } // namespace
