@@ -323,7 +323,7 @@ void CanvasField::redrawWhole()
 // screen, without composing the back buffer.
 void CanvasField::drawTypedLine(int x0)
 {
-    const int dx = PrintWrap ? 1 : 0;
+    const int dx = PrintWrap && !PageView ? 1 : 0;
     const int dy = PageView ? 0 : 1;
     screenImage();
     const bool screenKnown = screenPic->image().cacheKey() == screenPixels;
@@ -356,7 +356,7 @@ void CanvasField::drawTypedLine(int x0)
             screen.DrawLine(x0, y, x0, y + line.Height());
     }
     screen.PenWidth = screen.PenHeight = 2;
-    drawCaretLine(screen, x0, 0);
+    drawCaretLine(screen, x0, PageView ? 1 : 0);
     if (!picsToRender.isEmpty() && borderRight) {
         screen.ForeColor = QColor::fromRgb(BorderColor);
         screen.PenWidth = screen.PenHeight = 1;

@@ -5,6 +5,7 @@
 void CharPropsStore::insert(qsizetype at, const QList<charProps>& records)
 {
     openGap(at, records.size());
+    settleSlots(mGapStart, mGapStart + records.size());
     std::copy(records.cbegin(), records.cend(), mData.begin() + mGapStart);
     mGapStart += records.size();
 }
@@ -46,11 +47,13 @@ void CharPropsStore::moveGap(qsizetype to)
 {
     const auto data = mData.begin();
     if (to < mGapStart) {
+        settleSlots(to, mGapEnd);
         std::move_backward(data + to, data + mGapStart, data + mGapEnd);
         mGapEnd -= mGapStart - to;
         mGapStart = to;
     } else if (to > mGapStart) {
         const qsizetype distance = to - mGapStart;
+        settleSlots(mGapStart, mGapEnd + distance);
         std::move(data + mGapEnd, data + mGapEnd + distance, data + mGapStart);
         mGapStart += distance;
         mGapEnd += distance;
@@ -63,6 +66,55 @@ void CharPropsStore::ensureGap(qsizetype needed)
         return;
     // Grows by an eighth of the text at least, so that long runs of typing rarely move the tail.
     const qsizetype extra = std::max<qsizetype>(needed - gapLength(), size() / 8 + 64);
+    // The records after the gap move to other blocks.
+    settleSlots(0, static_cast<qsizetype>(mData.size()));
     mData.insert(mData.begin() + mGapEnd, static_cast<std::size_t>(extra), charProps());
     mGapEnd += extra;
+    mOwedShifts.assign(blockCount(), 0);
+}
+
+void CharPropsStore::shiftLineNumbers(qsizetype first, qsizetype last, std::int32_t delta)
+{
+    if (delta == 0 || first > last)
+        return;
+    const qsizetype end = last + 1;
+    shiftSlots(first, std::min(end, mGapStart), delta);
+    shiftSlots(std::max(first, mGapStart) + gapLength(), end + gapLength(), delta);
+}
+
+void CharPropsStore::shiftSlots(qsizetype from, qsizetype to, std::int32_t delta)
+{
+    const auto slotCount = static_cast<qsizetype>(mData.size());
+    while (from < to) {
+        const qsizetype block = from >> blockBits;
+        const qsizetype blockEnd = std::min((block + 1) << blockBits, slotCount);
+        const qsizetype stop = std::min(to, blockEnd);
+        if (from == block << blockBits && stop == blockEnd) {
+            mOwedShifts[static_cast<std::size_t>(block)] += delta;
+        } else {
+            for (qsizetype k = from; k < stop; ++k)
+                mData[static_cast<std::size_t>(k)].linenum += delta;
+        }
+        from = stop;
+    }
+}
+
+void CharPropsStore::settleBlock(std::size_t block) const
+{
+    const std::int32_t owed = mOwedShifts[block];
+    const std::size_t end = std::min((block + 1) << blockBits, mData.size());
+    for (std::size_t k = block << blockBits; k < end; ++k)
+        mData[k].linenum += owed;
+    mOwedShifts[block] = 0;
+}
+
+void CharPropsStore::settleSlots(qsizetype from, qsizetype to) const
+{
+    if (from >= to)
+        return;
+    const auto last = static_cast<std::size_t>(to - 1) >> blockBits;
+    for (auto block = static_cast<std::size_t>(from) >> blockBits; block <= last; ++block) {
+        if (mOwedShifts[block] != 0)
+            settleBlock(block);
+    }
 }

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 // The per-character records of a field, held in a gap buffer: typing inserts and removes records at one
@@ -16,8 +17,8 @@ public:
     qsizetype size() const { return static_cast<qsizetype>(mData.size()) - gapLength(); }
     bool isEmpty() const { return size() == 0; }
 
-    charProps& operator[](qsizetype index) { return mData[physical(index)]; }
-    const charProps& operator[](qsizetype index) const { return mData[physical(index)]; }
+    charProps& operator[](qsizetype index) { return settled(physical(index)); }
+    const charProps& operator[](qsizetype index) const { return settled(physical(index)); }
 
     void append(const charProps& record) { insert(size(), QList<charProps>{record}); }
     void insert(qsizetype at, const QList<charProps>& records);
@@ -34,23 +35,19 @@ public:
             for (qsizetype k = 0; k < count; ++k)
                 mData.push_back(make(k));
             mGapStart = mGapEnd = count;
+            mOwedShifts.assign(blockCount(), 0);
             return;
         }
         openGap(at, count);
+        settleSlots(mGapStart, mGapStart + count);
         for (qsizetype k = 0; k < count; ++k)
             mData[static_cast<std::size_t>(mGapStart + k)] = make(k);
         mGapStart += count;
     }
-    // Calls visit(record) on the records first to last, in order, straight over the two sides of the
-    // gap: a walk over a long tail pays for the records alone.
-    template <typename Visit> void forEachIn(qsizetype first, qsizetype last, Visit visit)
-    {
-        const qsizetype end = last + 1;
-        for (qsizetype k = first; k < std::min(end, mGapStart); ++k)
-            visit(mData[static_cast<std::size_t>(k)]);
-        for (qsizetype k = std::max(first, mGapStart); k < end; ++k)
-            visit(mData[static_cast<std::size_t>(k + gapLength())]);
-    }
+    // Adds delta to the line numbers of the records first to last. A long run owes the shift block by
+    // block and each block pays it when a record of it is next read or moved, so that a line added near
+    // the start of a long script does not walk every record after it.
+    void shiftLineNumbers(qsizetype first, qsizetype last, std::int32_t delta);
     void remove(qsizetype at, qsizetype count);
     void removeAt(qsizetype at) { remove(at, 1); }
     // Drops records from the end, or appends new ones.
@@ -62,12 +59,30 @@ private:
     {
         return static_cast<std::size_t>(index < mGapStart ? index : index + gapLength());
     }
+    static constexpr int blockBits = 8;
+
+    std::size_t blockCount() const { return (mData.size() + (1U << blockBits) - 1) >> blockBits; }
+    charProps& settled(std::size_t slot) const
+    {
+        if (mOwedShifts[slot >> blockBits] != 0)
+            settleBlock(slot >> blockBits);
+        return mData[slot];
+    }
+    void settleBlock(std::size_t block) const;
+    // Pays the shifts owed by the blocks holding the slots from to before to, before records are moved or
+    // written whole into them.
+    void settleSlots(qsizetype from, qsizetype to) const;
+    void shiftSlots(qsizetype from, qsizetype to, std::int32_t delta);
     // Brings the gap to a position with room for count records.
     void openGap(qsizetype at, qsizetype count);
     void moveGap(qsizetype to);
     void ensureGap(qsizetype needed);
 
-    std::vector<charProps> mData;
+    // Mutable because a read pays the owed shift of its block: the records read the same before and after.
+    mutable std::vector<charProps> mData;
+    // The line-number shift each block of slots still owes its records (gap slots included, whose line
+    // numbers mean nothing).
+    mutable std::vector<std::int32_t> mOwedShifts;
     qsizetype mGapStart = 0;
     qsizetype mGapEnd = 0;
 };

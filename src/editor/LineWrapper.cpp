@@ -51,6 +51,14 @@ bool inQuoteSet(int code)
     }
 }
 
+// Capitals as QChar::toUpper gives them, with ASCII (nearly every character of a script) mapped here.
+QChar upperCase(QChar c)
+{
+    if (c.unicode() >= 128)
+        return c.toUpper();
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c;
+}
+
 int inchesToPixels(const QString& inches)
 {
     return NumberText::toInt32(val(inches) * CanvasFieldGlobals::screenDPI);
@@ -89,6 +97,7 @@ void LineWrapper::startTables()
 {
     m.lastPageCount = m.Pages;
     length = m.textLength();
+    text = m.mText.constData();
     if (!m.nLines.isEmpty())
         shift = length - (m.nLines.last() - 1);
     baseLineHeight = std::max(m.wrapTextHeight, 1);
@@ -664,8 +673,7 @@ void LineWrapper::takeShiftedTail()
         starts[j] = oldStarts[j - lineDelta] + shift;
         pages[j] = oldPages.value(j - lineDelta);
     }
-    m.props.forEachIn(stopAt, std::min(length, m.propsBound()),
-                      [delta = lineDelta](charProps& record) { record.linenum += delta; });
+    m.props.shiftLineNumbers(stopAt, std::min(length, m.propsBound()), lineDelta);
 }
 
 void LineWrapper::rebuildSceneNumbers()
@@ -700,20 +708,15 @@ void LineWrapper::recordLine(int line, int start)
     setOrAppend(m.PageAtLine, line, m.Pages);
 }
 
-int LineWrapper::codeAt(int position) const
-{
-    return m.charAt(position).unicode();
-}
-
 int LineWrapper::width(int position, const charProps& r)
 {
-    const QChar c = m.charAt(position);
+    const QChar c(static_cast<char16_t>(codeAt(position)));
     if (c.isLowSurrogate())
         return 0;
     const int style = widthTableStyle(r);
     if (c.isHighSurrogate())
         return m.wideWidth(m.mText.mid(position - 1, 2), style);
-    const QChar shown = capitals ? c.toUpper() : c;
+    const QChar shown = capitals ? upperCase(c) : c;
     const int tableCode = shown.unicode();
     const QList<int>* tables[] = {&m.WrapregWidths, &m.WrapboldWidths, &m.WrapitalicWidths, &m.WrapbiuWidths};
     const QList<int>& table = *tables[style];

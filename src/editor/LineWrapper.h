@@ -56,7 +56,12 @@ private:
 
     void recordLine(int line, int start);
     int width(int position, const charProps& record);
-    int codeAt(int position) const;
+    // The character code at a position, 0 outside the text. Read straight from the text's characters,
+    // which no pass changes: the pass reads each position several times.
+    int codeAt(int position) const
+    {
+        return position >= 1 && position <= length ? text[position - 1].unicode() : 0;
+    }
     int lineHeightOf(float spacing) const;
     int lineOf(int position) const;
     bool measuresInCapitals(int element) const;
@@ -65,6 +70,7 @@ private:
     const int editPosition;
 
     int length = 0;
+    const QChar* text = nullptr;
     // The characters the edits since the last pass added (negative: removed), read from the text's
     // length then and now: a tail taken whole moves by this much, whatever kind of edit it was.
     int shift = 0;

@@ -24,6 +24,9 @@ void VerticalScrollbar::Event_ValueChanged()
             setValue(lastScrollValue - field->linesperscreen);
     }
     field->validScroll(value());
+    // Outside a key the scroll draws the whole screen. On a page a typed line is then drawn as a full
+    // redraw would draw it, so the next key can take this screen as its own.
+    const bool wholeScreen = !field->typing && field->PageView;
     field->renderText(true);
     field->setYPos();
     const bool caretOnScreen =
@@ -35,6 +38,12 @@ void VerticalScrollbar::Event_ValueChanged()
             CanvasFieldGlobals::ACField->rePosAC();
     }
     field->SetPic();
+    if (wholeScreen) {
+        // The next key compares its picture update with this screen: the first key after a scroll then
+        // draws its own line, not the whole screen again.
+        field->lastFirstLine = field->firstline;
+        field->lastLineCount = field->lines;
+    }
     lastScrollValue = value();
     Q_EMIT ValueChanged();
 }

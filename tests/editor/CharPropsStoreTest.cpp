@@ -25,7 +25,9 @@ TEST(CharPropsStore, matchesAPlainArrayUnderRandomEdits)
         case 0:
         case 1: {
             QList<charProps> records;
-            for (int k = 0, count = 1 + static_cast<int>(random() % 3); k < count; ++k)
+            // A short store takes a long run now and then, so that shifted runs span many blocks.
+            const int count = size < 600 ? 1000 : 1 + static_cast<int>(random() % 3);
+            for (int k = 0; k < count; ++k)
                 records.append(make());
             for (qsizetype k = 0; k < records.size(); ++k)
                 reference.insert(at + k, records[k]);
@@ -53,19 +55,21 @@ TEST(CharPropsStore, matchesAPlainArrayUnderRandomEdits)
         ASSERT_EQ(store.size(), reference.size());
         if (reference.isEmpty())
             continue;
-        // A walk over a run visits the run's records in order, from whichever side of the gap they lie.
+        // A shifted run, whether it lies on one side of the gap or both, within a block or over many,
+        // reads shifted at once and after the records moved.
         const qsizetype first = static_cast<qsizetype>(random() % reference.size());
         const qsizetype last = first + static_cast<qsizetype>(random() % (reference.size() - first));
-        qsizetype visited = first;
-        store.forEachIn(first, last, [&](charProps& record) {
-            ASSERT_EQ(record.stepNumber, reference[visited].stepNumber);
-            ++visited;
-        });
-        ASSERT_EQ(visited, last + 1);
+        const auto delta = static_cast<std::int32_t>(random() % 7) - 3;
+        store.shiftLineNumbers(first, last, delta);
+        for (qsizetype k = first; k <= last; ++k)
+            reference[k].linenum += delta;
+        for (qsizetype k = 0; k < reference.size(); ++k)
+            ASSERT_EQ(store[k].linenum, reference[k].linenum) << "step " << step << ", record " << k;
     }
     for (qsizetype i = 0; i < reference.size(); ++i) {
         ASSERT_EQ(store[i].stepNumber, reference[i].stepNumber);
         ASSERT_EQ(store[i].LM, reference[i].LM);
+        ASSERT_EQ(store[i].linenum, reference[i].linenum) << i;
     }
 }
 
@@ -96,4 +100,25 @@ TEST(CharPropsStore, aStoreMadeWholeTakesEditsAnywhere)
     ASSERT_EQ(store.size(), reference.size());
     for (qsizetype i = 0; i < reference.size(); ++i)
         EXPECT_EQ(store[i].stepNumber, reference[i].stepNumber) << i;
+}
+
+// Records removed beside the gap leave their slots to it in blocks that still owe a shift; a record
+// written there later keeps its own line number, whichever way it is inserted.
+TEST(CharPropsStore, aRecordWrittenWhereAShiftIsOwedKeepsItsOwnLineNumber)
+{
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "made in place" : "copied");
+        CharPropsStore store;
+        store.insertMade(0, 1024, [](qsizetype) { return charProps(); });
+        store.shiftLineNumbers(0, 1023, 5);
+        store.remove(1000, 24);
+        charProps written;
+        written.linenum = 7;
+        if (made)
+            store.insertMade(1000, 1, [&](qsizetype) { return written; });
+        else
+            store.insert(1000, {written});
+        EXPECT_EQ(store[1000].linenum, 7);
+        EXPECT_EQ(store[999].linenum, 5);
+    }
 }

@@ -145,4 +145,39 @@ TEST(CanvasFieldPagePaint, keysRedrawTheirRowsAndPaintWhatAFullRedrawPaints)
     EXPECT_EQ(fast, w.fullRedraw());
 }
 
+// A key typed on a page repaints some rows and leaves on the screen what a full redraw leaves: after a
+// full redraw, and as the first key after the view scrolled to a caret pages away (which draws its line
+// alone: the scroll drew that screen in full).
+TEST(CanvasFieldPagePaint, aTypedKeyPaintsWhatAFullRedrawPaints)
+{
+    for (const bool scrolled : {false, true}) {
+        SCOPED_TRACE(scrolled ? "first key after a scroll" : "key after a full redraw");
+        PageViewScript w;
+        CanvasField& f = *w.field;
+        int speech = 0;
+        for (int p = f.textLength() * 2 / 3; p <= f.textLength() && speech == 0; ++p)
+            if (f.props[p].isLineBreak && f.props[p].element == 4)
+                speech = p + 5;
+        f.updateCharPos(scrolled ? 1 : speech, false);
+        w.fullRedraw();
+        const int topLine = f.firstline;
+        if (scrolled) {
+            f.updateCharPos(speech, false);
+            ASSERT_NE(f.firstline, topLine);
+        }
+        PaintedRegion painted;
+        f.installEventFilter(&painted);
+        QCoreApplication::processEvents();
+        painted.region = {};
+        w.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::processEvents();
+        int rows = 0;
+        for (const QRect& r : painted.region)
+            rows += r.height();
+        EXPECT_LT(rows, f.height());
+        const QImage typed = f.screenImage().copy();
+        EXPECT_EQ(typed, w.fullRedraw());
+    }
+}
+
 } // namespace
