@@ -912,6 +912,7 @@ private:
     void selectReplayedChange(const ChangeAction& record, const QString& oldText);
     void showReplayedChange(const ReplayFrame& frame);
     void replayDrag(const class DragAction& record, ReplayFrame& frame);
+    void restoreAllRecords(const class FormatSnapshot& snapshot);
     void replayStyle(const class StyleAction& record, ReplayFrame& frame);
     void replayFormat(const class FormatAction& record, ReplayFrame& frame);
     void replayElement(const class ElementAction& record, ReplayFrame& frame);

@@ -19,16 +19,8 @@ void CanvasField::replayDrag(const DragAction& record, ReplayFrame& frame)
     if (record.oldstyle.size() != oldText.size() + 1)
         return;
     FireModifiedEvent(record.inverse(), QString());
-    // Each record is made once in its place: a whole script's worth is neither filled blank first nor
-    // copied.
-    CharPropsStore restored;
-    restored.insertMade(0, std::max<qsizetype>(record.oldstyle.size(), 2), [&](qsizetype k) {
-        if (k == 0)
-            return props[0];
-        return k < record.oldstyle.size() ? record.oldstyle.at(k) : charProps();
-    });
+    restoreAllRecords(record.oldstyle);
     mText = oldText;
-    props = std::move(restored);
     saveAllSteps = true;
     SelStart = std::clamp(record.oldpos, 1, textLength() + 1);
     originalselstart = SelStart;
@@ -46,6 +38,23 @@ void CanvasField::replayDrag(const DragAction& record, ReplayFrame& frame)
     setFocus();
     if (record.menuText == QLatin1String("Move Scene Card"))
         frame.sceneCardChange = true;
+}
+
+// Every record from the snapshot, record 0 kept. The records are overwritten where they stand (a scene
+// move changes the text's length by a break at most): a new store of a whole script would cost its
+// memory's first touch and the old one's release on top of the records themselves.
+void CanvasField::restoreAllRecords(const FormatSnapshot& snapshot)
+{
+    const qsizetype count = std::max<qsizetype>(snapshot.size(), 2);
+    props.resize(count);
+    qsizetype k = 1;
+    props.forEachIn(1, count - 1, [&](charProps& target) {
+        if (k < snapshot.size())
+            snapshot.restore(k, target);
+        else
+            target = charProps();
+        ++k;
+    });
 }
 
 void CanvasField::replayStyle(const StyleAction& record, ReplayFrame& frame)

@@ -43,9 +43,10 @@ QString sameLength(const QString& character, const QString& form)
     return form.size() == character.size() ? form : character;
 }
 
+const QString separators = QStringLiteral(" '[({<-.\r");
+
 bool isSeparator(const QString& character)
 {
-    static const QString separators = QStringLiteral(" '[({<-.\r");
     return character.size() == 1 && separators.contains(character.at(0));
 }
 
@@ -53,6 +54,34 @@ bool isQuotationMark(const QString& character)
 {
     const char32_t code = character.toUcs4().value(0);
     return code == 0x22 || (code >= 0x2000 && code <= 0x2FFF);
+}
+
+enum class CharacterKind
+{
+    Separator,
+    QuotationMark,
+    Other,
+};
+
+CharacterKind kindOfAscii(char16_t unit)
+{
+    if (separators.contains(QChar(unit)))
+        return CharacterKind::Separator;
+    return unit == u'"' ? CharacterKind::QuotationMark : CharacterKind::Other;
+}
+
+void passTitleCharacter(CharacterKind kind, bool& wordStart, int& quotes)
+{
+    if (kind == CharacterKind::Separator) {
+        wordStart = true;
+    } else if (kind == CharacterKind::QuotationMark) {
+        // An opening mark starts a word; a closing one leaves the flag as the mark found it.
+        if (quotes % 2 == 0)
+            wordStart = true;
+        ++quotes;
+    } else {
+        wordStart = false;
+    }
 }
 
 } // namespace
@@ -75,20 +104,38 @@ CaseMapping title(const QString& text)
 {
     bool wordStart = true;
     int quotes = 0;
-    CaseMapping result = mapEach(text, [&](const QString& c) {
-        const QString piece = wordStart ? UnicodeStuff::Upper(c) : UnicodeStuff::Lower(c);
-        if (isSeparator(c)) {
-            wordStart = true;
-        } else if (isQuotationMark(c)) {
-            // An opening mark starts a word; a closing one leaves the flag as the mark found it.
-            if (quotes % 2 == 0)
-                wordStart = true;
-            ++quotes;
+    // The title rule depends on the word so far, so its ASCII forms are kept per case: each is asked of
+    // the case tables once per command, and an ASCII character is classified without a string of its own.
+    std::array<QString, 128> upperForms;
+    std::array<QString, 128> lowerForms;
+    CaseMapping result;
+    result.text.reserve(text.size());
+    result.pieceLengths.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t unit = text.at(i).unicode();
+        qsizetype width = 1;
+        QString piece;
+        CharacterKind kind = CharacterKind::Other;
+        if (unit < upperForms.size()) {
+            QString& form = wordStart ? upperForms[unit] : lowerForms[unit];
+            if (form.isNull())
+                form = wordStart ? UnicodeStuff::Upper(QString(QChar(unit)))
+                                 : UnicodeStuff::Lower(QString(QChar(unit)));
+            piece = form;
+            kind = kindOfAscii(unit);
         } else {
-            wordStart = false;
+            width = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            const QString c = text.mid(i, width);
+            piece = wordStart ? UnicodeStuff::Upper(c) : UnicodeStuff::Lower(c);
+            kind = isSeparator(c)       ? CharacterKind::Separator
+                   : isQuotationMark(c) ? CharacterKind::QuotationMark
+                                        : CharacterKind::Other;
         }
-        return piece;
-    });
+        result.text += piece;
+        result.pieceLengths.append(static_cast<int>(piece.size()));
+        passTitleCharacter(kind, wordStart, quotes);
+        i += width;
+    }
     // The same length either way, so the piece lengths still hold.
     result.text.replace(QStringLiteral("'S "), QStringLiteral("'s "));
     return result;

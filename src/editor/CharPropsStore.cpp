@@ -1,6 +1,25 @@
 #include "editor/CharPropsStore.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+static_assert(QTypeInfo<charProps>::isRelocatable);
+
+// Moves count records as bytes, which a relocatable record allows, and leaves new records in the slots
+// they vacate: a new record is all zero bytes (null texts included). A scene move carries the gap across
+// the whole script twice, and a record moved member by member cost several times its bytes.
+void relocate(charProps* from, charProps* to, qsizetype count)
+{
+    std::memmove(static_cast<void*>(to), static_cast<const void*>(from), sizeof(charProps) * count);
+    charProps* const vacatedFirst = from < to ? from : std::max(from, to + count);
+    charProps* const vacatedEnd = from < to ? std::min(from + count, to) : from + count;
+    if (vacatedFirst < vacatedEnd)
+        std::memset(static_cast<void*>(vacatedFirst), 0, sizeof(charProps) * (vacatedEnd - vacatedFirst));
+}
+
+} // namespace
 
 void CharPropsStore::insert(qsizetype at, const QList<charProps>& records)
 {
@@ -43,18 +62,20 @@ void CharPropsStore::resize(qsizetype count)
         insertMade(current, count - current, [](qsizetype) { return charProps(); });
 }
 
+// The gap's slots hold new records only (null texts), so records moved over them overwrite nothing.
 void CharPropsStore::moveGap(qsizetype to)
 {
-    const auto data = mData.begin();
+    charProps* const data = mData.data();
     if (to < mGapStart) {
         settleSlots(to, mGapEnd);
-        std::move_backward(data + to, data + mGapStart, data + mGapEnd);
-        mGapEnd -= mGapStart - to;
+        const qsizetype distance = mGapStart - to;
+        relocate(data + to, data + mGapEnd - distance, distance);
+        mGapEnd -= distance;
         mGapStart = to;
     } else if (to > mGapStart) {
         const qsizetype distance = to - mGapStart;
         settleSlots(mGapStart, mGapEnd + distance);
-        std::move(data + mGapEnd, data + mGapEnd + distance, data + mGapStart);
+        relocate(data + mGapEnd, data + mGapStart, distance);
         mGapStart += distance;
         mGapEnd += distance;
     }

@@ -41,21 +41,38 @@ void FormatSnapshot::append(const charProps& r)
 
 charProps FormatSnapshot::at(qsizetype k) const
 {
-    const Packed& p = mRecords.at(k);
     charProps r;
+    restore(k, r);
+    return r;
+}
+
+void FormatSnapshot::restore(qsizetype k, charProps& r) const
+{
+    const Packed& p = mRecords.at(k);
     r.textcolor = p.textcolor;
     r.stepNumber = p.stepNumber;
     r.linespacing = p.linespacing;
     r.alignment = p.alignment;
     r.element = p.element;
     r.spacebefore = p.spacebefore;
-    r.LM = mMargins.at(p.leftMargin);
-    r.RM = mMargins.at(p.rightMargin);
+    // A record that already holds the very margin text keeps it: no count on the shared text changes.
+    if (const QString& left = mMargins.at(p.leftMargin); !r.LM.isSharedWith(left))
+        r.LM = left;
+    if (const QString& right = mMargins.at(p.rightMargin); !r.RM.isSharedWith(right))
+        r.RM = right;
     r.bold = p.flags & Bold;
     r.italic = p.flags & Italic;
     r.underline = p.flags & Underline;
     r.strikeout = p.flags & Strikeout;
     r.hasStyle = p.flags & HasStyle;
     r.isLineBreak = p.flags & LineBreak;
-    return r;
+    const charProps fresh;
+    r.linenum = fresh.linenum;
+    r.lineStart = fresh.lineStart;
+    r.forceBreak = fresh.forceBreak;
+    if (!r.ID.isNull())
+        r.ID = QString();
+    r.misSpelled = fresh.misSpelled;
+    r.wordLength = fresh.wordLength;
+    r.unMarked = fresh.unMarked;
 }

@@ -16,6 +16,8 @@ public:
     void append(const charProps& record);
     // A new record carrying the kept fields of entry k; the fields undo does not keep stay as new.
     charProps at(qsizetype k) const;
+    // Makes a record exactly what at(k) gives, in place.
+    void restore(qsizetype k, charProps& record) const;
     qsizetype size() const { return mRecords.size(); }
     bool isEmpty() const { return mRecords.isEmpty(); }
 

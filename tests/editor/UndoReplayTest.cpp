@@ -416,6 +416,51 @@ TEST(UndoReplay, aDragRecordOutOfStepWithItsTextIsRefusedBothWays)
     expectFlagsDown(f);
 }
 
+// The Undo of a scene move, whether or not the move changed the text's length, leaves the text and every
+// record as before the move: the kept fields, a new record's spelling marks and the same layout.
+TEST(UndoReplay, anUndoneSceneMoveLeavesEveryRecordAsBeforeTheMove)
+{
+    const std::pair<int, int> moves[] = {{27, 1}, {1, 27}, {14, 1}, {1, 14}, {27, 14}};
+    for (const auto& [scene, target] : moves) {
+        SCOPED_TRACE(testing::Message() << scene << " to " << target);
+        ScriptFieldHost host;
+        CanvasField& f = *host.field;
+        threeScenes(f);
+        host.uMgr().Reset();
+        const FieldState before = stateOf(f);
+        QList<charProps> laidOut;
+        for (int p = 0; p <= f.propsBound(); ++p)
+            laidOut << f.props[p];
+        const int lines = f.lines;
+        const int pages = f.Pages;
+
+        f.moveScene(scene, target, 1);
+        ASSERT_EQ(host.undoText(), QStringLiteral("Move Scene"));
+        for (int p = 1; p <= f.propsBound(); ++p) {
+            f.props[p].misSpelled = f.props[p].unMarked = true;
+            f.props[p].wordLength = 4;
+            f.props[p].ID = QStringLiteral("marked");
+        }
+        host.uMgr().Undo();
+
+        EXPECT_EQ(f.Text(), before.text);
+        EXPECT_TRUE(sameRecords(recordCopies(f), before.records));
+        ASSERT_EQ(f.propsBound(), laidOut.size() - 1);
+        for (int p = 1; p <= f.propsBound(); ++p) {
+            SCOPED_TRACE(p);
+            const charProps& r = f.props[p];
+            EXPECT_EQ(r.linenum, laidOut[p].linenum);
+            EXPECT_EQ(r.lineStart, laidOut[p].lineStart);
+            EXPECT_EQ(r.forceBreak, laidOut[p].forceBreak);
+            EXPECT_FALSE(r.misSpelled || r.unMarked);
+            EXPECT_EQ(r.wordLength, 0);
+            EXPECT_TRUE(r.ID.isNull());
+        }
+        EXPECT_EQ(f.lines, lines);
+        EXPECT_EQ(f.Pages, pages);
+    }
+}
+
 TEST(UndoReplay, recordsBeyondTheTextChangeNothing)
 {
     ScriptFieldHost host;

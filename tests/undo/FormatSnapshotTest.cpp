@@ -41,3 +41,50 @@ TEST(FormatSnapshot, keepsTheFourteenFieldsOfEveryRecord)
     EXPECT_EQ(b.LM, "0.50");
     EXPECT_EQ(b.RM, "1.25");
 }
+
+// A record written over in place ends up as the new record at() makes, whatever it held before.
+TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
+{
+    FormatSnapshot snapshot;
+    charProps kept;
+    kept.italic = kept.isLineBreak = true;
+    kept.element = 3;
+    kept.LM = "1.50";
+    kept.RM = "0.00";
+    kept.stepNumber = 2;
+    snapshot.append(kept);
+    const charProps made = snapshot.at(0);
+    charProps target;
+    target.bold = target.underline = target.strikeout = target.hasStyle = true;
+    target.textcolor = 0xFF;
+    target.alignment = target.spacebefore = 5;
+    target.linenum = 40;
+    target.linespacing = 2.0F;
+    target.lineStart = target.forceBreak = target.misSpelled = target.unMarked = true;
+    target.wordLength = 6;
+    target.ID = "id";
+    target.LM = "9.00";
+    target.RM = made.RM; // sharing the snapshot's own text
+    snapshot.restore(0, target);
+    EXPECT_EQ(target.bold, made.bold);
+    EXPECT_EQ(target.italic, made.italic);
+    EXPECT_EQ(target.underline, made.underline);
+    EXPECT_EQ(target.strikeout, made.strikeout);
+    EXPECT_EQ(target.hasStyle, made.hasStyle);
+    EXPECT_EQ(target.isLineBreak, made.isLineBreak);
+    EXPECT_EQ(target.textcolor, made.textcolor);
+    EXPECT_EQ(target.alignment, made.alignment);
+    EXPECT_EQ(target.element, made.element);
+    EXPECT_EQ(target.spacebefore, made.spacebefore);
+    EXPECT_EQ(target.linespacing, made.linespacing);
+    EXPECT_EQ(target.LM, made.LM);
+    EXPECT_EQ(target.RM, made.RM);
+    EXPECT_EQ(target.stepNumber, made.stepNumber);
+    EXPECT_EQ(target.linenum, made.linenum);
+    EXPECT_EQ(target.lineStart, made.lineStart);
+    EXPECT_EQ(target.forceBreak, made.forceBreak);
+    EXPECT_EQ(target.ID.isNull(), made.ID.isNull());
+    EXPECT_EQ(target.misSpelled, made.misSpelled);
+    EXPECT_EQ(target.wordLength, made.wordLength);
+    EXPECT_EQ(target.unMarked, made.unMarked);
+}
