@@ -47,14 +47,14 @@ void CanvasField::restoreAllRecords(const FormatSnapshot& snapshot)
 {
     const qsizetype count = std::max<qsizetype>(snapshot.size(), 2);
     props.resize(count);
-    qsizetype k = 1;
-    props.forEachIn(1, count - 1, [&](charProps& target) {
+    for (qsizetype k = 1; k < count; ++k) {
+        // Indexing settles the line-number shift a record's block still owes before it is overwritten.
+        charProps& target = props[k];
         if (k < snapshot.size())
             snapshot.restore(k, target);
         else
             target = charProps();
-        ++k;
-    });
+    }
 }
 
 void CanvasField::replayStyle(const StyleAction& record, ReplayFrame& frame)
