@@ -9,7 +9,9 @@
 #include "output/ReportJob.h"
 #include "platform/Listbox.h"
 
-#include <QMap>
+#include <QStringView>
+
+#include <array>
 
 namespace ArcReport {
 
@@ -20,6 +22,8 @@ const QString twoBreaks = QString(2, CR);
 const QString titleRun = QStringLiteral("1|10100000000000110000.000.00\u00AC");
 const QString structureRun = QStringLiteral("1|10000000000000110000.000.00\u00AC");
 const QColor white(255, 255, 255);
+const QString recordSeparator = QStringLiteral("|") + QChar(0) + u'|';
+const QString fieldSeparator = QStringLiteral("^") + QChar(0) + u'^';
 
 constexpr int titleColumn = 1;
 constexpr int titleStyleColumn = 2;
@@ -28,33 +32,69 @@ constexpr int characterKeyColumn = 2;
 constexpr int questionCount = 4;
 constexpr int keyField = 5;
 
-QString recordSeparator()
+// A step's character records, split into views of its characters text once, at the first key that occurs
+// in the text at all: a step is visited once per chosen key.
+class StepCharacters
 {
-    return QStringLiteral("|") + QChar(0) + u'|';
-}
+public:
+    explicit StepCharacters(const QString& text) : mText(text) {}
 
-QString fieldSeparator()
-{
-    return QStringLiteral("^") + QChar(0) + u'^';
-}
+    // The fields of the first record that belongs to the key; none when no record does.
+    QList<QStringView> recordOf(const QString& key)
+    {
+        // Once split, a key that does not occur in the text belongs to no record either, so the records
+        // themselves answer.
+        if (!mSplit && !mText.contains(key))
+            return {};
+        splitRecords();
+        for (const QList<QStringView>& fields : std::as_const(mRecords))
+            if (field(fields, keyField) == key)
+                return fields;
+        return {};
+    }
 
-QString question(int number, const QString& name)
+    static QStringView field(const QList<QStringView>& fields, int number)
+    {
+        return number < fields.size() ? fields.at(number) : QStringView();
+    }
+
+private:
+    void splitRecords()
+    {
+        if (mSplit)
+            return;
+        mSplit = true;
+        for (const QStringView record : QStringView(mText).split(recordSeparator))
+            mRecords.append(record.split(fieldSeparator));
+    }
+
+    const QString mText;
+    QList<QList<QStringView>> mRecords;
+    bool mSplit = false;
+};
+
+// The four arc questions, each the text before the character's name and the text after it.
+struct Question
 {
-    switch (number) {
-    case 1:
-        return QStringLiteral("\u2022 What does ") + name + QStringLiteral(" want or need from this step?");
-    case 2:
-        return QStringLiteral("\u2022 What does ") + name + QStringLiteral(" get or learn from this step?");
-    case 3:
-        return QStringLiteral("\u2022 What conflict or dilemma does ") + name +
-               QStringLiteral(" face in this step?");
-    default: {
-        const QString possessive =
-            name.endsWith(u's', Qt::CaseInsensitive) ? QStringLiteral("'") : QStringLiteral("'s");
-        return QStringLiteral("\u2022 How does this step move ") + name + possessive +
-               QStringLiteral(" story forward?");
-    }
-    }
+    QStringView beforeName;
+    QStringView afterName;
+};
+constexpr Question questions[questionCount] = {
+    {u"\u2022 What does ", u" want or need from this step?"},
+    {u"\u2022 What does ", u" get or learn from this step?"},
+    {u"\u2022 What conflict or dilemma does ", u" face in this step?"},
+    {u"\u2022 How does this step move ", u" story forward?"},
+};
+constexpr int possessiveQuestion = 4;
+
+// Appends the question with its answer, each followed by an empty line, to the text in one piece.
+void appendAnswer(QString& target, int number, QStringView name, QStringView answer)
+{
+    const Question& question = questions[number - 1];
+    QStringView possessive;
+    if (number == possessiveQuestion)
+        possessive = name.endsWith(u's', Qt::CaseInsensitive) ? QStringView(u"'") : QStringView(u"'s");
+    target += question.beforeName % name % possessive % question.afterName % twoBreaks % answer % twoBreaks;
 }
 
 class ArcRun
@@ -127,10 +167,12 @@ private:
 
     void stepBlock(int row, const QStringList& visited)
     {
-        const QString characters = mSteps.Cell(row, charactersColumn);
-        QMap<int, QString> byQuestion;
+        StepCharacters characters(mSteps.Cell(row, charactersColumn));
+        const bool joined = option("joined");
+        std::array<QString, questionCount> byQuestion;
+        QString block;
         for (const QString& key : visited) {
-            const QStringList fields = recordOf(characters, key);
+            const QList<QStringView> fields = characters.recordOf(key);
             if (fields.isEmpty() || !hasAnyAnswer(fields))
                 continue;
             if (!mHeadingWritten) {
@@ -138,39 +180,27 @@ private:
                 mHeadingWritten = true;
             }
             for (int number = 1; number <= questionCount; ++number) {
-                const QString answer = fields.value(number).trimmed();
+                const QStringView answer = StepCharacters::field(fields, number).trimmed();
                 if (answer.isEmpty())
                     continue;
-                const QString block = question(number, fields.at(0)) + twoBreaks + answer + twoBreaks;
-                if (option("joined"))
-                    byQuestion[number] += block;
-                else
+                QString& target = joined ? byQuestion[number - 1] : block;
+                appendAnswer(target, number, fields.at(0), answer);
+                if (!joined) {
                     append(block, {});
+                    block.truncate(0);
+                }
             }
         }
-        for (const QString& block : std::as_const(byQuestion))
-            append(block, {});
-    }
-
-    // The fields of the first record of the step's characters that belongs to the key; none when no
-    // record does. The split is taken only once the key occurs in the text at all.
-    static QStringList recordOf(const QString& characters, const QString& key)
-    {
-        if (!characters.contains(key))
-            return {};
-        for (const QString& record : characters.split(recordSeparator())) {
-            const QStringList fields = record.split(fieldSeparator());
-            if (fields.value(keyField) == key)
-                return fields;
-        }
-        return {};
+        for (const QString& text : byQuestion)
+            if (!text.isEmpty())
+                append(text, {});
     }
 
     // Answers of blanks only count here, so a step heading can stand with no question under it.
-    static bool hasAnyAnswer(const QStringList& fields)
+    static bool hasAnyAnswer(const QList<QStringView>& fields)
     {
         for (int number = 1; number <= questionCount; ++number)
-            if (!fields.value(number).isEmpty())
+            if (!StepCharacters::field(fields, number).isEmpty())
                 return true;
         return false;
     }

@@ -8,6 +8,7 @@
 #include "output/OutputHost.h"
 #include "output/PrintModule.h"
 #include "platform/Listbox.h"
+#include "support/GatheredFingerprint.h"
 #include "undo/UndoableListbox.h"
 
 namespace {
@@ -249,6 +250,71 @@ TEST_F(ArcGather, printAndExportGatherTheSame)
     const int step = print.text.indexOf(QLatin1String("3. ")) + 1;
     EXPECT_TRUE(print.props[step].bold && print.props[step].italic)
         << "the title's own italic and the forced bold";
+}
+
+// The whole gathered output, registrations included, of a mixed outline under every arrangement and a
+// spread of options, as the gatherer made it before it was made faster.
+TEST_F(ArcGather, mixedOutlineKeepsItsWholeOutput)
+{
+    const QString chris = QStringLiteral("CCCCCCCCCC");
+    const QString dora = QStringLiteral("DDDDDDDDDD");
+    addCharacter(chris, QStringLiteral("Chris"));
+    addCharacter(dora, QStringLiteral("Dora"), false);
+    addStep(QStringLiteral("Crossing"),
+            records({arcRecord(QStringLiteral("Anna"), {"", "", "", ""}, anna),
+                     arcRecord(QStringLiteral("Anna"), {"shadowed"}, anna),
+                     arcRecord(QStringLiteral("Dora"), {"unchosen"}, dora),
+                     arcRecord(QStringLiteral("Chris"), {"\tto win ", "a loss", "pride", "home\ragain"},
+                               chris),
+                     arcRecord(QStringLiteral("James"), {"", " ", "", "waits"}, james)}),
+            true);
+    addStep(QString(), records({arcRecord(QStringLiteral("James"), {" ", "\t"}, james)}), true);
+    addStep(QStringLiteral("Home"),
+            records({QStringLiteral("Chris") + chris, arcRecord(QStringLiteral("Bob"), {chris}, dora),
+                     arcRecord(QStringLiteral("Anna"), {"rest", "peace", "", "ends"}, anna)}),
+            true);
+    Listbox& steps = *window->OutlineList;
+    steps.setCell(3, 2,
+                  QStringLiteral("1|01000000000000100000.000.00\u00AC4|10111100000000100000.000.00\u00AC"));
+    steps.setCell(5, 2, QStringLiteral("1|00100000000000100000.000.00\u00AC"));
+    ExportModule::PVParentDict.insert(3, QStringLiteral("Act Two"));
+    ExportModule::PVSubDict.insert(3, QStringLiteral("Turn"));
+    ExportModule::PVSubDict.insert(5, QStringLiteral("Return"));
+    struct Case
+    {
+        QStringList keys;
+        std::string digest;
+    };
+    const Case cases[] = {
+        {{},
+         "b3327badcdc3c960c06a87b1fd15fcbfb6e6c341 "
+         "28:#ffffff 289:#ffffff 593:#ffffff 595:#ffffff 38 297 593 599 "},
+        {{"joined", "numbering", "both", "bold"},
+         "18dd0354fb738c03e1812610a26c462e5b61be21 "
+         "28:#ffffff 307:#ffffff 614:#ffffff 627:#ffffff 41 318 617 634 "},
+        {{"single", "parent", "uppercase", "pdf", "key", "powerview", "custom"},
+         "3317d6f8681e71049a4c36d8e4624f1b764cba4f "
+         "1:#ffffff 22:#ffffff 159:#ffffff 327:#ffffff 349:#ffffff 494:#ffffff 560:#ffffff 562:#ffffff "
+         "593:#ffffff 20 32 163 347 359 502 560 582 601 "},
+        {{"joined", "html", "powerviewblock", "numbering", "underline", "default"},
+         "089bdf7c9a0f65d05faf05dee3051e4131bfef2b "
+         "28:#ffffff 291:#ffffff 597:#ffffff 602:#ffffff 41 302 600 609 "},
+        {{"single", "joined", "pdf", "both", "powerview", "numbering"},
+         "cf7d52ee858cb2e7be587c218415a382332be150 "
+         "22:#ffffff 170:#ffffff 363:#ffffff 517:#ffffff 586:#ffffff 628:#ffffff 35 177 376 528 589 639 "},
+    };
+    const Copy copy = copies().back();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.join(u',').toStdString());
+        gather(copy, c.keys);
+        const GatheredText& g = copy.gathered;
+        QString registrations;
+        for (auto at = g.stepColorDict.cbegin(); at != g.stepColorDict.cend(); ++at)
+            registrations += QStringLiteral("%1:%2 ").arg(at.key()).arg(at.value().name());
+        for (const int end : g.stepEndPos)
+            registrations += QString::number(end) + u' ';
+        EXPECT_EQ(fingerprint(g) + ' ' + registrations.toStdString(), c.digest);
+    }
 }
 
 } // namespace

@@ -3,8 +3,7 @@
 
 #include "editor/StylePlaces.h"
 #include "platform/RuntimeException.h"
-
-#include <QCryptographicHash>
+#include "support/GatheredFingerprint.h"
 
 #include <functional>
 #include <random>
@@ -236,40 +235,6 @@ TEST_F(Gathered, EditorStyleStringsDecodeAsTheEditorReadsThem)
             EXPECT_EQ(got.textcolor, read[k].textcolor);
         }
     }
-}
-
-// Every field of every record and the text, one record a line, so that any change in what the gatherers
-// receive changes the digest.
-std::string fingerprint(const GatheredText& gathered)
-{
-    QString out = gathered.text + u'\n';
-    for (const charProps& r : gathered.props)
-        out += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 ")
-                   .arg(r.bold)
-                   .arg(r.italic)
-                   .arg(r.underline)
-                   .arg(r.textcolor)
-                   .arg(r.hasStyle)
-                   .arg(r.isLineBreak)
-                   .arg(r.alignment)
-                   .arg(r.element)
-                   .arg(r.linenum) +
-               QStringLiteral("%1 %2 [%3] [%4] %5 %6 %7 [%8] %9 ")
-                   .arg(r.linespacing)
-                   .arg(r.strikeout)
-                   .arg(r.LM, r.RM)
-                   .arg(r.spacebefore)
-                   .arg(r.lineStart)
-                   .arg(r.forceBreak)
-                   .arg(r.ID)
-                   .arg(r.misSpelled) +
-               QStringLiteral("%1 %2 %3 %4 %5\n")
-                   .arg(r.wordLength)
-                   .arg(r.unMarked)
-                   .arg(r.stepNumber)
-                   .arg(r.LM.isNull())
-                   .arg(r.RM.isNull());
-    return QCryptographicHash::hash(out.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
 }
 
 // Style strings as files and gatherers hand them over, good and bad: records out of order, repeated,

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "output/GatheredText.h"
+
+#include <QCryptographicHash>
+
+#include <string>
+
+// Every field of every record and the text, one record a line, so that any change in what the gatherers
+// receive changes the digest.
+inline std::string fingerprint(const GatheredText& gathered)
+{
+    QString out = gathered.text + u'\n';
+    for (const charProps& r : gathered.props)
+        out += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 ")
+                   .arg(r.bold)
+                   .arg(r.italic)
+                   .arg(r.underline)
+                   .arg(r.textcolor)
+                   .arg(r.hasStyle)
+                   .arg(r.isLineBreak)
+                   .arg(r.alignment)
+                   .arg(r.element)
+                   .arg(r.linenum) +
+               QStringLiteral("%1 %2 [%3] [%4] %5 %6 %7 [%8] %9 ")
+                   .arg(r.linespacing)
+                   .arg(r.strikeout)
+                   .arg(r.LM, r.RM)
+                   .arg(r.spacebefore)
+                   .arg(r.lineStart)
+                   .arg(r.forceBreak)
+                   .arg(r.ID)
+                   .arg(r.misSpelled) +
+               QStringLiteral("%1 %2 %3 %4 %5\n")
+                   .arg(r.wordLength)
+                   .arg(r.unMarked)
+                   .arg(r.stepNumber)
+                   .arg(r.LM.isNull())
+                   .arg(r.RM.isNull());
+    return QCryptographicHash::hash(out.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
+}
