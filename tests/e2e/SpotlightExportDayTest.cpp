@@ -4,6 +4,8 @@
 #include "app/PrefContainer.h"
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/spotlight/SpotlightPage.h"
+#include "dialogs/wizard/CharacterWindow.h"
+#include "editor/CanvasField.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/RtfTextReader.h"
 #include "formats/import/WindowImportTarget.h"
@@ -32,17 +34,19 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The text holds the lines in their order, each where the one before it ended or further on; the empty
-// text when it does, else the first line missing.
+// The text holds the lines' words in their order, other words (a page's running header) allowed between
+// them; the empty text when it does, else the first line whose words run out.
 QString missingLine(const QString& text, const QStringList& lines)
 {
-    const QString flat = text.simplified();
-    qsizetype from = 0;
+    const QStringList words = text.simplified().split(u' ');
+    qsizetype next = 0;
     for (const QString& line : lines) {
-        const qsizetype at = flat.indexOf(line.simplified(), from);
-        if (at < 0)
-            return line;
-        from = at + line.simplified().size();
+        for (const QString& word : line.simplified().split(u' ')) {
+            next = words.indexOf(word, next);
+            if (next < 0)
+                return line;
+            ++next;
+        }
     }
     return {};
 }
@@ -133,10 +137,33 @@ protected:
         return record;
     }
 
+    // Every format the wizard offers the spotlight in, each file read back by its reader.
+    void exportEveryFormat();
+
+    // A character made in the profile wizard with its name alone.
+    void addCharacter(const QString& name)
+    {
+        answerModal(QStringLiteral("the character profile wizard"), isCharacterWizard,
+                    [this, name](QWidget& modal) {
+                        auto& wizard = static_cast<CharacterWindow&>(modal);
+                        click(*wizard.NameField);
+                        type(name);
+                        click(*wizard.OKButton);
+                    });
+        EXPECT_TRUE(choose(QStringLiteral("ToolsCharacterProfileWizard")));
+        settle();
+        EXPECT_TRUE(modalsAnswered());
+    }
+
+    int htmlPages = 0;
     QString character;
     QString listener;
 
 private:
+    static bool isCharacterWizard(QWidget& modal)
+    {
+        return qobject_cast<CharacterWindow*>(&modal) != nullptr;
+    }
     static bool isExportWizard(QWidget& modal) { return qobject_cast<ExportWindow*>(&modal) != nullptr; }
 
     // The first character whose dialogue is spoken to someone, and the first one spoken to.
@@ -172,9 +199,8 @@ QStringList expectedLines(const QString& character, const QString& listener, con
 
 } // namespace
 
-WRITER_SCENARIO_OF(SpotlightExportSession, SpotlightExportDay, everyFormatReadsBackWithItsReader)
+void SpotlightExportSession::exportEveryFormat()
 {
-    openSample(OutlinePages::outline);
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
     WindowImportTarget progress(window());
 
@@ -203,6 +229,7 @@ WRITER_SCENARIO_OF(SpotlightExportSession, SpotlightExportDay, everyFormatReadsB
         const QStringList pages =
             QDir(documents() + QStringLiteral("/html")).entryList({"*.html"}, QDir::Files);
         ASSERT_FALSE(pages.isEmpty());
+        htmlPages = int(pages.size());
         QString text;
         for (const QString& name : pages) {
             SCOPED_TRACE(name.toStdString());
@@ -252,4 +279,21 @@ WRITER_SCENARIO_OF(SpotlightExportSession, SpotlightExportDay, everyFormatReadsB
         }
         EXPECT_EQ(titles, headings);
     }
+}
+
+WRITER_SCENARIO_OF(SpotlightExportSession, SpotlightExportDay, theSampleReadsBackInEveryFormat)
+{
+    openSample(OutlinePages::outline);
+    exportEveryFormat();
+}
+
+// Many steps of dialogue: the HTML pages link to each other and the PDF bookmarks many pages.
+WRITER_SCENARIO_OF(SpotlightExportSession, SpotlightExportDay, aLongScriptReadsBackInEveryFormat)
+{
+    openSample(OutlinePages::outline);
+    fillLongScript();
+    for (const char* name : {"ANNA", "MR. SMITH"})
+        addCharacter(QLatin1String(name));
+    exportEveryFormat();
+    EXPECT_GT(htmlPages, 1);
 }
