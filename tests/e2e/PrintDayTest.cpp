@@ -190,7 +190,7 @@ private:
     static bool isPrintWizard(QWidget& modal) { return qobject_cast<PrintWindow*>(&modal) != nullptr; }
 };
 
-// The body pages end with speeches and scenes cut by a page break, so the marks show up somewhere.
+// Whether any printed page shows the mark.
 bool printsMarks(const PdfText& printed, const QString& mark)
 {
     for (int page = 1; page <= printed.pageCount(); ++page)
@@ -226,6 +226,7 @@ WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, aLongScriptPrintsAsItsPreviewSh
     const QString pdf = documents() + QStringLiteral("/Long.pdf");
     printFromPreview(pdf);
     expectPrintedAsPreviewed(job, pdf);
+    // A long script cuts speeches and scenes at page breaks, so each mark is printed somewhere.
     const PdfText printed(pdf);
     for (const char* mark : {"(MORE)", "(cont'd)", "CONTINUED:"})
         EXPECT_TRUE(printsMarks(printed, QLatin1String(mark))) << mark;
