@@ -87,6 +87,17 @@ QStringList PdfText::fonts() const
     return names;
 }
 
+QStringList PdfText::unembeddedFonts() const
+{
+    QStringList names;
+    if (!isValid())
+        return names;
+    for (const poppler::font_info& font : mDocument->fonts())
+        if (!font.is_embedded())
+            names.append(QString::fromStdString(font.name()));
+    return names;
+}
+
 QString PdfText::info(const QString& key) const
 {
     return isValid() ? fromUstring(mDocument->info_key(key.toStdString())) : QString();

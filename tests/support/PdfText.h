@@ -40,6 +40,8 @@ public:
     QStringList pageLines(int page) const;
     QList<Word> words(int page) const;
     QStringList fonts() const;
+    // The fonts the file names without carrying them, which a reader without them would substitute.
+    QStringList unembeddedFonts() const;
     QString info(const QString& key) const;
     QList<OutlineEntry> outline() const;
 
