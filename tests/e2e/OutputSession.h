@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SampleProjectSession.h"
+
+#include <QByteArray>
+#include <QString>
+
+class OutputWizard;
+class QRadioButton;
+
+// A session over the output side: exports walked through File > Export's wizard and imports through
+// File > Import's dialog, every dialog answered as the writer answers it.
+class OutputSession : public SampleProjectSession
+{
+protected:
+    // What a message box told the writer.
+    struct Told
+    {
+        QString title;
+        QString text;
+    };
+
+    // File > Export: the kind's button, the format's item on the first page, Next through the kind's
+    // pages and the save dialog answered with the file. The run's one message is answered and returned;
+    // the wizard is then closed.
+    Told exportThroughWizard(QRadioButton* OutputWizard::*kind, const QString& format, const QString& path);
+    // File > Import as a new script, the file chosen as the file type of the menu's row. The refusal the
+    // import showed, or nothing when a new project came in.
+    Told importThroughDialog(const QString& path, int fileTypeRow);
+
+    // The file type menu's rows.
+    static constexpr int plainTextRow = 0;
+    static constexpr int richTextRow = 1;
+    static constexpr int pdfRow = 2;
+    static constexpr int finalDraftRow = 3;
+
+    static QByteArray bytesOf(const QString& path);
+    static void writeBytes(const QString& path, const QByteArray& bytes);
+};
