@@ -57,11 +57,11 @@ int itemRow(const PreferencePane& pane, const QString& name)
 } // namespace
 
 OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizard::*kind, const QString& format,
-                                                       const QString& path)
+                                                       const QString& path, const std::function<bool()>& ranSilently)
 {
     Told told;
     ExportModule::chooseSaveFile = [path](const QString&, const QString&) { return path; };
-    answerModal(QStringLiteral("the export wizard"), isExportWizard, [&, kind](QWidget& modal) {
+    answerModal(QStringLiteral("the export wizard"), isExportWizard, [&, kind, ranSilently](QWidget& modal) {
         auto& wizard = static_cast<ExportWindow&>(modal);
         click(*(wizard.*kind));
         const int row = itemRow(*wizard.formatCanvas, format);
@@ -73,16 +73,23 @@ OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizar
             click(*wizard.NextButton);
         ASSERT_EQ(wizard.NextButton->text(), QStringLiteral("&Export"));
         click(*wizard.NextButton);
+        // Nothing modal opens over the wizard, so the writer closes it once the run has ended.
+        if (ranSilently) {
+            EXPECT_TRUE(waitUntil(ranSilently));
+            click(*wizard.ClosePushButton);
+        }
     });
-    answerModal(
-        QStringLiteral("the export's message"), [](QWidget& modal) { return qobject_cast<MsgWindow*>(&modal); },
-        [&told](QWidget& modal) {
-            auto& box = static_cast<MsgWindow&>(modal);
-            told = {box.TitleText->text(), box.ExplanationText->text()};
-            QTest::mouseClick(box.Button1, Qt::LeftButton);
-        });
-    answerModal(QStringLiteral("the export wizard, still open"), isExportWizard,
-                [this](QWidget& modal) { click(*static_cast<ExportWindow&>(modal).ClosePushButton); });
+    if (!ranSilently) {
+        answerModal(
+            QStringLiteral("the export's message"), [](QWidget& modal) { return qobject_cast<MsgWindow*>(&modal); },
+            [&told](QWidget& modal) {
+                auto& box = static_cast<MsgWindow&>(modal);
+                told = {box.TitleText->text(), box.ExplanationText->text()};
+                QTest::mouseClick(box.Button1, Qt::LeftButton);
+            });
+        answerModal(QStringLiteral("the export wizard, still open"), isExportWizard,
+                    [this](QWidget& modal) { click(*static_cast<ExportWindow&>(modal).ClosePushButton); });
+    }
     EXPECT_TRUE(choose(QStringLiteral("FileExport")));
     EXPECT_TRUE(waitUntil([] { return !ExportWindow::exists(); }));
     settle();

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class OutputWizard;
 class QRadioButton;
 
@@ -22,8 +24,10 @@ protected:
 
     // File > Export: the kind's button, the format's item on the first page, Next through the kind's
     // pages and the save dialog answered with the file. The run's one message is answered and returned;
-    // the wizard is then closed.
-    Told exportThroughWizard(QRadioButton* OutputWizard::*kind, const QString& format, const QString& path);
+    // the wizard is then closed. A run that tells nothing (the file opened instead) is waited for until
+    // the condition holds.
+    Told exportThroughWizard(QRadioButton* OutputWizard::*kind, const QString& format, const QString& path,
+                             const std::function<bool()>& ranSilently = {});
     // File > Import as a new script, the file chosen as the file type of the menu's row. The refusal the
     // import showed, or nothing when a new project came in.
     Told importThroughDialog(const QString& path, int fileTypeRow);
