@@ -98,26 +98,34 @@ OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizar
     return told;
 }
 
-OutputSession::Told OutputSession::importThroughDialog(const QString& path, int fileTypeRow)
+OutputSession::Told OutputSession::importThroughDialog(const QString& path, int fileTypeRow, bool discardChanges,
+                                                       bool splitIntoSteps)
 {
     Told told;
     ImportFileChooser::setCurrent(std::make_unique<ChosenImportFile>(path));
-    answerModal(QStringLiteral("the import options"), isImportDialog, [this, fileTypeRow](QWidget& modal) {
+    answerModal(QStringLiteral("the import options"), isImportDialog, [=, this](QWidget& modal) {
         auto& dialog = static_cast<ImportWindow&>(modal);
         QTest::keyClick(dialog.FileTypeMenu, Qt::Key_Home);
         for (int row = 0; row < fileTypeRow; ++row)
             QTest::keyClick(dialog.FileTypeMenu, Qt::Key_Down);
         // "New Script", the second option below the section's header.
         click(*dialog.upgradeCanvas, QPoint(40, PreferencePaneSection::headerHeight + itemHeight * 3 / 2));
+        // "Split Into Steps", ticked at first, the third option.
+        if (!splitIntoSteps)
+            click(*dialog.upgradeCanvas, QPoint(40, PreferencePaneSection::headerHeight + itemHeight * 5 / 2));
         click(*dialog.ImportButton);
     });
+    if (discardChanges)
+        answerSavePrompt(1);
     // A refusal opens over the dialog, which stays open until the writer cancels it.
     answerEveryModal([this, &told](QWidget& modal) {
         if (auto* box = qobject_cast<MsgWindow*>(&modal)) {
             told = {box->TitleText->text(), box->ExplanationText->text()};
             QTest::mouseClick(box->Button1, Qt::LeftButton);
         } else if (auto* dialog = qobject_cast<ImportWindow*>(&modal)) {
-            click(*dialog->CancelButton);
+            // In front again after the save prompt the import goes on; after a refusal it is cancelled.
+            if (!told.text.isEmpty())
+                click(*dialog->CancelButton);
         } else {
             ADD_FAILURE() << "the import opened " << describeModal(modal).toStdString();
             QTest::keyClick(&modal, Qt::Key_Escape);

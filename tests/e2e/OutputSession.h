@@ -29,8 +29,10 @@ protected:
     Told exportThroughWizard(QRadioButton* OutputWizard::*kind, const QString& format, const QString& path,
                              const std::function<bool()>& ranSilently = {});
     // File > Import as a new script, the file chosen as the file type of the menu's row. The refusal the
-    // import showed, or nothing when a new project came in.
-    Told importThroughDialog(const QString& path, int fileTypeRow);
+    // import showed, or nothing when a new project came in. A modified project's changes are discarded
+    // when the import offers to save them first; without splitting, the script comes in as one step.
+    Told importThroughDialog(const QString& path, int fileTypeRow, bool discardChanges = false,
+                             bool splitIntoSteps = true);
 
     // The file type menu's rows.
     static constexpr int plainTextRow = 0;
