@@ -28,6 +28,17 @@ const QStringList words = {
     QStringLiteral("\U0001F6A2"), QStringLiteral("\U0001F30A"), QStringLiteral("Øresund"),
 };
 constexpr int cases = 3;
+
+// The elements by their Ctrl+digit keys.
+enum Element
+{
+    sceneHeading = 1,
+    action = 2,
+    character = 3,
+    parenthetical = 4,
+    dialogue = 5,
+    transition = 6,
+};
 constexpr int paragraphsPerCase = 12;
 
 // One character as the field keeps it: its text and the styles the writer gave it.
@@ -103,6 +114,44 @@ protected:
         settle();
     }
 
+    // A screenplay in the order scripts keep: scenes of a heading, action and exchanges of a character's
+    // cue, at times a parenthetical, and dialogue, at times ending on a transition.
+    void writeScreenplay(std::mt19937& random, const QStringList& pool)
+    {
+        CanvasField& script = *window().ScriptField;
+        clickToEnd(script);
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_Delete);
+        const auto pick = [&random](int bound) { return static_cast<int>(random() % unsigned(bound)); };
+        bool first = true;
+        const auto paragraph = [&](Element element, const QString& text) {
+            if (!first)
+                press(Qt::Key_Return);
+            first = false;
+            press(static_cast<Qt::Key>(Qt::Key_0 + element), Qt::ControlModifier);
+            typeText(text);
+        };
+        const auto phrase = [&] {
+            QStringList chosen;
+            for (int word = 1 + pick(5); word > 0; --word)
+                chosen << pool.at(pick(int(pool.size())));
+            return chosen.join(u' ');
+        };
+        for (int scene = 0; scene < 3; ++scene) {
+            paragraph(sceneHeading, QStringLiteral("INT. ") + phrase().toUpper() + QStringLiteral(" - NIGHT"));
+            paragraph(action, phrase() + QLatin1Char('.'));
+            for (int exchange = 1 + pick(3); exchange > 0; --exchange) {
+                paragraph(character, pool.at(pick(int(pool.size()))).toUpper());
+                if (pick(3) == 0)
+                    paragraph(parenthetical, QLatin1Char('(') + phrase() + QLatin1Char(')'));
+                paragraph(dialogue, phrase() + QLatin1Char('.'));
+            }
+            if (pick(2) == 0)
+                paragraph(transition, QStringLiteral("CUT TO:"));
+        }
+        settle();
+    }
+
     // Each character as one key press, a surrogate pair included, as an input method gives it.
     void typeText(const QString& text)
     {
@@ -142,6 +191,56 @@ WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, scriptThroughFinalDraftComesBack
         const SeenScript imported = seen(*window().ScriptField);
         EXPECT_EQ(imported.paragraphs, written.paragraphs);
         EXPECT_EQ(imported.characters, written.characters);
+        answerSavePrompt(1);
+        openFile(project);
+        showPage(OutlinePages::script);
+    }
+}
+
+// The texts come back after what the export puts before the script (a header line, a title page), and
+// from plain text the elements too. Text and RTF carry every character; a PDF draws with the script's
+// font, which has no pictographs, so its script is written without them.
+WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, screenplayThroughTextRtfAndPdfComesBackWithItsTexts)
+{
+    App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
+    showPage(OutlinePages::script);
+    const QString project = QDir(documents()).filePath(QStringLiteral("Day.slp"));
+    QStringList drawable = words;
+    drawable.removeIf([](const QString& word) { return word.front().isHighSurrogate(); });
+    const struct
+    {
+        const char* format;
+        const char* extension;
+        int row;
+        QStringList pool;
+    } formats[] = {{"text", "txt", plainTextRow, words},
+                   {"rtf", "rtf", richTextRow, words},
+                   {"pdf", "pdf", pdfRow, drawable}};
+    std::mt19937 random(1219);
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.format);
+        writeScreenplay(random, f.pool);
+        saveAs(project);
+        const SeenScript written = seen(*window().ScriptField);
+        const QString file = QDir(documents()).filePath(QStringLiteral("Trip.") + QLatin1String(f.extension));
+        exportThroughWizard(&OutputWizard::ScriptRadioButton, QLatin1String(f.format), file);
+        const Told refused = importThroughDialog(file, f.row, false, false);
+        EXPECT_EQ(refused.text, QString());
+        showPage(OutlinePages::script);
+        const QList<ProjectView::Paragraph> imported = seen(*window().ScriptField).paragraphs;
+        ASSERT_GE(imported.size(), written.paragraphs.size());
+        // A PDF is read without its paragraphs' elements, so its capitals are compared without case.
+        const bool anyCase = f.row == pdfRow;
+        const auto texts = [anyCase](const QList<ProjectView::Paragraph>& paragraphs) {
+            QStringList found;
+            for (const auto& paragraph : paragraphs)
+                found << (anyCase ? CanvasField::capitalsKeepingLength(paragraph.text) : paragraph.text);
+            return found;
+        };
+        const QList<ProjectView::Paragraph> script = imported.mid(imported.size() - written.paragraphs.size());
+        EXPECT_EQ(texts(script), texts(written.paragraphs));
+        if (f.row == plainTextRow)
+            EXPECT_EQ(script, written.paragraphs);
         answerSavePrompt(1);
         openFile(project);
         showPage(OutlinePages::script);
