@@ -198,7 +198,7 @@ WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, scriptThroughFinalDraftComesBack
 }
 
 // The texts come back after what the export puts before the script (a header line, a title page), and
-// from plain text the elements too. Text and RTF carry every character; a PDF draws with the script's
+// from plain text and PDF, whose layout shows them, the elements too. Text and RTF carry every character; a PDF draws with the script's
 // font, which has no pictographs, so its script is written without them.
 WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, screenplayThroughTextRtfAndPdfComesBackWithItsTexts)
 {
@@ -229,18 +229,12 @@ WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, screenplayThroughTextRtfAndPdfCo
         showPage(OutlinePages::script);
         const QList<ProjectView::Paragraph> imported = seen(*window().ScriptField).paragraphs;
         ASSERT_GE(imported.size(), written.paragraphs.size());
-        // A PDF is read without its paragraphs' elements, so its capitals are compared without case.
-        const bool anyCase = f.row == pdfRow;
-        const auto texts = [anyCase](const QList<ProjectView::Paragraph>& paragraphs) {
-            QStringList found;
-            for (const auto& paragraph : paragraphs)
-                found << (anyCase ? CanvasField::capitalsKeepingLength(paragraph.text) : paragraph.text);
-            return found;
-        };
-        const QList<ProjectView::Paragraph> script = imported.mid(imported.size() - written.paragraphs.size());
-        EXPECT_EQ(texts(script), texts(written.paragraphs));
-        if (f.row == plainTextRow)
-            EXPECT_EQ(script, written.paragraphs);
+        QList<ProjectView::Paragraph> script = imported.mid(imported.size() - written.paragraphs.size());
+        // RTF comes in as bare text, whose elements are the line classifier's guesses.
+        if (f.row == richTextRow)
+            for (int k = 0; k < script.size(); ++k)
+                script[k].element = written.paragraphs.at(k).element;
+        EXPECT_EQ(script, written.paragraphs);
         answerSavePrompt(1);
         openFile(project);
         showPage(OutlinePages::script);
