@@ -8,6 +8,7 @@
 #include "dialogs/import/ImportWindow.h"
 #include "dialogs/output/ExportWindow.h"
 #include "output/ExportModule.h"
+#include "platform/Listbox.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -19,6 +20,8 @@ namespace {
 
 // An item of a pane's first section is 50 pixels high, below the section's header.
 constexpr int itemHeight = 50;
+// The middle of a selection list's check box column.
+constexpr int checkBoxX = 12;
 // No kind has more pages than this before its output runs.
 constexpr int mostPages = 6;
 
@@ -56,6 +59,15 @@ int itemRow(const PreferencePane& pane, const QString& name)
 
 } // namespace
 
+// A list that starts with nothing ticked (the characters) gets its first row ticked first.
+void OutputSession::nextPage(OutputWizard& wizard)
+{
+    Listbox* list = wizard.shownList();
+    if (list && list->ListCount() > 0 && !wizard.nextAllowed())
+        click(*list->viewport(), QPoint(checkBoxX, list->visualItemRect(list->topLevelItem(0)).center().y()));
+    click(*wizard.NextButton);
+}
+
 OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizard::*kind, const QString& format,
                                                        const QString& path, const std::function<bool()>& ranSilently)
 {
@@ -70,9 +82,9 @@ OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizar
               QPoint(120, PreferencePaneSection::headerHeight + row * itemHeight + itemHeight / 2));
         ASSERT_TRUE(wizard.formatCanvas->Sections.front()->Items.at(size_t(row))->isOn());
         for (int page = 0; page < mostPages && wizard.NextButton->text() == QLatin1String("&Next"); ++page)
-            click(*wizard.NextButton);
+            nextPage(wizard);
         ASSERT_EQ(wizard.NextButton->text(), QStringLiteral("&Export"));
-        click(*wizard.NextButton);
+        nextPage(wizard);
         // Nothing modal opens over the wizard, so the writer closes it once the run has ended.
         if (ranSilently) {
             EXPECT_TRUE(waitUntil(ranSilently));

@@ -40,6 +40,9 @@ protected:
     static constexpr int pdfRow = 2;
     static constexpr int finalDraftRow = 3;
 
+    // Next, as the writer clicks it on the wizard's page.
+    void nextPage(OutputWizard& wizard);
+
     static QByteArray bytesOf(const QString& path);
     static void writeBytes(const QString& path, const QByteArray& bytes);
 };
