@@ -6,10 +6,11 @@
 #include "mainwindow/OutlinePages.h"
 #include "output/ExportModule.h"
 #include "platform/AtomicFileWriter.h"
-#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cstdio>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -116,7 +117,7 @@ QStringList entries(const QString& folder)
 class ExportFailureSession : public OutputSession
 {
 protected:
-    void SetUpLaunches()
+    void recordLaunches()
     {
         App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), true);
         ExportModule::openExportedFile = [this](const QString& path) { launched << path; };
@@ -159,7 +160,7 @@ protected:
 WRITER_SCENARIO_OF(ExportFailureSession, ExportFailure, keepsTheOldFileAndTellsTheWriterOnAFullDiskOrLockedFolder)
 {
     openSample(OutlinePages::script);
-    SetUpLaunches();
+    recordLaunches();
     const QString full = makeFolderOfOldFiles(QStringLiteral("Full"));
     {
         const SimulatedFullDisk disk;

@@ -3,7 +3,6 @@
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
-#include "dialogs/import/ImportWindow.h"
 #include "dialogs/output/OutputWizard.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
@@ -11,7 +10,6 @@
 
 #include <QDir>
 #include <QKeyEvent>
-#include <QTest>
 
 #include <random>
 
