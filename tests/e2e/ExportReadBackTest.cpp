@@ -18,9 +18,10 @@
 
 // Every kind in every format the export wizard offers, each file opened by a reader of its own format:
 // poppler for PDF, libxml2's HTML parser for the pages, xmllint and the program's own import for Final
-// Draft, the program's imports for RTF and plain text, the library's reader for a reference outline and
-// the image reader for the graph. The arc of the sample's first character is one paragraph, which the
-// HTML writer makes no page of, so the arc goes out in the other formats.
+// Draft, the program's imports for RTF and plain text, a walk over the scheduling file's records, the
+// library's reader for a reference outline and the image reader for the graph. The arc of the sample's
+// first character is one paragraph, which the HTML writer makes no page of, so the arc goes out in the
+// other formats.
 
 namespace {
 
@@ -111,7 +112,7 @@ protected:
             importAndReturn(file, plainTextRow);
             break;
         case Reader::schedule:
-            EXPECT_FALSE(bytesOf(file).isEmpty());
+            expectScheduleLayout(bytesOf(file));
             break;
         case Reader::reference: {
             const ReferenceCodec::Decoded outline =
@@ -124,6 +125,58 @@ protected:
             EXPECT_FALSE(QImage(file).isNull());
             break;
         }
+    }
+
+    // The scheduling file walked record by record: the magic, the header record of 21 category names, each
+    // scene's heading, cast and length records under its number, and the end mark closing the file.
+    static void expectScheduleLayout(const QByteArray& bytes)
+    {
+        ASSERT_TRUE(bytes.startsWith("SSI*"));
+        qsizetype at = 4;
+        const auto number = [&bytes, &at](int width) {
+            quint32 value = 0;
+            for (int k = 0; k < width; ++k)
+                value = value << 8 | static_cast<quint8>(bytes.at(at++));
+            return value;
+        };
+        quint32 scenes = 0;
+        bool header = true;
+        while (at + 6 <= bytes.size()) {
+            const quint32 tag = number(2);
+            const quint32 length = number(4);
+            if (tag == 0x7FFF) {
+                EXPECT_EQ(length, 0u);
+                break;
+            }
+            ASSERT_EQ(tag, 0x23u);
+            ASSERT_GE(length, 4u);
+            ASSERT_LE(at + qsizetype(length), bytes.size());
+            const quint32 type = number(2);
+            const quint32 scene = number(2);
+            const QByteArray payload = bytes.mid(at, length - 4);
+            at += length - 4;
+            if (std::exchange(header, false)) {
+                EXPECT_EQ(type, 0u);
+                EXPECT_EQ(length, 0xE2u);
+                EXPECT_EQ(payload.count('\0'), 21);
+                continue;
+            }
+            if (type == 1)
+                ++scenes;
+            EXPECT_EQ(scene, scenes);
+            if (type == 1) {
+                EXPECT_EQ(payload.count('\t'), 2);
+                EXPECT_TRUE(payload.endsWith('\0'));
+            } else if (type == 2) {
+                EXPECT_TRUE(payload.startsWith(QByteArray(2, '\0')));
+            } else {
+                ASSERT_EQ(type, 3u);
+                ASSERT_EQ(payload.size(), 4);
+                EXPECT_LT(static_cast<quint8>(payload.at(3)), 8);
+            }
+        }
+        EXPECT_EQ(at, bytes.size()) << "the file goes on after its end mark";
+        EXPECT_GT(scenes, 0u);
     }
 
     // The file comes in as a new project; the day's project is opened again after it.
