@@ -22,20 +22,34 @@ struct KindFormat
 };
 
 const KindFormat everyExport[] = {
-    {"Outline", "text", ".txt", "exportOutlineTXT"},   {"Outline", "rtf", ".rtf", "exportOutlineRTF"},
-    {"Outline", "pdf", ".pdf", "exportOutlinePDF"},    {"Outline", "html", ".html", "exportOutlineHTML"},
-    {"Script", "text", ".txt", "exportOutlineTXT"},    {"Script", "rtf", ".rtf", "exportOutlineRTF"},
-    {"Script", "pdf", ".pdf", "exportOutlinePDF"},     {"Script", "html", ".html", "exportOutlineHTML"},
-    {"Script", "fdx", ".fdx", "exportScriptFDX"},      {"Script", "sex", ".sex", "exportScriptSEX"},
-    {"Notes", "text", ".txt", "exportOutlineTXT"},     {"Notes", "rtf", ".rtf", "exportOutlineRTF"},
-    {"Notes", "pdf", ".pdf", "exportOutlinePDF"},      {"Notes", "html", ".html", "exportOutlineHTML"},
-    {"Tasks", "text", ".txt", "exportTasksTXT"},       {"Tasks", "rtf", ".rtf", "exportTasksRTF"},
-    {"Tasks", "pdf", ".pdf", "exportTasksPDF"},        {"Tasks", "html", ".html", "exportTasksHTML"},
-    {"Profile", "text", ".txt", "exportProfileTXT"},   {"Profile", "rtf", ".rtf", "exportProfileRTF"},
-    {"Profile", "pdf", ".pdf", "exportProfilePDF"},    {"Profile", "html", ".html", "exportProfileHTML"},
-    {"Arc", "text", ".txt", "exportArcTXT"},           {"Arc", "rtf", ".rtf", "exportArcRTF"},
-    {"Arc", "pdf", ".pdf", "exportArcPDF"},            {"Arc", "html", ".html", "exportArcHTML"},
-    {"ZeruDezeri", "jpg", ".jpg", "exportZeruDezeri"}, {"ZeruDezeri", "bmp", ".bmp", "exportZeruDezeri"},
+    {"Outline", "text", ".txt", "exportOutlineTXT"},
+    {"Outline", "rtf", ".rtf", "exportOutlineRTF"},
+    {"Outline", "pdf", ".pdf", "exportOutlinePDF"},
+    {"Outline", "html", ".html", "exportOutlineHTML"},
+    {"Script", "text", ".txt", "exportOutlineTXT"},
+    {"Script", "rtf", ".rtf", "exportOutlineRTF"},
+    {"Script", "pdf", ".pdf", "exportOutlinePDF"},
+    {"Script", "html", ".html", "exportOutlineHTML"},
+    {"Script", "fdx", ".fdx", "exportScriptFDX"},
+    {"Script", "sex", ".sex", "exportScriptSEX"},
+    {"Notes", "text", ".txt", "exportOutlineTXT"},
+    {"Notes", "rtf", ".rtf", "exportOutlineRTF"},
+    {"Notes", "pdf", ".pdf", "exportOutlinePDF"},
+    {"Notes", "html", ".html", "exportOutlineHTML"},
+    {"Tasks", "text", ".txt", "exportTasksTXT"},
+    {"Tasks", "rtf", ".rtf", "exportTasksRTF"},
+    {"Tasks", "pdf", ".pdf", "exportTasksPDF"},
+    {"Tasks", "html", ".html", "exportTasksHTML"},
+    {"Profile", "text", ".txt", "exportProfileTXT"},
+    {"Profile", "rtf", ".rtf", "exportProfileRTF"},
+    {"Profile", "pdf", ".pdf", "exportProfilePDF"},
+    {"Profile", "html", ".html", "exportProfileHTML"},
+    {"Arc", "text", ".txt", "exportArcTXT"},
+    {"Arc", "rtf", ".rtf", "exportArcRTF"},
+    {"Arc", "pdf", ".pdf", "exportArcPDF"},
+    {"Arc", "html", ".html", "exportArcHTML"},
+    {"ZeruDezeri", "jpg", ".jpg", "exportZeruDezeri"},
+    {"ZeruDezeri", "bmp", ".bmp", "exportZeruDezeri"},
 };
 
 const QStringList formatKeys = {QStringLiteral("text"), QStringLiteral("rtf"), QStringLiteral("pdf"),
@@ -48,15 +62,16 @@ void chooseExport(const KindFormat& e, const QString& folder)
     const PrefContainer& prefs = App::instance().prefs();
     const QString kind = QLatin1String(e.kind);
     ExportModule::exportAction = kind;
-    ExportModule::exportDictionary = ExportOptions::values(
-        kind, prefs.GetString(OptionFlags::exportPreference(kind)), prefs.GetColor(QStringLiteral("ExportColor")));
+    ExportModule::exportDictionary =
+        ExportOptions::values(kind, prefs.GetString(OptionFlags::exportPreference(kind)),
+                              prefs.GetColor(QStringLiteral("ExportColor")));
     for (const QString& key : formatKeys)
         if (ExportModule::exportDictionary.HasKey(key))
             ExportModule::exportDictionary.Remove(key);
     ExportModule::exportDictionary.setValue(QLatin1String(e.format), true);
     ExportModule::exportExtension = QLatin1String(e.extension);
-    ExportModule::ExportFile =
-        FolderItem(folder + QLatin1Char('/') + kind + QLatin1Char('-') + QLatin1String(e.format) + e.extension);
+    ExportModule::ExportFile = FolderItem(folder + QLatin1Char('/') + kind + QLatin1Char('-') +
+                                          QLatin1String(e.format) + e.extension);
 }
 
 void tickEverything(const OutlineWindow& window)

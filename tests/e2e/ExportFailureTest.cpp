@@ -42,8 +42,10 @@ const Format formats[] = {
     {&OutputWizard::ScriptRadioButton, "rtf", "rtf", exportFailed},
     {&OutputWizard::ScriptRadioButton, "pdf", "pdf", QStringLiteral("Error: PDF could not be created.")},
     {&OutputWizard::ScriptRadioButton, "html", "html", exportFailed},
-    {&OutputWizard::ScriptRadioButton, "fdx", "fdx", QStringLiteral("Error: Final Draft File could not be created.")},
-    {&OutputWizard::ScriptRadioButton, "sex", "sex", QStringLiteral("Error: Scheduling File could not be created.")},
+    {&OutputWizard::ScriptRadioButton, "fdx", "fdx",
+     QStringLiteral("Error: Final Draft File could not be created.")},
+    {&OutputWizard::ScriptRadioButton, "sex", "sex",
+     QStringLiteral("Error: Scheduling File could not be created.")},
     {&OutputWizard::FactorRadioButton, "jpg", "jpg", failureReport},
     {&OutputWizard::FactorRadioButton, "bmp", "bmp", failureReport},
     {&OutputWizard::OutlineRadioButton, "slr", "slr", failureReport},
@@ -66,7 +68,8 @@ public:
     {
         if (mImmutable)
             setImmutable(false);
-        QFile::setPermissions(mPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(mPath,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     LockedFolder(const LockedFolder&) = delete;
     LockedFolder& operator=(const LockedFolder&) = delete;
@@ -134,7 +137,8 @@ protected:
                 exportThroughWizard(f.kind, QLatin1String(f.format), target, &failureEscaped);
                 const QStringList failures = takeEscapedFailures();
                 ASSERT_EQ(failures.size(), 1);
-                EXPECT_TRUE(failures[0].contains(QLatin1String("Export Failed"))) << failures[0].toStdString();
+                EXPECT_TRUE(failures[0].contains(QLatin1String("Export Failed")))
+                    << failures[0].toStdString();
             } else {
                 const Told told = exportThroughWizard(f.kind, QLatin1String(f.format), target);
                 EXPECT_EQ(told.title, f.title) << told.text.toStdString();
@@ -150,14 +154,16 @@ protected:
         const QString folder = QDir(documents()).filePath(name);
         QDir().mkpath(folder);
         for (const Format& f : formats)
-            writeBytes(QDir(folder).filePath(QStringLiteral("Day.") + QLatin1String(f.extension)), oldContent);
+            writeBytes(QDir(folder).filePath(QStringLiteral("Day.") + QLatin1String(f.extension)),
+                       oldContent);
         return folder;
     }
 
     QStringList launched;
 };
 
-WRITER_SCENARIO_OF(ExportFailureSession, ExportFailure, keepsTheOldFileAndTellsTheWriterOnAFullDiskOrLockedFolder)
+WRITER_SCENARIO_OF(ExportFailureSession, ExportFailure,
+                   keepsTheOldFileAndTellsTheWriterOnAFullDiskOrLockedFolder)
 {
     openSample(OutlinePages::script);
     recordLaunches();
@@ -170,7 +176,8 @@ WRITER_SCENARIO_OF(ExportFailureSession, ExportFailure, keepsTheOldFileAndTellsT
     {
         const LockedFolder lock(locked);
         if (lock.writable())
-            std::printf("[walk] this user writes past a folder's permissions: the locked folder was not tried\n");
+            std::printf(
+                "[walk] this user writes past a folder's permissions: the locked folder was not tried\n");
         else
             expectEveryFormatFails(locked);
     }

@@ -215,7 +215,8 @@ WRITER_SCENARIO_OF(ReadBackSession, ExportReadBack, everyKindInEveryFormatOpensI
     const QString folder = QDir(documents()).filePath(QStringLiteral("Exports"));
     QDir().mkpath(folder);
     for (const Export& e : exports) {
-        SCOPED_TRACE(QStringLiteral("%1 as %2").arg(QLatin1String(e.name), QLatin1String(e.format)).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1 as %2").arg(QLatin1String(e.name), QLatin1String(e.format)).toStdString());
         const QString file =
             QDir(folder).filePath(QLatin1String(e.name) + QLatin1Char('.') + QLatin1String(e.extension));
         const Told told = exportThroughWizard(e.kind, QLatin1String(e.format), file);

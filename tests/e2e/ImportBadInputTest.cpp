@@ -27,7 +27,8 @@ const QString noData = QStringLiteral("There is no data to import.");
 const QString binary = QStringLiteral("Storyloom cannot import binary files, only plain text files.");
 const QString notFinalDraft = QStringLiteral("This is not a valid Final Draft document.");
 const QString cannotOpenPdf = QStringLiteral("A password is required to open this document.");
-const QString notReadable = QStringLiteral("Please ensure the file is not being used by another application.");
+const QString notReadable =
+    QStringLiteral("Please ensure the file is not being used by another application.");
 // The file came in as a new project.
 const QString imported;
 
@@ -68,8 +69,10 @@ protected:
         App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
         for (const char* format : {"text", "rtf", "pdf", "fdx"}) {
             const QString good = doc(QStringLiteral("Good.") + extensionOf(format));
-            const Told told = exportThroughWizard(&OutputWizard::ScriptRadioButton, QLatin1String(format), good);
-            ASSERT_EQ(told.title, QStringLiteral("File Export Successful.")) << format << ": " << told.text.toStdString();
+            const Told told =
+                exportThroughWizard(&OutputWizard::ScriptRadioButton, QLatin1String(format), good);
+            ASSERT_EQ(told.title, QStringLiteral("File Export Successful."))
+                << format << ": " << told.text.toStdString();
             const QByteArray bytes = bytesOf(good);
             ASSERT_FALSE(bytes.isEmpty()) << format;
             const QString extension = extensionOf(format);
@@ -82,8 +85,9 @@ protected:
         writeBytes(doc(QStringLiteral("Noise.rtf")), random.left(rtfNoiseBytes));
         QDir().mkpath(doc(QStringLiteral("Scenes")));
         // Files of one format under the name of another.
-        for (const auto& [from, to] : {std::pair{"Good.pdf", "Disguised.txt"}, std::pair{"Good.fdx", "Disguised.rtf"},
-                                       std::pair{"Good.rtf", "Disguised.pdf"}, std::pair{"Good.txt", "Disguised.fdx"}})
+        for (const auto& [from, to] :
+             {std::pair{"Good.pdf", "Disguised.txt"}, std::pair{"Good.fdx", "Disguised.rtf"},
+              std::pair{"Good.rtf", "Disguised.pdf"}, std::pair{"Good.txt", "Disguised.fdx"}})
             writeBytes(doc(QLatin1String(to)), bytesOf(doc(QLatin1String(from))));
     }
 

@@ -29,7 +29,10 @@ class ChosenImportFile : public ImportFileChooser
 {
 public:
     explicit ChosenImportFile(QString path) : path(std::move(path)) {}
-    FolderItem chooseImportFile(QWidget*, const FolderItem&, const QString&) override { return FolderItem(path); }
+    FolderItem chooseImportFile(QWidget*, const FolderItem&, const QString&) override
+    {
+        return FolderItem(path);
+    }
 
 private:
     QString path;
@@ -68,8 +71,9 @@ void OutputSession::nextPage(OutputWizard& wizard)
     click(*wizard.NextButton);
 }
 
-OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizard::*kind, const QString& format,
-                                                       const QString& path, const std::function<bool()>& ranSilently)
+OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizard::*kind,
+                                                       const QString& format, const QString& path,
+                                                       const std::function<bool()>& ranSilently)
 {
     Told told;
     ExportModule::chooseSaveFile = [path](const QString&, const QString&) { return path; };
@@ -93,7 +97,8 @@ OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizar
     });
     if (!ranSilently) {
         answerModal(
-            QStringLiteral("the export's message"), [](QWidget& modal) { return qobject_cast<MsgWindow*>(&modal); },
+            QStringLiteral("the export's message"),
+            [](QWidget& modal) { return qobject_cast<MsgWindow*>(&modal); },
             [&told](QWidget& modal) {
                 auto& box = static_cast<MsgWindow&>(modal);
                 told = {box.TitleText->text(), box.ExplanationText->text()};
@@ -110,8 +115,8 @@ OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizar
     return told;
 }
 
-OutputSession::Told OutputSession::importThroughDialog(const QString& path, int fileTypeRow, bool discardChanges,
-                                                       bool splitIntoSteps)
+OutputSession::Told OutputSession::importThroughDialog(const QString& path, int fileTypeRow,
+                                                       bool discardChanges, bool splitIntoSteps)
 {
     Told told;
     ImportFileChooser::setCurrent(std::make_unique<ChosenImportFile>(path));
@@ -124,7 +129,8 @@ OutputSession::Told OutputSession::importThroughDialog(const QString& path, int 
         click(*dialog.upgradeCanvas, QPoint(40, PreferencePaneSection::headerHeight + itemHeight * 3 / 2));
         // "Split Into Steps", ticked at first, the third option.
         if (!splitIntoSteps)
-            click(*dialog.upgradeCanvas, QPoint(40, PreferencePaneSection::headerHeight + itemHeight * 5 / 2));
+            click(*dialog.upgradeCanvas,
+                  QPoint(40, PreferencePaneSection::headerHeight + itemHeight * 5 / 2));
         click(*dialog.ImportButton);
     });
     if (discardChanges)

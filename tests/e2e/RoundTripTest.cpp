@@ -20,9 +20,9 @@ namespace {
 
 // Words of several scripts, some beyond the Basic Multilingual Plane.
 const QStringList words = {
-    QStringLiteral("Mara"),      QStringLiteral("ferry"),        QStringLiteral("night"),
-    QStringLiteral("паром"),     QStringLiteral("ночью"),        QStringLiteral("θάλασσα"),
-    QStringLiteral("渡し船"),    QStringLiteral("夜"),           QStringLiteral("café"),
+    QStringLiteral("Mara"),       QStringLiteral("ferry"),      QStringLiteral("night"),
+    QStringLiteral("паром"),      QStringLiteral("ночью"),      QStringLiteral("θάλασσα"),
+    QStringLiteral("渡し船"),     QStringLiteral("夜"),         QStringLiteral("café"),
     QStringLiteral("\U0001F6A2"), QStringLiteral("\U0001F30A"), QStringLiteral("Øresund"),
 };
 constexpr int cases = 3;
@@ -81,7 +81,8 @@ SeenScript seen(const CanvasField& field)
 
 void PrintTo(const StyledChar& c, std::ostream* out)
 {
-    *out << QString(c.c).toStdString() << (c.bold ? "b" : "") << (c.italic ? "i" : "") << (c.underline ? "u" : "");
+    *out << QString(c.c).toStdString() << (c.bold ? "b" : "") << (c.italic ? "i" : "")
+         << (c.underline ? "u" : "");
 }
 
 class RoundTripSession : public OutputSession
@@ -136,7 +137,8 @@ protected:
             return chosen.join(u' ');
         };
         for (int scene = 0; scene < 3; ++scene) {
-            paragraph(sceneHeading, QStringLiteral("INT. ") + phrase().toUpper() + QStringLiteral(" - NIGHT"));
+            paragraph(sceneHeading,
+                      QStringLiteral("INT. ") + phrase().toUpper() + QStringLiteral(" - NIGHT"));
             paragraph(action, phrase() + QLatin1Char('.'));
             for (int exchange = 1 + pick(3); exchange > 0; --exchange) {
                 paragraph(character, pool.at(pick(int(pool.size()))).toUpper());
@@ -181,7 +183,8 @@ WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, scriptThroughFinalDraftComesBack
         const CanvasField& script = *window().ScriptField;
         const SeenScript written = seen(script);
         const QString file = QDir(documents()).filePath(QStringLiteral("Trip %1.fdx").arg(c));
-        const Told exported = exportThroughWizard(&OutputWizard::ScriptRadioButton, QStringLiteral("fdx"), file);
+        const Told exported =
+            exportThroughWizard(&OutputWizard::ScriptRadioButton, QStringLiteral("fdx"), file);
         EXPECT_EQ(exported.title, QStringLiteral("File Export Successful.")) << exported.text.toStdString();
         const Told refused = importThroughDialog(file, finalDraftRow, true, false);
         EXPECT_EQ(refused.text, QString());
@@ -196,8 +199,8 @@ WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, scriptThroughFinalDraftComesBack
 }
 
 // The texts come back after what the export puts before the script (a header line, a title page), and
-// from plain text and PDF, whose layout shows them, the elements too. Text and RTF carry every character; a PDF draws with the script's
-// font, which has no pictographs, so its script is written without them.
+// from plain text and PDF, whose layout shows them, the elements too. Text and RTF carry every character; a
+// PDF draws with the script's font, which has no pictographs, so its script is written without them.
 WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, screenplayThroughTextRtfAndPdfComesBackWithItsTexts)
 {
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);

@@ -100,9 +100,11 @@ TEST_F(ImportParserTest, placesRecordsOnBreaksWhenAnUnsplitScriptOpensAfterPageF
 {
     parse(QStringLiteral("1.\rINT. HOUSE - DAY\rJohn enters.\rJOHN\rHello."), false, false);
     ASSERT_EQ(target.steps.size(), 1);
-    EXPECT_EQ(target.steps.at(0).at(script), QStringLiteral("INT. HOUSE - DAY") + cr + QStringLiteral("John enters.") +
-                                                 cr + QStringLiteral("JOHN") + cr + QStringLiteral("Hello."));
-    EXPECT_EQ(target.steps.at(0).at(scriptStyle), record(1, 1) + record(17, 2) + record(30, 3) + record(35, 5));
+    EXPECT_EQ(target.steps.at(0).at(script), QStringLiteral("INT. HOUSE - DAY") + cr +
+                                                 QStringLiteral("John enters.") + cr +
+                                                 QStringLiteral("JOHN") + cr + QStringLiteral("Hello."));
+    EXPECT_EQ(target.steps.at(0).at(scriptStyle),
+              record(1, 1) + record(17, 2) + record(30, 3) + record(35, 5));
 }
 
 TEST_F(ImportParserTest, joinsWrappedDialogueOnly)
