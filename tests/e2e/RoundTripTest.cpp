@@ -77,13 +77,14 @@ SeenScript seen(const CanvasField& field)
     return script;
 }
 
-} // namespace
-
+// A character in a failure's message: itself, then "b", "i" and "u" for its styles.
 void PrintTo(const StyledChar& c, std::ostream* out)
 {
     *out << QString(c.c).toStdString() << (c.bold ? "b" : "") << (c.italic ? "i" : "")
          << (c.underline ? "u" : "");
 }
+
+} // namespace
 
 class RoundTripSession : public OutputSession
 {
