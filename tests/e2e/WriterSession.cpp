@@ -135,6 +135,11 @@ QStringList WriterSession::takeEscapedFailures()
     return std::exchange(escapedFailures(), {});
 }
 
+bool WriterSession::failureEscaped()
+{
+    return !escapedFailures().isEmpty();
+}
+
 bool WriterSession::isScenarioProcess(const char* testName)
 {
     return qEnvironmentVariable(scenarioVariable) == QLatin1String(testName);

@@ -75,6 +75,7 @@ public:
     static void noteEscapedFailure(const std::exception_ptr& failure);
     // The failures noted since the last call, which the caller now answers for.
     static QStringList takeEscapedFailures();
+    static bool failureEscaped();
     // A modal window as the writer reads it: its kind, title and text.
     static QString describeModal(QWidget& modal);
     // The menus a writer opens, outermost first, to reach the item.

@@ -113,9 +113,9 @@ bool ImportParser::closeStepWith(const QString& line, int element, bool last)
     if (state.stepTitle.isEmpty())
         state.stepTitle = element == sceneHeading ? line.toUpper() : line;
     state.stepText += split ? line : line + paragraphEnd;
-    if (state.charCount == 0)
-        state.charCount = 1;
-    state.stepStyle += paragraphRecord(state.charCount, element);
+    // The first paragraph taken keeps its record at 1 without moving the count, as an ordinary first line
+    // does: the count is where the next paragraph's break stands, and a record past it formats nothing.
+    state.stepStyle += paragraphRecord(state.charCount == 0 ? 1 : state.charCount, element);
     state.nextStepTitle.clear();
     if (!split)
         state.charCount += static_cast<int>(line.size()) + 1;

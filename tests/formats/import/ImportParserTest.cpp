@@ -94,6 +94,19 @@ TEST_F(ImportParserTest, keepsAnUnsplitScriptInOneStep)
                                                  QStringLiteral("EXT. GARDEN - NIGHT"));
 }
 
+// A page number above the first heading is dropped; the heading is still the first paragraph, and each
+// later record stands on the break before its paragraph.
+TEST_F(ImportParserTest, placesRecordsOnBreaksWhenAnUnsplitScriptOpensAfterPageFurniture)
+{
+    parse(QStringLiteral("1.\rINT. HOUSE - DAY\rJohn enters.\rJOHN\rHello."), false, false);
+    ASSERT_EQ(target.steps.size(), 1);
+    EXPECT_EQ(target.steps.at(0).at(script), QStringLiteral("INT. HOUSE - DAY") + cr +
+                                                 QStringLiteral("John enters.") + cr +
+                                                 QStringLiteral("JOHN") + cr + QStringLiteral("Hello."));
+    EXPECT_EQ(target.steps.at(0).at(scriptStyle),
+              record(1, 1) + record(17, 2) + record(30, 3) + record(35, 5));
+}
+
 TEST_F(ImportParserTest, joinsWrappedDialogueOnly)
 {
     const QString indent = QStringLiteral("          ");

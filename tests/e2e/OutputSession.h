@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SampleProjectSession.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class OutputWizard;
+class QRadioButton;
+
+// A session over the output side: exports walked through File > Export's wizard and imports through
+// File > Import's dialog, every dialog answered as the writer answers it.
+class OutputSession : public SampleProjectSession
+{
+protected:
+    // What a message box told the writer.
+    struct Told
+    {
+        QString title;
+        QString text;
+    };
+
+    // File > Export: the kind's button, the format's item on the first page, Next through the kind's
+    // pages and the save dialog answered with the file. The run's one message is answered and returned;
+    // the wizard is then closed. A run that tells nothing (the file opened instead) is waited for until
+    // the condition holds.
+    Told exportThroughWizard(QRadioButton* OutputWizard::*kind, const QString& format, const QString& path,
+                             const std::function<bool()>& ranSilently = {});
+    // File > Import as a new script, the file chosen as the file type of the menu's row. The refusal the
+    // import showed, or nothing when a new project came in. A modified project's changes are discarded
+    // when the import offers to save them first; without splitting, the script comes in as one step.
+    Told importThroughDialog(const QString& path, int fileTypeRow, bool discardChanges = false,
+                             bool splitIntoSteps = true);
+
+    // The file type menu's rows.
+    static constexpr int plainTextRow = 0;
+    static constexpr int richTextRow = 1;
+    static constexpr int pdfRow = 2;
+    static constexpr int finalDraftRow = 3;
+
+    // Next, as the writer clicks it on the wizard's page.
+    void nextPage(OutputWizard& wizard);
+
+    static QByteArray bytesOf(const QString& path);
+    static void writeBytes(const QString& path, const QByteArray& bytes);
+};
