@@ -26,7 +26,7 @@ constexpr qsizetype rtfNoiseBytes = 5 * 1024 * 1024;
 const QString noData = QStringLiteral("There is no data to import.");
 const QString binary = QStringLiteral("Storyloom cannot import binary files, only plain text files.");
 const QString notFinalDraft = QStringLiteral("This is not a valid Final Draft document.");
-const QString cannotOpenPdf = QStringLiteral("A password is required to open this document.");
+const QString cannotOpenPdf = QStringLiteral("This file is damaged or is not a PDF document.");
 const QString notReadable =
     QStringLiteral("Please ensure the file is not being used by another application.");
 // The file came in as a new project.

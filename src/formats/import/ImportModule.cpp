@@ -39,6 +39,7 @@ namespace {
 
 const QString failedTitle = QStringLiteral("File Import Failed");
 const QString passwordMarker = QStringLiteral("<PASSWORD REQUIRED>");
+const QString notPdfMarker = QStringLiteral("<NOT A PDF>");
 const QString notAllowedMarker = QStringLiteral("<EXTRACTION NOT ALLOWED>");
 const QString invalidMarker = QStringLiteral("<INVALID>");
 constexpr int scriptPage = 1;
@@ -111,6 +112,8 @@ bool acceptText(const FileText& read)
         tell(pdfHeading, QStringLiteral("Extracting content from this document is not allowed."));
     else if (isType("PDF") && text == passwordMarker)
         tell(pdfHeading, QStringLiteral("A password is required to open this document."));
+    else if (isType("PDF") && text == notPdfMarker)
+        tell(pdfHeading, QStringLiteral("This file is damaged or is not a PDF document."));
     else if (isType("FDX") && text == invalidMarker)
         tell(failedTitle, QStringLiteral("This is not a valid Final Draft document."));
     else if (isType("TXT") && text.contains(QChar(0)))

@@ -21,8 +21,10 @@ public:
     enum class Access
     {
         Open,
-        // Damaged, not a PDF, or locked by a password.
-        CannotOpen,
+        // Damaged or not a PDF at all.
+        Unreadable,
+        // Locked by a password.
+        Locked,
         // Copying its content is forbidden.
         CopyForbidden,
     };

@@ -41,7 +41,9 @@ QString PdfTextExtractor::GetPDFText(const QString& path, bool importOutline, Im
 QString PdfTextExtractor::extract(const PdfRunSource& source)
 {
     switch (source.access()) {
-    case PdfRunSource::Access::CannotOpen:
+    case PdfRunSource::Access::Unreadable:
+        return QStringLiteral("<NOT A PDF>");
+    case PdfRunSource::Access::Locked:
         return QStringLiteral("<PASSWORD REQUIRED>");
     case PdfRunSource::Access::CopyForbidden:
         return QStringLiteral("<EXTRACTION NOT ALLOWED>");

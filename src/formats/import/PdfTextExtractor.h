@@ -13,7 +13,8 @@ struct PdfRun;
 // Reads a PDF page by page as positioned text runs, joins the runs that share a baseline into lines
 // (a space where a gap separates them), drops text that returns to the left over a line that already
 // holds letters, and hands each page's lines to the line assembly. The result is the page text, or
-// "<PASSWORD REQUIRED>" for a file that cannot be opened, or "<EXTRACTION NOT ALLOWED>".
+// "<NOT A PDF>" for a file that cannot be parsed, "<PASSWORD REQUIRED>" for a locked one, or
+// "<EXTRACTION NOT ALLOWED>".
 class PdfTextExtractor
 {
 public:

@@ -23,8 +23,11 @@ PopplerRunSource::~PopplerRunSource() = default;
 
 PdfRunSource::Access PopplerRunSource::access() const
 {
-    if (!document || document->is_locked())
-        return Access::CannotOpen;
+    // poppler gives no document for a file it cannot parse, and a locked one for a missing password.
+    if (!document)
+        return Access::Unreadable;
+    if (document->is_locked())
+        return Access::Locked;
     return document->has_permission(poppler::perm_copy) ? Access::Open : Access::CopyForbidden;
 }
 

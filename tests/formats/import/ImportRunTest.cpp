@@ -105,7 +105,7 @@ TEST_F(ImportRunTest, refusesWhatCannotBeImported)
         {root + QStringLiteral("/nocopy.pdf"), "PDF",
          "PDF Import Failed / Extracting content from this document is not allowed."},
         {file(QStringLiteral("damaged.pdf"), QByteArray("%PDX-1.4 nothing of a PDF here")), "PDF",
-         "PDF Import Failed / A password is required to open this document."},
+         "PDF Import Failed / This file is damaged or is not a PDF document."},
         {file(QStringLiteral("script.fdx"), QByteArray("<FinalDraft/>")), "FDX",
          "File Import Failed / This is not a valid Final Draft document."},
     };

@@ -66,7 +66,9 @@ TEST(PdfTextExtractor, givesTheRefusalsAsMarkers)
 {
     FakeImportTarget progress;
     PdfTextExtractor extractor(false, progress);
-    EXPECT_EQ(extractor.extract(FakeRunSource({}, PdfRunSource::Access::CannotOpen)),
+    EXPECT_EQ(extractor.extract(FakeRunSource({}, PdfRunSource::Access::Unreadable)),
+              QStringLiteral("<NOT A PDF>"));
+    EXPECT_EQ(extractor.extract(FakeRunSource({}, PdfRunSource::Access::Locked)),
               QStringLiteral("<PASSWORD REQUIRED>"));
     EXPECT_EQ(extractor.extract(FakeRunSource({}, PdfRunSource::Access::CopyForbidden)),
               QStringLiteral("<EXTRACTION NOT ALLOWED>"));
