@@ -36,6 +36,18 @@ public:
         ExportModule::setPVDicts();
     }
 
+    // A Letter page in Courier 12 with inch margins, the script field in script format with smart breaks.
+    void useLetterCourierScript()
+    {
+        CanvasField& script = window->script;
+        script.TextFont = window->title.TextFont = QStringLiteral("Courier");
+        script.TextSize = window->title.TextSize = 12;
+        script.PageWidth = 612;
+        script.PageHeight = 792;
+        script.LeftMargin = script.RightMargin = script.TopMargin = script.BottomMargin = 72;
+        script.ScriptFormat = script.SmartBreaks = true;
+    }
+
     InstalledPrintGatherWindow window;
 };
 

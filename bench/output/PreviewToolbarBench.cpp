@@ -17,14 +17,8 @@ class ScriptPreview
 public:
     ScriptPreview()
     {
-        CanvasField& script = main.window->script;
-        script.TextFont = main.window->title.TextFont = QStringLiteral("Courier");
-        script.TextSize = main.window->title.TextSize = 12;
-        script.PageWidth = 612;
-        script.PageHeight = 792;
-        script.LeftMargin = script.RightMargin = script.TopMargin = script.BottomMargin = 72;
-        script.ScriptFormat = script.SmartBreaks = true;
-        PrintModule::readPageSetup = [&script] {
+        main.useLetterCourierScript();
+        PrintModule::readPageSetup = [&script = main.window->script] {
             return PrintModule::PageSetup{script.PageWidth,   script.PageHeight, script.LeftMargin,
                                           script.RightMargin, script.TopMargin,  script.BottomMargin};
         };

@@ -21,13 +21,7 @@ class ScriptJob
 public:
     ScriptJob()
     {
-        CanvasField& script = main.window->script;
-        script.TextFont = main.window->title.TextFont = QStringLiteral("Courier");
-        script.TextSize = main.window->title.TextSize = 12;
-        script.PageWidth = 612;
-        script.PageHeight = 792;
-        script.LeftMargin = script.RightMargin = script.TopMargin = script.BottomMargin = 72;
-        script.ScriptFormat = script.SmartBreaks = true;
+        main.useLetterCourierScript();
         PrintModule::printAction = QStringLiteral("Script");
         PrintModule::resetPrint();
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);

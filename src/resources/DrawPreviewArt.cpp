@@ -8,9 +8,6 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include <functional>
-#include <utility>
-
 namespace {
 
 constexpr int iconSize = 22;
@@ -19,18 +16,6 @@ const QColor ink(50, 60, 80);
 const QColor accent(60, 90, 150);
 const QColor paper(250, 250, 246);
 const QColor glass(220, 235, 250);
-
-using Drawing = std::function<void(QPainter&)>;
-
-QImage drawIcon(const Drawing& draw)
-{
-    QImage image(iconSize, iconSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return image;
-}
 
 void sheet(QPainter& p, qreal x, qreal y, qreal w, qreal h)
 {
@@ -85,7 +70,7 @@ void corners(QPainter& p)
     }
 }
 
-const std::pair<const char*, Drawing> icons[] = {
+const NamedArt icons[] = {
     {"printerpreview",
      [](QPainter& p) {
          sheet(p, 6, 1, 10, 8);
@@ -171,10 +156,7 @@ QImage drawCursor()
 int main(int argc, char** argv)
 {
     return runArtProgram(argc, argv, [](const QString& folder) {
-        // Saved in PNG form under the names the program asks for; the readers go by the content.
-        for (const auto& [name, draw] : icons)
-            if (!drawIcon(draw).save(folder + QLatin1String(name) + QStringLiteral(".gif"), "PNG"))
-                return false;
-        return drawCursor().save(folder + QStringLiteral("magnifycursor.png"), "PNG");
+        return saveToolbarArt(folder, iconSize, icons)
+               && drawCursor().save(folder + QStringLiteral("magnifycursor.png"), "PNG");
     });
 }

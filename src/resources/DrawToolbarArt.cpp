@@ -9,28 +9,12 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include <functional>
-#include <utility>
-
 namespace {
 
 constexpr int iconSize = 16;
 const QColor ink(50, 60, 80);
 const QColor accent(60, 90, 150);
 const QColor paper(250, 250, 246);
-
-using Drawing = std::function<void(QPainter&)>;
-
-QImage drawIcon(const Drawing& draw)
-{
-    QImage image(iconSize, iconSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    draw(painter);
-    return image;
-}
 
 void page(QPainter& p, qreal x, qreal y, qreal w, qreal h)
 {
@@ -105,7 +89,7 @@ void magnifier(QPainter& p)
     p.drawLine(QPointF(10, 10), QPointF(14, 14));
 }
 
-const std::pair<const char*, Drawing> icons[] = {
+const NamedArt icons[] = {
     {"newdoc",
      [](QPainter& p) {
          page(p, 3, 1, 10, 14);
@@ -234,10 +218,6 @@ const std::pair<const char*, Drawing> icons[] = {
 int main(int argc, char** argv)
 {
     return runArtProgram(argc, argv, [](const QString& folder) {
-        // Saved in PNG form under the names the program asks for; the readers go by the content.
-        for (const auto& [name, draw] : icons)
-            if (!drawIcon(draw).save(folder + QLatin1String(name) + QStringLiteral(".gif"), "PNG"))
-                return false;
-        return true;
+        return saveToolbarArt(folder, iconSize, icons);
     });
 }
