@@ -332,8 +332,9 @@ WRITER_SCENARIO(PrintPreviewSession, randomTurnsAndZoomsEndOnThePictureOfThatPag
         window.fitPage = false;
         window.Update();
         EXPECT_EQ(PrintModule::previewPic->image(), travelled);
-        if (pages == 2)
+        if (pages == 2) {
             EXPECT_EQ(PrintModule::previewPic2->image(), second);
+        }
     }
     window.close();
 }

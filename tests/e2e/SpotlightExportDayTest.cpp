@@ -240,10 +240,11 @@ void SpotlightExportSession::exportEveryFormat()
                 const QUrl url(link);
                 const QString target = url.path().isEmpty() ? name : url.path();
                 EXPECT_TRUE(url.isRelative() && pages.contains(target)) << link.toStdString();
-                if (url.hasFragment() && pages.contains(target))
+                if (url.hasFragment() && pages.contains(target)) {
                     EXPECT_TRUE(HtmlPage(documents() + QStringLiteral("/html/") + target)
                                     .anchors.contains(url.fragment()))
                         << link.toStdString();
+                }
             }
         }
         EXPECT_EQ(missingLine(text, expectedLines(character, listener, record)), QString())

@@ -330,8 +330,9 @@ TEST_F(ExportWriters, EveryActionReachesItsWriterWithItsKindKeyAndGathererArgume
         for (const QString& key : kindKeys)
             EXPECT_EQ(prefs().GetString(key) != QLatin1String("untouched"), key == QLatin1String(c.kindKey))
                 << key.toStdString();
-        if (c.progressMaximum >= 0)
+        if (c.progressMaximum >= 0) {
             EXPECT_EQ(window->StatusBar->Maximum(), c.progressMaximum);
+        }
         EXPECT_FALSE(Methods::ProcessingData);
     }
 }

@@ -178,9 +178,10 @@ TEST_F(OutputWrapTest, CharactersMeasureInTheirStyleAndTheirParagraphsCapitals)
     wrap();
     // The cue shows in capitals (3 + 3 > 5); the action as stored; the general's bold italic character.
     EXPECT_EQ(nLines, QList<int>({0, 1, 2, 4, 7, 10, 12}));
-    for (int position = 1; position <= text.size(); ++position)
+    for (int position = 1; position <= text.size(); ++position) {
         if (text.at(position - 1) != CR)
             EXPECT_EQ(props[position].element, props[position < 4 ? 1 : position < 7 ? 3 : 6].element);
+    }
 }
 
 TEST_F(OutputWrapTest, LineWidthsOfThePageTheElementsAndOwnMargins)
@@ -558,10 +559,11 @@ TEST_F(OutputWrapTest, RandomScriptsKeepTheirLineRecordsConsistent)
             EXPECT_GE(PageAtLine[k - 1], PageAtLine[k - 2]);
         }
         for (int k = 1; k <= lines; ++k)
-            for (int position = nLines[k]; position < nLines[k + 1]; ++position)
+            for (int position = nLines[k]; position < nLines[k + 1]; ++position) {
                 // A full stop a sentence split put at the end of its line was measured on the next.
                 if (text.at(position - 1) != u'.' || position + 1 != nLines[k + 1])
                     EXPECT_EQ(props[position].linenum, k) << position;
+            }
     }
 }
 
