@@ -179,8 +179,9 @@ TEST_F(OutputWrapTest, CharactersMeasureInTheirStyleAndTheirParagraphsCapitals)
     // The cue shows in capitals (3 + 3 > 5); the action as stored; the general's bold italic character.
     EXPECT_EQ(nLines, QList<int>({0, 1, 2, 4, 7, 10, 12}));
     for (int position = 1; position <= text.size(); ++position) {
-        if (text.at(position - 1) != CR)
+        if (text.at(position - 1) != CR) {
             EXPECT_EQ(props[position].element, props[position < 4 ? 1 : position < 7 ? 3 : 6].element);
+        }
     }
 }
 
@@ -561,8 +562,9 @@ TEST_F(OutputWrapTest, RandomScriptsKeepTheirLineRecordsConsistent)
         for (int k = 1; k <= lines; ++k)
             for (int position = nLines[k]; position < nLines[k + 1]; ++position) {
                 // A full stop a sentence split put at the end of its line was measured on the next.
-                if (text.at(position - 1) != u'.' || position + 1 != nLines[k + 1])
+                if (text.at(position - 1) != u'.' || position + 1 != nLines[k + 1]) {
                     EXPECT_EQ(props[position].linenum, k) << position;
+                }
             }
     }
 }
