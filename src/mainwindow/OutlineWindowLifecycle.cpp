@@ -326,10 +326,13 @@ bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY)
 
 // The band behind the four format menus: a grey gradient, its top line darker, holes where the menus
 // stand. Drawn without a yield, inside the paint.
+namespace {
+constexpr int bandWidth = 414;
+constexpr int bandHeight = 30;
+} // namespace
+
 QImage OutlineWindow::formatMenuBand() const
 {
-    constexpr int bandWidth = 414;
-    constexpr int bandHeight = 30;
     constexpr int split = bandHeight / 10 * 4;
     QImage band(bandWidth, bandHeight, QImage::Format_ARGB32);
     QPainter g(&band);
@@ -358,6 +361,10 @@ QImage OutlineWindow::formatMenuBand() const
 void OutlineWindow::paintEvent(QPaintEvent* event)
 {
     UndoWindow::paintEvent(event);
+    // A status bar tick repaints only its own strip; building the band for it would be thrown away.
+    const QRect band(mContent->mapTo(this, QPoint(0, 29)), QSize(bandWidth, bandHeight));
+    if (!event->region().intersects(band))
+        return;
     QPainter g(this);
-    g.drawImage(mContent->mapTo(this, QPoint(0, 29)), formatMenuBand());
+    g.drawImage(band.topLeft(), formatMenuBand());
 }
