@@ -12,6 +12,7 @@
 #include "output/ExportModule.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Listbox.h"
+#include "platform/RuntimeException.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
@@ -181,6 +182,58 @@ TEST_F(ExportWriters, PlainTextScriptWithItsTitleLine)
                     .endsWith(QStringLiteral("int. room\njohn (CONT'D)\nHi.")));
 }
 
+// The number a laid-out line carries in its left margin (before its text) or its right margin (after).
+int marginNumber(const QString& line, bool left)
+{
+    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    return words.isEmpty() ? 0 : (left ? words.first() : words.last()).toInt();
+}
+
+TEST_F(ExportWriters, LaidOutSceneNumbersAreTheScriptViewsOwn)
+{
+    QString script;
+    QString style;
+    QList<int> headingBreaks;
+    for (int k = 1; k <= 11; ++k) {
+        headingBreaks << (k == 1 ? 1 : int(script.size()) + 1);
+        style += paragraphRecord(headingBreaks.last(), 1);
+        if (k > 1)
+            script += CR;
+        // One heading long enough to wrap, whose second line carries no number.
+        script += k == 6 ? QStringLiteral("int. room %1 - the long hall behind the kitchen of the old "
+                                          "house on the hill - night")
+                               .arg(k)
+                         : QStringLiteral("int. room %1 - day").arg(k);
+        style += paragraphRecord(int(script.size()) + 1, 2);
+        script += CR + QStringLiteral("Walks.");
+    }
+    window->OutlineList->setCell(0, 6, script);
+    window->OutlineList->setCell(0, 7, style);
+    CanvasField& view = *window->ScriptField;
+    view.ScriptFormat = true;
+    view.setTextAndStyle(script, style);
+    view.setSceneNumbering(true, true);
+    QList<int> shown;
+    for (const int heading : std::as_const(headingBreaks))
+        shown << view.getSceneNumber(heading);
+    ASSERT_EQ(shown.value(10), 11) << "the view numbers every heading";
+    shown.insert(6, 0); // the wrapped heading's second line
+
+    post("OutlineTXT", "Script", QStringLiteral("Numbers.txt"),
+         {"text", "content", "layout", "scenenumbering"});
+    QList<int> left;
+    QList<int> right;
+    for (const QString& line :
+         QString::fromUtf8(contents(target(QStringLiteral("Numbers.txt")))).split(u'\n')) {
+        if (line.trimmed().isEmpty() || line.contains(QLatin1String("Walks.")))
+            continue;
+        left << marginNumber(line, true);
+        right << marginNumber(line, false);
+    }
+    EXPECT_EQ(left, shown);
+    EXPECT_EQ(right, shown);
+}
+
 TEST_F(ExportWriters, ALongScriptSplitsIntoLinkedPages)
 {
     QString script;
@@ -205,6 +258,29 @@ TEST_F(ExportWriters, ALongScriptSplitsIntoLinkedPages)
     EXPECT_EQ(titles.size(), 3);
 }
 
+TEST_F(ExportWriters, ABlankTitleAndAuthorHaveTheirStandInsInTheScriptsTitle)
+{
+    struct Case
+    {
+        QString title;
+        QString author;
+        QString line;
+    };
+    const Case cases[] = {
+        {"T", "A", "T Script by A \u00A9 3/14/12"},
+        {"   ", "", "Untitled Project Script by Project Author \u00A9 3/14/12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        Methods::ProjectTitle = c.title;
+        Methods::Author = c.author;
+        post("OutlineHTML", "Script", QStringLiteral("Title.html"), {"html", "content"});
+        const HtmlDocument page(QString::fromUtf8(contents(target(QStringLiteral("Title.html")))));
+        ASSERT_TRUE(page.parsed());
+        EXPECT_EQ(page.values("//title"), QStringList{c.line});
+    }
+}
+
 TEST_F(ExportWriters, AnEmptyArcOrProfileReportIsAnEmptyFileAndASuccess)
 {
     for (const char* action : {"ArcTXT", "ProfileTXT", "ArcRTF", "ProfileRTF"}) {
@@ -216,7 +292,7 @@ TEST_F(ExportWriters, AnEmptyArcOrProfileReportIsAnEmptyFileAndASuccess)
         post(action, action[0] == 'A' ? "Arc" : "Profile", name, {"text"});
         EXPECT_TRUE(QFile::exists(target(name)));
         EXPECT_EQ(contents(target(name)).size(), 0);
-        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages, QStringList{"File Export Successful.|Location: " + target(name)});
     }
 }
 
@@ -313,7 +389,7 @@ TEST_F(ExportWriters, EveryActionReachesItsWriterWithItsKindKeyAndGathererArgume
         {"ArcHTML", "Arc", {"html"}, "a.html", "ExportArc", "<!DOCTYPE", "She wants out", -1},
         {"ArcPDF", "Arc", {"pdf"}, "a.pdf", "ExportArc", "%PDF", "She wants out", -1},
         {"ScriptFDX", "Script", {"fdx"}, "s.fdx", "ExportOutline", "<?xml", "Hi.", 50},
-        {"ScriptSEX", "Script", {"sex"}, "s.sex", "ExportOutline", "SSI*", "INT. ROOM", -1},
+        {"ScriptSEX", "Script", {"sex"}, "s.sex", "ExportOutline", "SSI*", "INT. ROOM", 50},
     };
     const QStringList kindKeys = {"ExportOutline", "ExportSpotlight", "ExportTasks", "ExportProfile",
                                   "ExportArc"};
@@ -386,6 +462,72 @@ TEST_F(ExportWriters, AnArcRtfThatCannotBeWrittenLeavesTheOlderFileAndTheBusySta
                           "by another program."})
         << "no success is reported for a file that was not written";
     EXPECT_FALSE(Methods::ProcessingData);
+}
+
+// A damaged project: the step title's style has a record far past the title it formats.
+TEST_F(ExportWriters, AnArcRtfThatFailsGivesItsTrailAndLeavesTheOlderFile)
+{
+    addAnna();
+    window->OutlineList->setCell(0, 2, paragraphRecord(40, 0));
+    writeFile(target(QStringLiteral("Arc.rtf")), "older");
+    QString trail;
+    try {
+        post("ArcRTF", "Arc", QStringLiteral("Arc.rtf"), {"rtf"});
+    } catch (const RuntimeException& failure) {
+        trail = failure.Message;
+    }
+    EXPECT_TRUE(trail.endsWith(QStringLiteral("\rExport Failed: ExportModule.exportArcRTF"
+                                              "\rOutlineWindow.G-Timer: ArcRTF")))
+        << trail.toStdString();
+    EXPECT_EQ(contents(target(QStringLiteral("Arc.rtf"))), "older");
+    EXPECT_EQ(messages, QStringList()) << "a failure is not a success";
+    EXPECT_FALSE(Methods::ProcessingData);
+}
+
+struct BuildFailureCase
+{
+    const char* action;
+    const char* file;
+    bool fullDisk;
+    bool olderFile;
+    bool stepTicked;
+    QString shown;
+};
+
+TEST_F(ExportWriters, APdfOrFinalDraftBuildThatFailsSaysWhy)
+{
+    addAnna();
+    const QString openElsewhere =
+        QStringLiteral("If the document is already open please close it and try again.");
+    const BuildFailureCase cases[] = {
+        {"ArcPDF", "Arc.pdf", true, true, true, "Error: PDF could not be created.|" + openElsewhere},
+        {"ArcPDF", "Arc.pdf", true, false, true, "Export Failed.|PDF could not be created."},
+        {"ScriptFDX", "Script.fdx", true, true, true,
+         "Error: Final Draft File could not be created.|" + openElsewhere},
+        {"ScriptFDX", "Script.fdx", true, false, true,
+         "Export Failed.|Final Draft File could not be created."},
+        {"ScriptFDX", "Script.fdx", false, false, false,
+         "Export Failed.|Final Draft File could not be created."},
+    };
+    for (const BuildFailureCase& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + (c.olderFile ? " over an older file" : "") +
+                     (c.stepTicked ? "" : " with no step"));
+        messages.clear();
+        const QString path = target(QLatin1String(c.file));
+        QFile::remove(path);
+        if (c.olderFile)
+            writeFile(path, "older");
+        ExportModule::exportSteps = {c.stepTicked};
+        AtomicFileWriter::simulateFreeSpace(c.fullDisk ? std::optional<qint64>(0) : std::nullopt);
+        const bool pdf = QLatin1String(c.action) == QLatin1String("ArcPDF");
+        post(c.action, pdf ? "Arc" : "Script", QLatin1String(c.file), {pdf ? "pdf" : "fdx"});
+        EXPECT_EQ(messages, QStringList{c.shown});
+        EXPECT_EQ(QFile::exists(path), c.olderFile);
+        if (c.olderFile) {
+            EXPECT_EQ(contents(path), "older");
+        }
+        EXPECT_FALSE(Methods::ProcessingData);
+    }
 }
 
 TEST_F(ExportWriters, TheTasksTitleLineKeepsItsBlanksAndFallsBackToToday)
