@@ -14,6 +14,7 @@
 #include "platform/Picture.h"
 #include "undo/UndoableListbox.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +45,7 @@ protected:
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             boxes << box.ExplanationText->text();
+            titles << box.windowTitle() + QStringLiteral(" | ") + box.TitleText->text();
             box.ButtonPressed = 0;
             box.hide();
         });
@@ -54,9 +56,12 @@ protected:
             return root + QLatin1Char('/') + suggested;
         };
         Methods::refAvailable = false;
-        for (int row = 0; row < 3; ++row)
+        for (int row = 0; row < addedSteps(); ++row)
             window->OutlineList->AddRow(QString::number(row + 1));
     }
+
+    // The steps added to the new project's one, so that the step list has rows to tell apart.
+    virtual int addedSteps() const { return 3; }
 
     void TearDown() override
     {
@@ -106,6 +111,8 @@ protected:
     // Guarded: a test may end a wizard itself, and an ended wizard is deleted.
     QPointer<PrintWindow> printWizard;
     QPointer<ExportWindow> exportWizard;
+    // Each message's explanation, and its window title and heading as "title | heading".
     QStringList boxes;
+    QStringList titles;
     int printed = 0;
 };

@@ -118,34 +118,41 @@ TEST_F(OutputWizards, aPageWithNothingCheckedSaysWhatItNeeds)
     struct NeedCase
     {
         const char* kind;
-        int forward;
+        // The page's position in the export wizard; the print wizard has it one earlier.
+        int exportPosition;
         const char* explanation;
     };
     const NeedCase cases[] = {
         {"Outline", 1, "Please select at least one Step."},
         {"Profile", 1, "Please select at least one Character."},
         {"ZeruDezeri", 1, "Please select at least one ZeruDezeri."},
+        {"Tasks", 2, "Please select at least one Task."},
+        {"Spotlight", 1, "Please select a Character."},
     };
-    ExportWindow& exporter = openExport();
-    for (const NeedCase& c : cases) {
-        SCOPED_TRACE(c.kind);
-        choose(exporter, QLatin1String(c.kind));
-        exporter.setPanel(c.forward);
-        if (exporter.checkAllCheckbox->isChecked())
-            exporter.checkAllCheckbox->click();
-        boxes.clear();
-        exporter.NextButton->click();
-        EXPECT_EQ(boxes, QStringList{QLatin1String(c.explanation)});
-        EXPECT_EQ(exporter.index, c.forward);
+    OutputWizard* wizards[] = {&openExport(), &openPrint()};
+    for (OutputWizard* wizard : wizards) {
+        const bool print = wizard == wizards[1];
+        const QString title = print ? QStringLiteral("Can't Print.") : QStringLiteral("Can't Export.");
+        for (const NeedCase& c : cases) {
+            SCOPED_TRACE(std::string(c.kind) + (print ? " print" : " export"));
+            choose(*wizard, QLatin1String(c.kind));
+            (print ? PrintModule::printDictionary : ExportModule::exportDictionary)
+                .setValue(QStringLiteral("selected"), true);
+            const int position = c.exportPosition - int(print);
+            wizard->setPanel(position);
+            if (wizard->checkAllCheckbox->isVisible() && wizard->checkAllCheckbox->isChecked())
+                wizard->checkAllCheckbox->click();
+            boxes.clear();
+            titles.clear();
+            window->GlitchAction.clear();
+            ASSERT_TRUE(wizard->NextButton->isEnabled());
+            wizard->NextButton->click();
+            EXPECT_EQ(boxes, QStringList{QLatin1String(c.explanation)});
+            EXPECT_EQ(titles, QStringList{title + QStringLiteral(" | ") + title});
+            EXPECT_EQ(wizard->index, position);
+            EXPECT_TRUE(window->GlitchAction.isEmpty());
+        }
     }
-    PrintWindow& print = openPrint();
-    choose(print, QStringLiteral("Tasks"));
-    PrintModule::printDictionary.setValue(QStringLiteral("selected"), true);
-    print.setPanel(1);
-    print.checkAllCheckbox->click();
-    boxes.clear();
-    print.NextButton->click();
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Please select at least one Task.")});
     EXPECT_EQ(printed, 0);
 }
 

@@ -1,6 +1,12 @@
 #include "OutputWizardFixture.h"
 
+#include "app/MethodsSounds.h"
 #include "controls/picCanvas.h"
+#include "mainwindow/ResourcePicture.h"
+#include "platform/FontFamilies.h"
+#include "platform/Picture.h"
+
+#include <QFontMetricsF>
 
 namespace {
 
@@ -28,6 +34,25 @@ QList<int> arrowsOf(const QImage& header)
 QImage headerOf(OutputWizard& wizard)
 {
     return wizard.headerCanvas->myPic->image();
+}
+
+// The column spans of the header's white text, a span ending where no white follows for 8 columns:
+// wider than any gap between two letters, narrower than the arrow with its spaces.
+QList<std::pair<int, int>> whiteSpans(const QImage& header)
+{
+    QList<std::pair<int, int>> spans;
+    for (int x = 0; x < header.width(); ++x) {
+        bool white = false;
+        for (int y = 0; y < header.height() && !white; ++y)
+            white = header.pixelColor(x, y) == QColor(Qt::white);
+        if (!white)
+            continue;
+        if (!spans.isEmpty() && x - spans.back().second <= 8)
+            spans.back().second = x;
+        else
+            spans.append({x, x});
+    }
+    return spans;
 }
 
 TEST_F(OutputWizards, theHeaderBandRunsFromItsEdgeLineToBlack)
@@ -62,6 +87,68 @@ TEST_F(OutputWizards, theHeaderShowsThePagesWalkedWithAnArrowBetween)
     PrintModule::printDictionary.setValue(QStringLiteral("slr"), true);
     print.setPanel(1);
     EXPECT_EQ(arrowsOf(headerOf(print)).size(), 2) << "the print wizard never leaves a page out";
+}
+
+TEST_F(OutputWizards, theHeaderWritesEachNameAtItsPlaceBetweenTheArrows)
+{
+    struct HeaderCase
+    {
+        bool print;
+        const char* kind;
+        int index;
+        bool reference;
+        QStringList names;
+    };
+    const HeaderCase cases[] = {
+        {false, "Outline", 2, false, {"Export Outline", "Save As", "Select Steps", "Options"}},
+        {false, "Outline", 2, true, {"Export Outline", "Save As", "Options"}},
+        {false, "Tasks", 1, false, {"Export Story Tasks", "Save As", "Options"}},
+        {true, "Outline", 1, false, {"Print Outline", "Select Steps", "Options"}},
+        {true, "Spotlight", 0, false, {"Print Dialogue Spotlight", "Options"}},
+    };
+    QFont font(FontFamilies::installedFamily(Methods::DisplayTextFont));
+    font.setPointSizeF(Methods::DisplayTextSize);
+    font.setBold(true);
+    font.setKerning(false);
+    const QImage arrow = resourcePicture(QStringLiteral("arrow.gif")).image();
+    // Where the wedge begins within its picture, on the row that arrowsOf reads.
+    const int arrowRow = 35 / 2 + 1 - int(35 / 2.0 - arrow.height() / 2.0 + 2);
+    int wedge = 0;
+    while (wedge < arrow.width() && !isArrowPixel(arrow.pixelColor(wedge, arrowRow)))
+        ++wedge;
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.print ? " print " : " export ") + std::to_string(c.index));
+        OutputWizard& wizard = c.print ? static_cast<OutputWizard&>(openPrint()) : openExport();
+        wizard.chooseKind(QLatin1String(c.kind));
+        (c.print ? PrintModule::printDictionary : ExportModule::exportDictionary)
+            .setValue(QStringLiteral("slr"), c.reference);
+        wizard.setPanel(c.index);
+        const QImage header = headerOf(wizard);
+        const QFontMetricsF metrics(font, &header);
+        QList<int> arrows;
+        QList<std::pair<int, int>> spans;
+        int x = 20;
+        for (const QString& name : c.names) {
+            const int start = x;
+            x = int(x + metrics.horizontalAdvance(name) + 5);
+            spans.append({start, x - 5});
+            if (&name != &c.names.back()) {
+                arrows << x + wedge;
+                x += arrow.width() + 5;
+            }
+        }
+        EXPECT_EQ(arrowsOf(header), arrows);
+        const QList<std::pair<int, int>> white = whiteSpans(header);
+        ASSERT_EQ(white.size(), spans.size());
+        for (int n = 0; n < spans.size(); ++n) {
+            SCOPED_TRACE(c.names.at(n).toStdString());
+            // The ink of a name lies within its advance, short of it by a letter's side bearings at most.
+            EXPECT_GE(white.at(n).first, spans.at(n).first);
+            EXPECT_LE(white.at(n).first, spans.at(n).first + 2);
+            EXPECT_LE(white.at(n).second, spans.at(n).second);
+            EXPECT_GE(white.at(n).second, spans.at(n).second - 3);
+        }
+    }
 }
 
 TEST_F(OutputWizards, aTrailWiderThanTheHeaderIsCutAtItsEdge)
