@@ -289,6 +289,42 @@ TEST_F(OutputWizards, previewFollowsThePrintCaption)
     EXPECT_TRUE(print.PreviewButton->isEnabled());
 }
 
+// Next refuses an empty choice; the preview shows it at once, as an empty report or graph.
+TEST_F(OutputWizards, previewShowsEvenAnEmptyChoice)
+{
+    window->STList->setCell(0, 1, QStringLiteral("Find the map"));
+    // The remembered tasks filter: "Selected Tasks".
+    prefs().PutString(QStringLiteral("PrintTasks"), QStringLiteral("0001110000001"));
+    PrintWindow& print = openPrint();
+    print.TasksRadioButton->click();
+    print.NextButton->click();
+    ASSERT_EQ(print.pagePanel->currentWidget(), print.TaskListbox->parentWidget());
+    print.checkAllCheckbox->click();
+    ASSERT_EQ(print.NextButton->text(), QStringLiteral("&Print"));
+    print.NextButton->click();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Please select at least one Task.")});
+    EXPECT_FALSE(PreviewWindow::exists());
+
+    boxes.clear();
+    print.PreviewButton->click();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    ASSERT_TRUE(PreviewWindow::exists());
+    EXPECT_GE(PreviewWindow::instance().pageCount, 1);
+    EXPECT_FALSE(PrintModule::printText.contains(QStringLiteral("Find the map")));
+    EXPECT_EQ(PrintModule::printTaskTicks, QList<bool>{false});
+    ImplicitInstance<PreviewWindow>::release();
+
+    print.FactorRadioButton->click();
+    print.checkAllCheckbox->click();
+    ASSERT_FALSE(print.nextAllowed());
+    print.PreviewButton->click();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    ASSERT_TRUE(PreviewWindow::exists());
+    EXPECT_EQ(PrintModule::printFactors, (std::array<bool, 13>{}));
+    ImplicitInstance<PreviewWindow>::release();
+    EXPECT_EQ(printed, 0);
+}
+
 // Random clicks never leave the walk outside its trail, Back follows the position and every list keeps
 // the user's last choice for each row.
 TEST_F(OutputWizards, randomWalksKeepThePositionAndTheChecks)

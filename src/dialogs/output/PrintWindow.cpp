@@ -164,9 +164,11 @@ void PrintWindow::PreviewButton_Action()
     saveData();
     if (NextButton->text() != QLatin1String("&Print"))
         return;
-    if (!nextAllowed())
+    if (kind() != QLatin1String("Spotlight"))
+        printPreview();
+    else if (!spotlightCharacterChosen())
         nextMessage();
-    else if (kind() != QLatin1String("Spotlight") || spotlightDataAvailable(QStringLiteral("Preview")))
+    else if (spotlightDataAvailable(QStringLiteral("Preview")))
         printPreview();
 }
 
