@@ -1,8 +1,8 @@
 #include "output/ExportModule.h"
 
+#include "output/ExportRun.h"
 #include "output/LSLineGraph.h"
 #include "output/ZeruDezeri.h"
-#include "platform/AtomicFileWriter.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Listbox.h"
@@ -116,8 +116,9 @@ void exportZeruDezeri(const ZeruDezeriSources& sources)
         buffer.open(QIODevice::WriteOnly);
         if (!picture->image().save(&buffer, formatOf(exportExtension)))
             throw RuntimeException::io(QStringLiteral("The picture could not be encoded."));
-        AtomicFileWriter::writeWhole(ExportFile.AbsolutePath(), bytes);
-        exportCommitted = true;
+        // A disk that is full or a folder that is locked is the user's to mend, not a fault of the program.
+        if (!ExportRun::commit(bytes))
+            errorMessage();
         finalizeExport(QStringLiteral("ExportZeruDezeri"), exportExtension);
     });
 }

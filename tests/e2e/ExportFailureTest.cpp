@@ -24,8 +24,7 @@ namespace {
 
 const QByteArray oldContent("the export the writer made yesterday\n");
 
-// The writer learns of the failure from a message with this title, or, where the title is empty, from the
-// program's report of a failure it did not expect, which names the export.
+// The writer learns of the failure from a message with this title.
 struct Format
 {
     QRadioButton* OutputWizard::*kind;
@@ -35,7 +34,6 @@ struct Format
 };
 
 const QString exportFailed = QStringLiteral("Export Failed.");
-const QString failureReport;
 
 const Format formats[] = {
     {&OutputWizard::ScriptRadioButton, "text", "txt", exportFailed},
@@ -46,9 +44,9 @@ const Format formats[] = {
      QStringLiteral("Error: Final Draft File could not be created.")},
     {&OutputWizard::ScriptRadioButton, "sex", "sex",
      QStringLiteral("Error: Scheduling File could not be created.")},
-    {&OutputWizard::FactorRadioButton, "jpg", "jpg", failureReport},
-    {&OutputWizard::FactorRadioButton, "bmp", "bmp", failureReport},
-    {&OutputWizard::OutlineRadioButton, "slr", "slr", failureReport},
+    {&OutputWizard::FactorRadioButton, "jpg", "jpg", exportFailed},
+    {&OutputWizard::FactorRadioButton, "bmp", "bmp", exportFailed},
+    {&OutputWizard::OutlineRadioButton, "slr", "slr", QStringLiteral("File Export Failed.")},
 };
 
 // A folder nobody can add a file to. Its permissions say so; where the user writes past permissions (the
@@ -133,16 +131,9 @@ protected:
             SCOPED_TRACE(f.format);
             const QString target = QDir(folder).filePath(QStringLiteral("Day.") + QLatin1String(f.extension));
             const QStringList before = entries(folder);
-            if (f.title.isEmpty()) {
-                exportThroughWizard(f.kind, QLatin1String(f.format), target, &failureEscaped);
-                const QStringList failures = takeEscapedFailures();
-                ASSERT_EQ(failures.size(), 1);
-                EXPECT_TRUE(failures[0].contains(QLatin1String("Export Failed")))
-                    << failures[0].toStdString();
-            } else {
-                const Told told = exportThroughWizard(f.kind, QLatin1String(f.format), target);
-                EXPECT_EQ(told.title, f.title) << told.text.toStdString();
-            }
+            const Told told = exportThroughWizard(f.kind, QLatin1String(f.format), target);
+            EXPECT_EQ(told.title, f.title) << told.text.toStdString();
+            EXPECT_EQ(takeEscapedFailures(), QStringList());
             EXPECT_EQ(bytesOf(target), oldContent);
             EXPECT_EQ(entries(folder), before);
             EXPECT_EQ(launched, QStringList());

@@ -5,7 +5,6 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
-#include "platform/RuntimeException.h"
 #include "support/TestEnvironment.h"
 
 #include <QColor>
@@ -127,7 +126,7 @@ TEST_F(ZeruDezeriExport, ThePictureShowsTheUserViewWithoutReferences)
     EXPECT_EQ(ExportModule::createGraph(sources(true))->image(), alone->image());
 }
 
-TEST_F(ZeruDezeriExport, AFailedSaveLeavesTheOlderFileWhole)
+TEST_F(ZeruDezeriExport, AFailedSaveLeavesTheOlderFileWholeAndSaysSo)
 {
     const QString path = folder + QStringLiteral("/graph.jpg");
     {
@@ -137,18 +136,15 @@ TEST_F(ZeruDezeriExport, AFailedSaveLeavesTheOlderFileWhole)
     }
     ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("ZeruDezeri")));
     AtomicFileWriter::simulateFreeSpace(10);
-    try {
-        ExportModule::exportZeruDezeri(sources());
-        ADD_FAILURE() << "the save succeeded";
-    } catch (const RuntimeException& failure) {
-        EXPECT_TRUE(failure.Message.endsWith(QStringLiteral("Export Failed: ExportModule.exportZeruDezeri")));
-    }
+    ExportModule::exportZeruDezeri(sources());
     AtomicFileWriter::simulateFreeSpace(std::nullopt);
     QFile older(path);
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
     EXPECT_EQ(older.readAll(), QByteArray("older picture"));
     EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Export Failed.")});
 
+    messages.clear();
     ExportModule::ExportFile = FolderItem();
     ExportModule::exportZeruDezeri(sources());
     EXPECT_EQ(messages, QStringList{QStringLiteral("Export Failed.")});

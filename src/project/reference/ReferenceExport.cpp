@@ -15,8 +15,8 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
 #include "output/ExportModule.h"
+#include "output/ExportRun.h"
 #include "output/ZeruDezeri.h"
-#include "platform/AtomicFileWriter.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/FolderItem.h"
@@ -138,13 +138,18 @@ void reportWritten(bool known)
     ExportModule::showMessage(QStringLiteral("File Export Successful."), explanation);
 }
 
+void notCreated()
+{
+    ExportModule::showMessage(QStringLiteral("File Export Failed."),
+                              QStringLiteral("Target File could not be created."));
+}
+
 } // namespace
 
 void ReferenceOutlines::exportReference(OutlineWindow& w)
 {
     if (ExportModule::ExportFile.isNull()) {
-        ExportModule::showMessage(QStringLiteral("File Export Failed."),
-                                  QStringLiteral("Target File could not be created."));
+        notCreated();
         return;
     }
     withTrail("Export Failed: ExportModule.ExportReference", [&] {
@@ -157,10 +162,13 @@ void ReferenceOutlines::exportReference(OutlineWindow& w)
             w.StatusBar->setMaximum(w.OutlineList->ListCount());
             ReferenceCodec::Outline outline{headerFields(w, title), stepCells(*w.OutlineList),
                                             Methods::getPVStructure(*w.PVListbox)};
-            AtomicFileWriter::writeWhole(
-                ExportModule::ExportFile.AbsolutePath(),
-                ReferenceCodec::encode(ReferenceCodec::compose(outline), ReferenceCodec::password()));
-            ExportModule::exportCommitted = true;
+            // A disk that is full or a folder that is locked is the user's to mend, not a fault of the
+            // program: the library and the stored options stay as they were.
+            if (!ExportRun::commit(
+                    ReferenceCodec::encode(ReferenceCodec::compose(outline), ReferenceCodec::password()))) {
+                notCreated();
+                return;
+            }
             known = updateLibrary(w, title);
         }
         ExportModule::savePrefs(QStringLiteral("ExportOutline"));

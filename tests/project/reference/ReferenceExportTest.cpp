@@ -6,7 +6,6 @@
 #include "app/PrefContainer.h"
 #include "output/ExportModule.h"
 #include "platform/AtomicFileWriter.h"
-#include "platform/RuntimeException.h"
 
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -131,18 +130,13 @@ TEST_F(ReferenceExport, AFailedWriteKeepsTheOlderFileAndTheLibrary)
     prefs.PutString(QStringLiteral("ExportOutline"), QStringLiteral("stored"));
     write(QStringLiteral("One.slr"), QByteArray("older"));
     AtomicFileWriter::simulateFreeSpace(8);
-    try {
-        exportTo(library, QStringLiteral("One.slr"));
-        ADD_FAILURE() << "the write succeeded";
-    } catch (const RuntimeException& failure) {
-        EXPECT_TRUE(failure.Message.endsWith(QStringLiteral("Export Failed: ExportModule.ExportReference")));
-    }
+    exportTo(library, QStringLiteral("One.slr"));
     AtomicFileWriter::simulateFreeSpace(std::nullopt);
     EXPECT_EQ(bytesOf(library + QStringLiteral("/One.slr")), QByteArray("older"));
     EXPECT_EQ(prefs.GetString(QStringLiteral("ExportOutline")), QStringLiteral("stored"));
     EXPECT_EQ(window->LibraryList->ListCount(), 0);
     EXPECT_FALSE(Methods::ProcessingData);
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("File Export Failed. / Target File could not be created.")});
 }
 
 TEST_F(ReferenceExport, RandomOutlinesComeBackWholeThroughTheReader)
