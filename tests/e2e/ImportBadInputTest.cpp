@@ -19,9 +19,6 @@
 namespace {
 
 constexpr qsizetype noiseBytes = 50 * 1024 * 1024;
-// Noise read as RTF is taken as text and comes in as one step of that size, which the script field then
-// lays out whole: at 50 MB that alone takes half a minute, so RTF gets the first 5 MB of the same noise.
-constexpr qsizetype rtfNoiseBytes = 5 * 1024 * 1024;
 
 const QString noData = QStringLiteral("There is no data to import.");
 const QString binary = QStringLiteral("Storyloom cannot import binary files, only plain text files.");
@@ -82,7 +79,7 @@ protected:
         }
         const QByteArray random = noise();
         writeBytes(doc(QStringLiteral("Noise.bin")), random);
-        writeBytes(doc(QStringLiteral("Noise.rtf")), random.left(rtfNoiseBytes));
+        writeBytes(doc(QStringLiteral("Noise.rtf")), random);
         QDir().mkpath(doc(QStringLiteral("Scenes")));
         // Files of one format under the name of another.
         for (const auto& [from, to] :
@@ -136,9 +133,9 @@ WRITER_SCENARIO_OF(BadInputSession, ImportBadInput, isRefusedOrComesInWholeAndTh
         {QStringLiteral("Half.rtf"), richTextRow, imported},
         {QStringLiteral("Flipped.rtf"), richTextRow, imported},
         {QStringLiteral("Empty.rtf"), richTextRow, noData},
-        {QStringLiteral("Noise.rtf"), richTextRow, imported},
+        {QStringLiteral("Noise.rtf"), richTextRow, noData},
         {QStringLiteral("Scenes"), richTextRow, notReadable},
-        {QStringLiteral("Disguised.rtf"), richTextRow, imported},
+        {QStringLiteral("Disguised.rtf"), richTextRow, noData},
         {QStringLiteral("Half.pdf"), pdfRow, cannotOpenPdf},
         {QStringLiteral("Flipped.pdf"), pdfRow, imported},
         {QStringLiteral("Empty.pdf"), pdfRow, cannotOpenPdf},

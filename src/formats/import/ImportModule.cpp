@@ -42,6 +42,7 @@ const QString passwordMarker = QStringLiteral("<PASSWORD REQUIRED>");
 const QString notPdfMarker = QStringLiteral("<NOT A PDF>");
 const QString notAllowedMarker = QStringLiteral("<EXTRACTION NOT ALLOWED>");
 const QString invalidMarker = QStringLiteral("<INVALID>");
+const QByteArray rtfSignature("{\\rtf");
 constexpr int scriptPage = 1;
 
 PrefContainer& prefs()
@@ -79,6 +80,15 @@ struct FileText
     bool notReadable = false;
 };
 
+// A file that does not begin as every RTF file does holds no RTF text, however much else it holds: its
+// bytes are never walked.
+QString rtfText(QFile& file, ImportTarget& progress)
+{
+    if (file.peek(rtfSignature.size()) != rtfSignature)
+        return {};
+    return RtfTextReader::GetRTFText(file.readAll(), progress);
+}
+
 // The file's text by its type; the whole file is read before anything of the project changes.
 FileText readImportFile(OutlineWindow& window, ImportTarget& progress)
 {
@@ -97,7 +107,7 @@ FileText readImportFile(OutlineWindow& window, ImportTarget& progress)
     else if (isType("FDX"))
         result.text = ImportModule::GetFinalDraftText(window, progress);
     else if (isType("RTF"))
-        result.text = RtfTextReader::GetRTFText(file.readAll(), progress);
+        result.text = rtfText(file, progress);
     else
         result.text = ImportModule::decodePlainText(file.readAll(), state.importEncoding);
     return result;
