@@ -135,6 +135,7 @@ void BM_WholeFdxImportWithTheWindow(benchmark::State& state)
     }
     state.counters["steps"] = Methods::Steps;
     reportMedian(state, samples);
+    state.SetLabel("target < 150 ms");
     closeWindow();
 }
 BENCHMARK(BM_WholeFdxImportWithTheWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
