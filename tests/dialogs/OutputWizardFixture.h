@@ -108,6 +108,31 @@ protected:
         return keys;
     }
 
+    // Stale copies of the print ticks, so that a run that leaves one list uncopied shows.
+    static void forgetPrintTicks()
+    {
+        PrintModule::printSteps = {};
+        PrintModule::printCharacterTicks = {};
+        PrintModule::printTaskTicks = {};
+        PrintModule::printFactors.fill(true);
+    }
+
+    // Whether the print module's copies of the four lists' checks equal the lists.
+    static ::testing::AssertionResult printTicksCopied(const OutputWizard& print)
+    {
+        const QList<bool> factors(PrintModule::printFactors.begin(), PrintModule::printFactors.end());
+        const std::pair<const QList<bool>&, const Listbox*> copies[] = {
+            {PrintModule::printSteps, print.StepListbox},
+            {PrintModule::printCharacterTicks, print.CharacterListbox},
+            {PrintModule::printTaskTicks, print.TaskListbox},
+            {factors, print.FactorListbox},
+        };
+        for (const auto& [copy, list] : copies)
+            if (copy != OutputWizard::rowChecks(*list))
+                return ::testing::AssertionFailure() << list->objectName().toStdString() << " not copied";
+        return ::testing::AssertionSuccess();
+    }
+
     // Guarded: a test may end a wizard itself, and an ended wizard is deleted.
     QPointer<PrintWindow> printWizard;
     QPointer<ExportWindow> exportWizard;

@@ -253,18 +253,26 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
 
 TEST_F(OutputWizards, printAndPreviewReachTheSameRoutineWithTheChecks)
 {
+    window->CharacterList->AddRow(
+        QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("AAAAAAAAAA")});
     PrintWindow& print = openPrint();
     print.FactorRadioButton->click();
     print.FactorListbox->setCellCheck(5, 0, false);
     print.StepListbox->setCellCheck(0, 0, false);
+    print.CharacterListbox->setCellCheck(0, 0, true);
+    print.TaskListbox->setCellCheck(0, 0, false);
+    forgetPrintTicks();
     print.print();
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(PrintModule::printPreview);
-    EXPECT_FALSE(PrintModule::printFactors[5]);
-    EXPECT_EQ(PrintModule::printSteps, OutputWizard::rowChecks(*print.StepListbox));
+    EXPECT_TRUE(printTicksCopied(print));
 
+    print.StepListbox->setCellCheck(0, 0, true);
+    print.CharacterListbox->setCellCheck(0, 0, false);
+    forgetPrintTicks();
     print.printPreview();
     EXPECT_TRUE(PrintModule::printPreview);
+    EXPECT_TRUE(printTicksCopied(print));
     ASSERT_TRUE(PreviewWindow::exists());
     EXPECT_TRUE(PreviewWindow::instance().isVisible());
     EXPECT_EQ(printed, 1);

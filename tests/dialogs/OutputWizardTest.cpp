@@ -35,11 +35,9 @@ TEST_F(OutputWizards, BothOpenOnTheOutlineKindWithTheFactorsListed)
     EXPECT_EQ(exporter.pagePanel->currentWidget(), exporter.formatCanvas->parentWidget());
     for (const OutputWizard* wizard :
          {static_cast<OutputWizard*>(&print), static_cast<OutputWizard*>(&exporter)}) {
-        const QStringList names = factorNames(*wizard->FactorListbox);
-        ASSERT_EQ(names.size(), 13);
-        EXPECT_EQ(names.front(), QStringLiteral("Action"));
-        EXPECT_EQ(names.at(11), QStringLiteral("Tension"));
-        EXPECT_EQ(names.back(), QStringLiteral("Twist"));
+        EXPECT_EQ(factorNames(*wizard->FactorListbox),
+                  (QStringList{"Action", "Comedy", "Conflict", "Fantasy", "Gore", "Mystery", "Passion",
+                               "Romance", "Scare", "Shock", "Tearjerk", "Tension", "Twist"}));
         EXPECT_TRUE(wizard->FactorListbox->isCheckboxCell(0, 0));
     }
 }
@@ -89,10 +87,14 @@ TEST_F(OutputWizards, ThePrintViewsFollowTheStoredChoiceAndAreKeptOnSuccess)
 
 TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
 {
+    window->CharacterList->AddRow(
+        QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("AAAAAAAAAA")});
     PrintWindow& print = openPrint();
     print.FactorRadioButton->click();
     print.FactorListbox->setCellCheck(2, 0, false);
     print.StepListbox->setCellCheck(0, 0, false);
+    print.CharacterListbox->setCellCheck(0, 0, true);
+    print.TaskListbox->setCellCheck(0, 0, false);
     print.PreviewButton->click();
     ASSERT_TRUE(PreviewWindow::exists());
     PreviewWindow& preview = PreviewWindow::instance();
@@ -102,14 +104,12 @@ TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
 
     preview.PreviewToolbar_Action(QStringLiteral("Print"));
     EXPECT_EQ(window->GlitchAction, QStringLiteral("PrintPreview"));
-    PrintModule::printSteps.clear();
-    PrintModule::printFactors.fill(true);
+    forgetPrintTicks();
     print.Event_Activate();
     print.Event_Activate();
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(PrintModule::doPrint);
-    EXPECT_EQ(PrintModule::printSteps, OutputWizard::rowChecks(*print.StepListbox))
-        << "the preview's Print copies the checks";
+    EXPECT_TRUE(printTicksCopied(print)) << "the preview's Print copies the checks";
     EXPECT_FALSE(PrintModule::printFactors[2]);
     ImplicitInstance<PreviewWindow>::release();
 }
