@@ -55,24 +55,28 @@ std::optional<QRect> keyOpaque(const QImage& pixels, QImage& keyed)
     for (int y = 0; y < pixels.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        int first = width;
-        int last = -1;
+        // One pass without branches, which the compiler vectorises: a line picture is mostly white.
+        QRgb anyInk = 0;
+        QRgb partlyClear = 0;
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = in[x];
-            if (pixel == 0xffffffff) {
-                out[x] = 0;
-                continue;
-            }
-            out[x] = pixel;
-            if (pixel == 0)
-                continue;
-            if (qAlpha(pixel) != 0xff)
-                return std::nullopt;
-            first = std::min(first, x);
-            last = x;
+            const QRgb shown = pixel == 0xffffffff ? 0 : pixel;
+            out[x] = shown;
+            anyInk |= shown;
+            // Neither clear (0) nor opaque: alpha below 0xff on a pixel other than 0.
+            partlyClear |= pixel - 1 < 0xfeffffff ? 1U : 0U;
         }
-        if (last >= 0)
-            ink |= QRect(first, y, last - first + 1, 1);
+        if (partlyClear != 0)
+            return std::nullopt;
+        if (anyInk == 0)
+            continue;
+        int first = 0;
+        while (out[first] == 0)
+            ++first;
+        int last = width - 1;
+        while (out[last] == 0)
+            --last;
+        ink |= QRect(first, y, last - first + 1, 1);
     }
     return ink;
 }

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +128,50 @@ TEST(Picture, keyingTreatsPartlyTransparentPixelsByTheirColour)
     EXPECT_EQ(drawn.pixel(1, 0), QColor(Qt::green).rgb()) << "half-transparent white is white";
     for (int x = 0; x < 6; ++x)
         EXPECT_EQ(drawn.pixel(x, 0), expected.pixel(x, 0)) << "pixel " << x;
+}
+
+// The quick keying of opaque-or-clear pictures against the straight-colour route every picture can take:
+// random pictures of white, clear, opaque and now and then half-transparent pixels, drawn whole and in part.
+TEST(Picture, keyingMatchesTheStraightColourRouteOnRandomPictures)
+{
+    std::mt19937 random(53);
+    const auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+    for (int round = 0; round < 300; ++round) {
+        const int width = 1 + pick(40);
+        const int height = 1 + pick(4);
+        const bool somePartlyClear = round % 5 == 0;
+        QImage source(width, height, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int kind = pick(somePartlyClear ? 4 : 3);
+                const QRgb colour = qRgb(pick(256), pick(256), pick(256));
+                const QRgb pixel = kind == 0   ? 0xffffffff
+                                   : kind == 1 ? 0
+                                   : kind == 2 ? colour
+                                               : qPremultiply(qRgba(qRed(colour), 0, 0, 1 + pick(254)));
+                source.setPixel(x, y, pick(3) == 0 ? 0xffffffff : pixel);
+            }
+        }
+        Picture stamp(source);
+        stamp.Transparent = true;
+        const QRect part(pick(width), pick(height), 1 + pick(width), 1 + pick(height));
+
+        QImage straight = source.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if ((straight.pixel(x, y) & 0x00ffffff) == 0x00ffffff)
+                    straight.setPixel(x, y, 0);
+        QImage expected(width, height, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::green);
+        QPainter(&expected).drawImage(part.topLeft(), straight, part & straight.rect());
+
+        Picture target(width, height);
+        target.graphics().ForeColor = Qt::green;
+        target.graphics().FillRect(0, 0, width, height);
+        target.graphics().DrawPicture(stamp, part.x(), part.y(), part.width(), part.height(), part.x(),
+                                      part.y(), part.width(), part.height());
+        ASSERT_EQ(target.image(), expected) << "round " << round;
+    }
 }
 
 TEST(Picture, aKeyedPartOfAPictureLandsWhereAsked)
