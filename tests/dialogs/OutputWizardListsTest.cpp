@@ -1,5 +1,6 @@
 #include "OutputWizardFixture.h"
 
+#include "output/PreviewWindow.h"
 #include "platform/FontFamilies.h"
 #include "platform/Graphics.h"
 
@@ -63,6 +64,24 @@ TEST_F(WizardLists, theListsCopyTheProjectWithTheirFirstChecks)
     EXPECT_TRUE(print.checkAllCheckbox->isChecked());
 }
 
+class NewProjectWizards : public WizardLists
+{
+protected:
+    int addedSteps() const override { return 0; }
+};
+
+TEST_F(NewProjectWizards, aNewProjectGivesOneStepAndOneTaskBothChecked)
+{
+    ASSERT_EQ(window->OutlineList->ListCount(), 1);
+    for (OutputWizard* wizard :
+         {static_cast<OutputWizard*>(&openPrint()), static_cast<OutputWizard*>(&openExport())}) {
+        SCOPED_TRACE(wizard->windowTitle().toStdString());
+        EXPECT_EQ(checks(*wizard->StepListbox), QList<bool>{true});
+        EXPECT_EQ(checks(*wizard->TaskListbox), QList<bool>{true});
+        EXPECT_EQ(checks(*wizard->CharacterListbox), QList<bool>{});
+    }
+}
+
 TEST_F(WizardLists, theDisplayFontPreferenceChoosesTheListsFont)
 {
     prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), false);
@@ -90,9 +109,12 @@ TEST_F(WizardLists, aTitleWithinFiftyPixelsOfTheColumnSetsItsWidth)
     {
         int letters;
         bool fitted;
+        // Fitted below the column's 320 pixels, which the task title's 345 or so leave alone.
+        bool narrowed;
     };
-    // "W" about 11 pixels wide: 10 letters stay within 270 pixels, 40 pass 320.
-    for (const WidthCase c : {WidthCase{10, false}, WidthCase{40, true}}) {
+    // "W" about 12 pixels wide: 10 letters stay within 270 pixels, 24 come to about 285, 40 pass 320.
+    for (const WidthCase c :
+         {WidthCase{10, false, false}, WidthCase{24, true, true}, WidthCase{40, true, false}}) {
         SCOPED_TRACE(c.letters);
         const QString title(c.letters, u'W');
         window->OutlineList->setCell(0, 1, title);
@@ -103,13 +125,14 @@ TEST_F(WizardLists, aTitleWithinFiftyPixelsOfTheColumnSetsItsWidth)
         measure.graphics().TextSize = exporter.StepListbox->TextSize();
         const int wide = int(std::ceil(measure.graphics().StringWidth(title)));
         ASSERT_EQ(wide > 270, c.fitted);
+        ASSERT_EQ(wide < 320, !c.fitted || c.narrowed);
         EXPECT_EQ(exporter.StepListbox->columnWidthFor(2), c.fitted ? wide : 320);
         EXPECT_EQ(exporter.StepListbox->columnWidthFor(1), 30);
         EXPECT_EQ(exporter.StepListbox->horizontalScrollBarPolicy(),
                   c.fitted ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         // The task title shares the list's width less the box column: about 345 pixels.
         EXPECT_EQ(exporter.TaskListbox->ColumnWidths(),
-                  c.fitted ? QStringLiteral("25,%1").arg(wide) : "25,*");
+                  c.fitted && !c.narrowed ? QStringLiteral("25,%1").arg(wide) : "25,*");
         exporter.endWindow();
         QCoreApplication::processEvents();
         exportWizard = nullptr;
@@ -188,6 +211,23 @@ TEST_F(WizardLists, theBoxTakesItsRolePerPage)
     EXPECT_EQ(checks(*exporter.StepListbox), QList<bool>(exporter.StepListbox->ListCount(), true));
     exporter.setPanel(2);
     EXPECT_FALSE(exporter.splitChoice()) << "every showing starts from the preference";
+
+    // The spotlight page takes the split role when exported as HTML, and only then.
+    exporter.SpotlightRadioButton->click();
+    exporter.setPanel(1);
+    ASSERT_EQ(exporter.pagePanel->currentWidget(), exporter.spotlightPage);
+    EXPECT_FALSE(exporter.checkAllCheckbox->isVisible()) << "a spotlight as text";
+    ExportModule::exportDictionary.setValue(QStringLiteral("html"), true);
+    prefs().PutBoolean(QStringLiteral("splitHTML"), true);
+    exporter.setPanel(1);
+    EXPECT_TRUE(exporter.checkAllCheckbox->isVisible());
+    EXPECT_TRUE(exporter.checkAllCheckbox->isEnabled());
+    EXPECT_EQ(exporter.checkAllCheckbox->text(), QStringLiteral("Split into multiple HTML pages"));
+    EXPECT_TRUE(exporter.checkAllCheckbox->isChecked());
+    exporter.checkAllCheckbox->click();
+    EXPECT_FALSE(exporter.splitChoice());
+    print.SpotlightRadioButton->click();
+    EXPECT_FALSE(print.checkAllCheckbox->isVisible()) << "a printed spotlight";
 }
 
 TEST_F(WizardLists, theSplitChoiceOutlivesTheTaskPage)
@@ -245,6 +285,21 @@ TEST_F(WizardLists, reopeningGivesTheFirstChecksBackAndAnOutputDoesNot)
     QCoreApplication::processEvents();
     ExportWindow& again = openExport();
     EXPECT_TRUE(again.StepListbox->CellCheck(0, 0));
+
+    PrintWindow& print = openPrint();
+    print.StepListbox->setCellCheck(0, 0, false);
+    print.NextButton->click();
+    print.PreviewButton->click();
+    ASSERT_TRUE(PreviewWindow::exists());
+    EXPECT_FALSE(print.isVisible());
+    PreviewWindow::instance().close();
+    waitForDeferredAction();
+    ASSERT_EQ(&PrintWindow::instance(), &print);
+    EXPECT_TRUE(print.isVisible()) << "closing the preview brings the wizard back";
+    EXPECT_FALSE(print.StepListbox->CellCheck(0, 0)) << "a preview keeps the checks";
+    print.endWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(openPrint().StepListbox->CellCheck(0, 0));
 }
 
 } // namespace
