@@ -4,6 +4,7 @@
 #include "app/HelpTags.h"
 #include "app/MainWindowHost.h"
 #include "app/PrefContainer.h"
+#include "app/ReleaseLater.h"
 #include "controls/KTBStyleFudge.h"
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
@@ -32,6 +33,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -74,12 +76,12 @@ PreviewWindow::~PreviewWindow()
 
 PreviewWindow& PreviewWindow::instance()
 {
-    return ImplicitInstance<PreviewWindow>::get();
+    return openInstance<PreviewWindow>();
 }
 
 bool PreviewWindow::exists()
 {
-    return ImplicitInstance<PreviewWindow>::exists();
+    return ImplicitInstance<PreviewWindow>::exists() && !ImplicitInstance<PreviewWindow>::get().mClosed;
 }
 
 void PreviewWindow::createControls()
@@ -419,26 +421,31 @@ void PreviewWindow::refreshPreview()
 
 void PreviewWindow::vScrollbar_ValueChanged()
 {
-    if (PrintModule::noRenderPreview || !vScrollbar->isEnabled())
-        return;
-    const int pictureHeight = requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height();
-    if (pagesViewed == 1 && previewCanvas->height() - PreviewScrollGeometry::pageMargin < pictureHeight) {
-        refreshPreview();
-        return;
-    }
-    const int page = vScrollbar->value();
-    if (page < 1 || page > pageCount)
-        return;
-    // A step forward in the two-page view turns to the next pair.
-    const bool nextPair = pagesViewed == 2 && page + 1 <= pageCount && page == currentPage + 1;
-    currentPage = nextPair ? page + 1 : page;
-    Update();
+    withTrail("PreviewWindow.vScrollbarValueChanged", [&] {
+        if (PrintModule::noRenderPreview || !vScrollbar->isEnabled())
+            return;
+        const int pictureHeight =
+            requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height();
+        if (pagesViewed == 1 && previewCanvas->height() - PreviewScrollGeometry::pageMargin < pictureHeight) {
+            refreshPreview();
+            return;
+        }
+        const int page = vScrollbar->value();
+        if (page < 1 || page > pageCount)
+            return;
+        // A step forward in the two-page view turns to the next pair.
+        const bool nextPair = pagesViewed == 2 && page + 1 <= pageCount && page == currentPage + 1;
+        currentPage = nextPair ? page + 1 : page;
+        Update();
+    });
 }
 
 void PreviewWindow::hScrollbar_ValueChanged()
 {
-    if (hScrollbar->isEnabled())
-        refreshPreview();
+    withTrail("PreviewWindow.hScrollbarValueChanged", [&] {
+        if (hScrollbar->isEnabled())
+            refreshPreview();
+    });
 }
 
 // Over a fitting page any turn of the wheel turns one page (a turn without vertical part turns one back);
@@ -490,12 +497,14 @@ void PreviewWindow::followWindowSize()
 void PreviewWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    followWindowSize();
-    if (PrintModule::openingPreview || !PrintModule::previewPic)
-        return;
-    PreviewToolbar->resizing = true;
-    Update();
-    mResizedTimer->start();
+    withTrail("PreviewWindow.Resizing", [&] {
+        followWindowSize();
+        if (PrintModule::openingPreview || !PrintModule::previewPic)
+            return;
+        PreviewToolbar->resizing = true;
+        Update();
+        mResizedTimer->start();
+    });
 }
 
 void PreviewWindow::Event_Resized()
@@ -523,10 +532,17 @@ void PreviewWindow::showEvent(QShowEvent* event)
     });
 }
 
+// A closed preview is done with: the next one is built afresh, with a toolbar of its own. It is destroyed
+// once its close event is over, never inside it.
 void PreviewWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    mResizedTimer->stop();
-    if (App::instance().hasMainWindowHost())
-        App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("PrintPreview"));
+    if (std::exchange(mClosed, true))
+        return;
+    withTrail("PreviewWindow.Close", [&] {
+        mResizedTimer->stop();
+        if (App::instance().hasMainWindowHost())
+            App::instance().mainWindowHost().runGlitchTimer(QStringLiteral("PrintPreview"));
+        releaseLater(this);
+    });
 }

@@ -27,8 +27,10 @@ public:
     PreviewWindow();
     ~PreviewWindow() override;
 
+    // The open preview, or a new one: a closed preview waits only to be destroyed.
     static PreviewWindow& instance();
     static bool exists();
+    bool closedForGood() const { return mClosed; }
 
     static constexpr double minimumZoom = 0.25;
     static constexpr double maximumZoom = 3.0;
@@ -121,6 +123,7 @@ private:
     static inline const QString pageWidthEntry = QStringLiteral("Page Width");
 
     bool mUpdating = false;
+    bool mClosed = false;
     int mWheelRest = 0;
     // The fit zooms follow the window once its size has rested this long.
     QTimer* mResizedTimer = nullptr;

@@ -3,6 +3,7 @@
 #include "controls/KillerToolBar.h"
 #include "controls/picCanvas.h"
 #include "editor/CanvasField.h"
+#include "editor/EditorKeyCodes.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 
@@ -52,11 +53,11 @@ bool PreviewWindow::guardedEventFilter(QObject* watched, QEvent* event)
         else if (event->type() == QEvent::MouseButtonPress)
             return previewCanvas_MouseDown(static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
     } else if (watched == PreviewToolbar && event->type() == QEvent::Enter) {
-        PreviewToolbar->setCursor(Qt::ArrowCursor);
+        withTrail("PreviewToolbar.MouseEnter", [&] { PreviewToolbar->setCursor(Qt::ArrowCursor); });
     } else if (watched == ZoomMenu && event->type() == QEvent::Enter) {
-        ZoomMenu->setCursor(Qt::IBeamCursor);
+        withTrail("PreviewWindow.ZoomMenu.MouseEnter", [&] { ZoomMenu->setCursor(Qt::IBeamCursor); });
     } else if (watched == ZoomMenu && event->type() == QEvent::Leave) {
-        ZoomMenu->setCursor(Qt::ArrowCursor);
+        withTrail("PreviewWindow.ZoomMenu.MouseExit", [&] { ZoomMenu->setCursor(Qt::ArrowCursor); });
     } else if ((watched == ZoomMenu || watched == ZoomMenu->lineEdit()) &&
                event->type() == QEvent::KeyPress) {
         return ZoomMenu_KeyDown(static_cast<QKeyEvent*>(event)->key());
@@ -64,6 +65,11 @@ bool PreviewWindow::guardedEventFilter(QObject* watched, QEvent* event)
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
         if (event->type() == QEvent::KeyPress)
             ZoomMenu->setFocus(Qt::TabFocusReason);
+        return true;
+    } else if (watched == GotoField && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter) {
+        // A digits-only field refuses the keypad's Enter before its KeyDown: it goes to the page here.
+        GotoField_KeyDown(QString(QChar(EditorKeyCodes::EnterKey)));
         return true;
     }
     return FailureGuarded::guardedEventFilter(watched, event);
@@ -76,10 +82,12 @@ bool PreviewWindow::previewCanvas_MouseDown(bool contextual)
     return true;
 }
 
-// An out-of-range page is no error: the update writes the page shown back into the field.
+// The keypad's Enter comes with a code of its own, not as Return. An out-of-range page is no error: the
+// update writes the page shown back into the field.
 void PreviewWindow::GotoField_KeyDown(const QString& key)
 {
-    if (key != QStringLiteral("\r"))
+    const ushort code = EditorKeyCodes::codeOf(key);
+    if (code != EditorKeyCodes::ReturnKey && code != EditorKeyCodes::EnterKey)
         return;
     const int page = int(val(GotoField->Text()));
     if (page >= 1 && page <= pageCount)

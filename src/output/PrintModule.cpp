@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -22,7 +23,7 @@ namespace {
 
 std::unique_ptr<PrintPage> systemPrintDialog()
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> printer = printerFor(readPageSetup ? readPageSetup() : PageSetup{});
     QPrintDialog dialog(printer.get(), printWizard);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
@@ -42,8 +43,6 @@ QImage::Format screenFormat(int depth)
     }
 }
 
-// A preview picture of the page at the screen's depth, else at 32 and then 16 bits; none when no picture
-// of that size can be had at any of them.
 std::shared_ptr<Picture> pagePicture(int width, int height, int depth)
 {
     for (const QImage::Format format : {screenFormat(depth), QImage::Format_RGB32, QImage::Format_RGB16}) {
@@ -61,6 +60,19 @@ int screenDepth()
 }
 
 } // namespace
+
+std::unique_ptr<QPrinter> printerFor(const PageSetup& page)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const bool usLetter = page.pageWidth == CanvasField::paperSize(true).width();
+    printer->setPageSize(QPageSize(usLetter ? QPageSize::Letter : QPageSize::A4));
+    return printer;
+}
+
+std::shared_ptr<Picture> previewPicture(int width, int height)
+{
+    return pagePicture(width, height, screenDepth());
+}
 
 void setUpPrinter()
 {
@@ -91,14 +103,13 @@ void setUpPrinter()
     });
 }
 
+// A failure here passes on with the job's trail alone.
 void finalizePrint()
 {
-    withTrail("PrintModule.finalizePrint", [] {
-        savePrefs();
-        if (App::instance().hasMainWindowHost())
-            Methods::ShowStatusBar(true);
-        Methods::ProcessingData = false;
-    });
+    savePrefs();
+    if (App::instance().hasMainWindowHost())
+        Methods::ShowStatusBar(true);
+    Methods::ProcessingData = false;
 }
 
 void showPreview()

@@ -17,6 +17,7 @@
 
 class Listbox;
 class Picture;
+class QPrinter;
 
 // The print job under way and the preview's page. Page values are in units of 1/72 inch.
 namespace PrintModule {
@@ -114,6 +115,11 @@ inline std::function<PageSetup()> readPageSetup;
 // Prepares the page: the preview pictures for a preview, the printer's page through the print dialog
 // otherwise.
 void setUpPrinter();
+// The printer the print dialog opens on, its paper the script's: Letter for a US page, A4 for the other.
+std::unique_ptr<QPrinter> printerFor(const PageSetup& page);
+// A preview picture of the page at the screen's depth, else at 32 and then 16 bits; none when no picture
+// of that size can be had at any of them.
+std::shared_ptr<Picture> previewPicture(int width, int height);
 
 // The job's body font and size, header and footer sizes; True for a "Script" run laid out as a screenplay.
 inline QString printFont;

@@ -4,6 +4,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/RuntimeException.h"
 
 namespace PrintModule {
 
@@ -50,8 +51,10 @@ void updatePreview()
         if (!previewPic || changed) {
             const int width = int(pageWidth * widthZoomRatio);
             const int height = int(pageHeight * zoomRatio);
-            previewPic = std::make_shared<Picture>(width, height);
-            previewPic2 = std::make_shared<Picture>(width, height);
+            previewPic = previewPicture(width, height);
+            previewPic2 = previewPicture(width, height);
+            requireObject(previewPic.get(), "PrintModule.previewPic");
+            requireObject(previewPic2.get(), "PrintModule.previewPic2");
         }
         g = std::make_unique<PicturePage>(previewPic);
         if (changed)

@@ -256,15 +256,20 @@ WRITER_SCENARIO(PrintPreviewSession, theZoomBoxAndThePageFieldTakeWhatIsTyped)
     struct GotoCase
     {
         const char* typed;
+        Qt::Key key;
         int page;
     };
-    const GotoCase pages[] = {{"2", 2}, {"17", 2}, {"0", 2}, {"10", 10}};
+    const GotoCase pages[] = {{"2", Qt::Key_Return, 2},
+                              {"17", Qt::Key_Return, 2},
+                              {"0", Qt::Key_Return, 2},
+                              {"10", Qt::Key_Return, 10},
+                              {"3", Qt::Key_Enter, 3}};
     for (const GotoCase& c : pages) {
         SCOPED_TRACE(c.typed);
         click(*window.GotoField);
         window.GotoField->SelectAll();
         type(QLatin1String(c.typed));
-        press(Qt::Key_Return);
+        press(c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         EXPECT_EQ(window.currentPage, c.page);
         EXPECT_EQ(window.GotoField->Text(), QString::number(c.page)) << "the field shows the page shown";
         EXPECT_EQ(window.statusBar->label(), QStringLiteral("  Page %1 of 10").arg(c.page));
@@ -306,26 +311,27 @@ WRITER_SCENARIO(PrintPreviewSession, theButtonsTagsThePointerAndFullScreen)
 WRITER_SCENARIO(PrintPreviewSession, randomTurnsAndZoomsEndOnThePictureOfThatPage)
 {
     openScriptPreview(tenPages);
-    PreviewWindow& window = preview();
     std::mt19937 random(5811);
     const QStringList buttons = {"First",  "Previous", "Next",     "Last",   "Single",
                                  "Double", "FitPage",  "FitWidth", "ZoomIn", "ZoomOut"};
     for (int round = 0; round < 8; ++round) {
         for (int step = 0; step < 6; ++step)
-            window.PreviewToolbar_Action(buttons.at(int(random() % buttons.size())));
+            preview().PreviewToolbar_Action(buttons.at(int(random() % buttons.size())));
         SCOPED_TRACE(QStringLiteral("page %1, %2 pages, zoom %3")
-                         .arg(window.currentPage)
-                         .arg(window.pagesViewed)
-                         .arg(window.zoomRatio)
+                         .arg(preview().currentPage)
+                         .arg(preview().pagesViewed)
+                         .arg(preview().zoomRatio)
                          .toStdString());
         const QImage travelled = PrintModule::previewPic->image();
-        const QImage second = window.pagesViewed == 2 ? PrintModule::previewPic2->image() : QImage();
-        const int page = window.currentPage;
-        const int pages = window.pagesViewed;
-        const double zoom = window.zoomRatio;
-        window.close();
+        const QImage second = preview().pagesViewed == 2 ? PrintModule::previewPic2->image() : QImage();
+        const int page = preview().currentPage;
+        const int pages = preview().pagesViewed;
+        const double zoom = preview().zoomRatio;
+        preview().close();
 
+        // A new window, opened straight at the view the turns reached.
         openScriptPreview(tenPages);
+        PreviewWindow& window = preview();
         window.pagesViewed = pages;
         window.currentPage = page;
         window.zoomRatio = zoom;
@@ -336,7 +342,31 @@ WRITER_SCENARIO(PrintPreviewSession, randomTurnsAndZoomsEndOnThePictureOfThatPag
             EXPECT_EQ(PrintModule::previewPic2->image(), second);
         }
     }
-    window.close();
+    preview().close();
+}
+
+// Closing ends the window: the next preview is a window of its own, its toolbar filled once for its kind.
+WRITER_SCENARIO(PrintPreviewSession, aReopenedPreviewIsANewWindowWithItsOwnToolbar)
+{
+    openScriptPreview(tenPages);
+    QPointer<PreviewWindow> first = &preview();
+    EXPECT_EQ(first->frameGeometry(), window().frameGeometry()) << "it covers the main window";
+    first->close();
+    EXPECT_FALSE(PreviewWindow::exists()) << "a closed preview is done with";
+
+    openScriptPreview(tenPages);
+    EXPECT_TRUE(first.isNull()) << "the closed preview is destroyed";
+    EXPECT_EQ(catalogueNames(*preview().PreviewToolbar).size(), 23);
+    EXPECT_EQ(preview().pageCount, 10);
+    preview().close();
+
+    PrintModule::printAction = QStringLiteral("ZeruDezeri");
+    PrintModule::printFactors.fill(true);
+    PrintModule::printDictionary = {};
+    PrintModule::printZeruDezeri();
+    EXPECT_EQ(catalogueNames(*preview().PreviewToolbar).size(), 12)
+        << "the graph's toolbar after a Script one";
+    preview().close();
 }
 
 WRITER_SCENARIO(PrintPreviewSession, aSmallerMarginFromPageSetupTakesTheLastPageBack)

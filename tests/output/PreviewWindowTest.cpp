@@ -6,6 +6,7 @@
 #include "output/PrintModule.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Picture.h"
+#include "platform/RuntimeException.h"
 
 #include <QScrollBar>
 
@@ -114,4 +115,28 @@ TEST_F(PreviewWindowTest, oneSmallPageHidesBothBars)
     const QImage canvas = preview.previewCanvas->myPic->image();
     EXPECT_EQ(canvas.size(), QSize(800, 537));
     EXPECT_EQ(canvas.pixelColor((800 - 600) / 2, (537 - 400) / 2), QColor(Qt::black));
+}
+
+// Every fit and scroll needs the page picture: without it they fail with their trail, and once the picture
+// is back the bar turns pages again (no flag of theirs is left set).
+TEST_F(PreviewWindowTest, aFailedFitOrScrollCarriesItsTrailAndLeavesTheBarTurningPages)
+{
+    PreviewWindow& preview = windowWith({800, 600}, {600, 400}, 2, 5);
+    const std::shared_ptr<Picture> page = PrintModule::previewPic;
+    PrintModule::previewPic.reset();
+    try {
+        preview.vScrollbar_ValueChanged();
+        ADD_FAILURE() << "a bar without a page picture";
+    } catch (const RuntimeException& failure) {
+        EXPECT_TRUE(
+            failure.Message.endsWith(QChar(13) + QStringLiteral("PreviewWindow.vScrollbarValueChanged")))
+            << failure.Message.toStdString();
+    }
+    EXPECT_THROW(preview.setScrollbars(), RuntimeException);
+    EXPECT_FALSE(PrintModule::noRenderPreview);
+
+    PrintModule::previewPic = page;
+    preview.setScrollbars();
+    preview.vScrollbar->setValue(4);
+    EXPECT_EQ(preview.currentPage, 4);
 }

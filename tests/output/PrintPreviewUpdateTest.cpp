@@ -156,4 +156,22 @@ TEST_F(PreviewUpdate, opensOnItsFirstPageFittedToTheCanvasWithItsPagesCounted)
     EXPECT_EQ(PrintModule::previewPic->Height(), int(1056 * 462.0 / 1096));
     EXPECT_GT(preview().pageCount, 1) << "the render counted the pages before the window showed";
     EXPECT_EQ(preview().statusBar->label(), QStringLiteral("  Page 1 of %1").arg(preview().pageCount));
+
+    // Showing the window and its size coming to rest render nothing more: the opening's one picture stays.
+    const Picture* rendered = PrintModule::previewPic.get();
+    QCoreApplication::processEvents();
+    preview().Event_Resized();
+    EXPECT_EQ(PrintModule::previewPic.get(), rendered);
+}
+
+// The bar's value in page mode is the program's: setting it renders nothing.
+TEST_F(PreviewUpdate, pageModeSetsTheBarWithoutARender)
+{
+    preview().Update();
+    const Picture* rendered = PrintModule::previewPic.get();
+    preview().currentPage = 3;
+    preview().setScrollbars();
+    EXPECT_EQ(preview().vScrollbar->value(), 3);
+    EXPECT_EQ(PrintModule::previewPic.get(), rendered);
+    EXPECT_EQ(PrintModule::lastCurrentPage, 1);
 }

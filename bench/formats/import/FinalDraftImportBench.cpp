@@ -1,48 +1,22 @@
+#include "ImportBenchWindow.h"
 #include "ScriptFixture.h"
 
-#include "app/App.h"
-#include "app/CanvasFieldGlobals.h"
 #include "app/MethodsState.h"
-#include "app/MsgWindow.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
 #include "formats/import/WindowImportTarget.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/OutlineWindowHost.h"
 #include "output/ExportModule.h"
 #include "output/FinalDraftModule.h"
-#include "platform/ImplicitInstance.h"
 #include "platform/SpecialFolder.h"
 #include "platform/XmlDocument.h"
-#include "project/ProjectLayer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The main window as main() builds it for an import, with messages answered at once.
-OutlineWindow& importWindow()
-{
-    ProjectLayer::install();
-    if (!App::instance().hasMainWindowHost())
-        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    Methods::Controls = true;
-    CanvasFieldGlobals::screenDPI = 72;
-    OutlineWindow& window = OutlineWindow::instance();
-    ImportModule::install(window);
-    MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
-    return window;
-}
-
-void closeWindow()
-{
-    MsgWindow::setModalRunner({});
-    ImplicitInstance<OutlineWindow>::release();
-}
 
 // The 150-page fixture, times over, as the program's own FDX writer exports it from the main window.
 QByteArray fixtureFdx(int times)

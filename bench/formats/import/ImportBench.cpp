@@ -1,10 +1,9 @@
+#include "ImportBenchWindow.h"
 #include "ScriptFixture.h"
 
-#include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
-#include "app/MsgWindow.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ScriptLineClassifier.h"
 #include "formats/import/ImportModule.h"
@@ -14,14 +13,10 @@
 #include "formats/import/PdfTextExtractor.h"
 #include "formats/import/RtfTextReader.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/OutlineWindowHost.h"
-#include "platform/ImplicitInstance.h"
 #include "platform/SpecialFolder.h"
-#include "project/ProjectLayer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPushButton>
 
 #include <hpdf.h>
 
@@ -244,14 +239,7 @@ BENCHMARK(BM_GetPDFTextOfAHundredAndTwentyPages)->Unit(benchmark::kMillisecond)-
 
 void BM_WholePlainTextImportWithTheWindow(benchmark::State& state)
 {
-    ProjectLayer::install();
-    if (!App::instance().hasMainWindowHost())
-        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    Methods::Controls = true;
-    CanvasFieldGlobals::screenDPI = 72;
-    OutlineWindow& window = OutlineWindow::instance();
-    ImportModule::install(window);
-    MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
+    OutlineWindow& window = importWindow();
     const QString path = SpecialFolder::path(SpecialFolder::Kind::Temporary) + QStringLiteral("/Pilot.txt");
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -272,8 +260,7 @@ void BM_WholePlainTextImportWithTheWindow(benchmark::State& state)
     }
     state.counters["steps"] = Methods::Steps;
     reportMedian(state, samples);
-    MsgWindow::setModalRunner({});
-    ImplicitInstance<OutlineWindow>::release();
+    closeWindow();
 }
 BENCHMARK(BM_WholePlainTextImportWithTheWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
