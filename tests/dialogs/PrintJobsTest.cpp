@@ -129,14 +129,21 @@ struct KindCase
 {
     const char* kind;
     const char* printedText;
+    // The spotlight's character, chosen in the wizard.
+    const char* character = nullptr;
 };
 
 TEST_F(PrintJobs, everyKindPrintsAndPreviewsThroughTheWizard)
 {
     oneStep({{Heading, "INT. HOUSE - DAY"}, {Cue, "ANN"}, {Speech, "Wake up."}});
     const KindCase cases[] = {
-        {"Outline", "The hero wakes."},   {"Script", "Wake up."},   {"Notes", "Remember the rain."},
-        {"Profile", "Character Profile"}, {"Arc", "Character Arc"}, {"Tasks", "Fix the ending"},
+        {"Outline", "The hero wakes."},
+        {"Script", "Wake up."},
+        {"Notes", "Remember the rain."},
+        {"Profile", "Character Profile"},
+        {"Arc", "Character Arc"},
+        {"Tasks", "Fix the ending"},
+        {"Spotlight", "Dialogue Spotlight: Ann", "Ann"},
     };
     // The non-US page: every kind's preview takes the script's page.
     const FlagGuard a4Width(window->ScriptField->PageWidth, 595);
@@ -146,6 +153,8 @@ TEST_F(PrintJobs, everyKindPrintsAndPreviewsThroughTheWizard)
         PrintWindow& wizard = wizardFor(QLatin1String(c.kind));
         for (int row = 0; row < wizard.CharacterListbox->ListCount(); ++row)
             wizard.CharacterListbox->setCellCheck(row, 0, true);
+        if (c.character)
+            spotlightOf(wizard, QLatin1String(c.character), QString());
         wizard.print();
         EXPECT_TRUE(printedText().contains(QLatin1String(c.printedText))) << printedText().toStdString();
 

@@ -112,6 +112,46 @@ TEST_F(PrintTitlePage, thePreviewDrawsOnlyTheTitlePagesItShows)
     EXPECT_TRUE(hasInk(*PrintModule::previewPic2));
 }
 
+TEST_F(PrintTitlePage, thePreviewOfTheSecondTitlePageDrawsItsOwnLines)
+{
+    gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
+    const auto drawn = [this](int page, int pages, bool rightHand) {
+        previewPages();
+        PrintModule::runPrint(page, pages);
+        Picture& picture = rightHand ? *PrintModule::previewPic2 : *PrintModule::previewPic;
+        picture.graphics().flush();
+        return picture.image();
+    };
+    const QImage second = drawn(2, 1, false);
+    EXPECT_NE(second, drawn(1, 1, false)) << "not the first page's lines";
+    EXPECT_EQ(second, drawn(1, 2, true)) << "the lines the two-page view shows beside the first page";
+}
+
+// A justified line of one word that wraps keeps its trailing spaces at a space's width: struck through,
+// they end where three spaces after the word end.
+TEST_F(PrintTitlePage, aOneWordJustifiedLineAdvancesItsSpacesBySpaceWidth)
+{
+    const QString word = QStringLiteral("Supercalifragilistic");
+    justifyOneParagraph(word + QStringLiteral("   ") + QString(60, u'x'));
+    for (int pos = int(word.size()) + 1; pos <= int(word.size()) + 3; ++pos)
+        window->titlePage.props[pos].strikeout = true;
+    gatherParagraphs(PrintModule::gathered, {Para{0, QStringLiteral("Body text.")}});
+    previewPages();
+    PrintModule::runPrint(1, 1);
+
+    Picture& page = *PrintModule::previewPic;
+    page.graphics().flush();
+    const QImage image = page.image().convertToFormat(QImage::Format_RGB32);
+    int rightmostInk = -1;
+    for (int y = PrintModule::topMargin; y < PrintModule::topMargin + PrintModule::lineHeight; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                rightmostInk = std::max(rightmostInk, x);
+    // Courier: every character, the space included, is spaceWidth wide.
+    const int lineEnd = PrintModule::leftMargin + (int(word.size()) + 3) * PrintModule::spaceWidth;
+    EXPECT_NEAR(rightmostInk, lineEnd, 2);
+}
+
 TEST_F(PrintTitlePage, justifiedLinesEndAtTheRightMarginButTheLast)
 {
     justifyOneParagraph(QStringList(40, QStringLiteral("word")).join(u' '));

@@ -143,6 +143,24 @@ TEST_F(TitlePagePdf, JustifiedAndRightAlignedLinesEndAtTheRightMargin)
     }
 }
 
+// A wrapped justified line of one word has no space to widen: its word stands at the margin at its own
+// width, its trailing spaces unwritten.
+TEST_F(TitlePagePdf, AOneWordJustifiedLineKeepsItsWordAsItIs)
+{
+    const QString word = QStringLiteral("Supercalifragilistic");
+    setTitlePage(window->titlePage, word + QStringLiteral("   ") + QString(60, u'x'), {3});
+    const PdfText pdf = build();
+    ASSERT_TRUE(pdf.isValid());
+    EXPECT_EQ(pdf.pageLines(1).value(0), word);
+    const QList<PdfText::Word> found = pdf.words(1);
+    ASSERT_GE(found.size(), 2);
+    EXPECT_EQ(found.at(0).text, word);
+    EXPECT_NEAR(found.at(0).box.left(), 72, 1.5);
+    // Courier is 0.6 em wide: 7.2 points a character at 12 points.
+    EXPECT_NEAR(found.at(0).box.width(), word.size() * 7.2, 1.5);
+    EXPECT_NEAR(found.at(1).box.left(), 72, 1.5) << "the long word on the next line";
+}
+
 QString randomTitle(QRandomGenerator& random)
 {
     static const QStringList pieces = {"a", "word", "Title",          " ",
