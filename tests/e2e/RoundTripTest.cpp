@@ -3,14 +3,19 @@
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
+#include "app/charProps.h"
+#include "controls/KillerToolBar.h"
 #include "dialogs/output/OutputWizard.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "undo/UndoableListbox.h"
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QSet>
 
+#include <algorithm>
 #include <random>
 
 // A script written at the keyboard goes out through File > Export and comes back through File > Import:
@@ -25,19 +30,26 @@ const QStringList words = {
     QStringLiteral("渡し船"),     QStringLiteral("夜"),         QStringLiteral("café"),
     QStringLiteral("\U0001F6A2"), QStringLiteral("\U0001F30A"), QStringLiteral("Øresund"),
 };
-constexpr int cases = 3;
+constexpr int cases = 4;
 
-// The elements by their Ctrl+digit keys.
+// The elements by their Ctrl+digit keys, General on Ctrl+0.
 enum Element
 {
+    general = 0,
     sceneHeading = 1,
     action = 2,
     character = 3,
     parenthetical = 4,
     dialogue = 5,
     transition = 6,
+    shot = 7,
 };
-constexpr int paragraphsPerCase = 12;
+constexpr int elementCount = 8;
+constexpr int paragraphsPerStep = 6;
+
+// The text colours the writer picks, black among them; white is no colour a script is printed in.
+const QColor colours[] = {Qt::black, QColor(0xC0, 0x10, 0x10), QColor(0x10, 0x40, 0xC0),
+                          QColor(0x20, 0x80, 0x20)};
 
 // One character as the field keeps it: its text and the styles the writer gave it.
 struct StyledChar
@@ -46,42 +58,89 @@ struct StyledChar
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    ColorValue colour = 0;
     bool operator==(const StyledChar&) const = default;
 };
 
-// The script as the writer sees it: a paragraph of an element shown in capitals is read in capitals, as
-// the export writes it.
-struct SeenScript
+// A paragraph as the writer sees it: an element shown in capitals is read in capitals, as the export
+// writes it. Its break is left out, being where the paragraph starts rather than what it holds.
+struct SeenParagraph
 {
-    QList<ProjectView::Paragraph> paragraphs;
+    int element = 0;
     QList<StyledChar> characters;
-};
+    bool operator==(const SeenParagraph&) const = default;
 
-SeenScript seen(const CanvasField& field)
+    QString text() const
+    {
+        QString t;
+        for (const StyledChar& c : characters)
+            t += c.c;
+        return t;
+    }
+};
+using SeenStep = QList<SeenParagraph>;
+
+SeenStep seen(const CanvasField& field)
 {
-    SeenScript script;
+    SeenStep step;
     const QString text = field.Text();
     bool capitals = false;
     for (int position = 1; position <= text.size(); ++position) {
         const auto& props = field.props[position];
         if (position == 1 || props.isLineBreak) {
             capitals = field.showsCapitals(position);
-            script.paragraphs.append({props.element, QString()});
+            step.append(SeenParagraph{props.element, {}});
         }
         const QChar c = capitals ? CanvasField::capitalsKeepingLength(text.at(position - 1)).at(0)
                                  : text.at(position - 1);
         if (c != QLatin1Char('\r'))
-            script.paragraphs.last().text += c;
-        script.characters.append({c, props.bold, props.italic, props.underline});
+            step.last().characters.append({c, props.bold, props.italic, props.underline, props.textcolor});
     }
-    return script;
+    return step;
 }
 
-// A character in a failure's message: itself, then "b", "i" and "u" for its styles.
+QList<SeenParagraph> joined(const QList<SeenStep>& steps)
+{
+    QList<SeenParagraph> all;
+    for (const SeenStep& step : steps)
+        all << step;
+    return all;
+}
+
+// The steps an FDX import makes of the script: a new one before every scene heading that follows text.
+QList<SeenStep> cutBeforeHeadings(const QList<SeenStep>& steps)
+{
+    QList<SeenStep> cut;
+    for (const SeenParagraph& paragraph : joined(steps)) {
+        if (cut.isEmpty() || (paragraph.element == sceneHeading && !cut.last().isEmpty()))
+            cut.append(SeenStep{});
+        cut.last().append(paragraph);
+    }
+    return cut;
+}
+
+QList<ProjectView::Paragraph> texts(const QList<SeenParagraph>& paragraphs)
+{
+    QList<ProjectView::Paragraph> found;
+    for (const SeenParagraph& paragraph : paragraphs)
+        found.append({paragraph.element, paragraph.text()});
+    return found;
+}
+
+// A character in a failure's message: itself, then "b", "i" and "u" for its styles and its colour.
 void PrintTo(const StyledChar& c, std::ostream* out)
 {
     *out << QString(c.c).toStdString() << (c.bold ? "b" : "") << (c.italic ? "i" : "")
          << (c.underline ? "u" : "");
+    if (c.colour != 0)
+        *out << '#' << std::hex << c.colour << std::dec;
+}
+
+void PrintTo(const SeenParagraph& paragraph, std::ostream* out)
+{
+    *out << paragraph.element << ':';
+    for (const StyledChar& c : paragraph.characters)
+        PrintTo(c, out);
 }
 
 } // namespace
@@ -89,68 +148,122 @@ void PrintTo(const StyledChar& c, std::ostream* out)
 class RoundTripSession : public OutputSession
 {
 protected:
-    // A script of random paragraphs: each of a random element, its words in random styles.
-    void writeRandomScript(std::mt19937& random)
+    int pick(int bound) { return static_cast<int>(random() % unsigned(bound)); }
+
+    // The element of the empty paragraph at the caret, by its Ctrl+digit key.
+    void chooseElement(int element) { press(static_cast<Qt::Key>(Qt::Key_0 + element), Qt::ControlModifier); }
+
+    // Now and then a style key or a new text colour before the next word; what is on stays on until the
+    // writer changes it again, across words and paragraphs.
+    void maybeRestyle()
     {
-        CanvasField& script = *window().ScriptField;
-        clickToEnd(script);
-        press(Qt::Key_A, Qt::ControlModifier);
-        press(Qt::Key_Delete);
-        const auto pick = [&random](int bound) { return static_cast<int>(random() % unsigned(bound)); };
-        for (int paragraph = 0; paragraph < paragraphsPerCase; ++paragraph) {
-            if (paragraph > 0)
-                press(Qt::Key_Return);
-            press(static_cast<Qt::Key>(Qt::Key_1 + pick(8)), Qt::ControlModifier);
-            const int count = 1 + pick(5);
-            for (int word = 0; word < count; ++word) {
-                if (word > 0)
-                    typeText(QStringLiteral(" "));
-                for (const Qt::Key style : {Qt::Key_B, Qt::Key_I, Qt::Key_U})
-                    if (pick(4) == 0)
-                        press(style, Qt::ControlModifier);
-                typeText(words.at(pick(int(words.size()))));
+        for (const Qt::Key style : {Qt::Key_B, Qt::Key_I, Qt::Key_U})
+            if (pick(4) == 0)
+                press(style, Qt::ControlModifier);
+        if (pick(4) == 0) {
+            const QColor colour = colours[pick(int(std::size(colours)))];
+            OutlineWindow::chooseColor = [colour](const QString&, const QColor&) { return colour; };
+            clickButton(*window().topToolbar, QStringLiteral("color"));
+        }
+    }
+
+    // A new step from the keyboard after the first, its script empty in front of the writer.
+    void startStep(int step)
+    {
+        if (step == 0)
+            return;
+        if (!tipAnswered)
+            answerTipOfTheDay();
+        tipAnswered = true;
+        hold(Qt::Key_K, Qt::ControlModifier);
+    }
+
+    // Steps of random paragraphs: each of a random element, its words in random styles and colours.
+    void writeRandomProject(int steps)
+    {
+        for (int step = 0; step < steps; ++step) {
+            startStep(step);
+            clickToEnd(*window().ScriptField);
+            for (int paragraph = 0; paragraph < paragraphsPerStep; ++paragraph) {
+                if (paragraph > 0)
+                    press(Qt::Key_Return);
+                chooseElement(pick(elementCount));
+                for (int word = 1 + pick(5); word > 0; --word) {
+                    maybeRestyle();
+                    typeText(words.at(pick(int(words.size()))));
+                    if (word > 1)
+                        typeText(QStringLiteral(" "));
+                }
             }
         }
         settle();
     }
 
-    // A screenplay in the order scripts keep: scenes of a heading, action and exchanges of a character's
-    // cue, at times a parenthetical, and dialogue, at times ending on a transition.
-    void writeScreenplay(std::mt19937& random, const QStringList& pool)
+    // Steps of a screenplay in the order scripts keep: scenes of a heading, action and exchanges of a
+    // character's cue, at times a parenthetical, and dialogue, at times ending on a transition; words in
+    // random styles and colours.
+    void writeScreenplay(int steps, const QStringList& pool)
     {
-        CanvasField& script = *window().ScriptField;
-        clickToEnd(script);
-        press(Qt::Key_A, Qt::ControlModifier);
-        press(Qt::Key_Delete);
-        const auto pick = [&random](int bound) { return static_cast<int>(random() % unsigned(bound)); };
         bool first = true;
-        const auto paragraph = [&](Element element, const QString& text) {
+        const auto paragraph = [&](Element element, const QString& before, const QString& after,
+                                   bool capitals) {
             if (!first)
                 press(Qt::Key_Return);
             first = false;
-            press(static_cast<Qt::Key>(Qt::Key_0 + element), Qt::ControlModifier);
-            typeText(text);
-        };
-        const auto phrase = [&] {
-            QStringList chosen;
-            for (int word = 1 + pick(5); word > 0; --word)
-                chosen << pool.at(pick(int(pool.size())));
-            return chosen.join(u' ');
-        };
-        for (int scene = 0; scene < 3; ++scene) {
-            paragraph(sceneHeading,
-                      QStringLiteral("INT. ") + phrase().toUpper() + QStringLiteral(" - NIGHT"));
-            paragraph(action, phrase() + QLatin1Char('.'));
-            for (int exchange = 1 + pick(3); exchange > 0; --exchange) {
-                paragraph(character, pool.at(pick(int(pool.size()))).toUpper());
-                if (pick(3) == 0)
-                    paragraph(parenthetical, QLatin1Char('(') + phrase() + QLatin1Char(')'));
-                paragraph(dialogue, phrase() + QLatin1Char('.'));
+            chooseElement(element);
+            typeText(before);
+            for (int word = 1 + pick(4); word > 0; --word) {
+                maybeRestyle();
+                const QString chosen = pool.at(pick(int(pool.size())));
+                typeText(capitals ? chosen.toUpper() : chosen);
+                if (word > 1)
+                    typeText(QStringLiteral(" "));
             }
-            if (pick(2) == 0)
-                paragraph(transition, QStringLiteral("CUT TO:"));
+            typeText(after);
+        };
+        for (int step = 0; step < steps; ++step) {
+            startStep(step);
+            clickToEnd(*window().ScriptField);
+            first = true;
+            paragraph(sceneHeading, QStringLiteral("INT. "), QStringLiteral(" - NIGHT"), true);
+            // Action of no small letter reads as a shot in plain text, which has nothing else to tell them
+            // by.
+            paragraph(action, {}, QStringLiteral(" waits."), false);
+            for (int exchange = 1 + pick(3); exchange > 0; --exchange) {
+                press(Qt::Key_Return);
+                chooseElement(character);
+                typeText(pool.at(pick(int(pool.size()))).toUpper());
+                if (pick(3) == 0)
+                    paragraph(parenthetical, QStringLiteral("("), QStringLiteral(")"), false);
+                paragraph(dialogue, {}, QStringLiteral("."), false);
+            }
+            if (pick(2) == 0) {
+                press(Qt::Key_Return);
+                chooseElement(transition);
+                typeText(QStringLiteral("CUT TO:"));
+            }
         }
         settle();
+    }
+
+    // Each step's script as the writer sees it, the step chosen in the step list.
+    QList<SeenStep> everyStep()
+    {
+        QList<SeenStep> steps;
+        UndoableListbox& list = *window().OutlineList;
+        for (int row = 0; row < list.ListCount(); ++row) {
+            clickRow(list, row);
+            steps << seen(*window().ScriptField);
+        }
+        return steps;
+    }
+
+    // The project saved with one empty step, opened again for the next case.
+    void startOver(const QString& project)
+    {
+        answerSavePrompt(1);
+        openFile(project);
+        showPage(OutlinePages::script);
     }
 
     // Each character as one key press, a surrogate pair included, as an input method gives it.
@@ -168,45 +281,59 @@ protected:
             k += length - 1;
         }
     }
+
+    std::mt19937 random{1218};
+    bool tipAnswered = false;
 };
 
+// Every element, General included, every style and colour the field gives a character, in several
+// steps: the FDX import cuts its steps before the scene headings, so the same paragraphs come back in
+// steps cut there.
 WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, scriptThroughFinalDraftComesBackWithElementsAndStyles)
 {
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
-    // The new project the program starts with: one step, whose script the writer types.
+    const auto chooser = OutlineWindow::chooseColor;
     showPage(OutlinePages::script);
     const QString project = QDir(documents()).filePath(QStringLiteral("Day.slp"));
     saveAs(project);
-    std::mt19937 random(1218);
+    QSet<int> elementsWritten;
+    int coloured = 0;
     for (int c = 0; c < cases; ++c) {
         SCOPED_TRACE(c);
-        writeRandomScript(random);
-        const CanvasField& script = *window().ScriptField;
-        const SeenScript written = seen(script);
+        writeRandomProject(2 + pick(3));
+        const QList<SeenStep> written = everyStep();
+        for (const SeenParagraph& paragraph : joined(written)) {
+            elementsWritten << paragraph.element;
+            coloured += int(std::count_if(paragraph.characters.cbegin(), paragraph.characters.cend(),
+                                          [](const StyledChar& ch) { return ch.colour != 0; }));
+        }
         const QString file = QDir(documents()).filePath(QStringLiteral("Trip %1.fdx").arg(c));
         const Told exported =
             exportThroughWizard(&OutputWizard::ScriptRadioButton, QStringLiteral("fdx"), file);
         EXPECT_EQ(exported.title, QStringLiteral("File Export Successful.")) << exported.text.toStdString();
-        const Told refused = importThroughDialog(file, finalDraftRow, true, false);
+        const Told refused = importThroughDialog(file, finalDraftRow, true, true);
         EXPECT_EQ(refused.text, QString());
         showPage(OutlinePages::script);
-        const SeenScript imported = seen(*window().ScriptField);
-        EXPECT_EQ(imported.paragraphs, written.paragraphs);
-        EXPECT_EQ(imported.characters, written.characters);
-        answerSavePrompt(1);
-        openFile(project);
-        showPage(OutlinePages::script);
+        EXPECT_EQ(everyStep(), cutBeforeHeadings(written));
+        startOver(project);
     }
+    // The random projects did reach every element and coloured text.
+    EXPECT_EQ(elementsWritten.size(), elementCount);
+    EXPECT_GT(coloured, 0);
+    OutlineWindow::chooseColor = chooser;
 }
 
-// The texts come back after what the export puts before the script (a header line, a title page), and
-// from plain text and PDF, whose layout shows them, the elements too. Text and RTF carry every character; a
-// PDF draws with the script's font, which has no pictographs, so its script is written without them.
+// The texts come back after what the export puts before the script (a header line, a title page),
+// whatever styles and colours the writer gave them, and from plain text and PDF, whose layout shows
+// them, the elements too. Text and RTF carry every character; a PDF draws with the script's font, which
+// has no pictographs, so its script is written without them.
 WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, screenplayThroughTextRtfAndPdfComesBackWithItsTexts)
 {
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
+    const auto chooser = OutlineWindow::chooseColor;
     showPage(OutlinePages::script);
     const QString project = QDir(documents()).filePath(QStringLiteral("Day.slp"));
+    saveAs(project);
     QStringList drawable = words;
     drawable.removeIf([](const QString& word) { return word.front().isHighSurrogate(); });
     const struct
@@ -218,27 +345,27 @@ WRITER_SCENARIO_OF(RoundTripSession, RoundTrip, screenplayThroughTextRtfAndPdfCo
     } formats[] = {{"text", "txt", plainTextRow, words},
                    {"rtf", "rtf", richTextRow, words},
                    {"pdf", "pdf", pdfRow, drawable}};
-    std::mt19937 random(1219);
     for (const auto& f : formats) {
-        SCOPED_TRACE(f.format);
-        writeScreenplay(random, f.pool);
-        saveAs(project);
-        const SeenScript written = seen(*window().ScriptField);
-        const QString file = QDir(documents()).filePath(QStringLiteral("Trip.") + QLatin1String(f.extension));
-        exportThroughWizard(&OutputWizard::ScriptRadioButton, QLatin1String(f.format), file);
-        const Told refused = importThroughDialog(file, f.row, false, false);
-        EXPECT_EQ(refused.text, QString());
-        showPage(OutlinePages::script);
-        const QList<ProjectView::Paragraph> imported = seen(*window().ScriptField).paragraphs;
-        ASSERT_GE(imported.size(), written.paragraphs.size());
-        QList<ProjectView::Paragraph> script = imported.mid(imported.size() - written.paragraphs.size());
-        // RTF comes in as bare text, whose elements are the line classifier's guesses.
-        if (f.row == richTextRow)
-            for (int k = 0; k < script.size(); ++k)
-                script[k].element = written.paragraphs.at(k).element;
-        EXPECT_EQ(script, written.paragraphs);
-        answerSavePrompt(1);
-        openFile(project);
-        showPage(OutlinePages::script);
+        for (int c = 0; c < 2; ++c) {
+            SCOPED_TRACE(QStringLiteral("%1, case %2").arg(QLatin1String(f.format)).arg(c).toStdString());
+            writeScreenplay(2 + pick(2), f.pool);
+            const QList<ProjectView::Paragraph> written = texts(joined(everyStep()));
+            const QString file =
+                QDir(documents()).filePath(QStringLiteral("Trip %1.").arg(c) + QLatin1String(f.extension));
+            exportThroughWizard(&OutputWizard::ScriptRadioButton, QLatin1String(f.format), file);
+            const Told refused = importThroughDialog(file, f.row, true, false);
+            EXPECT_EQ(refused.text, QString());
+            showPage(OutlinePages::script);
+            const QList<ProjectView::Paragraph> imported = texts(seen(*window().ScriptField));
+            ASSERT_GE(imported.size(), written.size());
+            QList<ProjectView::Paragraph> script = imported.mid(imported.size() - written.size());
+            // RTF comes in as bare text, whose elements are the line classifier's guesses.
+            if (f.row == richTextRow)
+                for (int k = 0; k < script.size(); ++k)
+                    script[k].element = written.at(k).element;
+            EXPECT_EQ(script, written);
+            startOver(project);
+        }
     }
+    OutlineWindow::chooseColor = chooser;
 }
