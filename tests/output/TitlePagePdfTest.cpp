@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 const QChar CR(13);
@@ -159,6 +161,70 @@ TEST_F(TitlePagePdf, AOneWordJustifiedLineKeepsItsWordAsItIs)
     // Courier is 0.6 em wide: 7.2 points a character at 12 points.
     EXPECT_NEAR(found.at(0).box.width(), word.size() * 7.2, 1.5);
     EXPECT_NEAR(found.at(1).box.left(), 72, 1.5) << "the long word on the next line";
+}
+
+// For its lifetime the system has only the one font file, as a system that lacks every other face would.
+class OnlyFontFile
+{
+public:
+    explicit OnlyFontFile(const QByteArray& path) : mPrevious(FcConfigReference(nullptr))
+    {
+        FcConfig* only = FcConfigCreate();
+        FcConfigAppFontAddFile(only, reinterpret_cast<const FcChar8*>(path.constData()));
+        FcConfigSetCurrent(only);
+        FcConfigDestroy(only);
+    }
+    ~OnlyFontFile()
+    {
+        FcConfigSetCurrent(mPrevious);
+        FcConfigDestroy(mPrevious);
+    }
+    OnlyFontFile(const OnlyFontFile&) = delete;
+    OnlyFontFile& operator=(const OnlyFontFile&) = delete;
+
+private:
+    FcConfig* mPrevious;
+};
+
+QByteArray fontFileOf(const char* family)
+{
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    QByteArray path;
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+        path = reinterpret_cast<const char*>(file);
+    if (match)
+        FcPatternDestroy(match);
+    return path;
+}
+
+// No face for the title page, not even a stand-in: no title page is written, and the body still has its
+// own face and widths.
+TEST_F(TitlePagePdf, WithoutATitleFaceTheBodyStillHasItsOwn)
+{
+    const QByteArray bodyFile = fontFileOf("Liberation Mono");
+    if (!bodyFile.contains("LiberationMono"))
+        GTEST_SKIP() << "needs the Liberation Mono font";
+    ExportModule::exportFont = QStringLiteral("Liberation Mono");
+    ExportModule::titlePageFont = QStringLiteral("Liberation Serif");
+    ExportModule::titlePageSize = 30;
+    setTitlePage(window->titlePage, QStringLiteral("A Title"));
+    {
+        const OnlyFontFile onlyTheBodysFace(bodyFile);
+        EXPECT_TRUE(PDFModule::buildPDF());
+        EXPECT_EQ(PDFModule::fontSize, 12) << "the body's size";
+        EXPECT_EQ(PDFModule::pageOffset, 0);
+    }
+    const PdfText pdf(ExportModule::ExportFile.AbsolutePath());
+    ASSERT_TRUE(pdf.isValid());
+    EXPECT_EQ(pdf.pageCount(), 1) << "no title page";
+    EXPECT_EQ(pdf.pageLines(1).value(0), QStringLiteral("Arrival"));
+    EXPECT_TRUE(pdf.pageText(1).contains(QStringLiteral("Door opens.")));
 }
 
 QString randomTitle(QRandomGenerator& random)
