@@ -11,11 +11,11 @@
 #include "formats/import/ImportState.h"
 #include "formats/import/RtfTextReader.h"
 #include "formats/import/WindowImportTarget.h"
-#include "project/MethodsProjectRecords.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/ExportModule.h"
 #include "output/PreviewWindow.h"
 #include "output/PrintModule.h"
+#include "project/MethodsProjectRecords.h"
 #include "support/PdfText.h"
 #include "undo/UndoableListbox.h"
 
@@ -108,6 +108,13 @@ WRITER_SCENARIO_OF(OutputTicksSession, OutputWizardSession, onlyTheTickedTasksAr
     const QString dropped = w.STList->Cell(1, 1);
     const QString firstScriptLine = w.OutlineList->Cell(0, 6).section(QChar(13), 0, 0);
     ASSERT_FALSE(firstScriptLine.isEmpty());
+    // The second step's action line, which the script export leaves out with its step unticked, and the
+    // third's, which it keeps.
+    const QString droppedScriptLine = w.OutlineList->Cell(1, 6).section(QChar(13), 1, 1);
+    const QString laterScriptLine = w.OutlineList->Cell(2, 6).section(QChar(13), 1, 1);
+    ASSERT_FALSE(droppedScriptLine.isEmpty());
+    ASSERT_FALSE(laterScriptLine.isEmpty());
+    const int steps = w.OutlineList->ListCount();
 
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
     const QString rtf = documents() + QStringLiteral("/Tasks.rtf");
@@ -122,15 +129,21 @@ WRITER_SCENARIO_OF(OutputTicksSession, OutputWizardSession, onlyTheTickedTasksAr
         click(*wizard.NextButton);
     });
     answerMessage(QStringLiteral("File Export Successful."));
-    answerModal(
-        QStringLiteral("the export wizard, for the script"), isWizard<ExportWindow>, [this](QWidget& modal) {
-            auto& wizard = static_cast<ExportWindow&>(modal);
-            click(*wizard.ScriptRadioButton);
-            clickOption(*wizard.formatCanvas, 0, 4);
-            for (int page = 0; page < 4 && wizard.NextButton->text() != QLatin1String("&Export"); ++page)
-                click(*wizard.NextButton);
-            click(*wizard.NextButton);
-        });
+    answerModal(QStringLiteral("the export wizard, for the script"), isWizard<ExportWindow>,
+                [this, steps](QWidget& modal) {
+                    auto& wizard = static_cast<ExportWindow&>(modal);
+                    click(*wizard.ScriptRadioButton);
+                    clickOption(*wizard.formatCanvas, 0, 4);
+                    click(*wizard.NextButton);
+                    EXPECT_EQ(wizard.pagePanel->currentWidget(), wizard.StepListbox->parentWidget());
+                    clickBox(*wizard.StepListbox, 1);
+                    QList<bool> ticks(steps, true);
+                    ticks[1] = false;
+                    EXPECT_EQ(OutputWizard::rowChecks(*wizard.StepListbox), ticks);
+                    click(*wizard.NextButton);
+                    EXPECT_EQ(wizard.NextButton->text(), QStringLiteral("&Export"));
+                    click(*wizard.NextButton);
+                });
     answerMessage(QStringLiteral("File Export Successful."));
     answerModal(QStringLiteral("the export wizard, done"), isWizard<ExportWindow>,
                 [this](QWidget& modal) { click(*static_cast<ExportWindow&>(modal).ClosePushButton); });
@@ -187,5 +200,8 @@ WRITER_SCENARIO_OF(OutputTicksSession, OutputWizardSession, onlyTheTickedTasksAr
     EXPECT_FALSE(pages.contains(dropped)) << pages.toStdString();
 
     // Last, as it replaces the open project.
-    EXPECT_TRUE(importedText(w, fdx).contains(firstScriptLine));
+    const QString script = importedText(w, fdx);
+    EXPECT_TRUE(script.contains(firstScriptLine)) << script.toStdString();
+    EXPECT_TRUE(script.contains(laterScriptLine)) << script.toStdString();
+    EXPECT_FALSE(script.contains(droppedScriptLine)) << script.toStdString();
 }
