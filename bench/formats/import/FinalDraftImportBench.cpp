@@ -100,13 +100,8 @@ void BM_WholeFdxImportWithTheWindow(benchmark::State& state)
     OutlineWindow& window = importWindow();
     const QString path = writeFixture(QStringLiteral("Pilot.fdx"), 1);
     std::vector<double> samples;
-    for (auto _ : state) {
-        chooseFdx(path);
-        QElapsedTimer clock;
-        clock.start();
-        window.services.call<void>(QStringLiteral("ImportModule.Import"));
-        samples.push_back(ScriptFixture::elapsedMs(clock));
-    }
+    for (auto _ : state)
+        samples.push_back(timedImport(window, path, QStringLiteral("FDX")));
     state.counters["steps"] = Methods::Steps;
     reportMedian(state, samples);
     state.SetLabel("target < 150 ms");

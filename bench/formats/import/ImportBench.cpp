@@ -246,18 +246,8 @@ void BM_WholePlainTextImportWithTheWindow(benchmark::State& state)
     file.write(screenplayLines().join(QLatin1Char('\n')).toUtf8());
     file.close();
     std::vector<double> samples;
-    for (auto _ : state) {
-        ImportState& import = ImportState::shared();
-        import.importFile = FolderItem(path);
-        import.importFileType = QStringLiteral("TXT");
-        import.importEncoding = QStringLiteral("UTF-8");
-        import.importOutline = false;
-        import.splitImportData = true;
-        QElapsedTimer clock;
-        clock.start();
-        window.services.call<void>(QStringLiteral("ImportModule.Import"));
-        samples.push_back(ScriptFixture::elapsedMs(clock));
-    }
+    for (auto _ : state)
+        samples.push_back(timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8")));
     state.counters["steps"] = Methods::Steps;
     reportMedian(state, samples);
     closeWindow();

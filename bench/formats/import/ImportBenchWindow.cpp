@@ -1,15 +1,18 @@
 #include "ImportBenchWindow.h"
+#include "ScriptFixture.h"
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/MethodsState.h"
 #include "app/MsgWindow.h"
 #include "formats/import/ImportModule.h"
+#include "formats/import/ImportState.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
 #include "project/ProjectLayer.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 
 OutlineWindow& importWindow()
@@ -29,4 +32,19 @@ void closeWindow()
 {
     MsgWindow::setModalRunner({});
     ImplicitInstance<OutlineWindow>::release();
+}
+
+double timedImport(OutlineWindow& window, const QString& path, const QString& type, const QString& encoding)
+{
+    ImportState& import = ImportState::shared();
+    import.importFile = FolderItem(path);
+    import.importFileType = type;
+    import.importEncoding = encoding;
+    import.importOutline = false;
+    import.splitImportData = true;
+    import.importCharacters = true;
+    QElapsedTimer clock;
+    clock.start();
+    window.services.call<void>(QStringLiteral("ImportModule.Import"));
+    return ScriptFixture::elapsedMs(clock);
 }

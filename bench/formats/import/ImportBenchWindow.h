@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class OutlineWindow;
 
 // The main window as main() builds it for an import, with every message answered at once by its first
@@ -7,3 +9,7 @@ class OutlineWindow;
 OutlineWindow& importWindow();
 // Lets messages wait for the user again and lets the window go.
 void closeWindow();
+// File > Import of the file as the import dialog hands it over (a new script, split into steps), timed
+// from the run's start to its end, in milliseconds.
+double timedImport(OutlineWindow& window, const QString& path, const QString& type,
+                   const QString& encoding = QString());

@@ -2,11 +2,9 @@
 #include "ScriptFixture.h"
 
 #include "app/MsgWindow.h"
-#include "formats/import/ImportState.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/SpecialFolder.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 
@@ -58,18 +56,8 @@ void BM_NoiseImportWithTheWindow(benchmark::State& state)
     file.write(noise());
     file.close();
     std::vector<double> samples;
-    for (auto _ : state) {
-        ImportState& import = ImportState::shared();
-        import.importFile = FolderItem(path);
-        import.importFileType = QLatin1String(c.type);
-        import.importEncoding = QLatin1String(c.encoding);
-        import.importOutline = false;
-        import.splitImportData = true;
-        QElapsedTimer clock;
-        clock.start();
-        window.services.call<void>(QStringLiteral("ImportModule.Import"));
-        samples.push_back(ScriptFixture::elapsedMs(clock));
-    }
+    for (auto _ : state)
+        samples.push_back(timedImport(window, path, QLatin1String(c.type), QLatin1String(c.encoding)));
     state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
     state.counters["refusals"] = static_cast<double>(told.size());
     const QString kind =
