@@ -73,11 +73,12 @@ void OutputSession::nextPage(OutputWizard& wizard)
 
 OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizard::*kind,
                                                        const QString& format, const QString& path,
-                                                       const std::function<bool()>& ranSilently)
+                                                       const std::function<bool()>& ranSilently,
+                                                       const std::function<void(OutputWizard&)>& onEachPage)
 {
     Told told;
     ExportModule::chooseSaveFile = [path](const QString&, const QString&) { return path; };
-    answerModal(QStringLiteral("the export wizard"), isExportWizard, [&, kind, ranSilently](QWidget& modal) {
+    answerModal(QStringLiteral("the export wizard"), isExportWizard, [&, kind](QWidget& modal) {
         auto& wizard = static_cast<ExportWindow&>(modal);
         click(*(wizard.*kind));
         const int row = itemRow(*wizard.formatCanvas, format);
@@ -85,10 +86,15 @@ OutputSession::Told OutputSession::exportThroughWizard(QRadioButton* OutputWizar
         click(*wizard.formatCanvas,
               QPoint(120, PreferencePaneSection::headerHeight + row * itemHeight + itemHeight / 2));
         ASSERT_TRUE(wizard.formatCanvas->Sections.front()->Items.at(size_t(row))->isOn());
-        for (int page = 0; page < mostPages && wizard.NextButton->text() == QLatin1String("&Next"); ++page)
+        const auto next = [&] {
+            if (onEachPage)
+                onEachPage(wizard);
             nextPage(wizard);
+        };
+        for (int page = 0; page < mostPages && wizard.NextButton->text() == QLatin1String("&Next"); ++page)
+            next();
         ASSERT_EQ(wizard.NextButton->text(), QStringLiteral("&Export"));
-        nextPage(wizard);
+        next();
         // Nothing modal opens over the wizard, so the writer closes it once the run has ended.
         if (ranSilently) {
             EXPECT_TRUE(waitUntil(ranSilently));

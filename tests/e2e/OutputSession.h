@@ -25,9 +25,10 @@ protected:
     // File > Export: the kind's button, the format's item on the first page, Next through the kind's
     // pages and the save dialog answered with the file. The run's one message is answered and returned;
     // the wizard is then closed. A run that tells nothing (the file opened instead) is waited for until
-    // the condition holds.
+    // the condition holds. Each page is shown to onEachPage before its Next (the writer's own choices).
     Told exportThroughWizard(QRadioButton* OutputWizard::*kind, const QString& format, const QString& path,
-                             const std::function<bool()>& ranSilently = {});
+                             const std::function<bool()>& ranSilently = {},
+                             const std::function<void(OutputWizard&)>& onEachPage = {});
     // File > Import as a new script, the file chosen as the file type of the menu's row. The refusal the
     // import showed, or nothing when a new project came in. A modified project's changes are discarded
     // when the import offers to save them first; without splitting, the script comes in as one step.

@@ -1,9 +1,15 @@
 #include "PrintDaySession.h"
 
 #include "OutlineFixture.h"
+#include "app/MethodsState.h"
 #include "controls/PreferencePane.h"
 #include "controls/PreferencePaneItem.h"
 #include "controls/PreferencePaneSection.h"
+#include "dialogs/output/OutputWizard.h"
+#include "platform/Listbox.h"
+#include "support/PdfText.h"
+
+#include <QCheckBox>
 
 namespace {
 
@@ -45,4 +51,41 @@ void PrintDaySession::fillLongScript()
 {
     OutlineFixture::fill(window(), OutlineFixture::longOutline());
     settle();
+}
+
+OutputSession::Told PrintDaySession::exportTicking(QRadioButton* OutputWizard::*kind, const QString& format,
+                                                   const QString& path, const QStringList& ticks)
+{
+    return exportThroughWizard(kind, format, path, {}, [this, &ticks, &format](OutputWizard& wizard) {
+        QCheckBox& box = *wizard.checkAllCheckbox;
+        if (wizard.shownList() == wizard.CharacterListbox && box.isVisible() && !box.isChecked())
+            click(box);
+        if (!wizard.optionsCanvas->isVisible())
+            return;
+        for (const QString& key : ticks)
+            tickOption(*wizard.optionsCanvas, key);
+        if (format == QLatin1String("html") && box.isVisible() && !box.isChecked())
+            click(box);
+    });
+}
+
+QStringList PrintDaySession::pdfFaults(const PdfText& pdf)
+{
+    if (!pdf.isValid())
+        return {QStringLiteral("not read")};
+    QStringList faults;
+    if (pdf.fonts().isEmpty())
+        faults << QStringLiteral("no fonts");
+    for (const QString& font : pdf.unembeddedFonts())
+        faults << QStringLiteral("font not embedded: ") + font;
+    if (pdf.info(QStringLiteral("Title")) != Methods::ProjectTitle)
+        faults << QStringLiteral("title: ") + pdf.info(QStringLiteral("Title"));
+    if (pdf.info(QStringLiteral("Author")) != Methods::Author)
+        faults << QStringLiteral("author: ") + pdf.info(QStringLiteral("Author"));
+    // The title page's bookmark names the page rather than a text on it.
+    for (const PdfText::OutlineEntry& entry : pdf.outline())
+        if (!(entry.title == QLatin1String("Title Page") && entry.page == 1) &&
+            !pdf.pageText(entry.page).simplified().contains(entry.title.simplified()))
+            faults << QStringLiteral("bookmark \"%1\" opens page %2").arg(entry.title).arg(entry.page);
+    return faults;
 }

@@ -1,19 +1,30 @@
 #pragma once
 
-#include "SampleProjectSession.h"
+#include "OutputSession.h"
 
+#include <QStringList>
+
+class PdfText;
 class PreferencePane;
 
 // A writer's output day over the sample project or the benchmarks' long script: the output wizards'
 // option panes clicked as the writer clicks them.
-class PrintDaySession : public SampleProjectSession
+class PrintDaySession : public OutputSession
 {
 protected:
     // Turns the option on with a click on its band, its section opened first by a click on its header;
     // an option the pane does not offer is a failure.
     void tickOption(PreferencePane& pane, const QString& key);
+    // File > Export as exportThroughWizard walks it, with the writer's choices: the keys ticked on the
+    // kind's option page, every character checked, and an HTML export split into pages.
+    Told exportTicking(QRadioButton* OutputWizard::*kind, const QString& format, const QString& path,
+                       const QStringList& ticks);
     // Replaces the open project's steps by the 150-page script cut into 300 steps.
     void fillLongScript();
+
+    // What a reader of an exported PDF finds wrong, one line per fault: a font not carried in the file,
+    // a title or author other than the project's, a bookmark that opens a page not showing its title.
+    static QStringList pdfFaults(const PdfText& pdf);
 
 private:
     static int sectionTop(PreferencePane& pane, int section);

@@ -1,3 +1,4 @@
+#include "HtmlPage.h"
 #include "PrintDaySession.h"
 
 #include "app/App.h"
@@ -18,10 +19,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
-
-#include <libxml/HTMLparser.h>
-#include <libxml/xpath.h>
 
 // File > Export of a character's dialogue spotlight, talking to one listener, in every format the
 // wizard offers it in, each file opened by a reader of its kind.
@@ -50,64 +47,6 @@ QString missingLine(const QString& text, const QStringList& lines)
     }
     return {};
 }
-
-// A written HTML page as a browser's parser reads it: the parser's errors, its text and the targets of
-// its links and anchors.
-struct HtmlPage
-{
-    explicit HtmlPage(const QString& path)
-    {
-        const QByteArray bytes = contents(path);
-        // A generic lambda fits the handler's type in every libxml2 version (its error became const).
-        const xmlStructuredErrorFunc collect = [](void* errors, auto error) {
-            if (error->level >= XML_ERR_ERROR)
-                static_cast<QStringList*>(errors)->append(QString::fromUtf8(error->message).trimmed());
-        };
-        xmlSetStructuredErrorFunc(&errors, collect);
-        xmlDocPtr document =
-            htmlReadMemory(bytes.constData(), int(bytes.size()), "page.html", "UTF-8", HTML_PARSE_NONET);
-        xmlSetStructuredErrorFunc(nullptr, nullptr);
-        if (!document) {
-            errors << QStringLiteral("not read");
-            return;
-        }
-        text = values(document, "//body");
-        links = values(document, "//a/@href");
-        anchors = values(document, "//*/@id") + values(document, "//a/@name");
-        xmlFreeDoc(document);
-    }
-
-    // The errors besides those of the font element the page's caption opens and its navigation closes
-    // after the centred block: the page template nests them so, and every browser reads it.
-    QStringList errorsBesidesTheCaptionFont() const
-    {
-        QStringList others = errors;
-        others.removeAll(QStringLiteral("Opening and ending tag mismatch: center and font"));
-        others.removeAll(QStringLiteral("Unexpected end tag : font"));
-        return others;
-    }
-
-    static QStringList values(xmlDocPtr document, const char* expression)
-    {
-        QStringList found;
-        xmlXPathContextPtr context = xmlXPathNewContext(document);
-        xmlXPathObjectPtr result =
-            xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expression), context);
-        for (int k = 0; result && result->nodesetval && k < result->nodesetval->nodeNr; ++k) {
-            xmlChar* value = xmlNodeGetContent(result->nodesetval->nodeTab[k]);
-            found << QString::fromUtf8(reinterpret_cast<const char*>(value));
-            xmlFree(value);
-        }
-        xmlXPathFreeObject(result);
-        xmlXPathFreeContext(context);
-        return found;
-    }
-
-    QStringList errors;
-    QStringList text;
-    QStringList links;
-    QStringList anchors;
-};
 
 class SpotlightExportSession : public PrintDaySession
 {
@@ -226,27 +165,10 @@ void SpotlightExportSession::exportEveryFormat()
         QDir(documents()).mkpath(QStringLiteral("html"));
         const QString path = documents() + QStringLiteral("/html/Spotlight.html");
         const QStringList record = exportSpotlight(QStringLiteral("html"), path);
-        const QStringList pages =
-            QDir(documents() + QStringLiteral("/html")).entryList({"*.html"}, QDir::Files);
-        ASSERT_FALSE(pages.isEmpty());
-        htmlPages = int(pages.size());
-        QString text;
-        for (const QString& name : pages) {
-            SCOPED_TRACE(name.toStdString());
-            const HtmlPage page(documents() + QStringLiteral("/html/") + name);
-            EXPECT_EQ(page.errorsBesidesTheCaptionFont(), QStringList());
-            text += page.text.join(u' ') + u' ';
-            for (const QString& link : page.links) {
-                const QUrl url(link);
-                const QString target = url.path().isEmpty() ? name : url.path();
-                EXPECT_TRUE(url.isRelative() && pages.contains(target)) << link.toStdString();
-                if (url.hasFragment() && pages.contains(target)) {
-                    EXPECT_TRUE(HtmlPage(documents() + QStringLiteral("/html/") + target)
-                                    .anchors.contains(url.fragment()))
-                        << link.toStdString();
-                }
-            }
-        }
+        const WrittenPages written(documents() + QStringLiteral("/html"));
+        EXPECT_EQ(written.faults, QStringList());
+        htmlPages = int(written.pages.size());
+        const QString& text = written.text;
         EXPECT_EQ(missingLine(text, expectedLines(character, listener, record)), QString())
             << text.toStdString();
     }
@@ -262,22 +184,16 @@ void SpotlightExportSession::exportEveryFormat()
             text += pdf.pageText(page) + u' ';
         EXPECT_EQ(missingLine(text, expectedLines(character, listener, record)), QString())
             << text.toStdString();
-        EXPECT_FALSE(pdf.fonts().isEmpty());
-        EXPECT_EQ(pdf.unembeddedFonts(), QStringList());
+        EXPECT_EQ(pdfFaults(pdf), QStringList());
         EXPECT_TRUE(pdf.info(QStringLiteral("Creator")).startsWith(QLatin1String("Storyloom")));
-        EXPECT_FALSE(pdf.info(QStringLiteral("Title")).isEmpty());
-        // Every step heading of the record is a bookmark that opens the page showing it.
+        // Every step heading of the record is a bookmark.
         QStringList headings;
         for (const QString& line : record)
             if (line.startsWith(QLatin1String("Step ")))
                 headings << line;
         QStringList titles;
-        for (const PdfText::OutlineEntry& entry : pdf.outline()) {
+        for (const PdfText::OutlineEntry& entry : pdf.outline())
             titles << entry.title;
-            ASSERT_GE(entry.page, 1) << entry.title.toStdString();
-            EXPECT_TRUE(pdf.pageText(entry.page).simplified().contains(entry.title.simplified()))
-                << entry.title.toStdString() << " on page " << entry.page;
-        }
         EXPECT_EQ(titles, headings);
     }
 }
