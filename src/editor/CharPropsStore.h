@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The per-character records of a field, held in a gap buffer: typing inserts and removes records at one
@@ -48,6 +49,17 @@ public:
     // block and each block pays it when a record of it is next read or moved, so that a line added near
     // the start of a long script does not walk every record after it.
     void shiftLineNumbers(qsizetype first, qsizetype last, std::int32_t delta);
+    // The records from first on, up to last, as one array with their owed shifts paid: it ends sooner
+    // at the gap or at the end of first's block, so that a walk pays only for the records it reaches.
+    // Never empty for a first within the store.
+    std::span<charProps> settledRun(qsizetype first, qsizetype last)
+    {
+        const std::size_t slot = physical(first);
+        const std::size_t blockEnd = ((slot >> blockBits) + 1) << blockBits;
+        const qsizetype sideEnd = first < mGapStart ? mGapStart : size();
+        const qsizetype end = std::min({last + 1, sideEnd, first + static_cast<qsizetype>(blockEnd - slot)});
+        return {&settled(slot), static_cast<std::size_t>(end - first)};
+    }
     void remove(qsizetype at, qsizetype count);
     void removeAt(qsizetype at) { remove(at, 1); }
     // Drops records from the end, or appends new ones.

@@ -86,6 +86,8 @@ bool LineWrapper::run()
     for (p = startPosition; p <= length; ++p) {
         if (!layOutPosition())
             break;
+        if (!measuring)
+            followWithinLine();
     }
     finishTables();
     return stoppedEarly;
@@ -241,7 +243,8 @@ bool LineWrapper::layOutPosition()
         recordedLineStart = p;
     if (pageJustStarted && !pageStartCheck())
         return false;
-    updateSentenceMark();
+    if (marksSentencesIn(currentElement))
+        markSentence(p, code, nextCode);
     if (measuring)
         measure();
     else
@@ -311,21 +314,22 @@ bool LineWrapper::pageStartCheck()
     return true;
 }
 
-void LineWrapper::updateSentenceMark()
+bool LineWrapper::marksSentencesIn(int element) const
 {
-    if (!m.ScriptFormat ||
-        !(currentElement == ElementTable::General || currentElement == ElementTable::Action ||
-          currentElement == ElementTable::Dialogue)) {
-        return;
-    }
-    if (code == fullStopCode) {
-        sentenceMark = p;
-        periodMark = p;
-    } else if (periodMark >= 1 && code != spaceCode) {
-        sentenceMark = p;
+    return m.ScriptFormat && (element == ElementTable::General || element == ElementTable::Action ||
+                              element == ElementTable::Dialogue);
+}
+
+void LineWrapper::markSentence(int position, int at, int after)
+{
+    if (at == fullStopCode) {
+        sentenceMark = position;
+        periodMark = position;
+    } else if (periodMark >= 1 && at != spaceCode) {
+        sentenceMark = position;
         periodMark = 0;
-    } else if (periodMark >= 1 && code == spaceCode && nextCode != spaceCode) {
-        sentenceMark = p + 1;
+    } else if (periodMark >= 1 && at == spaceCode && after != spaceCode) {
+        sentenceMark = position + 1;
         periodMark = 0;
     }
 }
@@ -445,6 +449,35 @@ void LineWrapper::follow()
         record->alignment = currentAlignment;
     }
     endFollowedLine();
+}
+
+// Most of a long script's tail is followed, not measured: the positions inside a followed line that no
+// paragraph, line, page or forced break touches only take the line's number and the paragraph's element
+// and alignment and feed the sentence mark, and are walked here in one tight loop. The walk stops at the
+// first record that starts a line or carries a break and hands the position before it back to the
+// per-position pass, which ends the line there if it ends; following a position twice gives what once
+// does. A page that has just started is left to the per-position pass, which checks its first character.
+void LineWrapper::followWithinLine()
+{
+    if (pageJustStarted)
+        return;
+    const bool marksSentences = marksSentencesIn(currentElement);
+    int k = p + 1;
+    while (k < length) {
+        const std::span<charProps> run = m.props.settledRun(k, length - 1);
+        auto r = run.begin();
+        for (; r != run.end() && !r->isLineBreak && !r->forceBreak && !r->lineStart; ++r, ++k) {
+            if (marksSentences)
+                markSentence(k, text[k - 1].unicode(), text[k].unicode());
+            r->linenum = lineNumber;
+            r->element = currentElement;
+            r->alignment = currentAlignment;
+        }
+        if (r != run.end())
+            break;
+    }
+    p = std::max(p, k - 2);
+    furthest = std::max(furthest, p);
 }
 
 bool LineWrapper::secondForcedRelease()

@@ -34,12 +34,15 @@ private:
     bool firstForcedRelease();
     void beginRefit();
     bool pageStartCheck();
-    void updateSentenceMark();
+    bool marksSentencesIn(int element) const;
+    // Moves the sentence mark past a position's character; marking a position twice marks it once.
+    void markSentence(int position, int at, int after);
     void measure();
     void paragraphBreak();
     void markSentenceLine();
     void lineEndByWidth();
     void follow();
+    void followWithinLine();
     bool secondForcedRelease();
     void endFollowedLine();
     void pageFitTest();

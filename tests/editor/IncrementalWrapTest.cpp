@@ -87,6 +87,20 @@ std::unique_ptr<CanvasFieldModel> freshLayoutOf(const CanvasFieldModel& field)
     return fresh;
 }
 
+// Each record's place in the layout: its line, whether it starts it, and its paragraph's element and
+// alignment, which a pass that follows the old layout copies rather than measures.
+void expectSameRecords(const CanvasFieldModel& field, const CanvasFieldModel& fresh)
+{
+    for (int p = 1; p <= field.textLength(); ++p) {
+        const charProps& kept = field.props[p];
+        const charProps& laidOut = fresh.props[p];
+        ASSERT_EQ(kept.linenum, laidOut.linenum) << "position " << p;
+        ASSERT_EQ(kept.lineStart, laidOut.lineStart) << "position " << p;
+        ASSERT_EQ(kept.element, laidOut.element) << "position " << p;
+        ASSERT_EQ(kept.alignment, laidOut.alignment) << "position " << p;
+    }
+}
+
 void expectLayoutInvariants(const CanvasFieldModel& field)
 {
     ASSERT_EQ(field.nLines.size(), field.lines + 2);
@@ -117,8 +131,7 @@ TEST(IncrementalWrap, equalsAFullWrapAfterRandomEdits)
         ASSERT_EQ(field->nLines, fresh->nLines);
         ASSERT_EQ(field->PageAtLine, fresh->PageAtLine);
         ASSERT_EQ(field->Pages, fresh->Pages);
-        for (int p = 1; p <= field->textLength(); ++p)
-            ASSERT_EQ(field->props[p].linenum, fresh->props[p].linenum) << "position " << p;
+        expectSameRecords(*field, *fresh);
     }
     EXPECT_EQ(field->wrapFallbacks, 0);
 }
@@ -197,8 +210,7 @@ TEST(IncrementalWrap, aPasteThatAddsLinesTakesTheShiftedTail)
         ASSERT_EQ(field->nLines, fresh->nLines);
         ASSERT_EQ(field->PageAtLine, fresh->PageAtLine);
         ASSERT_EQ(field->Pages, fresh->Pages);
-        for (int p = 1; p <= field->textLength(); ++p)
-            ASSERT_EQ(field->props[p].linenum, fresh->props[p].linenum) << "position " << p;
+        expectSameRecords(*field, *fresh);
         expectLayoutInvariants(*field);
     }
     EXPECT_EQ(field->wrapFallbacks, 0);
@@ -216,9 +228,10 @@ TEST(IncrementalWrap, aReplayedReplacementTakesTheShiftedTail)
         int length;
         QString text;
     } replacements[] = {
-        {10, 0, QStringLiteral("()")}, {10, 2, QString()},         {30, 5, QStringLiteral("x")},
-        {45, 1, QStringLiteral("and a few more words")},           {60, 0, QStringLiteral("a\rb")},
-        {60, 3, QString()},            {5, 4, QStringLiteral("door")},
+        {10, 0, QStringLiteral("()")},   {10, 2, QString()},
+        {30, 5, QStringLiteral("x")},    {45, 1, QStringLiteral("and a few more words")},
+        {60, 0, QStringLiteral("a\rb")}, {60, 3, QString()},
+        {5, 4, QStringLiteral("door")},
     };
     for (const auto& [line, length, text] : replacements) {
         SCOPED_TRACE(line);
@@ -246,8 +259,7 @@ TEST(IncrementalWrap, aReplayedReplacementTakesTheShiftedTail)
         ASSERT_EQ(field->nLines, fresh->nLines);
         ASSERT_EQ(field->PageAtLine, fresh->PageAtLine);
         ASSERT_EQ(field->Pages, fresh->Pages);
-        for (int p = 1; p <= field->textLength(); ++p)
-            ASSERT_EQ(field->props[p].linenum, fresh->props[p].linenum) << "position " << p;
+        expectSameRecords(*field, *fresh);
     }
     EXPECT_EQ(field->wrapFallbacks, 0);
 }
