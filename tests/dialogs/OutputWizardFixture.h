@@ -91,6 +91,13 @@ protected:
         return *exportWizard;
     }
 
+    // A project character: its name and its key, which tells two of one name apart.
+    void addCharacter(const QString& name = QStringLiteral("ANNA"),
+                      const QString& key = QStringLiteral("AAAAAAAAAA"))
+    {
+        window->CharacterList->AddRow(QStringList{name, QString(), key});
+    }
+
     static QStringList factorNames(const Listbox& list)
     {
         QStringList names;

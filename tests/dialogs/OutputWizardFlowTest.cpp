@@ -113,8 +113,7 @@ TEST_F(OutputWizards, everyKindWalksItsTrailOverItsPages)
 
 TEST_F(OutputWizards, aPageWithNothingCheckedSaysWhatItNeeds)
 {
-    window->CharacterList->AddRow(
-        QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("AAAAAAAAAA")});
+    addCharacter();
     struct NeedCase
     {
         const char* kind;
@@ -215,8 +214,7 @@ TEST_F(OutputWizards, theExportTableGivesEachKindAndFormatItsRequestAndAction)
 
 TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
 {
-    window->CharacterList->AddRow(
-        QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("AAAAAAAAAA")});
+    addCharacter();
     int asked = 0;
     ExportModule::chooseSaveFile = [&](const QString&, const QString&) {
         ++asked;
@@ -253,8 +251,7 @@ TEST_F(OutputWizards, theExportCopiesTheChecksAndACancelPostsNothing)
 
 TEST_F(OutputWizards, printAndPreviewReachTheSameRoutineWithTheChecks)
 {
-    window->CharacterList->AddRow(
-        QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("AAAAAAAAAA")});
+    addCharacter();
     PrintWindow& print = openPrint();
     print.FactorRadioButton->click();
     print.FactorListbox->setCellCheck(5, 0, false);
@@ -337,8 +334,7 @@ TEST_F(OutputWizards, previewShowsEvenAnEmptyChoice)
 // the user's last choice for each row.
 TEST_F(OutputWizards, randomWalksKeepThePositionAndTheChecks)
 {
-    window->CharacterList->AddRow(
-        QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("AAAAAAAAAA")});
+    addCharacter();
     Methods::refAvailable = true;
     ExportModule::chooseSaveFile = [](const QString&, const QString&) { return QString(); };
     ExportWindow& exporter = openExport();

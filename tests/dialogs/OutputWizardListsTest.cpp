@@ -17,11 +17,6 @@ namespace {
 class WizardLists : public OutputWizards
 {
 protected:
-    void addCharacter(const QString& name, const QString& key)
-    {
-        window->CharacterList->AddRow(QStringList{name, QString(), key});
-    }
-
     // Clicks a row's check box as the user does.
     static void clickCheck(Listbox& list, int row)
     {

@@ -97,13 +97,6 @@ protected:
         return *pane.Sections.at(size_t(section))->Items.at(size_t(item));
     }
 
-    // The arc walks its character page first, which needs one character in the project.
-    void addCharacter()
-    {
-        window->CharacterList->AddRow(
-            QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("AAAAAAAAAA")});
-    }
-
     QStringList chooserCalls;
     QList<QColor> answers;
 };

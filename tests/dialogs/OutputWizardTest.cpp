@@ -87,8 +87,7 @@ TEST_F(OutputWizards, ThePrintViewsFollowTheStoredChoiceAndAreKeptOnSuccess)
 
 TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
 {
-    window->CharacterList->AddRow(
-        QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("AAAAAAAAAA")});
+    addCharacter();
     PrintWindow& print = openPrint();
     print.FactorRadioButton->click();
     print.FactorListbox->setCellCheck(2, 0, false);
