@@ -1,9 +1,13 @@
 #include "dialogs/DialogBench.h"
 
+#include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "dialogs/output/ExportOptions.h"
+#include "dialogs/spotlight/SpotlightSource.h"
 #include "output/ExportModule.h"
 #include "output/OptionFlags.h"
+#include "output/SpotlightCollector.h"
+#include "project/reference/ReferenceOutlines.h"
 #include "undo/UndoableListbox.h"
 
 #include <QTemporaryDir>
@@ -26,6 +30,7 @@ const KindFormat everyExport[] = {
     {"Outline", "rtf", ".rtf", "exportOutlineRTF"},
     {"Outline", "pdf", ".pdf", "exportOutlinePDF"},
     {"Outline", "html", ".html", "exportOutlineHTML"},
+    {"Outline", "slr", ".slr", "exportReference"},
     {"Script", "text", ".txt", "exportOutlineTXT"},
     {"Script", "rtf", ".rtf", "exportOutlineRTF"},
     {"Script", "pdf", ".pdf", "exportOutlinePDF"},
@@ -48,6 +53,10 @@ const KindFormat everyExport[] = {
     {"Arc", "rtf", ".rtf", "exportArcRTF"},
     {"Arc", "pdf", ".pdf", "exportArcPDF"},
     {"Arc", "html", ".html", "exportArcHTML"},
+    {"Spotlight", "text", ".txt", "exportSpotlightTXT"},
+    {"Spotlight", "rtf", ".rtf", "exportSpotlightRTF"},
+    {"Spotlight", "pdf", ".pdf", "exportSpotlightPDF"},
+    {"Spotlight", "html", ".html", "exportSpotlightHTML"},
     {"ZeruDezeri", "jpg", ".jpg", "exportZeruDezeri"},
     {"ZeruDezeri", "bmp", ".bmp", "exportZeruDezeri"},
 };
@@ -82,9 +91,36 @@ void tickEverything(const OutlineWindow& window)
     ExportModule::exportFactors.fill(true);
 }
 
+// The spotlight's lines as the wizard's spotlight page collects them before its export: everything the
+// long script's first speaker says, to anyone.
+void collectSpotlight(const OutlineWindow& window)
+{
+    QStringList names;
+    std::vector<charProps> props;
+    SpotlightCollector::Owner owner{QStringLiteral("ExportWindow"), names, props, false, true};
+    SpotlightCollector collector(owner, SpotlightSource::scriptMetrics(window, 453));
+    SpotlightFilters filters;
+    filters.character = QStringLiteral("ANNA");
+    ExportModule::spotlightLines =
+        collector.collect(SpotlightSource::outlineRows(window), filters, 453, 318).lines;
+    ExportModule::exportSpotlightCharacter = filters.character;
+    ExportModule::exportSpotlightListener.clear();
+}
+
+// The kind's export as the main window runs it. The reference outline's export belongs to the reference
+// page, whose services the benchmarks' window leaves out.
+void runExport(OutlineWindow& window, const KindFormat& e)
+{
+    if (qstrcmp(e.service, "exportReference") == 0)
+        ReferenceOutlines::exportReference(window);
+    else
+        window.services.call<void>(QStringLiteral("ExportModule.") + QLatin1String(e.service));
+}
+
 void BM_EveryKindInEveryFormat(benchmark::State& state)
 {
     OutlineWindow& window = DialogBench::outlineWindow();
+    collectSpotlight(window);
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
     ExportModule::showExportMessage = [](const QString&, const QString&) {};
     tickEverything(window);
@@ -96,13 +132,15 @@ void BM_EveryKindInEveryFormat(benchmark::State& state)
         clock.start();
         for (const KindFormat& e : everyExport) {
             chooseExport(e, folder.path());
-            window.services.call<void>(QStringLiteral("ExportModule.") + QLatin1String(e.service));
+            runExport(window, e);
         }
         timings.add(clock);
     }
     ExportModule::showExportMessage = nullptr;
     state.counters["exports"] = static_cast<double>(std::size(everyExport));
+    state.counters["spotlight_lines"] = static_cast<double>(ExportModule::spotlightLines.size());
     timings.report(state);
+    state.SetLabel("target < 2 s");
 }
 BENCHMARK(BM_EveryKindInEveryFormat)->Unit(benchmark::kMillisecond)->Iterations(3);
 
