@@ -56,6 +56,9 @@ ACListbox::ACListbox(QWidget* parent) : FailureGuarded(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new HighlightDelegate(this));
+    // Every row is one line of the list's font: measured once rather than shaped entry by entry, which
+    // cost most of a key that refills a list of a thousand times.
+    setUniformItemSizes(true);
     setMouseTracking(true);
     connect(this, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { Q_EMIT Chosen(row(item)); });

@@ -66,6 +66,29 @@ TEST_F(AutoCompleteTest, aClickedEntryIsAccepted)
     EXPECT_EQ(ACList, ACTimes);
 }
 
+// The rows are measured once for all: they draw as rows each measured on its own do, an entry wider
+// than the popup and the highlighted one included.
+TEST_F(AutoCompleteTest, theRowsDrawAsRowsMeasuredOneByOne)
+{
+    ACLocations = {u"HALL"_qs, u"HOUSE WITH A NAME FAR LONGER THAN THE POPUP IS WIDE, AND LONGER STILL"_qs,
+                   u"HUT"_qs, u"HANGAR"_qs};
+    auto host = popupHost();
+    host->script(u"INT. "_qs, {SceneHeading}, 6);
+    host->type(u"h"_qs);
+    ASSERT_TRUE(AutoCompleteWin);
+    QListWidget& list = *AutoCompleteWin->list;
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        list.setCurrentRow(row);
+        list.setUniformItemSizes(true);
+        list.doItemsLayout();
+        const QImage measuredOnce = list.viewport()->grab().toImage();
+        list.setUniformItemSizes(false);
+        list.doItemsLayout();
+        EXPECT_EQ(measuredOnce, list.viewport()->grab().toImage());
+    }
+}
+
 TEST_F(AutoCompleteTest, aFieldNarrowerThanThePopupKeepsOnlyTheInlineSuggestion)
 {
     auto host = popupHost();
