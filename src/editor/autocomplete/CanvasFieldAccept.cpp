@@ -55,15 +55,17 @@ void CanvasField::insertACText(const QString& text, int breakElement, bool scene
         addText(text);
     }
     const int last = p + static_cast<int>(text.size()) - 1;
+    // The text went in laid out; only a paragraph the accept ends with a break of its own element lays out
+    // again.
     if (breakElement >= 0 && last >= 1 && last <= propsBound()) {
         charProps& record = props[last];
         record.element = breakElement;
         record.alignment = getAlignment(breakElement);
         record.spacebefore = getSpaceBefore(breakElement);
         record.linespacing = static_cast<float>(getLineSpacing(breakElement));
+        currentline = getLine(p);
+        wrapText(QString(), false, getBreakAfter(p));
     }
-    currentline = getLine(p);
-    wrapText(QString(), false, getBreakAfter(p));
     currentline = getLine(SelStart);
     setCharPos();
     scrollCheck(0);

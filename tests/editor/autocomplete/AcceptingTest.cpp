@@ -63,6 +63,36 @@ TEST_F(AutoCompleteTest, aHeadingIsCompletedPartByPart)
     }
 }
 
+// A location goes in laid out as typed text is: the pass that laid it out leaves nothing for another.
+TEST_F(AutoCompleteTest, anAcceptedLocationIsLaidOutOnce)
+{
+    ACLocations = {u"KITCHEN OF THE OLD HOUSE AT THE END OF THE LONG AND WINDING ROAD"_qs};
+    auto host = popupHost();
+    QString script = u"INT. "_qs;
+    QList<int> elements{SceneHeading};
+    for (int k = 0; k < 40; ++k) {
+        script += u"|Words that fill a line or two of the page, and then a few more of them.|INT. HALL"_qs;
+        elements << Action << SceneHeading;
+    }
+    host->script(script, elements, 6);
+    host->type(u"k"_qs);
+    ASSERT_EQ(ACBreak, -1);
+    host->key(Qt::Key_Tab, Qt::NoModifier, tabKey);
+    ASSERT_TRUE(host->text().startsWith(u"INT. kITCHEN OF THE OLD HOUSE"_qs));
+    CanvasField& f = *host->field;
+    const QList<int> starts = f.nLines;
+    const QList<int> pages = f.PageAtLine;
+    QList<int> lineNumbers;
+    for (int p = 1; p <= f.textLength(); ++p)
+        lineNumbers << f.props[p].linenum;
+    f.Pages = 0;
+    f.wrapText(QString(), false, f.textLength());
+    EXPECT_EQ(f.nLines, starts);
+    EXPECT_EQ(f.PageAtLine, pages);
+    for (int p = 1; p <= f.textLength(); ++p)
+        ASSERT_EQ(f.props[p].linenum, lineNumbers[p - 1]) << "position " << p;
+}
+
 TEST_F(AutoCompleteTest, withNoRoomLeftNothingIsInserted)
 {
     auto host = popupHost([](CanvasField& f) { f.Limit = 1; });
