@@ -26,21 +26,31 @@ void CanvasFieldModel::updateWrap()
     });
 }
 
+namespace {
+
+// Whether count values never fall and all lie from 1 to top. Every pass that stops early asks it of the
+// whole tables: the test runs without a branch per value, which lets the loop be vectorised.
+bool risesWithin(const int* values, int count, int top)
+{
+    if (count < 1)
+        return true;
+    // Values that never fall stay at or above the first.
+    int out = values[0] < 1 ? 1 : 0;
+    for (int k = 1; k < count; ++k)
+        out |= (values[k] > top) | (values[k] < values[k - 1]);
+    return (out | (values[0] > top ? 1 : 0)) == 0;
+}
+
+} // namespace
+
 bool CanvasFieldModel::layoutTailConsistent() const
 {
     const int closing = textLength() + 1;
     if (lines < 1 || nLines.size() != lines + 2 || nLines[lines + 1] != closing ||
         PageAtLine.size() != lines + 1)
         return false;
-    for (int k = 1; k <= lines + 1; ++k) {
-        if (nLines[k] < 1 || nLines[k] > closing || (k > 1 && nLines[k] < nLines[k - 1]))
-            return false;
-    }
-    for (int k = 1; k <= lines; ++k) {
-        if (PageAtLine[k] < 1 || PageAtLine[k] > Pages || (k > 1 && PageAtLine[k] < PageAtLine[k - 1]))
-            return false;
-    }
-    return true;
+    return risesWithin(nLines.constData() + 1, lines + 1, closing) &&
+           risesWithin(PageAtLine.constData() + 1, lines, Pages);
 }
 
 int CanvasFieldModel::wideWidth(const QString& character, int style)

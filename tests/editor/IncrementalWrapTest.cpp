@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace EditorTestSupport;
@@ -168,6 +169,47 @@ TEST(IncrementalWrap, typingStopsEarlyAndShiftsTheTail)
     EXPECT_EQ(field->Pages, pages);
     EXPECT_EQ(field->nLines.last(), before.last() + 1);
     EXPECT_EQ(field->nLines[field->lines], before[field->lines] + 1);
+}
+
+// The tail an early stop takes whole is checked first: a damaged one is laid out anew, and page numbers
+// that fall are raised in place.
+TEST(IncrementalWrap, aDamagedTailIsMendedOrLaidOutAnew)
+{
+    using Damage = std::function<void(CanvasFieldModel&, int)>;
+    const struct
+    {
+        const char* name;
+        Damage damage;
+        bool laidOutAnew;
+    } damages[] = {
+        {"a line start falls", [](CanvasFieldModel& f, int k) { f.nLines[k] = f.nLines[k - 1] - 1; }, true},
+        {"a line start before the text", [](CanvasFieldModel& f, int k) { f.nLines[k] = 0; }, true},
+        {"a line start past the end", [](CanvasFieldModel& f, int k) { f.nLines[k] = f.textLength() + 9; },
+         true},
+        {"a page past the last", [](CanvasFieldModel& f, int k) { f.PageAtLine[k] = f.Pages + 1; }, true},
+        {"a page number falls", [](CanvasFieldModel& f, int k) { f.PageAtLine[k] = f.PageAtLine[k - 1] - 1; },
+         false},
+        {"page 0", [](CanvasFieldModel& f, int k) { f.PageAtLine[k] = 0; }, false},
+    };
+    for (const auto& [name, damage, laidOutAnew] : damages) {
+        SCOPED_TRACE(name);
+        std::mt19937 random(seed + 2);
+        const auto field = script(false, random);
+        const int at = field->nLines[20] + 1;
+        damage(*field, field->lines - 5);
+        field->SelStart = at;
+        field->currentline = field->getLine(at);
+        QString text = field->Text();
+        text.insert(at - 1, QLatin1Char('x'));
+        field->setTextValue(text);
+        field->SelStart = at + 1;
+        field->buildCharProps(QStringLiteral("x"), QStringLiteral("add"));
+        field->wrapText(QStringLiteral("add"), false, 0);
+        EXPECT_EQ(field->wrapFallbacks, laidOutAnew ? 1 : 0);
+        const auto fresh = freshLayoutOf(*field);
+        EXPECT_EQ(field->nLines, fresh->nLines);
+        EXPECT_EQ(field->PageAtLine, fresh->PageAtLine);
+    }
 }
 
 // A pasted block that adds lines moves every later line by the same count: once two page starts are found
