@@ -88,6 +88,19 @@ std::unique_ptr<CanvasFieldModel> freshLayoutOf(const CanvasFieldModel& field)
     return fresh;
 }
 
+// An x typed at a position, laid out as a typed key is.
+void typeAt(CanvasFieldModel& field, int at)
+{
+    field.SelStart = at;
+    field.currentline = field.getLine(at);
+    QString text = field.Text();
+    text.insert(at - 1, QLatin1Char('x'));
+    field.setTextValue(text);
+    field.SelStart = at + 1;
+    field.buildCharProps(QStringLiteral("x"), QStringLiteral("add"));
+    field.wrapText(QStringLiteral("add"), false, 0);
+}
+
 // Each record's place in the layout: its line, whether it starts it, and its paragraph's element and
 // alignment, which a pass that follows the old layout copies rather than measures.
 void expectSameRecords(const CanvasFieldModel& field, const CanvasFieldModel& fresh)
@@ -158,14 +171,7 @@ TEST(IncrementalWrap, typingStopsEarlyAndShiftsTheTail)
     const QList<int> before = field->nLines;
     const int pages = field->Pages;
     const int at = field->nLines[20] + 1;
-    field->SelStart = at;
-    field->currentline = field->getLine(at);
-    QString text = field->Text();
-    text.insert(at - 1, QLatin1Char('x'));
-    field->setTextValue(text);
-    field->SelStart = at + 1;
-    field->buildCharProps(QStringLiteral("x"), QStringLiteral("add"));
-    field->wrapText(QStringLiteral("add"), false, 0);
+    typeAt(*field, at);
     EXPECT_EQ(field->Pages, pages);
     EXPECT_EQ(field->nLines.last(), before.last() + 1);
     EXPECT_EQ(field->nLines[field->lines], before[field->lines] + 1);
@@ -197,14 +203,7 @@ TEST(IncrementalWrap, aDamagedTailIsMendedOrLaidOutAnew)
         const auto field = script(false, random);
         const int at = field->nLines[20] + 1;
         damage(*field, field->lines - 5);
-        field->SelStart = at;
-        field->currentline = field->getLine(at);
-        QString text = field->Text();
-        text.insert(at - 1, QLatin1Char('x'));
-        field->setTextValue(text);
-        field->SelStart = at + 1;
-        field->buildCharProps(QStringLiteral("x"), QStringLiteral("add"));
-        field->wrapText(QStringLiteral("add"), false, 0);
+        typeAt(*field, at);
         EXPECT_EQ(field->wrapFallbacks, laidOutAnew ? 1 : 0);
         const auto fresh = freshLayoutOf(*field);
         EXPECT_EQ(field->nLines, fresh->nLines);
