@@ -39,11 +39,16 @@ QString printable(const QString& line)
     return kept.simplified();
 }
 
+QString capitals(const QString& line)
+{
+    return CanvasField::capitalsKeepingLength(line);
+}
+
 QList<QStringList> inCapitals(QList<QStringList> pages)
 {
     for (QStringList& lines : pages)
         for (QString& line : lines)
-            line = line.toUpper();
+            line = capitals(line);
     return pages;
 }
 
@@ -66,35 +71,172 @@ QList<QStringList> wrappedBodyLines()
     return pages;
 }
 
-// What a printed page adds around the wrapped lines: the header's page number, and the marks of a break
-// inside a speech or a scene (in print the scene-top label stands above the top mark row, so the scene
-// numbers there read as one line with the repeated cue, or as a line of their own).
-bool isPageMark(const QString& line)
+QStringList wordsOf(const QString& text)
 {
-    static const QRegularExpression mark(
-        QStringLiteral("^\\d+\\.$|^(\\d+[A-Z]?\\s*)?(\\(MORE\\)|\\(CONTINUED\\)|CONTINUED:(\\s*\\(\\d+\\))?|"
-                       ".+ \\(CONT'D\\))?(\\s*\\d+[A-Z]?)?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return !line.isEmpty() && mark.match(line).hasMatch();
+    return text.split(u' ', Qt::SkipEmptyParts);
 }
 
-// Each wrapped line in its order on a printed line of its own (that line may carry the scene's numbers
-// or a "(CONT'D)" beside it); every printed line besides is a mark of the page. An empty text when the
-// page matches, else where it parts.
-QString compareBodyPage(const QStringList& drawn, const QStringList& printed)
+// One page of the script view as the view lays it out: its text lines in capitals, the words it sets
+// beside each line (a heading's scene numbers), and the words it draws around the lines: the header and
+// footer, and the continuation marks at the page's top and foot, sorted.
+struct ViewPage
 {
+    QStringList lines;
+    QList<QStringList> beside;
+    QStringList around;
+    bool operator==(const ViewPage&) const = default;
+};
+
+QList<QStringList> linesOf(const QList<ViewPage>& pages)
+{
+    QList<QStringList> lines;
+    for (const ViewPage& page : pages)
+        lines << page.lines;
+    return lines;
+}
+
+// The script view's page layout read from the field: its own page breaks (nLines, PageAtLine), its scene
+// numbers (getSceneNumber), its test of a scene going on over a break (renderContinued), its label
+// settings and its bands; which mark a break gets follows the view's drawPageTop and drawPageBottom.
+class ViewLayout
+{
+public:
+    explicit ViewLayout(const CanvasField& field) : s(field), text(field.Text()) {}
+
+    QList<ViewPage> pages()
+    {
+        QList<ViewPage> pages(s.Pages);
+        for (int line = 1; line <= s.lines; ++line) {
+            const int page = s.PageAtLine.at(line);
+            if (page < 1 || page > pages.size())
+                continue;
+            ViewPage& laid = pages[page - 1];
+            if (line == 1 || s.PageAtLine.at(line - 1) < page) {
+                laid.around << band(s.ShowHeader, s.HOnFirstPage, s.Header, page);
+                laid.around << pageTop(line, page);
+            }
+            const int start = s.nLines.at(line);
+            const QString shown = printable(text.mid(start - 1, s.nLines.at(line + 1) - start));
+            const int carrier = s.getLastBreak(start);
+            const bool opens = start == 1 || start == carrier + 1;
+            const int element = s.props[std::clamp(carrier, 0, s.propsBound())].element;
+            if (opens && element == 3)
+                cue = shown;
+            if (!shown.isEmpty()) {
+                laid.lines << capitals(shown);
+                laid.beside << (opens && element == 1 ? numbers(s.getSceneNumber(carrier)) : QStringList());
+            }
+            const bool lastOfPage = line == s.lines || s.PageAtLine.at(line + 1) > page;
+            if (lastOfPage && line < s.lines)
+                laid.around << pageBottom(line + 1);
+            if (lastOfPage)
+                laid.around << band(s.ShowFooter, s.FOnFirstPage, s.Footer, page);
+        }
+        for (ViewPage& page : pages)
+            page.around.sort();
+        return pages;
+    }
+
+private:
+    QStringList band(bool shown, bool onFirstPage, QString band, int page) const
+    {
+        if (!shown || (page == 1 && !onFirstPage))
+            return {};
+        const QString number = QString::number(page + s.HFirstPage - 1);
+        return wordsOf(band.replace(QStringLiteral("<Page>"), number, Qt::CaseInsensitive));
+    }
+
+    QStringList numbers(int number) const
+    {
+        if (number <= 0)
+            return {};
+        const QString shown = QString::number(number);
+        return QStringList(s.sceneNumberLeft ? shown : QString()) << (s.sceneNumberRight ? shown : QString());
+    }
+
+    int elementAt(int position) const
+    {
+        return s.props[std::clamp(s.getLastBreak(position), 0, s.propsBound())].element;
+    }
+
+    bool inSpeech(int position) const
+    {
+        const int element = elementAt(position);
+        return s.SmartBreaks && (element == 4 || element == 5);
+    }
+
+    QStringList pageTop(int line, int page) const
+    {
+        if (!s.ScriptFormat || page < 2)
+            return {};
+        const int start = s.nLines.at(line);
+        const int p = start == 1 ? 1 : start - 1;
+        QStringList words;
+        if (s.showSTop && s.renderContinued(line)) {
+            int heading = p;
+            while (heading >= 1 && !(s.props[heading].isLineBreak && s.props[heading].element == 1))
+                --heading;
+            const int count = heading >= 1 ? page - s.PageAtLine.at(s.props[heading].linenum) : page;
+            words << wordsOf(s.STopLabel);
+            if (s.numberContinueds && count >= 2)
+                words << QStringLiteral("(%1)").arg(count);
+            if (heading >= 1)
+                words << numbers(s.getSceneNumber(heading));
+        }
+        if (s.showDTop && inSpeech(p))
+            words << wordsOf(capitals(cue) + u' ' + s.DTopLabel);
+        words.removeAll(QString());
+        return words;
+    }
+
+    QStringList pageBottom(int nextLine) const
+    {
+        if (!s.ScriptFormat)
+            return {};
+        const int start = s.nLines.at(nextLine);
+        QStringList words;
+        if (s.showDBottom && inSpeech(start == 1 ? 1 : start - 1))
+            words << wordsOf(s.DBottomLabel);
+        if (s.showSBottom && s.renderContinued(nextLine))
+            words << wordsOf(s.SBottomLabel);
+        return words;
+    }
+
+    const CanvasField& s;
+    const QString text;
+    // The cue of the speech laid out last.
+    QString cue;
+};
+
+// Each line the view laid out on the page in its order on a printed line of its own, with the words the
+// view sets beside it; every other printed word is one the view draws around the lines of that page. An
+// empty text when the page matches, else where it parts.
+QString comparePage(const ViewPage& view, const QStringList& printed)
+{
+    QStringList around;
     int next = 0;
     for (const QString& line : printed) {
-        if (next < drawn.size() && line.contains(drawn.at(next))) {
-            ++next;
+        const qsizetype at = next < view.lines.size() ? capitals(line).indexOf(view.lines.at(next)) : -1;
+        if (at < 0) {
+            around << wordsOf(line);
             continue;
         }
-        if (!isPageMark(line))
-            return QStringLiteral("printed \"%1\" where the preview drew \"%2\"")
-                .arg(line, drawn.value(next));
+        QStringList beside = wordsOf(QString(line).remove(at, view.lines.at(next).size()));
+        QStringList expected = view.beside.at(next);
+        expected.removeAll(QString());
+        if (!expected.isEmpty() && beside != expected)
+            return QStringLiteral("printed \"%1\" where the view sets \"%2\" beside its line")
+                .arg(line, expected.join(u' '));
+        if (expected.isEmpty())
+            around << beside;
+        ++next;
     }
-    if (next < drawn.size())
-        return QStringLiteral("the preview's line \"%1\" was not printed").arg(drawn.at(next));
+    if (next < view.lines.size())
+        return QStringLiteral("the view's line \"%1\" was not printed").arg(view.lines.at(next));
+    around.sort();
+    if (around != view.around)
+        return QStringLiteral("printed around the lines: \"%1\"; the view: \"%2\"")
+            .arg(around.join(u' '), view.around.join(u' '));
     return {};
 }
 
@@ -145,42 +287,40 @@ protected:
         PrintModule::runPrintDialog = nullptr;
     }
 
-    // The full script's lines page by page, as the script view lays them out, in capitals (the view
-    // draws some elements in capitals, the job others).
-    QList<QStringList> scriptViewPages()
+    // The full script page by page as the script view lays it out, its scene numbers shown at both
+    // edges as the writer turns them on (the print follows the view's sides).
+    QList<ViewPage> scriptViewPages()
     {
         showPage(OutlinePages::script);
         EXPECT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
         settle();
         const CanvasField& script = *window().ScriptField;
         EXPECT_TRUE(script.FullContentMode);
-        QList<QStringList> pages(script.Pages);
-        const QString text = script.Text();
-        for (int line = 1; line <= script.lines; ++line) {
-            const int start = script.nLines.at(line);
-            const QString shown = printable(text.mid(start - 1, script.nLines.at(line + 1) - start));
-            const int page = script.PageAtLine.at(line) - 1;
-            if (page >= 0 && page < pages.size() && !shown.isEmpty())
-                pages[page] << shown.toUpper();
+        for (const bool left : {true, false}) {
+            if (left ? script.sceneNumberLeft : script.sceneNumberRight)
+                continue;
+            EXPECT_TRUE(choose(QLatin1String(left ? "SceneNumberingLeft" : "SceneNumberingRight")));
+            settle();
         }
-        return pages;
+        EXPECT_TRUE(script.sceneNumberLeft && script.sceneNumberRight);
+        return ViewLayout(script).pages();
     }
 
-    void expectPrintedAsPreviewed(const PreviewedJob& job, const QString& pdf)
+    // The title page, then each script page with what the view lays out on it, in the preview's pages.
+    void expectPrintedAsViewed(const PreviewedJob& job, const QList<ViewPage>& view, const QString& pdf)
     {
         const PdfText printed(pdf);
         ASSERT_TRUE(printed.isValid());
         ASSERT_EQ(printed.pageCount(), job.pages);
         ASSERT_EQ(job.titlePages, 1);
         EXPECT_EQ(printed.pageText(1).simplified(), titlePageText());
-        ASSERT_EQ(job.bodyLines.size(), job.pages - job.titlePages);
-        for (int page = 0; page < job.bodyLines.size(); ++page) {
+        ASSERT_EQ(view.size(), job.pages - job.titlePages);
+        for (int page = 0; page < view.size(); ++page) {
             SCOPED_TRACE(QStringLiteral("body page %1").arg(page + 1).toStdString());
             const QStringList lines =
                 printed.pageLines(page + job.titlePages + 1)
                     .replaceInStrings(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-            EXPECT_EQ(compareBodyPage(job.bodyLines.at(page), lines), QString())
-                << lines.join(u'\n').toStdString();
+            EXPECT_EQ(comparePage(view.at(page), lines), QString()) << lines.join(u'\n').toStdString();
         }
     }
 
@@ -205,27 +345,27 @@ WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, theSampleProjectPrintsAsItsPrev
 {
     openSample(OutlinePages::outline);
     ASSERT_FALSE(titlePageText().isEmpty()) << "the sample has a title page";
-    const QList<QStringList> view = scriptViewPages();
+    const QList<ViewPage> view = scriptViewPages();
     const PreviewedJob job = previewScript();
     EXPECT_EQ(job.pages, job.titlePages + view.size());
-    EXPECT_EQ(inCapitals(job.bodyLines), view);
+    EXPECT_EQ(inCapitals(job.bodyLines), linesOf(view));
     const QString pdf = documents() + QStringLiteral("/Sample.pdf");
     printFromPreview(pdf);
-    expectPrintedAsPreviewed(job, pdf);
+    expectPrintedAsViewed(job, view, pdf);
 }
 
 WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, aLongScriptPrintsAsItsPreviewShowsIt)
 {
     openSample(OutlinePages::outline);
     fillLongScript();
-    const QList<QStringList> view = scriptViewPages();
+    const QList<ViewPage> view = scriptViewPages();
     EXPECT_GE(view.size(), 140);
     const PreviewedJob job = previewScript();
     EXPECT_EQ(job.pages, job.titlePages + view.size());
-    EXPECT_EQ(inCapitals(job.bodyLines), view);
+    EXPECT_EQ(inCapitals(job.bodyLines), linesOf(view));
     const QString pdf = documents() + QStringLiteral("/Long.pdf");
     printFromPreview(pdf);
-    expectPrintedAsPreviewed(job, pdf);
+    expectPrintedAsViewed(job, view, pdf);
     // A long script cuts speeches and scenes at page breaks, so each mark is printed somewhere.
     const PdfText printed(pdf);
     for (const char* mark : {"(MORE)", "(cont'd)", "CONTINUED:"})
