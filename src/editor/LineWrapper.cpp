@@ -86,7 +86,9 @@ bool LineWrapper::run()
     for (p = startPosition; p <= length; ++p) {
         if (!layOutPosition())
             break;
-        if (!measuring)
+        if (measuring)
+            measureWithinLine();
+        else
             followWithinLine();
     }
     finishTables();
@@ -362,6 +364,53 @@ void LineWrapper::measure()
     record->alignment = currentAlignment;
     record->lineStart = lineStartPending;
     lineStartPending = false;
+}
+
+// The positions inside a measured line up to the one where it ends, walked in one tight loop as a full
+// wrap measures every character: each adds its successor's width and takes the line, element and
+// alignment, as measure() gives them one by one. The walk hands back to the per-position pass the first
+// position that ends a paragraph or the line, or that the text's end follows: measuring a position up to
+// that test twice gives what once does. A page that has just started is left to the per-position pass.
+void LineWrapper::measureWithinLine()
+{
+    if (pageJustStarted)
+        return;
+    const bool marksSentences = marksSentencesIn(currentElement);
+    int k = p + 1;
+    bool stopped = false;
+    while (k < length - 1 && !stopped) {
+        const std::span<charProps> run = m.props.settledRun(k, length - 2);
+        for (auto r = run.begin(); r != run.end(); ++r, ++k) {
+            const int at = text[k - 1].unicode();
+            const int after = text[k].unicode();
+            if (at == returnCode) {
+                stopped = true;
+                break;
+            }
+            if (r->lineStart)
+                recordedLineStart = k;
+            if (marksSentences)
+                markSentence(k, at, after);
+            if (inBreakSet(at) && !((after == '"' || after == '\'') && inQuoteSet(at)))
+                breakPosition = k;
+            if (lineWidth == 0)
+                lineWidth = width(k, *r);
+            const int added = width(k + 1, r + 1 != run.end() ? *(r + 1) : m.props[k + 1]);
+            if (m.Multiline && lineWidth + added > availableWidth && after != spaceCode &&
+                after != returnCode && !QChar::isLowSurrogate(after)) {
+                stopped = true;
+                break;
+            }
+            lineWidth += added;
+            r->linenum = lineNumber;
+            r->element = currentElement;
+            r->alignment = currentAlignment;
+            r->lineStart = lineStartPending;
+            lineStartPending = false;
+        }
+    }
+    p = k - 1;
+    furthest = std::max(furthest, p);
 }
 
 void LineWrapper::markSentenceLine()

@@ -38,6 +38,7 @@ private:
     // Moves the sentence mark past a position's character; marking a position twice marks it once.
     void markSentence(int position, int at, int after);
     void measure();
+    void measureWithinLine();
     void paragraphBreak();
     void markSentenceLine();
     void lineEndByWidth();
