@@ -102,6 +102,7 @@ void LineWrapper::startTables()
     m.lastPageCount = m.Pages;
     length = m.textLength();
     text = m.mText.constData();
+    widthTables = {&m.WrapregWidths, &m.WrapboldWidths, &m.WrapitalicWidths, &m.WrapbiuWidths};
     if (!m.nLines.isEmpty())
         shift = length - (m.nLines.last() - 1);
     baseLineHeight = std::max(m.wrapTextHeight, 1);
@@ -790,7 +791,21 @@ void LineWrapper::recordLine(int line, int start)
     setOrAppend(m.PageAtLine, line, m.Pages);
 }
 
+// An ASCII character in its style's table, the width of nearly every character of a script, is read
+// here; any other goes the whole way.
 int LineWrapper::width(int position, const charProps& r)
+{
+    const int code = codeAt(position);
+    if (code < 128) {
+        const int shown = capitals && code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
+        const QList<int>& table = *widthTables[widthTableStyle(r)];
+        if (shown < table.size())
+            return table[shown];
+    }
+    return measuredWidth(position, r);
+}
+
+int LineWrapper::measuredWidth(int position, const charProps& r)
 {
     const QChar c(static_cast<char16_t>(codeAt(position)));
     if (c.isLowSurrogate())
@@ -800,8 +815,7 @@ int LineWrapper::width(int position, const charProps& r)
         return m.wideWidth(m.mText.mid(position - 1, 2), style);
     const QChar shown = capitals ? upperCase(c) : c;
     const int tableCode = shown.unicode();
-    const QList<int>* tables[] = {&m.WrapregWidths, &m.WrapboldWidths, &m.WrapitalicWidths, &m.WrapbiuWidths};
-    const QList<int>& table = *tables[style];
+    const QList<int>& table = *widthTables[style];
     if (tableCode < table.size())
         return table[tableCode];
     if (tableCode < m.WrapregWidths.size())

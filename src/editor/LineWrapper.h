@@ -60,6 +60,7 @@ private:
 
     void recordLine(int line, int start);
     int width(int position, const charProps& record);
+    int measuredWidth(int position, const charProps& record);
     // The character code at a position, 0 outside the text. Read straight from the text's characters,
     // which no pass changes: the pass reads each position several times.
     int codeAt(int position) const
@@ -75,6 +76,8 @@ private:
 
     int length = 0;
     const QChar* text = nullptr;
+    // The field's width tables by style (widthTableStyle), which no pass changes.
+    std::array<const QList<int>*, 4> widthTables{};
     // The characters the edits since the last pass added (negative: removed), read from the text's
     // length then and now: a tail taken whole moves by this much, whatever kind of edit it was.
     int shift = 0;
