@@ -1,5 +1,7 @@
 #include "undo/FormatSnapshot.h"
 
+#include <algorithm>
+
 namespace {
 
 enum Flag : std::uint8_t
@@ -14,11 +16,20 @@ enum Flag : std::uint8_t
 
 } // namespace
 
-std::uint16_t FormatSnapshot::marginIndex(const QString& margin)
+std::uint16_t FormatSnapshot::marginIndex(const QString& margin, std::uint16_t hint)
 {
-    const qsizetype found = mMargins.indexOf(margin);
-    if (found >= 0)
-        return static_cast<std::uint16_t>(found);
+    // A scene move packs every record of the script, nearly each with the margin of the record before it:
+    // that one is tried first, and the texts are compared in place (a margin is a few characters), where
+    // QString's own comparison costs a call.
+    const auto same = [&](const QString& kept) {
+        return kept.size() == margin.size() && (kept.constData() == margin.constData() ||
+                                                std::equal(kept.cbegin(), kept.cend(), margin.cbegin()));
+    };
+    if (hint < mMargins.size() && same(mMargins.at(hint)))
+        return hint;
+    const auto found = std::find_if(mMargins.cbegin(), mMargins.cend(), same);
+    if (found != mMargins.cend())
+        return static_cast<std::uint16_t>(found - mMargins.cbegin());
     mMargins.append(margin);
     return static_cast<std::uint16_t>(mMargins.size() - 1);
 }
@@ -32,8 +43,9 @@ void FormatSnapshot::append(const charProps& r)
     p.alignment = static_cast<std::int16_t>(r.alignment);
     p.element = static_cast<std::int16_t>(r.element);
     p.spacebefore = static_cast<std::int16_t>(r.spacebefore);
-    p.leftMargin = marginIndex(r.LM);
-    p.rightMargin = marginIndex(r.RM);
+    const Packed* const previous = mRecords.isEmpty() ? nullptr : &mRecords.constLast();
+    p.leftMargin = marginIndex(r.LM, previous ? previous->leftMargin : 0);
+    p.rightMargin = marginIndex(r.RM, previous ? previous->rightMargin : 0);
     p.flags = (r.bold ? Bold : 0) | (r.italic ? Italic : 0) | (r.underline ? Underline : 0) |
               (r.strikeout ? Strikeout : 0) | (r.hasStyle ? HasStyle : 0) | (r.isLineBreak ? LineBreak : 0);
     mRecords.append(p);

@@ -34,7 +34,8 @@ private:
         std::uint16_t rightMargin = 0;
         std::uint8_t flags = 0;
     };
-    std::uint16_t marginIndex(const QString& margin);
+    // The margin text's place in the list, added if new; hint is the place to try first.
+    std::uint16_t marginIndex(const QString& margin, std::uint16_t hint);
 
     QList<Packed> mRecords;
     // The few margin texts a script uses, each kept once.

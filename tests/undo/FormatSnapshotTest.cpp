@@ -88,3 +88,31 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     EXPECT_EQ(target.wordLength, made.wordLength);
     EXPECT_EQ(target.unMarked, made.unMarked);
 }
+
+// Margins come back as they went in, whether a record repeats the one before it, shares its text,
+// holds an equal copy, brings a new one or goes back to an older one.
+TEST(FormatSnapshot, everyRecordKeepsItsOwnMargins)
+{
+    const QString shared = QStringLiteral("1.50");
+    const QList<std::pair<QString, QString>> margins{
+        {shared, shared},
+        {shared, QString()},
+        {QString::fromLatin1("1.50"), QStringLiteral("")},
+        {QStringLiteral("0.25"), shared},
+        {QString(), QStringLiteral("0.25")},
+        {shared, QStringLiteral("2.00")},
+    };
+    FormatSnapshot snapshot;
+    for (const auto& [left, right] : margins) {
+        charProps record;
+        record.LM = left;
+        record.RM = right;
+        snapshot.append(record);
+    }
+    for (int k = 0; k < margins.size(); ++k) {
+        SCOPED_TRACE(k);
+        const charProps restored = snapshot.at(k);
+        EXPECT_EQ(restored.LM, margins[k].first);
+        EXPECT_EQ(restored.RM, margins[k].second);
+    }
+}
