@@ -85,11 +85,10 @@ const Export exports[] = {
     {&OutputWizard::ProfileRadioButton, "Profile", "rtf", "rtf", Reader::rtf, "basic bio arc notes"},
     {&OutputWizard::ProfileRadioButton, "Profile", "pdf", "pdf", Reader::pdf, "basic bio arc notes"},
     {&OutputWizard::ProfileRadioButton, "Profile", "html", "html", Reader::html, "basic bio arc notes"},
-    // The sample's arcs hold no answers, and the HTML writer makes no page of a report of one line, so
-    // the arc goes out in the other formats.
     {&OutputWizard::ArcRadioButton, "Arc", "text", "txt", Reader::text, "both numbering"},
     {&OutputWizard::ArcRadioButton, "Arc", "rtf", "rtf", Reader::rtf, "both numbering"},
     {&OutputWizard::ArcRadioButton, "Arc", "pdf", "pdf", Reader::pdf, "both key powerview"},
+    {&OutputWizard::ArcRadioButton, "Arc", "html", "html", Reader::html, "both numbering"},
     {&OutputWizard::FactorRadioButton, "ZeruDezeri", "jpg", "jpg", Reader::picture},
     {&OutputWizard::FactorRadioButton, "ZeruDezeri", "bmp", "bmp", Reader::picture},
 };
@@ -143,6 +142,7 @@ protected:
             EXPECT_EQ(written.faults, QStringList());
             EXPECT_TRUE(written.pages.contains(QFileInfo(file).fileName()));
             EXPECT_FALSE(written.text.trimmed().isEmpty());
+            expectReportHolds(e, written.text);
             if (ticked(e, "scenenumbering")) {
                 EXPECT_EQ(unnumberedHeadings(written.text.split(u'\n')), QStringList());
             }
@@ -158,6 +158,7 @@ protected:
             break;
         case Reader::text: {
             const QStringList lines = QString::fromUtf8(bytesOf(file)).split(u'\n');
+            expectReportHolds(e, lines.join(u' '));
             if (ticked(e, "header")) {
                 EXPECT_TRUE(lines.value(0).contains(Methods::ProjectTitle)) << lines.value(0).toStdString();
             }
@@ -212,6 +213,7 @@ protected:
             EXPECT_GT(headingCount(lines), 0);
             EXPECT_EQ(unnumberedHeadings(lines), QStringList());
         }
+        expectReportHolds(e, lines.join(u' '));
         // Every step's heading is bookmarked (the bookmarks' pages are checked above).
         if (ticked(e, "bookmarks")) {
             EXPECT_GE(pdf.outline().size(), window().OutlineList->ListCount());
@@ -222,6 +224,7 @@ protected:
     {
         WindowImportTarget progress(window());
         const QString text = RtfTextReader::GetRTFText(bytesOf(file), progress).simplified();
+        expectReportHolds(e, text);
         if (ticked(e, "titlepage")) {
             EXPECT_TRUE(text.contains(titlePageText())) << text.left(400).toStdString();
         }
@@ -262,6 +265,45 @@ protected:
     }
 
     QString titlePageText() const { return window().TPField->Text().simplified(); }
+
+    // On the Characters page the writer puts each project character into the first step (the Add
+    // button's menu) and answers its first arc question in the answer field.
+    void answerArcs()
+    {
+        OutlineWindow& w = window();
+        showPage(OutlinePages::characters);
+        clickRow(*w.OutlineList, 0);
+        for (int row = 0; row < w.CharacterList->ListCount(); ++row) {
+            const QString name = w.CharacterList->Cell(row, 0);
+            clickRow(*w.CharacterList, row);
+            clickButton(*w.characterToolbar, QStringLiteral("addChar"));
+            ASSERT_TRUE(choosePopUpItem({name + QStringLiteral(" to Current Step")}));
+            settle();
+            ASSERT_EQ(w.StepCharacterList->Cell(w.StepCharacterList->ListIndex(), 0), name);
+            click(*w.CharacterField1);
+            type(arcAnswer(name));
+            settle();
+        }
+        click(*w.CharacterList->viewport());
+        settle();
+    }
+
+    static QString arcAnswer(const QString& name)
+    {
+        return name + QStringLiteral(" wants the crossing over");
+    }
+
+    // With every character ticked, the profile names each project character and the arc report holds
+    // every answer the writer gave.
+    void expectReportHolds(const Export& e, const QString& text) const
+    {
+        const Listbox& characters = *window().CharacterList;
+        for (int row = 0; row < characters.ListCount(); ++row) {
+            const QString name = characters.Cell(row, 0);
+            const QString held = isKind(e, "Arc") ? arcAnswer(name) : isKind(e, "Profile") ? name : QString();
+            EXPECT_TRUE(text.simplified().contains(held)) << held.toStdString();
+        }
+    }
 
     static constexpr int saveInfoColumn = 6;
     const QString footerText = QStringLiteral("Table read draft");
@@ -336,6 +378,7 @@ WRITER_SCENARIO_OF(ReadBackSession, ExportReadBack, everyKindInEveryFormatOpensI
     PrefContainer& prefs = App::instance().prefs();
     prefs.PutBoolean(QStringLiteral("launchExport"), false);
     openSample(OutlinePages::outline);
+    answerArcs();
     // The footer the writer set in the header and footer dialog, styled as the header; the project keeps
     // it.
     for (const char* kind : {"Outline", "Script", "Notes"}) {

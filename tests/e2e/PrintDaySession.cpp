@@ -10,6 +10,8 @@
 #include "support/PdfText.h"
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -59,14 +61,23 @@ OutputSession::Told PrintDaySession::exportTicking(QRadioButton* OutputWizard::*
     return exportThroughWizard(kind, format, path, {}, [this, &ticks, &format](OutputWizard& wizard) {
         QCheckBox& box = *wizard.checkAllCheckbox;
         if (wizard.shownList() == wizard.CharacterListbox && box.isVisible() && !box.isChecked())
-            click(box);
+            tick(box);
         if (!wizard.optionsCanvas->isVisible())
             return;
         for (const QString& key : ticks)
             tickOption(*wizard.optionsCanvas, key);
         if (format == QLatin1String("html") && box.isVisible() && !box.isChecked())
-            click(box);
+            tick(box);
     });
+}
+
+// A check box takes a click only on its square and its caption, so the writer clicks the square.
+void PrintDaySession::tick(QCheckBox& box)
+{
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    click(box, box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box).center());
+    EXPECT_TRUE(box.isChecked()) << box.text().toStdString();
 }
 
 QStringList PrintDaySession::pdfFaults(const PdfText& pdf)

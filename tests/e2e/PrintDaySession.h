@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class PdfText;
+class QCheckBox;
 class PreferencePane;
 
 // A writer's output day over the sample project or the benchmarks' long script: the output wizards'
@@ -27,5 +28,6 @@ protected:
     static QStringList pdfFaults(const PdfText& pdf);
 
 private:
+    void tick(QCheckBox& box);
     static int sectionTop(PreferencePane& pane, int section);
 };
