@@ -337,6 +337,23 @@ void LineWrapper::markSentence(int position, int at, int after)
     }
 }
 
+// Defined inline ahead of both measuring loops, which run them for every character.
+inline bool LineWrapper::lineEndsBefore(int addedWidth, int after) const
+{
+    return m.Multiline && lineWidth + addedWidth > availableWidth && after != spaceCode &&
+           after != returnCode && !QChar::isLowSurrogate(after);
+}
+
+inline void LineWrapper::takeMeasured(charProps& measured, int addedWidth)
+{
+    lineWidth += addedWidth;
+    measured.linenum = lineNumber;
+    measured.element = currentElement;
+    measured.alignment = currentAlignment;
+    measured.lineStart = lineStartPending;
+    lineStartPending = false;
+}
+
 void LineWrapper::measure()
 {
     if (inBreakSet(code) && !((nextCode == '"' || nextCode == '\'') && inQuoteSet(code)))
@@ -351,20 +368,12 @@ void LineWrapper::measure()
         paragraphBreak();
         return;
     }
-    // No line ends after the last character (it would open an empty phantom line) or inside a
-    // surrogate pair.
-    const bool lineEnds = m.Multiline && p < length && lineWidth + nextWidth > availableWidth &&
-                          nextCode != spaceCode && nextCode != returnCode && !QChar::isLowSurrogate(nextCode);
-    if (lineEnds) {
+    // No line ends after the last character: it would open an empty phantom line.
+    if (p < length && lineEndsBefore(nextWidth, nextCode)) {
         lineEndByWidth();
         return;
     }
-    lineWidth += nextWidth;
-    record->linenum = lineNumber;
-    record->element = currentElement;
-    record->alignment = currentAlignment;
-    record->lineStart = lineStartPending;
-    lineStartPending = false;
+    takeMeasured(*record, nextWidth);
 }
 
 // The positions inside a measured line up to the one where it ends, walked in one tight loop as a full
@@ -397,17 +406,11 @@ void LineWrapper::measureWithinLine()
             if (lineWidth == 0)
                 lineWidth = width(k, *r);
             const int added = width(k + 1, r + 1 != run.end() ? *(r + 1) : m.props[k + 1]);
-            if (m.Multiline && lineWidth + added > availableWidth && after != spaceCode &&
-                after != returnCode && !QChar::isLowSurrogate(after)) {
+            if (lineEndsBefore(added, after)) {
                 stopped = true;
                 break;
             }
-            lineWidth += added;
-            r->linenum = lineNumber;
-            r->element = currentElement;
-            r->alignment = currentAlignment;
-            r->lineStart = lineStartPending;
-            lineStartPending = false;
+            takeMeasured(*r, added);
         }
     }
     p = k - 1;

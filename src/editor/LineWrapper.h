@@ -39,6 +39,11 @@ private:
     void markSentence(int position, int at, int after);
     void measure();
     void measureWithinLine();
+    // Whether a character of that width and code after the measured ones starts a new line (no line ends
+    // before a space, a return or the second half of a surrogate pair).
+    bool lineEndsBefore(int addedWidth, int after) const;
+    // The measured position takes the line, the paragraph's element and alignment, and its successor's width.
+    void takeMeasured(charProps& measured, int addedWidth);
     void paragraphBreak();
     void markSentenceLine();
     void lineEndByWidth();
