@@ -84,7 +84,6 @@ struct ViewPage
     QStringList lines;
     QList<QStringList> beside;
     QStringList around;
-    bool operator==(const ViewPage&) const = default;
 };
 
 QList<QStringList> linesOf(const QList<ViewPage>& pages)
@@ -150,8 +149,11 @@ private:
     {
         if (number <= 0)
             return {};
-        const QString shown = QString::number(number);
-        return QStringList(s.sceneNumberLeft ? shown : QString()) << (s.sceneNumberRight ? shown : QString());
+        QStringList shown;
+        for (const bool side : {s.sceneNumberLeft, s.sceneNumberRight})
+            if (side)
+                shown << QString::number(number);
+        return shown;
     }
 
     int elementAt(int position) const
@@ -185,7 +187,6 @@ private:
         }
         if (s.showDTop && inSpeech(p))
             words << wordsOf(capitals(cue) + u' ' + s.DTopLabel);
-        words.removeAll(QString());
         return words;
     }
 
@@ -222,8 +223,7 @@ QString comparePage(const ViewPage& view, const QStringList& printed)
             continue;
         }
         QStringList beside = wordsOf(QString(line).remove(at, view.lines.at(next).size()));
-        QStringList expected = view.beside.at(next);
-        expected.removeAll(QString());
+        const QStringList& expected = view.beside.at(next);
         if (!expected.isEmpty() && beside != expected)
             return QStringLiteral("printed \"%1\" where the view sets \"%2\" beside its line")
                 .arg(line, expected.join(u' '));
