@@ -1048,4 +1048,6 @@ private:
     // The selection replaced by its re-cased text, each character keeping its format.
     void recase(const char* trail, const QString& menuText,
                 const std::function<CaseMapping(const QString&)>& rule);
+    // A re-cased range of the same length written over the old one in place.
+    void recaseInPlace(int start, const QString& text);
 };

@@ -50,7 +50,64 @@ QList<charProps> formatsOfPieces(const QList<charProps>& sources, const QString&
     return formats;
 }
 
+bool everyPieceOneUnit(const QString& source, const CaseMapping& recased)
+{
+    return recased.text.size() == source.size() && recased.pieceLengths.size() == source.size() &&
+           std::all_of(recased.pieceLengths.cbegin(), recased.pieceLengths.cend(),
+                       [](int length) { return length == 1; });
+}
+
 } // namespace
+
+// The same text length and formats: the records stay where they are, each made anew from its own
+// format exactly as addText's rebuild and the formats put back over it would leave it, and the one
+// layout that follows is the caller's. Rebuilding a whole script's records and laying them out twice
+// was most of a whole-script case change.
+void CanvasField::recaseInPlace(int start, const QString& text)
+{
+    setCursor(Qt::BlankCursor);
+    addafter = addbefore = removebefore = removeafter = false;
+    const int length = static_cast<int>(text.size());
+    const int last = start + length - 1;
+    if (start == 1 && length == propsBound()) {
+        saveAllSteps = true;
+    } else if (FullContentMode) {
+        int lastStep = -1;
+        for (int k = start; k <= last; ++k) {
+            if (props[k].stepNumber != lastStep) {
+                lastStep = props[k].stepNumber;
+                saveStepChanges(k);
+            }
+        }
+    }
+    mText.replace(start - 1, length, text);
+    // A record's format is its own already: only what a fresh record starts without is cleared.
+    for (int k = start; k <= last; ++k) {
+        charProps& record = props[k];
+        record.linenum = 0;
+        record.lineStart = false;
+        record.forceBreak = false;
+        if (!record.ID.isNull())
+            record.ID = QString();
+        record.misSpelled = false;
+        record.wordLength = 0;
+        record.unMarked = false;
+    }
+    const bool typingStyled = SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor != TextColor;
+    if (charAt(last) == paragraphBreak || (last == 1 && !typingStyled))
+        linebreak = true;
+    // The record after the range is a break exactly when its character is one, as the rebuild leaves it.
+    if (start == 1 && length + 1 <= propsBound() && charAt(2) != paragraphBreak)
+        props[length + 1].isLineBreak = false;
+    if (last + 1 <= propsBound() && charAt(last + 1) == paragraphBreak)
+        props[last + 1].isLineBreak = true;
+    // The first record is always a holder; its own format comes back over it when the range holds it.
+    if (start > 1)
+        props[1].isLineBreak = true;
+    SelStart += length;
+    DeselectText();
+    Q_EMIT TextChange();
+}
 
 void CanvasField::recase(const char* trail, const QString& menuText,
                          const std::function<CaseMapping(const QString&)>& rule)
@@ -75,14 +132,21 @@ void CanvasField::recase(const char* trail, const QString& menuText,
                 if (UndoStack* stack = undoStack())
                     stack->Record(action, QString());
             }
+            const bool inPlace = everyPieceOneUnit(selected, recased) && !DragInsert && !pasting &&
+                                 !(KeyPress && Limit > 0) && typingAction == nullptr;
             {
                 const FlagGuard keepPicture(dataChange, true);
                 const FlagGuard quietInsert(noRenderAction, true);
-                addText(recased.text);
+                if (inPlace)
+                    recaseInPlace(start, recased.text);
+                else
+                    addText(recased.text);
             }
-            const QList<charProps>& formats = action->newStyle;
-            for (qsizetype k = 0; k < formats.size(); ++k)
-                applyFormat(props[start + static_cast<int>(k)], formats.at(k));
+            if (!inPlace) {
+                const QList<charProps>& formats = action->newStyle;
+                for (qsizetype k = 0; k < formats.size(); ++k)
+                    applyFormat(props[start + static_cast<int>(k)], formats.at(k));
+            }
             const int length = static_cast<int>(recased.text.size());
             currentline = getLine(start);
             wrapText(QString(), false, getBreakAfter(start + length - 1));

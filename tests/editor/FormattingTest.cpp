@@ -3,6 +3,7 @@
 #include "app/UnicodeStuff.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CaseRules.h"
+#include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
 #include "undo/FormatAction.h"
 #include "undo/StyleAction.h"
@@ -633,6 +634,117 @@ TEST(FormattingProperty, undoingEverythingRestoresEveryRecord)
         host.uMgr().Redo();
     EXPECT_EQ(f.Text(), textN);
     EXPECT_TRUE(sameFormats(records(f), recordsN));
+}
+
+// The case change as it was made before it wrote over the range in place: the range re-typed
+// through addText, each record given back its format, then laid out from the range on.
+void recaseThroughAddText(CanvasField& f, const std::function<CaseMapping(const QString&)>& rule)
+{
+    const int start = f.SelStart;
+    const int length = f.SelLength;
+    QList<charProps> sources;
+    for (int i = start; i < start + length; ++i)
+        sources.append(formatCopyOf(f.props[i]));
+    {
+        const FlagGuard keepPicture(f.dataChange, true);
+        const FlagGuard quietInsert(f.noRenderAction, true);
+        f.addText(rule(f.Text().mid(start - 1, length)).text);
+    }
+    for (int k = 0; k < length; ++k)
+        CanvasField::applyFormat(f.props[start + k], sources.at(k));
+    f.currentline = f.getLine(start);
+    f.wrapText(QString(), false, f.getBreakAfter(start + length - 1));
+    f.setSelection(start, length, false);
+}
+
+void expectSameRecordsAndLayout(const CanvasField& a, const CanvasField& b, int round)
+{
+    ASSERT_EQ(a.Text(), b.Text()) << round;
+    ASSERT_EQ(a.propsBound(), b.propsBound()) << round;
+    for (int k = 1; k <= a.propsBound(); ++k) {
+        const charProps& x = a.props[k];
+        const charProps& y = b.props[k];
+        ASSERT_TRUE(x.bold == y.bold && x.italic == y.italic && x.underline == y.underline &&
+                    x.textcolor == y.textcolor && x.hasStyle == y.hasStyle &&
+                    x.isLineBreak == y.isLineBreak && x.alignment == y.alignment && x.element == y.element &&
+                    x.linenum == y.linenum && x.linespacing == y.linespacing && x.strikeout == y.strikeout &&
+                    x.LM == y.LM && x.RM == y.RM && x.spacebefore == y.spacebefore &&
+                    x.lineStart == y.lineStart && x.forceBreak == y.forceBreak && x.ID == y.ID &&
+                    x.misSpelled == y.misSpelled && x.wordLength == y.wordLength &&
+                    x.unMarked == y.unMarked && x.stepNumber == y.stepNumber)
+            << round << " record " << k;
+    }
+    EXPECT_EQ(a.lines, b.lines) << round;
+    EXPECT_EQ(a.Pages, b.Pages) << round;
+    EXPECT_EQ(a.nLines, b.nLines) << round;
+    EXPECT_EQ(a.PageAtLine, b.PageAtLine) << round;
+    EXPECT_EQ(a.SelStart, b.SelStart) << round;
+    EXPECT_EQ(a.SelLength, b.SelLength) << round;
+    EXPECT_EQ(a.linebreak, b.linebreak) << round;
+    EXPECT_EQ(a.saveAllSteps, b.saveAllSteps) << round;
+}
+
+// Over random ranges of a wrapped, styled text carrying spelling marks and forced breaks, a case change
+// leaves every record, line and page as re-typing the range did, and its Undo puts every record back.
+TEST(CaseProperty, writingInPlaceMatchesRetypingTheRange)
+{
+    const QStringList words{"The",     "door",      "opens", "slowly;", "Mr.",
+                            "o'brien", "(quietly)", "waits", "-",       "rain"};
+    QRandomGenerator random(5309);
+    QStringList paragraphs;
+    for (int p = 0; p < 30; ++p) {
+        QStringList chosen;
+        const int count = 1 + static_cast<int>(random.bounded(30));
+        for (int w = 0; w < count; ++w)
+            chosen << words.at(static_cast<int>(random.bounded(words.size())));
+        paragraphs << chosen.join(QLatin1Char(' '));
+    }
+    const QString text = paragraphs.join(QChar(13));
+    const QList<std::function<CaseMapping(const QString&)>> rules = {CaseRules::upper, CaseRules::lower,
+                                                                     CaseRules::title, CaseRules::toggle};
+    const QList<std::function<void(CanvasField&)>> commands = {
+        [](CanvasField& f) { f.Uppercase(); }, [](CanvasField& f) { f.Lowercase(); },
+        [](CanvasField& f) { f.TitleCase(); }, [](CanvasField& f) { f.ToggleCase(); }};
+    StyledHost inPlace;
+    StyledHost retyped;
+    for (StyledHost* host : {&inPlace, &retyped}) {
+        host->load(text, 1);
+        QRandomGenerator marks(77);
+        for (int k = 2; k <= host->f().propsBound(); ++k) {
+            if (k % 3 == 0)
+                host->bold(k);
+            charProps& record = host->f().props[k];
+            const int mark = static_cast<int>(marks.bounded(20));
+            record.misSpelled = mark == 1;
+            record.wordLength = mark == 1 ? 4 : 0;
+            record.unMarked = mark == 2;
+            record.forceBreak = mark == 3;
+            record.ID = mark == 4 ? QStringLiteral("id") : QString();
+        }
+        host->f().updateWrap();
+    }
+    for (int round = 0; round < 40; ++round) {
+        const int length = inPlace.f().textLength();
+        const int start = round == 0 ? 1 : 1 + static_cast<int>(random.bounded(length));
+        const int count = round == 0 ? length : 1 + static_cast<int>(random.bounded(length - start + 1));
+        const int rule = static_cast<int>(random.bounded(rules.size()));
+        inPlace.select(start, count);
+        retyped.select(start, count);
+        inPlace.f().linebreak = retyped.f().linebreak = false;
+        inPlace.f().saveAllSteps = retyped.f().saveAllSteps = false;
+        const QString textBefore = inPlace.f().Text();
+        const QList<charProps> recordsBefore = records(inPlace.f());
+        commands.at(rule)(inPlace.f());
+        recaseThroughAddText(retyped.f(), rules.at(rule));
+        expectSameRecordsAndLayout(inPlace.f(), retyped.f(), round);
+        if (round % 5 == 0) {
+            inPlace.uMgr().Undo();
+            EXPECT_EQ(inPlace.f().Text(), textBefore) << round;
+            EXPECT_TRUE(sameFormats(records(inPlace.f()), recordsBefore)) << round;
+            inPlace.uMgr().Redo();
+            expectSameRecordsAndLayout(inPlace.f(), retyped.f(), round);
+        }
+    }
 }
 
 // Every paragraph of a three-paragraph selection is laid out anew, not only the caret's.
