@@ -9,6 +9,16 @@ namespace {
 
 using Rule = std::function<QString(const QString&)>;
 
+// A one-unit piece, nearly every piece of a script, goes on as its character: appending it as a string
+// cost several times more for each character of a whole-script command.
+void appendPiece(QString& text, const QString& piece)
+{
+    if (piece.size() == 1)
+        text.append(piece.front());
+    else
+        text += piece;
+}
+
 // Walks the text a code point at a time; each piece the rule gives is appended with its length. A rule
 // that depends on the character alone (pure) is asked once per ASCII character met: a script is mostly
 // ASCII, and a string made and mapped per character was most of a whole-script command's time.
@@ -24,7 +34,7 @@ CaseMapping mapEach(const QString& text, const Rule& rule, bool pure = false)
             QString& piece = asciiPieces[unit];
             if (piece.isNull())
                 piece = rule(QString(QChar(unit)));
-            result.text += piece;
+            appendPiece(result.text, piece);
             result.pieceLengths.append(static_cast<int>(piece.size()));
             ++i;
             continue;
@@ -131,7 +141,7 @@ CaseMapping title(const QString& text)
                    : isQuotationMark(c) ? CharacterKind::QuotationMark
                                         : CharacterKind::Other;
         }
-        result.text += piece;
+        appendPiece(result.text, piece);
         result.pieceLengths.append(static_cast<int>(piece.size()));
         passTitleCharacter(kind, wordStart, quotes);
         i += width;
