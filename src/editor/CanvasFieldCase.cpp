@@ -2,6 +2,7 @@
 #include "editor/CaseRules.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
+#include "undo/FormatCopy.h"
 #include "undo/UndoStack.h"
 
 #include <algorithm>
@@ -82,17 +83,8 @@ void CanvasField::recaseInPlace(int start, const QString& text)
     }
     mText.replace(start - 1, length, text);
     // A record's format is its own already: only what a fresh record starts without is cleared.
-    for (int k = start; k <= last; ++k) {
-        charProps& record = props[k];
-        record.linenum = 0;
-        record.lineStart = false;
-        record.forceBreak = false;
-        if (!record.ID.isNull())
-            record.ID = QString();
-        record.misSpelled = false;
-        record.wordLength = 0;
-        record.unMarked = false;
-    }
+    for (int k = start; k <= last; ++k)
+        clearBeyondFormat(props[k]);
     const bool typingStyled = SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor != TextColor;
     if (charAt(last) == paragraphBreak || (last == 1 && !typingStyled))
         linebreak = true;

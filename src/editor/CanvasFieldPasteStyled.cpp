@@ -5,6 +5,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/PasteState.h"
 #include "platform/FailureTrail.h"
+#include "undo/FormatCopy.h"
 #include "undo/UndoStack.h"
 
 namespace {
@@ -28,11 +29,12 @@ void giveParagraph(charProps& record, const PasteState::ParagraphFormat& format)
 // is copied twice per paste.
 void appendFormatCopies(QList<charProps>& copies, const CanvasField& field, int from, int count)
 {
-    copies.reserve(copies.size() + count);
+    copies.reserve(copies.size() + std::max(count, 0));
     for (int p = from; p < from + count; ++p) {
-        charProps& copy = copies.emplaceBack();
         if (p >= 1 && p <= field.propsBound())
-            CanvasField::applyFormat(copy, field.props[p]);
+            clearBeyondFormat(copies.emplaceBack(field.props[p]));
+        else
+            copies.emplaceBack();
     }
 }
 

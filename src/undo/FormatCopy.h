@@ -6,6 +6,21 @@
 
 #include <optional>
 
+// Gives the layout and spelling fields of a record the values a new record starts with, leaving its
+// fourteen format fields: a whole record copied and cleared so is its format copy, made at the cost of
+// one copy rather than a field-by-field write over a new record.
+inline void clearBeyondFormat(charProps& record)
+{
+    record.linenum = 0;
+    record.lineStart = false;
+    record.forceBreak = false;
+    if (!record.ID.isNull())
+        record.ID = QString();
+    record.misSpelled = false;
+    record.wordLength = 0;
+    record.unMarked = false;
+}
+
 // What undo keeps of a character's record: the fourteen format fields on a new record, so that a
 // record never shares a format with the text it was taken from. The layout and spelling fields start
 // new and are filled again by the wrapping.
