@@ -32,7 +32,7 @@ void appendFormatCopies(QList<charProps>& copies, const CanvasField& field, int 
     copies.reserve(copies.size() + std::max(count, 0));
     for (int p = from; p < from + count; ++p) {
         if (p >= 1 && p <= field.propsBound())
-            clearBeyondFormat(copies.emplaceBack(field.props[p]));
+            appendFormatCopy(copies, field.props[p]);
         else
             copies.emplaceBack();
     }

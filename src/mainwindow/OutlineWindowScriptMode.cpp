@@ -18,6 +18,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
+#include "undo/FormatCopy.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
@@ -46,7 +47,7 @@ void copyRecords(const CanvasField& field, QList<charProps>& copies)
 {
     copies.reserve(field.textLength());
     for (int k = 1; k <= std::min(field.textLength(), field.propsBound()); ++k)
-        CanvasField::applyFormat(copies.emplace_back(), field.props[k]);
+        appendFormatCopy(copies, field.props[k]);
 }
 
 void removeFirst(QString& text, QLatin1String part)

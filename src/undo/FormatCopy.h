@@ -21,6 +21,13 @@ inline void clearBeyondFormat(charProps& record)
     record.unMarked = false;
 }
 
+// Appends the format copy of a record: copying it whole and clearing the rest costs less than writing
+// its format over a new record, which counts when a whole script's records are kept.
+inline void appendFormatCopy(QList<charProps>& copies, const charProps& record)
+{
+    clearBeyondFormat(copies.emplaceBack(record));
+}
+
 // What undo keeps of a character's record: the fourteen format fields on a new record, so that a
 // record never shares a format with the text it was taken from. The layout and spelling fields start
 // new and are filled again by the wrapping.

@@ -167,9 +167,9 @@ TEST(EditorRecords, aSnapshotKeepsTheFourteenFormatFieldsOnANewRecord)
     const charProps source = everyField(1);
     EXPECT_EQ(fieldsOf(formatCopyOf(source)), fieldsOf(snapshotOf(1)));
     // A whole copy cleared beyond its format is the same format copy.
-    charProps cleared = source;
-    clearBeyondFormat(cleared);
-    EXPECT_EQ(fieldsOf(cleared), fieldsOf(formatCopyOf(source)));
+    QList<charProps> appended;
+    appendFormatCopy(appended, source);
+    EXPECT_EQ(fieldsOf(appended), fieldsOf(QList<charProps>{formatCopyOf(source)}));
 
     // Every record takes snapshots of what it is given, never the caller's records themselves.
     QList<charProps> before = records({1, 2});
