@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -76,6 +77,18 @@ void openScriptPreview(int lines)
 PreviewWindow& preview()
 {
     return PreviewWindow::instance();
+}
+
+// A person's preview has long rested after it was sized; in a scenario its resting timer (200 ms after
+// the last resize) could refit a fitted page between two steps. It runs its handler now instead.
+void letThePreviewRest(PreviewWindow& window)
+{
+    for (QTimer* timer : window.findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+        if (timer->isActive()) {
+            timer->stop();
+            window.Event_Resized();
+        }
+    }
 }
 
 QStringList catalogueNames(const KillerToolBar& bar)
@@ -200,6 +213,7 @@ WRITER_SCENARIO(PrintPreviewSession, buttonsFollowThePageTheViewAndTheZoom)
     EXPECT_TRUE(enabled("FitPage"));
     EXPECT_DOUBLE_EQ(window.zoomRatio, fitted);
 
+    letThePreviewRest(window);
     window.setZoom(0.1);
     EXPECT_EQ(window.zoomRatio, 0.25);
     EXPECT_FALSE(enabled("ZoomOut"));
