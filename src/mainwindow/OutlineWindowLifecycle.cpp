@@ -324,13 +324,13 @@ bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY)
     });
 }
 
-// The band behind the four format menus: a grey gradient, its top line darker, holes where the menus
-// stand. Drawn without a yield, inside the paint.
 namespace {
 constexpr int bandWidth = 414;
 constexpr int bandHeight = 30;
 } // namespace
 
+// The band behind the four format menus: a grey gradient, its top line darker, holes where the menus
+// stand. Drawn without a yield, inside the paint.
 QImage OutlineWindow::formatMenuBand() const
 {
     constexpr int split = bandHeight / 10 * 4;
