@@ -15,28 +15,33 @@ using ColorValue = std::uint32_t;
 // only on a paragraph's break record (isLineBreak).
 struct charProps
 {
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
+    // The texts lead, side by side, and the flags close the record without holes: destroying a long run
+    // of records reads the texts' pointers from one stretch of each, and a record costs 120 bytes, not 128.
+    QString LM;
+    QString RM;
+    QString ID;
     ColorValue textcolor = 0;
-    bool hasStyle = false;
-    bool isLineBreak = false;
     std::int32_t alignment = 0;
     std::int32_t element = 0;
     std::int32_t linenum = 0;
     float linespacing = 0;
-    bool strikeout = false;
-    QString LM;
-    QString RM;
     std::int32_t spacebefore = 0;
+    std::int32_t wordLength = 0;
+    std::int32_t stepNumber = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool hasStyle = false;
+    bool isLineBreak = false;
+    bool strikeout = false;
     bool lineStart = false;
     bool forceBreak = false;
-    QString ID;
     bool misSpelled = false;
-    std::int32_t wordLength = 0;
     bool unMarked = false;
-    std::int32_t stepNumber = 0;
 };
+
+// A field added in the wrong place would open padding in every record of every text.
+static_assert(sizeof(charProps) <= 3 * sizeof(QString) + 8 * sizeof(std::int32_t) + 2 * sizeof(void*));
 
 Q_DECLARE_TYPEINFO(charProps, Q_RELOCATABLE_TYPE);
 
