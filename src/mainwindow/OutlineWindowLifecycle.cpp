@@ -327,34 +327,45 @@ bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY)
 namespace {
 constexpr int bandWidth = 414;
 constexpr int bandHeight = 30;
+
+// The grey of a row of the format band: light at the top, shading to grey by the split row and
+// flattening out below it.
+int formatBandGrey(int row)
+{
+    constexpr int split = bandHeight / 10 * 4;
+    if (row < split) {
+        const double t = double(row) / split;
+        return static_cast<int>(252 * (1 - t) + 239 * t);
+    }
+    const double t = double(split) / row;
+    return static_cast<int>(252 * (1 - t) + 224 * t);
+}
+
+void fillBandRow(QImage& band, int row, int from, int to, QRgb colour)
+{
+    auto* pixels = reinterpret_cast<QRgb*>(band.scanLine(row));
+    std::fill(pixels + from, pixels + to, colour);
+}
+
 } // namespace
 
 // The band behind the four format menus: a grey gradient, its top line darker, holes where the menus
-// stand. Drawn without a yield, inside the paint.
+// stand. Drawn without a yield, inside the paint, so written row by row: the painter's lines took more
+// than the rest of a resize step's repaint.
 QImage OutlineWindow::formatMenuBand() const
 {
-    constexpr int split = bandHeight / 10 * 4;
-    QImage band(bandWidth, bandHeight, QImage::Format_ARGB32);
-    QPainter g(&band);
-    const auto line = [&](int row, double grey) {
-        const int value = static_cast<int>(grey);
-        g.setPen(QColor(value, value, value));
-        g.drawLine(0, row, bandWidth - 1, row);
-    };
-    for (int row = 0; row <= split; ++row) {
-        const double t = double(row) / split;
-        line(row, 252 * (1 - t) + 239 * t);
+    QImage band(bandWidth, bandHeight, QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < bandHeight; ++row) {
+        const int grey = formatBandGrey(row);
+        fillBandRow(band, row, 0, bandWidth, qRgb(grey, grey, grey));
     }
-    for (int row = split; row < bandHeight; ++row) {
-        const double t = double(split) / row;
-        line(row, 252 * (1 - t) + 224 * t);
-    }
-    g.setPen(QColor(160, 160, 160));
-    g.drawLine(0, 0, width(), 0);
-    g.setCompositionMode(QPainter::CompositionMode_Clear);
+    fillBandRow(band, 0, 0, std::min(width() + 1, bandWidth), qRgb(160, 160, 160));
     for (const QWidget* menu :
-         std::initializer_list<const QWidget*>{ZoomMenu, FontMenu, SizeMenu, ElementMenu})
-        g.fillRect(QRect(menu->x(), 5, menu->width(), menu->height() + 2), Qt::transparent);
+         std::initializer_list<const QWidget*>{ZoomMenu, FontMenu, SizeMenu, ElementMenu}) {
+        const QRect hole = QRect(menu->x(), 5, menu->width(), menu->height() + 2) & band.rect();
+        for (int row = hole.top(); row <= hole.bottom(); ++row)
+            fillBandRow(band, row, hole.left(), hole.right() + 1, 0);
+    }
     return band;
 }
 

@@ -9,6 +9,7 @@
 #include "undo/UndoablePopupMenu.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QRadioButton>
 #include <QWheelEvent>
 
@@ -193,6 +194,36 @@ TEST_F(Closing, theBandBehindTheMenusShadesFromLightToGrey)
     for (const auto& [row, grey] : {std::pair{0, 160}, std::pair{12, 224}, std::pair{29, 240}})
         EXPECT_EQ(qRed(band.pixel(412, row)), grey) << row;
     EXPECT_EQ(qAlpha(band.pixel(window->FontMenu->x() + 5, 10)), 0) << "the menus show through";
+}
+
+// The band as a painter draws it, line by line, with the menus cleared out.
+QImage paintedFormatBand(const OutlineWindow& window)
+{
+    QImage band(414, 30, QImage::Format_ARGB32);
+    QPainter g(&band);
+    for (int row = 0; row < 30; ++row) {
+        const double t = row < 12 ? row / 12.0 : 12.0 / row;
+        const int grey = static_cast<int>(252 * (1 - t) + (row < 12 ? 239 : 224) * t);
+        g.setPen(QColor(grey, grey, grey));
+        g.drawLine(0, row, 413, row);
+    }
+    g.setPen(QColor(160, 160, 160));
+    g.drawLine(0, 0, window.width(), 0);
+    g.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (const QWidget* menu : std::initializer_list<const QWidget*>{window.ZoomMenu, window.FontMenu,
+                                                                     window.SizeMenu, window.ElementMenu})
+        g.fillRect(QRect(menu->x(), 5, menu->width(), menu->height() + 2), Qt::transparent);
+    return band;
+}
+
+TEST_F(Closing, theBandWrittenRowByRowMatchesThePaintedOneAtEveryWidth)
+{
+    for (const int width : {300, 780, 1600}) {
+        window->setMinimumWidth(0);
+        window->resize(width, window->height());
+        const QImage written = window->formatMenuBand().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(written, paintedFormatBand(*window)) << width;
+    }
 }
 
 TEST_F(Closing, minimisingHidesTheFloatingWindowsAndRestoringBringsThemBack)
