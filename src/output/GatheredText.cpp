@@ -52,14 +52,18 @@ void takeParagraph(charProps& target, const QString& flags)
 
 // The run rule of output over the piece's records, character k of the piece at added[k]: a record at a
 // break other than position 1 formats that break alone. A record at 0 sets the running style and marks no
-// character.
+// character. A break keeps its plain style whatever the record standing at it says.
 void decodeStyle(charProps* added, int n, const QList<StyleRecord>& records)
 {
     CharacterStyle running;
     int previous = 0;
+    const auto style = [&](charProps& target) {
+        if (!target.isLineBreak)
+            running.applyTo(target);
+    };
     const auto fill = [&](int from, int to) {
         for (int k = from; k <= to; ++k)
-            running.applyTo(added[k]);
+            style(added[k]);
     };
     for (const StyleRecord& record : records) {
         const int p = record.position;
@@ -74,12 +78,9 @@ void decodeStyle(charProps* added, int n, const QList<StyleRecord>& records)
         charProps& target = added[p];
         if (p == 1 || !target.isLineBreak)
             running = written;
-        if (p == 1 || target.isLineBreak) {
-            written.applyTo(target);
+        if (p == 1 || target.isLineBreak)
             takeParagraph(target, record.flags);
-        } else {
-            running.applyTo(target);
-        }
+        style(target);
     }
     if (previous > 0 && previous < n)
         fill(previous + 1, n);
@@ -117,15 +118,9 @@ void GatheredText::setProps(const QString& piece, const QString& style)
     props.resize(first + 1 + n, unstyledRecord());
     // Detached once for the whole piece rather than at every indexed record.
     charProps* const added = props.data() + first;
-    const auto eachBreak = [&](auto&& action) {
-        for (qsizetype at = piece.indexOf(paragraphBreak); at >= 0;
-             at = piece.indexOf(paragraphBreak, at + 1))
-            action(added[at + 1]);
-    };
-    eachBreak([](charProps& record) { record.isLineBreak = true; });
+    for (qsizetype at = piece.indexOf(paragraphBreak); at >= 0; at = piece.indexOf(paragraphBreak, at + 1))
+        added[at + 1].isLineBreak = true;
     decodeStyle(added, n, records);
-    // A break is drawn plain whatever the record standing at it says.
-    eachBreak([](charProps& record) { CharacterStyle().applyTo(record); });
     text += piece;
     // The text's first paragraph has no break before it: record 1 carries its format.
     if (props.size() > 1)
