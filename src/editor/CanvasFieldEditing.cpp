@@ -95,41 +95,10 @@ void CanvasField::refuseTypedKey()
 void CanvasField::addText(const QString& text)
 {
     withTrail("CanvasField.addText", [&] {
-        setCursor(Qt::BlankCursor);
-        addafter = addbefore = removebefore = removeafter = false;
-        QString s = text;
-        if (pasting && SmartReplace && !s.trimmed().isEmpty())
-            s = smartSpaced(s);
-        const int p = SelStart;
-        const QChar before = charAt(p - 1);
-        const QChar atCaret = charAt(p);
-        // Only a typed key overwrites; text put back or inserted by other operations never does.
-        const bool overwrite = OverType && KeyPress && !pasting && !TextSelected && s.size() == 1 &&
-                               s != returnKey && p <= textLength();
-        const int removed = mText.isEmpty() ? 0 : TextSelected ? SelLength : overwrite ? 1 : 0;
-        // Edited in place: copying a long script on every key would cost more than the rest of the key.
-        const int at = std::clamp(p - 1, 0, textLength());
-        const FlagGuard overtypeGuard(OverType, overwrite);
-        if (DragInsert) {
-            mText.replace(at, removed, s);
-            buildCharProps(s, QStringLiteral("add"));
+        const std::optional<bool> returnAtEdge = placeText(text);
+        if (!returnAtEdge)
             return;
-        }
-        // A typed key past the limit, or one that no longer fits a single-line page-view field, is refused.
-        if (KeyPress && Limit > 0 &&
-            (getStepTextLength(QString(mText).replace(at, removed, s), s, removed) > Limit ||
-             (PageView && !Multiline && !checkWidth(currentline, s)))) {
-            refuseTypedKey();
-            return;
-        }
-        const bool edge = !TextSelected && s == returnKey && Multiline &&
-                          ((charPos == 1 && before == paragraphBreak) || charPos > lenOnCurrentline ||
-                           (charPos == lenOnCurrentline && atCaret == paragraphBreak));
-        mText.replace(at, removed, s);
-        SelStart += static_cast<int>(s.size());
-        buildCharProps(s, QStringLiteral("add"));
-        underlineAddedSpaces(s);
-        wrapText(QStringLiteral("add"), edge, 0);
+        wrapText(QStringLiteral("add"), *returnAtEdge, 0);
         currentline = getLine(SelStart);
         setCharPos();
         if (TextSelected)
@@ -145,6 +114,61 @@ void CanvasField::addText(const QString& text)
         }
         Q_EMIT TextChange();
     });
+}
+
+void CanvasField::addTextUnlaid(const QString& text)
+{
+    withTrail("CanvasField.addText", [&] {
+        const std::optional<bool> returnAtEdge = placeText(text);
+        if (!returnAtEdge)
+            return;
+        // The line pictures on screen move as a laid-out Return at a paragraph's edge moves them.
+        if (*returnAtEdge && firstline <= currentline && currentline <= lastline)
+            checkLineCache(QStringLiteral("add"));
+        if (TextSelected)
+            DeselectText();
+        noRenderAction = false;
+        Q_EMIT TextChange();
+    });
+}
+
+std::optional<bool> CanvasField::placeText(const QString& text)
+{
+    setCursor(Qt::BlankCursor);
+    addafter = addbefore = removebefore = removeafter = false;
+    QString s = text;
+    if (pasting && SmartReplace && !s.trimmed().isEmpty())
+        s = smartSpaced(s);
+    const int p = SelStart;
+    const QChar before = charAt(p - 1);
+    const QChar atCaret = charAt(p);
+    // Only a typed key overwrites; text put back or inserted by other operations never does.
+    const bool overwrite = OverType && KeyPress && !pasting && !TextSelected && s.size() == 1 &&
+                           s != returnKey && p <= textLength();
+    const int removed = mText.isEmpty() ? 0 : TextSelected ? SelLength : overwrite ? 1 : 0;
+    // Edited in place: copying a long script on every key would cost more than the rest of the key.
+    const int at = std::clamp(p - 1, 0, textLength());
+    const FlagGuard overtypeGuard(OverType, overwrite);
+    if (DragInsert) {
+        mText.replace(at, removed, s);
+        buildCharProps(s, QStringLiteral("add"));
+        return std::nullopt;
+    }
+    // A typed key past the limit, or one that no longer fits a single-line page-view field, is refused.
+    if (KeyPress && Limit > 0 &&
+        (getStepTextLength(QString(mText).replace(at, removed, s), s, removed) > Limit ||
+         (PageView && !Multiline && !checkWidth(currentline, s)))) {
+        refuseTypedKey();
+        return std::nullopt;
+    }
+    const bool edge = !TextSelected && s == returnKey && Multiline &&
+                      ((charPos == 1 && before == paragraphBreak) || charPos > lenOnCurrentline ||
+                       (charPos == lenOnCurrentline && atCaret == paragraphBreak));
+    mText.replace(at, removed, s);
+    SelStart += static_cast<int>(s.size());
+    buildCharProps(s, QStringLiteral("add"));
+    underlineAddedSpaces(s);
+    return edge;
 }
 
 void CanvasField::underlineAddedSpaces(const QString& inserted)

@@ -274,15 +274,17 @@ void CanvasField::insertPaste(PasteState& state)
         --state.lastClipIndex;
         ++state.targetPos;
     }
-    noRenderAction = true;
     if (state.openParenAppended || hasStepEndMarkers())
         NoSpaceAfter = true;
-    addText(state.pasteText);
     if (hasStepEndMarkers()) {
+        noRenderAction = true;
+        addText(state.pasteText);
         DeselectText();
     } else {
-        // The paste ends by drawing the field with the pasted formats in place: a picture of the text
-        // before them would only be painted over, so only the caret's state follows the deselection.
+        // The paste ends by laying out and drawing the field with the pasted formats in place: a layout
+        // or a picture of the text before them would only be made again, so only the caret's state
+        // follows the deselection.
+        addTextUnlaid(state.pasteText);
         dropSelectionQuietly();
         if (!dataChange) {
             cursorOn = ForceDraw && !ReadOnly;
