@@ -7,6 +7,7 @@
 #include "output/ExportModule.h"
 #include "output/OutputHost.h"
 #include "output/ReportJob.h"
+#include "output/StepCharacters.h"
 #include "platform/Listbox.h"
 
 #include <QStringView>
@@ -22,56 +23,12 @@ const QString twoBreaks = QString(2, CR);
 const QString titleRun = QStringLiteral("1|10100000000000110000.000.00\u00AC");
 const QString structureRun = QStringLiteral("1|10000000000000110000.000.00\u00AC");
 const QColor white(255, 255, 255);
-const QString recordSeparator = QStringLiteral("|") + QChar(0) + u'|';
-const QString fieldSeparator = QStringLiteral("^") + QChar(0) + u'^';
 
 constexpr int titleColumn = 1;
 constexpr int titleStyleColumn = 2;
 constexpr int charactersColumn = 10;
 constexpr int characterKeyColumn = 2;
 constexpr int questionCount = 4;
-constexpr int keyField = 5;
-
-// A step's character records, split into views of its characters text once, at the first key that occurs
-// in the text at all: a step is visited once per chosen key.
-class StepCharacters
-{
-public:
-    explicit StepCharacters(const QString& text) : mText(text) {}
-
-    // The fields of the first record that belongs to the key; none when no record does.
-    QList<QStringView> recordOf(const QString& key)
-    {
-        // Once split, a key that does not occur in the text belongs to no record either, so the records
-        // themselves answer.
-        if (!mSplit && !mText.contains(key))
-            return {};
-        splitRecords();
-        for (const QList<QStringView>& fields : std::as_const(mRecords))
-            if (field(fields, keyField) == key)
-                return fields;
-        return {};
-    }
-
-    static QStringView field(const QList<QStringView>& fields, int number)
-    {
-        return number < fields.size() ? fields.at(number) : QStringView();
-    }
-
-private:
-    void splitRecords()
-    {
-        if (mSplit)
-            return;
-        mSplit = true;
-        for (const QStringView record : QStringView(mText).split(recordSeparator))
-            mRecords.append(record.split(fieldSeparator));
-    }
-
-    const QString mText;
-    QList<QList<QStringView>> mRecords;
-    bool mSplit = false;
-};
 
 // The four arc questions, each the text before the character's name and the text after it.
 struct Question
