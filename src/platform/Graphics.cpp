@@ -295,8 +295,11 @@ void Graphics::DrawPicture(Picture& picture, int x, int y, int width, int height
         painter().drawImage(QRect(x, y, width, height), picture.image(), sourceRect);
         return;
     }
+    const bool ownSize = width == sourceWidth && height == sourceHeight;
+    if (ownSize && keyDirectly(picture, QPoint(x, y), sourceRect))
+        return;
     const Picture::Keyed& keyed = picture.keyed();
-    if (width != sourceWidth || height != sourceHeight) {
+    if (!ownSize) {
         painter().drawImage(QRect(x, y, width, height), keyed.image, sourceRect);
         return;
     }
@@ -304,6 +307,16 @@ void Graphics::DrawPicture(Picture& picture, int x, int y, int width, int height
     const QRect shown = sourceRect & keyed.ink;
     if (!shown.isEmpty())
         painter().drawImage(QPoint(x + shown.x() - sourceX, y + shown.y() - sourceY), keyed.image, shown);
+}
+
+// Every pixel an opaque picture shows replaces the one under it, so it needs neither blending nor a keyed
+// copy: a line picture is drawn once after it is drawn anew.
+bool Graphics::keyDirectly(Picture& picture, const QPoint& at, const QRect& source)
+{
+    if (!mImage || mOwnersPainter)
+        return false;
+    flush();
+    return picture.keyOnto(*mImage, mClip.value_or(mImage->rect()), at, source);
 }
 
 void Graphics::drawImage(const QImage& image, int x, int y)

@@ -106,6 +106,9 @@ private:
     FontEntry& currentEntry() const;
     QPainter& painter();
     QPen currentPen() const;
+    // A transparent picture drawn at its own size onto an image of ours, straight into the pixels; false
+    // where it needs the blending route.
+    bool keyDirectly(Picture& picture, const QPoint& at, const QRect& source);
     // The device's resolution in dots per inch, as exact as the device keeps it.
     double deviceDpi() const;
     // Device pixels per unit of the painter's transform: 1 on a painter of our own.

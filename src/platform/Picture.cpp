@@ -81,6 +81,22 @@ std::optional<QRect> keyOpaque(const QImage& pixels, QImage& keyed)
     return ink;
 }
 
+// Copies the opaque pixels of a row but white over the row under them. Answers whether the row holds a
+// partly transparent pixel, which is left out.
+bool keyRow(const QRgb* in, QRgb* out, int width)
+{
+    // In masks, without branches, which the compiler vectorises: a line picture is mostly white.
+    QRgb partlyClear = 0;
+    for (int x = 0; x < width; ++x) {
+        const QRgb pixel = in[x];
+        const QRgb opaque = pixel >> 24 == 0xff ? ~0U : 0U;
+        const QRgb shows = opaque & (pixel != 0xffffffff ? ~0U : 0U);
+        out[x] = (pixel & shows) | (out[x] & ~shows);
+        partlyClear |= ~opaque & pixel;
+    }
+    return partlyClear != 0;
+}
+
 } // namespace
 
 Picture::Picture(int width, int height) : mImage(makeImage(width, height)) {}
@@ -153,4 +169,22 @@ const Picture::Keyed& Picture::keyed()
         mKeyedFrom = pixels.cacheKey();
     }
     return mKeyed;
+}
+
+bool Picture::keyOnto(QImage& target, const QRect& area, const QPoint& at, const QRect& source)
+{
+    const QImage& pixels = image();
+    constexpr QImage::Format premultiplied = QImage::Format_ARGB32_Premultiplied;
+    if (pixels.format() != premultiplied || target.format() != premultiplied || &pixels == &target)
+        return false;
+    const QPoint shift = at - source.topLeft();
+    const QRect onto = (source & pixels.rect()).translated(shift) & area & target.rect();
+    for (int y = onto.top(); y <= onto.bottom(); ++y) {
+        const auto* in =
+            reinterpret_cast<const QRgb*>(pixels.constScanLine(y - shift.y())) + onto.x() - shift.x();
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y)) + onto.x();
+        if (keyRow(in, out, onto.width()))
+            return false;
+    }
+    return true;
 }

@@ -51,6 +51,11 @@ private:
     };
     // Made again only when the pixels have changed since, so a picture drawn many times is keyed once.
     const Keyed& keyed();
+    // Draws the part of the picture at source onto target with its corner at `at`, inside `area`, as a
+    // transparent picture is drawn, straight into the pixels: each opaque pixel but white replaces the one
+    // under it, and white or clear ones leave it. False at a partly transparent pixel, which needs the
+    // blending route; what went in by then is what that route puts there too.
+    bool keyOnto(QImage& target, const QRect& area, const QPoint& at, const QRect& source);
 
     QImage mImage;
     std::unique_ptr<Graphics> mGraphics;

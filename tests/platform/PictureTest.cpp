@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include <optional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,67 @@ TEST(Picture, keyingMatchesTheStraightColourRouteOnRandomPictures)
         target.graphics().FillRect(0, 0, width, height);
         target.graphics().DrawPicture(stamp, part.x(), part.y(), part.width(), part.height(), part.x(),
                                       part.y(), part.width(), part.height());
+        ASSERT_EQ(target.image(), expected) << "round " << round;
+    }
+}
+
+// A keyed picture goes straight into the pixels where it can: wherever it lands, part of it off the
+// target or outside a clip, over any background, it leaves what the blending route leaves.
+TEST(Picture, keyedPicturesLandAnywhereAsTheBlendingRouteDrawsThem)
+{
+    std::mt19937 random(7);
+    const auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+    const auto randomPixel = [&](bool partlyClear) {
+        const QRgb colour = qRgb(pick(256), pick(256), pick(256));
+        switch (pick(partlyClear ? 4 : 3)) {
+        case 0:
+            return QRgb(0xffffffff);
+        case 1:
+            return QRgb(0);
+        case 2:
+            return colour;
+        default:
+            return qPremultiply(qRgba(qRed(colour), qGreen(colour), 0, 1 + pick(254)));
+        }
+    };
+    for (int round = 0; round < 300; ++round) {
+        const int width = 1 + pick(30);
+        const int height = 1 + pick(5);
+        QImage source(width, height, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                source.setPixel(x, y, randomPixel(round % 4 == 0));
+        QImage background(20, 6, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < background.height(); ++y)
+            for (int x = 0; x < background.width(); ++x)
+                background.setPixel(x, y, randomPixel(round % 3 == 0));
+        const QRect part =
+            QRect(pick(width), pick(height), 1 + pick(width), 1 + pick(height)) & source.rect();
+        const QPoint at(pick(30) - 10, pick(10) - 3);
+        const std::optional<QRect> clip =
+            pick(3) == 0 ? std::optional(QRect(pick(20), pick(6), pick(20), pick(6))) : std::nullopt;
+
+        QImage straight = source.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if ((straight.pixel(x, y) & 0x00ffffff) == 0x00ffffff)
+                    straight.setPixel(x, y, 0);
+        QImage expected = background.copy();
+        {
+            QPainter painter(&expected);
+            if (clip)
+                painter.setClipRect(*clip);
+            painter.drawImage(at, straight, part);
+        }
+
+        Picture stamp(source);
+        stamp.Transparent = true;
+        Picture target(background);
+        Graphics& g = target.graphics();
+        if (clip)
+            g.SetClip(*clip);
+        g.DrawPicture(stamp, at.x(), at.y(), part.width(), part.height(), part.x(), part.y(), part.width(),
+                      part.height());
         ASSERT_EQ(target.image(), expected) << "round " << round;
     }
 }
