@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +32,27 @@ PrefContainer& prefs()
 constexpr int libraryPage = 6;
 constexpr int powerViewPage = 7;
 constexpr int relaidPages[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10};
+
+// The splitter's shade, lighter at its left edge: it changes across the strip only, so one row is
+// shaded and copied down. The painter's gradient over the whole tall strip hands its rows to worker
+// threads, which a busy machine makes wait at every repaint of a live resize.
+QImage splitterShade(const QSize& size)
+{
+    QImage shade(size, QImage::Format_RGB32);
+    if (shade.isNull())
+        return shade;
+    {
+        QPainter row(&shade);
+        QLinearGradient gradient(QPoint(0, 0), QPoint(size.width() - 1, 0));
+        gradient.setColorAt(0, QColor(236, 236, 236));
+        gradient.setColorAt(1, QColor(214, 214, 214));
+        row.fillRect(QRect(0, 0, size.width(), 1), gradient);
+    }
+    const qsizetype rowBytes = static_cast<qsizetype>(size.width()) * 4;
+    for (int y = 1; y < size.height(); ++y)
+        std::memcpy(shade.scanLine(y), shade.constScanLine(0), rowBytes);
+    return shade;
+}
 
 } // namespace
 
@@ -245,10 +267,7 @@ void OutlineWindow::WindowSplitter1_Paint(QPainter& g)
 {
     withTrail("OutlineWindow.Splitter.Paint", [&] {
         const QRect strip = WindowSplitter1->rect();
-        QLinearGradient shade(strip.topLeft(), strip.topRight());
-        shade.setColorAt(0, QColor(236, 236, 236));
-        shade.setColorAt(1, QColor(214, 214, 214));
-        g.fillRect(strip, shade);
+        g.drawImage(strip.topLeft(), splitterShade(strip.size()));
         if (TitlePage)
             return;
         constexpr int grip = 5;

@@ -226,6 +226,34 @@ TEST_F(Closing, theBandWrittenRowByRowMatchesThePaintedOneAtEveryWidth)
     }
 }
 
+// The splitter as a painter shades it, its gradient over the whole strip, and its grip.
+QImage paintedSplitter(const QSize& size)
+{
+    QImage strip(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&strip);
+    QLinearGradient shade(QPoint(0, 0), QPoint(size.width() - 1, 0));
+    shade.setColorAt(0, QColor(236, 236, 236));
+    shade.setColorAt(1, QColor(214, 214, 214));
+    g.fillRect(strip.rect(), shade);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QColor(150, 150, 150));
+    g.setBrush(QColor(250, 250, 250));
+    g.drawEllipse(QPointF(size.width() / 2.0 + 0.5, size.height() / 2.0), 2.5, 2.5);
+    return strip;
+}
+
+TEST_F(Closing, theSplitterShadedRowByRowMatchesThePaintedOne)
+{
+    window->TitlePage = false;
+    for (const int height : {1, 480, 900}) {
+        window->WindowSplitter1->resize(window->WindowSplitter1->width(), height);
+        const QImage shown = window->WindowSplitter1->grab().toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  paintedSplitter(window->WindowSplitter1->size()))
+            << height;
+    }
+}
+
 TEST_F(Closing, minimisingHidesTheFloatingWindowsAndRestoringBringsThemBack)
 {
     for (const char* name :
