@@ -137,7 +137,12 @@ void CanvasField::renderSelection()
         createBGPic(false);
         if (!textpic || (Multiline && height() < zoomlineheight + zoomratio + 2 * Padding))
             return;
-        createPic(seltextpic, textpic->Width(), textpic->Height());
+        // The text picture is opaque as a rule, and then covers the selection picture wholly: no fill goes
+        // under it.
+        const bool covered = textpic->opaque() && seltextpic && seltextpic->Width() == textpic->Width() &&
+                             seltextpic->Height() == textpic->Height();
+        if (!covered)
+            createPic(seltextpic, textpic->Width(), textpic->Height());
         seltextpic->graphics().DrawPicture(*textpic, 0, 0);
         if (endline < firstline - 1 || startline > lastline + 1) {
             SelectionVisible = false;

@@ -232,6 +232,7 @@ void Graphics::ClearRect(int x, int y, int width, int height)
 {
     auto& p = painter();
     const auto mode = p.compositionMode();
+    mClearedPixels = true;
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(x, y, width, height, Qt::transparent);
     p.setCompositionMode(mode);
@@ -292,7 +293,8 @@ void Graphics::DrawPicture(Picture& picture, int x, int y, int width, int height
         return;
     }
     if (!picture.Transparent) {
-        painter().drawImage(QRect(x, y, width, height), picture.image(), sourceRect);
+        if (!takeWhole(picture, QRect(x, y, width, height), sourceRect))
+            painter().drawImage(QRect(x, y, width, height), picture.image(), sourceRect);
         return;
     }
     const bool ownSize = width == sourceWidth && height == sourceHeight;
@@ -317,6 +319,26 @@ bool Graphics::keyDirectly(Picture& picture, const QPoint& at, const QRect& sour
         return false;
     flush();
     return picture.keyOnto(*mImage, mClip.value_or(mImage->rect()), at, source);
+}
+
+// Over every pixel of the image an opaque picture leaves exactly its own: the image shares them, without a
+// pass over them, and copies them only when it is drawn on next.
+bool Graphics::takeWhole(Picture& picture, const QRect& target, const QRect& source)
+{
+    if (!mImage || mOwnersPainter || mClip || !picture.opaque())
+        return false;
+    const QImage& pixels = picture.image();
+    const bool sameKind = pixels.format() == QImage::Format_ARGB32_Premultiplied &&
+                          pixels.format() == mImage->format() &&
+                          pixels.dotsPerMeterX() == mImage->dotsPerMeterX() &&
+                          pixels.dotsPerMeterY() == mImage->dotsPerMeterY() &&
+                          pixels.devicePixelRatio() == mImage->devicePixelRatio() &&
+                          pixels.colorSpace() == mImage->colorSpace();
+    if (!sameKind || &pixels == mImage || source != pixels.rect() || target != mImage->rect())
+        return false;
+    flush();
+    *mImage = pixels;
+    return true;
 }
 
 void Graphics::drawImage(const QImage& image, int x, int y)
@@ -358,8 +380,10 @@ void Graphics::setPixel(int x, int y, const QColor& colour)
         return;
     }
     flush();
-    if (mImage->valid(x, y))
+    if (mImage->valid(x, y)) {
         mImage->setPixelColor(x, y, colour);
+        mClearedPixels = mClearedPixels || colour.alpha() != 255;
+    }
 }
 
 // --- wrapped text ---

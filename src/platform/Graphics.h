@@ -100,6 +100,8 @@ public:
     void flush();
 
 private:
+    friend class Picture;
+
     struct FontEntry;
     // The cached font and measures of the style the state describes (kept per thread, shared by every
     // picture at the same resolution).
@@ -109,6 +111,8 @@ private:
     // A transparent picture drawn at its own size onto an image of ours, straight into the pixels; false
     // where it needs the blending route.
     bool keyDirectly(Picture& picture, const QPoint& at, const QRect& source);
+    // An opaque picture drawn whole over the whole of an image of ours; false where it needs the painter.
+    bool takeWhole(Picture& picture, const QRect& target, const QRect& source);
     // The device's resolution in dots per inch, as exact as the device keeps it.
     double deviceDpi() const;
     // Device pixels per unit of the painter's transform: 1 on a painter of our own.
@@ -117,6 +121,8 @@ private:
     QPaintDevice& mTarget;
     // The target when it is an image, whose pixels can be read and whose rows can be painted alone.
     QImage* mImage = nullptr;
+    // Something drawn may have left a pixel partly transparent: everything else blends over the pixels.
+    bool mClearedPixels = false;
     QPainter* mOwnersPainter = nullptr;
     std::unique_ptr<QPainter> mPainter;
     std::optional<QRect> mClip;

@@ -103,13 +103,19 @@ Picture::Picture(int width, int height) : mImage(makeImage(width, height)) {}
 
 Picture::Picture(int width, int height, QImage::Format format) : mImage(makeImage(width, height, format)) {}
 
-Picture::Picture(const QImage& image) : mImage(makeImage(image.width(), image.height()))
+Picture::Picture(const QImage& image) : mImage(makeImage(image.width(), image.height())), mBeganOpaque(false)
 {
     mImage.fill(Qt::transparent);
     graphics().drawImage(image, 0, 0);
 }
 
 Picture::~Picture() = default;
+
+bool Picture::opaque() const
+{
+    return mBeganOpaque && mImage.format() == QImage::Format_ARGB32_Premultiplied &&
+           !(mGraphics && mGraphics->mClearedPixels);
+}
 
 Graphics& Picture::graphics()
 {

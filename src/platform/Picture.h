@@ -31,6 +31,10 @@ public:
     // "White is transparent": when set, white pixels are left out wherever this picture is drawn.
     bool Transparent = false;
 
+    // Every pixel is opaque: the picture began white, and nothing drawn on it since can leave a pixel
+    // partly transparent (everything but clearing and setting pixels blends over them).
+    bool opaque() const;
+
     // The grey mask drawn with the picture: black opaque, white transparent, greys between (alpha is
     // 255 less the grey). Asking for it makes one, all black, when the picture has none.
     Picture& mask();
@@ -60,6 +64,7 @@ private:
     QImage mImage;
     std::unique_ptr<Graphics> mGraphics;
     std::unique_ptr<Picture> mMask;
+    bool mBeganOpaque = true;
     Keyed mKeyed;
     qint64 mKeyedFrom = 0; // the cache key of the pixels mKeyed was made from
 };

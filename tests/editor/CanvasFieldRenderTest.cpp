@@ -368,6 +368,54 @@ TEST(CanvasFieldRender, pageViewFrameAndStatus)
     EXPECT_EQ(status.at(0).at(0).toString(), QStringLiteral("Page 2 of %1").arg(f.Pages));
 }
 
+// Every pass draws over the text picture's opaque start, so it stays opaque whatever the view shows; the
+// selection picture is then the text picture's pixels without a fill under them.
+TEST(CanvasFieldRender, everyViewLeavesAnOpaqueTextPicture)
+{
+    const auto everyPixelOpaque = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 255)
+                    return false;
+        return true;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(CanvasField&)> settings;
+    };
+    const Case cases[] = {
+        {"normal view", [](CanvasField&) {}},
+        {"page view", [](CanvasField& f) { f.PageView = f.PrintWrap = f.ShowHeader = f.ShowFooter = true; }},
+        {"page breaks", [](CanvasField& f) { f.PrintWrap = f.ShowPageBreak = true; }},
+        {"watermark", [](CanvasField& f) { f.watermark = QStringLiteral("Draft"); }},
+        {"step markers and an empty step",
+         [](CanvasField& f) { f.FullContentMode = f.EmptyStepHighlight = f.showStepMarker = true; }},
+    };
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("Scene %1 runs on for a while, with more words.\r\r").arg(i);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderWindow w(c.settings, 500, 400);
+        w.load(text, [](CanvasField& f) {
+            f.props[3].textcolor = 0x3080c0;
+            for (int p = 1; p <= f.propsBound(); ++p)
+                f.props[p].stepNumber = p < 60 ? 1 : p < 61 ? 2 : 3;
+        });
+        CanvasField& f = *w.field;
+        f.SelStart = f.originalselstart = 5;
+        f.SelLength = 30;
+        f.startline = f.getLine(5);
+        f.endline = f.getLine(34);
+        f.renderSelection();
+        ASSERT_TRUE(f.SelectionVisible);
+        EXPECT_TRUE(f.textpic->opaque());
+        EXPECT_TRUE(everyPixelOpaque(f.textpic->image()));
+        EXPECT_TRUE(everyPixelOpaque(f.seltextpic->image()));
+    }
+}
+
 TEST(CanvasFieldRender, typingPassRedrawsOneLine)
 {
     RenderWindow w([](CanvasField& f) { f.Padding = 10; });

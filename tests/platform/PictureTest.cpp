@@ -21,6 +21,15 @@ QRect paintedBounds(Picture& picture)
     return bounds;
 }
 
+bool everyPixelOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255)
+                return false;
+    return true;
+}
+
 } // namespace
 
 TEST(Picture, rectangleOutlineCoversExactlyItsSize)
@@ -234,6 +243,76 @@ TEST(Picture, keyedPicturesLandAnywhereAsTheBlendingRouteDrawsThem)
                       part.height());
         ASSERT_EQ(target.image(), expected) << "round " << round;
     }
+}
+
+// Drawing blends over a picture's pixels, so a picture that began white stays opaque through any of it;
+// only clearing or setting a pixel can leave one partly transparent.
+TEST(Picture, aPictureKnowsWhenEveryPixelIsOpaque)
+{
+    QImage translucent(6, 4, QImage::Format_ARGB32_Premultiplied);
+    translucent.fill(qPremultiply(qRgba(200, 10, 10, 90)));
+    Picture stamp(translucent);
+    EXPECT_FALSE(stamp.opaque()) << "a picture made from an image";
+    stamp.Transparent = true;
+
+    Picture drawn(40, 12);
+    Graphics& g = drawn.graphics();
+    g.ForeColor = QColor(0, 0, 255, 100);
+    g.FillRect(2, 2, 20, 6);
+    g.DrawString(QStringLiteral("Ag"), 5, 10);
+    g.DrawLine(0, 11, 39, 0);
+    g.DrawPicture(stamp, 20, 3);
+    stamp.Transparent = false;
+    g.DrawPicture(stamp, 30, 1, 12, 8, 0, 0, 6, 4);
+    g.setPixel(1, 1, Qt::red);
+    EXPECT_TRUE(drawn.opaque());
+    EXPECT_TRUE(everyPixelOpaque(drawn.image()));
+
+    Picture cleared(4, 4);
+    cleared.graphics().ClearRect(0, 0, 1, 1);
+    EXPECT_FALSE(cleared.opaque());
+    Picture set(4, 4);
+    set.graphics().setPixel(0, 0, QColor(0, 0, 0, 254));
+    EXPECT_FALSE(set.opaque());
+    EXPECT_FALSE(Picture(4, 4, QImage::Format_RGB32).opaque()) << "only premultiplied pictures are told";
+}
+
+// An opaque picture drawn whole over a picture of its size leaves its own pixels there, as blending it
+// would; the two go on apart, each drawn on without the other changing.
+TEST(Picture, anOpaquePictureDrawnWholeLeavesItsPixelsAndStaysApart)
+{
+    Picture source(30, 8);
+    source.graphics().ForeColor = QColor(10, 120, 30, 140);
+    source.graphics().FillRect(3, 1, 12, 5);
+    source.graphics().DrawString(QStringLiteral("xy"), 16, 7);
+    Picture target(30, 8);
+    target.graphics().ForeColor = Qt::green;
+    target.graphics().FillRect(0, 0, 30, 8);
+    QImage blended = target.image().copy();
+    QPainter(&blended).drawImage(0, 0, source.image());
+
+    target.graphics().DrawPicture(source, 0, 0);
+    EXPECT_EQ(target.image(), blended);
+    const QImage kept = source.image().copy();
+    target.graphics().ForeColor = Qt::red;
+    target.graphics().FillRect(0, 0, 5, 5);
+    EXPECT_EQ(source.image(), kept) << "drawing on the target leaves the source";
+    EXPECT_EQ(target.graphics().Pixel(1, 1), QColor(Qt::red));
+    target.graphics().DrawPicture(source, 0, 0);
+    source.graphics().FillRect(0, 0, 30, 8);
+    EXPECT_EQ(target.image(), blended) << "drawing on the source leaves the target";
+
+    // Partly transparent pixels blend over what is there.
+    QImage translucent(30, 8, QImage::Format_ARGB32_Premultiplied);
+    translucent.fill(qPremultiply(qRgba(200, 10, 10, 90)));
+    Picture clear(translucent);
+    Picture under(30, 8);
+    under.graphics().ForeColor = Qt::green;
+    under.graphics().FillRect(0, 0, 30, 8);
+    QImage expected = under.image().copy();
+    QPainter(&expected).drawImage(0, 0, clear.image());
+    under.graphics().DrawPicture(clear, 0, 0);
+    EXPECT_EQ(under.image(), expected);
 }
 
 TEST(Picture, aKeyedPartOfAPictureLandsWhereAsked)
