@@ -35,10 +35,14 @@ constexpr int relaidPages[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10};
 
 // The splitter's shade, lighter at its left edge: it changes across the strip only, so one row is
 // shaded and copied down. The painter's gradient over the whole tall strip hands its rows to worker
-// threads, which a busy machine makes wait at every repaint of a live resize.
-QImage splitterShade(const QSize& size)
+// threads, which a busy machine makes wait at every repaint of a live resize. Kept while the strip keeps
+// its size: most of its repaints find it unchanged.
+const QImage& splitterShade(const QSize& size)
 {
-    QImage shade(size, QImage::Format_RGB32);
+    static QImage shade;
+    if (shade.size() == size)
+        return shade;
+    shade = QImage(size, QImage::Format_RGB32);
     if (shade.isNull())
         return shade;
     {
