@@ -25,17 +25,25 @@ void giveParagraph(charProps& record, const PasteState::ParagraphFormat& format)
     record.RM = format.RM;
 }
 
-// Format copies of count records from a position on, made in place: a whole script's worth of records
-// is copied twice per paste.
-void appendFormatCopies(QList<charProps>& copies, const CanvasField& field, int from, int count)
+// Format copies of count records from a position on, made in place and read a run of the store at a
+// time: a whole script's worth of records is copied twice per paste. Positions outside the records give
+// new ones.
+void appendFormatCopies(QList<charProps>& copies, CanvasField& field, int from, int count)
 {
     copies.reserve(copies.size() + std::max(count, 0));
-    for (int p = from; p < from + count; ++p) {
-        if (p >= 1 && p <= field.propsBound())
-            appendFormatCopy(copies, field.props[p]);
-        else
-            copies.emplaceBack();
+    const int end = from + count;
+    const int last = std::min(end - 1, field.propsBound());
+    int p = from;
+    for (; p < std::min(end, 1); ++p)
+        copies.emplaceBack();
+    while (p <= last) {
+        const std::span<charProps> run = field.props.settledRun(p, last);
+        for (const charProps& record : run)
+            appendFormatCopy(copies, record);
+        p += static_cast<int>(run.size());
     }
+    for (; p < end; ++p)
+        copies.emplaceBack();
 }
 
 // A smart space keeps no underline its neighbour in the paste does not have, and no style left empty.
