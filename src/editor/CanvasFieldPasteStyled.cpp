@@ -360,38 +360,55 @@ void CanvasField::takeStepTail(PasteState& state)
     state.stepTailProps = PasteState::paragraphRecord(props[state.endBreak], true);
 }
 
+namespace {
+
+// A pasted record takes its copy's styles and, where the paragraph rule lets it, its paragraph format; a
+// single-line field's records take no paragraph format at all.
+void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int position, bool retainFormat,
+                    bool singleLine)
+{
+    const bool paragraphRule = retainFormat || position > 1 || c.isLineBreak;
+    if ((!firstOfClip || r.isLineBreak) && paragraphRule)
+        r.element = c.element;
+    if (singleLine) {
+        r.alignment = 0;
+        r.spacebefore = 0;
+        r.linespacing = 0;
+        r.LM = noIndent;
+        r.RM = noIndent;
+    } else if (paragraphRule) {
+        r.alignment = c.alignment;
+        r.spacebefore = c.spacebefore;
+        r.linespacing = c.linespacing;
+        r.LM = c.LM;
+        r.RM = c.RM;
+    }
+    r.bold = c.bold;
+    r.italic = c.italic;
+    r.underline = c.underline;
+    r.textcolor = c.textcolor;
+    r.strikeout = c.strikeout;
+    r.hasStyle = c.hasStyle;
+    r.isLineBreak = position == 1 || c.isLineBreak;
+}
+
+} // namespace
+
 void CanvasField::applyPastedFormats(PasteState& state)
 {
-    using namespace CanvasFieldGlobals;
+    const QList<charProps>& clip = CanvasFieldGlobals::clipProps;
     const bool singleLine = !Multiline && !PageView;
-    const int lastIndex = std::min(state.lastClipIndex, static_cast<int>(clipProps.size()) - 1);
+    const int lastIndex = std::min(state.lastClipIndex, static_cast<int>(clip.size()) - 1);
+    // The pasted records are written a run of the store at a time: a whole script's worth per paste.
+    int i = state.firstClipIndex;
     int j = state.targetPos;
-    for (int i = state.firstClipIndex; i <= lastIndex && j <= propsBound(); ++i, ++j) {
-        const charProps& c = clipProps[i];
-        charProps& r = props[j];
-        const bool paragraphRule = state.retainFormat || j > 1 || c.isLineBreak;
-        if ((i > state.firstClipIndex || r.isLineBreak) && paragraphRule)
-            r.element = c.element;
-        if (singleLine) {
-            r.alignment = 0;
-            r.spacebefore = 0;
-            r.linespacing = 0;
-            r.LM = noIndent;
-            r.RM = noIndent;
-        } else if (paragraphRule) {
-            r.alignment = c.alignment;
-            r.spacebefore = c.spacebefore;
-            r.linespacing = c.linespacing;
-            r.LM = c.LM;
-            r.RM = c.RM;
+    const int lastTarget = std::min(j + lastIndex - i, propsBound());
+    while (j <= lastTarget) {
+        for (charProps& r : props.settledRun(j, lastTarget)) {
+            takeClipFormat(r, clip[i], i == state.firstClipIndex, j, state.retainFormat, singleLine);
+            ++i;
+            ++j;
         }
-        r.bold = c.bold;
-        r.italic = c.italic;
-        r.underline = c.underline;
-        r.textcolor = c.textcolor;
-        r.strikeout = c.strikeout;
-        r.hasStyle = c.hasStyle;
-        r.isLineBreak = j == 1 || c.isLineBreak;
     }
     state.targetPos = j;
 
