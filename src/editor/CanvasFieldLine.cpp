@@ -27,6 +27,11 @@ int truncated(double value)
     return NumberText::toInt32(value);
 }
 
+QChar asciiCapital(QChar c)
+{
+    return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 'a' + 'A') : c;
+}
+
 struct GlyphStyle
 {
     bool bold = false;
@@ -61,6 +66,12 @@ public:
             mGraphics.DrawString(shown, x, mBaseline);
             return;
         }
+        mText += shown;
+        mXs.append(x);
+    }
+
+    void add(QChar shown, double x)
+    {
         mText += shown;
         mXs.append(x);
     }
@@ -336,20 +347,21 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
             advance = layout.gap;
         } else if (c != paragraphBreak && !c.isLowSurrogate()) {
             if (c != QLatin1Char(' ') || x + w < layout.rightEdge) {
-                QString shown = c.isHighSurrogate() ? mText.mid(p - 1, 2) : QString(c);
-                if (layout.capitals)
-                    shown = shown.toUpper();
                 // A display font of the user's choice may lack a clear full stop: the first one takes the
                 // system font.
                 const bool systemPeriod = useCustomFont && c == QLatin1Char('.') && !periodDrawn;
                 if (systemPeriod) {
                     glyphs.flush();
                     g.TextFont = QStringLiteral("System");
-                    g.DrawString(shown, x, y);
+                    g.DrawString(QString(c), x, y);
                     g.TextFont = TextFont;
                     periodDrawn = true;
+                } else if (c.unicode() < 0x80) {
+                    // Most characters are ASCII, whose capitals need no string built for them.
+                    glyphs.add(layout.capitals ? asciiCapital(c) : c, x);
                 } else {
-                    glyphs.add(shown, x);
+                    const QString own = c.isHighSurrogate() ? mText.mid(p - 1, 2) : QString(c);
+                    glyphs.add(layout.capitals ? own.toUpper() : own, x);
                 }
             }
             if (Styled && K.strikeout) {

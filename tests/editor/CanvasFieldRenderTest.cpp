@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ElementTable.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/Picture.h"
 
@@ -245,6 +246,32 @@ TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
     const int hang = static_cast<int>(p.bracketWidth * p.zoomratio);
     EXPECT_EQ(p.xOffset.value(2), QStringLiteral("72:0"));
     EXPECT_EQ(p.xOffset.value(3), QString::number(72 + hang) + QStringLiteral(":0"));
+}
+
+// A paragraph of an element shown in capitals draws each character as its capital: the same pixels as
+// the capitals typed into a paragraph that shows its text as it is.
+TEST(CanvasFieldLine, capitalsDrawAsTheCapitalLettersThemselves)
+{
+    RenderWindow w([](CanvasField& f) { f.ScriptFormat = true; });
+    const QString shown = QStringLiteral("int. café 12 – \U0001F600x!");
+    const QString capitals = shown.toUpper();
+    w.load(shown + QStringLiteral("\r") + capitals, [&](CanvasField& f) {
+        const int second = static_cast<int>(shown.size()) + 1;
+        for (const auto& [position, element] :
+             {std::pair{1, ElementTable::SceneHeading}, std::pair{second, ElementTable::Action}}) {
+            charProps& format = f.props[position];
+            format.isLineBreak = true;
+            format.element = element;
+            format.LM = format.RM = QStringLiteral("0.50");
+            format.alignment = 0;
+            format.spacebefore = 0;
+            format.linespacing = 0;
+        }
+    });
+    CanvasField& f = *w.field;
+    ASSERT_TRUE(f.showsCapitals(1));
+    ASSERT_EQ(f.lines, 2);
+    EXPECT_EQ(f.oldLineProps.value(1)->linePic->image(), f.oldLineProps.value(2)->linePic->image());
 }
 
 TEST(CanvasFieldLine, emptyStepBandAndSceneNumbers)
