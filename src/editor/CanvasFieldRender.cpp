@@ -33,6 +33,36 @@ QString band(int line, int top, int bottom)
            QString::number(bottom);
 }
 
+// The paragraph break at or before each of positions asked in rising order, as getLastBreak finds it,
+// each found from the one before: a long paragraph is walked once for all its lines, not once for each.
+class BreakWalk
+{
+public:
+    explicit BreakWalk(const CanvasFieldModel& field) : mField(field) {}
+
+    int at(int position)
+    {
+        const int top = std::clamp(position, 0, std::max(mField.propsBound(), 0));
+        if (top < mTop) {
+            mBreak = mField.getLastBreak(position);
+        } else {
+            for (int i = top; i > mTop; --i) {
+                if (mField.props[i].isLineBreak) {
+                    mBreak = i;
+                    break;
+                }
+            }
+        }
+        mTop = top;
+        return mBreak;
+    }
+
+private:
+    const CanvasFieldModel& mField;
+    int mTop = 0;
+    int mBreak = 1;
+};
+
 } // namespace
 
 // The working values the three stages of a render pass hand on to each other.
@@ -577,6 +607,7 @@ void CanvasField::drawWatermark(RenderPass& pass)
 void CanvasField::storeLineCache(const RenderPass& pass)
 {
     QMap<int, std::shared_ptr<lineProps>> cache;
+    BreakWalk paragraphs(*this);
     int pos = pass.passFirstChar;
     for (int k = 0; k < pass.passLineTexts.size(); ++k) {
         const int line = pass.passFirstLine + k;
@@ -587,7 +618,7 @@ void CanvasField::storeLineCache(const RenderPass& pass)
             records.append(props[pos + c]);
         const bool emptyStep = FullContentMode && isEmptyStep(pos);
         pos += static_cast<int>(text.size());
-        const charProps& P = props[std::clamp(getLastBreak(nLines.value(line)), 0, propsBound())];
+        const charProps& P = props[std::clamp(paragraphs.at(nLines.value(line)), 0, propsBound())];
         const bool AC = CanvasFieldGlobals::autoCompleting && line == currentline;
         cache.insert(line,
                      std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
@@ -666,6 +697,10 @@ bool CanvasField::lineIsStale(int line, int start) const
     const std::shared_ptr<lineProps> C = oldLineProps.value(line);
     if (!C || !C->linePic || Redraw || !Multiline)
         return true;
+    // A changed text, the usual reason, is told before the paragraph is looked for.
+    const QString text = textOnline.value(line);
+    if (C->text != text)
+        return true;
     const int paragraph = getLastBreak(start);
     const charProps& P = props[std::clamp(paragraph, 0, propsBound())];
     const bool laterOnPage = PrintWrap ? getLineOnPage(line) > 1 : line > 1;
@@ -682,9 +717,7 @@ bool CanvasField::lineIsStale(int line, int start) const
     const bool suggesting = CanvasFieldGlobals::autoCompleting;
     if ((C->AC && !suggesting) || (suggesting && line == currentline))
         return true;
-    const QString text = textOnline.value(line);
-    if (C->text != text || C->lsValue != P.linespacing || C->sbValue != P.spacebefore || P.LM != C->LM ||
-        P.RM != C->RM)
+    if (C->lsValue != P.linespacing || C->sbValue != P.spacebefore || P.LM != C->LM || P.RM != C->RM)
         return true;
     for (int i = 0; i < text.size(); ++i) {
         const charProps& K = C->props.at(i);

@@ -4,6 +4,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/VerticalScrollbar.h"
+#include "platform/NumberText.h"
 #include "platform/Picture.h"
 
 #include <QApplication>
@@ -352,6 +353,47 @@ TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
 
     f.Multiline = false;
     EXPECT_TRUE(f.doRender(1, 1)) << "a single-line field reuses nothing";
+}
+
+// Each cached line keeps the format of its own paragraph, found for every line in one walk down the text.
+TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
+{
+    RenderWindow w([](CanvasField& f) {
+        f.Padding = 10;
+        f.myVerticalScrollbar = new VerticalScrollbar(f.parentWidget());
+    });
+    QString text;
+    // Empty paragraphs put more than one break between the starts of two lines.
+    for (int i = 0; i < 18; ++i)
+        text += i % 3 == 2
+                    ? QStringLiteral("\r\r")
+                    : QStringLiteral("paragraph %1 with words enough to wrap once or twice here\r").arg(i);
+    w.load(text, [](CanvasField& f) {
+        int paragraph = 0;
+        for (int p = 1; p <= f.propsBound(); ++p) {
+            if (!f.props[p].isLineBreak)
+                continue;
+            f.props[p].spacebefore = paragraph % 2;
+            f.props[p].linespacing = paragraph % 3 == 0 ? 0 : 1;
+            f.props[p].LM = QStringLiteral("0.%1").arg(10 + paragraph);
+            ++paragraph;
+        }
+    });
+    CanvasField& f = *w.field;
+    ASSERT_GT(f.lines, 24);
+    for (const int top : {1, 9}) {
+        SCOPED_TRACE(top);
+        f.newScrollValue = top;
+        f.renderText(true);
+        ASSERT_EQ(f.firstline, top);
+        ASSERT_FALSE(f.oldLineProps.isEmpty());
+        for (auto it = f.oldLineProps.cbegin(); it != f.oldLineProps.cend(); ++it) {
+            const charProps& P = f.props[f.getLastBreak(f.nLines.value(it.key()))];
+            EXPECT_EQ(it.value()->sbValue, P.spacebefore) << "line " << it.key();
+            EXPECT_EQ(it.value()->lsValue, NumberText::toInt32(P.linespacing)) << "line " << it.key();
+            EXPECT_EQ(it.value()->LM, P.LM) << "line " << it.key();
+        }
+    }
 }
 
 TEST(CanvasFieldRender, bandsAndSpacing)
