@@ -71,6 +71,8 @@ QList<double> spreadStretch(const QRawFont& raw, const QList<PlacedGlyph>& stret
 {
     QList<double> xs;
     QList<quint32> glyphs;
+    xs.reserve(stretch.size());
+    glyphs.reserve(stretch.size());
     for (const PlacedGlyph& placed : stretch) {
         xs << placed.x;
         glyphs << placed.glyph;
@@ -113,16 +115,39 @@ QList<double> spreadStretch(const QRawFont& raw, const QList<PlacedGlyph>& stret
     return xs;
 }
 
+// The glyphs of the code points the font has been asked for, each 0 where the font has none of its own.
+// Kept per font: every line drawn asks for each of its characters.
+QHash<char32_t, quint32>& knownGlyphs(const QRawFont& raw)
+{
+    thread_local QHash<QRawFont, QHash<char32_t, quint32>> known;
+    if (known.size() >= 64)
+        known.clear();
+    return known[raw];
+}
+
+// The glyph of one code point, of one or two code units, asked of the font once.
+quint32 glyphOf(const QRawFont& raw, QHash<char32_t, quint32>& known, QStringView codePoint)
+{
+    const char32_t key = codePoint.size() == 2 ? QChar::surrogateToUcs4(codePoint[0], codePoint[1])
+                                               : char32_t(codePoint[0].unicode());
+    auto it = known.constFind(key);
+    if (it == known.constEnd()) {
+        const QList<quint32> found = raw.glyphIndexesForString(codePoint.toString());
+        it = known.insert(key, found.size() == 1 ? found.front() : 0);
+    }
+    return *it;
+}
+
 // The glyph of each code point of the text in the font: 0 where the font has none of its own.
 QList<quint32> glyphsOf(const QRawFont& raw, const QString& text)
 {
     QList<quint32> glyphs;
+    glyphs.reserve(text.size());
+    QHash<char32_t, quint32>* const known = raw.isValid() ? &knownGlyphs(raw) : nullptr;
     for (qsizetype k = 0; k < text.size();) {
         const qsizetype units =
             k + 1 < text.size() && text[k].isHighSurrogate() && text[k + 1].isLowSurrogate() ? 2 : 1;
-        const QList<quint32> found =
-            raw.isValid() ? raw.glyphIndexesForString(text.mid(k, units)) : QList<quint32>();
-        glyphs << (found.size() == 1 ? found.front() : 0);
+        glyphs << (known ? glyphOf(raw, *known, QStringView(text).mid(k, units)) : 0);
         k += units;
     }
     return glyphs;
@@ -133,10 +158,13 @@ QList<quint32> glyphsOf(const QRawFont& raw, const QString& text)
 QList<double> spreadAll(const QRawFont& raw, const QList<quint32>& glyphs, const QList<double>& xs)
 {
     QList<double> placed;
+    placed.reserve(glyphs.size());
     for (qsizetype n = 0; n < glyphs.size(); ++n)
         placed << xs.value(n);
     QList<PlacedGlyph> stretch;
     QList<qsizetype> at;
+    stretch.reserve(glyphs.size());
+    at.reserve(glyphs.size());
     const auto spreadStretchHere = [&] {
         const QList<double> spread = spreadStretch(raw, stretch);
         for (qsizetype i = 0; i < at.size(); ++i)
