@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 using ScriptFixture::longScript;
@@ -27,6 +29,15 @@ struct ScriptWindow : ScriptFixture::FieldWindow
         window.uMgr->Reset();
     }
 };
+
+// The pages the process has touched for the first time so far: a paste of a whole script makes its undo
+// copies in fresh memory, whose first touch costs as much as the copying.
+double minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt);
+}
 
 // Select All and Copy of the 150-page script.
 void copyWholeScript(benchmark::State& state)
@@ -46,13 +57,17 @@ void pasteWholeScript(benchmark::State& state)
     ScriptWindow shown;
     shown.field->SelectAll();
     shown.field->Copy();
+    double faults = 0;
     for (auto _ : state) {
         shown.field->SelectAll();
+        const double before = minorFaults();
         shown.field->Paste();
+        faults += minorFaults() - before;
         state.PauseTiming();
         shown.window.uMgr->Undo();
         state.ResumeTiming();
     }
+    state.counters["page_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
     state.SetLabel("target < 60 ms");
 }
 BENCHMARK(pasteWholeScript)->Unit(benchmark::kMillisecond)->Iterations(3);
