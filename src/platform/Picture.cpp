@@ -81,13 +81,13 @@ std::optional<QRect> keyOpaque(const QImage& pixels, QImage& keyed)
     return ink;
 }
 
-// Copies the opaque pixels of a row but white over the row under them. Answers whether the row holds a
-// partly transparent pixel, which is left out.
-bool keyRow(const QRgb* in, QRgb* out, int width)
+// Copies the opaque pixels but white over the ones under them. Answers whether a partly transparent pixel
+// was among them, which is left out.
+bool keyPixels(const QRgb* in, QRgb* out, int count)
 {
-    // In masks, without branches, which the compiler vectorises: a line picture is mostly white.
+    // In masks, without branches, which the compiler vectorises.
     QRgb partlyClear = 0;
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < count; ++x) {
         const QRgb pixel = in[x];
         const QRgb opaque = pixel >> 24 == 0xff ? ~0U : 0U;
         const QRgb shows = opaque & (pixel != 0xffffffff ? ~0U : 0U);
@@ -95,6 +95,23 @@ bool keyRow(const QRgb* in, QRgb* out, int width)
         partlyClear |= ~opaque & pixel;
     }
     return partlyClear != 0;
+}
+
+// keyPixels over a row. A line picture is mostly white: a run of white pixels is passed over whole, without
+// touching the pixels under it.
+bool keyRow(const QRgb* in, QRgb* out, int width)
+{
+    constexpr int run = 32;
+    bool partlyClear = false;
+    int x = 0;
+    for (; x + run <= width; x += run) {
+        QRgb white = ~0U;
+        for (int k = 0; k < run; ++k)
+            white &= in[x + k];
+        if (white != ~0U)
+            partlyClear = keyPixels(in + x, out + x, run) || partlyClear;
+    }
+    return keyPixels(in + x, out + x, width - x) || partlyClear;
 }
 
 } // namespace

@@ -204,21 +204,23 @@ TEST(Picture, keyedPicturesLandAnywhereAsTheBlendingRouteDrawsThem)
         }
     };
     for (int round = 0; round < 300; ++round) {
-        const int width = 1 + pick(30);
+        const int width = 1 + pick(100);
         const int height = 1 + pick(5);
+        // Mostly white now and then, as a line picture is, with long white runs between the ink.
+        const bool sparse = round % 2 == 0;
         QImage source(width, height, QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                source.setPixel(x, y, randomPixel(round % 4 == 0));
-        QImage background(20, 6, QImage::Format_ARGB32_Premultiplied);
+                source.setPixel(x, y, sparse && pick(30) != 0 ? 0xffffffff : randomPixel(round % 4 == 0));
+        QImage background(90, 6, QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < background.height(); ++y)
             for (int x = 0; x < background.width(); ++x)
                 background.setPixel(x, y, randomPixel(round % 3 == 0));
         const QRect part =
             QRect(pick(width), pick(height), 1 + pick(width), 1 + pick(height)) & source.rect();
-        const QPoint at(pick(30) - 10, pick(10) - 3);
+        const QPoint at(pick(100) - 10, pick(10) - 3);
         const std::optional<QRect> clip =
-            pick(3) == 0 ? std::optional(QRect(pick(20), pick(6), pick(20), pick(6))) : std::nullopt;
+            pick(3) == 0 ? std::optional(QRect(pick(90), pick(6), pick(90), pick(6))) : std::nullopt;
 
         QImage straight = source.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < height; ++y)
@@ -281,15 +283,22 @@ TEST(Picture, aPictureKnowsWhenEveryPixelIsOpaque)
 // would; the two go on apart, each drawn on without the other changing.
 TEST(Picture, anOpaquePictureDrawnWholeLeavesItsPixelsAndStaysApart)
 {
+    const auto paintGreen = [](Picture& picture) {
+        picture.graphics().ForeColor = Qt::green;
+        picture.graphics().FillRect(0, 0, picture.Width(), picture.Height());
+    };
+    const auto blendedOver = [](Picture& under, Picture& over) {
+        QImage image = under.image().copy();
+        QPainter(&image).drawImage(0, 0, over.image());
+        return image;
+    };
     Picture source(30, 8);
     source.graphics().ForeColor = QColor(10, 120, 30, 140);
     source.graphics().FillRect(3, 1, 12, 5);
     source.graphics().DrawString(QStringLiteral("xy"), 16, 7);
     Picture target(30, 8);
-    target.graphics().ForeColor = Qt::green;
-    target.graphics().FillRect(0, 0, 30, 8);
-    QImage blended = target.image().copy();
-    QPainter(&blended).drawImage(0, 0, source.image());
+    paintGreen(target);
+    const QImage blended = blendedOver(target, source);
 
     target.graphics().DrawPicture(source, 0, 0);
     EXPECT_EQ(target.image(), blended);
@@ -307,10 +316,8 @@ TEST(Picture, anOpaquePictureDrawnWholeLeavesItsPixelsAndStaysApart)
     translucent.fill(qPremultiply(qRgba(200, 10, 10, 90)));
     Picture clear(translucent);
     Picture under(30, 8);
-    under.graphics().ForeColor = Qt::green;
-    under.graphics().FillRect(0, 0, 30, 8);
-    QImage expected = under.image().copy();
-    QPainter(&expected).drawImage(0, 0, clear.image());
+    paintGreen(under);
+    const QImage expected = blendedOver(under, clear);
     under.graphics().DrawPicture(clear, 0, 0);
     EXPECT_EQ(under.image(), expected);
 }
