@@ -24,6 +24,8 @@
 
 #include <QStackedWidget>
 
+#include <vector>
+
 // The two views of the script: one step's script, or every step's script joined into the full script,
 // switched as one undoable entry; and Script Mode, the screenplay formatting of the script field.
 
@@ -55,6 +57,30 @@ void removeFirst(QString& text, QLatin1String part)
     if (const qsizetype at = text.indexOf(part); at >= 0)
         text.remove(at, part.size());
 }
+
+// Holds off the painting of some widgets for a scope, each painted whole once it ends.
+class PaintingHeld
+{
+public:
+    explicit PaintingHeld(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* widget : widgets)
+            if (widget->updatesEnabled()) {
+                widget->setUpdatesEnabled(false);
+                mHeld.push_back(widget);
+            }
+    }
+    ~PaintingHeld()
+    {
+        for (QWidget* widget : mHeld)
+            widget->setUpdatesEnabled(true);
+    }
+    PaintingHeld(const PaintingHeld&) = delete;
+    PaintingHeld& operator=(const PaintingHeld&) = delete;
+
+private:
+    std::vector<QWidget*> mHeld;
+};
 
 // The first character carrying a step number; 0 when none does.
 int firstOfStep(const CanvasField& field, int step)
@@ -145,6 +171,9 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
                 const QList<FullScriptJoin::StepLoad> loads = FullScriptJoin::join(steps, heading);
                 Methods::ShowStatusBar(false);
                 StatusBar->setMaximum(count - 1);
+                // The progress display repaints at every step; the pages, emptied at the first step and
+                // filled at the last, would be painted in between for nothing.
+                const PaintingHeld pages({TabsPanel, ListPanel});
                 int offset = 0;
                 for (int j = 0; j < count; ++j) {
                     if (!StatusBar->ProgressActive)

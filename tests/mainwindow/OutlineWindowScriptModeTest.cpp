@@ -1,7 +1,9 @@
 #include "ScriptViewFixture.h"
 
+#include "controls/StatusBarClass.h"
 #include "controls/pTabClass.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/VerticalScrollbar.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -17,7 +19,48 @@ protected:
     }
 };
 
+// The progress value the status bar shows at each of its paints, and the paints of a widget on the page.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(StatusBarClass& bar, QWidget& onPage) : mBar(bar), mOnPage(onPage)
+    {
+        bar.installEventFilter(this);
+        onPage.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == &mBar)
+            barValues << mBar.getValue();
+        else if (event->type() == QEvent::Paint && watched == &mOnPage)
+            ++pagePaints;
+        return false;
+    }
+
+    QList<int> barValues;
+    int pagePaints = 0;
+
+private:
+    StatusBarClass& mBar;
+    QWidget& mOnPage;
+};
+
 } // namespace
+
+TEST_F(ScriptModes, enteringShowsEveryProgressStepAndPaintsThePageOnceAfterTheJoin)
+{
+    makeSteps({{"INT. HOUSE", 1}, {"Bob runs.", 2}, {"EXT. YARD", 1}, {"Rain.", 2}, {"", 2}}, 0);
+    window->resize(1000, 800);
+    window->show();
+    QApplication::processEvents();
+    PaintWatch watch(*window->StatusBar, *window->ScriptvScrollbar);
+    switchMode(true);
+    EXPECT_EQ(watch.barValues, QList<int>({1, 2, 3, 4, 4})) << "the last step fills the bar again";
+    EXPECT_EQ(watch.pagePaints, 0);
+    QApplication::processEvents();
+    EXPECT_GE(watch.pagePaints, 1);
+}
 
 TEST_F(ScriptModes, enteringJoinsTheWorkedExampleAsOneUndoEntry)
 {
