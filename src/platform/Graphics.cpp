@@ -334,7 +334,8 @@ bool Graphics::takeWhole(Picture& picture, const QRect& target, const QRect& sou
                           pixels.dotsPerMeterY() == mImage->dotsPerMeterY() &&
                           pixels.devicePixelRatio() == mImage->devicePixelRatio() &&
                           pixels.colorSpace() == mImage->colorSpace();
-    if (!sameKind || &pixels == mImage || source != pixels.rect() || target != mImage->rect())
+    if (!sameKind || &pixels == mImage || pixels.size() != mImage->size() || source != pixels.rect() ||
+        target != mImage->rect())
         return false;
     flush();
     *mImage = pixels;

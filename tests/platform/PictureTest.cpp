@@ -311,6 +311,16 @@ TEST(Picture, anOpaquePictureDrawnWholeLeavesItsPixelsAndStaysApart)
     source.graphics().FillRect(0, 0, 30, 8);
     EXPECT_EQ(target.image(), blended) << "drawing on the source leaves the target";
 
+    // Drawn scaled over the whole of a picture of another size, it is scaled into the target's own pixels.
+    Picture small(15, 4);
+    const QImage scaledInto = [&] {
+        QImage image = small.image().copy();
+        QPainter(&image).drawImage(image.rect(), source.image());
+        return image;
+    }();
+    small.graphics().DrawPicture(source, 0, 0, 15, 4, 0, 0, 30, 8);
+    EXPECT_EQ(small.image(), scaledInto);
+
     // Partly transparent pixels blend over what is there.
     QImage translucent(30, 8, QImage::Format_ARGB32_Premultiplied);
     translucent.fill(qPremultiply(qRgba(200, 10, 10, 90)));
