@@ -2,7 +2,6 @@
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
-#include "undo/FormatCopy.h"
 #include "undo/UndoStack.h"
 
 // The full script: every step's script in one text, each closed by its end marker and every character
@@ -40,15 +39,6 @@ StepRange stepRange(const CharPropsStore& props, int bound, int step)
         return {};
     const int next = firstWithStepAtLeast(props, bound, step + 1);
     return {first, next - 2};
-}
-
-// Moves the records 1 to bound into undo's format copies, leaving the records without their texts: for
-// records about to be dropped, a copy would take and release every record's texts once more.
-void moveFormatCopies(CharPropsStore& props, int bound, QList<charProps>& copies)
-{
-    copies.reserve(bound);
-    for (int k = 1; k <= bound; ++k)
-        clearBeyondFormat(copies.emplaceBack(std::move(props[k])));
 }
 
 } // namespace
@@ -121,7 +111,9 @@ void CanvasField::restoreStepMode(const QString& text, const QString& style, int
             action->menuText =
                 type == 1 ? QStringLiteral("Script Mode Change") : QStringLiteral("Scene Mode Change");
             action->newStartPos = SelStart;
-            moveFormatCopies(props, propsBound(), action->oldStyle);
+            action->oldStyle.reserve(propsBound());
+            for (int k = 1; k <= propsBound(); ++k)
+                applyFormat(action->oldStyle.emplace_back(), props[k]);
         }
         setTextAndStyle(text, style);
         if (!action)
