@@ -1,5 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
+#include "editor/CanvasFieldGlobalsEditor.h"
+
 #include "mainwindow/OutlineWindowServices.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/characters/CharacterPanel.h"
@@ -41,7 +43,10 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
 OutlineWindow::~OutlineWindow()
 {
     // The controls outlive this class's members (they go with the base widget): nothing they raise
-    // while they close may reach the handlers any more.
+    // while they close may reach the handlers any more. A field losing the focus as the base widget hides
+    // would otherwise post its deferred action to a window already taken apart.
+    CanvasFieldGlobals::postDeferredAction = nullptr;
+    CanvasFieldGlobals::characterFieldOne = nullptr;
     mContent->removeEventFilter(this);
     for (QWidget* control : mControls) {
         control->disconnect(this);
