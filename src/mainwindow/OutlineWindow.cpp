@@ -1,7 +1,6 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "editor/CanvasFieldGlobalsEditor.h"
-
 #include "mainwindow/OutlineWindowServices.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/characters/CharacterPanel.h"
