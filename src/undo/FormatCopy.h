@@ -28,26 +28,12 @@ inline void appendFormatCopy(QList<charProps>& copies, const charProps& record)
     clearBeyondFormat(copies.emplaceBack(record));
 }
 
-// What undo keeps of a character's record: the fourteen format fields on a new record, so that a
-// record never shares a format with the text it was taken from. The layout and spelling fields start
-// new and are filled again by the wrapping.
+// What undo keeps of a character's record: its fourteen format fields, the layout and spelling fields
+// as a new record has them, since the wrapping fills them again.
 inline charProps formatCopyOf(const charProps& record)
 {
-    charProps copy;
-    copy.alignment = record.alignment;
-    copy.element = record.element;
-    copy.bold = record.bold;
-    copy.italic = record.italic;
-    copy.underline = record.underline;
-    copy.textcolor = record.textcolor;
-    copy.strikeout = record.strikeout;
-    copy.hasStyle = record.hasStyle;
-    copy.isLineBreak = record.isLineBreak;
-    copy.spacebefore = record.spacebefore;
-    copy.linespacing = record.linespacing;
-    copy.LM = record.LM;
-    copy.RM = record.RM;
-    copy.stepNumber = record.stepNumber;
+    charProps copy = record;
+    clearBeyondFormat(copy);
     return copy;
 }
 
@@ -56,7 +42,7 @@ inline QList<charProps> formatCopiesOf(const QList<charProps>& records)
     QList<charProps> copies;
     copies.reserve(records.size());
     for (const charProps& record : records)
-        copies.append(formatCopyOf(record));
+        appendFormatCopy(copies, record);
     return copies;
 }
 
