@@ -3,6 +3,7 @@
 #include "platform/FontFamilies.h"
 #include "platform/Picture.h"
 
+#include <QColorSpace>
 #include <QFontMetricsF>
 
 #include <memory>
