@@ -1,6 +1,7 @@
 #include "controls/KTBMenuPresenter.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>

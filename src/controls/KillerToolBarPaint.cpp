@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
