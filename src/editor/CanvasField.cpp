@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QPainter>
 
 CanvasField::CanvasField(QWidget* parent) : FailureGuarded(parent)

@@ -22,6 +22,7 @@
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
+#include <QComboBox>
 #include <QStackedWidget>
 
 #include <vector>

@@ -25,6 +25,7 @@
 #include "platform/Picture.h"
 #include "undo/UndoableListbox.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QPainter>
 #include <QStackedWidget>

@@ -1,5 +1,7 @@
 #include "FdxExport.h"
 
+#include <QFile>
+
 using namespace FdxTree;
 
 namespace {
@@ -176,7 +178,7 @@ TEST_F(FdxContent, runsSplitAtEveryChangeOfStyleOrColourWithinAParagraph)
              addParagraph(2, QStringLiteral("b"));
              addParagraph(2, QString());
          },
-         {{"a"}, {}, {"b"}, {}}},
+         {{"a"}, {""}, {"b"}, {""}}},
         {"escaped characters; quotes stay",
          [] { addParagraph(2, QStringLiteral("<&> \"q\" 'a'")); },
          {{"<&> \"q\" 'a'"}}},
@@ -204,6 +206,21 @@ TEST_F(FdxContent, runsSplitAtEveryChangeOfStyleOrColourWithinAParagraph)
             found << runs(paragraph);
         EXPECT_EQ(found, c.paragraphs);
     }
+}
+
+TEST_F(FdxContent, aScriptThatStartsWithAReturnStartsWithAnEmptyParagraphOfTheFirstElement)
+{
+    ExportModule::exportSceneNumbers = true;
+    addParagraph(1, QStringLiteral("\rint. house - day"));
+    addParagraph(2, QStringLiteral("Rain."));
+    QStringList types;
+    QList<QStringList> found;
+    for (const XmlNode* paragraph : paragraphs()) {
+        types << paragraph->attribute(QStringLiteral("Type"));
+        found << runs(paragraph);
+    }
+    EXPECT_EQ(types, QStringList({"Scene Heading", "Scene Heading", "Action"}));
+    EXPECT_EQ(found, QList<QStringList>({{""}, {"INT. HOUSE - DAY"}, {"Rain."}}));
 }
 
 TEST_F(FdxContent, aStyledRunCarriesTheExportFontInOrder)
