@@ -52,6 +52,10 @@ void FdxParagraphWriter::walk(const QString& text, const QList<charProps>& props
             continue;
         }
         const charProps& record = props[position];
+        // A text that opens with a return opens with an empty line, formatted by the return's record: the
+        // return itself starts the second line.
+        if (record.isLineBreak && position == 1 && character == paragraphBreak)
+            openParagraph(record);
         if (record.isLineBreak)
             startParagraph(position, record);
         // A paragraph's break character after the first counts as plain black, and so does the run before.
@@ -67,7 +71,7 @@ void FdxParagraphWriter::walk(const QString& text, const QList<charProps>& props
     if (runOpen)
         finishRun();
     if (paragraphOpened)
-        xs.Close(true);
+        closeParagraph();
 }
 
 void FdxParagraphWriter::startParagraph(int position, const charProps& record)
@@ -76,11 +80,27 @@ void FdxParagraphWriter::startParagraph(int position, const charProps& record)
     // closes a Paragraph.
     if (position > 1 && runOpen)
         finishRun();
-    if (position > 1 && paragraphOpened)
-        xs.Close(true);
+    if (paragraphOpened)
+        closeParagraph();
+    openParagraph(record);
+}
+
+// An empty line keeps an empty run: a Paragraph without any Text is passed over by some readers.
+void FdxParagraphWriter::closeParagraph()
+{
+    if (!paragraphHasRun) {
+        xs.Open(u"Text", false);
+        xs.Close(false);
+    }
+    xs.Close(true);
+}
+
+void FdxParagraphWriter::openParagraph(const charProps& record)
+{
     xs.Open(u"Paragraph", true);
     element = record.element;
     paragraphOpened = true;
+    paragraphHasRun = false;
     const FdxElementFormat format = context.element(kind == Kind::Script ? element : 0);
     if (hasOwnFormat(record, format))
         writeFormat(xs, ownFormat(record, format));
@@ -128,6 +148,7 @@ void FdxParagraphWriter::writeCharacter(QChar character, const RunStyle& style)
     if (!runOpen) {
         openRun(xs, style.styleText(), style.colourText(), font, size);
         runOpen = true;
+        paragraphHasRun = true;
     }
     run += character;
     previous = style;

@@ -51,8 +51,9 @@ public:
 
     FdxParagraphWriter(XMLStringGenerator& xs, const FinalDraftContext& context, Kind kind);
 
-    // One Paragraph per paragraph start of the records; positions count UTF-16 units from 1, record n
-    // describing character n, and characters past the last record are left out.
+    // One Paragraph per paragraph start of the records, and an empty one first for a text that starts
+    // with a return; positions count UTF-16 units from 1, record n describing character n, and characters
+    // past the last record are left out. An empty Paragraph holds an empty Text.
     void walk(const QString& text, const QList<charProps>& props);
 
     // "1" single, "1.5" one and a half, "2" for anything else.
@@ -65,6 +66,8 @@ public:
 
 private:
     void startParagraph(int position, const charProps& record);
+    void openParagraph(const charProps& record);
+    void closeParagraph();
     bool hasOwnFormat(const charProps& record, const FdxElementFormat& element) const;
     Format ownFormat(const charProps& record, const FdxElementFormat& element);
     QString rightIndent(const QString& rightMargin);
@@ -80,6 +83,7 @@ private:
     int sceneCounter = 1;
     int element = 0;
     bool paragraphOpened = false;
+    bool paragraphHasRun = false;
     bool runOpen = false;
     QString run;
     RunStyle previous;

@@ -12,6 +12,8 @@
 #include "platform/XmlDocument.h"
 #include "support/TestEnvironment.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -175,6 +177,13 @@ protected:
     {
         if (!FinalDraftModule::buildFDX())
             return nullptr;
+        return readBack();
+    }
+
+    // The written file, once xmllint has found it well-formed.
+    const XmlNode* readBack()
+    {
+        EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), target()}), 0);
         document = std::make_unique<XmlDocument>();
         document->load(target());
         return document->documentElement();

@@ -53,9 +53,7 @@ protected:
     {
         if (!FinalDraftModule::buildFDX(context))
             return {};
-        document = std::make_unique<XmlDocument>();
-        document->load(target());
-        const XmlNode* titlePage = element(document->documentElement(), QStringLiteral("TitlePage"));
+        const XmlNode* titlePage = element(readBack(), QStringLiteral("TitlePage"));
         EXPECT_EQ(names(titlePage), QStringList({"Content"}));
         return elements(element(titlePage, QStringLiteral("Content")));
     }
@@ -114,10 +112,26 @@ TEST_F(FdxTitlePage, paragraphsAndRunsAsWrittenWithoutCapitals)
     QList<QStringList> found;
     for (const XmlNode* paragraph : titleParagraphs(title))
         found << runs(paragraph);
-    EXPECT_EQ(found,
-              QList<QStringList>({{"a ", "Bold/#000000000000:bold", " title"}, {}, {"by anna & bo"}, {}}));
+    EXPECT_EQ(found, QList<QStringList>(
+                         {{"a ", "Bold/#000000000000:bold", " title"}, {""}, {"by anna & bo"}, {""}}));
 
     EXPECT_TRUE(titleParagraphs(context()).isEmpty()) << "an empty title page";
+}
+
+TEST_F(FdxTitlePage, aTitlePageThatStartsWithAReturnStartsWithAnEmptyLine)
+{
+    FinalDraftContext title = context();
+    const TitleFormat centred{1, "0.00", "0.00", 0, 1};
+    addTitleParagraph(title, 0, QStringLiteral("\r"), centred);
+    addTitleParagraph(title, 0, QStringLiteral("MY STORY"), centred);
+    QList<QStringList> found;
+    QStringList alignments;
+    for (const XmlNode* paragraph : titleParagraphs(title)) {
+        found << runs(paragraph);
+        alignments << paragraph->attribute(QStringLiteral("Alignment"));
+    }
+    EXPECT_EQ(found, QList<QStringList>({{""}, {""}, {"MY STORY"}}));
+    EXPECT_EQ(alignments, QStringList({"Center", "Center", "Center"}));
 }
 
 TEST_F(FdxTitlePage, theMainWindowsTitlePageFieldIsWritten)
