@@ -44,43 +44,58 @@ void FdxContentReader::read(const XmlNode& content)
 {
     for (const XmlNode* child = content.firstChild(); child; child = child->nextSibling()) {
         if (isElement(child, QLatin1String("Paragraph")))
-            readParagraph(*child);
+            readBlock(*child);
         target.advanceProgress();
-        // The next paragraph decides: a heading after gathered text starts a step of its own.
-        if (startsStep(child->nextSibling())) {
-            writeStep();
-            step = FdxStyledText();
-            title.clear();
-            titleSet = false;
-        }
     }
     if (!step.isEmpty())
         writeStep();
 }
 
+// A dual-dialogue block's paragraph only holds the two speakers' paragraphs, the first speaker's first.
+void FdxContentReader::readBlock(const XmlNode& paragraph)
+{
+    const XmlNode* dual = FdxReading::childElement(paragraph, QLatin1String("DualDialogue"));
+    if (!dual) {
+        readParagraph(paragraph);
+        return;
+    }
+    for (const XmlNode* inner = dual->firstChild(); inner; inner = inner->nextSibling()) {
+        if (isElement(inner, QLatin1String("Paragraph")))
+            readParagraph(*inner);
+    }
+}
+
 void FdxContentReader::readParagraph(const XmlNode& paragraph)
 {
+    // A heading after gathered text starts a step of its own.
+    if (startsStep(paragraph)) {
+        writeStep();
+        step = FdxStyledText();
+        title.clear();
+        titleSet = false;
+    }
     const int element = FdxReading::elementCode(paragraph.attribute(QStringLiteral("Type")));
     if (element == sceneHeading) {
         ++sceneHeadings;
         if (!paragraph.attribute(QStringLiteral("Number")).isEmpty())
             state.gotSceneNumbers = true;
     }
-    step.beginParagraph(formatOf(paragraph, element));
+    step.beginParagraph(formatOf(paragraph, element), paragraph);
     const qsizetype paragraphStart = step.text().size();
     bool anyRun = false;
     for (const XmlNode* child = paragraph.firstChild(); child; child = child->nextSibling()) {
         if (isElement(child, QLatin1String("SceneProperties")))
             readSceneProperties(*child);
-        if (!isElement(child, QLatin1String("Text")) || !step.addRun(*child))
-            continue;
-        anyRun = true;
-        if (!titleSet && takesTitle() && element == sceneHeading)
-            title += child->firstChild()->value().toUpper();
+        if (isElement(child, QLatin1String("Text")) && step.addRun(*child))
+            anyRun = true;
     }
-    // One name per cue, from its whole text: a cue split into runs ("JOHN", " (V.O.)") is one speaker.
+    // A heading's or a cue's whole text, as it reads in the step: runs joined, line feeds as spaces.
+    const QString words = step.text().mid(paragraphStart);
+    if (!titleSet && takesTitle() && element == sceneHeading)
+        title += words.toUpper();
+    // One name per cue: a cue split into runs ("JOHN", " (V.O.)") is one speaker.
     if (anyRun && element == character && state.importCharacters)
-        target.registerCharacter(step.text().mid(paragraphStart), state.emptyCharData);
+        target.registerCharacter(words, state.emptyCharData);
 }
 
 FdxReading::ParagraphFormat FdxContentReader::formatOf(const XmlNode& paragraph, int element) const
@@ -110,10 +125,9 @@ void FdxContentReader::readSceneProperties(const XmlNode& properties)
     titleSet = true;
 }
 
-bool FdxContentReader::startsStep(const XmlNode* next) const
+bool FdxContentReader::startsStep(const XmlNode& paragraph) const
 {
-    return state.splitImportData && isElement(next, QLatin1String("Paragraph")) && isSceneHeading(*next) &&
-           !step.isEmpty();
+    return state.splitImportData && isSceneHeading(paragraph) && !step.isEmpty();
 }
 
 void FdxContentReader::writeStep()
@@ -128,4 +142,3 @@ void FdxContentReader::writeStep()
     target.setStepCell(row, outline ? contentColumn : scriptColumn, step.text());
     target.setStepCell(row, outline ? contentStyleColumn : scriptStyleColumn, step.style());
 }
-

@@ -10,9 +10,10 @@ class OutlineWindow;
 class XmlNode;
 struct ImportState;
 
-// The script of an FDX document ("Content") as step rows: its paragraphs gathered as styled text, the
-// steps cut before each scene heading when the import splits, each titled by its scene's properties
-// or its heading, and the speakers of Character paragraphs added as project characters.
+// The script of an FDX document ("Content") as step rows: its paragraphs gathered as styled text, those of
+// a dual-dialogue block in their order, the steps cut before each scene heading when the import splits,
+// each titled by its scene's properties or its heading, and the speakers of Character paragraphs added as
+// project characters.
 class FdxContentReader
 {
 public:
@@ -21,11 +22,12 @@ public:
     void read(const XmlNode& content);
 
 private:
+    void readBlock(const XmlNode& paragraph);
     void readParagraph(const XmlNode& paragraph);
     FdxReading::ParagraphFormat formatOf(const XmlNode& paragraph, int element) const;
     bool takesTitle() const;
     void readSceneProperties(const XmlNode& properties);
-    bool startsStep(const XmlNode* next) const;
+    bool startsStep(const XmlNode& paragraph) const;
     void writeStep();
 
     ImportState& state;

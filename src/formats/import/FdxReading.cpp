@@ -23,6 +23,14 @@ bool isElement(const XmlNode* node, QLatin1String name)
     return node && node->isElement() && sameText(node->name(), name);
 }
 
+const XmlNode* childElement(const XmlNode& parent, QLatin1String name)
+{
+    const XmlNode* child = parent.firstChild();
+    while (child && !isElement(child, name))
+        child = child->nextSibling();
+    return child;
+}
+
 int elementCode(const QString& type)
 {
     static const std::array<QLatin1String, 7> types{

@@ -13,6 +13,8 @@ namespace FdxReading {
 
 // The node is an element of that name.
 bool isElement(const XmlNode* node, QLatin1String name);
+// The parent's first child element of that name; nullptr when it has none.
+const XmlNode* childElement(const XmlNode& parent, QLatin1String name);
 bool sameText(const QString& text, QLatin1String word);
 
 // "Scene Heading" 1 up to "Shot" 7; any other type, or none, General 0.

@@ -3,30 +3,88 @@
 #include "editor/CanvasField.h"
 #include "platform/XmlNode.h"
 
-void FdxStyledText::beginParagraph(const FdxReading::ParagraphFormat& format)
+namespace {
+
+constexpr QChar lineFeed(10);
+
+// The elements whose paragraph is one line: a heading stays one scene and a cue one speaker.
+bool joinsWithSpace(int element)
+{
+    return element == 1 || element == 3 || element == 6 || element == 7;
+}
+
+} // namespace
+
+void FdxStyledText::beginParagraph(const FdxReading::ParagraphFormat& format, const XmlNode& paragraph)
 {
     mFormat = format;
-    if (mText.isEmpty() && !leadingEmptyRun)
-        return;
-    mText += QChar(13);
-    mStyle += mFormat.record(static_cast<int>(mText.size()), FdxReading::RunStyle(), true, false);
+    findWords(paragraph);
+    if (paragraphBegun)
+        breakParagraph();
+    paragraphBegun = true;
+}
+
+void FdxStyledText::findWords(const XmlNode& paragraph)
+{
+    wordsStart = -1;
+    wordsEnd = 0;
+    paragraphOffset = 0;
+    qsizetype offset = 0;
+    for (const XmlNode* run = paragraph.firstChild(); run; run = run->nextSibling()) {
+        QString text;
+        if (!FdxReading::isElement(run, QLatin1String("Text")) || !FdxReading::runText(*run, false, text))
+            continue;
+        for (const QChar character : text) {
+            if (!character.isSpace()) {
+                if (wordsStart < 0)
+                    wordsStart = offset;
+                wordsEnd = offset + 1;
+            }
+            ++offset;
+        }
+    }
 }
 
 bool FdxStyledText::addRun(const XmlNode& run)
 {
-    const FdxReading::RunStyle style = FdxReading::RunStyle::of(run, true);
     QString text;
-    if (!FdxReading::runText(run, true, text)) {
-        if (mText.isEmpty())
-            leadingEmptyRun = true;
+    if (!FdxReading::runText(run, false, text))
         return false;
+    const FdxReading::RunStyle style = FdxReading::RunStyle::of(run, true);
+    QString piece;
+    piece.reserve(text.size());
+    for (const QChar character : text) {
+        const bool parts = betweenWords(paragraphOffset++);
+        if (character != lineFeed) {
+            piece += character;
+        } else if (parts && joinsWithSpace(mFormat.element)) {
+            piece += QLatin1Char(' ');
+        } else if (parts) {
+            appendPiece(piece, style);
+            piece.clear();
+            breakParagraph();
+        }
     }
+    appendPiece(piece, style);
+    return true;
+}
+
+void FdxStyledText::appendPiece(const QString& piece, const FdxReading::RunStyle& style)
+{
+    if (piece.isEmpty())
+        return;
     const int count = static_cast<int>(mText.size());
     // Capitals that keep the length, so that every later record stays on its character.
-    mText += style.allCaps ? CanvasField::capitalsKeepingLength(text) : text;
-    if (style.styled() || styledRun || (count == 0 && !mText.isEmpty())) {
+    mText += style.allCaps ? CanvasField::capitalsKeepingLength(piece) : piece;
+    if (style.styled() || styledRun || count == 0) {
         styledRun = style.styled();
         mStyle += mFormat.record(count + 1, style, count == 0, styledRun);
     }
-    return true;
+}
+
+// The break record is plain: a styled piece after it writes a record of its own.
+void FdxStyledText::breakParagraph()
+{
+    mText += QChar(13);
+    mStyle += mFormat.record(static_cast<int>(mText.size()), FdxReading::RunStyle(), true, false);
 }

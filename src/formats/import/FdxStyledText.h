@@ -12,10 +12,13 @@ class XmlNode;
 class FdxStyledText
 {
 public:
-    // The carriage return and its break record in front of every paragraph but the first; an empty run
-    // met before any text keeps that first paragraph as an empty line.
-    void beginParagraph(const FdxReading::ParagraphFormat& format);
-    // Appends a "Text" run, in capitals for "AllCaps"; false when the run holds no text node.
+    // The carriage return and its break record in front of every paragraph but the first, so that empty
+    // paragraphs, leading ones included, stay empty lines.
+    void beginParagraph(const FdxReading::ParagraphFormat& format, const XmlNode& paragraph);
+    // Appends a "Text" run of the paragraph begun last, in capitals for "AllCaps"; false when the run holds
+    // no text node. A line feed between two words of the paragraph parts them: with a space in a heading,
+    // cue, transition or shot, which stay one line, with a paragraph break in any other element. A line
+    // feed before the paragraph's first word or after its last is the file's indentation and is dropped.
     bool addRun(const XmlNode& run);
 
     bool isEmpty() const { return mText.isEmpty(); }
@@ -23,9 +26,19 @@ public:
     const QString& style() const { return mStyle; }
 
 private:
+    void findWords(const XmlNode& paragraph);
+    bool betweenWords(qsizetype offset) const { return offset > wordsStart && offset < wordsEnd; }
+    void appendPiece(const QString& piece, const FdxReading::RunStyle& style);
+    void breakParagraph();
+
     QString mText;
     QString mStyle;
     FdxReading::ParagraphFormat mFormat;
     bool styledRun = false;
-    bool leadingEmptyRun = false;
+    bool paragraphBegun = false;
+    // In characters of the paragraph's runs, tabs left out: its first word's start, its last word's end,
+    // and how far addRun has come.
+    qsizetype wordsStart = -1;
+    qsizetype wordsEnd = 0;
+    qsizetype paragraphOffset = 0;
 };

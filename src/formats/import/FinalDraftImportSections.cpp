@@ -246,16 +246,14 @@ void FinalDraftImport::readHeaderAndFooter(const XmlNode& section)
 
 void FinalDraftImport::readTitlePage(const XmlNode& section)
 {
-    const XmlNode* content = section.firstChild();
-    while (content && !isElement(content, QLatin1String("Content")))
-        content = content->nextSibling();
+    const XmlNode* content = FdxReading::childElement(section, QLatin1String("Content"));
     if (!content)
         return;
     FdxStyledText page;
     for (const XmlNode* paragraph = content->firstChild(); paragraph; paragraph = paragraph->nextSibling()) {
         if (!isElement(paragraph, QLatin1String("Paragraph")))
             continue;
-        page.beginParagraph(titlePageFormat(*paragraph, script));
+        page.beginParagraph(titlePageFormat(*paragraph, script), *paragraph);
         for (const XmlNode* run = paragraph->firstChild(); run; run = run->nextSibling()) {
             if (isElement(run, QLatin1String("Text")))
                 page.addRun(*run);

@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 
 #include <random>
@@ -495,6 +496,67 @@ TEST_F(FinalDraftImportTest, loadsTheTitlePage)
     EXPECT_FALSE(ImportState::shared().titlePageReset);
 }
 
+// The element of each line of a styled text as the program's reader of style strings takes it: from the
+// record of the line's first character, the break before it for every line but the first.
+QList<int> lineElements(const QString& text, const QString& style)
+{
+    GatheredText reader;
+    reader.setProps(text, style);
+    QList<int> elements;
+    for (int k = 1; k <= text.size(); ++k) {
+        if (k == 1 || text.at(k - 1) == QChar(13))
+            elements << reader.props[k].element;
+    }
+    return elements;
+}
+
+TEST_F(FinalDraftImportTest, readsBothSpeakersOfADualDialogueInTurn)
+{
+    import(QStringLiteral(STORYLOOM_TEST_DATA "/fdx-dual-dialogue.fdx"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(rows(), 1);
+    const QString text = cell(0, 6);
+    EXPECT_EQ(text, QStringLiteral("ANNA\r(softly)\rNow.\rBOB\rNever."));
+    EXPECT_EQ(lineElements(text, cell(0, 7)), QList<int>({3, 4, 5, 3, 5}));
+    GatheredText reader;
+    reader.setProps(text, cell(0, 7));
+    EXPECT_TRUE(reader.props[static_cast<int>(text.indexOf(QStringLiteral("Never"))) + 1].bold);
+    EXPECT_FALSE(reader.props[static_cast<int>(text.indexOf(QStringLiteral("Now"))) + 1].bold);
+    const UndoableListbox& characters = *window->CharacterList;
+    ASSERT_EQ(characters.ListCount(), 2);
+    EXPECT_EQ(characters.Cell(0, 0), QStringLiteral("Anna"));
+    EXPECT_EQ(characters.Cell(1, 0), QStringLiteral("Bob"));
+}
+
+TEST_F(FinalDraftImportTest, aLineFeedBetweenWordsPartsThemAsTheElementAllows)
+{
+    ASSERT_EQ(readFile(QStringLiteral(STORYLOOM_TEST_DATA "/fdx-line-feeds.fdx"), false, true, true),
+              QStringLiteral("<SUCCESS>"));
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("INT. HOUSE DAY"));
+    const QString text = cell(0, 6);
+    EXPECT_EQ(text.split(QChar(13)),
+              QStringList({"INT. HOUSE DAY", "long beat.", "Longer than is funny.", "Rain.", "Slow.",
+                           "Slower.", "ANNA (V.O.)", "(beat", "again)", "Hello",
+                           QStringLiteral("\u3053\u3093\u306b\u3061\u306f"), "CUT TO:", "ANGLE ON DOOR",
+                           "one", "two"}));
+    EXPECT_EQ(lineElements(text, cell(0, 7)), QList<int>({1, 2, 2, 2, 2, 2, 3, 4, 4, 5, 5, 6, 7, 0, 0}));
+    GatheredText reader;
+    reader.setProps(text, cell(0, 7));
+    EXPECT_TRUE(reader.props[static_cast<int>(text.indexOf(QStringLiteral("Slower"))) + 1].italic);
+    EXPECT_FALSE(reader.props[static_cast<int>(text.indexOf(QStringLiteral("Slow."))) + 1].italic);
+    EXPECT_EQ(window->TPField->Text(), QStringLiteral("MY STORY\rDraft\rinformation"));
+}
+
+TEST_F(FinalDraftImportTest, blankTitlePageParagraphsAreEmptyLinesWithOrWithoutAnEmptyRun)
+{
+    ASSERT_EQ(readFile(QStringLiteral(STORYLOOM_TEST_DATA "/fdx-blank-title-lines.fdx"), false, true, true),
+              QStringLiteral("<SUCCESS>"));
+    CanvasField& page = *window->TPField;
+    EXPECT_EQ(page.Text(), QStringLiteral("\r\r\rMY STORY"));
+    EXPECT_EQ(page.props[4].alignment, 1);
+}
+
 TEST_F(FinalDraftImportTest, importsAScriptThroughTheImportAction)
 {
     import(write(fdx(
@@ -603,7 +665,8 @@ public:
         return paragraph;
     }
 
-    StyledText text(int paragraphs, bool script)
+    // With blankOneIn, about one paragraph in that many is an empty line.
+    StyledText text(int paragraphs, bool script, int blankOneIn = 0)
     {
         StyledText out;
         for (int p = 0; p < paragraphs; ++p) {
@@ -613,7 +676,8 @@ public:
                 out.shown += QChar(13);
                 out.style += styleRecord(static_cast<int>(out.text.size()), format, RunSpec{}, true);
             }
-            const int runs = 1 + below(3);
+            const bool blank = blankOneIn > 0 && below(blankOneIn) == 0;
+            const int runs = blank ? 0 : 1 + below(3);
             for (int r = 0; r < runs; ++r) {
                 const RunSpec next = run();
                 out.style +=
@@ -750,6 +814,37 @@ TEST_F(FinalDraftImportTest, readsBackRandomScriptsOfTheProgramsOwnWriter)
     ExportModule::gathered.clear();
     ExportModule::exportDictionary = {};
     ExportModule::exportSceneNumbers = false;
+}
+
+TEST_F(FinalDraftImportTest, randomTitlePagesAndScriptsWithBlankLinesComeBackLineForLine)
+{
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+    ExportModule::exportDictionary.setValue(QStringLiteral("titlepage"), true);
+    ExportModule::exportFont = QStringLiteral("Courier");
+    ExportModule::exportSize = 12;
+    ExportModule::exportSceneNumbers = false;
+    ExportModule::ExportFile = FolderItem(root + QStringLiteral("/Written.fdx"));
+    const QString written = ExportModule::ExportFile.AbsolutePath();
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        ScriptGenerator generate(seed);
+        // Two paragraphs at least, so that neither text is empty even when both are blank.
+        const StyledText titlePage = generate.text(2 + generate.below(7), false, 3);
+        const StyledText script = generate.text(2 + generate.below(9), true, 3);
+        window->TPField->setTextAndStyle(titlePage.text, titlePage.style);
+        ExportModule::gathered.clear();
+        ExportModule::gathered.setProps(script.text, script.style);
+        ASSERT_TRUE(FinalDraftModule::buildFDX());
+        EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), written}), 0);
+
+        ASSERT_EQ(readFile(written, false, false, false), QStringLiteral("<SUCCESS>"));
+        ASSERT_EQ(rows(), 1);
+        EXPECT_EQ(cell(0, 6).split(QChar(13)), script.shown.split(QChar(13)));
+        EXPECT_EQ(window->TPField->Text().split(QChar(13)), titlePage.text.split(QChar(13)));
+    }
+    ExportModule::gathered.clear();
+    ExportModule::exportDictionary = {};
 }
 
 } // namespace
