@@ -19,6 +19,8 @@
 #include "undo/UndoableListbox.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdio>

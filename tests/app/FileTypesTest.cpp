@@ -1,5 +1,7 @@
 #include "app/FileTypes.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 TEST(FileTypes, declaredTypesStandAsTheFilesCarryThem)

@@ -1,6 +1,7 @@
 #include "app/MenuBar1.h"
 #include "app/App.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <gtest/gtest.h>

@@ -17,6 +17,7 @@
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>

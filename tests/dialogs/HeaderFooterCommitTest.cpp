@@ -6,6 +6,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 #include <functional>

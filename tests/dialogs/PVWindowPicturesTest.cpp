@@ -3,6 +3,8 @@
 #include "app/MethodsSounds.h"
 #include "platform/Graphics.h"
 
+#include <QHeaderView>
+
 namespace {
 
 QString section(int length, const QString& colour, const QString& points = {})

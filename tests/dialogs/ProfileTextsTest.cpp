@@ -1,6 +1,8 @@
 #include "dialogs/wizard/ProfileTexts.h"
 #include "app/InterviewCatalogue.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QStackedWidget>
 
 // A screenplay written elsewhere comes in through File > Import and becomes a new project.
 

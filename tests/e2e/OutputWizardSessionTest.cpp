@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 // File > Export as a writer walks it: the kind, its pages with Back and Next, the export posted to the
 // main window and run while the wizard stays open, then Close.

@@ -11,6 +11,7 @@
 #include "output/PrintPage.h"
 #include "support/PdfText.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>

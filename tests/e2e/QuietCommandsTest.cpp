@@ -14,6 +14,8 @@
 #include "platform/Listbox.h"
 #include "platform/SystemClipboard.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 

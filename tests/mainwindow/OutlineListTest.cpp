@@ -11,6 +11,7 @@
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
+#include <QCheckBox>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSignalBlocker>

@@ -1,6 +1,8 @@
 #include "platform/FolderItem.h"
 #include "support/TestEnvironment.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 TEST(FolderItem, nilForTextsThatNameNoItem)

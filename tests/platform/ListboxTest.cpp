@@ -2,6 +2,7 @@
 #include "platform/RuntimeException.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>

@@ -1,5 +1,7 @@
 #include "platform/TextEncoding.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using Id = TextEncoding::Id;

@@ -12,6 +12,8 @@
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {

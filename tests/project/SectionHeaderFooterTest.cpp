@@ -3,6 +3,8 @@
 #include "project/MethodsSections.h"
 #include "support/FailureMessage.h"
 
+#include <QFile>
+
 namespace {
 
 const QString tab(QChar(9));

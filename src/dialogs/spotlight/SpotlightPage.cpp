@@ -7,6 +7,8 @@
 #include "mainwindow/OutlineWindow.h"
 #include "output/ExportModule.h"
 
+#include <QComboBox>
+
 namespace {
 
 SpotlightView::Kind kindOf(SpotlightPage::Wizard wizard)

@@ -11,6 +11,8 @@
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 
+#include <QComboBox>
+
 SpotlightWindow::SpotlightWindow()
     : SpotlightView({QStringLiteral("SpotlightWindow"), QStringLiteral("parseScript")}, nullptr,
                     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
