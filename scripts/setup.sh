@@ -9,7 +9,7 @@ STORYLOOM_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libxml2-utils
     fonts-dejavu-core fonts-liberation2 fonts-courier-prime
     unicode-data libfontconfig-dev libsodium-dev libpoppler-cpp-dev libhpdf-dev
-    wamerican wordnet-base qpdf
+    wamerican wordnet-base qpdf poppler-utils
     desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
 )
 

@@ -7,10 +7,13 @@
 #include <fontconfig/fontconfig.h>
 #include <hpdf.h>
 #include <hpdf_objects.h>
+#include <hpdf_pages.h>
+#include <hpdf_streams.h>
 
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -83,6 +86,57 @@ QString familyOf(const QString& name)
     return family.isEmpty() ? FontFamilies::installedFamily(name) : family;
 }
 
+QByteArray hexDigits(int value, int digits)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(digits, '0');
+}
+
+// The map from a UTF-8 face's glyph codes back to Unicode. The library codes every character of the Basic
+// Multilingual Plane as its own 16-bit value, so the map is the identity over those codes; the surrogate
+// codes stand for no character and stay out. A section holds at most 100 ranges, and a range keeps to
+// codes that differ in their last byte.
+const QByteArray& unicodeMap()
+{
+    static const QByteArray map = [] {
+        QList<int> highBytes;
+        for (int high = 0; high <= 0xFF; ++high)
+            if (high < 0xD8 || high > 0xDF)
+                highBytes.append(high);
+        QByteArray text("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
+        for (qsizetype first = 0; first < highBytes.size(); first += 100) {
+            const QList<int> section = highBytes.mid(first, 100);
+            text += QByteArray::number(section.size()) + " beginbfrange\n";
+            for (const int high : section) {
+                const QByteArray code = hexDigits(high, 2);
+                text += "<" + code + "00> <" + code + "FF> <" + code + "00>\n";
+            }
+            text += "endbfrange\n";
+        }
+        text += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+        return text;
+    }();
+    return map;
+}
+
+// The library hands a UTF-8 face its encoding CMap as the map to Unicode, which readers refuse (a CID
+// range has no place there), so copying, searching and screen reading lose the text. The stream is kept
+// and given the map above; the entries that named it an encoding CMap go with the old text.
+bool mendUnicodeMap(HPDF_Font font)
+{
+    const auto stream = static_cast<HPDF_Dict>(HPDF_Dict_GetItem(font, "ToUnicode", HPDF_OCLASS_DICT));
+    if (!stream)
+        return false;
+    for (const char* key : {"Type", "CMapName", "CIDSystemInfo", "WMode"})
+        HPDF_Dict_RemoveElement(stream, key);
+    HPDF_MemStream_FreeData(stream->stream);
+    const QByteArray& map = unicodeMap();
+    return HPDF_Stream_Write(stream->stream, reinterpret_cast<const HPDF_BYTE*>(map.constData()),
+                             HPDF_UINT(map.size())) == HPDF_OK;
+}
+
 } // namespace
 
 struct PdfDocument::Library
@@ -117,8 +171,9 @@ PdfDocument::Face PdfDocument::face(const QString& family, int style)
             file->path.endsWith(".ttc")
                 ? HPDF_LoadTTFontFromFile2(mLibrary->doc, file->path.constData(), file->index, HPDF_TRUE)
                 : HPDF_LoadTTFontFromFile(mLibrary->doc, file->path.constData(), HPDF_TRUE);
-        if (name)
-            loaded = Face{HPDF_GetFont(mLibrary->doc, name, "UTF-8"), file->fixedPitch};
+        HPDF_Font font = name ? HPDF_GetFont(mLibrary->doc, name, "UTF-8") : nullptr;
+        if (font && mendUnicodeMap(font))
+            loaded = Face{font, file->fixedPitch};
         // A face the library refuses (an OpenType outline, a damaged file) must not block the next load.
         if (!loaded.font)
             HPDF_ResetError(mLibrary->doc);
@@ -274,7 +329,70 @@ void PdfDocument::SetTextScaling(double percent)
     mTextScaling = percent;
 }
 
+namespace {
+
+struct PlanePiece
+{
+    QString text;
+    bool beyondPlane = false;
+};
+
+// The text cut into stretches of the Basic Multilingual Plane and the characters beyond it, each alone.
+QList<PlanePiece> planePieces(const QString& text)
+{
+    QList<PlanePiece> pieces;
+    QString stretch;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            if (!stretch.isEmpty())
+                pieces.append({std::exchange(stretch, QString()), false});
+            pieces.append({text.mid(i, 2), true});
+            ++i;
+        } else {
+            stretch += text.at(i);
+        }
+    }
+    if (!stretch.isEmpty())
+        pieces.append({stretch, false});
+    return pieces;
+}
+
+// Operators the library has no call for, written straight into the page's content.
+void writeOperators(HPDF_Page page, const QByteArray& operators)
+{
+    HPDF_Stream_Write(static_cast<HPDF_PageAttr>(page->attr)->stream,
+                      reinterpret_cast<const HPDF_BYTE*>(operators.constData()), HPDF_UINT(operators.size()));
+}
+
+// Marked content whose glyphs readers copy as the text, given in UTF-16 after its byte order mark.
+QByteArray actualTextOpening(const QString& text)
+{
+    QByteArray units = "FEFF";
+    for (const QChar unit : text)
+        units += hexDigits(unit.unicode(), 4);
+    return "/Span <</ActualText <" + units + ">>> BDC\n";
+}
+
+} // namespace
+
 double PdfDocument::writeRun(double x, double baseline, const QString& text)
+{
+    auto page = static_cast<HPDF_Page>(mPages.last());
+    // The library codes a character beyond the 16-bit range as a space, which no map to Unicode can tell
+    // from a real one: such a character is drawn alone, marked with the text it stands for.
+    double width = 0;
+    for (const PlanePiece& piece : planePieces(text)) {
+        if (piece.beyondPlane)
+            writeOperators(page, actualTextOpening(piece.text));
+        writeGlyphs(x + width, baseline, piece.text);
+        if (piece.beyondPlane)
+            writeOperators(page, "EMC\n");
+        width += GetTextWidth(piece.text) * mTextScaling / 100.0;
+    }
+    return width;
+}
+
+void PdfDocument::writeGlyphs(double x, double baseline, const QString& text)
 {
     auto page = static_cast<HPDF_Page>(mPages.last());
     HPDF_Page_BeginText(page);
@@ -282,7 +400,6 @@ double PdfDocument::writeRun(double x, double baseline, const QString& text)
     HPDF_Page_SetHorizontalScalling(page, HPDF_REAL(mTextScaling));
     HPDF_Page_TextOut(page, HPDF_REAL(x), HPDF_REAL(baseline), text.toUtf8().constData());
     HPDF_Page_EndText(page);
-    return GetTextWidth(text) * mTextScaling / 100.0;
 }
 
 bool PdfDocument::WriteText(double x, double y, const QString& text)

@@ -103,6 +103,8 @@ private:
     double pageY(double y) const;
     // Writes the text from x on the baseline; returns the width it took.
     double writeRun(double x, double baseline, const QString& text);
+    // One text object holding the text's glyphs from x on the baseline.
+    void writeGlyphs(double x, double baseline, const QString& text);
     void drawStyleLines(double x, double baseline, double width);
 
     std::unique_ptr<Library> mLibrary;

@@ -84,7 +84,7 @@ QStringList PrintDaySession::pdfFaults(const PdfText& pdf)
 {
     if (!pdf.isValid())
         return {QStringLiteral("not read")};
-    QStringList faults;
+    QStringList faults = pdf.readerComplaints();
     if (pdf.fonts().isEmpty())
         faults << QStringLiteral("no fonts");
     for (const QString& font : pdf.unembeddedFonts())

@@ -23,8 +23,9 @@ protected:
     // Replaces the open project's steps by the 150-page script cut into 300 steps.
     void fillLongScript();
 
-    // What a reader of an exported PDF finds wrong, one line per fault: a font not carried in the file,
-    // a title or author other than the project's, a bookmark that opens a page not showing its title.
+    // What a reader of an exported PDF finds wrong, one line per fault: a complaint of a command-line
+    // reader, a font not carried in the file, a title or author other than the project's, a bookmark that
+    // opens a page not showing its title.
     static QStringList pdfFaults(const PdfText& pdf);
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/PdfDocument.h"
 
 #include "platform/AtomicFileWriter.h"
+#include "support/PdfText.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -108,6 +109,26 @@ TEST_F(PdfDocumentFile, WritesItsInformationViewerSettingsAndEmbeddedText)
     ASSERT_FALSE(fonts.empty());
     for (const poppler::font_info& font : fonts)
         EXPECT_TRUE(font.is_embedded()) << font.name();
+}
+
+// Copying, searching and screen readers take the text back through each embedded face's map from its
+// glyph codes to Unicode, a character beyond the 16-bit range (the emoji) included.
+TEST_F(PdfDocumentFile, EveryReaderTakesTheFileAndCopiesItsTextOutAsDrawn)
+{
+    const QStringList drawn = {QStringLiteral("Plain ASCII (1-2)"),
+                               QStringLiteral("Café, 5 €, жук, Straße \U0001F600")};
+    double y = 100;
+    for (const QString& family : {QStringLiteral("Courier"), QStringLiteral("Times")}) {
+        ASSERT_EQ(doc.SetFont(family, 0, 12, true, 39), 0);
+        for (const QString& line : drawn) {
+            doc.WriteText(72, y, line);
+            y += 20;
+        }
+    }
+    ASSERT_TRUE(doc.CloseFile());
+    const PdfText pdf(path);
+    EXPECT_EQ(pdf.readerComplaints().join(u'\n').toStdString(), "");
+    EXPECT_EQ(pdf.copiedText().toStdString(), (drawn + drawn).join(u'\n').toStdString() + "\n\n\f");
 }
 
 TEST_F(PdfDocumentFile, PlacesTextTopDownWithItsLineBoxTopAtY)

@@ -17,6 +17,32 @@ QString fromUstring(const poppler::ustring& text)
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+struct ReaderRun
+{
+    QByteArray output;
+    QStringList complaints;
+};
+
+// Runs a command-line reader on the file; its complaints are its standard error and any failure to run
+// or to finish with status 0.
+ReaderRun runReader(const QString& program, const QStringList& arguments)
+{
+    QProcess reader;
+    reader.start(program, arguments);
+    ReaderRun run;
+    if (!reader.waitForFinished(30000) || reader.exitStatus() != QProcess::NormalExit) {
+        run.complaints << program + QStringLiteral(": did not run to its end");
+        return run;
+    }
+    run.output = reader.readAllStandardOutput();
+    const QString errors = QString::fromUtf8(reader.readAllStandardError());
+    for (const QString& line : errors.split(u'\n', Qt::SkipEmptyParts))
+        run.complaints << program + QStringLiteral(": ") + line;
+    if (reader.exitCode() != 0)
+        run.complaints << program + QStringLiteral(": exit status %1").arg(reader.exitCode());
+    return run;
+}
+
 void collectOutline(const QJsonArray& entries, int depth, QList<PdfText::OutlineEntry>& into)
 {
     for (const QJsonValue& value : entries) {
@@ -114,4 +140,20 @@ QList<PdfText::OutlineEntry> PdfText::outline() const
     const QJsonObject root = QJsonDocument::fromJson(qpdf.readAllStandardOutput()).object();
     collectOutline(root.value(QLatin1String("outlines")).toArray(), 0, entries);
     return entries;
+}
+
+QStringList PdfText::readerComplaints() const
+{
+    QStringList complaints = runReader(QStringLiteral("qpdf"), {QStringLiteral("--check"), mPath}).complaints;
+    for (const QString& reader : {QStringLiteral("pdfinfo"), QStringLiteral("pdffonts")})
+        complaints << runReader(reader, {mPath}).complaints;
+    complaints << runReader(QStringLiteral("pdftotext"), {mPath, QStringLiteral("/dev/null")}).complaints;
+    return complaints;
+}
+
+QString PdfText::copiedText() const
+{
+    const QStringList arguments = {QStringLiteral("-enc"), QStringLiteral("UTF-8"), mPath,
+                                   QStringLiteral("-")};
+    return QString::fromUtf8(runReader(QStringLiteral("pdftotext"), arguments).output);
 }

@@ -12,8 +12,9 @@ class document;
 }
 
 // A PDF file as a reader sees it, for tests of what the program prints and exports: its pages, each
-// page's text and words with their boxes, the fonts and the document information (poppler-cpp), and the
-// outline's titles with their destination pages (qpdf's JSON, as poppler-cpp gives no destinations).
+// page's text and words with their boxes, the fonts and the document information (poppler-cpp), the
+// outline's titles with their destination pages (qpdf's JSON, as poppler-cpp gives no destinations), and
+// what the command-line readers say of it and copy out of it.
 class PdfText
 {
 public:
@@ -44,6 +45,11 @@ public:
     QStringList unembeddedFonts() const;
     QString info(const QString& key) const;
     QList<OutlineEntry> outline() const;
+    // What qpdf --check, pdfinfo, pdffonts and pdftotext print on standard error or on failing, one
+    // entry per line led by the reader's name; empty when every reader takes the file quietly.
+    QStringList readerComplaints() const;
+    // The whole document's text as pdftotext copies it out, pages ended by form feeds.
+    QString copiedText() const;
 
 private:
     QString mPath;

@@ -118,6 +118,11 @@ TEST_F(BuiltGuide, hasOneBookmarkPerChapterOnThePageTheChapterOpens)
     }
 }
 
+TEST_F(BuiltGuide, everyReaderTakesItWithoutAComplaint)
+{
+    EXPECT_EQ(pdf.readerComplaints().join(u'\n').toStdString(), "");
+}
+
 // Every key combination anywhere in the guide is the shortcut of a menu command, and the shortcut
 // table pairs every menu command that has one with its own.
 TEST_F(BuiltGuide, namesOnlyTheMenusShortcutsAndListsThemAll)
