@@ -3,15 +3,46 @@
 #include "editor/CaseRules.h"
 
 namespace ScriptNames {
+namespace {
+
+bool isApostrophe(QChar c)
+{
+    return c == u'\'' || c == u'\u2019';
+}
+
+qsizetype lettersFrom(const QString& text, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < text.size() && text.at(end).isLetter())
+        ++end;
+    return end - from;
+}
+
+// An apostrophe within a word ends a short tail ("Girl's", "We'll") but starts a name of its own
+// ("O'Brien"); any other mark between letters starts a word.
+bool startsWord(const QString& text, qsizetype at)
+{
+    if (at == 0)
+        return true;
+    const QChar before = text.at(at - 1);
+    if (before.isLetter())
+        return false;
+    const bool withinWord = isApostrophe(before) && at >= 2 && text.at(at - 2).isLetter();
+    return !withinWord || lettersFrom(text, at) > 2;
+}
+
+} // namespace
 
 QString titleCase(const QString& text)
 {
     QString result;
-    bool wordStart = true;
-    for (const QChar c : text) {
-        const QString one(c);
-        result += c.isLetter() ? (wordStart ? CaseRules::upper(one).text : CaseRules::lower(one).text) : one;
-        wordStart = !c.isLetter();
+    result.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QString one(text.at(at));
+        if (!one.at(0).isLetter())
+            result += one;
+        else
+            result += startsWord(text, at) ? CaseRules::upper(one).text : CaseRules::lower(one).text;
     }
     return result;
 }

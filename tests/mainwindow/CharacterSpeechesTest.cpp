@@ -168,6 +168,19 @@ TEST_F(CharacterSpeeches, theScriptsSpeakersJoinTheProjectOnceAsOneChange)
                                     QStringLiteral("ZED")}));
 }
 
+// Projects saved when a name's tail after an apostrophe was capitalised keep that spelling, and the
+// script's cue still finds it.
+TEST_F(CharacterSpeeches, aNameInOtherCapitalsIsNoNewSpeaker)
+{
+    makeScript({{{QStringLiteral("A GIRL'S VOICE"), QStringLiteral("Hi."), QStringLiteral("WILL'S DATE"),
+                  QStringLiteral("Hello.")},
+                 {C, D, C, D}}});
+    addProjectRow(QStringLiteral("A Girl'S Voice"), QStringLiteral("GGGGGGGGGG"));
+    window->services.call<void>(QStringLiteral("OutlineWindow.addScriptCharacters"));
+    EXPECT_EQ(reports, QStringList{QStringLiteral("1 character was added to the project.")});
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("A Girl'S Voice"), QStringLiteral("Will's Date")}));
+}
+
 TEST_F(CharacterSpeeches, oneSpeakerIsReportedInTheSingular)
 {
     makeScript({{{QStringLiteral("ANNA"), QStringLiteral("Hi.")}, {C, D}}});

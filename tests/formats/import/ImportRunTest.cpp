@@ -263,6 +263,22 @@ TEST_F(ImportRunTest, keepsANamelessCharacterThroughSaveAndOpen)
     EXPECT_EQ(Methods::charDict.Value(characters.Cell(0, 2)), QString());
 }
 
+TEST_F(ImportRunTest, namesASpeakerOnceWhateverTheCapitalsOfItsCues)
+{
+    window->CharacterList->AddRow(
+        {QStringLiteral("A Girl'S Voice"), QStringLiteral("A Girl'S Voice"), QStringLiteral("GGGGGGGGGG")});
+    Methods::charDict.setValue(QStringLiteral("GGGGGGGGGG"), QStringLiteral("A Girl'S Voice"));
+    import(
+        file(QStringLiteral("Voices.txt"), QByteArray("INT. HOUSE - DAY\n\nA GIRL'S VOICE\nWho is there?\n\n"
+                                                      "A GIRL'S VOICE (V.O.)\nAgain.\n\n"
+                                                      "WILL'S DATE\nMe.\n")),
+        "TXT");
+    UndoableListbox& characters = *window->CharacterList;
+    ASSERT_EQ(characters.ListCount(), 2);
+    EXPECT_EQ(characters.Cell(0, 0), QStringLiteral("A Girl's Voice"));
+    EXPECT_EQ(characters.Cell(1, 0), QStringLiteral("Will's Date"));
+}
+
 TEST_F(ImportRunTest, namesTheProjectAfterTheFile)
 {
     import(file(QStringLiteral("Pilot"), QByteArray("Some lines.\rMore lines.")), "TXT", true, false);
