@@ -4,7 +4,8 @@
 #include <QString>
 
 // One text run of a PDF page, in content order: its text, its left edge and baseline in PDF units
-// (y growing upwards), its width and the width of a space in its font.
+// (y growing upwards), its width and the width of a space in its font, and whether the reader found a
+// word space between the run before it and this one.
 struct PdfRun
 {
     QString text;
@@ -12,6 +13,7 @@ struct PdfRun
     double y = 0;
     double width = 0;
     double spaceWidth = 0;
+    bool spaceBefore = false;
 };
 
 // A PDF document read page by page as text runs.

@@ -87,7 +87,10 @@ void PdfTextExtractor::placeRun(const PdfRun& run)
     const int dy = std::abs(y - baselineY);
     if (dy > 1)
         skipping = false;
-    if (dy <= 1 && x >= lastRunX + lastRunWidth + qRound(run.spaceWidth) && !text.startsWith(u' '))
+    // Rounded positions can shrink a proportional font's narrow space below the space width; the
+    // reader's own word spaces are kept whatever the gap measures.
+    const bool gap = run.spaceBefore || x >= lastRunX + lastRunWidth + qRound(run.spaceWidth);
+    if (dy <= 1 && gap && !text.startsWith(u' '))
         text.prepend(u' ');
     // A run one unit above the baseline stays on the line; one unit below starts a new one.
     if (y > baselineY + 1 || y < baselineY)

@@ -5,6 +5,8 @@
 #include <poppler-document.h>
 #include <poppler-page.h>
 
+#include <utility>
+
 namespace {
 
 QString toQString(const poppler::ustring& text)
@@ -43,11 +45,13 @@ QList<PdfRun> PopplerRunSource::runs(int page) const
     if (!read)
         return result;
     const double height = read->page_rect().height();
-    // poppler gives no space width: a quarter of the font size stands for it.
+    bool spaceBefore = false;
     for (const poppler::text_box& box : read->text_list(poppler::page::text_list_include_font)) {
         const poppler::rectf bounds = box.bbox();
+        const double spaceWidth =
+            spaces.perEm(QString::fromStdString(box.get_font_name())) * box.get_font_size();
         result.append({toQString(box.text()), bounds.x(), height - (bounds.y() + bounds.height()),
-                       bounds.width(), box.get_font_size() / 4.0});
+                       bounds.width(), spaceWidth, std::exchange(spaceBefore, box.has_space_after())});
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/import/PdfFontSpaces.h"
 #include "formats/import/PdfRunSource.h"
 
 #include <memory>
@@ -8,7 +9,8 @@ namespace poppler {
 class document;
 }
 
-// A PDF file read through poppler: one run per word box, placed by its bounding box on the page.
+// A PDF file read through poppler: one run per word box, placed by its bounding box on the page, with
+// poppler's word spaces.
 class PopplerRunSource : public PdfRunSource
 {
 public:
@@ -21,4 +23,5 @@ public:
 
 private:
     std::unique_ptr<poppler::document> document;
+    mutable PdfFontSpaces spaces;
 };

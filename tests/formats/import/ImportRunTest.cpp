@@ -3,8 +3,10 @@
 
 #include "app/MethodsOutlineState.h"
 #include "app/MsgWindow.h"
+#include "editor/CanvasField.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
+#include "output/ExportModule.h"
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
 #include "project/ProjectLayer.h"
@@ -217,6 +219,64 @@ TEST_F(ImportRunTest, readsRandomScreenplayPagesBack)
             EXPECT_EQ(steps.Cell(step, 6), scripts.at(step));
         }
     }
+}
+
+// The words of the steps' columns, in step order.
+QStringList wordsOf(const UndoableListbox& steps, std::initializer_list<int> columns)
+{
+    QStringList words;
+    for (int row = 0; row < steps.ListCount(); ++row) {
+        for (const int column : columns)
+            words << steps.Cell(row, column)
+                         .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    }
+    return words;
+}
+
+// The program's own PDFs of the sample, outline and script, set in a fixed-pitch and in a proportional
+// font, come back word for word: none runs into the next.
+TEST_F(ImportRunTest, readsTheWordsOfItsOwnPdfsApart)
+{
+    struct Kind
+    {
+        const char* action;
+        const char* content;
+        int column;
+        bool outline;
+    };
+    const Kind kinds[] = {{"Outline", "titlecontent", 3, true}, {"Script", "content", 6, false}};
+    prefs().PutBoolean(QStringLiteral("launchExport"), false);
+    for (const char* font : {"Courier", "Arial"}) {
+        for (const Kind& kind : kinds) {
+            const QString trace = QLatin1String(kind.action) + u' ' + QLatin1String(font);
+            SCOPED_TRACE(trace.toStdString());
+            Methods::OpenOutline(FolderItem(QStringLiteral(STORYLOOM_SAMPLE_PROJECT)),
+                                 QStringLiteral("Recent"));
+            const QStringList original = kind.outline ? wordsOf(*window->OutlineList, {1, kind.column})
+                                                      : wordsOf(*window->OutlineList, {kind.column});
+            ASSERT_GT(original.size(), 50);
+            for (CanvasField* field : {window->TitleField, window->ScriptField})
+                field->TextFont = QLatin1String(font);
+            ExportModule::exportAction = QLatin1String(kind.action);
+            ExportModule::exportDictionary = {};
+            for (const char* option : {"pdf", kind.content})
+                ExportModule::exportDictionary.setValue(QLatin1String(option), true);
+            const QString path = root + u'/' + trace + QStringLiteral(".pdf");
+            ExportModule::ExportFile = FolderItem(path);
+            ExportModule::exportSteps = QList<bool>(window->OutlineList->ListCount(), true);
+            window->runGlitchTimer(QStringLiteral("OutlinePDF"));
+            waitForDeferredAction();
+            ASSERT_TRUE(QFile::exists(path)) << messages.join(QLatin1Char('\n')).toStdString();
+            messages.clear();
+            import(path, "PDF", kind.outline);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+            // An outline's import begins each step's text with its title.
+            const QStringList imported = wordsOf(*window->OutlineList, {kind.column});
+            EXPECT_EQ(imported, original);
+        }
+    }
+    ExportModule::exportDictionary = {};
+    ExportModule::exportSteps.clear();
 }
 
 TEST_F(ImportRunTest, buildsANewOutlineFromAnRtfFile)

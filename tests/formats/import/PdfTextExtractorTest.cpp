@@ -46,6 +46,18 @@ TEST(PdfTextExtractor, joinsRunsOnABaselineWithAGapSpace)
               QStringLiteral("  Hello there\r"));
 }
 
+// The reader's word spaces hold where rounding brings a narrow space below the space width, but only on
+// the run's own line.
+TEST(PdfTextExtractor, keepsTheReadersWordSpacesOnTheLine)
+{
+    PdfRun narrow = run("there", 72 + 36 + 2, 700);
+    narrow.spaceBefore = true;
+    EXPECT_EQ(extracted({{run("Hello", 72, 700), narrow}}), QStringLiteral("  Hello there\r"));
+    PdfRun below = run("there", 72, 688);
+    below.spaceBefore = true;
+    EXPECT_EQ(extracted({{run("Hello", 72, 700), below}}), QStringLiteral("  Hello\r  there\r"));
+}
+
 TEST(PdfTextExtractor, keepsARunOneUnitAboveOnItsLine)
 {
     EXPECT_EQ(extracted({{run("Hello", 72, 700), run("there", 150, 701)}}),
