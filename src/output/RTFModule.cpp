@@ -88,6 +88,16 @@ void renewDocument()
     codePage = RtfCodePage::fromPreferences();
 }
 
+// The title page is a section of its own, without a header or footer; the report's section after it
+// starts on a new page and restarts the page numbers there, as the script view and the PDF number them.
+// Word processors do not honour one section whose title page is numbered one less than the report.
+QString reportSection()
+{
+    const int firstPage =
+        ExportModule::exportAction == QLatin1String("Script") ? preference("ScriptHFirstPage") : 1;
+    return QStringLiteral("\\sect\\sectd\\pgnrestart\\pgnstarts%1").arg(firstPage);
+}
+
 QString head(const CanvasField& script, bool titlePage)
 {
     QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg") + QString::number(codePage->number());
@@ -149,16 +159,12 @@ QString buildRTF(bool header, bool footer, bool titlePage)
     });
 }
 
-QString insertText(const QString& text, const QString& style, bool titlePage, bool pageBreak)
+QString insertText(const QString& text, const QString& style, bool titlePage, bool sectionBreak)
 {
     return withTrail("RTFModule.insertText", [&] {
         QString out;
         if (titlePage) {
-            const int pageNumber = ExportModule::exportAction == QLatin1String("Script")
-                                       ? preference("ScriptHFirstPage") - 1
-                                       : 0;
-            out += QStringLiteral("\\titlepg\\pgnstarts%1\\pgnrestart\\f%2\\fs%3 ")
-                       .arg(pageNumber)
+            out += QStringLiteral("\\f%1\\fs%2 ")
                        .arg(requireObject(fonts.get(), "font table").getid(ExportModule::titlePageFont))
                        .arg(ExportModule::titlePageSize * 2);
         }
@@ -167,8 +173,8 @@ QString insertText(const QString& text, const QString& style, bool titlePage, bo
         out += QStringLiteral("\\par\\f1\\fs%1\\cf1\\b0\\i0\\ulnone\\strike0\\ql\\li0\\ri0\\sb0\\sl%2")
                    .arg(size * 2)
                    .arg(size * 20);
-        if (pageBreak)
-            out += QLatin1String("\\page");
+        if (sectionBreak)
+            out += reportSection();
         if (!out.endsWith(u' '))
             out += u' ';
         return out;

@@ -49,8 +49,9 @@ void setProps(QStringView text, const QString& style, QList<charProps>& props, Q
 // The whole document for the export's gathered text (ExportModule): head, optional title page, header
 // and footer groups, body.
 QString buildRTF(bool header, bool footer, bool titlePage);
-// A header, footer or title-page text with the reset to the body format behind it.
-QString insertText(const QString& text, const QString& style, bool titlePage, bool pageBreak);
+// A header, footer or title-page text with the reset to the body format behind it; with sectionBreak the
+// text ends its section, and the report's section, which holds the header and footer, follows.
+QString insertText(const QString& text, const QString& style, bool titlePage, bool sectionBreak);
 // The RTF of a short styled text: paragraph and run words and escaped characters, without braces.
 QString addText(const QString& text, const QString& style, bool noParagraphBreaks);
 // Appends the export's gathered text to body.

@@ -154,15 +154,48 @@ TEST_F(RtfWriter, theHeadDeclaresTablesCodePageAndPage)
                                                "\\margl1440\\margr1440\\margt1080\\margb1080 ")));
     const QString withTitlePage = build(false, false, true);
     EXPECT_FALSE(withTitlePage.contains(QLatin1String("\\pgnrestart\\paperw")));
-    EXPECT_TRUE(
-        withTitlePage.contains(QLatin1String("\\margb1080 \\titlepg\\pgnstarts0\\pgnrestart\\f2\\fs48 ")));
+    EXPECT_TRUE(withTitlePage.contains(QLatin1String("\\margb1080 \\f2\\fs48 ")));
 
-    ExportModule::exportAction = QStringLiteral("Outline");
-    prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 5);
-    EXPECT_TRUE(build(false, false, true).contains(QLatin1String("\\titlepg\\pgnstarts0\\pgnrestart")));
     ExportModule::titlePageFont = QStringLiteral("Courier");
-    EXPECT_TRUE(build(false, false, true).contains(QLatin1String("\\pgnrestart\\f1\\fs48 ")))
+    EXPECT_TRUE(build(false, false, true).contains(QLatin1String("\\margb1080 \\f1\\fs48 ")))
         << "the title page in the body font finds its first entry";
+}
+
+// A word processor lays out the title page alone, without the header and footer, and numbers the report's
+// first page after it as the script view does: the script from its first page number, the others from 1.
+TEST_F(RtfWriter, theReportsPagesAfterTheTitlePageAreNumberedAsTheScriptViewNumbersThem)
+{
+    struct Case
+    {
+        const char* kind;
+        bool titlePage;
+        QList<RtfPage> pages;
+    };
+    const Case cases[] = {
+        {"Script", true, {{0, 1, false, false, "Title"}, {1, 5, true, true, "Body"}}},
+        {"Outline", true, {{0, 1, false, false, "Title"}, {1, 1, true, true, "Body"}}},
+        {"Script", false, {{0, 5, true, true, "Body"}}},
+        {"Notes", false, {{0, 1, true, true, "Body"}}},
+    };
+    prefs().PutInteger(QStringLiteral("ScriptHFirstPage"), 5);
+    ExportModule::exportHText = QStringLiteral("Page <Page>");
+    ExportModule::exportFText = QStringLiteral("Draft");
+    window->titlePage.setTextAndStyle(QStringLiteral("Title"), record(1, paragraph(0, 0)));
+    gather(QStringLiteral("Body"), record(1, paragraph(0, 0)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.titlePage ? " with a title page" : ""));
+        ExportModule::exportAction = QLatin1String(c.kind);
+        const QList<RtfPage> pages = readRtfPages(build(true, true, c.titlePage));
+        ASSERT_EQ(pages.size(), c.pages.size());
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(pages[i].section, c.pages[i].section);
+            EXPECT_EQ(pages[i].number, c.pages[i].number);
+            EXPECT_EQ(pages[i].header, c.pages[i].header);
+            EXPECT_EQ(pages[i].footer, c.pages[i].footer);
+            EXPECT_EQ(pages[i].text.trimmed(), c.pages[i].text);
+        }
+    }
 }
 
 TEST_F(RtfWriter, theCodePageIsTheOneTheConverterReallyWrites)
@@ -327,7 +360,7 @@ TEST_F(RtfWriter, headerFooterBodyAndTitlePageShareTheColourTable)
     EXPECT_TRUE(document.contains(QLatin1String("\\cf3 Foot")));
     EXPECT_TRUE(
         document.contains(QLatin1String("\\cf5 T\\par\\f1\\fs24\\cf1\\b0\\i0\\ulnone\\strike0\\ql\\li0\\ri0"
-                                        "\\sb0\\sl240\\page {\\header")));
+                                        "\\sb0\\sl240\\sect\\sectd\\pgnrestart\\pgnstarts1 {\\header")));
 
     ExportModule::exportHText.clear();
     EXPECT_FALSE(build(true, false, false).contains(QLatin1String("{\\header")))

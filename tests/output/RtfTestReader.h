@@ -4,6 +4,7 @@
 #include "output/RtfColor.h"
 #include "output/RtfFont.h"
 
+#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,88 @@ inline QString readRtfText(QStringView document)
         }
     }
     return out;
+}
+
+// A page of a document as a word processor lays it out from the document's controls: the section it
+// belongs to, its number, whether its section's header and footer show on it, and its text. A page starts
+// at "\page" and at "\sect" (the default section break starts a page). A section keeps the header, the
+// footer and the properties of the one before, the properties unless "\sectd" resets them. With
+// "\pgnrestart" its first page is numbered "\pgnstarts", else it goes on from the page before; with
+// "\titlepg" its first page shows neither header nor footer (first-page ones are never written).
+struct RtfPage
+{
+    int section = 0;
+    int number = 1;
+    bool header = false;
+    bool footer = false;
+    QString text;
+};
+
+inline QList<RtfPage> readRtfPages(QStringView document)
+{
+    struct Section
+    {
+        bool restart = false;
+        int start = 1;
+        bool titlePage = false;
+        bool header = false;
+        bool footer = false;
+    };
+    QList<Section> sections(1);
+    QList<RtfPage> pages(1);
+    const auto startPage = [&] {
+        RtfPage page;
+        page.section = int(sections.size()) - 1;
+        pages.append(page);
+    };
+    qsizetype position = document.startsWith(u'{') ? 1 : 0;
+    while (position < document.size()) {
+        const QChar c = document[position++];
+        if (c == u'{') {
+            qsizetype inside = position;
+            QStringView word;
+            int number = 0;
+            if (inside < document.size() && document[inside] == u'\\')
+                RTFModule::RtfParseCommand(document, ++inside, word, number);
+            sections.last().header |= word == u"header";
+            sections.last().footer |= word == u"footer";
+            RTFModule::RtfIgnoreGroup(document, position);
+        } else if (c == u'\\') {
+            QStringView word;
+            int number = 0;
+            RTFModule::RtfParseCommand(document, position, word, number);
+            Section& section = sections.last();
+            if (word == u"par")
+                pages.last().text += QChar(13);
+            else if (word == u"page")
+                startPage();
+            else if (word == u"sect") {
+                const Section next = section;
+                sections.append(next);
+                startPage();
+            } else if (word == u"sectd")
+                section = {false, 1, false, section.header, section.footer};
+            else if (word == u"pgnrestart")
+                section.restart = true;
+            else if (word == u"pgncont")
+                section.restart = false;
+            else if (word == u"pgnstarts")
+                section.start = number;
+            else if (word == u"titlepg")
+                section.titlePage = true;
+        } else if (c != u'}') {
+            pages.last().text += c;
+        }
+    }
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        RtfPage& page = pages[i];
+        const Section& section = sections.at(page.section);
+        const bool first = i == 0 || pages.at(i - 1).section != page.section;
+        page.number = first && section.restart ? section.start : i == 0 ? 1 : pages.at(i - 1).number + 1;
+        page.header = section.header && !(first && section.titlePage);
+        page.footer = section.footer && !(first && section.titlePage);
+    }
+    return pages;
 }
 
 // The text of the group that starts at the first occurrence of opening, from just after its brace.
