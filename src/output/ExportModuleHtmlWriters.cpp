@@ -6,11 +6,15 @@
 #include "output/HTMLModule.h"
 #include "output/HtmlPageFiles.h"
 
-// A report of one line or none makes no page; the pages are committed as a set or not at all.
+// A report of one line or none (a heading at most) makes no page, and the writer is told that no file
+// came of it; the pages are committed as a set or not at all.
 void ExportRun::writePages(const QString& title)
 {
-    if (ExportModule::gathered.text.isEmpty() || ExportModule::lines <= 1)
+    if (ExportModule::gathered.text.isEmpty() || ExportModule::lines <= 1) {
+        showFailure(QStringLiteral("Export Failed."),
+                    QStringLiteral("There is nothing to export for the chosen characters and steps."));
         return;
+    }
     HTMLModule::buildHTML(title);
     if (HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), HTMLModule::htmlPages))
         ExportModule::exportCommitted = true;

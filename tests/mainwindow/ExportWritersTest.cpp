@@ -662,7 +662,10 @@ TEST_F(ExportWriters, AnEmptySpotlightStillFinishesItsExport)
     const Case cases[] = {
         {"SpotlightTXT", "e.txt", true, {"File Export Successful.|Location: "}},
         {"SpotlightRTF", "e.rtf", true, {"File Export Successful.|Location: "}},
-        {"SpotlightHTML", "e.html", false, {}},
+        {"SpotlightHTML",
+         "e.html",
+         false,
+         {"Export Failed.|There is nothing to export for the chosen characters and steps."}},
         {"SpotlightPDF", "e.pdf", false, {"Export Failed.|PDF could not be created."}},
     };
     for (const Case& c : cases) {
