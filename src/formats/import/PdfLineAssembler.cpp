@@ -68,7 +68,7 @@ PageEnd assemblePageLines(QList<pdfLine>& pageLines, Assembly& assembly)
         const bool widerGap = spacing > 0 && extra >= 3 && !furniture;
         const bool afterSentence = spacing == 0 && line.y < previousY && line.x == assembly.previousX &&
                                    assembly.lastLineText.endsWith(u'.');
-        if (startsLeft || widerGap || afterSentence)
+        if (startsLeft || widerGap || afterSentence || (assembly.titlePage && k > 0))
             assembly.resultText += paragraphEnd;
         assembly.lastLineText = line.text;
         assembly.resultText += QStringLiteral("  ") + line.text + paragraphEnd;

@@ -8,8 +8,8 @@
 // Writes the lines of one PDF page from the top down, two spaces before each, with a blank line where
 // the layout breaks a paragraph: a wider gap than the page's usual line spacing, a line that starts
 // further left than the line above, or, on a page without a measured spacing, the same indent under a
-// line ending with a full stop. Page furniture is written but moves no measure; a continued cue among
-// the first three lines of a page is left out.
+// line ending with a full stop; on a title page, every line. Page furniture is written but moves no
+// measure; a continued cue among the first three lines of a page is left out.
 namespace PdfLineAssembler {
 
 struct PageEnd
@@ -28,6 +28,8 @@ struct Assembly
     // The x of the previous body line, carried from page to page.
     int previousX = 0;
     bool importOutline = false;
+    // A title page's lines are set one by one, not wrapped: each is a paragraph of its own.
+    bool titlePage = false;
     // The text of the line written last.
     QString lastLineText;
 };

@@ -3,10 +3,12 @@
 #include "app/UtilityModule.h"
 #include "formats/import/ImportTarget.h"
 #include "formats/import/PopplerRunSource.h"
+#include "formats/import/ScreenplayLineClassifier.h"
 #include "platform/FailureTrail.h"
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -54,11 +56,11 @@ QString PdfTextExtractor::extract(const PdfRunSource& source)
     progress.beginProgress(pages);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
     for (int page = 1; page <= pages; ++page)
-        readPage(source, page);
+        readPage(source, page, pages);
     return UtilityModule::convertText(assembly.resultText);
 }
 
-void PdfTextExtractor::readPage(const PdfRunSource& source, int page)
+void PdfTextExtractor::readPage(const PdfRunSource& source, int page, int pages)
 {
     progress.advanceProgress();
     pageLines.clear();
@@ -70,6 +72,7 @@ void PdfTextExtractor::readPage(const PdfRunSource& source, int page)
         closeLine(pendingX, pendingY);
     if (pageLines.isEmpty())
         return;
+    assembly.titlePage = page == 1 && pages > 1 && isTitlePage();
     const PdfLineAssembler::PageEnd end = PdfLineAssembler::assemblePageLines(pageLines, assembly);
     baselineY = end.previousY;
     pendingX = end.lastX;
@@ -129,6 +132,15 @@ bool PdfTextExtractor::placeText(QString& text, int x, int y, int dy)
         lineBuffer += text;
     }
     return true;
+}
+
+// A script's first page without a scene heading, with the script on the pages after it.
+bool PdfTextExtractor::isTitlePage() const
+{
+    return !assembly.importOutline &&
+           std::none_of(pageLines.cbegin(), pageLines.cend(), [](const pdfLine& line) {
+               return ScreenplayLineClassifier::opensScene(line.text.trimmed());
+           });
 }
 
 void PdfTextExtractor::closeLine(int x, int y)

@@ -12,7 +12,8 @@ struct PdfRun;
 
 // Reads a PDF page by page as positioned text runs, joins the runs that share a baseline into lines
 // (a space where a gap separates them), drops text that returns to the left over a line that already
-// holds letters, and hands each page's lines to the line assembly. The result is the page text, or
+// holds letters, and hands each page's lines to the line assembly, the first page as a title page when
+// it holds no scene heading of the script that follows it. The result is the page text, or
 // "<NOT A PDF>" for a file that cannot be parsed, "<PASSWORD REQUIRED>" for a locked one, or
 // "<EXTRACTION NOT ALLOWED>".
 class PdfTextExtractor
@@ -26,7 +27,8 @@ public:
     static QString GetPDFText(const QString& path, bool importOutline, ImportTarget& progress);
 
 private:
-    void readPage(const PdfRunSource& source, int page);
+    void readPage(const PdfRunSource& source, int page, int pages);
+    bool isTitlePage() const;
     void placeRun(const PdfRun& run);
     bool placeText(QString& text, int x, int y, int dy);
     void closeLine(int x, int y);

@@ -162,6 +162,11 @@ int ScreenplayLineClassifier::getElement(const QString& line)
     });
 }
 
+bool ScreenplayLineClassifier::opensScene(const QString& line)
+{
+    return startsWithIntro(line);
+}
+
 int ScreenplayLineClassifier::capitalsElement(const QString& line) const
 {
     using namespace CanvasFieldGlobals;

@@ -12,6 +12,8 @@ public:
     void parseScriptLine(QString& line) override;
     // One of 1 Scene Heading to 7 Shot; never 0.
     int getElement(const QString& line) override;
+    // The line opens with a scene heading's intro ("INT. ", an intro of the open project's lists).
+    static bool opensScene(const QString& line);
 
 private:
     int capitalsElement(const QString& line) const;

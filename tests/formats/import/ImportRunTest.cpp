@@ -72,6 +72,26 @@ protected:
         waitForDeferredAction();
     }
 
+    // The open project exported as a PDF through the window's own action, with the export options given.
+    QString exportPdf(const char* action, std::initializer_list<const char*> options, const QString& name)
+    {
+        prefs().PutBoolean(QStringLiteral("launchExport"), false);
+        ExportModule::exportAction = QLatin1String(action);
+        ExportModule::exportDictionary = {};
+        for (const char* option : options)
+            ExportModule::exportDictionary.setValue(QLatin1String(option), true);
+        const QString path = root + u'/' + name + QStringLiteral(".pdf");
+        ExportModule::ExportFile = FolderItem(path);
+        ExportModule::exportSteps = QList<bool>(window->OutlineList->ListCount(), true);
+        window->runGlitchTimer(QStringLiteral("OutlinePDF"));
+        waitForDeferredAction();
+        ExportModule::exportDictionary = {};
+        ExportModule::exportSteps.clear();
+        EXPECT_TRUE(QFile::exists(path)) << messages.join(QLatin1Char('\n')).toStdString();
+        messages.clear();
+        return path;
+    }
+
     bool untouched() const
     {
         return window->OutlineList->ListCount() == 1 &&
@@ -245,7 +265,6 @@ TEST_F(ImportRunTest, readsTheWordsOfItsOwnPdfsApart)
         bool outline;
     };
     const Kind kinds[] = {{"Outline", "titlecontent", 3, true}, {"Script", "content", 6, false}};
-    prefs().PutBoolean(QStringLiteral("launchExport"), false);
     for (const char* font : {"Courier", "Arial"}) {
         for (const Kind& kind : kinds) {
             const QString trace = QLatin1String(kind.action) + u' ' + QLatin1String(font);
@@ -257,17 +276,7 @@ TEST_F(ImportRunTest, readsTheWordsOfItsOwnPdfsApart)
             ASSERT_GT(original.size(), 50);
             for (CanvasField* field : {window->TitleField, window->ScriptField})
                 field->TextFont = QLatin1String(font);
-            ExportModule::exportAction = QLatin1String(kind.action);
-            ExportModule::exportDictionary = {};
-            for (const char* option : {"pdf", kind.content})
-                ExportModule::exportDictionary.setValue(QLatin1String(option), true);
-            const QString path = root + u'/' + trace + QStringLiteral(".pdf");
-            ExportModule::ExportFile = FolderItem(path);
-            ExportModule::exportSteps = QList<bool>(window->OutlineList->ListCount(), true);
-            window->runGlitchTimer(QStringLiteral("OutlinePDF"));
-            waitForDeferredAction();
-            ASSERT_TRUE(QFile::exists(path)) << messages.join(QLatin1Char('\n')).toStdString();
-            messages.clear();
+            const QString path = exportPdf(kind.action, {"pdf", kind.content}, trace);
             import(path, "PDF", kind.outline);
             EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
             // An outline's import begins each step's text with its title.
@@ -275,8 +284,17 @@ TEST_F(ImportRunTest, readsTheWordsOfItsOwnPdfsApart)
             EXPECT_EQ(imported, original);
         }
     }
-    ExportModule::exportDictionary = {};
-    ExportModule::exportSteps.clear();
+}
+
+// A title page's lines are set one under the other, each its own paragraph, and come back so.
+TEST_F(ImportRunTest, setsTheLinesOfItsOwnTitlePageApart)
+{
+    Methods::OpenOutline(FolderItem(QStringLiteral(STORYLOOM_SAMPLE_PROJECT)), QStringLiteral("Recent"));
+    QStringList titlePage = window->TPField->Text().split(QChar(13));
+    titlePage.removeAll(QString());
+    ASSERT_GT(titlePage.size(), 5);
+    import(exportPdf("Script", {"pdf", "content", "titlepage"}, QStringLiteral("Title page")), "PDF");
+    EXPECT_EQ(window->OutlineList->Cell(0, 6).split(QChar(13)), titlePage);
 }
 
 TEST_F(ImportRunTest, buildsANewOutlineFromAnRtfFile)

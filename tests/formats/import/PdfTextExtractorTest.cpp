@@ -87,13 +87,29 @@ TEST(PdfTextExtractor, givesTheRefusalsAsMarkers)
     EXPECT_TRUE(progress.progress.isEmpty()) << "a refusal leaves the status bar alone";
 }
 
+// A title page's contact lines stand one under the other like a wrapped paragraph, but are set one by one.
+TEST(PdfTextExtractor, setsEachLineOfATitlePageApart)
+{
+    const QList<PdfRun> contact = {run("Name", 72, 200), run("Address", 72, 188), run("Phone", 72, 176)};
+    const QList<PdfRun> script = {run("INT. PIER - DAY", 72, 700)};
+    const QString apart = QStringLiteral("  Name\r\r  Address\r\r  Phone\r");
+    const QString joined = QStringLiteral("  Name\r  Address\r  Phone\r");
+    EXPECT_EQ(extracted({contact, script}), apart + QStringLiteral("  INT. PIER - DAY\r"));
+    const QList<PdfRun> heading = {run("INT. HOUSE - DAY", 72, 212)};
+    EXPECT_EQ(extracted({heading + contact, script}),
+              QStringLiteral("  INT. HOUSE - DAY\r") + joined + QStringLiteral("  INT. PIER - DAY\r"))
+        << "a first page with a scene heading is the script's";
+    EXPECT_EQ(extracted({contact}), joined) << "a page alone is no title page";
+}
+
 TEST(PdfTextExtractor, keepsEachPagesLastLineOnItsPage)
 {
     FakeImportTarget progress;
     const QString text =
         PdfTextExtractor(false, progress)
-            .extract(FakeRunSource({{run("One", 72, 700), run("Two", 72, 688)}, {run("Three", 72, 700)}}));
-    EXPECT_EQ(text, QStringLiteral("  One\r  Two\r  Three\r"));
+            .extract(FakeRunSource(
+                {{run("INT. ONE", 72, 700), run("Two", 72, 688)}, {run("Three", 72, 700)}}));
+    EXPECT_EQ(text, QStringLiteral("  INT. ONE\r  Two\r  Three\r"));
     EXPECT_EQ(progress.progress, (QStringList{QStringLiteral("begin 2"), QStringLiteral("end")}));
     EXPECT_EQ(progress.advances, 2);
 }
