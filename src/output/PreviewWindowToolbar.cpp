@@ -76,7 +76,7 @@ const CatalogueEntry catalogue[] = {
     {Entry::Control, "text1", "Goto Page", "Goto Page", nullptr, true},
     {Entry::Control, "GotoField", "Goto Page", "Goto Page", nullptr, true},
     {Entry::Spacer, nullptr, nullptr, nullptr, nullptr, true},
-    {Entry::Button, "Close", "Close", "Close Print Peview", "closepreview.gif", false},
+    {Entry::Button, "Close", "Close", "Close Print Preview", "closepreview.gif", false},
 };
 
 // The typed or picked zoom: the text's leading number in percent, its first "%" removed.
