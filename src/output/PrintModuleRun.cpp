@@ -212,6 +212,9 @@ void drawTitlePage(int currentPage, int pagesViewed)
         createTitlePage(0, 0);
     else if (titlePageCount == 0 || currentPage <= titlePageCount)
         createTitlePage(currentPage, pagesViewed);
+    // Without a body the title pages are all the preview has to turn.
+    if (printPreview)
+        PreviewWindow::instance().pageCount = titlePageCount;
 }
 
 void layOut(int currentPage, int pagesViewed)

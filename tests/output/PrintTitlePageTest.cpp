@@ -1,5 +1,6 @@
 #include "PrintJobFixture.h"
 
+#include "controls/StatusBarClass.h"
 #include "output/PreviewWindow.h"
 #include "platform/Graphics.h"
 #include "platform/ImplicitInstance.h"
@@ -93,6 +94,20 @@ TEST_F(PrintTitlePage, anEmptyBodyLeavesTheTitlePageLast)
     printToPdf();
     PrintModule::runPrint(0, 0);
     EXPECT_EQ(printed().pageCount(), 3);
+}
+
+TEST_F(PrintTitlePage, thePreviewOfATitlePageWithoutBodyCountsItsPages)
+{
+    gatherParagraphs(PrintModule::gathered, {});
+    PrintModule::gathered.text.clear();
+    previewPages();
+    window->window().resize(PreviewWindow::designWidth, PreviewWindow::designHeight);
+    PrintModule::showPreview();
+    PreviewWindow& preview = PreviewWindow::instance();
+    EXPECT_EQ(preview.statusBar->label(), QStringLiteral("  Page 1 of 3"));
+    preview.PreviewToolbar_Action(QStringLiteral("Last"));
+    EXPECT_EQ(preview.statusBar->label(), QStringLiteral("  Page 3 of 3"));
+    EXPECT_TRUE(hasInk(*PrintModule::previewPic)) << "the last title page is drawn";
 }
 
 TEST_F(PrintTitlePage, thePreviewDrawsOnlyTheTitlePagesItShows)
