@@ -11,6 +11,8 @@ namespace ExportModule {
 
 namespace {
 
+using PlainTextReport::Progress;
+
 // Writes the file whole and tells the user when it cannot be written.
 void commitPlainText(const QString& text, bool bom)
 {
@@ -19,23 +21,24 @@ void commitPlainText(const QString& text, bool bom)
 }
 
 // The gathered report, one line a paragraph, after the header or title line (with its empty line).
-QString reportText(const QString& firstLine)
+QString reportText(const QString& firstLine, Progress progress)
 {
     QString text = firstLine.isEmpty() ? QString() : firstLine + QStringLiteral("\n\n");
     if (gathered.text.isEmpty())
         return text;
     gathered.text = UtilityModule::convertText(gathered.text);
     plainWrap();
-    text += PlainTextReport::reportLines(false, false);
+    text += PlainTextReport::reportLines(false, false, progress);
     return text;
 }
 
+// The profile and arc reports, whose gatherers alone move the progress.
 void exportReportTXT(const char* trail, void (*gather)(), const char* kind)
 {
     ExportRun::write(trail, QLatin1String(kind), QStringLiteral(".txt"), [&] {
         gather();
         const bool bom = unicodeEncoding && !gathered.text.isEmpty();
-        commitPlainText(reportText({}), bom);
+        commitPlainText(reportText({}, Progress::none), bom);
     });
 }
 
@@ -62,7 +65,7 @@ void exportOutlineTXT()
                              layout ? pageWrap() : plainWrap();
                              const bool capitals =
                                  gathered.isScript() && prefs.GetBoolean(QStringLiteral("ScriptMode"));
-                             text += PlainTextReport::reportLines(layout, capitals);
+                             text += PlainTextReport::reportLines(layout, capitals, Progress::perLine);
                              if (lines >= 1)
                                  OutputHost::fillProgress();
                          }
@@ -79,7 +82,7 @@ void exportTasksTXT()
                          buildTaskData(2);
                          const bool bom = unicodeEncoding && (!gathered.text.isEmpty() || !title.isEmpty());
                          const bool lined = !gathered.text.isEmpty();
-                         const QString text = reportText(title);
+                         const QString text = reportText(title, Progress::perLine);
                          if (lined && lines >= 1)
                              OutputHost::fillProgress();
                          commitPlainText(text, bom);

@@ -96,7 +96,7 @@ QString headerLine(const QString& stored, bool layout)
     return layout ? generalIndent() + line : line;
 }
 
-QString reportLines(bool layout, bool capitals)
+QString reportLines(bool layout, bool capitals, Progress progress)
 {
     const GatheredText& g = ExportModule::gathered;
     const int lines = ExportModule::lines;
@@ -110,7 +110,8 @@ QString reportLines(bool layout, bool capitals)
         const int brk = ExportModule::getLastBreak(start);
         if (capitals && isCapitalsElement(g.props.at(brk).element))
             line = CanvasField::capitalsKeepingLength(line);
-        Methods::updateProgressBar(static_cast<int>(line.size()));
+        if (progress == Progress::perLine)
+            Methods::updateProgressBar(static_cast<int>(line.size()));
         if (layout) {
             line = ExportModule::padLine(line, i, start, brk);
             spacing.after(next, i == lines);

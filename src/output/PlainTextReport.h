@@ -12,8 +12,15 @@ namespace PlainTextReport {
 // out empty becomes the title line, indented to the General margin with the layout. Empty: no header.
 QString headerLine(const QString& stored, bool layout);
 
+// Whether writing the lines advances the main window's progress by each line's length.
+enum class Progress
+{
+    perLine,
+    none
+};
+
 // The lines of ExportModule's line table; capitals puts scene headings, cues, transitions and shots in
-// capitals (the script formatted by elements). Advances the progress by each line's length.
-QString reportLines(bool layout, bool capitals);
+// capitals (the script formatted by elements).
+QString reportLines(bool layout, bool capitals, Progress progress);
 
 } // namespace PlainTextReport

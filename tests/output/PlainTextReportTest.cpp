@@ -1,11 +1,17 @@
 #include "output/PlainTextReport.h"
 
 #include "HtmlExportFixture.h"
+#include "app/Methods.h"
 #include "app/MethodsState.h"
+#include "app/ProfileRecord.h"
+#include "platform/Listbox.h"
+
+#include <limits>
 
 namespace {
 
 const QChar CR(13);
+constexpr auto perLine = PlainTextReport::Progress::perLine;
 
 class PlainText : public HtmlExport
 {
@@ -59,8 +65,9 @@ TEST_F(PlainText, OneLineAParagraphWithoutTheLayout)
             {QStringLiteral("Walks."), 2},
             {QString()},
             {QStringLiteral("sam"), 3}});
-    EXPECT_EQ(PlainTextReport::reportLines(false, true), QStringLiteral("INT. ROOM\nWalks.\n\nSAM"));
-    EXPECT_EQ(PlainTextReport::reportLines(false, false), QStringLiteral("int. room\nWalks.\n\nsam"));
+    EXPECT_EQ(PlainTextReport::reportLines(false, true, perLine), QStringLiteral("INT. ROOM\nWalks.\n\nSAM"));
+    EXPECT_EQ(PlainTextReport::reportLines(false, false, perLine),
+              QStringLiteral("int. room\nWalks.\n\nsam"));
 }
 
 // A single-spaced A, a double-spaced B of three lines with one line before it, a single-spaced C.
@@ -72,7 +79,85 @@ TEST_F(PlainText, SpaceBeforeAndDoubleSpacingBecomeEmptyLines)
         style(brk, brk, [](charProps& r) { r.LM = QStringLiteral("0.01"); });
     ExportModule::nLines = {0, 1, 3, 5, 7, 10, 11};
     ExportModule::lines = 5;
-    EXPECT_EQ(PlainTextReport::reportLines(true, false), QStringLiteral("A\n\n\nb1\n\nb2\n\nb3\nC"));
+    EXPECT_EQ(PlainTextReport::reportLines(true, false, perLine), QStringLiteral("A\n\n\nb1\n\nb2\n\nb3\nC"));
+}
+
+// The values the writers set the bar to, the end's return to 0 left out.
+QList<int> progressValues(const RecordingStatusBar& bar)
+{
+    QList<int> values;
+    for (const QString& call : bar.calls)
+        if (call.startsWith(QLatin1String("setValue ")))
+            values << call.mid(9).toInt();
+    if (!values.isEmpty() && values.back() == 0)
+        values.removeLast();
+    return values;
+}
+
+// One character, Anna, with a profile and an answer to the first arc question in the one step, whose
+// outline text is "Door opens.".
+class PlainTextWriters : public PlainText
+{
+protected:
+    void SetUp() override
+    {
+        PlainText::SetUp();
+        QStringList texts{QStringLiteral("Anna")};
+        texts.resize(ProfileRecord::textFieldCount);
+        const QString profile =
+            (texts + QStringList{QString(), QString()}).join(ProfileRecord::fieldSeparator());
+        window->characters->AddRow(
+            QStringList{QStringLiteral("Anna"), profile, QStringLiteral("AAAAAAAAAA")});
+        Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Anna"));
+        ExportModule::exportCharacterTicks = {true};
+        const QString answerEnd = QStringLiteral("^") + QChar(0) + u'^';
+        Listbox& steps = *window->outline;
+        steps.AddRow(QStringLiteral("1."));
+        steps.setCell(0, 1, QStringLiteral("Arrival"));
+        steps.setCell(0, 3, QStringLiteral("Door opens."));
+        steps.setCell(0, 10,
+                      QStringList{"Anna", "She wants out", "", "", "", "AAAAAAAAAA", ""}.join(answerEnd));
+        ExportModule::exportSteps = {true};
+        App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
+        ExportModule::showExportMessage = [this](const QString& heading, const QString&) { told << heading; };
+    }
+
+    void TearDown() override
+    {
+        ExportModule::showExportMessage = nullptr;
+        ExportModule::exportCharacterTicks.clear();
+        ExportModule::exportSteps.clear();
+        PlainText::TearDown();
+    }
+
+    QStringList told;
+};
+
+// The profile and arc gatherers advance the bar once per character and per step; the outline's gatherer
+// by the text it takes, and its writer by each line's length again before it fills the bar.
+TEST_F(PlainTextWriters, TheProfileAndArcWritersLeaveTheProgressToTheirGatherers)
+{
+    struct Case
+    {
+        const char* kind;
+        void (*writer)();
+        QList<int> progress;
+    };
+    const Case cases[] = {
+        {"Profile", ExportModule::exportProfileTXT, {1}},
+        {"Arc", ExportModule::exportArcTXT, {1}},
+        {"Outline", ExportModule::exportOutlineTXT, {11, 22, std::numeric_limits<int>::max()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        choose(c.kind, {"text", "basic", "content"});
+        ExportModule::ExportFile = FolderItem(folder + u'/' + QLatin1String(c.kind) + QStringLiteral(".txt"));
+        window->bar.calls.clear();
+        told.clear();
+        c.writer();
+        EXPECT_EQ(told, QStringList{QStringLiteral("File Export Successful.")});
+        EXPECT_EQ(progressValues(window->bar), c.progress);
+    }
 }
 
 } // namespace
