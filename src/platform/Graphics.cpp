@@ -6,6 +6,8 @@
 #include <QColorSpace>
 #include <QFontMetricsF>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -98,6 +100,32 @@ struct FontState
 
     bool operator==(const FontState&) const = default;
 };
+
+// Qt moves a tab on to its next stop 80 pixels apart at 96 dpi, counted in the device's own pixels: on a
+// printer's hundreds of dpi that is many times the painter's units, and what follows a tab runs off the
+// paper. Our stops stand as far apart as Qt's on a picture, in the painter's units on every device.
+constexpr double tabStop = 80 * 72.0 / 96;
+constexpr QChar tab(u'\t');
+
+// The text's width, its pieces between tabs measured alone and each handed over with its offset from
+// the text's start.
+double layOutTabs(const QFontMetricsF& metrics, const QString& text,
+                  const std::function<void(const QString& piece, double offset)>& place = {})
+{
+    double offset = 0;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = text.indexOf(tab, start);
+        const QString piece = text.mid(start, end < 0 ? -1 : end - start);
+        if (place && !piece.isEmpty())
+            place(piece, offset);
+        offset += metrics.horizontalAdvance(piece);
+        if (end < 0)
+            return offset;
+        offset = (std::floor(offset / tabStop) + 1) * tabStop;
+        start = end + 1;
+    }
+}
 
 } // namespace
 
@@ -250,21 +278,26 @@ void Graphics::DrawString(const QString& text, double x, double y)
         p.setFont(font);
         mPainterFont = std::move(font);
     }
-    p.drawText(QPointF(x, y), text);
+    if (!text.contains(tab)) {
+        p.drawText(QPointF(x, y), text);
+        return;
+    }
+    layOutTabs(currentEntry().metrics, text,
+               [&](const QString& piece, double offset) { p.drawText(QPointF(x + offset, y), piece); });
 }
 
 double Graphics::StringWidth(const QString& text)
 {
     FontEntry& entry = currentEntry();
     if (text.size() > maxKeptWidthLength)
-        return entry.metrics.horizontalAdvance(text);
+        return layOutTabs(entry.metrics, text);
     auto& widths = entry.widths;
     if (const auto known = widths.constFind(text); known != widths.constEnd())
         return *known;
     // A text of endless distinct strings starts the table again rather than growing it without end.
     if (widths.size() >= maxKeptWidths)
         widths.clear();
-    return *widths.insert(text, entry.metrics.horizontalAdvance(text));
+    return *widths.insert(text, layOutTabs(entry.metrics, text));
 }
 
 double Graphics::TextHeight()

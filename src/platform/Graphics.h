@@ -53,6 +53,7 @@ public:
     // Fills the closed figure through the points, without antialiasing.
     void FillPolygon(const QList<QPoint>& points);
 
+    // A tab in the text goes on to the next stop, every 60 units from the text's start on every device.
     void DrawString(const QString& text, double x, double y);
     // Each code point of text at its own x (xs holds one per code point) on baseline y, as DrawString
     // would draw it alone, in one pass rather than one layout per character (GraphicsCharacters.cpp).

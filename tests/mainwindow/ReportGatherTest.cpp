@@ -6,9 +6,14 @@
 #include "editor/CanvasField.h"
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
+#include "output/PrintPage.h"
 #include "output/RTFModule.h"
 #include "platform/RuntimeException.h"
+#include "support/PdfText.h"
 #include "undo/UndoableListbox.h"
+
+#include <QPrinter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -417,3 +422,34 @@ TEST_F(ReportGather, anRtfDocumentReadsTheMainWindowsFields)
 }
 
 } // namespace
+
+// Print > Character Profile, the print dialog answered with a PDF file: each detail printed as the report
+// gathers it, its value after its label.
+TEST_F(ReportGather, aPrintedProfileHoldsEveryValueAfterItsLabel)
+{
+    QStringList texts = {"Tom", "Mills", "40", "0", "Married"};
+    texts.resize(16);
+    texts << QStringLiteral("Born in Leeds.");
+    addCharacter(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Tom"), profileRecord(texts));
+    const QString pdf = root + QStringLiteral("/Profile.pdf");
+    PrintModule::runPrintDialog = [pdf]() -> std::unique_ptr<PrintPage> {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return std::make_unique<PrinterPage>(std::move(printer));
+    };
+    PrintModule::printAction = QStringLiteral("Profile");
+    PrintModule::printDictionary = options({"basic"});
+    PrintModule::printPreview = false;
+    PrintModule::printProfile();
+    PrintModule::runPrintDialog = nullptr;
+
+    const PdfText printed(pdf);
+    ASSERT_TRUE(printed.isValid());
+    ASSERT_EQ(printed.pageCount(), 1);
+    const QStringList lines = printed.pageLines(1).replaceInStrings(
+        QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const char* detail : {"Name: Tom Mills", "Age: 40", "Sex: Male", "Marital Status: Married"})
+        EXPECT_TRUE(lines.contains(QLatin1String(detail))) << detail << "\n"
+                                                           << lines.join(u'\n').toStdString();
+}
