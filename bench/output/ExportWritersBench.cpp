@@ -71,7 +71,7 @@ void writePlainText(bool layout)
         ExportModule::pageWrap();
     else
         ExportModule::plainWrap();
-    const QString text = PlainTextReport::reportLines(layout, true);
+    const QString text = PlainTextReport::reportLines(layout, true, PlainTextReport::Progress::perLine);
     AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(), ExportRun::plainText(text, false));
 }
 
