@@ -66,6 +66,9 @@ std::unique_ptr<QPrinter> printerFor(const PageSetup& page)
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const bool usLetter = page.pageWidth == CanvasField::paperSize(true).width();
     printer->setPageSize(QPageSize(usLetter ? QPageSize::Letter : QPageSize::A4));
+    // The page geometry counts from the paper's corner, as the preview and the PDF export do.
+    printer->setFullPage(true);
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0));
     return printer;
 }
 

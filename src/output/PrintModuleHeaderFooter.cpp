@@ -6,7 +6,6 @@
 #include "editor/StylePlaces.h"
 #include "output/HeaderFooterTags.h"
 #include "output/OutputHost.h"
-#include "output/PrinterShift.h"
 #include "output/ReportHeaderFooter.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
@@ -77,12 +76,11 @@ double bandStartX(Graphics& graphics, int left, int right)
         graphics.Bold = true;
     const double w = graphics.StringWidth(HFText.left(trimmedOfSpaces(HFText)));
     const double W = pageWidth * widthZoomRatio;
-    double x = left;
     if (HFProps.size() > 1 && HFProps.at(1).alignment == 1)
-        x = (W - left - right - w) / 2 + left;
-    else if (HFProps.size() > 1 && HFProps.at(1).alignment == 2)
-        x = W - right - w;
-    return printPreview ? x : x - PrinterShift::left;
+        return (W - left - right - w) / 2 + left;
+    if (HFProps.size() > 1 && HFProps.at(1).alignment == 2)
+        return W - right - w;
+    return left;
 }
 
 } // namespace
@@ -162,8 +160,7 @@ void renderHF(bool header)
         const int left = toInt32((pageMargins ? leftMargin : header ? hLM : fLM) * z);
         const int right = toInt32((pageMargins ? rightMargin : header ? hRM : fRM) * z);
         graphics.TextSize = (header ? hSize : fSize) * z;
-        const int up = printPreview ? 0 : header ? PrinterShift::topUp : PrinterShift::footerUp;
-        const double y = header ? 37 * z - up : pageHeight * z - 27 * z - up;
+        const double y = header ? 37 * z : pageHeight * z - 27 * z;
         const double a = graphics.TextAscent();
         double x = bandStartX(graphics, left, right);
         for (int k = 1; k <= HFCount && k <= HFText.size(); ++k) {

@@ -3,7 +3,6 @@
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
 #include "output/OutputHost.h"
-#include "output/PrinterShift.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -52,19 +51,14 @@ double elementMargin(const char* key)
     return NumberText::val(inches) * CanvasFieldGlobals::screenDPI * zoomRatio;
 }
 
-int horizontalShift()
-{
-    return printPreview ? 0 : PrinterShift::left;
-}
-
 int slugLeft()
 {
-    return toInt32(elementMargin("SlugLM") - horizontalShift());
+    return toInt32(elementMargin("SlugLM"));
 }
 
 int characterLeft()
 {
-    return toInt32(elementMargin("CharacterLM") - horizontalShift());
+    return toInt32(elementMargin("CharacterLM"));
 }
 
 int topMarkRow()
@@ -129,8 +123,7 @@ void drawSceneTop(int first, int line)
         if (k >= 2)
             label += QStringLiteral(" (%1)").arg(k);
     }
-    const int shift = printPreview ? 0 : PrinterShift::sceneTopUp;
-    page().DrawString(label, slugLeft(), topMarkRow() - shift);
+    page().DrawString(label, slugLeft(), topMarkRow());
     if (sceneBreak > 0 && printSceneNumbers)
         drawSceneNumbersBeside(line, sceneBreak);
 }
@@ -187,10 +180,9 @@ void renderPageBottom(double y, int nextStart, int nextLine)
         if (smartBreaks && script.showDBottom && inSpeech(element))
             graphics.DrawString(script.DBottomLabel, characterLeft(), toInt32(y));
         if (script.showSBottom && renderContinued(nextLine)) {
-            const int shift = printPreview ? 0 : PrinterShift::sceneBottomUp;
             const double x = pageWidth * widthZoomRatio - elementMargin("SlugRM") -
-                             graphics.StringWidth(script.SBottomLabel) - horizontalShift();
-            graphics.DrawString(script.SBottomLabel, toInt32(x), toInt32(bottomMarkRow() - shift));
+                             graphics.StringWidth(script.SBottomLabel);
+            graphics.DrawString(script.SBottomLabel, toInt32(x), toInt32(bottomMarkRow()));
         }
     });
 }

@@ -5,7 +5,6 @@
 #include "editor/CanvasField.h"
 #include "output/OutputHost.h"
 #include "output/PreviewWindow.h"
-#include "output/PrinterShift.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -98,8 +97,7 @@ public:
             mLast = g->LastPage();
         }
         const double z = zoomRatio;
-        mStartBaseline =
-            topMargin * z + getHeaderOffset() * z + ascent - (printPreview ? 0 : PrinterShift::topUp);
+        mStartBaseline = topMargin * z + getHeaderOffset() * z + ascent;
         mBaseline = mStartBaseline;
         mLeading = getlsValue(1, false);
     }

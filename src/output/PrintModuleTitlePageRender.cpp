@@ -4,7 +4,6 @@
 #include "app/MethodsDisplay.h"
 #include "app/charProps.h"
 #include "output/PreviewWindow.h"
-#include "output/PrinterShift.h"
 #include "output/TitlePageWrap.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
@@ -107,8 +106,6 @@ void renderTPLine(const QString& text, int start, double y, int breakPos, int li
             x = (usable - width) / 2 + left;
         else if (paragraph.alignment == 2)
             x = pageRight - right - width;
-        if (!printPreview)
-            x -= PrinterShift::left;
         if (plain) {
             graphics.ForeColor = Qt::black;
             graphics.DrawString(text, x, y);

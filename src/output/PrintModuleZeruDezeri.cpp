@@ -18,9 +18,6 @@ namespace PrintModule {
 
 namespace {
 
-// The corner of the printed graph lies a quarter inch inside the margins.
-constexpr int printInset = 18;
-
 void loadPage()
 {
     const PageSetup page = readPageSetup ? readPageSetup() : PageSetup{};
@@ -37,7 +34,7 @@ void printGraph()
     createGraph();
     factorGraph = RotateEffect().Apply(*factorGraph, 90.0, QColor(255, 255, 255), 1);
     requireObject(factorGraph.get(), "turned graph");
-    g->drawPicture(*factorGraph, leftMargin - printInset, topMargin - printInset);
+    g->drawPicture(*factorGraph, leftMargin, topMargin);
     g->end();
     g.reset();
 }

@@ -8,7 +8,7 @@ class Picture;
 class QPainter;
 class QPrinter;
 
-// The page a print job draws on, in units of 1/72 inch from the top-left of the printable area. Ending
+// The page a print job draws on, in units of 1/72 inch from the top-left corner of the paper. Ending
 // the page (or destroying it) ends the job.
 class PrintPage
 {

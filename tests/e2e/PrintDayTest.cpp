@@ -1,7 +1,10 @@
 #include "PrintDaySession.h"
 
+#include "app/App.h"
+#include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
 #include "controls/PreferencePane.h"
+#include "dialogs/output/OutputWizard.h"
 #include "dialogs/output/PrintWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
@@ -267,11 +270,11 @@ protected:
         return {PreviewWindow::instance().pageCount, PrintModule::titlePageCount, wrappedBodyLines()};
     }
 
-    // The preview toolbar's Print, the print dialog answered with a PDF file.
+    // The preview toolbar's Print, the print dialog answered with printing to a PDF file.
     void printFromPreview(const QString& pdf)
     {
         PrintModule::runPrintDialog = [pdf]() -> std::unique_ptr<PrintPage> {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            std::unique_ptr<QPrinter> printer = PrintModule::printerFor(PrintModule::readPageSetup());
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
             return std::make_unique<PrinterPage>(std::move(printer));
@@ -340,6 +343,56 @@ bool printsMarks(const PdfText& printed, const QString& mark)
     return false;
 }
 
+// How far across a printed word may stand from the exported one: the printer drops the fraction of a
+// position, and the export measures a character in whole points, so a short right-aligned line (a
+// transition, a header's page number) ends up to a couple of points apart.
+constexpr double acrossTolerance = 3;
+
+// A page's words a line at a time, top to bottom: the words on one baseline, left to right.
+QList<QList<PdfText::Word>> linesOfWords(QList<PdfText::Word> words)
+{
+    std::sort(words.begin(), words.end(), [](const PdfText::Word& a, const PdfText::Word& b) {
+        return std::pair(a.box.bottom(), a.box.x()) < std::pair(b.box.bottom(), b.box.x());
+    });
+    QList<QList<PdfText::Word>> lines;
+    for (const PdfText::Word& word : words) {
+        if (lines.isEmpty() || std::abs(lines.last().first().box.bottom() - word.box.bottom()) > 0.5)
+            lines.append(QList<PdfText::Word>());
+        lines.last().append(word);
+    }
+    return lines;
+}
+
+QString lineText(const QList<PdfText::Word>& line)
+{
+    QStringList words;
+    for (const PdfText::Word& word : line)
+        words << QStringLiteral("%1@%2").arg(word.text).arg(word.box.x(), 0, 'f', 1);
+    return words.join(u' ');
+}
+
+// Where the printed page parts from the exported one: the same lines in the same order, each of the
+// same words, each word within a point across of where the export sets it. Empty when they agree.
+QString compareAcross(const QList<PdfText::Word>& printed, const QList<PdfText::Word>& exported)
+{
+    const QList<QList<PdfText::Word>> printedLines = linesOfWords(printed);
+    const QList<QList<PdfText::Word>> exportedLines = linesOfWords(exported);
+    for (qsizetype n = 0; n < std::max(printedLines.size(), exportedLines.size()); ++n) {
+        const QList<PdfText::Word> p = n < printedLines.size() ? printedLines.at(n) : QList<PdfText::Word>();
+        const QList<PdfText::Word> e =
+            n < exportedLines.size() ? exportedLines.at(n) : QList<PdfText::Word>();
+        bool same = p.size() == e.size();
+        for (qsizetype w = 0; same && w < p.size(); ++w)
+            same = p.at(w).text == e.at(w).text &&
+                   std::abs(p.at(w).box.x() - e.at(w).box.x()) <= acrossTolerance;
+        if (!same)
+            return QStringLiteral("line %1 printed \"%2\", exported \"%3\"")
+                .arg(n + 1)
+                .arg(lineText(p), lineText(e));
+    }
+    return {};
+}
+
 } // namespace
 
 WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, theSampleProjectPrintsAsItsPreviewShowsIt)
@@ -371,4 +424,32 @@ WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, aLongScriptPrintsAsItsPreviewSh
     const PdfText printed(pdf);
     for (const char* mark : {"(MORE)", "(cont'd)", "CONTINUED:"})
         EXPECT_TRUE(printsMarks(printed, QLatin1String(mark))) << mark;
+}
+
+// The script printed from the preview and exported to PDF with the same choices, on a long script whose
+// speeches and scenes run across pages: each page holds the export's lines, every word where the export
+// sets it across.
+WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, theScriptPrintsItsLinesWhereItsPdfExportSetsThem)
+{
+    App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
+    openSample(OutlinePages::outline);
+    fillLongScript();
+    previewScript();
+    const QString printedFile = documents() + QStringLiteral("/Printed.pdf");
+    printFromPreview(printedFile);
+    const QString exportedFile = documents() + QStringLiteral("/Exported.pdf");
+    const QStringList ticks{QStringLiteral("content"), QStringLiteral("titlepage"), QStringLiteral("header"),
+                            QStringLiteral("scenenumbering")};
+    const Told told =
+        exportTicking(&OutputWizard::ScriptRadioButton, QStringLiteral("pdf"), exportedFile, ticks);
+    ASSERT_EQ(told.title, QStringLiteral("File Export Successful.")) << told.text.toStdString();
+
+    const PdfText printed(printedFile);
+    const PdfText exported(exportedFile);
+    ASSERT_TRUE(printed.isValid() && exported.isValid());
+    ASSERT_EQ(printed.pageCount(), exported.pageCount());
+    for (const char* mark : {"(MORE)", "(cont'd)", "CONTINUED:"})
+        EXPECT_TRUE(printsMarks(printed, QLatin1String(mark))) << mark;
+    for (int page = 1; page <= printed.pageCount(); ++page)
+        EXPECT_EQ(compareAcross(printed.words(page), exported.words(page)), QString()) << "page " << page;
 }

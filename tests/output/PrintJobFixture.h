@@ -83,15 +83,12 @@ protected:
 
     QString pdfPath() const { return folder.filePath(QStringLiteral("job.pdf")); }
 
-    // The printer's page, its origin at the sheet's corner so positions read back as drawn.
+    // The printer the print dialog opens on, printing to a file, so positions read back as drawn.
     void printToPdf(int fromPage = 0, int toPage = 0)
     {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        std::unique_ptr<QPrinter> printer = PrintModule::printerFor(PrintModule::PageSetup{});
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdfPath());
-        printer->setPageSize(QPageSize(QPageSize::Letter));
-        printer->setPageMargins(QMarginsF(0, 0, 0, 0));
-        printer->setFullPage(true);
         if (fromPage > 0)
             printer->setFromTo(fromPage, toPage);
         PrintModule::printPreview = false;

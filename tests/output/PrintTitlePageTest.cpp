@@ -176,7 +176,6 @@ TEST_F(PrintTitlePage, justifiedLinesEndAtTheRightMarginButTheLast)
     PrintModule::runPrint(0, 0);
     const QList<PdfText::Word> words = printed().words(1);
     ASSERT_FALSE(words.isEmpty());
-    // The printer draws 18 points left of the page's frame: the right margin ends at 612 - 72 - 18.
     const double firstTop = words.front().box.top();
     double firstLineRight = 0;
     double lastRight = 0;
@@ -185,7 +184,7 @@ TEST_F(PrintTitlePage, justifiedLinesEndAtTheRightMarginButTheLast)
             firstLineRight = std::max(firstLineRight, word.box.right());
         lastRight = word.box.right();
     }
-    EXPECT_NEAR(firstLineRight, 522, 1.5);
+    EXPECT_NEAR(firstLineRight, 612 - 72, 1.5);
     EXPECT_LT(lastRight, 500) << "the paragraph's last line keeps its normal spaces";
-    EXPECT_NEAR(words.front().box.left(), 72 - 18, 1.5);
+    EXPECT_NEAR(words.front().box.left(), 72, 1.5);
 }

@@ -101,9 +101,9 @@ TEST_F(ZeruDezeriPrint, PrintsTheGraphTurnedUprightInsideTheMargins)
     PrintModule::printPreview = false;
     PrintModule::printZeruDezeri();
     ASSERT_EQ(drawn.size(), 1u);
-    // Letter with inch margins: a 648 x 468 landscape graph, turned to 468 x 648, a quarter inch out.
+    // Letter with inch margins: a 648 x 468 landscape graph, turned to 468 x 648, filling the margins.
     EXPECT_EQ(drawn[0].image.size(), QSize(468, 648));
-    EXPECT_EQ(drawn[0].at, QPoint(54, 54));
+    EXPECT_EQ(drawn[0].at, QPoint(72, 72));
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(PrintModule::g, nullptr);
     // Turned clockwise: the graph's dark title band now runs down the right-hand edge.
