@@ -1,0 +1,211 @@
+#include "PrintJobFixture.h"
+
+#include "editor/ElementTable.h"
+#include "output/ExportModule.h"
+#include "output/PDFModule.h"
+#include "platform/Graphics.h"
+
+namespace {
+
+constexpr int sceneHeading = 1;
+constexpr int action = 2;
+
+// A scene running over three pages, printed and exported to PDF alike: Letter with inch margins, Courier 12,
+// the scene headings between 1.50" and 1.00", scene numbers on both sides and a header band on every page.
+class PrintMarksPlacement : public PrintJobFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintJobFixture::SetUp();
+        window->script.ScriptFormat = true;
+        window->script.SmartBreaks = true;
+        window->script.HOnFirstPage = true;
+        window->script.elementDict.setValue(QStringLiteral("SlugLM"), QStringLiteral("1.50"));
+        window->script.elementDict.setValue(QStringLiteral("SlugRM"), QStringLiteral("1.00"));
+        window->script.elementDict.setValue(ElementTable::keyName(action) + QStringLiteral("LM"),
+                                            QStringLiteral("1.25"));
+        window->script.sceneNumberLeft = window->script.sceneNumberRight = true;
+        window->script.sceneNumberLM = numberLM;
+        window->script.sceneNumberRM = numberRM;
+    }
+
+    static QList<Para> scene()
+    {
+        QList<Para> text{{sceneHeading, QStringLiteral("INT. HARBOUR - NIGHT")}};
+        return text << QList<Para>(120, Para{action, QStringLiteral("The ferry waits.")});
+    }
+
+    void TearDown() override
+    {
+        window->script.ScriptFormat = false;
+        window->script.HOnFirstPage = false;
+        ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft = false;
+        ExportModule::exportSceneNumberRight = false;
+        ExportModule::exportHText.clear();
+        ExportModule::gathered.clear();
+        ExportModule::ExportFile = FolderItem();
+        PrintJobFixture::TearDown();
+    }
+
+    PdfText print()
+    {
+        PrintModule::printAction = QStringLiteral("Script");
+        for (const char* key : {"header", "scenenumbering"})
+            PrintModule::printDictionary.setValue(QLatin1String(key), true);
+        PrintModule::resetPrint();
+        PrintModule::hSize = 12;
+        PrintModule::hLM = PrintModule::hRM = 72;
+        PrintModule::printHText = QStringLiteral("Page <Page>");
+        printToPdf();
+        gatherParagraphs(PrintModule::gathered, scene());
+        PrintModule::runPrint(0, 0);
+        return printed();
+    }
+
+    PdfText exportPdf()
+    {
+        const QString path = folder.filePath(QStringLiteral("export.pdf"));
+        ExportModule::ExportFile = FolderItem(path);
+        ExportModule::exportAction = QStringLiteral("Script");
+        ExportModule::exportDictionary = {};
+        ExportModule::exportDictionary.setValue(QStringLiteral("header"), true);
+        ExportModule::exportFont = QStringLiteral("Courier");
+        ExportModule::exportSize = ExportModule::hSize = 12;
+        ExportModule::leftMargin = ExportModule::rightMargin = 72;
+        ExportModule::TopMargin = ExportModule::BottomMargin = 72;
+        ExportModule::hLM = ExportModule::hRM = 72;
+        ExportModule::pageWidth = PDFModule::pageWidth = 612;
+        ExportModule::pageHeight = PDFModule::pageHeight = 792;
+        ExportModule::exportHText = QStringLiteral("Page <Page>");
+        ExportModule::exportSceneNumbers = true;
+        ExportModule::exportSceneNumberLeft = ExportModule::exportSceneNumberRight = true;
+        ExportModule::exportSceneNumberLM = numberLM;
+        ExportModule::exportSceneNumberRM = numberRM;
+        gatherParagraphs(ExportModule::gathered, scene());
+        EXPECT_TRUE(PDFModule::buildPDF());
+        return PdfText(path);
+    }
+
+    static constexpr int numberLM = 100;
+    static constexpr int numberRM = 36;
+};
+
+// A font as a page measures it: a line's height and ascent, and the width of the scene-bottom label.
+struct Measures
+{
+    explicit Measures(const QString& font)
+    {
+        Picture scratch(1, 1);
+        Graphics& graphics = scratch.graphics();
+        graphics.TextFont = font;
+        graphics.TextSize = 12;
+        textHeight = int(graphics.TextHeight());
+        ascent = int(graphics.TextAscent());
+        labelWidth = graphics.StringWidth(QStringLiteral("(CONTINUED)"));
+    }
+    int textHeight = 0;
+    int ascent = 0;
+    double labelWidth = 0;
+};
+
+enum class Output
+{
+    printed,
+    exported
+};
+
+// A mark as it should stand: the words of its line from the one at x on, the line at y.
+struct Mark
+{
+    Output output;
+    const char* what;
+    int page;
+    QString text;
+    double x;
+    double y;
+};
+
+// How far below its line's y a word's box ends, read off the header band, whose y is known.
+double liftOf(const PdfText& pdf, double headerY)
+{
+    for (const PdfText::Word& w : pdf.words(2))
+        if (w.text == u"Page")
+            return w.box.bottom() - headerY;
+    return 0;
+}
+
+// The words standing on the mark's line from the one at its x to the line's end; empty when no word
+// stands at x.
+QString textAt(const PdfText& pdf, const Mark& mark, double lift)
+{
+    QList<PdfText::Word> line;
+    for (const PdfText::Word& w : pdf.words(mark.page))
+        if (std::abs(w.box.bottom() - lift - mark.y) < 0.5 && w.box.x() > mark.x - 0.5)
+            line.append(w);
+    std::sort(line.begin(), line.end(),
+              [](const PdfText::Word& a, const PdfText::Word& b) { return a.box.x() < b.box.x(); });
+    if (line.isEmpty() || std::abs(line.first().box.x() - mark.x) >= 0.5)
+        return {};
+    QStringList words;
+    for (const PdfText::Word& w : line)
+        words << w.text;
+    return words.join(u' ');
+}
+
+} // namespace
+
+// Printed, a y is a baseline: the header's is 37, the marks stand 20 below the header band (20 and a
+// line high), the first line one ascent below the top margin. Exported, a y is the top of a line: the
+// header's is 27 and the marks stand 15 below its band.
+TEST_F(PrintMarksPlacement, marksStandWhereThePageGeometryPutsThem)
+{
+    const PdfText printed = print();
+    const PdfText exported = exportPdf();
+    ASSERT_TRUE(printed.isValid() && exported.isValid());
+    ASSERT_GE(printed.pageCount(), 3);
+    ASSERT_GE(exported.pageCount(), 3);
+    const Measures p(PrintModule::printFont);
+    const Measures e(PDFModule::fontName);
+    const auto markRow = [](const Measures& m, int below) { return 20 + m.textHeight + below; };
+    // The header band reaches below the top margin when two of its lines, 20 and the 25 kept for the
+    // scene-top label outgrow it.
+    const auto firstLine = [](const Measures& m) {
+        return 72 + std::max(0, 2 * m.textHeight + 20 + 25 - 72) + m.ascent;
+    };
+    const int left = 108 - 15;
+    const int right = 612 - numberRM;
+    const QList<Mark> marks{
+        {Output::printed, "header", 2, QStringLiteral("Page 2"), 72, 37},
+        {Output::printed, "scene-top label and numbers", 2, QStringLiteral("1 CONTINUED: 1"), left,
+         markRow(p, 20)},
+        {Output::printed, "scene-top label", 2, QStringLiteral("CONTINUED: 1"), 108, markRow(p, 20)},
+        {Output::printed, "right scene number", 2, QStringLiteral("1"), right, markRow(p, 20)},
+        {Output::printed, "counted scene-top label", 3, QStringLiteral("1 CONTINUED: (2) 1"), left,
+         markRow(p, 20)},
+        {Output::printed, "first line", 2, QStringLiteral("The ferry waits."), 90, firstLine(p)},
+        {Output::printed, "scene-bottom label", 1, QStringLiteral("(CONTINUED)"), int(540 - p.labelWidth),
+         792 - 30},
+        {Output::exported, "header", 2, QStringLiteral("Page 2"), 72, 27},
+        {Output::exported, "scene-top label and numbers", 2, QStringLiteral("1 CONTINUED: 1"), left,
+         markRow(e, 15)},
+        {Output::exported, "scene-top label", 2, QStringLiteral("CONTINUED: 1"), 108, markRow(e, 15)},
+        {Output::exported, "right scene number", 2, QStringLiteral("1"), right, markRow(e, 15)},
+        {Output::exported, "counted scene-top label", 3, QStringLiteral("1 CONTINUED: (2) 1"), left,
+         markRow(e, 15)},
+        {Output::exported, "first line", 2, QStringLiteral("The ferry waits."), 90, firstLine(e)},
+        // The export takes the label's width in whole points.
+        {Output::exported, "scene-bottom label", 1, QStringLiteral("(CONTINUED)"), 540 - int(e.labelWidth),
+         792 - 40},
+    };
+    const double printedLift = liftOf(printed, 37);
+    const double exportedLift = liftOf(exported, 27);
+    for (const Mark& mark : marks) {
+        const bool print = mark.output == Output::printed;
+        SCOPED_TRACE(QStringLiteral("%1 %2 on page %3")
+                         .arg(print ? u"printed" : u"exported", QLatin1String(mark.what))
+                         .arg(mark.page)
+                         .toStdString());
+        EXPECT_EQ(textAt(print ? printed : exported, mark, print ? printedLift : exportedLift), mark.text);
+    }
+}
