@@ -2,10 +2,121 @@
 
 #include "app/MethodsHelp.h"
 #include "platform/FlagGuard.h"
+#include "prefs/PrefsWindow.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// A setting as the guide names it: its caption in quotes, then how it stands at first in brackets,
+// "(ticked)", "(not ticked)", "(set to 10)" or "(ticked, set to 10)".
+struct NamedSetting
+{
+    QString caption;
+    QStringList states;
+};
+
+QList<NamedSetting> settingsTheGuideNames()
+{
+    QFile source(QStringLiteral(STORYLOOM_USER_GUIDE_SOURCE));
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(source.readAll());
+    static const QRegularExpression named(QStringLiteral("\"([^\"]+)\" \\(([^)]*)\\)"));
+    QList<NamedSetting> settings;
+    for (const QRegularExpressionMatch& found : named.globalMatch(text))
+        settings.append({found.captured(1), found.captured(2).split(QStringLiteral(", "))});
+    return settings;
+}
+
+// A caption as the dialog shows it: "Smart Cut && Paste" reads "Smart Cut & Paste".
+QString shownText(QString caption)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("&(.)"));
+    return caption.replace(mnemonic, QStringLiteral("\\1"));
+}
+
+QString captionOf(const QWidget& control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return shownText(button->text());
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    return {};
+}
+
+// The layout that holds the control itself, searched from the layout of the widget it lies on.
+QLayout* layoutHolding(QLayout& layout, const QWidget& control)
+{
+    if (layout.indexOf(&control) >= 0)
+        return &layout;
+    for (int i = 0; i < layout.count(); ++i)
+        if (QLayout* inner = layout.itemAt(i)->layout())
+            if (QLayout* found = layoutHolding(*inner, control))
+                return found;
+    return nullptr;
+}
+
+// The menu that follows the caption on its row, as a writer reads "Auto-Save every [10] minutes".
+const QComboBox* menuAfter(const QWidget& control)
+{
+    QLayout* top = control.parentWidget() ? control.parentWidget()->layout() : nullptr;
+    QLayout* row = top ? layoutHolding(*top, control) : nullptr;
+    if (!row)
+        return nullptr;
+    for (int i = row->indexOf(&control) + 1; i < row->count(); ++i)
+        if (const auto* menu = qobject_cast<const QComboBox*>(row->itemAt(i)->widget()))
+            return menu;
+    return nullptr;
+}
+
+// What is wrong with the guide's word on one setting of the dialog as it opens; empty when it is right.
+QString mismatch(const PrefsWindow& dialog, const NamedSetting& setting)
+{
+    QList<const QWidget*> controls;
+    for (const QWidget* control : dialog.findChildren<QWidget*>())
+        if (captionOf(*control) == setting.caption)
+            controls << control;
+    if (controls.size() != 1)
+        return QStringLiteral("%1 controls show that caption").arg(controls.size());
+    const QWidget& control = *controls.first();
+    for (const QString& state : setting.states) {
+        const auto* button = qobject_cast<const QAbstractButton*>(&control);
+        if (state == QLatin1String("ticked") || state == QLatin1String("not ticked")) {
+            if (!button || !button->isCheckable())
+                return QStringLiteral("it cannot be ticked");
+            if (button->isChecked() != (state == QLatin1String("ticked")))
+                return button->isChecked() ? QStringLiteral("it is ticked")
+                                           : QStringLiteral("it is not ticked");
+        } else if (state.startsWith(QLatin1String("set to "))) {
+            const QComboBox* menu = menuAfter(control);
+            if (!menu)
+                return QStringLiteral("no menu follows it");
+            if (state.mid(7) != menu->currentText())
+                return QStringLiteral("its menu is set to ") + menu->currentText();
+        } else {
+            return QStringLiteral("\"") + state + QStringLiteral("\" is not how a setting stands");
+        }
+    }
+    return {};
+}
+
+// The writer of a first start, who has changed nothing yet.
+class FirstStartSession : public WriterSession
+{
+protected:
+    bool keepsCompletionInline() const override { return false; }
+};
+
+} // namespace
 
 // Help > Storyloom Help finds the guide the build wrote beside the program and hands it to the desktop;
 // only the desktop's opening of it is answered here, so nothing opens.
@@ -30,4 +141,23 @@ WRITER_SCENARIO(UserGuide, helpOpensTheGuideTheBuildPutBesideTheProgram)
     QFile guide(beside);
     ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
     EXPECT_TRUE(guide.read(5) == "%PDF-");
+}
+
+// Every setting the guide names by its caption is in the preferences dialog of a first start, standing
+// as the guide says it stands.
+WRITER_SCENARIO_OF(FirstStartSession, UserGuide, namesOnlyTheDialogsSettingsWithTheirFirstStates)
+{
+    const QList<NamedSetting> settings = settingsTheGuideNames();
+    ASSERT_FALSE(settings.isEmpty()) << "the guide names no setting of the preferences";
+    answerModal(
+        QStringLiteral("the preferences dialog, read and cancelled"),
+        [](QWidget& modal) { return qobject_cast<PrefsWindow*>(&modal) != nullptr; },
+        [&](QWidget& modal) {
+            auto& dialog = static_cast<PrefsWindow&>(modal);
+            for (const NamedSetting& setting : settings)
+                EXPECT_EQ(mismatch(dialog, setting).toStdString(), "") << setting.caption.toStdString();
+            QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+        });
+    ASSERT_TRUE(choose(QStringLiteral("OptionsPreferences")));
+    EXPECT_TRUE(waitUntil([this] { return modalsAnswered() && !PrefsWindow::isOpen(); }));
 }

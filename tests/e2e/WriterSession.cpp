@@ -208,7 +208,8 @@ void WriterSession::begin()
     QObject::connect(&mModalWatch, &QTimer::timeout, [this] { answerOpenModal(); });
     mModalWatch.start();
     startProgram();
-    keepCompletionListsInline();
+    if (keepsCompletionInline())
+        keepCompletionListsInline();
 }
 
 void WriterSession::end()

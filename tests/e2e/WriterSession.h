@@ -86,6 +86,9 @@ protected:
     // Whether the program starts with the resources the build made (the sample project, the dictionary,
     // the thesaurus) where the built program finds them; without them it starts as a bare install.
     virtual bool usesBuiltResources() const { return false; }
+    // Whether the writer turns the completion windows off for the scenario (see keepCompletionListsInline);
+    // a scenario that reads the preferences as a first start leaves them as they come.
+    virtual bool keepsCompletionInline() const { return true; }
 
     // The stage this process plays: 1 for the first start of the program.
     int stage() const { return mStage; }
