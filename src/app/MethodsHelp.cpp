@@ -2,15 +2,15 @@
 
 #include "app/App.h"
 #include "app/MainWindowHost.h"
-#include "app/StatusBarTarget.h"
 #include "app/Methods.h"
 #include "app/MethodsSounds.h"
+#include "app/StatusBarTarget.h"
 #include "app/UtilityModule.h"
+#include "platform/DesktopOpener.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 #include <iterator>
@@ -84,7 +84,31 @@ void drawHelpText(Graphics& g, const QString& text)
     g.DrawString(explanation, textMargin + headingWidth, baseline(g));
 }
 
+constexpr int noteIcon = 0;
+
+// The desktop had no program for the guide: the user can still open it by hand.
+void tellGuideNotOpened(const QString& path)
+{
+    userGuideDesktop().showMessage(
+        QStringLiteral("Storyloom Help"), QStringLiteral("User Guide could not be opened"),
+        QStringLiteral("The desktop has no program that opens it. The guide is at ") + path +
+            QLatin1Char('.'),
+        noteIcon, QStringLiteral("&OK"), App::instance().mainWindowIfOpen(), false);
+}
+
 } // namespace
+
+void openWebAddress(const QUrl& address)
+{
+    DesktopOpener::open(address, [address](bool opened) {
+        if (!opened)
+            showMsgBox(QStringLiteral("Web Page Unavailable"),
+                       QStringLiteral("The web page could not be opened"),
+                       QStringLiteral("The desktop has no web browser that opens it. The page is at ") +
+                           address.toString() + QLatin1Char('.'),
+                       noteIcon, QStringLiteral("&OK"), App::instance().mainWindowIfOpen(), false);
+    });
+}
 
 void showHelp(const QString& text)
 {
@@ -105,7 +129,11 @@ UserGuideDesktop& userGuideDesktop()
 {
     static UserGuideDesktop desktop{
         [](const FolderItem& document) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(document.AbsolutePath()));
+            const QString path = document.AbsolutePath();
+            DesktopOpener::open(QUrl::fromLocalFile(path), [path](bool opened) {
+                if (!opened)
+                    tellGuideNotOpened(path);
+            });
         },
         showMsgBox,
     };
@@ -120,7 +148,6 @@ void showHelpFile()
             userGuideDesktop().openDocument(guide);
             return;
         }
-        constexpr int noteIcon = 0;
         userGuideDesktop().showMessage(QStringLiteral("Help File Unavailable"),
                                        QStringLiteral("User Guide could not be found"),
                                        QStringLiteral("Please contact Storyloom Support."), noteIcon,

@@ -4,6 +4,7 @@
 #include "platform/FolderItem.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -18,6 +19,9 @@ void showHelp(const QString& text);
 
 // Opens "User Guide.pdf" from the application's folder, or tells the user that it is missing.
 void showHelpFile();
+
+// Opens the address in the desktop's web browser; a desktop that has none tells the user where the page is.
+void openWebAddress(const QUrl& address);
 
 // The desktop behind showHelpFile; tests replace it so that nothing opens or blocks.
 struct UserGuideDesktop

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/HPSocket.h"
 #include "app/MethodsCheckUpdate.h"
+#include "app/MethodsHelp.h"
 #include "app/MethodsMessages.h"
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
@@ -13,7 +14,6 @@
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,9 +24,7 @@ namespace {
 
 std::function<void(const QUrl&)>& browser()
 {
-    static std::function<void(const QUrl&)> open = [](const QUrl& address) {
-        QDesktopServices::openUrl(address);
-    };
+    static std::function<void(const QUrl&)> open = Methods::openWebAddress;
     return open;
 }
 

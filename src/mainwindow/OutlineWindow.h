@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MethodsHelp.h"
 #include "app/charProps.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
@@ -19,7 +20,6 @@
 #include <QColor>
 #include <QColorDialog>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSet>
@@ -604,9 +604,7 @@ public:
     // A command chosen in a field's context menu: SmartSearch and the selected character's commands.
     void menuCall(CanvasField* field, const QString& command);
     // Hands a web page to the desktop's browser; tests replace it.
-    static inline std::function<void(const QUrl&)> openWebPage = [](const QUrl& page) {
-        QDesktopServices::openUrl(page);
-    };
+    static inline std::function<void(const QUrl&)> openWebPage = Methods::openWebAddress;
 
     // --- the ZeruDezeri page: levels, swatches, slider, options and graph (OutlineWindowZeruDezeri.cpp),
     //     and the PowerView list's services (OutlineWindowPowerView.cpp) ---

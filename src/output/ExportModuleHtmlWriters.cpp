@@ -16,7 +16,8 @@ void ExportRun::writePages(const QString& title)
         return;
     }
     HTMLModule::buildHTML(title);
-    if (HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), HTMLModule::htmlPages))
+    if (HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), HTMLModule::htmlPages,
+                             &ExportModule::exportWriteFailure))
         ExportModule::exportCommitted = true;
     else
         ExportModule::errorMessage();

@@ -4,7 +4,6 @@
 #include "output/ExportRun.h"
 #include "output/OutputHost.h"
 #include "output/ScheduleBuilder.h"
-#include "platform/AtomicFileWriter.h"
 #include "platform/FailureTrail.h"
 
 namespace ExportModule {
@@ -29,12 +28,7 @@ bool buildSchedule()
                                              PageAtLine,    lineHeight,     textArea / 8};
         const QByteArray file = ScheduleBuilder(layout).build();
         OutputHost::fillProgress();
-        AtomicFileWriter writer(ExportFile.AbsolutePath());
-        writer.write(file);
-        if (!writer.commit())
-            return false;
-        exportCommitted = true;
-        return true;
+        return ExportRun::commit(file);
     });
 }
 

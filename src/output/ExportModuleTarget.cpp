@@ -8,11 +8,12 @@
 #include "app/MethodsStatus.h"
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
+#include "output/ExportRun.h"
+#include "platform/DesktopOpener.h"
 #include "platform/FailureTrail.h"
 #include "platform/SpecialFolder.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QUrl>
@@ -189,6 +190,7 @@ bool getExportFile(const QString& action)
     return withTrail("ExportModule.getExportFile", [&] {
         ExportFile = FolderItem();
         exportCommitted = false;
+        exportWriteFailure.clear();
         const std::optional<SaveSettings> settings = settingsOf(action);
         if (!settings)
             return false;
@@ -232,27 +234,30 @@ void checkExportFile(const QString& action)
         const QString path = ExportFile.AbsolutePath();
         const bool launch = App::instance().prefs().GetBoolean(QStringLiteral("launchExport")) &&
                             !exportDictionary.HasKey(QStringLiteral("sex"));
+        const QString explanation = successExplanation(path);
         // The change of encoding is news the user needs even when the file opens at once.
-        if (!launch || exportWrittenAsUTF8)
-            showMessage(QStringLiteral("File Export Successful."), successExplanation(path));
+        const bool told = !launch || exportWrittenAsUTF8;
+        if (told)
+            showMessage(QStringLiteral("File Export Successful."), explanation);
         if (!launch)
             return;
         if (openExportedFile)
             openExportedFile(path);
         else
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+            // A desktop that cannot open the file leaves the user where it is.
+            DesktopOpener::open(QUrl::fromLocalFile(path), [told, explanation](bool opened) {
+                if (!opened && !told)
+                    showMessage(QStringLiteral("File Export Successful."), explanation);
+            });
     });
 }
 
 void errorMessage()
 {
-    const QString explanation = QStringLiteral(
-        "Target file could not be created.  Please check it is not in use by another program.");
-    if (showExportMessage)
-        showExportMessage(QStringLiteral("Export Failed."), explanation);
-    else
-        Methods::showMsgBox(QStringLiteral("Export Failed."), QStringLiteral("Export Failed."), explanation,
-                            0, QStringLiteral("&OK"), nullptr, false);
+    ExportRun::showFailure(
+        QStringLiteral("Export Failed."),
+        QStringLiteral(
+            "Target file could not be created.  Please check it is not in use by another program."));
 }
 
 } // namespace ExportModule

@@ -69,8 +69,10 @@ bool ExportRun::commit(const QByteArray& bytes)
 {
     AtomicFileWriter writer(ExportModule::ExportFile.AbsolutePath());
     writer.write(bytes);
-    if (!writer.commit())
+    if (!writer.commit()) {
+        ExportModule::exportWriteFailure = writer.errorString();
         return false;
+    }
     ExportModule::exportCommitted = true;
     return true;
 }
@@ -90,10 +92,12 @@ QByteArray ExportRun::plainText(const QString& text, bool bom)
 
 void ExportRun::showFailure(const QString& message, const QString& explanation)
 {
+    const QString& reason = ExportModule::exportWriteFailure;
+    const QString told = reason.isEmpty() ? explanation : explanation + u'\n' + reason;
     if (ExportModule::showExportMessage)
-        ExportModule::showExportMessage(message, explanation);
+        ExportModule::showExportMessage(message, told);
     else
-        Methods::showMsgBox(QStringLiteral("Export Failed."), message, explanation, 0, QStringLiteral("&OK"),
+        Methods::showMsgBox(QStringLiteral("Export Failed."), message, told, 0, QStringLiteral("&OK"),
                             nullptr, false);
 }
 

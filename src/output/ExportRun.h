@@ -22,7 +22,8 @@ public:
     ExportRun(const ExportRun&) = delete;
     ExportRun& operator=(const ExportRun&) = delete;
 
-    // Commits the file whole into ExportFile; False when it could not be written.
+    // Commits the file whole into ExportFile; False when it could not be written, the system's reason then
+    // kept in ExportModule::exportWriteFailure.
     static bool commit(const QByteArray& bytes);
     // A plain-text file: UTF-8 with the byte-order mark in Unicode mode (the mark only when bom), else the
     // system encoding; a text the system encoding cannot hold whole is written as UTF-8 with the mark,
@@ -34,7 +35,8 @@ public:
     static QString tasksTitle();
     // The step column the Outline, Script or Notes report exports: 3, 6 or 8.
     static int outlineColumn();
-    // A failed export's message over the export wizard, titled "Export Failed.".
+    // A failed export's message over the export wizard, titled "Export Failed."; a write that failed in
+    // this run adds the system's reason as the explanation's last line.
     static void showFailure(const QString& message, const QString& explanation);
 
     // The back ends' steps that every writer of a format shares, over the gathered text: the RTF document

@@ -11,7 +11,8 @@
 namespace HtmlPageFiles {
 
 QString pagePath(const QString& chosen, int page);
-// True when every page was committed in UTF-8.
-bool write(const QString& chosen, const QStringList& pages);
+// True when every page was committed in UTF-8; otherwise the failure, when asked for, receives the
+// system's reason.
+bool write(const QString& chosen, const QStringList& pages, QString* failure = nullptr);
 
 } // namespace HtmlPageFiles

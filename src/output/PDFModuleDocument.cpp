@@ -83,6 +83,7 @@ bool createDocument()
     return withTrail("PDFModule.createDocument", [] {
         pdfDoc = std::make_unique<PdfDocument>();
         if (!pdfDoc->CreateNewPDF(ExportModule::ExportFile.AbsolutePath())) {
+            ExportModule::exportWriteFailure = pdfDoc->errorString();
             pdfDoc.reset();
             return false;
         }

@@ -157,6 +157,8 @@ bool buildPDF()
         drawLines();
         // A save that failed (a full disk) is a failed build: its writer says so, and the older file stays.
         ExportModule::exportCommitted = pdfDoc->CloseFile();
+        if (!ExportModule::exportCommitted)
+            ExportModule::exportWriteFailure = pdfDoc->errorString();
         return ExportModule::exportCommitted;
     });
 }

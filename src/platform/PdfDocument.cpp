@@ -10,10 +10,15 @@
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -236,8 +241,16 @@ bool PdfDocument::CreateNewPDF(const QString& path)
 {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
-    if (path.isEmpty() || target.isDir() || !folder.isDir() || !folder.isWritable() ||
-        (target.exists() && !target.isWritable()))
+    if (path.isEmpty() || target.isDir() || !folder.isDir())
+        return false;
+    // Asked of the system itself, so that a refusal says why.
+    const auto refuse = [this](const QFileInfo& item) {
+        if (::access(QFile::encodeName(item.absoluteFilePath()).constData(), W_OK) == 0)
+            return false;
+        mError = QString::fromLocal8Bit(std::strerror(errno));
+        return true;
+    };
+    if (refuse(folder) || (target.exists() && refuse(target)))
         return false;
     mPath = target.absoluteFilePath();
     return true;
@@ -513,5 +526,8 @@ bool PdfDocument::CloseFile()
         return false;
     AtomicFileWriter writer(mPath);
     writer.write(bytes);
-    return writer.commit();
+    if (writer.commit())
+        return true;
+    mError = writer.errorString();
+    return false;
 }

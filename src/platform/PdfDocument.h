@@ -87,6 +87,8 @@ public:
     void SetBookmarkDest(int handle, int type, double left, double top, double zoom, double unused);
     // Writes the whole document to the file through a temporary beside it; false when it could not.
     bool CloseFile();
+    // The system's reason CreateNewPDF or CloseFile could not write the file; empty when the library failed.
+    QString errorString() const { return mError; }
 
     // The face last selected, for putting it back after measuring in another.
     const Selection& selection() const { return mSelection; }
@@ -115,6 +117,7 @@ private:
     Face mFace;
     Selection mSelection;
     QString mPath;
+    QString mError;
     QList<void*> mPages;
     QList<void*> mBookmarks;
     QList<int> mBookmarkPages;

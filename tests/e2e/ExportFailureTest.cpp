@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -24,29 +26,35 @@ namespace {
 
 const QByteArray oldContent("the export the writer made yesterday\n");
 
-// The writer learns of the failure from a message with this title.
+// The writer learns of the failure from a message with this title, whose explanation (where one is given)
+// ends in a line of the system's reason.
 struct Format
 {
     QRadioButton* OutputWizard::*kind;
     const char* format;
     const char* extension;
     QString title;
+    QString explanation;
 };
 
 const QString exportFailed = QStringLiteral("Export Failed.");
+const QString notCreated =
+    QStringLiteral("Target file could not be created.  Please check it is not in use by another program.");
+const QString mayBeOpen = QStringLiteral("If the document is already open please close it and try again.");
 
 const Format formats[] = {
-    {&OutputWizard::ScriptRadioButton, "text", "txt", exportFailed},
-    {&OutputWizard::ScriptRadioButton, "rtf", "rtf", exportFailed},
-    {&OutputWizard::ScriptRadioButton, "pdf", "pdf", QStringLiteral("Error: PDF could not be created.")},
-    {&OutputWizard::ScriptRadioButton, "html", "html", exportFailed},
+    {&OutputWizard::ScriptRadioButton, "text", "txt", exportFailed, notCreated},
+    {&OutputWizard::ScriptRadioButton, "rtf", "rtf", exportFailed, notCreated},
+    {&OutputWizard::ScriptRadioButton, "pdf", "pdf", QStringLiteral("Error: PDF could not be created."),
+     mayBeOpen},
+    {&OutputWizard::ScriptRadioButton, "html", "html", exportFailed, notCreated},
     {&OutputWizard::ScriptRadioButton, "fdx", "fdx",
-     QStringLiteral("Error: Final Draft File could not be created.")},
+     QStringLiteral("Error: Final Draft File could not be created."), mayBeOpen},
     {&OutputWizard::ScriptRadioButton, "sex", "sex",
-     QStringLiteral("Error: Scheduling File could not be created.")},
-    {&OutputWizard::FactorRadioButton, "jpg", "jpg", exportFailed},
-    {&OutputWizard::FactorRadioButton, "bmp", "bmp", exportFailed},
-    {&OutputWizard::OutlineRadioButton, "slr", "slr", QStringLiteral("File Export Failed.")},
+     QStringLiteral("Error: Scheduling File could not be created."), mayBeOpen},
+    {&OutputWizard::FactorRadioButton, "jpg", "jpg", exportFailed, notCreated},
+    {&OutputWizard::FactorRadioButton, "bmp", "bmp", exportFailed, notCreated},
+    {&OutputWizard::OutlineRadioButton, "slr", "slr", QStringLiteral("File Export Failed."), {}},
 };
 
 // A folder nobody can add a file to. Its permissions say so; where the user writes past permissions (the
@@ -72,13 +80,17 @@ public:
     LockedFolder(const LockedFolder&) = delete;
     LockedFolder& operator=(const LockedFolder&) = delete;
 
-    bool writable() const
+    bool writable() const { return refusal().isEmpty(); }
+    // The system's reason a new file in the folder is refused; empty when it is not.
+    QString refusal() const
     {
-        QFile probe(QDir(mPath).filePath(QStringLiteral("probe")));
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-        probe.remove();
-        return true;
+        const QByteArray probe = QFile::encodeName(QDir(mPath).filePath(QStringLiteral("probe")));
+        const int file = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (file < 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+        ::close(file);
+        ::unlink(probe.constData());
+        return {};
     }
 
 private:
@@ -124,8 +136,9 @@ protected:
         ExportModule::openExportedFile = [this](const QString& path) { launched << path; };
     }
 
-    // Every format's export into the folder, over a file of each's name, fails as a whole.
-    void expectEveryFormatFails(const QString& folder)
+    // Every format's export into the folder, over a file of each's name, fails as a whole and gives the
+    // system's reason.
+    void expectEveryFormatFails(const QString& folder, const QString& reason)
     {
         for (const Format& f : formats) {
             SCOPED_TRACE(f.format);
@@ -133,6 +146,8 @@ protected:
             const QStringList before = entries(folder);
             const Told told = exportThroughWizard(f.kind, QLatin1String(f.format), target);
             EXPECT_EQ(told.title, f.title) << told.text.toStdString();
+            if (!f.explanation.isEmpty())
+                EXPECT_EQ(told.text, QString(f.explanation + u'\n' + reason));
             EXPECT_EQ(takeEscapedFailures(), QStringList());
             EXPECT_EQ(bytesOf(target), oldContent);
             EXPECT_EQ(entries(folder), before);
@@ -161,7 +176,7 @@ WRITER_SCENARIO_OF(ExportFailureSession, ExportFailure,
     const QString full = makeFolderOfOldFiles(QStringLiteral("Full"));
     {
         const SimulatedFullDisk disk;
-        expectEveryFormatFails(full);
+        expectEveryFormatFails(full, QString::fromLocal8Bit(std::strerror(ENOSPC)));
     }
     const QString locked = makeFolderOfOldFiles(QStringLiteral("Locked"));
     {
@@ -170,7 +185,7 @@ WRITER_SCENARIO_OF(ExportFailureSession, ExportFailure,
             std::printf(
                 "[walk] this user writes past a folder's permissions: the locked folder was not tried\n");
         else
-            expectEveryFormatFails(locked);
+            expectEveryFormatFails(locked, lock.refusal());
     }
 
     // The same export on a disk with room replaces the old file and opens the new one.

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ErrorLog.h"
 #include "app/HPSocket.h"
+#include "app/MethodsHelp.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
@@ -13,7 +14,6 @@
 #include "platform/FontFamilies.h"
 #include "platform/ImplicitInstance.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -24,7 +24,7 @@ namespace {
 
 std::function<void(const QUrl&)>& linkOpener()
 {
-    static std::function<void(const QUrl&)> open = [](const QUrl& address) { QDesktopServices::openUrl(address); };
+    static std::function<void(const QUrl&)> open = Methods::openWebAddress;
     return open;
 }
 
@@ -189,7 +189,7 @@ QUrl SupportWindow::webAddress()
 
 void SupportWindow::setLinkOpener(std::function<void(const QUrl&)> opener)
 {
-    linkOpener() = opener ? std::move(opener) : [](const QUrl& address) { QDesktopServices::openUrl(address); };
+    linkOpener() = opener ? std::move(opener) : Methods::openWebAddress;
 }
 
 void SupportWindow::Event_Open()
