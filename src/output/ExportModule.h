@@ -98,7 +98,7 @@ inline float exportSceneNumberRM = 0;
 // run that committed nothing reports nothing.
 inline bool exportCommitted = false;
 // The system's reason ("No space left on device") the file of this run could not be written, which every
-// failed export's message ends with; empty while no write failed. Cleared when the target is chosen.
+// failed export's message ends with; empty while no write failed. Cleared when the target is chosen and as a writer's run starts.
 inline QString exportWriteFailure;
 // Set by a plain-text writer whose file went out as UTF-8 because the system encoding cannot hold all of
 // it; the success message then says so, even when the file is opened. Cleared as every run starts.

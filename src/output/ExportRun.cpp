@@ -32,6 +32,7 @@ void ExportRun::write(const char* trail, const QString& kind, const QString& ext
                       const std::function<void()>& body)
 {
     withTrail(trail, [&] {
+        ExportModule::exportWriteFailure.clear();
         if (ExportModule::ExportFile.AbsolutePath().isEmpty()) {
             ExportModule::errorMessage();
             return;

@@ -459,7 +459,7 @@ TEST_F(ExportWriters, AnArcRtfThatCannotBeWrittenLeavesTheOlderFileAndTheBusySta
     EXPECT_EQ(contents(target(QStringLiteral("Arc.rtf"))), "older");
     EXPECT_EQ(messages,
               QStringList{"Export Failed.|Target file could not be created.  Please check it is not in use "
-                          "by another program."})
+                          "by another program.\nNo space left on device"})
         << "no success is reported for a file that was not written";
     EXPECT_FALSE(Methods::ProcessingData);
 }
@@ -499,13 +499,14 @@ TEST_F(ExportWriters, APdfOrFinalDraftBuildThatFailsSaysWhy)
     addAnna();
     const QString openElsewhere =
         QStringLiteral("If the document is already open please close it and try again.");
+    const QString noSpace = QStringLiteral("\nNo space left on device");
     const BuildFailureCase cases[] = {
-        {"ArcPDF", "Arc.pdf", true, true, true, "Error: PDF could not be created.|" + openElsewhere},
-        {"ArcPDF", "Arc.pdf", true, false, true, "Export Failed.|PDF could not be created."},
+        {"ArcPDF", "Arc.pdf", true, true, true, "Error: PDF could not be created.|" + openElsewhere + noSpace},
+        {"ArcPDF", "Arc.pdf", true, false, true, "Export Failed.|PDF could not be created." + noSpace},
         {"ScriptFDX", "Script.fdx", true, true, true,
-         "Error: Final Draft File could not be created.|" + openElsewhere},
+         "Error: Final Draft File could not be created.|" + openElsewhere + noSpace},
         {"ScriptFDX", "Script.fdx", true, false, true,
-         "Export Failed.|Final Draft File could not be created."},
+         "Export Failed.|Final Draft File could not be created." + noSpace},
         {"ScriptFDX", "Script.fdx", false, false, false,
          "Export Failed.|Final Draft File could not be created."},
     };
