@@ -270,14 +270,18 @@ public:
     bool FontMenu = false, FontSizeMenu = false;
 
     // Display width tables at TextSize x Zoom.
-    QList<int> regWidths, boldWidths, italicWidths, biuWidths;
+    QList<double> regWidths, boldWidths, italicWidths, biuWidths;
 
     std::unique_ptr<Picture> textpic;
     std::unique_ptr<Picture> hfPic;
 
     // --- width look-ups ---
     // The width of the character at a 1-based position, in capitals when caps; 0 outside the text.
-    int getStringWidth(int position, bool caps);
+    double getStringWidth(int position, bool caps);
+    // The width a text takes on a line in g's font, as the glyphs drawn there advance: fractional, so a
+    // line of proportional text is laid out as wide as it is drawn. A fixed-pitch font keeps its whole-
+    // pixel pitch, on which the scripts' line breaks and page counts rest.
+    static double layoutWidth(Graphics& g, const QString& text);
     // Whether the paragraph whose break record is at the position shows (and measures) capitals.
     bool showsCapitals(int breakPosition) const;
     bool fixedPitchFont = false;
@@ -779,9 +783,9 @@ private:
     mutable bool mismatchBoxPending = false;
     void drawTextInto(Picture& pic);
     void drawTypedLine(int x0);
-    int displayWideWidth(const QString& character, int style);
+    double displayWideWidth(const QString& character, int style);
     // Measures on a scratch picture, so no drawing context of the field changes under a render pass.
-    int measureOnScratch(const QString& text, double size, int style);
+    double measureOnScratch(const QString& text, double size, int style);
     // The zoom of the display tables over the unzoomed ones, from the widths of one sample.
     float measuredZoom(int zoomedSample, int unzoomedSample) const;
     Graphics& scratchGraphics(double size, bool bold, bool italic, bool underline);
@@ -797,7 +801,7 @@ private:
     // The rows where direct drawing left the screen image unlike the back buffer.
     QList<ComposedRows::Span> screenStrays;
     std::unique_ptr<Picture> measurePic;
-    QHash<quint64, int> displayWideWidths;
+    QHash<quint64, double> displayWideWidths;
 
     // One screen measured from a top line, as the scroll check and the renderer count it.
     struct ScreenMeasure

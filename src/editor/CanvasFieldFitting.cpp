@@ -98,7 +98,7 @@ int CanvasField::getXOffset(int pos)
         while (!text.isEmpty() && text.back().isSpace())
             text.chop(1);
         const int first = nLines.value(currentline);
-        int lineWidth = 0;
+        double lineWidth = 0;
         for (int k = 0; k < text.size(); ++k)
             lineWidth += getStringWidth(first + k, caps);
         switch (props[std::clamp(paragraph, 0, propsBound())].alignment) {
@@ -106,7 +106,7 @@ int CanvasField::getXOffset(int pos)
             return PrintWrap ? NumberText::toInt32(LM + (getWidth() - LM - RM - lineWidth) / 2.0)
                              : NumberText::toInt32((getWidth() - lineWidth) / 2.0);
         case 2:
-            return getWidth() - RM - lineWidth;
+            return NumberText::toInt32(getWidth() - RM - lineWidth);
         default:
             return LM;
         }

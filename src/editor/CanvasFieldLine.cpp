@@ -115,7 +115,7 @@ struct CanvasField::LineLayout
     int width = 0;
     int rightEdge = 0; // E
     bool capitals = false;
-    int trimmedWidth = 0; // sum over the right-trimmed text; for a justified line its non-space characters
+    double trimmedWidth = 0; // sum over the right-trimmed text; for a justified line its non-space characters
     int x0 = 0;
     double gap = 0; // G: the widened space of a justified line, 0 when the line is not stretched
 };
@@ -138,10 +138,10 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
     QString trimmed = text;
     while (!trimmed.isEmpty() && trimmed.back().isSpace())
         trimmed.chop(1);
-    int nonSpaceWidth = 0;
+    double nonSpaceWidth = 0;
     int spaces = 0;
     for (int i = 0; i < trimmed.size(); ++i) {
-        const int w = getStringWidth(start + i, layout.capitals);
+        const double w = getStringWidth(start + i, layout.capitals);
         layout.trimmedWidth += w;
         if (trimmed.at(i) == QLatin1Char(' '))
             ++spaces;
@@ -155,7 +155,7 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
                               : truncated((layout.width - layout.trimmedWidth) / 2.0);
         break;
     case 2:
-        layout.x0 = layout.rightEdge - layout.trimmedWidth;
+        layout.x0 = truncated(layout.rightEdge - layout.trimmedWidth);
         break;
     default:
         layout.x0 = L;
@@ -170,7 +170,7 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
         const bool stretched = !text.endsWith(paragraphBreak) && line < lines;
         const int available = W + (parenthetical && line == P.linenum + 1 ? hang : 0);
         // A line without a space has nothing to widen: it draws like a left-aligned one.
-        layout.gap = stretched && spaces > 0 ? double(available - nonSpaceWidth) / spaces : 0;
+        layout.gap = stretched && spaces > 0 ? (available - nonSpaceWidth) / spaces : 0;
         layout.trimmedWidth = stretched ? nonSpaceWidth : 0;
     }
     return layout;
@@ -246,7 +246,8 @@ void CanvasField::drawSceneNumbers(Graphics& g, const LineLayout& layout, int nu
 {
     const int L = getLM(layout.paragraphBreak);
     int xr = truncated(layout.width - sceneNumberRM * zoomratio);
-    const int afterText = layout.alignment == 3 ? layout.rightEdge : layout.x0 + layout.trimmedWidth;
+    const int afterText =
+        layout.alignment == 3 ? layout.rightEdge : truncated(layout.x0 + layout.trimmedWidth);
     if (xr < afterText + zoomratio * 10)
         xr = truncated(afterText + zoomratio * 10);
     const bool clearFirst = updateSceneNumbers && !bandDrawn;
@@ -326,7 +327,7 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
             runX = truncated(x);
         }
         const QChar c = charAt(p);
-        const int w = getStringWidth(p, layout.capitals);
+        const double w = getStringWidth(p, layout.capitals);
         const bool chosen = highlighting && p >= originalselstart && p <= originalselstart + SelLength - 1;
         if (chosen)
             drawSelectionBand(g, layout.line, truncated(x), y, pic.Height(),
@@ -342,7 +343,7 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
                     g.PenHeight = strikePen;
                     g.DrawLine(truncated(x), strikeRow, truncated(x + layout.gap), strikeRow);
                 }
-                stretchSpace(pic, truncated(x), y, w, layout.gap);
+                stretchSpace(pic, truncated(x), y, truncated(w), layout.gap);
             }
             advance = layout.gap;
         } else if (c != paragraphBreak && !c.isLowSurrogate()) {

@@ -142,7 +142,7 @@ public:
     virtual int getFooterOffset(bool zoomed) const;
 
     // --- wrap width tables: 257 entries (codes 0 to 256) at TextSize, unzoomed ---
-    QList<int> WrapregWidths, WrapboldWidths, WrapitalicWidths, WrapbiuWidths;
+    QList<double> WrapregWidths, WrapboldWidths, WrapitalicWidths, WrapbiuWidths;
     int bracketWidth = 0;
     // Text height and the width of "H" at TextSize, unzoomed; taken when the width tables are built.
     int wrapTextHeight = 0;
@@ -150,7 +150,7 @@ public:
     // Measures a character outside the tables (style 0 plain, 1 bold, 2 italic, 3 bold italic
     // underlined); measured once per font, size and style and cached. Without a measurer such a
     // character takes the width of "M".
-    std::function<int(const QString& character, int style)> measureWideCharacter;
+    std::function<double(const QString& character, int style)> measureWideCharacter;
     void clearWideWidthCache() { wideWidths.clear(); }
 
     // --- line layout ---
@@ -203,7 +203,7 @@ public:
 protected:
     QString mText;
     // The wrap-size width of a character outside the tables, measured once per style.
-    int wideWidth(const QString& character, int style);
+    double wideWidth(const QString& character, int style);
     void applyStyleRecords(const QString& style, int first, int last, bool fillLead);
 
 private:
@@ -213,5 +213,5 @@ private:
     QString elementMarginText(int element, const char* suffix) const;
     bool layoutTailConsistent() const;
 
-    QHash<quint64, int> wideWidths;
+    QHash<quint64, double> wideWidths;
 };

@@ -23,10 +23,10 @@ int CanvasField::getWidth() const
     if (!Multiline) {
         // A single-line field's picture reaches a whole control past its text, so scrolling to the end
         // still shows the text against a clear field.
-        int textWidth = 0;
+        double textWidth = 0;
         for (const QChar c : mText)
             textWidth += regWidths.value(c.unicode(), WrapregWidths.value(c.unicode()));
-        return textWidth + 2 * Padding + width();
+        return NumberText::toInt32(std::ceil(textWidth)) + 2 * Padding + width();
     }
     return std::max(width(), MinWrapWidth);
 }

@@ -47,10 +47,10 @@ struct TableFont
 // Fills one width table: entry 0 is 0, entry k the width of character k of fontArray. A window opens
 // many fields in the same few fonts, and a table measures every character: each font's table is
 // measured once and handed out again while fontArray stays the same.
-QList<int> measureTable(Graphics& g, bool bold, bool italic, bool underline)
+QList<double> measureTable(Graphics& g, bool bold, bool italic, bool underline)
 {
     static QStringList measuredCharacters;
-    static std::vector<std::pair<TableFont, QList<int>>> tables;
+    static std::vector<std::pair<TableFont, QList<double>>> tables;
     const QStringList& characters = CanvasFieldGlobals::fontArray;
     if (measuredCharacters != characters) {
         tables.clear();
@@ -63,10 +63,10 @@ QList<int> measureTable(Graphics& g, bool bold, bool italic, bool underline)
     g.Bold = bold;
     g.Italic = italic;
     g.Underline = underline;
-    QList<int> table{0};
+    QList<double> table{0};
     table.reserve(characters.size());
     for (qsizetype k = 1; k < characters.size(); ++k)
-        table.append(NumberText::toInt32(g.StringWidth(characters.at(k))));
+        table.append(CanvasField::layoutWidth(g, characters.at(k)));
     g.Bold = g.Italic = g.Underline = false;
     // Zooming walks through many sizes; a full cache starts again rather than growing without end.
     if (tables.size() >= 64)
@@ -230,9 +230,9 @@ void CanvasField::createFontArrays()
         g.TextSize = TextSize;
         g.Bold = g.Italic = g.Underline = false;
         WrapregWidths = measureTable(g, false, false, false);
-        WrapboldWidths = Styled ? measureTable(g, true, false, false) : QList<int>{0};
-        WrapitalicWidths = Styled ? measureTable(g, false, true, false) : QList<int>{0};
-        WrapbiuWidths = Styled ? measureTable(g, true, true, true) : QList<int>{0};
+        WrapboldWidths = Styled ? measureTable(g, true, false, false) : QList<double>{0};
+        WrapitalicWidths = Styled ? measureTable(g, false, true, false) : QList<double>{0};
+        WrapbiuWidths = Styled ? measureTable(g, true, true, true) : QList<double>{0};
         bracketWidth = NumberText::toInt32(g.StringWidth(QStringLiteral("(")));
         wrapTextHeight = atLeastOne(g.TextHeight());
         wrapCapitalHWidth = NumberText::toInt32(g.StringWidth(QStringLiteral("H")));
@@ -247,9 +247,9 @@ void CanvasField::createFontArrays()
             Graphics& display = textpic->graphics();
             const int zoomedSample = NumberText::toInt32(display.StringWidth(zoomSample));
             regWidths = measureTable(display, false, false, false);
-            boldWidths = Styled ? measureTable(display, true, false, false) : QList<int>{0};
-            italicWidths = Styled ? measureTable(display, false, true, false) : QList<int>{0};
-            biuWidths = Styled ? measureTable(display, true, true, true) : QList<int>{0};
+            boldWidths = Styled ? measureTable(display, true, false, false) : QList<double>{0};
+            italicWidths = Styled ? measureTable(display, false, true, false) : QList<double>{0};
+            biuWidths = Styled ? measureTable(display, true, true, true) : QList<double>{0};
             useFieldFont(display);
             zoomratio = measuredZoom(zoomedSample, unzoomedSample);
             zoomlineheight = atLeastOne(std::floor(wrapTextHeight * static_cast<double>(zoomratio)));

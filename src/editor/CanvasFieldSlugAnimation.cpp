@@ -132,7 +132,7 @@ void CanvasField::buildSlugFrames(int sceneStart)
         g.Underline = Styled ? c.underline : Underline;
         g.Italic = Styled ? c.italic : Italic;
         g.ForeColor = QColor::fromRgb(Styled ? c.textcolor : TextColor);
-        const int w = getStringWidth(p, ScriptFormat);
+        const double w = getStringWidth(p, ScriptFormat);
         // The break that ends the line has no glyph of its own.
         if (sluglineText.at(i) != paragraphBreak)
             g.DrawString(sluglineText.mid(i, 1), static_cast<int>(x), sluglineYPos);

@@ -15,57 +15,63 @@ bool CanvasField::showsCapitals(int breakPosition) const
     return ElementTable::showsCapitals(element);
 }
 
-int CanvasField::getStringWidth(int position, bool caps)
+double CanvasField::getStringWidth(int position, bool caps)
 {
     return withTrail("CanvasField.getStringWidth", [&] {
         if (position < 1 || position > propsBound() || position > textLength())
-            return 0;
+            return 0.0;
         const bool display = Multiline || SlugFormat;
         // A style the field does not keep is drawn regular, so it is measured regular too.
         const int style = Styled ? widthTableStyle(props[position]) : 0;
-        const QList<int>* const displayTables[] = {&regWidths, &boldWidths, &italicWidths, &biuWidths};
-        const QList<int>* const wrapTables[] = {&WrapregWidths, &WrapboldWidths, &WrapitalicWidths,
-                                                &WrapbiuWidths};
-        const QList<int>& table = *(display ? displayTables : wrapTables)[style];
+        const QList<double>* const displayTables[] = {&regWidths, &boldWidths, &italicWidths, &biuWidths};
+        const QList<double>* const wrapTables[] = {&WrapregWidths, &WrapboldWidths, &WrapitalicWidths,
+                                                   &WrapbiuWidths};
+        const QList<double>& table = *(display ? displayTables : wrapTables)[style];
         // Before the tables are built there is nothing to measure with; a render pass must not build them.
         if (table.size() <= 1)
-            return 0;
+            return 0.0;
         const QChar c = mText.at(position - 1);
         if (c.isLowSurrogate())
-            return 0;
+            return 0.0;
         // The capital of a Latin-1 character is one character (only the sharp s becomes two), so it is
         // read from the table without building a string: a caret on a long line measures every character.
         if (const char16_t own = c.unicode(); own < 256 && own != u'\u00df') {
             const char16_t code = caps ? c.toUpper().unicode() : own;
             if (code < 256)
-                return code < table.size() ? table[code] : 0;
+                return code < table.size() ? table[code] : 0.0;
         }
         QString shown = c.isHighSurrogate() ? mText.mid(position - 1, 2) : QString(c);
         if (caps)
             shown = shown.toUpper();
         const char16_t code = shown.at(0).unicode();
         if (shown.size() == 1 && code < 256)
-            return code < table.size() ? table[code] : 0;
+            return code < table.size() ? table[code] : 0.0;
         return display ? displayWideWidth(shown, style) : wideWidth(shown, style);
     });
 }
 
-int CanvasField::displayWideWidth(const QString& character, int style)
+double CanvasField::displayWideWidth(const QString& character, int style)
 {
     const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
                                                 : character.at(0).unicode();
     const quint64 key = quint64(style) << 32 | code;
     if (const auto it = displayWideWidths.constFind(key); it != displayWideWidths.constEnd())
         return *it;
-    const int measured = measureOnScratch(character, TextSize * Zoom, style);
+    const double measured = measureOnScratch(character, TextSize * Zoom, style);
     displayWideWidths.insert(key, measured);
     return measured;
 }
 
-int CanvasField::measureOnScratch(const QString& text, double size, int style)
+double CanvasField::measureOnScratch(const QString& text, double size, int style)
 {
-    Graphics& g = scratchGraphics(size, style == 1 || style == 3, style == 2 || style == 3, style == 3);
-    return NumberText::toInt32(g.StringWidth(text));
+    return layoutWidth(scratchGraphics(size, style == 1 || style == 3, style == 2 || style == 3, style == 3),
+                       text);
+}
+
+double CanvasField::layoutWidth(Graphics& g, const QString& text)
+{
+    const double width = g.StringWidth(text);
+    return g.FixedPitch() ? NumberText::toInt32(width) : width;
 }
 
 Graphics& CanvasField::scratchGraphics(double size, bool bold, bool italic, bool underline)

@@ -53,14 +53,14 @@ bool CanvasFieldModel::layoutTailConsistent() const
            risesWithin(PageAtLine.constData() + 1, lines, Pages);
 }
 
-int CanvasFieldModel::wideWidth(const QString& character, int style)
+double CanvasFieldModel::wideWidth(const QString& character, int style)
 {
     const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
                                                 : character.at(0).unicode();
     const quint64 key = quint64(style) << 32 | code;
     if (const auto it = wideWidths.constFind(key); it != wideWidths.constEnd())
         return *it;
-    int measured = WrapregWidths.value('M');
+    double measured = WrapregWidths.value('M');
     if (measureWideCharacter)
         measured = measureWideCharacter(character, style);
     wideWidths.insert(key, measured);

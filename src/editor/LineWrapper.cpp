@@ -338,13 +338,13 @@ void LineWrapper::markSentence(int position, int at, int after)
 }
 
 // Defined inline ahead of both measuring loops, which run them for every character.
-inline bool LineWrapper::lineEndsBefore(int addedWidth, int after) const
+inline bool LineWrapper::lineEndsBefore(double addedWidth, int after) const
 {
     return m.Multiline && lineWidth + addedWidth > availableWidth && after != spaceCode &&
            after != returnCode && !QChar::isLowSurrogate(after);
 }
 
-inline void LineWrapper::takeMeasured(charProps& measured, int addedWidth)
+inline void LineWrapper::takeMeasured(charProps& measured, double addedWidth)
 {
     lineWidth += addedWidth;
     measured.linenum = lineNumber;
@@ -405,7 +405,7 @@ void LineWrapper::measureWithinLine()
                 breakPosition = k;
             if (lineWidth == 0)
                 lineWidth = width(k, *r);
-            const int added = width(k + 1, r + 1 != run.end() ? *(r + 1) : m.props[k + 1]);
+            const double added = width(k + 1, r + 1 != run.end() ? *(r + 1) : m.props[k + 1]);
             if (lineEndsBefore(added, after)) {
                 stopped = true;
                 break;
@@ -796,19 +796,19 @@ void LineWrapper::recordLine(int line, int start)
 
 // An ASCII character in its style's table, the width of nearly every character of a script, is read
 // here; any other goes the whole way.
-int LineWrapper::width(int position, const charProps& r)
+double LineWrapper::width(int position, const charProps& r)
 {
     const int code = codeAt(position);
     if (code < 128) {
         const int shown = capitals && code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
-        const QList<int>& table = *widthTables[widthTableStyle(r)];
+        const QList<double>& table = *widthTables[widthTableStyle(r)];
         if (shown < table.size())
             return table[shown];
     }
     return measuredWidth(position, r);
 }
 
-int LineWrapper::measuredWidth(int position, const charProps& r)
+double LineWrapper::measuredWidth(int position, const charProps& r)
 {
     const QChar c(static_cast<char16_t>(codeAt(position)));
     if (c.isLowSurrogate())
@@ -818,7 +818,7 @@ int LineWrapper::measuredWidth(int position, const charProps& r)
         return m.wideWidth(m.mText.mid(position - 1, 2), style);
     const QChar shown = capitals ? upperCase(c) : c;
     const int tableCode = shown.unicode();
-    const QList<int>& table = *widthTables[style];
+    const QList<double>& table = *widthTables[style];
     if (tableCode < table.size())
         return table[tableCode];
     if (tableCode < m.WrapregWidths.size())

@@ -41,9 +41,9 @@ private:
     void measureWithinLine();
     // Whether a character of that width and code after the measured ones starts a new line (no line ends
     // before a space, a return or the second half of a surrogate pair).
-    bool lineEndsBefore(int addedWidth, int after) const;
+    bool lineEndsBefore(double addedWidth, int after) const;
     // The measured position takes the line, the paragraph's element and alignment, and its successor's width.
-    void takeMeasured(charProps& measured, int addedWidth);
+    void takeMeasured(charProps& measured, double addedWidth);
     void paragraphBreak();
     void markSentenceLine();
     void lineEndByWidth();
@@ -64,8 +64,8 @@ private:
     void rebuildSceneNumbers();
 
     void recordLine(int line, int start);
-    int width(int position, const charProps& record);
-    int measuredWidth(int position, const charProps& record);
+    double width(int position, const charProps& record);
+    double measuredWidth(int position, const charProps& record);
     // The character code at a position, 0 outside the text. Read straight from the text's characters,
     // which no pass changes: the pass reads each position several times.
     int codeAt(int position) const
@@ -82,7 +82,7 @@ private:
     int length = 0;
     const QChar* text = nullptr;
     // The field's width tables by style (widthTableStyle), which no pass changes.
-    std::array<const QList<int>*, 4> widthTables{};
+    std::array<const QList<double>*, 4> widthTables{};
     // The characters the edits since the last pass added (negative: removed), read from the text's
     // length then and now: a tail taken whole moves by this much, whatever kind of edit it was.
     int shift = 0;
@@ -113,8 +113,8 @@ private:
     charProps* record = nullptr;
     int nextCode = 0;
     charProps* nextRecord = nullptr;
-    int lineWidth = 0;
-    int nextWidth = 0;
+    double lineWidth = 0;
+    double nextWidth = 0;
     int breakPosition = 0;
     bool lineStartPending = true;
     bool measuring = true;

@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 
 #include <QColorSpace>
+#include <QFontInfo>
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -137,6 +138,7 @@ struct Graphics::FontEntry
     QFontMetricsF metrics;
     double height;
     double ascent;
+    bool fixedPitch;
     // Short texts measured in this font: "H" for the scroll check, each entry of a width table, the
     // names of a completion list measured again on every key.
     QHash<QString, double> widths;
@@ -173,8 +175,8 @@ Graphics::FontEntry& Graphics::currentEntry() const
     }
     const QFont resolved(font, &mTarget);
     const QFontMetricsF metrics(resolved, &mTarget);
-    fonts.push_back(std::make_unique<FontEntry>(
-        FontEntry{state, resolved, metrics, metrics.height(), metrics.ascent(), {}}));
+    fonts.push_back(std::make_unique<FontEntry>(FontEntry{
+        state, resolved, metrics, metrics.height(), metrics.ascent(), QFontInfo(resolved).fixedPitch(), {}}));
     mLastEntry = fonts.back().get();
     mLastGeneration = generation;
     return *mLastEntry;
@@ -298,6 +300,11 @@ double Graphics::StringWidth(const QString& text)
     if (widths.size() >= maxKeptWidths)
         widths.clear();
     return *widths.insert(text, layOutTabs(entry.metrics, text));
+}
+
+bool Graphics::FixedPitch()
+{
+    return currentEntry().fixedPitch;
 }
 
 double Graphics::TextHeight()

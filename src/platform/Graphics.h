@@ -63,6 +63,8 @@ public:
     // The x DrawCharacters draws each code point of text at, in the current font.
     QList<double> CharacterPositions(const QString& text, const QList<double>& xs);
     double StringWidth(const QString& text);
+    // Whether the current font gives every character the same advance.
+    bool FixedPitch();
     double TextHeight();
     double TextAscent();
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -89,9 +90,9 @@ protected:
         return log;
     }
 
-    static int widthOf(CanvasField* field)
+    static double widthOf(CanvasField* field)
     {
-        int sum = 0;
+        double sum = 0;
         for (int k = 1; k <= field->textLength(); ++k)
             sum += field->getStringWidth(k, false);
         return sum;
@@ -218,7 +219,7 @@ TEST_F(HeaderFooterCommit, aPlaceholderIsMeasuredInTheTypingStyleAtTheCaret)
         // Room for the placeholder set regular, not for it set bold.
         const double regular = widthIn(*field, placeholder, false);
         ASSERT_GT(widthIn(*field, placeholder, true), regular + 1);
-        const int room = widthOf(field) + int(regular) + 1;
+        const int room = static_cast<int>(std::floor(widthOf(field) + regular)) + 1;
         field->RightMargin = field->PageWidth - field->getLeftMargin() - room;
         boxes.clear();
         Q_EMIT field->MenuAction(QStringLiteral("Creation Date"));

@@ -14,7 +14,7 @@ namespace {
 // Every character 10 pixels wide on screen, so that caret positions are plain arithmetic.
 void evenWidths(CanvasField& field)
 {
-    for (QList<int>* table : {&field.regWidths, &field.boldWidths, &field.italicWidths, &field.biuWidths})
+    for (QList<double>* table : {&field.regWidths, &field.boldWidths, &field.italicWidths, &field.biuWidths})
         table->fill(10, 257);
 }
 
@@ -312,8 +312,8 @@ TEST(CanvasFieldCaret, capitalsAndTheRightIndentBoundTheCaret)
         SCOPED_TRACE(c.name);
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         host.load(QStringLiteral("aaaa"), 1);
-        for (QList<int>* table : {&host.field->regWidths, &host.field->boldWidths, &host.field->italicWidths,
-                                  &host.field->biuWidths}) {
+        for (QList<double>* table : {&host.field->regWidths, &host.field->boldWidths,
+                                     &host.field->italicWidths, &host.field->biuWidths}) {
             table->fill(12, 257);
             (*table)['a'] = c.lowerWidth;
         }

@@ -1,9 +1,12 @@
+#include "TypingFieldHost.h"
 #include "editor/CanvasField.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 
@@ -42,7 +45,95 @@ struct DrawingWindow
     HorizontalScrollBar* horizontal = nullptr;
 };
 
+// The first column from `from` to `to` with a dark pixel in it, or -1.
+int firstInkColumn(const QImage& image, int from, int to)
+{
+    for (int x = std::max(from, 0); x <= std::min(to, image.width() - 1); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128)
+                return x;
+    return -1;
+}
+
+// An Arial field as the outline's summary has it, with the font its lines are drawn in.
+struct ProportionalField
+{
+    ProportionalField()
+        : host([](CanvasField& f) {
+              f.TextFont = QStringLiteral("Arial");
+              f.TextSize = 12;
+          })
+    {
+        Picture scratch(1, 1);
+        Graphics& g = scratch.graphics();
+        g.TextFont = host.field->TextFont;
+        g.TextSize = host.field->TextSize;
+        font = g.currentFont();
+    }
+
+    TypingFieldHost host;
+    QFont font;
+};
+
 } // namespace
+
+TEST(CanvasFieldDrawing, proportionalTextStandsWhereTheFontPutsIt)
+{
+    ProportionalField p;
+    const QString sentence = QStringLiteral("The ferry pilot waits at the quay for the last boat home");
+    p.host.load(sentence, 1);
+    CanvasField& f = *p.host.field;
+    ASSERT_EQ(f.lines, 1);
+    const QImage drawn = f.oldLineProps.value(1)->linePic->image();
+
+    QImage reference(drawn.size(), QImage::Format_RGB32);
+    reference.setDotsPerMeterX(drawn.dotsPerMeterX());
+    reference.setDotsPerMeterY(drawn.dotsPerMeterY());
+    reference.fill(Qt::white);
+    const QFontMetricsF metrics(p.font, &reference);
+    {
+        QPainter painter(&reference);
+        painter.setFont(p.font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(0, metrics.ascent()), sentence);
+    }
+    // Both start where their first letter's ink does; every later word must follow within a pixel.
+    const int shift =
+        firstInkColumn(drawn, 0, drawn.width()) - firstInkColumn(reference, 0, reference.width());
+    for (qsizetype at = sentence.indexOf(QLatin1Char(' ')); at >= 0;
+         at = sentence.indexOf(QLatin1Char(' '), at + 1)) {
+        const QString word = sentence.mid(at + 1).section(QLatin1Char(' '), 0, 0);
+        SCOPED_TRACE(word.toStdString());
+        const double start = metrics.horizontalAdvance(sentence.left(at + 1));
+        const int ink =
+            firstInkColumn(reference, int(start) - 1, int(start + metrics.horizontalAdvance(word.front())));
+        ASSERT_EQ(firstInkColumn(reference, ink - 3, ink - 1), -1) << "a word stands apart in the font";
+        EXPECT_NEAR(firstInkColumn(drawn, ink + shift - 3, ink + shift + 3), ink + shift, 1);
+    }
+}
+
+TEST(CanvasFieldDrawing, proportionalLinesBreakWhereTheFontsWidthsFill)
+{
+    ProportionalField p;
+    const QString text = QStringLiteral(
+        "The ferry pilot waits at the quay for the last boat home, counting the lanterns as they come "
+        "on one by one along the harbour wall, while the wind turns and the tide runs out past the "
+        "breakwater into a grey and restless sea that nobody would cross tonight.");
+    p.host.load(text, 1);
+    CanvasField& f = *p.host.field;
+    const QFontMetricsF metrics(p.font);
+    const double available = std::max(f.width(), f.MinWrapWidth) - 2 * f.Padding;
+    ASSERT_GT(f.lines, 2);
+    for (int line = 1; line <= f.lines; ++line) {
+        const QString shown = f.textOnline.value(line).trimmed();
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_LE(metrics.horizontalAdvance(shown), available);
+        if (line < f.lines) {
+            const QString nextWord = f.textOnline.value(line + 1).section(QLatin1Char(' '), 0, 0);
+            EXPECT_GT(metrics.horizontalAdvance(shown + QLatin1Char(' ') + nextWord), available);
+        }
+    }
+}
 
 TEST(CanvasFieldDrawing, insetShadowOnlyOnPlainFieldsOutsideScrolledPrintWrap)
 {

@@ -26,7 +26,7 @@ constexpr int charWidth = 10;
 void injectTables(CanvasField& field)
 {
     const auto table = [](int width) {
-        QList<int> t(257, width);
+        QList<double> t(257, width);
         t[0] = 0;
         return t;
     };
@@ -139,7 +139,7 @@ TEST(CanvasFieldWidths, builtTablesAndZoomRatio)
     s.createFontArrays();
     EXPECT_EQ(s.zoomratio, 1.0F);
     EXPECT_EQ(s.zoomlineheight, s.wrapTextHeight);
-    for (const QList<int>* table :
+    for (const QList<double>* table :
          {&s.WrapregWidths, &s.WrapboldWidths, &s.WrapitalicWidths, &s.WrapbiuWidths}) {
         ASSERT_EQ(table->size(), 257);
         EXPECT_EQ(table->at(0), 0);

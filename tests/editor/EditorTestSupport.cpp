@@ -7,7 +7,7 @@ namespace EditorTestSupport {
 
 void injectWidths(CanvasFieldModel& field, int width, int lineHeight)
 {
-    QList<int> table(257, width);
+    QList<double> table(257, width);
     table[0] = 0;
     field.WrapregWidths = table;
     field.WrapboldWidths = table;

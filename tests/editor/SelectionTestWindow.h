@@ -33,7 +33,7 @@ struct SelectionTestWindow
             settings(*field);
         window.show();
         field->AllowSelection = true;
-        QList<int> table(257, glyph);
+        QList<double> table(257, glyph);
         table[0] = 0;
         field->regWidths = field->WrapregWidths = field->boldWidths = field->WrapboldWidths = table;
         field->italicWidths = field->WrapitalicWidths = field->biuWidths = field->WrapbiuWidths = table;

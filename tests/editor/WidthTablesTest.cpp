@@ -6,13 +6,13 @@ namespace {
 
 constexpr int letterW = 'W';
 
-QList<int> tableOf(int size, bool styled)
+QList<double> tableOf(int size, bool styled)
 {
     TypingFieldHost host([&](CanvasField& field) {
         field.TextSize = size;
         field.Styled = styled;
     });
-    return host.field->WrapregWidths + QList<int>{-1} + host.field->WrapboldWidths;
+    return host.field->WrapregWidths + QList<double>{-1} + host.field->WrapboldWidths;
 }
 
 } // namespace
@@ -20,9 +20,9 @@ QList<int> tableOf(int size, bool styled)
 // Fields opened one after another share what they measured only where their fonts agree.
 TEST(FieldWidthTables, eachFontSizeKeepsItsOwnTable)
 {
-    const QList<int> small = tableOf(12, true);
-    const QList<int> large = tableOf(24, true);
-    const QList<int> smallAgain = tableOf(12, true);
+    const QList<double> small = tableOf(12, true);
+    const QList<double> large = tableOf(24, true);
+    const QList<double> smallAgain = tableOf(12, true);
     EXPECT_EQ(smallAgain, small);
     EXPECT_GT(large.at(letterW), small.at(letterW));
     const qsizetype bold = small.indexOf(-1) + 1;

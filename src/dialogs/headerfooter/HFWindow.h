@@ -150,7 +150,7 @@ private:
     void placePageControls();
     template <class T> T* add(T* widget, const char* name, int page, const QRect& rect);
     void onClick(QPushButton* button, void (HFWindow::*action)());
-    int textWidth(CanvasField* field, bool skipSelection);
+    double textWidth(CanvasField* field, bool skipSelection);
     double measure(CanvasField* field, const QString& text);
     void rulerMoved(Ruler* ruler, bool left, float newPos, float oldPos);
     void later(std::function<void()> work);

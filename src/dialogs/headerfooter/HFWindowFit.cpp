@@ -60,12 +60,12 @@ QString HFWindow::insertMenuEntry()
            QStringLiteral(" Symbol:Page Number:Page X of Y");
 }
 
-int HFWindow::textWidth(CanvasField* field, bool skipSelection)
+double HFWindow::textWidth(CanvasField* field, bool skipSelection)
 {
     const bool skipping = skipSelection && field->SelLength > 0;
     const int selFirst = field->originalselstart;
     const int selLast = selFirst + field->SelLength - 1;
-    int sum = 0;
+    double sum = 0;
     for (int k = 1; k <= field->textLength(); ++k)
         if (!skipping || k < selFirst || k > selLast)
             sum += field->getStringWidth(k, false);
