@@ -57,15 +57,34 @@ QString countText(const QString& noun, int index, int count)
     return noun + QStringLiteral(" %1 of %2").arg(index + 1).arg(count);
 }
 
-void fullScriptPart(MainWindowHost& window, StatusBarTarget& bar, int page)
+// The step the full script shows: the caret's on the script page, the selected scene's on the cards.
+int fullScriptStep(MainWindowHost& window, int page)
+{
+    const Listbox& scenes = window.sceneList();
+    return page == ScriptPage ? window.scriptStepAtCaret()
+                              : NumberText::toInt32(val(cellOrEmpty(scenes, scenes.ListIndex(), 3)));
+}
+
+QString fullScriptLabel(MainWindowHost& window, int step)
 {
     Listbox& steps = window.outlineList();
+    const bool known = step >= 1 && step <= steps.ListCount();
+    return known ? QStringLiteral("Step %1:  ").arg(step) + steps.Cell(step - 1, 1) : QString();
+}
+
+QString stepFormLabel(MainWindowHost& window)
+{
+    Listbox& steps = window.outlineList();
+    const int selected = steps.ListIndex();
+    return steps.Cell(selected, 0) + QStringLiteral("  ") + steps.Cell(selected, 1);
+}
+
+void fullScriptPart(MainWindowHost& window, StatusBarTarget& bar, int page)
+{
     Listbox& scenes = window.sceneList();
     const int scene = scenes.ListIndex();
-    const int step = page == ScriptPage ? window.scriptStepAtCaret()
-                                        : NumberText::toInt32(val(cellOrEmpty(scenes, scene, 3)));
-    const bool known = step >= 1 && step <= steps.ListCount();
-    bar.setLabel(known ? QStringLiteral("Step %1:  ").arg(step) + steps.Cell(step - 1, 1) : QString(), 0);
+    const int step = fullScriptStep(window, page);
+    bar.setLabel(fullScriptLabel(window, step), 0);
     if (page == ScriptPage)
         add(bar, {QStringLiteral("Full Script Mode"), 1, 155, false, QStringLiteral("Switch Mode"),
                   QStringLiteral("Purple")});
@@ -84,7 +103,7 @@ void stepPart(MainWindowHost& window, StatusBarTarget& bar, int page)
 {
     Listbox& steps = window.outlineList();
     const int selected = steps.ListIndex();
-    bar.setLabel(steps.Cell(selected, 0) + QStringLiteral("  ") + steps.Cell(selected, 1), 0);
+    bar.setLabel(stepFormLabel(window), 0);
     if (page == ScriptPage || page == CardsPage)
         add(bar, {QStringLiteral("Step Mode"), 1, countWidth, false, QStringLiteral("Switch Mode"),
                   QStringLiteral("Grey")});
@@ -211,6 +230,11 @@ bool showsStep(int page)
     return (page >= OutlinePage && page <= ReferencePage) || page == CardsPage;
 }
 
+bool showsFullScript(MainWindowHost& window, int page)
+{
+    return (page == ScriptPage || page == CardsPage) && window.scriptFullContentMode();
+}
+
 } // namespace
 
 void ShowStatusBar(bool rebuild)
@@ -223,7 +247,7 @@ void ShowStatusBar(bool rebuild)
             return;
         }
         const int page = window.visiblePage();
-        const bool fullScript = (page == ScriptPage || page == CardsPage) && window.scriptFullContentMode();
+        const bool fullScript = showsFullScript(window, page);
         bar.resetSections(fullScript);
         bar.setProgressActive(false);
         bar.setValue(0);
@@ -234,6 +258,19 @@ void ShowStatusBar(bool rebuild)
                 stepPart(window, bar, page);
         }
         pagePart(window, bar, page);
+    });
+}
+
+void ShowStepLabel()
+{
+    withTrail("Methods.ShowStepLabel", [&] {
+        MainWindowHost& window = App::instance().mainWindowHost();
+        const int page = window.visiblePage();
+        if (!showsStep(page) || window.outlineList().ListIndex() < 0)
+            return;
+        const QString label = showsFullScript(window, page) ? fullScriptLabel(window, fullScriptStep(window, page))
+                                                            : stepFormLabel(window);
+        window.statusBar().setLabel(label, 0);
     });
 }
 

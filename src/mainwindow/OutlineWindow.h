@@ -536,6 +536,7 @@ public:
     void ZoomMenu_Change();
     bool ZoomMenu_KeyDown(const QString& key);
     void ScriptField_TextChange();
+    bool showsCaretStep() const;
     void ScriptField_FieldModified();
     void ScriptField_LostFocus();
     void ScriptField_GotFocus();

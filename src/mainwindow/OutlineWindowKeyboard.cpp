@@ -121,7 +121,10 @@ void OutlineWindow::commandDisplays()
         TPField->checkKeyCode();
         TPField->controlKey = false;
     }
-    if (SKDisplayed && !command) {
+    // The shortcut list speaks of keys for the script field; a dialog that has taken the keyboard from
+    // it ends the list as releasing Ctrl does.
+    const bool shortcutListStale = !setGraph && working != ScriptField;
+    if (SKDisplayed && (!command || shortcutListStale)) {
         if (std::exchange(setGraph, false)) {
             IsolateFactor = false;
             generateFactorGraph();

@@ -7,9 +7,11 @@
 #include "app/MethodsScript.h"
 #include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
+#include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
 #include "editor/FieldTimer.h"
 #include "editor/HorizontalScrollBar.h"
@@ -50,6 +52,14 @@ void OutlineWindow::checkFindReplace(CanvasField& field)
         services.call<void, QString>(QStringLiteral("FindWindow.disableReplaceUnless"), field.SelText);
 }
 
+// The main label names the caret's step unless a passing text has it for now: the shortcut list while
+// Ctrl is held, the name being completed, a progress display.
+bool OutlineWindow::showsCaretStep() const
+{
+    return !SKDisplayed && !CanvasFieldGlobals::autoCompleting && !CanvasFieldGlobals::ACOpen &&
+           !StatusBar->ProgressActive;
+}
+
 void OutlineWindow::ScriptField_SelChange()
 {
     withTrail("ScriptField.SelChange", [&] {
@@ -60,6 +70,8 @@ void OutlineWindow::ScriptField_SelChange()
             ElementMenu->setCurrentIndex(field.SelElement);
         }
         const bool scriptShown = TabsPanel->currentIndex() == OutlinePages::script;
+        if (scriptShown && showsCaretStep())
+            Methods::ShowStepLabel();
         if (field.ScriptFormat && scriptShown)
             StatusBar->setLabel(field.getElementInfo(), elementSection);
         if (scriptShown && field.FullContentMode) {

@@ -23,6 +23,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -82,8 +83,16 @@ QString WriterSession::describeModal(QWidget& modal)
 
 // --- the file dialogs ---
 
-FolderItem ScriptedChoosers::chooseSaveFile(QWidget*, const FolderItem&, const QString& suggestedName)
+FolderItem ScriptedChoosers::chooseSaveFile(QWidget* parent, const FolderItem&, const QString& suggestedName)
 {
+    if (const auto whileOpen = std::exchange(whileSaveDialogOpen, {})) {
+        // The desktop's dialog takes the keyboard from the window while it is up.
+        QDialog dialog(parent);
+        dialog.setWindowTitle(QStringLiteral("Save Project"));
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog)) << "the save dialog never came to the front";
+        whileOpen();
+    }
     if (saveAnswers.empty()) {
         if (cancelUnexpected)
             cancelled << QStringLiteral("save dialog suggesting \"%1\"").arg(suggestedName);

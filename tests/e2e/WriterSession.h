@@ -38,6 +38,8 @@ public:
     std::deque<FolderItem> saveAnswers;
     std::deque<FolderItem> openAnswers;
     std::deque<bool> replaceAnswers;
+    // Runs while the next save dialog is up, in front of the window, before it is answered.
+    std::function<void()> whileSaveDialogOpen;
     // A dialog without an answer waiting is cancelled and noted here, instead of failing the scenario.
     bool cancelUnexpected = false;
     QStringList cancelled;

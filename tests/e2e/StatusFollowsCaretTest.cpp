@@ -1,0 +1,83 @@
+#include "WriterSession.h"
+
+#include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/Listbox.h"
+#include "undo/UndoableListbox.h"
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString mainLabel(const OutlineWindow& w)
+{
+    return w.StatusBar->label();
+}
+
+// A key event as the desktop reports it: a modifier key's own press carries the modifiers held before it.
+void sendKey(QWidget& target, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+             const QString& text = {})
+{
+    QKeyEvent event(type, key, modifiers, text);
+    QCoreApplication::sendEvent(&target, &event);
+}
+
+} // namespace
+
+// The element shortcuts shown while Ctrl is held in the script field are gone once Ctrl+S has put the
+// Save dialog in front: the keys no longer reach the script.
+WRITER_SCENARIO(StatusFollowsCaret, shortcutListLeavesWhenTheSaveDialogTakesTheKeyboard)
+{
+    OutlineWindow& w = window();
+    showPage(OutlinePages::script);
+    type(QStringLiteral("INT. HALL - DAY"));
+    const QString before = mainLabel(w);
+
+    // Ctrl goes down and stays down while S is pressed, as a hand does.
+    QWidget* field = focused();
+    QSignalSpy tick(w.KeyboardTimer, &QTimer::timeout);
+    sendKey(*field, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    ASSERT_TRUE(tick.wait());
+    ASSERT_EQ(mainLabel(w), w.ScriptField->getShortcuts()) << "holding Ctrl shows the element shortcuts";
+
+    QString whileSaving;
+    choosers().whileSaveDialogOpen = [&] {
+        QSignalSpy dialogTick(w.KeyboardTimer, &QTimer::timeout);
+        EXPECT_TRUE(dialogTick.wait());
+        whileSaving = mainLabel(w);
+    };
+    choosers().saveAnswers.push_back(FolderItem(documents() + QStringLiteral("/Hall.slp")));
+    sendKey(*field, QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+    sendKey(*field, QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+    settle();
+    sendKey(focused() ? *focused() : w, QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(choosers().saveAnswers.empty()) << "Ctrl+S opened no save dialog";
+    EXPECT_EQ(whileSaving, before);
+}
+
+// Clearing the whole script leaves no name of a character it held in the status bar.
+WRITER_SCENARIO(StatusFollowsCaret, clearedScriptNamesNoCharacter)
+{
+    OutlineWindow& w = window();
+    showPage(OutlinePages::script);
+    type(QStringLiteral("INT. HALL - DAY"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("Rain."));
+    for (const char* line : {"BEN", "Hello.", "BEN", "Again."}) {
+        press(Qt::Key_Return);
+        if (QLatin1String(line) == QLatin1String("BEN"))
+            press(Qt::Key_Tab);
+        type(QLatin1String(line));
+    }
+    const QString stepLabel = w.OutlineList->Cell(0, 0) + QStringLiteral("  ") + w.OutlineList->Cell(0, 1);
+
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    settle();
+    ASSERT_TRUE(w.ScriptField->Text().isEmpty()) << w.ScriptField->Text().toStdString();
+    EXPECT_EQ(mainLabel(w), stepLabel);
+}
