@@ -4,9 +4,54 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <utility>
+
 namespace HelpTags {
 
 namespace {
+
+// Takes the tag away once the widget that showed it, or that widget's window, leaves the screen: a click
+// that closes a window gives its button no chance to say the pointer has left.
+class TagOwner : public QObject
+{
+public:
+    using QObject::QObject;
+
+    void follow(QWidget& owner)
+    {
+        release();
+        watch(owner);
+        if (QWidget* window = owner.window(); window != &owner)
+            watch(*window);
+    }
+
+    void release()
+    {
+        for (const QPointer<QWidget>& watched : std::exchange(following, {}))
+            if (watched) {
+                watched->removeEventFilter(this);
+                disconnect(watched, nullptr, this, nullptr);
+            }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            HideTag();
+        return false;
+    }
+
+private:
+    void watch(QWidget& widget)
+    {
+        widget.installEventFilter(this);
+        connect(&widget, &QObject::destroyed, this, [] { HideTag(); });
+        following << &widget;
+    }
+
+    QList<QPointer<QWidget>> following;
+};
 
 QPointer<QLabel>& tagWindow()
 {
@@ -25,6 +70,7 @@ QLabel& tag()
         tag->setAutoFillBackground(true);
         tag->setMargin(3);
         tag->setAttribute(Qt::WA_DeleteOnClose);
+        new TagOwner(tag);
         QObject::connect(qApp, &QGuiApplication::applicationStateChanged, tag,
                          [](Qt::ApplicationState state) {
                              if (state != Qt::ApplicationActive)
@@ -34,13 +80,19 @@ QLabel& tag()
     return *tag;
 }
 
+TagOwner* ownerOf(const QLabel& shown)
+{
+    return shown.findChild<TagOwner*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 } // namespace
 
-void ShowTag(int x, int y, const QString& text)
+void ShowTag(QWidget& owner, int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
     QLabel& shown = tag();
+    ownerOf(shown)->follow(owner);
     shown.setText(text);
     shown.adjustSize();
     shown.move(x + 15, y);
@@ -49,8 +101,10 @@ void ShowTag(int x, int y, const QString& text)
 
 void HideTag()
 {
-    if (QLabel* shown = tagWindow())
+    if (QLabel* shown = tagWindow()) {
+        ownerOf(*shown)->release();
         shown->hide();
+    }
 }
 
 QWidget* shownTag()

@@ -249,8 +249,10 @@ void OutlineWindow::bindCommandSurface()
         std::function<void(QColor)>([this](const QColor& colour) { setColorTB(colour); }));
     services.set<void>(QStringLiteral("OutlineWindow.checkClipBoard"),
                        std::function<void()>([this] { checkClipBoard(); }));
-    services.set<void, int, int, QString>(QStringLiteral("HelpTags.ShowTag"),
-                                          std::function<void(int, int, QString)>(HelpTags::ShowTag));
+    services.set<void, int, int, QString>(
+        QStringLiteral("HelpTags.ShowTag"),
+        std::function<void(int, int, QString)>(
+            [this](int x, int y, const QString& text) { HelpTags::ShowTag(*this, x, y, text); }));
     services.set<void>(QStringLiteral("HelpTags.HideTag"), std::function<void()>(HelpTags::HideTag));
     // The field's clipboard and formatting commands, as the toolbar, the menus and the rulers reach them
     // by name (tests replace them).

@@ -249,7 +249,7 @@ void PreviewWindow::PreviewToolbar_HelpTagText(const QString& text)
 {
     withTrail("PreviewToolbar.HelpTagText", [&] {
         const QPoint at = QCursor::pos();
-        HelpTags::ShowTag(at.x(), at.y(), text);
+        HelpTags::ShowTag(*PreviewToolbar, at.x(), at.y(), text);
     });
 }
 

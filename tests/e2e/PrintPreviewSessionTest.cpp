@@ -433,20 +433,24 @@ WRITER_SCENARIO(PrintPreviewSession, closingBringsTheWizardBackAndItsPrintRunsOn
         modalAgain = &modal == wizard.data() && modal.isModal();
         click(*wizard->PreviewButton);
     });
+    Q_EMIT preview().PreviewToolbar->HelpTagText(QStringLiteral("Close Print Preview"));
     clickButton(*preview().PreviewToolbar, QStringLiteral("Close"));
     EXPECT_TRUE(
         waitUntil([&] { return modalsAnswered() && PreviewWindow::exists() && preview().isVisible(); }));
     EXPECT_TRUE(modalAgain);
+    EXPECT_EQ(HelpTags::shownTag(), nullptr) << "the button's tag went with the closed preview";
     EXPECT_EQ(printed, 0) << "closing prints nothing";
 
     answerModal(QStringLiteral("the wizard printing the job"), isPrintWizard, [&](QWidget& modal) {
         EXPECT_TRUE(waitUntil([&] { return printed > 0; }));
         click(*static_cast<PrintWindow&>(modal).ClosePushButton);
     });
+    Q_EMIT preview().PreviewToolbar->HelpTagText(QStringLiteral("Print"));
     clickButton(*preview().PreviewToolbar, QStringLiteral("Print"));
     EXPECT_TRUE(waitUntil([&] { return modalsAnswered() && !PrintWindow::exists(); }));
     settle();
     EXPECT_EQ(printed, 1);
     EXPECT_TRUE(window().isVisible()) << "the program goes on with its main window";
+    EXPECT_EQ(HelpTags::shownTag(), nullptr) << "no tag of the preview over the main window";
     PrintModule::runPrintDialog = nullptr;
 }
