@@ -68,10 +68,10 @@ Question questionFor(const QString& key)
     MainWindowHost& window = App::instance().mainWindowHost();
     const int page = window.visiblePage();
     if (is("SpellCheck"))
-        return {QStringLiteral("Finshed Checking Selection"),
+        return {QStringLiteral("Finished Checking Selection"),
                 QStringLiteral("Continue to end of ") + checkedText(page, window.scriptFullContentMode())};
     if (is("SpellCheckStart"))
-        return {QStringLiteral("Finshed checking from original caret position."),
+        return {QStringLiteral("Finished checking from original caret position."),
                 QStringLiteral("Spell Check from start of ") +
                     checkedText(page, window.scriptFullContentMode())};
     if (page == CardsPage)

@@ -95,8 +95,8 @@ TEST_F(Confirmation, theQuestionFollowsTheKeyAndThePage)
         QString message;
         QString explanation;
     };
-    const QString selection = QStringLiteral("Finshed Checking Selection");
-    const QString caret = QStringLiteral("Finshed checking from original caret position.");
+    const QString selection = QStringLiteral("Finished Checking Selection");
+    const QString caret = QStringLiteral("Finished checking from original caret position.");
     const QString scene = QStringLiteral("Delete Current Scene.");
     const Case cases[] = {
         {"SpellCheck", 9, true, selection, "Continue to end of Task List?"},
