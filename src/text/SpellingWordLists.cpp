@@ -9,6 +9,8 @@ constexpr const char* terms[] = {
     "INT",       "EXT",        "CU",        "ECU",          "MCU",           "POV",
     "VO",        "OS",         "OC",        "CONT'D",       "INTERCUT",      "FLASHCUT",
     "FLASHCUTS", "CONTRAZOOM", "CROSSFADE", "INTERCUTTING", "PARENTHETICAL", "STEADICAM",
+    // The program's own name, which its title page puts under the title.
+    "STORYLOOM",
 };
 
 // Slang, medical and technical terms, names, abbreviations, US postal codes and loanwords.

@@ -1,5 +1,6 @@
 #include "text/SpellingModule.h"
 #include "app/App.h"
+#include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "platform/AtomicFileWriter.h"
@@ -45,10 +46,11 @@ TEST(SpellingModule, termsAppendOnEveryCall)
     SpellingModule::scriptTerms.clear();
     SpellingModule::loadTerms();
     SpellingModule::loadTerms();
-    ASSERT_EQ(SpellingModule::scriptTerms.size(), 36);
+    ASSERT_EQ(SpellingModule::scriptTerms.size(), 38);
     EXPECT_EQ(SpellingModule::scriptTerms.at(0), QStringLiteral("INT"));
     EXPECT_EQ(SpellingModule::scriptTerms.at(9), QStringLiteral("CONT'D"));
-    EXPECT_EQ(SpellingModule::scriptTerms.at(18), QStringLiteral("INT"));
+    EXPECT_EQ(SpellingModule::scriptTerms.at(18), QStringLiteral("STORYLOOM")) << "the program's own name";
+    EXPECT_EQ(SpellingModule::scriptTerms.at(19), QStringLiteral("INT"));
 }
 
 TEST(SpellingDictionary, sectionsSplitIntoWordsAndKeyedPairs)
@@ -121,7 +123,10 @@ TEST_F(SpellingFiles, anEncipheredResourceLoadsWithTheListsAndTheUserWords)
     EXPECT_TRUE(SpellingModule::loadDictionary());
     ASSERT_NE(SpellingModule::dictionary(), nullptr);
     EXPECT_TRUE(SpellingModule::dictionary()->hasWord(QStringLiteral("DOG")));
-    EXPECT_EQ(SpellingModule::scriptTerms.size(), 18);
+    EXPECT_EQ(SpellingModule::scriptTerms.size(), 19);
+    const FlagGuard loaded(Methods::gotDictionary, true);
+    EXPECT_TRUE(SpellingModule::gotWord(QStringLiteral("Storyloom")));
+    EXPECT_FALSE(SpellingModule::gotWord(QStringLiteral("Storyloam")));
     EXPECT_EQ(SpellingModule::userWords, QStringList{QStringLiteral("Zorro")});
 }
 
@@ -147,7 +152,7 @@ TEST_F(SpellingFiles, aMissingOrUndecipherableResourceLoadsNoWordsButTheLists)
             QFile::remove(path(QStringLiteral("Spelling/EnglishUS.dic")));
         EXPECT_FALSE(SpellingModule::loadDictionary()) << content.left(10).toStdString();
         EXPECT_EQ(SpellingModule::dictionary(), nullptr);
-        EXPECT_EQ(SpellingModule::scriptTerms.size(), 18);
+        EXPECT_EQ(SpellingModule::scriptTerms.size(), 19);
         EXPECT_EQ(SpellingModule::userWords, QStringList{QStringLiteral("Zorro")});
     }
 }
