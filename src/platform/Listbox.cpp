@@ -692,6 +692,15 @@ void Listbox::mousePressEvent(QMouseEvent* event)
     QTreeWidget::mousePressEvent(event);
 }
 
+// A click or a key in a cell wider than the list would otherwise slide the list sideways to show the whole
+// cell, and the columns before it (the tick boxes, the icons) would be gone until the next layout.
+void Listbox::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    const int across = horizontalScrollBar()->value();
+    QTreeWidget::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(across);
+}
+
 void Listbox::leaveEvent(QEvent* event)
 {
     QTreeWidget::leaveEvent(event);

@@ -152,6 +152,9 @@ public:
     int ColumnTextOffset(int column) const;
     void setColumnTextOffset(int column, int pixels);
 
+    // Brings the cell's row into view; the columns stay where they are.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 Q_SIGNALS:
     void Open();
     void Change();

@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -140,6 +141,27 @@ TEST(Listbox, aClickOrSpaceTurnsACheckBoxOverAndTellsTheOwner)
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 1)).center());
     EXPECT_EQ(list.findChild<QLineEdit*>(), nullptr) << "an editor opened";
     EXPECT_EQ(list.Cell(1, 1), "second");
+}
+
+TEST(Listbox, aClickOrAKeyNeverScrollsTheListSideways)
+{
+    // A tick-box column and a title column wider than the list, as a task list lays itself out.
+    Listbox list(nullptr, 2);
+    list.setColumnType(0, Listbox::TypeCheckbox);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setColumnWidths(QStringLiteral("25,300"));
+    for (int row = 0; row < 30; ++row)
+        list.AddRow(QStringList{"", QStringLiteral("task %1").arg(row)});
+    list.resize(220, 100);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 1)).center());
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(list.horizontalScrollBar()->value(), 0);
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(list.ListIndex(), 29);
+    EXPECT_GT(list.ScrollPosition(), 0) << "the row still comes into view";
+    EXPECT_EQ(list.horizontalScrollBar()->value(), 0);
 }
 
 TEST(Listbox, insertRemoveAndBounds)
