@@ -346,3 +346,31 @@ TEST(CanvasFieldParentheticals, selectionsOverSeveralLines)
     EXPECT_EQ(host.field->SelStart, 2);
     EXPECT_EQ(host.field->SelLength, length + 1);
 }
+
+TEST(CanvasFieldParentheticals, aTypedOpeningBracketRightAfterThePairsOwnIsThatOne)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        QList<int> elements;
+        int caret;
+        bool opened; // Ctrl+4 makes the paragraph a Parenthetical first
+        QString after;
+    };
+    const Case cases[] = {
+        {"in the pair Ctrl+4 opened", "A|", {Action, Dialogue}, 3, true, "A|(beat)"},
+        {"inside the text", "A|(a)", {Action, Parenthetical}, 5, false, "A|(a(beat)"},
+        {"in another element", "A|(", {Action, Dialogue}, 4, false, "A|((beat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptFieldHost host;
+        host.script(c.text, c.elements, c.caret);
+        if (c.opened)
+            host.key(Qt::Key_4, Qt::ControlModifier, QStringLiteral("4"));
+        host.key(Qt::Key_ParenLeft, Qt::ShiftModifier, QStringLiteral("("));
+        host.type(QStringLiteral("beat"));
+        EXPECT_EQ(host.text(), c.after);
+    }
+}

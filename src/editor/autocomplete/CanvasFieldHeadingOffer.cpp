@@ -2,11 +2,14 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ElementTable.h"
 #include "editor/autocomplete/ACMatch.h"
 #include "platform/FailureTrail.h"
 
 using namespace Qt::StringLiterals;
 using namespace CanvasFieldGlobals;
+using ElementTable::Character;
+using ElementTable::Parenthetical;
 
 // Tab in a scene heading completes the separator its last part needs and offers the next part; Tab after
 // a character name opens an extension; a typed "(" in a cue gets its leading space.
@@ -14,7 +17,6 @@ using namespace CanvasFieldGlobals;
 namespace {
 
 constexpr QChar tabKey(9);
-constexpr int Character = 3;
 
 // What a Tab does to a heading: the separator text to add, whether the heading so far is an intro form
 // (the locations come next, else the times), and whether its next list is due without adding anything.
@@ -162,6 +164,10 @@ QString CanvasField::checkExtension() const
                 break;
             }
         }
+        // Ctrl+4 has already opened the pair: the writer's own "(" is that one, not a second.
+        if (element == Parenthetical && !TextSelected && SelStart - 1 == caretParagraphStart() &&
+            charAt(SelStart - 1) == u'(')
+            return QString();
         // With a selection the typed bracket replaces it: the paragraph must end with the selection.
         const int end = TextSelected ? SelStart + SelLength : SelStart;
         const QChar probe = charAt(TextSelected ? end - 1 : SelStart);
