@@ -153,7 +153,7 @@ void renderHF(bool isHeader)
                 pdfDoc->ChangeFontStyle(8 * r.strikeout + 4 * r.underline);
             }
             const QString character(HFText.at(k - 1));
-            pdfDoc->WriteText(x, y, character);
+            pdfDoc->WriteTextBelow(x, y, character);
             x += pdfDoc->GetTextWidth(character);
         }
     });

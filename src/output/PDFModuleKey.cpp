@@ -30,7 +30,7 @@ void drawHeading(int left)
     pdfDoc->SetFillColor(PdfDocument::RGB(254, 249, 231));
     pdfDoc->Rectangle(left, headingY, tableWidth, rowHeight, fillAndStroke);
     pdfDoc->SetFillColor(0);
-    pdfDoc->WriteText(titleX, headingY + 5, keyTitle);
+    pdfDoc->WriteTextBelow(titleX, headingY + 5, keyTitle);
 }
 
 void drawRow(const QString& entry, int left, int y)
@@ -43,7 +43,7 @@ void drawRow(const QString& entry, int left, int y)
     pdfDoc->SetFillColor(PdfDocument::RGB(255, 255, 255));
     pdfDoc->Rectangle(left + swatchWidth, y, tableWidth - swatchWidth, rowHeight, fillAndStroke);
     pdfDoc->SetFillColor(0);
-    pdfDoc->WriteText(left + 110, y + 5, fields.value(0));
+    pdfDoc->WriteTextBelow(left + 110, y + 5, fields.value(0));
 }
 
 } // namespace

@@ -220,7 +220,9 @@ void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, i
         line.justify = paragraph.alignment == justified;
         if (renderPowerView) {
             pdfDoc->SetFillColor(PVColor);
-            pdfDoc->Rectangle(line.x - 5, lineY - 4, textWidth + 10, lineheight + 8, fillAndStroke);
+            // The band reaches from 4 above the line's top, an ascent above its baseline, to 4 below it.
+            pdfDoc->Rectangle(line.x - 5, lineY - textAscent - 4, textWidth + 10, lineheight + 8,
+                              fillAndStroke);
         }
         if (line.justify)
             justify(line, lineText, breakPos, lineIndex, textWidth);

@@ -86,12 +86,12 @@ void drawSceneNumber(int number, double y)
     pdfDoc->SetFillColor(0);
     const QString text = QString::number(number);
     if (ExportModule::exportSceneNumberLeft)
-        pdfDoc->WriteText(std::min(elementLM(sceneHeading) - 15, int(ExportModule::exportSceneNumberLM)), y,
-                          text);
+        pdfDoc->WriteTextBelow(std::min(elementLM(sceneHeading) - 15, int(ExportModule::exportSceneNumberLM)),
+                               y, text);
     if (ExportModule::exportSceneNumberRight)
-        pdfDoc->WriteText(std::max(int(pageWidth - ExportModule::exportSceneNumberRM),
-                                   pageWidth - int(elementRM(sceneHeading)) + 10),
-                          y, text);
+        pdfDoc->WriteTextBelow(std::max(int(pageWidth - ExportModule::exportSceneNumberRM),
+                                        pageWidth - int(elementRM(sceneHeading)) + 10),
+                               y, text);
 }
 
 // The scene mark at a continued page's head; the heading of the scene that goes on, 0 when none is sought
@@ -109,7 +109,7 @@ int drawSceneMark(int n, int page, double y)
     } else if (ExportModule::exportSceneNumbers) {
         k = breakBefore(n, sceneHeading);
     }
-    pdfDoc->WriteText(elementLM(sceneHeading), y, label);
+    pdfDoc->WriteTextBelow(elementLM(sceneHeading), y, label);
     return k;
 }
 
@@ -148,7 +148,7 @@ void renderPageBottom(int y, int nextPos, int nextLine)
         const double markY = ExportModule::gathered.option("footer") ? pageHeight - fOffset : pageHeight - 40;
         if (script.showSBottom && renderContinued(nextLine)) {
             const int x = int(pageWidth - elementRM(sceneHeading) - screenWidth(script.SBottomLabel));
-            pdfDoc->WriteText(x, markY, script.SBottomLabel);
+            pdfDoc->WriteTextBelow(x, markY, script.SBottomLabel);
         }
     });
 }

@@ -415,13 +415,24 @@ void PdfDocument::writeGlyphs(double x, double baseline, const QString& text)
     HPDF_Page_EndText(page);
 }
 
+double PdfDocument::TextAscent() const
+{
+    if (!mFace.font)
+        return 0;
+    return HPDF_Font_GetAscent(static_cast<HPDF_Font>(mFace.font)) * mSelection.size / 1000.0;
+}
+
+bool PdfDocument::WriteTextBelow(double x, double top, const QString& text)
+{
+    return WriteText(x, mTopDown ? top + TextAscent() : top - TextAscent(), text);
+}
+
 bool PdfDocument::WriteText(double x, double y, const QString& text)
 {
     if (mPages.isEmpty() || !mFace.font)
         return false;
     auto page = static_cast<HPDF_Page>(mPages.last());
-    const double ascent = HPDF_Font_GetAscent(static_cast<HPDF_Font>(mFace.font)) * mSelection.size / 1000.0;
-    const double baseline = mTopDown ? pageY(y + ascent) : y;
+    const double baseline = pageY(y);
     const Rgb fill = components(mFillColour);
     HPDF_Page_SetRGBFill(page, fill.red, fill.green, fill.blue);
     // The library's word spacing reaches only one-byte spaces, never a UTF-8 face's: each space's extra

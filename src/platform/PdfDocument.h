@@ -9,7 +9,7 @@
 // A PDF document of the PDF library (libharu), built in memory and saved whole by CloseFile. Faces are
 // the TrueType files of the family FontFamilies chooses for a name, found through fontconfig, embedded,
 // and text reaches the library as UTF-8. With top-down coordinates every y counts from the page's top
-// edge; WriteText's y is the top of the line box, the text's baseline lying the face's ascent below it.
+// edge; WriteText's y is the text's baseline, WriteTextBelow's the top of its line box.
 class PdfDocument
 {
 public:
@@ -76,7 +76,12 @@ public:
     // Extra width after every space of the text written; scaling of the glyphs' width in percent.
     void SetWordSpacing(double extra);
     void SetTextScaling(double percent);
+    // The text from x on its baseline at y.
     bool WriteText(double x, double y, const QString& text);
+    // The text with its line box's top at y: its baseline lies the selected face's ascent below.
+    bool WriteTextBelow(double x, double top, const QString& text);
+    // How far the selected face reaches above its baseline at its size, in points; 0 before any face.
+    double TextAscent() const;
     // Mode 5 fills the box and outlines it in black; any other mode only fills it.
     void Rectangle(double x, double y, double width, double height, int mode);
 

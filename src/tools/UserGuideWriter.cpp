@@ -175,7 +175,7 @@ void UserGuideWriter::use(const Face& face)
 
 void UserGuideWriter::place(double x, const QString& text)
 {
-    if (!mPdf.WriteText(x, mY, text))
+    if (!mPdf.WriteTextBelow(x, mY, text))
         throw RuntimeException::io(QStringLiteral("The text \"%1\" could not be written.").arg(text));
 }
 

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // A writer's print day: File > Print of the script with its title page, previewed, then printed from the
 // preview to a PDF file that a reader opens: the pages the preview counted and, line for line, what it
 // drew, on the sample project and on a 150-page script.
@@ -371,9 +373,28 @@ QString lineText(const QList<PdfText::Word>& line)
     return words.join(u' ');
 }
 
+// How far down a printed line may stand from the exported one: both set a baseline at a whole point.
+constexpr double downTolerance = 1;
+
+// The scene-top label's row, which the two outputs set apart under a header band: the print 20 below the
+// band, the export 15.
+bool isSceneTopRow(const QList<PdfText::Word>& line)
+{
+    return std::any_of(line.begin(), line.end(),
+                       [](const PdfText::Word& word) { return word.text == u"CONTINUED:"; });
+}
+
+enum class Down
+{
+    compared,
+    // The export keeps a title page clear of the body's header band; the print does not.
+    ignored
+};
+
 // Where the printed page parts from the exported one: the same lines in the same order, each of the
-// same words, each word within a point across of where the export sets it. Empty when they agree.
-QString compareAcross(const QList<PdfText::Word>& printed, const QList<PdfText::Word>& exported)
+// same words, each word where the export sets it across and, but for the scene-top row, its line where
+// the export sets it down. Empty when they agree.
+QString comparePages(const QList<PdfText::Word>& printed, const QList<PdfText::Word>& exported, Down down)
 {
     const QList<QList<PdfText::Word>> printedLines = linesOfWords(printed);
     const QList<QList<PdfText::Word>> exportedLines = linesOfWords(exported);
@@ -389,6 +410,12 @@ QString compareAcross(const QList<PdfText::Word>& printed, const QList<PdfText::
             return QStringLiteral("line %1 printed \"%2\", exported \"%3\"")
                 .arg(n + 1)
                 .arg(lineText(p), lineText(e));
+        const double apart = p.first().box.bottom() - e.first().box.bottom();
+        if (down == Down::compared && !isSceneTopRow(p) && std::abs(apart) > downTolerance)
+            return QStringLiteral("line %1 \"%2\" stands %3 pt lower printed than exported")
+                .arg(n + 1)
+                .arg(lineText(p))
+                .arg(apart, 0, 'f', 1);
     }
     return {};
 }
@@ -428,13 +455,13 @@ WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, aLongScriptPrintsAsItsPreviewSh
 
 // The script printed from the preview and exported to PDF with the same choices, on a long script whose
 // speeches and scenes run across pages: each page holds the export's lines, every word where the export
-// sets it across.
+// sets it across and every line where the export sets it down.
 WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, theScriptPrintsItsLinesWhereItsPdfExportSetsThem)
 {
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
     openSample(OutlinePages::outline);
     fillLongScript();
-    previewScript();
+    const PreviewedJob job = previewScript();
     const QString printedFile = documents() + QStringLiteral("/Printed.pdf");
     printFromPreview(printedFile);
     const QString exportedFile = documents() + QStringLiteral("/Exported.pdf");
@@ -451,5 +478,8 @@ WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, theScriptPrintsItsLinesWhereIts
     for (const char* mark : {"(MORE)", "(cont'd)", "CONTINUED:"})
         EXPECT_TRUE(printsMarks(printed, QLatin1String(mark))) << mark;
     for (int page = 1; page <= printed.pageCount(); ++page)
-        EXPECT_EQ(compareAcross(printed.words(page), exported.words(page)), QString()) << "page " << page;
+        EXPECT_EQ(comparePages(printed.words(page), exported.words(page),
+                               page <= job.titlePages ? Down::ignored : Down::compared),
+                  QString())
+            << "page " << page;
 }

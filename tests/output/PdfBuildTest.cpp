@@ -222,9 +222,11 @@ TEST_F(PdfBuild, AColouredHeadingHasItsBandBehindItAndAWhiteOneNone)
     QMap<QString, poppler::rectf> at;
     for (const poppler::text_box& box : page->text_list())
         at.insert(fromPoppler(box.text()), box.bbox());
-    // Just left of the heading's first letter, inside the band; the same beside the white heading.
+    // Just left of the heading's first letter, inside the band from its line's top to its foot; the same
+    // beside the white heading.
     const poppler::rectf arrival = at.value(QStringLiteral("1."));
-    EXPECT_EQ(pixel(int(arrival.left()) - 3, int(arrival.top() + arrival.height() / 2)), QColor(255, 0, 0));
+    for (const double y : {arrival.top() + 1, arrival.top() + arrival.height() / 2, arrival.bottom() - 1})
+        EXPECT_EQ(pixel(int(arrival.left()) - 3, int(y)), QColor(255, 0, 0)) << y;
     const poppler::rectf departure = at.value(QStringLiteral("2."));
     EXPECT_EQ(pixel(int(departure.left()) - 3, int(departure.top() + departure.height() / 2)),
               QColor(255, 255, 255));

@@ -4,6 +4,7 @@
 #include "output/ExportModule.h"
 #include "output/PDFModule.h"
 #include "platform/Graphics.h"
+#include "platform/PdfDocument.h"
 
 namespace {
 
@@ -109,6 +110,15 @@ struct Measures
     double labelWidth = 0;
 };
 
+// How far the face reaches above its baseline in the export, which hangs a band's line from its y.
+double exportedAscent(const QString& font, const QString& scratchFile)
+{
+    PdfDocument doc;
+    EXPECT_TRUE(doc.CreateNewPDF(scratchFile));
+    EXPECT_EQ(doc.SetFont(font, 0, 12, true, 39), 0);
+    return doc.TextAscent();
+}
+
 enum class Output
 {
     printed,
@@ -155,9 +165,10 @@ QString textAt(const PdfText& pdf, const Mark& mark, double lift)
 
 } // namespace
 
-// Printed, a y is a baseline: the header's is 37, the marks stand 20 below the header band (20 and a
-// line high), the first line one ascent below the top margin. Exported, a y is the top of a line: the
-// header's is 27 and the marks stand 15 below its band.
+// Every y here is a baseline. Printed, the header's is 37, the marks stand 20 below the header band (20
+// and a line high), the first line one ascent below the top margin. Exported, the lines stand as printed,
+// while the header and the scene marks hang from their y: the header from 27, the scene-top marks from
+// 15 below its band, the scene-bottom label from 40 above the page's foot.
 TEST_F(PrintMarksPlacement, marksStandWhereThePageGeometryPutsThem)
 {
     const PdfText printed = print();
@@ -167,6 +178,7 @@ TEST_F(PrintMarksPlacement, marksStandWhereThePageGeometryPutsThem)
     ASSERT_GE(exported.pageCount(), 3);
     const Measures p(PrintModule::printFont);
     const Measures e(PDFModule::fontName);
+    const double hung = exportedAscent(PDFModule::fontName, folder.filePath(QStringLiteral("scratch.pdf")));
     const auto markRow = [](const Measures& m, int below) { return 20 + m.textHeight + below; };
     // The header band reaches below the top margin when two of its lines, 20 and the 25 kept for the
     // scene-top label outgrow it.
@@ -186,20 +198,20 @@ TEST_F(PrintMarksPlacement, marksStandWhereThePageGeometryPutsThem)
         {Output::printed, "first line", 2, QStringLiteral("The ferry waits."), 90, firstLine(p)},
         {Output::printed, "scene-bottom label", 1, QStringLiteral("(CONTINUED)"), int(540 - p.labelWidth),
          792 - 30},
-        {Output::exported, "header", 2, QStringLiteral("Page 2"), 72, 27},
+        {Output::exported, "header", 2, QStringLiteral("Page 2"), 72, 27 + hung},
         {Output::exported, "scene-top label and numbers", 2, QStringLiteral("1 CONTINUED: 1"), left,
-         markRow(e, 15)},
-        {Output::exported, "scene-top label", 2, QStringLiteral("CONTINUED: 1"), 108, markRow(e, 15)},
-        {Output::exported, "right scene number", 2, QStringLiteral("1"), right, markRow(e, 15)},
+         markRow(e, 15) + hung},
+        {Output::exported, "scene-top label", 2, QStringLiteral("CONTINUED: 1"), 108, markRow(e, 15) + hung},
+        {Output::exported, "right scene number", 2, QStringLiteral("1"), right, markRow(e, 15) + hung},
         {Output::exported, "counted scene-top label", 3, QStringLiteral("1 CONTINUED: (2) 1"), left,
-         markRow(e, 15)},
+         markRow(e, 15) + hung},
         {Output::exported, "first line", 2, QStringLiteral("The ferry waits."), 90, firstLine(e)},
         // The export takes the label's width in whole points.
         {Output::exported, "scene-bottom label", 1, QStringLiteral("(CONTINUED)"), 540 - int(e.labelWidth),
-         792 - 40},
+         792 - 40 + hung},
     };
     const double printedLift = liftOf(printed, 37);
-    const double exportedLift = liftOf(exported, 27);
+    const double exportedLift = liftOf(exported, 27 + hung);
     for (const Mark& mark : marks) {
         const bool print = mark.output == Output::printed;
         SCOPED_TRACE(QStringLiteral("%1 %2 on page %3")

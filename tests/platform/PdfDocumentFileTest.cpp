@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <poppler/cpp/poppler-document.h>
@@ -131,17 +132,31 @@ TEST_F(PdfDocumentFile, EveryReaderTakesTheFileAndCopiesItsTextOutAsDrawn)
     EXPECT_EQ(pdf.copiedText().toStdString(), (drawn + drawn).join(u'\n').toStdString() + "\n\n\f");
 }
 
-TEST_F(PdfDocumentFile, PlacesTextTopDownWithItsLineBoxTopAtY)
+// Top-down, WriteText sets its text on the baseline at y and WriteTextBelow hangs it from y: the line box
+// starts there, a line of the 12-point face high.
+TEST_F(PdfDocumentFile, PlacesTextTopDownOnItsBaselineOrBelowItsTop)
 {
-    doc.WriteText(72, 100, QStringLiteral("Top"));
+    const double ascent = doc.TextAscent();
+    ASSERT_GT(ascent, 6);
+    doc.WriteText(72, 100, QStringLiteral("Baseline"));
+    doc.WriteTextBelow(72, 200, QStringLiteral("Below"));
     const auto read = closeAndRead();
     const std::unique_ptr<poppler::page> page(read->create_page(0));
-    const std::vector<poppler::text_box> boxes = page->text_list();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NEAR(boxes.front().bbox().left(), 72, 0.5);
-    // The box starts at y and is a line of the 12-point face high.
-    EXPECT_NEAR(boxes.front().bbox().top(), 100, 1.5);
-    EXPECT_NEAR(boxes.front().bbox().height(), 12, 2);
+    QMap<QString, poppler::rectf> at;
+    for (const poppler::text_box& box : page->text_list())
+        at.insert(fromPoppler(box.text()), box.bbox());
+    ASSERT_EQ(at.size(), 2);
+    const struct
+    {
+        QString text;
+        double top;
+    } cases[] = {{QStringLiteral("Baseline"), 100 - ascent}, {QStringLiteral("Below"), 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_NEAR(at.value(c.text).left(), 72, 0.5);
+        EXPECT_NEAR(at.value(c.text).top(), c.top, 1);
+        EXPECT_NEAR(at.value(c.text).height(), 12, 2);
+    }
 }
 
 TEST_F(PdfDocumentFile, WordSpacingWidensEverySpaceOfAUtf8Face)
