@@ -470,7 +470,7 @@ QList<int> scriptViewSceneNumbers(const QString& text, const QList<charProps>& c
     field.PageHeight = 792;
     field.ControlWidth = 400;
     ElementTable::fillFallback(field.elementDict);
-    QList<int> table(WidthTables::tableSize, 10);
+    QList<double> table(WidthTables::tableSize, 10);
     table[0] = 0;
     field.WrapregWidths = field.WrapboldWidths = field.WrapitalicWidths = field.WrapbiuWidths = table;
     field.bracketWidth = field.wrapCapitalHWidth = field.wrapTextHeight = 10;
