@@ -119,6 +119,9 @@ bool isNumber(const QString& word)
 bool accepted(const QString& word, const std::function<bool(const QString& upperKey)>& inDictionary,
               const Lists& lists)
 {
+    // A dash or a run of dots stands between words and is spelled no way at all.
+    if (std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
+        return true;
     QString inside;
     const QString& text = isQuoted(word) ? (inside = word.mid(1, word.size() - 2)) : word;
     if (isNumber(text))

@@ -10,8 +10,9 @@
 #include <vector>
 
 // The verdict on one word of a text, apart from where the dictionary lives: the caller says whether the
-// dictionary holds a word or one of its stems, in the letter case its keys have. Numbers, ordinals, a few
-// regular inflections of dictionary words and the accepted-word lists pass.
+// dictionary holds a word or one of its stems, in the letter case its keys have. Numbers, ordinals, words
+// without a letter (a dash, a run of dots), a few regular inflections of dictionary words and the
+// accepted-word lists pass.
 namespace WordCheck {
 
 // A case-blind membership test over word lists that callers change in place: the folded set is rebuilt

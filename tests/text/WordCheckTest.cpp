@@ -145,3 +145,15 @@ TEST(WordCheckLists, aChangedListIsSeenAtTheNextLookup)
 }
 
 } // namespace
+
+TEST_F(WordCheckTest, punctuationWithoutALetterIsNoWord)
+{
+    for (const char* word :
+         {"\u2014", "\u2014\u2014", "\u2026", "'", "~", "\u2019", "\u00ab\u00bb", "1\u20142"})
+        EXPECT_TRUE(got(word)) << word;
+    dictionary->asked.clear();
+    EXPECT_TRUE(got("\u2014"));
+    EXPECT_TRUE(dictionary->asked.isEmpty()) << "the dictionary is not asked about a dash";
+    for (const char* word : {"x\u2014", "\u2014qqes", "\u00e9\u2026"})
+        EXPECT_FALSE(got(word)) << word;
+}
