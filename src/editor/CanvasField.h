@@ -815,6 +815,15 @@ private:
     ScreenMeasure measureScreen(int top);
     int indentPixels(int position, bool left) const;
     void refreshLineMetrics();
+    // A line's height and the rows of it above the baseline, in the field's own font: the zoomed text
+    // height and the font's ascent, each grown where the font's ink reaches further (accents over
+    // capitals, tails below the baseline), so a line's picture holds everything drawn on it.
+    struct LineMetrics
+    {
+        int height = 1;
+        int ascent = 0;
+    };
+    LineMetrics lineMetrics();
     void emptyField();
     void setEmptyRanges();
     void applySetupDefaults();
@@ -954,7 +963,7 @@ private:
     int topMarginCache = 0;
 
     // Line steps and page steps of the vertical metrics: the paragraph rules of one wrapped line.
-    int textAscent() const;
+    int textAscent();
     bool beginsPage(int line) const;
     bool onSamePage(int line, int other) const;
     bool startsParagraph(int line) const;

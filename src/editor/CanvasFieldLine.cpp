@@ -200,7 +200,7 @@ void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool select
             checkSpelling(text, start);
         Graphics& g = pic.graphics();
         const int A = truncated(g.TextAscent());
-        const int strikeRow = truncated((pic.Height() - (Lineheight - A)) - A / 3.0);
+        const int strikeRow = truncated(y - A / 3.0);
         const int markRow = truncated(y + (Lineheight - A) / 2.0);
         const LineLayout layout = layoutLine(start, line, text);
         const int number = lineSceneNumber(start, line, layout.paragraphBreak);
@@ -210,7 +210,7 @@ void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool select
         const bool bandDrawn = drawEmptyStepBand(g, start, y, pic.Height());
         drawSceneNumbers(g, layout, number, y, pic.Height(), bandDrawn);
         if (start == slugStartPos)
-            keepSlugLine(pic, layout, number, A, y);
+            keepSlugLine(pic, layout, number, ascent, y);
         if (redraw || (!updateSceneNumbers && start != slugStartPos))
             drawCharacters(g, pic, layout, y, strikeRow, markRow);
     });

@@ -133,10 +133,11 @@ bool CanvasField::renderSetUp(RenderPass& pass, bool typingUpdate)
     yOffset.clear();
     picsToRender.clear();
     linesToRender.clear();
-    Lineheight = std::max(truncated(zoomlineheight + zoomratio), 1);
+    const LineMetrics metrics = lineMetrics();
+    Lineheight = metrics.height;
+    ascent = metrics.ascent;
     measureBands();
     CaretHeight = truncated(pass.textGraphics->TextHeight());
-    ascent = truncated(pass.textGraphics->TextAscent());
     pass.lineDescent = Lineheight - ascent;
     pagebottom =
         PrintWrap ? truncated(std::ceil((pass.bottomMarginPx + BorderOffset * Zoom) / Lineheight)) : 1;

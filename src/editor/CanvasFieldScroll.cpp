@@ -168,12 +168,11 @@ int CanvasField::getRM(int position) const
 
 void CanvasField::refreshLineMetrics()
 {
-    if (!hfPic)
-        hfPic = std::make_unique<Picture>(1, 1);
+    const LineMetrics metrics = lineMetrics();
+    Lineheight = metrics.height;
+    ascent = metrics.ascent;
     Graphics& g = hfPic->graphics();
     useFieldFont(g);
-    Lineheight = std::max(NumberText::toInt32(zoomlineheight + zoomratio), 1);
-    ascent = NumberText::toInt32(g.TextAscent());
     CaretHeight = NumberText::toInt32(g.TextHeight());
     g.Bold = g.Italic = g.Underline = false;
     const double bottom = getBottomMargin() + BorderOffset * Zoom;
@@ -333,8 +332,9 @@ void CanvasField::validScroll(int top)
 void CanvasField::setYPos()
 {
     withTrail("CanvasField.setYPos", [&] {
-        Lineheight = std::max(NumberText::toInt32(zoomlineheight + static_cast<double>(zoomratio)), 1);
-        ascent = textAscent();
+        const LineMetrics metrics = lineMetrics();
+        Lineheight = metrics.height;
+        ascent = textpic ? metrics.ascent : 0;
         const int pageStep = getTopMargin() + getBottomMargin() + BorderOffset + 3;
         int y = getYStart(0);
         if (firstline <= lines) {
@@ -366,9 +366,24 @@ void CanvasField::setYPos()
     });
 }
 
-int CanvasField::textAscent() const
+int CanvasField::textAscent()
 {
-    return textpic ? NumberText::toInt32(textpic->graphics().TextAscent()) : 0;
+    return textpic ? lineMetrics().ascent : 0;
+}
+
+CanvasField::LineMetrics CanvasField::lineMetrics()
+{
+    if (!hfPic)
+        hfPic = std::make_unique<Picture>(1, 1);
+    Graphics& g = hfPic->graphics();
+    useFieldFont(g);
+    const Graphics::InkRows ink = g.TextInkRows();
+    LineMetrics metrics;
+    metrics.ascent = std::max(NumberText::toInt32(g.TextAscent()), ink.above);
+    metrics.height = std::max({NumberText::toInt32(zoomlineheight + static_cast<double>(zoomratio)),
+                               metrics.ascent + ink.below, 1});
+    g.Bold = g.Italic = g.Underline = false;
+    return metrics;
 }
 
 bool CanvasField::beginsPage(int line) const

@@ -149,7 +149,7 @@ void CanvasField::renderSelection()
             drawTextPic();
             return;
         }
-        ascent = NumberText::toInt32(textpic->graphics().TextAscent());
+        ascent = textAscent();
         composeSelectionLines(*seltextpic);
         showPicture(*seltextpic);
         SelectionVisible = true;

@@ -138,7 +138,7 @@ void CanvasField::buildSlugFrames(int sceneStart)
             g.DrawString(sluglineText.mid(i, 1), static_cast<int>(x), sluglineYPos);
         if (Styled && c.strikeout) {
             g.PenWidth = g.PenHeight = std::max(static_cast<int>(Zoom), 1);
-            const int y = static_cast<int>(h - (Lineheight - ascentValue) - ascentValue / 3);
+            const int y = static_cast<int>(sluglineYPos - ascentValue / 3);
             g.DrawLine(static_cast<int>(x), y, static_cast<int>(x + w), y);
             g.PenWidth = g.PenHeight = 1;
         }

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -128,6 +129,41 @@ double layOutTabs(const QFontMetricsF& metrics, const QString& text,
     }
 }
 
+// Accented capitals for the height, letters with tails for the depth.
+const QString inkSample = QStringLiteral("ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝgjpqy|()[]{}");
+
+// The sample drawn as a picture draws it, on a scratch image of the same resolution with room all round.
+Graphics::InkRows measureInk(const QFont& font, const QFontMetricsF& metrics, double dpi)
+{
+    const int room = static_cast<int>(std::ceil(metrics.height())) + 2;
+    const int baseline = 2 * room;
+    QImage scratch(static_cast<int>(std::ceil(metrics.horizontalAdvance(inkSample))) + 2 * room, 3 * room,
+                   QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    scratch.setDotsPerMeterX(dotsPerMeter);
+    scratch.setDotsPerMeterY(dotsPerMeter);
+    scratch.fill(Qt::white);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(room, baseline), inkSample);
+    }
+    const QRgb white = QColor(Qt::white).rgb();
+    const auto inked = [&](int row) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(scratch.constScanLine(row));
+        return std::any_of(pixels, pixels + scratch.width(), [&](QRgb pixel) { return pixel != white; });
+    };
+    int top = 0;
+    while (top < baseline && !inked(top))
+        ++top;
+    int bottom = scratch.height() - 1;
+    while (bottom >= baseline && !inked(bottom))
+        --bottom;
+    return {baseline - top, bottom + 1 - baseline};
+}
+
 } // namespace
 
 // One style's font with the measures every text draw and measure asks for.
@@ -142,6 +178,7 @@ struct Graphics::FontEntry
     // Short texts measured in this font: "H" for the scroll check, each entry of a width table, the
     // names of a completion list measured again on every key.
     QHash<QString, double> widths;
+    std::optional<Graphics::InkRows> ink;
 };
 
 Graphics::FontEntry& Graphics::currentEntry() const
@@ -175,8 +212,14 @@ Graphics::FontEntry& Graphics::currentEntry() const
     }
     const QFont resolved(font, &mTarget);
     const QFontMetricsF metrics(resolved, &mTarget);
-    fonts.push_back(std::make_unique<FontEntry>(FontEntry{
-        state, resolved, metrics, metrics.height(), metrics.ascent(), QFontInfo(resolved).fixedPitch(), {}}));
+    fonts.push_back(std::make_unique<FontEntry>(FontEntry{state,
+                                                          resolved,
+                                                          metrics,
+                                                          metrics.height(),
+                                                          metrics.ascent(),
+                                                          QFontInfo(resolved).fixedPitch(),
+                                                          {},
+                                                          {}}));
     mLastEntry = fonts.back().get();
     mLastGeneration = generation;
     return *mLastEntry;
@@ -315,6 +358,14 @@ double Graphics::TextHeight()
 double Graphics::TextAscent()
 {
     return currentEntry().ascent;
+}
+
+Graphics::InkRows Graphics::TextInkRows()
+{
+    FontEntry& entry = currentEntry();
+    if (!entry.ink)
+        entry.ink = measureInk(entry.font, entry.metrics, deviceDpi());
+    return *entry.ink;
 }
 
 void Graphics::DrawPicture(Picture& picture, int x, int y)

@@ -67,6 +67,14 @@ public:
     bool FixedPitch();
     double TextHeight();
     double TextAscent();
+    // The whole rows a text in the current font inks above and below its baseline, from a drawing of its
+    // tallest and deepest letters: accents over capitals and hinting can reach past the font's ascent.
+    struct InkRows
+    {
+        int above = 0;
+        int below = 0;
+    };
+    InkRows TextInkRows();
 
     void DrawPicture(Picture& picture, int x, int y);
     void DrawPicture(Picture& picture, int x, int y, int width, int height, int sourceX, int sourceY,

@@ -4,6 +4,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/VerticalScrollbar.h"
+#include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -273,6 +276,72 @@ TEST(CanvasFieldLine, capitalsDrawAsTheCapitalLettersThemselves)
     ASSERT_TRUE(f.showsCapitals(1));
     ASSERT_EQ(f.lines, 2);
     EXPECT_EQ(f.oldLineProps.value(1)->linePic->image(), f.oldLineProps.value(2)->linePic->image());
+}
+
+// The rows of a picture holding ink, counted from a baseline: the first row above it is -1.
+struct InkRows
+{
+    int top = 0;
+    int bottom = 0; // the row after the last inked one
+
+    bool operator==(const InkRows&) const = default;
+};
+
+InkRows inkRows(const QImage& image, int baseline)
+{
+    int top = image.height();
+    int bottom = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)) != Qt::white) {
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+    return {top - baseline, bottom - baseline};
+}
+
+// The text as the font draws it, on a picture with room all round.
+InkRows ownInk(const QString& font, double size, const QString& text)
+{
+    Picture picture(200, 200);
+    Graphics& g = picture.graphics();
+    g.TextFont = font;
+    g.TextSize = size;
+    g.DrawString(text, 20, 100);
+    return inkRows(picture.image(), 100);
+}
+
+std::ostream& operator<<(std::ostream& out, const InkRows& rows)
+{
+    return out << "rows " << rows.top << " to " << rows.bottom;
+}
+
+// Accents stand above the capitals and a cedilla below the baseline; a line's picture holds them all.
+TEST(CanvasFieldLine, accentsAndTailsStayInsideTheLinePicture)
+{
+    for (const QString font : {QStringLiteral("Courier"), QStringLiteral("Arial")}) {
+        for (const double size : {12.0, 18.0}) {
+            const InkRows capital = ownInk(font, size, QStringLiteral("H"));
+            for (const QString letter : {QStringLiteral("É"), QStringLiteral("Ï"), QStringLiteral("Å"),
+                                         QStringLiteral("Ç"), QStringLiteral("ÉÇ")}) {
+                SCOPED_TRACE(testing::Message()
+                             << font.toStdString() << " " << size << " " << letter.toStdString());
+                RenderWindow w([&](CanvasField& f) {
+                    f.TextFont = font;
+                    f.TextSize = size;
+                });
+                w.load(letter);
+                CanvasField& f = *w.field;
+                const InkRows own = ownInk(font, size, letter);
+                const QImage line = f.oldLineProps.value(1)->linePic->image();
+                EXPECT_EQ(inkRows(line, f.ascent), own) << "nothing is cut off";
+                if (letter == QStringLiteral("Ç"))
+                    EXPECT_GT(own.bottom, capital.bottom) << "the cedilla hangs below the baseline";
+                else
+                    EXPECT_LT(own.top, capital.top) << "the accent stands above the capital";
+            }
+        }
+    }
 }
 
 TEST(CanvasFieldLine, emptyStepBandAndSceneNumbers)

@@ -1,9 +1,15 @@
 #include "editor/FakeSpellingEngine.h"
 #include "editor/TypingFieldHost.h"
+#include "editor/lineProps.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 
 #include <QImage>
+#include <QPair>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -118,6 +124,43 @@ TEST(LiveSpelling, everyWordPassesUntilTheDictionaryIsLoaded)
     const InstalledSpelling spelling(dictionary);
     const FlagGuard notLoaded(Methods::gotDictionary, false);
     EXPECT_TRUE(SpellingModule::gotWord(QStringLiteral("Teh")));
+}
+
+// The rows of a picture holding ink.
+QPair<int, int> inkedRows(const QImage& image)
+{
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)) != Qt::white) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+    return {top, bottom};
+}
+
+// A dash between words, or any punctuation without a letter, is no word to mark: the line shows it as
+// its font draws it and nothing under it.
+TEST(LiveSpelling, punctuationWithoutALetterIsNeverMarked)
+{
+    const InstalledSpelling spelling(dictionary);
+    TypingFieldHost host;
+    spellingField(host).load(QStringLiteral("cat \u2014 sat"), 1);
+    host.field->renderText(false);
+    EXPECT_EQ(marks(*host.field), QStringLiteral("........."));
+
+    const QString dashes = QStringLiteral("\u2014 \u2026 \u2014\u2014");
+    host.load(dashes, static_cast<int>(dashes.size()) + 1);
+    host.field->renderText(false);
+    CanvasField& f = *host.field;
+    EXPECT_EQ(marks(f), QStringLiteral("......"));
+    Picture own(f.oldLineProps.value(1)->linePic->Width(), f.Lineheight);
+    Graphics& g = own.graphics();
+    g.TextFont = f.TextFont;
+    g.TextSize = f.TextSize * f.Zoom;
+    g.DrawString(dashes, 10, f.ascent);
+    EXPECT_EQ(inkedRows(f.oldLineProps.value(1)->linePic->image()), inkedRows(own.image()));
 }
 
 } // namespace
