@@ -146,8 +146,9 @@ protected:
             const QStringList before = entries(folder);
             const Told told = exportThroughWizard(f.kind, QLatin1String(f.format), target);
             EXPECT_EQ(told.title, f.title) << told.text.toStdString();
-            if (!f.explanation.isEmpty())
+            if (!f.explanation.isEmpty()) {
                 EXPECT_EQ(told.text, QString(f.explanation + u'\n' + reason));
+            }
             EXPECT_EQ(takeEscapedFailures(), QStringList());
             EXPECT_EQ(bytesOf(target), oldContent);
             EXPECT_EQ(entries(folder), before);

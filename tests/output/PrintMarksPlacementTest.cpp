@@ -6,6 +6,8 @@
 #include "platform/Graphics.h"
 #include "platform/PdfDocument.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int sceneHeading = 1;
@@ -179,14 +181,14 @@ TEST_F(PrintMarksPlacement, marksStandWhereThePageGeometryPutsThem)
     const Measures p(PrintModule::printFont);
     const Measures e(PDFModule::fontName);
     const double hung = exportedAscent(PDFModule::fontName, folder.filePath(QStringLiteral("scratch.pdf")));
-    const auto markRow = [](const Measures& m, int below) { return 20 + m.textHeight + below; };
+    const auto markRow = [](const Measures& m, int below) -> double { return 20 + m.textHeight + below; };
     // The header band reaches below the top margin when two of its lines, 20 and the 25 kept for the
     // scene-top label outgrow it.
-    const auto firstLine = [](const Measures& m) {
+    const auto firstLine = [](const Measures& m) -> double {
         return 72 + std::max(0, 2 * m.textHeight + 20 + 25 - 72) + m.ascent;
     };
-    const int left = 108 - 15;
-    const int right = 612 - numberRM;
+    const double left = 108 - 15;
+    const double right = 612 - numberRM;
     const QList<Mark> marks{
         {Output::printed, "header", 2, QStringLiteral("Page 2"), 72, 37},
         {Output::printed, "scene-top label and numbers", 2, QStringLiteral("1 CONTINUED: 1"), left,
@@ -196,8 +198,8 @@ TEST_F(PrintMarksPlacement, marksStandWhereThePageGeometryPutsThem)
         {Output::printed, "counted scene-top label", 3, QStringLiteral("1 CONTINUED: (2) 1"), left,
          markRow(p, 20)},
         {Output::printed, "first line", 2, QStringLiteral("The ferry waits."), 90, firstLine(p)},
-        {Output::printed, "scene-bottom label", 1, QStringLiteral("(CONTINUED)"), int(540 - p.labelWidth),
-         792 - 30},
+        {Output::printed, "scene-bottom label", 1, QStringLiteral("(CONTINUED)"),
+         std::trunc(540 - p.labelWidth), 792 - 30},
         {Output::exported, "header", 2, QStringLiteral("Page 2"), 72, 27 + hung},
         {Output::exported, "scene-top label and numbers", 2, QStringLiteral("1 CONTINUED: 1"), left,
          markRow(e, 15) + hung},
@@ -207,8 +209,8 @@ TEST_F(PrintMarksPlacement, marksStandWhereThePageGeometryPutsThem)
          markRow(e, 15) + hung},
         {Output::exported, "first line", 2, QStringLiteral("The ferry waits."), 90, firstLine(e)},
         // The export takes the label's width in whole points.
-        {Output::exported, "scene-bottom label", 1, QStringLiteral("(CONTINUED)"), 540 - int(e.labelWidth),
-         792 - 40 + hung},
+        {Output::exported, "scene-bottom label", 1, QStringLiteral("(CONTINUED)"),
+         540 - std::trunc(e.labelWidth), 792 - 40 + hung},
     };
     const double printedLift = liftOf(printed, 37);
     const double exportedLift = liftOf(exported, 27 + hung);

@@ -13,8 +13,6 @@
 
 namespace {
 
-const QChar CR(13);
-
 // The x of the first word on the page whose text is the given one, in points; -1 when none is.
 double xOf(const PdfText& pdf, int page, const QString& word)
 {
