@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -472,6 +473,10 @@ void Listbox::applyFont()
     if (mTextSize > 0)
         listFont.setPixelSize(mTextSize);
     setFont(listFont);
+    // Headings stand a size below the rows, as a desktop list's do, so a narrow list still shows them.
+    QFont headingFont = listFont;
+    headingFont.setPixelSize(qMax(1, QFontInfo(listFont).pixelSize() - 1));
+    header()->setFont(headingFont);
 }
 
 // Events --------------------------------------------------------------------------------------------------
@@ -641,33 +646,114 @@ void Listbox::setColumnWidths(const QString& widths)
 
 int Listbox::columnWidthFor(int column) const
 {
+    return columnWidths().value(column);
+}
+
+QList<int> Listbox::columnWidths() const
+{
+    const QList<int> designed = designedWidths();
+    if (isHeaderHidden() || headingsFit(designed))
+        return designed;
+    return headingWidths();
+}
+
+QString Listbox::widthEntry(int column) const
+{
     const QStringList entries = mColumnWidths.split(QLatin1Char(','));
+    return column < entries.size() ? entries.at(column).trimmed() : QStringLiteral("*");
+}
+
+bool Listbox::isStarColumn(int column) const
+{
+    const QString entry = widthEntry(column);
+    return entry.isEmpty() || entry == QLatin1String("*");
+}
+
+// A width of nothing, in pixels or as a percentage, hides the column whatever the list's width.
+bool Listbox::isDesignHidden(int column) const
+{
+    QString entry = widthEntry(column);
+    if (entry.endsWith(QLatin1Char('%')))
+        entry.chop(1);
+    return !isStarColumn(column) && entry.toDouble() <= 0;
+}
+
+QList<int> Listbox::designedWidths() const
+{
     const int available = viewport()->width();
+    QList<int> widths(columnCount(), 0);
     int fixed = 0;
     int shares = 0;
     for (int i = 0; i < columnCount(); ++i) {
-        const QString entry = i < entries.size() ? entries.at(i).trimmed() : QStringLiteral("*");
-        if (entry.isEmpty() || entry == QLatin1String("*"))
+        const QString entry = widthEntry(i);
+        if (isStarColumn(i))
             ++shares;
         else if (entry.endsWith(QLatin1Char('%')))
-            fixed += static_cast<int>(available * entry.chopped(1).toDouble() / 100);
+            widths[i] = static_cast<int>(available * entry.chopped(1).toDouble() / 100);
         else
-            fixed += entry.toInt();
+            widths[i] = entry.toInt();
+        fixed += widths[i];
     }
-    const QString entry = column < entries.size() ? entries.at(column).trimmed() : QStringLiteral("*");
-    if (entry.isEmpty() || entry == QLatin1String("*"))
-        return shares > 0 ? qMax(0, available - fixed) / shares : 0;
-    if (entry.endsWith(QLatin1Char('%')))
-        return static_cast<int>(available * entry.chopped(1).toDouble() / 100);
-    return entry.toInt();
+    for (int i = 0; i < columnCount(); ++i)
+        if (isStarColumn(i))
+            widths[i] = shares > 0 ? qMax(0, available - fixed) / shares : 0;
+    return widths;
+}
+
+// The width the header's style needs to draw a heading whole, measured bold as the header measures its
+// sections, so a heading still fits when it is drawn highlighted.
+int Listbox::headingWidth(int column) const
+{
+    QStyleOptionHeader option;
+    option.initFrom(header());
+    option.text = headerItem()->text(column);
+    QFont font = header()->font();
+    font.setBold(true);
+    option.fontMetrics = QFontMetrics(font);
+    return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header()).width();
+}
+
+bool Listbox::headingsFit(const QList<int>& widths) const
+{
+    int right = 0;
+    for (int column = 0; column < widths.size(); ++column) {
+        if (isDesignHidden(column))
+            continue;
+        if (widths[column] < headingWidth(column))
+            return false;
+        right += widths[column];
+    }
+    return right <= viewport()->width();
+}
+
+// A list narrower than its design gives every shown column its heading's width and what is left to the
+// columns that take the rest, so no heading is cut and none is lost off the right edge.
+QList<int> Listbox::headingWidths() const
+{
+    QList<int> widths(columnCount(), 0);
+    int used = 0;
+    int shares = 0;
+    for (int column = 0; column < widths.size(); ++column) {
+        if (isDesignHidden(column))
+            continue;
+        widths[column] = headingWidth(column);
+        used += widths[column];
+        shares += isStarColumn(column) ? 1 : 0;
+    }
+    const int spare = shares > 0 ? qMax(0, viewport()->width() - used) / shares : 0;
+    for (int column = 0; column < widths.size(); ++column)
+        if (!isDesignHidden(column) && isStarColumn(column))
+            widths[column] += spare;
+    return widths;
 }
 
 void Listbox::applyColumnWidths()
 {
     if (mColumnWidths.isEmpty())
         return;
+    const QList<int> widths = columnWidths();
     for (int column = 0; column < columnCount(); ++column) {
-        const int width = columnWidthFor(column);
+        const int width = widths[column];
         setColumnHidden(column, width <= 0);
         if (width > 0)
             setColumnWidth(column, width);

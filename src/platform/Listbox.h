@@ -207,6 +207,14 @@ private:
     void onCollapsed(QTreeWidgetItem* item);
     void applyFont();
     void applyColumnWidths();
+    QList<int> columnWidths() const;
+    QList<int> designedWidths() const;
+    QList<int> headingWidths() const;
+    bool headingsFit(const QList<int>& widths) const;
+    int headingWidth(int column) const;
+    QString widthEntry(int column) const;
+    bool isStarColumn(int column) const;
+    bool isDesignHidden(int column) const;
 
     QString mColumnWidths;
     QString mTextFont = QStringLiteral("System");

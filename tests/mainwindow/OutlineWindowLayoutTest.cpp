@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -493,3 +494,20 @@ TEST_F(MainWindowLayout, afterStartUpControlsFollowTheWindowByTheirLocks)
 }
 
 } // namespace
+
+// The PowerView list's headings are read at the panel's first width, before the writer widens it.
+TEST_F(MainWindowLayout, powerViewHeadingsShowWholeAtTheFirstWidth)
+{
+    window->ListPanel->setCurrentIndex(2);
+    QApplication::processEvents();
+    Listbox& list = *window->PVListbox;
+    QHeaderView& header = *list.header();
+    int right = 0;
+    for (int column = 0; column < 4; ++column) {
+        SCOPED_TRACE(list.headerItem()->text(column).toStdString());
+        EXPECT_FALSE(list.isColumnHidden(column));
+        EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column));
+        right = header.sectionViewportPosition(column) + header.sectionSize(column);
+    }
+    EXPECT_LE(right, list.viewport()->width());
+}

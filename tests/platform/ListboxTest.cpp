@@ -1,6 +1,7 @@
 #include "platform/Listbox.h"
 #include "platform/RuntimeException.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -243,5 +244,31 @@ TEST(Listbox, aColumnHiddenByAWidthOfZeroComesBackWithAWidth)
         EXPECT_FALSE(list.isColumnHidden(1));
         EXPECT_EQ(list.columnWidth(1), 40);
         EXPECT_EQ(list.columnWidth(0), 75);
+    }
+}
+
+// Headed columns keep their designed widths while every heading fits; a narrower list gives each shown
+// column its heading whole and the rest to the "*" column, so none is cut or pushed off the right edge.
+TEST(Listbox, headedColumnsKeepTheirDesignUntilAHeadingWouldBeCut)
+{
+    for (const int width : {420, 300, 218}) {
+        SCOPED_TRACE(width);
+        Listbox list(nullptr, 5);
+        list.setTextSize(12);
+        list.setHeadings({QStringLiteral("Section"), QStringLiteral("Start"), QStringLiteral("Length"),
+                          QStringLiteral("Description")});
+        list.setColumnWidths(QStringLiteral("145,60,60,*,0"));
+        list.resize(width + list.width() - list.viewport()->width(), 100);
+        list.show();
+        QHeaderView& header = *list.header();
+        const bool designFits = width == 420;
+        EXPECT_EQ(header.sectionSize(0) == 145, designFits);
+        int right = 0;
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column)) << column;
+            right += header.sectionSize(column);
+        }
+        EXPECT_EQ(right, list.viewport()->width());
+        EXPECT_TRUE(list.isColumnHidden(4));
     }
 }
