@@ -41,7 +41,7 @@ void fillLists(int entries)
 
 ACWindow& openDialog()
 {
-    OutlineWindow::instance();
+    DialogBench::mainWindow();
     DialogsLayer::install();
     return ACWindow::instance();
 }

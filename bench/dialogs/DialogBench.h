@@ -8,7 +8,9 @@
 #include "app/MsgWindow.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
+#include "undo/UndoableListbox.h"
 
 #include <QApplication>
 
@@ -43,20 +45,31 @@ struct Timings
 
 namespace DialogBench {
 
-// The main window holding the 300-step outline of the 150-page script; dialogs show without blocking
-// and message boxes close at once.
-inline OutlineWindow& outlineWindow()
+// The main window, made as main() makes it: the application knows it as its main window before it
+// exists, so its timers' housekeeping finds it.
+inline OutlineWindow& mainWindow()
 {
     if (!App::instance().hasMainWindowHost())
         App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
+    return OutlineWindow::instance();
+}
+
+// The main window holding the 300-step outline of the 150-page script and no characters or story tasks,
+// whatever rows before left in it; dialogs show without blocking and message boxes close at once.
+inline OutlineWindow& outlineWindow()
+{
+    OutlineWindow& window = mainWindow();
     Methods::Controls = true;
-    OutlineWindow& window = OutlineWindow::instance();
     static bool filled = false;
     if (!std::exchange(filled, true)) {
         OutlineFixture::fill(window, OutlineFixture::longOutline());
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         MsgWindow::setModalRunner([](MsgWindow& box) { box.hide(); });
     }
+    const FlagGuard building(Methods::ProcessingData, true);
+    for (UndoableListbox* list : {window.CharacterList, window.STList})
+        if (list->ListCount() > 0)
+            list->DeleteAllRows();
     return window;
 }
 

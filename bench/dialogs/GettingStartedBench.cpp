@@ -3,10 +3,10 @@
 #include "app/App.h"
 #include "app/MethodsState.h"
 #include "app/ShellServices.h"
+#include "dialogs/DialogBench.h"
 #include "dialogs/tour/GettingStartedTour.h"
 #include "dialogs/tour/GettingStartedWindow.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
 
 #include <QApplication>
@@ -22,10 +22,8 @@ namespace {
 // and the page changed. It walks to the last topic and back so every step moves.
 void BM_TourStep(benchmark::State& state)
 {
-    if (!App::instance().hasMainWindowHost())
-        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
     Methods::Controls = true;
-    OutlineWindow& window = OutlineWindow::instance();
+    OutlineWindow& window = DialogBench::mainWindow();
     OutlineFixture::fill(window, OutlineFixture::longOutline());
     window.show();
     installGettingStartedTour(window);

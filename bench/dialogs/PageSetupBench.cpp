@@ -13,7 +13,6 @@
 #include "editor/CanvasField.h"
 #include "editor/Ruler.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
 
 #include <QApplication>
@@ -29,9 +28,7 @@ namespace {
 // The main window with the 150-page script in its script field, in page view.
 OutlineWindow& mainWindow()
 {
-    if (!App::instance().hasMainWindowHost())
-        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    OutlineWindow& window = OutlineWindow::instance();
+    OutlineWindow& window = DialogBench::mainWindow();
     static bool loaded = false;
     if (std::exchange(loaded, true))
         return window;

@@ -4,13 +4,13 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
+#include "dialogs/DialogBench.h"
 #include "dialogs/structure/MethodsStructure.h"
 #include "dialogs/structure/PVWindow.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/structure/StructureList.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
@@ -22,10 +22,8 @@ namespace {
 // The main window holding the 300-step outline and a structure of 40 sections of 10 points each.
 OutlineWindow& mainWindow()
 {
-    if (!App::instance().hasMainWindowHost())
-        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
     Methods::Controls = true;
-    OutlineWindow& window = OutlineWindow::instance();
+    OutlineWindow& window = DialogBench::mainWindow();
     static bool filled = false;
     if (!std::exchange(filled, true)) {
         installStructureEditor(window);

@@ -33,11 +33,14 @@ PrintWindow& printWizard()
     return openWizard<PrintWindow>("PrintWindow.showModal");
 }
 
-// The fullest export page: a script to PDF.
+// The fullest export page: a script to PDF. The kind opens with the format its last export stored, which
+// an export row before may have left at any of them.
 void showScriptToPdf(ExportWindow& wizard)
 {
     wizard.chooseKind(QStringLiteral("Script"));
-    ExportModule::exportDictionary.Remove(QStringLiteral("text"));
+    for (const char* format : {"text", "rtf", "html", "fdx", "sex"})
+        if (ExportModule::exportDictionary.HasKey(QLatin1String(format)))
+            ExportModule::exportDictionary.Remove(QLatin1String(format));
     ExportModule::exportDictionary.setValue(QStringLiteral("pdf"), true);
     wizard.setPanel(2);
 }
