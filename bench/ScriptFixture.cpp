@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 namespace ScriptFixture {
@@ -117,10 +118,33 @@ void numberSteps(CanvasFieldModel& field)
     }
 }
 
+const Script& script(int pages)
+{
+    static std::map<int, Script> made;
+    auto it = made.find(pages);
+    if (it == made.end())
+        it = made.emplace(pages, makeScript(pages)).first;
+    return it->second;
+}
+
 const Script& longScript()
 {
-    static const Script made = makeScript(150);
-    return made;
+    return script(150);
+}
+
+int paragraphEndFromMiddle(const CanvasFieldModel& field, int element, int nth)
+{
+    std::vector<int> ends;
+    for (int p = field.textLength() / 2; p <= field.textLength(); ++p) {
+        if (field.charAt(p) != QChar(13) || p + 1 > field.propsBound() || !field.props[p].isLineBreak ||
+            field.props[p].element != element)
+            continue;
+        int end = p + 1;
+        while (end <= field.textLength() && field.charAt(end) != QChar(13))
+            ++end;
+        ends.push_back(end);
+    }
+    return ends.empty() ? field.textLength() : ends[static_cast<std::size_t>(nth) % ends.size()];
 }
 
 FieldWindow::FieldWindow()

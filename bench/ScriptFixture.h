@@ -31,7 +31,9 @@ struct Script
 
 // About 1,650 characters make a page of US Letter script; 150 pages are about 250,000 characters.
 Script makeScript(int pages);
-// The 150-page script the editor's benchmarks share, made on first use.
+// The script of that many pages, made on first use and shared by every row that asks for that size.
+const Script& script(int pages);
+// The 150-page script the editor's benchmarks share.
 const Script& longScript();
 
 // An undo window of 800 x 1000 holding an undoable, selectable script field and its scroll bar, not yet
@@ -50,6 +52,10 @@ double elapsedMs(const QElapsedTimer& timer);
 
 // The sample that fraction of the way through the sorted samples: 0.5 the median, 0.99 the 99th percentile.
 double percentile(std::vector<double> samples, double fraction);
+
+// The position after the n-th paragraph of the element from the middle of the field on. The count wraps
+// round, so a short script gives every n a real paragraph; a field with none gives its end.
+int paragraphEndFromMiddle(const CanvasFieldModel& field, int element, int nth);
 
 // Gives every record of a loaded full script the number of its step (1 for the first), each step ending
 // with its end marker.

@@ -20,18 +20,18 @@
 namespace {
 
 using ScriptFixture::elapsedMs;
-using ScriptFixture::longScript;
 using ScriptFixture::percentile;
 
 constexpr int SceneHeading = 1;
 constexpr int Character = 3;
 
-// The 150-page script in full-script mode with learned lists: 5,000 locations, 500 characters and 1,000
-// times that the fixture's headings ("... - NIGHT") lead to once an X is typed.
+// The script of that many pages in full-script mode with learned lists: 5,000 locations, 500 characters and
+// 1,000 times that the fixture's headings ("... - NIGHT") lead to once an X is typed.
 struct CompletingWindow : ScriptFixture::FieldWindow
 {
-    explicit CompletingWindow(bool popup)
+    explicit CompletingWindow(bool popup, int pages = 150)
     {
+        const ScriptFixture::Script& loaded = ScriptFixture::script(pages);
         using namespace CanvasFieldGlobals;
         resetAC();
         ACSlug = ACCharacter = ACTransition = ACExtension = ACGuessCharacter = true;
@@ -47,31 +47,21 @@ struct CompletingWindow : ScriptFixture::FieldWindow
         field->AutoCompletable = true;
         field->Event_Open();
         field->FullContentMode = true;
-        field->setTextAndStyle(longScript().fullText, longScript().fullStyle);
+        field->setTextAndStyle(loaded.fullText, loaded.fullStyle);
         ScriptFixture::numberSteps(*field);
         window.show();
     }
     ~CompletingWindow() { CanvasFieldGlobals::ACOff(); }
 
-    // The end of the n-th paragraph of an element from the middle of the script on.
     int paragraphEnd(int element, int nth) const
     {
-        int found = 0;
-        for (int p = field->textLength() / 2; p < field->textLength(); ++p) {
-            if (!field->props[p].isLineBreak || field->props[p].element != element || found++ != nth)
-                continue;
-            int end = p + 1;
-            while (end <= field->textLength() && field->charAt(end) != QChar(13))
-                ++end;
-            return end;
-        }
-        return field->textLength();
+        return ScriptFixture::paragraphEndFromMiddle(*field, element, nth);
     }
 };
 
 void keyAtHeadingEnd(benchmark::State& state)
 {
-    CompletingWindow shown(state.range(0) == 1);
+    CompletingWindow shown(state.range(0) == 1, static_cast<int>(state.range(1)));
     std::vector<double> milliseconds;
     for (auto _ : state) {
         for (int k = 0; k < 100; ++k) {
@@ -80,13 +70,20 @@ void keyAtHeadingEnd(benchmark::State& state)
             timer.start();
             shown.field->Event_KeyDown(QStringLiteral("X"));
             milliseconds.push_back(elapsedMs(timer));
+            // A short script comes back to its headings: each key is typed onto the heading as written.
+            CanvasFieldGlobals::ACOff();
+            shown.window.uMgr->Undo();
         }
     }
     state.counters["median_ms"] = percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
     state.SetLabel(state.range(0) == 1 ? "target < 5 ms" : "target < 1 ms");
 }
-BENCHMARK(keyAtHeadingEnd)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(keyAtHeadingEnd)
+    ->ArgsProduct({{0, 1}, {15, 150}})
+    ->ArgNames({"popup", "pages"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void acceptALocationAndUndoIt(benchmark::State& state)
 {

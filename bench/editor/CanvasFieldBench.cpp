@@ -10,20 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <vector>
 
 namespace {
 
-const ScriptFixture::Script& script(int pages)
-{
-    static std::map<int, ScriptFixture::Script> made;
-    auto it = made.find(pages);
-    if (it == made.end())
-        it = made.emplace(pages, ScriptFixture::makeScript(pages)).first;
-    return it->second;
-}
+using ScriptFixture::script;
 
 // A script field in page layout with smart breaks, holding the fixture script, caret in the middle.
 struct ScriptWindow
@@ -82,13 +74,13 @@ BENCHMARK(keystroke)->Arg(15)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 void returnAndJoin(benchmark::State& state)
 {
-    ScriptWindow shown(150);
+    ScriptWindow shown(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         shown.field->addText(QStringLiteral("\r"));
         shown.backspace();
     }
 }
-BENCHMARK(returnAndJoin)->Unit(benchmark::kMicrosecond);
+BENCHMARK(returnAndJoin)->Arg(15)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 void fullWrap(benchmark::State& state)
 {
@@ -118,10 +110,10 @@ void styleString(benchmark::State& state)
 }
 BENCHMARK(styleString)->Unit(benchmark::kMillisecond);
 
-// A 1000 by 800 page-view field over the 150-page script.
+// A 1000 by 800 page-view field over the script, 150 pages unless told.
 struct PageViewWindow : ScriptWindow
 {
-    PageViewWindow() : ScriptWindow(150)
+    explicit PageViewWindow(int pages = 150) : ScriptWindow(pages)
     {
         window.resize(1020, 820);
         field->setGeometry(0, 0, 1000, 800);
@@ -154,7 +146,7 @@ void reportPercentiles(benchmark::State& state, std::vector<double> samples)
 
 void typingPass(benchmark::State& state)
 {
-    PageViewWindow shown;
+    PageViewWindow shown(static_cast<int>(state.range(0)));
     std::vector<double> samples;
     for (auto _ : state) {
         for (int i = 0; i < 200; ++i) {
@@ -170,7 +162,7 @@ void typingPass(benchmark::State& state)
     }
     reportPercentiles(state, samples);
 }
-BENCHMARK(typingPass)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(typingPass)->Arg(15)->Arg(150)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void fullRedraw(benchmark::State& state)
 {

@@ -87,35 +87,27 @@ public:
     QuietStatusBar bar;
 };
 
-// The 150-page script in full-script mode, one step per scene, in an undo window of 800 x 1000.
+// The script of that many pages (150 unless told) in full-script mode, one step per scene, in an undo
+// window of 800 x 1000; with noScript the field is left empty.
 struct ScriptWindow : ScriptFixture::FieldWindow
 {
-    explicit ScriptWindow(bool fullScript = true)
+    static constexpr int noScript = 0;
+
+    explicit ScriptWindow(int pages = 150)
     {
         field->PageView = field->PrintWrap = true;
         field->Event_Open();
-        if (fullScript) {
+        if (pages != noScript) {
+            const ScriptFixture::Script& loaded = ScriptFixture::script(pages);
             field->FullContentMode = true;
-            field->setTextAndStyle(longScript().fullText, longScript().fullStyle);
+            field->setTextAndStyle(loaded.fullText, loaded.fullStyle);
             ScriptFixture::numberSteps(*field);
         }
     }
 
-    // The position after the n-th paragraph of an element from the middle of the script on.
     int paragraphEnd(int element, int nth) const
     {
-        int found = 0;
-        for (int p = field->textLength() / 2; p <= field->textLength(); ++p) {
-            if (field->charAt(p) != QChar(13) || p + 1 > field->propsBound() || !field->props[p].isLineBreak)
-                continue;
-            if (field->props[p].element == element && found++ == nth) {
-                int end = p + 1;
-                while (end <= field->textLength() && field->charAt(end) != QChar(13))
-                    ++end;
-                return end;
-            }
-        }
-        return field->textLength();
+        return ScriptFixture::paragraphEndFromMiddle(*field, element, nth);
     }
 };
 
@@ -141,34 +133,39 @@ void timeKeys(benchmark::State& state, ScriptWindow& shown, const QString& key, 
 
 void returnAfterCharacter(benchmark::State& state)
 {
-    ScriptWindow shown;
+    ScriptWindow shown(static_cast<int>(state.range(0)));
     timeKeys(state, shown, QStringLiteral("\r"), 200,
              [&](int k) { shown.field->updateCharPos(shown.paragraphEnd(3, k), false); });
     state.SetLabel("target < 1 ms (p99 < 2 ms)");
 }
-BENCHMARK(returnAfterCharacter)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(returnAfterCharacter)->Arg(15)->Arg(150)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void tabOnEmptyParagraph(benchmark::State& state)
 {
-    ScriptWindow shown;
+    ScriptWindow shown(static_cast<int>(state.range(0)));
     shown.field->updateCharPos(shown.paragraphEnd(2, 0), false);
     shown.field->Event_KeyDown(QStringLiteral("\r")); // an empty Action paragraph after an Action
     shown.field->Event_KeyDown(QStringLiteral("\r"));
     timeKeys(state, shown, QStringLiteral("\t"), 200, [](int) {});
     state.SetLabel("target < 1 ms");
 }
-BENCHMARK(tabOnEmptyParagraph)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(tabOnEmptyParagraph)->Arg(15)->Arg(150)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void ctrlDigit(benchmark::State& state)
 {
-    ScriptWindow shown;
+    ScriptWindow shown(static_cast<int>(state.range(0)));
     KeyboardState::instance().setModifiers(Qt::ControlModifier);
-    timeKeys(state, shown, QStringLiteral("3"), 200,
-             [&](int k) { shown.field->updateCharPos(shown.paragraphEnd(2, k) - 3, false); });
+    // Each key turns a fresh Action into a Character: the one before is undone, so a short script does not
+    // run out of Actions.
+    timeKeys(state, shown, QStringLiteral("3"), 200, [&](int k) {
+        if (k > 0)
+            shown.window.uMgr->Undo();
+        shown.field->updateCharPos(shown.paragraphEnd(2, k) - 3, false);
+    });
     KeyboardState::instance().clear();
     state.SetLabel("target < 1 ms (p99 < 2 ms)");
 }
-BENCHMARK(ctrlDigit)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ctrlDigit)->Arg(15)->Arg(150)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void setElementOverSelectAll(benchmark::State& state)
 {
@@ -217,7 +214,7 @@ void updateElements(benchmark::State& state)
     for (qsizetype k = 0; k < script.stepTexts.size(); ++k)
         rows.steps->AddRow({QString(), QString(), QString(), QString(), QString(), QString(),
                             script.stepTexts[k], script.stepStyles[k]});
-    ScriptWindow shown(false);
+    ScriptWindow shown(ScriptWindow::noScript);
     if (stepMode) {
         rows.steps->setListIndex(7);
         shown.field->setTextAndStyle(script.stepTexts[7], script.stepStyles[7]);
@@ -247,7 +244,7 @@ BENCHMARK(updateElements)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMilli
 
 void elementInfoAtTheEndOfALongParagraph(benchmark::State& state)
 {
-    ScriptWindow shown(false);
+    ScriptWindow shown(ScriptWindow::noScript);
     shown.field->setText(QString(20000, QLatin1Char('a')), true);
     shown.field->updateCharPos(20001, false);
     for (auto _ : state)

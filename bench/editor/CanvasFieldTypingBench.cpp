@@ -11,27 +11,34 @@
 
 namespace {
 
-using ScriptFixture::longScript;
 using ScriptFixture::percentile;
 
-// The fixture window with the fixture script, or the given text, and the caret in the middle.
+// The fixture window with the fixture script of that many pages, or the given text, and the caret in the
+// middle.
 struct TypingWindow : ScriptFixture::FieldWindow
 {
-    explicit TypingWindow(const QString& text = {})
+    explicit TypingWindow(int pages = 150)
+    {
+        const ScriptFixture::Script& loaded = ScriptFixture::script(pages);
+        field->Event_Open();
+        field->setTextAndStyle(loaded.text, loaded.style);
+        caretToTheMiddle();
+    }
+
+    explicit TypingWindow(const QString& text)
     {
         field->Event_Open();
-        if (text.isEmpty())
-            field->setTextAndStyle(longScript().text, longScript().style);
-        else
-            field->setText(text, true);
-        field->updateCharPos(field->textLength() / 2, false);
+        field->setText(text, true);
+        caretToTheMiddle();
     }
+
+    void caretToTheMiddle() { field->updateCharPos(field->textLength() / 2, false); }
 };
 
 // 2,000 keys through the key event: letters, a space now and then, and Backspaces.
 void typedKeys(benchmark::State& state)
 {
-    TypingWindow shown;
+    TypingWindow shown(static_cast<int>(state.range(0)));
     std::vector<double> milliseconds;
     for (auto _ : state) {
         milliseconds.clear();
@@ -49,7 +56,7 @@ void typedKeys(benchmark::State& state)
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
     state.SetLabel("target < 0.3 ms (p99 < 2 ms)");
 }
-BENCHMARK(typedKeys)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(typedKeys)->Arg(15)->Arg(150)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void typingTimerRedraw(benchmark::State& state)
 {

@@ -22,14 +22,14 @@ using ScriptFixture::elapsedMs;
 constexpr int SceneHeading = 1;
 constexpr int Character = 3;
 
-using ScriptFixture::longScript;
 using ScriptFixture::percentile;
 
-// The 150-page script in full-script mode, one step per scene, in an undo window of 1000 x 800.
+// The script of that many pages in full-script mode, one step per scene, in an undo window of 1000 x 800.
 struct FullScriptWindow
 {
-    explicit FullScriptWindow(bool pageView = false)
+    explicit FullScriptWindow(bool pageView = false, int pages = 150)
     {
+        const ScriptFixture::Script& loaded = ScriptFixture::script(pages);
         App::instance().prefs().PutBoolean(QStringLiteral("retainFormat"), true);
         window.resize(1020, 820);
         field = new CanvasField(&window);
@@ -51,10 +51,10 @@ struct FullScriptWindow
                                 QStringLiteral("1|00000000000021100000.000.00\u00ac"));
         field->setFTextAndStyle(QStringLiteral("<Title> - <Page X of Y>"),
                                 QStringLiteral("1|00000000000011100000.000.00\u00ac"));
-        QString text = longScript().text;
+        QString text = loaded.text;
         if (!text.endsWith(QChar(13)))
             text += QChar(13);
-        field->setTextAndStyle(text, longScript().style);
+        field->setTextAndStyle(text, loaded.style);
         numberSteps();
         if (pageView)
             field->setZoom(1.0F);
@@ -107,7 +107,7 @@ BENCHMARK(backspaceAcrossNinetySevenSteps)->Iterations(3)->Unit(benchmark::kMill
 
 void letterOverCharacterIntoDialogue(benchmark::State& state)
 {
-    FullScriptWindow shown(state.range(0) != 0);
+    FullScriptWindow shown(state.range(0) != 0, static_cast<int>(state.range(1)));
     CanvasField& f = *shown.field;
     int cue = 0;
     for (int k = f.textLength() / 2; k <= f.propsBound() && cue == 0; ++k)
@@ -128,7 +128,11 @@ void letterOverCharacterIntoDialogue(benchmark::State& state)
     state.counters["p99_ms"] = percentile(samples, 0.99);
     state.SetLabel("target < 1 ms (p99 < 3 ms)");
 }
-BENCHMARK(letterOverCharacterIntoDialogue)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(letterOverCharacterIntoDialogue)
+    ->ArgsProduct({{0, 1}, {15, 150}})
+    ->ArgNames({"page_view", "pages"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void pageViewRedrawWithBands(benchmark::State& state)
 {

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -24,38 +25,50 @@ namespace {
 using ScriptFixture::elapsedMs;
 using ScriptFixture::percentile;
 
-constexpr int stepCount = 300;
-
-// The fixture's scenes gathered into 300 stored steps, each step's records counted from its start.
-const QList<FullScriptJoin::StoredStep>& storedSteps()
+// Two stored steps a page: 300 for the 150-page script.
+int stepCount(int pages)
 {
-    static const QList<FullScriptJoin::StoredStep> steps = [] {
-        const ScriptFixture::Script script = ScriptFixture::makeScript(150);
-        const qsizetype scenes = script.stepTexts.size();
-        QList<FullScriptJoin::StoredStep> made;
-        for (int k = 0; k < stepCount; ++k) {
-            FullScriptJoin::StoredStep step;
-            for (qsizetype s = k * scenes / stepCount; s < (k + 1) * scenes / stepCount; ++s) {
-                const int before = static_cast<int>(step.text.size());
-                if (!step.text.isEmpty())
-                    step.text += QChar(13);
-                for (StyleRecord record : readStyleRecords(script.stepStyles[s])) {
-                    record.position += before == 0 ? 0 : record.position == 1 ? before : before + 1;
-                    step.style += writeStyleRecord(record);
-                }
-                step.text += script.stepTexts[s];
+    return 2 * pages;
+}
+
+// The fixture's scenes of that many pages gathered into stored steps, each step's records counted from its
+// start.
+QList<FullScriptJoin::StoredStep> gatherSteps(int pages)
+{
+    const ScriptFixture::Script& script = ScriptFixture::script(pages);
+    const qsizetype scenes = script.stepTexts.size();
+    const int steps = stepCount(pages);
+    QList<FullScriptJoin::StoredStep> made;
+    for (int k = 0; k < steps; ++k) {
+        FullScriptJoin::StoredStep step;
+        for (qsizetype s = k * scenes / steps; s < (k + 1) * scenes / steps; ++s) {
+            const int before = static_cast<int>(step.text.size());
+            if (!step.text.isEmpty())
+                step.text += QChar(13);
+            for (StyleRecord record : readStyleRecords(script.stepStyles[s])) {
+                record.position += before == 0 ? 0 : record.position == 1 ? before : before + 1;
+                step.style += writeStyleRecord(record);
             }
-            made.append(step);
+            step.text += script.stepTexts[s];
         }
-        return made;
-    }();
-    return steps;
+        made.append(step);
+    }
+    return made;
+}
+
+const QList<FullScriptJoin::StoredStep>& storedSteps(int pages = 150)
+{
+    static std::map<int, QList<FullScriptJoin::StoredStep>> made;
+    auto it = made.find(pages);
+    if (it == made.end())
+        it = made.emplace(pages, gatherSteps(pages)).first;
+    return it->second;
 }
 
 // A page-view script field of 1000 x 800 in an undo window, holding the full script.
 struct FullScriptWindow
 {
-    FullScriptWindow()
+    explicit FullScriptWindow(int pages = 150) : pages(pages)
     {
         window.resize(1000, 800);
         field = new CanvasField(&window);
@@ -74,7 +87,7 @@ struct FullScriptWindow
     {
         const FullScriptJoin::HeadingFormat heading{field->getAlignment(1), field->getSpaceBefore(1),
                                                     field->getLineSpacing(1)};
-        const auto loads = FullScriptJoin::join(storedSteps(), heading);
+        const auto loads = FullScriptJoin::join(storedSteps(pages), heading);
         field->FullContentMode = true;
         for (int k = 0; k < loads.size(); ++k)
             field->setStepTextAndStyle(loads[k].text, loads[k].style, k + 1, static_cast<int>(loads.size()),
@@ -90,6 +103,7 @@ struct FullScriptWindow
         return 1;
     }
 
+    int pages;
     UndoWindow window;
     CanvasField* field = nullptr;
     VerticalScrollbar* bar = nullptr;
@@ -110,10 +124,10 @@ void writeBackAllSteps(benchmark::State& state)
     int differing = 0;
     for (auto _ : state) {
         differing = 0;
-        for (int k = 1; k <= stepCount; ++k) {
+        for (int k = 1; k <= stepCount(shown.pages); ++k) {
             const QString text = shown.field->getStepText(k);
             const QString style = shown.field->getStepStyle(k);
-            differing += text != storedSteps()[k - 1].text ? 1 : 0;
+            differing += text != storedSteps(shown.pages)[k - 1].text ? 1 : 0;
         }
     }
     state.counters["texts_differing"] = differing;
@@ -122,8 +136,8 @@ BENCHMARK(writeBackAllSteps)->Unit(benchmark::kMillisecond);
 
 void typedKeysInTheFullScript(benchmark::State& state)
 {
-    FullScriptWindow shown;
-    shown.field->updateCharPos(shown.stepStart(150) + 5, false);
+    FullScriptWindow shown(static_cast<int>(state.range(0)));
+    shown.field->updateCharPos(shown.stepStart(stepCount(shown.pages) / 2) + 5, false);
     std::vector<double> milliseconds;
     for (auto _ : state) {
         milliseconds.clear();
@@ -139,7 +153,7 @@ void typedKeysInTheFullScript(benchmark::State& state)
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
     state.SetLabel("target < 0.3 ms (p99 < 2 ms)");
 }
-BENCHMARK(typedKeysInTheFullScript)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(typedKeysInTheFullScript)->Arg(15)->Arg(150)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void deleteAcrossOneHundredSteps(benchmark::State& state)
 {
