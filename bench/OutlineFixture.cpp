@@ -1,11 +1,16 @@
 #include "OutlineFixture.h"
 
+#include "app/App.h"
 #include "app/MethodsOutlineState.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/OutlineWindowHost.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoableListbox.h"
+
+#include <map>
+#include <memory>
 
 namespace OutlineFixture {
 
@@ -68,10 +73,25 @@ Outline makeOutline(const ScriptFixture::Script& script, int steps)
     return outline;
 }
 
+const Outline& outline(int pages)
+{
+    static std::map<int, Outline> made;
+    auto it = made.find(pages);
+    if (it == made.end())
+        it = made.emplace(pages, makeOutline(ScriptFixture::script(pages), 2 * pages)).first;
+    return it->second;
+}
+
 const Outline& longOutline()
 {
-    static const Outline made = makeOutline(ScriptFixture::longScript(), 300);
-    return made;
+    return outline(150);
+}
+
+OutlineWindow& mainWindow()
+{
+    if (!App::instance().hasMainWindowHost())
+        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
+    return OutlineWindow::instance();
 }
 
 void fill(OutlineWindow& window, const Outline& outline)

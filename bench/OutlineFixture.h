@@ -20,8 +20,14 @@ struct Outline
 // The script cut into the given number of steps of about equal paragraph counts; every step has a
 // short title and content and notes of a few sentences.
 Outline makeOutline(const ScriptFixture::Script& script, int steps);
-// 300 steps holding the 150-page script, made on first use.
+// Two steps a page holding the script of that many pages, made on first use for each size.
+const Outline& outline(int pages);
+// 300 steps holding the 150-page script.
 const Outline& longOutline();
+
+// The main window, made as main() makes it: the application knows it as its main window before it exists,
+// so its timers' housekeeping finds it.
+OutlineWindow& mainWindow();
 
 // Replaces the window's step rows by the outline's, the first selected, the history untouched.
 void fill(OutlineWindow& window, const Outline& outline);

@@ -41,7 +41,7 @@ void fillLists(int entries)
 
 ACWindow& openDialog()
 {
-    DialogBench::mainWindow();
+    OutlineFixture::mainWindow();
     DialogsLayer::install();
     return ACWindow::instance();
 }

@@ -56,7 +56,7 @@ void fillProject(OutlineWindow& window)
 
 CharacterWindow& openFull()
 {
-    OutlineWindow& window = DialogBench::mainWindow();
+    OutlineWindow& window = OutlineFixture::mainWindow();
     DialogsLayer::install();
     Methods::setModalShow([](QWidget& shown) { shown.show(); });
     if (window.CharacterList->ListCount() != 300)

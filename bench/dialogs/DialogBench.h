@@ -7,7 +7,6 @@
 #include "app/MethodsWindows.h"
 #include "app/MsgWindow.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/OutlineWindowHost.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
 #include "undo/UndoableListbox.h"
@@ -45,20 +44,11 @@ struct Timings
 
 namespace DialogBench {
 
-// The main window, made as main() makes it: the application knows it as its main window before it
-// exists, so its timers' housekeeping finds it.
-inline OutlineWindow& mainWindow()
-{
-    if (!App::instance().hasMainWindowHost())
-        App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    return OutlineWindow::instance();
-}
-
 // The main window holding the 300-step outline of the 150-page script and no characters or story tasks,
 // whatever rows before left in it; dialogs show without blocking and message boxes close at once.
 inline OutlineWindow& outlineWindow()
 {
-    OutlineWindow& window = mainWindow();
+    OutlineWindow& window = OutlineFixture::mainWindow();
     Methods::Controls = true;
     static bool filled = false;
     if (!std::exchange(filled, true)) {

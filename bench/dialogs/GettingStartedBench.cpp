@@ -23,7 +23,7 @@ namespace {
 void BM_TourStep(benchmark::State& state)
 {
     Methods::Controls = true;
-    OutlineWindow& window = DialogBench::mainWindow();
+    OutlineWindow& window = OutlineFixture::mainWindow();
     OutlineFixture::fill(window, OutlineFixture::longOutline());
     window.show();
     installGettingStartedTour(window);

@@ -28,7 +28,7 @@ namespace {
 // The main window with the 150-page script in its script field, in page view.
 OutlineWindow& mainWindow()
 {
-    OutlineWindow& window = DialogBench::mainWindow();
+    OutlineWindow& window = OutlineFixture::mainWindow();
     static bool loaded = false;
     if (std::exchange(loaded, true))
         return window;

@@ -23,7 +23,7 @@ namespace {
 OutlineWindow& mainWindow()
 {
     Methods::Controls = true;
-    OutlineWindow& window = DialogBench::mainWindow();
+    OutlineWindow& window = OutlineFixture::mainWindow();
     static bool filled = false;
     if (!std::exchange(filled, true)) {
         installStructureEditor(window);

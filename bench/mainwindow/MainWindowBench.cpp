@@ -1,4 +1,6 @@
+#include "OutlineFixture.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/ImplicitInstance.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,10 +24,12 @@ void BM_BuildMainWindow(benchmark::State& state)
 BENCHMARK(BM_BuildMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 
 // Live resizing from the design width to 1600 in 50 steps, with empty fields: the window's layout pass
-// (resize) and the repaint that follows (events), each per step.
+// (resize) and the repaint that follows (events), each per step. The window is a new main window of the
+// application, as its timers, which run in the repaints, expect.
 void BM_LiveResize(benchmark::State& state)
 {
-    OutlineWindow window;
+    ImplicitInstance<OutlineWindow>::release();
+    OutlineWindow& window = OutlineFixture::mainWindow();
     window.setControls();
     window.show();
     QApplication::processEvents();
@@ -51,6 +55,7 @@ void BM_LiveResize(benchmark::State& state)
     state.counters["layout_ms_per_step"] = layoutNanoseconds / 1e6 / steps;
     state.counters["repaint_ms_per_step"] = paintNanoseconds / 1e6 / steps;
     state.SetLabel("target repaint < 8 ms per step");
+    ImplicitInstance<OutlineWindow>::release();
 }
 BENCHMARK(BM_LiveResize)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,3 +1,4 @@
+#include "OutlineFixture.h"
 #include "mainwindow/OutlineWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -8,7 +9,7 @@ namespace {
 // search of the bar, the deepest items and the last menu included.
 void BM_HundredMenuAccessorCalls(benchmark::State& state)
 {
-    OutlineWindow& window = OutlineWindow::instance();
+    OutlineWindow& window = OutlineFixture::mainWindow();
     const OutlineWindowMenuItems items = window.menuItems();
     for (auto _ : state) {
         for (int round = 0; round < 10; ++round) {

@@ -125,7 +125,9 @@ void BM_HideResults(benchmark::State& state)
         f.canvas->hideResults(false);
     }
 }
-BENCHMARK(BM_HideResults)->Unit(benchmark::kMillisecond);
+// The search before each hide costs far more than the hide, so the row runs a fixed count: left to find
+// its own, the library would keep adding runs of the untimed search.
+BENCHMARK(BM_HideResults)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The main window showing the PowerView page, 1000 x 800, for the 300-step outline and a reference
 // outline of the same steps (script in its columns 5 and 6).
