@@ -25,7 +25,7 @@ void report(benchmark::State& state, std::vector<double> samples, const char* un
 
 void BM_ExportGatherScriptContent(benchmark::State& state)
 {
-    const GatheredOutline::GatherMain main;
+    const GatheredOutline::GatherMain main(static_cast<int>(state.range(0)));
     chooseOptions("Script", {QStringLiteral("content")});
     std::vector<double> samples;
     for (auto _ : state) {
@@ -37,7 +37,7 @@ void BM_ExportGatherScriptContent(benchmark::State& state)
     }
     report(state, samples, "ms");
 }
-BENCHMARK(BM_ExportGatherScriptContent)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ExportGatherScriptContent)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // A 150-character RTF header of five tags, with a record at every tenth character.
 void BM_SetHFFiveTags(benchmark::State& state)

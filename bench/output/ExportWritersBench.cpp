@@ -25,12 +25,12 @@ private:
     int progress = 0;
 };
 
-// The 150-page script gathered as a Script export in Courier 12 on a Letter page, as a writer finds it
-// once the gatherer has run.
+// The script of that many pages (150 unless told) gathered as a Script export in Courier 12 on a Letter page,
+// as a writer finds it once the gatherer has run.
 class ScriptExport
 {
 public:
-    explicit ScriptExport(const char* format, const char* file)
+    ScriptExport(const char* format, const char* file, int pages = 150) : main(pages)
     {
         main.window->statusBarOverride = &bar;
         CanvasField& script = main.window->script;
@@ -77,26 +77,26 @@ void writePlainText(bool layout)
 
 void BM_PlainTextScriptWithLayout(benchmark::State& state)
 {
-    const ScriptExport script("text", "Story.txt");
+    const ScriptExport script("text", "Story.txt", static_cast<int>(state.range(0)));
     ExportModule::exportDictionary.setValue(QStringLiteral("layout"), true);
     ExportModule::createFontArrays(QStringLiteral("Courier"), 12);
     timeEach(state, [] { writePlainText(true); });
     state.counters["lines"] = ExportModule::lines;
 }
-BENCHMARK(BM_PlainTextScriptWithLayout)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_PlainTextScriptWithLayout)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_PlainTextScriptWithoutLayout(benchmark::State& state)
 {
-    const ScriptExport script("text", "Story.txt");
+    const ScriptExport script("text", "Story.txt", static_cast<int>(state.range(0)));
     timeEach(state, [] { writePlainText(false); });
     state.counters["lines"] = ExportModule::lines;
 }
-BENCHMARK(BM_PlainTextScriptWithoutLayout)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_PlainTextScriptWithoutLayout)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The HTML writer's share beside buildHTML: the split pages committed as one set.
 void BM_HtmlScriptSplitPagesWritten(benchmark::State& state)
 {
-    const ScriptExport script("html", "Story.html");
+    const ScriptExport script("html", "Story.html", static_cast<int>(state.range(0)));
     ExportModule::createFontArrays(ExportModule::exportFont, ExportModule::exportSize);
     ExportModule::pageWrap();
     HTMLModule::buildHTML(QStringLiteral("Story Script by Author"));
@@ -104,7 +104,7 @@ void BM_HtmlScriptSplitPagesWritten(benchmark::State& state)
              [] { HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), HTMLModule::htmlPages); });
     state.counters["pages"] = static_cast<double>(HTMLModule::htmlPages.size());
 }
-BENCHMARK(BM_HtmlScriptSplitPagesWritten)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_HtmlScriptSplitPagesWritten)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_SchedulingExport(benchmark::State& state)
 {

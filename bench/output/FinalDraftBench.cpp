@@ -11,13 +11,14 @@
 
 namespace {
 
-// The 150-page script gathered as a Script export with scene numbers, its target in a folder of its own.
+// The script of that many pages gathered as a Script export with scene numbers, its target in a folder of its
+// own.
 class FdxRun
 {
 public:
-    FdxRun()
+    explicit FdxRun(int pages)
     {
-        const ScriptFixture::Script& script = ScriptFixture::longScript();
+        const ScriptFixture::Script& script = ScriptFixture::script(pages);
         window->statusBarOverride = &bar;
         window->script.PageWidth = 612;
         ExportModule::gathered.clear();
@@ -36,7 +37,7 @@ public:
 
 void BM_ExportScriptFDX(benchmark::State& state)
 {
-    const FdxRun run;
+    const FdxRun run(static_cast<int>(state.range(0)));
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -49,6 +50,6 @@ void BM_ExportScriptFDX(benchmark::State& state)
     state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
     state.counters["bytes"] = static_cast<double>(FinalDraftModule::xs->bytes().size());
 }
-BENCHMARK(BM_ExportScriptFDX)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ExportScriptFDX)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace

@@ -14,13 +14,15 @@
 // The long outline in the main window the output benchmarks gather from.
 namespace GatheredOutline {
 
-// The long outline in the step list, every row ticked for print and export, a structure of five acts with two points each.
+// The outline of the script of that many pages (150 unless told) in the step list, every row ticked for
+// print and export, a structure of five acts with two points each, the acts spread over the steps.
 class GatherMain
 {
 public:
-    GatherMain()
+    explicit GatherMain(int pages = 150)
     {
-        const OutlineFixture::Outline& outline = OutlineFixture::longOutline();
+        const OutlineFixture::Outline& outline = OutlineFixture::outline(pages);
+        const auto steps = static_cast<int>(outline.rows.size());
         for (const QStringList& row : outline.rows)
             window->outline->AddRow(row);
         PrintModule::printSteps = QList<bool>(outline.rows.size(), true);
@@ -29,7 +31,7 @@ public:
             QStringLiteral("Turn\t000000255\t10\t5\t\t<||>\t<||>Push\t000255000\t30\t5\t\t<||>\t<||>");
         for (int act = 0; act < 5; ++act) {
             window->structure->AddRow(QStringLiteral("Act %1").arg(act + 1));
-            window->structure->setCell(act, 1, QString::number(act * 60 + 1));
+            window->structure->setCell(act, 1, QString::number(act * steps / 5 + 1));
             window->structure->setCell(act, 4, QStringLiteral("100200000"));
             window->structure->setCell(act, 5, points);
         }

@@ -11,13 +11,14 @@
 
 namespace {
 
-// The 150-page script gathered as a screenplay Script export with scene numbers, marks and a header.
+// The script of that many pages gathered as a screenplay Script export with scene numbers, marks and a
+// header.
 class PdfRun
 {
 public:
-    PdfRun()
+    explicit PdfRun(int pages)
     {
-        const ScriptFixture::Script& script = ScriptFixture::longScript();
+        const ScriptFixture::Script& script = ScriptFixture::script(pages);
         window->script.PageWidth = 612;
         window->script.ScriptFormat = true;
         window->script.SmartBreaks = true;
@@ -48,7 +49,7 @@ public:
 
 void BM_BuildScriptPDF(benchmark::State& state)
 {
-    const PdfRun run;
+    const PdfRun run(static_cast<int>(state.range(0)));
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -62,7 +63,7 @@ void BM_BuildScriptPDF(benchmark::State& state)
     state.counters["pages"] = PDFModule::Pages;
     state.counters["bytes"] = static_cast<double>(QFileInfo(ExportModule::ExportFile.AbsolutePath()).size());
 }
-BENCHMARK(BM_BuildScriptPDF)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_BuildScriptPDF)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The 300-step outline with titles and content in a proportional face, so every line is drawn character by
 // character.

@@ -10,7 +10,7 @@ using namespace GatheredOutline;
 
 void BM_GatherScriptContent(benchmark::State& state)
 {
-    const GatherMain main;
+    const GatherMain main(static_cast<int>(state.range(0)));
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -20,7 +20,7 @@ void BM_GatherScriptContent(benchmark::State& state)
     }
     report(state, samples);
 }
-BENCHMARK(BM_GatherScriptContent)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_GatherScriptContent)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_GatherOutlineTitlesNumberedWithBlocks(benchmark::State& state)
 {

@@ -14,12 +14,12 @@ namespace {
 
 using namespace GatheredOutline;
 
-// The 150-page script gathered as a Script report on a Letter page in Courier 12, with scene numbers and
-// smart breaks, as the print entry leaves it before the page loop.
+// The script of that many pages (150 unless told) gathered as a Script report on a Letter page in Courier 12,
+// with scene numbers and smart breaks, as the print entry leaves it before the page loop.
 class ScriptJob
 {
 public:
-    ScriptJob()
+    explicit ScriptJob(int pages = 150) : main(pages)
     {
         main.useLetterCourierScript();
         PrintModule::printAction = QStringLiteral("Script");
@@ -83,7 +83,7 @@ BENCHMARK(BM_DrawingOnePage)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_PrintingTheScriptToPdf(benchmark::State& state)
 {
-    ScriptJob job;
+    ScriptJob job(static_cast<int>(state.range(0)));
     QTemporaryDir folder;
     timeEach(state, [&] {
         PrintModule::gathered = job.text;
@@ -97,13 +97,13 @@ void BM_PrintingTheScriptToPdf(benchmark::State& state)
     });
     state.counters["pages"] = PrintModule::Pages;
 }
-BENCHMARK(BM_PrintingTheScriptToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintingTheScriptToPdf)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The Script job as the print wizard starts it: the dialog's printer, the reset, the gathering, every page
 // and the options stored.
 void BM_ScriptJobPrintedToPdf(benchmark::State& state)
 {
-    ScriptJob job;
+    ScriptJob job(static_cast<int>(state.range(0)));
     QTemporaryDir folder;
     PrintModule::runPrintDialog = [&folder]() -> std::unique_ptr<PrintPage> {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -116,7 +116,7 @@ void BM_ScriptJobPrintedToPdf(benchmark::State& state)
     PrintModule::runPrintDialog = nullptr;
     state.counters["pages"] = PrintModule::Pages;
 }
-BENCHMARK(BM_ScriptJobPrintedToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ScriptJobPrintedToPdf)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ExportPageWrapScheduling(benchmark::State& state)
 {

@@ -36,11 +36,11 @@ void timeEach(
     report(state, samples);
 }
 
-// The long script gathered as a screenplay export, every 500th letter one Mac Roman lacks.
+// The script of that many pages gathered as a screenplay export, every 500th letter one Mac Roman lacks.
 class ScriptExport
 {
 public:
-    ScriptExport()
+    explicit ScriptExport(int pages)
     {
         CanvasField& script = window->script;
         script.ScriptFormat = true;
@@ -52,7 +52,7 @@ public:
             script.elementDict.setValue(QLatin1String(element) + QLatin1String("LM"), QStringLiteral("1.50"));
             script.elementDict.setValue(QLatin1String(element) + QLatin1String("RM"), QStringLiteral("1.00"));
         }
-        const ScriptFixture::Script& fixture = ScriptFixture::longScript();
+        const ScriptFixture::Script& fixture = ScriptFixture::script(pages);
         QString text = fixture.text;
         for (qsizetype i = 250; i < text.size(); i += 500)
             if (text[i].isLetter())
@@ -70,10 +70,10 @@ public:
 
 void BM_BuildRtfOfTheScript(benchmark::State& state)
 {
-    const ScriptExport scriptExport;
+    const ScriptExport scriptExport(static_cast<int>(state.range(0)));
     timeEach(state, [] { benchmark::DoNotOptimize(RTFModule::buildRTF(false, false, false)); });
 }
-BENCHMARK(BM_BuildRtfOfTheScript)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_BuildRtfOfTheScript)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void resetPrintJob(std::initializer_list<const char*> keys)
 {

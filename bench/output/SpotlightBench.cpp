@@ -12,10 +12,10 @@ namespace {
 constexpr int canvasWidth = 453;
 constexpr int canvasHeight = 318;
 
-// The 150-page script as one step per scene.
-QList<SpotlightRow> fixtureRows()
+// The script of that many pages as one step per scene.
+QList<SpotlightRow> fixtureRows(int pages)
 {
-    const ScriptFixture::Script& script = ScriptFixture::longScript();
+    const ScriptFixture::Script& script = ScriptFixture::script(pages);
     QList<SpotlightRow> rows;
     for (qsizetype i = 0; i < script.stepTexts.size(); ++i)
         rows.append({QStringLiteral("Scene %1").arg(i + 1), script.stepTexts.at(i), script.stepStyles.at(i)});
@@ -85,27 +85,27 @@ void collect(benchmark::State& state, const QList<SpotlightRow>& rows, const QSt
 
 void BM_SpotlightCollection(benchmark::State& state)
 {
-    collect(state, fixtureRows(), {}, false);
+    collect(state, fixtureRows(static_cast<int>(state.range(0))), {}, false);
 }
-BENCHMARK(BM_SpotlightCollection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpotlightCollection)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond);
 
 void BM_SpotlightCollectionWithPicture(benchmark::State& state)
 {
-    collect(state, fixtureRows(), {}, true);
+    collect(state, fixtureRows(static_cast<int>(state.range(0))), {}, true);
 }
-BENCHMARK(BM_SpotlightCollectionWithPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpotlightCollectionWithPicture)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond);
 
 void BM_SpotlightCollectionTalkingTo(benchmark::State& state)
 {
-    collect(state, fixtureRows(), QStringLiteral("Mr. Smith"), false);
+    collect(state, fixtureRows(static_cast<int>(state.range(0))), QStringLiteral("Mr. Smith"), false);
 }
-BENCHMARK(BM_SpotlightCollectionTalkingTo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpotlightCollectionTalkingTo)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond);
 
 void BM_SpotlightCollectionTalkingToWithPicture(benchmark::State& state)
 {
-    collect(state, fixtureRows(), QStringLiteral("Mr. Smith"), true);
+    collect(state, fixtureRows(static_cast<int>(state.range(0))), QStringLiteral("Mr. Smith"), true);
 }
-BENCHMARK(BM_SpotlightCollectionTalkingToWithPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpotlightCollectionTalkingToWithPicture)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond);
 
 void BM_SpotlightBigOutlineWithPicture(benchmark::State& state)
 {

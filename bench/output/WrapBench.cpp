@@ -10,12 +10,12 @@ namespace {
 
 using namespace GatheredOutline;
 
-// The gathered 150-page script on a Letter page in Courier 12, laid out as a screenplay with smart breaks
-// and scene numbers, on the print and the PDF back end alike.
+// The gathered script of that many pages (150 unless told) on a Letter page in Courier 12, laid out as a
+// screenplay with smart breaks and scene numbers, on the print and the PDF back end alike.
 class WrapMain
 {
 public:
-    explicit WrapMain(bool everyCharacterStyled)
+    explicit WrapMain(bool everyCharacterStyled, int pages = 150) : main(pages)
     {
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
         PrintModule::gathered.propsCount = PrintModule::gathered.upperBound();
@@ -64,17 +64,17 @@ template <typename Body> void timeWrap(benchmark::State& state, Body&& body)
 
 void BM_PrintWrapOfTheScript(benchmark::State& state)
 {
-    const WrapMain main(false);
+    const WrapMain main(false, static_cast<int>(state.range(0)));
     timeWrap(state, [] { PrintModule::printWrap(); });
 }
-BENCHMARK(BM_PrintWrapOfTheScript)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_PrintWrapOfTheScript)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_PdfWrapOfTheScript(benchmark::State& state)
 {
-    const WrapMain main(false);
+    const WrapMain main(false, static_cast<int>(state.range(0)));
     timeWrap(state, [] { PDFModule::pdfWrap(); });
 }
-BENCHMARK(BM_PdfWrapOfTheScript)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_PdfWrapOfTheScript)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // A preview zoom change wraps again with the zoomed bracket width alone changed; every line styled costs
 // no search through the styled lines.
