@@ -1,6 +1,9 @@
 // Writes each harness's seed corpus with the program's own writers: seeds <folder> [<project>] makes
 // <folder>/<target>/ for every target; the plain body of the project file, when one is named (the sample
 // project the build writes), seeds the whole project's opening.
+#include "OutputSeeds.h"
+#include "SeedFiles.h"
+
 #include "app/CanvasFieldGlobals.h"
 #include "app/ErrorLog.h"
 #include "app/Methods.h"
@@ -27,14 +30,6 @@
 #include <cstdio>
 
 namespace {
-
-void save(const QString& folder, const QString& name, const QByteArray& bytes)
-{
-    QDir().mkpath(folder);
-    QFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        std::fprintf(stderr, "Cannot write the seed %s\n", qPrintable(file.fileName()));
-}
 
 void preferenceSeeds(const QString& folder)
 {
@@ -262,5 +257,6 @@ int main(int argc, char** argv)
     pasteSeeds(root.filePath(QStringLiteral("paste")));
     spellingSeeds(root.filePath(QStringLiteral("spelling")));
     shellSeeds(root.filePath(QStringLiteral("shell")));
+    OutputSeeds::write(root);
     return 0;
 }

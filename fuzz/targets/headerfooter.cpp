@@ -1,0 +1,89 @@
+// The header and footer readers of the writers: any stored header text and style records have their tags
+// filled as the RTF, text and HTML writers fill them, are drawn as the PDF writer draws them on a body page
+// and written as the FDX writer writes them, without fault; every filled line reads to one record a
+// character, and the FDX header leaves the document's root innermost again.
+// Input: the header text, a NUL byte, then its style records (both UTF-8).
+#include "FuzzProgram.h"
+
+#include "output/ExportModule.h"
+#include "output/FinalDraftContext.h"
+#include "output/FinalDraftModule.h"
+#include "output/HeaderFooterRecords.h"
+#include "output/PDFModule.h"
+#include "output/XMLStringGenerator.h"
+
+namespace {
+
+constexpr qsizetype longestText = 1024;
+
+void chooseFormat(const char* format)
+{
+    ExportModule::exportDictionary = {};
+    ExportModule::exportDictionary.setValue(QLatin1String(format), true);
+}
+
+void fillAsTheTextWriters(const QString& text, const QString& style)
+{
+    for (const char* format : {"rtf", "text", "html"}) {
+        chooseFormat(format);
+        ExportModule::setHF(text, style, QStringLiteral("header"));
+        ExportModule::setHF(text, style, QStringLiteral("footer"));
+        for (const auto& [filled, records] :
+             {std::pair{&ExportModule::exportHText, &ExportModule::exportHStyle},
+              {&ExportModule::exportFText, &ExportModule::exportFStyle}})
+            FUZZ_REQUIRE(HeaderFooterRecords::read(*filled, *records).size() == filled->size() + 1);
+    }
+}
+
+// The PDF writer fills the tags page by page; without a document it lays the line out and draws nothing.
+void drawAsThePdfWriter(const QString& text, const QString& style)
+{
+    chooseFormat("pdf");
+    ExportModule::exportAction = QStringLiteral("Outline");
+    ExportModule::exportHText = ExportModule::exportFText = text;
+    ExportModule::exportHStyle = ExportModule::exportFStyle = style;
+    PDFModule::Pages = 12;
+    for (const int page : {1, 12}) {
+        PDFModule::createHeader(page);
+        FUZZ_REQUIRE(PDFModule::HFProps.size() == PDFModule::HFText.size() + 1);
+        PDFModule::createFooter(page);
+        FUZZ_REQUIRE(PDFModule::HFProps.size() == PDFModule::HFText.size() + 1);
+    }
+}
+
+void writeAsTheFdxWriter(const QString& text, const QString& style)
+{
+    chooseFormat("fdx");
+    ExportModule::gathered.headerText = ExportModule::gathered.footerText = text;
+    FinalDraftModule::xs = std::make_unique<XMLStringGenerator>();
+    FinalDraftModule::xs->Open(u"FinalDraft", true);
+    FinalDraftModule::setHFProps(text, style);
+    const FinalDraftContext context;
+    for (const bool header : {true, false}) {
+        FinalDraftModule::createHeaderFooter(header, context);
+        FUZZ_REQUIRE(FinalDraftModule::xs->openElements() == 1);
+    }
+    FinalDraftModule::xs.reset();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    FuzzProgram::start(argc, argv, false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray input = fuzzInput(data, size);
+    const qsizetype separator = input.indexOf('\0');
+    if (separator < 0)
+        return 0;
+    const QString text = QString::fromUtf8(input.left(separator)).left(longestText);
+    const QString style = QString::fromUtf8(input.mid(separator + 1));
+    fillAsTheTextWriters(text, style);
+    drawAsThePdfWriter(text, style);
+    writeAsTheFdxWriter(text, style);
+    return 0;
+}
