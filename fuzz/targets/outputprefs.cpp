@@ -22,6 +22,7 @@
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
+#include <QPointer>
 
 namespace {
 
@@ -61,12 +62,14 @@ void addStep(OutlineWindow& window)
     steps.setCell(0, 7, Methods::createStyle(script));
 }
 
+// OK closes a dialog whose values it takes and releases it later; one it refuses stays open to be closed.
 template <typename Dialog> void openAndSave(Dialog& dialog)
 {
+    const QPointer<Dialog> open(&dialog);
     dialog.OKButton_Action();
     FuzzProgram::settle();
-    if (!dialog.closedForGood())
-        dialog.endWindow();
+    if (open && !open->closedForGood())
+        open->endWindow();
 }
 
 void openDialogs()
@@ -92,7 +95,8 @@ void exportAll(OutlineWindow& window)
             ExportOptions::values(kind, prefs().GetString(OptionFlags::exportPreference(kind)),
                                   prefs().GetColor(QStringLiteral("ExportColor")));
         for (const char* other : {"text", "rtf", "html", "pdf", "fdx", "sex", "slr"})
-            ExportModule::exportDictionary.Remove(QLatin1String(other));
+            if (ExportModule::exportDictionary.HasKey(QLatin1String(other)))
+                ExportModule::exportDictionary.Remove(QLatin1String(other));
         ExportModule::exportDictionary.setValue(QLatin1String(format), true);
         ExportModule::exportSteps = {true};
         ExportModule::ExportFile = FolderItem(QDir(FuzzProgram::folder(QStringLiteral("documents")))
