@@ -607,7 +607,7 @@ void LineWrapper::smartBreak()
 void LineWrapper::restartAt(int restart)
 {
     lastSmartBreak = restart;
-    const int h = m.getLastBreak(restart);
+    const int h = paragraphBreakOf(restart);
     const charProps& head = m.props[h];
     currentElement = head.element;
     currentAlignment = head.alignment;
@@ -630,6 +630,17 @@ void LineWrapper::restartAt(int restart)
     lineStartPending = true;
     paragraphBreakAt = h;
     capitals = measuresInCapitals(currentElement);
+}
+
+// Every break the pass has reached went through it, the last of them being paragraphBreakAt: a position
+// past that is in its paragraph, and only one before it (an anchor) is looked up, a page of a paragraph
+// of any length costing no walk back to the paragraph's start.
+int LineWrapper::paragraphBreakOf(int position) const
+{
+    if (position >= paragraphBreakAt && paragraphBreakAt <= m.propsBound() &&
+        m.props[paragraphBreakAt].isLineBreak)
+        return paragraphBreakAt;
+    return m.getLastBreak(position);
 }
 
 void LineWrapper::pageBreak()

@@ -54,6 +54,8 @@ private:
     void pageFitTest();
     void smartBreak();
     void restartAt(int restart);
+    // The break that opens the paragraph of a position the pass has reached.
+    int paragraphBreakOf(int position) const;
     void pageBreak();
     void updateAnchors(int breakPosition, int element);
     void newParagraphWidths(const charProps& breakRecord);

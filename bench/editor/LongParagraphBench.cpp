@@ -1,0 +1,86 @@
+#include "editor/CanvasField.h"
+#include "editor/ElementTable.h"
+#include "editor/VerticalScrollbar.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One paragraph of sentences without a line break, as a plain text file of that size imports.
+QString oneParagraph(int characters)
+{
+    const QStringList sentences{QStringLiteral("The rain falls hard on the roof of the old barn. "),
+                                QStringLiteral("She waits, then walks in; nobody turns. "),
+                                QStringLiteral("Mr. Smith opens the door - slowly - and looks out! "),
+                                QStringLiteral("Why now? ")};
+    QString text;
+    text.reserve(characters + 64);
+    for (int k = 0; text.size() < characters; ++k)
+        text += sentences[k % sentences.size()];
+    text.truncate(characters);
+    return text;
+}
+
+// A script field in page layout with smart breaks, as the script window opens one.
+struct ParagraphWindow
+{
+    ParagraphWindow()
+    {
+        window.resize(700, 800);
+        field = new CanvasField(&window);
+        field->setGeometry(0, 0, 680, 780);
+        bar = new VerticalScrollbar(&window);
+        bar->setGeometry(680, 0, 16, 780);
+        field->myVerticalScrollbar = bar;
+        field->Multiline = field->ScriptFormat = field->PrintWrap = field->SmartBreaks = true;
+        field->LeftMargin = field->RightMargin = field->TopMargin = field->BottomMargin = 72;
+        field->Event_Open();
+    }
+
+    // The paragraph as an Action paragraph, laid out.
+    void load(const QString& text)
+    {
+        field->setTextAndStyle(text, QString());
+        field->props[1].element = ElementTable::Action;
+        relayOut();
+    }
+
+    void relayOut()
+    {
+        field->Pages = 0;
+        field->wrapText(QString(), false, field->textLength());
+    }
+
+    QWidget window;
+    CanvasField* field = nullptr;
+    VerticalScrollbar* bar = nullptr;
+};
+
+// The paragraph loaded into the field with its style string: records, the layout and the first picture.
+void longParagraphLoad(benchmark::State& state)
+{
+    ParagraphWindow shown;
+    const QString text = oneParagraph(static_cast<int>(state.range(0)));
+    shown.load(text);
+    const QString style = shown.field->getStyle();
+    for (auto _ : state)
+        shown.field->setTextAndStyle(text, style);
+    state.counters["pages"] = shown.field->Pages;
+}
+BENCHMARK(longParagraphLoad)->Arg(1 << 20)->Arg(4 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The loaded paragraph laid out again from its first line.
+void longParagraphWrap(benchmark::State& state)
+{
+    ParagraphWindow shown;
+    shown.load(oneParagraph(static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        shown.relayOut();
+    state.counters["pages"] = shown.field->Pages;
+}
+BENCHMARK(longParagraphWrap)->Arg(1 << 20)->Arg(4 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "RandomLayouts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+using namespace RandomLayouts;
+
+namespace {
+
+constexpr unsigned firstSeed = 4107;
+constexpr int editsPerScript = 3;
+
+// The digests of the layouts of the scripts from seeds firstSeed on, smart breaks off and on, after the
+// load and after each edit, as the line breaker laid them out when a page's smart break still looked for
+// its paragraph's start from the break backwards.
+const std::vector<std::vector<std::uint64_t>> recorded = {
+    {0xc40e5b38dba167ebULL, 0x6b10fd0e1e95e04aULL, 0xcee6a102f1d28325ULL, 0xecdbf0187e9012e7ULL},
+    {0xd5d542f46b0ada88ULL, 0xe7f33639bd11f382ULL, 0x786de4c14ae87fcaULL, 0x7ea45c30c8ee1798ULL},
+    {0x272eb03be0123694ULL, 0x64b2514a691ffa03ULL, 0xf02628776247dcbcULL, 0xecdffd596a7901b9ULL},
+    {0x464ec54601e81c86ULL, 0x79f9d7200c4a7e33ULL, 0x17de50e22495183fULL, 0xb3e7de95b13f9decULL},
+    {0x00b6816f8bf9a9d1ULL, 0x7e9ddf78f1fe45bbULL, 0xae6b512e19ae2850ULL, 0x917ef1ca90ca0972ULL},
+    {0x5a75c1b272b32a2fULL, 0xeda768584f6e70ceULL, 0x5b73e44507184d3eULL, 0x2f8d647211731c53ULL},
+    {0xed7c9ca527cd8bf2ULL, 0x5bb493ea72cc0e82ULL, 0x090a11f568231669ULL, 0xbf5763a3c0ac8a35ULL},
+    {0xd536eb7778f96958ULL, 0x579e151f65d26bb6ULL, 0x061e3774188fa7abULL, 0xc35989aa2d8f215eULL},
+    {0x15c711fd78aac10eULL, 0xd85b0c66bca077f3ULL, 0x9923983646c376edULL, 0xdc357be978d32286ULL},
+    {0xf336f5b679bd3410ULL, 0x79ff4045f9d5ef68ULL, 0xfeecee23652328bdULL, 0xbcb358d1ff889643ULL},
+    {0xf47c7c5e6cfb6af5ULL, 0xf97bf98193bc3bb2ULL, 0xcbb07099418a8111ULL, 0x444a094596137ee0ULL},
+    {0x1a94a039da0574bdULL, 0xcecd7220e49c325cULL, 0xc7347492d71a4c7eULL, 0x69e9790507b1db8fULL},
+    {0x3913314fb4b1258eULL, 0xc1bdd4cd4dcd9796ULL, 0xad724751776272e5ULL, 0xc8d61ca3816936a4ULL},
+    {0xf01ded1829dc9cbcULL, 0xb7f657f9fd679e73ULL, 0xc615ddea8020fa5bULL, 0x1e16d70cb85c2449ULL},
+    {0x8d4696c3c4bbf03aULL, 0x499163a7aed5618eULL, 0xe81fe031deca1141ULL, 0xbd785707886a41f0ULL},
+    {0xb4314822f558160dULL, 0xe2c1dd1faefddb5cULL, 0xd23a931b0b136f24ULL, 0xe92922c8e527022bULL},
+};
+
+std::vector<std::uint64_t> layoutsOf(unsigned seed, bool smartBreaks)
+{
+    std::mt19937 random(seed);
+    const auto field = randomScript(random, smartBreaks);
+    std::vector<std::uint64_t> digests{digest(capture(*field))};
+    for (int k = 0; k < editsPerScript; ++k) {
+        randomEdit(*field, random);
+        digests.push_back(digest(capture(*field)));
+    }
+    return digests;
+}
+
+} // namespace
+
+TEST(LineWrapperProperty, randomScriptsKeepTheirRecordedLayouts)
+{
+    ASSERT_FALSE(recorded.empty());
+    for (std::size_t k = 0; k < recorded.size(); ++k) {
+        const unsigned seed = firstSeed + static_cast<unsigned>(k / 2);
+        const bool smartBreaks = k % 2 == 1;
+        SCOPED_TRACE(testing::Message() << "seed " << seed << (smartBreaks ? ", smart breaks" : ""));
+        EXPECT_EQ(layoutsOf(seed, smartBreaks), recorded[k]);
+    }
+}

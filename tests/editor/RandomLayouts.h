@@ -1,0 +1,52 @@
+#pragma once
+
+#include "editor/CanvasFieldModel.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+// Random scripts and the layouts the line breaker gives them, for checks that a change to the wrap keeps
+// every line, page break and record where it was. Only std::mt19937's own sequence is drawn from, so a
+// seed makes the same script on every platform.
+namespace RandomLayouts {
+
+// A script field on US Letter with one-inch margins and a random page height: paragraphs of random
+// elements, spacing and indents, of a few words to tens of pages (one sentence mark or none in a long
+// run), with empty paragraphs between some, laid out in full.
+std::unique_ptr<CanvasFieldModel> randomScript(std::mt19937& random, bool smartBreaks);
+
+// A few words or a return typed or pasted at a random place, and the wrap a key gives it.
+void randomEdit(CanvasFieldModel& field, std::mt19937& random);
+
+// A record's place in the layout.
+struct RecordPlace
+{
+    int line;
+    bool lineStart;
+    bool forceBreak;
+    bool startsAPage;
+    int element;
+    int alignment;
+    bool operator==(const RecordPlace&) const = default;
+};
+
+struct Layout
+{
+    QList<int> lineStarts;
+    QList<int> pageAtLine;
+    int pages;
+    int blankLines;
+    std::vector<RecordPlace> records;
+    bool operator==(const Layout&) const = default;
+};
+
+Layout capture(const CanvasFieldModel& field);
+
+// A digest of every value of a layout (FNV-1a), for layouts recorded once and checked against later.
+std::uint64_t digest(const Layout& layout);
+
+} // namespace RandomLayouts
