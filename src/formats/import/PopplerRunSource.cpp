@@ -5,9 +5,25 @@
 #include <poppler-document.h>
 #include <poppler-page.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
+
+// In PDF units, far beyond any real page: the line assembly rounds positions and widths to int and adds
+// them, and a damaged or hostile file can place a box or a word billions of units out.
+constexpr double farthestUnit = 1'000'000;
+
+bool withinReach(double value)
+{
+    return std::isfinite(value) && std::abs(value) <= farthestUnit;
+}
+
+bool isPlaceable(const PdfRun& run)
+{
+    return withinReach(run.x) && withinReach(run.y) && withinReach(run.width) && withinReach(run.spaceWidth);
+}
 
 QString toQString(const poppler::ustring& text)
 {
@@ -44,14 +60,17 @@ QList<PdfRun> PopplerRunSource::runs(int page) const
     const std::unique_ptr<poppler::page> read(document ? document->create_page(page - 1) : nullptr);
     if (!read)
         return result;
-    const double height = read->page_rect().height();
+    const double height = std::clamp(read->page_rect().height(), -farthestUnit, farthestUnit);
     bool spaceBefore = false;
     for (const poppler::text_box& box : read->text_list(poppler::page::text_list_include_font)) {
         const poppler::rectf bounds = box.bbox();
         const double spaceWidth =
             spaces.perEm(QString::fromStdString(box.get_font_name())) * box.get_font_size();
-        result.append({toQString(box.text()), bounds.x(), height - (bounds.y() + bounds.height()),
-                       bounds.width(), spaceWidth, std::exchange(spaceBefore, box.has_space_after())});
+        const double baseline = height - (bounds.y() + bounds.height());
+        const bool spaced = std::exchange(spaceBefore, box.has_space_after());
+        const PdfRun run{toQString(box.text()), bounds.x(), baseline, bounds.width(), spaceWidth, spaced};
+        if (isPlaceable(run))
+            result.append(run);
     }
     return result;
 }

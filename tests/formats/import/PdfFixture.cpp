@@ -4,6 +4,7 @@
 
 #include <hpdf.h>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -51,6 +52,30 @@ bool write(const QString& path, const QList<QList<Line>>& pages, Protection prot
     }
     protect(document.get(), protection);
     return HPDF_SaveToFile(document.get(), QFile::encodeName(path).constData()) == HPDF_OK;
+}
+
+bool writeByHand(const QString& path, const QByteArray& mediaBox, const QByteArray& content)
+{
+    const QByteArray objects[] = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [" + mediaBox +
+            "] /Resources << /Font << /F1 5 0 R >> >> /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>",
+    };
+    const QByteArray count = QByteArray::number(std::size(objects) + 1);
+    QByteArray pdf("%PDF-1.4\n");
+    QByteArray table = "xref\n0 " + count + "\n0000000000 65535 f \n";
+    int number = 0;
+    for (const QByteArray& object : objects) {
+        table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(++number) + " 0 obj\n" + object + "\nendobj\n";
+    }
+    const QByteArray tableStart = QByteArray::number(pdf.size());
+    pdf += table + "trailer\n<< /Size " + count + " /Root 1 0 R >>\nstartxref\n" + tableStart + "\n%%EOF\n";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size();
 }
 
 } // namespace PdfFixture

@@ -24,4 +24,9 @@ enum class Protection
 // Each inner list is one page; true when the file was written.
 bool write(const QString& path, const QList<QList<Line>>& pages, Protection protection = Protection::None);
 
+// A one-page PDF written out by hand, for what libharu refuses to write (a page box or a text position
+// billions of units out): the page box as its four numbers ("0 0 612 792") and the page's content stream,
+// its text in Courier as font /F1.
+bool writeByHand(const QString& path, const QByteArray& mediaBox, const QByteArray& content);
+
 } // namespace PdfFixture

@@ -1,4 +1,6 @@
 #include "FakeImportTarget.h"
+#include "PdfFixture.h"
+#include "support/TestEnvironment.h"
 
 #include "formats/import/PdfRunSource.h"
 #include "formats/import/PdfTextExtractor.h"
@@ -112,6 +114,44 @@ TEST(PdfTextExtractor, keepsEachPagesLastLineOnItsPage)
     EXPECT_EQ(text, QStringLiteral("  INT. ONE\r  Two\r  Three\r"));
     EXPECT_EQ(progress.progress, (QStringList{QStringLiteral("begin 2"), QStringLiteral("end")}));
     EXPECT_EQ(progress.advances, 2);
+}
+
+// Boxes and words billions of units out, in a file written by hand: the words within reach of any page
+// come in, those beyond it are left out.
+TEST(PdfTextExtractor, leavesOutWhatLiesBeyondAnyPage)
+{
+    struct FarCase
+    {
+        const char* name;
+        QByteArray mediaBox;
+        QByteArray content;
+        QString text;
+    };
+    const QByteArray heading = "BT /F1 12 Tf 1 0 0 1 72 700 Tm (INT. HOUSE - DAY) Tj ";
+    const QByteArray action = "1 0 0 1 72 676 Tm (John enters.) Tj ET";
+    const QString inReach = QStringLiteral("  INT. HOUSE - DAY\r  John enters.\r");
+    const FarCase cases[] = {
+        {"words far right, far left and far up", "0 0 612 792",
+         heading +
+             "1 0 0 1 3000000000 690 Tm (FAR RIGHT) Tj 1 0 0 1 -3000000000 688 Tm (FAR LEFT) Tj "
+             "1 0 0 1 72 -3000000000 Tm (FAR DOWN) Tj " +
+             action,
+         inReach},
+        {"a page three billion units wide", "0 0 3000000000 792", heading + action, inReach},
+        {"the top of a page three billion units tall", "0 0 612 3000000000",
+         "BT /F1 12 Tf 1 0 0 1 72 2999999300 Tm (INT. HOUSE - DAY) Tj 1 0 0 1 72 2999999276 Tm "
+         "(John enters.) Tj ET",
+         inReach},
+        {"a page box starting three billion units left", "-3000000000 0 612 792", heading + action, {}},
+    };
+    const QString folder = TestEnvironment::makeFolder(QStringLiteral("pdf-far"));
+    for (const FarCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + QStringLiteral("/far.pdf");
+        ASSERT_TRUE(PdfFixture::writeByHand(path, c.mediaBox, c.content));
+        FakeImportTarget progress;
+        EXPECT_EQ(PdfTextExtractor::GetPDFText(path, false, progress), c.text);
+    }
 }
 
 } // namespace
