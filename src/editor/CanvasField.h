@@ -1010,6 +1010,8 @@ private:
     bool lineHasText(int line) const;
     QString lineText(int line) const;
     void reportFieldError(const QString& explanation);
+    // False, with the writer told why, for a paste longer than the program takes in at once.
+    bool pasteFits(const QString& text);
     void composeSelectionLines(Picture& target);
     void placeSelectedLine(Picture& target, Picture& picture, int line, int top);
     // Paints the black band under one selected character and widens the line's selectionDict entry.

@@ -7,6 +7,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/SystemClipboard.h"
+#include "platform/TextLimit.h"
 
 #include <QScopeGuard>
 
@@ -70,12 +71,21 @@ void CanvasField::Paste()
                 checkParenthetical(QString());
             if (!SystemClipboard::hasText())
                 CanvasFieldGlobals::resetClipboard();
-            else
-                pasteText(cleanedPaste(SystemClipboard::text()));
+            else if (const QString cleaned = cleanedPaste(SystemClipboard::text()); pasteFits(cleaned))
+                pasteText(cleaned);
             if (CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACOpen)
                 CanvasFieldGlobals::ACOff();
         }
     });
+}
+
+bool CanvasField::pasteFits(const QString& text)
+{
+    if (!TextLimit::exceeds(text.size()))
+        return true;
+    reportFieldError(
+        QStringLiteral("The text is too long to paste %1.").arg(TextLimit::countAndMost(text.size())));
+    return false;
 }
 
 void CanvasField::dropPasteRequests()

@@ -47,8 +47,8 @@ void CanvasField::pasteScript()
             EndCurrentAction();
         if (!SystemClipboard::hasText()) {
             CanvasFieldGlobals::resetClipboard();
-        } else {
-            const QString cleaned = cleanedClipboardText(SystemClipboard::text());
+        } else if (const QString cleaned = cleanedClipboardText(SystemClipboard::text());
+                   pasteFits(cleaned)) {
             const FlagGuard pastingGuard(pasting, true);
             CanvasFieldGlobals::breakLeft = false;
             CanvasFieldGlobals::breakRight = false;

@@ -30,6 +30,8 @@ PrefContainer& prefs()
     return App::instance().prefs();
 }
 
+const QString successMarker = QStringLiteral("<SUCCESS>");
+
 bool isScriptRoot(const XmlNode* root)
 {
     return isElement(root, QLatin1String("FinalDraft")) &&
@@ -44,23 +46,52 @@ FinalDraftImport::FinalDraftImport(OutlineWindow& window, ImportState& state, Im
 
 QString FinalDraftImport::GetFinalDraftText()
 {
+    const QString result = read();
+    if (result == successMarker)
+        apply();
+    return result;
+}
+
+QString FinalDraftImport::read()
+{
     return withTrail("ImportModule.GetFinalDraftText", [&] {
         const QString path = state.importFile.AbsolutePath();
         if (state.importFile.isNull() || !QFileInfo::exists(path))
             return QString();
         // Judged whole before the project changes: a damaged or foreign file leaves it as it was.
         QFile file(path);
-        XmlDocument document;
-        if (!file.open(QIODevice::ReadOnly) || !document.setContent(file.readAll()) ||
-            !isScriptRoot(document.documentElement()))
+        auto parsed = std::make_unique<XmlDocument>();
+        if (!file.open(QIODevice::ReadOnly) || !parsed->setContent(file.readAll()) ||
+            !isScriptRoot(parsed->documentElement()))
             return QStringLiteral("<INVALID>");
-        const XmlNode& root = *document.documentElement();
+        document = std::move(parsed);
+        return successMarker;
+    });
+}
+
+qsizetype FinalDraftImport::textLength() const
+{
+    qsizetype characters = 0;
+    for (const XmlNode* section = document->documentElement()->firstChild(); section;
+         section = section->nextSibling()) {
+        const XmlNode* content = isElement(section, QLatin1String("TitlePage"))
+                                     ? FdxReading::childElement(*section, QLatin1String("Content"))
+                                     : section;
+        if (isElement(content, QLatin1String("Content")))
+            characters += FdxReading::contentLength(*content);
+    }
+    return characters;
+}
+
+void FinalDraftImport::apply()
+{
+    withTrail("ImportModule.GetFinalDraftText", [&] {
+        const XmlNode& root = *document->documentElement();
         setImportElements(root);
         ImportReset::resetForImport(window);
         const auto statusTextsBack = qScopeGuard([this] { target.endProgress(); });
         walk(root);
         resetUnsetGroups();
-        return QStringLiteral("<SUCCESS>");
     });
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/XmlDocument.h"
+
 #include <QString>
+
+#include <memory>
 
 class CanvasField;
 class ImportTarget;
@@ -9,7 +13,8 @@ class XmlNode;
 struct ImportState;
 
 // Reads a Final Draft script (FDX) into the open project. The file is parsed once and its root checked
-// before anything changes, so a file that is not an FDX script leaves the project exactly as it was.
+// before anything changes (read), so a file that is not an FDX script, or one the run refuses for its
+// length, leaves the project exactly as it was; apply then brings the read script in.
 // An accepted file empties the project; its paragraphs become steps, and each group of document
 // settings it carries (element formats, header and footer, title page, page margins, auto-complete
 // lists, mores and continueds, scene-number options) replaces the project's. A group the file does not
@@ -20,8 +25,15 @@ public:
     FinalDraftImport(OutlineWindow& window, ImportState& state, ImportTarget& target);
 
     // "<SUCCESS>", "<INVALID>" for a file that is not a well-formed FDX script, or the empty text when
-    // the import state names no existing file.
+    // the import state names no existing file. Reads and applies at once.
     QString GetFinalDraftText();
+
+    // Parses and judges the file as GetFinalDraftText does, without changing the project.
+    QString read();
+    // The characters the script read holds, its title page included, as the import lays them out.
+    qsizetype textLength() const;
+    // Empties the project and fills it from the script read; only after read gave "<SUCCESS>".
+    void apply();
 
     // "0.00" when a paragraph's margin is its element's own as the element formats hold it (compared as
     // text), otherwise the margin itself; both through validateMargin.
@@ -45,4 +57,5 @@ private:
     ImportState& state;
     ImportTarget& target;
     CanvasField& script;
+    std::unique_ptr<XmlDocument> document;
 };

@@ -23,6 +23,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/TextEncoding.h"
+#include "platform/TextLimit.h"
 #include "platform/WindowSplitter.h"
 #include "project/FactorPanel.h"
 #include "project/MethodsDocumentSettings.h"
@@ -42,6 +43,7 @@ const QString passwordMarker = QStringLiteral("<PASSWORD REQUIRED>");
 const QString notPdfMarker = QStringLiteral("<NOT A PDF>");
 const QString notAllowedMarker = QStringLiteral("<EXTRACTION NOT ALLOWED>");
 const QString invalidMarker = QStringLiteral("<INVALID>");
+const QString successMarker = QStringLiteral("<SUCCESS>");
 const QByteArray rtfSignature("{\\rtf");
 constexpr int scriptPage = 1;
 
@@ -78,6 +80,8 @@ struct FileText
 {
     QString text;
     bool notReadable = false;
+    // What the import would lay out: the text itself, or for FDX the script the reader has judged.
+    qsizetype characters = 0;
 };
 
 // A file that does not begin as every RTF file does holds no RTF text, however much else it holds: its
@@ -90,7 +94,7 @@ QString rtfText(QFile& file, ImportTarget& progress)
 }
 
 // The file's text by its type; the whole file is read before anything of the project changes.
-FileText readImportFile(OutlineWindow& window, ImportTarget& progress)
+FileText readImportFile(FinalDraftImport& finalDraft, ImportTarget& progress)
 {
     const ImportState& state = ImportState::shared();
     FileText result;
@@ -102,14 +106,18 @@ FileText readImportFile(OutlineWindow& window, ImportTarget& progress)
         result.notReadable = true;
         return result;
     }
+    if (isType("FDX")) {
+        result.text = finalDraft.read();
+        result.characters = result.text == successMarker ? finalDraft.textLength() : 0;
+        return result;
+    }
     if (isType("PDF"))
         result.text = PdfTextExtractor::GetPDFText(path, state.importOutline, progress);
-    else if (isType("FDX"))
-        result.text = ImportModule::GetFinalDraftText(window, progress);
     else if (isType("RTF"))
         result.text = rtfText(file, progress);
     else
         result.text = ImportModule::decodePlainText(file.readAll(), state.importEncoding);
+    result.characters = result.text.size();
     return result;
 }
 
@@ -128,6 +136,9 @@ bool acceptText(const FileText& read)
         tell(failedTitle, QStringLiteral("This is not a valid Final Draft document."));
     else if (isType("TXT") && text.contains(QChar(0)))
         tell(failedTitle, QStringLiteral("Storyloom cannot import binary files, only plain text files."));
+    else if (TextLimit::exceeds(read.characters))
+        tell(failedTitle, QStringLiteral("This file holds more text than Storyloom can open %1.")
+                              .arg(TextLimit::countAndMost(read.characters)));
     else if (text.isEmpty() && read.notReadable)
         tell(failedTitle, QStringLiteral("Please ensure the file is not being used by another application."));
     else if (text.isEmpty())
@@ -243,12 +254,15 @@ void runImport(OutlineWindow& window)
             window.ScriptField->setTimer(true);
     });
     WindowImportTarget target(window);
-    // The FDX reader rebuilds the project while it reads the file.
+    // The FDX reader rebuilds the project as it walks the file.
     const FlagGuard processing(Methods::ProcessingData, true);
-    const FileText read = readImportFile(window, target);
+    FinalDraftImport finalDraft(window, state, target);
+    const FileText read = readImportFile(finalDraft, target);
     if (!acceptText(read))
         return;
-    if (!isType("FDX")) {
+    if (isType("FDX")) {
+        finalDraft.apply();
+    } else {
         ImportReset::resetForImport(window);
         ImportParser(state, ScriptLineClassifier::current(), target).parseData(read.text);
     }

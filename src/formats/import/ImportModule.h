@@ -8,7 +8,8 @@ class QByteArray;
 
 // The import run: the file the import dialog chose becomes a new project in the main window. Plain
 // text is decoded in the chosen encoding, RTF and PDF go through their extractors; what cannot be
-// imported is refused with a message over the dialog and leaves the open project untouched.
+// imported, a file holding more text than the program takes in at once included, is refused with a message
+// over the dialog and leaves the open project untouched.
 namespace ImportModule {
 
 // The deferred action "Import".
