@@ -4,6 +4,7 @@
 #include "app/CanvasFieldGlobals.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
+#include "app/MsgWindow.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ScriptLineClassifier.h"
 #include "formats/import/ImportModule.h"
@@ -14,9 +15,13 @@
 #include "formats/import/RtfTextReader.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/SpecialFolder.h"
+#include "platform/TextLimit.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 
 #include <hpdf.h>
 
@@ -253,5 +258,65 @@ void BM_WholePlainTextImportWithTheWindow(benchmark::State& state)
     closeWindow();
 }
 BENCHMARK(BM_WholePlainTextImportWithTheWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One of the kernel's memory figures of this process ("VmHWM", "VmRSS"), in megabytes.
+double memoryMB(const char* figure)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpression line(QLatin1String(figure) + QStringLiteral(":\\s*(\\d+) kB"));
+    return line.match(QString::fromLatin1(status.readAll())).captured(1).toDouble() / 1024;
+}
+
+// Lets the process's peak start again from what it holds now.
+void resetMemoryPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+// The laid-out screenplay repeated up to the most text an import takes, many short paragraphs long.
+QByteArray textAtTheLimit()
+{
+    const QByteArray screenplay = screenplayLines().join(QLatin1Char('\n')).toUtf8() + '\n';
+    QByteArray text = screenplay.repeated(TextLimit::mostCharacters / screenplay.size() + 1);
+    text.truncate(TextLimit::mostCharacters);
+    return text;
+}
+
+// File > Import of a plain-text script exactly at the limit, with the memory the import took at its peak
+// above what the process held before it.
+void BM_PlainTextImportAtTheLimit(benchmark::State& state)
+{
+    OutlineWindow& window = importWindow();
+    QStringList told;
+    MsgWindow::setModalRunner([&told](MsgWindow& box) {
+        told << box.ExplanationText->text();
+        box.Button1->click();
+    });
+    const QString path = SpecialFolder::path(SpecialFolder::Kind::Temporary) + QStringLiteral("/Limit.txt");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(textAtTheLimit());
+    file.close();
+    std::vector<double> samples;
+    double peakMB = 0;
+    for (auto _ : state) {
+        resetMemoryPeak();
+        const double before = memoryMB("VmRSS");
+        samples.push_back(timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8")));
+        peakMB = std::max(peakMB, memoryMB("VmHWM") - before);
+    }
+    reportMedian(state, samples);
+    state.counters["peak_MB"] = peakMB;
+    state.counters["steps"] = Methods::Steps;
+    state.counters["refusals"] = static_cast<double>(told.size());
+    state.SetLabel("20,000,000 characters, target peak < 1 GB");
+    closeWindow();
+    QFile::remove(path);
+}
+BENCHMARK(BM_PlainTextImportAtTheLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
