@@ -11,6 +11,7 @@
 #include "app/MethodsWindows.h"
 #include "app/MsgWindow.h"
 #include "app/ShellServices.h"
+#include "platform/WindowTimer.h"
 #include "dialogs/DialogsLayer.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
@@ -21,6 +22,7 @@
 #include "prefs/PrefsLayer.h"
 #include "project/ProjectLayer.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -140,6 +142,17 @@ inline void settle()
 {
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
+}
+
+// Runs the window's deferred action as its timer does, then what the action left queued.
+inline void runDeferred(const QString& action)
+{
+    OutlineWindow& window = FuzzProgram::window();
+    window.runGlitchTimer(action);
+    QDeadlineTimer deadline(5000);
+    while (window.GlitchTimer->isActive() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    settle();
 }
 
 } // namespace FuzzProgram

@@ -1,6 +1,7 @@
 // Writes each harness's seed corpus with the program's own writers: seeds <folder> [<project>] makes
 // <folder>/<target>/ for every target; the plain body of the project file, when one is named (the sample
 // project the build writes), seeds the whole project's opening.
+#include "ImportSeeds.h"
 #include "OutputSeeds.h"
 #include "SeedFiles.h"
 
@@ -258,5 +259,7 @@ int main(int argc, char** argv)
     spellingSeeds(root.filePath(QStringLiteral("spelling")));
     shellSeeds(root.filePath(QStringLiteral("shell")));
     OutputSeeds::write(root);
+    // Last: it starts the program with its main window.
+    ImportSeeds::write(root.path(), argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString(), argv[0]);
     return 0;
 }
