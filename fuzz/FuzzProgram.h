@@ -11,7 +11,6 @@
 #include "app/MethodsWindows.h"
 #include "app/MsgWindow.h"
 #include "app/ShellServices.h"
-#include "platform/WindowTimer.h"
 #include "dialogs/DialogsLayer.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
@@ -19,6 +18,7 @@
 #include "platform/GuardedApplication.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
+#include "platform/WindowTimer.h"
 #include "prefs/PrefsLayer.h"
 #include "project/ProjectLayer.h"
 

@@ -102,9 +102,7 @@ void exportAll(OutlineWindow& window)
         ExportModule::ExportFile = FolderItem(QDir(FuzzProgram::folder(QStringLiteral("documents")))
                                                   .filePath(QStringLiteral("Export.") + format));
         ExportModule::exportCommitted = false;
-        window.runGlitchTimer(QLatin1String(action));
-        window.GlitchTimer_Action();
-        FuzzProgram::settle();
+        FuzzProgram::runDeferred(QLatin1String(action));
     }
 }
 
