@@ -58,3 +58,48 @@ TEST(LineWrapperProperty, randomScriptsKeepTheirRecordedLayouts)
         EXPECT_EQ(layoutsOf(seed, smartBreaks), recorded[k]);
     }
 }
+
+namespace {
+
+using Key = void (*)(CanvasFieldModel&, std::mt19937&);
+
+// Which records carry a page's identity is the pass's own bookkeeping, which a whole wrap starts afresh.
+Layout laidOutPlaces(const CanvasFieldModel& field)
+{
+    Layout layout = capture(field);
+    for (RecordPlace& record : layout.records)
+        record.startsAPage = false;
+    return layout;
+}
+
+// Each key's wrap against a whole wrap of the same text; a failure names the key.
+void expectEveryKeyLaysOutAsAWholeWrap(CanvasFieldModel& field, std::mt19937& random, int keys)
+{
+    const std::vector<Key> kinds{randomEdit, keyAtAPageEnd, randomRemoval, keyAtAPageEnd};
+    for (int k = 0; k < keys; ++k) {
+        kinds[random() % kinds.size()](field, random);
+        ASSERT_TRUE(laidOutPlaces(field) == laidOutPlaces(*wholeWrapOf(field))) << "after key " << k;
+    }
+}
+
+} // namespace
+
+// Plain page breaks: a smart break's forced-break marks outlive the wrap that set them, so a script with
+// smart breaks is laid out from its history and is held to its recorded layouts above.
+TEST(LineWrapperProperty, everyKeyLaysOutAsAWholeWrapDoes)
+{
+    for (unsigned seed = firstSeed; seed < firstSeed + 24; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        const auto field = randomScript(random, false);
+        expectEveryKeyLaysOutAsAWholeWrap(*field, random, 8);
+    }
+}
+
+TEST(LineWrapperProperty, keysInALongScreenplayLayOutAsAWholeWrapDoes)
+{
+    std::mt19937 random(firstSeed);
+    // Short pages, so that the 150 pages of text break onto several hundred.
+    const auto field = screenplay(random, 150, 400, false);
+    expectEveryKeyLaysOutAsAWholeWrap(*field, random, 12);
+}

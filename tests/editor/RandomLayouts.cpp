@@ -48,26 +48,44 @@ int paragraphWords(std::mt19937& random)
     }
 }
 
-} // namespace
-
-std::unique_ptr<CanvasFieldModel> randomScript(std::mt19937& random, bool smartBreaks)
+// A script field on US Letter with one-inch margins.
+std::unique_ptr<CanvasFieldModel> scriptField(int pageHeight, bool smartBreaks)
 {
     auto field = EditorTestSupport::makeModel(true, 7, 12);
     field->PrintWrap = true;
     field->LeftMargin = field->RightMargin = field->TopMargin = field->BottomMargin = 72;
-    field->PageHeight = 300 + below(random, 600);
+    field->PageHeight = pageHeight;
     field->SmartBreaks = smartBreaks;
-    QStringList paragraphs;
-    const int count = 5 + below(random, 60);
-    for (int k = 0; k < count; ++k)
-        paragraphs << words(random, paragraphWords(random));
-    EditorTestSupport::load(*field, paragraphs.join(QChar(13)));
+    return field;
+}
+
+struct Paragraph
+{
+    QString text;
+    int element;
+    int spaceBefore;
+    float lineSpacing;
+    bool indented;
+
+    void setSpacing(int before, float lines)
+    {
+        spaceBefore = before;
+        lineSpacing = lines;
+    }
+};
+
+std::unique_ptr<CanvasFieldModel> laidOut(int pageHeight, bool smartBreaks, const QList<Paragraph>& paragraphs)
+{
+    auto field = scriptField(pageHeight, smartBreaks);
+    QStringList texts;
+    for (const Paragraph& paragraph : paragraphs)
+        texts << paragraph.text;
+    EditorTestSupport::load(*field, texts.join(QChar(13)));
     int breakAt = 1;
-    for (int k = 0; k < count; ++k) {
-        const int element = below(random, ElementTable::elementCount);
-        EditorTestSupport::setParagraph(*field, breakAt, element, below(random, 3),
-                                        static_cast<float>(below(random, 3)));
-        if (below(random, 8) == 0)
+    for (const Paragraph& paragraph : paragraphs) {
+        EditorTestSupport::setParagraph(*field, breakAt, paragraph.element, paragraph.spaceBefore,
+                                        paragraph.lineSpacing);
+        if (paragraph.indented)
             field->props[breakAt].LM = QStringLiteral("1.50");
         breakAt = static_cast<int>(field->Text().indexOf(QChar(13), breakAt)) + 1;
     }
@@ -75,11 +93,15 @@ std::unique_ptr<CanvasFieldModel> randomScript(std::mt19937& random, bool smartB
     return field;
 }
 
-void randomEdit(CanvasFieldModel& field, std::mt19937& random)
+void afterTheKey(CanvasFieldModel& field, const QString& editKind)
 {
-    const int at = 1 + below(random, field.textLength() + 1);
-    const QString inserted =
-        below(random, 4) == 0 ? QStringLiteral("\r") : words(random, 1 + below(random, 30));
+    field.wrapText(editKind, false, 0);
+    while (field.updateWrapPos > 0)
+        field.updateWrap();
+}
+
+void typeAt(CanvasFieldModel& field, int at, const QString& inserted)
+{
     field.TextSelected = false;
     field.SelLength = 0;
     field.SelStart = at;
@@ -89,9 +111,122 @@ void randomEdit(CanvasFieldModel& field, std::mt19937& random)
     field.setTextValue(text);
     field.SelStart = at + static_cast<int>(inserted.size());
     field.buildCharProps(inserted, QStringLiteral("add"));
-    field.wrapText(QStringLiteral("add"), false, 0);
-    while (field.updateWrapPos > 0)
-        field.updateWrap();
+    afterTheKey(field, QStringLiteral("add"));
+}
+
+// Takes back the count characters before the position, as Backspace over a selection of them does.
+void takeBack(CanvasFieldModel& field, int at, int count)
+{
+    const int first = at - count;
+    field.TextSelected = count > 1;
+    field.SelLength = count > 1 ? count : 0;
+    field.SelStart = first;
+    field.currentline = field.getLine(first);
+    QString text = field.Text();
+    text.remove(first - 1, count);
+    field.setTextValue(text);
+    field.buildCharProps(QString(), QStringLiteral("delete"));
+    field.TextSelected = false;
+    field.SelLength = 0;
+    afterTheKey(field, QStringLiteral("delete"));
+}
+
+} // namespace
+
+std::unique_ptr<CanvasFieldModel> randomScript(std::mt19937& random, bool smartBreaks)
+{
+    const int pageHeight = 300 + below(random, 600);
+    QList<Paragraph> paragraphs(5 + below(random, 60));
+    for (Paragraph& paragraph : paragraphs)
+        paragraph.text = words(random, paragraphWords(random));
+    for (Paragraph& paragraph : paragraphs) {
+        paragraph.element = below(random, ElementTable::elementCount);
+        // Drawn as one call's arguments, in the order the recorded layouts were drawn in.
+        paragraph.setSpacing(below(random, 3), static_cast<float>(below(random, 3)));
+        paragraph.indented = below(random, 8) == 0;
+    }
+    return laidOut(pageHeight, smartBreaks, paragraphs);
+}
+
+std::unique_ptr<CanvasFieldModel> screenplay(std::mt19937& random, int pages, int pageHeight, bool smartBreaks)
+{
+    // About 1,650 characters make a page of US Letter script.
+    const int length = 1650 * pages;
+    QList<Paragraph> paragraphs;
+    int written = 0;
+    const auto add = [&](int element, int spaceBefore, const QString& text) {
+        paragraphs.append({text, element, spaceBefore, 0, false});
+        written += static_cast<int>(text.size()) + 1;
+    };
+    while (written < length) {
+        add(ElementTable::SceneHeading, 1, QStringLiteral("INT. ROOM ") + QString::number(written) +
+                                               QStringLiteral(" - NIGHT"));
+        add(ElementTable::Action, 1, words(random, 10 + below(random, 60)));
+        for (int speech = below(random, 6); speech > 0; --speech) {
+            add(ElementTable::Character, 1, below(random, 2) == 0 ? QStringLiteral("ANNA") : QStringLiteral("BEN"));
+            if (below(random, 4) == 0)
+                add(ElementTable::Parenthetical, 0, QStringLiteral("(") + words(random, 3) + QStringLiteral(")"));
+            add(ElementTable::Dialogue, 0, words(random, 3 + below(random, 40)));
+            if (below(random, 3) == 0)
+                add(ElementTable::Action, 1, words(random, 5 + below(random, 30)));
+        }
+    }
+    return laidOut(pageHeight, smartBreaks, paragraphs);
+}
+
+void randomEdit(CanvasFieldModel& field, std::mt19937& random)
+{
+    const int at = 1 + below(random, field.textLength() + 1);
+    const QString inserted =
+        below(random, 4) == 0 ? QStringLiteral("\r") : words(random, 1 + below(random, 30));
+    typeAt(field, at, inserted);
+}
+
+void keyAtAPageEnd(CanvasFieldModel& field, std::mt19937& random)
+{
+    const int page = 1 + below(random, field.Pages);
+    int line = 1;
+    while (line < field.lines && field.PageAtLine[line + 1] <= page)
+        ++line;
+    // The page's last line, or the next page's first.
+    line = std::min(line + below(random, 2), field.lines);
+    const int start = field.nLines[line];
+    const int at = start + below(random, field.nLines[line + 1] - start + 1);
+    if (below(random, 2) == 0 || at <= 1)
+        typeAt(field, at, QStringLiteral("\r"));
+    else
+        takeBack(field, at, 1);
+}
+
+void randomRemoval(CanvasFieldModel& field, std::mt19937& random)
+{
+    if (field.textLength() < 2)
+        return;
+    const int at = 2 + below(random, field.textLength());
+    if (below(random, 4) == 0) {
+        const int breakAt = static_cast<int>(field.Text().indexOf(QChar(13), at - 1)) + 1;
+        if (breakAt >= 1)
+            takeBack(field, breakAt + 1, 1);
+        return;
+    }
+    takeBack(field, at, std::min(1 + below(random, 40), at - 1));
+}
+
+std::unique_ptr<CanvasFieldModel> wholeWrapOf(const CanvasFieldModel& field)
+{
+    auto whole = scriptField(field.PageHeight, field.SmartBreaks);
+    whole->setTextValue(field.Text());
+    whole->props.resize(field.props.size());
+    for (int p = 0; p <= field.propsBound(); ++p) {
+        charProps record = field.props[p];
+        record.linenum = 0;
+        record.lineStart = false;
+        record.forceBreak = false;
+        record.ID.clear();
+        whole->props[p] = record;
+    }
+    EditorTestSupport::fullWrap(*whole);
+    return whole;
 }
 
 Layout capture(const CanvasFieldModel& field)

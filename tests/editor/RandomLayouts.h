@@ -19,8 +19,22 @@ namespace RandomLayouts {
 // run), with empty paragraphs between some, laid out in full.
 std::unique_ptr<CanvasFieldModel> randomScript(std::mt19937& random, bool smartBreaks);
 
+// A screenplay of about that many pages in the same field: scenes of a heading, action and speeches
+// (some with a parenthetical), spaced as a script is, laid out in full.
+std::unique_ptr<CanvasFieldModel> screenplay(std::mt19937& random, int pages, int pageHeight, bool smartBreaks);
+
 // A few words or a return typed or pasted at a random place, and the wrap a key gives it.
 void randomEdit(CanvasFieldModel& field, std::mt19937& random);
+
+// A key that adds or removes a line where a page ends: a return typed, or the character before the
+// caret taken back, on the last or first line of a random page, and the wrap the key gives it.
+void keyAtAPageEnd(CanvasFieldModel& field, std::mt19937& random);
+
+// A few characters, or a return, taken back at a random place, and the wrap the key gives it.
+void randomRemoval(CanvasFieldModel& field, std::mt19937& random);
+
+// The field's text and formats laid out in full in a new field, whose records hold no layout yet.
+std::unique_ptr<CanvasFieldModel> wholeWrapOf(const CanvasFieldModel& field);
 
 // A record's place in the layout.
 struct RecordPlace
