@@ -482,16 +482,7 @@ void LineWrapper::follow()
 {
     record->linenum = lineNumber;
     if (record->isLineBreak) {
-        currentElement = record->element;
-        currentAlignment = record->alignment;
-        lineHeight = lineHeightOf(record->linespacing);
-        y += lineHeight + baseLineHeight * record->spacebefore;
-        // Kept current here too, so that measuring resumed later in this paragraph uses its capitals.
-        capitals = measuresInCapitals(currentElement);
-        if (m.ScriptFormat) {
-            updateAnchors(p, record->element);
-            paragraphBreakAt = p;
-        }
+        followParagraphBreak();
         if (record->forceBreak) {
             record->forceBreak = false;
             measuring = true;
@@ -504,6 +495,21 @@ void LineWrapper::follow()
     endFollowedLine();
 }
 
+// The paragraph a followed break heads takes over: its format, and its first line's height.
+void LineWrapper::followParagraphBreak()
+{
+    currentElement = record->element;
+    currentAlignment = record->alignment;
+    lineHeight = lineHeightOf(record->linespacing);
+    y += lineHeight + baseLineHeight * record->spacebefore;
+    // Kept current here too, so that measuring resumed later in this paragraph uses its capitals.
+    capitals = measuresInCapitals(currentElement);
+    if (m.ScriptFormat) {
+        updateAnchors(p, record->element);
+        paragraphBreakAt = p;
+    }
+}
+
 // Most of a long script's tail is followed, not measured: the positions inside a followed line that no
 // paragraph, line, page or forced break touches only take the line's number and the paragraph's element
 // and alignment and feed the sentence mark, and are walked here in one tight loop. The walk stops at the
@@ -514,6 +520,10 @@ void LineWrapper::followWithinLine()
 {
     if (pageJustStarted)
         return;
+    if (takesLinesFromTable()) {
+        followLinesFromTable();
+        return;
+    }
     const bool marksSentences = marksSentencesIn(currentElement);
     int k = p + 1;
     while (k < length) {
@@ -531,6 +541,55 @@ void LineWrapper::followWithinLine()
     }
     p = std::max(p, k - 2);
     furthest = std::max(furthest, p);
+}
+
+// A followed line that the pass has not reached and that the old table holds, moved by the edit, is laid
+// out as it was: only plain page breaks place it, which read nothing of a line but its height.
+bool LineWrapper::takesLinesFromTable() const
+{
+    const int next = p + 1;
+    if (refitting || (m.ScriptFormat && m.SmartBreaks) || next <= furthest || next >= length ||
+        next == sentenceLineWrittenAt || m.nLines.value(lineNumber) != next)
+        return false;
+    const int oldLine = m.props[next].linenum;
+    return oldLine >= 1 && oldLine + 1 < oldStarts.size() && oldStarts[oldLine] + shift == next;
+}
+
+// Re-paginates the lines that follow from the old line table, a line at a time, with the heights a
+// followed line adds: the records keep their layout and take the lines the edit added or removed
+// before them in one shift. The walk hands back to the per-position pass at a page break, whose first
+// character the page-start check reads, and before the last line and any forced break.
+void LineWrapper::followLinesFromTable()
+{
+    const int first = p + 1;
+    const int delta = lineNumber - m.props[first].linenum;
+    int last = p;
+    for (int oldLine = lineNumber - delta; oldLine + 1 < oldStarts.size(); ++oldLine) {
+        const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
+        if (lineEnd <= last || lineEnd >= length)
+            break;
+        charProps& end = m.props[lineEnd];
+        if (end.forceBreak || m.props[lineEnd - 1].forceBreak || !m.props[lineEnd + 1].lineStart)
+            break;
+        recordedLineStart = last + 1;
+        p = lineEnd;
+        record = &end;
+        if (end.isLineBreak)
+            followParagraphBreak();
+        else
+            y += lineHeight;
+        ++lineNumber;
+        recordLine(lineNumber, lineEnd + 1);
+        last = lineEnd;
+        if (pageBottom < y) {
+            pageBreak();
+            break;
+        }
+    }
+    if (last >= first && delta != 0)
+        m.props.shiftLineNumbers(first, last, delta);
+    p = last;
+    furthest = std::max(furthest, last);
 }
 
 bool LineWrapper::secondForcedRelease()

@@ -48,7 +48,11 @@ private:
     void markSentenceLine();
     void lineEndByWidth();
     void follow();
+    void followParagraphBreak();
     void followWithinLine();
+    // Whether the lines from the next position on may be taken from the old line table.
+    bool takesLinesFromTable() const;
+    void followLinesFromTable();
     bool secondForcedRelease();
     void endFollowedLine();
     void pageFitTest();
