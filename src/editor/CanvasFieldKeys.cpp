@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 
+#include <utility>
+
 namespace {
 
 using namespace EditorKeyCodes;
@@ -189,6 +191,9 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
             CanvasFieldGlobals::ACOff();
         if (!handled && asc(key) != HelpKey)
             updatePic(false);
+        // A caret move that no whole redraw has reported: the owner hears of it once the key is done.
+        if (std::exchange(selChangeUpdate, false))
+            Q_EMIT SelChange();
         AddedAction = false;
         AddedKey = false;
         dragSelected.clear();

@@ -173,7 +173,8 @@ QColor OutlineWindowHost::pvColor(int step)
 }
 int OutlineWindowHost::scriptStepAtCaret() const
 {
-    return 1;
+    const CanvasField& field = *main().ScriptField;
+    return field.getStepNumber(field.SelStart);
 }
 QString OutlineWindowHost::scriptPageInfo() const
 {

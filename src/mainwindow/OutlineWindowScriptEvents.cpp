@@ -44,6 +44,9 @@ void OutlineWindow::followCaretTools(CanvasField& field)
     services.call<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"), field.TextSelected);
     services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateStyleTB"), &field);
     services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateAlignmentTB"), &field);
+    // The field can take the focus without a page change (a project opened at start-up), and the font
+    // box shows the focused field's font.
+    updateFontMenu();
 }
 
 void OutlineWindow::checkFindReplace(CanvasField& field)

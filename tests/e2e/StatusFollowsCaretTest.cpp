@@ -6,6 +6,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Listbox.h"
 #include "undo/UndoableListbox.h"
+#include "undo/UndoablePopupMenu.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -80,4 +81,52 @@ WRITER_SCENARIO(StatusFollowsCaret, clearedScriptNamesNoCharacter)
     settle();
     ASSERT_TRUE(w.ScriptField->Text().isEmpty()) << w.ScriptField->Text().toStdString();
     EXPECT_EQ(mainLabel(w), stepLabel);
+}
+
+// A project saved in the full script and opened again at start-up: the main label names the step the
+// caret is in and the font box shows the script's font, wherever the keys move the caret.
+WRITER_SCENARIO(StatusFollowsCaret, fullScriptNamesTheStepAndFontAtTheCaret)
+{
+    OutlineWindow& w = window();
+    CanvasField& script = *w.ScriptField;
+    if (stage() == 1) {
+        showPage(OutlinePages::script);
+        for (int step = 1; step <= 4; ++step) {
+            if (step == 2)
+                answerTipOfTheDay();
+            if (step > 1)
+                hold(Qt::Key_K, Qt::ControlModifier);
+            type(QStringLiteral("INT. ROOM %1 - DAY").arg(step));
+            press(Qt::Key_Return);
+            type(QStringLiteral("Dust."));
+        }
+        choose(QStringLiteral("ScriptViewFullScript"));
+        settle();
+        saveAs(documents() + QStringLiteral("/Rooms.slp"));
+        choose(QStringLiteral("FileQuit"));
+        EXPECT_TRUE(waitUntil([&w] { return !w.isVisible(); })) << "File > Quit left the window open";
+        EXPECT_TRUE(playNextStage());
+        return;
+    }
+    ASSERT_TRUE(script.FullContentMode);
+
+    struct CaretMove
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int times;
+        int step;
+    };
+    const CaretMove moves[] = {{Qt::Key_End, Qt::ControlModifier, 1, 4},
+                               {Qt::Key_Home, Qt::ControlModifier, 1, 1},
+                               {Qt::Key_Down, Qt::NoModifier, 4, 3},
+                               {Qt::Key_Up, Qt::NoModifier, 1, 2}};
+    for (const CaretMove& m : moves) {
+        SCOPED_TRACE(m.step);
+        for (int i = 0; i < m.times; ++i)
+            press(m.key, m.modifiers);
+        EXPECT_EQ(mainLabel(w),
+                  QStringLiteral("Step %1:  ").arg(m.step) + w.OutlineList->Cell(m.step - 1, 1));
+        EXPECT_EQ(w.FontMenu->currentText(), QStringLiteral("Courier"));
+    }
 }
