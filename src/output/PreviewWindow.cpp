@@ -21,6 +21,7 @@
 #include "platform/ImplicitInstance.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
+#include "undo/DialogEditActions.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -67,6 +68,9 @@ PreviewWindow::PreviewWindow()
     setMinimumSize(designWidth, designHeight);
     setMaximumSize(largestSide, largestSide);
     createControls();
+    // The main window's menu bar takes no keys here: the Edit shortcuts reach the page field through the
+    // window's own.
+    DialogEditActions::installEditing(*this);
     resize(designWidth, designHeight);
 }
 

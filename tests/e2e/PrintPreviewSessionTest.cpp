@@ -281,7 +281,7 @@ WRITER_SCENARIO(PrintPreviewSession, theZoomBoxAndThePageFieldTakeWhatIsTyped)
     for (const GotoCase& c : pages) {
         SCOPED_TRACE(c.typed);
         click(*window.GotoField);
-        window.GotoField->SelectAll();
+        press(Qt::Key_A, Qt::ControlModifier);
         type(QLatin1String(c.typed));
         press(c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         EXPECT_EQ(window.currentPage, c.page);
