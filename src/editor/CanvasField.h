@@ -440,6 +440,9 @@ public:
     int getCurrentElement() const;
     int getPreviousElement() const;
     QString checkExtension() const;
+    // Ctrl+4 left the caret inside the pair: a ")" typed just before the paragraph's own closing one is
+    // that one, and the caret steps over it. False when the bracket is the writer's to type.
+    bool stepOverClosingBracket();
     QString checkSpace();
     bool checkDelete(const QString& key);
     // The edit rules (CanvasFieldEditRules.cpp, GuardedReplacement.cpp): True lets the caller make its

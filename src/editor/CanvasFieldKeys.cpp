@@ -171,6 +171,8 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
         if (!handled && (ScriptFormat || (!Multiline && SlugFormat))) {
             if (ScriptFormat && key == QLatin1String("("))
                 key = checkExtension();
+            else if (ScriptFormat && key == QLatin1String(")") && stepOverClosingBracket())
+                key.clear();
             else if (key == QLatin1String(" "))
                 key = checkSpace();
             handled = key.isEmpty();

@@ -424,3 +424,18 @@ bool CanvasField::checkParenthetical(const QString& key)
         return wholePair ? selectParagraph() : false;
     });
 }
+
+bool CanvasField::stepOverClosingBracket()
+{
+    return withTrail("CanvasField.stepOverClosingBracket", [&] {
+        const int next = SelStart + 1;
+        const bool ownClosing = !TextSelected && getCurrentElement() == ElementTable::Parenthetical &&
+                                charAt(SelStart) == closeParen &&
+                                (next > textLength() || charAt(next) == paragraphBreak);
+        if (ownClosing) {
+            Right();
+            updatePic(false);
+        }
+        return ownClosing;
+    });
+}

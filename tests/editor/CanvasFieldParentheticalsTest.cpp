@@ -374,3 +374,33 @@ TEST(CanvasFieldParentheticals, aTypedOpeningBracketRightAfterThePairsOwnIsThatO
         EXPECT_EQ(host.text(), c.after);
     }
 }
+
+TEST(CanvasFieldParentheticals, aTypedClosingBracketBeforeThePairsOwnIsThatOne)
+{
+    struct Case
+    {
+        const char* name;
+        QString text;
+        QList<int> elements;
+        int caret;
+        bool opened; // Ctrl+4 makes the paragraph a Parenthetical first
+        QString after;
+        int caretAfter;
+    };
+    const Case cases[] = {
+        {"in the pair Ctrl+4 opened", "A|", {Action, Dialogue}, 3, true, "A|(beat)", 9},
+        {"inside the text", "A|(a b)", {Action, Parenthetical}, 5, false, "A|(abeat) b)", 10},
+        {"in another element", "A|()", {Action, Dialogue}, 4, false, "A|(beat))", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptFieldHost host;
+        host.script(c.text, c.elements, c.caret);
+        if (c.opened)
+            host.key(Qt::Key_4, Qt::ControlModifier, QStringLiteral("4"));
+        host.type(QStringLiteral("beat"));
+        host.key(Qt::Key_ParenRight, Qt::ShiftModifier, QStringLiteral(")"));
+        EXPECT_EQ(host.text(), c.after);
+        EXPECT_EQ(host.field->SelStart, c.caretAfter);
+    }
+}
