@@ -151,6 +151,11 @@ void OutlineWindow::bottomToolbar_HelpTagText(const QString& text)
         else if (page != powerView && page != titlePage && Methods::refAvailable && list == referenceList)
             tag = QStringLiteral("View User List");
     }
+    // A button with nothing to say here takes the last button's tag away rather than standing under it.
+    if (tag.isEmpty()) {
+        services.call<void>(QStringLiteral("HelpTags.HideTag"));
+        return;
+    }
     const QPoint at = QCursor::pos();
     services.call<void, int, int, QString>(QStringLiteral("HelpTags.ShowTag"), at.x(), at.y(), tag);
 }

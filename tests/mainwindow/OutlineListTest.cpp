@@ -426,12 +426,16 @@ TEST_F(OutlineList, aCancelledPickerKeepsTheColourAndTheTipShowsOncePerLaunch)
     OutlineWindow::showTipWindow = [] {};
 }
 
+// A button without a tag on that page or list takes the last button's tag away.
 TEST_F(OutlineList, helpTagsFollowThePageAndTheList)
 {
     QStringList tags;
     window->services.set<void, int, int, QString>(
         QStringLiteral("HelpTags.ShowTag"),
         std::function<void(int, int, QString)>([&tags](int, int, const QString& text) { tags << text; }));
+    const QString hidden = QStringLiteral("(hidden)");
+    window->services.set<void>(QStringLiteral("HelpTags.HideTag"),
+                               std::function<void()>([&] { tags << hidden; }));
     struct Case
     {
         const char* text;
@@ -466,7 +470,7 @@ TEST_F(OutlineList, helpTagsFollowThePageAndTheList)
         }
         tags.clear();
         window->bottomToolbar_HelpTagText(QLatin1String(c.text));
-        EXPECT_EQ(tags, QStringList{QLatin1String(c.tag)})
+        EXPECT_EQ(tags, QStringList{*c.tag ? QString::fromLatin1(c.tag) : hidden})
             << c.text << " page " << c.page << " list " << c.list;
     }
     Methods::refAvailable = false;
