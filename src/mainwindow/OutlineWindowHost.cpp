@@ -5,6 +5,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/powerview/PowerViewStructure.h"
 #include "platform/ImplicitInstance.h"
 #include "undo/UndoableListbox.h"
 
@@ -178,7 +179,7 @@ int OutlineWindowHost::scriptStepAtCaret() const
 }
 QString OutlineWindowHost::scriptPageInfo() const
 {
-    return {};
+    return main().ScriptField->getPageInfo();
 }
 QString OutlineWindowHost::scriptElementInfo() const
 {
@@ -186,19 +187,19 @@ QString OutlineWindowHost::scriptElementInfo() const
 }
 bool OutlineWindowHost::refSceneScriptFormat() const
 {
-    return false;
+    return main().RefSceneField->ScriptFormat;
 }
 QString OutlineWindowHost::refScenePageInfo() const
 {
-    return {};
+    return main().RefSceneField->getPageInfo();
 }
 QString OutlineWindowHost::titlePagePageInfo() const
 {
-    return {};
+    return main().TPField->getPageInfo();
 }
-QString OutlineWindowHost::pvSection(int) const
+QString OutlineWindowHost::pvSection(int step) const
 {
-    return {};
+    return Methods::getPVSection(*main().PVListbox, step);
 }
 std::optional<FocusedFieldState> OutlineWindowHost::focusedField() const
 {

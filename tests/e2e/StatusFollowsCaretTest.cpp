@@ -4,6 +4,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/powerview/PowerViewStructure.h"
 #include "platform/Listbox.h"
 #include "undo/UndoableListbox.h"
 #include "undo/UndoablePopupMenu.h"
@@ -129,4 +130,35 @@ WRITER_SCENARIO(StatusFollowsCaret, fullScriptNamesTheStepAndFontAtTheCaret)
                   QStringLiteral("Step %1:  ").arg(m.step) + w.OutlineList->Cell(m.step - 1, 1));
         EXPECT_EQ(w.FontMenu->currentText(), QStringLiteral("Courier"));
     }
+}
+
+// The status bar rebuilt on a page change shows the page the caret is on and, in the full script, the
+// PowerView section of the caret's step, as the caret's own moves had shown them.
+WRITER_SCENARIO(StatusFollowsCaret, aPageChangeKeepsThePageTextAndTheSection)
+{
+    OutlineWindow& w = window();
+    showPage(OutlinePages::script);
+    type(QStringLiteral("INT. HALL - DAY"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("Rain."));
+    const auto labels = [&w] {
+        QStringList shown;
+        for (const sbSection& section : w.StatusBar->sections())
+            shown << section.label;
+        return shown;
+    };
+    const QString pageText = w.ScriptField->getPageInfo();
+    ASSERT_TRUE(pageText.startsWith(QStringLiteral("Page 1 of ")));
+    showPage(OutlinePages::notes);
+    showPage(OutlinePages::script);
+    EXPECT_TRUE(labels().contains(pageText)) << labels().join(QLatin1Char('|')).toStdString();
+
+    choose(QStringLiteral("ScriptViewFullScript"));
+    settle();
+    const QString section = Methods::getPVSection(*w.PVListbox, 1);
+    ASSERT_FALSE(section.isEmpty());
+    showPage(OutlinePages::notes);
+    showPage(OutlinePages::script);
+    EXPECT_TRUE(labels().contains(section)) << labels().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(labels().contains(pageText)) << labels().join(QLatin1Char('|')).toStdString();
 }
