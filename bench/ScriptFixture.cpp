@@ -158,6 +158,20 @@ FieldWindow::FieldWindow()
     field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
 }
 
+QString oneParagraph(int characters)
+{
+    const QStringList sentences{QStringLiteral("The rain falls hard on the roof of the old barn. "),
+                                QStringLiteral("She waits, then walks in; nobody turns. "),
+                                QStringLiteral("Mr. Smith opens the door - slowly - and looks out! "),
+                                QStringLiteral("Why now? ")};
+    QString text;
+    text.reserve(characters + 64);
+    for (int k = 0; text.size() < characters; ++k)
+        text += sentences[k % sentences.size()];
+    text.truncate(characters);
+    return text;
+}
+
 double elapsedMs(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;

@@ -36,6 +36,10 @@ const Script& script(int pages);
 // The 150-page script the editor's benchmarks share.
 const Script& longScript();
 
+// One paragraph of sentences, that many characters long and without a line break, as a plain text file of
+// that size imports: words, sentence ends and dashes, so smart breaks find their places.
+QString oneParagraph(int characters);
+
 // An undo window of 800 x 1000 holding an undoable, selectable script field and its scroll bar, not yet
 // opened: the benchmark sets what it needs before opening the field.
 struct FieldWindow

@@ -1,3 +1,5 @@
+#include "ScriptFixture.h"
+
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "editor/VerticalScrollbar.h"
@@ -8,21 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// One paragraph of sentences without a line break, as a plain text file of that size imports.
-QString oneParagraph(int characters)
-{
-    const QStringList sentences{QStringLiteral("The rain falls hard on the roof of the old barn. "),
-                                QStringLiteral("She waits, then walks in; nobody turns. "),
-                                QStringLiteral("Mr. Smith opens the door - slowly - and looks out! "),
-                                QStringLiteral("Why now? ")};
-    QString text;
-    text.reserve(characters + 64);
-    for (int k = 0; text.size() < characters; ++k)
-        text += sentences[k % sentences.size()];
-    text.truncate(characters);
-    return text;
-}
 
 // A script field in page layout with smart breaks, as the script window opens one.
 struct ParagraphWindow
@@ -63,7 +50,7 @@ struct ParagraphWindow
 void longParagraphLoad(benchmark::State& state)
 {
     ParagraphWindow shown;
-    const QString text = oneParagraph(static_cast<int>(state.range(0)));
+    const QString text = ScriptFixture::oneParagraph(static_cast<int>(state.range(0)));
     shown.load(text);
     const QString style = shown.field->getStyle();
     for (auto _ : state)
@@ -76,7 +63,7 @@ BENCHMARK(longParagraphLoad)->Arg(1 << 20)->Arg(4 << 20)->Iterations(1)->Unit(be
 void longParagraphWrap(benchmark::State& state)
 {
     ParagraphWindow shown;
-    shown.load(oneParagraph(static_cast<int>(state.range(0))));
+    shown.load(ScriptFixture::oneParagraph(static_cast<int>(state.range(0))));
     for (auto _ : state)
         shown.relayOut();
     state.counters["pages"] = shown.field->Pages;

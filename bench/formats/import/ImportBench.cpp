@@ -5,6 +5,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
 #include "app/MsgWindow.h"
+#include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ScriptLineClassifier.h"
 #include "formats/import/ImportModule.h"
@@ -17,6 +18,8 @@
 #include "platform/SpecialFolder.h"
 #include "platform/TextLimit.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -258,6 +261,88 @@ void BM_WholePlainTextImportWithTheWindow(benchmark::State& state)
     closeWindow();
 }
 BENCHMARK(BM_WholePlainTextImportWithTheWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+constexpr int fourMegabytes = 4 << 20;
+
+// A plain-text file of that text in the temporary folder, its path.
+QString writtenTextFile(const QString& name, const QByteArray& text)
+{
+    const QString path = SpecialFolder::path(SpecialFolder::Kind::Temporary) + u'/' + name;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return path;
+}
+
+// File > Import of a plain-text file of one 4 MB paragraph, laid out in the script field with smart breaks.
+void BM_PlainTextImportOfOneLongParagraph(benchmark::State& state)
+{
+    OutlineWindow& window = importWindow();
+    const QString path = writtenTextFile(QStringLiteral("Paragraph.txt"),
+                                         ScriptFixture::oneParagraph(fourMegabytes).toUtf8());
+    std::vector<double> samples;
+    for (auto _ : state)
+        samples.push_back(timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8")));
+    reportMedian(state, samples);
+    state.counters["pages"] = window.ScriptField->Pages;
+    state.SetLabel("4 MB paragraph, target a few seconds");
+    closeWindow();
+    QFile::remove(path);
+}
+BENCHMARK(BM_PlainTextImportOfOneLongParagraph)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A 4 MB paragraph pasted at the end of an imported script's field, through Edit > Paste.
+void BM_PasteOfOneLongParagraph(benchmark::State& state)
+{
+    OutlineWindow& window = importWindow();
+    const QString path =
+        writtenTextFile(QStringLiteral("Short.txt"), QByteArrayLiteral("INT. BARN - NIGHT\n\nRain.\n"));
+    CanvasField& script = *window.ScriptField;
+    QApplication::clipboard()->setText(ScriptFixture::oneParagraph(fourMegabytes));
+    std::vector<double> samples;
+    for (auto _ : state) {
+        state.PauseTiming();
+        timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8"));
+        script.updateCharPos(script.textLength(), false);
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        script.Paste();
+        samples.push_back(ScriptFixture::elapsedMs(clock));
+    }
+    reportMedian(state, samples);
+    state.counters["pages"] = script.Pages;
+    state.SetLabel("4 MB paragraph, target a few seconds");
+    closeWindow();
+    QFile::remove(path);
+}
+BENCHMARK(BM_PasteOfOneLongParagraph)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Letters typed in the middle of an imported 4 MB paragraph, each key timed through its handling.
+void BM_KeyInOneLongParagraph(benchmark::State& state)
+{
+    OutlineWindow& window = importWindow();
+    const QString path = writtenTextFile(QStringLiteral("Paragraph.txt"),
+                                         ScriptFixture::oneParagraph(fourMegabytes).toUtf8());
+    timedImport(window, path, QStringLiteral("TXT"), QStringLiteral("UTF-8"));
+    CanvasField& script = *window.ScriptField;
+    script.updateCharPos(script.textLength() / 2, false);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        for (int k = 0; k < 20; ++k) {
+            QElapsedTimer clock;
+            clock.start();
+            script.Event_KeyDown(k % 5 == 4 ? QStringLiteral(" ") : QStringLiteral("e"));
+            samples.push_back(ScriptFixture::elapsedMs(clock));
+        }
+    }
+    reportMedian(state, samples);
+    state.counters["p99_ms"] = ScriptFixture::percentile(samples, 0.99);
+    state.SetLabel("4 MB paragraph, target < 30 ms a key");
+    closeWindow();
+    QFile::remove(path);
+}
+BENCHMARK(BM_KeyInOneLongParagraph)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One of the kernel's memory figures of this process ("VmHWM", "VmRSS"), in megabytes.
 double memoryMB(const char* figure)
