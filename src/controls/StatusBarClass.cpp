@@ -128,12 +128,18 @@ QString StatusBarClass::truncateLabel(Graphics& g, const QString& text, int inde
         } else if (!Sections.empty()) {
             room = width() - sectionsWidth() - 25;
         }
-        if (ControlText::StringWidth(g, text) < room)
-            return text;
         // The first prefix whose width reaches the room. Prefix widths never shrink as characters are
-        // added, so halving the range finds the same prefix as adding one character at a time.
+        // added, so halving the range finds the same prefix as adding one character at a time. The range
+        // grows from a short prefix by doubling, so a label of megabytes (a step named by one long
+        // paragraph) is measured only as far as the room reaches, not whole.
         int fits = 0;
-        int reaches = text.size();
+        int reaches = std::min<int>(64, text.size());
+        while (reaches < text.size() && ControlText::StringWidth(g, text.left(reaches)) < room) {
+            fits = reaches;
+            reaches = std::min<int>(2 * reaches, text.size());
+        }
+        if (reaches == text.size() && ControlText::StringWidth(g, text) < room)
+            return text;
         while (reaches - fits > 1) {
             const int middle = (fits + reaches) / 2;
             (ControlText::StringWidth(g, text.left(middle)) < room ? fits : reaches) = middle;
