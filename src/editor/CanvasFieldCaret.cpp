@@ -48,6 +48,7 @@ double CanvasField::caretWidths(int from, int count, bool caps)
 void CanvasField::setCaret()
 {
     withTrail("CanvasField.setCaret", [&] {
+        const BreakWalkScope walk(*this);
         if (TextSelected && !textOnline.contains(currentline)) {
             currentline = startline;
             if (!NoRender)

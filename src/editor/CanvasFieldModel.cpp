@@ -308,12 +308,38 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
 
 int CanvasFieldModel::getLastBreak(int position) const
 {
-    const int bound = propsBound();
-    for (int i = std::min(position, bound); i >= 1; --i) {
+    const int top = std::min(position, propsBound());
+    if (breakWalks == 0)
+        return breakAtOrBefore(top, 0, 1);
+    if (walkTop > 0 && top >= walkBreak && top <= walkTop)
+        return walkBreak;
+    const bool walksOn = walkTop > 0 && top > walkTop;
+    const int found = walksOn ? breakAtOrBefore(top, walkTop, walkBreak) : breakAtOrBefore(top, 0, 1);
+    if (top > walkTop) {
+        walkTop = top;
+        walkBreak = found;
+    }
+    return found;
+}
+
+int CanvasFieldModel::breakAtOrBefore(int top, int floor, int fallback) const
+{
+    for (int i = top; i > floor; --i) {
         if (props[i].isLineBreak)
             return i;
     }
-    return 1;
+    return fallback;
+}
+
+CanvasFieldModel::BreakWalkScope::BreakWalkScope(const CanvasFieldModel& field) : mField(field)
+{
+    if (mField.breakWalks++ == 0)
+        mField.walkTop = 0;
+}
+
+CanvasFieldModel::BreakWalkScope::~BreakWalkScope()
+{
+    --mField.breakWalks;
 }
 
 int CanvasFieldModel::getNextBreak(int excluded) const

@@ -50,6 +50,21 @@ public:
 
     // --- paragraph bounds and line text ---
     int getLastBreak(int position) const;
+    // Held by a pass that asks for the paragraph break of line after line and adds or removes none (a
+    // render, a measure of the screen or of a page): while one lives, getLastBreak walks on from its last
+    // answer rather than back to the paragraph's start for every line, so a paragraph of megabytes costs
+    // its length once per pass, not once per line.
+    class BreakWalkScope
+    {
+    public:
+        explicit BreakWalkScope(const CanvasFieldModel& field);
+        ~BreakWalkScope();
+        BreakWalkScope(const BreakWalkScope&) = delete;
+        BreakWalkScope& operator=(const BreakWalkScope&) = delete;
+
+    private:
+        const CanvasFieldModel& mField;
+    };
     int getNextBreak(int excluded) const;
     int getBreakAfter(int position) const;
     QString getTextOnLine(int line) const;
@@ -214,4 +229,12 @@ private:
     bool layoutTailConsistent() const;
 
     QHash<quint64, double> wideWidths;
+
+    // The last break at or before top, looking no lower than above floor; fallback when there is none.
+    int breakAtOrBefore(int top, int floor, int fallback) const;
+    // The passes holding the breaks still, and what the walk knows while they do: walkBreak is the last
+    // break at or before walkTop (nothing known while walkTop is 0).
+    mutable int breakWalks = 0;
+    mutable int walkTop = 0;
+    mutable int walkBreak = 1;
 };

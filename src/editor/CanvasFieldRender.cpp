@@ -102,6 +102,7 @@ struct CanvasField::RenderPass
 void CanvasField::renderText(bool typingUpdate)
 {
     withTrail("CanvasField.renderText", [&] {
+        const BreakWalkScope walk(*this);
         RenderPass pass;
         if (renderSetUp(pass, typingUpdate)) {
             renderLoop(pass);

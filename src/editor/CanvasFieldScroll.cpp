@@ -101,16 +101,12 @@ int CanvasField::getlsValue(int position) const
     return withTrail("CanvasField.getlsValue", [&] {
         if (position < 1 || position > propsBound())
             return 0;
-        for (int p = position; p >= 1; --p) {
-            if (!props[p].isLineBreak)
-                continue;
-            if (props[p].linespacing == 0)
-                return 0;
-            if (props[p].linespacing == 1.0F)
-                return NumberText::toInt32(Lineheight * 0.5);
-            return Lineheight;
-        }
-        return 0;
+        const charProps& paragraph = props[getLastBreak(position)];
+        if (!paragraph.isLineBreak || paragraph.linespacing == 0)
+            return 0;
+        if (paragraph.linespacing == 1.0F)
+            return NumberText::toInt32(Lineheight * 0.5);
+        return Lineheight;
     });
 }
 
@@ -119,6 +115,7 @@ int CanvasField::getPageBreak(int line) const
     return withTrail("CanvasField.getPageBreak", [&] {
         if (line < 1)
             return 0;
+        const BreakWalkScope walk(*this);
         // The wrapper fits lines at the unzoomed text height; the display line height differs from the
         // zoomed text height, and the page bottom moves by that difference over a page of lines.
         const double perLine = Lineheight - static_cast<double>(wrapTextHeight) * Zoom;
@@ -181,6 +178,7 @@ void CanvasField::refreshLineMetrics()
 
 CanvasField::ScreenMeasure CanvasField::measureScreen(int top)
 {
+    const BreakWalkScope walk(*this);
     firstline = top;
     ScreenMeasure measure;
     const int pageBound = static_cast<int>(PageAtLine.size()) - 1;
