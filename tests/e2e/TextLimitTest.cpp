@@ -5,15 +5,20 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/DragItem.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QMimeData>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-// Text one character past the most the program takes in at once, imported and pasted: each is refused
+#include <functional>
+
+// Text one character past the most the program takes in at once, imported, pasted and dropped from
+// another program: each is refused
 // with the count before anything is laid out, and the project and the field stay as they were.
 
 namespace {
@@ -67,9 +72,20 @@ WRITER_SCENARIO_OF(OutputSession, TextLimit, importsAndPastesOneCharacterTooLong
 
     CanvasField& script = *window().ScriptField;
     const QString before = script.Text();
-    QApplication::clipboard()->setText(QString(oneOver, u'x'));
-    for (const char* command : {"EditPaste", "EditPasteAsScript"}) {
-        SCOPED_TRACE(command);
+    const QString tooLong(oneOver, u'x');
+    QApplication::clipboard()->setText(tooLong);
+    QMimeData dropped;
+    dropped.setText(tooLong);
+    const DragItem item = DragItem::fromMimeData(&dropped);
+    const std::pair<const char*, std::function<bool()>> ways[] = {
+        {"EditPaste", [this] { return choose(QStringLiteral("EditPaste")); }},
+        {"EditPasteAsScript", [this] { return choose(QStringLiteral("EditPasteAsScript")); }},
+        {"a drop from another program", [&script, &item] {
+             script.Event_DropObject(&item, 0);
+             return true;
+         }}};
+    for (const auto& [way, takeIn] : ways) {
+        SCOPED_TRACE(way);
         clickToEnd(script);
         QString told;
         answerModal(
@@ -80,7 +96,7 @@ WRITER_SCENARIO_OF(OutputSession, TextLimit, importsAndPastesOneCharacterTooLong
                 told = box.ExplanationText->text();
                 QTest::mouseClick(box.Button1, Qt::LeftButton);
             });
-        ASSERT_TRUE(choose(QLatin1String(command)));
+        ASSERT_TRUE(takeIn());
         EXPECT_TRUE(waitUntil([this] { return modalsAnswered(); }));
         settle();
         EXPECT_EQ(told, tooLongToPaste);

@@ -117,8 +117,12 @@ void CanvasField::insertSelection()
 
 void CanvasField::Event_DropObject(const DragItem* item, int /*action*/)
 {
-    if (item && item->TextAvailable)
-        Insert(SystemClipboard::fromSystemText(item->Text), QString(), true);
+    if (!item || !item->TextAvailable)
+        return;
+    // Text from another program takes the paste's limit: more than that would be laid out before any of
+    // it showed, and could run the machine out of memory.
+    if (const QString text = SystemClipboard::fromSystemText(item->Text); pasteFits(text))
+        Insert(text, QString(), true);
 }
 
 void CanvasField::dragEnterEvent(QDragEnterEvent* event)
