@@ -158,6 +158,19 @@ FieldWindow::FieldWindow()
     field->Multiline = field->ScriptFormat = field->Undoable = field->AllowSelection = true;
 }
 
+PageFieldWindow::PageFieldWindow()
+{
+    window.resize(700, 800);
+    field = new CanvasField(&window);
+    field->setGeometry(0, 0, 680, 780);
+    bar = new VerticalScrollbar(&window);
+    bar->setGeometry(680, 0, 16, 780);
+    field->myVerticalScrollbar = bar;
+    field->Multiline = field->ScriptFormat = field->PrintWrap = field->SmartBreaks = true;
+    field->LeftMargin = field->RightMargin = field->TopMargin = field->BottomMargin = 72;
+    field->Event_Open();
+}
+
 QString oneParagraph(int characters)
 {
     const QStringList sentences{QStringLiteral("The rain falls hard on the roof of the old barn. "),

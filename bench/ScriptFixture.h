@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <vector>
 
@@ -47,6 +48,17 @@ struct FieldWindow
     FieldWindow();
 
     UndoWindow window;
+    CanvasField* field = nullptr;
+    VerticalScrollbar* bar = nullptr;
+};
+
+// A window of 700 x 800 holding a script field in page layout with smart breaks and one-inch margins,
+// and its scroll bar, the field opened as the script window opens one.
+struct PageFieldWindow
+{
+    PageFieldWindow();
+
+    QWidget window;
     CanvasField* field = nullptr;
     VerticalScrollbar* bar = nullptr;
 };

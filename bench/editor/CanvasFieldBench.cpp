@@ -18,19 +18,10 @@ namespace {
 using ScriptFixture::script;
 
 // A script field in page layout with smart breaks, holding the fixture script, caret in the middle.
-struct ScriptWindow
+struct ScriptWindow : ScriptFixture::PageFieldWindow
 {
     explicit ScriptWindow(int pages)
     {
-        window.resize(700, 800);
-        field = new CanvasField(&window);
-        field->setGeometry(0, 0, 680, 780);
-        bar = new VerticalScrollbar(&window);
-        bar->setGeometry(680, 0, 16, 780);
-        field->myVerticalScrollbar = bar;
-        field->Multiline = field->ScriptFormat = field->PrintWrap = field->SmartBreaks = true;
-        field->LeftMargin = field->RightMargin = field->TopMargin = field->BottomMargin = 72;
-        field->Event_Open();
         field->setTextAndStyle(script(pages).text, script(pages).style);
         placeCaret(field->textLength() / 2);
     }
@@ -53,10 +44,6 @@ struct ScriptWindow
         field->wrapText(QStringLiteral("backspace"), false, 0);
         field->currentline = field->getLine(field->SelStart);
     }
-
-    QWidget window;
-    CanvasField* field = nullptr;
-    VerticalScrollbar* bar = nullptr;
 };
 
 void keystroke(benchmark::State& state)

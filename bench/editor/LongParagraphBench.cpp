@@ -2,31 +2,16 @@
 
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
-#include "editor/VerticalScrollbar.h"
 
 #include <QStringList>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A script field in page layout with smart breaks, as the script window opens one.
-struct ParagraphWindow
+// The script window's field, for one long paragraph.
+struct ParagraphWindow : ScriptFixture::PageFieldWindow
 {
-    ParagraphWindow()
-    {
-        window.resize(700, 800);
-        field = new CanvasField(&window);
-        field->setGeometry(0, 0, 680, 780);
-        bar = new VerticalScrollbar(&window);
-        bar->setGeometry(680, 0, 16, 780);
-        field->myVerticalScrollbar = bar;
-        field->Multiline = field->ScriptFormat = field->PrintWrap = field->SmartBreaks = true;
-        field->LeftMargin = field->RightMargin = field->TopMargin = field->BottomMargin = 72;
-        field->Event_Open();
-    }
-
     // The paragraph as an Action paragraph, laid out.
     void load(const QString& text)
     {
@@ -40,10 +25,6 @@ struct ParagraphWindow
         field->Pages = 0;
         field->wrapText(QString(), false, field->textLength());
     }
-
-    QWidget window;
-    CanvasField* field = nullptr;
-    VerticalScrollbar* bar = nullptr;
 };
 
 // The paragraph loaded into the field with its style string: records, the layout and the first picture.
