@@ -142,7 +142,10 @@ std::unique_ptr<CanvasFieldModel> randomScript(std::mt19937& random, bool smartB
     for (Paragraph& paragraph : paragraphs) {
         paragraph.element = below(random, ElementTable::elementCount);
         // Drawn as one call's arguments, in the order the recorded layouts were drawn in.
-        paragraph.setSpacing(below(random, 3), static_cast<float>(below(random, 3)));
+        // Drawn one at a time: two draws as arguments of one call come in an order each compiler chooses.
+        const auto lineSpacing = static_cast<float>(below(random, 3));
+        const int spaceBefore = below(random, 3);
+        paragraph.setSpacing(spaceBefore, lineSpacing);
         paragraph.indented = below(random, 8) == 0;
     }
     return laidOut(pageHeight, smartBreaks, paragraphs);
