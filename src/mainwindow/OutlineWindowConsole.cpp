@@ -1,6 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
+#include "app/HelpTags.h"
 #include "app/Methods.h"
 #include "app/MethodsMessages.h"
 #include "app/MethodsOutlineState.h"
@@ -153,7 +154,7 @@ void OutlineWindow::bottomToolbar_HelpTagText(const QString& text)
     }
     // A button with nothing to say here takes the last button's tag away rather than standing under it.
     if (tag.isEmpty()) {
-        services.call<void>(QStringLiteral("HelpTags.HideTag"));
+        HelpTags::HideTag();
         return;
     }
     const QPoint at = QCursor::pos();

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "app/HelpTags.h"
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsSounds.h"
 #include "app/SoundPlayer.h"
@@ -434,8 +435,6 @@ TEST_F(OutlineList, helpTagsFollowThePageAndTheList)
         QStringLiteral("HelpTags.ShowTag"),
         std::function<void(int, int, QString)>([&tags](int, int, const QString& text) { tags << text; }));
     const QString hidden = QStringLiteral("(hidden)");
-    window->services.set<void>(QStringLiteral("HelpTags.HideTag"),
-                               std::function<void()>([&] { tags << hidden; }));
     struct Case
     {
         const char* text;
@@ -469,7 +468,10 @@ TEST_F(OutlineList, helpTagsFollowThePageAndTheList)
             window->ListPanel->setCurrentIndex(c.list);
         }
         tags.clear();
+        HelpTags::ShowTag(*window, 0, 0, QStringLiteral("the last button's"));
         window->bottomToolbar_HelpTagText(QLatin1String(c.text));
+        if (!HelpTags::shownTag())
+            tags << hidden;
         EXPECT_EQ(tags, QStringList{*c.tag ? QString::fromLatin1(c.tag) : hidden})
             << c.text << " page " << c.page << " list " << c.list;
     }
