@@ -27,7 +27,10 @@ storyloom_install_packages
 
 build_dir=$STORYLOOM_ROOT/build/fuzz
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# Line tables are all a finding's stack needs; every harness links the whole program, so full debug
+# information would make the build several times larger.
 cmake -S "$STORYLOOM_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
     -DCMAKE_CXX_COMPILER=clang++-14 -DSTORYLOOM_TESTS=OFF -DSTORYLOOM_BENCHMARKS=OFF -DSTORYLOOM_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 # The sample project, written by the program's own saving code, seeds the whole project's opening.

@@ -11,8 +11,9 @@ build_dir=$STORYLOOM_ROOT/build/sanitize
 # memory; that check is left out, since it fires inside Qt's headers on every such comparison.
 sanitizers="-fsanitize=address,undefined -fno-sanitize=nonnull-attribute -fno-sanitize-recover=undefined"
 sanitizers+=" -fno-omit-frame-pointer"
+# Line tables are all a sanitizer's report needs; full debug information would double the build's size.
 cmake -S "$STORYLOOM_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DSTORYLOOM_BENCHMARKS=OFF \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DSTORYLOOM_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
     -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build "$build_dir" --parallel "${STORYLOOM_JOBS:-$(nproc)}"
 
