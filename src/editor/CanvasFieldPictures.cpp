@@ -182,7 +182,13 @@ void CanvasField::SetPic()
         if (Multiline)
             XPageOffset = PrintWrap && myHorizontalScrollbar ? v : 0;
         if (!dataChange && textpic) {
-            if (!TextSelected && lineVisible(currentline)) {
+            // A render inside a key leaves the text picture to the pause after typing, but an edit that
+            // shows itself here (an element change, a guarded replacement) can move every line below
+            // it, and the line count does not tell while the wrap is still catching up. A selection the
+            // key made stays: a whole redraw would drop it.
+            if (typing && updateTyping && !TextSelected)
+                updatePic(true);
+            else if (!TextSelected && lineVisible(currentline)) {
                 if (CanvasFieldGlobals::WorkingCanvasField == this && !ReadOnly && myTimer &&
                     myTimer->Mode() == 2)
                     drawCaretPic();
@@ -212,6 +218,8 @@ void CanvasField::drawTextInto(Picture& pic)
     back.DrawPicture(pic, 1, 1, w, h, bothBars ? g : XPageOffset, 0, w, h);
     // The inset shadow belongs to fields without both bars; a scrolled print-wrap field has none.
     if (!bothBars && UtilityModule::macTargetOS() && !Styled) {
+        // One pixel each, whatever pen the caret or the border left behind.
+        back.PenWidth = back.PenHeight = 1;
         back.ForeColor = QColor(190, 190, 190);
         back.DrawLine(1, 1, width() - 4, 1);
         back.ForeColor = QColor(230, 230, 230);

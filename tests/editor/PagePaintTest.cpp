@@ -66,12 +66,26 @@ struct PaintedRegion : QObject
     QRegion region;
 };
 
-// A page-view script of several pages with headers, footers and speeches broken across pages.
+// The ways a field shows a script or a text: pages, the script in one wrap, the full script with its
+// steps, and plain text.
+enum class View
+{
+    pages,
+    script,
+    fullScript,
+    plainText
+};
+
+// A script of several pages with headers, footers and speeches broken across pages, in page view unless
+// told otherwise.
 struct PageViewScript : ScriptFieldHost
 {
-    PageViewScript()
-        : ScriptFieldHost([this](CanvasField& f) {
-              f.PageView = f.PrintWrap = f.SmartBreaks = true;
+    explicit PageViewScript(View view = View::pages)
+        : ScriptFieldHost([this, view](CanvasField& f) {
+              f.PageView = f.PrintWrap = view == View::pages;
+              f.SmartBreaks = true;
+              f.ScriptFormat = view != View::plainText;
+              f.FullContentMode = f.showStepMarker = view == View::fullScript;
               f.hasHeader = f.hasFooter = true;
               bar = new VerticalScrollbar(&window);
               bar->myCanvas = &f;
@@ -95,6 +109,43 @@ struct PageViewScript : ScriptFieldHost
             elements << 1 << 2 << 3 << 4;
         }
         script(text + QStringLiteral("THE END"), elements << 7, 1);
+        if (view == View::fullScript)
+            numberScenesAsSteps();
+        window.activateWindow();
+        f.setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    // Every scene heading's break ends a step.
+    void numberScenesAsSteps()
+    {
+        int step = 1;
+        for (int p = 1; p <= field->propsBound(); ++p) {
+            field->props[p].stepNumber = step;
+            if (p > 1 && field->props[p].isLineBreak && field->props[p].element == 1)
+                ++step;
+        }
+        field->renderText(true);
+    }
+
+    // The first position of a paragraph of that element after a position.
+    int paragraphOf(int element, int from) const
+    {
+        for (int p = from; p <= field->textLength(); ++p)
+            if (field->props[p].isLineBreak && field->props[p].element == element)
+                return p + 1;
+        return 1;
+    }
+
+    // The last position but one of the last line of the page that holds a position (the position itself
+    // where there are no pages).
+    int pageEnd(int from) const
+    {
+        CanvasField& f = *field;
+        for (int line = f.getLine(from); line < f.lines; ++line)
+            if (f.PageAtLine.value(line) < f.PageAtLine.value(line + 1))
+                return f.nLines[line + 1] - 2;
+        return from;
     }
 
     QImage fullRedraw()
@@ -177,6 +228,79 @@ TEST(CanvasFieldPagePaint, aTypedKeyPaintsWhatAFullRedrawPaints)
         EXPECT_LT(rows, f.height());
         const QImage typed = f.screenImage().copy();
         EXPECT_EQ(typed, w.fullRedraw());
+    }
+}
+
+int paintedRows(const QRegion& region)
+{
+    int rows = 0;
+    for (const QRect& r : region)
+        rows += r.height();
+    return rows;
+}
+
+// Keys in every view, each from the state a full redraw leaves: what the key leaves on the screen is what
+// a full redraw of the same state leaves, pixel for pixel, and a letter repaints some rows, not the field.
+TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
+{
+    struct Key
+    {
+        const char* name;
+        std::function<void(PageViewScript&)> place;
+        int key;
+        QString text;
+        bool oneLine; // a key that changes its line alone
+    };
+    const auto inParagraph = [](int element, int offset) {
+        return [element, offset](PageViewScript& w) {
+            w.field->updateCharPos(w.paragraphOf(element, w.field->textLength() / 2) + offset, false);
+        };
+    };
+    const auto inSpeech = [&](int offset) { return inParagraph(4, offset); };
+    const auto overCue = [](PageViewScript& w) {
+        const int cue = w.paragraphOf(3, w.field->textLength() / 2);
+        w.field->setSelection(cue + 2, w.paragraphOf(4, cue) + 3 - (cue + 2), false);
+    };
+    const auto atPageEnd = [](PageViewScript& w) {
+        w.field->updateCharPos(w.pageEnd(w.field->textLength() / 3), false);
+    };
+    const Key keys[] = {
+        {"a letter", inParagraph(2, 5), Qt::Key_X, QStringLiteral("x"), true},
+        {"a letter over a cue into its speech", overCue, Qt::Key_X, QStringLiteral("x"), false},
+        {"Return", inSpeech(20), Qt::Key_Return, QStringLiteral("\r"), false},
+        {"Tab", inSpeech(0), Qt::Key_Tab, QStringLiteral("\t"), false},
+        {"Backspace", inSpeech(5), Qt::Key_Backspace, QStringLiteral("\b"), false},
+        {"Backspace at a paragraph's start", inSpeech(0), Qt::Key_Backspace, QStringLiteral("\b"), false},
+        {"a letter at a page end", atPageEnd, Qt::Key_X, QStringLiteral("x"), false},
+    };
+    const struct
+    {
+        const char* name;
+        View view;
+    } views[] = {{"page view", View::pages},
+                 {"script", View::script},
+                 {"full script", View::fullScript},
+                 {"plain text", View::plainText}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        PageViewScript w(v.view);
+        CanvasField& f = *w.field;
+        for (const Key& k : keys) {
+            SCOPED_TRACE(k.name);
+            w.fullRedraw();
+            k.place(w);
+            PaintedRegion painted;
+            f.installEventFilter(&painted);
+            QCoreApplication::processEvents();
+            painted.region = {};
+            w.key(k.key, Qt::NoModifier, k.text);
+            QCoreApplication::processEvents();
+            f.removeEventFilter(&painted);
+            if (k.oneLine && v.view == View::pages)
+                EXPECT_LT(paintedRows(painted.region), f.height());
+            const QImage typed = f.screenImage().copy();
+            EXPECT_EQ(typed, w.fullRedraw());
+        }
     }
 }
 
