@@ -330,7 +330,9 @@ public:
     void gotoPage(int page);
     void reportLineMismatch() const override;
     void createBGPic(bool redrawBorder);
-    void drawPage(Picture& pic, bool showCaret);
+    // A text or selection picture into the back buffer as the view shows it (a page or the plain text),
+    // with the caret or without, and onto the screen.
+    void composeBack(Picture& pic, bool showCaret);
     // The caret from its top end (leaning right when the typing style is italic) to its bottom end, with
     // x0 the control's x of the text picture's left edge.
     QLine caretLine(int x0) const;
@@ -754,11 +756,13 @@ private:
     void setScrollRanges(const RenderPass& pass);
     void drawCaretLine(Graphics& g, int x0, int shift);
     void drawLineInto(RenderPass& pass, int line, Picture& picture, int top);
-    // What the back buffer holds of the page last composed into it, so that the next page composes and
+    // What the back buffer holds of the picture last composed into it, so that the next one composes and
     // shows only the rows that can differ.
     struct PageFrame
     {
+        bool pageView = false;
         int x0 = 0;
+        int sourceX = 0;
         QSize page;
         QSize back;
         ColorValue backColor = 0;
@@ -775,8 +779,10 @@ private:
         std::optional<ComposedRows::Span> caret;
     };
     PageFrame pageFrame(Picture& pic, int x0) const;
-    std::optional<QList<ComposedRows::Span>> pageRowsToCompose(Picture& pic, const PageFrame& frame);
+    std::optional<QList<ComposedRows::Span>> rowsToCompose(Picture& pic, const PageFrame& frame);
     void composePage(Picture& pic, int x0);
+    // The row of the back buffer where the picture's top row goes.
+    int pictureTopInBack() const { return PageView ? 0 : 1; }
     ComposedRows::Span caretRows(int x0) const;
     void showOnScreen(const std::optional<QList<ComposedRows::Span>>& rows = std::nullopt);
     void composeForPaint();
@@ -785,6 +791,7 @@ private:
     bool painting = false;
     mutable bool mismatchBoxPending = false;
     void drawTextInto(Picture& pic);
+    int textSourceX() const;
     void drawTypedLine(int x0);
     double displayWideWidth(const QString& character, int style);
     // Measures on a scratch picture, so no drawing context of the field changes under a render pass.
@@ -799,6 +806,11 @@ private:
     // The line bands of the text picture as the last full pass drew it, while its pixels are still these.
     ComposedRows textpicRows;
     qint64 textpicRowsPixels = 0;
+    // The same for the selection picture: the text picture's bands with the highlighted lines over them.
+    ComposedRows seltextpicRows;
+    qint64 seltextpicRowsPixels = 0;
+    // The bands a picture was composed of, while its pixels are still those; null for any other picture.
+    const ComposedRows* composedRowsOf(Picture& pic);
     std::optional<ComposedPage> backPage;
     qint64 screenPixels = 0;
     // The rows where direct drawing left the screen image unlike the back buffer.

@@ -206,16 +206,22 @@ void CanvasField::SetPic()
     });
 }
 
+// The column of the text picture at the back buffer's first column inside the border, outside page view.
+int CanvasField::textSourceX() const
+{
+    if (PrintWrap && myVerticalScrollbar && myHorizontalScrollbar)
+        return myHorizontalScrollbar->value() >= 0 ? myHorizontalScrollbar->value() : 0;
+    return XPageOffset;
+}
+
 // Places a text or selection picture in the back buffer as the current view shows it.
 void CanvasField::drawTextInto(Picture& pic)
 {
-    const int g =
-        myHorizontalScrollbar && myHorizontalScrollbar->value() >= 0 ? myHorizontalScrollbar->value() : 0;
     const bool bothBars = PrintWrap && myVerticalScrollbar && myHorizontalScrollbar;
     Graphics& back = bgPic->graphics();
     const int w = width() - 2;
     const int h = height() - 2;
-    back.DrawPicture(pic, 1, 1, w, h, bothBars ? g : XPageOffset, 0, w, h);
+    back.DrawPicture(pic, 1, pictureTopInBack(), w, h, textSourceX(), 0, w, h);
     // The inset shadow belongs to fields without both bars; a scrolled print-wrap field has none.
     if (!bothBars && UtilityModule::macTargetOS() && !Styled) {
         // One pixel each, whatever pen the caret or the border left behind.
@@ -239,12 +245,7 @@ void CanvasField::drawTextPic()
 void CanvasField::showPicture(Picture& pic)
 {
     createBGPic(false);
-    if (PageView) {
-        drawPage(pic, false);
-        return;
-    }
-    drawTextInto(pic);
-    showOnScreen();
+    composeBack(pic, false);
 }
 
 void CanvasField::drawCaretPic()
@@ -252,17 +253,7 @@ void CanvasField::drawCaretPic()
     withTrail("CanvasField.drawCaretPic", [&] {
         if (textpic) {
             createBGPic(false);
-            const int x0 = setOffsets(textpic->Width());
-            if (PageView) {
-                drawPage(*textpic, true);
-            } else {
-                drawTextInto(*textpic);
-                Graphics& back = bgPic->graphics();
-                back.ForeColor = QColor::fromRgb(TextColor);
-                back.PenWidth = back.PenHeight = 2;
-                drawCaretLine(back, x0, 0);
-                showOnScreen();
-            }
+            composeBack(*textpic, true);
         }
         timercounter = 200;
     });

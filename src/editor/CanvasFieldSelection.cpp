@@ -42,35 +42,41 @@ void CanvasField::createBGPic(bool redrawBorder)
     });
 }
 
-// A page composed over the one the back buffer holds is composed only in the rows that can differ (and
+// A picture composed over the one the back buffer holds is composed only in the rows that can differ (and
 // where either caret stands); every other row of the back buffer already holds what it would draw.
-void CanvasField::drawPage(Picture& pic, bool showCaret)
+void CanvasField::composeBack(Picture& pic, bool showCaret)
 {
-    withTrail("CanvasField.drawPage", [&] {
+    withTrail("CanvasField.composeBack", [&] {
         const int x0 = setOffsets(pic.Width());
         const PageFrame frame = pageFrame(pic, x0);
-        std::optional<QList<ComposedRows::Span>> rows = pageRowsToCompose(pic, frame);
+        const auto compose = [&] {
+            if (PageView)
+                composePage(pic, x0);
+            else
+                drawTextInto(pic);
+        };
+        std::optional<QList<ComposedRows::Span>> rows = rowsToCompose(pic, frame);
         if (rows) {
             for (const ComposedRows::Span& span : *rows) {
                 bgPic->graphics().SetClip(QRect(0, span.top, width(), span.height));
-                composePage(pic, x0);
+                compose();
             }
             bgPic->graphics().ClearClip();
         } else {
-            composePage(pic, x0);
+            compose();
         }
         Graphics& g = bgPic->graphics();
         std::optional<ComposedRows::Span> caret;
         if (showCaret) {
             g.ForeColor = QColor::fromRgb(TextColor);
             g.PenWidth = g.PenHeight = 2;
-            drawCaretLine(g, x0, 1);
+            drawCaretLine(g, x0, PageView ? 1 : 0);
             caret = caretRows(x0);
             if (rows)
                 rows->append(*caret);
         }
-        if (&pic == textpic.get() && pic.image().cacheKey() == textpicRowsPixels)
-            backPage = ComposedPage{textpicRows, frame, bgPic->image().cacheKey(), caret};
+        if (const ComposedRows* composed = composedRowsOf(pic))
+            backPage = ComposedPage{*composed, frame, bgPic->image().cacheKey(), caret};
         else
             backPage.reset();
         showOnScreen(rows);
@@ -93,20 +99,33 @@ CanvasField::PageFrame CanvasField::pageFrame(Picture& pic, int x0) const
 {
     const int borders =
         (borderLeft ? 1 : 0) | (borderRight ? 2 : 0) | (borderTop ? 4 : 0) | (borderBottom ? 8 : 0);
-    return {x0, QSize(pic.Width(), pic.Height()), size(), BackColor, BorderColor, bgColor, borders};
+    return {PageView,    x0,      textSourceX(), QSize(pic.Width(), pic.Height()), size(), BackColor,
+            BorderColor, bgColor, borders};
 }
 
-// The rows where the page differs from the one the back buffer holds, or nothing when the buffer holds
-// anything else (another picture, a changed frame, drawing since).
-std::optional<QList<ComposedRows::Span>> CanvasField::pageRowsToCompose(Picture& pic, const PageFrame& frame)
+// The rows of the back buffer where the picture differs from the one it holds, or nothing when the buffer
+// holds anything else (another picture, a changed frame, drawing since).
+std::optional<QList<ComposedRows::Span>> CanvasField::rowsToCompose(Picture& pic, const PageFrame& frame)
 {
-    if (!backPage || !bgPic || updateBackground || &pic != textpic.get() || !(backPage->frame == frame) ||
-        pic.image().cacheKey() != textpicRowsPixels || bgPic->image().cacheKey() != backPage->backPixels)
+    const ComposedRows* composed = composedRowsOf(pic);
+    if (!backPage || !bgPic || updateBackground || !composed || !(backPage->frame == frame) ||
+        bgPic->image().cacheKey() != backPage->backPixels)
         return std::nullopt;
-    QList<ComposedRows::Span> rows = ComposedRows::changedRows(backPage->rows, textpicRows, pic.Height());
+    QList<ComposedRows::Span> rows = ComposedRows::changedRows(backPage->rows, *composed, pic.Height());
+    for (ComposedRows::Span& span : rows)
+        span.top += pictureTopInBack();
     if (backPage->caret)
         rows.append(*backPage->caret);
     return rows;
+}
+
+const ComposedRows* CanvasField::composedRowsOf(Picture& pic)
+{
+    if (&pic == textpic.get() && pic.image().cacheKey() == textpicRowsPixels)
+        return &textpicRows;
+    if (&pic == seltextpic.get() && pic.image().cacheKey() == seltextpicRowsPixels)
+        return &seltextpicRows;
+    return nullptr;
 }
 
 // The rows the caret's two-pixel pen covers in the back buffer.
@@ -143,7 +162,9 @@ void CanvasField::renderSelection()
                              seltextpic->Height() == textpic->Height();
         if (!covered)
             createPic(seltextpic, textpic->Width(), textpic->Height());
+        const bool rowsKnown = textpic->image().cacheKey() == textpicRowsPixels;
         seltextpic->graphics().DrawPicture(*textpic, 0, 0);
+        seltextpicRows = textpicRows;
         if (endline < firstline - 1 || startline > lastline + 1) {
             SelectionVisible = false;
             drawTextPic();
@@ -151,6 +172,7 @@ void CanvasField::renderSelection()
         }
         ascent = textAscent();
         composeSelectionLines(*seltextpic);
+        seltextpicRowsPixels = rowsKnown ? seltextpic->image().cacheKey() : 0;
         showPicture(*seltextpic);
         SelectionVisible = true;
         TextSelected = true;
@@ -221,6 +243,7 @@ void CanvasField::placeSelectedLine(Picture& target, Picture& picture, int line,
             lg.DrawLine(picture.Width() - 1, 0, picture.Width() - 1, picture.Height());
     }
     target.graphics().DrawPicture(picture, 0, top);
+    seltextpicRows.addLine(line, {top, picture.Height(), picture.image().cacheKey()});
     const int start = nLines.at(line);
     if (!FullContentMode || !showStepMarker || !isStepEnd(start - 1))
         return;
@@ -234,6 +257,7 @@ void CanvasField::placeSelectedLine(Picture& target, Picture& picture, int line,
                            : (baseline - Lineheight) - double(zoomratio) + descent;
     const std::unique_ptr<Picture> strip = makeStrip(target.Width(), QColor(129, 88, 179));
     target.graphics().DrawPicture(*strip, 0, NumberText::toInt32(y));
+    seltextpicRows.addDecoration({NumberText::toInt32(y), 1});
 }
 
 void CanvasField::showWaterMark(const QString& text, const QString& fontName)

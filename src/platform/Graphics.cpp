@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -413,8 +414,9 @@ bool Graphics::keyDirectly(Picture& picture, const QPoint& at, const QRect& sour
     return picture.keyOnto(*mImage, mClip.value_or(mImage->rect()), at, source);
 }
 
-// Over every pixel of the image an opaque picture leaves exactly its own: the image shares them, without a
-// pass over them, and copies them only when it is drawn on next.
+// Over every pixel of the image an opaque picture leaves exactly its own. An image with pixels of its own
+// takes a copy of them into those: sharing would copy both whole at the next drawing on either, in a fresh
+// allocation. Any other image shares them, without a pass over them.
 bool Graphics::takeWhole(Picture& picture, const QRect& target, const QRect& source)
 {
     if (!mImage || mOwnersPainter || mClip || !picture.opaque())
@@ -430,7 +432,10 @@ bool Graphics::takeWhole(Picture& picture, const QRect& target, const QRect& sou
         target != mImage->rect())
         return false;
     flush();
-    *mImage = pixels;
+    if (mImage->isDetached())
+        std::memcpy(mImage->bits(), pixels.constBits(), static_cast<size_t>(pixels.sizeInBytes()));
+    else
+        *mImage = pixels;
     return true;
 }
 

@@ -217,7 +217,7 @@ TEST(CanvasFieldDrawing, pageViewFillsBothSidesOfThePageWithItsBackgroundColour)
     Picture page(600, 400);
     page.graphics().ForeColor = Qt::white;
     page.graphics().FillRect(0, 0, 600, 400);
-    f.drawPage(page, false);
+    f.composeBack(page, false);
     const int left = f.setOffsets(600);
     ASSERT_GT(left, 2);
     EXPECT_EQ(w.backPixel(left / 2, 200), QColor(0x20, 0x40, 0x60));

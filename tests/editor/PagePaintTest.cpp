@@ -293,11 +293,13 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
             f.installEventFilter(&painted);
             QCoreApplication::processEvents();
             painted.region = {};
+            const qint64 screenPixels = f.screenImage().cacheKey() >> 32;
             w.key(k.key, Qt::NoModifier, k.text);
             QCoreApplication::processEvents();
             f.removeEventFilter(&painted);
-            if (k.oneLine && v.view == View::pages)
+            if (k.oneLine)
                 EXPECT_LT(paintedRows(painted.region), f.height());
+            EXPECT_EQ(f.screenImage().cacheKey() >> 32, screenPixels) << "the screen image took other pixels";
             const QImage typed = f.screenImage().copy();
             EXPECT_EQ(typed, w.fullRedraw());
         }
