@@ -231,6 +231,20 @@ TEST(CanvasFieldPagePaint, aTypedKeyPaintsWhatAFullRedrawPaints)
     }
 }
 
+int keyOf(QChar typed)
+{
+    switch (typed.unicode()) {
+    case '\r':
+        return Qt::Key_Return;
+    case '\t':
+        return Qt::Key_Tab;
+    case '\b':
+        return Qt::Key_Backspace;
+    default:
+        return Qt::Key_A + typed.toUpper().unicode() - 'A';
+    }
+}
+
 int paintedRows(const QRegion& region)
 {
     int rows = 0;
@@ -247,8 +261,7 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
     {
         const char* name;
         std::function<void(PageViewScript&)> place;
-        int key;
-        QString text;
+        QString typed;
         bool oneLine; // a key that changes its line alone
     };
     const auto inParagraph = [](int element, int offset) {
@@ -265,13 +278,14 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
         w.field->updateCharPos(w.pageEnd(w.field->textLength() / 3), false);
     };
     const Key keys[] = {
-        {"a letter", inParagraph(2, 5), Qt::Key_X, QStringLiteral("x"), true},
-        {"a letter over a cue into its speech", overCue, Qt::Key_X, QStringLiteral("x"), false},
-        {"Return", inSpeech(20), Qt::Key_Return, QStringLiteral("\r"), false},
-        {"Tab", inSpeech(0), Qt::Key_Tab, QStringLiteral("\t"), false},
-        {"Backspace", inSpeech(5), Qt::Key_Backspace, QStringLiteral("\b"), false},
-        {"Backspace at a paragraph's start", inSpeech(0), Qt::Key_Backspace, QStringLiteral("\b"), false},
-        {"a letter at a page end", atPageEnd, Qt::Key_X, QStringLiteral("x"), false},
+        {"a letter", inParagraph(2, 5), QStringLiteral("x"), true},
+        {"a letter over a cue into its speech", overCue, QStringLiteral("x"), false},
+        {"Return", inSpeech(20), QStringLiteral("\r"), false},
+        {"Tab", inSpeech(0), QStringLiteral("\t"), false},
+        {"Backspace", inSpeech(5), QStringLiteral("\b"), false},
+        {"letters, then Backspace", inSpeech(5), QStringLiteral("xy\b"), false},
+        {"Backspace at a paragraph's start", inSpeech(0), QStringLiteral("\b"), false},
+        {"a letter at a page end", atPageEnd, QStringLiteral("x"), false},
     };
     const struct
     {
@@ -294,7 +308,8 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
             QCoreApplication::processEvents();
             painted.region = {};
             const qint64 screenPixels = f.screenImage().cacheKey() >> 32;
-            w.key(k.key, Qt::NoModifier, k.text);
+            for (const QChar c : k.typed)
+                w.key(keyOf(c), Qt::NoModifier, c);
             QCoreApplication::processEvents();
             f.removeEventFilter(&painted);
             if (k.oneLine)
