@@ -369,6 +369,42 @@ Graphics::InkRows Graphics::TextInkRows()
     return *entry.ink;
 }
 
+namespace {
+
+bool sameKindOfPixels(const QImage& a, const QImage& b)
+{
+    return a.format() == QImage::Format_ARGB32_Premultiplied && a.format() == b.format() &&
+           a.dotsPerMeterX() == b.dotsPerMeterX() && a.dotsPerMeterY() == b.dotsPerMeterY() &&
+           a.devicePixelRatio() == b.devicePixelRatio() && a.colorSpace() == b.colorSpace();
+}
+
+// A copy of the image's pixels outside the rectangle, the rest left unset: what a detach would copy there
+// is about to be drawn over.
+QImage copyAround(const QImage& image, const QRect& hole)
+{
+    QImage copy(image.size(), image.format());
+    copy.setDotsPerMeterX(image.dotsPerMeterX());
+    copy.setDotsPerMeterY(image.dotsPerMeterY());
+    copy.setDevicePixelRatio(image.devicePixelRatio());
+    copy.setColorSpace(image.colorSpace());
+    const qsizetype rowBytes = image.bytesPerLine();
+    const int pixel = image.depth() / 8;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* in = image.constScanLine(y);
+        uchar* out = copy.scanLine(y);
+        if (y < hole.top() || y > hole.bottom()) {
+            std::memcpy(out, in, rowBytes);
+            continue;
+        }
+        std::memcpy(out, in, static_cast<size_t>(hole.left()) * pixel);
+        const qsizetype right = static_cast<qsizetype>(hole.right() + 1) * pixel;
+        std::memcpy(out + right, in + right, static_cast<size_t>(image.width() * pixel - right));
+    }
+    return copy;
+}
+
+} // namespace
+
 void Graphics::DrawPicture(Picture& picture, int x, int y)
 {
     DrawPicture(picture, x, y, picture.Width(), picture.Height(), 0, 0, picture.Width(), picture.Height());
@@ -385,12 +421,13 @@ void Graphics::DrawPicture(Picture& picture, int x, int y, int width, int height
         painter().drawImage(QRect(x, y, width, height), picture.drawnImage(sourceRect));
         return;
     }
+    const bool ownSize = width == sourceWidth && height == sourceHeight;
     if (!picture.Transparent) {
-        if (!takeWhole(picture, QRect(x, y, width, height), sourceRect))
+        if (!takeWhole(picture, QRect(x, y, width, height), sourceRect) &&
+            !(ownSize && copyOpaque(picture, QPoint(x, y), sourceRect)))
             painter().drawImage(QRect(x, y, width, height), picture.image(), sourceRect);
         return;
     }
-    const bool ownSize = width == sourceWidth && height == sourceHeight;
     if (ownSize && keyDirectly(picture, QPoint(x, y), sourceRect))
         return;
     const Picture::Keyed& keyed = picture.keyed();
@@ -422,20 +459,39 @@ bool Graphics::takeWhole(Picture& picture, const QRect& target, const QRect& sou
     if (!mImage || mOwnersPainter || mClip || !picture.opaque())
         return false;
     const QImage& pixels = picture.image();
-    const bool sameKind = pixels.format() == QImage::Format_ARGB32_Premultiplied &&
-                          pixels.format() == mImage->format() &&
-                          pixels.dotsPerMeterX() == mImage->dotsPerMeterX() &&
-                          pixels.dotsPerMeterY() == mImage->dotsPerMeterY() &&
-                          pixels.devicePixelRatio() == mImage->devicePixelRatio() &&
-                          pixels.colorSpace() == mImage->colorSpace();
-    if (!sameKind || &pixels == mImage || pixels.size() != mImage->size() || source != pixels.rect() ||
-        target != mImage->rect())
+    if (!sameKindOfPixels(pixels, *mImage) || &pixels == mImage || pixels.size() != mImage->size() ||
+        source != pixels.rect() || target != mImage->rect())
         return false;
     flush();
     if (mImage->isDetached())
         std::memcpy(mImage->bits(), pixels.constBits(), static_cast<size_t>(pixels.sizeInBytes()));
     else
         *mImage = pixels;
+    return true;
+}
+
+// Over an opaque pixel blending leaves the source's own, so the rows go in as they are. A target that
+// shares its pixels (the screen took the back buffer's) copies only what lies around them.
+bool Graphics::copyOpaque(Picture& picture, const QPoint& at, const QRect& source)
+{
+    if (!mImage || mOwnersPainter || mClip || !picture.opaque())
+        return false;
+    const QImage& pixels = picture.image();
+    if (!sameKindOfPixels(pixels, *mImage) || &pixels == mImage)
+        return false;
+    const QPoint shift = at - source.topLeft();
+    const QRect onto = (source & pixels.rect()).translated(shift) & mImage->rect();
+    if (onto.isEmpty())
+        return true;
+    flush();
+    if (!mImage->isDetached())
+        *mImage = copyAround(*mImage, onto);
+    const size_t rowBytes = static_cast<size_t>(onto.width()) * sizeof(QRgb);
+    for (int y = onto.top(); y <= onto.bottom(); ++y) {
+        const auto* in =
+            reinterpret_cast<const QRgb*>(pixels.constScanLine(y - shift.y())) + onto.x() - shift.x();
+        std::memcpy(reinterpret_cast<QRgb*>(mImage->scanLine(y)) + onto.x(), in, rowBytes);
+    }
     return true;
 }
 

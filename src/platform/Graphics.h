@@ -124,6 +124,9 @@ private:
     bool keyDirectly(Picture& picture, const QPoint& at, const QRect& source);
     // An opaque picture drawn whole over the whole of an image of ours; false where it needs the painter.
     bool takeWhole(Picture& picture, const QRect& target, const QRect& source);
+    // An opaque picture drawn at its own size onto an image of ours, its rows copied in; false where it
+    // needs the painter.
+    bool copyOpaque(Picture& picture, const QPoint& at, const QRect& source);
     // The device's resolution in dots per inch, as exact as the device keeps it.
     double deviceDpi() const;
     // Device pixels per unit of the painter's transform: 1 on a painter of our own.

@@ -332,6 +332,39 @@ TEST(Picture, anOpaquePictureDrawnWholeLeavesItsPixelsAndStaysApart)
     EXPECT_EQ(under.image(), expected);
 }
 
+// An opaque picture drawn at its own size, any part of it anywhere, leaves what blending it leaves; a target
+// that shares its pixels with another picture changes alone.
+TEST(Picture, anOpaquePartLandsAsBlendedAndLeavesWhatSharesTheTarget)
+{
+    std::mt19937 random(11);
+    const auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+    for (int round = 0; round < 200; ++round) {
+        Picture source(1 + pick(60), 1 + pick(8));
+        source.graphics().ForeColor = QColor(pick(256), pick(256), pick(256), 1 + pick(255));
+        source.graphics().FillRect(pick(20), pick(4), 1 + pick(40), 1 + pick(6));
+        source.graphics().DrawString(QStringLiteral("Ag"), pick(30), 7);
+        ASSERT_TRUE(source.opaque());
+        Picture target(50, 10);
+        target.graphics().ForeColor = QColor(pick(256), pick(256), pick(256));
+        target.graphics().FillRect(pick(50), pick(10), 1 + pick(50), 1 + pick(10));
+        const QRect part(pick(source.Width() + 5) - 3, pick(source.Height() + 3) - 2, 1 + pick(60), 1 + pick(9));
+        const QPoint at(pick(70) - 10, pick(14) - 3);
+        QImage expected = target.image().copy();
+        QPainter(&expected).drawImage(QRect(at, part.size()), source.image(), part);
+
+        const bool shared = round % 2 == 0;
+        Picture sharer(50, 10);
+        if (shared)
+            sharer.graphics().DrawPicture(target, 0, 0);
+        const QImage before = target.image().copy();
+        target.graphics().DrawPicture(source, at.x(), at.y(), part.width(), part.height(), part.x(), part.y(),
+                                      part.width(), part.height());
+        ASSERT_EQ(target.image(), expected) << "round " << round;
+        if (shared)
+            ASSERT_EQ(sharer.image(), before) << "round " << round;
+    }
+}
+
 TEST(Picture, aKeyedPartOfAPictureLandsWhereAsked)
 {
     Picture stamp(4, 4);
