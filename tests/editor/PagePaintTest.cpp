@@ -2,6 +2,7 @@
 
 #include "editor/ComposedRows.h"
 #include "editor/VerticalScrollbar.h"
+#include "platform/Picture.h"
 
 #include <QPaintEvent>
 #include <QRegion>
@@ -153,6 +154,20 @@ struct PageViewScript : ScriptFieldHost
         field->updateBackground = true;
         field->updatePic(true);
         return field->screenImage().copy();
+    }
+
+    // The field drawn from nothing: no line picture, back buffer or selection picture kept from before.
+    QImage drawnFromScratch()
+    {
+        CanvasField& f = *field;
+        f.oldLineProps.clear();
+        f.bgPic.reset();
+        f.seltextpic.reset();
+        f.seltextOnLine = f.selLinePics = f.oldSelectionDict = Dictionary<QVariant>();
+        f.Redraw = true;
+        f.renderText(true);
+        f.SetPic();
+        return f.screenImage().copy();
     }
 
     VerticalScrollbar* bar = nullptr;
@@ -318,6 +333,34 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
             const QImage typed = f.screenImage().copy();
             EXPECT_EQ(typed, w.fullRedraw());
         }
+    }
+}
+
+// A word dragged down the screen rewraps every line between its two places; what the move and its Undo
+// leave on the screen, selection included, is what drawing the field from nothing shows.
+TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaints)
+{
+    for (const bool pageView : {true, false}) {
+        SCOPED_TRACE(pageView ? "page view" : "plain view");
+        PageViewScript w(pageView ? View::pages : View::script);
+        CanvasField& f = *w.field;
+        f.SmartReplace = true;
+        // A word of the first speech to the end of that speech.
+        const int word = static_cast<int>(f.Text().indexOf(QStringLiteral("said"))) + 1;
+        f.setSelection(word, 4, false);
+        const int drop = static_cast<int>(f.Text().indexOf(QStringLiteral("years"), word + 300)) + 1;
+        ASSERT_GT(f.getLine(drop), f.getLine(word) + 6);
+        ASSERT_LT(f.getLine(drop), f.lastline);
+        f.currentline = f.getLine(drop);
+        f.charPos = drop - f.nLines.value(f.currentline) + 1;
+        f.JustDragged = true;
+        f.dragText();
+        ASSERT_EQ(f.SelText, QStringLiteral("said"));
+        const QImage moved = f.screenImage().copy();
+        EXPECT_EQ(moved, w.drawnFromScratch()) << "after the move";
+        w.uMgr().Undo();
+        const QImage undone = f.screenImage().copy();
+        EXPECT_EQ(undone, w.drawnFromScratch()) << "after its Undo";
     }
 }
 
