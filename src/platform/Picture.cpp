@@ -97,21 +97,30 @@ bool keyPixels(const QRgb* in, QRgb* out, int count)
     return partlyClear != 0;
 }
 
+bool allWhite(const QRgb* in, int count)
+{
+    QRgb white = ~0U;
+    for (int k = 0; k < count; ++k)
+        white &= in[k];
+    return white == ~0U;
+}
+
 // keyPixels over a row. A line picture is mostly white: a run of white pixels is passed over whole, without
-// touching the pixels under it.
-bool keyRow(const QRgb* in, QRgb* out, int width)
+// touching the pixels under it. The runs that are not all white widen [firstInk, endInk).
+bool keyRow(const QRgb* in, QRgb* out, int width, int& firstInk, int& endInk)
 {
     constexpr int run = 32;
     bool partlyClear = false;
-    int x = 0;
-    for (; x + run <= width; x += run) {
-        QRgb white = ~0U;
-        for (int k = 0; k < run; ++k)
-            white &= in[x + k];
-        if (white != ~0U)
-            partlyClear = keyPixels(in + x, out + x, run) || partlyClear;
+    for (int x = 0; x < width; x += run) {
+        const int count = std::min(run, width - x);
+        // A whole run has a fixed count, which the compiler vectorises.
+        if (count == run ? allWhite(in + x, run) : allWhite(in + x, count))
+            continue;
+        partlyClear = keyPixels(in + x, out + x, count) || partlyClear;
+        firstInk = std::min(firstInk, x);
+        endInk = x + count;
     }
-    return keyPixels(in + x, out + x, width - x) || partlyClear;
+    return partlyClear;
 }
 
 } // namespace
@@ -201,13 +210,25 @@ bool Picture::keyOnto(QImage& target, const QRect& area, const QPoint& at, const
     if (pixels.format() != premultiplied || target.format() != premultiplied || &pixels == &target)
         return false;
     const QPoint shift = at - source.topLeft();
-    const QRect onto = (source & pixels.rect()).translated(shift) & area & target.rect();
+    // Outside the ink of pixels keyed whole before, every pixel is white and leaves the target as it is.
+    const bool inkKnown = mInkFrom == pixels.cacheKey();
+    const QRect from = (source & pixels.rect()) & (inkKnown ? mInk : pixels.rect());
+    const QRect onto = from.translated(shift) & area & target.rect();
+    QRect ink;
     for (int y = onto.top(); y <= onto.bottom(); ++y) {
-        const auto* in =
-            reinterpret_cast<const QRgb*>(pixels.constScanLine(y - shift.y())) + onto.x() - shift.x();
+        const int sourceX = onto.x() - shift.x();
+        const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(y - shift.y())) + sourceX;
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y)) + onto.x();
-        if (keyRow(in, out, onto.width()))
+        int firstInk = onto.width();
+        int endInk = 0;
+        if (keyRow(in, out, onto.width(), firstInk, endInk))
             return false;
+        if (endInk > firstInk)
+            ink |= QRect(sourceX + firstInk, y - shift.y(), endInk - firstInk, 1);
+    }
+    if (!inkKnown && onto.translated(-shift) == pixels.rect()) {
+        mInk = ink;
+        mInkFrom = pixels.cacheKey();
     }
     return true;
 }

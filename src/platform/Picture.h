@@ -67,4 +67,8 @@ private:
     bool mBeganOpaque = true;
     Keyed mKeyed;
     qint64 mKeyedFrom = 0; // the cache key of the pixels mKeyed was made from
+    // Where the pixels keyOnto last passed over whole are not white, and the cache key of those pixels: a
+    // line picture drawn again unchanged is keyed over its ink alone.
+    QRect mInk;
+    qint64 mInkFrom = 0;
 };

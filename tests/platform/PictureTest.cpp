@@ -247,6 +247,49 @@ TEST(Picture, keyedPicturesLandAnywhereAsTheBlendingRouteDrawsThem)
     }
 }
 
+// A picture keyed whole is keyed again over its ink alone, until it is drawn on: any part of it, anywhere,
+// lands as the blending route draws it.
+TEST(Picture, aPictureKeyedAgainLandsAsTheBlendingRouteDrawsIt)
+{
+    std::mt19937 random(5);
+    const auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+    const auto blended = [](const QImage& under, Picture& stamp, const QPoint& at, const QRect& part) {
+        QImage straight = stamp.image().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < straight.height(); ++y)
+            for (int x = 0; x < straight.width(); ++x)
+                if ((straight.pixel(x, y) & 0x00ffffff) == 0x00ffffff)
+                    straight.setPixel(x, y, 0);
+        QImage image = under.copy();
+        QPainter(&image).drawImage(at, straight, part);
+        return image;
+    };
+    for (int round = 0; round < 200; ++round) {
+        Picture stamp(1 + pick(90), 1 + pick(6));
+        Graphics& ink = stamp.graphics();
+        ink.ForeColor = QColor(pick(256), pick(256), pick(200));
+        ink.FillRect(pick(90), pick(6), 1 + pick(20), 1 + pick(6));
+        if (pick(2) == 0)
+            ink.DrawString(QStringLiteral("Ag"), pick(80), 5);
+        stamp.Transparent = true;
+        Picture first(100, 8);
+        first.graphics().DrawPicture(stamp, pick(10), pick(2));
+        if (round % 3 == 0) {
+            ink.ForeColor = Qt::blue;
+            ink.FillRect(pick(90), pick(6), 2, 2);
+        }
+        Picture target(100, 8);
+        target.graphics().ForeColor = QColor(pick(256), pick(256), pick(256));
+        target.graphics().FillRect(pick(100), pick(8), 1 + pick(100), 1 + pick(8));
+        const QRect part =
+            QRect(pick(stamp.Width()), pick(stamp.Height()), 1 + pick(90), 1 + pick(6)) & stamp.image().rect();
+        const QPoint at(pick(110) - 10, pick(10) - 2);
+        const QImage expected = blended(target.image(), stamp, at, part);
+        target.graphics().DrawPicture(stamp, at.x(), at.y(), part.width(), part.height(), part.x(), part.y(),
+                                      part.width(), part.height());
+        ASSERT_EQ(target.image(), expected) << "round " << round;
+    }
+}
+
 // Drawing blends over a picture's pixels, so a picture that began white stays opaque through any of it;
 // only clearing or setting a pixel can leave one partly transparent.
 TEST(Picture, aPictureKnowsWhenEveryPixelIsOpaque)
