@@ -111,15 +111,19 @@ bool keyRow(const QRgb* in, QRgb* out, int width, int& firstInk, int& endInk)
 {
     constexpr int run = 32;
     bool partlyClear = false;
-    for (int x = 0; x < width; x += run) {
-        const int count = std::min(run, width - x);
-        // A whole run has a fixed count, which the compiler vectorises.
-        if (count == run ? allWhite(in + x, run) : allWhite(in + x, count))
-            continue;
+    const auto keyRun = [&](int x, int count) {
         partlyClear = keyPixels(in + x, out + x, count) || partlyClear;
         firstInk = std::min(firstInk, x);
         endInk = x + count;
+    };
+    int x = 0;
+    // Whole runs have a fixed count, which the compiler vectorises.
+    for (; x + run <= width; x += run) {
+        if (!allWhite(in + x, run))
+            keyRun(x, run);
     }
+    if (x < width && !allWhite(in + x, width - x))
+        keyRun(x, width - x);
     return partlyClear;
 }
 
