@@ -280,8 +280,8 @@ TEST(Picture, aPictureKeyedAgainLandsAsTheBlendingRouteDrawsIt)
         Picture target(100, 8);
         target.graphics().ForeColor = QColor(pick(256), pick(256), pick(256));
         target.graphics().FillRect(pick(100), pick(8), 1 + pick(100), 1 + pick(8));
-        const QRect part =
-            QRect(pick(stamp.Width()), pick(stamp.Height()), 1 + pick(90), 1 + pick(6)) & stamp.image().rect();
+        const QRect part = QRect(pick(stamp.Width()), pick(stamp.Height()), 1 + pick(90), 1 + pick(6)) &
+                           stamp.image().rect();
         const QPoint at(pick(110) - 10, pick(10) - 2);
         const QImage expected = blended(target.image(), stamp, at, part);
         target.graphics().DrawPicture(stamp, at.x(), at.y(), part.width(), part.height(), part.x(), part.y(),
@@ -390,7 +390,8 @@ TEST(Picture, anOpaquePartLandsAsBlendedAndLeavesWhatSharesTheTarget)
         Picture target(50, 10);
         target.graphics().ForeColor = QColor(pick(256), pick(256), pick(256));
         target.graphics().FillRect(pick(50), pick(10), 1 + pick(50), 1 + pick(10));
-        const QRect part(pick(source.Width() + 5) - 3, pick(source.Height() + 3) - 2, 1 + pick(60), 1 + pick(9));
+        const QRect part(pick(source.Width() + 5) - 3, pick(source.Height() + 3) - 2, 1 + pick(60),
+                         1 + pick(9));
         const QPoint at(pick(70) - 10, pick(14) - 3);
         QImage expected = target.image().copy();
         QPainter(&expected).drawImage(QRect(at, part.size()), source.image(), part);
