@@ -2,7 +2,6 @@
 
 #include "editor/ComposedRows.h"
 #include "editor/VerticalScrollbar.h"
-#include "platform/Picture.h"
 
 #include <QPaintEvent>
 #include <QRegion>
@@ -154,20 +153,6 @@ struct PageViewScript : ScriptFieldHost
         field->updateBackground = true;
         field->updatePic(true);
         return field->screenImage().copy();
-    }
-
-    // The field drawn from nothing: no line picture, back buffer or selection picture kept from before.
-    QImage drawnFromScratch()
-    {
-        CanvasField& f = *field;
-        f.oldLineProps.clear();
-        f.bgPic.reset();
-        f.seltextpic.reset();
-        f.seltextOnLine = f.selLinePics = f.oldSelectionDict = Dictionary<QVariant>();
-        f.Redraw = true;
-        f.renderText(true);
-        f.SetPic();
-        return f.screenImage().copy();
     }
 
     VerticalScrollbar* bar = nullptr;
@@ -357,10 +342,10 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
         f.dragText();
         ASSERT_EQ(f.SelText, QStringLiteral("said"));
         const QImage moved = f.screenImage().copy();
-        EXPECT_EQ(moved, w.drawnFromScratch()) << "after the move";
+        EXPECT_EQ(moved, drawnFromScratch(f)) << "after the move";
         w.uMgr().Undo();
         const QImage undone = f.screenImage().copy();
-        EXPECT_EQ(undone, w.drawnFromScratch()) << "after its Undo";
+        EXPECT_EQ(undone, drawnFromScratch(f)) << "after its Undo";
     }
 }
 

@@ -5,7 +5,9 @@
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "platform/Picture.h"
 
+#include <QImage>
 #include <QList>
 
 // Break records in the form the element operations write them: the element with its format and "0.00"
@@ -18,6 +20,19 @@ inline void giveFormat(const CanvasField& field, charProps& record, int element)
     record.linespacing = static_cast<float>(field.getLineSpacing(element));
     record.LM = QStringLiteral("0.00");
     record.RM = QStringLiteral("0.00");
+}
+
+// The field drawn from nothing: no line picture, back buffer or selection picture kept from before.
+inline QImage drawnFromScratch(CanvasField& f)
+{
+    f.oldLineProps.clear();
+    f.bgPic.reset();
+    f.seltextpic.reset();
+    f.seltextOnLine = f.selLinePics = f.oldSelectionDict = Dictionary<QVariant>();
+    f.Redraw = true;
+    f.renderText(true);
+    f.SetPic();
+    return f.screenImage().copy();
 }
 
 // A script field (ScriptFormat on) in an undo window, at 72 pixels per inch, with the Return elements

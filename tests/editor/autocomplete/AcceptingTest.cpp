@@ -93,6 +93,32 @@ TEST_F(AutoCompleteTest, anAcceptedLocationIsLaidOutOnce)
         ASSERT_EQ(f.props[p].linenum, lineNumbers[p - 1]) << "position " << p;
 }
 
+// An accept redraws the line it completes over the unchanged pictures of the lines around it; the page and
+// the text picture under it are what drawing the field from nothing makes.
+TEST_F(AutoCompleteTest, anAcceptedLocationPaintsWhatADrawingFromScratchPaints)
+{
+    ACLocations = {u"KITCHEN"_qs};
+    auto host = popupHost([](CanvasField& f) { f.PageView = f.PrintWrap = true; });
+    host->window.resize(900, 700);
+    QString script = u"INT. "_qs;
+    QList<int> elements{SceneHeading};
+    for (int k = 0; k < 20; ++k) {
+        script += u"|INT. HALL|Words that fill a line or two of the page, and then a few more of them."_qs;
+        elements << SceneHeading << Action;
+    }
+    host->script(script, elements, 6);
+    host->type(u"k"_qs);
+    host->key(Qt::Key_Tab, Qt::NoModifier, tabKey);
+    ASSERT_TRUE(host->text().startsWith(u"INT. kITCHEN"_qs));
+    // The next part is offered by a queued call, which draws the field again.
+    settle();
+    CanvasField& f = *host->field;
+    const QImage accepted = f.screenImage().copy();
+    const QImage acceptedText = f.textpic->image().copy();
+    EXPECT_EQ(accepted, drawnFromScratch(f));
+    EXPECT_EQ(acceptedText, f.textpic->image()) << "the text picture";
+}
+
 TEST_F(AutoCompleteTest, withNoRoomLeftNothingIsInserted)
 {
     auto host = popupHost([](CanvasField& f) { f.Limit = 1; });
