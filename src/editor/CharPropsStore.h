@@ -20,6 +20,10 @@ public:
 
     charProps& operator[](qsizetype index) { return settled(physical(index)); }
     const charProps& operator[](qsizetype index) const { return settled(physical(index)); }
+    // A record whose line number may still lack its block's owed shift, for reads of its other fields:
+    // a walk over a long tail that reads a few records a line then leaves the blocks it passes unpaid,
+    // and the shifts of an edit and of its Undo cancel without a record being written.
+    const charProps& owingShift(qsizetype index) const { return mData[physical(index)]; }
 
     void append(const charProps& record) { insert(size(), QList<charProps>{record}); }
     void insert(qsizetype at, const QList<charProps>& records);

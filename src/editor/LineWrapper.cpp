@@ -482,7 +482,7 @@ void LineWrapper::follow()
 {
     record->linenum = lineNumber;
     if (record->isLineBreak) {
-        followParagraphBreak();
+        followParagraphBreak(*record);
         if (record->forceBreak) {
             record->forceBreak = false;
             measuring = true;
@@ -496,16 +496,16 @@ void LineWrapper::follow()
 }
 
 // The paragraph a followed break heads takes over: its format, and its first line's height.
-void LineWrapper::followParagraphBreak()
+void LineWrapper::followParagraphBreak(const charProps& breakRecord)
 {
-    currentElement = record->element;
-    currentAlignment = record->alignment;
-    lineHeight = lineHeightOf(record->linespacing);
-    y += lineHeight + baseLineHeight * record->spacebefore;
+    currentElement = breakRecord.element;
+    currentAlignment = breakRecord.alignment;
+    lineHeight = lineHeightOf(breakRecord.linespacing);
+    y += lineHeight + baseLineHeight * breakRecord.spacebefore;
     // Kept current here too, so that measuring resumed later in this paragraph uses its capitals.
     capitals = measuresInCapitals(currentElement);
     if (m.ScriptFormat) {
-        updateAnchors(p, record->element);
+        updateAnchors(p, breakRecord.element);
         paragraphBreakAt = p;
     }
 }
@@ -568,14 +568,14 @@ void LineWrapper::followLinesFromTable()
         const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
         if (lineEnd <= last || lineEnd >= length)
             break;
-        charProps& end = m.props[lineEnd];
-        if (end.forceBreak || m.props[lineEnd - 1].forceBreak || !m.props[lineEnd + 1].lineStart)
+        const charProps& end = m.props.owingShift(lineEnd);
+        if (end.forceBreak || m.props.owingShift(lineEnd - 1).forceBreak ||
+            !m.props.owingShift(lineEnd + 1).lineStart)
             break;
         recordedLineStart = last + 1;
         p = lineEnd;
-        record = &end;
         if (end.isLineBreak)
-            followParagraphBreak();
+            followParagraphBreak(end);
         else
             y += lineHeight;
         ++lineNumber;
@@ -735,7 +735,7 @@ void LineWrapper::updateAnchors(int breakAt, int element)
     case ElementTable::Dialogue:
         if (cueBreak == b)
             anchor = cueBreak;
-        else if (b >= 1 && b <= m.propsBound() && m.props[b].element == ElementTable::Parenthetical &&
+        else if (b >= 1 && b <= m.propsBound() && m.props.owingShift(b).element == ElementTable::Parenthetical &&
                  cueParenthetical)
             anchor = cueBreak;
         else

@@ -48,7 +48,7 @@ private:
     void markSentenceLine();
     void lineEndByWidth();
     void follow();
-    void followParagraphBreak();
+    void followParagraphBreak(const charProps& breakRecord);
     void followWithinLine();
     // Whether the lines from the next position on may be taken from the old line table.
     bool takesLinesFromTable() const;
