@@ -113,6 +113,7 @@ void LineWrapper::startTables()
     const int oldLines = static_cast<int>(m.nLines.size()) - 2;
     oldStarts = m.nLines;
     oldPages = m.PageAtLine;
+    oldPageIDs = m.PageStartID;
     if (m.Pages >= 1 && oldLines >= 1) {
         startLine = std::clamp(m.getStartWrap(), 1, oldLines);
         startPosition = m.nLines[startLine];
@@ -291,14 +292,20 @@ bool LineWrapper::pageStartCheck()
     pageJustStarted = false;
     // A line number the sentence mark wrote ahead in this pass says nothing of the previous layout.
     const bool oldLineNumber = p != sentenceLineWrittenAt;
-    const bool previousLine = oldLineNumber && record->linenum == lineNumber && lineDelta == 0;
+    const int oldPage = oldPageStartedBy(*record, oldLineNumber);
+    const int pageShift = m.Pages - oldPage;
+    const bool previousLine = oldLineNumber && record->linenum == lineNumber && lineDelta == 0 &&
+                              pageShift == 0 && pageDelta == 0;
     // A page start the pass has not reached yet holds its old line number: an edit that added or removed
-    // lines before it moved every line after it by the same count, and the old tail can be taken whole.
+    // lines (or pages) before it moved every line (and page) after it by the same count, and the old tail
+    // can be taken whole.
     const int delta = lineNumber - record->linenum;
-    const bool shiftedLine = oldLineNumber && p > furthest && record->linenum >= 1 &&
-                             (pageStartMatched ? delta == lineDelta : delta != 0);
-    if (p >= stopPosition && !refitting && record->ID == m.PageStartID.value(m.Pages) &&
-        (previousLine || shiftedLine)) {
+    const bool shiftedStart = oldLineNumber && p > furthest && record->linenum >= 1 &&
+                              (pageStartMatched ? delta == lineDelta && pageShift == pageDelta
+                                                : delta != 0 || pageShift != 0);
+    if (p >= stopPosition && !refitting && oldPage >= 1 && (previousLine || shiftedStart)) {
+        if (pageShift != 0)
+            m.PageStartID[m.Pages] = record->ID;
         if (pageStartMatched) {
             unchangedFromLine = smartBreakTaken && lineNumber < smartBreakLine ? smartBreakLine : lineNumber;
             if (smartBreakTaken && lineNumber != smartBreakLine)
@@ -309,12 +316,23 @@ bool LineWrapper::pageStartCheck()
         }
         unchangedFromLine = lineNumber;
         lineDelta = delta;
+        pageDelta = pageShift;
         pageStartMatched = true;
         return true;
     }
     record->ID = CanvasFieldGlobals::generateID();
     setOrAppend(m.PageStartID, m.Pages, record->ID);
     return true;
+}
+
+int LineWrapper::oldPageStartedBy(const charProps& first, bool oldLineNumber) const
+{
+    if (first.ID == m.PageStartID.value(m.Pages))
+        return m.Pages;
+    if (!oldLineNumber || p <= furthest || first.ID.isEmpty())
+        return 0;
+    const int page = oldPages.value(first.linenum);
+    return page >= 1 && first.ID == oldPageIDs.value(page) ? page : 0;
 }
 
 bool LineWrapper::marksSentencesIn(int element) const
@@ -767,9 +785,10 @@ void LineWrapper::newParagraphWidths(const charProps& breakRecord)
 void LineWrapper::finishTables()
 {
     int bound = static_cast<int>(m.nLines.size()) - 1;
-    if (pageStartMatched && stoppedEarly && (lineDelta != 0 || bound >= lineNumber + 1)) {
+    const bool shifted = lineDelta != 0 || pageDelta != 0;
+    if (pageStartMatched && stoppedEarly && (shifted || bound >= lineNumber + 1)) {
         int previousPage = m.PageAtLine.value(lineNumber);
-        if (lineDelta != 0) {
+        if (shifted) {
             takeShiftedTail();
             bound = static_cast<int>(m.nLines.size()) - 1;
         } else {
@@ -802,7 +821,7 @@ void LineWrapper::finishTables()
     m.lines = linesNow;
     // A pass that ran to the end after finding a page start only by a shift laid out every line: its
     // blank lines at the end hold as a pass that found nothing would have them.
-    if (!pageStartMatched || (lineDelta != 0 && !stoppedEarly)) {
+    if (!pageStartMatched || (shifted && !stoppedEarly)) {
         if (m.PrintWrap) {
             m.blanklines = std::max(
                 static_cast<int>(std::floor(static_cast<double>(pageBottom - y) / baseLineHeight)), 0);
@@ -815,8 +834,9 @@ void LineWrapper::finishTables()
     rebuildSceneNumbers();
 }
 
-// The old tail after the stop, moved by the lines the edit added or removed: its line starts by the
-// characters, its records' line numbers by the lines.
+// The old tail after the stop, moved by the lines and pages the edit added or removed: its line starts by
+// the characters, its records' line numbers by the lines, its pages, which keep their identities, by the
+// pages.
 void LineWrapper::takeShiftedTail()
 {
     const int newLast = static_cast<int>(oldStarts.size()) - 2 + lineDelta;
@@ -827,9 +847,15 @@ void LineWrapper::takeShiftedTail()
     int* const pages = m.PageAtLine.data();
     for (int j = kept + 1; j <= newLast; ++j) {
         starts[j] = oldStarts[j - lineDelta] + shift;
-        pages[j] = oldPages.value(j - lineDelta);
+        pages[j] = oldPages.value(j - lineDelta) + pageDelta;
     }
     m.props.shiftLineNumbers(stopAt, std::min(length, m.propsBound()), lineDelta);
+    if (pageDelta == 0)
+        return;
+    const int lastPage = static_cast<int>(oldPageIDs.size()) - 1 + pageDelta;
+    m.PageStartID.resize(lastPage + 1);
+    for (int page = m.Pages + 1; page <= lastPage; ++page)
+        m.PageStartID[page] = oldPageIDs[page - pageDelta];
 }
 
 void LineWrapper::rebuildSceneNumbers()

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "editor/CanvasFieldModel.h"
+
 #include <QList>
 #include <QString>
 
 #include <array>
 
-class CanvasFieldModel;
-struct charProps;
 
 // One pass of the field's line breaker and paginator: fits the characters into lines with the wrap width
 // tables, lays the lines onto pages (keeping scene headings and speeches together when smart breaks are
@@ -34,6 +34,9 @@ private:
     bool firstForcedRelease();
     void beginRefit();
     bool pageStartCheck();
+    // The old page whose first character a page's first character was, 0 when none: the page of the same
+    // number, or one the edit moved to another number, found by the old line of a record not reached yet.
+    int oldPageStartedBy(const charProps& first, bool oldLineNumber) const;
     bool marksSentencesIn(int element) const;
     // Moves the sentence mark past a position's character; marking a position twice marks it once.
     void markSentence(int position, int at, int after);
@@ -144,12 +147,14 @@ private:
     bool secondReleaseDone = false;
     bool stoppedEarly = false;
     int sentenceLineWrittenAt = 0;
-    // Lines the edit added (or, negative, removed) before the matched page starts.
+    // Lines and pages the edit added (or, negative, removed) before the matched page starts.
     int lineDelta = 0;
+    int pageDelta = 0;
     // The furthest position this pass laid out: records past it still hold the old layout.
     int furthest = 0;
     int stopAt = 0;
     // The tables as the pass found them, for a tail that moved by whole lines.
     QList<int> oldStarts;
     QList<int> oldPages;
+    decltype(CanvasFieldModel::PageStartID) oldPageIDs;
 };

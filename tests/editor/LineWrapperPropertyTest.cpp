@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 using namespace RandomLayouts;
@@ -102,4 +104,41 @@ TEST(LineWrapperProperty, keysInALongScreenplayLayOutAsAWholeWrapDoes)
     // Short pages, so that the 150 pages of text break onto several hundred.
     const auto field = screenplay(random, 150, 400, false);
     expectEveryKeyLaysOutAsAWholeWrap(*field, random, 12);
+}
+
+// A page's worth of paragraphs pasted at a page start, and taken back again, moves every later page to the
+// next (or the previous) number with the same lines: the pass stops two pages on, and the pages after keep
+// their identities under their new numbers.
+TEST(LineWrapperProperty, pagesMovedByAWholePageKeepTheirIdentities)
+{
+    for (const bool smartBreaks : {false, true}) {
+        SCOPED_TRACE(smartBreaks ? "smart breaks" : "plain breaks");
+        const auto field = oneLineParagraphs(400, 500, smartBreaks);
+        const auto firstLineOf = [&](int page) {
+            return static_cast<int>(std::find(field->PageAtLine.begin(), field->PageAtLine.end(), page) -
+                                    field->PageAtLine.begin());
+        };
+        const int at = field->nLines[firstLineOf(3)];
+        const QString page = QStringLiteral("a new line\r").repeated(firstLineOf(3) - firstLineOf(2));
+        const int length = static_cast<int>(page.size());
+        const struct
+        {
+            const char* key;
+            std::function<void()> press;
+            int pageShift;
+        } keys[] = {
+            {"paste", [&] { typeIn(*field, at, page); }, 1},
+            {"take back", [&] { takeBack(*field, at + length, length); }, -1},
+        };
+        for (const auto& [key, press, pageShift] : keys) {
+            SCOPED_TRACE(key);
+            const QStringList before = field->PageStartID;
+            press();
+            ASSERT_TRUE(laidOutPlaces(*field) == laidOutPlaces(*wholeWrapOf(*field)));
+            ASSERT_EQ(field->Pages, before.size() - 1 + pageShift);
+            for (int p = 6; p < before.size(); ++p)
+                EXPECT_EQ(field->PageStartID[p + pageShift], before[p]) << "page " << p;
+        }
+        EXPECT_EQ(field->wrapFallbacks, 0);
+    }
 }

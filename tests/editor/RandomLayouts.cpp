@@ -100,7 +100,9 @@ void afterTheKey(CanvasFieldModel& field, const QString& editKind)
         field.updateWrap();
 }
 
-void typeAt(CanvasFieldModel& field, int at, const QString& inserted)
+} // namespace
+
+void typeIn(CanvasFieldModel& field, int at, const QString& inserted)
 {
     field.TextSelected = false;
     field.SelLength = 0;
@@ -114,7 +116,6 @@ void typeAt(CanvasFieldModel& field, int at, const QString& inserted)
     afterTheKey(field, QStringLiteral("add"));
 }
 
-// Takes back the count characters before the position, as Backspace over a selection of them does.
 void takeBack(CanvasFieldModel& field, int at, int count)
 {
     const int first = at - count;
@@ -131,7 +132,15 @@ void takeBack(CanvasFieldModel& field, int at, int count)
     afterTheKey(field, QStringLiteral("delete"));
 }
 
-} // namespace
+std::unique_ptr<CanvasFieldModel> oneLineParagraphs(int count, int pageHeight, bool smartBreaks)
+{
+    // Spaced as the element is, as a typed return spaces its new paragraph.
+    const auto spacing = scriptField(pageHeight, smartBreaks);
+    const Paragraph paragraph{QStringLiteral("a line"), ElementTable::Action,
+                              spacing->getSpaceBefore(ElementTable::Action),
+                              static_cast<float>(spacing->getLineSpacing(ElementTable::Action)), false};
+    return laidOut(pageHeight, smartBreaks, QList<Paragraph>(count, paragraph));
+}
 
 std::unique_ptr<CanvasFieldModel> randomScript(std::mt19937& random, bool smartBreaks)
 {
@@ -182,7 +191,7 @@ void randomEdit(CanvasFieldModel& field, std::mt19937& random)
     const int at = 1 + below(random, field.textLength() + 1);
     const QString inserted =
         below(random, 4) == 0 ? QStringLiteral("\r") : words(random, 1 + below(random, 30));
-    typeAt(field, at, inserted);
+    typeIn(field, at, inserted);
 }
 
 void keyAtAPageEnd(CanvasFieldModel& field, std::mt19937& random)
@@ -196,7 +205,7 @@ void keyAtAPageEnd(CanvasFieldModel& field, std::mt19937& random)
     const int start = field.nLines[line];
     const int at = start + below(random, field.nLines[line + 1] - start + 1);
     if (below(random, 2) == 0 || at <= 1)
-        typeAt(field, at, QStringLiteral("\r"));
+        typeIn(field, at, QStringLiteral("\r"));
     else
         takeBack(field, at, 1);
 }

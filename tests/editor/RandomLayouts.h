@@ -23,6 +23,17 @@ std::unique_ptr<CanvasFieldModel> randomScript(std::mt19937& random, bool smartB
 // (some with a parenthetical), spaced as a script is, laid out in full.
 std::unique_ptr<CanvasFieldModel> screenplay(std::mt19937& random, int pages, int pageHeight, bool smartBreaks);
 
+// Short Action paragraphs of one line each, spaced as the element is and without sentence ends, laid out in
+// full: with smart breaks too, a page holds the same number of them and ends where the next no longer fits.
+std::unique_ptr<CanvasFieldModel> oneLineParagraphs(int count, int pageHeight, bool smartBreaks);
+
+// Text typed or pasted at a position, and the wrap the key gives it.
+void typeIn(CanvasFieldModel& field, int at, const QString& inserted);
+
+// The count characters before a position taken back, as Backspace over a selection of them does, and the
+// wrap the key gives it.
+void takeBack(CanvasFieldModel& field, int at, int count);
+
 // A few words or a return typed or pasted at a random place, and the wrap a key gives it.
 void randomEdit(CanvasFieldModel& field, std::mt19937& random);
 
