@@ -562,12 +562,13 @@ void LineWrapper::followWithinLine()
 }
 
 // A followed line that the pass has not reached and that the old table holds, moved by the edit, is laid
-// out as it was: only plain page breaks place it, which read nothing of a line but its height.
+// out as it was: a page break reads nothing of a line but its height, and a smart break only the marks
+// and anchors the walk keeps as it goes.
 bool LineWrapper::takesLinesFromTable() const
 {
     const int next = p + 1;
-    if (refitting || (m.ScriptFormat && m.SmartBreaks) || next <= furthest || next >= length ||
-        next == sentenceLineWrittenAt || m.nLines.value(lineNumber) != next)
+    if (refitting || next <= furthest || next >= length || next == sentenceLineWrittenAt ||
+        m.nLines.value(lineNumber) != next)
         return false;
     const int oldLine = m.props[next].linenum;
     return oldLine >= 1 && oldLine + 1 < oldStarts.size() && oldStarts[oldLine] + shift == next;
@@ -576,9 +577,11 @@ bool LineWrapper::takesLinesFromTable() const
 // Re-paginates the lines that follow from the old line table, a line at a time, with the heights a
 // followed line adds: the records keep their layout and take the lines the edit added or removed
 // before them in one shift. The walk hands back to the per-position pass at a page break, whose first
-// character the page-start check reads, and before the last line and any forced break.
+// character the page-start check reads, before the last line and any forced break, and after a line
+// whose successor's line number the sentence mark writes ahead.
 void LineWrapper::followLinesFromTable()
 {
+    const bool smartBreaks = m.ScriptFormat && m.SmartBreaks;
     const int first = p + 1;
     const int delta = lineNumber - m.props[first].linenum;
     int last = p;
@@ -587,27 +590,51 @@ void LineWrapper::followLinesFromTable()
         if (lineEnd <= last || lineEnd >= length)
             break;
         const charProps& end = m.props.owingShift(lineEnd);
-        if (end.forceBreak || m.props.owingShift(lineEnd - 1).forceBreak ||
-            !m.props.owingShift(lineEnd + 1).lineStart)
+        const bool holds = smartBreaks ? followsAsRecorded(last + 1, lineEnd)
+                                       : !end.forceBreak && !m.props.owingShift(lineEnd - 1).forceBreak;
+        if (!holds || !m.props.owingShift(lineEnd + 1).lineStart)
             break;
         recordedLineStart = last + 1;
+        // Only a smart break reads the sentence mark.
+        if (smartBreaks && marksSentencesIn(currentElement)) {
+            for (int k = last + 1; k <= lineEnd; ++k)
+                markSentence(k, codeAt(k), codeAt(k + 1));
+        }
         p = lineEnd;
         if (end.isLineBreak)
             followParagraphBreak(end);
         else
             y += lineHeight;
         ++lineNumber;
+        if (smartBreaks)
+            markSentenceLine();
         recordLine(lineNumber, lineEnd + 1);
         last = lineEnd;
-        if (pageBottom < y) {
-            pageBreak();
+        if (pageBottom < y || sentenceLineWrittenAt == lineEnd + 1)
             break;
-        }
     }
     if (last >= first && delta != 0)
         m.props.shiftLineNumbers(first, last, delta);
     p = last;
     furthest = std::max(furthest, last);
+    // After the shift: a smart break reads the line numbers of the lines it moves back over, and a
+    // restart leaves the pass at its restart position.
+    if (last >= first)
+        pageFitTest();
+}
+
+// A record that follows a line needs nothing but the paragraph's element and alignment; smart breaks
+// leave marks inside old lines, and a line is taken from the table only where they have none and its
+// records already hold what following would give them.
+bool LineWrapper::followsAsRecorded(int lineStart, int lineEnd) const
+{
+    for (int k = lineStart; k <= lineEnd; ++k) {
+        const charProps& r = m.props.owingShift(k);
+        if (r.forceBreak || (k > lineStart && r.lineStart) ||
+            (!r.isLineBreak && (r.element != currentElement || r.alignment != currentAlignment)))
+            return false;
+    }
+    return true;
 }
 
 bool LineWrapper::secondForcedRelease()

@@ -56,6 +56,7 @@ private:
     // Whether the lines from the next position on may be taken from the old line table.
     bool takesLinesFromTable() const;
     void followLinesFromTable();
+    bool followsAsRecorded(int lineStart, int lineEnd) const;
     bool secondForcedRelease();
     void endFollowedLine();
     void pageFitTest();

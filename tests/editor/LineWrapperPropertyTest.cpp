@@ -98,6 +98,38 @@ TEST(LineWrapperProperty, everyKeyLaysOutAsAWholeWrapDoes)
     }
 }
 
+namespace {
+
+// The digests of a screenplay with smart breaks after each of its keys, as the line breaker laid them out
+// when it followed every line record by record: lines re-paginated from the old table lay out the same.
+const std::vector<std::uint64_t> recordedSmartKeys = {
+    0xc8404ef78155816cULL, 0xba8122e69ebd8fb2ULL, 0xb7961aa35c220790ULL, 0xd2bafa9f1fd53ca3ULL,
+    0x82162d5c279c1208ULL, 0x899aa0732b7bae93ULL, 0x74054cb0ded8aceaULL, 0x6215671eea45a8beULL,
+    0xc4c655b99db14d17ULL, 0x1994602349eb7cabULL, 0xe70f1301ad2e3ac9ULL, 0x75c58114321f814aULL,
+    0x9374589453cb9893ULL, 0xfe35ee86937d2de6ULL, 0xe8a99669d739ca2aULL, 0x82ce4f001a8bd0f0ULL,
+    0x6df2551807246273ULL, 0x40a6626905156553ULL, 0xacf1ebae8e88e562ULL, 0x79d2c758dee0f076ULL,
+    0x36319179d3a37f40ULL, 0x1177c4a0b9214fb6ULL, 0xa2146894a56dfec0ULL, 0x1b1db79aad7337d7ULL,
+    0x61d0e674edf6f299ULL, 0x905d60bc97e49c9aULL, 0xc6e4327a7bd2975eULL, 0xb828e276687c17c5ULL,
+    0x82daf54c1a792bdfULL, 0xd24bf8efb2756e09ULL, 0xcc9d18216741bf95ULL, 0x8de07bd37cef0056ULL,
+    0x0cdfa3c0d826a836ULL, 0x557f1250f289c106ULL, 0xbb4dfdd23b7d898cULL, 0x651457763202039dULL,
+    0xd55252942e702332ULL, 0x9011af65fb2aa894ULL, 0x5fe1186dfdb801eaULL, 0xf6846bb156576dafULL,
+};
+
+} // namespace
+
+TEST(LineWrapperProperty, keysInASmartBreakScreenplayKeepTheirRecordedLayouts)
+{
+    std::mt19937 random(firstSeed + 1);
+    const auto field = screenplay(random, 40, 400, true);
+    const std::vector<Key> kinds{randomEdit, keyAtAPageEnd, randomRemoval, keyAtAPageEnd};
+    std::vector<std::uint64_t> digests;
+    for (std::size_t k = 0; k < recordedSmartKeys.size(); ++k) {
+        kinds[random() % kinds.size()](*field, random);
+        digests.push_back(digest(capture(*field)));
+    }
+    EXPECT_EQ(digests, recordedSmartKeys);
+}
+
 TEST(LineWrapperProperty, keysInALongScreenplayLayOutAsAWholeWrapDoes)
 {
     std::mt19937 random(firstSeed);
