@@ -294,15 +294,15 @@ bool LineWrapper::pageStartCheck()
     const bool oldLineNumber = p != sentenceLineWrittenAt;
     const int oldPage = oldPageStartedBy(*record, oldLineNumber);
     const int pageShift = m.Pages - oldPage;
-    const bool previousLine = oldLineNumber && record->linenum == lineNumber && lineDelta == 0 &&
-                              pageShift == 0 && pageDelta == 0;
+    const bool previousLine =
+        oldLineNumber && record->linenum == lineNumber && lineDelta == 0 && pageShift == 0 && pageDelta == 0;
     // A page start the pass has not reached yet holds its old line number: an edit that added or removed
     // lines (or pages) before it moved every line (and page) after it by the same count, and the old tail
     // can be taken whole.
     const int delta = lineNumber - record->linenum;
-    const bool shiftedStart = oldLineNumber && p > furthest && record->linenum >= 1 &&
-                              (pageStartMatched ? delta == lineDelta && pageShift == pageDelta
-                                                : delta != 0 || pageShift != 0);
+    const bool shiftedStart =
+        oldLineNumber && p > furthest && record->linenum >= 1 &&
+        (pageStartMatched ? delta == lineDelta && pageShift == pageDelta : delta != 0 || pageShift != 0);
     if (p >= stopPosition && !refitting && oldPage >= 1 && (previousLine || shiftedStart)) {
         if (pageShift != 0)
             m.PageStartID[m.Pages] = record->ID;
@@ -780,8 +780,8 @@ void LineWrapper::updateAnchors(int breakAt, int element)
     case ElementTable::Dialogue:
         if (cueBreak == b)
             anchor = cueBreak;
-        else if (b >= 1 && b <= m.propsBound() && m.props.owingShift(b).element == ElementTable::Parenthetical &&
-                 cueParenthetical)
+        else if (b >= 1 && b <= m.propsBound() &&
+                 m.props.owingShift(b).element == ElementTable::Parenthetical && cueParenthetical)
             anchor = cueBreak;
         else
             anchor = 0;

@@ -7,7 +7,6 @@
 
 #include <array>
 
-
 // One pass of the field's line breaker and paginator: fits the characters into lines with the wrap width
 // tables, lays the lines onto pages (keeping scene headings and speeches together when smart breaks are
 // on), gives page starts their identities and, on the typing path, stops once the old layout holds again.
