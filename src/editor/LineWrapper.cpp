@@ -589,6 +589,7 @@ void LineWrapper::followLinesFromTable()
         const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
         if (lineEnd <= last || lineEnd >= length)
             break;
+        prefetchLineEnd(oldLine + prefetchedLines);
         const charProps& end = m.props.owingShift(lineEnd);
         const bool holds = smartBreaks ? followsAsRecorded(last + 1, lineEnd)
                                        : !end.forceBreak && !m.props.owingShift(lineEnd - 1).forceBreak;
@@ -621,6 +622,17 @@ void LineWrapper::followLinesFromTable()
     // restart leaves the pass at its restart position.
     if (last >= first)
         pageFitTest();
+}
+
+void LineWrapper::prefetchLineEnd(int oldLine) const
+{
+    if (oldLine + 1 >= oldStarts.size())
+        return;
+    const int lineEnd = oldStarts[oldLine + 1] - 1 + shift;
+    if (lineEnd < 2 || lineEnd >= length)
+        return;
+    for (int k = lineEnd - 1; k <= lineEnd + 1; ++k)
+        m.props.prefetchFlags(k);
 }
 
 // A record that follows a line needs nothing but the paragraph's element and alignment; smart breaks

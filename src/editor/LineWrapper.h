@@ -56,6 +56,9 @@ private:
     bool takesLinesFromTable() const;
     void followLinesFromTable();
     bool followsAsRecorded(int lineStart, int lineEnd) const;
+    // The records around an old line's end that the walk reads, asked for this many lines ahead.
+    static constexpr int prefetchedLines = 8;
+    void prefetchLineEnd(int oldLine) const;
     bool secondForcedRelease();
     void endFollowedLine();
     void pageFitTest();
