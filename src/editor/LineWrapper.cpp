@@ -329,10 +329,10 @@ int LineWrapper::oldPageStartedBy(const charProps& first, bool oldLineNumber) co
 {
     if (first.ID == m.PageStartID.value(m.Pages))
         return m.Pages;
-    if (!oldLineNumber || p <= furthest || first.ID.isEmpty())
+    if (!oldLineNumber || p <= furthest)
         return 0;
     const int page = oldPages.value(first.linenum);
-    return page >= 1 && first.ID == oldPageIDs.value(page) ? page : 0;
+    return page >= 1 && page < oldPageIDs.size() && first.ID == oldPageIDs[page] ? page : 0;
 }
 
 bool LineWrapper::marksSentencesIn(int element) const
