@@ -178,7 +178,8 @@ void BM_TitlePageWrapOf2000Characters(benchmark::State& state)
     int paragraph = 0;
     for (const QChar c : text) {
         charProps record;
-        record.LM = record.RM = QStringLiteral("0.00");
+        record.setLM(QStringLiteral("0.00"));
+        record.setRM(QStringLiteral("0.00"));
         record.isLineBreak = c == QChar(13);
         paragraph += record.isLineBreak ? 1 : 0;
         record.bold = paragraph % 10 == 0;

@@ -15,11 +15,22 @@ using ColorValue = std::uint32_t;
 // only on a paragraph's break record (isLineBreak).
 struct charProps
 {
+    // The margins (in inches, as text) and the page-start ID.
+    const QString& LM() const { return mLM; }
+    const QString& RM() const { return mRM; }
+    const QString& ID() const { return mID; }
+    void setLM(const QString& text) { mLM = text; }
+    void setRM(const QString& text) { mRM = text; }
+    void setID(const QString& text) { mID = text; }
+
+private:
     // The texts lead, side by side, and the flags close the record without holes: destroying a long run
     // of records reads the texts' pointers from one stretch of each, and a record costs 120 bytes, not 128.
-    QString LM;
-    QString RM;
-    QString ID;
+    QString mLM;
+    QString mRM;
+    QString mID;
+
+public:
     ColorValue textcolor = 0;
     std::int32_t alignment = 0;
     std::int32_t element = 0;

@@ -1079,7 +1079,8 @@ private:
                          const std::function<void(charProps&)>& write);
     bool formatsParagraphs() const;
     void showReformatted(int firstBreak);
-    void setIndent(const char* trail, QString charProps::*side, const QString& current, float inches);
+    void setIndent(const char* trail, void (charProps::*setSide)(const QString&), const QString& current,
+                   float inches);
     // The selection replaced by its re-cased text, each character keeping its format.
     void recase(const char* trail, const QString& menuText,
                 const std::function<CaseMapping(const QString&)>& rule);

@@ -40,8 +40,8 @@ QList<charProps> formatsOfPieces(const QList<charProps>& sources, const QString&
                     piece.element = fresh.element;
                     piece.spacebefore = fresh.spacebefore;
                     piece.linespacing = fresh.linespacing;
-                    piece.LM = fresh.LM;
-                    piece.RM = fresh.RM;
+                    piece.setLM(fresh.LM());
+                    piece.setRM(fresh.RM());
                 }
                 formats.append(piece);
             }

@@ -172,8 +172,8 @@ void CanvasField::copySelection()
         CharacterStyle::copy(record, source);
         record.alignment = source.alignment;
         record.element = source.element;
-        record.LM = source.LM;
-        record.RM = source.RM;
+        record.setLM(source.LM());
+        record.setRM(source.RM());
         if (charAt(i) == paragraphEnd) {
             record.isLineBreak = true;
             record.spacebefore = source.spacebefore;

@@ -75,8 +75,8 @@ charProps CanvasField::elementFormat(int element) const
     format.alignment = getAlignment(element);
     format.spacebefore = getSpaceBefore(element);
     format.linespacing = static_cast<float>(getLineSpacing(element));
-    format.LM = noIndent;
-    format.RM = noIndent;
+    format.setLM(noIndent);
+    format.setRM(noIndent);
     return format;
 }
 
@@ -86,8 +86,8 @@ void CanvasField::copyParagraphFormat(charProps& record, const charProps& format
     record.alignment = format.alignment;
     record.spacebefore = format.spacebefore;
     record.linespacing = format.linespacing;
-    record.LM = format.LM;
-    record.RM = format.RM;
+    record.setLM(format.LM());
+    record.setRM(format.RM());
 }
 
 // The caret's wrapped line as the text holds it, so that a line outside the render cache still reads.
@@ -473,8 +473,8 @@ QString CanvasField::getCharacterName(int fromPos, charProps& speakerFormat, int
             speakerFormat.alignment = head.alignment;
             speakerFormat.spacebefore = head.spacebefore;
             speakerFormat.linespacing = head.linespacing;
-            speakerFormat.LM = head.LM;
-            speakerFormat.RM = head.RM;
+            speakerFormat.setLM(head.LM());
+            speakerFormat.setRM(head.RM());
         }
         return name;
     });

@@ -322,8 +322,8 @@ void CanvasField::updateRuler(int position)
                 return left ? getLM(position) : getRM(position);
             return left ? LeftMargin : RightMargin;
         };
-        myRuler->LeftPos = indent(record.LM, true);
-        myRuler->RightPos = myRuler->rulerWidth - indent(record.RM, false);
+        myRuler->LeftPos = indent(record.LM(), true);
+        myRuler->RightPos = myRuler->rulerWidth - indent(record.RM(), false);
         if (typing)
             rulerUpdate = true;
         else

@@ -79,8 +79,8 @@ void CanvasFieldModel::createProps(int useTypingStyle)
         record.element = ScriptFormat ? ElementTable::SceneHeading : ElementTable::General;
         record.isLineBreak = true;
         record.linenum = 1;
-        record.LM = noIndent;
-        record.RM = noIndent;
+        record.setLM(noIndent);
+        record.setRM(noIndent);
         if (useTypingStyle == 0) {
             applyPlainStyle(record);
         } else {
@@ -135,8 +135,8 @@ void applyParagraph(charProps& record, const ParagraphFormat& format)
     record.element = format.element;
     record.spacebefore = format.spaceBefore;
     record.linespacing = static_cast<float>(format.lineSpacing);
-    record.LM = format.LM;
-    record.RM = format.RM;
+    record.setLM(format.LM);
+    record.setRM(format.RM);
 }
 
 } // namespace
@@ -167,8 +167,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             format.element = props[i].element;
             format.spaceBefore = getSpaceBefore(format.element);
             format.lineSpacing = getLineSpacing(format.element);
-            format.LM = TextSelected ? noIndent : inheritedIndent(props[i].LM);
-            format.RM = TextSelected ? noIndent : inheritedIndent(props[i].RM);
+            format.LM = TextSelected ? noIndent : inheritedIndent(props[i].LM());
+            format.RM = TextSelected ? noIndent : inheritedIndent(props[i].RM());
             break;
         }
 
@@ -180,8 +180,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             format.element = props[2].element;
             format.spaceBefore = getSpaceBefore(format.element);
             format.lineSpacing = getLineSpacing(format.element);
-            format.LM = inheritedIndent(props[2].LM);
-            format.RM = inheritedIndent(props[2].RM);
+            format.LM = inheritedIndent(props[2].LM());
+            format.RM = inheritedIndent(props[2].RM());
             ForcesetStyle = true;
         }
 
@@ -235,8 +235,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
                     applyParagraph(record, format);
                     record.isLineBreak = true;
                 } else {
-                    record.LM = noIndent;
-                    record.RM = noIndent;
+                    record.setLM(noIndent);
+                    record.setRM(noIndent);
                 }
                 return record;
             };

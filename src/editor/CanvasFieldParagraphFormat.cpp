@@ -98,10 +98,10 @@ void CanvasField::setAlignment(int alignment)
                 Q_EMIT FieldModified();
             } else {
                 charProps& first = props[1];
-                if (first.LM.isEmpty())
-                    first.LM = QStringLiteral("0.00");
-                if (first.RM.isEmpty())
-                    first.RM = QStringLiteral("0.00");
+                if (first.LM().isEmpty())
+                    first.setLM(QStringLiteral("0.00"));
+                if (first.RM().isEmpty())
+                    first.setRM(QStringLiteral("0.00"));
                 setCaret();
             }
             SetPic();
@@ -152,18 +152,18 @@ void CanvasField::setSpaceBefore(int value)
 
 // The value is compared as a number with the caret paragraph's indent: a value with more decimals than
 // the text keeps never equals it, so setting it again records again.
-void CanvasField::setIndent(const char* trail, QString charProps::*side, const QString& current, float inches)
+void CanvasField::setIndent(const char* trail, void (charProps::*setSide)(const QString&), const QString& current, float inches)
 {
     withTrail(trail, [&] {
         if (formatsParagraphs() && static_cast<double>(inches) != NumberText::val(current)) {
             const QString text = indentText(inches);
             const int firstBreak = formatParagraphs(QStringLiteral("Paragraph Indent"), true, false,
-                                                    [&](charProps& r) { r.*side = text; });
+                                                    [&](charProps& r) { (r.*setSide)(text); });
             if (!mText.isEmpty()) {
                 showReformatted(firstBreak);
                 Q_EMIT FieldModified();
             } else {
-                props[1].*side = text;
+                (props[1].*setSide)(text);
                 setCaret();
             }
             SetPic();
@@ -175,10 +175,10 @@ void CanvasField::setIndent(const char* trail, QString charProps::*side, const Q
 
 void CanvasField::setLM(float inches)
 {
-    setIndent("CanvasField.setLM", &charProps::LM, SelLM, inches);
+    setIndent("CanvasField.setLM", &charProps::setLM, SelLM, inches);
 }
 
 void CanvasField::setRM(float inches)
 {
-    setIndent("CanvasField.setRM", &charProps::RM, SelRM, inches);
+    setIndent("CanvasField.setRM", &charProps::setRM, SelRM, inches);
 }

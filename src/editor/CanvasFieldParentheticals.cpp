@@ -31,8 +31,8 @@ void carryStyle(charProps& target, const charProps& former)
     target.hasStyle = former.hasStyle;
     target.spacebefore = former.spacebefore;
     target.linespacing = former.linespacing;
-    target.LM = former.LM;
-    target.RM = former.RM;
+    target.setLM(former.LM());
+    target.setRM(former.RM());
 }
 
 // Where the text of a range stands once the white space (codes up to 32) around it is trimmed.

@@ -87,8 +87,8 @@ void CanvasField::parseText(const QString& text)
             r.underline = Underline;
             r.textcolor = TextColor;
             r.strikeout = StrikeOut;
-            r.LM = defaultMargin;
-            r.RM = defaultMargin;
+            r.setLM(defaultMargin);
+            r.setRM(defaultMargin);
             r.isLineBreak = isBreak;
             r.element = isBreak ? element : actionElement;
             r.alignment = getAlignment(r.element);
@@ -136,8 +136,8 @@ void CanvasField::parseText(const QString& text)
             charProps lone = record(true, 0);
             lone.alignment = lone.spacebefore = 0;
             lone.linespacing = 0.0F;
-            lone.LM.clear();
-            lone.RM.clear();
+            lone.setLM({});
+            lone.setRM({});
             clipProps.append(lone);
         }
         SystemClipboard::setText(clipText);

@@ -21,8 +21,8 @@ void giveParagraph(charProps& record, const PasteState::ParagraphFormat& format)
     record.element = format.element;
     record.spacebefore = format.spaceBefore;
     record.linespacing = static_cast<float>(format.lineSpacing);
-    record.LM = format.LM;
-    record.RM = format.RM;
+    record.setLM(format.LM);
+    record.setRM(format.RM);
 }
 
 // Format copies of count records from a position on, made in place and read a run of the store at a
@@ -374,14 +374,14 @@ void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int posi
         r.alignment = 0;
         r.spacebefore = 0;
         r.linespacing = 0;
-        r.LM = noIndent;
-        r.RM = noIndent;
+        r.setLM(noIndent);
+        r.setRM(noIndent);
     } else if (paragraphRule) {
         r.alignment = c.alignment;
         r.spacebefore = c.spacebefore;
         r.linespacing = c.linespacing;
-        r.LM = c.LM;
-        r.RM = c.RM;
+        r.setLM(c.LM());
+        r.setRM(c.RM());
     }
     r.bold = c.bold;
     r.italic = c.italic;
@@ -424,7 +424,7 @@ void CanvasField::applyPastedFormats(PasteState& state)
             props[j].element = 3;
             giveParagraph(props[j], {3, state.speakerProps->alignment, state.speakerProps->spacebefore,
                                      static_cast<int>(state.speakerProps->linespacing),
-                                     state.speakerProps->LM, state.speakerProps->RM});
+                                     state.speakerProps->LM(), state.speakerProps->RM()});
             const int plainEnd =
                 j + static_cast<int>(state.speakerText.size()) + (state.openParenAppended ? 1 : 0);
             for (int p = j; p <= plainEnd; ++p)
@@ -458,9 +458,9 @@ void CanvasField::finishPaste(PasteState& state)
 {
     if (propsBound() >= 1) {
         props[1].isLineBreak = true;
-        if (props[1].LM.isEmpty() || props[1].RM.isEmpty()) {
-            props[1].LM = noIndent;
-            props[1].RM = noIndent;
+        if (props[1].LM().isEmpty() || props[1].RM().isEmpty()) {
+            props[1].setLM(noIndent);
+            props[1].setRM(noIndent);
         }
         if (PageView && !Multiline)
             props[1].alignment = 0;

@@ -625,7 +625,7 @@ void CanvasField::storeLineCache(const RenderPass& pass)
         cache.insert(line,
                      std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
                                                  xOffset.value(line), truncated(P.linespacing), P.spacebefore,
-                                                 P.LM, P.RM, AC, pass.passLineYs.value(k), emptyStep));
+                                                 P.LM(), P.RM(), AC, pass.passLineYs.value(k), emptyStep));
     }
     oldLineProps = cache;
 }
@@ -719,13 +719,13 @@ bool CanvasField::lineIsStale(int line, int start) const
     const bool suggesting = CanvasFieldGlobals::autoCompleting;
     if ((C->AC && !suggesting) || (suggesting && line == currentline))
         return true;
-    if (C->lsValue != P.linespacing || C->sbValue != P.spacebefore || P.LM != C->LM || P.RM != C->RM)
+    if (C->lsValue != P.linespacing || C->sbValue != P.spacebefore || P.LM() != C->LM || P.RM() != C->RM)
         return true;
     for (int i = 0; i < text.size(); ++i) {
         const charProps& K = C->props.at(i);
         const charProps& F = props[std::clamp(start + i, 0, propsBound())];
-        if (K.spacebefore != F.spacebefore || K.linespacing != F.linespacing || K.LM != F.LM ||
-            K.RM != F.RM || K.alignment != F.alignment || K.element != F.element || K.bold != F.bold ||
+        if (K.spacebefore != F.spacebefore || K.linespacing != F.linespacing || K.LM() != F.LM() ||
+            K.RM() != F.RM() || K.alignment != F.alignment || K.element != F.element || K.bold != F.bold ||
             K.italic != F.italic || K.underline != F.underline || K.strikeout != F.strikeout ||
             K.textcolor != F.textcolor || (liveSpell && F.unMarked))
             return true;

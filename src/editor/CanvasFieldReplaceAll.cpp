@@ -86,8 +86,8 @@ charProps replacementTemplate(const charProps& first)
     t.strikeout = first.strikeout;
     t.hasStyle = first.hasStyle;
     t.stepNumber = first.stepNumber;
-    t.LM = QStringLiteral("0.00");
-    t.RM = QStringLiteral("0.00");
+    t.setLM(QStringLiteral("0.00"));
+    t.setRM(QStringLiteral("0.00"));
     return t;
 }
 
@@ -102,8 +102,8 @@ void takeTemplate(charProps& record, const charProps& t)
     record.strikeout = t.strikeout;
     record.hasStyle = t.hasStyle;
     record.isLineBreak = t.isLineBreak;
-    record.LM = t.LM;
-    record.RM = t.RM;
+    record.setLM(t.LM());
+    record.setRM(t.RM());
     record.stepNumber = t.stepNumber;
 }
 
@@ -115,8 +115,8 @@ charProps firstParagraphRecord(const charProps& format)
     record.element = format.element;
     record.spacebefore = format.spacebefore;
     record.linespacing = format.linespacing;
-    record.LM = format.LM;
-    record.RM = format.RM;
+    record.setLM(format.LM());
+    record.setRM(format.RM());
     record.isLineBreak = true;
     record.linenum = 1;
     record.stepNumber = 1;

@@ -344,7 +344,8 @@ void CanvasField::repairSceneBreaks(const SceneEdges& edges, const charProps& he
         head.isLineBreak = true;
         head.spacebefore = getSpaceBefore(head.element);
         head.linespacing = static_cast<float>(getLineSpacing(head.element));
-        head.LM = head.RM = QStringLiteral("0.00");
+        head.setLM(QStringLiteral("0.00"));
+        head.setRM(QStringLiteral("0.00"));
         head.stepNumber = 1;
     }
     SelLength = static_cast<int>(SelText.size());

@@ -144,7 +144,7 @@ int CanvasField::indentPixels(int position, bool left) const
     if (position < 1 || position > propsBound())
         return 0;
     const charProps& r = props[position];
-    QString inches = left ? r.LM : r.RM;
+    QString inches = left ? r.LM() : r.RM();
     if (inches == QLatin1String("0.00")) {
         if (!ScriptFormat)
             return left ? getLeftMargin() : getRightMargin();

@@ -325,7 +325,8 @@ void CanvasField::setEmptyRanges()
         myHorizontalScrollbar->setValue(0);
     }
     props[1].alignment = getAlignment(props[1].element);
-    props[1].LM = props[1].RM = QStringLiteral("0.00");
+    props[1].setLM(QStringLiteral("0.00"));
+    props[1].setRM(QStringLiteral("0.00"));
     oldXPos = getLM(1);
 }
 

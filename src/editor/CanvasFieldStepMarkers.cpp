@@ -18,8 +18,8 @@ charProps headingMarker(const CanvasField& field)
     marker.alignment = field.getAlignment(SceneHeading);
     marker.spacebefore = field.getSpaceBefore(SceneHeading);
     marker.linespacing = static_cast<float>(field.getLineSpacing(SceneHeading));
-    marker.LM = QStringLiteral("0.00");
-    marker.RM = QStringLiteral("0.00");
+    marker.setLM(QStringLiteral("0.00"));
+    marker.setRM(QStringLiteral("0.00"));
     return marker;
 }
 
@@ -32,8 +32,8 @@ charProps continuingMarker(const CanvasField& field, const charProps* format, in
         marker.alignment = format->alignment;
         marker.spacebefore = format->spacebefore;
         marker.linespacing = format->linespacing;
-        marker.LM = format->LM;
-        marker.RM = format->RM;
+        marker.setLM(format->LM());
+        marker.setRM(format->RM());
         return marker;
     }
     CanvasField::applyFormat(marker, field.props[breakPosition]);

@@ -77,8 +77,8 @@ void CanvasField::loadParagraphFormat(int position)
     SelElement = format.element;
     SelSpaceBefore = format.spacebefore;
     SelLineSpacing = static_cast<int>(format.linespacing);
-    SelLM = format.LM;
-    SelRM = format.RM;
+    SelLM = format.LM();
+    SelRM = format.RM();
     updateRuler(head);
 }
 

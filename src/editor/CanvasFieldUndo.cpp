@@ -41,8 +41,8 @@ void CanvasField::applyFormat(charProps& target, const charProps& copy)
     target.isLineBreak = copy.isLineBreak;
     target.spacebefore = copy.spacebefore;
     target.linespacing = copy.linespacing;
-    target.LM = copy.LM;
-    target.RM = copy.RM;
+    target.setLM(copy.LM());
+    target.setRM(copy.RM());
     target.stepNumber = copy.stepNumber;
 }
 

@@ -84,8 +84,8 @@ void CanvasFieldModel::checkLineCache(const QString& editKind)
             lineEnd.isLineBreak = true;
             lineEnd.spacebefore = last.spacebefore;
             lineEnd.linespacing = last.linespacing;
-            lineEnd.LM = last.LM;
-            lineEnd.RM = last.RM;
+            lineEnd.setLM(last.LM());
+            lineEnd.setRM(last.RM());
             cached.props.append(lineEnd);
             cached.text += QChar(13);
         }

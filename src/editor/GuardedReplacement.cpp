@@ -369,8 +369,8 @@ void GuardedReplacement::formatSeam()
         seam.spacebefore = f.getSpaceBefore(continuationElement);
         seam.linespacing = static_cast<float>(f.getLineSpacing(continuationElement));
         if (!typing) {
-            seam.LM = QStringLiteral("0.00");
-            seam.RM = QStringLiteral("0.00");
+            seam.setLM(QStringLiteral("0.00"));
+            seam.setRM(QStringLiteral("0.00"));
         }
         seam.forceBreak = true;
     }

@@ -200,7 +200,7 @@ void LineWrapper::computeWidths()
         rightIndent = defaultRight;
     }
     savedWidth = availableWidth;
-    if (head.LM != noIndent || head.RM != noIndent)
+    if (head.LM() != noIndent || head.RM() != noIndent)
         takeOwnIndents(head);
 
     // A pass that starts below a Parenthetical's first line fits it to the narrowed width, as the
@@ -219,10 +219,10 @@ void LineWrapper::takeElementWidths(int element)
 
 void LineWrapper::takeOwnIndents(const charProps& breakRecord)
 {
-    if (breakRecord.LM != noIndent)
-        leftIndent = inchesToPixels(breakRecord.LM);
-    if (breakRecord.RM != noIndent)
-        rightIndent = inchesToPixels(breakRecord.RM);
+    if (breakRecord.LM() != noIndent)
+        leftIndent = inchesToPixels(breakRecord.LM());
+    if (breakRecord.RM() != noIndent)
+        rightIndent = inchesToPixels(breakRecord.RM());
     availableWidth = baseWidth - leftIndent - rightIndent;
 }
 
@@ -262,8 +262,8 @@ bool LineWrapper::layOutPosition()
 // elsewhere: the pass fits the line before it again. Answers whether the opening test held.
 bool LineWrapper::firstForcedRelease()
 {
-    const bool opening = !measuring && m.ScriptFormat && record->forceBreak && !nextRecord->ID.isEmpty() &&
-                         nextRecord->lineStart && nextRecord->ID != m.PageStartID.value(m.Pages);
+    const bool opening = !measuring && m.ScriptFormat && record->forceBreak && !nextRecord->ID().isEmpty() &&
+                         nextRecord->lineStart && nextRecord->ID() != m.PageStartID.value(m.Pages);
     if (!opening)
         return false;
     const int nextLine = nextRecord->linenum;
@@ -305,7 +305,7 @@ bool LineWrapper::pageStartCheck()
         (pageStartMatched ? delta == lineDelta && pageShift == pageDelta : delta != 0 || pageShift != 0);
     if (p >= stopPosition && !refitting && oldPage >= 1 && (previousLine || shiftedStart)) {
         if (pageShift != 0)
-            m.PageStartID[m.Pages] = record->ID;
+            m.PageStartID[m.Pages] = record->ID();
         if (pageStartMatched) {
             unchangedFromLine = smartBreakTaken && lineNumber < smartBreakLine ? smartBreakLine : lineNumber;
             if (smartBreakTaken && lineNumber != smartBreakLine)
@@ -320,19 +320,19 @@ bool LineWrapper::pageStartCheck()
         pageStartMatched = true;
         return true;
     }
-    record->ID = CanvasFieldGlobals::generateID();
-    setOrAppend(m.PageStartID, m.Pages, record->ID);
+    record->setID(CanvasFieldGlobals::generateID());
+    setOrAppend(m.PageStartID, m.Pages, record->ID());
     return true;
 }
 
 int LineWrapper::oldPageStartedBy(const charProps& first, bool oldLineNumber) const
 {
-    if (first.ID == m.PageStartID.value(m.Pages))
+    if (first.ID() == m.PageStartID.value(m.Pages))
         return m.Pages;
     if (!oldLineNumber || p <= furthest)
         return 0;
     const int page = oldPages.value(first.linenum);
-    return page >= 1 && page < oldPageIDs.size() && first.ID == oldPageIDs[page] ? page : 0;
+    return page >= 1 && page < oldPageIDs.size() && first.ID() == oldPageIDs[page] ? page : 0;
 }
 
 bool LineWrapper::marksSentencesIn(int element) const
@@ -656,7 +656,7 @@ bool LineWrapper::secondForcedRelease()
     secondReleaseDone = true;
     record->forceBreak = false;
     nextRecord->lineStart = false;
-    nextRecord->ID.clear();
+    nextRecord->setID({});
     const int q = recordedLineStart;
     currentElement = m.props[q].element;
     currentAlignment = m.props[q].alignment;
@@ -731,11 +731,11 @@ void LineWrapper::restartAt(int restart)
     m.props[restart].forceBreak = true;
     if (ElementTable::isElement(currentElement))
         takeElementWidths(currentElement);
-    if (head.LM != noIndent || head.RM != noIndent) {
-        if (head.LM != noIndent)
-            leftIndent = inchesToPixels(head.LM);
-        if (head.RM != noIndent)
-            rightIndent = inchesToPixels(head.RM);
+    if (head.LM() != noIndent || head.RM() != noIndent) {
+        if (head.LM() != noIndent)
+            leftIndent = inchesToPixels(head.LM());
+        if (head.RM() != noIndent)
+            rightIndent = inchesToPixels(head.RM());
         availableWidth = baseWidth - leftIndent - rightIndent;
     }
     measuring = true;
@@ -813,7 +813,7 @@ void LineWrapper::newParagraphWidths(const charProps& breakRecord)
         rightIndent = defaultRight;
         availableWidth = baseWidth - defaultLeft - defaultRight;
     }
-    if (breakRecord.LM != noIndent || breakRecord.RM != noIndent)
+    if (breakRecord.LM() != noIndent || breakRecord.RM() != noIndent)
         takeOwnIndents(breakRecord);
     else if (!m.ScriptFormat && !m.PrintWrap)
         availableWidth = savedWidth;

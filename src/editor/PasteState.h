@@ -25,7 +25,7 @@ struct PasteState
         {
             return {record.element,     record.alignment,
                     record.spacebefore, static_cast<int>(record.linespacing),
-                    record.LM,          record.RM};
+                    record.LM(),        record.RM()};
         }
     };
 
@@ -38,8 +38,8 @@ struct PasteState
         format.alignment = source.alignment;
         format.spacebefore = source.spacebefore;
         format.linespacing = source.linespacing;
-        format.LM = source.LM;
-        format.RM = source.RM;
+        format.setLM(source.LM());
+        format.setRM(source.RM());
         return format;
     }
 

@@ -101,8 +101,8 @@ void FlagRow::paragraphTo(charProps& target) const
     target.element = digitAt(14);
     target.spacebefore = digitAt(18);
     target.linespacing = static_cast<float>(digitAt(19));
-    target.LM = indentAt(20);
-    target.RM = indentAt(24);
+    target.setLM(indentAt(20));
+    target.setRM(indentAt(24));
 }
 
 void appendStyleRecord(QString& out, int position, const charProps& record, const charProps& paragraph,
@@ -114,7 +114,7 @@ void appendStyleRecord(QString& out, int position, const charProps& record, cons
            digit(paragraph.element) + digit(getBooleanValue(breakFlag)) +
            digit(getBooleanValue(record.hasStyle)) + digit(getBooleanValue(record.strikeout)) +
            digit(paragraph.spacebefore) + digit(static_cast<int>(paragraph.linespacing)) +
-           indentPlace(paragraph.LM) + indentPlace(paragraph.RM) + recordEnd;
+           indentPlace(paragraph.LM()) + indentPlace(paragraph.RM()) + recordEnd;
 }
 
 template <class Records> void applyStyleRuns(Records& records, QStringView style, const StyleRunScope& scope)

@@ -13,7 +13,8 @@ void OutlineWindow::setProps(const QString& text, const QString& style)
         styleProps.reserve(length + 1);
         styleProps.emplace_back();
         charProps plain;
-        plain.LM = plain.RM = QStringLiteral("0.00");
+        plain.setLM(QStringLiteral("0.00"));
+        plain.setRM(QStringLiteral("0.00"));
         for (int k = 0; k < length; ++k) {
             charProps& record = styleProps.emplace_back(plain);
             record.isLineBreak = k == 0 || text[k] == paragraphBreak;

@@ -117,7 +117,7 @@ void FdxParagraphWriter::openParagraph(const charProps& record)
 bool FdxParagraphWriter::hasOwnFormat(const charProps& record, const FdxElementFormat& element) const
 {
     const int plainAlignment = kind == Kind::Script ? 0 : element.alignment;
-    return record.alignment != plainAlignment || record.LM != noMargin || record.RM != noMargin ||
+    return record.alignment != plainAlignment || record.LM() != noMargin || record.RM() != noMargin ||
            record.spacebefore != element.spaceBefore ||
            record.linespacing != static_cast<float>(element.lineSpacing);
 }
@@ -126,8 +126,8 @@ FdxParagraphWriter::Format FdxParagraphWriter::ownFormat(const charProps& record
                                                          const FdxElementFormat& element)
 {
     return {UtilityModule::GetAlignmentFromNumber(record.alignment),
-            record.LM != noMargin ? record.LM : element.LM,
-            rightIndent(record.RM != noMargin ? record.RM : element.RM),
+            record.LM() != noMargin ? record.LM() : element.LM,
+            rightIndent(record.RM() != noMargin ? record.RM() : element.RM),
             QString::number(record.spacebefore * 12), spacingText(record.linespacing)};
 }
 

@@ -103,9 +103,9 @@ struct HeaderWalk
 FdxParagraphWriter::Format headerFormat(const charProps& first, const FinalDraftContext& context)
 {
     const FdxElementFormat general = context.element(0);
-    const QString& rightMargin = first.RM != noMargin ? first.RM : general.RM;
+    const QString& rightMargin = first.RM() != noMargin ? first.RM() : general.RM;
     return {UtilityModule::GetAlignmentFromNumber(first.alignment),
-            first.LM != noMargin ? first.LM : general.LM,
+            first.LM() != noMargin ? first.LM() : general.LM,
             QLatin1Char('-') + NumberText::Format(val(rightMargin), u"0.00"), QStringLiteral("0"),
             QStringLiteral("1")};
 }

@@ -31,8 +31,8 @@ const charProps& unstyledRecord()
 {
     static const charProps record = [] {
         charProps r;
-        r.LM = elementsOwnMargin;
-        r.RM = elementsOwnMargin;
+        r.setLM(elementsOwnMargin);
+        r.setRM(elementsOwnMargin);
         return r;
     }();
     return record;
@@ -46,8 +46,8 @@ void takeParagraph(charProps& target, const QString& flags)
     target.element = row.digitAt(elementPlace);
     target.spacebefore = row.digitAt(spaceBeforePlace);
     target.linespacing = static_cast<float>(row.digitAt(lineSpacingPlace));
-    target.LM = marginAt(flags, leftMarginPlace);
-    target.RM = marginAt(flags, rightMarginPlace);
+    target.setLM(marginAt(flags, leftMarginPlace));
+    target.setRM(marginAt(flags, rightMarginPlace));
 }
 
 // The run rule of output over the piece's records, character k of the piece at added[k]: a record at a

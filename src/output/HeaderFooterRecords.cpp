@@ -56,8 +56,8 @@ void readParagraphValues(QStringView flags, charProps& record)
     record.element = std::max(digit(14), 0);
     record.spacebefore = std::max(digit(18), 0);
     record.linespacing = static_cast<float>(std::max(digit(19), 0));
-    record.LM = flags.mid(19, 4).toString();
-    record.RM = flags.mid(23, 4).toString();
+    record.setLM(flags.mid(19, 4).toString());
+    record.setRM(flags.mid(23, 4).toString());
 }
 
 void fillStyle(QList<charProps>& records, int first, int last, const RunningStyle& style)
@@ -73,8 +73,8 @@ QList<charProps> HeaderFooterRecords::read(const QString& text, const QString& s
     const int length = static_cast<int>(text.size());
     QList<charProps> records(length + 1);
     for (int position = 1; position <= length; ++position) {
-        records[position].LM = noMargin;
-        records[position].RM = noMargin;
+        records[position].setLM(noMargin);
+        records[position].setRM(noMargin);
     }
     if (length > 0)
         records[1].isLineBreak = true;

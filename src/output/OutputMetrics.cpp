@@ -71,7 +71,7 @@ int margin(const GatheredText& gathered, int position, Side side, bool script, i
     if (position < 1 || position > gathered.upperBound())
         return 0;
     const charProps& record = gathered.props.at(position);
-    const QString& own = side == Side::Left ? record.LM : record.RM;
+    const QString& own = side == Side::Left ? record.LM() : record.RM();
     if (own != QLatin1String("0.00"))
         return inchesToPixels(own);
     if (!script)

@@ -116,11 +116,11 @@ void OutputWrap::formatParagraph(int carrier, Variant variant)
             lineWidth = marginBase - paraLM - paraRM;
     }
     // An own margin is any text but "0.00" ("0" and "" count as set), measured from the page's edge.
-    if (c.LM != unsetMargin || c.RM != unsetMargin) {
-        if (c.LM != unsetMargin)
-            paraLM = NumberText::toInt32(inches(c.LM));
-        if (c.RM != unsetMargin)
-            paraRM = NumberText::toInt32(inches(c.RM));
+    if (c.LM() != unsetMargin || c.RM() != unsetMargin) {
+        if (c.LM() != unsetMargin)
+            paraLM = NumberText::toInt32(inches(c.LM()));
+        if (c.RM() != unsetMargin)
+            paraRM = NumberText::toInt32(inches(c.RM()));
         lineWidth = marginBase - paraLM - paraRM;
     }
 }

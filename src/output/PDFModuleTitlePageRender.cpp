@@ -92,8 +92,8 @@ void renderTPLine(const QString& text, int start, int y, int breakPos, int line)
         if (!pdfDoc)
             return;
         const charProps& paragraph = TPProps.at(breakPos);
-        const int left = indent(paragraph.LM, LeftMargin);
-        const int right = indent(paragraph.RM, RightMargin);
+        const int left = indent(paragraph.LM(), LeftMargin);
+        const int right = indent(paragraph.RM(), RightMargin);
         const double usable = pageWidth - left - right;
         const QString trimmed = TitlePageWrap::withoutTrailingSpace(text);
         const bool whole =

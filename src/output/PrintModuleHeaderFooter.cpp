@@ -121,7 +121,8 @@ void setHFProps(const QString& text, const QString& style)
         HFData = text;
         const int count = static_cast<int>(text.size());
         charProps blank;
-        blank.LM = blank.RM = QStringLiteral("0.00");
+        blank.setLM(QStringLiteral("0.00"));
+        blank.setRM(QStringLiteral("0.00"));
         HFProps = QList<charProps>(count + 1, blank);
         HFProps[0] = charProps{};
         if (count > 0)

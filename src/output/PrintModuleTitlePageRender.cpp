@@ -86,8 +86,8 @@ void renderTPLine(const QString& text, int start, double y, int breakPos, int li
     withTrail("PrintModule.renderTPLine", [&] {
         const charProps& paragraph = TPProps.at(breakPos);
         const double pageRight = pageWidth * widthZoomRatio;
-        const int left = indent(paragraph.LM, leftMargin);
-        const int right = indent(paragraph.RM, rightMargin);
+        const int left = indent(paragraph.LM(), leftMargin);
+        const int right = indent(paragraph.RM(), rightMargin);
         const double usable = pageRight - left - right;
         const QString trimmed = TitlePageWrap::withoutTrailingSpace(text);
         const bool isJustified = paragraph.alignment == justified;

@@ -94,8 +94,8 @@ private:
         const bool capitals = element == 1 || element == 3 || element == 6 || element == 7;
         mWords += capitals ? QLatin1String("\\caps") : QLatin1String("\\caps0");
         const std::size_t slot = ElementMargins::slot(element);
-        const QString& left = record.LM == QLatin1String("0.00") ? mMargins.left[slot] : record.LM;
-        const QString& right = record.RM == QLatin1String("0.00") ? mMargins.right[slot] : record.RM;
+        const QString& left = record.LM() == QLatin1String("0.00") ? mMargins.left[slot] : record.LM();
+        const QString& right = record.RM() == QLatin1String("0.00") ? mMargins.right[slot] : record.RM();
         mWords += QLatin1String("\\li") + QString::number(RtfRunWords::indent(left, LeftMargin));
         mWords += QLatin1String("\\ri") + QString::number(RtfRunWords::indent(right, RightMargin));
     }

@@ -37,8 +37,8 @@ void setProps(QStringView text, const QString& style, QList<charProps>& props, Q
     for (int k = 0; k <= n; ++k) {
         charProps& record = props[first + k];
         record.isLineBreak = k > 0 && lineBreaks.contains(text[k - 1]);
-        record.LM = initialLM;
-        record.RM = initialRM;
+        record.setLM(initialLM);
+        record.setRM(initialRM);
     }
     CharacterStyle running;
     int last = 0;

@@ -21,8 +21,8 @@ void addParagraphWords(QString& words, const charProps& record, bool noParagraph
     if (!noParagraphBreaks) {
         if (record.isLineBreak)
             words += QLatin1String("\\par");
-        words += QLatin1String("\\li") + QString::number(textIndent(record.LM, LeftMargin));
-        words += QLatin1String("\\ri") + QString::number(textIndent(record.RM, RightMargin));
+        words += QLatin1String("\\li") + QString::number(textIndent(record.LM(), LeftMargin));
+        words += QLatin1String("\\ri") + QString::number(textIndent(record.RM(), RightMargin));
     }
     RtfRunWords::addAlignment(words, record.alignment);
     runs.addSpacing(words, record);

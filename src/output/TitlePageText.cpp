@@ -21,8 +21,8 @@ charProps copyOfFormat(const charProps& source)
     copy.isLineBreak = source.isLineBreak;
     copy.spacebefore = source.spacebefore;
     copy.linespacing = source.linespacing;
-    copy.LM = source.LM;
-    copy.RM = source.RM;
+    copy.setLM(source.LM());
+    copy.setRM(source.RM());
     return copy;
 }
 

@@ -76,8 +76,8 @@ void TitlePageWrap::takeParagraphFormat(int position)
         lineAdvance = in.lineHeight * 3 / 2;
     else
         lineAdvance = in.lineHeight * 2;
-    availableWidth = in.pageWidth - indent(carrier.LM, in.fieldLeftMargin, in.dpi) -
-                     indent(carrier.RM, in.fieldRightMargin, in.dpi);
+    availableWidth = in.pageWidth - indent(carrier.LM(), in.fieldLeftMargin, in.dpi) -
+                     indent(carrier.RM(), in.fieldRightMargin, in.dpi);
 }
 
 void TitlePageWrap::run()

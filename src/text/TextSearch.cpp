@@ -21,7 +21,8 @@ charProps replacementRecord(const charProps& first)
     record.textcolor = first.textcolor;
     record.strikeout = first.strikeout;
     record.hasStyle = first.hasStyle;
-    record.LM = record.RM = QStringLiteral("0.00");
+    record.setLM(QStringLiteral("0.00"));
+    record.setRM(QStringLiteral("0.00"));
     return record;
 }
 
@@ -36,8 +37,8 @@ void takeCharacterStyle(charProps& record, const charProps& from)
     record.strikeout = from.strikeout;
     record.hasStyle = from.hasStyle;
     record.isLineBreak = false;
-    record.LM = from.LM;
-    record.RM = from.RM;
+    record.setLM(from.LM());
+    record.setRM(from.RM());
 }
 
 charProps paragraphStart(const charProps& format)
@@ -47,8 +48,8 @@ charProps paragraphStart(const charProps& format)
     record.element = format.element;
     record.spacebefore = format.spacebefore;
     record.linespacing = float(int(format.linespacing));
-    record.LM = format.LM;
-    record.RM = format.RM;
+    record.setLM(format.LM());
+    record.setRM(format.RM());
     record.isLineBreak = true;
     record.linenum = 1;
     return record;

@@ -44,8 +44,8 @@ void FormatSnapshot::append(const charProps& r)
     p.element = static_cast<std::int16_t>(r.element);
     p.spacebefore = static_cast<std::int16_t>(r.spacebefore);
     const Packed* const previous = mRecords.isEmpty() ? nullptr : &mRecords.constLast();
-    p.leftMargin = marginIndex(r.LM, previous ? previous->leftMargin : 0);
-    p.rightMargin = marginIndex(r.RM, previous ? previous->rightMargin : 0);
+    p.leftMargin = marginIndex(r.LM(), previous ? previous->leftMargin : 0);
+    p.rightMargin = marginIndex(r.RM(), previous ? previous->rightMargin : 0);
     p.flags = (r.bold ? Bold : 0) | (r.italic ? Italic : 0) | (r.underline ? Underline : 0) |
               (r.strikeout ? Strikeout : 0) | (r.hasStyle ? HasStyle : 0) | (r.isLineBreak ? LineBreak : 0);
     mRecords.append(p);
@@ -68,10 +68,10 @@ void FormatSnapshot::restore(qsizetype k, charProps& r) const
     r.element = p.element;
     r.spacebefore = p.spacebefore;
     // A record that already holds the very margin text keeps it: no count on the shared text changes.
-    if (const QString& left = mMargins.at(p.leftMargin); !r.LM.isSharedWith(left))
-        r.LM = left;
-    if (const QString& right = mMargins.at(p.rightMargin); !r.RM.isSharedWith(right))
-        r.RM = right;
+    if (const QString& left = mMargins.at(p.leftMargin); !r.LM().isSharedWith(left))
+        r.setLM(left);
+    if (const QString& right = mMargins.at(p.rightMargin); !r.RM().isSharedWith(right))
+        r.setRM(right);
     r.bold = p.flags & Bold;
     r.italic = p.flags & Italic;
     r.underline = p.flags & Underline;
@@ -82,8 +82,8 @@ void FormatSnapshot::restore(qsizetype k, charProps& r) const
     r.linenum = fresh.linenum;
     r.lineStart = fresh.lineStart;
     r.forceBreak = fresh.forceBreak;
-    if (!r.ID.isNull())
-        r.ID = QString();
+    if (!r.ID().isNull())
+        r.setID(QString());
     r.misSpelled = fresh.misSpelled;
     r.wordLength = fresh.wordLength;
     r.unMarked = fresh.unMarked;

@@ -270,18 +270,18 @@ TEST_F(HeaderFooterDialog, aRulerReleaseSetsTheIndentAndStoresTheMarginAtOnce)
     EXPECT_EQ(ruler->myCanvas, w.ScriptHField);
     EXPECT_EQ(w.ScriptHField->myRuler, ruler);
     Q_EMIT ruler->MovedRightTab(540, 594);
-    EXPECT_EQ(w.ScriptHField->props[1].RM, QStringLiteral("1.00"));
+    EXPECT_EQ(w.ScriptHField->props[1].RM(), QStringLiteral("1.00"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHRM")), 72);
     Q_EMIT ruler->MovedLeftTab(108, 90);
-    EXPECT_EQ(w.ScriptHField->props[1].LM, QStringLiteral("1.50"));
+    EXPECT_EQ(w.ScriptHField->props[1].LM(), QStringLiteral("1.50"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHLM")), 108);
     Q_EMIT w.ScriptFRuler->MovedRightTab(594, 540);
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptFRM")), 18);
 
     w.EditUndo();
     w.EditUndo();
-    EXPECT_EQ(w.ScriptHField->props[1].RM, QStringLiteral("1.00"));
-    EXPECT_NE(w.ScriptHField->props[1].LM, QStringLiteral("1.50"));
+    EXPECT_EQ(w.ScriptHField->props[1].RM(), QStringLiteral("1.00"));
+    EXPECT_NE(w.ScriptHField->props[1].LM(), QStringLiteral("1.50"));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHLM")), 108);
     w.CancelButton->click();
     settle();

@@ -57,7 +57,8 @@ void prepareScriptJob(int lines)
         paragraphs << QStringLiteral("Line %1.").arg(line);
     gathered.text = paragraphs.join(QChar(13));
     charProps plain;
-    plain.LM = plain.RM = QStringLiteral("0.00");
+    plain.setLM(QStringLiteral("0.00"));
+    plain.setRM(QStringLiteral("0.00"));
     gathered.props = QList<charProps>(gathered.text.size() + 1, plain);
     gathered.props[0] = charProps{};
     gathered.props[1].isLineBreak = true;

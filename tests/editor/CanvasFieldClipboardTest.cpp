@@ -484,8 +484,8 @@ TEST(CanvasFieldPasteStyled, aSingleLineFieldZeroesTheParagraphFormat)
     CanvasFieldGlobals::clipText = QStringLiteral("xy");
     charProps indented;
     indented.alignment = 2;
-    indented.LM = QStringLiteral("1.50");
-    indented.RM = QStringLiteral("1.00");
+    indented.setLM(QStringLiteral("1.50"));
+    indented.setRM(QStringLiteral("1.00"));
     indented.spacebefore = 1;
     indented.italic = true;
     indented.hasStyle = true;
@@ -495,12 +495,12 @@ TEST(CanvasFieldPasteStyled, aSingleLineFieldZeroesTheParagraphFormat)
     ASSERT_EQ(host.field->Text(), QStringLiteral("abxy"));
     for (int k = 3; k <= 4; ++k) {
         EXPECT_EQ(host.field->props[k].alignment, 0);
-        EXPECT_EQ(host.field->props[k].LM, QStringLiteral("0.00"));
+        EXPECT_EQ(host.field->props[k].LM(), QStringLiteral("0.00"));
         EXPECT_EQ(host.field->props[k].spacebefore, 0);
         EXPECT_TRUE(host.field->props[k].italic);
     }
     EXPECT_TRUE(host.field->props[1].isLineBreak);
-    EXPECT_EQ(host.field->props[1].LM, QStringLiteral("0.00"));
+    EXPECT_EQ(host.field->props[1].LM(), QStringLiteral("0.00"));
 }
 
 TEST(CanvasFieldPasteStyled, retainFormatOffLeavesTheCopysAdditionsBehind)
@@ -768,7 +768,7 @@ TEST(CanvasFieldPasteScript, buildsTheEditorClipboardFromClassifiedLines)
         EXPECT_EQ(clipProps[index].element, element);
         EXPECT_EQ(clipProps[index].alignment, host->field->getAlignment(element));
         EXPECT_EQ(clipProps[index].spacebefore, host->field->getSpaceBefore(element));
-        EXPECT_EQ(clipProps[index].LM, QStringLiteral("0.00"));
+        EXPECT_EQ(clipProps[index].LM(), QStringLiteral("0.00"));
     }
     for (const int index : {1, 12, 22, 33}) {
         SCOPED_TRACE(index);
@@ -783,7 +783,7 @@ TEST(CanvasFieldPasteScript, buildsTheEditorClipboardFromClassifiedLines)
     EXPECT_EQ(clipText, QStringLiteral("\r"));
     ASSERT_EQ(clipProps.size(), 1);
     EXPECT_EQ(clipProps[0].element, 0);
-    EXPECT_TRUE(clipProps[0].LM.isEmpty());
+    EXPECT_TRUE(clipProps[0].LM().isEmpty());
 }
 
 TEST(CanvasFieldPasteScript, pastesTheParagraphsAsOneEntryAndAgainStyled)

@@ -39,7 +39,7 @@ TEST(CanvasFieldElements, returnTabAndNumbersOnEveryElement)
                          std::to_string(k.caret));
             ScriptFieldHost host;
             host.script(QStringLiteral("ABCD"), {element}, k.caret);
-            host.field->props[1].LM = QStringLiteral("1.00"); // the first part keeps its own margin
+            host.field->props[1].setLM(QStringLiteral("1.00")); // the first part keeps its own margin
             const bool isReturn = QLatin1String(k.key) == QLatin1String("Return");
             const QString key = isReturn                                       ? returnKey
                                 : QLatin1String(k.key) == QLatin1String("Tab") ? tabKey
@@ -62,10 +62,10 @@ TEST(CanvasFieldElements, returnTabAndNumbersOnEveryElement)
             EXPECT_EQ(made.element, expected);
             EXPECT_EQ(made.alignment, host.field->getAlignment(expected));
             EXPECT_EQ(made.spacebefore, host.field->getSpaceBefore(expected));
-            EXPECT_EQ(made.LM, QStringLiteral("0.00"));
-            EXPECT_EQ(made.RM, QStringLiteral("0.00"));
+            EXPECT_EQ(made.LM(), QStringLiteral("0.00"));
+            EXPECT_EQ(made.RM(), QStringLiteral("0.00"));
             if (newBreak > 1) {
-                EXPECT_EQ(host.field->props[1].LM, QStringLiteral("1.00"));
+                EXPECT_EQ(host.field->props[1].LM(), QStringLiteral("1.00"));
             }
             EXPECT_EQ(host.undoText(), split ? QStringLiteral("Typing") : QStringLiteral("Element Change"));
             EXPECT_EQ(host.field->SelStart, parentheses ? newBreak + 2 : newBreak + 1);
@@ -74,7 +74,7 @@ TEST(CanvasFieldElements, returnTabAndNumbersOnEveryElement)
             host.uMgr().Undo();
             EXPECT_EQ(host.text(), QStringLiteral("ABCD"));
             EXPECT_EQ(host.elements(), QList<int>{element});
-            EXPECT_EQ(host.field->props[1].LM, QStringLiteral("1.00"));
+            EXPECT_EQ(host.field->props[1].LM(), QStringLiteral("1.00"));
         }
     }
 }
@@ -324,17 +324,17 @@ TEST(CanvasFieldElements, theSpeakerOfALine)
     ScriptFieldHost host;
     host.script(QStringLiteral("JOHN|(softly)|Hi.|(beat)|Bye.|Later."),
                 {Character, Parenthetical, Dialogue, Parenthetical, Dialogue, Action}, 1);
-    host.field->props[1].LM = QStringLiteral("3.50");
+    host.field->props[1].setLM(QStringLiteral("3.50"));
     charProps format;
     format.bold = true;
     EXPECT_EQ(host.field->getCharacterName(27, format, 0), QStringLiteral("JOHN"));
-    EXPECT_EQ(format.LM, QStringLiteral("3.50"));
+    EXPECT_EQ(format.LM(), QStringLiteral("3.50"));
     EXPECT_TRUE(format.bold);
     EXPECT_EQ(host.field->getCharacterName(3, format, 0), QStringLiteral("JOH"));
     EXPECT_EQ(host.field->getCharacterName(1, format, 4), QStringLiteral("JOHN"));
     charProps untouched;
     EXPECT_EQ(host.field->getCharacterName(32, untouched, 0), QString());
-    EXPECT_EQ(untouched.LM, QString());
+    EXPECT_EQ(untouched.LM(), QString());
 
     host.script(QStringLiteral("Walks in.|Hello"), {Action, Dialogue}, 1);
     EXPECT_EQ(host.field->getCharacterName(12, untouched, 0), QString());

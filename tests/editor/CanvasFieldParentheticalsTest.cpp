@@ -35,7 +35,7 @@ TEST(CanvasFieldParentheticals, addingWrapsTheParagraphAndUndoesAsOne)
     EXPECT_EQ(host.field->SelStart, 5);
     EXPECT_FALSE(host.field->TextSelected);
     EXPECT_EQ(host.field->props[2].element, Parenthetical);
-    EXPECT_EQ(host.field->props[2].LM, QStringLiteral("0.00"));
+    EXPECT_EQ(host.field->props[2].LM(), QStringLiteral("0.00"));
     EXPECT_EQ(host.field->props[9].element, Action);
     const auto action = lastChange(host);
     ASSERT_TRUE(action);

@@ -244,7 +244,8 @@ TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
     script.load(QStringLiteral("x\r(") + words + QStringLiteral(")"), [](CanvasField& s) {
         s.props[2].element = 4;
         s.props[2].alignment = 0;
-        s.props[2].LM = s.props[2].RM = QStringLiteral("1.00");
+        s.props[2].setLM(QStringLiteral("1.00"));
+        s.props[2].setRM(QStringLiteral("1.00"));
     });
     CanvasField& p = *script.field;
     const int hang = static_cast<int>(p.bracketWidth * p.zoomratio);
@@ -266,7 +267,8 @@ TEST(CanvasFieldLine, capitalsDrawAsTheCapitalLettersThemselves)
             charProps& format = f.props[position];
             format.isLineBreak = true;
             format.element = element;
-            format.LM = format.RM = QStringLiteral("0.50");
+            format.setLM(QStringLiteral("0.50"));
+            format.setRM(QStringLiteral("0.50"));
             format.alignment = 0;
             format.spacebefore = 0;
             format.linespacing = 0;
@@ -444,7 +446,7 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
                 continue;
             f.props[p].spacebefore = paragraph % 2;
             f.props[p].linespacing = paragraph % 3 == 0 ? 0 : 1;
-            f.props[p].LM = QStringLiteral("0.%1").arg(10 + paragraph);
+            f.props[p].setLM(QStringLiteral("0.%1").arg(10 + paragraph));
             ++paragraph;
         }
     });
@@ -460,7 +462,7 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
             const charProps& P = f.props[f.getLastBreak(f.nLines.value(it.key()))];
             EXPECT_EQ(it.value()->sbValue, P.spacebefore) << "line " << it.key();
             EXPECT_EQ(it.value()->lsValue, NumberText::toInt32(P.linespacing)) << "line " << it.key();
-            EXPECT_EQ(it.value()->LM, P.LM) << "line " << it.key();
+            EXPECT_EQ(it.value()->LM, P.LM()) << "line " << it.key();
         }
     }
 }

@@ -14,7 +14,7 @@ TEST(CharPropsStore, matchesAPlainArrayUnderRandomEdits)
     const auto make = [&] {
         charProps record;
         record.stepNumber = ++next;
-        record.LM = QString::number(next);
+        record.setLM(QString::number(next));
         return record;
     };
     for (int step = 0; step < 3000; ++step) {
@@ -68,7 +68,7 @@ TEST(CharPropsStore, matchesAPlainArrayUnderRandomEdits)
     }
     for (qsizetype i = 0; i < reference.size(); ++i) {
         ASSERT_EQ(store[i].stepNumber, reference[i].stepNumber);
-        ASSERT_EQ(store[i].LM, reference[i].LM);
+        ASSERT_EQ(store[i].LM(), reference[i].LM());
         ASSERT_EQ(store[i].linenum, reference[i].linenum) << i;
     }
 }

@@ -64,8 +64,8 @@ TEST(CharProps, emptyFieldRecord)
         EXPECT_TRUE(r.isLineBreak);
         EXPECT_EQ(r.linenum, 1);
         EXPECT_EQ(r.stepNumber, 1);
-        EXPECT_EQ(r.LM, QStringLiteral("0.00"));
-        EXPECT_EQ(r.RM, QStringLiteral("0.00"));
+        EXPECT_EQ(r.LM(), QStringLiteral("0.00"));
+        EXPECT_EQ(r.RM(), QStringLiteral("0.00"));
         EXPECT_EQ(r.element, script ? ElementTable::SceneHeading : ElementTable::General);
     }
 }
@@ -75,7 +75,7 @@ TEST(CharProps, buildCharPropsKeepsRecordsParallel)
     const auto none = [](CanvasFieldModel&) {};
     const auto indentedFirstParagraph = [](CanvasFieldModel& f) {
         f.props[1].alignment = 2;
-        f.props[1].LM = QStringLiteral("1.00");
+        f.props[1].setLM(QStringLiteral("1.00"));
     };
     const auto actionParagraphs = [](CanvasFieldModel& f) {
         setParagraph(f, 1, ElementTable::Action);
@@ -128,7 +128,7 @@ TEST(CharProps, buildCharPropsKeepsRecordsParallel)
         EXPECT_EQ(r.element, c.element);
         EXPECT_EQ(r.spacebefore, c.spaceBefore);
         EXPECT_EQ(r.linespacing, c.lineSpacing);
-        EXPECT_EQ(r.LM, c.lm);
+        EXPECT_EQ(r.LM(), c.lm);
     }
 }
 

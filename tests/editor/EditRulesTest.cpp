@@ -107,7 +107,7 @@ TEST(EditRulesEntry, characterIntoDialogueIsTakenOverByBothGuards)
         const int breakAt = 15 + static_cast<int>(seam.size());
         EXPECT_EQ(f.props[breakAt].element, Dialogue);
         if (!typing) {
-            EXPECT_EQ(f.props[breakAt].LM, QStringLiteral("0.00"));
+            EXPECT_EQ(f.props[breakAt].LM(), QStringLiteral("0.00"));
         }
         EXPECT_EQ(f.SelStart, typing ? 18 : 17);
         EXPECT_TRUE(host.consistent());
@@ -322,7 +322,7 @@ TEST(EditRulesCue, aCutSpeechRepeatsItsSpeaker)
         auto host = scriptHost();
         loadScript(host, speech, 10, 12);
         host.field->props[14].alignment = 1;
-        host.field->props[14].LM = QStringLiteral("3.50");
+        host.field->props[14].setLM(QStringLiteral("3.50"));
         const auto before = RecordSnapshot::of(*host.field);
         host.key(c.typing ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier,
                  c.typing ? QStringLiteral("x") : QString());
@@ -332,7 +332,7 @@ TEST(EditRulesCue, aCutSpeechRepeatsItsSpeaker)
         if (c.retain) {
             EXPECT_EQ(f.props[cueBreak].element, Character);
             EXPECT_EQ(f.props[cueBreak].alignment, 1);
-            EXPECT_EQ(f.props[cueBreak].LM, QStringLiteral("3.50"));
+            EXPECT_EQ(f.props[cueBreak].LM(), QStringLiteral("3.50"));
             EXPECT_EQ(f.props[cueBreak + 5].element, Dialogue);
         } else {
             EXPECT_EQ(f.props[cueBreak].element, Dialogue);

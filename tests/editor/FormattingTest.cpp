@@ -65,8 +65,8 @@ bool sameFormats(const QList<charProps>& a, const QList<charProps>& b)
         if (x.alignment != y.alignment || x.element != y.element || x.bold != y.bold ||
             x.italic != y.italic || x.underline != y.underline || x.textcolor != y.textcolor ||
             x.strikeout != y.strikeout || x.hasStyle != y.hasStyle || x.isLineBreak != y.isLineBreak ||
-            x.spacebefore != y.spacebefore || x.linespacing != y.linespacing || x.LM != y.LM ||
-            x.RM != y.RM || x.stepNumber != y.stepNumber)
+            x.spacebefore != y.spacebefore || x.linespacing != y.linespacing || x.LM() != y.LM() ||
+            x.RM() != y.RM() || x.stepNumber != y.stepNumber)
             return false;
     }
     return true;
@@ -132,8 +132,8 @@ TEST(TypingStyle, loadsTheCaretParagraphFormatFromItsBreak)
     second.alignment = 2;
     second.spacebefore = 1;
     second.linespacing = 2;
-    second.LM = QStringLiteral("1.25");
-    second.RM = QStringLiteral("0.50");
+    second.setLM(QStringLiteral("1.25"));
+    second.setRM(QStringLiteral("0.50"));
     host.f().updateCharPos(5, false);
     EXPECT_EQ(host.f().SelAlignment, 2);
     EXPECT_EQ(host.f().SelSpaceBefore, 1);
@@ -526,13 +526,13 @@ TEST(ParagraphFrame, aSelectionEndingOnABreakSkipsItForAlignmentAndIndents)
     EXPECT_EQ(f.props[6].linespacing, 2.0F);
     EXPECT_EQ(host.entryText(), QStringLiteral("Line Spacing"));
     f.setLM(100.0F / 72.0F);
-    EXPECT_EQ(f.props[3].LM, QStringLiteral("1.39"));
-    EXPECT_TRUE(f.props[6].LM.isEmpty() || f.props[6].LM == QStringLiteral("0.00"));
+    EXPECT_EQ(f.props[3].LM(), QStringLiteral("1.39"));
+    EXPECT_TRUE(f.props[6].LM().isEmpty() || f.props[6].LM() == QStringLiteral("0.00"));
     EXPECT_EQ(f.SelStart, 1);
     EXPECT_EQ(f.SelLength, 6);
 
     host.uMgr().Undo();
-    EXPECT_NE(f.props[3].LM, QStringLiteral("1.39"));
+    EXPECT_NE(f.props[3].LM(), QStringLiteral("1.39"));
     host.uMgr().Undo();
     EXPECT_EQ(f.props[6].linespacing, 0.0F);
 }
@@ -552,7 +552,7 @@ TEST(ParagraphFrame, theCaretsParagraphAloneAndEqualValuesDoNothing)
     const int count = host.entries();
     f.setSpaceBefore(1);
     f.setRM((612.0F - 540.0F) / 72.0F);
-    EXPECT_EQ(f.props[3].RM, QStringLiteral("1.00"));
+    EXPECT_EQ(f.props[3].RM(), QStringLiteral("1.00"));
     f.setRM(1.0F);
     EXPECT_EQ(host.entries(), count + 1);
     f.setLM(1.5F);
@@ -568,7 +568,7 @@ TEST(ParagraphFrame, indentValuesAreClampedAndRounded)
         StyledHost host;
         host.load(QStringLiteral("ab"), 1);
         host.f().setLM(value);
-        EXPECT_EQ(host.f().props[1].LM, text) << value;
+        EXPECT_EQ(host.f().props[1].LM(), text) << value;
     }
 }
 
@@ -577,10 +577,10 @@ TEST(ParagraphFrame, anEmptyFieldsIndentUndoesToo)
     StyledHost host;
     host.load(QString(), 1);
     host.f().setLM(1.0F);
-    EXPECT_EQ(host.f().props[1].LM, QStringLiteral("1.00"));
+    EXPECT_EQ(host.f().props[1].LM(), QStringLiteral("1.00"));
     EXPECT_EQ(host.entryText(), QStringLiteral("Paragraph Indent"));
     host.uMgr().Undo();
-    EXPECT_NE(host.f().props[1].LM, QStringLiteral("1.00"));
+    EXPECT_NE(host.f().props[1].LM(), QStringLiteral("1.00"));
 }
 
 TEST(ParagraphFrame, aSingleLineFieldRefuses)
@@ -668,8 +668,8 @@ void expectSameRecordsAndLayout(const CanvasField& a, const CanvasField& b, int 
                     x.textcolor == y.textcolor && x.hasStyle == y.hasStyle &&
                     x.isLineBreak == y.isLineBreak && x.alignment == y.alignment && x.element == y.element &&
                     x.linenum == y.linenum && x.linespacing == y.linespacing && x.strikeout == y.strikeout &&
-                    x.LM == y.LM && x.RM == y.RM && x.spacebefore == y.spacebefore &&
-                    x.lineStart == y.lineStart && x.forceBreak == y.forceBreak && x.ID == y.ID &&
+                    x.LM() == y.LM() && x.RM() == y.RM() && x.spacebefore == y.spacebefore &&
+                    x.lineStart == y.lineStart && x.forceBreak == y.forceBreak && x.ID() == y.ID() &&
                     x.misSpelled == y.misSpelled && x.wordLength == y.wordLength &&
                     x.unMarked == y.unMarked && x.stepNumber == y.stepNumber)
             << round << " record " << k;
@@ -719,7 +719,7 @@ TEST(CaseProperty, writingInPlaceMatchesRetypingTheRange)
             record.wordLength = mark == 1 ? 4 : 0;
             record.unMarked = mark == 2;
             record.forceBreak = mark == 3;
-            record.ID = mark == 4 ? QStringLiteral("id") : QString();
+            record.setID(mark == 4 ? QStringLiteral("id") : QString());
         }
         host->f().updateWrap();
     }

@@ -86,7 +86,7 @@ std::unique_ptr<CanvasFieldModel> laidOut(int pageHeight, bool smartBreaks, cons
         EditorTestSupport::setParagraph(*field, breakAt, paragraph.element, paragraph.spaceBefore,
                                         paragraph.lineSpacing);
         if (paragraph.indented)
-            field->props[breakAt].LM = QStringLiteral("1.50");
+            field->props[breakAt].setLM(QStringLiteral("1.50"));
         breakAt = static_cast<int>(field->Text().indexOf(QChar(13), breakAt)) + 1;
     }
     EditorTestSupport::fullWrap(*field);
@@ -247,7 +247,7 @@ Layout capture(const CanvasFieldModel& field)
     const QSet<QString> pageStarts(field.PageStartID.begin() + 1, field.PageStartID.end());
     for (int p = 1; p <= field.textLength(); ++p) {
         const charProps& r = field.props[p];
-        const bool startsAPage = !r.ID.isEmpty() && pageStarts.contains(r.ID);
+        const bool startsAPage = !r.ID().isEmpty() && pageStarts.contains(r.ID());
         layout.records.push_back({r.linenum, r.lineStart, r.forceBreak, startsAPage, r.element, r.alignment});
     }
     return layout;

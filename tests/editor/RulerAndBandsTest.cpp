@@ -113,7 +113,7 @@ TEST(Ruler, theFieldMovesTheMarkersToTheCaretParagraph)
     auto* ruler = new Ruler(&host.window);
     host.field->setRuler(ruler);
     ruler->Event_Open();
-    host.field->props[3].LM = QStringLiteral("1.50");
+    host.field->props[3].setLM(QStringLiteral("1.50"));
     for (const float zoom : {1.0F, 2.0F}) {
         host.field->zoomratio = zoom;
         host.field->updateRuler(3);

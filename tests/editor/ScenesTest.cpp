@@ -208,7 +208,7 @@ TEST(SceneMoves, breakFormatByPositionOrSelectionKey)
               1);
     charProps format;
     EXPECT_EQ(f.dragTextSetBreakProps(QString(), format, 15), 3);
-    EXPECT_EQ(format.LM, "3.50");
+    EXPECT_EQ(format.LM(), "3.50");
     f.setSelection(9, 10, false); // from "ct a" into "Hi."
     f.originalselstart = 9;
     const QList<std::pair<QString, int>> keys{

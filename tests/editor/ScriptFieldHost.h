@@ -18,8 +18,8 @@ inline void giveFormat(const CanvasField& field, charProps& record, int element)
     record.alignment = field.getAlignment(element);
     record.spacebefore = field.getSpaceBefore(element);
     record.linespacing = static_cast<float>(field.getLineSpacing(element));
-    record.LM = QStringLiteral("0.00");
-    record.RM = QStringLiteral("0.00");
+    record.setLM(QStringLiteral("0.00"));
+    record.setRM(QStringLiteral("0.00"));
 }
 
 // The field drawn from nothing: no line picture, back buffer or selection picture kept from before.
@@ -122,8 +122,8 @@ inline bool sameRecords(const QList<charProps>& a, const QList<charProps>& b)
         if (x.alignment != y.alignment || x.element != y.element || x.bold != y.bold ||
             x.italic != y.italic || x.underline != y.underline || x.textcolor != y.textcolor ||
             x.strikeout != y.strikeout || x.hasStyle != y.hasStyle || x.isLineBreak != y.isLineBreak ||
-            x.spacebefore != y.spacebefore || x.linespacing != y.linespacing || x.LM != y.LM ||
-            x.RM != y.RM || x.stepNumber != y.stepNumber) {
+            x.spacebefore != y.spacebefore || x.linespacing != y.linespacing || x.LM() != y.LM() ||
+            x.RM() != y.RM() || x.stepNumber != y.stepNumber) {
             return false;
         }
     }

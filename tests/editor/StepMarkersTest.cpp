@@ -28,8 +28,8 @@ void expectHeadingMarker(const CanvasField& f, const charProps& r, int step)
     EXPECT_EQ(r.element, 1);
     EXPECT_EQ(r.alignment, f.getAlignment(1));
     EXPECT_EQ(r.spacebefore, f.getSpaceBefore(1));
-    EXPECT_EQ(r.LM, "0.00");
-    EXPECT_EQ(r.RM, "0.00");
+    EXPECT_EQ(r.LM(), "0.00");
+    EXPECT_EQ(r.RM(), "0.00");
     EXPECT_FALSE(r.bold || r.hasStyle);
     EXPECT_EQ(r.textcolor, 0u);
     EXPECT_TRUE(r.isLineBreak);
@@ -51,16 +51,16 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     // The trailing marker opens what is left of the paragraph in which the selection ends.
     const charProps& trailing = f.stepBreakProps[1];
     EXPECT_EQ(trailing.element, 5);
-    EXPECT_EQ(trailing.LM, "1.25");
-    EXPECT_EQ(trailing.RM, "0.50");
+    EXPECT_EQ(trailing.LM(), "1.25");
+    EXPECT_EQ(trailing.RM(), "0.50");
     EXPECT_EQ(trailing.stepNumber, 3);
 
     charProps cue;
     cue.alignment = 2;
     cue.spacebefore = 1;
     cue.linespacing = 1;
-    cue.LM = "3.50";
-    cue.RM = "1.00";
+    cue.setLM("3.50");
+    cue.setRM("1.00");
     cue.bold = true;
     f.saveStepMarkers(&cue);
     ASSERT_EQ(f.stepBreakProps.size(), 2);
@@ -69,7 +69,7 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     EXPECT_EQ(speaker.alignment, 2);
     EXPECT_EQ(speaker.spacebefore, 1);
     EXPECT_EQ(speaker.linespacing, 1.0F);
-    EXPECT_EQ(speaker.LM, "3.50");
+    EXPECT_EQ(speaker.LM(), "3.50");
     EXPECT_FALSE(speaker.bold);
     EXPECT_TRUE(speaker.isLineBreak);
     EXPECT_EQ(speaker.stepNumber, 3);
@@ -133,14 +133,14 @@ TEST(StepMarkersAdd, textBehindTheMarkersJoinsTheFollowingStep)
     f.stepBreakProps[1].stepNumber = 4;
     charProps format;
     format.element = 5;
-    format.LM = "2.00";
+    format.setLM("2.00");
     auto action = std::make_shared<ChangeAction>(&f, 20, QString(), QString());
     f.addStepMarkers(action, false, false, para("x|y"), 0, 2, &format);
     EXPECT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|||x|yzz|"));
     EXPECT_EQ(stepNumbers(f).mid(19, 5), (QList<int>{3, 4, 5, 5, 5}));
     EXPECT_EQ(f.props[23].element, 5);
-    EXPECT_EQ(f.props[23].LM, "2.00");
-    EXPECT_NE(f.props[21].LM, "2.00");
+    EXPECT_EQ(f.props[23].LM(), "2.00");
+    EXPECT_NE(f.props[21].LM(), "2.00");
     EXPECT_EQ(action->newContents.toString(), para("||x|y"));
     EXPECT_EQ(action->newStyle.size(), 5);
     EXPECT_EQ(f.SelStart, 25);

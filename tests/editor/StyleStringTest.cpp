@@ -22,7 +22,8 @@ std::unique_ptr<CanvasFieldModel> workedExample()
         r.alignment = 0;
         r.spacebefore = 0;
         r.linespacing = 0;
-        r.LM = r.RM = QStringLiteral("0.00");
+        r.setLM(QStringLiteral("0.00"));
+        r.setRM(QStringLiteral("0.00"));
         r.element = i < 3 ? ElementTable::Action : ElementTable::Character;
     }
     field->props[1].spacebefore = 1;
@@ -49,8 +50,8 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
     original->props[4].textcolor = 200 << 16 | 30 << 8 | 5;
     original->props[4].hasStyle = true;
     original->props[3].alignment = 2;
-    original->props[3].LM = QStringLiteral("1.50");
-    original->props[3].RM = QString(); // an empty indent survives as empty, not as "0.00"
+    original->props[3].setLM(QStringLiteral("1.50"));
+    original->props[3].setRM(QString()); // an empty indent survives as empty, not as "0.00"
     original->props[3].linespacing = 2;
     // The wrap copies each paragraph's element and alignment onto its characters, as after a load.
     fullWrap(*original);
@@ -71,8 +72,8 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
         EXPECT_EQ(b.hasStyle, a.hasStyle);
     }
     EXPECT_EQ(copy->props[3].alignment, 2);
-    EXPECT_EQ(copy->props[3].LM, QStringLiteral("1.50"));
-    EXPECT_EQ(copy->props[3].RM, QString());
+    EXPECT_EQ(copy->props[3].LM(), QStringLiteral("1.50"));
+    EXPECT_EQ(copy->props[3].RM(), QString());
     EXPECT_EQ(copy->props[3].linespacing, 2.0F);
 }
 
@@ -80,8 +81,8 @@ TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
 {
     const auto field = workedExample();
     field->props[1].spacebefore = 12;
-    field->props[1].LM = QStringLiteral("0");
-    field->props[1].RM = QStringLiteral("12.345");
+    field->props[1].setLM(QStringLiteral("0"));
+    field->props[1].setRM(QStringLiteral("12.345"));
     const QString style = field->getStyle();
     EXPECT_TRUE(style.startsWith(QStringLiteral("1|00000000000002100900   9.99\u00AC")));
 
@@ -89,7 +90,7 @@ TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
     load(*copy, field->Text());
     copy->applyStyleString(style);
     // "0" is no indent in inches with two decimals, so it reads as "0.00", no indent of its own.
-    EXPECT_EQ(copy->props[1].LM, QStringLiteral("0.00"));
+    EXPECT_EQ(copy->props[1].LM(), QStringLiteral("0.00"));
     EXPECT_EQ(copy->props[1].spacebefore, 9);
 }
 
@@ -156,9 +157,9 @@ TEST(StyleString, breakRecordAppliesParagraphOnlyToItsCharacter)
     EXPECT_EQ(head.element, 5);
     EXPECT_EQ(head.spacebefore, 2);
     EXPECT_EQ(head.linespacing, 1.0F);
-    EXPECT_EQ(head.LM, QStringLiteral("1.25"));
-    EXPECT_EQ(head.RM, QStringLiteral("0.50"));
-    EXPECT_NE(field->props[4].LM, QStringLiteral("1.25"));
+    EXPECT_EQ(head.LM(), QStringLiteral("1.25"));
+    EXPECT_EQ(head.RM(), QStringLiteral("0.50"));
+    EXPECT_NE(field->props[4].LM(), QStringLiteral("1.25"));
 }
 
 TEST(StyleString, emptyTextWritesNothing)
@@ -182,8 +183,8 @@ TEST(StyleString, indentsOtherThanInchesWithTwoDecimalsReadAsNoIndentOfTheirOwn)
         load(*field, QStringLiteral("ab"));
         field->applyStyleString(QStringLiteral("1|0000000000000210000") + place +
                                 QStringLiteral("0.50\u00AC"));
-        EXPECT_EQ(field->props[1].LM, indent);
-        EXPECT_EQ(field->props[1].RM, QStringLiteral("0.50"));
+        EXPECT_EQ(field->props[1].LM(), indent);
+        EXPECT_EQ(field->props[1].RM(), QStringLiteral("0.50"));
     }
 }
 

@@ -142,7 +142,7 @@ TEST(LineFitting, ownIndentsNarrowTheParagraph)
     field->RightMargin = 20;
     load(*field, QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"));
     EXPECT_EQ(field->nLines[2], 17) << "160 pixels between the margins";
-    field->props[1].LM = QStringLiteral("1.00"); // 72 pixels from the page edge
+    field->props[1].setLM(QStringLiteral("1.00")); // 72 pixels from the page edge
     fullWrap(*field);
     EXPECT_EQ(field->nLines[2], 11) << "200 - 72 - 20 leaves 108 pixels";
 }
@@ -348,13 +348,13 @@ TEST(LineCache, recordCopiesOnlyDisplayFields)
     QList<charProps> records(3);
     records[0].bold = true;
     records[0].linenum = 7;
-    records[0].ID = QStringLiteral("PAGEID");
+    records[0].setID(QStringLiteral("PAGEID"));
     const lineProps cached(QStringLiteral("abc"), nullptr, records, QString(), 0, 0, QString(), QString(),
                            false, 0, false);
     ASSERT_EQ(cached.props.size(), 3);
     EXPECT_TRUE(cached.props[0].bold);
     EXPECT_EQ(cached.props[0].linenum, 0);
-    EXPECT_TRUE(cached.props[0].ID.isEmpty());
+    EXPECT_TRUE(cached.props[0].ID().isEmpty());
     records[0].bold = false;
     EXPECT_TRUE(cached.props[0].bold);
 }

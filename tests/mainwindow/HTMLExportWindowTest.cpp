@@ -31,7 +31,8 @@ protected:
         for (qsizetype p = 0; p < gathered.text.size(); ++p) {
             charProps record;
             record.isLineBreak = p == 0 || gathered.text[p] == paragraphBreak;
-            record.LM = record.RM = QStringLiteral("0.00");
+            record.setLM(QStringLiteral("0.00"));
+            record.setRM(QStringLiteral("0.00"));
             gathered.props << record;
         }
         gathered.props[8].element = 1;

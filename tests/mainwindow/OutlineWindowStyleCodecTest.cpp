@@ -34,15 +34,15 @@ TEST_F(StyleCodec, readsPlainRecordsWithBreaksAtTheTextsOwnBreaks)
 {
     window->setProps(QString(), styleRecord(1, boldBreak));
     ASSERT_EQ(window->styleProps.size(), 1U);
-    EXPECT_TRUE(at(0).LM.isEmpty());
+    EXPECT_TRUE(at(0).LM().isEmpty());
     EXPECT_EQ(window->getStyle(), QString());
 
     window->setProps(QStringLiteral("abc"), QString());
     ASSERT_EQ(window->styleProps.size(), 4U);
     EXPECT_TRUE(at(1).isLineBreak);
     EXPECT_FALSE(at(2).isLineBreak);
-    EXPECT_EQ(at(3).LM, QStringLiteral("0.00"));
-    EXPECT_EQ(at(3).RM, QStringLiteral("0.00"));
+    EXPECT_EQ(at(3).LM(), QStringLiteral("0.00"));
+    EXPECT_EQ(at(3).RM(), QStringLiteral("0.00"));
     EXPECT_EQ(window->getStyle(), QStringLiteral("1|00000000000000100000.000.00\u00AC"));
 
     // Both breaks are written whatever their formats.
@@ -89,8 +89,8 @@ TEST_F(StyleCodec, aBreakRecordOffTheTextsBreaksCarriesItsParagraphButStaysNoBre
     EXPECT_EQ(third.element, 3);
     EXPECT_EQ(third.spacebefore, 1);
     EXPECT_EQ(third.linespacing, 2.0F);
-    EXPECT_EQ(third.LM, QStringLiteral("1.50"));
-    EXPECT_EQ(third.RM, QStringLiteral("0.75"));
+    EXPECT_EQ(third.LM(), QStringLiteral("1.50"));
+    EXPECT_EQ(third.RM(), QStringLiteral("0.75"));
     // Its character format matches the run, so it is not written again.
     EXPECT_EQ(window->getStyle(), styleRecord(1, plainBreak));
 }
@@ -107,8 +107,8 @@ TEST_F(StyleCodec, malformedRecordsAreSkippedAndWrittenPlacesKeepTheirWidth)
     charProps& first = window->styleProps[1];
     first.element = 12;
     first.linespacing = 1.5F;
-    first.LM = QStringLiteral("12.50");
-    first.RM = QStringLiteral("0.5");
+    first.setLM(QStringLiteral("12.50"));
+    first.setRM(QStringLiteral("0.5"));
     EXPECT_EQ(window->getStyle(), styleRecord(1, QStringLiteral("10000000000009100019.990.5 ")));
 
     // Records appended by a caller are written up to the new upper bound; empty indents keep their places.
@@ -147,8 +147,8 @@ TEST_F(StyleCodec, aWrittenStyleReadsBackAndIsWrittenAgainUnchanged)
             r.element = r.isLineBreak ? random.bounded(9) : 0;
             r.spacebefore = r.isLineBreak ? random.bounded(10) : 0;
             r.linespacing = r.isLineBreak ? static_cast<float>(random.bounded(10)) : 0;
-            r.LM = r.isLineBreak ? indents[random.bounded(3)] : indents[0];
-            r.RM = r.isLineBreak ? indents[random.bounded(3)] : indents[0];
+            r.setLM(r.isLineBreak ? indents[random.bounded(3)] : indents[0]);
+            r.setRM(r.isLineBreak ? indents[random.bounded(3)] : indents[0]);
             records.push_back(r);
         }
         SCOPED_TRACE(round);
@@ -162,7 +162,7 @@ TEST_F(StyleCodec, aWrittenStyleReadsBackAndIsWrittenAgainUnchanged)
             ASSERT_TRUE(a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
                         a.strikeout == b.strikeout && a.hasStyle == b.hasStyle &&
                         a.textcolor == b.textcolor && a.alignment == b.alignment && a.element == b.element &&
-                        a.LM == b.LM && a.RM == b.RM)
+                        a.LM() == b.LM() && a.RM() == b.RM())
                 << k;
         }
     }

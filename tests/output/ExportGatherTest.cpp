@@ -20,7 +20,7 @@ QString paragraph(const charProps& r)
         .arg(r.alignment)
         .arg(r.spacebefore)
         .arg(static_cast<int>(r.linespacing))
-        .arg(r.LM, r.RM);
+        .arg(r.LM(), r.RM());
 }
 
 const QString neutral = QStringLiteral("0 0 0 0 0.00 0.00");

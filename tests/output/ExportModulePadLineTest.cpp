@@ -33,8 +33,8 @@ protected:
     {
         gather({{QStringLiteral("x")}, {QStringLiteral("abcd"), element, alignment}});
         style(2, 2, [&](charProps& r) {
-            r.LM = lm;
-            r.RM = QStringLiteral("1.00");
+            r.setLM(lm);
+            r.setRM(QStringLiteral("1.00"));
             r.linenum = linenum;
         });
     }
@@ -144,7 +144,7 @@ TEST_F(PadLine, OnlyTheFirstLineOfAScriptsHeadingIsNumbered)
 
     // A text that opens with an empty paragraph: the heading on line 2 is scene 2, as the script view has it.
     gather({{QString()}, {QStringLiteral("abcd"), 1}});
-    style(1, 1, [](charProps& r) { r.LM = QStringLiteral("1.33"); });
+    style(1, 1, [](charProps& r) { r.setLM(QStringLiteral("1.33")); });
     numberedScene(1, true, false);
     ExportModule::sceneNumbers = {0, 1, 1};
     EXPECT_EQ(ExportModule::padLine(QStringLiteral("abcd"), 2, 2, 1),

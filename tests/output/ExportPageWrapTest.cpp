@@ -116,7 +116,8 @@ TEST_F(ExportPageWrap, aNarrowRightMarginKeepsTheWidthOfHOnBothSides)
         SCOPED_TRACE(c.rightMargin);
         ExportModule::rightMargin = c.rightMargin;
         gatherParagraphs(ExportModule::gathered, {Para{2, QString(70, u'a')}});
-        ExportModule::gathered.props[1].LM = ExportModule::gathered.props[1].RM = QStringLiteral("1.00");
+        ExportModule::gathered.props[1].setLM(QStringLiteral("1.00"));
+        ExportModule::gathered.props[1].setRM(QStringLiteral("1.00"));
         ExportModule::pageWrap();
         ASSERT_EQ(ExportModule::lines, 2);
         EXPECT_EQ(ExportModule::nLines[2], 1 + c.firstLine);

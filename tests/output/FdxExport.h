@@ -145,8 +145,8 @@ protected:
         paragraph.isLineBreak = true;
         paragraph.element = element;
         paragraph.alignment = format.alignment;
-        paragraph.LM = format.LM;
-        paragraph.RM = format.RM;
+        paragraph.setLM(format.LM);
+        paragraph.setRM(format.RM);
         paragraph.spacebefore = format.spaceBefore >= 0
                                     ? format.spaceBefore
                                     : ElementFormatDefaults::row(element).value(2).toInt();

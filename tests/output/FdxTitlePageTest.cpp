@@ -31,8 +31,8 @@ protected:
         paragraph.isLineBreak = true;
         paragraph.element = element;
         paragraph.alignment = format.alignment;
-        paragraph.LM = format.LM;
-        paragraph.RM = format.RM;
+        paragraph.setLM(format.LM);
+        paragraph.setRM(format.RM);
         paragraph.spacebefore = format.spaceBefore;
         paragraph.linespacing = format.lineSpacing;
         const bool first = context.titlePageText.isEmpty();

@@ -67,10 +67,10 @@ TEST_F(Gathered, TheBreakCarriesItsParagraphAndTheStyleRunsOverIt)
         EXPECT_EQ(brk.element, 2);
         EXPECT_EQ(brk.spacebefore, 1);
         EXPECT_EQ(brk.linespacing, 2.0f);
-        EXPECT_EQ(brk.LM, QStringLiteral("1.50"));
-        EXPECT_EQ(brk.RM, QStringLiteral("0.75"));
+        EXPECT_EQ(brk.LM(), QStringLiteral("1.50"));
+        EXPECT_EQ(brk.RM(), QStringLiteral("0.75"));
         EXPECT_EQ(props[4].element, 0);
-        EXPECT_EQ(props[4].LM, QStringLiteral("0.00"));
+        EXPECT_EQ(props[4].LM(), QStringLiteral("0.00"));
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(Gathered, ANonBreakRecordKeepsTheDefaultParagraph)
     EXPECT_TRUE(gathered.props[2].bold);
     EXPECT_EQ(gathered.props[2].element, 0);
     EXPECT_EQ(gathered.props[2].spacebefore, 0);
-    EXPECT_EQ(gathered.props[2].LM, QStringLiteral("0.00"));
+    EXPECT_EQ(gathered.props[2].LM(), QStringLiteral("0.00"));
     EXPECT_FALSE(gathered.props[2].isLineBreak);
 }
 

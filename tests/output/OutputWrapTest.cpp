@@ -29,7 +29,8 @@ struct Para
 charProps plainRecord()
 {
     charProps record;
-    record.LM = record.RM = QStringLiteral("0.00");
+    record.setLM(QStringLiteral("0.00"));
+    record.setRM(QStringLiteral("0.00"));
     return record;
 }
 
@@ -65,8 +66,8 @@ protected:
             c.element = p.element;
             c.linespacing = p.linespacing;
             c.spacebefore = p.spacebefore;
-            c.LM = p.LM;
-            c.RM = p.RM;
+            c.setLM(p.LM);
+            c.setRM(p.RM);
             for (int position = start; position < start + p.text.size(); ++position)
                 props[position].hasStyle = p.styled;
             start += static_cast<int>(p.text.size()) + 1;

@@ -145,7 +145,7 @@ TEST_F(PdfHeaderFooter, StyleStringsBecomeOneRecordPerCharacter)
     EXPECT_FALSE(PDFModule::HFProps.at(10).bold);
     // Only a record at the line's start sets its alignment.
     EXPECT_EQ(PDFModule::HFProps.at(1).alignment, 0);
-    EXPECT_EQ(PDFModule::HFProps.at(1).LM, QStringLiteral("0.00"));
+    EXPECT_EQ(PDFModule::HFProps.at(1).LM(), QStringLiteral("0.00"));
 }
 
 TEST_F(PdfHeaderFooter, EveryBodyPageCarriesItsHeaderAndFooterLines)

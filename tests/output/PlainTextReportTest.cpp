@@ -76,7 +76,7 @@ TEST_F(PlainText, SpaceBeforeAndDoubleSpacingBecomeEmptyLines)
     choose("Script", {});
     gather({{QStringLiteral("A"), 2}, {QStringLiteral("b1b2b3"), 2, 0, 1, 2}, {QStringLiteral("C"), 2}});
     for (const int brk : {1, 2, 9})
-        style(brk, brk, [](charProps& r) { r.LM = QStringLiteral("0.01"); });
+        style(brk, brk, [](charProps& r) { r.setLM(QStringLiteral("0.01")); });
     ExportModule::nLines = {0, 1, 3, 5, 7, 10, 11};
     ExportModule::lines = 5;
     EXPECT_EQ(PlainTextReport::reportLines(true, false, perLine), QStringLiteral("A\n\n\nb1\n\nb2\n\nb3\nC"));

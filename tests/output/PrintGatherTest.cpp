@@ -20,7 +20,7 @@ QString paragraph(const charProps& r)
         .arg(r.alignment)
         .arg(r.spacebefore)
         .arg(static_cast<int>(r.linespacing))
-        .arg(r.LM);
+        .arg(r.LM());
 }
 
 class PrintGather : public GatherFixture

@@ -36,7 +36,8 @@ inline void gatherParagraphs(GatheredText& gathered, const QList<Para>& paragrap
     gathered.clear();
     gathered.text = texts.join(paragraphBreak);
     charProps plain;
-    plain.LM = plain.RM = QStringLiteral("0.00");
+    plain.setLM(QStringLiteral("0.00"));
+    plain.setRM(QStringLiteral("0.00"));
     gathered.props = QList<charProps>(gathered.text.size() + 1, plain);
     gathered.props[0] = charProps{};
     int start = 1;

@@ -40,7 +40,8 @@ protected:
         field.props.append(charProps{});
         for (const QChar c : text) {
             charProps record;
-            record.LM = record.RM = QStringLiteral("0.00");
+            record.setLM(QStringLiteral("0.00"));
+            record.setRM(QStringLiteral("0.00"));
             record.isLineBreak = c == paragraphBreak;
             field.props.append(record);
         }
@@ -57,7 +58,8 @@ protected:
         field.props.append(charProps{});
         for (qsizetype k = 0; k < text.size(); ++k) {
             charProps record;
-            record.LM = record.RM = QStringLiteral("0.00");
+            record.setLM(QStringLiteral("0.00"));
+            record.setRM(QStringLiteral("0.00"));
             field.props.append(record);
         }
         field.props[1].alignment = 3;

@@ -44,7 +44,7 @@ QString describe(const charProps& r)
     out += r.italic ? u'i' : u'-';
     out += r.textcolor == red ? u'r' : u'-';
     out += r.isLineBreak ? u'L' : u'-';
-    return out + QString::number(r.alignment) + r.LM;
+    return out + QString::number(r.alignment) + r.LM();
 }
 
 QStringList describeAll(const QList<charProps>& props)
@@ -125,7 +125,7 @@ TEST(RTFModuleSetProps, appendsAfterWhatTheArrayHoldsAndTakesTheCallersBreaksAnd
     EXPECT_EQ(describe(props[2]), QStringLiteral("----00.00")) << "a leading record of its own";
     EXPECT_EQ(describe(props[3]), QStringLiteral("b-r-21.50"));
     EXPECT_EQ(describe(props[4]), QStringLiteral("b-rL00.00"));
-    EXPECT_EQ(props[5].RM, QStringLiteral("0.00"));
+    EXPECT_EQ(props[5].RM(), QStringLiteral("0.00"));
 
     props[5].bold = false;
     EXPECT_TRUE(props[3].bold) << "every character owns its record";

@@ -21,7 +21,8 @@ void setTitlePage(CanvasField& field, const QString& text, const QList<int>& ali
     int paragraph = 0;
     for (qsizetype k = 0; k < text.size(); ++k) {
         charProps record;
-        record.LM = record.RM = QStringLiteral("0.00");
+        record.setLM(QStringLiteral("0.00"));
+        record.setRM(QStringLiteral("0.00"));
         record.isLineBreak = text.at(k) == CR;
         if (k == 0 || record.isLineBreak)
             record.alignment = alignments.value(k == 0 ? 0 : ++paragraph);
@@ -250,7 +251,7 @@ void shuffleFormats(CanvasField& field, QRandomGenerator& random)
             record.spacebefore = random.bounded(3);
             record.linespacing = random.bounded(3);
             if (random.bounded(4) == 0)
-                record.LM = QStringLiteral("1.50");
+                record.setLM(QStringLiteral("1.50"));
         }
     }
 }

@@ -27,7 +27,8 @@ protected:
     {
         text = title;
         charProps plain;
-        plain.LM = plain.RM = QStringLiteral("0.00");
+        plain.setLM(QStringLiteral("0.00"));
+        plain.setRM(QStringLiteral("0.00"));
         props = QList<charProps>(text.size() + 1, plain);
         props[0] = charProps{};
         for (int i = 1; i <= text.size(); ++i)
@@ -158,7 +159,7 @@ TEST_F(TitlePageWrapTest, aParagraphsOwnIndentOrTheFieldsNarrowsTheLine)
     setText(QStringLiteral("aaaaaaaaaaaa"));
     wrap();
     EXPECT_EQ(nLines.at(2), 11) << "the field's margins leave 100";
-    props[1].LM = QStringLiteral("0.50");
+    props[1].setLM(QStringLiteral("0.50"));
     wrap();
     EXPECT_EQ(nLines.at(2), 9) << "half an inch at 72 per inch leaves 89";
 }

@@ -25,17 +25,17 @@ inline std::string fingerprint(const GatheredText& gathered)
                QStringLiteral("%1 %2 [%3] [%4] %5 %6 %7 [%8] %9 ")
                    .arg(r.linespacing)
                    .arg(r.strikeout)
-                   .arg(r.LM, r.RM)
+                   .arg(r.LM(), r.RM())
                    .arg(r.spacebefore)
                    .arg(r.lineStart)
                    .arg(r.forceBreak)
-                   .arg(r.ID)
+                   .arg(r.ID())
                    .arg(r.misSpelled) +
                QStringLiteral("%1 %2 %3 %4 %5\n")
                    .arg(r.wordLength)
                    .arg(r.unMarked)
                    .arg(r.stepNumber)
-                   .arg(r.LM.isNull())
-                   .arg(r.RM.isNull());
+                   .arg(r.LM().isNull())
+                   .arg(r.RM().isNull());
     return QCryptographicHash::hash(out.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
 }

@@ -51,7 +51,8 @@ std::vector<charProps> recordsOf(const QString& text)
     std::vector<charProps> records(1);
     for (qsizetype k = 0; k < text.size(); ++k) {
         charProps& record = records.emplace_back();
-        record.LM = record.RM = QStringLiteral("0.00");
+        record.setLM(QStringLiteral("0.00"));
+        record.setRM(QStringLiteral("0.00"));
         record.isLineBreak = k == 0 || text.at(k) == QChar(13);
     }
     return records;
@@ -136,7 +137,7 @@ TEST(TextSearch, removingTheFirstCharacterMakesThePlainFirstParagraph)
     records[1].alignment = 1;
     records[1].spacebefore = 1;
     records[1].linespacing = 2.0f;
-    records[1].LM = QStringLiteral("1.50");
+    records[1].setLM(QStringLiteral("1.50"));
     records[1].bold = true;
     records[1].textcolor = 0x00FF00;
     records[2].italic = true;
@@ -150,7 +151,7 @@ TEST(TextSearch, removingTheFirstCharacterMakesThePlainFirstParagraph)
     EXPECT_EQ(first.alignment, 1);
     EXPECT_EQ(first.spacebefore, 1);
     EXPECT_EQ(first.linespacing, 2.0f);
-    EXPECT_EQ(first.LM, QStringLiteral("1.50"));
+    EXPECT_EQ(first.LM(), QStringLiteral("1.50"));
     EXPECT_EQ(first.linenum, 1);
     EXPECT_FALSE(first.bold);
     EXPECT_FALSE(first.italic);

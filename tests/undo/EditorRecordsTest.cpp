@@ -40,11 +40,11 @@ QString fieldsOf(const charProps& r)
         .arg(r.linenum)
         .arg(r.linespacing)
         .arg(r.strikeout)
-        .arg(r.LM, r.RM)
+        .arg(r.LM(), r.RM())
         .arg(r.spacebefore)
         .arg(r.lineStart)
         .arg(r.forceBreak)
-        .arg(r.ID)
+        .arg(r.ID())
         .arg(r.misSpelled)
         .arg(r.wordLength)
         .arg(r.unMarked)
@@ -123,11 +123,11 @@ charProps everyField(int seed)
     r.element = 2 + seed;
     r.linenum = 40 + seed;
     r.linespacing = 1.5F;
-    r.LM = QStringLiteral("1.5%1").arg(seed);
-    r.RM = QStringLiteral("0.2%1").arg(seed);
+    r.setLM(QStringLiteral("1.5%1").arg(seed));
+    r.setRM(QStringLiteral("0.2%1").arg(seed));
     r.spacebefore = 3 + seed;
     r.lineStart = r.forceBreak = r.misSpelled = r.unMarked = true;
-    r.ID = QStringLiteral("id");
+    r.setID(QStringLiteral("id"));
     r.wordLength = 9;
     r.stepNumber = 70 + seed;
     return r;
@@ -139,7 +139,7 @@ charProps snapshotOf(int seed)
     charProps r = everyField(seed);
     r.linenum = 0;
     r.lineStart = r.forceBreak = r.misSpelled = r.unMarked = false;
-    r.ID.clear();
+    r.setID({});
     r.wordLength = 0;
     return r;
 }
@@ -181,7 +181,7 @@ TEST(EditorRecords, aSnapshotKeepsTheFourteenFormatFieldsOnANewRecord)
     const FormatAction format(&field, 4, 2, before, after);
     const ElementAction element(&field, 4, QStringLiteral("ab"), QStringLiteral("c"), before, after, 0);
     before[0].bold = false;
-    before[1].LM = QStringLiteral("9.99");
+    before[1].setLM(QStringLiteral("9.99"));
     for (const QList<charProps>* kept : {&change.oldStyle, &format.oldStyle, &element.oldStyle})
         EXPECT_EQ(fieldsOf(*kept), fieldsOf(snapshots({1, 2})));
     for (const QList<charProps>* kept : {&change.newStyle, &format.newStyle, &element.newStyle})

@@ -12,14 +12,14 @@ TEST(FormatSnapshot, keepsTheFourteenFieldsOfEveryRecord)
     first.element = 7;
     first.spacebefore = 3;
     first.linespacing = 1.5F;
-    first.LM = "1.25";
-    first.RM = "0.50";
+    first.setLM("1.25");
+    first.setRM("0.50");
     first.stepNumber = 300;
-    first.ID = "not kept";
+    first.setID("not kept");
     charProps second;
     second.italic = second.strikeout = second.hasStyle = true;
-    second.LM = "0.50";
-    second.RM = "1.25";
+    second.setLM("0.50");
+    second.setRM("1.25");
     snapshot.append(first);
     snapshot.append(second);
     ASSERT_EQ(snapshot.size(), 2);
@@ -31,15 +31,15 @@ TEST(FormatSnapshot, keepsTheFourteenFieldsOfEveryRecord)
     EXPECT_EQ(a.element, 7);
     EXPECT_EQ(a.spacebefore, 3);
     EXPECT_EQ(a.linespacing, 1.5F);
-    EXPECT_EQ(a.LM, "1.25");
-    EXPECT_EQ(a.RM, "0.50");
+    EXPECT_EQ(a.LM(), "1.25");
+    EXPECT_EQ(a.RM(), "0.50");
     EXPECT_EQ(a.stepNumber, 300);
-    EXPECT_TRUE(a.ID.isEmpty());
+    EXPECT_TRUE(a.ID().isEmpty());
     const charProps b = snapshot.at(1);
     EXPECT_TRUE(b.italic && b.strikeout && b.hasStyle);
     EXPECT_FALSE(b.bold || b.isLineBreak);
-    EXPECT_EQ(b.LM, "0.50");
-    EXPECT_EQ(b.RM, "1.25");
+    EXPECT_EQ(b.LM(), "0.50");
+    EXPECT_EQ(b.RM(), "1.25");
 }
 
 // A record written over in place ends up as the new record at() makes, whatever it held before.
@@ -49,8 +49,8 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     charProps kept;
     kept.italic = kept.isLineBreak = true;
     kept.element = 3;
-    kept.LM = "1.50";
-    kept.RM = "0.00";
+    kept.setLM("1.50");
+    kept.setRM("0.00");
     kept.stepNumber = 2;
     snapshot.append(kept);
     const charProps made = snapshot.at(0);
@@ -62,9 +62,9 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     target.linespacing = 2.0F;
     target.lineStart = target.forceBreak = target.misSpelled = target.unMarked = true;
     target.wordLength = 6;
-    target.ID = "id";
-    target.LM = "9.00";
-    target.RM = made.RM; // sharing the snapshot's own text
+    target.setID("id");
+    target.setLM("9.00");
+    target.setRM(made.RM()); // sharing the snapshot's own text
     snapshot.restore(0, target);
     EXPECT_EQ(target.bold, made.bold);
     EXPECT_EQ(target.italic, made.italic);
@@ -77,13 +77,13 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     EXPECT_EQ(target.element, made.element);
     EXPECT_EQ(target.spacebefore, made.spacebefore);
     EXPECT_EQ(target.linespacing, made.linespacing);
-    EXPECT_EQ(target.LM, made.LM);
-    EXPECT_EQ(target.RM, made.RM);
+    EXPECT_EQ(target.LM(), made.LM());
+    EXPECT_EQ(target.RM(), made.RM());
     EXPECT_EQ(target.stepNumber, made.stepNumber);
     EXPECT_EQ(target.linenum, made.linenum);
     EXPECT_EQ(target.lineStart, made.lineStart);
     EXPECT_EQ(target.forceBreak, made.forceBreak);
-    EXPECT_EQ(target.ID.isNull(), made.ID.isNull());
+    EXPECT_EQ(target.ID().isNull(), made.ID().isNull());
     EXPECT_EQ(target.misSpelled, made.misSpelled);
     EXPECT_EQ(target.wordLength, made.wordLength);
     EXPECT_EQ(target.unMarked, made.unMarked);
@@ -105,14 +105,14 @@ TEST(FormatSnapshot, everyRecordKeepsItsOwnMargins)
     FormatSnapshot snapshot;
     for (const auto& [left, right] : margins) {
         charProps record;
-        record.LM = left;
-        record.RM = right;
+        record.setLM(left);
+        record.setRM(right);
         snapshot.append(record);
     }
     for (int k = 0; k < margins.size(); ++k) {
         SCOPED_TRACE(k);
         const charProps restored = snapshot.at(k);
-        EXPECT_EQ(restored.LM, margins[k].first);
-        EXPECT_EQ(restored.RM, margins[k].second);
+        EXPECT_EQ(restored.LM(), margins[k].first);
+        EXPECT_EQ(restored.RM(), margins[k].second);
     }
 }

@@ -82,8 +82,8 @@ void giveParagraphFormat(charProps& record, int element, const charProps& format
 {
     record.element = element;
     record.alignment = format.alignment;
-    record.LM = format.LM;
-    record.RM = format.RM;
+    record.setLM(format.LM());
+    record.setRM(format.RM());
     record.linespacing = format.linespacing;
     record.spacebefore = format.spacebefore;
 }
@@ -93,7 +93,8 @@ charProps fixedParagraphFormat(int element, int spaceBefore)
     charProps format;
     format.element = element;
     format.alignment = 0;
-    format.LM = format.RM = QStringLiteral("0.00");
+    format.setLM(QStringLiteral("0.00"));
+    format.setRM(QStringLiteral("0.00"));
     format.linespacing = 0;
     format.spacebefore = spaceBefore;
     return format;
@@ -228,8 +229,8 @@ void moveDropBack(CanvasField& f, DragMove& move)
     }
     move.savedDropElement = move.dropElement;
     move.savedDropProps.alignment = move.dropProps.alignment;
-    move.savedDropProps.LM = move.dropProps.LM;
-    move.savedDropProps.RM = move.dropProps.RM;
+    move.savedDropProps.setLM(move.dropProps.LM());
+    move.savedDropProps.setRM(move.dropProps.RM());
     move.savedDropProps.linespacing = move.dropProps.linespacing;
     move.savedDropProps.spacebefore = move.dropProps.spacebefore;
     move.dropElement = f.dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, f.SelStart - 2);
@@ -855,7 +856,8 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
         first.isLineBreak = true;
         first.spacebefore = f.getSpaceBefore(first.element);
         first.linespacing = static_cast<float>(f.getLineSpacing(first.element));
-        first.LM = first.RM = QStringLiteral("0.00");
+        first.setLM(QStringLiteral("0.00"));
+        first.setRM(QStringLiteral("0.00"));
         first.stepNumber = 1;
     }
     if ((f.originalselstart == 1 && !move.markersReAdded) || (s == 1 && f.charAt(1) != paragraphBreak)) {
@@ -863,7 +865,8 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
         first.element = move.firstElement;
         first.spacebefore = f.getSpaceBefore(move.firstElement);
         first.linespacing = static_cast<float>(f.getLineSpacing(move.firstElement));
-        first.LM = first.RM = QStringLiteral("0.00");
+        first.setLM(QStringLiteral("0.00"));
+        first.setRM(QStringLiteral("0.00"));
         first.stepNumber = 1;
     }
 }

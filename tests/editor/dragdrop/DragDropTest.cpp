@@ -50,7 +50,7 @@ bool sameFormats(const charProps& a, const charProps& b)
     return a.alignment == b.alignment && a.element == b.element && a.bold == b.bold && a.italic == b.italic &&
            a.underline == b.underline && a.textcolor == b.textcolor && a.strikeout == b.strikeout &&
            a.hasStyle == b.hasStyle && a.isLineBreak == b.isLineBreak && a.spacebefore == b.spacebefore &&
-           a.linespacing == b.linespacing && a.LM == b.LM && a.RM == b.RM && a.stepNumber == b.stepNumber;
+           a.linespacing == b.linespacing && a.LM() == b.LM() && a.RM() == b.RM() && a.stepNumber == b.stepNumber;
 }
 
 void expectSameRecords(const QList<charProps>& a, const QList<charProps>& b)
@@ -642,7 +642,7 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
     f.props[1].element = 1;
     f.props[3].element = 2;
     f.props[6].element = 5;
-    f.props[6].LM = QStringLiteral("1.25");
+    f.props[6].setLM(QStringLiteral("1.25"));
     f.props[0].element = 7;
     struct Case
     {
@@ -673,7 +673,7 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
     charProps target;
     f.SelStart = 6;
     f.dragTextSetBreakProps(QStringLiteral("lastElement"), target, 0);
-    EXPECT_EQ(target.LM, QStringLiteral("1.25"));
+    EXPECT_EQ(target.LM(), QStringLiteral("1.25"));
 }
 
 // Paragraphs of one element: "ab|cd|ef|gh" with Action, Dialogue, Dialogue, Parenthetical.

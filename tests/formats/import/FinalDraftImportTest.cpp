@@ -716,7 +716,7 @@ QStringList decoded(const StyledText& styled)
                               .arg(record.alignment)
                               .arg(record.spacebefore)
                               .arg(record.linespacing)
-                              .arg(record.LM, record.RM);
+                              .arg(record.LM(), record.RM());
     }
     return out;
 }
