@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/CharTexts.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <type_traits>
 
 // A paragraph ends with Chr(13), and its format sits on that break's record.
 inline constexpr QChar paragraphBreak{13};
@@ -15,20 +18,16 @@ using ColorValue = std::uint32_t;
 // only on a paragraph's break record (isLineBreak).
 struct charProps
 {
-    // The margins (in inches, as text) and the page-start ID.
-    const QString& LM() const { return mLM; }
-    const QString& RM() const { return mRM; }
-    const QString& ID() const { return mID; }
-    void setLM(const QString& text) { mLM = text; }
-    void setRM(const QString& text) { mRM = text; }
-    void setID(const QString& text) { mID = text; }
+    // The margins (in inches, as text) and the page-start ID, kept once for the whole program.
+    const QString& LM() const { return CharTexts::at(mTexts).LM; }
+    const QString& RM() const { return CharTexts::at(mTexts).RM; }
+    const QString& ID() const { return CharTexts::at(mTexts).ID; }
+    void setLM(const QString& text) { mTexts = CharTexts::withLM(mTexts, text); }
+    void setRM(const QString& text) { mTexts = CharTexts::withRM(mTexts, text); }
+    void setID(const QString& text) { mTexts = CharTexts::withID(mTexts, text); }
 
 private:
-    // The texts lead, side by side, and the flags close the record without holes: destroying a long run
-    // of records reads the texts' pointers from one stretch of each, and a record costs 120 bytes, not 128.
-    QString mLM;
-    QString mRM;
-    QString mID;
+    std::uint32_t mTexts = 0;
 
 public:
     ColorValue textcolor = 0;
@@ -39,22 +38,24 @@ public:
     std::int32_t spacebefore = 0;
     std::int32_t wordLength = 0;
     std::int32_t stepNumber = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool hasStyle = false;
-    bool isLineBreak = false;
-    bool strikeout = false;
-    bool lineStart = false;
-    bool forceBreak = false;
-    bool misSpelled = false;
-    bool unMarked = false;
+    bool bold : 1 = false;
+    bool italic : 1 = false;
+    bool underline : 1 = false;
+    bool hasStyle : 1 = false;
+    bool isLineBreak : 1 = false;
+    bool strikeout : 1 = false;
+    bool lineStart : 1 = false;
+    bool forceBreak : 1 = false;
+    bool misSpelled : 1 = false;
+    bool unMarked : 1 = false;
 };
 
 // A field added in the wrong place would open padding in every record of every text.
-static_assert(sizeof(charProps) <= 3 * sizeof(QString) + 8 * sizeof(std::int32_t) + 2 * sizeof(void*));
+static_assert(sizeof(charProps) <= 10 * sizeof(std::int32_t));
+// Undo copies and the gap buffer's moves of long runs are plain memory copies.
+static_assert(std::is_trivially_copyable_v<charProps>);
 
-Q_DECLARE_TYPEINFO(charProps, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(charProps, Q_PRIMITIVE_TYPE);
 
 // The width table a character is measured with: 0 regular, 1 bold, 2 italic, 3 bold italic underlined.
 inline int widthTableStyle(const charProps& record)

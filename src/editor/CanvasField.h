@@ -1067,7 +1067,7 @@ private:
     // Whether a record carries a style of its own by the field's default colour.
     bool carriesStyle(const charProps& record) const;
     void toggleStyle(const char* trail, const QString& menuText, bool CanvasFieldModel::*typing,
-                     bool CanvasFieldModel::*saved, bool charProps::*field);
+                     bool CanvasFieldModel::*saved, void (*setField)(charProps&, bool));
     // Changes the records of the selected range, recording one entry; breaks after position 1 only
     // with allRecords.
     void restyleSelection(int last, const QString& menuText, bool allRecords, bool recordEmpty,

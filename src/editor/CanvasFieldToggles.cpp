@@ -53,7 +53,7 @@ void CanvasField::showRestyled(int wrapBound, bool render)
 }
 
 void CanvasField::toggleStyle(const char* trail, const QString& menuText, bool CanvasFieldModel::*typingFlag,
-                              bool CanvasFieldModel::*saved, bool charProps::*field)
+                              bool CanvasFieldModel::*saved, void (*setField)(charProps&, bool))
 {
     withTrail(trail, [&] {
         if (!ReadOnly && Styled) {
@@ -63,7 +63,7 @@ void CanvasField::toggleStyle(const char* trail, const QString& menuText, bool C
             const bool value = this->*typingFlag;
             const int last = TextSelected ? SelStart + SelLength - 1 : 0;
             restyleSelection(last, menuText, false, false, [&](charProps& r) {
-                r.*field = value;
+                setField(r, value);
                 r.hasStyle = carriesStyle(r);
             });
             if (SelStart == 1 && mText.isEmpty())
@@ -77,25 +77,29 @@ void CanvasField::toggleStyle(const char* trail, const QString& menuText, bool C
 void CanvasField::ToggleSelectionBold()
 {
     toggleStyle("CanvasField.ToggleSelectionBold", QStringLiteral("Bold"), &CanvasFieldModel::SelBold,
-                &CanvasFieldModel::lastbold, &charProps::bold);
+                &CanvasFieldModel::lastbold,
+                [](charProps& r, bool on) { r.bold = on; });
 }
 
 void CanvasField::ToggleSelectionItalic()
 {
     toggleStyle("CanvasField.ToggleSelectionItalic", QStringLiteral("Italic"), &CanvasFieldModel::SelItalic,
-                &CanvasFieldModel::lastitalic, &charProps::italic);
+                &CanvasFieldModel::lastitalic,
+                [](charProps& r, bool on) { r.italic = on; });
 }
 
 void CanvasField::ToggleSelectionUnderline()
 {
     toggleStyle("CanvasField.ToggleSelectionUnderline", QStringLiteral("Underline"),
-                &CanvasFieldModel::SelUnderline, &CanvasFieldModel::lastunderline, &charProps::underline);
+                &CanvasFieldModel::SelUnderline, &CanvasFieldModel::lastunderline,
+                [](charProps& r, bool on) { r.underline = on; });
 }
 
 void CanvasField::ToggleSelectionStrikeOut()
 {
     toggleStyle("CanvasField.ToggleSelectionStrikeout", QStringLiteral("Strikeout"),
-                &CanvasFieldModel::SelStrikeOut, &CanvasFieldModel::laststrikeout, &charProps::strikeout);
+                &CanvasFieldModel::SelStrikeOut, &CanvasFieldModel::laststrikeout,
+                [](charProps& r, bool on) { r.strikeout = on; });
 }
 
 // Unlike the toggles, a field that is not Styled takes the colour too.

@@ -24,9 +24,9 @@ public:
     // a walk over a long tail that reads a few records a line then leaves the blocks it passes unpaid,
     // and the shifts of an edit and of its Undo cancel without a record being written.
     const charProps& owingShift(qsizetype index) const { return mData[physical(index)]; }
-    // Asks the cache for a record's flags ahead of their read: a walk that reads a few records a line,
+    // Asks the cache for a record ahead of its read: a walk that reads a few records a line,
     // far apart, would otherwise wait on memory at every line.
-    void prefetchFlags(qsizetype index) const { __builtin_prefetch(&mData[physical(index)].lineStart); }
+    void prefetch(qsizetype index) const { __builtin_prefetch(&mData[physical(index)]); }
 
     void append(const charProps& record) { insert(size(), QList<charProps>{record}); }
     void insert(qsizetype at, const QList<charProps>& records);

@@ -632,7 +632,7 @@ void LineWrapper::prefetchLineEnd(int oldLine) const
     if (lineEnd < 2 || lineEnd >= length)
         return;
     for (int k = lineEnd - 1; k <= lineEnd + 1; ++k)
-        m.props.prefetchFlags(k);
+        m.props.prefetch(k);
 }
 
 // A record that follows a line needs nothing but the paragraph's element and alignment; smart breaks
