@@ -234,7 +234,7 @@ std::unique_ptr<CanvasFieldModel> wholeWrapOf(const CanvasFieldModel& field)
         record.linenum = 0;
         record.lineStart = false;
         record.forceBreak = false;
-        record.ID.clear();
+        record.setID({});
         whole->props[p] = record;
     }
     EditorTestSupport::fullWrap(*whole);
