@@ -2,76 +2,94 @@
 
 #include <QHash>
 
-#include <array>
+#include <bit>
 #include <deque>
 #include <limits>
 #include <stdexcept>
 
 namespace {
 
+using Entry = CharTexts::Entry;
+using Index = CharTexts::Index;
+
 // A null text and an empty one are told apart, as a record's own QString told them apart.
-bool sameText(const QString& a, const QString& b)
+bool same(const QString& a, const QString& b)
 {
     return a.isNull() == b.isNull() && a == b;
 }
 
+// By their bits: a -0 or a NaN a writer sets comes back as it was set.
+bool same(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 struct Key
 {
-    const CharTexts::Entry* entry;
+    const Entry* entry;
     bool operator==(const Key& other) const
     {
-        return sameText(entry->LM, other.entry->LM) && sameText(entry->RM, other.entry->RM) &&
-               sameText(entry->ID, other.entry->ID);
+        return same(entry->LM, other.entry->LM) && same(entry->RM, other.entry->RM) &&
+               same(entry->linespacing, other.entry->linespacing);
     }
 };
 
 size_t qHash(const Key& key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.entry->LM, key.entry->RM, key.entry->ID, key.entry->LM.isNull(),
-                      key.entry->RM.isNull(), key.entry->ID.isNull());
+    const Entry& e = *key.entry;
+    return qHashMulti(seed, e.LM, e.RM, e.LM.isNull(), e.RM.isNull(),
+                      std::bit_cast<std::uint32_t>(e.linespacing));
 }
 
-// The last replacement asked of an entry for each text: a run of records given the same margin asks the
+// The last replacement asked of an entry for one field: a run of records given the same value asks the
 // same question again and again, and the answer costs one short comparison instead of a hash.
-struct Step
+template <typename T> struct Step
 {
-    QString text;
-    std::uint32_t to = 0;
+    T value{};
+    Index to = 0;
     bool known = false;
+};
+
+struct Steps
+{
+    Step<QString> LM;
+    Step<QString> RM;
+    Step<float> linespacing;
 };
 
 struct Pool
 {
     // A deque keeps every entry where it is as the pool grows: a reference from at() stays good.
-    std::deque<CharTexts::Entry> entries{CharTexts::Entry{}};
-    std::deque<std::array<Step, 3>> steps{std::array<Step, 3>{}};
-    QHash<Key, std::uint32_t> indexes{{Key{&entries.front()}, 0}};
+    std::deque<Entry> entries{Entry{}};
+    std::deque<Steps> steps{Steps{}};
+    QHash<Key, Index> indexes{{Key{&entries.front()}, 0}};
     qsizetype textBytes = 0;
 
-    std::uint32_t indexOf(CharTexts::Entry wanted)
+    Index indexOf(Entry wanted)
     {
         if (const auto found = indexes.constFind(Key{&wanted}); found != indexes.constEnd())
             return found.value();
-        if (entries.size() >= std::numeric_limits<std::uint32_t>::max())
-            throw std::length_error("Too many margin and page texts");
-        const auto index = static_cast<std::uint32_t>(entries.size());
-        textBytes += (wanted.LM.size() + wanted.RM.size() + wanted.ID.size()) * qsizetype(sizeof(QChar));
+        if (entries.size() >= std::numeric_limits<Index>::max())
+            throw std::length_error("Too many margin and spacing combinations");
+        const auto index = static_cast<Index>(entries.size());
+        textBytes += (wanted.LM.size() + wanted.RM.size()) * qsizetype(sizeof(QChar));
         entries.push_back(std::move(wanted));
         steps.emplace_back();
         indexes.insert(Key{&entries.back()}, index);
         return index;
     }
 
-    template <typename Replace> std::uint32_t replaced(std::uint32_t index, int which, const QString& text,
-                                                       Replace replace)
+    template <typename T> Index replaced(Index index, T Entry::*field, Step<T> Steps::*stepOf, const T& value)
     {
-        Step& step = steps[index][which];
-        if (step.known && sameText(step.text, text))
+        if (same(entries[index].*field, value))
+            return index;
+        Step<T>& step = steps[index].*stepOf;
+        if (step.known && same(step.value, value))
             return step.to;
-        CharTexts::Entry wanted = entries[index];
-        replace(wanted);
+        Entry wanted = entries[index];
+        wanted.*field = value;
         // A deque keeps step where it is while indexOf grows the pool.
-        step = {text, indexOf(std::move(wanted)), true};
+        step = {value, indexOf(std::move(wanted)), true};
         return step.to;
     }
 };
@@ -84,24 +102,24 @@ Pool& pool()
 
 } // namespace
 
-const CharTexts::Entry& CharTexts::at(std::uint32_t index)
+const Entry& CharTexts::at(Index index)
 {
     return pool().entries[index];
 }
 
-std::uint32_t CharTexts::withLM(std::uint32_t index, const QString& text)
+Index CharTexts::withLM(Index index, const QString& text)
 {
-    return pool().replaced(index, 0, text, [&](Entry& e) { e.LM = text; });
+    return pool().replaced(index, &Entry::LM, &Steps::LM, text);
 }
 
-std::uint32_t CharTexts::withRM(std::uint32_t index, const QString& text)
+Index CharTexts::withRM(Index index, const QString& text)
 {
-    return pool().replaced(index, 1, text, [&](Entry& e) { e.RM = text; });
+    return pool().replaced(index, &Entry::RM, &Steps::RM, text);
 }
 
-std::uint32_t CharTexts::withID(std::uint32_t index, const QString& text)
+Index CharTexts::withLinespacing(Index index, float spacing)
 {
-    return pool().replaced(index, 2, text, [&](Entry& e) { e.ID = text; });
+    return pool().replaced(index, &Entry::linespacing, &Steps::linespacing, spacing);
 }
 
 qsizetype CharTexts::count()
@@ -112,6 +130,6 @@ qsizetype CharTexts::count()
 qsizetype CharTexts::bytes()
 {
     const Pool& p = pool();
-    return p.textBytes + count() * qsizetype(sizeof(Entry) + sizeof(std::array<Step, 3>)) +
-           p.indexes.size() * qsizetype(sizeof(Key) + sizeof(std::uint32_t));
+    return p.textBytes + count() * qsizetype(sizeof(Entry) + sizeof(Steps)) +
+           p.indexes.size() * qsizetype(sizeof(Key) + sizeof(Index));
 }

@@ -13,28 +13,37 @@ inline constexpr QChar paragraphBreak{13};
 // A colour as the editor keeps it: 0x00RRGGBB, so that 0 is black.
 using ColorValue = std::uint32_t;
 
+// The identity of a page start, which only the running program's layout compares: it is never saved.
+using PageMark = std::uint32_t;
+// A record that starts no page.
+inline constexpr PageMark noPageMark = 0;
+// The page-start list's entry for a page no record has started yet.
+inline constexpr PageMark pageStartPlaceholder = 1;
+
 // The format record of one character position of a field's text. A plain record: a new one is all
 // false, zero and empty. The paragraph fields (alignment, element, spacing, indents) are authoritative
 // only on a paragraph's break record (isLineBreak).
 struct charProps
 {
-    // The margins (in inches, as text) and the page-start ID, kept once for the whole program.
+    // The margins (in inches, as text) and the line spacing, kept once for the whole program.
     const QString& LM() const { return CharTexts::at(mTexts).LM; }
     const QString& RM() const { return CharTexts::at(mTexts).RM; }
-    const QString& ID() const { return CharTexts::at(mTexts).ID; }
+    float linespacing() const { return CharTexts::at(mTexts).linespacing; }
     void setLM(const QString& text) { mTexts = CharTexts::withLM(mTexts, text); }
     void setRM(const QString& text) { mTexts = CharTexts::withRM(mTexts, text); }
-    void setID(const QString& text) { mTexts = CharTexts::withID(mTexts, text); }
+    void setLinespacing(float spacing) { mTexts = CharTexts::withLinespacing(mTexts, spacing); }
+    PageMark ID() const { return mID; }
+    void setID(PageMark mark) { mID = mark; }
 
 private:
-    std::uint32_t mTexts = 0;
+    CharTexts::Index mTexts = 0;
+    PageMark mID = noPageMark;
 
 public:
     ColorValue textcolor = 0;
     std::int32_t alignment = 0;
     std::int32_t element = 0;
     std::int32_t linenum = 0;
-    float linespacing = 0;
     std::int32_t spacebefore = 0;
     std::int32_t wordLength = 0;
     std::int32_t stepNumber = 0;

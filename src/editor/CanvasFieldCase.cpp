@@ -39,7 +39,7 @@ QList<charProps> formatsOfPieces(const QList<charProps>& sources, const QString&
                     piece.alignment = fresh.alignment;
                     piece.element = fresh.element;
                     piece.spacebefore = fresh.spacebefore;
-                    piece.linespacing = fresh.linespacing;
+                    piece.setLinespacing(fresh.linespacing());
                     piece.setLM(fresh.LM());
                     piece.setRM(fresh.RM());
                 }

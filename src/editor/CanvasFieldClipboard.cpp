@@ -177,7 +177,7 @@ void CanvasField::copySelection()
         if (charAt(i) == paragraphEnd) {
             record.isLineBreak = true;
             record.spacebefore = source.spacebefore;
-            record.linespacing = source.linespacing;
+            record.setLinespacing(source.linespacing());
         }
     }
     if (clipAddedRightBracket) {

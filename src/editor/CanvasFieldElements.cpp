@@ -74,7 +74,7 @@ charProps CanvasField::elementFormat(int element) const
     format.element = element;
     format.alignment = getAlignment(element);
     format.spacebefore = getSpaceBefore(element);
-    format.linespacing = static_cast<float>(getLineSpacing(element));
+    format.setLinespacing(static_cast<float>(getLineSpacing(element)));
     format.setLM(noIndent);
     format.setRM(noIndent);
     return format;
@@ -85,7 +85,7 @@ void CanvasField::copyParagraphFormat(charProps& record, const charProps& format
     record.element = format.element;
     record.alignment = format.alignment;
     record.spacebefore = format.spacebefore;
-    record.linespacing = format.linespacing;
+    record.setLinespacing(format.linespacing());
     record.setLM(format.LM());
     record.setRM(format.RM());
 }
@@ -472,7 +472,7 @@ QString CanvasField::getCharacterName(int fromPos, charProps& speakerFormat, int
             const charProps& head = props[std::max(k, 1)];
             speakerFormat.alignment = head.alignment;
             speakerFormat.spacebefore = head.spacebefore;
-            speakerFormat.linespacing = head.linespacing;
+            speakerFormat.setLinespacing(head.linespacing());
             speakerFormat.setLM(head.LM());
             speakerFormat.setRM(head.RM());
         }

@@ -3,20 +3,19 @@
 #include "editor/ElementTable.h"
 #include "platform/FailureTrail.h"
 
-#include <QRandomGenerator>
-
 #include <algorithm>
 
 namespace CanvasFieldGlobals {
 
-QString generateID()
+PageMark generateID()
 {
     return withTrail("CanvasFieldGlobals.generateID", [] {
-        constexpr int length = 10;
-        QString id(length, Qt::Uninitialized);
-        for (QChar& letter : id)
-            letter = QChar(u'A' + QRandomGenerator::global()->bounded(26));
-        return id;
+        // Four billion page starts outlast any session; past them the count comes round again.
+        static PageMark last = noPageMark;
+        do
+            ++last;
+        while (last == noPageMark || last == pageStartPlaceholder);
+        return last;
     });
 }
 

@@ -87,8 +87,9 @@ void showACWin(int x, int y, int width, bool positionOnly);
 // The popup's highlighted row, -1 when it is not open.
 int ACSelectedRow();
 
-// Ten random capital letters: the identity of a page start.
-QString generateID();
+// A page start's identity, new each time for the life of the program: never noPageMark nor the
+// placeholder.
+PageMark generateID();
 void initializeFonts();
 void resetClipboard();
 // The element code of an element letter ("G" to "H", any case), -1 for anything else.

@@ -21,7 +21,7 @@ CanvasFieldModel::CanvasFieldModel()
     props.resize(1);
     nLines.append(0);
     PageAtLine.append(0);
-    PageStartID.append(QStringLiteral("0"));
+    PageStartID.append(pageStartPlaceholder);
     sceneNumbers.append(0);
     // Readers of the element table work even on a field that owners fill before its set-up ran.
     ElementTable::fillFallback(elementDict);
@@ -134,7 +134,7 @@ void applyParagraph(charProps& record, const ParagraphFormat& format)
     record.alignment = format.alignment;
     record.element = format.element;
     record.spacebefore = format.spaceBefore;
-    record.linespacing = static_cast<float>(format.lineSpacing);
+    record.setLinespacing(static_cast<float>(format.lineSpacing));
     record.setLM(format.LM);
     record.setRM(format.RM);
 }

@@ -172,7 +172,7 @@ public:
     int lines = 0;
     QList<int> nLines;
     QList<int> PageAtLine;
-    QStringList PageStartID;
+    QList<PageMark> PageStartID;
     int Pages = 0;
     QList<int> sceneNumbers;
     int blanklines = 0;

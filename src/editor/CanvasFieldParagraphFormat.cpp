@@ -117,7 +117,7 @@ void CanvasField::setLineSpacing(int value)
         if (formatsParagraphs() && value != SelLineSpacing) {
             const int firstBreak =
                 formatParagraphs(QStringLiteral("Line Spacing"), false, false,
-                                 [&](charProps& r) { r.linespacing = static_cast<float>(value); });
+                                 [&](charProps& r) { r.setLinespacing(static_cast<float>(value)); });
             if (!mText.isEmpty()) {
                 showReformatted(firstBreak);
                 Q_EMIT TextChange();

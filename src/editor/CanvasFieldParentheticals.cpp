@@ -30,7 +30,7 @@ void carryStyle(charProps& target, const charProps& former)
     target.strikeout = former.strikeout;
     target.hasStyle = former.hasStyle;
     target.spacebefore = former.spacebefore;
-    target.linespacing = former.linespacing;
+    target.setLinespacing(former.linespacing());
     target.setLM(former.LM());
     target.setRM(former.RM());
 }

@@ -93,7 +93,7 @@ void CanvasField::parseText(const QString& text)
             r.element = isBreak ? element : actionElement;
             r.alignment = getAlignment(r.element);
             r.spacebefore = isBreak ? getSpaceBefore(element) : 0;
-            r.linespacing = isBreak ? static_cast<float>(getLineSpacing(element)) : 0.0F;
+            r.setLinespacing(isBreak ? static_cast<float>(getLineSpacing(element)) : 0.0F);
             return r;
         };
         // Each record looks its element's format up by name: a break's is made once per element, and one
@@ -135,7 +135,7 @@ void CanvasField::parseText(const QString& text)
             // Nothing but furniture: a lone break without an element or margins.
             charProps lone = record(true, 0);
             lone.alignment = lone.spacebefore = 0;
-            lone.linespacing = 0.0F;
+            lone.setLinespacing(0.0F);
             lone.setLM({});
             lone.setRM({});
             clipProps.append(lone);

@@ -20,7 +20,7 @@ void giveParagraph(charProps& record, const PasteState::ParagraphFormat& format)
     record.alignment = format.alignment;
     record.element = format.element;
     record.spacebefore = format.spaceBefore;
-    record.linespacing = static_cast<float>(format.lineSpacing);
+    record.setLinespacing(static_cast<float>(format.lineSpacing));
     record.setLM(format.LM);
     record.setRM(format.RM);
 }
@@ -373,13 +373,13 @@ void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int posi
     if (singleLine) {
         r.alignment = 0;
         r.spacebefore = 0;
-        r.linespacing = 0;
+        r.setLinespacing(0);
         r.setLM(noIndent);
         r.setRM(noIndent);
     } else if (paragraphRule) {
         r.alignment = c.alignment;
         r.spacebefore = c.spacebefore;
-        r.linespacing = c.linespacing;
+        r.setLinespacing(c.linespacing());
         r.setLM(c.LM());
         r.setRM(c.RM());
     }
@@ -423,7 +423,7 @@ void CanvasField::applyPastedFormats(PasteState& state)
         if (!state.speakerText.isEmpty() && state.speakerProps) {
             props[j].element = 3;
             giveParagraph(props[j], {3, state.speakerProps->alignment, state.speakerProps->spacebefore,
-                                     static_cast<int>(state.speakerProps->linespacing),
+                                     static_cast<int>(state.speakerProps->linespacing()),
                                      state.speakerProps->LM(), state.speakerProps->RM()});
             const int plainEnd =
                 j + static_cast<int>(state.speakerText.size()) + (state.openParenAppended ? 1 : 0);

@@ -622,10 +622,10 @@ void CanvasField::storeLineCache(const RenderPass& pass)
         pos += static_cast<int>(text.size());
         const charProps& P = props[std::clamp(paragraphs.at(nLines.value(line)), 0, propsBound())];
         const bool AC = CanvasFieldGlobals::autoCompleting && line == currentline;
-        cache.insert(line,
-                     std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
-                                                 xOffset.value(line), truncated(P.linespacing), P.spacebefore,
-                                                 P.LM(), P.RM(), AC, pass.passLineYs.value(k), emptyStep));
+        cache.insert(line, std::make_shared<lineProps>(text, pass.passLinePictures.value(k),
+                                                       std::move(records), xOffset.value(line),
+                                                       truncated(P.linespacing()), P.spacebefore, P.LM(),
+                                                       P.RM(), AC, pass.passLineYs.value(k), emptyStep));
     }
     oldLineProps = cache;
 }
@@ -710,7 +710,9 @@ bool CanvasField::lineIsStale(int line, int start) const
     if (laterOnPage) {
         if (start == paragraph + 1)
             expected += P.spacebefore * Lineheight;
-        expected += P.linespacing == 0 ? 0 : P.linespacing == 1.0F ? truncated(Lineheight * 0.5) : Lineheight;
+        expected += P.linespacing() == 0      ? 0
+                    : P.linespacing() == 1.0F ? truncated(Lineheight * 0.5)
+                                              : Lineheight;
     }
     if (C->linePic->Height() != expected)
         return true;
@@ -719,12 +721,12 @@ bool CanvasField::lineIsStale(int line, int start) const
     const bool suggesting = CanvasFieldGlobals::autoCompleting;
     if ((C->AC && !suggesting) || (suggesting && line == currentline))
         return true;
-    if (C->lsValue != P.linespacing || C->sbValue != P.spacebefore || P.LM() != C->LM || P.RM() != C->RM)
+    if (C->lsValue != P.linespacing() || C->sbValue != P.spacebefore || P.LM() != C->LM || P.RM() != C->RM)
         return true;
     for (int i = 0; i < text.size(); ++i) {
         const charProps& K = C->props.at(i);
         const charProps& F = props[std::clamp(start + i, 0, propsBound())];
-        if (K.spacebefore != F.spacebefore || K.linespacing != F.linespacing || K.LM() != F.LM() ||
+        if (K.spacebefore != F.spacebefore || K.linespacing() != F.linespacing() || K.LM() != F.LM() ||
             K.RM() != F.RM() || K.alignment != F.alignment || K.element != F.element || K.bold != F.bold ||
             K.italic != F.italic || K.underline != F.underline || K.strikeout != F.strikeout ||
             K.textcolor != F.textcolor || (liveSpell && F.unMarked))

@@ -114,7 +114,7 @@ charProps firstParagraphRecord(const charProps& format)
     record.alignment = format.alignment;
     record.element = format.element;
     record.spacebefore = format.spacebefore;
-    record.linespacing = format.linespacing;
+    record.setLinespacing(format.linespacing());
     record.setLM(format.LM());
     record.setRM(format.RM());
     record.isLineBreak = true;

@@ -343,7 +343,7 @@ void CanvasField::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     if (!head.isLineBreak) {
         head.isLineBreak = true;
         head.spacebefore = getSpaceBefore(head.element);
-        head.linespacing = static_cast<float>(getLineSpacing(head.element));
+        head.setLinespacing(static_cast<float>(getLineSpacing(head.element)));
         head.setLM(QStringLiteral("0.00"));
         head.setRM(QStringLiteral("0.00"));
         head.stepNumber = 1;

@@ -102,9 +102,9 @@ int CanvasField::getlsValue(int position) const
         if (position < 1 || position > propsBound())
             return 0;
         const charProps& paragraph = props[getLastBreak(position)];
-        if (!paragraph.isLineBreak || paragraph.linespacing == 0)
+        if (!paragraph.isLineBreak || paragraph.linespacing() == 0)
             return 0;
-        if (paragraph.linespacing == 1.0F)
+        if (paragraph.linespacing() == 1.0F)
             return NumberText::toInt32(Lineheight * 0.5);
         return Lineheight;
     });

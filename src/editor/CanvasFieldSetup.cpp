@@ -303,7 +303,7 @@ void CanvasField::emptyField()
     nLines = {0};
     sceneNumbers = {0};
     PageAtLine = {0};
-    PageStartID = {QStringLiteral("0")};
+    PageStartID = {pageStartPlaceholder};
     Pages = 0;
     stepsEdited.Clear();
     saveAllSteps = false;

@@ -17,7 +17,7 @@ charProps headingMarker(const CanvasField& field)
     marker.element = SceneHeading;
     marker.alignment = field.getAlignment(SceneHeading);
     marker.spacebefore = field.getSpaceBefore(SceneHeading);
-    marker.linespacing = static_cast<float>(field.getLineSpacing(SceneHeading));
+    marker.setLinespacing(static_cast<float>(field.getLineSpacing(SceneHeading)));
     marker.setLM(QStringLiteral("0.00"));
     marker.setRM(QStringLiteral("0.00"));
     return marker;
@@ -31,7 +31,7 @@ charProps continuingMarker(const CanvasField& field, const charProps* format, in
         marker.element = Character;
         marker.alignment = format->alignment;
         marker.spacebefore = format->spacebefore;
-        marker.linespacing = format->linespacing;
+        marker.setLinespacing(format->linespacing());
         marker.setLM(format->LM());
         marker.setRM(format->RM());
         return marker;

@@ -76,7 +76,7 @@ void CanvasField::loadParagraphFormat(int position)
     SelAlignment = format.alignment;
     SelElement = format.element;
     SelSpaceBefore = format.spacebefore;
-    SelLineSpacing = static_cast<int>(format.linespacing);
+    SelLineSpacing = static_cast<int>(format.linespacing());
     SelLM = format.LM();
     SelRM = format.RM();
     updateRuler(head);

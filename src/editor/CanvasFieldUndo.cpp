@@ -40,7 +40,7 @@ void CanvasField::applyFormat(charProps& target, const charProps& copy)
     target.hasStyle = copy.hasStyle;
     target.isLineBreak = copy.isLineBreak;
     target.spacebefore = copy.spacebefore;
-    target.linespacing = copy.linespacing;
+    target.setLinespacing(copy.linespacing());
     target.setLM(copy.LM());
     target.setRM(copy.RM());
     target.stepNumber = copy.stepNumber;

@@ -83,7 +83,7 @@ void CanvasFieldModel::checkLineCache(const QString& editKind)
             applyPlainStyle(lineEnd);
             lineEnd.isLineBreak = true;
             lineEnd.spacebefore = last.spacebefore;
-            lineEnd.linespacing = last.linespacing;
+            lineEnd.setLinespacing(last.linespacing());
             lineEnd.setLM(last.LM());
             lineEnd.setRM(last.RM());
             cached.props.append(lineEnd);

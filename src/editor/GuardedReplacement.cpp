@@ -367,7 +367,7 @@ void GuardedReplacement::formatSeam()
         seam.element = continuationElement;
         seam.alignment = f.getAlignment(continuationElement);
         seam.spacebefore = f.getSpaceBefore(continuationElement);
-        seam.linespacing = static_cast<float>(f.getLineSpacing(continuationElement));
+        seam.setLinespacing(static_cast<float>(f.getLineSpacing(continuationElement)));
         if (!typing) {
             seam.setLM(QStringLiteral("0.00"));
             seam.setRM(QStringLiteral("0.00"));

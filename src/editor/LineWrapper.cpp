@@ -126,7 +126,7 @@ void LineWrapper::startTables()
     } else {
         m.nLines = {0, 1};
         m.PageAtLine = {0, 1};
-        m.PageStartID = {QStringLiteral("0"), CanvasFieldGlobals::generateID()};
+        m.PageStartID = {pageStartPlaceholder, CanvasFieldGlobals::generateID()};
         m.Pages = 1;
         startLine = 1;
         startPosition = 1;
@@ -151,7 +151,7 @@ void LineWrapper::startParagraph()
     if (h > m.propsBound() || !m.props[h].isLineBreak)
         return;
     const charProps& head = m.props[h];
-    lineHeight = lineHeightOf(head.linespacing);
+    lineHeight = lineHeightOf(head.linespacing());
     currentElement = head.element;
     currentAlignment = head.alignment;
     paragraphBreakAt = h;
@@ -262,8 +262,9 @@ bool LineWrapper::layOutPosition()
 // elsewhere: the pass fits the line before it again. Answers whether the opening test held.
 bool LineWrapper::firstForcedRelease()
 {
-    const bool opening = !measuring && m.ScriptFormat && record->forceBreak && !nextRecord->ID().isEmpty() &&
-                         nextRecord->lineStart && nextRecord->ID() != m.PageStartID.value(m.Pages);
+    const bool opening = !measuring && m.ScriptFormat && record->forceBreak &&
+                         nextRecord->ID() != noPageMark && nextRecord->lineStart &&
+                         nextRecord->ID() != m.PageStartID.value(m.Pages);
     if (!opening)
         return false;
     const int nextLine = nextRecord->linenum;
@@ -455,7 +456,7 @@ void LineWrapper::paragraphBreak()
     ++lineNumber;
     markSentenceLine();
     recordLine(lineNumber, p + 1);
-    lineHeight = lineHeightOf(record->linespacing);
+    lineHeight = lineHeightOf(record->linespacing());
     y += lineHeight + baseLineHeight * record->spacebefore;
     lineStartPending = true;
     if (p < length && nextRecord->lineStart && p >= stopPosition && !record->forceBreak)
@@ -518,7 +519,7 @@ void LineWrapper::followParagraphBreak(const charProps& breakRecord)
 {
     currentElement = breakRecord.element;
     currentAlignment = breakRecord.alignment;
-    lineHeight = lineHeightOf(breakRecord.linespacing);
+    lineHeight = lineHeightOf(breakRecord.linespacing());
     y += lineHeight + baseLineHeight * breakRecord.spacebefore;
     // Kept current here too, so that measuring resumed later in this paragraph uses its capitals.
     capitals = measuresInCapitals(currentElement);
@@ -656,7 +657,7 @@ bool LineWrapper::secondForcedRelease()
     secondReleaseDone = true;
     record->forceBreak = false;
     nextRecord->lineStart = false;
-    nextRecord->setID({});
+    nextRecord->setID(noPageMark);
     const int q = recordedLineStart;
     currentElement = m.props[q].element;
     currentAlignment = m.props[q].alignment;
@@ -727,7 +728,7 @@ void LineWrapper::restartAt(int restart)
     const charProps& head = m.props[h];
     currentElement = head.element;
     currentAlignment = head.alignment;
-    lineHeight = lineHeightOf(head.linespacing);
+    lineHeight = lineHeightOf(head.linespacing());
     m.props[restart].forceBreak = true;
     if (ElementTable::isElement(currentElement))
         takeElementWidths(currentElement);
@@ -765,7 +766,7 @@ void LineWrapper::pageBreak()
     y = pageTop + baseLineHeight;
     setOrAppend(m.PageAtLine, lineNumber, m.Pages);
     if (m.PageStartID.size() - 1 < m.Pages)
-        m.PageStartID.append(QStringLiteral("0"));
+        m.PageStartID.append(pageStartPlaceholder);
     pageJustStarted = true;
 }
 

@@ -24,7 +24,7 @@ struct PasteState
         static ParagraphFormat of(const charProps& record)
         {
             return {record.element,     record.alignment,
-                    record.spacebefore, static_cast<int>(record.linespacing),
+                    record.spacebefore, static_cast<int>(record.linespacing()),
                     record.LM(),        record.RM()};
         }
     };
@@ -37,7 +37,7 @@ struct PasteState
             format.element = source.element;
         format.alignment = source.alignment;
         format.spacebefore = source.spacebefore;
-        format.linespacing = source.linespacing;
+        format.setLinespacing(source.linespacing());
         format.setLM(source.LM());
         format.setRM(source.RM());
         return format;

@@ -19,7 +19,7 @@ void ScreenplayParagraphs::load(CanvasFieldModel& field, const QStringList& para
         charProps& head = field.props[breakAt];
         head.element = element;
         head.spacebefore = field.getSpaceBefore(element);
-        head.linespacing = static_cast<float>(field.getLineSpacing(element));
+        head.setLinespacing(static_cast<float>(field.getLineSpacing(element)));
         head.alignment = field.getAlignment(element);
         breakAt = static_cast<int>(text.indexOf(QChar(13), breakAt)) + 1;
     }

@@ -100,7 +100,7 @@ void FlagRow::paragraphTo(charProps& target) const
     target.alignment = digitAt(13);
     target.element = digitAt(14);
     target.spacebefore = digitAt(18);
-    target.linespacing = static_cast<float>(digitAt(19));
+    target.setLinespacing(static_cast<float>(digitAt(19)));
     target.setLM(indentAt(20));
     target.setRM(indentAt(24));
 }
@@ -113,7 +113,7 @@ void appendStyleRecord(QString& out, int position, const charProps& record, cons
            CanvasFieldGlobals::getColorValue(record.textcolor) + digit(paragraph.alignment) +
            digit(paragraph.element) + digit(getBooleanValue(breakFlag)) +
            digit(getBooleanValue(record.hasStyle)) + digit(getBooleanValue(record.strikeout)) +
-           digit(paragraph.spacebefore) + digit(static_cast<int>(paragraph.linespacing)) +
+           digit(paragraph.spacebefore) + digit(static_cast<int>(paragraph.linespacing())) +
            indentPlace(paragraph.LM()) + indentPlace(paragraph.RM()) + recordEnd;
 }
 

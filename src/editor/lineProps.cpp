@@ -10,7 +10,7 @@ void keepDisplayFields(charProps& record)
     record.linenum = 0;
     record.lineStart = false;
     record.forceBreak = false;
-    record.setID({});
+    record.setID(noPageMark);
     record.misSpelled = false;
     record.wordLength = 0;
     record.unMarked = false;

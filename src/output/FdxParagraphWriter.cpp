@@ -119,7 +119,7 @@ bool FdxParagraphWriter::hasOwnFormat(const charProps& record, const FdxElementF
     const int plainAlignment = kind == Kind::Script ? 0 : element.alignment;
     return record.alignment != plainAlignment || record.LM() != noMargin || record.RM() != noMargin ||
            record.spacebefore != element.spaceBefore ||
-           record.linespacing != static_cast<float>(element.lineSpacing);
+           record.linespacing() != static_cast<float>(element.lineSpacing);
 }
 
 FdxParagraphWriter::Format FdxParagraphWriter::ownFormat(const charProps& record,
@@ -128,7 +128,7 @@ FdxParagraphWriter::Format FdxParagraphWriter::ownFormat(const charProps& record
     return {UtilityModule::GetAlignmentFromNumber(record.alignment),
             record.LM() != noMargin ? record.LM() : element.LM,
             rightIndent(record.RM() != noMargin ? record.RM() : element.RM),
-            QString::number(record.spacebefore * 12), spacingText(record.linespacing)};
+            QString::number(record.spacebefore * 12), spacingText(record.linespacing())};
 }
 
 QString FdxParagraphWriter::rightIndent(const QString& rightMargin)

@@ -45,7 +45,7 @@ void takeParagraph(charProps& target, const QString& flags)
     target.alignment = row.digitAt(alignmentPlace);
     target.element = row.digitAt(elementPlace);
     target.spacebefore = row.digitAt(spaceBeforePlace);
-    target.linespacing = static_cast<float>(row.digitAt(lineSpacingPlace));
+    target.setLinespacing(static_cast<float>(row.digitAt(lineSpacingPlace)));
     target.setLM(marginAt(flags, leftMarginPlace));
     target.setRM(marginAt(flags, rightMarginPlace));
 }

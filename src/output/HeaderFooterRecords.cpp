@@ -55,7 +55,7 @@ void readParagraphValues(QStringView flags, charProps& record)
     record.alignment = std::max(digit(13), 0);
     record.element = std::max(digit(14), 0);
     record.spacebefore = std::max(digit(18), 0);
-    record.linespacing = static_cast<float>(std::max(digit(19), 0));
+    record.setLinespacing(static_cast<float>(std::max(digit(19), 0)));
     record.setLM(flags.mid(19, 4).toString());
     record.setRM(flags.mid(23, 4).toString());
 }

@@ -108,9 +108,9 @@ int leading(const QList<charProps>& records, int bound, int position, int lineHe
         const charProps& record = requireObject(p < records.size() ? &records.at(p) : nullptr, "record");
         if (!record.isLineBreak)
             continue;
-        if (record.linespacing == 0)
+        if (record.linespacing() == 0)
             return 0;
-        return record.linespacing == 1 ? lineHeight / 2 : lineHeight;
+        return record.linespacing() == 1 ? lineHeight / 2 : lineHeight;
     }
     return 0;
 }

@@ -95,9 +95,9 @@ void OutputWrap::formatParagraph(int carrier, Variant variant)
     const charProps& c = record(carrier);
     paraElement = c.element;
     paraAlignment = c.alignment;
-    if (c.linespacing == 0)
+    if (c.linespacing() == 0)
         lineAdvance = in.lineHeight;
-    else if (c.linespacing == 1)
+    else if (c.linespacing() == 1)
         lineAdvance = NumberText::toInt32(in.lineHeight * 1.5);
     else
         lineAdvance = in.lineHeight * 2;

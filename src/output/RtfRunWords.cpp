@@ -21,7 +21,7 @@ void RtfRunWords::addAlignment(QString& words, int alignment)
 
 void RtfRunWords::addSpacing(QString& words, const charProps& record)
 {
-    const int lineSpacing = static_cast<int>(record.linespacing);
+    const int lineSpacing = static_cast<int>(record.linespacing());
     if (lineSpacing >= 0 && lineSpacing <= 2)
         mSpacing = mBodySize * (20 + 10 * lineSpacing);
     words += QLatin1String("\\sl") + QString::number(mSpacing);

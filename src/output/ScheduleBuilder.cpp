@@ -217,9 +217,9 @@ int ScheduleBuilder::pageOfHeading(int position) const
 
 int ScheduleBuilder::lineHeightInForce(const charProps& record) const
 {
-    if (record.linespacing == 0)
+    if (record.linespacing() == 0)
         return mLayout.lineHeight;
-    if (record.linespacing == 1)
+    if (record.linespacing() == 1)
         return static_cast<int>(mLayout.lineHeight * 1.5);
     return mLayout.lineHeight * 2;
 }

@@ -20,7 +20,7 @@ charProps copyOfFormat(const charProps& source)
     copy.hasStyle = source.hasStyle;
     copy.isLineBreak = source.isLineBreak;
     copy.spacebefore = source.spacebefore;
-    copy.linespacing = source.linespacing;
+    copy.setLinespacing(source.linespacing());
     copy.setLM(source.LM());
     copy.setRM(source.RM());
     return copy;

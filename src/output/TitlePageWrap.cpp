@@ -70,9 +70,9 @@ bool TitlePageWrap::isBreakOpportunity(int position) const
 void TitlePageWrap::takeParagraphFormat(int position)
 {
     const charProps& carrier = record(position);
-    if (carrier.linespacing == 0)
+    if (carrier.linespacing() == 0)
         lineAdvance = in.lineHeight;
-    else if (carrier.linespacing == 1.0f)
+    else if (carrier.linespacing() == 1.0f)
         lineAdvance = in.lineHeight * 3 / 2;
     else
         lineAdvance = in.lineHeight * 2;

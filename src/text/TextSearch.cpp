@@ -47,7 +47,7 @@ charProps paragraphStart(const charProps& format)
     record.alignment = format.alignment;
     record.element = format.element;
     record.spacebefore = format.spacebefore;
-    record.linespacing = float(int(format.linespacing));
+    record.setLinespacing(float(int(format.linespacing())));
     record.setLM(format.LM());
     record.setRM(format.RM());
     record.isLineBreak = true;

@@ -14,8 +14,7 @@ inline void clearBeyondFormat(charProps& record)
     record.linenum = 0;
     record.lineStart = false;
     record.forceBreak = false;
-    if (!record.ID().isNull())
-        record.setID(QString());
+    record.setID(noPageMark);
     record.misSpelled = false;
     record.wordLength = 0;
     record.unMarked = false;

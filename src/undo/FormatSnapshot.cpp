@@ -39,7 +39,7 @@ void FormatSnapshot::append(const charProps& r)
     Packed p;
     p.textcolor = r.textcolor;
     p.stepNumber = r.stepNumber;
-    p.linespacing = r.linespacing;
+    p.linespacing = r.linespacing();
     p.alignment = static_cast<std::int16_t>(r.alignment);
     p.element = static_cast<std::int16_t>(r.element);
     p.spacebefore = static_cast<std::int16_t>(r.spacebefore);
@@ -63,7 +63,7 @@ void FormatSnapshot::restore(qsizetype k, charProps& r) const
     const Packed& p = mRecords.at(k);
     r.textcolor = p.textcolor;
     r.stepNumber = p.stepNumber;
-    r.linespacing = p.linespacing;
+    r.setLinespacing(p.linespacing);
     r.alignment = p.alignment;
     r.element = p.element;
     r.spacebefore = p.spacebefore;
@@ -82,8 +82,7 @@ void FormatSnapshot::restore(qsizetype k, charProps& r) const
     r.linenum = fresh.linenum;
     r.lineStart = fresh.lineStart;
     r.forceBreak = fresh.forceBreak;
-    if (!r.ID().isNull())
-        r.setID(QString());
+    r.setID(fresh.ID());
     r.misSpelled = fresh.misSpelled;
     r.wordLength = fresh.wordLength;
     r.unMarked = fresh.unMarked;

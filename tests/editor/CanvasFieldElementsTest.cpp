@@ -386,7 +386,7 @@ TEST(CanvasFieldElements, tabInALongScriptLaysOutAsTheWholeScriptWould)
     host.script(paragraphs.join(QLatin1Char('|')), elements, caret);
     ASSERT_GT(host.field->Pages, 3);
     for (const int expected : {Parenthetical, Dialogue}) {
-        const QString lastPageStart = host.field->PageStartID.last();
+        const PageMark lastPageStart = host.field->PageStartID.last();
         host.key(Qt::Key_Tab, Qt::NoModifier, tabKey);
         ASSERT_EQ(host.elements().at(10), expected);
         EXPECT_EQ(host.field->PageStartID.last(), lastPageStart) << "the tail was taken whole";

@@ -271,7 +271,7 @@ TEST(CanvasFieldLine, capitalsDrawAsTheCapitalLettersThemselves)
             format.setRM(QStringLiteral("0.50"));
             format.alignment = 0;
             format.spacebefore = 0;
-            format.linespacing = 0;
+            format.setLinespacing(0);
         }
     });
     CanvasField& f = *w.field;
@@ -407,7 +407,7 @@ TEST(CanvasFieldRender, cacheKeepsUnchangedLines)
         {"line spacing of the last paragraph",
          [](CanvasField& c) {
              for (int i = 8; i <= c.propsBound(); ++i)
-                 c.props[i].linespacing = 1;
+                 c.props[i].setLinespacing(1);
          },
          {2, 3}},
     };
@@ -445,7 +445,7 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
             if (!f.props[p].isLineBreak)
                 continue;
             f.props[p].spacebefore = paragraph % 2;
-            f.props[p].linespacing = paragraph % 3 == 0 ? 0 : 1;
+            f.props[p].setLinespacing(paragraph % 3 == 0 ? 0 : 1);
             f.props[p].setLM(QStringLiteral("0.%1").arg(10 + paragraph));
             ++paragraph;
         }
@@ -461,7 +461,7 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
         for (auto it = f.oldLineProps.cbegin(); it != f.oldLineProps.cend(); ++it) {
             const charProps& P = f.props[f.getLastBreak(f.nLines.value(it.key()))];
             EXPECT_EQ(it.value()->sbValue, P.spacebefore) << "line " << it.key();
-            EXPECT_EQ(it.value()->lsValue, NumberText::toInt32(P.linespacing)) << "line " << it.key();
+            EXPECT_EQ(it.value()->lsValue, NumberText::toInt32(P.linespacing())) << "line " << it.key();
             EXPECT_EQ(it.value()->LM, P.LM()) << "line " << it.key();
         }
     }
@@ -474,7 +474,7 @@ TEST(CanvasFieldRender, bandsAndSpacing)
                "one\rtwo two two two two two two two two two two two two two two two two two two two\rend"),
            [](CanvasField& f) {
                f.props[4].spacebefore = 1;
-               f.props[4].linespacing = 2;
+               f.props[4].setLinespacing(2);
            });
     CanvasField& f = *w.field;
     const int lh = f.Lineheight;

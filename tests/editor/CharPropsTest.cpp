@@ -127,7 +127,7 @@ TEST(CharProps, buildCharPropsKeepsRecordsParallel)
         const charProps& r = field->props[c.checked];
         EXPECT_EQ(r.element, c.element);
         EXPECT_EQ(r.spacebefore, c.spaceBefore);
-        EXPECT_EQ(r.linespacing, c.lineSpacing);
+        EXPECT_EQ(r.linespacing(), c.lineSpacing);
         EXPECT_EQ(r.LM(), c.lm);
     }
 }

@@ -2,6 +2,7 @@
 #include "ScriptFixture.h"
 
 #include "app/App.h"
+#include "app/CharTexts.h"
 #include "editor/CanvasField.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ std::uint64_t recordsDigest(const CanvasFieldModel& field)
     QString all = field.getStyle();
     for (qsizetype k = 1; k < field.props.size(); ++k) {
         const charProps& r = field.props[k];
-        all += r.LM() + QLatin1Char('|') + r.RM() + QLatin1Char(r.ID().isEmpty() ? '-' : '+') +
+        all += r.LM() + QLatin1Char('|') + r.RM() + QLatin1Char(r.ID() == noPageMark ? '-' : '+') +
                QLatin1Char(r.LM().isNull() ? 'n' : 'e');
     }
     return digestOf(all);
@@ -87,4 +88,17 @@ TEST(CharRecordStorage, randomEditsKeepTheirRecordedRecords)
         SCOPED_TRACE(testing::Message() << "seed " << 8101 + seed);
         EXPECT_EQ(digests, recorded[seed]);
     }
+}
+
+// A long session re-paginates the script again and again, and a key that adds or removes a line at a page
+// end gives every later page start a new identity: what records share stays the margins the script uses.
+TEST(CharRecordStorage, repaginationsLeaveTheSharedCombinations)
+{
+    std::mt19937 random(8201);
+    const auto field = RandomLayouts::screenplay(random, 30, 400, false);
+    RandomLayouts::keyAtAPageEnd(*field, random);
+    const qsizetype kept = CharTexts::count();
+    for (int k = 0; k < 40; ++k)
+        RandomLayouts::keyAtAPageEnd(*field, random);
+    EXPECT_EQ(CharTexts::count(), kept);
 }

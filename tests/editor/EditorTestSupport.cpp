@@ -51,7 +51,7 @@ void setParagraph(CanvasFieldModel& field, int breakPosition, int element, int s
     charProps& head = field.props[breakPosition];
     head.element = element;
     head.spacebefore = spaceBefore;
-    head.linespacing = lineSpacing;
+    head.setLinespacing(lineSpacing);
 }
 
 void fullWrap(CanvasFieldModel& field)

@@ -3,6 +3,8 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace EditorTestSupport;
@@ -93,11 +95,13 @@ TEST(CanvasFieldGlobals, elementLetters)
 
 TEST(CanvasFieldGlobals, identifiersFontsAndClipboard)
 {
+    QSet<PageMark> marks;
     for (int k = 0; k < 50; ++k) {
-        const QString id = CanvasFieldGlobals::generateID();
-        ASSERT_EQ(id.size(), 10);
-        for (const QChar c : id)
-            ASSERT_TRUE(c >= QLatin1Char('A') && c <= QLatin1Char('Z')) << id.toStdString();
+        const PageMark mark = CanvasFieldGlobals::generateID();
+        ASSERT_NE(mark, noPageMark);
+        ASSERT_NE(mark, pageStartPlaceholder);
+        ASSERT_FALSE(marks.contains(mark)) << mark;
+        marks.insert(mark);
     }
 
     CanvasFieldGlobals::fontArray.clear();

@@ -65,7 +65,7 @@ bool sameFormats(const QList<charProps>& a, const QList<charProps>& b)
         if (x.alignment != y.alignment || x.element != y.element || x.bold != y.bold ||
             x.italic != y.italic || x.underline != y.underline || x.textcolor != y.textcolor ||
             x.strikeout != y.strikeout || x.hasStyle != y.hasStyle || x.isLineBreak != y.isLineBreak ||
-            x.spacebefore != y.spacebefore || x.linespacing != y.linespacing || x.LM() != y.LM() ||
+            x.spacebefore != y.spacebefore || x.linespacing() != y.linespacing() || x.LM() != y.LM() ||
             x.RM() != y.RM() || x.stepNumber != y.stepNumber)
             return false;
     }
@@ -131,7 +131,7 @@ TEST(TypingStyle, loadsTheCaretParagraphFormatFromItsBreak)
     charProps& second = host.f().props[3];
     second.alignment = 2;
     second.spacebefore = 1;
-    second.linespacing = 2;
+    second.setLinespacing(2);
     second.setLM(QStringLiteral("1.25"));
     second.setRM(QStringLiteral("0.50"));
     host.f().updateCharPos(5, false);
@@ -523,7 +523,7 @@ TEST(ParagraphFrame, aSelectionEndingOnABreakSkipsItForAlignmentAndIndents)
     EXPECT_EQ(f.props[6].alignment, 0);
     EXPECT_EQ(host.entryText(), QStringLiteral("Alignment Change"));
     f.setLineSpacing(2);
-    EXPECT_EQ(f.props[6].linespacing, 2.0F);
+    EXPECT_EQ(f.props[6].linespacing(), 2.0F);
     EXPECT_EQ(host.entryText(), QStringLiteral("Line Spacing"));
     f.setLM(100.0F / 72.0F);
     EXPECT_EQ(f.props[3].LM(), QStringLiteral("1.39"));
@@ -534,7 +534,7 @@ TEST(ParagraphFrame, aSelectionEndingOnABreakSkipsItForAlignmentAndIndents)
     host.uMgr().Undo();
     EXPECT_NE(f.props[3].LM(), QStringLiteral("1.39"));
     host.uMgr().Undo();
-    EXPECT_EQ(f.props[6].linespacing, 0.0F);
+    EXPECT_EQ(f.props[6].linespacing(), 0.0F);
 }
 
 TEST(ParagraphFrame, theCaretsParagraphAloneAndEqualValuesDoNothing)
@@ -667,11 +667,11 @@ void expectSameRecordsAndLayout(const CanvasField& a, const CanvasField& b, int 
         ASSERT_TRUE(x.bold == y.bold && x.italic == y.italic && x.underline == y.underline &&
                     x.textcolor == y.textcolor && x.hasStyle == y.hasStyle &&
                     x.isLineBreak == y.isLineBreak && x.alignment == y.alignment && x.element == y.element &&
-                    x.linenum == y.linenum && x.linespacing == y.linespacing && x.strikeout == y.strikeout &&
-                    x.LM() == y.LM() && x.RM() == y.RM() && x.spacebefore == y.spacebefore &&
-                    x.lineStart == y.lineStart && x.forceBreak == y.forceBreak && x.ID() == y.ID() &&
-                    x.misSpelled == y.misSpelled && x.wordLength == y.wordLength &&
-                    x.unMarked == y.unMarked && x.stepNumber == y.stepNumber)
+                    x.linenum == y.linenum && x.linespacing() == y.linespacing() &&
+                    x.strikeout == y.strikeout && x.LM() == y.LM() && x.RM() == y.RM() &&
+                    x.spacebefore == y.spacebefore && x.lineStart == y.lineStart &&
+                    x.forceBreak == y.forceBreak && x.ID() == y.ID() && x.misSpelled == y.misSpelled &&
+                    x.wordLength == y.wordLength && x.unMarked == y.unMarked && x.stepNumber == y.stepNumber)
             << round << " record " << k;
     }
     EXPECT_EQ(a.lines, b.lines) << round;
@@ -719,7 +719,7 @@ TEST(CaseProperty, writingInPlaceMatchesRetypingTheRange)
             record.wordLength = mark == 1 ? 4 : 0;
             record.unMarked = mark == 2;
             record.forceBreak = mark == 3;
-            record.setID(mark == 4 ? QStringLiteral("id") : QString());
+            record.setID(mark == 4 ? 9 : noPageMark);
         }
         host->f().updateWrap();
     }

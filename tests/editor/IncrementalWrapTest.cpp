@@ -229,7 +229,7 @@ TEST(IncrementalWrap, aPasteThatAddsLinesTakesTheShiftedTail)
     } pastes[] = {{12, true}, {40, false}, {75, true}};
     for (const auto& [line, tailKept] : pastes) {
         SCOPED_TRACE(line);
-        const QString lastPageStart = field->PageStartID.last();
+        const PageMark lastPageStart = field->PageStartID.last();
         const int linesBefore = field->lines;
         const int at = field->nLines[line];
         field->TextSelected = false;
@@ -276,7 +276,7 @@ TEST(IncrementalWrap, aReplayedReplacementTakesTheShiftedTail)
     };
     for (const auto& [line, length, text] : replacements) {
         SCOPED_TRACE(line);
-        const QString lastPageStart = field->PageStartID.last();
+        const PageMark lastPageStart = field->PageStartID.last();
         const int at = field->nLines[line] + 1;
         field->currentline = line;
         field->SelStart = at;

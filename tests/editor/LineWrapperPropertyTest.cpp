@@ -164,7 +164,7 @@ TEST(LineWrapperProperty, pagesMovedByAWholePageKeepTheirIdentities)
         };
         for (const auto& [key, press, pageShift] : keys) {
             SCOPED_TRACE(key);
-            const QStringList before = field->PageStartID;
+            const auto before = field->PageStartID;
             press();
             ASSERT_TRUE(laidOutPlaces(*field) == laidOutPlaces(*wholeWrapOf(*field)));
             ASSERT_EQ(field->Pages, before.size() - 1 + pageShift);

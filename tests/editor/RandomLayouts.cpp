@@ -234,7 +234,7 @@ std::unique_ptr<CanvasFieldModel> wholeWrapOf(const CanvasFieldModel& field)
         record.linenum = 0;
         record.lineStart = false;
         record.forceBreak = false;
-        record.setID({});
+        record.setID(noPageMark);
         whole->props[p] = record;
     }
     EditorTestSupport::fullWrap(*whole);
@@ -244,10 +244,10 @@ std::unique_ptr<CanvasFieldModel> wholeWrapOf(const CanvasFieldModel& field)
 Layout capture(const CanvasFieldModel& field)
 {
     Layout layout{field.nLines, field.PageAtLine, field.Pages, field.blanklines, {}};
-    const QSet<QString> pageStarts(field.PageStartID.begin() + 1, field.PageStartID.end());
+    const QSet<PageMark> pageStarts(field.PageStartID.begin() + 1, field.PageStartID.end());
     for (int p = 1; p <= field.textLength(); ++p) {
         const charProps& r = field.props[p];
-        const bool startsAPage = !r.ID().isEmpty() && pageStarts.contains(r.ID());
+        const bool startsAPage = r.ID() != noPageMark && pageStarts.contains(r.ID());
         layout.records.push_back({r.linenum, r.lineStart, r.forceBreak, startsAPage, r.element, r.alignment});
     }
     return layout;

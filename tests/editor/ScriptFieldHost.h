@@ -17,7 +17,7 @@ inline void giveFormat(const CanvasField& field, charProps& record, int element)
     record.element = element;
     record.alignment = field.getAlignment(element);
     record.spacebefore = field.getSpaceBefore(element);
-    record.linespacing = static_cast<float>(field.getLineSpacing(element));
+    record.setLinespacing(static_cast<float>(field.getLineSpacing(element)));
     record.setLM(QStringLiteral("0.00"));
     record.setRM(QStringLiteral("0.00"));
 }
@@ -122,7 +122,7 @@ inline bool sameRecords(const QList<charProps>& a, const QList<charProps>& b)
         if (x.alignment != y.alignment || x.element != y.element || x.bold != y.bold ||
             x.italic != y.italic || x.underline != y.underline || x.textcolor != y.textcolor ||
             x.strikeout != y.strikeout || x.hasStyle != y.hasStyle || x.isLineBreak != y.isLineBreak ||
-            x.spacebefore != y.spacebefore || x.linespacing != y.linespacing || x.LM() != y.LM() ||
+            x.spacebefore != y.spacebefore || x.linespacing() != y.linespacing() || x.LM() != y.LM() ||
             x.RM() != y.RM() || x.stepNumber != y.stepNumber) {
             return false;
         }

@@ -58,7 +58,7 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     charProps cue;
     cue.alignment = 2;
     cue.spacebefore = 1;
-    cue.linespacing = 1;
+    cue.setLinespacing(1);
     cue.setLM("3.50");
     cue.setRM("1.00");
     cue.bold = true;
@@ -68,7 +68,7 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     EXPECT_EQ(speaker.element, 3);
     EXPECT_EQ(speaker.alignment, 2);
     EXPECT_EQ(speaker.spacebefore, 1);
-    EXPECT_EQ(speaker.linespacing, 1.0F);
+    EXPECT_EQ(speaker.linespacing(), 1.0F);
     EXPECT_EQ(speaker.LM(), "3.50");
     EXPECT_FALSE(speaker.bold);
     EXPECT_TRUE(speaker.isLineBreak);

@@ -21,7 +21,7 @@ std::unique_ptr<CanvasFieldModel> workedExample()
         r.textcolor = 0;
         r.alignment = 0;
         r.spacebefore = 0;
-        r.linespacing = 0;
+        r.setLinespacing(0);
         r.setLM(QStringLiteral("0.00"));
         r.setRM(QStringLiteral("0.00"));
         r.element = i < 3 ? ElementTable::Action : ElementTable::Character;
@@ -52,7 +52,7 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
     original->props[3].alignment = 2;
     original->props[3].setLM(QStringLiteral("1.50"));
     original->props[3].setRM(QString()); // an empty indent survives as empty, not as "0.00"
-    original->props[3].linespacing = 2;
+    original->props[3].setLinespacing(2);
     // The wrap copies each paragraph's element and alignment onto its characters, as after a load.
     fullWrap(*original);
     const QString style = original->getStyle();
@@ -74,7 +74,7 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
     EXPECT_EQ(copy->props[3].alignment, 2);
     EXPECT_EQ(copy->props[3].LM(), QStringLiteral("1.50"));
     EXPECT_EQ(copy->props[3].RM(), QString());
-    EXPECT_EQ(copy->props[3].linespacing, 2.0F);
+    EXPECT_EQ(copy->props[3].linespacing(), 2.0F);
 }
 
 TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
@@ -156,7 +156,7 @@ TEST(StyleString, breakRecordAppliesParagraphOnlyToItsCharacter)
     EXPECT_EQ(head.alignment, 2);
     EXPECT_EQ(head.element, 5);
     EXPECT_EQ(head.spacebefore, 2);
-    EXPECT_EQ(head.linespacing, 1.0F);
+    EXPECT_EQ(head.linespacing(), 1.0F);
     EXPECT_EQ(head.LM(), QStringLiteral("1.25"));
     EXPECT_EQ(head.RM(), QStringLiteral("0.50"));
     EXPECT_NE(field->props[4].LM(), QStringLiteral("1.25"));

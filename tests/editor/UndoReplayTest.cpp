@@ -439,7 +439,7 @@ TEST(UndoReplay, anUndoneSceneMoveLeavesEveryRecordAsBeforeTheMove)
         for (int p = 1; p <= f.propsBound(); ++p) {
             f.props[p].misSpelled = f.props[p].unMarked = true;
             f.props[p].wordLength = 4;
-            f.props[p].setID(QStringLiteral("marked"));
+            f.props[p].setID(9);
         }
         host.uMgr().Undo();
 
@@ -454,7 +454,7 @@ TEST(UndoReplay, anUndoneSceneMoveLeavesEveryRecordAsBeforeTheMove)
             EXPECT_EQ(r.forceBreak, laidOut[p].forceBreak);
             EXPECT_FALSE(r.misSpelled || r.unMarked);
             EXPECT_EQ(r.wordLength, 0);
-            EXPECT_TRUE(r.ID().isNull());
+            EXPECT_EQ(r.ID(), noPageMark);
         }
         EXPECT_EQ(f.lines, lines);
         EXPECT_EQ(f.Pages, pages);

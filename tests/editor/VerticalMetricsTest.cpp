@@ -70,7 +70,7 @@ TEST(VerticalMetrics, lineSpacingOfTheParagraphThatHoldsAPosition)
         auto field = makeField();
         layOut(*field, QStringLiteral("aaaa\rbbbbbbbb\rcc"), {1}, {1});
         field->Lineheight = 17;
-        field->props[5].linespacing = c.linespacing;
+        field->props[5].setLinespacing(c.linespacing);
         EXPECT_EQ(field->getlsValue(c.position), c.extra);
     }
 }
@@ -187,7 +187,7 @@ TEST(VerticalMetrics, caretBaselineFollowsTheLineSteps)
         auto field = makeField();
         layOut(*field, QStringLiteral("aa\rbbbb\rcc\r"), {1, 4, 6, 9}, {1, 1, 1, 1});
         field->props[3].spacebefore = 1;
-        field->props[3].linespacing = 2;
+        field->props[3].setLinespacing(2);
         field->Padding = 5;
         field->firstline = c.firstline;
         field->currentline = c.currentline;
@@ -266,7 +266,7 @@ TEST(VerticalMetrics, pageBlankCountsSpaceBeforeAndSpacingOfEveryLine)
     auto field = makePages(pagesOf(4, 2));
     layOut(*field, QStringLiteral("ab\rdef"), {1, 2, 4, 5, 6}, pagesOf(4, 1));
     field->props[3].spacebefore = 1;
-    field->props[3].linespacing = 1;
+    field->props[3].setLinespacing(1);
     EXPECT_EQ(field->getPageBreak(4), 94 - (30 + 10 + (10 + 10 + 5) + (10 + 5)));
 }
 
@@ -394,7 +394,7 @@ TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
         if (field->charAt(p) != QChar(13))
             continue;
         field->props[p].spacebefore = p % 3 == 0 ? 1 : 0;
-        field->props[p].linespacing = static_cast<float>(p % 4 == 0 ? 2 : p % 5 == 0 ? 1 : 0);
+        field->props[p].setLinespacing(static_cast<float>(p % 4 == 0 ? 2 : p % 5 == 0 ? 1 : 0));
     }
     field->Pages = 0;
     field->wrapText(QString(), false, field->textLength());

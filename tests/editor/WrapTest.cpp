@@ -161,7 +161,7 @@ TEST(PageBreaks, lineHeightsFillPages)
         const auto field = plainField(20);
         field->PageHeight = 40;
         load(*field, QStringLiteral("aabbccddeeffgghh"));
-        field->props[1].linespacing = c.lineSpacing;
+        field->props[1].setLinespacing(c.lineSpacing);
         fullWrap(*field);
         int onFirst = 0;
         for (int k = 1; k <= field->lines; ++k)
@@ -348,13 +348,13 @@ TEST(LineCache, recordCopiesOnlyDisplayFields)
     QList<charProps> records(3);
     records[0].bold = true;
     records[0].linenum = 7;
-    records[0].setID(QStringLiteral("PAGEID"));
+    records[0].setID(9);
     const lineProps cached(QStringLiteral("abc"), nullptr, records, QString(), 0, 0, QString(), QString(),
                            false, 0, false);
     ASSERT_EQ(cached.props.size(), 3);
     EXPECT_TRUE(cached.props[0].bold);
     EXPECT_EQ(cached.props[0].linenum, 0);
-    EXPECT_TRUE(cached.props[0].ID().isEmpty());
+    EXPECT_EQ(cached.props[0].ID(), noPageMark);
     records[0].bold = false;
     EXPECT_TRUE(cached.props[0].bold);
 }

@@ -88,7 +88,7 @@ TEST_F(StyleCodec, aBreakRecordOffTheTextsBreaksCarriesItsParagraphButStaysNoBre
     EXPECT_EQ(third.alignment, 2);
     EXPECT_EQ(third.element, 3);
     EXPECT_EQ(third.spacebefore, 1);
-    EXPECT_EQ(third.linespacing, 2.0F);
+    EXPECT_EQ(third.linespacing(), 2.0F);
     EXPECT_EQ(third.LM(), QStringLiteral("1.50"));
     EXPECT_EQ(third.RM(), QStringLiteral("0.75"));
     // Its character format matches the run, so it is not written again.
@@ -106,7 +106,7 @@ TEST_F(StyleCodec, malformedRecordsAreSkippedAndWrittenPlacesKeepTheirWidth)
 
     charProps& first = window->styleProps[1];
     first.element = 12;
-    first.linespacing = 1.5F;
+    first.setLinespacing(1.5F);
     first.setLM(QStringLiteral("12.50"));
     first.setRM(QStringLiteral("0.5"));
     EXPECT_EQ(window->getStyle(), styleRecord(1, QStringLiteral("10000000000009100019.990.5 ")));
@@ -146,7 +146,7 @@ TEST_F(StyleCodec, aWrittenStyleReadsBackAndIsWrittenAgainUnchanged)
             r.alignment = r.isLineBreak ? random.bounded(4) : 0;
             r.element = r.isLineBreak ? random.bounded(9) : 0;
             r.spacebefore = r.isLineBreak ? random.bounded(10) : 0;
-            r.linespacing = r.isLineBreak ? static_cast<float>(random.bounded(10)) : 0;
+            r.setLinespacing(r.isLineBreak ? static_cast<float>(random.bounded(10)) : 0);
             r.setLM(r.isLineBreak ? indents[random.bounded(3)] : indents[0]);
             r.setRM(r.isLineBreak ? indents[random.bounded(3)] : indents[0]);
             records.push_back(r);

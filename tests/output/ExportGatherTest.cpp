@@ -19,7 +19,7 @@ QString paragraph(const charProps& r)
         .arg(r.element)
         .arg(r.alignment)
         .arg(r.spacebefore)
-        .arg(static_cast<int>(r.linespacing))
+        .arg(static_cast<int>(r.linespacing()))
         .arg(r.LM(), r.RM());
 }
 

@@ -150,7 +150,7 @@ protected:
         paragraph.spacebefore = format.spaceBefore >= 0
                                     ? format.spaceBefore
                                     : ElementFormatDefaults::row(element).value(2).toInt();
-        paragraph.linespacing = format.lineSpacing;
+        paragraph.setLinespacing(format.lineSpacing);
         if (!gathered.text.isEmpty()) {
             gathered.text += QChar(13);
             gathered.props.append(paragraph);

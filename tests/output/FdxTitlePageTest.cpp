@@ -34,7 +34,7 @@ protected:
         paragraph.setLM(format.LM);
         paragraph.setRM(format.RM);
         paragraph.spacebefore = format.spaceBefore;
-        paragraph.linespacing = format.lineSpacing;
+        paragraph.setLinespacing(format.lineSpacing);
         const bool first = context.titlePageText.isEmpty();
         if (!first) {
             context.titlePageText += QChar(13);

@@ -66,7 +66,7 @@ TEST_F(Gathered, TheBreakCarriesItsParagraphAndTheStyleRunsOverIt)
         EXPECT_EQ(brk.textcolor, 0u);
         EXPECT_EQ(brk.element, 2);
         EXPECT_EQ(brk.spacebefore, 1);
-        EXPECT_EQ(brk.linespacing, 2.0f);
+        EXPECT_EQ(brk.linespacing(), 2.0f);
         EXPECT_EQ(brk.LM(), QStringLiteral("1.50"));
         EXPECT_EQ(brk.RM(), QStringLiteral("0.75"));
         EXPECT_EQ(props[4].element, 0);

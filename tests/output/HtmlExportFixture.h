@@ -88,7 +88,7 @@ protected:
             record.element = paragraphs[k].element;
             record.alignment = paragraphs[k].alignment;
             record.spacebefore = paragraphs[k].spacebefore;
-            record.linespacing = paragraphs[k].linespacing;
+            record.setLinespacing(paragraphs[k].linespacing);
         }
         gathered.propsCount = gathered.upperBound();
         layOut();

@@ -168,12 +168,12 @@ void gatherSpacings(GatheredText& gathered, QList<charProps>& titlePage)
     for (int i = 0; i < 4; ++i) {
         charProps& record = gathered.props[1 + 4 * i];
         record.isLineBreak = true;
-        record.linespacing = spacings[i];
+        record.setLinespacing(spacings[i]);
     }
     gathered.propsCount = gathered.upperBound();
     titlePage = {charProps{}, charProps{}, charProps{}};
     titlePage[1].isLineBreak = true;
-    titlePage[1].linespacing = 2;
+    titlePage[1].setLinespacing(2);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ protected:
             charProps& c = props[std::max(1, start - 1)];
             c.isLineBreak = true;
             c.element = p.element;
-            c.linespacing = p.linespacing;
+            c.setLinespacing(p.linespacing);
             c.spacebefore = p.spacebefore;
             c.setLM(p.LM);
             c.setRM(p.RM);

@@ -188,7 +188,7 @@ TEST_F(PdfBuild, SpaceBeforeAndLineSpacingWidenTheGaps)
     charProps& second = ExportModule::gathered.props[6];
     ASSERT_TRUE(second.isLineBreak);
     second.spacebefore = 2;
-    second.linespacing = 1.0F;
+    second.setLinespacing(1.0F);
     const auto read = build();
     QList<double> tops;
     for (const poppler::text_box& box : boxesOf(*read, 0))

@@ -46,7 +46,7 @@ inline void gatherParagraphs(GatheredText& gathered, const QList<Para>& paragrap
         carrier.isLineBreak = true;
         carrier.element = p.element;
         carrier.alignment = p.alignment;
-        carrier.linespacing = p.linespacing;
+        carrier.setLinespacing(p.linespacing);
         carrier.spacebefore = p.spacebefore;
         for (int k = 0; k < p.text.size(); ++k)
             gathered.props[start + k].hasStyle = p.styled;

@@ -249,7 +249,7 @@ void shuffleFormats(CanvasField& field, QRandomGenerator& random)
         if (k == 1 || record.isLineBreak) {
             record.alignment = random.bounded(4);
             record.spacebefore = random.bounded(3);
-            record.linespacing = random.bounded(3);
+            record.setLinespacing(random.bounded(3));
             if (random.bounded(4) == 0)
                 record.setLM(QStringLiteral("1.50"));
         }

@@ -17,11 +17,11 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
     edited.italic = true;
     edited.setLM(QStringLiteral("0.00"));
     edited.setRM(QStringLiteral("1.25"));
-    edited.linespacing = 1.0f;
+    edited.setLinespacing(1.0f);
     edited.spacebefore = 2;
     edited.linenum = 7;
     edited.lineStart = edited.forceBreak = edited.misSpelled = edited.unMarked = true;
-    edited.setID(QStringLiteral("word"));
+    edited.setID(9);
     edited.wordLength = 4;
     edited.stepNumber = 9;
     field.props.append(edited);
@@ -41,11 +41,11 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
     EXPECT_TRUE(copy.italic);
     EXPECT_EQ(copy.LM(), QStringLiteral("0.00"));
     EXPECT_EQ(copy.RM(), QStringLiteral("1.25"));
-    EXPECT_EQ(copy.linespacing, 1.0f);
+    EXPECT_EQ(copy.linespacing(), 1.0f);
     EXPECT_EQ(copy.spacebefore, 2);
     EXPECT_EQ(copy.linenum, 0);
     EXPECT_FALSE(copy.lineStart || copy.forceBreak || copy.misSpelled || copy.unMarked);
-    EXPECT_TRUE(copy.ID().isEmpty());
+    EXPECT_EQ(copy.ID(), noPageMark);
     EXPECT_EQ(copy.wordLength, 0);
     EXPECT_EQ(copy.stepNumber, 0);
 

@@ -146,7 +146,7 @@ TEST_F(TitlePageWrapTest, lineSpacingSetsTheAdvance)
         SCOPED_TRACE(c.linespacing);
         setText(paragraphs(8));
         for (charProps& record : props)
-            record.linespacing = c.linespacing;
+            record.setLinespacing(c.linespacing);
         wrap();
         EXPECT_EQ(firstLineOfPage2(), c.firstOnPage2);
     }

@@ -136,7 +136,7 @@ TEST(TextSearch, removingTheFirstCharacterMakesThePlainFirstParagraph)
     records[1].element = 2;
     records[1].alignment = 1;
     records[1].spacebefore = 1;
-    records[1].linespacing = 2.0f;
+    records[1].setLinespacing(2.0f);
     records[1].setLM(QStringLiteral("1.50"));
     records[1].bold = true;
     records[1].textcolor = 0x00FF00;
@@ -150,7 +150,7 @@ TEST(TextSearch, removingTheFirstCharacterMakesThePlainFirstParagraph)
     EXPECT_EQ(first.element, 2);
     EXPECT_EQ(first.alignment, 1);
     EXPECT_EQ(first.spacebefore, 1);
-    EXPECT_EQ(first.linespacing, 2.0f);
+    EXPECT_EQ(first.linespacing(), 2.0f);
     EXPECT_EQ(first.LM(), QStringLiteral("1.50"));
     EXPECT_EQ(first.linenum, 1);
     EXPECT_FALSE(first.bold);

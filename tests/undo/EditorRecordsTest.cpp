@@ -38,7 +38,7 @@ QString fieldsOf(const charProps& r)
         .arg(r.alignment)
         .arg(r.element)
         .arg(r.linenum)
-        .arg(r.linespacing)
+        .arg(r.linespacing())
         .arg(r.strikeout)
         .arg(r.LM(), r.RM())
         .arg(r.spacebefore)
@@ -122,12 +122,12 @@ charProps everyField(int seed)
     r.alignment = 1 + seed;
     r.element = 2 + seed;
     r.linenum = 40 + seed;
-    r.linespacing = 1.5F;
+    r.setLinespacing(1.5F);
     r.setLM(QStringLiteral("1.5%1").arg(seed));
     r.setRM(QStringLiteral("0.2%1").arg(seed));
     r.spacebefore = 3 + seed;
     r.lineStart = r.forceBreak = r.misSpelled = r.unMarked = true;
-    r.setID(QStringLiteral("id"));
+    r.setID(9);
     r.wordLength = 9;
     r.stepNumber = 70 + seed;
     return r;
@@ -139,7 +139,7 @@ charProps snapshotOf(int seed)
     charProps r = everyField(seed);
     r.linenum = 0;
     r.lineStart = r.forceBreak = r.misSpelled = r.unMarked = false;
-    r.setID({});
+    r.setID(noPageMark);
     r.wordLength = 0;
     return r;
 }

@@ -11,11 +11,11 @@ TEST(FormatSnapshot, keepsTheFourteenFieldsOfEveryRecord)
     first.alignment = 2;
     first.element = 7;
     first.spacebefore = 3;
-    first.linespacing = 1.5F;
+    first.setLinespacing(1.5F);
     first.setLM("1.25");
     first.setRM("0.50");
     first.stepNumber = 300;
-    first.setID("not kept");
+    first.setID(7);
     charProps second;
     second.italic = second.strikeout = second.hasStyle = true;
     second.setLM("0.50");
@@ -30,11 +30,11 @@ TEST(FormatSnapshot, keepsTheFourteenFieldsOfEveryRecord)
     EXPECT_EQ(a.alignment, 2);
     EXPECT_EQ(a.element, 7);
     EXPECT_EQ(a.spacebefore, 3);
-    EXPECT_EQ(a.linespacing, 1.5F);
+    EXPECT_EQ(a.linespacing(), 1.5F);
     EXPECT_EQ(a.LM(), "1.25");
     EXPECT_EQ(a.RM(), "0.50");
     EXPECT_EQ(a.stepNumber, 300);
-    EXPECT_TRUE(a.ID().isEmpty());
+    EXPECT_EQ(a.ID(), noPageMark);
     const charProps b = snapshot.at(1);
     EXPECT_TRUE(b.italic && b.strikeout && b.hasStyle);
     EXPECT_FALSE(b.bold || b.isLineBreak);
@@ -59,10 +59,10 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     target.textcolor = 0xFF;
     target.alignment = target.spacebefore = 5;
     target.linenum = 40;
-    target.linespacing = 2.0F;
+    target.setLinespacing(2.0F);
     target.lineStart = target.forceBreak = target.misSpelled = target.unMarked = true;
     target.wordLength = 6;
-    target.setID("id");
+    target.setID(8);
     target.setLM("9.00");
     target.setRM(made.RM()); // sharing the snapshot's own text
     snapshot.restore(0, target);
@@ -76,14 +76,14 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     EXPECT_EQ(target.alignment, made.alignment);
     EXPECT_EQ(target.element, made.element);
     EXPECT_EQ(target.spacebefore, made.spacebefore);
-    EXPECT_EQ(target.linespacing, made.linespacing);
+    EXPECT_EQ(target.linespacing(), made.linespacing());
     EXPECT_EQ(target.LM(), made.LM());
     EXPECT_EQ(target.RM(), made.RM());
     EXPECT_EQ(target.stepNumber, made.stepNumber);
     EXPECT_EQ(target.linenum, made.linenum);
     EXPECT_EQ(target.lineStart, made.lineStart);
     EXPECT_EQ(target.forceBreak, made.forceBreak);
-    EXPECT_EQ(target.ID().isNull(), made.ID().isNull());
+    EXPECT_EQ(target.ID(), made.ID());
     EXPECT_EQ(target.misSpelled, made.misSpelled);
     EXPECT_EQ(target.wordLength, made.wordLength);
     EXPECT_EQ(target.unMarked, made.unMarked);

@@ -62,7 +62,7 @@ void CanvasField::insertACText(const QString& text, int breakElement, bool scene
         record.element = breakElement;
         record.alignment = getAlignment(breakElement);
         record.spacebefore = getSpaceBefore(breakElement);
-        record.linespacing = static_cast<float>(getLineSpacing(breakElement));
+        record.setLinespacing(static_cast<float>(getLineSpacing(breakElement)));
         currentline = getLine(p);
         wrapText(QString(), false, getBreakAfter(p));
     }

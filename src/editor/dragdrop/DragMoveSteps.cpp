@@ -84,7 +84,7 @@ void giveParagraphFormat(charProps& record, int element, const charProps& format
     record.alignment = format.alignment;
     record.setLM(format.LM());
     record.setRM(format.RM());
-    record.linespacing = format.linespacing;
+    record.setLinespacing(format.linespacing());
     record.spacebefore = format.spacebefore;
 }
 
@@ -95,7 +95,7 @@ charProps fixedParagraphFormat(int element, int spaceBefore)
     format.alignment = 0;
     format.setLM(QStringLiteral("0.00"));
     format.setRM(QStringLiteral("0.00"));
-    format.linespacing = 0;
+    format.setLinespacing(0);
     format.spacebefore = spaceBefore;
     return format;
 }
@@ -231,7 +231,7 @@ void moveDropBack(CanvasField& f, DragMove& move)
     move.savedDropProps.alignment = move.dropProps.alignment;
     move.savedDropProps.setLM(move.dropProps.LM());
     move.savedDropProps.setRM(move.dropProps.RM());
-    move.savedDropProps.linespacing = move.dropProps.linespacing;
+    move.savedDropProps.setLinespacing(move.dropProps.linespacing());
     move.savedDropProps.spacebefore = move.dropProps.spacebefore;
     move.dropElement = f.dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, f.SelStart - 2);
 }
@@ -855,7 +855,7 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
     if (!first.isLineBreak) {
         first.isLineBreak = true;
         first.spacebefore = f.getSpaceBefore(first.element);
-        first.linespacing = static_cast<float>(f.getLineSpacing(first.element));
+        first.setLinespacing(static_cast<float>(f.getLineSpacing(first.element)));
         first.setLM(QStringLiteral("0.00"));
         first.setRM(QStringLiteral("0.00"));
         first.stepNumber = 1;
@@ -864,7 +864,7 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
         first.alignment = move.firstAlignment;
         first.element = move.firstElement;
         first.spacebefore = f.getSpaceBefore(move.firstElement);
-        first.linespacing = static_cast<float>(f.getLineSpacing(move.firstElement));
+        first.setLinespacing(static_cast<float>(f.getLineSpacing(move.firstElement)));
         first.setLM(QStringLiteral("0.00"));
         first.setRM(QStringLiteral("0.00"));
         first.stepNumber = 1;

@@ -50,7 +50,8 @@ bool sameFormats(const charProps& a, const charProps& b)
     return a.alignment == b.alignment && a.element == b.element && a.bold == b.bold && a.italic == b.italic &&
            a.underline == b.underline && a.textcolor == b.textcolor && a.strikeout == b.strikeout &&
            a.hasStyle == b.hasStyle && a.isLineBreak == b.isLineBreak && a.spacebefore == b.spacebefore &&
-           a.linespacing == b.linespacing && a.LM() == b.LM() && a.RM() == b.RM() && a.stepNumber == b.stepNumber;
+           a.linespacing() == b.linespacing() && a.LM() == b.LM() && a.RM() == b.RM() &&
+           a.stepNumber == b.stepNumber;
 }
 
 void expectSameRecords(const QList<charProps>& a, const QList<charProps>& b)

@@ -715,7 +715,7 @@ QStringList decoded(const StyledText& styled)
                               .arg(record.element)
                               .arg(record.alignment)
                               .arg(record.spacebefore)
-                              .arg(record.linespacing)
+                              .arg(record.linespacing())
                               .arg(record.LM(), record.RM());
     }
     return out;
