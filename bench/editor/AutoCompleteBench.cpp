@@ -114,8 +114,8 @@ void speakerGuessOverTheWholeScript(benchmark::State& state)
 {
     CompletingWindow shown(false);
     for (int p = 1; p <= shown.field->propsBound(); ++p) {
-        if (shown.field->props[p].element == Character)
-            shown.field->props[p].element = 2;
+        if (shown.field->props[p].element() == Character)
+            shown.field->props[p].setElement(2);
     }
     shown.field->updateCharPos(shown.field->textLength(), false);
     for (auto _ : state)

@@ -1,6 +1,6 @@
 #include "ScriptFixture.h"
 
-#include "app/CharTexts.h"
+#include "app/CharFormats.h"
 #include "editor/CanvasField.h"
 
 #include <benchmark/benchmark.h>
@@ -8,7 +8,7 @@
 namespace {
 
 // The memory of the 150-page script's character records and text, per character: the records as the
-// field's store holds them, the text's UTF-16 units, and the shared margin and ID texts the records
+// field's store holds them, the text's UTF-16 units, and the shared paragraph fields the records
 // point into.
 void BM_RecordBytesPerCharacter(benchmark::State& state)
 {
@@ -22,10 +22,10 @@ void BM_RecordBytesPerCharacter(benchmark::State& state)
         const auto characters = static_cast<double>(shown.field->textLength());
         const auto records = static_cast<double>(shown.field->props.size() * qsizetype(sizeof(charProps)));
         const double text = characters * static_cast<double>(sizeof(QChar));
-        const auto shared = static_cast<double>(CharTexts::bytes());
+        const auto shared = static_cast<double>(CharFormats::bytes());
         state.counters["characters"] = characters;
         state.counters["record_bytes"] = static_cast<double>(sizeof(charProps));
-        state.counters["shared_text_bytes"] = shared;
+        state.counters["shared_format_bytes"] = shared;
         state.counters["bytes_per_char"] = (records + text + shared) / characters;
     }
 }

@@ -16,7 +16,7 @@ struct ParagraphWindow : ScriptFixture::PageFieldWindow
     void load(const QString& text)
     {
         field->setTextAndStyle(text, QString());
-        field->props[1].element = ElementTable::Action;
+        field->props[1].setElement(ElementTable::Action);
         relayOut();
     }
 

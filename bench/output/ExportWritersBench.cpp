@@ -183,7 +183,7 @@ void BM_TitlePageWrapOf2000Characters(benchmark::State& state)
         record.isLineBreak = c == QChar(13);
         paragraph += record.isLineBreak ? 1 : 0;
         record.bold = paragraph % 10 == 0;
-        record.alignment = paragraph % 10 == 0 ? 1 : 3;
+        record.setAlignment(paragraph % 10 == 0 ? 1 : 3);
         field.props.append(record);
     }
     PrintModule::printAction = QStringLiteral("Outline");

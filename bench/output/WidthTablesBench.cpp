@@ -50,7 +50,7 @@ void BM_ExportWidthOfEveryCharacter(benchmark::State& state)
         for (int position = 1; position <= gathered.upperBound(); ++position) {
             const charProps& record = gathered.props.at(position);
             if (record.isLineBreak)
-                capitals = ElementTable::showsCapitals(record.element);
+                capitals = ElementTable::showsCapitals(record.element());
             sum += ExportModule::getStringWidth(position, capitals);
         }
         benchmark::DoNotOptimize(sum);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CharTexts.h"
+#include "app/CharFormats.h"
 
 #include <QString>
 
@@ -25,26 +25,35 @@ inline constexpr PageMark pageStartPlaceholder = 1;
 // only on a paragraph's break record (isLineBreak).
 struct charProps
 {
-    // The margins (in inches, as text) and the line spacing, kept once for the whole program.
-    const QString& LM() const { return CharTexts::at(mTexts).LM; }
-    const QString& RM() const { return CharTexts::at(mTexts).RM; }
-    float linespacing() const { return CharTexts::at(mTexts).linespacing; }
-    void setLM(const QString& text) { mTexts = CharTexts::withLM(mTexts, text); }
-    void setRM(const QString& text) { mTexts = CharTexts::withRM(mTexts, text); }
-    void setLinespacing(float spacing) { mTexts = CharTexts::withLinespacing(mTexts, spacing); }
+    // The paragraph fields (margins in inches, as text), kept once for the whole program.
+    const QString& LM() const { return formats().LM; }
+    const QString& RM() const { return formats().RM; }
+    float linespacing() const { return formats().linespacing; }
+    std::int32_t alignment() const { return formats().alignment; }
+    std::int32_t element() const { return formats().element; }
+    std::int32_t spacebefore() const { return formats().spacebefore; }
+    void setLM(const QString& text) { mFormats = CharFormats::withLM(mFormats, text); }
+    void setRM(const QString& text) { mFormats = CharFormats::withRM(mFormats, text); }
+    void setLinespacing(float spacing) { mFormats = CharFormats::withLinespacing(mFormats, spacing); }
+    void setAlignment(std::int32_t alignment) { mFormats = CharFormats::withAlignment(mFormats, alignment); }
+    void setElement(std::int32_t element) { mFormats = CharFormats::withElement(mFormats, element); }
+    void setSpacebefore(std::int32_t spacing) { mFormats = CharFormats::withSpacebefore(mFormats, spacing); }
+    // The paragraph fields as one number, for a packed copy of the record that keeps them whole.
+    CharFormats::Index sharedFormats() const { return mFormats; }
+    void setSharedFormats(CharFormats::Index formats) { mFormats = formats; }
+
     PageMark ID() const { return mID; }
     void setID(PageMark mark) { mID = mark; }
 
 private:
-    CharTexts::Index mTexts = 0;
+    const CharFormats::Entry& formats() const { return CharFormats::at(mFormats); }
+
+    CharFormats::Index mFormats = 0;
     PageMark mID = noPageMark;
 
 public:
     ColorValue textcolor = 0;
-    std::int32_t alignment = 0;
-    std::int32_t element = 0;
     std::int32_t linenum = 0;
-    std::int32_t spacebefore = 0;
     std::int32_t wordLength = 0;
     std::int32_t stepNumber = 0;
     bool bold : 1 = false;
@@ -60,7 +69,7 @@ public:
 };
 
 // A field added in the wrong place would open padding in every record of every text.
-static_assert(sizeof(charProps) <= 10 * sizeof(std::int32_t));
+static_assert(sizeof(charProps) <= 7 * sizeof(std::int32_t));
 // Undo copies and the gap buffer's moves of long runs are plain memory copies.
 static_assert(std::is_trivially_copyable_v<charProps>);
 

@@ -151,7 +151,7 @@ void ListCanvas::parseScript(const QString& text)
             return;
         QString result;
         result.reserve(text.size() + text.size() / 8);
-        int previous = scriptProps[1].element;
+        int previous = scriptProps[1].element();
         bool capitals = false;
         // The characters since the last break, cased when the paragraph ends.
         QString run;
@@ -164,7 +164,7 @@ void ListCanvas::parseScript(const QString& text)
             const charProps& props = scriptProps[size_t(i)];
             if (props.isLineBreak) {
                 endRun();
-                const int element = props.element;
+                const int element = props.element();
                 const bool colon = (element == Parenthetical || element == Dialogue) && previous == Character;
                 const bool space = !colon && ((element == Parenthetical && previous == Dialogue) ||
                                               (element == Dialogue && previous == Parenthetical));

@@ -184,7 +184,7 @@ void CanvasField::setMode()
 {
     withTrail("CanvasField.setMode", [&] {
         if (mText.isEmpty()) {
-            props[1].element = ScriptFormat ? 1 : 0;
+            props[1].setElement(ScriptFormat ? 1 : 0);
             ForcesetStyle = true;
         }
         redrawField(true);

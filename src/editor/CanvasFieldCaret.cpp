@@ -68,11 +68,11 @@ void CanvasField::setCaret()
             caps = showsCapitals(brk);
             const int bracket = static_cast<int>(bracketWidth * zoomratio);
             const bool firstLine = head.linenum + 1 == currentline;
-            if (head.element == 4 && !firstLine && (head.alignment == 0 || head.alignment == 3)) {
+            if (head.element() == 4 && !firstLine && (head.alignment() == 0 || head.alignment() == 3)) {
                 slack = bracket;
-                if (head.alignment == 3)
+                if (head.alignment() == 3)
                     left += slack;
-            } else if (head.element == 4 && firstLine && head.alignment == 3) {
+            } else if (head.element() == 4 && firstLine && head.alignment() == 3) {
                 right -= bracket;
             }
         } else {
@@ -112,9 +112,9 @@ void CanvasField::setCaret()
             const bool atTextStart = currentline == 1 && charPos == 1;
             const bool afterBreak = charAt(SelStart - 1) == paragraphBreak;
             if (atTextStart)
-                alignment = props[1].alignment;
+                alignment = props[1].alignment();
             else if (currentline >= 2 && !plainLine && afterBreak)
-                alignment = props[SelStart - 1].alignment;
+                alignment = props[SelStart - 1].alignment();
             else
                 alignment = parseOffset(xOffset.value(currentline - 1)).alignment;
             const double centred =
@@ -132,7 +132,7 @@ void CanvasField::setCaret()
         if (!mText.isEmpty()) {
             XPos = static_cast<int>(x);
         } else {
-            switch (props[1].alignment) {
+            switch (props[1].alignment()) {
             case 0:
             case 3:
                 XPos = static_cast<int>(left);

@@ -50,7 +50,7 @@ CanvasField::LineGeometry CanvasField::lineGeometry(int line) const
     geometry.capitals = showsCapitals(brk);
     geometry.margin = getLM(brk);
     const charProps& P = props[brk];
-    if (ScriptFormat && P.element == 4 && P.linenum + 1 != line && geometry.alignment == 3)
+    if (ScriptFormat && P.element() == 4 && P.linenum + 1 != line && geometry.alignment == 3)
         geometry.margin = truncated(geometry.margin + bracketWidth * double(zoomratio));
     geometry.stretched = geometry.alignment == 3 && !geometry.text.endsWith(paragraphBreak) && line < lines;
     return geometry;

@@ -36,9 +36,9 @@ QList<charProps> formatsOfPieces(const QList<charProps>& sources, const QString&
                 if (k > 0) {
                     const charProps fresh;
                     piece.isLineBreak = false;
-                    piece.alignment = fresh.alignment;
-                    piece.element = fresh.element;
-                    piece.spacebefore = fresh.spacebefore;
+                    piece.setAlignment(fresh.alignment());
+                    piece.setElement(fresh.element());
+                    piece.setSpacebefore(fresh.spacebefore());
                     piece.setLinespacing(fresh.linespacing());
                     piece.setLM(fresh.LM());
                     piece.setRM(fresh.RM());

@@ -33,8 +33,8 @@ namespace {
 charProps spaceCopy(const charProps& source)
 {
     charProps copy;
-    copy.alignment = source.alignment;
-    copy.element = source.element;
+    copy.setAlignment(source.alignment());
+    copy.setElement(source.element());
     copy.bold = source.bold;
     copy.italic = source.italic;
     copy.underline = source.underline;

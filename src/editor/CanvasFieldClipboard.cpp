@@ -73,8 +73,8 @@ void CanvasField::copySelection()
         added.firstBreak = beginsWithBreak ? SelStart : getLastBreak(SelStart - 1);
         const int lastBreak =
             endsWithBreak && SelLength >= 2 ? getLastBreak(selectionEnd - 1) : getLastBreak(selectionEnd);
-        const int firstElement = props[added.firstBreak].element;
-        const int lastElement = props[lastBreak].element;
+        const int firstElement = props[added.firstBreak].element();
+        const int lastElement = props[lastBreak].element();
         const QString open = UtilityModule::convertText(QStringLiteral("("));
         const QString close = UtilityModule::convertText(QStringLiteral(")"));
 
@@ -83,7 +83,7 @@ void CanvasField::copySelection()
             int current = added.firstBreak;
             while (current > 1) {
                 const int previous = getLastBreak(current - 1);
-                const int element = props[previous].element;
+                const int element = props[previous].element();
                 if (element == characterElement) {
                     added.cueBreak = previous;
                     break;
@@ -150,7 +150,7 @@ void CanvasField::copySelection()
             if (added.cueBreak > 0) {
                 const charProps& closing = props[std::min(added.cueStart + added.cueLength, propsBound())];
                 CharacterStyle::copy(record, closing);
-                record.element = closing.element;
+                record.setElement(closing.element());
             } else {
                 CharacterStyle::copy(record, props[added.firstBreak]);
                 copyParagraphFormat(record, props[added.firstBreak]);
@@ -158,7 +158,7 @@ void CanvasField::copySelection()
         } else {
             const charProps& letter = props[added.cueStart + static_cast<int>(k) - 1];
             CharacterStyle::copy(record, letter);
-            record.element = letter.element;
+            record.setElement(letter.element());
         }
         clipProps.append(record);
     }
@@ -170,19 +170,19 @@ void CanvasField::copySelection()
         charProps& record = clipProps.emplaceBack();
         const charProps& source = props[i];
         CharacterStyle::copy(record, source);
-        record.alignment = source.alignment;
-        record.element = source.element;
+        record.setAlignment(source.alignment());
+        record.setElement(source.element());
         record.setLM(source.LM());
         record.setRM(source.RM());
         if (charAt(i) == paragraphEnd) {
             record.isLineBreak = true;
-            record.spacebefore = source.spacebefore;
+            record.setSpacebefore(source.spacebefore());
             record.setLinespacing(source.linespacing());
         }
     }
     if (clipAddedRightBracket) {
         charProps bracket;
-        bracket.element = parentheticalElement;
+        bracket.setElement(parentheticalElement);
         clipProps.append(bracket);
     }
 }

@@ -28,7 +28,7 @@ int selectionEndElement(const CanvasField& field, int startElement)
     const int last = std::min(field.SelStart + field.SelLength - 1, field.propsBound());
     for (int k = last; k >= field.SelStart && k >= 1; --k) {
         if (field.props[k].isLineBreak) {
-            const int element = field.props[k].element;
+            const int element = field.props[k].element();
             return element == 0 ? startElement : element;
         }
     }
@@ -79,14 +79,14 @@ bool CanvasField::overtypeAllowed(const QString& key)
         int before = 0;
         for (int k = std::min(SelStart - 1, propsBound()); k >= 1; --k) {
             if (props[k].isLineBreak) {
-                before = props[k].element;
+                before = props[k].element();
                 break;
             }
         }
         int after = 0;
         for (int k = SelStart; k <= std::min(textLength(), propsBound()); ++k) {
             if (props[k].isLineBreak) {
-                after = props[k].element;
+                after = props[k].element();
                 break;
             }
         }
@@ -133,7 +133,7 @@ void CanvasField::resizeSelectionEnd(int delta)
 bool CanvasField::selectsParentheticalWithBreakInFront() const
 {
     return SelLength >= 2 && charAt(SelStart) == paragraphBreak && SelStart <= propsBound() &&
-           props[SelStart].element == Parenthetical && SelText.indexOf(paragraphBreak, 1) < 0 &&
+           props[SelStart].element() == Parenthetical && SelText.indexOf(paragraphBreak, 1) < 0 &&
            charAt(SelStart + SelLength) == paragraphBreak;
 }
 
@@ -212,7 +212,7 @@ CanvasField::BreakPair CanvasField::breaksBefore(int position) const
     for (int k = std::min(position, textLength()); k >= 1; --k) {
         if (charAt(k) != paragraphBreak)
             continue;
-        const int element = k <= propsBound() ? props[k].element : 0;
+        const int element = k <= propsBound() ? props[k].element() : 0;
         if (found.nearPosition == 0) {
             found.nearPosition = k;
             found.nearElement = element;
@@ -268,7 +268,7 @@ bool CanvasField::deleteWithoutSelection(const QString& key)
         for (int k = SelStart; k <= textLength() && nextBreak == 0; ++k)
             if (charAt(k) == paragraphBreak)
                 nextBreak = k;
-        const int nextElement = nextBreak >= 1 && nextBreak <= propsBound() ? props[nextBreak].element : 0;
+        const int nextElement = nextBreak >= 1 && nextBreak <= propsBound() ? props[nextBreak].element() : 0;
         return !(nextBreak != 0 && nextElement != b.nearElement && nextBreak != b.nearPosition + 1 &&
                  SelStart == nextBreak);
     }

@@ -365,7 +365,7 @@ QString CanvasField::autoCapitalize(const QString& key)
                 const bool afterShot =
                     ScriptFormat && s - 2 >= 1 &&
                     App::instance().prefs().GetBoolean(QStringLiteral("autoCapitalizeException")) &&
-                    props[getLastBreak(s - 2)].element == 7;
+                    props[getLastBreak(s - 2)].element() == 7;
                 if (!afterShot)
                     result = key.toUpper();
             }

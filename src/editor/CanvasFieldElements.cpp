@@ -46,7 +46,7 @@ int CanvasField::getCurrentElement() const
             --from; // a break at the last selected position ends that paragraph; it does not open the next
         for (int k = std::min(std::max(from, 1), propsBound()); k >= 1; --k)
             if (props[k].isLineBreak)
-                return props[k].element;
+                return props[k].element();
         return 0;
     });
 }
@@ -55,10 +55,10 @@ int CanvasField::getPreviousElement() const
 {
     return withTrail("CanvasField.getPreviousElement", [&] {
         if (SelStart <= 1)
-            return propsBound() >= 1 ? props[1].element : 0;
+            return propsBound() >= 1 ? props[1].element() : 0;
         for (int k = std::min(SelStart - 1, propsBound()); k >= 1; --k)
             if (props[k].isLineBreak)
-                return props[k].element;
+                return props[k].element();
         return 0;
     });
 }
@@ -71,9 +71,9 @@ void CanvasField::giveElementFormat(charProps& record, int element) const
 charProps CanvasField::elementFormat(int element) const
 {
     charProps format;
-    format.element = element;
-    format.alignment = getAlignment(element);
-    format.spacebefore = getSpaceBefore(element);
+    format.setElement(element);
+    format.setAlignment(getAlignment(element));
+    format.setSpacebefore(getSpaceBefore(element));
     format.setLinespacing(static_cast<float>(getLineSpacing(element)));
     format.setLM(noIndent);
     format.setRM(noIndent);
@@ -82,9 +82,9 @@ charProps CanvasField::elementFormat(int element) const
 
 void CanvasField::copyParagraphFormat(charProps& record, const charProps& format)
 {
-    record.element = format.element;
-    record.alignment = format.alignment;
-    record.spacebefore = format.spacebefore;
+    record.setElement(format.element());
+    record.setAlignment(format.alignment());
+    record.setSpacebefore(format.spacebefore());
     record.setLinespacing(format.linespacing());
     record.setLM(format.LM());
     record.setRM(format.RM());
@@ -147,7 +147,7 @@ void CanvasField::setElement(int element)
                 // A selection changes nothing only when every paragraph it touches has the element already.
                 bool unchanged = cur == element;
                 for (int j = std::max(first, 1); TextSelected && unchanged && j <= last; ++j)
-                    unchanged = !written(j) || props[j].element == element;
+                    unchanged = !written(j) || props[j].element() == element;
                 if (unchanged) {
                     setFocus();
                     return;
@@ -232,7 +232,7 @@ void CanvasField::setElement(int element)
                 postSceneListUpdate();
         } else {
             // An empty field: the first character typed starts a paragraph of the element.
-            const int held = propsBound() >= 1 ? props[1].alignment : 0;
+            const int held = propsBound() >= 1 ? props[1].alignment() : 0;
             const int width = getWidth();
             if (held == 0 || held == 3)
                 XPos = NumberText::toInt32(val(getElementLM(element)) * CanvasFieldGlobals::screenDPI *
@@ -457,7 +457,7 @@ QString CanvasField::getCharacterName(int fromPos, charProps& speakerFormat, int
     return withTrail("CanvasField.getCharacterName", [&] {
         int b = getLastBreak(fromPos);
         for (;;) {
-            const int element = b <= propsBound() ? props[b].element : -1;
+            const int element = b <= propsBound() ? props[b].element() : -1;
             if (element == Character)
                 break;
             if ((element != Parenthetical && element != Dialogue) || b == 1)
@@ -470,8 +470,8 @@ QString CanvasField::getCharacterName(int fromPos, charProps& speakerFormat, int
         const QString name = mText.mid(k, std::max(end - k, 0));
         if (!name.isEmpty()) {
             const charProps& head = props[std::max(k, 1)];
-            speakerFormat.alignment = head.alignment;
-            speakerFormat.spacebefore = head.spacebefore;
+            speakerFormat.setAlignment(head.alignment());
+            speakerFormat.setSpacebefore(head.spacebefore());
             speakerFormat.setLinespacing(head.linespacing());
             speakerFormat.setLM(head.LM());
             speakerFormat.setRM(head.RM());

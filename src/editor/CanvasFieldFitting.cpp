@@ -101,7 +101,7 @@ int CanvasField::getXOffset(int pos)
         double lineWidth = 0;
         for (int k = 0; k < text.size(); ++k)
             lineWidth += getStringWidth(first + k, caps);
-        switch (props[std::clamp(paragraph, 0, propsBound())].alignment) {
+        switch (props[std::clamp(paragraph, 0, propsBound())].alignment()) {
         case 1:
             return PrintWrap ? NumberText::toInt32(LM + (getWidth() - LM - RM - lineWidth) / 2.0)
                              : NumberText::toInt32((getWidth() - lineWidth) / 2.0);

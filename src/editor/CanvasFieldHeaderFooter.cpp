@@ -141,7 +141,7 @@ void CanvasField::drawBand(Picture& pic, int page, int y, bool header)
     const int right = static_cast<int>((header ? HRM : FRM) * zr);
     const int W = getWidth();
     int x = 0;
-    switch (records.first().alignment) {
+    switch (records.first().alignment()) {
     case 0:
         x = left;
         break;
@@ -250,8 +250,8 @@ void CanvasField::loadBand(const QString& text, const QString& style, QString& b
         charProps& own = records[p - 1];
         if (breakRun) {
             styleOf(run).applyTo(own);
-            own.alignment = run.digit(13);
-            own.element = run.digit(14);
+            own.setAlignment(run.digit(13));
+            own.setElement(run.digit(14));
         } else {
             running.applyTo(own);
         }

@@ -128,7 +128,7 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
     layout.line = line;
     layout.paragraphBreak = getLastBreak(start > 1 ? start - 1 : 1);
     const charProps& P = props[std::clamp(layout.paragraphBreak, 0, propsBound())];
-    layout.alignment = P.alignment;
+    layout.alignment = P.alignment();
     layout.width = getWidth();
     const int L = getLM(layout.paragraphBreak);
     const int R = getRM(layout.paragraphBreak);
@@ -161,7 +161,7 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
         layout.x0 = L;
         break;
     }
-    const bool parenthetical = ScriptFormat && P.element == 4;
+    const bool parenthetical = ScriptFormat && P.element() == 4;
     const bool continuation =
         line != P.linenum + 1 || (P.linenum == 1 && line == 2 && layout.paragraphBreak == 1);
     if (parenthetical && line > 1 && continuation && (layout.alignment == 0 || layout.alignment == 3))
@@ -180,7 +180,7 @@ int CanvasField::lineSceneNumber(int start, int line, int paragraphBreakAt) cons
 {
     if (!ScriptFormat || !(sceneNumberLeft || sceneNumberRight))
         return 0;
-    if (props[std::clamp(paragraphBreakAt, 0, propsBound())].element != 1)
+    if (props[std::clamp(paragraphBreakAt, 0, propsBound())].element() != 1)
         return 0;
     const bool opensParagraph =
         (start == 1 && paragraphBreakAt == 1) || (start > 1 && start == paragraphBreakAt + 1);

@@ -11,7 +11,7 @@ void CanvasField::setTextAndStyle(const QString& text, const QString& style)
         resetForData();
         mText = UtilityModule::convertText(text);
         if (mText.isEmpty()) {
-            props[1].alignment = getAlignment(props[1].element);
+            props[1].setAlignment(getAlignment(props[1].element()));
             props[1].setLM(QStringLiteral("0.00"));
             props[1].setRM(QStringLiteral("0.00"));
             ForcesetStyle = true;

@@ -76,7 +76,7 @@ void CanvasFieldModel::createProps(int useTypingStyle)
         props.resize(2);
         charProps record;
         record.stepNumber = 1;
-        record.element = ScriptFormat ? ElementTable::SceneHeading : ElementTable::General;
+        record.setElement(ScriptFormat ? ElementTable::SceneHeading : ElementTable::General);
         record.isLineBreak = true;
         record.linenum = 1;
         record.setLM(noIndent);
@@ -131,9 +131,9 @@ struct ParagraphFormat
 
 void applyParagraph(charProps& record, const ParagraphFormat& format)
 {
-    record.alignment = format.alignment;
-    record.element = format.element;
-    record.spacebefore = format.spaceBefore;
+    record.setAlignment(format.alignment);
+    record.setElement(format.element);
+    record.setSpacebefore(format.spaceBefore);
     record.setLinespacing(static_cast<float>(format.lineSpacing));
     record.setLM(format.LM);
     record.setRM(format.RM);
@@ -163,8 +163,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
                 continue;
             if (!props[i].isLineBreak)
                 continue;
-            format.alignment = props[i].alignment;
-            format.element = props[i].element;
+            format.alignment = props[i].alignment();
+            format.element = props[i].element();
             format.spaceBefore = getSpaceBefore(format.element);
             format.lineSpacing = getLineSpacing(format.element);
             format.LM = TextSelected ? noIndent : inheritedIndent(props[i].LM());
@@ -176,8 +176,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             insertionPoint >= 1 && insertionPoint <= entryBound ? props[insertionPoint].stepNumber : 1;
 
         if (ScriptFormat && deleting && SelStart == 1 && charAt(1) == paragraphBreak && textLength() > 1 &&
-            entryBound >= 2 && props[1].element != props[2].element) {
-            format.element = props[2].element;
+            entryBound >= 2 && props[1].element() != props[2].element()) {
+            format.element = props[2].element();
             format.spaceBefore = getSpaceBefore(format.element);
             format.lineSpacing = getLineSpacing(format.element);
             format.LM = inheritedIndent(props[2].LM());
@@ -213,8 +213,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         if (mode == QLatin1String("add")) {
             const auto makeRecord = [&](int j) {
                 charProps record;
-                record.alignment = format.alignment;
-                record.element = format.element;
+                record.setAlignment(format.alignment);
+                record.setElement(format.element);
                 record.stepNumber = step;
                 const bool isBreak = charAt(j) == paragraphBreak || (j == 1 && !typingStyled);
                 if (isBreak) {

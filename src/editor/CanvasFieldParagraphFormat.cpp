@@ -85,7 +85,7 @@ void CanvasField::setAlignment(int alignment)
             if (FullContentMode)
                 saveStepChanges(0);
             formatParagraphs(QStringLiteral("Alignment Change"), true, false,
-                             [&](charProps& r) { r.alignment = alignment; });
+                             [&](charProps& r) { r.setAlignment(alignment); });
             if (!mText.isEmpty()) {
                 wrapText(QString(), false,
                          getBreakAfter(TextSelected ? SelStart + SelLength - 1 : 0));
@@ -136,7 +136,7 @@ void CanvasField::setSpaceBefore(int value)
     withTrail("CanvasField.setSpaceBefore", [&] {
         if (formatsParagraphs() && value != SelSpaceBefore) {
             const int firstBreak = formatParagraphs(QStringLiteral("Space Before"), false, true,
-                                                    [&](charProps& r) { r.spacebefore = value; });
+                                                    [&](charProps& r) { r.setSpacebefore(value); });
             if (!mText.isEmpty()) {
                 showReformatted(firstBreak);
                 Q_EMIT FieldModified();

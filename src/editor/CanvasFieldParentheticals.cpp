@@ -22,14 +22,14 @@ constexpr QChar deleteCode(127);
 // The eleven fields a character of the new text takes over from the record of the character it was.
 void carryStyle(charProps& target, const charProps& former)
 {
-    target.alignment = former.alignment;
+    target.setAlignment(former.alignment());
     target.bold = former.bold;
     target.underline = former.underline;
     target.italic = former.italic;
     target.textcolor = former.textcolor;
     target.strikeout = former.strikeout;
     target.hasStyle = former.hasStyle;
-    target.spacebefore = former.spacebefore;
+    target.setSpacebefore(former.spacebefore());
     target.setLinespacing(former.linespacing());
     target.setLM(former.LM());
     target.setRM(former.RM());

@@ -77,10 +77,10 @@ void CanvasField::fitPasteParentheses(PasteState& state)
         if (!TextSelected)
             return true;
         if (SelText.startsWith(paragraphEnd))
-            return props[SelStart].element != characterElement;
+            return props[SelStart].element() != characterElement;
         if (SelStart - 1 <= 0)
             return false;
-        if (breakRecordAt(SelStart - 1) && props[SelStart - 1].element == characterElement) {
+        if (breakRecordAt(SelStart - 1) && props[SelStart - 1].element() == characterElement) {
             widenLeft();
             return false;
         }
@@ -128,7 +128,7 @@ void CanvasField::fitPasteParentheses(PasteState& state)
                 cut(added);
             } else if (selectionTestCuts()) {
                 if (selectionStartsWithBreak && SelStart - 1 > 0 &&
-                    props[getLastBreak(SelStart - 1)].element == first)
+                    props[getLastBreak(SelStart - 1)].element() == first)
                     cut(added);
                 else if (!TextSelected && first == dialogueElement && breakRecordAt(SelStart - 1))
                     cut(added - dropped);
@@ -153,7 +153,7 @@ void CanvasField::fitPasteParentheses(PasteState& state)
                    !(FullContentMode && isStepEnd(SelStart - 1))) {
             takeCharacterBefore(QString(paragraphEnd));
         } else if (selectionStartsWithBreak && SelStart - 1 >= 1 &&
-                   props[getLastBreak(SelStart - 1)].element == first) {
+                   props[getLastBreak(SelStart - 1)].element() == first) {
             dropLeadingBreak();
         }
     }
@@ -197,7 +197,7 @@ void CanvasField::fitPasteParentheses(PasteState& state)
             (SelStart == 1 || charAt(SelStart - 1) == paragraphEnd)) {
             state.appendBreak = true;
         } else if (SelStart <= length && breakRecordAt(SelStart) &&
-                   props[SelStart].element != state.pasteLastElement && inDialogueBlock(startElement) &&
+                   props[SelStart].element() != state.pasteLastElement && inDialogueBlock(startElement) &&
                    !inDialogueBlock(state.pasteLastElement)) {
             state.appendBreak = true;
             state.dialogueBlockBreak = true;
@@ -226,7 +226,7 @@ void CanvasField::repeatCueAndSplitParenthetical(PasteState& state)
             (inSpeech(startElement) || (startElement == characterElement && state.dialogueBlockBreak))) {
             const bool atParagraphEnd = SelStart <= length && props[SelStart].isLineBreak;
             if (atParagraphEnd && inSpeech(startElement)) {
-                if (inSpeech(props[SelStart].element)) {
+                if (inSpeech(props[SelStart].element())) {
                     addSpeaker = true;
                 } else if (state.appendBreak) {
                     text.chop(1);
@@ -248,7 +248,7 @@ void CanvasField::repeatCueAndSplitParenthetical(PasteState& state)
         // Back over the speech to its Character paragraph; each paragraph is left at its break.
         for (;;) {
             const int speakerBreak = getLastBreak(p);
-            const int element = props[speakerBreak].element;
+            const int element = props[speakerBreak].element();
             if (element == characterElement) {
                 state.speakerText = speakerBreak == 1 ? withoutLeadingWhiteSpace(Text().left(p))
                                                       : Text().mid(speakerBreak, p - speakerBreak);

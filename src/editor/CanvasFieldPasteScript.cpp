@@ -90,9 +90,9 @@ void CanvasField::parseText(const QString& text)
             r.setLM(defaultMargin);
             r.setRM(defaultMargin);
             r.isLineBreak = isBreak;
-            r.element = isBreak ? element : actionElement;
-            r.alignment = getAlignment(r.element);
-            r.spacebefore = isBreak ? getSpaceBefore(element) : 0;
+            r.setElement(isBreak ? element : actionElement);
+            r.setAlignment(getAlignment(r.element()));
+            r.setSpacebefore(isBreak ? getSpaceBefore(element) : 0);
             r.setLinespacing(isBreak ? static_cast<float>(getLineSpacing(element)) : 0.0F);
             return r;
         };
@@ -134,7 +134,8 @@ void CanvasField::parseText(const QString& text)
         } else {
             // Nothing but furniture: a lone break without an element or margins.
             charProps lone = record(true, 0);
-            lone.alignment = lone.spacebefore = 0;
+            lone.setAlignment(0);
+            lone.setSpacebefore(0);
             lone.setLinespacing(0.0F);
             lone.setLM({});
             lone.setRM({});

@@ -17,9 +17,9 @@ const QString noIndent = QStringLiteral("0.00");
 
 void giveParagraph(charProps& record, const PasteState::ParagraphFormat& format)
 {
-    record.alignment = format.alignment;
-    record.element = format.element;
-    record.spacebefore = format.spaceBefore;
+    record.setAlignment(format.alignment);
+    record.setElement(format.element);
+    record.setSpacebefore(format.spaceBefore);
     record.setLinespacing(static_cast<float>(format.lineSpacing));
     record.setLM(format.LM);
     record.setRM(format.RM);
@@ -97,8 +97,8 @@ void CanvasField::fitPasteToParagraphs(PasteState& state)
     const int firstIndex = clipAddedCharacter ? static_cast<int>(clipAddedText.size()) : 0;
     if (!clipProps.isEmpty()) {
         state.pasteFirstElement =
-            clipProps[std::min(firstIndex, static_cast<int>(clipProps.size()) - 1)].element;
-        state.pasteLastElement = clipProps.last().element;
+            clipProps[std::min(firstIndex, static_cast<int>(clipProps.size()) - 1)].element();
+        state.pasteLastElement = clipProps.last().element();
     }
 
     // Step 1: a selection that begins with a break.
@@ -110,9 +110,9 @@ void CanvasField::fitPasteToParagraphs(PasteState& state)
             state.savedTextSelected = false;
         } else if (state.pasteFirstElement == dialogueElement) {
             const int lastBreak = getLastBreak(SelStart + SelLength - 1);
-            const int lastElement = props[lastBreak].element;
+            const int lastElement = props[lastBreak].element();
             if (lastElement == parentheticalElement ||
-                (lastElement == dialogueElement && recordAt(SelStart).element == dialogueElement)) {
+                (lastElement == dialogueElement && recordAt(SelStart).element() == dialogueElement)) {
                 const auto giveUpFirst = [&] {
                     --SelLength;
                     ++SelStart;
@@ -133,8 +133,8 @@ void CanvasField::fitPasteToParagraphs(PasteState& state)
     if (!state.selectionTrimmed && state.retainFormat && SelStart - 1 > 1 &&
         SelStart <= EditableTextLength() && recordAt(SelStart - 1).isLineBreak &&
         state.pasteText.size() >= 2) {
-        const int previous = props[getLastBreak(SelStart - 2)].element;
-        const int current = props[SelStart - 1].element;
+        const int previous = props[getLastBreak(SelStart - 2)].element();
+        const int current = props[SelStart - 1].element();
         const bool takeIn =
             previous == state.pasteFirstElement || current != state.pasteFirstElement ||
             ((previous == 3 || previous == dialogueElement) && current == parentheticalElement &&
@@ -165,7 +165,7 @@ void CanvasField::fitPasteToParagraphs(PasteState& state)
         (state.retainFormat || SelStart > EditableTextLength() || charAt(SelStart) == paragraphEnd)) {
         state.pasteText.chop(1);
         if (clipProps.size() > 1)
-            state.pasteLastElement = clipProps[clipProps.size() - 2].element;
+            state.pasteLastElement = clipProps[clipProps.size() - 2].element();
     }
 
     // Step 5: the leading cut.
@@ -177,15 +177,15 @@ void CanvasField::fitPasteToParagraphs(PasteState& state)
     // Step 6: the break just after the insertion point. While an existing break stands in for the
     // leading one the insertion point stays, or undo would restore that break's format elsewhere.
     if (!TextSelected && state.retainFormat && state.leadingBreakPos == 0) {
-        const bool nextParagraphFits = props[getLastBreak(SelStart - 1)].element != state.pasteFirstElement &&
-                                       SelStart + 1 <= EditableTextLength() &&
-                                       charAt(SelStart) == paragraphEnd &&
-                                       props[SelStart].element == state.pasteFirstElement;
+        const bool nextParagraphFits =
+            props[getLastBreak(SelStart - 1)].element() != state.pasteFirstElement &&
+            SelStart + 1 <= EditableTextLength() && charAt(SelStart) == paragraphEnd &&
+            props[SelStart].element() == state.pasteFirstElement;
         if (nextParagraphFits) {
             if (!(FullContentMode && isStepEnd(SelStart)))
                 moveCaret(SelStart + 1);
         } else if (SelStart <= EditableTextLength() && charAt(SelStart) == paragraphEnd &&
-                   props[SelStart].element == state.pasteLastElement) {
+                   props[SelStart].element() == state.pasteLastElement) {
             SelLength = 1;
             SelText = QString(paragraphEnd);
             TextSelected = true;
@@ -369,16 +369,16 @@ void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int posi
 {
     const bool paragraphRule = retainFormat || position > 1 || c.isLineBreak;
     if ((!firstOfClip || r.isLineBreak) && paragraphRule)
-        r.element = c.element;
+        r.setElement(c.element());
     if (singleLine) {
-        r.alignment = 0;
-        r.spacebefore = 0;
+        r.setAlignment(0);
+        r.setSpacebefore(0);
         r.setLinespacing(0);
         r.setLM(noIndent);
         r.setRM(noIndent);
     } else if (paragraphRule) {
-        r.alignment = c.alignment;
-        r.spacebefore = c.spacebefore;
+        r.setAlignment(c.alignment());
+        r.setSpacebefore(c.spacebefore());
         r.setLinespacing(c.linespacing());
         r.setLM(c.LM());
         r.setRM(c.RM());
@@ -421,8 +421,8 @@ void CanvasField::applyPastedFormats(PasteState& state)
     };
     if (state.appendBreak && !hasStepEndMarkers() && j <= propsBound()) {
         if (!state.speakerText.isEmpty() && state.speakerProps) {
-            props[j].element = 3;
-            giveParagraph(props[j], {3, state.speakerProps->alignment, state.speakerProps->spacebefore,
+            props[j].setElement(3);
+            giveParagraph(props[j], {3, state.speakerProps->alignment(), state.speakerProps->spacebefore(),
                                      static_cast<int>(state.speakerProps->linespacing()),
                                      state.speakerProps->LM(), state.speakerProps->RM()});
             const int plainEnd =
@@ -463,7 +463,7 @@ void CanvasField::finishPaste(PasteState& state)
             props[1].setRM(noIndent);
         }
         if (PageView && !Multiline)
-            props[1].alignment = 0;
+            props[1].setAlignment(0);
     }
     if (addafter && SelStart - 1 <= EditableTextLength() && SelStart - 2 >= 1 &&
         !props[SelStart - 2].underline && props[SelStart - 1].underline)

@@ -230,7 +230,7 @@ void CanvasField::spaceAboveFirstLine(RenderPass& pass)
     const bool samePage = !PrintWrap || PageAtLine.value(line - 1) == PageAtLine.value(line);
     const bool opens = getLine(b) == line - 1 && (b > 1 || charAt(1) == paragraphBreak);
     if (opens && samePage)
-        pass.passSpaceBefore = props[b].spacebefore * Lineheight;
+        pass.passSpaceBefore = props[b].spacebefore() * Lineheight;
     const bool aboveShows = PrintWrap ? PageAtLine.value(line - 1) == PageAtLine.value(line) : line > 1;
     if (!aboveShows || pass.passSpaceBefore != 0 || pass.passLineSpacing != 0) {
         firstLineVisible = false;
@@ -249,7 +249,7 @@ void CanvasField::drawLineAbove(RenderPass& pass)
     if (getLine(b2) == line - 2) {
         const bool opens = b2 > 1 || charAt(1) == paragraphBreak;
         if (opens && (!PrintWrap || PageAtLine.value(line - 2) == PageAtLine.value(line)))
-            aboveSpaceBefore = props[b2].spacebefore * Lineheight;
+            aboveSpaceBefore = props[b2].spacebefore() * Lineheight;
         aboveSpacing = getlsValue(b2);
     }
     firstLineVisible = true;
@@ -475,9 +475,9 @@ void CanvasField::afterLine(RenderPass& pass)
     const bool opens = line <= lines && pass.passNextStart > 1 && opensParagraphAt(b, pass.lastPropIndex);
     pass.passSpaceBefore = 0;
     if (spaceApplies && pass.passNextStart == 1)
-        pass.passSpaceBefore = props[1].spacebefore * Lineheight;
+        pass.passSpaceBefore = props[1].spacebefore() * Lineheight;
     else if (spaceApplies && opens)
-        pass.passSpaceBefore = props[b].spacebefore * Lineheight;
+        pass.passSpaceBefore = props[b].spacebefore() * Lineheight;
     if (line < lines) {
         if (pass.passNextStart == 1)
             pass.passLineSpacing = getlsValue(1);
@@ -624,7 +624,7 @@ void CanvasField::storeLineCache(const RenderPass& pass)
         const bool AC = CanvasFieldGlobals::autoCompleting && line == currentline;
         cache.insert(line, std::make_shared<lineProps>(text, pass.passLinePictures.value(k),
                                                        std::move(records), xOffset.value(line),
-                                                       truncated(P.linespacing()), P.spacebefore, P.LM(),
+                                                       truncated(P.linespacing()), P.spacebefore(), P.LM(),
                                                        P.RM(), AC, pass.passLineYs.value(k), emptyStep));
     }
     oldLineProps = cache;
@@ -709,7 +709,7 @@ bool CanvasField::lineIsStale(int line, int start) const
     int expected = Lineheight;
     if (laterOnPage) {
         if (start == paragraph + 1)
-            expected += P.spacebefore * Lineheight;
+            expected += P.spacebefore() * Lineheight;
         expected += P.linespacing() == 0      ? 0
                     : P.linespacing() == 1.0F ? truncated(Lineheight * 0.5)
                                               : Lineheight;
@@ -721,15 +721,15 @@ bool CanvasField::lineIsStale(int line, int start) const
     const bool suggesting = CanvasFieldGlobals::autoCompleting;
     if ((C->AC && !suggesting) || (suggesting && line == currentline))
         return true;
-    if (C->lsValue != P.linespacing() || C->sbValue != P.spacebefore || P.LM() != C->LM || P.RM() != C->RM)
+    if (C->lsValue != P.linespacing() || C->sbValue != P.spacebefore() || P.LM() != C->LM || P.RM() != C->RM)
         return true;
     for (int i = 0; i < text.size(); ++i) {
         const charProps& K = C->props.at(i);
         const charProps& F = props[std::clamp(start + i, 0, propsBound())];
-        if (K.spacebefore != F.spacebefore || K.linespacing() != F.linespacing() || K.LM() != F.LM() ||
-            K.RM() != F.RM() || K.alignment != F.alignment || K.element != F.element || K.bold != F.bold ||
-            K.italic != F.italic || K.underline != F.underline || K.strikeout != F.strikeout ||
-            K.textcolor != F.textcolor || (liveSpell && F.unMarked))
+        if (K.spacebefore() != F.spacebefore() || K.linespacing() != F.linespacing() || K.LM() != F.LM() ||
+            K.RM() != F.RM() || K.alignment() != F.alignment() || K.element() != F.element() ||
+            K.bold != F.bold || K.italic != F.italic || K.underline != F.underline ||
+            K.strikeout != F.strikeout || K.textcolor != F.textcolor || (liveSpell && F.unMarked))
             return true;
     }
     return false;

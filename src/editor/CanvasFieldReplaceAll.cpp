@@ -111,9 +111,9 @@ void takeTemplate(charProps& record, const charProps& t)
 charProps firstParagraphRecord(const charProps& format)
 {
     charProps record;
-    record.alignment = format.alignment;
-    record.element = format.element;
-    record.spacebefore = format.spacebefore;
+    record.setAlignment(format.alignment());
+    record.setElement(format.element());
+    record.setSpacebefore(format.spacebefore());
     record.setLinespacing(format.linespacing());
     record.setLM(format.LM());
     record.setRM(format.RM());

@@ -39,7 +39,7 @@ FormatSnapshot snapshotOf(const CharPropsStore& props)
 bool CanvasField::isSceneHeadingBreak(int position) const
 {
     return position >= 1 && position <= propsBound() && props[position].isLineBreak &&
-           props[position].element == ElementTable::SceneHeading;
+           props[position].element() == ElementTable::SceneHeading;
 }
 
 int CanvasField::clampedScenePosition(int position) const
@@ -95,7 +95,7 @@ void CanvasField::selectScene(int position, bool quiet)
             for (int n = from - 1; n >= 1 && start == 0; --n)
                 if (isSceneHeadingBreak(n))
                     start = n == 1 ? 1 : n + 1;
-        } else if (bound >= 1 && props[1].element == ElementTable::SceneHeading) {
+        } else if (bound >= 1 && props[1].element() == ElementTable::SceneHeading) {
             start = 1;
         }
         if (quiet && start == 0)
@@ -161,7 +161,7 @@ int CanvasField::dragTextSetBreakProps(const QString& key, charProps& record, in
         if (at < 0 || at > propsBound())
             throw RuntimeException::nilObject(QStringLiteral("props(%1)").arg(at));
         copyParagraphFormat(record, props[at]);
-        return props[at].element;
+        return props[at].element();
     });
 }
 
@@ -342,8 +342,8 @@ void CanvasField::repairSceneBreaks(const SceneEdges& edges, const charProps& he
     charProps& head = props[1];
     if (!head.isLineBreak) {
         head.isLineBreak = true;
-        head.spacebefore = getSpaceBefore(head.element);
-        head.setLinespacing(static_cast<float>(getLineSpacing(head.element)));
+        head.setSpacebefore(getSpaceBefore(head.element()));
+        head.setLinespacing(static_cast<float>(getLineSpacing(head.element())));
         head.setLM(QStringLiteral("0.00"));
         head.setRM(QStringLiteral("0.00"));
         head.stepNumber = 1;
@@ -354,7 +354,7 @@ void CanvasField::repairSceneBreaks(const SceneEdges& edges, const charProps& he
                                              : getLastBreak(SelStart - 1);
     props[opening].isLineBreak = true;
     copyParagraphFormat(props[opening], headingFormat);
-    props[opening].element = headingElement;
+    props[opening].setElement(headingElement);
     if (edges.trailingAdded)
         return;
     int closing = SelStart + SelLength + markersAbove;
@@ -362,7 +362,7 @@ void CanvasField::repairSceneBreaks(const SceneEdges& edges, const charProps& he
         closing = getLastBreak(closing);
         if (closing != opening && charAt(closing + 1) != paragraphBreak) {
             copyParagraphFormat(props[closing], targetFormat);
-            props[closing].element = targetElement;
+            props[closing].setElement(targetElement);
         }
     }
 }

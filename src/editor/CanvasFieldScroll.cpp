@@ -148,7 +148,7 @@ int CanvasField::indentPixels(int position, bool left) const
     if (inches == QLatin1String("0.00")) {
         if (!ScriptFormat)
             return left ? getLeftMargin() : getRightMargin();
-        inches = left ? getElementLM(r.element) : getElementRM(r.element);
+        inches = left ? getElementLM(r.element()) : getElementRM(r.element());
     }
     return NumberText::toInt32(val(inches) * CanvasFieldGlobals::screenDPI * static_cast<double>(zoomratio));
 }
@@ -211,9 +211,9 @@ CanvasField::ScreenMeasure CanvasField::measureScreen(int top)
             PrintWrap ? j < lines && n <= pageBound && PageAtLine[j] == PageAtLine[n] : j <= lines;
         int spaceBefore = 0;
         if (spaceApplies && d == 1)
-            spaceBefore = props[1].spacebefore * Lineheight;
+            spaceBefore = props[1].spacebefore() * Lineheight;
         else if (spaceApplies && opensParagraph)
-            spaceBefore = props[p].spacebefore * Lineheight;
+            spaceBefore = props[p].spacebefore() * Lineheight;
         if (j < lines) {
             if (d == 1)
                 spacing = getlsValue(1);
@@ -404,8 +404,8 @@ int CanvasField::spaceBeforeOf(int line) const
 {
     const int start = nLines.value(line);
     if (start == 1 && propsBound() >= 1)
-        return props[1].spacebefore * Lineheight;
-    return startsParagraph(line) ? props[start - 1].spacebefore * Lineheight : 0;
+        return props[1].spacebefore() * Lineheight;
+    return startsParagraph(line) ? props[start - 1].spacebefore() * Lineheight : 0;
 }
 
 int CanvasField::lineSpacingOf(int line) const

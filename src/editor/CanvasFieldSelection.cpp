@@ -250,7 +250,7 @@ void CanvasField::placeSelectedLine(Picture& target, Picture& picture, int line,
     const int descent = Lineheight - ascent;
     const int bands = picture.Height() - Lineheight;
     const int opening =
-        start - 1 >= 1 && start - 1 <= propsBound() ? props[start - 1].spacebefore * Lineheight : 0;
+        start - 1 >= 1 && start - 1 <= propsBound() ? props[start - 1].spacebefore() * Lineheight : 0;
     const int s = std::clamp(opening, 0, std::max(bands, 0));
     const int baseline = top + picture.Height() - descent;
     const double y = s > 0 ? (baseline - Lineheight) - s / 2.0 + descent
@@ -282,14 +282,14 @@ namespace {
 bool isSceneBreak(const CanvasField& field, int position)
 {
     return position >= 1 && position <= field.propsBound() && field.props[position].isLineBreak &&
-           field.props[position].element == 1;
+           field.props[position].element() == 1;
 }
 
 // The nearest paragraph break of the element at or before the position; 0 when there is none.
 int breakBefore(const CanvasField& field, int position, int element)
 {
     for (int k = std::min(position, field.propsBound()); k >= 1; --k) {
-        if (field.props[k].isLineBreak && field.props[k].element == element)
+        if (field.props[k].isLineBreak && field.props[k].element() == element)
             return k;
     }
     return 0;
@@ -322,7 +322,7 @@ void CanvasField::drawPageTop(Picture& pic, int topY, int lineStart, int line)
         if (showSTop && renderContinued(line))
             sceneTopLabel(pic, topY, p, page, line);
         const int brk = std::clamp(getLastBreak(p), 0, propsBound());
-        const int element = props[brk].element;
+        const int element = props[brk].element();
         if (!SmartBreaks || !showDTop || (element != 4 && element != 5))
             return;
         const int speaker = breakBefore(*this, p, 3);
@@ -379,7 +379,7 @@ void CanvasField::drawPageBottom(Picture& pic, int baselineY, int bottomY, int n
         if (!ScriptFormat)
             return;
         const int brk = std::clamp(getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1), 0, propsBound());
-        const int element = props[brk].element;
+        const int element = props[brk].element();
         Graphics& g = pic.graphics();
         if (SmartBreaks && showDBottom && (element == 4 || element == 5))
             g.DrawString(DBottomLabel, elementMargin(3, false), baselineY + Lineheight);

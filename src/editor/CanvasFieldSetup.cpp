@@ -324,7 +324,7 @@ void CanvasField::setEmptyRanges()
         myHorizontalScrollbar->setRange(0, 0);
         myHorizontalScrollbar->setValue(0);
     }
-    props[1].alignment = getAlignment(props[1].element);
+    props[1].setAlignment(getAlignment(props[1].element()));
     props[1].setLM(QStringLiteral("0.00"));
     props[1].setRM(QStringLiteral("0.00"));
     oldXPos = getLM(1);

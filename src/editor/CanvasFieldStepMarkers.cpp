@@ -14,9 +14,9 @@ constexpr int Character = 3;
 charProps headingMarker(const CanvasField& field)
 {
     charProps marker;
-    marker.element = SceneHeading;
-    marker.alignment = field.getAlignment(SceneHeading);
-    marker.spacebefore = field.getSpaceBefore(SceneHeading);
+    marker.setElement(SceneHeading);
+    marker.setAlignment(field.getAlignment(SceneHeading));
+    marker.setSpacebefore(field.getSpaceBefore(SceneHeading));
     marker.setLinespacing(static_cast<float>(field.getLineSpacing(SceneHeading)));
     marker.setLM(QStringLiteral("0.00"));
     marker.setRM(QStringLiteral("0.00"));
@@ -28,9 +28,9 @@ charProps continuingMarker(const CanvasField& field, const charProps* format, in
 {
     charProps marker;
     if (format) {
-        marker.element = Character;
-        marker.alignment = format->alignment;
-        marker.spacebefore = format->spacebefore;
+        marker.setElement(Character);
+        marker.setAlignment(format->alignment());
+        marker.setSpacebefore(format->spacebefore());
         marker.setLinespacing(format->linespacing());
         marker.setLM(format->LM());
         marker.setRM(format->RM());

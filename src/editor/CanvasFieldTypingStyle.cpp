@@ -73,9 +73,9 @@ void CanvasField::loadParagraphFormat(int position)
         return;
     const int head = getLastBreak(position > 1 ? position - 1 : 1);
     const charProps& format = props[head];
-    SelAlignment = format.alignment;
-    SelElement = format.element;
-    SelSpaceBefore = format.spacebefore;
+    SelAlignment = format.alignment();
+    SelElement = format.element();
+    SelSpaceBefore = format.spacebefore();
     SelLineSpacing = static_cast<int>(format.linespacing());
     SelLM = format.LM();
     SelRM = format.RM();

@@ -98,7 +98,7 @@ void CanvasField::replayFormat(const FormatAction& record, ReplayFrame& frame)
     // with its break beyond the text keeps it closed.
     const bool keepPopup = caretOnly && !record.oldStyle.isEmpty() && record.firstBreak >= 1 &&
                            record.firstBreak <= propsBound() &&
-                           props[record.firstBreak].element == record.oldStyle.first().element;
+                           props[record.firstBreak].element() == record.oldStyle.first().element();
     qsizetype i = 0;
     for (int j = record.firstBreak; j <= last && j <= propsBound() && i < record.oldStyle.size(); ++j) {
         if (j < 1 || !props[j].isLineBreak)

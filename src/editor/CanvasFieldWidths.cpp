@@ -11,7 +11,7 @@ bool CanvasField::showsCapitals(int breakPosition) const
         return true;
     if (!ScriptFormat || breakPosition < 0 || breakPosition > propsBound())
         return false;
-    const int element = props[breakPosition].element;
+    const int element = props[breakPosition].element();
     return ElementTable::showsCapitals(element);
 }
 

@@ -78,11 +78,11 @@ void CanvasFieldModel::checkLineCache(const QString& editKind)
         if (!cached.props.isEmpty() && !cached.props.last().isLineBreak) {
             const charProps& last = cached.props.last();
             charProps lineEnd;
-            lineEnd.alignment = last.alignment;
-            lineEnd.element = last.element;
+            lineEnd.setAlignment(last.alignment());
+            lineEnd.setElement(last.element());
             applyPlainStyle(lineEnd);
             lineEnd.isLineBreak = true;
-            lineEnd.spacebefore = last.spacebefore;
+            lineEnd.setSpacebefore(last.spacebefore());
             lineEnd.setLinespacing(last.linespacing());
             lineEnd.setLM(last.LM());
             lineEnd.setRM(last.RM());

@@ -58,7 +58,7 @@ bool GuardedReplacement::decideContinuation()
     if (startElement != Parenthetical)
         continuationElement = endElement;
     else if (last <= f.textLength() && last <= f.propsBound() && f.props[last].isLineBreak)
-        continuationElement = f.props[last].element;
+        continuationElement = f.props[last].element();
     else if (typing && last == f.textLength())
         continuationElement = endElement;
     else if (endElement != Parenthetical)
@@ -235,7 +235,7 @@ void GuardedReplacement::repeatCue()
     int h = 0;
     for (;;) {
         h = f.getLastBreak(s);
-        const int element = h <= f.propsBound() ? f.props[h].element : 0;
+        const int element = h <= f.propsBound() ? f.props[h].element() : 0;
         if (element == Character)
             break;
         if ((element != Parenthetical && element != Dialogue) || h == 1)
@@ -364,9 +364,9 @@ void GuardedReplacement::formatSeam()
         return;
     if (breakOffset >= 1) {
         charProps& seam = f.props[f.SelStart - breakOffset];
-        seam.element = continuationElement;
-        seam.alignment = f.getAlignment(continuationElement);
-        seam.spacebefore = f.getSpaceBefore(continuationElement);
+        seam.setElement(continuationElement);
+        seam.setAlignment(f.getAlignment(continuationElement));
+        seam.setSpacebefore(f.getSpaceBefore(continuationElement));
         seam.setLinespacing(static_cast<float>(f.getLineSpacing(continuationElement)));
         if (!typing) {
             seam.setLM(QStringLiteral("0.00"));

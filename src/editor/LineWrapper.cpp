@@ -152,8 +152,8 @@ void LineWrapper::startParagraph()
         return;
     const charProps& head = m.props[h];
     lineHeight = lineHeightOf(head.linespacing());
-    currentElement = head.element;
-    currentAlignment = head.alignment;
+    currentElement = head.element();
+    currentAlignment = head.alignment();
     paragraphBreakAt = h;
     capitals = measuresInCapitals(currentElement);
 }
@@ -188,8 +188,8 @@ void LineWrapper::computeWidths()
             elementLeft[e] = NumberText::toInt32(lm * dpi);
             elementRight[e] = NumberText::toInt32(rm * dpi);
         }
-        if (ElementTable::isElement(head.element)) {
-            takeElementWidths(head.element);
+        if (ElementTable::isElement(head.element())) {
+            takeElementWidths(head.element());
         } else {
             availableWidth = m.PageWidth;
             leftIndent = 0;
@@ -367,8 +367,8 @@ inline void LineWrapper::takeMeasured(charProps& measured, double addedWidth)
 {
     lineWidth += addedWidth;
     measured.linenum = lineNumber;
-    measured.element = currentElement;
-    measured.alignment = currentAlignment;
+    measured.setElement(currentElement);
+    measured.setAlignment(currentAlignment);
     measured.lineStart = lineStartPending;
     lineStartPending = false;
 }
@@ -378,7 +378,7 @@ void LineWrapper::measure()
     if (inBreakSet(code) && !((nextCode == '"' || nextCode == '\'') && inQuoteSet(code)))
         breakPosition = p;
     if (m.ScriptFormat && (p == 1 || code == returnCode))
-        capitals = measuresInCapitals(record->element);
+        capitals = measuresInCapitals(record->element());
     if (lineWidth == 0)
         lineWidth = width(p, *record);
     nextWidth = p == length ? 0 : width(p + 1, *nextRecord);
@@ -449,15 +449,15 @@ void LineWrapper::paragraphBreak()
     refitting = false;
     record->lineStart = p == 1 || codeAt(p - 1) == returnCode;
     record->linenum = lineNumber;
-    currentElement = record->element;
-    currentAlignment = record->alignment;
+    currentElement = record->element();
+    currentAlignment = record->alignment();
     lineWidth = 0;
     breakPosition = 0;
     ++lineNumber;
     markSentenceLine();
     recordLine(lineNumber, p + 1);
     lineHeight = lineHeightOf(record->linespacing());
-    y += lineHeight + baseLineHeight * record->spacebefore;
+    y += lineHeight + baseLineHeight * record->spacebefore();
     lineStartPending = true;
     if (p < length && nextRecord->lineStart && p >= stopPosition && !record->forceBreak)
         measuring = false;
@@ -465,7 +465,7 @@ void LineWrapper::paragraphBreak()
         nextRecord->lineStart = true;
     record->forceBreak = false;
     if (m.ScriptFormat) {
-        updateAnchors(p, record->element);
+        updateAnchors(p, record->element());
         paragraphBreakAt = p;
     }
     newParagraphWidths(*record);
@@ -475,8 +475,8 @@ void LineWrapper::lineEndByWidth()
 {
     record->linenum = lineNumber;
     record->lineStart = false;
-    record->element = currentElement;
-    record->alignment = currentAlignment;
+    record->setElement(currentElement);
+    record->setAlignment(currentAlignment);
     ++lineNumber;
     markSentenceLine();
     if (breakPosition != 0) {
@@ -508,8 +508,8 @@ void LineWrapper::follow()
             newParagraphWidths(*record);
         }
     } else if (!(m.ScriptFormat && p < length && record->forceBreak && secondForcedRelease())) {
-        record->element = currentElement;
-        record->alignment = currentAlignment;
+        record->setElement(currentElement);
+        record->setAlignment(currentAlignment);
     }
     endFollowedLine();
 }
@@ -517,14 +517,14 @@ void LineWrapper::follow()
 // The paragraph a followed break heads takes over: its format, and its first line's height.
 void LineWrapper::followParagraphBreak(const charProps& breakRecord)
 {
-    currentElement = breakRecord.element;
-    currentAlignment = breakRecord.alignment;
+    currentElement = breakRecord.element();
+    currentAlignment = breakRecord.alignment();
     lineHeight = lineHeightOf(breakRecord.linespacing());
-    y += lineHeight + baseLineHeight * breakRecord.spacebefore;
+    y += lineHeight + baseLineHeight * breakRecord.spacebefore();
     // Kept current here too, so that measuring resumed later in this paragraph uses its capitals.
     capitals = measuresInCapitals(currentElement);
     if (m.ScriptFormat) {
-        updateAnchors(p, breakRecord.element);
+        updateAnchors(p, breakRecord.element());
         paragraphBreakAt = p;
     }
 }
@@ -552,8 +552,8 @@ void LineWrapper::followWithinLine()
             if (marksSentences)
                 markSentence(k, text[k - 1].unicode(), text[k].unicode());
             r->linenum = lineNumber;
-            r->element = currentElement;
-            r->alignment = currentAlignment;
+            r->setElement(currentElement);
+            r->setAlignment(currentAlignment);
         }
         if (r != run.end())
             break;
@@ -644,7 +644,7 @@ bool LineWrapper::followsAsRecorded(int lineStart, int lineEnd) const
     for (int k = lineStart; k <= lineEnd; ++k) {
         const charProps& r = m.props.owingShift(k);
         if (r.forceBreak || (k > lineStart && r.lineStart) ||
-            (!r.isLineBreak && (r.element != currentElement || r.alignment != currentAlignment)))
+            (!r.isLineBreak && (r.element() != currentElement || r.alignment() != currentAlignment)))
             return false;
     }
     return true;
@@ -659,8 +659,8 @@ bool LineWrapper::secondForcedRelease()
     nextRecord->lineStart = false;
     nextRecord->setID(noPageMark);
     const int q = recordedLineStart;
-    currentElement = m.props[q].element;
-    currentAlignment = m.props[q].alignment;
+    currentElement = m.props[q].element();
+    currentAlignment = m.props[q].alignment();
     beginRefit();
     loadAt(q);
     p = q - 1;
@@ -726,8 +726,8 @@ void LineWrapper::restartAt(int restart)
     lastSmartBreak = restart;
     const int h = paragraphBreakOf(restart);
     const charProps& head = m.props[h];
-    currentElement = head.element;
-    currentAlignment = head.alignment;
+    currentElement = head.element();
+    currentAlignment = head.alignment();
     lineHeight = lineHeightOf(head.linespacing());
     m.props[restart].forceBreak = true;
     if (ElementTable::isElement(currentElement))
@@ -794,7 +794,7 @@ void LineWrapper::updateAnchors(int breakAt, int element)
         if (cueBreak == b)
             anchor = cueBreak;
         else if (b >= 1 && b <= m.propsBound() &&
-                 m.props.owingShift(b).element == ElementTable::Parenthetical && cueParenthetical)
+                 m.props.owingShift(b).element() == ElementTable::Parenthetical && cueParenthetical)
             anchor = cueBreak;
         else
             anchor = 0;
@@ -807,8 +807,8 @@ void LineWrapper::updateAnchors(int breakAt, int element)
 void LineWrapper::newParagraphWidths(const charProps& breakRecord)
 {
     if (m.ScriptFormat) {
-        if (ElementTable::isElement(breakRecord.element))
-            takeElementWidths(breakRecord.element);
+        if (ElementTable::isElement(breakRecord.element()))
+            takeElementWidths(breakRecord.element());
     } else {
         leftIndent = defaultLeft;
         rightIndent = defaultRight;
@@ -914,7 +914,7 @@ void LineWrapper::rebuildSceneNumbers()
                 lastReturn = scanned;
         }
         const int h = lastReturn < 1 ? 1 : lastReturn;
-        if (h <= m.propsBound() && m.props[h].element == ElementTable::SceneHeading &&
+        if (h <= m.propsBound() && m.props[h].element() == ElementTable::SceneHeading &&
             (last < h || (j == 2 && codeAt(1) == returnCode))) {
             m.sceneNumbers.append(h);
             last = h;

@@ -23,9 +23,9 @@ struct PasteState
 
         static ParagraphFormat of(const charProps& record)
         {
-            return {record.element,     record.alignment,
-                    record.spacebefore, static_cast<int>(record.linespacing()),
-                    record.LM(),        record.RM()};
+            return {record.element(),     record.alignment(),
+                    record.spacebefore(), static_cast<int>(record.linespacing()),
+                    record.LM(),          record.RM()};
         }
     };
 
@@ -34,9 +34,9 @@ struct PasteState
     {
         charProps format;
         if (withElement)
-            format.element = source.element;
-        format.alignment = source.alignment;
-        format.spacebefore = source.spacebefore;
+            format.setElement(source.element());
+        format.setAlignment(source.alignment());
+        format.setSpacebefore(source.spacebefore());
         format.setLinespacing(source.linespacing());
         format.setLM(source.LM());
         format.setRM(source.RM());

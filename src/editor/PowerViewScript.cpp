@@ -21,7 +21,7 @@ void readBreaks(std::vector<charProps>& records, const QString& text, const QStr
         if (flags.digitAt(breakPlace) == 0)
             continue;
         charProps& target = records[size_t(record.position)];
-        target.element = flags.digitAt(elementPlace);
+        target.setElement(flags.digitAt(elementPlace));
         target.isLineBreak = true;
     }
 }

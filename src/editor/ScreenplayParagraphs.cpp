@@ -17,10 +17,10 @@ void ScreenplayParagraphs::load(CanvasFieldModel& field, const QStringList& para
     int breakAt = 1;
     for (const int element : elements) {
         charProps& head = field.props[breakAt];
-        head.element = element;
-        head.spacebefore = field.getSpaceBefore(element);
+        head.setElement(element);
+        head.setSpacebefore(field.getSpaceBefore(element));
         head.setLinespacing(static_cast<float>(field.getLineSpacing(element)));
-        head.alignment = field.getAlignment(element);
+        head.setAlignment(field.getAlignment(element));
         breakAt = static_cast<int>(text.indexOf(QChar(13), breakAt)) + 1;
     }
 }

@@ -97,9 +97,9 @@ CharacterStyle FlagRow::style() const
 
 void FlagRow::paragraphTo(charProps& target) const
 {
-    target.alignment = digitAt(13);
-    target.element = digitAt(14);
-    target.spacebefore = digitAt(18);
+    target.setAlignment(digitAt(13));
+    target.setElement(digitAt(14));
+    target.setSpacebefore(digitAt(18));
     target.setLinespacing(static_cast<float>(digitAt(19)));
     target.setLM(indentAt(20));
     target.setRM(indentAt(24));
@@ -110,10 +110,10 @@ void appendStyleRecord(QString& out, int position, const charProps& record, cons
 {
     out += QString::number(position) + positionEnd + digit(getBooleanValue(record.bold)) +
            digit(getBooleanValue(record.italic)) + digit(getBooleanValue(record.underline)) +
-           CanvasFieldGlobals::getColorValue(record.textcolor) + digit(paragraph.alignment) +
-           digit(paragraph.element) + digit(getBooleanValue(breakFlag)) +
+           CanvasFieldGlobals::getColorValue(record.textcolor) + digit(paragraph.alignment()) +
+           digit(paragraph.element()) + digit(getBooleanValue(breakFlag)) +
            digit(getBooleanValue(record.hasStyle)) + digit(getBooleanValue(record.strikeout)) +
-           digit(paragraph.spacebefore) + digit(static_cast<int>(paragraph.linespacing())) +
+           digit(paragraph.spacebefore()) + digit(static_cast<int>(paragraph.linespacing())) +
            indentPlace(paragraph.LM()) + indentPlace(paragraph.RM()) + recordEnd;
 }
 

@@ -21,7 +21,7 @@ Snapshot Snapshot::of(const CanvasFieldModel& field)
     snapshot.records.resize(static_cast<std::size_t>(std::max(count, 0)) + 1);
     for (int k = 1; k <= count; ++k) {
         const charProps& record = field.props[k];
-        snapshot.records[static_cast<std::size_t>(k)] = {record.isLineBreak, record.element,
+        snapshot.records[static_cast<std::size_t>(k)] = {record.isLineBreak, record.element(),
                                                          record.stepNumber};
     }
     return snapshot;

@@ -24,7 +24,7 @@ bool isTrailingBlank(QChar c)
 // The scene number a scene heading's first line carries in its margins; 0 for every other line.
 int sceneNumberOf(int lineNumber, int lineStart, int lastBreak)
 {
-    if (!gathered.isScript() || !exportSceneNumbers || gathered.props.at(lastBreak).element != sceneHeading)
+    if (!gathered.isScript() || !exportSceneNumbers || gathered.props.at(lastBreak).element() != sceneHeading)
         return 0;
     const bool firstLine =
         (lineStart == 1 && lastBreak == 1) || (lineStart > 1 && lastBreak == lineStart - 1);
@@ -53,19 +53,19 @@ int textWidth(const QString& line, int lineStart, bool capitals)
 int startX(const QString& line, int lineNumber, int lineStart, int lastBreak)
 {
     const charProps& record = gathered.props.at(lastBreak);
-    const int element = record.element;
+    const int element = record.element();
     const bool capitals =
         element == sceneHeading || element == character || element == transition || element == shot;
     const int lm = getLM(lastBreak, true);
     int x = lm;
-    if (record.alignment == 1)
+    if (record.alignment() == 1)
         x = static_cast<int>(
             (pageWidth - lm - getRM(lastBreak, true) - textWidth(line, lineStart, capitals)) / 2.0 + lm);
-    else if (record.alignment == 2)
+    else if (record.alignment() == 2)
         x = pageWidth - getRM(lastBreak, true) - textWidth(line, lineStart, capitals);
     // The later lines of a parenthetical stand under the text after its opening bracket.
     const bool continues = record.linenum + 1 != lineNumber || (lineNumber == 2 && lastBreak == 1);
-    const bool leftAligned = record.alignment == 0 || record.alignment == 3;
+    const bool leftAligned = record.alignment() == 0 || record.alignment() == 3;
     if (lineNumber >= 2 && continues && element == parenthetical && leftAligned)
         x += bracketWidth;
     return x;

@@ -98,7 +98,7 @@ void FdxParagraphWriter::closeParagraph()
 void FdxParagraphWriter::openParagraph(const charProps& record)
 {
     xs.Open(u"Paragraph", true);
-    element = record.element;
+    element = record.element();
     paragraphOpened = true;
     paragraphHasRun = false;
     const FdxElementFormat format = context.element(kind == Kind::Script ? element : 0);
@@ -117,18 +117,18 @@ void FdxParagraphWriter::openParagraph(const charProps& record)
 bool FdxParagraphWriter::hasOwnFormat(const charProps& record, const FdxElementFormat& element) const
 {
     const int plainAlignment = kind == Kind::Script ? 0 : element.alignment;
-    return record.alignment != plainAlignment || record.LM() != noMargin || record.RM() != noMargin ||
-           record.spacebefore != element.spaceBefore ||
+    return record.alignment() != plainAlignment || record.LM() != noMargin || record.RM() != noMargin ||
+           record.spacebefore() != element.spaceBefore ||
            record.linespacing() != static_cast<float>(element.lineSpacing);
 }
 
 FdxParagraphWriter::Format FdxParagraphWriter::ownFormat(const charProps& record,
                                                          const FdxElementFormat& element)
 {
-    return {UtilityModule::GetAlignmentFromNumber(record.alignment),
+    return {UtilityModule::GetAlignmentFromNumber(record.alignment()),
             record.LM() != noMargin ? record.LM() : element.LM,
             rightIndent(record.RM() != noMargin ? record.RM() : element.RM),
-            QString::number(record.spacebefore * 12), spacingText(record.linespacing())};
+            QString::number(record.spacebefore() * 12), spacingText(record.linespacing())};
 }
 
 QString FdxParagraphWriter::rightIndent(const QString& rightMargin)

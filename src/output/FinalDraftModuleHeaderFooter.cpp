@@ -104,7 +104,7 @@ FdxParagraphWriter::Format headerFormat(const charProps& first, const FinalDraft
 {
     const FdxElementFormat general = context.element(0);
     const QString& rightMargin = first.RM() != noMargin ? first.RM() : general.RM;
-    return {UtilityModule::GetAlignmentFromNumber(first.alignment),
+    return {UtilityModule::GetAlignmentFromNumber(first.alignment()),
             first.LM() != noMargin ? first.LM() : general.LM,
             QLatin1Char('-') + NumberText::Format(val(rightMargin), u"0.00"), QStringLiteral("0"),
             QStringLiteral("1")};

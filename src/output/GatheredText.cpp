@@ -42,9 +42,9 @@ const charProps& unstyledRecord()
 void takeParagraph(charProps& target, const QString& flags)
 {
     const FlagRow row(flags);
-    target.alignment = row.digitAt(alignmentPlace);
-    target.element = row.digitAt(elementPlace);
-    target.spacebefore = row.digitAt(spaceBeforePlace);
+    target.setAlignment(row.digitAt(alignmentPlace));
+    target.setElement(row.digitAt(elementPlace));
+    target.setSpacebefore(row.digitAt(spaceBeforePlace));
     target.setLinespacing(static_cast<float>(row.digitAt(lineSpacingPlace)));
     target.setLM(marginAt(flags, leftMarginPlace));
     target.setRM(marginAt(flags, rightMarginPlace));

@@ -92,11 +92,11 @@ LineEnd lineEnd(int endPos, bool lastLine, bool screenplay, int& carriedSpacing)
     const bool recorded = endPos >= 1 && endPos <= propsCount;
     const bool isBreak = recorded && gathered.props.at(endPos).isLineBreak;
     LineEnd end;
-    end.beforeCue = screenplay && isBreak && isCue(gathered.props.at(endPos).element);
+    end.beforeCue = screenplay && isBreak && isCue(gathered.props.at(endPos).element());
     if (lastLine) {
         carriedSpacing = 0;
     } else if (isBreak && (endPos > 1 || gathered.text.startsWith(paragraphBreak))) {
-        end.blanks = gathered.props.at(endPos).spacebefore;
+        end.blanks = gathered.props.at(endPos).spacebefore();
         carriedSpacing = ExportModule::getlsValue(endPos);
     }
     return end;
@@ -179,7 +179,7 @@ void buildHTML(const QString& title)
             const int nextStart = ExportModule::nLines.at(i + 1);
             QString line = gathered.text.mid(lineStart - 1, nextStart - lineStart);
             const int lastBreak = ExportModule::getLastBreak(lineStart);
-            if (screenplay && capitalised(gathered.props.at(lastBreak).element))
+            if (screenplay && capitalised(gathered.props.at(lastBreak).element()))
                 line = CanvasField::capitalsKeepingLength(line);
             const LineEnd end = lineEnd(nextStart - 1, i == ExportModule::lines, screenplay, carriedSpacing);
             advanceProgress(static_cast<int>(line.size()));

@@ -186,7 +186,7 @@ void paragraphStart(const LineWalk& walk, QStringView c, const charProps& r)
                                            (gathered.option("titlecontent") || gathered.option("content")));
     if (opens) {
         put(u"<p align=\"");
-        put(alignmentWord(r.alignment));
+        put(alignmentWord(r.alignment()));
         put(u"\"");
         if (showPVBlock && isContentStart(walk.pos))
             put(u" style=\"padding-top: 18px;\"");

@@ -52,9 +52,9 @@ void readParagraphValues(QStringView flags, charProps& record)
     const auto digit = [&](int place) {
         return place <= flags.size() ? flags.at(place - 1).digitValue() : 0;
     };
-    record.alignment = std::max(digit(13), 0);
-    record.element = std::max(digit(14), 0);
-    record.spacebefore = std::max(digit(18), 0);
+    record.setAlignment(std::max(digit(13), 0));
+    record.setElement(std::max(digit(14), 0));
+    record.setSpacebefore(std::max(digit(18), 0));
     record.setLinespacing(static_cast<float>(std::max(digit(19), 0)));
     record.setLM(flags.mid(19, 4).toString());
     record.setRM(flags.mid(23, 4).toString());

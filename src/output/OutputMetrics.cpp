@@ -76,10 +76,10 @@ int margin(const GatheredText& gathered, int position, Side side, bool script, i
         return inchesToPixels(own);
     if (!script)
         return pageMargin;
-    if (!knownElement(record.element))
+    if (!knownElement(record.element()))
         return 0;
-    return heldMargins ? heldMargins->pixels(record.element, side)
-                       : elementMarginPixels(record.element, side);
+    return heldMargins ? heldMargins->pixels(record.element(), side)
+                       : elementMarginPixels(record.element(), side);
 }
 
 ElementMarginsHeld::ElementMarginsHeld() : mOuter(heldMargins)

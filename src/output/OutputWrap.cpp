@@ -93,8 +93,8 @@ void OutputWrap::readElementMargins()
 void OutputWrap::formatParagraph(int carrier, Variant variant)
 {
     const charProps& c = record(carrier);
-    paraElement = c.element;
-    paraAlignment = c.alignment;
+    paraElement = c.element();
+    paraAlignment = c.alignment();
     if (c.linespacing() == 0)
         lineAdvance = in.lineHeight;
     else if (c.linespacing() == 1)
@@ -154,7 +154,7 @@ void OutputWrap::step()
     if (isBreakCandidate(c))
         lastBreak = pos;
     if (pos == 1 || c == carriageReturn)
-        measureUpper = ElementTable::showsCapitals(record(pos).element);
+        measureUpper = ElementTable::showsCapitals(record(pos).element());
     if (runWidth == 0)
         runWidth = width(pos);
     nextWidth = last ? 0 : width(pos + 1);
@@ -207,8 +207,8 @@ void OutputWrap::wrapLine()
     closeStyledLine();
     charProps& placed = record(pos);
     placed.linenum = lineNo;
-    placed.element = paraElement;
-    placed.alignment = paraAlignment;
+    placed.setElement(paraElement);
+    placed.setAlignment(paraAlignment);
     ++lineNo;
     // The page break of this same step may read the new line of a sentence starting right after the wrap.
     if (sentenceStart == pos + 1 && sentenceStart <= textLength)
@@ -228,8 +228,8 @@ void OutputWrap::placeCharacter()
     runWidth += nextWidth;
     charProps& placed = record(pos);
     placed.linenum = lineNo;
-    placed.element = paraElement;
-    placed.alignment = paraAlignment;
+    placed.setElement(paraElement);
+    placed.setAlignment(paraAlignment);
 }
 
 // --- paragraph ends and line records ---
@@ -243,7 +243,7 @@ void OutputWrap::endParagraph()
     lastBreak = 0;
     ++lineNo;
     recordLine(lineNo, pos + 1);
-    lineBottom += lineAdvance + record(pos).spacebefore * in.lineHeight;
+    lineBottom += lineAdvance + record(pos).spacebefore() * in.lineHeight;
     if (in.scriptMode)
         keepWithBookkeeping();
 }
@@ -269,7 +269,7 @@ void OutputWrap::keepWithBookkeeping()
         break;
     case 5: {
         const bool afterCue =
-            cueCarrier == paraCarrier || (record(paraCarrier).element == parenthetical && parenAfterCue);
+            cueCarrier == paraCarrier || (record(paraCarrier).element() == parenthetical && parenAfterCue);
         keepWith = afterCue ? cueCarrier : 0;
         break;
     }
@@ -309,7 +309,7 @@ void OutputWrap::breakPage()
         const int carrier = in.lastBreak(pos);
         formatParagraph(carrier, Variant::SmartBreak);
         // The lines laid out again are drawn in the capitals of the paragraph they belong to.
-        measureUpper = ElementTable::showsCapitals(record(carrier).element);
+        measureUpper = ElementTable::showsCapitals(record(carrier).element());
     }
     ++out.Pages;
     lineBottom = textTop + in.lineHeight;
@@ -396,7 +396,7 @@ void OutputWrap::numberScenes()
         const qsizetype found = before >= 1 ? in.text.lastIndexOf(QChar(carriageReturn), before - 1) : -1;
         const int q = found >= 0 ? static_cast<int>(found) + 1 : 1;
         // The script view numbers a text opening with a return the same way, so the printed numbers match.
-        if (record(q).element == 1 && (lastSceneCarrier < q || (k == 2 && opensWithReturn))) {
+        if (record(q).element() == 1 && (lastSceneCarrier < q || (k == 2 && opensWithReturn))) {
             out.sceneNumbers.append(q);
             lastSceneCarrier = q;
         }

@@ -141,7 +141,7 @@ void renderHF(bool isHeader)
             --measured;
         for (int i = 1; i <= int(measured); ++i)
             w += getStringWidth(i, true, false, false);
-        const int alignment = HFProps.size() > 1 ? HFProps.at(1).alignment : 0;
+        const int alignment = HFProps.size() > 1 ? HFProps.at(1).alignment() : 0;
         double x = alignment == centred        ? lm + ((pageWidth - lm - rm) - w) / 2
                    : alignment == rightAligned ? (pageWidth - rm) - w
                                                : lm;

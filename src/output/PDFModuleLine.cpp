@@ -42,7 +42,7 @@ bool firstLineOfParagraph(int linePos, int breakPos)
 
 int sceneNumberOf(int linePos, int breakPos, int lineIndex)
 {
-    if (!scriptMode || !ExportModule::exportSceneNumbers || record(breakPos).element != sceneHeading ||
+    if (!scriptMode || !ExportModule::exportSceneNumbers || record(breakPos).element() != sceneHeading ||
         !firstLineOfParagraph(linePos, breakPos))
         return 0;
     if (lineIndex == 2 && data.startsWith(QChar(13)))
@@ -174,7 +174,7 @@ void justify(Line& line, const QString& lineText, int breakPos, int lineIndex, i
     const charProps& paragraph = record(breakPos);
     const qsizetype gaps = line.text.split(QLatin1Char(' ')).size() - 1;
     const bool bracketed =
-        scriptMode && paragraph.element == parenthetical && lineIndex == paragraph.linenum + 1;
+        scriptMode && paragraph.element() == parenthetical && lineIndex == paragraph.linenum + 1;
     const double target = textWidth + (bracketed ? bracketWidth : 0);
     line.w = widthOf(line.linePos, line.text.size(), line.upper, true);
     // A line without a space has nothing to stretch.
@@ -201,7 +201,7 @@ void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, i
         const bool placeholder = ExportModule::useCustomFont && lineText.contains(QChar(0));
         const int sceneNumber = sceneNumberOf(linePos, breakPos, lineIndex);
         const charProps& paragraph = record(breakPos);
-        const int element = paragraph.element;
+        const int element = paragraph.element();
         Line line{trimmedEnd(lineText), linePos, lineY};
         line.upper = scriptMode && (element == sceneHeading || element == character ||
                                     element == transition || element == shot);
@@ -214,10 +214,10 @@ void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, i
         const int rm = ExportModule::getRM(breakPos, scriptMode);
         const int textWidth = pageWidth - (lm + rm);
         line.w = widthOf(linePos, line.text.size(), line.upper, false);
-        line.x = paragraph.alignment == centred        ? lm + (textWidth - line.w) / 2
-                 : paragraph.alignment == rightAligned ? pageWidth - rm - line.w
-                                                       : lm;
-        line.justify = paragraph.alignment == justified;
+        line.x = paragraph.alignment() == centred        ? lm + (textWidth - line.w) / 2
+                 : paragraph.alignment() == rightAligned ? pageWidth - rm - line.w
+                                                         : lm;
+        line.justify = paragraph.alignment() == justified;
         if (renderPowerView) {
             pdfDoc->SetFillColor(PVColor);
             // The band reaches from 4 above the line's top, an ascent above its baseline, to 4 below it.
@@ -227,7 +227,7 @@ void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, i
         if (line.justify)
             justify(line, lineText, breakPos, lineIndex, textWidth);
         if (scriptMode && lineIndex > 1 && isContinuationLine(lineIndex, breakPos) &&
-            element == parenthetical && (paragraph.alignment == 0 || paragraph.alignment == justified))
+            element == parenthetical && (paragraph.alignment() == 0 || paragraph.alignment() == justified))
             line.x += bracketWidth;
         if (sceneNumber > 0)
             drawSceneNumber(line, sceneNumber, lm, rm);

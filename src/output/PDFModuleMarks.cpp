@@ -28,7 +28,7 @@ const charProps& record(int position)
 bool isBreakOf(int position, int element)
 {
     return position >= 1 && position <= propsCount && record(position).isLineBreak &&
-           record(position).element == element;
+           record(position).element() == element;
 }
 
 // An element's margin from the script field's element table, in whole page units.
@@ -57,7 +57,7 @@ int breakAtPageStart(int p)
 
 bool inSpeech(int breakPos)
 {
-    const int element = record(breakPos).element;
+    const int element = record(breakPos).element();
     return element == parenthetical || element == dialogue;
 }
 

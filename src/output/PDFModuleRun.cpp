@@ -40,7 +40,7 @@ QString bookmarkTitle(QString line)
 
 bool drawnInCapitals(int breakPos)
 {
-    const int element = ExportModule::gathered.props.at(breakPos).element;
+    const int element = ExportModule::gathered.props.at(breakPos).element();
     return scriptMode &&
            (element == sceneHeading || element == character || element == transition || element == shot);
 }
@@ -93,7 +93,7 @@ void drawLines()
         const int b = e - 1;
         const bool paragraphEnds = isParagraphBreak(b);
         const int spaceBefore = i < lines && !lastOfPage && paragraphEnds
-                                    ? ExportModule::gathered.props.at(b).spacebefore * lineheight
+                                    ? ExportModule::gathered.props.at(b).spacebefore() * lineheight
                                     : 0;
         if (i < lines && paragraphEnds)
             spacingExtra = getlsValue(b, false);

@@ -110,11 +110,11 @@ void renderTPLine(const QString& text, int start, int y, int breakPos, int line)
         for (int i = 0; i < trimmed.size(); ++i)
             width += widthAt(start + i);
         double x = left;
-        if (paragraph.alignment == centred)
+        if (paragraph.alignment() == centred)
             x = (usable - width) / 2 + left;
-        else if (paragraph.alignment == rightAligned)
+        else if (paragraph.alignment() == rightAligned)
             x = pageWidth - right - width;
-        const bool isJustified = paragraph.alignment == justified;
+        const bool isJustified = paragraph.alignment() == justified;
         const bool wrapped = !text.endsWith(paragraphBreak) && line < lines;
         const double gap = isJustified && wrapped
                                ? TitlePageWrap::justificationGap(titleData, start, int(trimmed.size()),
@@ -148,7 +148,7 @@ void renderTitlePage()
             const int p = next - 1;
             const bool paragraphNext = i < lines && opensParagraph(p);
             const bool pageEnds = i < lines && PageAtLine.at(i) < PageAtLine.at(i + 1);
-            const int spaceBefore = paragraphNext && !pageEnds ? TPProps.at(p).spacebefore * lineheight : 0;
+            const int spaceBefore = paragraphNext && !pageEnds ? TPProps.at(p).spacebefore() * lineheight : 0;
             if (paragraphNext)
                 leading = getlsValue(p, true);
             if (pageEnds) {

@@ -53,14 +53,14 @@ struct Spacing
         const GatheredText& g = ExportModule::gathered;
         const int p = next - 1;
         if (next == 1) {
-            count = g.props.at(1).spacebefore;
+            count = g.props.at(1).spacebefore();
             value = ExportModule::getlsValue(1);
             return;
         }
         const bool newParagraph =
             (p >= 2 || (p == 1 && g.text.startsWith(CR))) && p <= g.upperBound() && g.props.at(p).isLineBreak;
         if (newParagraph) {
-            count = g.props.at(p).spacebefore;
+            count = g.props.at(p).spacebefore();
             value = ExportModule::getlsValue(p);
         } else {
             count = 0;
@@ -108,7 +108,7 @@ QString reportLines(bool layout, bool capitals, Progress progress)
         QString line = g.text.mid(start - 1, next - start);
         line.remove(CR);
         const int brk = ExportModule::getLastBreak(start);
-        if (capitals && isCapitalsElement(g.props.at(brk).element))
+        if (capitals && isCapitalsElement(g.props.at(brk).element()))
             line = CanvasField::capitalsKeepingLength(line);
         if (progress == Progress::perLine)
             Methods::updateProgressBar(static_cast<int>(line.size()));

@@ -76,9 +76,9 @@ double bandStartX(Graphics& graphics, int left, int right)
         graphics.Bold = true;
     const double w = graphics.StringWidth(HFText.left(trimmedOfSpaces(HFText)));
     const double W = pageWidth * widthZoomRatio;
-    if (HFProps.size() > 1 && HFProps.at(1).alignment == 1)
+    if (HFProps.size() > 1 && HFProps.at(1).alignment() == 1)
         return (W - left - right - w) / 2 + left;
-    if (HFProps.size() > 1 && HFProps.at(1).alignment == 2)
+    if (HFProps.size() > 1 && HFProps.at(1).alignment() == 2)
         return W - right - w;
     return left;
 }

@@ -34,7 +34,7 @@ const charProps& recordAt(int position)
 bool isBreakOf(int position, int element)
 {
     const charProps& record = recordAt(position);
-    return record.isLineBreak && record.element == element;
+    return record.isLineBreak && record.element() == element;
 }
 
 int pageOfLine(int line)
@@ -176,7 +176,7 @@ void renderPageBottom(double y, int nextStart, int nextLine)
         if (!scriptMode)
             return;
         const CanvasField& script = OutputHost::scriptField();
-        const int element = recordAt(getLastBreak(nextStart == 1 ? 1 : nextStart - 1)).element;
+        const int element = recordAt(getLastBreak(nextStart == 1 ? 1 : nextStart - 1)).element();
         if (smartBreaks && script.showDBottom && inSpeech(element))
             graphics.DrawString(script.DBottomLabel, characterLeft(), toInt32(y));
         if (script.showSBottom && renderContinued(nextLine)) {
@@ -197,7 +197,7 @@ void renderPageTop(int start, int line, double y)
         const int lastBefore = start == 1 ? 1 : start - 1;
         if (script.showSTop && renderContinued(line))
             drawSceneTop(lastBefore, line);
-        if (smartBreaks && script.showDTop && inSpeech(recordAt(getLastBreak(lastBefore)).element))
+        if (smartBreaks && script.showDTop && inSpeech(recordAt(getLastBreak(lastBefore)).element()))
             drawRepeatedCue(lastBefore, y);
     });
 }

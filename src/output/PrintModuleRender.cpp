@@ -99,7 +99,7 @@ void startPowerView(int start)
 
 double startX(const Line& line)
 {
-    switch (line.carrier.alignment) {
+    switch (line.carrier.alignment()) {
     case 1:
         return line.L + (line.P - line.L - line.R - line.width) / 2;
     case 2:
@@ -118,7 +118,7 @@ double justifiedGap(const Line& line)
     if (lastOfParagraph || line.number >= lines || innerSpaces == 0)
         return spaceWidth;
     double target = line.P - (line.L + line.R);
-    if (scriptMode && line.carrier.element == parenthetical && line.number == line.carrier.linenum + 1)
+    if (scriptMode && line.carrier.element() == parenthetical && line.number == line.carrier.linenum + 1)
         target += bracketWidth;
     return (target - line.inkWidth(true)) / innerSpaces;
 }
@@ -133,7 +133,7 @@ bool isContinuationLine(const Line& line)
 int sceneNumberOf(const Line& line)
 {
     const bool firstLine = line.start == 1 ? line.carrierPos == 1 : line.carrierPos == line.start - 1;
-    if (!scriptMode || !printSceneNumbers || line.carrier.element != 1 || !firstLine)
+    if (!scriptMode || !printSceneNumbers || line.carrier.element() != 1 || !firstLine)
         return 0;
     if (line.number == 2 && printText.startsWith(paragraphBreak))
         return 2;
@@ -268,19 +268,19 @@ void renderLine(const QString& text, int lineStart, double y, int carrier, int l
         line.P = pageWidth * widthZoomRatio;
         line.L = getLM(carrier, scriptMode);
         line.R = getRM(carrier, scriptMode);
-        line.capitals = scriptMode && showsCapitals(line.carrier.element);
+        line.capitals = scriptMode && showsCapitals(line.carrier.element());
         line.dotMarker = useCustomFont && text.contains(QChar(nul));
         line.bulleted = text.startsWith(bullet);
         line.n = trimmedLength(text);
         startPowerView(lineStart);
-        const bool isJustified = line.carrier.alignment == justified;
+        const bool isJustified = line.carrier.alignment() == justified;
         line.plain = !isJustified && (!styledLines.contains(lineNumber) || renderPowerView || line.bulleted);
         line.width = line.plain ? page().StringWidth(text.left(line.n)) : line.inkWidth(false);
         line.x = startX(line);
         line.justifiedMode = isJustified;
         line.gap = isJustified ? justifiedGap(line) : spaceWidth;
         if (scriptMode && lineNumber > 1 && isContinuationLine(line) &&
-            line.carrier.element == parenthetical && (line.carrier.alignment == 0 || isJustified))
+            line.carrier.element() == parenthetical && (line.carrier.alignment() == 0 || isJustified))
             line.x += bracketWidth;
         drawSceneNumbers(line);
         if (line.plain)

@@ -117,7 +117,7 @@ private:
         const int t = nLines.at(J + 1);
         const int carrier = getLastBreak(s);
         QString text = printText.mid(s - 1, t - s);
-        if (scriptMode && showsCapitals(printProps.at(carrier).element))
+        if (scriptMode && showsCapitals(printProps.at(carrier).element()))
             text = CanvasField::capitalsKeepingLength(text);
         advanceProgress(static_cast<int>(text.size()));
         if (!printPreview && mPage < mFirst)
@@ -149,7 +149,7 @@ private:
     void nextSpacing(int J, int t)
     {
         const bool paragraph = J < lines && opensParagraph(t);
-        mSpaceBefore = paragraph && !mPending ? printProps.at(t - 1).spacebefore * lineHeight : 0;
+        mSpaceBefore = paragraph && !mPending ? printProps.at(t - 1).spacebefore() * lineHeight : 0;
         if (J == lines)
             mLeading = 0;
         else if (paragraph)

@@ -90,7 +90,7 @@ void renderTPLine(const QString& text, int start, double y, int breakPos, int li
         const int right = indent(paragraph.RM(), rightMargin);
         const double usable = pageRight - left - right;
         const QString trimmed = TitlePageWrap::withoutTrailingSpace(text);
-        const bool isJustified = paragraph.alignment == justified;
+        const bool isJustified = paragraph.alignment() == justified;
         const bool plain = !styledLines.contains(line) && !isJustified;
         Graphics& graphics = g->graphics();
         double width = 0;
@@ -102,9 +102,9 @@ void renderTPLine(const QString& text, int start, double y, int breakPos, int li
                 width += getStringWidth(start + i, false, true, false);
         }
         double x = left;
-        if (paragraph.alignment == 1)
+        if (paragraph.alignment() == 1)
             x = (usable - width) / 2 + left;
-        else if (paragraph.alignment == 2)
+        else if (paragraph.alignment() == 2)
             x = pageRight - right - width;
         if (plain) {
             graphics.ForeColor = Qt::black;
@@ -147,7 +147,7 @@ void renderTitlePage(int startPage, int pagesShown)
             const int p = next - 1;
             const bool paragraphNext = w < lines && opensParagraph(p);
             const bool samePage = w < lines && PageAtLine.at(w) == PageAtLine.at(w + 1);
-            spaceBefore = samePage && paragraphNext ? TPProps.at(p).spacebefore * lineHeight : 0;
+            spaceBefore = samePage && paragraphNext ? TPProps.at(p).spacebefore() * lineHeight : 0;
             if (paragraphNext)
                 leading = getlsValue(p, true);
             if (w < lines && PageAtLine.at(w) < PageAtLine.at(w + 1)) {

@@ -84,13 +84,13 @@ private:
         }
         if (scriptMode)
             addScriptWords(record);
-        RtfRunWords::addAlignment(mWords, record.alignment);
+        RtfRunWords::addAlignment(mWords, record.alignment());
         mRuns.addSpacing(mWords, record);
     }
 
     void addScriptWords(const charProps& record)
     {
-        const int element = record.element;
+        const int element = record.element();
         const bool capitals = element == 1 || element == 3 || element == 6 || element == 7;
         mWords += capitals ? QLatin1String("\\caps") : QLatin1String("\\caps0");
         const std::size_t slot = ElementMargins::slot(element);

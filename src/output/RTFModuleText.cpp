@@ -24,7 +24,7 @@ void addParagraphWords(QString& words, const charProps& record, bool noParagraph
         words += QLatin1String("\\li") + QString::number(textIndent(record.LM(), LeftMargin));
         words += QLatin1String("\\ri") + QString::number(textIndent(record.RM(), RightMargin));
     }
-    RtfRunWords::addAlignment(words, record.alignment);
+    RtfRunWords::addAlignment(words, record.alignment());
     runs.addSpacing(words, record);
 }
 

@@ -25,11 +25,11 @@ void RtfRunWords::addSpacing(QString& words, const charProps& record)
     if (lineSpacing >= 0 && lineSpacing <= 2)
         mSpacing = mBodySize * (20 + 10 * lineSpacing);
     words += QLatin1String("\\sl") + QString::number(mSpacing);
-    if (record.spacebefore == 0)
+    if (record.spacebefore() == 0)
         mSpacing = 0;
-    else if (record.spacebefore == 1)
+    else if (record.spacebefore() == 1)
         mSpacing = mBodySize * 20;
-    else if (record.spacebefore == 2)
+    else if (record.spacebefore() == 2)
         mSpacing = mBodySize * 30;
     words += QLatin1String("\\sb") + QString::number(mSpacing);
 }

@@ -111,12 +111,12 @@ void ScheduleBuilder::visit(int position)
     const char16_t c = mLayout.text.at(position - 1).unicode();
     if (record.isLineBreak)
         startParagraph(position);
-    if ((record.element == sceneHeading || record.element == character) && c != CR)
+    if ((record.element() == sceneHeading || record.element() == character) && c != CR)
         mCollected += QChar(c);
     if (record.linenum > mLastCountedLine) {
         const bool firstLineOfParagraph = mLastBreak > 1 && position == mLastBreak + 1;
         const int extra =
-            firstLineOfParagraph ? mLayout.props.at(mLastBreak).spacebefore * mLayout.lineHeight : 0;
+            firstLineOfParagraph ? mLayout.props.at(mLastBreak).spacebefore() * mLayout.lineHeight : 0;
         mSceneHeight += mLineInForce + extra;
         mLastCountedLine = record.linenum;
     }
@@ -129,7 +129,7 @@ void ScheduleBuilder::startParagraph(int position)
     const charProps& record = mLayout.props.at(position);
     flushHeading();
     flushCue();
-    if (record.element == sceneHeading) {
+    if (record.element() == sceneHeading) {
         if (mScene > 0)
             closeScene();
         mSceneHeight = mLayout.lineHeight;
@@ -137,7 +137,7 @@ void ScheduleBuilder::startParagraph(int position)
         ++mScene;
         mHeadingPending = true;
     } else {
-        mCuePending = record.element == character;
+        mCuePending = record.element() == character;
     }
     mLineInForce = lineHeightInForce(record);
     mLastBreak = position;

@@ -134,9 +134,9 @@ void SpotlightCollector::listCues(Step& step)
     const QString& script = step.script;
     for (int k = 1; k <= step.last; ++k) {
         const charProps& record = mProps[k];
-        if (k == 1 || (record.isLineBreak && record.element == sceneHeading))
+        if (k == 1 || (record.isLineBreak && record.element() == sceneHeading))
             ++step.sceneInStep;
-        if (!record.isLineBreak || record.element != character)
+        if (!record.isLineBreak || record.element() != character)
             continue;
         const int from = k - 1;
         const qsizetype lineEnd = script.indexOf(paragraphBreak, k);
@@ -168,9 +168,9 @@ void SpotlightCollector::walkBlocks(Step& step)
         step.resume = 0;
         const charProps& record = mProps[k];
         if (!step.cues.isEmpty()) {
-            if (k == 1 || (record.isLineBreak && record.element == sceneHeading))
+            if (k == 1 || (record.isLineBreak && record.element() == sceneHeading))
                 ++step.sceneInStep;
-            if (record.isLineBreak && record.element == character)
+            if (record.isLineBreak && record.element() == character)
                 ++step.cueIndex;
         }
         if ((k == 1 || mProps[k - 1].isLineBreak) &&
@@ -194,7 +194,7 @@ bool SpotlightCollector::plainCue(Step& step, int k)
 {
     const int after = k + static_cast<int>(mSpeaker.size());
     if (after > step.last || !mProps[after].isLineBreak ||
-        (mProps[after].element != parenthetical && mProps[after].element != dialogue))
+        (mProps[after].element() != parenthetical && mProps[after].element() != dialogue))
         return false;
     if (mMode == SpotlightFilters::Extensions::VoiceOverOnly)
         return false;
@@ -204,7 +204,7 @@ bool SpotlightCollector::plainCue(Step& step, int k)
     });
     if (match) {
         step.inBlock = true;
-        step.inParenthetical = mProps[after].element == parenthetical;
+        step.inParenthetical = mProps[after].element() == parenthetical;
         step.resume = after + 1;
     }
     return true;
@@ -251,7 +251,7 @@ void SpotlightCollector::extensionCue(Step& step, int k)
     }
     if (take) {
         step.inBlock = true;
-        step.inParenthetical = mProps[step.resume].element == parenthetical;
+        step.inParenthetical = mProps[step.resume].element() == parenthetical;
     }
 }
 
@@ -259,12 +259,12 @@ void SpotlightCollector::extensionCue(Step& step, int k)
 void SpotlightCollector::gather(Step& step, int k)
 {
     const charProps& record = mProps[k];
-    if (record.isLineBreak && (record.element == dialogue || record.element == parenthetical)) {
+    if (record.isLineBreak && (record.element() == dialogue || record.element() == parenthetical)) {
         if (!step.separatorPending) {
             step.speech += QLatin1Char(' ');
             step.separatorPending = true;
         }
-        step.inParenthetical = record.element == parenthetical;
+        step.inParenthetical = record.element() == parenthetical;
     } else if (record.isLineBreak) {
         endBlock(step);
         step.inParenthetical = false;

@@ -130,7 +130,7 @@ void SpotlightCollector::setProps(std::vector<charProps>& props, const QString& 
         if (at > length || (at >= 2 && text.at(at - 1).isLowSurrogate() && text.at(at - 2).isHighSurrogate()))
             continue;
         if (flags.at(14) != QLatin1Char('0')) {
-            props[p].element = flags.at(13).digitValue();
+            props[p].setElement(flags.at(13).digitValue());
             props[p].isLineBreak = true;
         }
     }

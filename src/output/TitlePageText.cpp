@@ -10,8 +10,8 @@ namespace {
 charProps copyOfFormat(const charProps& source)
 {
     charProps copy;
-    copy.alignment = source.alignment;
-    copy.element = source.element;
+    copy.setAlignment(source.alignment());
+    copy.setElement(source.element());
     copy.bold = source.bold;
     copy.italic = source.italic;
     copy.underline = source.underline;
@@ -19,7 +19,7 @@ charProps copyOfFormat(const charProps& source)
     copy.strikeout = source.strikeout;
     copy.hasStyle = source.hasStyle;
     copy.isLineBreak = source.isLineBreak;
-    copy.spacebefore = source.spacebefore;
+    copy.setSpacebefore(source.spacebefore());
     copy.setLinespacing(source.linespacing());
     copy.setLM(source.LM());
     copy.setRM(source.RM());

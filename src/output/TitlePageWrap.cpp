@@ -157,7 +157,7 @@ void TitlePageWrap::endParagraph()
     markStyled();
     startLine(i + 1);
     takeParagraphFormat(i);
-    lineBottom += lineAdvance + record(i).spacebefore * in.lineHeight;
+    lineBottom += lineAdvance + record(i).spacebefore() * in.lineHeight;
 }
 
 // The characters after the last break are measured again on the new line; a word wider than the line,

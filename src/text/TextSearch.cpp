@@ -44,9 +44,9 @@ void takeCharacterStyle(charProps& record, const charProps& from)
 charProps paragraphStart(const charProps& format)
 {
     charProps record;
-    record.alignment = format.alignment;
-    record.element = format.element;
-    record.spacebefore = format.spacebefore;
+    record.setAlignment(format.alignment());
+    record.setElement(format.element());
+    record.setSpacebefore(format.spacebefore());
     record.setLinespacing(float(int(format.linespacing())));
     record.setLM(format.LM());
     record.setRM(format.RM());

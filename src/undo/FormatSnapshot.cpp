@@ -40,9 +40,9 @@ void FormatSnapshot::append(const charProps& r)
     p.textcolor = r.textcolor;
     p.stepNumber = r.stepNumber;
     p.linespacing = r.linespacing();
-    p.alignment = static_cast<std::int16_t>(r.alignment);
-    p.element = static_cast<std::int16_t>(r.element);
-    p.spacebefore = static_cast<std::int16_t>(r.spacebefore);
+    p.alignment = static_cast<std::int16_t>(r.alignment());
+    p.element = static_cast<std::int16_t>(r.element());
+    p.spacebefore = static_cast<std::int16_t>(r.spacebefore());
     const Packed* const previous = mRecords.isEmpty() ? nullptr : &mRecords.constLast();
     p.leftMargin = marginIndex(r.LM(), previous ? previous->leftMargin : 0);
     p.rightMargin = marginIndex(r.RM(), previous ? previous->rightMargin : 0);
@@ -64,9 +64,9 @@ void FormatSnapshot::restore(qsizetype k, charProps& r) const
     r.textcolor = p.textcolor;
     r.stepNumber = p.stepNumber;
     r.setLinespacing(p.linespacing);
-    r.alignment = p.alignment;
-    r.element = p.element;
-    r.spacebefore = p.spacebefore;
+    r.setAlignment(p.alignment);
+    r.setElement(p.element);
+    r.setSpacebefore(p.spacebefore);
     // A record that already holds the very margin text keeps it: no count on the shared text changes.
     if (const QString& left = mMargins.at(p.leftMargin); !r.LM().isSharedWith(left))
         r.setLM(left);

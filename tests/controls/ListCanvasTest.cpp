@@ -194,7 +194,7 @@ TEST(ListCanvasWrap, TheScriptViewMakesTheDisplayFormOnce)
         for (int k = 0; k < text.size(); ++k)
             if (k == 0 || text[k] == QChar(13)) {
                 records[size_t(k) + 1].isLineBreak = true;
-                records[size_t(k) + 1].element = elements[paragraph++];
+                records[size_t(k) + 1].setElement(elements[paragraph++]);
             }
     };
     const QString script =

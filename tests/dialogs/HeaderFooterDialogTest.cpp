@@ -99,7 +99,7 @@ TEST_F(HeaderFooterDialog, opensOnTheFirstRunSettings)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Headers & Footers"));
     EXPECT_EQ(w.HFTabPanel->currentIndex(), HFWindow::scriptTab);
     EXPECT_EQ(w.ScriptHField->Text(), QStringLiteral("<Page>."));
-    EXPECT_EQ(w.ScriptHField->props[1].alignment, 2);
+    EXPECT_EQ(w.ScriptHField->props[1].alignment(), 2);
     EXPECT_FALSE(w.ScriptHField->props[1].bold);
     EXPECT_EQ(w.ScriptHField->TextFont, window->ScriptField->TextFont);
     EXPECT_EQ(w.OutlineHField->Text(), QStringLiteral("<Title> by <Author> ") + QChar(0xA9) +

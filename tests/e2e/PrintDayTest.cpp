@@ -67,7 +67,7 @@ QList<QStringList> wrappedBodyLines()
         const int start = nLines.at(line);
         const int carrier = getLastBreak(start);
         QString text = printText.mid(start - 1, nLines.at(line + 1) - start);
-        const int element = printProps.at(carrier).element;
+        const int element = printProps.at(carrier).element();
         if (scriptMode && (element == 1 || element == 3 || element == 6 || element == 7))
             text = CanvasField::capitalsKeepingLength(text);
         const int page = PageAtLine.at(line) - 1;
@@ -124,7 +124,7 @@ public:
             const QString shown = printable(text.mid(start - 1, s.nLines.at(line + 1) - start));
             const int carrier = s.getLastBreak(start);
             const bool opens = start == 1 || start == carrier + 1;
-            const int element = s.props[std::clamp(carrier, 0, s.propsBound())].element;
+            const int element = s.props[std::clamp(carrier, 0, s.propsBound())].element();
             if (opens && element == 3)
                 cue = shown;
             if (!shown.isEmpty()) {
@@ -164,7 +164,7 @@ private:
 
     int elementAt(int position) const
     {
-        return s.props[std::clamp(s.getLastBreak(position), 0, s.propsBound())].element;
+        return s.props[std::clamp(s.getLastBreak(position), 0, s.propsBound())].element();
     }
 
     bool inSpeech(int position) const
@@ -182,7 +182,7 @@ private:
         QStringList words;
         if (s.showSTop && s.renderContinued(line)) {
             int heading = p;
-            while (heading >= 1 && !(s.props[heading].isLineBreak && s.props[heading].element == 1))
+            while (heading >= 1 && !(s.props[heading].isLineBreak && s.props[heading].element() == 1))
                 --heading;
             const int count = heading >= 1 ? page - s.PageAtLine.at(s.props[heading].linenum) : page;
             words << wordsOf(s.STopLabel);

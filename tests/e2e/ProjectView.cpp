@@ -40,7 +40,7 @@ QList<Paragraph> paragraphs(const CanvasField& field)
     const QString text = field.Text();
     for (int position = 1; position <= text.size(); ++position) {
         if (position == 1 || field.props[position].isLineBreak)
-            found.append(Paragraph{field.props[position].element, QString()});
+            found.append(Paragraph{field.props[position].element(), QString()});
         if (text.at(position - 1) != QLatin1Char('\r'))
             found.last().text += text.at(position - 1);
     }

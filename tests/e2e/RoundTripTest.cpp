@@ -89,7 +89,7 @@ SeenStep seen(const CanvasField& field)
         const auto& props = field.props[position];
         if (position == 1 || props.isLineBreak) {
             capitals = field.showsCapitals(position);
-            step.append(SeenParagraph{props.element, {}});
+            step.append(SeenParagraph{props.element(), {}});
         }
         const QChar c = capitals ? CanvasField::capitalsKeepingLength(text.at(position - 1)).at(0)
                                  : text.at(position - 1);

@@ -129,7 +129,7 @@ TEST(CanvasFieldCaret, caretXFollowsTheLinesAlignment)
         TypingFieldHost host([](CanvasField& f) { f.Padding = 0; });
         host.load(QStringLiteral("ab cd"), 1);
         evenWidths(*host.field);
-        host.field->props[1].alignment = c.alignment;
+        host.field->props[1].setAlignment(c.alignment);
         // The renderer's record of the line: its start x in the field and its alignment.
         const int margin = host.field->getLM(1);
         host.field->xOffset.insert(1, QStringLiteral("%1:%2").arg(margin + c.startX).arg(c.alignment));
@@ -160,7 +160,7 @@ TEST(CanvasFieldCaret, emptyFieldCaretFollowsTheParagraphAlignment)
     for (const int alignment : {0, 2}) {
         TypingFieldHost host;
         host.load(QString(), 1);
-        host.field->props[1].alignment = alignment;
+        host.field->props[1].setAlignment(alignment);
         host.field->setCaret();
         EXPECT_EQ(host.field->XPos,
                   alignment == 0 ? host.field->getLM(1) : host.field->getWidth() - host.field->getRM(1));
@@ -317,7 +317,7 @@ TEST(CanvasFieldCaret, capitalsAndTheRightIndentBoundTheCaret)
             table->fill(12, 257);
             (*table)['a'] = c.lowerWidth;
         }
-        host.field->props[1].element = c.element;
+        host.field->props[1].setElement(c.element);
         host.field->xOffset.insert(1, QStringLiteral("%1:0").arg(host.field->getLM(1)));
         host.field->updateCharPos(3, false);
         const int expected = c.expectedOffset < 0 ? host.field->getWidth() - host.field->getRM(1)

@@ -108,7 +108,7 @@ TEST(CanvasFieldClearing, parentheticalSelectionsKeepTheirBrackets)
         SCOPED_TRACE(c.name);
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         host.load(para("ab|(quietly)|"), 1);
-        host.field->props[3].element = 4;
+        host.field->props[3].setElement(4);
         host.field->setSelection(c.start, c.length, false);
         host.field->Clear();
         EXPECT_EQ(host.field->Text(), para(c.after));
@@ -127,7 +127,7 @@ TEST(CanvasFieldClearing, aWholeParentheticalInScriptModeLeavesItsNeighboursApar
         host.load(para("ab|(quietly)|cd|"), 1);
         for (int k = 1; k <= 16; ++k)
             host.field->props[k].stepNumber = 1;
-        host.field->props[3].element = 4;
+        host.field->props[3].setElement(4);
         host.field->setSelection(4, 9, false);
         host.field->Clear();
         EXPECT_EQ(host.field->Text(), para("ab|cd|"));

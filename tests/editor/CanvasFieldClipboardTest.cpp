@@ -26,9 +26,9 @@ const QString screenplay = para(QStringLiteral("ACTION|JOHN|(very very quietly)|
 void giveElements(CanvasField& field, std::initializer_list<std::pair<int, int>> breaks)
 {
     for (const auto& [position, element] : breaks) {
-        field.props[position].element = element;
+        field.props[position].setElement(element);
         for (int k = position + 1; k <= field.propsBound() && field.Text().at(k - 1) != QChar(13); ++k)
-            field.props[k].element = element;
+            field.props[k].setElement(element);
     }
 }
 
@@ -80,12 +80,12 @@ TEST(CanvasFieldCopy, buildsTheEditorClipboardFromTheSelection)
         if (c.cue) {
             // The break in front of the cue carries the cue's paragraph, the last added break the
             // selection's first paragraph.
-            EXPECT_EQ(clipProps[0].element, 3);
+            EXPECT_EQ(clipProps[0].element(), 3);
             const int lastBreak = static_cast<int>(clipAddedText.lastIndexOf(QChar(13)));
             EXPECT_TRUE(clipProps[lastBreak].isLineBreak);
         }
         if (c.right) {
-            EXPECT_EQ(clipProps.last().element, 4);
+            EXPECT_EQ(clipProps.last().element(), 4);
             EXPECT_FALSE(clipProps.last().isLineBreak);
             EXPECT_FALSE(clipProps.last().hasStyle);
         }
@@ -98,13 +98,13 @@ TEST(CanvasFieldCopy, theAddedBreakCarriesTheParagraphFormat)
     TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
     host.load(screenplay, 1);
     giveElements(*host.field, {{1, 2}, {7, 3}, {12, 4}, {32, 5}, {44, 1}});
-    host.field->props[1].spacebefore = 1;
+    host.field->props[1].setSpacebefore(1);
     host.field->setSelection(2, 3, false);
     host.field->Copy();
     ASSERT_EQ(CanvasFieldGlobals::clipProps.size(), 4);
     EXPECT_TRUE(CanvasFieldGlobals::clipProps[0].isLineBreak);
-    EXPECT_EQ(CanvasFieldGlobals::clipProps[0].element, 2);
-    EXPECT_EQ(CanvasFieldGlobals::clipProps[0].spacebefore, 1);
+    EXPECT_EQ(CanvasFieldGlobals::clipProps[0].element(), 2);
+    EXPECT_EQ(CanvasFieldGlobals::clipProps[0].spacebefore(), 1);
     EXPECT_EQ(CanvasFieldGlobals::clipProps[0].stepNumber, 0);
 }
 
@@ -483,10 +483,10 @@ TEST(CanvasFieldPasteStyled, aSingleLineFieldZeroesTheParagraphFormat)
     host.load(QStringLiteral("ab"), 3);
     CanvasFieldGlobals::clipText = QStringLiteral("xy");
     charProps indented;
-    indented.alignment = 2;
+    indented.setAlignment(2);
     indented.setLM(QStringLiteral("1.50"));
     indented.setRM(QStringLiteral("1.00"));
-    indented.spacebefore = 1;
+    indented.setSpacebefore(1);
     indented.italic = true;
     indented.hasStyle = true;
     CanvasFieldGlobals::clipProps = {indented, indented};
@@ -494,9 +494,9 @@ TEST(CanvasFieldPasteStyled, aSingleLineFieldZeroesTheParagraphFormat)
     host.field->Paste();
     ASSERT_EQ(host.field->Text(), QStringLiteral("abxy"));
     for (int k = 3; k <= 4; ++k) {
-        EXPECT_EQ(host.field->props[k].alignment, 0);
+        EXPECT_EQ(host.field->props[k].alignment(), 0);
         EXPECT_EQ(host.field->props[k].LM(), QStringLiteral("0.00"));
-        EXPECT_EQ(host.field->props[k].spacebefore, 0);
+        EXPECT_EQ(host.field->props[k].spacebefore(), 0);
         EXPECT_TRUE(host.field->props[k].italic);
     }
     EXPECT_TRUE(host.field->props[1].isLineBreak);
@@ -541,9 +541,9 @@ TEST(CanvasFieldPasteStyled, aLeadingBreakAtTheTextStartGivesItsFormatToTheFirst
     host.field->Paste();
     // The heading fragment splits the Action line it lands at the start of.
     EXPECT_TRUE(host.field->Text().startsWith(para(QStringLiteral("IN|ACTION|"))));
-    EXPECT_EQ(host.field->props[1].element, 1);
+    EXPECT_EQ(host.field->props[1].element(), 1);
     EXPECT_TRUE(host.field->props[1].isLineBreak);
-    EXPECT_EQ(host.field->props[3].element, 2);
+    EXPECT_EQ(host.field->props[3].element(), 2);
     host.uMgr().Undo();
     EXPECT_EQ(host.field->Text(), screenplay);
 }
@@ -697,7 +697,7 @@ TEST(CanvasFieldPasteStyled, fitsTheCopyToTheDialogueBlockItLandsIn)
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
         for (const auto& [position, element] : c.elements)
-            EXPECT_EQ(host.field->props[position].element, element) << "at " << position;
+            EXPECT_EQ(host.field->props[position].element(), element) << "at " << position;
         EXPECT_TRUE(host.consistent());
         host.uMgr().Undo();
         EXPECT_EQ(host.field->Text(), sixParagraphs);
@@ -765,16 +765,16 @@ TEST(CanvasFieldPasteScript, buildsTheEditorClipboardFromClassifiedLines)
     for (const auto& [index, element] : breaks) {
         SCOPED_TRACE(index);
         EXPECT_TRUE(clipProps[index].isLineBreak);
-        EXPECT_EQ(clipProps[index].element, element);
-        EXPECT_EQ(clipProps[index].alignment, host->field->getAlignment(element));
-        EXPECT_EQ(clipProps[index].spacebefore, host->field->getSpaceBefore(element));
+        EXPECT_EQ(clipProps[index].element(), element);
+        EXPECT_EQ(clipProps[index].alignment(), host->field->getAlignment(element));
+        EXPECT_EQ(clipProps[index].spacebefore(), host->field->getSpaceBefore(element));
         EXPECT_EQ(clipProps[index].LM(), QStringLiteral("0.00"));
     }
     for (const int index : {1, 12, 22, 33}) {
         SCOPED_TRACE(index);
         EXPECT_FALSE(clipProps[index].isLineBreak);
-        EXPECT_EQ(clipProps[index].element, 2);
-        EXPECT_EQ(clipProps[index].spacebefore, 0);
+        EXPECT_EQ(clipProps[index].element(), 2);
+        EXPECT_EQ(clipProps[index].spacebefore(), 0);
         EXPECT_FALSE(clipProps[index].hasStyle);
     }
     EXPECT_EQ(ScriptLineClassifier::current().lastElement, 5);
@@ -782,7 +782,7 @@ TEST(CanvasFieldPasteScript, buildsTheEditorClipboardFromClassifiedLines)
     host->field->parseText(QStringLiteral("Page 1\rPage 2"));
     EXPECT_EQ(clipText, QStringLiteral("\r"));
     ASSERT_EQ(clipProps.size(), 1);
-    EXPECT_EQ(clipProps[0].element, 0);
+    EXPECT_EQ(clipProps[0].element(), 0);
     EXPECT_TRUE(clipProps[0].LM().isEmpty());
 }
 
@@ -797,7 +797,7 @@ TEST(CanvasFieldPasteScript, pastesTheParagraphsAsOneEntryAndAgainStyled)
     EXPECT_EQ(host->field->Text(), pasted);
     EXPECT_EQ(host->field->SelStart, 38);
     for (const auto& [position, element] : {std::pair{4, 1}, {15, 3}, {20, 5}, {32, 5}})
-        EXPECT_EQ(host->field->props[position].element, element) << "at " << position;
+        EXPECT_EQ(host->field->props[position].element(), element) << "at " << position;
     EXPECT_TRUE(host->consistent());
     EXPECT_TRUE(Methods::Controls);
     EXPECT_FALSE(host->field->pasting);
@@ -808,7 +808,7 @@ TEST(CanvasFieldPasteScript, pastesTheParagraphsAsOneEntryAndAgainStyled)
     host->field->updateCharPos(4, false);
     host->field->Paste();
     EXPECT_EQ(host->field->Text(), pasted);
-    EXPECT_EQ(host->field->props[15].element, 3);
+    EXPECT_EQ(host->field->props[15].element(), 3);
 }
 
 TEST(CanvasFieldPasteScript, aFailureGivesTheCommandsBack)

@@ -51,13 +51,13 @@ TEST(CanvasFieldDeleting, aJoinKeepsTheUpperParagraphsFormat)
 {
     TypingFieldHost host;
     host.load(para("ab|cd"), 4);
-    host.field->props[1].alignment = 1;
-    host.field->props[3].alignment = 2;
+    host.field->props[1].setAlignment(1);
+    host.field->props[3].setAlignment(2);
     host.key(Qt::Key_Backspace);
     EXPECT_EQ(host.field->Text(), QStringLiteral("abcd"));
     for (int k = 1; k <= 4; ++k)
-        EXPECT_NE(host.field->props[k].alignment, 2) << k;
-    EXPECT_EQ(host.field->props[1].alignment, 1);
+        EXPECT_NE(host.field->props[k].alignment(), 2) << k;
+    EXPECT_EQ(host.field->props[1].alignment(), 1);
 }
 
 TEST(CanvasFieldDeleting, aRunOfBackspacesIsOneDeleteEntry)

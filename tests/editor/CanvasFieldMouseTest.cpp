@@ -77,7 +77,7 @@ TEST(CanvasFieldMouse, pressOnAStretchedLineCountsTheRecordedSpaceWidth)
     SelectionTestWindow w(QStringLiteral("aa bb cc dd ee ff gg hh ii jj kk ll mm\r"), {}, 160, 300);
     CanvasField& f = *w.field;
     for (int i = 1; i <= f.propsBound(); ++i)
-        f.props[i].alignment = 3;
+        f.props[i].setAlignment(3);
     w.relayout();
     ASSERT_GE(f.lines, 2);
     const QString entry = f.xOffset.value(1);
@@ -413,9 +413,9 @@ TEST(CanvasFieldMouse, aParentheticalsContinuationLineHangs)
     CanvasField& f = *w.field;
     f.ScriptFormat = true;
     f.props[1].isLineBreak = true;
-    f.props[1].element = 4;
+    f.props[1].setElement(4);
     for (int i = 1; i <= f.propsBound(); ++i)
-        f.props[i].alignment = 3;
+        f.props[i].setAlignment(3);
     w.relayout();
     ASSERT_GE(f.lines, 3);
     ASSERT_GT(f.bracketWidth, 0);

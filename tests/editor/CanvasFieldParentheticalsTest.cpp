@@ -34,9 +34,9 @@ TEST(CanvasFieldParentheticals, addingWrapsTheParagraphAndUndoesAsOne)
     EXPECT_EQ(host.text(), QStringLiteral("X|(abcd)|Y"));
     EXPECT_EQ(host.field->SelStart, 5);
     EXPECT_FALSE(host.field->TextSelected);
-    EXPECT_EQ(host.field->props[2].element, Parenthetical);
+    EXPECT_EQ(host.field->props[2].element(), Parenthetical);
     EXPECT_EQ(host.field->props[2].LM(), QStringLiteral("0.00"));
-    EXPECT_EQ(host.field->props[9].element, Action);
+    EXPECT_EQ(host.field->props[9].element(), Action);
     const auto action = lastChange(host);
     ASSERT_TRUE(action);
     EXPECT_EQ(action->menuText, QStringLiteral("Element Change"));
@@ -95,8 +95,8 @@ TEST(CanvasFieldParentheticals, trimmedBlanksGoAndEachLetterKeepsItsOwnStyle)
     EXPECT_FALSE(p[6].bold);  // c
     EXPECT_TRUE(p[7].italic); // d
     EXPECT_FALSE(p[8].bold || p[8].italic);
-    EXPECT_EQ(p[9].element, nextBreak.element);
-    EXPECT_EQ(p[9].alignment, nextBreak.alignment);
+    EXPECT_EQ(p[9].element(), nextBreak.element());
+    EXPECT_EQ(p[9].alignment(), nextBreak.alignment());
 
     // Taking them off keeps each letter's own style too, whatever blanks go with them.
     host.script(QStringLiteral("X| (ab)|Y"), {Action, Parenthetical, Action}, 1);
@@ -105,8 +105,8 @@ TEST(CanvasFieldParentheticals, trimmedBlanksGoAndEachLetterKeepsItsOwnStyle)
     EXPECT_EQ(host.text(), QStringLiteral("X|ab|Y"));
     EXPECT_TRUE(host.field->props[3].bold);
     EXPECT_FALSE(host.field->props[4].bold);
-    EXPECT_EQ(host.field->props[2].element, Dialogue);
-    EXPECT_EQ(host.field->props[5].element, Action);
+    EXPECT_EQ(host.field->props[2].element(), Dialogue);
+    EXPECT_EQ(host.field->props[5].element(), Action);
 }
 
 TEST(CanvasFieldParentheticals, threeSelectedParagraphsTakeOnePair)
@@ -171,7 +171,7 @@ TEST(CanvasFieldParentheticals, removingTakesTheOuterPairOff)
     host.field->removeParenthetical(Dialogue, 2, 9);
     EXPECT_EQ(host.text(), QStringLiteral("X|abcd|Y"));
     EXPECT_EQ(host.field->SelStart, 4);
-    EXPECT_EQ(host.field->props[2].element, Dialogue);
+    EXPECT_EQ(host.field->props[2].element(), Dialogue);
     EXPECT_TRUE(host.field->props[2].underline); // the break takes the former "("'s style
     const auto action = lastChange(host);
     ASSERT_TRUE(action);
@@ -206,7 +206,8 @@ TEST(CanvasFieldParentheticals, removingTakesTheOuterPairOff)
         host.field->removeParenthetical(Dialogue, startBreak, host.field->getNextBreak(startBreak));
         EXPECT_EQ(host.text(), c.after);
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
-        EXPECT_EQ(host.field->props[c.after.isEmpty() ? 1 : host.paragraphHeads().last()].element, Dialogue);
+        EXPECT_EQ(host.field->props[c.after.isEmpty() ? 1 : host.paragraphHeads().last()].element(),
+                  Dialogue);
     }
 }
 
@@ -223,12 +224,12 @@ TEST(CanvasFieldParentheticals, aStepOpeningParentheticalKeepsItsMarker)
     host.field->setElement(Parenthetical);
     EXPECT_EQ(host.text(), QStringLiteral("Hi|(beat)|"));
     EXPECT_EQ(host.field->props[3].stepNumber, 1);
-    EXPECT_EQ(host.field->props[3].element, Parenthetical);
+    EXPECT_EQ(host.field->props[3].element(), Parenthetical);
     EXPECT_EQ(host.field->props[4].stepNumber, 2);
     const auto action = lastChange(host);
     ASSERT_TRUE(action && action->posBeforeOldProps && action->posBeforeNewProps);
-    EXPECT_EQ(action->posBeforeOldProps->element, Dialogue);
-    EXPECT_EQ(action->posBeforeNewProps->element, Parenthetical);
+    EXPECT_EQ(action->posBeforeOldProps->element(), Dialogue);
+    EXPECT_EQ(action->posBeforeNewProps->element(), Parenthetical);
     EXPECT_EQ(posted, QStringList{QStringLiteral("updateSceneList")});
     CanvasFieldGlobals::postDeferredAction = nullptr;
     expectUndoRestores(host, QStringLiteral("Hi|beat|"), before, QStringLiteral("Hi|(beat)|"),

@@ -219,7 +219,7 @@ TEST(CanvasFieldLine, textStartByAlignment)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RenderWindow w([&](CanvasField& f) { f.Padding = 10; });
-        w.load(QStringLiteral("x\rabc def"), [&](CanvasField& f) { f.props[2].alignment = c.alignment; });
+        w.load(QStringLiteral("x\rabc def"), [&](CanvasField& f) { f.props[2].setAlignment(c.alignment); });
         EXPECT_EQ(w.field->xOffset.value(2), c.expected);
     }
 }
@@ -230,7 +230,7 @@ TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
     QString words;
     for (int i = 0; i < 12; ++i)
         words += QStringLiteral("aaaa ");
-    w.load(QStringLiteral("x\r") + words, [](CanvasField& f) { f.props[2].alignment = 3; });
+    w.load(QStringLiteral("x\r") + words, [](CanvasField& f) { f.props[2].setAlignment(3); });
     CanvasField& f = *w.field;
     ASSERT_EQ(f.textOnline.value(2), QStringLiteral("aaaa aaaa aaaa aaaa aaaa aaaa aaaa "));
     // 380 available, 28 letters of 10, six spaces between them.
@@ -242,8 +242,8 @@ TEST(CanvasFieldLine, justifiedSpacesAndParentheticalHang)
         s.ScriptFormat = true;
     });
     script.load(QStringLiteral("x\r(") + words + QStringLiteral(")"), [](CanvasField& s) {
-        s.props[2].element = 4;
-        s.props[2].alignment = 0;
+        s.props[2].setElement(4);
+        s.props[2].setAlignment(0);
         s.props[2].setLM(QStringLiteral("1.00"));
         s.props[2].setRM(QStringLiteral("1.00"));
     });
@@ -266,11 +266,11 @@ TEST(CanvasFieldLine, capitalsDrawAsTheCapitalLettersThemselves)
              {std::pair{1, ElementTable::SceneHeading}, std::pair{second, ElementTable::Action}}) {
             charProps& format = f.props[position];
             format.isLineBreak = true;
-            format.element = element;
+            format.setElement(element);
             format.setLM(QStringLiteral("0.50"));
             format.setRM(QStringLiteral("0.50"));
-            format.alignment = 0;
-            format.spacebefore = 0;
+            format.setAlignment(0);
+            format.setSpacebefore(0);
             format.setLinespacing(0);
         }
     });
@@ -444,7 +444,7 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
         for (int p = 1; p <= f.propsBound(); ++p) {
             if (!f.props[p].isLineBreak)
                 continue;
-            f.props[p].spacebefore = paragraph % 2;
+            f.props[p].setSpacebefore(paragraph % 2);
             f.props[p].setLinespacing(paragraph % 3 == 0 ? 0 : 1);
             f.props[p].setLM(QStringLiteral("0.%1").arg(10 + paragraph));
             ++paragraph;
@@ -460,7 +460,7 @@ TEST(CanvasFieldRender, theCacheKeepsEachLineItsParagraphsFormat)
         ASSERT_FALSE(f.oldLineProps.isEmpty());
         for (auto it = f.oldLineProps.cbegin(); it != f.oldLineProps.cend(); ++it) {
             const charProps& P = f.props[f.getLastBreak(f.nLines.value(it.key()))];
-            EXPECT_EQ(it.value()->sbValue, P.spacebefore) << "line " << it.key();
+            EXPECT_EQ(it.value()->sbValue, P.spacebefore()) << "line " << it.key();
             EXPECT_EQ(it.value()->lsValue, NumberText::toInt32(P.linespacing())) << "line " << it.key();
             EXPECT_EQ(it.value()->LM, P.LM()) << "line " << it.key();
         }
@@ -473,7 +473,7 @@ TEST(CanvasFieldRender, bandsAndSpacing)
     w.load(QStringLiteral(
                "one\rtwo two two two two two two two two two two two two two two two two two two two\rend"),
            [](CanvasField& f) {
-               f.props[4].spacebefore = 1;
+               f.props[4].setSpacebefore(1);
                f.props[4].setLinespacing(2);
            });
     CanvasField& f = *w.field;

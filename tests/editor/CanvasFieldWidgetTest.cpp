@@ -126,9 +126,9 @@ TEST(CanvasFieldSetup, menusAndElements)
         f.Multiline = f.ScriptFormat = true;
         f.DefaultElement = ElementTable::Action;
     });
-    EXPECT_EQ(action.field->props[1].element, ElementTable::Action);
+    EXPECT_EQ(action.field->props[1].element(), ElementTable::Action);
     const FieldWindow heading([](CanvasField& f) { f.Multiline = f.ScriptFormat = true; });
-    EXPECT_EQ(heading.field->props[1].element, ElementTable::SceneHeading);
+    EXPECT_EQ(heading.field->props[1].element(), ElementTable::SceneHeading);
 }
 
 TEST(CanvasFieldLoad, styledLoadAndReset)

@@ -66,7 +66,7 @@ TEST(CharProps, emptyFieldRecord)
         EXPECT_EQ(r.stepNumber, 1);
         EXPECT_EQ(r.LM(), QStringLiteral("0.00"));
         EXPECT_EQ(r.RM(), QStringLiteral("0.00"));
-        EXPECT_EQ(r.element, script ? ElementTable::SceneHeading : ElementTable::General);
+        EXPECT_EQ(r.element(), script ? ElementTable::SceneHeading : ElementTable::General);
     }
 }
 
@@ -74,7 +74,7 @@ TEST(CharProps, buildCharPropsKeepsRecordsParallel)
 {
     const auto none = [](CanvasFieldModel&) {};
     const auto indentedFirstParagraph = [](CanvasFieldModel& f) {
-        f.props[1].alignment = 2;
+        f.props[1].setAlignment(2);
         f.props[1].setLM(QStringLiteral("1.00"));
     };
     const auto actionParagraphs = [](CanvasFieldModel& f) {
@@ -125,8 +125,8 @@ TEST(CharProps, buildCharPropsKeepsRecordsParallel)
         EXPECT_EQ(breaksOf(*field), c.breaks);
         EXPECT_EQ(field->propsBound(), std::max<int>(field->textLength(), 1));
         const charProps& r = field->props[c.checked];
-        EXPECT_EQ(r.element, c.element);
-        EXPECT_EQ(r.spacebefore, c.spaceBefore);
+        EXPECT_EQ(r.element(), c.element);
+        EXPECT_EQ(r.spacebefore(), c.spaceBefore);
         EXPECT_EQ(r.linespacing(), c.lineSpacing);
         EXPECT_EQ(r.LM(), c.lm);
     }
@@ -160,10 +160,10 @@ TEST(CharProps, scriptDeleteOfFirstCharacterKeepsFollowingElement)
     load(*field, QStringLiteral("a\rbc"));
     setParagraph(*field, 1, ElementTable::Action);
     setParagraph(*field, 2, ElementTable::Dialogue);
-    field->props[1].alignment = 1;
+    field->props[1].setAlignment(1);
     deleteAt(*field, 1, 1);
-    EXPECT_EQ(field->props[1].element, ElementTable::Dialogue);
-    EXPECT_EQ(field->props[1].alignment, 1);
+    EXPECT_EQ(field->props[1].element(), ElementTable::Dialogue);
+    EXPECT_EQ(field->props[1].alignment(), 1);
     EXPECT_TRUE(field->ForcesetStyle);
 }
 

@@ -2,7 +2,7 @@
 #include "ScriptFixture.h"
 
 #include "app/App.h"
-#include "app/CharTexts.h"
+#include "app/CharFormats.h"
 #include "editor/CanvasField.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +97,8 @@ TEST(CharRecordStorage, repaginationsLeaveTheSharedCombinations)
     std::mt19937 random(8201);
     const auto field = RandomLayouts::screenplay(random, 30, 400, false);
     RandomLayouts::keyAtAPageEnd(*field, random);
-    const qsizetype kept = CharTexts::count();
+    const qsizetype kept = CharFormats::count();
     for (int k = 0; k < 40; ++k)
         RandomLayouts::keyAtAPageEnd(*field, random);
-    EXPECT_EQ(CharTexts::count(), kept);
+    EXPECT_EQ(CharFormats::count(), kept);
 }

@@ -33,13 +33,13 @@ void loadScript(TypingFieldHost& host, const std::vector<Paragraph>& paragraphs,
     host.load(text, caret, length);
     CanvasField& f = *host.field;
     int position = 1;
-    f.props[1].element = paragraphs.front().element;
+    f.props[1].setElement(paragraphs.front().element);
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         const int end = position + static_cast<int>(paragraphs[i].text.size());
         for (int k = position; k <= end; ++k)
             f.props[k].stepNumber = paragraphs[i].step;
         if (i + 1 < paragraphs.size())
-            f.props[end].element = paragraphs[i + 1].element;
+            f.props[end].setElement(paragraphs[i + 1].element);
         position = end + 1;
     }
     f.wrapText(QString(), false, 0);
@@ -77,7 +77,7 @@ struct RecordSnapshot
     {
         RecordSnapshot s{f.Text(), {}};
         for (int k = 1; k <= f.propsBound(); ++k)
-            s.formats.emplace_back(f.props[k].isLineBreak ? f.props[k].element : -1, f.props[k].stepNumber);
+            s.formats.emplace_back(f.props[k].isLineBreak ? f.props[k].element() : -1, f.props[k].stepNumber);
         return s;
     }
     bool operator==(const RecordSnapshot&) const = default;
@@ -105,7 +105,7 @@ TEST(EditRulesEntry, characterIntoDialogueIsTakenOverByBothGuards)
         const QString seam = typing ? QStringLiteral("JOx") : QStringLiteral("JO");
         EXPECT_EQ(f.Text(), para("Rain falls on|" + seam + "|lo there|"));
         const int breakAt = 15 + static_cast<int>(seam.size());
-        EXPECT_EQ(f.props[breakAt].element, Dialogue);
+        EXPECT_EQ(f.props[breakAt].element(), Dialogue);
         if (!typing) {
             EXPECT_EQ(f.props[breakAt].LM(), QStringLiteral("0.00"));
         }
@@ -239,7 +239,7 @@ TEST(EditRulesWithoutSelection, protectedBreaksAndEmptyParagraphs)
         EXPECT_EQ(host.field->Text(), para(c.after));
         EXPECT_EQ(host.field->SelStart, c.caretAfter);
         if (QString(c.name).contains(QStringLiteral("goes"))) {
-            EXPECT_EQ(host.field->props[3].element, Action) << "the neighbour keeps its element";
+            EXPECT_EQ(host.field->props[3].element(), Action) << "the neighbour keeps its element";
         }
     }
 }
@@ -258,7 +258,7 @@ TEST(EditRulesWithoutSelection, anEmptyFirstParagraphOfAStepGoesWithItsMarkerKep
     host.key(Qt::Key_Backspace);
     EXPECT_FALSE(f.callDeleteAllowed);
     EXPECT_EQ(f.Text(), para("ab|cd|"));
-    EXPECT_EQ(f.props[3].element, Action);
+    EXPECT_EQ(f.props[3].element(), Action);
     EXPECT_EQ(stepEnds(f), (std::vector<int>{1, 2}));
 }
 
@@ -321,7 +321,7 @@ TEST(EditRulesCue, aCutSpeechRepeatsItsSpeaker)
         PreferenceSwitch retain(QStringLiteral("retainFormat"), c.retain);
         auto host = scriptHost();
         loadScript(host, speech, 10, 12);
-        host.field->props[14].alignment = 1;
+        host.field->props[14].setAlignment(1);
         host.field->props[14].setLM(QStringLiteral("3.50"));
         const auto before = RecordSnapshot::of(*host.field);
         host.key(c.typing ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier,
@@ -330,12 +330,12 @@ TEST(EditRulesCue, aCutSpeechRepeatsItsSpeaker)
         EXPECT_EQ(f.Text(), para(c.after));
         const int cueBreak = c.typing ? 11 : 10;
         if (c.retain) {
-            EXPECT_EQ(f.props[cueBreak].element, Character);
-            EXPECT_EQ(f.props[cueBreak].alignment, 1);
+            EXPECT_EQ(f.props[cueBreak].element(), Character);
+            EXPECT_EQ(f.props[cueBreak].alignment(), 1);
             EXPECT_EQ(f.props[cueBreak].LM(), QStringLiteral("3.50"));
-            EXPECT_EQ(f.props[cueBreak + 5].element, Dialogue);
+            EXPECT_EQ(f.props[cueBreak + 5].element(), Dialogue);
         } else {
-            EXPECT_EQ(f.props[cueBreak].element, Dialogue);
+            EXPECT_EQ(f.props[cueBreak].element(), Dialogue);
         }
         host.uMgr().Undo();
         EXPECT_EQ(RecordSnapshot::of(f), before);
@@ -362,8 +362,8 @@ TEST(EditRulesSteps, aDeletionAcrossStepsKeepsEveryMarker)
     CanvasField& f = *host.field;
     EXPECT_EQ(f.Text(), para("INT. A|Tw|JOHN| all|End|"));
     EXPECT_EQ(stepEnds(f), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(f.props[10].element, Character) << "the re-inserted marker opens the repeated cue";
-    EXPECT_EQ(f.props[15].element, Dialogue);
+    EXPECT_EQ(f.props[10].element(), Character) << "the re-inserted marker opens the repeated cue";
+    EXPECT_EQ(f.props[15].element(), Dialogue);
     EXPECT_EQ(f.props[15].stepNumber, 3);
     EXPECT_FALSE(f.hasStepEndMarkers());
     EXPECT_TRUE(host.consistent());
@@ -471,7 +471,7 @@ TEST(EditRulesReplacement, anInsertionOverANarrowedSelectionUndoesExactly)
     const auto before = RecordSnapshot::of(f);
     f.Insert(QStringLiteral("zz"), QString(), false);
     EXPECT_EQ(f.Text(), para("JOHN|(zz)|o|"));
-    EXPECT_EQ(f.props[10].element, Dialogue);
+    EXPECT_EQ(f.props[10].element(), Dialogue);
     const auto entry = host.currentEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->menuText, QStringLiteral("Insert"));

@@ -49,8 +49,8 @@ void load(CanvasFieldModel& field, const QString& text)
 void setParagraph(CanvasFieldModel& field, int breakPosition, int element, int spaceBefore, float lineSpacing)
 {
     charProps& head = field.props[breakPosition];
-    head.element = element;
-    head.spacebefore = spaceBefore;
+    head.setElement(element);
+    head.setSpacebefore(spaceBefore);
     head.setLinespacing(lineSpacing);
 }
 

@@ -62,10 +62,10 @@ bool sameFormats(const QList<charProps>& a, const QList<charProps>& b)
     for (qsizetype k = 0; k < a.size(); ++k) {
         const charProps& x = a[k];
         const charProps& y = b[k];
-        if (x.alignment != y.alignment || x.element != y.element || x.bold != y.bold ||
+        if (x.alignment() != y.alignment() || x.element() != y.element() || x.bold != y.bold ||
             x.italic != y.italic || x.underline != y.underline || x.textcolor != y.textcolor ||
             x.strikeout != y.strikeout || x.hasStyle != y.hasStyle || x.isLineBreak != y.isLineBreak ||
-            x.spacebefore != y.spacebefore || x.linespacing() != y.linespacing() || x.LM() != y.LM() ||
+            x.spacebefore() != y.spacebefore() || x.linespacing() != y.linespacing() || x.LM() != y.LM() ||
             x.RM() != y.RM() || x.stepNumber != y.stepNumber)
             return false;
     }
@@ -129,8 +129,8 @@ TEST(TypingStyle, loadsTheCaretParagraphFormatFromItsBreak)
     StyledHost host;
     host.load(para(QStringLiteral("ab|cd")), 1);
     charProps& second = host.f().props[3];
-    second.alignment = 2;
-    second.spacebefore = 1;
+    second.setAlignment(2);
+    second.setSpacebefore(1);
     second.setLinespacing(2);
     second.setLM(QStringLiteral("1.25"));
     second.setRM(QStringLiteral("0.50"));
@@ -518,9 +518,9 @@ TEST(ParagraphFrame, aSelectionEndingOnABreakSkipsItForAlignmentAndIndents)
     CanvasField& f = host.f();
     host.select(1, 6); // through the second break
     f.setAlignment(1);
-    EXPECT_EQ(f.props[1].alignment, 1);
-    EXPECT_EQ(f.props[3].alignment, 1);
-    EXPECT_EQ(f.props[6].alignment, 0);
+    EXPECT_EQ(f.props[1].alignment(), 1);
+    EXPECT_EQ(f.props[3].alignment(), 1);
+    EXPECT_EQ(f.props[6].alignment(), 0);
     EXPECT_EQ(host.entryText(), QStringLiteral("Alignment Change"));
     f.setLineSpacing(2);
     EXPECT_EQ(f.props[6].linespacing(), 2.0F);
@@ -544,9 +544,9 @@ TEST(ParagraphFrame, theCaretsParagraphAloneAndEqualValuesDoNothing)
     CanvasField& f = host.f();
     QSignalSpy modified(host.field, &CanvasField::FieldModified);
     f.setSpaceBefore(1);
-    EXPECT_EQ(f.props[3].spacebefore, 1);
-    EXPECT_EQ(f.props[1].spacebefore, 0);
-    EXPECT_EQ(f.props[6].spacebefore, 0);
+    EXPECT_EQ(f.props[3].spacebefore(), 1);
+    EXPECT_EQ(f.props[1].spacebefore(), 0);
+    EXPECT_EQ(f.props[6].spacebefore(), 0);
     EXPECT_EQ(f.SelSpaceBefore, 1);
     EXPECT_EQ(modified.count(), 1);
     const int count = host.entries();
@@ -590,7 +590,7 @@ TEST(ParagraphFrame, aSingleLineFieldRefuses)
     host.f().Multiline = false;
     host.f().setAlignment(2);
     host.f().setLineSpacing(1);
-    EXPECT_EQ(host.f().props[1].alignment, 0);
+    EXPECT_EQ(host.f().props[1].alignment(), 0);
     EXPECT_EQ(host.entries(), 0);
 }
 
@@ -666,10 +666,10 @@ void expectSameRecordsAndLayout(const CanvasField& a, const CanvasField& b, int 
         const charProps& y = b.props[k];
         ASSERT_TRUE(x.bold == y.bold && x.italic == y.italic && x.underline == y.underline &&
                     x.textcolor == y.textcolor && x.hasStyle == y.hasStyle &&
-                    x.isLineBreak == y.isLineBreak && x.alignment == y.alignment && x.element == y.element &&
-                    x.linenum == y.linenum && x.linespacing() == y.linespacing() &&
-                    x.strikeout == y.strikeout && x.LM() == y.LM() && x.RM() == y.RM() &&
-                    x.spacebefore == y.spacebefore && x.lineStart == y.lineStart &&
+                    x.isLineBreak == y.isLineBreak && x.alignment() == y.alignment() &&
+                    x.element() == y.element() && x.linenum == y.linenum &&
+                    x.linespacing() == y.linespacing() && x.strikeout == y.strikeout && x.LM() == y.LM() &&
+                    x.RM() == y.RM() && x.spacebefore() == y.spacebefore() && x.lineStart == y.lineStart &&
                     x.forceBreak == y.forceBreak && x.ID() == y.ID() && x.misSpelled == y.misSpelled &&
                     x.wordLength == y.wordLength && x.unMarked == y.unMarked && x.stepNumber == y.stepNumber)
             << round << " record " << k;

@@ -110,8 +110,8 @@ void expectSameRecords(const CanvasFieldModel& field, const CanvasFieldModel& fr
         const charProps& laidOut = fresh.props[p];
         ASSERT_EQ(kept.linenum, laidOut.linenum) << "position " << p;
         ASSERT_EQ(kept.lineStart, laidOut.lineStart) << "position " << p;
-        ASSERT_EQ(kept.element, laidOut.element) << "position " << p;
-        ASSERT_EQ(kept.alignment, laidOut.alignment) << "position " << p;
+        ASSERT_EQ(kept.element(), laidOut.element()) << "position " << p;
+        ASSERT_EQ(kept.alignment(), laidOut.alignment()) << "position " << p;
     }
 }
 

@@ -122,7 +122,7 @@ struct PageViewScript : ScriptFieldHost
         int step = 1;
         for (int p = 1; p <= field->propsBound(); ++p) {
             field->props[p].stepNumber = step;
-            if (p > 1 && field->props[p].isLineBreak && field->props[p].element == 1)
+            if (p > 1 && field->props[p].isLineBreak && field->props[p].element() == 1)
                 ++step;
         }
         field->renderText(true);
@@ -132,7 +132,7 @@ struct PageViewScript : ScriptFieldHost
     int paragraphOf(int element, int from) const
     {
         for (int p = from; p <= field->textLength(); ++p)
-            if (field->props[p].isLineBreak && field->props[p].element == element)
+            if (field->props[p].isLineBreak && field->props[p].element() == element)
                 return p + 1;
         return 1;
     }
@@ -165,7 +165,7 @@ TEST(CanvasFieldPagePaint, keysRedrawTheirRowsAndPaintWhatAFullRedrawPaints)
     ASSERT_GE(f.Pages, 3);
     int speech = 0;
     for (int p = f.textLength() / 3; p <= f.textLength() && speech == 0; ++p)
-        if (f.props[p].isLineBreak && f.props[p].element == 4)
+        if (f.props[p].isLineBreak && f.props[p].element() == 4)
             speech = p + 5;
     f.updateCharPos(speech, false);
     w.fullRedraw();
@@ -207,7 +207,7 @@ TEST(CanvasFieldPagePaint, aTypedKeyPaintsWhatAFullRedrawPaints)
         CanvasField& f = *w.field;
         int speech = 0;
         for (int p = f.textLength() * 2 / 3; p <= f.textLength() && speech == 0; ++p)
-            if (f.props[p].isLineBreak && f.props[p].element == 4)
+            if (f.props[p].isLineBreak && f.props[p].element() == 4)
                 speech = p + 5;
         f.updateCharPos(scrolled ? 1 : speech, false);
         w.fullRedraw();

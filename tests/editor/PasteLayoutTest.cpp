@@ -110,7 +110,7 @@ Layout layoutOf(const CanvasField& f)
     Layout layout{f.nLines, f.PageAtLine, f.Pages, {}};
     for (int p = 1; p <= f.propsBound(); ++p) {
         const charProps& r = f.props[p];
-        layout.places.append({r.linenum, r.lineStart, r.forceBreak, r.element, r.alignment});
+        layout.places.append({r.linenum, r.lineStart, r.forceBreak, r.element(), r.alignment()});
     }
     return layout;
 }

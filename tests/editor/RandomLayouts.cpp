@@ -248,7 +248,8 @@ Layout capture(const CanvasFieldModel& field)
     for (int p = 1; p <= field.textLength(); ++p) {
         const charProps& r = field.props[p];
         const bool startsAPage = r.ID() != noPageMark && pageStarts.contains(r.ID());
-        layout.records.push_back({r.linenum, r.lineStart, r.forceBreak, startsAPage, r.element, r.alignment});
+        layout.records.push_back(
+            {r.linenum, r.lineStart, r.forceBreak, startsAPage, r.element(), r.alignment()});
     }
     return layout;
 }

@@ -153,15 +153,15 @@ TEST(ReplaceAll, anEmptyReplacementAtTheStartRepairsTheFirstParagraphRecord)
     const Reports reports;
     TypingFieldHost host;
     host.load(QStringLiteral("ab cd"), 1);
-    host.field->props[1].alignment = 2;
-    host.field->props[1].spacebefore = 12;
+    host.field->props[1].setAlignment(2);
+    host.field->props[1].setSpacebefore(12);
     host.field->props[4].bold = true;
     host.field->replaceAll(QStringLiteral("ab "), QString(), false, false, QStringLiteral("Find"));
     ASSERT_EQ(host.field->Text(), QStringLiteral("cd"));
     const charProps& first = host.field->props[1];
     EXPECT_TRUE(first.isLineBreak);
-    EXPECT_EQ(first.alignment, 2);
-    EXPECT_EQ(first.spacebefore, 12);
+    EXPECT_EQ(first.alignment(), 2);
+    EXPECT_EQ(first.spacebefore(), 12);
     EXPECT_FALSE(first.bold);
     EXPECT_EQ(first.textcolor, 0u);
 

@@ -133,13 +133,13 @@ TEST(HeaderFooter, bandRecordsFromStyleStrings)
     CanvasField& f = *host.field;
     f.setHTextAndStyle(QStringLiteral("<Page>."), QStringLiteral("1|00000000000021100000.000.00\u00ac"));
     ASSERT_EQ(f.HeaderProps.size(), 7);
-    EXPECT_EQ(f.HeaderProps[0].alignment, 2);
-    EXPECT_EQ(f.HeaderProps[0].element, 1);
+    EXPECT_EQ(f.HeaderProps[0].alignment(), 2);
+    EXPECT_EQ(f.HeaderProps[0].element(), 1);
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(f.HeaderProps[k].isLineBreak, k == 0);
         EXPECT_FALSE(f.HeaderProps[k].bold);
         if (k > 0) {
-            EXPECT_EQ(f.HeaderProps[k].alignment, 0);
+            EXPECT_EQ(f.HeaderProps[k].alignment(), 0);
         }
     }
     f.setFTextAndStyle(

@@ -145,7 +145,7 @@ TEST(SceneMoves, lastSceneToTheTopAndBackByUndo)
     EXPECT_EQ(shown(f), "INT. C|Act c|INT. A|Act a|INT. B|Act b||");
     EXPECT_EQ(stepNumbers(f).mid(24, 16), (QList<int>{1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}));
     EXPECT_TRUE(f.props[1].isLineBreak);
-    EXPECT_EQ(f.props[1].element, 1);
+    EXPECT_EQ(f.props[1].element(), 1);
     EXPECT_EQ(f.SelStart, 1);
     EXPECT_EQ(f.SelLength, 13);
     EXPECT_TRUE(f.TextSelected);
@@ -172,10 +172,10 @@ TEST(SceneMoves, firstSceneToTheEndLeavesItsMarkerBehind)
     f.moveScene(1, f.textLength(), 8);
     EXPECT_EQ(shown(f), "|INT. B|Act b|INT. C|Act c|INT. A|Act a|");
     EXPECT_TRUE(f.isEmptyStep(1));
-    EXPECT_EQ(f.props[1].element, 1);
+    EXPECT_EQ(f.props[1].element(), 1);
     EXPECT_FALSE(f.props[28].isLineBreak);
-    EXPECT_EQ(f.props[27].element, 1);
-    EXPECT_EQ(f.props[35].element, 2);
+    EXPECT_EQ(f.props[27].element(), 1);
+    EXPECT_EQ(f.props[35].element(), 2);
     EXPECT_EQ(f.SelText, para("|INT. A|Act a"));
     EXPECT_EQ(host.undoText(), "Move Scene Card");
     EXPECT_EQ(posted.names, QStringList{"UpdateSceneListCards"});
@@ -216,6 +216,6 @@ TEST(SceneMoves, breakFormatByPositionOrSelectionKey)
     for (const auto& [key, element] : keys) {
         charProps byKey;
         EXPECT_EQ(f.dragTextSetBreakProps(key, byKey, 0), element) << key.toStdString();
-        EXPECT_EQ(byKey.element, element);
+        EXPECT_EQ(byKey.element(), element);
     }
 }

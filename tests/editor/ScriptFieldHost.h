@@ -14,9 +14,9 @@
 // margins.
 inline void giveFormat(const CanvasField& field, charProps& record, int element)
 {
-    record.element = element;
-    record.alignment = field.getAlignment(element);
-    record.spacebefore = field.getSpaceBefore(element);
+    record.setElement(element);
+    record.setAlignment(field.getAlignment(element));
+    record.setSpacebefore(field.getSpaceBefore(element));
     record.setLinespacing(static_cast<float>(field.getLineSpacing(element)));
     record.setLM(QStringLiteral("0.00"));
     record.setRM(QStringLiteral("0.00"));
@@ -84,7 +84,7 @@ struct ScriptFieldHost : TypingFieldHost
     {
         QList<int> found;
         for (int head : paragraphHeads())
-            found << field->props[head].element;
+            found << field->props[head].element();
         return found;
     }
 
@@ -119,10 +119,10 @@ inline bool sameRecords(const QList<charProps>& a, const QList<charProps>& b)
     for (qsizetype k = 0; k < a.size(); ++k) {
         const charProps& x = a[k];
         const charProps& y = b[k];
-        if (x.alignment != y.alignment || x.element != y.element || x.bold != y.bold ||
+        if (x.alignment() != y.alignment() || x.element() != y.element() || x.bold != y.bold ||
             x.italic != y.italic || x.underline != y.underline || x.textcolor != y.textcolor ||
             x.strikeout != y.strikeout || x.hasStyle != y.hasStyle || x.isLineBreak != y.isLineBreak ||
-            x.spacebefore != y.spacebefore || x.linespacing() != y.linespacing() || x.LM() != y.LM() ||
+            x.spacebefore() != y.spacebefore() || x.linespacing() != y.linespacing() || x.LM() != y.LM() ||
             x.RM() != y.RM() || x.stepNumber != y.stepNumber) {
             return false;
         }

@@ -25,9 +25,9 @@ void fiveSteps(CanvasField& f)
 
 void expectHeadingMarker(const CanvasField& f, const charProps& r, int step)
 {
-    EXPECT_EQ(r.element, 1);
-    EXPECT_EQ(r.alignment, f.getAlignment(1));
-    EXPECT_EQ(r.spacebefore, f.getSpaceBefore(1));
+    EXPECT_EQ(r.element(), 1);
+    EXPECT_EQ(r.alignment(), f.getAlignment(1));
+    EXPECT_EQ(r.spacebefore(), f.getSpaceBefore(1));
     EXPECT_EQ(r.LM(), "0.00");
     EXPECT_EQ(r.RM(), "0.00");
     EXPECT_FALSE(r.bold || r.hasStyle);
@@ -50,14 +50,14 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     expectHeadingMarker(f, f.stepBreakProps[0], 2);
     // The trailing marker opens what is left of the paragraph in which the selection ends.
     const charProps& trailing = f.stepBreakProps[1];
-    EXPECT_EQ(trailing.element, 5);
+    EXPECT_EQ(trailing.element(), 5);
     EXPECT_EQ(trailing.LM(), "1.25");
     EXPECT_EQ(trailing.RM(), "0.50");
     EXPECT_EQ(trailing.stepNumber, 3);
 
     charProps cue;
-    cue.alignment = 2;
-    cue.spacebefore = 1;
+    cue.setAlignment(2);
+    cue.setSpacebefore(1);
     cue.setLinespacing(1);
     cue.setLM("3.50");
     cue.setRM("1.00");
@@ -65,9 +65,9 @@ TEST(StepMarkersSave, selectionFromStepTwoIntoStepFour)
     f.saveStepMarkers(&cue);
     ASSERT_EQ(f.stepBreakProps.size(), 2);
     const charProps& speaker = f.stepBreakProps[1];
-    EXPECT_EQ(speaker.element, 3);
-    EXPECT_EQ(speaker.alignment, 2);
-    EXPECT_EQ(speaker.spacebefore, 1);
+    EXPECT_EQ(speaker.element(), 3);
+    EXPECT_EQ(speaker.alignment(), 2);
+    EXPECT_EQ(speaker.spacebefore(), 1);
     EXPECT_EQ(speaker.linespacing(), 1.0F);
     EXPECT_EQ(speaker.LM(), "3.50");
     EXPECT_FALSE(speaker.bold);
@@ -132,13 +132,13 @@ TEST(StepMarkersAdd, textBehindTheMarkersJoinsTheFollowingStep)
     f.stepBreakProps[0].stepNumber = 3;
     f.stepBreakProps[1].stepNumber = 4;
     charProps format;
-    format.element = 5;
+    format.setElement(5);
     format.setLM("2.00");
     auto action = std::make_shared<ChangeAction>(&f, 20, QString(), QString());
     f.addStepMarkers(action, false, false, para("x|y"), 0, 2, &format);
     EXPECT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|||x|yzz|"));
     EXPECT_EQ(stepNumbers(f).mid(19, 5), (QList<int>{3, 4, 5, 5, 5}));
-    EXPECT_EQ(f.props[23].element, 5);
+    EXPECT_EQ(f.props[23].element(), 5);
     EXPECT_EQ(f.props[23].LM(), "2.00");
     EXPECT_NE(f.props[21].LM(), "2.00");
     EXPECT_EQ(action->newContents.toString(), para("||x|y"));

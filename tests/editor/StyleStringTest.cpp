@@ -19,15 +19,15 @@ std::unique_ptr<CanvasFieldModel> workedExample()
         charProps& r = field->props[i];
         r.bold = r.italic = r.underline = r.strikeout = r.hasStyle = false;
         r.textcolor = 0;
-        r.alignment = 0;
-        r.spacebefore = 0;
+        r.setAlignment(0);
+        r.setSpacebefore(0);
         r.setLinespacing(0);
         r.setLM(QStringLiteral("0.00"));
         r.setRM(QStringLiteral("0.00"));
-        r.element = i < 3 ? ElementTable::Action : ElementTable::Character;
+        r.setElement(i < 3 ? ElementTable::Action : ElementTable::Character);
     }
-    field->props[1].spacebefore = 1;
-    field->props[3].spacebefore = 1;
+    field->props[1].setSpacebefore(1);
+    field->props[3].setSpacebefore(1);
     field->props[2].bold = true;
     field->props[2].hasStyle = true;
     return field;
@@ -49,7 +49,7 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
     original->props[4].italic = true;
     original->props[4].textcolor = 200 << 16 | 30 << 8 | 5;
     original->props[4].hasStyle = true;
-    original->props[3].alignment = 2;
+    original->props[3].setAlignment(2);
     original->props[3].setLM(QStringLiteral("1.50"));
     original->props[3].setRM(QString()); // an empty indent survives as empty, not as "0.00"
     original->props[3].setLinespacing(2);
@@ -71,7 +71,7 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
         EXPECT_EQ(b.textcolor, a.textcolor);
         EXPECT_EQ(b.hasStyle, a.hasStyle);
     }
-    EXPECT_EQ(copy->props[3].alignment, 2);
+    EXPECT_EQ(copy->props[3].alignment(), 2);
     EXPECT_EQ(copy->props[3].LM(), QStringLiteral("1.50"));
     EXPECT_EQ(copy->props[3].RM(), QString());
     EXPECT_EQ(copy->props[3].linespacing(), 2.0F);
@@ -80,7 +80,7 @@ TEST(StyleString, roundTripRestoresStylesAndCarriers)
 TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
 {
     const auto field = workedExample();
-    field->props[1].spacebefore = 12;
+    field->props[1].setSpacebefore(12);
     field->props[1].setLM(QStringLiteral("0"));
     field->props[1].setRM(QStringLiteral("12.345"));
     const QString style = field->getStyle();
@@ -91,7 +91,7 @@ TEST(StyleString, writerKeepsEveryPlaceAtItsWidth)
     copy->applyStyleString(style);
     // "0" is no indent in inches with two decimals, so it reads as "0.00", no indent of its own.
     EXPECT_EQ(copy->props[1].LM(), QStringLiteral("0.00"));
-    EXPECT_EQ(copy->props[1].spacebefore, 9);
+    EXPECT_EQ(copy->props[1].spacebefore(), 9);
 }
 
 TEST(StyleString, colourCodec)
@@ -153,9 +153,9 @@ TEST(StyleString, breakRecordAppliesParagraphOnlyToItsCharacter)
     load(*field, QStringLiteral("ab\rcd"));
     field->applyStyleString(QStringLiteral("3|00000000000025100211.250.50\u00AC"));
     const charProps& head = field->props[3];
-    EXPECT_EQ(head.alignment, 2);
-    EXPECT_EQ(head.element, 5);
-    EXPECT_EQ(head.spacebefore, 2);
+    EXPECT_EQ(head.alignment(), 2);
+    EXPECT_EQ(head.element(), 5);
+    EXPECT_EQ(head.spacebefore(), 2);
     EXPECT_EQ(head.linespacing(), 1.0F);
     EXPECT_EQ(head.LM(), QStringLiteral("1.25"));
     EXPECT_EQ(head.RM(), QStringLiteral("0.50"));

@@ -186,7 +186,7 @@ TEST(VerticalMetrics, caretBaselineFollowsTheLineSteps)
         SCOPED_TRACE(c.name);
         auto field = makeField();
         layOut(*field, QStringLiteral("aa\rbbbb\rcc\r"), {1, 4, 6, 9}, {1, 1, 1, 1});
-        field->props[3].spacebefore = 1;
+        field->props[3].setSpacebefore(1);
         field->props[3].setLinespacing(2);
         field->Padding = 5;
         field->firstline = c.firstline;
@@ -210,7 +210,7 @@ TEST(VerticalMetrics, positionOneOpensAParagraphOnlyWhenTheTextBeginsWithABreak)
         auto field = makeField();
         layOut(*field, c.text, {1, 2}, {1, 1});
         field->props[1].isLineBreak = true;
-        field->props[1].spacebefore = 1;
+        field->props[1].setSpacebefore(1);
         field->currentline = 2;
         field->setYPos();
         EXPECT_EQ(field->YPos, c.secondBaseline);
@@ -265,7 +265,7 @@ TEST(VerticalMetrics, pageBlankCountsSpaceBeforeAndSpacingOfEveryLine)
     // continues it and carries the same extra 5.
     auto field = makePages(pagesOf(4, 2));
     layOut(*field, QStringLiteral("ab\rdef"), {1, 2, 4, 5, 6}, pagesOf(4, 1));
-    field->props[3].spacebefore = 1;
+    field->props[3].setSpacebefore(1);
     field->props[3].setLinespacing(1);
     EXPECT_EQ(field->getPageBreak(4), 94 - (30 + 10 + (10 + 10 + 5) + (10 + 5)));
 }
@@ -393,7 +393,7 @@ TEST(VerticalMetrics, caretBaselineAgreesWithTheRenderedLines)
     for (int p = 1; p <= field->propsBound(); ++p) {
         if (field->charAt(p) != QChar(13))
             continue;
-        field->props[p].spacebefore = p % 3 == 0 ? 1 : 0;
+        field->props[p].setSpacebefore(p % 3 == 0 ? 1 : 0);
         field->props[p].setLinespacing(static_cast<float>(p % 4 == 0 ? 2 : p % 5 == 0 ? 1 : 0));
     }
     field->Pages = 0;

@@ -744,7 +744,7 @@ TEST_F(ExportWriters, RandomScriptsReadBackLineForLine)
             const int start = ExportModule::nLines.at(i);
             QString line = ExportModule::gathered.text.mid(start - 1, ExportModule::nLines.at(i + 1) - start);
             line.remove(CR);
-            const int element = ExportModule::gathered.props.at(ExportModule::getLastBreak(start)).element;
+            const int element = ExportModule::gathered.props.at(ExportModule::getLastBreak(start)).element();
             wrapped << (inCapitals(element) ? CanvasField::capitalsKeepingLength(line) : line);
         }
         QStringList written;

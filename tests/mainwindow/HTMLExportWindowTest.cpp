@@ -35,7 +35,7 @@ protected:
             record.setRM(QStringLiteral("0.00"));
             gathered.props << record;
         }
-        gathered.props[8].element = 1;
+        gathered.props[8].setElement(1);
         gathered.propsCount = gathered.upperBound();
         gathered.stepColorDict.insert(1, QColor(255, 0, 0));
         ExportModule::nLines = {0, 1, 9, static_cast<int>(gathered.text.size()) + 1};

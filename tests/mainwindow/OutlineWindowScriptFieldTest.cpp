@@ -27,7 +27,7 @@ TEST(OutlineWindowScriptField, theScriptPageFieldIsAScreenplayFieldThatKeepsTheH
         window.StatusBar->addSection(QString(), position, 100, false, false, false, QString(), false,
                                      QString(), QString());
     script.setText(QStringLiteral("JOHN"), true);
-    script.props[1].element = 3;
+    script.props[1].setElement(3);
     script.updateCharPos(5, false);
     Q_EMIT script.SelChange();
     EXPECT_EQ(window.StatusBar->sections()[3].label,

@@ -130,5 +130,5 @@ TEST(OutlineWindowSettings, theScriptPageShowsItsRulerAndThePreferenceBands)
     EXPECT_TRUE(script.ShowHeader);
     EXPECT_EQ(script.Header, QStringLiteral("<Page>."));
     ASSERT_EQ(script.HeaderProps.size(), 7);
-    EXPECT_EQ(script.HeaderProps[0].alignment, 2);
+    EXPECT_EQ(script.HeaderProps[0].alignment(), 2);
 }

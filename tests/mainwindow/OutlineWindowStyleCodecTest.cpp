@@ -85,9 +85,9 @@ TEST_F(StyleCodec, aBreakRecordOffTheTextsBreaksCarriesItsParagraphButStaysNoBre
     window->setProps(QStringLiteral("abcdef"), styleRecord(1, plainBreak) + styleRecord(3, paragraph));
     const charProps& third = at(3);
     EXPECT_FALSE(third.isLineBreak);
-    EXPECT_EQ(third.alignment, 2);
-    EXPECT_EQ(third.element, 3);
-    EXPECT_EQ(third.spacebefore, 1);
+    EXPECT_EQ(third.alignment(), 2);
+    EXPECT_EQ(third.element(), 3);
+    EXPECT_EQ(third.spacebefore(), 1);
     EXPECT_EQ(third.linespacing(), 2.0F);
     EXPECT_EQ(third.LM(), QStringLiteral("1.50"));
     EXPECT_EQ(third.RM(), QStringLiteral("0.75"));
@@ -105,7 +105,7 @@ TEST_F(StyleCodec, malformedRecordsAreSkippedAndWrittenPlacesKeepTheirWidth)
     EXPECT_EQ(window->getStyle(), styleRecord(1, boldBreak));
 
     charProps& first = window->styleProps[1];
-    first.element = 12;
+    first.setElement(12);
     first.setLinespacing(1.5F);
     first.setLM(QStringLiteral("12.50"));
     first.setRM(QStringLiteral("0.5"));
@@ -143,9 +143,9 @@ TEST_F(StyleCodec, aWrittenStyleReadsBackAndIsWrittenAgainUnchanged)
             }
             previous = r;
             r.isLineBreak = k == 0 || c == paragraphBreak;
-            r.alignment = r.isLineBreak ? random.bounded(4) : 0;
-            r.element = r.isLineBreak ? random.bounded(9) : 0;
-            r.spacebefore = r.isLineBreak ? random.bounded(10) : 0;
+            r.setAlignment(r.isLineBreak ? random.bounded(4) : 0);
+            r.setElement(r.isLineBreak ? random.bounded(9) : 0);
+            r.setSpacebefore(r.isLineBreak ? random.bounded(10) : 0);
             r.setLinespacing(r.isLineBreak ? static_cast<float>(random.bounded(10)) : 0);
             r.setLM(r.isLineBreak ? indents[random.bounded(3)] : indents[0]);
             r.setRM(r.isLineBreak ? indents[random.bounded(3)] : indents[0]);
@@ -161,8 +161,8 @@ TEST_F(StyleCodec, aWrittenStyleReadsBackAndIsWrittenAgainUnchanged)
             const charProps& b = at(k);
             ASSERT_TRUE(a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
                         a.strikeout == b.strikeout && a.hasStyle == b.hasStyle &&
-                        a.textcolor == b.textcolor && a.alignment == b.alignment && a.element == b.element &&
-                        a.LM() == b.LM() && a.RM() == b.RM())
+                        a.textcolor == b.textcolor && a.alignment() == b.alignment() &&
+                        a.element() == b.element() && a.LM() == b.LM() && a.RM() == b.RM())
                 << k;
         }
     }

@@ -16,9 +16,9 @@ const QString white = QStringLiteral("255255255");
 QString paragraph(const charProps& r)
 {
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
-        .arg(r.element)
-        .arg(r.alignment)
-        .arg(r.spacebefore)
+        .arg(r.element())
+        .arg(r.alignment())
+        .arg(r.spacebefore())
         .arg(static_cast<int>(r.linespacing()))
         .arg(r.LM(), r.RM());
 }

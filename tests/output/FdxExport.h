@@ -143,13 +143,13 @@ protected:
         GatheredText& gathered = ExportModule::gathered;
         charProps paragraph;
         paragraph.isLineBreak = true;
-        paragraph.element = element;
-        paragraph.alignment = format.alignment;
+        paragraph.setElement(element);
+        paragraph.setAlignment(format.alignment);
         paragraph.setLM(format.LM);
         paragraph.setRM(format.RM);
-        paragraph.spacebefore = format.spaceBefore >= 0
-                                    ? format.spaceBefore
-                                    : ElementFormatDefaults::row(element).value(2).toInt();
+        paragraph.setSpacebefore(format.spaceBefore >= 0
+                                     ? format.spaceBefore
+                                     : ElementFormatDefaults::row(element).value(2).toInt());
         paragraph.setLinespacing(format.lineSpacing);
         if (!gathered.text.isEmpty()) {
             gathered.text += QChar(13);

@@ -29,11 +29,11 @@ protected:
     {
         charProps paragraph;
         paragraph.isLineBreak = true;
-        paragraph.element = element;
-        paragraph.alignment = format.alignment;
+        paragraph.setElement(element);
+        paragraph.setAlignment(format.alignment);
         paragraph.setLM(format.LM);
         paragraph.setRM(format.RM);
-        paragraph.spacebefore = format.spaceBefore;
+        paragraph.setSpacebefore(format.spaceBefore);
         paragraph.setLinespacing(format.lineSpacing);
         const bool first = context.titlePageText.isEmpty();
         if (!first) {

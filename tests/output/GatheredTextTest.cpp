@@ -64,12 +64,12 @@ TEST_F(Gathered, TheBreakCarriesItsParagraphAndTheStyleRunsOverIt)
         EXPECT_TRUE(brk.isLineBreak);
         EXPECT_FALSE(brk.bold);
         EXPECT_EQ(brk.textcolor, 0u);
-        EXPECT_EQ(brk.element, 2);
-        EXPECT_EQ(brk.spacebefore, 1);
+        EXPECT_EQ(brk.element(), 2);
+        EXPECT_EQ(brk.spacebefore(), 1);
         EXPECT_EQ(brk.linespacing(), 2.0f);
         EXPECT_EQ(brk.LM(), QStringLiteral("1.50"));
         EXPECT_EQ(brk.RM(), QStringLiteral("0.75"));
-        EXPECT_EQ(props[4].element, 0);
+        EXPECT_EQ(props[4].element(), 0);
         EXPECT_EQ(props[4].LM(), QStringLiteral("0.00"));
     }
 }
@@ -113,8 +113,8 @@ TEST_F(Gathered, ANonBreakRecordKeepsTheDefaultParagraph)
     GatheredText gathered;
     gathered.setProps(QStringLiteral("abc"), record(2, "100", 5, 1, 1, QStringLiteral("2.00")));
     EXPECT_TRUE(gathered.props[2].bold);
-    EXPECT_EQ(gathered.props[2].element, 0);
-    EXPECT_EQ(gathered.props[2].spacebefore, 0);
+    EXPECT_EQ(gathered.props[2].element(), 0);
+    EXPECT_EQ(gathered.props[2].spacebefore(), 0);
     EXPECT_EQ(gathered.props[2].LM(), QStringLiteral("0.00"));
     EXPECT_FALSE(gathered.props[2].isLineBreak);
 }
@@ -129,7 +129,7 @@ TEST_F(Gathered, TheFirstCharacterBecomesABreakKeepingItsStyle)
     const charProps& first = gathered.props[1];
     EXPECT_TRUE(first.isLineBreak);
     EXPECT_TRUE(first.bold && first.italic);
-    EXPECT_EQ(first.element, 3);
+    EXPECT_EQ(first.element(), 3);
     EXPECT_FALSE(gathered.props[3].isLineBreak);
     EXPECT_EQ(gathered.text, QStringLiteral("Hiyo"));
 }
@@ -212,7 +212,7 @@ TEST_F(Gathered, EditorStyleStringsDecodeAsTheEditorReadsThem)
             r.italic = pick(4) == 0;
             r.underline = pick(5) == 0;
             r.textcolor = pick(4) == 0 ? 0xFF0000u : 0u;
-            r.element = isBreak ? pick(8) : 0;
+            r.setElement(isBreak ? pick(8) : 0);
         }
         const StyleRunScope scope{1, n};
         const QString style = writeStyleRuns(written, scope);

@@ -85,9 +85,9 @@ protected:
         }
         for (qsizetype k = 0; k < paragraphs.size(); ++k) {
             charProps& record = gathered.props[breaks[k]];
-            record.element = paragraphs[k].element;
-            record.alignment = paragraphs[k].alignment;
-            record.spacebefore = paragraphs[k].spacebefore;
+            record.setElement(paragraphs[k].element);
+            record.setAlignment(paragraphs[k].alignment);
+            record.setSpacebefore(paragraphs[k].spacebefore);
             record.setLinespacing(paragraphs[k].linespacing);
         }
         gathered.propsCount = gathered.upperBound();

@@ -63,9 +63,9 @@ protected:
             // The first paragraph's format sits on position 1, every later one's on the return before it.
             charProps& c = props[std::max(1, start - 1)];
             c.isLineBreak = true;
-            c.element = p.element;
+            c.setElement(p.element);
             c.setLinespacing(p.linespacing);
-            c.spacebefore = p.spacebefore;
+            c.setSpacebefore(p.spacebefore);
             c.setLM(p.LM);
             c.setRM(p.RM);
             for (int position = start; position < start + p.text.size(); ++position)
@@ -181,7 +181,7 @@ TEST_F(OutputWrapTest, CharactersMeasureInTheirStyleAndTheirParagraphsCapitals)
     EXPECT_EQ(nLines, QList<int>({0, 1, 2, 4, 7, 10, 12}));
     for (int position = 1; position <= text.size(); ++position) {
         if (text.at(position - 1) != CR) {
-            EXPECT_EQ(props[position].element, props[position < 4 ? 1 : position < 7 ? 3 : 6].element);
+            EXPECT_EQ(props[position].element(), props[position < 4 ? 1 : position < 7 ? 3 : 6].element());
         }
     }
 }
@@ -482,7 +482,7 @@ QList<int> scriptViewSceneNumbers(const QString& text, const QList<charProps>& c
     field.buildCharProps(text, QStringLiteral("add"));
     for (int position = 1; position <= text.size(); ++position)
         if (carriers.at(position).isLineBreak)
-            field.props[position].element = carriers.at(position).element;
+            field.props[position].setElement(carriers.at(position).element());
     field.sceneNumberLeft = true;
     field.Pages = 0;
     field.wrapText(QString(), false, field.textLength());

@@ -143,9 +143,9 @@ TEST_F(PdfBuild, LinesStandWhereTheirAlignmentPutsThem)
     paragraph(QStringLiteral("Right"));
     paragraph(QStringLiteral("Tab") + QChar(9) + QStringLiteral("stop"));
     QList<charProps>& props = ExportModule::gathered.props;
-    props[1].alignment = 1;
+    props[1].setAlignment(1);
     props[8].isLineBreak = true;
-    props[8].alignment = 2;
+    props[8].setAlignment(2);
     for (int p = 1; p < props.size(); ++p)
         props[p].hasStyle = true;
     const auto read = build();
@@ -168,7 +168,7 @@ TEST_F(PdfBuild, AJustifiedLineFillsTheTextWidth)
     for (int w = 0; w < 40; ++w)
         words += QStringLiteral("word ");
     paragraph(words.trimmed());
-    ExportModule::gathered.props[1].alignment = 3;
+    ExportModule::gathered.props[1].setAlignment(3);
     const auto read = build();
     ASSERT_GT(PDFModule::lines, 1);
     double right = 0;
@@ -187,7 +187,7 @@ TEST_F(PdfBuild, SpaceBeforeAndLineSpacingWidenTheGaps)
     paragraph(words.trimmed());
     charProps& second = ExportModule::gathered.props[6];
     ASSERT_TRUE(second.isLineBreak);
-    second.spacebefore = 2;
+    second.setSpacebefore(2);
     second.setLinespacing(1.0F);
     const auto read = build();
     QList<double> tops;

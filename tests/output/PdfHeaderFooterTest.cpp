@@ -137,14 +137,14 @@ TEST_F(PdfHeaderFooter, StyleStringsBecomeOneRecordPerCharacter)
         EXPECT_EQ(r.textcolor, 0u);
     }
     EXPECT_TRUE(PDFModule::HFProps.at(1).isLineBreak);
-    EXPECT_EQ(PDFModule::HFProps.at(1).alignment, 0);
+    EXPECT_EQ(PDFModule::HFProps.at(1).alignment(), 0);
 
     PDFModule::setHFProps(QStringLiteral("0123456789"), record(3, true) + record(4, false, 1));
     EXPECT_FALSE(PDFModule::HFProps.at(2).bold);
     EXPECT_TRUE(PDFModule::HFProps.at(3).bold);
     EXPECT_FALSE(PDFModule::HFProps.at(10).bold);
     // Only a record at the line's start sets its alignment.
-    EXPECT_EQ(PDFModule::HFProps.at(1).alignment, 0);
+    EXPECT_EQ(PDFModule::HFProps.at(1).alignment(), 0);
     EXPECT_EQ(PDFModule::HFProps.at(1).LM(), QStringLiteral("0.00"));
 }
 

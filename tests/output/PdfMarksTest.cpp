@@ -64,7 +64,7 @@ protected:
         const bool first = ExportModule::gathered.text.isEmpty();
         const int at = ExportModule::gathered.upperBound() + 1;
         ExportModule::gathered.setProps(first ? text : QChar(13) + text, {});
-        ExportModule::gathered.props[at].element = element;
+        ExportModule::gathered.props[at].setElement(element);
         ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
     }
 

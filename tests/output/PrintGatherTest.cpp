@@ -16,9 +16,9 @@ const QString white = QStringLiteral("255255255");
 QString paragraph(const charProps& r)
 {
     return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(r.element)
-        .arg(r.alignment)
-        .arg(r.spacebefore)
+        .arg(r.element())
+        .arg(r.alignment())
+        .arg(r.spacebefore())
         .arg(static_cast<int>(r.linespacing()))
         .arg(r.LM());
 }
@@ -131,7 +131,7 @@ TEST_F(PrintGather, TheNextTextIsLookedForInUntickedRowsToo)
     addStep(QStringLiteral("three"), QStringLiteral("C"), storedStyle(0, 2, 0, 0));
     run("Script", {QStringLiteral("content")});
     EXPECT_EQ(gathered().text, QStringLiteral("A") + B + QStringLiteral("C"));
-    EXPECT_EQ(gathered().props[2].element, 3);
+    EXPECT_EQ(gathered().props[2].element(), 3);
 }
 
 // Rows 3 and 5 ticked; row 4 unticked, empty, opening a block: no heading is printed for it, yet row 3's

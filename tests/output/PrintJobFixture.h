@@ -44,10 +44,10 @@ inline void gatherParagraphs(GatheredText& gathered, const QList<Para>& paragrap
     for (const Para& p : paragraphs) {
         charProps& carrier = gathered.props[std::max(1, start - 1)];
         carrier.isLineBreak = true;
-        carrier.element = p.element;
-        carrier.alignment = p.alignment;
+        carrier.setElement(p.element);
+        carrier.setAlignment(p.alignment);
         carrier.setLinespacing(p.linespacing);
-        carrier.spacebefore = p.spacebefore;
+        carrier.setSpacebefore(p.spacebefore);
         for (int k = 0; k < p.text.size(); ++k)
             gathered.props[start + k].hasStyle = p.styled;
         start += static_cast<int>(p.text.size()) + 1;

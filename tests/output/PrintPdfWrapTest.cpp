@@ -114,8 +114,8 @@ TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
             const charProps& printed = PrintModule::gathered.props.at(position);
             const charProps& pdf = ExportModule::gathered.props.at(position);
             ASSERT_EQ(pdf.linenum, printed.linenum) << position;
-            ASSERT_EQ(pdf.element, printed.element) << position;
-            ASSERT_EQ(pdf.alignment, printed.alignment) << position;
+            ASSERT_EQ(pdf.element(), printed.element()) << position;
+            ASSERT_EQ(pdf.alignment(), printed.alignment()) << position;
         }
     }
 }

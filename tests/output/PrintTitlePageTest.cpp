@@ -62,7 +62,7 @@ protected:
             record.setRM(QStringLiteral("0.00"));
             field.props.append(record);
         }
-        field.props[1].alignment = 3;
+        field.props[1].setAlignment(3);
     }
 
     void TearDown() override

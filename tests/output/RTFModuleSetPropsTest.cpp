@@ -44,7 +44,7 @@ QString describe(const charProps& r)
     out += r.italic ? u'i' : u'-';
     out += r.textcolor == red ? u'r' : u'-';
     out += r.isLineBreak ? u'L' : u'-';
-    return out + QString::number(r.alignment) + r.LM();
+    return out + QString::number(r.alignment()) + r.LM();
 }
 
 QStringList describeAll(const QList<charProps>& props)

@@ -55,10 +55,10 @@ struct LaidOut
     static charProps record(const Paragraph& p, int line, bool isBreak)
     {
         charProps r;
-        r.element = p.element;
+        r.setElement(p.element);
         r.linenum = line;
         r.isLineBreak = isBreak;
-        r.spacebefore = p.spaceBefore;
+        r.setSpacebefore(p.spaceBefore);
         return r;
     }
 

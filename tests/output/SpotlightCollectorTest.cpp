@@ -83,7 +83,7 @@ TEST(SpotlightStyleRunsTest, DecodesBreaksAndElementsOnly)
         for (int i = 0; i < c.size; ++i) {
             if (props[i].isLineBreak) {
                 breaks << i;
-                elements << props[i].element;
+                elements << props[i].element();
             }
         }
         EXPECT_EQ(breaks, c.breaks) << c.name;

@@ -25,7 +25,7 @@ void setTitlePage(CanvasField& field, const QString& text, const QList<int>& ali
         record.setRM(QStringLiteral("0.00"));
         record.isLineBreak = text.at(k) == CR;
         if (k == 0 || record.isLineBreak)
-            record.alignment = alignments.value(k == 0 ? 0 : ++paragraph);
+            record.setAlignment(alignments.value(k == 0 ? 0 : ++paragraph));
         field.props.append(record);
     }
 }
@@ -247,8 +247,8 @@ void shuffleFormats(CanvasField& field, QRandomGenerator& random)
         record.bold = random.bounded(5) == 0;
         record.italic = random.bounded(7) == 0;
         if (k == 1 || record.isLineBreak) {
-            record.alignment = random.bounded(4);
-            record.spacebefore = random.bounded(3);
+            record.setAlignment(random.bounded(4));
+            record.setSpacebefore(random.bounded(3));
             record.setLinespacing(random.bounded(3));
             if (random.bounded(4) == 0)
                 record.setLM(QStringLiteral("1.50"));

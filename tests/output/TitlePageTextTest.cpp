@@ -9,7 +9,7 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
     CanvasFieldModel field;
     charProps fieldTemplate;
     fieldTemplate.bold = true;
-    fieldTemplate.element = 3;
+    fieldTemplate.setElement(3);
     fieldTemplate.textcolor = 0xff0000;
     field.props = {};
     field.props.append(fieldTemplate);
@@ -18,7 +18,7 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
     edited.setLM(QStringLiteral("0.00"));
     edited.setRM(QStringLiteral("1.25"));
     edited.setLinespacing(1.0f);
-    edited.spacebefore = 2;
+    edited.setSpacebefore(2);
     edited.linenum = 7;
     edited.lineStart = edited.forceBreak = edited.misSpelled = edited.unMarked = true;
     edited.setID(9);
@@ -36,13 +36,13 @@ TEST(TitlePageText, theSnapshotTakesFreshFormatsAndABlankFirstRecord)
     ASSERT_EQ(TPCount, 2);
     ASSERT_EQ(TPProps.size(), 3);
     EXPECT_FALSE(TPProps.at(0).bold) << "element 0 is blank, not the field's template";
-    EXPECT_EQ(TPProps.at(0).element, 0);
+    EXPECT_EQ(TPProps.at(0).element(), 0);
     const charProps& copy = TPProps.at(2);
     EXPECT_TRUE(copy.italic);
     EXPECT_EQ(copy.LM(), QStringLiteral("0.00"));
     EXPECT_EQ(copy.RM(), QStringLiteral("1.25"));
     EXPECT_EQ(copy.linespacing(), 1.0f);
-    EXPECT_EQ(copy.spacebefore, 2);
+    EXPECT_EQ(copy.spacebefore(), 2);
     EXPECT_EQ(copy.linenum, 0);
     EXPECT_FALSE(copy.lineStart || copy.forceBreak || copy.misSpelled || copy.unMarked);
     EXPECT_EQ(copy.ID(), noPageMark);

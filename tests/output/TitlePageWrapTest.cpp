@@ -121,7 +121,7 @@ TEST_F(TitlePageWrapTest, aParagraphMovedToANewPageLosesItsSpaceBefore)
 {
     setText(paragraphs(17));
     // The return ending line 8 carries line 9's format.
-    props[16].spacebefore = 1;
+    props[16].setSpacebefore(1);
     wrap();
     EXPECT_EQ(Pages, 3);
     EXPECT_EQ(PageAtLine.at(8), 1) << "a bottom exactly on the limit stays";

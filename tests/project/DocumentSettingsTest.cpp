@@ -52,7 +52,7 @@ TEST_F(DocumentSettings, headerResetWithTheGateOnGivesTheDefaultsAndOffTheStored
     EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("OutlineShowHeader")));
     EXPECT_EQ(prefs().GetInteger(QStringLiteral("ScriptHFirstPage")), 1);
     EXPECT_EQ(script.Header, QStringLiteral("<Page>."));
-    EXPECT_EQ(script.HeaderProps.value(0).alignment, 2);
+    EXPECT_EQ(script.HeaderProps.value(0).alignment(), 2);
     EXPECT_EQ(script.Footer, QString());
     EXPECT_EQ(script.HAlignment, 2);
     EXPECT_EQ(script.FAlignment, 0);

@@ -122,20 +122,20 @@ TEST(TextSearch, aLongerReplacementAtTheEndTakesTheOccurrencesStyle)
 TEST(TextSearch, aBreakInsideAnOccurrenceKeepsItsRecord)
 {
     std::vector<charProps> records = recordsOf(QStringLiteral("ab\rcd"));
-    records[3].element = 5;
+    records[3].setElement(5);
     const Replaced r = replace(QStringLiteral("ab\rcd"), QStringLiteral("b\rc"), QStringLiteral("xyz"), false,
                                false, records);
     EXPECT_EQ(r.text, QStringLiteral("axyzd"));
     EXPECT_TRUE(r.records[3].isLineBreak);
-    EXPECT_EQ(r.records[3].element, 5);
+    EXPECT_EQ(r.records[3].element(), 5);
 }
 
 TEST(TextSearch, removingTheFirstCharacterMakesThePlainFirstParagraph)
 {
     std::vector<charProps> records = recordsOf(QStringLiteral("Dog runs"));
-    records[1].element = 2;
-    records[1].alignment = 1;
-    records[1].spacebefore = 1;
+    records[1].setElement(2);
+    records[1].setAlignment(1);
+    records[1].setSpacebefore(1);
     records[1].setLinespacing(2.0f);
     records[1].setLM(QStringLiteral("1.50"));
     records[1].bold = true;
@@ -147,9 +147,9 @@ TEST(TextSearch, removingTheFirstCharacterMakesThePlainFirstParagraph)
     ASSERT_EQ(r.records.size(), 5u);
     const charProps& first = r.records[1];
     EXPECT_TRUE(first.isLineBreak);
-    EXPECT_EQ(first.element, 2);
-    EXPECT_EQ(first.alignment, 1);
-    EXPECT_EQ(first.spacebefore, 1);
+    EXPECT_EQ(first.element(), 2);
+    EXPECT_EQ(first.alignment(), 1);
+    EXPECT_EQ(first.spacebefore(), 1);
     EXPECT_EQ(first.linespacing(), 2.0f);
     EXPECT_EQ(first.LM(), QStringLiteral("1.50"));
     EXPECT_EQ(first.linenum, 1);

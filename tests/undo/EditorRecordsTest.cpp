@@ -35,13 +35,13 @@ QString fieldsOf(const charProps& r)
         .arg(r.textcolor)
         .arg(r.hasStyle)
         .arg(r.isLineBreak)
-        .arg(r.alignment)
-        .arg(r.element)
+        .arg(r.alignment())
+        .arg(r.element())
         .arg(r.linenum)
         .arg(r.linespacing())
         .arg(r.strikeout)
         .arg(r.LM(), r.RM())
-        .arg(r.spacebefore)
+        .arg(r.spacebefore())
         .arg(r.lineStart)
         .arg(r.forceBreak)
         .arg(r.ID())
@@ -119,13 +119,13 @@ charProps everyField(int seed)
     charProps r;
     r.bold = r.italic = r.underline = r.hasStyle = r.isLineBreak = r.strikeout = true;
     r.textcolor = 0x102030 + seed;
-    r.alignment = 1 + seed;
-    r.element = 2 + seed;
+    r.setAlignment(1 + seed);
+    r.setElement(2 + seed);
     r.linenum = 40 + seed;
     r.setLinespacing(1.5F);
     r.setLM(QStringLiteral("1.5%1").arg(seed));
     r.setRM(QStringLiteral("0.2%1").arg(seed));
-    r.spacebefore = 3 + seed;
+    r.setSpacebefore(3 + seed);
     r.lineStart = r.forceBreak = r.misSpelled = r.unMarked = true;
     r.setID(9);
     r.wordLength = 9;

@@ -8,9 +8,9 @@ TEST(FormatSnapshot, keepsTheFourteenFieldsOfEveryRecord)
     charProps first;
     first.bold = first.underline = first.isLineBreak = true;
     first.textcolor = 0x123456;
-    first.alignment = 2;
-    first.element = 7;
-    first.spacebefore = 3;
+    first.setAlignment(2);
+    first.setElement(7);
+    first.setSpacebefore(3);
     first.setLinespacing(1.5F);
     first.setLM("1.25");
     first.setRM("0.50");
@@ -27,9 +27,9 @@ TEST(FormatSnapshot, keepsTheFourteenFieldsOfEveryRecord)
     EXPECT_TRUE(a.bold && a.underline && a.isLineBreak);
     EXPECT_FALSE(a.italic || a.strikeout || a.hasStyle);
     EXPECT_EQ(a.textcolor, 0x123456u);
-    EXPECT_EQ(a.alignment, 2);
-    EXPECT_EQ(a.element, 7);
-    EXPECT_EQ(a.spacebefore, 3);
+    EXPECT_EQ(a.alignment(), 2);
+    EXPECT_EQ(a.element(), 7);
+    EXPECT_EQ(a.spacebefore(), 3);
     EXPECT_EQ(a.linespacing(), 1.5F);
     EXPECT_EQ(a.LM(), "1.25");
     EXPECT_EQ(a.RM(), "0.50");
@@ -48,7 +48,7 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     FormatSnapshot snapshot;
     charProps kept;
     kept.italic = kept.isLineBreak = true;
-    kept.element = 3;
+    kept.setElement(3);
     kept.setLM("1.50");
     kept.setRM("0.00");
     kept.stepNumber = 2;
@@ -57,7 +57,8 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     charProps target;
     target.bold = target.underline = target.strikeout = target.hasStyle = true;
     target.textcolor = 0xFF;
-    target.alignment = target.spacebefore = 5;
+    target.setAlignment(5);
+    target.setSpacebefore(5);
     target.linenum = 40;
     target.setLinespacing(2.0F);
     target.lineStart = target.forceBreak = target.misSpelled = target.unMarked = true;
@@ -73,9 +74,9 @@ TEST(FormatSnapshot, aRecordRestoredInPlaceIsTheRecordAtMakes)
     EXPECT_EQ(target.hasStyle, made.hasStyle);
     EXPECT_EQ(target.isLineBreak, made.isLineBreak);
     EXPECT_EQ(target.textcolor, made.textcolor);
-    EXPECT_EQ(target.alignment, made.alignment);
-    EXPECT_EQ(target.element, made.element);
-    EXPECT_EQ(target.spacebefore, made.spacebefore);
+    EXPECT_EQ(target.alignment(), made.alignment());
+    EXPECT_EQ(target.element(), made.element());
+    EXPECT_EQ(target.spacebefore(), made.spacebefore());
     EXPECT_EQ(target.linespacing(), made.linespacing());
     EXPECT_EQ(target.LM(), made.LM());
     EXPECT_EQ(target.RM(), made.RM());

@@ -64,7 +64,7 @@ QList<charProps> records(const CanvasField& field)
 
 int firstAlignment(const CanvasField& field)
 {
-    return field.textLength() > 0 && field.propsBound() >= 1 ? field.props[1].alignment
+    return field.textLength() > 0 && field.propsBound() >= 1 ? field.props[1].alignment()
                                                              : field.DefaultAlignment;
 }
 

@@ -59,9 +59,9 @@ void CanvasField::insertACText(const QString& text, int breakElement, bool scene
     // again.
     if (breakElement >= 0 && last >= 1 && last <= propsBound()) {
         charProps& record = props[last];
-        record.element = breakElement;
-        record.alignment = getAlignment(breakElement);
-        record.spacebefore = getSpaceBefore(breakElement);
+        record.setElement(breakElement);
+        record.setAlignment(getAlignment(breakElement));
+        record.setSpacebefore(getSpaceBefore(breakElement));
         record.setLinespacing(static_cast<float>(getLineSpacing(breakElement)));
         currentline = getLine(p);
         wrapText(QString(), false, getBreakAfter(p));

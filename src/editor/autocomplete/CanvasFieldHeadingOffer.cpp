@@ -160,7 +160,7 @@ QString CanvasField::checkExtension() const
         int element = 0;
         for (int k = std::min(SelStart > 1 ? SelStart - 1 : 1, propsBound()); k >= 1; --k) {
             if (props[k].isLineBreak) {
-                element = props[k].element;
+                element = props[k].element();
                 break;
             }
         }

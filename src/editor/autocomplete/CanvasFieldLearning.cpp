@@ -74,7 +74,7 @@ void CanvasField::addAC()
                 break;
             }
         }
-        const int element = found > 0 ? props[found].element : -1;
+        const int element = found > 0 ? props[found].element() : -1;
         const QString paragraph =
             found > 0 ? mText.mid(found - 1, SelStart - found) : mText.left(SelStart - 1);
         const QString finished = UnicodeStuff::Upper(paragraph.trimmed());

@@ -18,7 +18,7 @@ QString speakerBeforeLast(const CanvasField& field, int from)
 {
     int cues = 0;
     for (int k = std::min(from, field.propsBound()); k >= 1; --k) {
-        if (!field.props[k].isLineBreak || field.props[k].element != Character || ++cues < 2)
+        if (!field.props[k].isLineBreak || field.props[k].element() != Character || ++cues < 2)
             continue;
         // A first paragraph without a leading break has its format on its first character.
         int p = k == 1 && field.charAt(1) != paragraphBreak ? 1 : k + 1;

@@ -54,7 +54,7 @@ QString twoAt(const CanvasField& f, int position)
 bool opensSpeech(CanvasField& f, int position)
 {
     const charProps& record = recordAt(f, position);
-    return record.isLineBreak && isSpeech(record.element);
+    return record.isLineBreak && isSpeech(record.element());
 }
 
 // The last position before the next break after the given one, or 0 when no break follows up to the end
@@ -236,7 +236,7 @@ void fitDropPoint(CanvasField& f, DragMove& move)
     if (!retainFormat() || !isSpeech(move.firstSelectionElement) || move.characterCue.isEmpty())
         return;
     const int before = drop < 3 ? 1 : f.getLastBreak(drop - 2);
-    if (dropElement == Character || !isCueOrSpeech(recordAt(f, before).element)) {
+    if (dropElement == Character || !isCueOrSpeech(recordAt(f, before).element())) {
         move.cueAddedBefore = true;
         dragged.prepend(move.characterCue);
     }

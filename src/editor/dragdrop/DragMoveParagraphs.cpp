@@ -61,7 +61,7 @@ void formatOldPlace(CanvasField& f, const DragMove& move)
         position += static_cast<int>(move.cueText.size());
     if (f.removebefore)
         --position;
-    giveParagraphFormat(recordAt(f, f.getLastBreak(position)), move.followingProps.element,
+    giveParagraphFormat(recordAt(f, f.getLastBreak(position)), move.followingProps.element(),
                         move.followingProps);
 }
 

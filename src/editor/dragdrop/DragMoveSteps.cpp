@@ -80,23 +80,23 @@ void placeDrop(CanvasField& f, int position)
 
 void giveParagraphFormat(charProps& record, int element, const charProps& format)
 {
-    record.element = element;
-    record.alignment = format.alignment;
+    record.setElement(element);
+    record.setAlignment(format.alignment());
     record.setLM(format.LM());
     record.setRM(format.RM());
     record.setLinespacing(format.linespacing());
-    record.spacebefore = format.spacebefore;
+    record.setSpacebefore(format.spacebefore());
 }
 
 charProps fixedParagraphFormat(int element, int spaceBefore)
 {
     charProps format;
-    format.element = element;
-    format.alignment = 0;
+    format.setElement(element);
+    format.setAlignment(0);
     format.setLM(QStringLiteral("0.00"));
     format.setRM(QStringLiteral("0.00"));
     format.setLinespacing(0);
-    format.spacebefore = spaceBefore;
+    format.setSpacebefore(spaceBefore);
     return format;
 }
 
@@ -215,7 +215,7 @@ void moveDropBack(CanvasField& f, DragMove& move)
         move.firstSelectionElement == move.dropElement)
         return;
     move.dropBreakPos = f.getLastBreak(drop - 2);
-    const int before = recordAt(f, move.dropBreakPos).element;
+    const int before = recordAt(f, move.dropBreakPos).element();
     const bool suits = move.firstSelectionElement == parentheticalElement
                            ? before == characterElement || before == dialogueElement
                            : before == move.firstSelectionElement;
@@ -228,11 +228,11 @@ void moveDropBack(CanvasField& f, DragMove& move)
         move.trailingBreakDropped = true;
     }
     move.savedDropElement = move.dropElement;
-    move.savedDropProps.alignment = move.dropProps.alignment;
+    move.savedDropProps.setAlignment(move.dropProps.alignment());
     move.savedDropProps.setLM(move.dropProps.LM());
     move.savedDropProps.setRM(move.dropProps.RM());
     move.savedDropProps.setLinespacing(move.dropProps.linespacing());
-    move.savedDropProps.spacebefore = move.dropProps.spacebefore;
+    move.savedDropProps.setSpacebefore(move.dropProps.spacebefore());
     move.dropElement = f.dragTextSetBreakProps(QStringLiteral("lastElement"), move.dropProps, f.SelStart - 2);
 }
 
@@ -253,7 +253,7 @@ void addLeadingBreak(CanvasField& f, DragMove& move)
     if (f.FullContentMode && f.isStepEnd(drop) &&
         (first != move.dropElement || first == parentheticalElement)) {
         move.dropBreakPos = f.getLastBreak(drop - 1);
-        add = first == parentheticalElement || recordAt(f, move.dropBreakPos).element != first;
+        add = first == parentheticalElement || recordAt(f, move.dropBreakPos).element() != first;
     } else if (first != move.dropElement) {
         add = true;
     } else {
@@ -397,8 +397,8 @@ void captureDraggedFormats(CanvasField& f, DragMove& move)
 {
     f.DragInsert = true;
     const charProps& first = recordAt(f, 1);
-    move.firstAlignment = first.alignment;
-    move.firstElement = first.element;
+    move.firstAlignment = first.alignment();
+    move.firstElement = first.element();
     const int end = f.originalselstart + f.SelLength;
     move.draggedProps.reserve(f.SelLength);
     for (int i = f.originalselstart; i < end; ++i)
@@ -496,7 +496,7 @@ void chooseCue(CanvasField& f, DragMove& move)
         cue += paragraphBreak;
     if (cue.startsWith(paragraphBreak) && opensParagraph)
         cue.remove(0, 1);
-    if (!cue.startsWith(paragraphBreak) && move.followingProps.element != ElementTable::Character) {
+    if (!cue.startsWith(paragraphBreak) && move.followingProps.element() != ElementTable::Character) {
         if (s >= 2 && !opensParagraph) {
             cue.prepend(paragraphBreak);
             move.cueBreakWritten = true;
@@ -519,7 +519,7 @@ void keepApart(CanvasField& f, DragMove& move)
     const int after = s + f.SelLength;
     const bool twoElements =
         !move.sameSelectionElements ||
-        (f.charAt(last) == paragraphBreak && recordAt(f, last).element != move.firstSelectionElement);
+        (f.charAt(last) == paragraphBreak && recordAt(f, last).element() != move.firstSelectionElement);
     const bool apart = twoElements && s >= 2 && f.charAt(s - 1) != paragraphBreak &&
                        after <= f.EditableTextLength() && f.charAt(after) != paragraphBreak;
     if (apart) {
@@ -854,16 +854,16 @@ void markEdgeBreaks(CanvasField& f, DragMove& move)
     charProps& first = recordAt(f, 1);
     if (!first.isLineBreak) {
         first.isLineBreak = true;
-        first.spacebefore = f.getSpaceBefore(first.element);
-        first.setLinespacing(static_cast<float>(f.getLineSpacing(first.element)));
+        first.setSpacebefore(f.getSpaceBefore(first.element()));
+        first.setLinespacing(static_cast<float>(f.getLineSpacing(first.element())));
         first.setLM(QStringLiteral("0.00"));
         first.setRM(QStringLiteral("0.00"));
         first.stepNumber = 1;
     }
     if ((f.originalselstart == 1 && !move.markersReAdded) || (s == 1 && f.charAt(1) != paragraphBreak)) {
-        first.alignment = move.firstAlignment;
-        first.element = move.firstElement;
-        first.spacebefore = f.getSpaceBefore(move.firstElement);
+        first.setAlignment(move.firstAlignment);
+        first.setElement(move.firstElement);
+        first.setSpacebefore(f.getSpaceBefore(move.firstElement));
         first.setLinespacing(static_cast<float>(f.getLineSpacing(move.firstElement)));
         first.setLM(QStringLiteral("0.00"));
         first.setRM(QStringLiteral("0.00"));

@@ -76,7 +76,7 @@ void placeDrop(CanvasField& f, int position);
 void giveParagraphFormat(charProps& record, int element, const charProps& format);
 inline void giveParagraphFormat(charProps& record, const charProps& format)
 {
-    giveParagraphFormat(record, format.element, format);
+    giveParagraphFormat(record, format.element(), format);
 }
 // The fixed format a move gives a cue or speech paragraph it makes: the element's own margins, single
 // spacing, left aligned.

@@ -42,7 +42,7 @@ public:
         const CanvasField& script = *mWindow.ScriptField;
         const auto markAt = [&script](int position) {
             const charProps& record = script.props[position];
-            return CardForm::Mark{record.isLineBreak, int(record.element)};
+            return CardForm::Mark{record.isLineBreak, int(record.element())};
         };
         return CardForm::sceneContent(script.Text(), markAt, script.propsBound(), start, end);
     }

@@ -47,11 +47,11 @@ QList<charProps> recordsOf(const CanvasField& f)
 
 bool sameFormats(const charProps& a, const charProps& b)
 {
-    return a.alignment == b.alignment && a.element == b.element && a.bold == b.bold && a.italic == b.italic &&
-           a.underline == b.underline && a.textcolor == b.textcolor && a.strikeout == b.strikeout &&
-           a.hasStyle == b.hasStyle && a.isLineBreak == b.isLineBreak && a.spacebefore == b.spacebefore &&
-           a.linespacing() == b.linespacing() && a.LM() == b.LM() && a.RM() == b.RM() &&
-           a.stepNumber == b.stepNumber;
+    return a.alignment() == b.alignment() && a.element() == b.element() && a.bold == b.bold &&
+           a.italic == b.italic && a.underline == b.underline && a.textcolor == b.textcolor &&
+           a.strikeout == b.strikeout && a.hasStyle == b.hasStyle && a.isLineBreak == b.isLineBreak &&
+           a.spacebefore() == b.spacebefore() && a.linespacing() == b.linespacing() && a.LM() == b.LM() &&
+           a.RM() == b.RM() && a.stepNumber == b.stepNumber;
 }
 
 void expectSameRecords(const QList<charProps>& a, const QList<charProps>& b)
@@ -640,11 +640,11 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
     TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
     CanvasField& f = *host.field;
     host.load(para("ab|cd|ef"), 1);
-    f.props[1].element = 1;
-    f.props[3].element = 2;
-    f.props[6].element = 5;
+    f.props[1].setElement(1);
+    f.props[3].setElement(2);
+    f.props[6].setElement(5);
     f.props[6].setLM(QStringLiteral("1.25"));
-    f.props[0].element = 7;
+    f.props[0].setElement(7);
     struct Case
     {
         const char* name;
@@ -669,7 +669,7 @@ TEST(DragDrop, breakPropertiesOfTheDragPlaces)
         f.SelStart = c.selStart;
         charProps target;
         EXPECT_EQ(f.dragTextSetBreakProps(QString::fromLatin1(c.kind), target, c.position), c.element);
-        EXPECT_EQ(target.element, c.element);
+        EXPECT_EQ(target.element(), c.element);
     }
     charProps target;
     f.SelStart = 6;
@@ -703,9 +703,10 @@ TEST(DragDrop, scriptMovesKnowWhetherTheDraggedTextKeepsItsFormats)
         TypingFieldHost host([](CanvasField& f) { f.ScriptFormat = true; });
         CanvasField& f = *host.field;
         host.load(para("ab|cd|ef|gh"), 1);
-        f.props[1].element = 1;
-        f.props[3].element = f.props[6].element = 5;
-        f.props[9].element = 4;
+        f.props[1].setElement(1);
+        f.props[3].setElement(5);
+        f.props[6].setElement(5);
+        f.props[9].setElement(4);
         f.originalselstart = c.start;
         f.SelLength = c.length;
         f.SelText = f.Text().mid(c.start - 1, c.length);
@@ -792,8 +793,8 @@ TEST(DragDrop, anOpeningParentheticalPartLeavesItsBracketBehind)
     });
     CanvasField& f = *host.field;
     host.load(para("(abcd)|hello there"), 1);
-    f.props[1].element = 4;
-    f.props[7].element = 5;
+    f.props[1].setElement(4);
+    f.props[7].setElement(5);
     move(f, 1, 3, 14);
     EXPECT_EQ(f.Text(), para("(cd)|hello abthere"));
     EXPECT_EQ(f.SelText, QStringLiteral("ab"));
@@ -808,9 +809,9 @@ TEST(DragDrop, aDragFromAParentheticalIntoTheSpeech)
     CanvasField& f = *host.field;
     // Parenthetical, Dialogue, Parenthetical.
     host.load(para("( ab)|hi yo|(cd ef)"), 1);
-    f.props[1].element = 4;
-    f.props[6].element = 5;
-    f.props[12].element = 4;
+    f.props[1].setElement(4);
+    f.props[6].setElement(5);
+    f.props[12].setElement(4);
     struct Case
     {
         const char* name;
@@ -903,7 +904,7 @@ TEST(DragDrop, scriptMovesSetTheDraggedTextApartByBreaks)
         CanvasField& f = *host.field;
         host.load(c.text, 1);
         for (const auto& [position, element] : c.elements)
-            f.props[position].element = element;
+            f.props[position].setElement(element);
         move(f, c.start, c.length, c.drop);
         EXPECT_EQ(f.Text(), c.expected);
         EXPECT_EQ(entriesOf(host), c.entries);
@@ -921,11 +922,11 @@ TEST(DragDrop, theDropPointMovesBackOnlyIntoAParagraphThatSuits)
     CanvasField& f = *host.field;
     // Character "bob", Action "run", Transition "cut", Action "x", Parenthetical "(soft)".
     host.load(para("bob|run|cut|x|(soft)"), 1);
-    f.props[1].element = 3;
-    f.props[4].element = 1;
-    f.props[8].element = 6;
-    f.props[12].element = 1;
-    f.props[14].element = 4;
+    f.props[1].setElement(3);
+    f.props[4].setElement(1);
+    f.props[8].setElement(6);
+    f.props[12].setElement(1);
+    f.props[14].setElement(4);
     for (const auto& [drop, movesBack] : {std::pair{5, true}, std::pair{13, false}, std::pair{2, false}}) {
         SCOPED_TRACE(drop);
         f.originalselstart = 15;
@@ -958,7 +959,7 @@ void loadScene(TypingFieldHost& host)
     // Each character carries its paragraph's element, as a loaded script's records do.
     for (const auto& [position, element] : scene)
         for (int k = position; k <= f.propsBound() && (k == position || !f.props[k].isLineBreak); ++k)
-            f.props[k].element = element;
+            f.props[k].setElement(element);
 }
 
 // Every break of the text with its element.
@@ -967,7 +968,7 @@ QList<std::pair<int, int>> elementsOf(const CanvasField& f)
     QList<std::pair<int, int>> breaks;
     for (int k = 1; k <= f.propsBound(); ++k)
         if (f.props[k].isLineBreak)
-            breaks << std::pair{k, f.props[k].element};
+            breaks << std::pair{k, f.props[k].element()};
     return breaks;
 }
 

@@ -505,7 +505,7 @@ QList<int> lineElements(const QString& text, const QString& style)
     QList<int> elements;
     for (int k = 1; k <= text.size(); ++k) {
         if (k == 1 || text.at(k - 1) == QChar(13))
-            elements << reader.props[k].element;
+            elements << reader.props[k].element();
     }
     return elements;
 }
@@ -554,7 +554,7 @@ TEST_F(FinalDraftImportTest, blankTitlePageParagraphsAreEmptyLinesWithOrWithoutA
               QStringLiteral("<SUCCESS>"));
     CanvasField& page = *window->TPField;
     EXPECT_EQ(page.Text(), QStringLiteral("\r\r\rMY STORY"));
-    EXPECT_EQ(page.props[4].alignment, 1);
+    EXPECT_EQ(page.props[4].alignment(), 1);
 }
 
 TEST_F(FinalDraftImportTest, importsAScriptThroughTheImportAction)
@@ -712,9 +712,9 @@ QStringList decoded(const StyledText& styled)
                    .arg(record.textcolor);
         if (paragraphStart)
             out.last() += QStringLiteral(" e%1 a%2 sb%3 ls%4 %5 %6")
-                              .arg(record.element)
-                              .arg(record.alignment)
-                              .arg(record.spacebefore)
+                              .arg(record.element())
+                              .arg(record.alignment())
+                              .arg(record.spacebefore())
                               .arg(record.linespacing())
                               .arg(record.LM(), record.RM());
     }

@@ -1,4 +1,4 @@
-#include "app/CharTexts.h"
+#include "app/CharFormats.h"
 
 #include <QHash>
 
@@ -9,8 +9,8 @@
 
 namespace {
 
-using Entry = CharTexts::Entry;
-using Index = CharTexts::Index;
+using Entry = CharFormats::Entry;
+using Index = CharFormats::Index;
 
 // A null text and an empty one are told apart, as a record's own QString told them apart.
 bool same(const QString& a, const QString& b)
@@ -24,13 +24,21 @@ bool same(float a, float b)
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
+bool same(std::int32_t a, std::int32_t b)
+{
+    return a == b;
+}
+
 struct Key
 {
     const Entry* entry;
     bool operator==(const Key& other) const
     {
-        return same(entry->LM, other.entry->LM) && same(entry->RM, other.entry->RM) &&
-               same(entry->linespacing, other.entry->linespacing);
+        const Entry& a = *entry;
+        const Entry& b = *other.entry;
+        return same(a.alignment, b.alignment) && same(a.element, b.element) &&
+               same(a.spacebefore, b.spacebefore) && same(a.linespacing, b.linespacing) && same(a.LM, b.LM) &&
+               same(a.RM, b.RM);
     }
 };
 
@@ -38,7 +46,7 @@ size_t qHash(const Key& key, size_t seed = 0)
 {
     const Entry& e = *key.entry;
     return qHashMulti(seed, e.LM, e.RM, e.LM.isNull(), e.RM.isNull(),
-                      std::bit_cast<std::uint32_t>(e.linespacing));
+                      std::bit_cast<std::uint32_t>(e.linespacing), e.alignment, e.element, e.spacebefore);
 }
 
 // The last replacement asked of an entry for one field: a run of records given the same value asks the
@@ -55,6 +63,9 @@ struct Steps
     Step<QString> LM;
     Step<QString> RM;
     Step<float> linespacing;
+    Step<std::int32_t> alignment;
+    Step<std::int32_t> element;
+    Step<std::int32_t> spacebefore;
 };
 
 struct Pool
@@ -70,7 +81,7 @@ struct Pool
         if (const auto found = indexes.constFind(Key{&wanted}); found != indexes.constEnd())
             return found.value();
         if (entries.size() >= std::numeric_limits<Index>::max())
-            throw std::length_error("Too many margin and spacing combinations");
+            throw std::length_error("Too many paragraph format combinations");
         const auto index = static_cast<Index>(entries.size());
         textBytes += (wanted.LM.size() + wanted.RM.size()) * qsizetype(sizeof(QChar));
         entries.push_back(std::move(wanted));
@@ -102,32 +113,47 @@ Pool& pool()
 
 } // namespace
 
-const Entry& CharTexts::at(Index index)
+const Entry& CharFormats::at(Index index)
 {
     return pool().entries[index];
 }
 
-Index CharTexts::withLM(Index index, const QString& text)
+Index CharFormats::withLM(Index index, const QString& text)
 {
     return pool().replaced(index, &Entry::LM, &Steps::LM, text);
 }
 
-Index CharTexts::withRM(Index index, const QString& text)
+Index CharFormats::withRM(Index index, const QString& text)
 {
     return pool().replaced(index, &Entry::RM, &Steps::RM, text);
 }
 
-Index CharTexts::withLinespacing(Index index, float spacing)
+Index CharFormats::withLinespacing(Index index, float spacing)
 {
     return pool().replaced(index, &Entry::linespacing, &Steps::linespacing, spacing);
 }
 
-qsizetype CharTexts::count()
+Index CharFormats::withAlignment(Index index, std::int32_t alignment)
+{
+    return pool().replaced(index, &Entry::alignment, &Steps::alignment, alignment);
+}
+
+Index CharFormats::withElement(Index index, std::int32_t element)
+{
+    return pool().replaced(index, &Entry::element, &Steps::element, element);
+}
+
+Index CharFormats::withSpacebefore(Index index, std::int32_t spacing)
+{
+    return pool().replaced(index, &Entry::spacebefore, &Steps::spacebefore, spacing);
+}
+
+qsizetype CharFormats::count()
 {
     return static_cast<qsizetype>(pool().entries.size());
 }
 
-qsizetype CharTexts::bytes()
+qsizetype CharFormats::bytes()
 {
     const Pool& p = pool();
     return p.textBytes + count() * qsizetype(sizeof(Entry) + sizeof(Steps)) +
