@@ -3,12 +3,11 @@
 #include "app/charProps.h"
 
 #include <QList>
-#include <QStringList>
 
 #include <cstdint>
 
 // The fourteen fields undo keeps of every record of a whole text, packed: a scene move keeps two of
-// these for the whole script, so a record costs a few bytes instead of a full charProps.
+// these for the whole script, so a record costs 16 bytes instead of a full charProps.
 class FormatSnapshot
 {
 public:
@@ -26,18 +25,10 @@ private:
     {
         ColorValue textcolor = 0;
         std::int32_t stepNumber = 0;
-        float linespacing = 0;
-        std::int16_t alignment = 0;
-        std::int16_t element = 0;
-        std::int16_t spacebefore = 0;
-        std::uint16_t leftMargin = 0;
-        std::uint16_t rightMargin = 0;
+        // The paragraph fields whole, as the records share them for the life of the program.
+        CharFormats::Index formats = 0;
         std::uint8_t flags = 0;
     };
-    // The margin text's place in the list, added if new; hint is the place to try first.
-    std::uint16_t marginIndex(const QString& margin, std::uint16_t hint);
 
     QList<Packed> mRecords;
-    // The few margin texts a script uses, each kept once.
-    QStringList mMargins;
 };

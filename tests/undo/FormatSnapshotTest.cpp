@@ -117,3 +117,29 @@ TEST(FormatSnapshot, everyRecordKeepsItsOwnMargins)
         EXPECT_EQ(restored.RM(), margins[k].second);
     }
 }
+
+// A snapshot keeps what writers put in the paragraph fields, far past 16 bits, and more distinct
+// margins than 16 bits number: a pasted or imported text can carry any of them.
+TEST(FormatSnapshot, keepsWideFieldsAndManyMargins)
+{
+    constexpr int marginCount = 70'000;
+    FormatSnapshot snapshot;
+    for (int k = 0; k < marginCount; ++k) {
+        charProps record;
+        record.setLM(QString::number(k));
+        record.setRM(QString::number(marginCount - k));
+        record.setAlignment(k % 2 == 0 ? 70'000 + k : -1);
+        record.setElement(-70'000 - k);
+        record.setSpacebefore(1 << 20);
+        snapshot.append(record);
+    }
+    for (const int k : {0, 1, 65'535, 65'536, 65'537, marginCount - 1}) {
+        SCOPED_TRACE(k);
+        const charProps restored = snapshot.at(k);
+        EXPECT_EQ(restored.LM(), QString::number(k));
+        EXPECT_EQ(restored.RM(), QString::number(marginCount - k));
+        EXPECT_EQ(restored.alignment(), k % 2 == 0 ? 70'000 + k : -1);
+        EXPECT_EQ(restored.element(), -70'000 - k);
+        EXPECT_EQ(restored.spacebefore(), 1 << 20);
+    }
+}
