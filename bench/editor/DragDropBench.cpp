@@ -79,10 +79,10 @@ void speechMoveInFullScript(benchmark::State& state)
         shown.window.uMgr->Undo();
     }
     const auto entry = std::dynamic_pointer_cast<DragAction>(shown.window.uMgr->actions.front());
-    // Two texts of two bytes a character and two packed snapshots of about 24 bytes a record.
+    // Two texts of two bytes a character and two packed snapshots.
     const double bytes = static_cast<double>(entry->oldContents.toString().size() * 2 +
-                                             entry->newContents.toString().size() * 2) +
-                         24.0 * static_cast<double>(entry->oldstyle.size() + entry->newStyle.size());
+                                             entry->newContents.toString().size() * 2 +
+                                             entry->oldstyle.bytes() + entry->newStyle.bytes());
     state.counters["move_median_ms"] = ScriptFixture::percentile(moves, 0.5);
     state.counters["undo_median_ms"] = ScriptFixture::percentile(undos, 0.5);
     state.counters["redo_median_ms"] = ScriptFixture::percentile(redos, 0.5);

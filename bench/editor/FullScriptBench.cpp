@@ -188,7 +188,7 @@ void moveSceneToNearTheEnd(benchmark::State& state)
             std::dynamic_pointer_cast<DragAction>(shown.window.uMgr->actions[shown.window.uMgr->index]);
         if (entry) {
             const double bytes = 2.0 * entry->oldContents.toString().size() * 2 +
-                                 static_cast<double>(entry->oldstyle.size() + entry->newStyle.size()) * 24;
+                                 static_cast<double>(entry->oldstyle.bytes() + entry->newStyle.bytes());
             state.counters["entry_MB"] = bytes / (1024 * 1024);
         }
         timer.restart();

@@ -19,6 +19,8 @@ public:
     void restore(qsizetype k, charProps& record) const;
     qsizetype size() const { return mRecords.size(); }
     bool isEmpty() const { return mRecords.isEmpty(); }
+    // The memory the packed records take, for the benchmarks that weigh an undo entry.
+    qsizetype bytes() const { return mRecords.size() * qsizetype(sizeof(Packed)); }
 
 private:
     struct Packed
