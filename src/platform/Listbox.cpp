@@ -106,7 +106,7 @@ Listbox::Listbox(QWidget* parent, int columnCount) : FailureGuarded(parent)
                     QAbstractItemView::EditKeyPressed);
     setItemDelegate(new CellDelegate(this));
 
-    connect(model(), &QAbstractItemModel::rowsInserted, this, &Listbox::rowsChanged);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &Listbox::onRowsInserted);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &Listbox::rowsChanged);
     connect(model(), &QAbstractItemModel::rowsMoved, this, &Listbox::rowsChanged);
     connect(model(), &QAbstractItemModel::modelReset, this, &Listbox::rowsChanged);
@@ -150,6 +150,24 @@ const std::vector<QTreeWidgetItem*>& Listbox::visibleRows() const
         add(topLevelItem(i));
     mRowsValid = true;
     return mVisibleRows;
+}
+
+// Rows appended at the end of the list join the known rows as they are: an import adds thousands, one at
+// a time, and finding every row again after each would make it quadratic.
+void Listbox::onRowsInserted(const QModelIndex& parent, int first, int last)
+{
+    if (!mRowsValid || parent.isValid() || last != topLevelItemCount() - 1) {
+        rowsChanged();
+        return;
+    }
+    for (int i = first; i <= last; ++i) {
+        QTreeWidgetItem* item = topLevelItem(i);
+        if (item->childCount() > 0) {
+            rowsChanged();
+            return;
+        }
+        mVisibleRows.push_back(item);
+    }
 }
 
 QTreeWidgetItem* Listbox::rowItem(int row) const

@@ -201,6 +201,7 @@ private:
     bool toggleCheckbox(const QModelIndex& index, QEvent* event);
     const std::vector<QTreeWidgetItem*>& visibleRows() const;
     void rowsChanged() { mRowsValid = false; }
+    void onRowsInserted(const QModelIndex& parent, int first, int last);
     bool takesForeignDrop(const QDropEvent* event) const;
     void onItemChanged(QTreeWidgetItem* item, int column);
     void onExpanded(QTreeWidgetItem* item);

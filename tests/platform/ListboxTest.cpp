@@ -51,6 +51,31 @@ TEST(Listbox, addRowsAppendsInOrderAlsoIntoAnOpeningFolder)
     EXPECT_EQ(rows, QStringList({"Act One", "Setup", "Catalyst", "Closing", "Tag"}));
 }
 
+// The rows a list knows once they were read take rows appended after them, and rows added anywhere else.
+TEST(Listbox, rowsAddedAfterTheRowsWereReadStandInTheirPlaces)
+{
+    Listbox list;
+    const auto rows = [&] {
+        QStringList texts;
+        for (int row = 0; row < list.ListCount(); ++row)
+            texts << list.Cell(row, 0);
+        return texts;
+    };
+    list.AddRow("b");
+    EXPECT_EQ(rows(), QStringList({"b"}));
+    list.AddRows({"d", "e"});
+    EXPECT_EQ(rows(), QStringList({"b", "d", "e"}));
+    list.InsertRow(0, "a");
+    list.InsertRow(2, "c");
+    EXPECT_EQ(rows(), QStringList({"a", "b", "c", "d", "e"}));
+    QObject::connect(&list, &Listbox::ExpandRow, [&](int) { list.AddRows({"f1", "f2"}); });
+    list.AddFolder("f");
+    EXPECT_EQ(rows().size(), 6);
+    list.setExpanded(5, true);
+    list.AddRow("g");
+    EXPECT_EQ(rows(), QStringList({"a", "b", "c", "d", "e", "f", "f1", "f2", "g"}));
+}
+
 TEST(Listbox, changeFiresForEverySelectionChangeAlsoByCode)
 {
     Listbox list;
