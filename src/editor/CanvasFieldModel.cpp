@@ -211,17 +211,25 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         }
 
         if (mode == QLatin1String("add")) {
+            // The two paragraph formats a new record can take, found once: a paste makes a whole
+            // script's records here.
+            charProps breakRecord;
+            applyParagraph(breakRecord, format);
+            charProps textRecord;
+            textRecord.setAlignment(format.alignment);
+            textRecord.setElement(format.element);
+            textRecord.setLM(noIndent);
+            textRecord.setRM(noIndent);
             const auto makeRecord = [&](int j) {
                 charProps record;
-                record.setAlignment(format.alignment);
-                record.setElement(format.element);
+                record.setSharedFormats(textRecord.sharedFormats());
                 record.stepNumber = step;
                 const bool isBreak = charAt(j) == paragraphBreak || (j == 1 && !typingStyled);
                 if (isBreak) {
                     if (j == insertionPoint + insertedLength - 1)
                         linebreak = true;
                     applyPlainStyle(record);
-                    applyParagraph(record, format);
+                    record.setSharedFormats(breakRecord.sharedFormats());
                     record.isLineBreak = true;
                     return record;
                 }
@@ -232,11 +240,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
                     record.hasStyle = typingStyled;
                 }
                 if (j == 1) {
-                    applyParagraph(record, format);
+                    record.setSharedFormats(breakRecord.sharedFormats());
                     record.isLineBreak = true;
-                } else {
-                    record.setLM(noIndent);
-                    record.setRM(noIndent);
                 }
                 return record;
             };

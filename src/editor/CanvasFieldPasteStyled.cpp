@@ -368,20 +368,20 @@ void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int posi
                     bool singleLine)
 {
     const bool paragraphRule = retainFormat || position > 1 || c.isLineBreak;
-    if ((!firstOfClip || r.isLineBreak) && paragraphRule)
-        r.setElement(c.element());
+    const bool takesElement = (!firstOfClip || r.isLineBreak) && paragraphRule;
     if (singleLine) {
+        if (takesElement)
+            r.setElement(c.element());
         r.setAlignment(0);
         r.setSpacebefore(0);
         r.setLinespacing(0);
         r.setLM(noIndent);
         r.setRM(noIndent);
     } else if (paragraphRule) {
-        r.setAlignment(c.alignment());
-        r.setSpacebefore(c.spacebefore());
-        r.setLinespacing(c.linespacing());
-        r.setLM(c.LM());
-        r.setRM(c.RM());
+        // The copy's paragraph format in one step, the record's own element kept where the rule keeps it.
+        const int element = takesElement ? c.element() : r.element();
+        r.setSharedFormats(c.sharedFormats());
+        r.setElement(element);
     }
     r.bold = c.bold;
     r.italic = c.italic;

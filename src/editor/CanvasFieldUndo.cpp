@@ -30,8 +30,8 @@ bool holdsOnlyReturns(const QString& text)
 // The fourteen fields of a character's record that undo keeps.
 void CanvasField::applyFormat(charProps& target, const charProps& copy)
 {
-    target.setAlignment(copy.alignment());
-    target.setElement(copy.element());
+    // Alignment, element, spacing and margins are one shared combination.
+    target.setSharedFormats(copy.sharedFormats());
     target.bold = copy.bold;
     target.italic = copy.italic;
     target.underline = copy.underline;
@@ -39,10 +39,6 @@ void CanvasField::applyFormat(charProps& target, const charProps& copy)
     target.strikeout = copy.strikeout;
     target.hasStyle = copy.hasStyle;
     target.isLineBreak = copy.isLineBreak;
-    target.setSpacebefore(copy.spacebefore());
-    target.setLinespacing(copy.linespacing());
-    target.setLM(copy.LM());
-    target.setRM(copy.RM());
     target.stepNumber = copy.stepNumber;
 }
 
