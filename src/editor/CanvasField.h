@@ -743,6 +743,13 @@ private:
     void placePartlyVisibleLine(RenderPass& pass);
     void drawFirstPageTop(RenderPass& pass);
     void drawPageGap(RenderPass& pass, int pageBottomY);
+    QString drawPageTurn(RenderPass& pass, int line, int pageBottomY, int nextPageTop);
+    bool canDrawOverTextPicture(int pictureWidth) const;
+    // A stroke of a pass that draws the text picture whole waits for paintStrokes; any other goes in now.
+    void paintText(RenderPass& pass, std::function<void()> stroke);
+    void paintStrokes(RenderPass& pass);
+    // A key's redraw draws the text picture over, in the rows that changed, rather than anew.
+    bool drawingOverTextPicture = false;
     bool drawStepMarker(RenderPass& pass);
     std::shared_ptr<Picture> makeLinePicture(RenderPass& pass, bool spaced, bool partly);
     void afterLine(RenderPass& pass);
@@ -755,7 +762,7 @@ private:
     void storeLineCache(const RenderPass& pass);
     void setScrollRanges(const RenderPass& pass);
     void drawCaretLine(Graphics& g, int x0, int shift);
-    void drawLineInto(RenderPass& pass, int line, Picture& picture, int top);
+    void drawLineInto(RenderPass& pass, int line, const std::shared_ptr<Picture>& picture, int top);
     // What the back buffer holds of the picture last composed into it, so that the next one composes and
     // shows only the rows that can differ.
     struct PageFrame
@@ -844,6 +851,8 @@ private:
     void applySetupDefaults();
     // The field's own font, size (zoomed) and style, set on g.
     void useFieldFont(Graphics& g) const;
+    // The drawing state a picture of the field starts from, its area filled with the back colour.
+    void startPictureState(Graphics& g, const QRect& fill = QRect()) const;
     void loadStyled(const QString& text, const QString& style);
 
     bool opened = false;
@@ -1031,7 +1040,21 @@ private:
     void placeSelectedLine(Picture& target, Picture& picture, int line, int top);
     // Paints the black band under one selected character and widens the line's selectionDict entry.
     void drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight, double advance);
-    void sceneTopLabel(Picture& pic, int pageTop, int p, int page, int firstLine);
+    // A label on a page's edge; one without text only sets the weight of the labels after it.
+    struct PageLabel
+    {
+        QString text;
+        int x = 0;
+        int y = 0;
+        bool fromRight = false; // the text ends at x
+        std::optional<bool> bold;
+    };
+    QList<PageLabel> pageTopLabels(int pageWidth, int topY, int lineStart, int line);
+    QList<PageLabel> pageBottomLabels(int pageWidth, int baselineY, int bottomY, int nextLineStart,
+                                      int nextLine);
+    void sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int pageTop, int p, int page, int firstLine);
+    void drawLabels(Picture& pic, const QList<PageLabel>& labels);
+    static QString labelsKey(const QList<PageLabel>& labels);
     // An element's left or right margin in pixels of the page picture.
     int elementMargin(int element, bool right) const;
     void heldPressTick();

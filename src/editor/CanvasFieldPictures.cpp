@@ -296,6 +296,7 @@ void CanvasField::updatePic(bool all)
 
 void CanvasField::redrawWhole()
 {
+    const FlagGuard drawOver(drawingOverTextPicture, updateTyping);
     updateTyping = false;
     {
         const FlagGuard notTyping(typing, false);

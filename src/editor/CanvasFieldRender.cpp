@@ -15,6 +15,8 @@
 #include "app/CanvasFieldGlobals.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -97,6 +99,11 @@ struct CanvasField::RenderPass
     int lastLineReachedY = 0;
     int lastAdvance = 0;
     int scrollReserve = 0;
+    // What the pass draws into the text picture, in order; it goes in once the pass knows which rows
+    // changed.
+    std::vector<std::function<void()>> strokes;
+    // The record of the text picture as the pass found it, when the pass draws over it.
+    std::optional<ComposedRows> drawnOver;
 };
 
 void CanvasField::renderText(bool typingUpdate)
@@ -160,22 +167,73 @@ void CanvasField::prepareTextPicture(RenderPass& pass)
     }
     const bool narrowNormalWrap = !PageView && Multiline && !PrintWrap && width() < MinWrapWidth;
     const int pictureWidth = getWidth() + (PageView && Multiline ? 4 : narrowNormalWrap ? Padding : 0);
-    createPic(textpic, pictureWidth, height());
-    textpicRows = {};
+    if (canDrawOverTextPicture(pictureWidth)) {
+        pass.drawnOver = textpicRows;
+        textpicRows = textpicRows.successor();
+        startPictureState(textpic->graphics());
+    } else {
+        createPic(textpic, pictureWidth, height());
+        textpicRows = {};
+    }
     Graphics& g = textpic->graphics();
     pass.textGraphics = &g;
     const int W = textpic->Width();
+    const int H = height();
     if (PageView && Multiline) {
-        g.DrawLine(0, 0, 0, height());
-        g.FillRect(W - 4, 0, 4, height());
+        paintText(pass, [&g, W, H] {
+            g.DrawLine(0, 0, 0, H);
+            g.FillRect(W - 4, 0, 4, H);
+        });
     } else if (PageView) {
-        g.DrawLine(0, 0, 0, height());
-        g.DrawLine(W - 1, -1, W - 1, height());
+        paintText(pass, [&g, W, H] {
+            g.DrawLine(0, 0, 0, H);
+            g.DrawLine(W - 1, -1, W - 1, H);
+        });
     }
     if (PrintWrap && !PageView && ShowPageBreak)
         pass.pageBreakPicture = makeStrip(W, pageBreakRed);
     if (FullContentMode)
         pass.stepMarkerPicture = makeStrip(W, stepMarkerPurple);
+}
+
+// Only a key's redraw draws over the text picture: nothing but the script can have changed since the
+// picture was drawn, so a decoration drawn from the same values draws the same pixels.
+bool CanvasField::canDrawOverTextPicture(int pictureWidth) const
+{
+    return drawingOverTextPicture && textpic && textpic->Width() == std::max(pictureWidth, 1) &&
+           textpic->Height() == std::max(height(), 1) && textpic->image().cacheKey() == textpicRowsPixels;
+}
+
+void CanvasField::paintText(RenderPass& pass, std::function<void()> stroke)
+{
+    if (pass.fullRedraw)
+        pass.strokes.push_back(std::move(stroke));
+    else
+        stroke();
+}
+
+// Every stroke goes in again in each changed span, so each draws in the text style the strokes before it
+// left, as on a picture drawn anew.
+void CanvasField::paintStrokes(RenderPass& pass)
+{
+    const auto strokes = [&] {
+        for (const std::function<void()>& stroke : pass.strokes)
+            stroke();
+    };
+    if (!pass.drawnOver) {
+        strokes();
+        return;
+    }
+    Graphics& g = textpic->graphics();
+    const int W = textpic->Width();
+    for (const ComposedRows::Span& span :
+         ComposedRows::changedRows(*pass.drawnOver, textpicRows, textpic->Height())) {
+        const QRect rows(0, span.top, W, span.height);
+        g.SetClip(rows);
+        startPictureState(g, rows);
+        strokes();
+    }
+    g.ClearClip();
 }
 
 // A dotted line one pixel high, built once per pass and stamped at every break; its white gaps are
@@ -276,7 +334,7 @@ void CanvasField::drawLineAbove(RenderPass& pass)
     pass.passLinePictures.append(picture);
     picture->Transparent = true;
     if (pass.fullRedraw)
-        drawLineInto(pass, above, *picture, top);
+        drawLineInto(pass, above, picture, top);
     textOnline.remove(above);
     pass.passFirstLine = above;
     pass.passFirstChar = pass.passLineStart;
@@ -330,7 +388,7 @@ void CanvasField::placeLine(RenderPass& pass)
     const int top = pass.passLineYs.constLast();
     picture->Transparent = true;
     if (pass.fullRedraw)
-        drawLineInto(pass, line, *picture, top);
+        drawLineInto(pass, line, picture, top);
     yOffset.insert(line, band(line, pass.bandTopY, pass.passY + pass.lineDescent));
     pass.bandTopY = pass.passY + pass.lineDescent;
 }
@@ -345,23 +403,46 @@ void CanvasField::placePageEndLine(RenderPass& pass)
     const int pageBottomY = pass.passY + getPageBreak(line) + pass.bottomMarginPx;
     picture->Transparent = true;
     pass.stepMarkerDrawn = drawStepMarker(pass);
+    const int nextPageTop = pageBottomY + BorderOffset + 3;
+    QString turn;
     if (pass.fullRedraw) {
-        drawLineInto(pass, line, *picture, top);
-        drawPageBottom(*textpic, pass.passY, pageBottomY, pass.passNextStart, line + 1);
-        drawPageGap(pass, pageBottomY);
+        drawLineInto(pass, line, picture, top);
+        turn = drawPageTurn(pass, line, pageBottomY, nextPageTop);
     }
     yOffset.insert(line, band(line, pass.bandTopY, pageBottomY + pass.lineDescent));
     pass.bandTopY = pageBottomY + pass.lineDescent;
-    const int nextPageTop = pageBottomY + BorderOffset + 3;
-    if (pass.fullRedraw) {
-        drawFooter(*textpic, PageAtLine[line], pageBottomY - fOffset);
-        drawPageTop(*textpic, nextPageTop, pass.passNextStart, line + 1);
-    }
     pass.passY = nextPageTop + pass.topMarginPx - Lineheight + ascent;
-    if (pass.fullRedraw) {
-        drawHeader(*textpic, PageAtLine[line + 1], nextPageTop + hOffset);
-        textpicRows.addDecoration({top, pass.passY + pass.lineDescent - top});
-    }
+    if (pass.fullRedraw)
+        textpicRows.addDecoration({top, pass.passY + pass.lineDescent - top}, turn);
+}
+
+// The foot of the page that ends at `line` and the head of the next, with the gap between them; returns
+// what they show.
+QString CanvasField::drawPageTurn(RenderPass& pass, int line, int pageBottomY, int nextPageTop)
+{
+    const int W = textpic->Width();
+    const QList<PageLabel> bottom =
+        pageBottomLabels(W, pass.passY, pageBottomY, pass.passNextStart, line + 1);
+    const QList<PageLabel> top = pageTopLabels(W, nextPageTop, pass.passNextStart, line + 1);
+    const int page = PageAtLine[line];
+    const int next = PageAtLine[line + 1];
+    const int footerY = pageBottomY - fOffset;
+    const int headerY = nextPageTop + hOffset;
+    paintText(pass, [this, &pass, bottom, top, page, next, pageBottomY, footerY, headerY] {
+        drawLabels(*textpic, bottom);
+        drawPageGap(pass, pageBottomY);
+        drawFooter(*textpic, page, footerY);
+        drawLabels(*textpic, top);
+        drawHeader(*textpic, next, headerY);
+    });
+    return QStringLiteral("turn %1 %2 %3 %4 %5 %6 ")
+               .arg(page)
+               .arg(next)
+               .arg(Pages)
+               .arg(pageBottomY)
+               .arg(footerY)
+               .arg(headerY) +
+           labelsKey(bottom) + labelsKey(top);
 }
 
 void CanvasField::placePartlyVisibleLine(RenderPass& pass)
@@ -379,7 +460,7 @@ void CanvasField::placePartlyVisibleLine(RenderPass& pass)
     const std::shared_ptr<Picture> picture = makeLinePicture(pass, spaced, true);
     picture->Transparent = true;
     if (pass.fullRedraw)
-        drawLineInto(pass, line, *picture, pass.passLineYs.constLast());
+        drawLineInto(pass, line, picture, pass.passLineYs.constLast());
     textOnline.remove(line);
 }
 
@@ -415,16 +496,24 @@ void CanvasField::drawFirstPageTop(RenderPass& pass)
 {
     Graphics& g = *pass.textGraphics;
     const int W = textpic->Width();
-    if (PageView) {
-        g.ForeColor = QColor::fromRgb(bgColor);
-        g.FillRect(0, 0, W, BorderOffset);
-        g.FillRect(W - 3, BorderOffset, 4, 3);
-        g.ForeColor = black;
-        g.DrawLine(0, BorderOffset, W - 4, BorderOffset);
-    }
-    drawPageTop(*textpic, pass.passY - (pass.topMarginPx + ascent), pass.passLineStart, pass.passLine);
-    drawHeader(*textpic, PageAtLine.value(firstline), BorderOffset + hOffset);
-    textpicRows.addDecoration({0, pass.passY + pass.lineDescent});
+    const QList<PageLabel> labels =
+        pageTopLabels(W, pass.passY - (pass.topMarginPx + ascent), pass.passLineStart, pass.passLine);
+    const int page = PageAtLine.value(firstline);
+    const int headerY = BorderOffset + hOffset;
+    paintText(pass, [this, &g, W, labels, page, headerY] {
+        if (PageView) {
+            g.ForeColor = QColor::fromRgb(bgColor);
+            g.FillRect(0, 0, W, BorderOffset);
+            g.FillRect(W - 3, BorderOffset, 4, 3);
+            g.ForeColor = black;
+            g.DrawLine(0, BorderOffset, W - 4, BorderOffset);
+        }
+        drawLabels(*textpic, labels);
+        drawHeader(*textpic, page, headerY);
+    });
+    textpicRows.addDecoration({0, pass.passY + pass.lineDescent},
+                              QStringLiteral("top %1 %2 %3 ").arg(page).arg(Pages).arg(headerY) +
+                                  labelsKey(labels));
 }
 
 void CanvasField::drawPageGap(RenderPass& pass, int pageBottomY)
@@ -452,8 +541,10 @@ bool CanvasField::drawStepMarker(RenderPass& pass)
     const double y = pass.passSpaceBefore > 0
                          ? (pass.passY - Lineheight) - pass.passSpaceBefore / 2.0 + pass.lineDescent
                          : (pass.passY - Lineheight) - double(zoomratio) + pass.lineDescent;
-    pass.textGraphics->DrawPicture(*pass.stepMarkerPicture, 0, truncated(y));
-    textpicRows.addDecoration({truncated(y), 1});
+    paintText(pass, [&pass, top = truncated(y)] {
+        pass.textGraphics->DrawPicture(*pass.stepMarkerPicture, 0, top);
+    });
+    textpicRows.addDecoration({truncated(y), 1}, QStringLiteral("step"));
     return true;
 }
 
@@ -506,8 +597,10 @@ void CanvasField::renderCompletion(RenderPass& pass)
         closeLastPage(pass);
     if (!PrintWrap && !watermark.isEmpty())
         drawWatermark(pass);
-    if (pass.fullRedraw)
+    if (pass.fullRedraw) {
+        paintStrokes(pass);
         textpicRowsPixels = textpic->image().cacheKey();
+    }
     lastline = lines + blanklines < pass.passLine ? lines + blanklines : pass.passLine - 1;
     if (PrintWrap) {
         linesperscreen = lastline - firstline + pass.extraPageLines;
@@ -535,19 +628,24 @@ void CanvasField::closeLastPage(RenderPass& pass)
     if (e - fOffset >= height())
         return;
     const int lastBandTop = pass.lastLineReachedY - 2 * Lineheight;
-    textpicRows.addDecoration({lastBandTop, height() - lastBandTop});
+    textpicRows.addDecoration({lastBandTop, height() - lastBandTop},
+                              QStringLiteral("end %1 %2 %3 %4").arg(y).arg(e).arg(fOffset).arg(Pages));
     Graphics& g = *pass.textGraphics;
     const int W = textpic->Width();
-    if (PageView) {
-        g.ForeColor = QColor::fromRgb(bgColor);
-        g.FillRect(0, e, W, height() - y);
-        g.ForeColor = black;
-        g.DrawLine(0, e, W, e);
-        g.FillRect(3, e + 1, W, 3);
-    } else if (ShowPageBreak && pass.pageBreakPicture) {
-        g.DrawPicture(*pass.pageBreakPicture, 0, e);
-    }
-    drawFooter(*textpic, Pages, e - fOffset);
+    const int H = height();
+    const int pages = Pages;
+    paintText(pass, [this, &pass, &g, W, H, y, e, pages] {
+        if (PageView) {
+            g.ForeColor = QColor::fromRgb(bgColor);
+            g.FillRect(0, e, W, H - y);
+            g.ForeColor = black;
+            g.DrawLine(0, e, W, e);
+            g.FillRect(3, e + 1, W, 3);
+        } else if (ShowPageBreak && pass.pageBreakPicture) {
+            g.DrawPicture(*pass.pageBreakPicture, 0, e);
+        }
+        drawFooter(*textpic, pages, e - fOffset);
+    });
 }
 
 int CanvasField::watermarkHeightLimit() const
@@ -598,12 +696,14 @@ void CanvasField::drawWatermark(RenderPass& pass)
         painter.setPen(QColor(128, 128, 128));
         painter.drawText(QRectF(0, 0, wrapWidth, image.height()), Qt::TextWordWrap, watermark);
     }
-    Picture mark(image);
-    mark.Transparent = true;
+    auto mark = std::make_shared<Picture>(image);
+    mark->Transparent = true;
     const int x = truncated((W - wrapWidth) / 2.0);
     const int y = std::max(truncated((textpic->Height() - area.height()) / 2.0), 30);
-    g.DrawPicture(mark, x, y);
-    textpicRows.addDecoration({y, mark.Height()});
+    paintText(pass, [&g, mark, x, y] { g.DrawPicture(*mark, x, y); });
+    textpicRows.addDecoration(
+        {y, mark->Height()},
+        QStringLiteral("mark %1 %2 %3 %4 ").arg(x).arg(y).arg(wrapWidth).arg(font.pixelSize()) + watermark);
 }
 
 void CanvasField::storeLineCache(const RenderPass& pass)
@@ -673,10 +773,10 @@ void CanvasField::setScrollRanges(const RenderPass& pass)
 }
 
 // A line picture into the text picture, noted with the pixels it was drawn from.
-void CanvasField::drawLineInto(RenderPass& pass, int line, Picture& picture, int top)
+void CanvasField::drawLineInto(RenderPass& pass, int line, const std::shared_ptr<Picture>& picture, int top)
 {
-    pass.textGraphics->DrawPicture(picture, 0, top);
-    textpicRows.addLine(line, {top, picture.Height(), picture.image().cacheKey()});
+    paintText(pass, [&g = *pass.textGraphics, picture, top] { g.DrawPicture(*picture, 0, top); });
+    textpicRows.addLine(line, {top, picture->Height(), picture->image().cacheKey()});
 }
 
 // --- the line-picture cache check ---

@@ -314,31 +314,37 @@ bool CanvasField::renderContinued(int line) const
 
 void CanvasField::drawPageTop(Picture& pic, int topY, int lineStart, int line)
 {
-    withTrail("CanvasField.drawPageTop", [&] {
-        const int page = PageAtLine.value(line);
-        if (!ScriptFormat || page < 2)
-            return;
-        const int p = lineStart == 1 ? 1 : lineStart - 1;
-        if (showSTop && renderContinued(line))
-            sceneTopLabel(pic, topY, p, page, line);
-        const int brk = std::clamp(getLastBreak(p), 0, propsBound());
-        const int element = props[brk].element();
-        if (!SmartBreaks || !showDTop || (element != 4 && element != 5))
-            return;
-        const int speaker = breakBefore(*this, p, 3);
-        QString name;
-        if (speaker > 0) {
-            int end = speaker + 1;
-            while (end <= propsBound() && charAt(end) != paragraphBreak)
-                ++end;
-            name = mText.mid(speaker, end - speaker - 1);
-        }
-        const QString text = QString(name.toUpper() + QLatin1Char(' ') + DTopLabel).trimmed();
-        pic.graphics().DrawString(text, elementMargin(3, false), topY + getTopMargin() + ascent - Lineheight);
-    });
+    withTrail("CanvasField.drawPageTop",
+              [&] { drawLabels(pic, pageTopLabels(pic.Width(), topY, lineStart, line)); });
 }
 
-void CanvasField::sceneTopLabel(Picture& pic, int topY, int p, int page, int line)
+QList<CanvasField::PageLabel> CanvasField::pageTopLabels(int pageWidth, int topY, int lineStart, int line)
+{
+    QList<PageLabel> labels;
+    const int page = PageAtLine.value(line);
+    if (!ScriptFormat || page < 2)
+        return labels;
+    const int p = lineStart == 1 ? 1 : lineStart - 1;
+    if (showSTop && renderContinued(line))
+        sceneTopLabels(labels, pageWidth, topY, p, page, line);
+    const int brk = std::clamp(getLastBreak(p), 0, propsBound());
+    const int element = props[brk].element();
+    if (!SmartBreaks || !showDTop || (element != 4 && element != 5))
+        return labels;
+    const int speaker = breakBefore(*this, p, 3);
+    QString name;
+    if (speaker > 0) {
+        int end = speaker + 1;
+        while (end <= propsBound() && charAt(end) != paragraphBreak)
+            ++end;
+        name = mText.mid(speaker, end - speaker - 1);
+    }
+    const QString text = QString(name.toUpper() + QLatin1Char(' ') + DTopLabel).trimmed();
+    labels.append({text, elementMargin(3, false), topY + getTopMargin() + ascent - Lineheight});
+    return labels;
+}
+
+void CanvasField::sceneTopLabels(QList<PageLabel>& labels, int pageWidth, int topY, int p, int page, int line)
 {
     const bool numbers = sceneNumberLeft || sceneNumberRight;
     const int heading = numberContinueds || numbers ? breakBefore(*this, p, 1) : 0;
@@ -350,45 +356,75 @@ void CanvasField::sceneTopLabel(Picture& pic, int topY, int p, int page, int lin
     }
     const double z = zoomratio;
     const int y = topY + NumberText::toInt32(hOffset + z * (ShowHeader ? 20 : 40));
-    Graphics& g = pic.graphics();
     const int left = elementMargin(1, false);
-    g.DrawString(text, left, y);
+    labels.append({text, left, y});
     if (heading == 0 || !numbers)
         return;
     const int number = line == 2 && charAt(1) == paragraphBreak ? 2 : getSceneNumber(heading);
     if (number <= 0)
         return;
-    g.Bold = sceneNumberBold;
+    labels.append({QString(), 0, 0, false, sceneNumberBold});
     const QString shown = QString::number(number);
     if (sceneNumberLeft)
-        g.DrawString(shown,
-                     std::min(NumberText::toInt32(sceneNumberLM * z), NumberText::toInt32(left - z * 15)), y);
-    if (sceneNumberRight) {
-        const int W = pic.Width();
-        g.DrawString(shown,
-                     std::max(NumberText::toInt32(W - sceneNumberRM * z),
-                              NumberText::toInt32(W - elementMargin(1, true) + z * 10)),
-                     y);
-    }
-    g.Bold = Bold;
+        labels.append(
+            {shown, std::min(NumberText::toInt32(sceneNumberLM * z), NumberText::toInt32(left - z * 15)), y});
+    if (sceneNumberRight)
+        labels.append({shown,
+                       std::max(NumberText::toInt32(pageWidth - sceneNumberRM * z),
+                                NumberText::toInt32(pageWidth - elementMargin(1, true) + z * 10)),
+                       y});
+    labels.append({QString(), 0, 0, false, Bold});
 }
 
 void CanvasField::drawPageBottom(Picture& pic, int baselineY, int bottomY, int nextLineStart, int nextLine)
 {
     withTrail("CanvasField.drawPageBottom", [&] {
-        if (!ScriptFormat)
-            return;
-        const int brk = std::clamp(getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1), 0, propsBound());
-        const int element = props[brk].element();
-        Graphics& g = pic.graphics();
-        if (SmartBreaks && showDBottom && (element == 4 || element == 5))
-            g.DrawString(DBottomLabel, elementMargin(3, false), baselineY + Lineheight);
-        if (!showSBottom || !renderContinued(nextLine))
-            return;
-        const int y = ShowFooter ? bottomY - fOffset : NumberText::toInt32(bottomY - zoomratio * 30.0);
-        const int x = NumberText::toInt32(pic.Width() - elementMargin(1, true) - g.StringWidth(SBottomLabel));
-        g.DrawString(SBottomLabel, x, y);
+        drawLabels(pic, pageBottomLabels(pic.Width(), baselineY, bottomY, nextLineStart, nextLine));
     });
+}
+
+QList<CanvasField::PageLabel> CanvasField::pageBottomLabels(int pageWidth, int baselineY, int bottomY,
+                                                            int nextLineStart, int nextLine)
+{
+    QList<PageLabel> labels;
+    if (!ScriptFormat)
+        return labels;
+    const int brk = std::clamp(getLastBreak(nextLineStart == 1 ? 1 : nextLineStart - 1), 0, propsBound());
+    const int element = props[brk].element();
+    if (SmartBreaks && showDBottom && (element == 4 || element == 5))
+        labels.append({DBottomLabel, elementMargin(3, false), baselineY + Lineheight});
+    if (!showSBottom || !renderContinued(nextLine))
+        return labels;
+    const int y = ShowFooter ? bottomY - fOffset : NumberText::toInt32(bottomY - zoomratio * 30.0);
+    labels.append({SBottomLabel, pageWidth - elementMargin(1, true), y, true});
+    return labels;
+}
+
+// A label drawn from the right ends where its x is, measured in the style the labels before it left.
+void CanvasField::drawLabels(Picture& pic, const QList<PageLabel>& labels)
+{
+    Graphics& g = pic.graphics();
+    for (const PageLabel& label : labels) {
+        if (label.bold)
+            g.Bold = *label.bold;
+        if (label.text.isEmpty())
+            continue;
+        const int x = label.fromRight ? NumberText::toInt32(label.x - g.StringWidth(label.text)) : label.x;
+        g.DrawString(label.text, x, label.y);
+    }
+}
+
+QString CanvasField::labelsKey(const QList<PageLabel>& labels)
+{
+    QString key;
+    for (const PageLabel& label : labels)
+        key += QStringLiteral("%1 %2 %3 %4 ")
+                   .arg(label.x)
+                   .arg(label.y)
+                   .arg(label.fromRight ? 1 : 0)
+                   .arg(label.bold ? int(*label.bold) : -1) +
+               label.text + QLatin1Char('\n');
+    return key;
 }
 
 void CanvasField::drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight,

@@ -200,15 +200,21 @@ void CanvasField::createPic(std::unique_ptr<Picture>& picture, int width, int he
         const bool fresh = !picture || picture->Width() != width || picture->Height() != height;
         if (fresh)
             picture = std::make_unique<Picture>(width, height);
-        Graphics& g = picture->graphics();
-        g.PenWidth = g.PenHeight = 1;
-        g.ForeColor = QColor::fromRgb(BackColor);
         // A new picture is white already: every line drawn anew would pass over its pixels once more.
-        if (!fresh || g.ForeColor != QColor(Qt::white))
-            g.FillRect(0, 0, width, height);
-        g.ForeColor = QColor::fromRgb(TextColor);
-        useFieldFont(g);
+        const bool white = QColor::fromRgb(BackColor) == QColor(Qt::white);
+        startPictureState(picture->graphics(), fresh && white ? QRect() : QRect(0, 0, width, height));
     });
+}
+
+void CanvasField::startPictureState(Graphics& g, const QRect& fill) const
+{
+    g.PenWidth = g.PenHeight = 1;
+    if (!fill.isEmpty()) {
+        g.ForeColor = QColor::fromRgb(BackColor);
+        g.FillRect(fill.x(), fill.y(), fill.width(), fill.height());
+    }
+    g.ForeColor = QColor::fromRgb(TextColor);
+    useFieldFont(g);
 }
 
 void CanvasField::useFieldFont(Graphics& g) const

@@ -1,5 +1,7 @@
 #include "editor/ComposedRows.h"
 
+#include <QAtomicInteger>
+
 #include <algorithm>
 #include <vector>
 
@@ -21,16 +23,39 @@ void mark(std::vector<Row>& rows, int top, int height, Row state)
             rows[y] = state;
 }
 
+QAtomicInteger<qint64> lineages;
+
 } // namespace
+
+ComposedRows::ComposedRows() : mLineage(lineages.fetchAndAddRelaxed(1) + 1) {}
+
+ComposedRows ComposedRows::successor() const
+{
+    ComposedRows next;
+    next.mLineage = mLineage;
+    return next;
+}
 
 void ComposedRows::addLine(int line, const Band& band)
 {
     mLines.insert(line, band);
 }
 
-void ComposedRows::addDecoration(const Span& rows)
+void ComposedRows::addDecoration(const Span& rows, const QString& content)
 {
-    mDecorations.append(rows);
+    mDecorations.append({rows, content});
+}
+
+qsizetype ComposedRows::sameDecorations(const ComposedRows& before, const ComposedRows& after)
+{
+    if (before.mLineage != after.mLineage)
+        return 0;
+    const qsizetype common = std::min(before.mDecorations.size(), after.mDecorations.size());
+    qsizetype same = 0;
+    while (same < common && !after.mDecorations[same].content.isEmpty() &&
+           before.mDecorations[same] == after.mDecorations[same])
+        ++same;
+    return same;
 }
 
 QList<ComposedRows::Span> ComposedRows::changedRows(const ComposedRows& before, const ComposedRows& after,
@@ -44,9 +69,12 @@ QList<ComposedRows::Span> ComposedRows::changedRows(const ComposedRows& before, 
     for (auto it = before.mLines.cbegin(); it != before.mLines.cend(); ++it)
         if (after.mLines.value(it.key(), Band{0, 0, -1}) != it.value())
             mark(rows, it->top, it->height, Row::changed);
+    const qsizetype same = sameDecorations(before, after);
+    for (qsizetype k = 0; k < same; ++k)
+        mark(rows, after.mDecorations[k].rows.top, after.mDecorations[k].rows.height, Row::same);
     for (const ComposedRows* record : {&before, &after})
-        for (const Span& span : record->mDecorations)
-            mark(rows, span.top, span.height, Row::changed);
+        for (qsizetype k = same; k < record->mDecorations.size(); ++k)
+            mark(rows, record->mDecorations[k].rows.top, record->mDecorations[k].rows.height, Row::changed);
     QList<Span> spans;
     for (int y = 0; y < height; ++y) {
         if (rows[y] == Row::same)

@@ -2,11 +2,16 @@
 
 #include <QList>
 #include <QMap>
+#include <QString>
 
 // What a page picture holds row by row: the band of every line picture drawn into it, known by the
 // pixels it was drawn from, and the rows of everything else drawn over or between the lines (page
 // edges, headers, footers, step markers). Two of these tell which rows of the picture can differ: a row
-// of a decoration, or one that no unchanged line band covers, always counts as changed.
+// that no unchanged line band or decoration covers always counts as changed.
+//
+// A decoration is known by a description of what it draws. It counts as unchanged only in a record of
+// the same lineage (a picture drawn over again, not drawn anew), and only while every decoration drawn
+// before it is unchanged too: a decoration may draw in the text style the ones before it left.
 class ComposedRows
 {
 public:
@@ -24,14 +29,31 @@ public:
         bool operator==(const Span&) const = default;
     };
 
+    // An empty record of a lineage of its own.
+    ComposedRows();
+
+    // An empty record of this one's lineage, for the same picture drawn over again.
+    ComposedRows successor() const;
+
     void addLine(int line, const Band& band);
-    void addDecoration(const Span& rows);
+    // A decoration without a description always counts as changed.
+    void addDecoration(const Span& rows, const QString& content = QString());
 
     // The spans of rows, top to bottom, of a picture `height` rows high in which a picture composed as
     // `before` records and one composed as `after` records may differ.
     static QList<Span> changedRows(const ComposedRows& before, const ComposedRows& after, int height);
 
 private:
+    struct Decoration
+    {
+        Span rows;
+        QString content;
+        bool operator==(const Decoration&) const = default;
+    };
+    // How many decorations, from the first, both records hold alike.
+    static qsizetype sameDecorations(const ComposedRows& before, const ComposedRows& after);
+
+    qint64 mLineage = 0;
     QMap<int, Band> mLines;
-    QList<Span> mDecorations;
+    QList<Decoration> mDecorations;
 };

@@ -54,6 +54,42 @@ TEST(ComposedRows, changedRowsAreTheChangedBandsAndAllRowsBetweenLines)
     }
 }
 
+TEST(ComposedRows, aDescribedDecorationIsUnchangedOnlyAfterUnchangedOnesOfTheSameLineage)
+{
+    ComposedRows before;
+    before.addLine(1, {5, 10, 100});
+    before.addDecoration({0, 5}, QStringLiteral("top 2"));
+    before.addDecoration({15, 5}, QStringLiteral("turn 2 3"));
+    before.addDecoration({20, 1}, QStringLiteral("step"));
+    const auto redrawn = [&](const QString& top, const QString& turn) {
+        ComposedRows after = before.successor();
+        after.addLine(1, {5, 10, 100});
+        after.addDecoration({0, 5}, top);
+        after.addDecoration({15, 5}, turn);
+        after.addDecoration({20, 1}, QStringLiteral("step"));
+        return after;
+    };
+    struct Case
+    {
+        const char* name;
+        ComposedRows after;
+        QList<Span> changed;
+    };
+    ComposedRows drawnAnew;
+    drawnAnew.addLine(1, {5, 10, 100});
+    drawnAnew.addDecoration({0, 5}, QStringLiteral("top 2"));
+    const Case cases[] = {
+        {"the same decorations", redrawn(QStringLiteral("top 2"), QStringLiteral("turn 2 3")), {{21, 4}}},
+        {"a later one changed", redrawn(QStringLiteral("top 2"), QStringLiteral("turn 2 4")), {{15, 10}}},
+        {"the first one changed",
+         redrawn(QStringLiteral("top 1"), QStringLiteral("turn 2 3")),
+         {{0, 5}, {15, 10}}},
+        {"a picture drawn anew", drawnAnew, {{0, 5}, {15, 10}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ComposedRows::changedRows(before, c.after, 25), c.changed) << c.name;
+}
+
 // The rows of the field its paint events asked for.
 struct PaintedRegion : QObject
 {
@@ -148,8 +184,10 @@ struct PageViewScript : ScriptFieldHost
         return from;
     }
 
+    // The text picture is drawn from nothing too: a redraw after a key would draw over the old one.
     QImage fullRedraw()
     {
+        field->textpic.reset();
         field->updateBackground = true;
         field->updatePic(true);
         return field->screenImage().copy();
@@ -229,6 +267,35 @@ TEST(CanvasFieldPagePaint, aTypedKeyPaintsWhatAFullRedrawPaints)
         const QImage typed = f.screenImage().copy();
         EXPECT_EQ(typed, w.fullRedraw());
     }
+}
+
+// A speech too long for its page goes on under its cue on the next page; a letter in that cue changes
+// the next page's top and nothing between, and the redraw at the pause after typing draws it again.
+TEST(CanvasFieldPagePaint, aLetterInTheCueOfABrokenSpeechRedrawsTheNextPageTop)
+{
+    PageViewScript w;
+    CanvasField& f = *w.field;
+    // Tall enough to show a page's cue and the top of the page after it.
+    w.window.resize(900, 2200);
+    QCoreApplication::processEvents();
+    const QString speech = QStringLiteral("This goes on. ").repeated(300);
+    const QString action = QStringLiteral("Anna sits. ").repeated(20);
+    w.script(QStringLiteral("INT. ROOM - DAY|") + action + QStringLiteral("|ANNA|") + speech +
+                 QStringLiteral("|THE END"),
+             {1, 2, 3, 4, 7}, 1);
+    const int cue = static_cast<int>(f.Text().indexOf(QStringLiteral("ANNA"))) + 1;
+    int turn = 0;
+    for (int line = f.getLine(cue); line < f.lines && turn == 0; ++line)
+        if (f.PageAtLine.value(line) < f.PageAtLine.value(line + 1))
+            turn = line;
+    ASSERT_GT(turn, 0) << "the speech fits its page";
+    f.updateCharPos(cue + 2, false);
+    w.fullRedraw();
+    ASSERT_LT(turn, f.lastline) << "the next page's top is off the screen";
+    w.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    f.updatePic(true);
+    const QImage typed = f.screenImage().copy();
+    EXPECT_EQ(typed, w.fullRedraw());
 }
 
 int keyOf(QChar typed)
