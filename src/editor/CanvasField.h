@@ -734,6 +734,10 @@ private:
     bool renderSetUp(RenderPass& pass, bool typingUpdate);
     void prepareTextPicture(RenderPass& pass);
     std::unique_ptr<Picture> makeStrip(int width, const QColor& colour) const;
+    Picture& keptStrip(std::unique_ptr<Picture>& strip, int width, const QColor& colour);
+    // The page-break and step-marker strips of the last pass.
+    std::unique_ptr<Picture> pageBreakStrip;
+    std::unique_ptr<Picture> stepMarkerStrip;
     void measureBands();
     void spaceAboveFirstLine(RenderPass& pass);
     void drawLineAbove(RenderPass& pass);

@@ -79,8 +79,8 @@ struct CanvasField::RenderPass
     int bottomMarginPx = 0;
     int lastPropIndex = 0;
     int lastPageAtLineIndex = 0;
-    std::unique_ptr<Picture> pageBreakPicture;
-    std::unique_ptr<Picture> stepMarkerPicture;
+    Picture* pageBreakPicture = nullptr;
+    Picture* stepMarkerPicture = nullptr;
     int lineDescent = 0;
     int passLine = 0;
     int passY = 0;
@@ -191,9 +191,9 @@ void CanvasField::prepareTextPicture(RenderPass& pass)
         });
     }
     if (PrintWrap && !PageView && ShowPageBreak)
-        pass.pageBreakPicture = makeStrip(W, pageBreakRed);
+        pass.pageBreakPicture = &keptStrip(pageBreakStrip, W, pageBreakRed);
     if (FullContentMode)
-        pass.stepMarkerPicture = makeStrip(W, stepMarkerPurple);
+        pass.stepMarkerPicture = &keptStrip(stepMarkerStrip, W, stepMarkerPurple);
 }
 
 // Only a key's redraw draws over the text picture: nothing but the script can have changed since the
@@ -234,6 +234,14 @@ void CanvasField::paintStrokes(RenderPass& pass)
         strokes();
     }
     g.ClearClip();
+}
+
+// A strip is kept from pass to pass while the picture keeps its width.
+Picture& CanvasField::keptStrip(std::unique_ptr<Picture>& strip, int width, const QColor& colour)
+{
+    if (!strip || strip->Width() != std::max(width, 1))
+        strip = makeStrip(width, colour);
+    return *strip;
 }
 
 // A dotted line one pixel high, built once per pass and stamped at every break; its white gaps are
