@@ -75,9 +75,11 @@ QList<ComposedRows::Span> ComposedRows::changedRows(const ComposedRows& before, 
     for (const ComposedRows* record : {&before, &after})
         for (qsizetype k = same; k < record->mDecorations.size(); ++k)
             mark(rows, record->mDecorations[k].rows.top, record->mDecorations[k].rows.height, Row::changed);
+    // A picture drawn over keeps the rows that neither record draws anything into.
+    const Row kept = before.mLineage == after.mLineage ? Row::uncovered : Row::same;
     QList<Span> spans;
     for (int y = 0; y < height; ++y) {
-        if (rows[y] == Row::same)
+        if (rows[y] == Row::same || rows[y] == kept)
             continue;
         if (!spans.isEmpty() && spans.constLast().top + spans.constLast().height == y)
             ++spans.last().height;

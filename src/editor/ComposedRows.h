@@ -7,7 +7,8 @@
 // What a page picture holds row by row: the band of every line picture drawn into it, known by the
 // pixels it was drawn from, and the rows of everything else drawn over or between the lines (page
 // edges, headers, footers, step markers). Two of these tell which rows of the picture can differ: a row
-// that no unchanged line band or decoration covers always counts as changed.
+// that no unchanged line band or decoration covers counts as changed, unless the picture was drawn over
+// and neither record covers it.
 //
 // A decoration is known by a description of what it draws. It counts as unchanged only in a record of
 // the same lineage (a picture drawn over again, not drawn anew), and only while every decoration drawn

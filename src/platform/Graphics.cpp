@@ -315,6 +315,8 @@ void Graphics::ClearRect(int x, int y, int width, int height)
 
 void Graphics::DrawString(const QString& text, double x, double y)
 {
+    if (outsideClip(y))
+        return;
     auto& p = painter();
     p.setPen(ForeColor);
     // A painter resolves every font it is given anew, finding its engine again: text drawn a character at
@@ -359,6 +361,19 @@ double Graphics::TextHeight()
 double Graphics::TextAscent()
 {
     return currentEntry().ascent;
+}
+
+// Shaping a text costs more than its pixels: a text whose ink, with a text height to spare either side,
+// cannot reach the clip is not laid out at all.
+bool Graphics::outsideClip(double baseline)
+{
+    if (!mClip)
+        return false;
+    const InkRows ink = TextInkRows();
+    const double room = TextHeight();
+    const double top = baseline - ink.above - room;
+    const double bottom = baseline + ink.below + room;
+    return bottom < mClip->top() || top > mClip->bottom() + 1;
 }
 
 Graphics::InkRows Graphics::TextInkRows()

@@ -118,6 +118,8 @@ private:
     // picture at the same resolution).
     FontEntry& currentEntry() const;
     QPainter& painter();
+    // Whether a text on this baseline lies wholly outside the clip.
+    bool outsideClip(double baseline);
     QPen currentPen() const;
     // A transparent picture drawn at its own size onto an image of ours, straight into the pixels; false
     // where it needs the blending route.

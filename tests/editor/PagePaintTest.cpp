@@ -15,11 +15,16 @@ using Span = ComposedRows::Span;
 
 TEST(ComposedRows, changedRowsAreTheChangedBandsAndAllRowsBetweenLines)
 {
-    ComposedRows before;
-    before.addLine(1, {0, 10, 100});
-    before.addLine(2, {10, 10, 200});
-    before.addLine(3, {25, 5, 300});
-    before.addDecoration({12, 1});
+    // Each record of a picture drawn anew.
+    const auto drawn = [] {
+        ComposedRows rows;
+        rows.addLine(1, {0, 10, 100});
+        rows.addLine(2, {10, 10, 200});
+        rows.addLine(3, {25, 5, 300});
+        rows.addDecoration({12, 1});
+        return rows;
+    };
+    const ComposedRows before = drawn();
     struct Case
     {
         const char* name;
@@ -48,12 +53,13 @@ TEST(ComposedRows, changedRowsAreTheChangedBandsAndAllRowsBetweenLines)
          {{3, 2}, {12, 1}, {20, 5}, {30, 10}}},
     };
     for (const Case& c : cases) {
-        ComposedRows after = before;
+        ComposedRows after = drawn();
         c.compose(after);
         EXPECT_EQ(ComposedRows::changedRows(before, after, 40), c.changed) << c.name;
     }
 }
 
+// Drawn over, a picture keeps the rows below its step marker that neither record draws into.
 TEST(ComposedRows, aDescribedDecorationIsUnchangedOnlyAfterUnchangedOnesOfTheSameLineage)
 {
     ComposedRows before;
@@ -79,11 +85,11 @@ TEST(ComposedRows, aDescribedDecorationIsUnchangedOnlyAfterUnchangedOnesOfTheSam
     drawnAnew.addLine(1, {5, 10, 100});
     drawnAnew.addDecoration({0, 5}, QStringLiteral("top 2"));
     const Case cases[] = {
-        {"the same decorations", redrawn(QStringLiteral("top 2"), QStringLiteral("turn 2 3")), {{21, 4}}},
-        {"a later one changed", redrawn(QStringLiteral("top 2"), QStringLiteral("turn 2 4")), {{15, 10}}},
+        {"the same decorations", redrawn(QStringLiteral("top 2"), QStringLiteral("turn 2 3")), {}},
+        {"a later one changed", redrawn(QStringLiteral("top 2"), QStringLiteral("turn 2 4")), {{15, 6}}},
         {"the first one changed",
          redrawn(QStringLiteral("top 1"), QStringLiteral("turn 2 3")),
-         {{0, 5}, {15, 10}}},
+         {{0, 5}, {15, 6}}},
         {"a picture drawn anew", drawnAnew, {{0, 5}, {15, 10}}},
     };
     for (const Case& c : cases)
