@@ -385,8 +385,9 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
                 w.key(keyOf(c), Qt::NoModifier, c);
             QCoreApplication::processEvents();
             f.removeEventFilter(&painted);
-            if (k.oneLine)
+            if (k.oneLine) {
                 EXPECT_LT(paintedRows(painted.region), f.height());
+            }
             EXPECT_EQ(f.screenImage().cacheKey() >> 32, screenPixels) << "the screen image took other pixels";
             const QImage typed = f.screenImage().copy();
             EXPECT_EQ(typed, w.fullRedraw());
