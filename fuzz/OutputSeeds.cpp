@@ -33,7 +33,7 @@ Header header(const QString& text, int alignment, bool styled)
         field.props[i].textcolor = styled && i % 5 == 0 ? 0xC81E05 : 0;
     }
     if (field.propsBound() >= 1)
-        field.props[1].alignment = alignment;
+        field.props[1].setAlignment(alignment);
     return {text, field.getStyle()};
 }
 

@@ -66,7 +66,7 @@ QString styleOf(const QString& text, bool bold)
         field.props[i].textcolor = i % 5 == 0 ? 0xC81E05 : 0;
         field.props[i].hasStyle = bold && i % 3 == 0;
     }
-    field.props[1].LM = QStringLiteral("1.50");
+    field.props[1].setLM(QStringLiteral("1.50"));
     return field.getStyle();
 }
 
