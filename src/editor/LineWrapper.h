@@ -1,11 +1,13 @@
 #pragma once
 
-#include "editor/CanvasFieldModel.h"
+#include "app/charProps.h"
 
 #include <QList>
 #include <QString>
 
 #include <array>
+
+class CanvasFieldModel;
 
 // One pass of the field's line breaker and paginator: fits the characters into lines with the wrap width
 // tables, lays the lines onto pages (keeping scene headings and speeches together when smart breaks are
@@ -159,5 +161,5 @@ private:
     // The tables as the pass found them, for a tail that moved by whole lines.
     QList<int> oldStarts;
     QList<int> oldPages;
-    decltype(CanvasFieldModel::PageStartID) oldPageIDs;
+    QList<PageMark> oldPageIDs;
 };
