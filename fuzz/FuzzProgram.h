@@ -14,6 +14,7 @@
 #include "dialogs/DialogsLayer.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "mainwindow/UpperLayers.h"
 #include "platform/EventYield.h"
 #include "platform/GuardedApplication.h"
 #include "platform/RuntimeException.h"
@@ -102,6 +103,7 @@ inline void start(int* argc, char*** argv, bool withMainWindow)
     ProjectLayer::install();
     DialogsLayer::install();
     PrefsLayer::install();
+    UpperLayers::requireAll();
     GuardedApplication::setFailureHandler(
         [](const std::exception_ptr& failure) -> bool { failureReported(failure); });
     ShellServices::endProgram = [](int) {};

@@ -3,6 +3,7 @@
 #include "controls/KTBWindow.h"
 #include "controls/KillerToolBar.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "mainwindow/UpperLayers.h"
 #include "platform/FolderItem.h"
 #include "dialogs/DialogsLayer.h"
 #include "prefs/PrefsLayer.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     GuardedApplication::setFailureHandler(
         [&app](const std::exception_ptr& failure) { return app.handleUnhandledFailure(failure); });
     try {
+        UpperLayers::requireAll();
         openCommandLineDocuments(app);
         if (!app.Event_Open())
             return 0;

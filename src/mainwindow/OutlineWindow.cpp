@@ -35,6 +35,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mSymbolPalette = std::make_unique<SymbolPaletteLink>(*this);
     installZuzodIvud();
     openControls();
+    mUpperLayers = std::make_unique<UpperLayers>(*this);
     for (const Extension& extend : extensions())
         extend(*this);
 }

@@ -6,6 +6,7 @@
 #include "controls/ListCanvas.h"
 #include "mainwindow/FindWindowLink.h"
 #include "mainwindow/OutlineWindowMenuItems.h"
+#include "mainwindow/UpperLayers.h"
 #include "output/ZeruDezeri.h"
 #include "platform/ControlAnchors.h"
 #include "platform/Dictionary.h"
@@ -207,6 +208,8 @@ public:
     // ("OutlineWindow.addStep", "Methods.OpenOutline", "ExportModule.exportOutlinePDF"): calling one that
     // no layer registered is a failure.
     NamedServices services;
+    // What the layers above this one provide this window (the preferences dialog, ...).
+    const UpperLayers& upperLayers() const { return *mUpperLayers; }
 
     // Settings taken from the preferences: auto-save, field fonts and editing switches, the display font's
     // canvases and graph, the reference panel's view and the preferences dialog's deferred page.
@@ -243,6 +246,7 @@ public:
     static QStringList deferredActionNames();
     void openRequestedFile();
     void showPrintWizard();
+    void showPrefsWindow();
     void closeAC();
     void pasteAsScript();
     void highlightColourChanged();
@@ -769,6 +773,7 @@ private:
     void takeWheel();
 
     std::unique_ptr<class OutlineWindowServices> mServices;
+    std::unique_ptr<UpperLayers> mUpperLayers;
     std::unique_ptr<class SymbolPaletteLink> mSymbolPalette;
     // The scene list's rebuild under way on the scene-list thread, and the text whose rebuild failed last.
     std::shared_ptr<class SceneListJob> mSceneJob;

@@ -23,6 +23,7 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/PreferencesHost.h"
 #include "platform/CommandRouter.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
@@ -281,7 +282,7 @@ namespace {
 // The names a deferred action may carry, in the order the dispatcher tests them.
 const DeferredAction deferredActions[] = {
     {"ProjectInfo", nullptr, "ProjectWindow.showModal"},
-    {"Preferences", nullptr, "PrefsWindow.showModal"},
+    {"Preferences", &OutlineWindow::showPrefsWindow},
     {"HeaderFooter", nullptr, "HFWindow.showModal"},
     {"OpenFile", &OutlineWindow::openRequestedFile},
     {"NewFile", nullptr, "OutlineWindow.NewFile"},
@@ -331,12 +332,12 @@ const DeferredAction deferredActions[] = {
     {"addScriptCharacters", nullptr, "OutlineWindow.addScriptCharacters"},
     {"SortAlphabetically", &OutlineWindow::sortCharactersAlphabetically},
     {"SortSpeechCount", &OutlineWindow::sortCharactersBySpeech},
-    {"SceneNumbering", nullptr, "PrefsWindow.showModal"},
+    {"SceneNumbering", &OutlineWindow::showPrefsWindow},
     {"sceneNumberLeft", &OutlineWindow::toggleSceneNumbersLeft},
     {"sceneNumberRight", &OutlineWindow::toggleSceneNumbersRight},
     {"FullScriptMode", &OutlineWindow::fullScriptModeForScript},
     {"FullScriptModeScenes", &OutlineWindow::fullScriptModeForCards},
-    {"ScriptModeOptions", nullptr, "PrefsWindow.showModal"},
+    {"ScriptModeOptions", &OutlineWindow::showPrefsWindow},
     {"UpdateSceneListCards", &OutlineWindow::updateSceneListCards},
     {"DeleteSceneCard", &OutlineWindow::deleteSceneCard},
     {"OpenClickedFile", &OutlineWindow::openClickedFile},
@@ -386,6 +387,11 @@ void OutlineWindow::showPrintWizard()
 {
     show();
     services.call<void>(QStringLiteral("PrintWindow.showModal"));
+}
+
+void OutlineWindow::showPrefsWindow()
+{
+    upperLayers().preferences().showPrefsWindow();
 }
 
 void OutlineWindow::closeAC()

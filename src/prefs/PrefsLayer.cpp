@@ -1,23 +1,21 @@
 #include "prefs/PrefsLayer.h"
 
 #include "app/MethodsWindows.h"
-#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/PreferencesHost.h"
+#include "mainwindow/UpperLayers.h"
 #include "prefs/PrefsWindow.h"
+
+namespace {
+
+class PrefsLayerHost final : public PreferencesHost
+{
+public:
+    void showPrefsWindow() override { Methods::showWindow(&PrefsWindow::instance(), true); }
+};
+
+} // namespace
 
 void PrefsLayer::install()
 {
-    static const bool installed = [] {
-        OutlineWindow::addExtension(&PrefsLayer::bind);
-        if (OutlineWindow::exists())
-            bind(OutlineWindow::instance());
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-void PrefsLayer::bind(OutlineWindow& window)
-{
-    window.services.set<void>(QStringLiteral("PrefsWindow.showModal"), std::function<void()>([] {
-                                  Methods::showWindow(&PrefsWindow::instance(), true);
-                              }));
+    UpperLayers::provide<PreferencesHost>([](OutlineWindow&) { return std::make_unique<PrefsLayerHost>(); });
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-class OutlineWindow;
-
 // The preferences layer's share of every main window: the dialog its deferred actions open.
 namespace PrefsLayer {
 
-// Binds every main window, present and to come, once per process.
+// Provides the main windows, present and to come, with the preferences dialog.
 void install();
-void bind(OutlineWindow& window);
 
 } // namespace PrefsLayer

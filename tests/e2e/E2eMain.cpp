@@ -7,6 +7,7 @@
 #include "controls/KillerToolBar.h"
 #include "dialogs/DialogsLayer.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "mainwindow/UpperLayers.h"
 #include "prefs/PrefsLayer.h"
 #include "project/ProjectLayer.h"
 #include "support/TestEnvironment.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     ProjectLayer::install();
     DialogsLayer::install();
     PrefsLayer::install();
+    UpperLayers::requireAll();
     KillerToolBar::setCustomizeOpener([](KillerToolBar& owner, const QString& title,
                                          const QStringList& styles,
                                          int style) { KTBWindow::openFor(owner, title, styles, style); });

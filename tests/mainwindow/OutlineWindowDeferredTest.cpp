@@ -24,7 +24,7 @@ TEST_F(DeferredActions, theLastPostWinsAndRunsAfterThePosterReturned)
     record("OutlineWindow.wordStats");
     window->runGlitchTimer(QStringLiteral("NewFile"));
     window->runGlitchTimer(QStringLiteral("WordCount"));
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(takeCalls().isEmpty());
     runPending();
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.wordStats")});
     EXPECT_EQ(window->GlitchAction, QStringLiteral("WordCount"));
@@ -76,7 +76,6 @@ TEST_F(DeferredActions, eachKindOfActionReachesItsRoutine)
         QString call;
     };
     record("ExportModule.exportOutlinePDF");
-    record("PrefsWindow.showModal");
     record<QString>("OutlineWindow.sortCharacters");
     record<bool>("OutlineWindow.deleteScene");
     const Case cases[] = {
@@ -95,7 +94,7 @@ TEST_F(DeferredActions, eachKindOfActionReachesItsRoutine)
         window->GlitchAction = QLatin1String(nothing);
         window->GlitchTimer_Action();
     }
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(takeCalls().isEmpty());
 }
 
 TEST_F(DeferredActions, aFailingActionEndsItsTrailWithItsName)
@@ -144,5 +143,5 @@ TEST_F(DeferredActions, opensAtTheEndOfStartUpAskNothingWhenThereIsNothingToOpen
         window->GlitchAction = QLatin1String(action);
         window->GlitchTimer_Action();
     }
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(takeCalls().isEmpty());
 }

@@ -48,6 +48,7 @@ protected:
         Methods::setViews.clear();
         KeyboardState::instance().clear();
         UpperLayerStandIns::installForEveryWindow<OutlineWindow>();
+        UpperLayerStandIns::calls().clear();
         window = &OutlineWindow::instance();
         window->KeyboardTimer->stop();
         realTickCount = OutlineWindow::tickCount;
@@ -86,7 +87,11 @@ protected:
                                          }));
     }
 
-    QStringList takeCalls() { return std::exchange(calls, {}); }
+    QStringList takeCalls()
+    {
+        calls << std::exchange(UpperLayerStandIns::calls(), {});
+        return std::exchange(calls, {});
+    }
 
     std::function<qint64()> realTickCount;
 

@@ -23,7 +23,6 @@ protected:
     {
         PrefsDialog::SetUp();
         PrefsLayer::install();
-        PrefsLayer::bind(window());
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             boxes << box.windowTitle() + QLatin1Char('/') + box.TitleText->text() + QLatin1Char('/') +

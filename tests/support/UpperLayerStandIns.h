@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editor/CanvasField.h"
+#include "mainwindow/PreferencesHost.h"
+#include "mainwindow/UpperLayers.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,26 @@ template <class Window> CanvasField* smartFieldOf(Window& window)
     return field;
 }
 
+// What the stand-ins were asked, each call as the operation's name, for tests that follow a command up.
+inline QStringList& calls()
+{
+    static QStringList asked;
+    return asked;
+}
+
+class StandInPreferences final : public PreferencesHost
+{
+public:
+    void showPrefsWindow() override { calls() << QStringLiteral("PrefsWindow.showModal"); }
+};
+
+// Provides each interface that no layer installed in the test provides.
+inline void provideMissing()
+{
+    if (!UpperLayers::provided<PreferencesHost>())
+        UpperLayers::provide<PreferencesHost>([](auto&) { return std::make_unique<StandInPreferences>(); });
+}
+
 // Registers each stand-in the window does not have from a layer installed in the test.
 template <class Window> void install(Window& window)
 {
@@ -72,6 +94,7 @@ template <class Window> void install(Window& window)
 template <class Window> void installForEveryWindow()
 {
     static const bool installed = [] {
+        provideMissing();
         Window::addExtension([](Window& window) { install(window); });
         return true;
     }();

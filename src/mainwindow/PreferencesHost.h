@@ -1,0 +1,11 @@
+#pragma once
+
+// What the main window asks of the preferences layer above it.
+class PreferencesHost
+{
+public:
+    virtual ~PreferencesHost() = default;
+
+    // "PrefsWindow.showModal": the preferences dialog, over the window until it is closed.
+    virtual void showPrefsWindow() = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class OutlineWindow;
+class PreferencesHost;
+
+// What the main window needs from the layers above it: one interface per layer that provides it, declared
+// here and implemented up there. Each layer hands in how to make its provider when main() installs it;
+// every main window makes its own as it opens (or on first use, for a layer installed after it opened).
+// A program that puts the layers together calls requireAll() once they are installed, so a missing layer
+// fails at start-up with the interface's name, never at a call.
+class UpperLayers
+{
+public:
+    template <class Host> using Maker = std::function<std::unique_ptr<Host>(OutlineWindow&)>;
+
+    template <class Host> static void provide(Maker<Host> maker) { makerOf<Host>() = std::move(maker); }
+    template <class Host> static bool provided() { return bool(makerOf<Host>()); }
+    // Fails naming every interface that no installed layer provides.
+    static void requireAll();
+
+    explicit UpperLayers(OutlineWindow& window);
+    ~UpperLayers();
+
+    PreferencesHost& preferences() const;
+
+private:
+    template <class Host> static Maker<Host>& makerOf()
+    {
+        static Maker<Host> maker;
+        return maker;
+    }
+    template <class Host> Host& made(std::unique_ptr<Host>& host, const char* name) const;
+
+    OutlineWindow& mWindow;
+    mutable std::unique_ptr<PreferencesHost> mPreferences;
+};
