@@ -211,39 +211,36 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         }
 
         if (mode == QLatin1String("add")) {
-            // The two paragraph formats a new record can take, found once: a paste makes a whole
-            // script's records here.
+            // The three records a new character can get, made once: a paste makes a whole script's
+            // records here.
             charProps breakRecord;
             applyParagraph(breakRecord, format);
+            applyPlainStyle(breakRecord);
+            breakRecord.stepNumber = step;
+            breakRecord.isLineBreak = true;
             charProps textRecord;
             textRecord.setAlignment(format.alignment);
             textRecord.setElement(format.element);
             textRecord.setLM(noIndent);
             textRecord.setRM(noIndent);
+            textRecord.stepNumber = step;
+            if (DragInsert || noNewProps) {
+                applyPlainStyle(textRecord);
+            } else {
+                applyTypingStyle(textRecord);
+                textRecord.hasStyle = typingStyled;
+            }
+            // The first record always holds a paragraph format: a styled first character keeps its style.
+            charProps firstRecord = textRecord;
+            firstRecord.setSharedFormats(breakRecord.sharedFormats());
+            firstRecord.isLineBreak = true;
             const auto makeRecord = [&](int j) {
-                charProps record;
-                record.setSharedFormats(textRecord.sharedFormats());
-                record.stepNumber = step;
-                const bool isBreak = charAt(j) == paragraphBreak || (j == 1 && !typingStyled);
-                if (isBreak) {
+                if (charAt(j) == paragraphBreak || (j == 1 && !typingStyled)) {
                     if (j == insertionPoint + insertedLength - 1)
                         linebreak = true;
-                    applyPlainStyle(record);
-                    record.setSharedFormats(breakRecord.sharedFormats());
-                    record.isLineBreak = true;
-                    return record;
+                    return breakRecord;
                 }
-                if (DragInsert || noNewProps) {
-                    applyPlainStyle(record);
-                } else {
-                    applyTypingStyle(record);
-                    record.hasStyle = typingStyled;
-                }
-                if (j == 1) {
-                    record.setSharedFormats(breakRecord.sharedFormats());
-                    record.isLineBreak = true;
-                }
-                return record;
+                return j == 1 ? firstRecord : textRecord;
             };
 
             const bool replaceOrAppend =

@@ -25,25 +25,24 @@ void giveParagraph(charProps& record, const PasteState::ParagraphFormat& format)
     record.setRM(format.RM);
 }
 
-// Format copies of count records from a position on, made in place and read a run of the store at a
-// time: a whole script's worth of records is copied twice per paste. Positions outside the records give
-// new ones.
+// Format copies of count records from a position on, written in place a run of the store at a time: a
+// whole script's worth of records is copied twice per paste. Positions outside the records give new ones.
 void appendFormatCopies(QList<charProps>& copies, CanvasField& field, int from, int count)
 {
-    copies.reserve(copies.size() + std::max(count, 0));
-    const int end = from + count;
-    const int last = std::min(end - 1, field.propsBound());
-    int p = from;
-    for (; p < std::min(end, 1); ++p)
-        copies.emplaceBack();
-    while (p <= last) {
+    const qsizetype first = copies.size();
+    // Reserved first: a resize alone would grow the list's block by its growth rule, past the records.
+    copies.reserve(first + std::max(count, 0));
+    copies.resize(first + std::max(count, 0));
+    const int last = std::min(from + count - 1, field.propsBound());
+    for (int p = std::max(from, 1); p <= last;) {
         const std::span<charProps> run = field.props.settledRun(p, last);
-        for (const charProps& record : run)
-            appendFormatCopy(copies, record);
+        charProps* copy = copies.data() + first + (p - from);
+        for (const charProps& record : run) {
+            *copy = record;
+            clearBeyondFormat(*copy++);
+        }
         p += static_cast<int>(run.size());
     }
-    for (; p < end; ++p)
-        copies.emplaceBack();
 }
 
 // A smart space keeps no underline its neighbour in the paste does not have, and no style left empty.
