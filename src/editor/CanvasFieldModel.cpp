@@ -1,6 +1,7 @@
 #include "editor/CanvasFieldModel.h"
 
 #include "editor/ElementTable.h"
+#include "editor/ParagraphFormat.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 
@@ -116,31 +117,6 @@ void CanvasFieldModel::applyTypingStyle(charProps& record) const
     setCharacterStyle(record, SelBold, SelItalic, SelUnderline, SelColor, SelStrikeOut);
 }
 
-namespace {
-
-// The paragraph format a new or surviving break record takes.
-struct ParagraphFormat
-{
-    int alignment = 0;
-    int element = 0;
-    int spaceBefore = 0;
-    int lineSpacing = 0;
-    QString LM;
-    QString RM;
-};
-
-void applyParagraph(charProps& record, const ParagraphFormat& format)
-{
-    record.setAlignment(format.alignment);
-    record.setElement(format.element);
-    record.setSpacebefore(format.spaceBefore);
-    record.setLinespacing(static_cast<float>(format.lineSpacing));
-    record.setLM(format.LM);
-    record.setRM(format.RM);
-}
-
-} // namespace
-
 void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mode)
 {
     withTrail("CanvasField.buildCharProps", [&] {
@@ -214,7 +190,7 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             // The three records a new character can get, made once: a paste makes a whole script's
             // records here.
             charProps breakRecord;
-            applyParagraph(breakRecord, format);
+            format.applyTo(breakRecord);
             applyPlainStyle(breakRecord);
             breakRecord.stepNumber = step;
             breakRecord.isLineBreak = true;
@@ -288,7 +264,7 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
             if (insertionPoint >= 1 && insertionPoint <= propsBound())
                 props.removeAt(insertionPoint);
             if (propsBound() >= 1 && insertionPoint == 1) {
-                applyParagraph(props[1], format);
+                format.applyTo(props[1]);
             }
             if (!mText.isEmpty() && propsBound() >= 1) {
                 props[1].isLineBreak = true;
@@ -300,7 +276,7 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         if (propsBound() <= 0)
             createProps(1);
         if (deleting && mText.isEmpty()) {
-            applyParagraph(props[1], format);
+            format.applyTo(props[1]);
             props[1].linenum = 1;
             props[1].stepNumber = 1;
         }

@@ -98,7 +98,7 @@ void CanvasField::fitPasteParentheses(PasteState& state)
                 ++SelLength;
                 SelText += paragraphEnd;
                 state.endBreak = getLastBreak(SelStart + SelLength - 1);
-                state.end = PasteState::ParagraphFormat::of(props[state.endBreak]);
+                state.end = ParagraphFormat::of(props[state.endBreak]);
                 state.appendBreak = state.pasteLastElement != state.end.element;
             } else {
                 state.appendBreak = true;

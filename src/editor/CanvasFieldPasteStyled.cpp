@@ -3,6 +3,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/CharacterStyle.h"
 #include "editor/PasteState.h"
 #include "platform/FailureTrail.h"
 #include "undo/FormatCopy.h"
@@ -14,16 +15,6 @@ constexpr QChar paragraphEnd(u'\r');
 constexpr int parentheticalElement = 4;
 constexpr int dialogueElement = 5;
 const QString noIndent = QStringLiteral("0.00");
-
-void giveParagraph(charProps& record, const PasteState::ParagraphFormat& format)
-{
-    record.setAlignment(format.alignment);
-    record.setElement(format.element);
-    record.setSpacebefore(format.spaceBefore);
-    record.setLinespacing(static_cast<float>(format.lineSpacing));
-    record.setLM(format.LM);
-    record.setRM(format.RM);
-}
 
 // Format copies of count records from a position on, written in place a run of the store at a time: a
 // whole script's worth of records is copied twice per paste. Positions outside the records give new ones.
@@ -195,10 +186,10 @@ void CanvasField::fitPasteToParagraphs(PasteState& state)
     // Step 7: the paragraph formats at both ends.
     state.startBreak = (TextSelected && SelText.startsWith(paragraphEnd)) ? getLastBreak(SelStart)
                                                                           : getLastBreak(SelStart - 1);
-    state.start = PasteState::ParagraphFormat::of(props[state.startBreak]);
+    state.start = ParagraphFormat::of(props[state.startBreak]);
     if (TextSelected) {
         state.endBreak = getLastBreak(SelStart + SelLength - 1);
-        state.end = PasteState::ParagraphFormat::of(props[state.endBreak]);
+        state.end = ParagraphFormat::of(props[state.endBreak]);
     }
 }
 
@@ -265,7 +256,7 @@ void CanvasField::insertPaste(PasteState& state)
             }
         }
         if (clipBreakIndex < clipProps.size())
-            state.clipBreak = PasteState::ParagraphFormat::of(clipProps[clipBreakIndex]);
+            state.clipBreak = ParagraphFormat::of(clipProps[clipBreakIndex]);
     }
 
     state.lastClipIndex = static_cast<int>(state.pasteText.size()) + state.clipStart - 1;
@@ -382,12 +373,7 @@ void takeClipFormat(charProps& r, const charProps& c, bool firstOfClip, int posi
         r.setSharedFormats(c.sharedFormats());
         r.setElement(element);
     }
-    r.bold = c.bold;
-    r.italic = c.italic;
-    r.underline = c.underline;
-    r.textcolor = c.textcolor;
-    r.strikeout = c.strikeout;
-    r.hasStyle = c.hasStyle;
+    CharacterStyle::copy(r, c);
     r.isLineBreak = position == 1 || c.isLineBreak;
 }
 
@@ -420,10 +406,9 @@ void CanvasField::applyPastedFormats(PasteState& state)
     };
     if (state.appendBreak && !hasStepEndMarkers() && j <= propsBound()) {
         if (!state.speakerText.isEmpty() && state.speakerProps) {
-            props[j].setElement(3);
-            giveParagraph(props[j], {3, state.speakerProps->alignment(), state.speakerProps->spacebefore(),
-                                     static_cast<int>(state.speakerProps->linespacing()),
-                                     state.speakerProps->LM(), state.speakerProps->RM()});
+            ParagraphFormat cue = ParagraphFormat::of(*state.speakerProps);
+            cue.element = 3;
+            cue.applyTo(props[j]);
             const int plainEnd =
                 j + static_cast<int>(state.speakerText.size()) + (state.openParenAppended ? 1 : 0);
             for (int p = j; p <= plainEnd; ++p)
@@ -433,7 +418,7 @@ void CanvasField::applyPastedFormats(PasteState& state)
         }
         const int p = j + static_cast<int>(state.speakerText.size());
         if (p <= propsBound())
-            giveParagraph(props[p], state.savedTextSelected ? state.end : state.start);
+            (state.savedTextSelected ? state.end : state.start).applyTo(props[p]);
     }
     if (state.closeParenPrepended)
         plainStyle(state.savedSelStart);
@@ -442,7 +427,7 @@ void CanvasField::applyPastedFormats(PasteState& state)
         const bool keepsBreakFormats = Undoable && FullContentMode && state.undoAction;
         if (keepsBreakFormats)
             state.undoAction->posBeforeOldProps = formatCopy(state.leadingBreakPos);
-        giveParagraph(props[state.leadingBreakPos], state.clipBreak);
+        state.clipBreak.applyTo(props[state.leadingBreakPos]);
         if (keepsBreakFormats)
             state.undoAction->posBeforeNewProps = formatCopy(state.leadingBreakPos);
     }
@@ -522,7 +507,7 @@ void CanvasField::finishPaste(PasteState& state)
                            static_cast<int>(record->newContents.toString().size()));
         if (state.appendBreak && !hasStepEndMarkers() && !record->newStyle.isEmpty() &&
             record->newStyle.last().isLineBreak)
-            giveParagraph(record->newStyle.last(), state.savedTextSelected ? state.end : state.start);
+            (state.savedTextSelected ? state.end : state.start).applyTo(record->newStyle.last());
         if (!hasStepEndMarkers()) {
             record->oldStartPos = SelStart + SelLength;
             record->newStartPos = state.savedSelStart + SelLength;

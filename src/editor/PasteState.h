@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/charProps.h"
+#include "editor/ParagraphFormat.h"
 #include "undo/ChangeAction.h"
 
 #include <QString>
@@ -11,24 +12,6 @@
 // The working values one styled paste hands from phase to phase; they die with the paste.
 struct PasteState
 {
-    // The paragraph format found on one break, line spacing held as a whole number.
-    struct ParagraphFormat
-    {
-        int element = 0;
-        int alignment = 0;
-        int spaceBefore = 0;
-        int lineSpacing = 0;
-        QString LM;
-        QString RM;
-
-        static ParagraphFormat of(const charProps& record)
-        {
-            return {record.element(),     record.alignment(),
-                    record.spacebefore(), static_cast<int>(record.linespacing()),
-                    record.LM(),          record.RM()};
-        }
-    };
-
     // A fresh record holding only the paragraph format of another, its element too when asked.
     static charProps paragraphRecord(const charProps& source, bool withElement)
     {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/charProps.h"
+
+#include <QString>
+
+// The paragraph format a break record takes whole, line spacing held as a whole number.
+struct ParagraphFormat
+{
+    int element = 0;
+    int alignment = 0;
+    int spaceBefore = 0;
+    int lineSpacing = 0;
+    QString LM;
+    QString RM;
+
+    static ParagraphFormat of(const charProps& record)
+    {
+        return {record.element(),     record.alignment(),
+                record.spacebefore(), static_cast<int>(record.linespacing()),
+                record.LM(),          record.RM()};
+    }
+
+    void applyTo(charProps& record) const
+    {
+        record.setAlignment(alignment);
+        record.setElement(element);
+        record.setSpacebefore(spaceBefore);
+        record.setLinespacing(static_cast<float>(lineSpacing));
+        record.setLM(LM);
+        record.setRM(RM);
+    }
+};
