@@ -7,6 +7,7 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "mainwindow/powerview/PowerViewStructure.h"
 #include "mainwindow/powerview/PowerViewViews.h"
 #include "mainwindow/powerview/SmartSearch.h"
 #include "platform/FlagGuard.h"
@@ -147,7 +148,7 @@ struct PowerViewPage
                 window->ReferenceList->AddRow({row[0], row[1], row[2], row[3], row[4], row[6], row[7]});
             window->ReferenceList->setListIndex(0);
         }
-        window->refStructure = window->services.call<QString>(QStringLiteral("Methods.getPVStructure"));
+        window->refStructure = Methods::getPVStructure(*window->PVListbox);
         Methods::refAvailable = true;
         Methods::PVUserView = true;
         window->PVCanvas->resize(1000, 800);

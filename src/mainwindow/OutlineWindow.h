@@ -381,6 +381,8 @@ public:
     void bottomToolbar_HelpTagText(const QString& text);
     void bottomToolbar_MouseExit();
     void bottomToolbar_Action(const QString& name, const QString& caption);
+    // The list button's picture, by its file name without the extension.
+    void setListIcon(const QString& picture);
     void createHighlightMenu();
     void setHighlight(const QString& action);
     // The merge dialog's menu command.
@@ -638,7 +640,6 @@ public:
     // The export writers the deferred actions call by their service names.
     void installExportWriters();
     void installPowerView();
-    void createPowerViewMenu();
 
     // --- find next and replace all across the project (OutlineWindowFind.cpp, OutlineWindowReplaceAll.cpp),
     //     the spelling and thesaurus commands and the tips (OutlineWindowSpellingCommands.cpp) ---

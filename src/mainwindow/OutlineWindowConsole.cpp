@@ -94,14 +94,14 @@ void OutlineWindow::bottomToolbar_Open()
         }
         console->Update();
     });
-    services.set<void, QString>(QStringLiteral("bottomToolbar.setListIcon"),
-                                std::function<void(QString)>([this](const QString& picture) {
-                                    if (auto* bar = qobject_cast<KillerToolBar*>(bottomToolbar)) {
-                                        const std::shared_ptr<Picture> icon =
-                                            ToolbarPictures::named(picture + QStringLiteral(".gif"));
-                                        bar->setButtonIcon(QStringLiteral("list"), icon, icon, 16, false);
-                                    }
-                                }));
+}
+
+void OutlineWindow::setListIcon(const QString& picture)
+{
+    if (!bottomToolbar)
+        return;
+    const std::shared_ptr<Picture> icon = ToolbarPictures::named(picture + QStringLiteral(".gif"));
+    bottomToolbar->setButtonIcon(QStringLiteral("list"), icon, icon, 16, false);
 }
 
 void OutlineWindow::bottomToolbar_HelpTagText(const QString& text)
@@ -158,12 +158,12 @@ void OutlineWindow::bottomToolbar_HelpTagText(const QString& text)
         return;
     }
     const QPoint at = QCursor::pos();
-    services.call<void, int, int, QString>(QStringLiteral("HelpTags.ShowTag"), at.x(), at.y(), tag);
+    HelpTags::ShowTag(*this, at.x(), at.y(), tag);
 }
 
 void OutlineWindow::bottomToolbar_MouseExit()
 {
-    services.call<void>(QStringLiteral("HelpTags.HideTag"));
+    HelpTags::HideTag();
 }
 
 void OutlineWindow::enableConsole(bool enable)
@@ -361,9 +361,9 @@ void OutlineWindow::moveStep(bool up)
     Methods::ProcessingData = false;
     OutlineList->setListIndex(OutlineList->ListIndex());
     setStepCanvas(OutlineList->ListIndex() + 1);
-    services.call<void>(QStringLiteral("OutlineWindow.updateSlider"));
+    updateSlider();
     generateFactorGraph();
-    services.call<void, int>(QStringLiteral("OutlineWindow.setFactorKey"), 0);
+    setFactorKey(0);
     if (TabsPanel->currentIndex() == cards)
         setFieldsData(true, true);
 }

@@ -184,11 +184,11 @@ void OutlineWindow::NotesField_TextChange()
 
 void OutlineWindow::selectionChanged(CanvasField* field)
 {
-    services.call<void>(QStringLiteral("OutlineWindow.checkClipBoard"));
-    services.call<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"), field->TextSelected);
-    services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateStyleTB"), field);
+    checkClipBoard();
+    setCutCopy(field->TextSelected);
+    updateStyleTB(field);
     if (field != TitleField && field != STTitleField) {
-        services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateAlignmentTB"), field);
+        updateAlignmentTB(field);
     } else if (topToolbar && !topToolbar->ButtonSelected(QStringLiteral("left"))) {
         // A step's or a task's title is always left-aligned.
         topToolbar->SelectButton(QStringLiteral("left"), true, true);
@@ -321,7 +321,7 @@ void OutlineWindow::NotesField_GotFocus()
 bool OutlineWindow::writeBackField(CanvasField* field, int page, int textColumn, bool capitals)
 {
     if (SelectedText)
-        services.call<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"), false);
+        setCutCopy(false);
     const int row = OutlineList->ListIndex();
     if (Methods::ProcessingData || row < 0 || row >= OutlineList->ListCount() ||
         !Methods::setViews.value(page, false))

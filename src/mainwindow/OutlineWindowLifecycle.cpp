@@ -17,6 +17,7 @@
 #include "editor/CanvasFieldTimer.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
+#include "mainwindow/SymbolPaletteLink.h"
 #include "platform/FailureGuarded.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
@@ -177,7 +178,7 @@ void OutlineWindow::Event_Minimize()
     if (Methods::thesOpen)
         services.call<void>(QStringLiteral("ThesWindow.Hide"));
     if (Methods::symbolOpen) {
-        services.call<void>(QStringLiteral("SymbolWindow.Hide"));
+        SymbolPaletteLink::Hide();
         Methods::noWindowUpdate = true;
     }
     if (Methods::helpTagOpen)
@@ -194,11 +195,12 @@ void OutlineWindow::Event_Restore()
                 CanvasFieldGlobals::AutoCompleteWin->show();
         const std::pair<bool, const char*> floating[] = {{Methods::FindOpen, "FindWindow.Show"},
                                                          {Methods::SpellOpen, "SpellCheckWindow.Show"},
-                                                         {Methods::thesOpen, "ThesWindow.Show"},
-                                                         {Methods::symbolOpen, "SymbolWindow.Show"}};
+                                                         {Methods::thesOpen, "ThesWindow.Show"}};
         for (const auto& [open, show] : floating)
             if (open)
                 services.call<void>(QLatin1String(show));
+        if (Methods::symbolOpen)
+            SymbolPaletteLink::Show();
         // The state after the change: a window restored from the minimised state to maximised stays so.
         prefs().PutBoolean(QStringLiteral("maximized"), windowState().testFlag(Qt::WindowMaximized));
         if (std::exchange(askAutoSave, false))
@@ -236,7 +238,7 @@ void OutlineWindow::enterEvent(QEnterEvent* event)
 
 void OutlineWindow::Event_MouseEnter()
 {
-    services.call<void>(QStringLiteral("OutlineWindow.checkClipBoard"));
+    checkClipBoard();
 }
 
 void OutlineWindow::Event_Changed()

@@ -138,10 +138,11 @@ void OutlineWindow::createTimersAndThreads()
             FailureBoundary::slot(this, &OutlineWindow::KeyboardTimer_Action));
     connect(GlitchTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
-    // Their actions come with auto-save and the scene list.
+    connect(SceneListTimer, &QTimer::timeout, this,
+            FailureBoundary::slot(this, &OutlineWindow::SceneListTimer_Action));
+    // Auto-save's action comes with the project layer.
     const std::pair<WindowTimer*, const char*> brought[] = {
-        {AutoSaveTimer, "OutlineWindow.AutoSaveTimer_Action"},
-        {SceneListTimer, "OutlineWindow.SceneListTimer_Action"}};
+        {AutoSaveTimer, "OutlineWindow.AutoSaveTimer_Action"}};
     for (const auto& [timer, action] : brought)
         connect(timer, &QTimer::timeout, this,
                 FailureBoundary::slot([this, name = action] { services.call<void>(QLatin1String(name)); }));

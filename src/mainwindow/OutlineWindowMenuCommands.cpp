@@ -20,6 +20,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/SymbolPaletteLink.h"
 #include "platform/FailureTrail.h"
 #include "undo/UndoableListbox.h"
 
@@ -279,19 +280,23 @@ const Command commands[] = {
          w.SaveData();
          showFind(w, 1);
      }},
-    SHOWS("EditInsertSymbol", "SymbolWindow.Show"),
+    {"EditInsertSymbol", Gate::Controls,
+     [](OutlineWindow& w) {
+         w.SaveData();
+         SymbolPaletteLink::Show();
+     }},
     {"EditCopyStep", Gate::Controls, [](OutlineWindow& w) { w._EditCopyStep_Action(); }},
     {"EditPasteStep", Gate::Controls, [](OutlineWindow& w) { w._EditPasteStep_Action(); }},
     {"EditMergeSteps", Gate::Controls, [](OutlineWindow& w) { w.EditMergeSteps_Action(); }},
     // Format
     {"ScriptViewPageView", Gate::Controls, [](OutlineWindow& w) { setView(w, true); }},
     {"ScriptViewNormalView", Gate::Controls, [](OutlineWindow& w) { setView(w, false); }},
-    {"FormatShowRuler", Gate::Always, [](OutlineWindow& w) { call(w, "OutlineWindow.ToggleRuler"); }},
+    {"FormatShowRuler", Gate::Always, [](OutlineWindow& w) { w.ToggleRuler(); }},
     {"FormatScriptMode", Gate::Controls,
      [](OutlineWindow& w) {
          w.SaveData();
          CanvasFieldGlobals::ACOff();
-         call(w, "OutlineWindow.setMode");
+         w.setMode();
      }},
     POSTS("SceneNumberingLeft", "sceneNumberLeft"),
     POSTS("SceneNumberingRight", "sceneNumberRight"),
@@ -324,7 +329,11 @@ const Command commands[] = {
     POSTS("SortCharactersAlphabetically", "SortAlphabetically"),
     POSTS("SortCharactersSpeechCount", "SortSpeechCount"),
     {"ToolsSpelling", Gate::Controls, spelling},
-    SHOWS("ToolsThesaurus", "OutlineWindow.showThesaurus"),
+    {"ToolsThesaurus", Gate::Controls,
+     [](OutlineWindow& w) {
+         w.SaveData();
+         w.showThesaurus();
+     }},
     {"ToolsWordCount", Gate::Controls,
      [](OutlineWindow& w) {
          CanvasFieldGlobals::ACOff();

@@ -107,26 +107,12 @@ void OutlineWindow::bindFieldMenuCommands()
 // The operations the fields' handlers and the project's loading reach by name.
 void OutlineWindow::bindToolbarStateServices()
 {
-    services.set<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"),
-                             std::function<void(bool)>([this](bool selected) { setCutCopy(selected); }));
-    services.set<void, CanvasField*>(
-        QStringLiteral("OutlineWindow.updateStyleTB"),
-        std::function<void(CanvasField*)>([this](CanvasField* f) { updateStyleTB(f); }));
-    services.set<void, CanvasField*>(
-        QStringLiteral("OutlineWindow.updateAlignmentTB"),
-        std::function<void(CanvasField*)>([this](CanvasField* f) { updateAlignmentTB(f); }));
     services.set<void>(QStringLiteral("OutlineWindow.updateFontMenu"),
                        std::function<void()>([this] { updateFontMenu(); }));
-    services.set<void>(QStringLiteral("OutlineWindow.updateGotoMenu"),
-                       std::function<void()>([this] { updateGotoMenu(); }));
     services.set<void, CanvasField*, QString>(
         QStringLiteral("OutlineWindow.menuCall"),
         std::function<void(CanvasField*, QString)>(
             [this](CanvasField* field, const QString& command) { menuCall(field, command); }));
-    services.set<void>(QStringLiteral("OutlineWindow.refreshMenus"),
-                       std::function<void()>([this] { refreshMenus(); }));
-    services.set<void>(QStringLiteral("ScriptField.pasteScript"),
-                       std::function<void()>([this] { ScriptField->pasteScript(); }));
 }
 
 bool OutlineWindow::runMenuHandler(const QString& name)

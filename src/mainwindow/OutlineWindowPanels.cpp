@@ -1,5 +1,8 @@
+#include "controls/DragCanvas.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/SymbolPaletteLink.h"
+#include "mainwindow/powerview/PowerViewMenu.h"
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
@@ -101,7 +104,7 @@ void OutlineWindow::TabsPanel_Change()
         if (Methods::SpellOpen)
             services.call<void, int>(QStringLiteral("SpellCheckWindow.updateControls"), page());
         if (Methods::symbolOpen)
-            services.call<void, int>(QStringLiteral("SymbolWindow.updateControls"), page());
+            SymbolPaletteLink::updateControls(page());
     }
     Methods::noWindowUpdate = false;
 
@@ -113,7 +116,7 @@ void OutlineWindow::TabsPanel_Change()
     } else if (page() == OutlinePages::storyTasks) {
         setFieldsData(true, true);
     } else if (page() == OutlinePages::cards && ScriptField->FullContentMode) {
-        services.call<void>(QStringLiteral("CardCanvas.drawPic"));
+        CardCanvas->drawPic();
     }
     if (page() == OutlinePages::powerView && !Methods::PVUserView && forceRefUpdate) {
         setFieldsData(Methods::setViews.value(OutlinePages::powerView), true);
@@ -188,9 +191,11 @@ void OutlineWindow::TabsPanel_Change()
             }
         }
     }
-    services.call<void>(
-        QLatin1String(page() == OutlinePages::powerView ? "Methods.createPVMenu" : "Methods.closePVMenu"));
-    services.call<void>(QStringLiteral("OutlineWindow.UpdateListbox"));
+    if (page() == OutlinePages::powerView)
+        PowerViewMenu::createPVMenu(*this);
+    else
+        PowerViewMenu::closePVMenu();
+    UpdateListbox();
     checkResize();
     Methods::ShowStatusBar(true);
 }
@@ -201,7 +206,7 @@ void OutlineWindow::showTitlePage()
     splitterDocked = WindowSplitter1->IsDocked();
     // The title page's field takes the focus as it is redrawn.
     ActiveField = 7;
-    services.call<void>(QStringLiteral("TPField.redrawField"));
+    TPField->redrawField(true);
     setWindowTitle(Methods::CurrentProject + QStringLiteral(" - Title Page[*]"));
     WindowSplitter1->setToolTip(QString());
     WindowSplitter1->WinStyle = 2;
@@ -231,8 +236,7 @@ void OutlineWindow::updatePanelToolbars(int page)
                 if (on && !top->ButtonSelected(QLatin1String(button)))
                     top->SelectButton(QLatin1String(button), true, true);
             if (QColor::fromRgb(working->SelColor) != ColorTBColor)
-                services.call<void, QColor>(QStringLiteral("OutlineWindow.setColorTB"),
-                                            QColor::fromRgb(working->SelColor));
+                setColorTB(QColor::fromRgb(working->SelColor));
         }
         for (const char* button :
              {"bold", "italic", "underline", "color", "strikeout", "left", "center", "right", "justified"})
@@ -261,9 +265,7 @@ void OutlineWindow::updatePanelToolbars(int page)
             const bool listButton = Methods::refAvailable && list != OutlinePages::sceneList;
             console->EnableButton(QStringLiteral("list"), listButton, false);
             if (listButton && (list == OutlinePages::stepList || list == OutlinePages::referenceList))
-                services.call<void, QString>(
-                    QStringLiteral("bottomToolbar.setListIcon"),
-                    QLatin1String(list == OutlinePages::stepList ? "reflist" : "userlist"));
+                setListIcon(QLatin1String(list == OutlinePages::stepList ? "reflist" : "userlist"));
         }
     }
     if (!console)

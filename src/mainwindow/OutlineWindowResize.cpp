@@ -1,11 +1,14 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
+#include "app/HelpTags.h"
 #include "app/Methods.h"
 #include "app/MethodsHelp.h"
 #include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
+#include "controls/DragCanvas.h"
+#include "controls/ListCanvas.h"
 #include "controls/PanelTabClass.h"
 #include "editor/CanvasField.h"
 #include "platform/Canvas.h"
@@ -75,7 +78,7 @@ void OutlineWindow::Event_Resizing()
     resizeFields();
     setFocus();
     setListBoxes();
-    services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), false, false);
+    updateZoom(false, false);
     if (Methods::HelpOpen)
         Methods::showHelp(Methods::zuzodIvudText);
 }
@@ -89,9 +92,9 @@ void OutlineWindow::Event_Resized()
     dockSplitterLeft = false;
     setCharFields();
     resizeFields();
-    services.call<void>(QStringLiteral("OutlineWindow.setFieldFocus"));
+    setFieldFocus();
     setListBoxes();
-    services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), false, false);
+    updateZoom(false, false);
     if (Methods::HelpOpen)
         Methods::showHelp(Methods::zuzodIvudText);
     checkControls();
@@ -135,10 +138,10 @@ void OutlineWindow::relayPage(int page)
         fields({RefTitleField, RefSceneField});
         break;
     case 7:
-        services.call<void>(QStringLiteral("PVCanvas.resize"));
+        PVCanvas->resize();
         break;
     case 8:
-        services.call<void>(QStringLiteral("CardCanvas.resize"));
+        CardCanvas->resize();
         break;
     case 9:
         fields({STTitleField, STInfoField});
@@ -252,7 +255,7 @@ void OutlineWindow::WindowSplitter1_SplitterMoved()
         layoutControls();
         if (TitlePage) {
             WindowSplitter1->Dock(false);
-            services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), false, false);
+            updateZoom(false, false);
             resizeFields();
             return;
         }
@@ -260,7 +263,7 @@ void OutlineWindow::WindowSplitter1_SplitterMoved()
              {static_cast<Listbox*>(OutlineList), ReferenceList, static_cast<Listbox*>(STList)})
             list->setColumnWidth(1, list->width());
         setColumnWidth(*SceneList, 2, QStringLiteral("*"));
-        services.call<void, bool, bool>(QStringLiteral("OutlineWindow.updateZoom"), false, false);
+        updateZoom(false, false);
         resizeFields();
         panelToolbar->setTab(TabsPanel->currentIndex());
     });
@@ -292,12 +295,11 @@ void OutlineWindow::WindowSplitter1_MouseEnter()
         else if (!TitlePage)
             text = QStringLiteral("Double-Click to reveal or drag to resize");
         const QPoint at = QCursor::pos();
-        services.call<void, int, int, QString>(QStringLiteral("HelpTags.ShowTag"), at.x(), at.y(), text);
+        HelpTags::ShowTag(*this, at.x(), at.y(), text);
     });
 }
 
 void OutlineWindow::WindowSplitter1_MouseExit()
 {
-    withTrail("OutlineWindow.Splitter.MouseExit",
-              [&] { services.call<void>(QStringLiteral("HelpTags.HideTag")); });
+    withTrail("OutlineWindow.Splitter.MouseExit", [&] { HelpTags::HideTag(); });
 }

@@ -8,6 +8,7 @@
 #include "app/MethodsStatus.h"
 #include "app/PrefContainer.h"
 #include "app/ShellServices.h"
+#include "controls/DragCanvas.h"
 #include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
@@ -59,15 +60,14 @@ void OutlineWindow::SceneList_Change()
             SaveData();
         lastStepNum = step;
         if (page == OutlinePages::cards) {
-            services.call<void, int, bool, bool>(QStringLiteral("CardCanvas.setIndex"), selected, true, true);
+            CardCanvas->setIndex(selected, true, true);
             if (CardCanvas->maximized)
-                services.call<void, int>(QStringLiteral("CardCanvas.setView"), selected);
+                CardCanvas->setView(selected);
             if (App::instance().prefs().GetBoolean(QStringLiteral("SceneIndexScriptLink")))
                 ScriptField->updateCharPos(SceneList->Cell(selected, 4).toInt(), false);
             CardCanvas->setFocus();
         } else {
-            services.call<void, int, bool, bool>(QStringLiteral("CardCanvas.setIndex"), selected, true,
-                                                 false);
+            CardCanvas->setIndex(selected, true, false);
         }
         Methods::ShowStatusBar(true);
     });

@@ -3,6 +3,7 @@
 #include "app/MethodsMessages.h"
 #include "app/MethodsState.h"
 #include "app/ShellServices.h"
+#include "controls/DragCanvas.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "platform/FailureBoundary.h"
@@ -41,9 +42,7 @@ void OutlineWindow::addScene()
         }
         ShellServices::ACOff();
         const bool cards = TabsPanel->currentIndex() == OutlinePages::cards;
-        const int chosen = cards && CardCanvas->maximized
-                               ? services.call<int>(QStringLiteral("CardCanvas.currentIndex"))
-                               : SceneList->ListIndex();
+        const int chosen = cards && CardCanvas->maximized ? CardCanvas->currentIndex : SceneList->ListIndex();
         // At the end of the chosen scene's last paragraph: before the following row's scene, or before the
         // script's last character when no row follows.
         const int next = chosen + 1;
@@ -75,9 +74,7 @@ void OutlineWindow::deleteScene(bool locateCard)
         }
         ShellServices::ACOff();
         if (page == OutlinePages::cards && locateCard) {
-            const int row = CardCanvas->maximized
-                                ? services.call<int>(QStringLiteral("CardCanvas.getMaximizedIndex"))
-                                : SceneList->ListIndex();
+            const int row = CardCanvas->maximized ? CardCanvas->getMaximizedIndex() : SceneList->ListIndex();
             if (row >= 0 && row < SceneList->ListCount()) {
                 field.updateCharPos(sceneStart(*SceneList, row), false);
                 currentScene = row + 1;
@@ -87,7 +84,7 @@ void OutlineWindow::deleteScene(bool locateCard)
         if (page == OutlinePages::cards && field.TextSelected && !CardCanvas->maximized) {
             // The question waits for the card's maximise animation, which posts the second phase.
             GlitchAction = QStringLiteral("DeleteSceneCard");
-            services.call<void>(QStringLiteral("CardCanvas.maximizeCard"));
+            CardCanvas->maximizeCard();
             return;
         }
         if (!field.TextSelected) {

@@ -18,6 +18,8 @@
 #include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/SymbolPaletteLink.h"
+#include "mainwindow/powerview/PowerViewStructure.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoableListbox.h"
@@ -40,10 +42,10 @@ constexpr ColorValue fieldBorder = 0x7F9DB9; // RGB 127, 157, 185
 
 void OutlineWindow::followCaretTools(CanvasField& field)
 {
-    services.call<void>(QStringLiteral("OutlineWindow.checkClipBoard"));
-    services.call<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"), field.TextSelected);
-    services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateStyleTB"), &field);
-    services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateAlignmentTB"), &field);
+    checkClipBoard();
+    setCutCopy(field.TextSelected);
+    updateStyleTB(&field);
+    updateAlignmentTB(&field);
     // The field can take the focus without a page change (a project opened at start-up), and the font
     // box shows the focused field's font.
     updateFontMenu();
@@ -78,9 +80,7 @@ void OutlineWindow::ScriptField_SelChange()
         if (field.ScriptFormat && scriptShown)
             StatusBar->setLabel(field.getElementInfo(), elementSection);
         if (scriptShown && field.FullContentMode) {
-            StatusBar->setLabel(
-                services.call<QString, int>(QStringLiteral("Methods.getPVSection"), field.getStepNumber(0)),
-                stepSection);
+            StatusBar->setLabel(Methods::getPVSection(*PVListbox, field.getStepNumber(0)), stepSection);
             if (!Methods::noSceneChange && !SceneListThread->isRunning())
                 setSceneIndex();
         }
@@ -103,7 +103,7 @@ void OutlineWindow::ScriptField_FieldModified()
 void OutlineWindow::ScriptField_LostFocus()
 {
     if (SelectedText)
-        services.call<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"), false);
+        setCutCopy(false);
     const int row = OutlineList->ListIndex();
     // A mode switch stores the steps itself; until it ends the field may hold the other mode's text.
     if (Methods::ProcessingData || row < 0 || settingScriptMode)
@@ -130,7 +130,7 @@ void OutlineWindow::fieldGotFocus(CanvasField& field)
     if (Methods::SpellOpen)
         services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
     if (Methods::symbolOpen)
-        services.call<void, CanvasField*>(QStringLiteral("SymbolWindow.setCurrentField"), &field);
+        SymbolPaletteLink::setCurrentField(&field);
 }
 
 void OutlineWindow::ScriptField_UpdateField(const QString& what)

@@ -40,23 +40,6 @@ void OutlineWindow::setUpScriptView()
     const auto plain = [this](void (OutlineWindow::*operation)()) {
         return std::function<void()>([this, operation] { (this->*operation)(); });
     };
-    services.set<void, bool, bool, bool, bool, bool, bool, int>(
-        QStringLiteral("OutlineWindow.setScriptMode"),
-        std::function<void(bool, bool, bool, bool, bool, bool, int)>(
-            [this](bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
-                   bool leaveFullScript, int sourcePage) {
-                setScriptMode(userSwitch, showView, joinSteps, resetCaret, caretInStep, leaveFullScript,
-                              sourcePage);
-            }));
-    services.set<void>(QStringLiteral("OutlineWindow.setMode"), plain(&OutlineWindow::setMode));
-    services.set<void, int, bool>(QStringLiteral("OutlineWindow.updateSceneList"),
-                                  std::function<void(int, bool)>([this](int target, bool background) {
-                                      updateSceneList(target, background);
-                                  }));
-    services.set<void>(QStringLiteral("OutlineWindow.SceneListTimer_Action"),
-                       plain(&OutlineWindow::SceneListTimer_Action));
-    services.set<void>(QStringLiteral("OutlineWindow.setSceneIndex"), plain(&OutlineWindow::setSceneIndex));
-
     services.set<void>(QStringLiteral("OutlineWindow.addScene"), plain(&OutlineWindow::addScene));
     services.set<void, bool>(QStringLiteral("OutlineWindow.deleteScene"),
                              std::function<void(bool)>([this](bool locateCard) { deleteScene(locateCard); }));
@@ -79,13 +62,6 @@ void OutlineWindow::setUpScriptView()
     services.set<void, QString>(
         QStringLiteral("OutlineWindow.setTitlePage"),
         std::function<void(QString)>([this](const QString& section) { setTitlePage(section); }));
-    services.set<void, bool, bool>(
-        QStringLiteral("OutlineWindow.updateZoom"),
-        std::function<void(bool, bool)>(
-            [this](bool applyToFields, bool ignoreFileZoom) { updateZoom(applyToFields, ignoreFileZoom); }));
-    services.set<void>(QStringLiteral("OutlineWindow.ToggleRuler"), plain(&OutlineWindow::ToggleRuler));
-    services.set<QString, QString>(QStringLiteral("Methods.convertPV"),
-                                   std::function<QString(QString)>(Methods::convertPV));
     bindScriptFieldEvents();
     bindTitlePageEvents();
     bindZoomControls();

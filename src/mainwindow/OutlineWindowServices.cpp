@@ -1,8 +1,11 @@
 #include "mainwindow/OutlineWindowServices.h"
 
 #include "app/MethodsStatus.h"
+#include "controls/DragCanvas.h"
+#include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/powerview/PowerViewMenu.h"
 
 OutlineWindowServices::OutlineWindowServices(OutlineWindow& window) : mWindow(window)
 {
@@ -47,7 +50,7 @@ void OutlineWindowServices::focusCharacterField1()
 
 void OutlineWindowServices::refreshMenus()
 {
-    call("OutlineWindow.refreshMenus");
+    mWindow.refreshMenus();
 }
 
 void OutlineWindowServices::setCharCanvas()
@@ -92,7 +95,7 @@ void OutlineWindowServices::UpdateListbox()
 
 void OutlineWindowServices::updateSlider()
 {
-    call("OutlineWindow.updateSlider");
+    mWindow.updateSlider();
 }
 
 void OutlineWindowServices::generateFactorGraph()
@@ -102,7 +105,7 @@ void OutlineWindowServices::generateFactorGraph()
 
 void OutlineWindowServices::setFactorKey(int factor)
 {
-    mWindow.services.call<void, int>(QStringLiteral("OutlineWindow.setFactorKey"), factor);
+    mWindow.setFactorKey(factor);
 }
 
 void OutlineWindowServices::setPVStructure(const QString& structure)
@@ -112,17 +115,17 @@ void OutlineWindowServices::setPVStructure(const QString& structure)
 
 void OutlineWindowServices::setPVCanvasColors()
 {
-    call("PVCanvas.setColors");
+    mWindow.PVCanvas->setColors();
 }
 
 void OutlineWindowServices::setCardCanvasColors()
 {
-    call("CardCanvas.setColors");
+    mWindow.CardCanvas->setColors();
 }
 
 void OutlineWindowServices::collapsePV()
 {
-    call("Methods.collapsePV");
+    PowerViewMenu::collapsePV(mWindow);
 }
 
 void OutlineWindowServices::resumeSpellCheck()
@@ -138,7 +141,5 @@ void OutlineWindowServices::ShowStatusBar(bool rebuild)
 void OutlineWindowServices::setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret,
                                           bool caretInStep, bool leaveFullScript, int page)
 {
-    mWindow.services.call<void, bool, bool, bool, bool, bool, bool, int>(
-        QStringLiteral("OutlineWindow.setScriptMode"), userSwitch, showView, joinSteps, resetCaret,
-        caretInStep, leaveFullScript, page);
+    mWindow.setScriptMode(userSwitch, showView, joinSteps, resetCaret, caretInStep, leaveFullScript, page);
 }

@@ -20,6 +20,7 @@
 #include "app/UpdateWindow.h"
 #include "controls/DragCanvas.h"
 #include "controls/KillerToolBar.h"
+#include "controls/ListCanvas.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -228,7 +229,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
         }),
         step([this] {
             if (prefs().GetBoolean(QStringLiteral("titleSlug")))
-                services.call<void, bool>(QStringLiteral("TitleField.setFormat"), true);
+                TitleField->setFormat(true);
         }),
         step([this] {
             CanvasFieldGlobals::WorkingCanvasField = TitleField;
@@ -427,12 +428,12 @@ void OutlineWindow::updateCharacterToolbar()
 
 void OutlineWindow::expandPowerView()
 {
-    services.call<void, bool>(QStringLiteral("PVCanvas.expandAll"), true);
+    PVCanvas->expandAll(true);
 }
 
 void OutlineWindow::collapsePowerView()
 {
-    services.call<void, bool>(QStringLiteral("PVCanvas.collapseAll"), true);
+    PVCanvas->collapseAll(true);
 }
 
 void OutlineWindow::showGettingStarted()

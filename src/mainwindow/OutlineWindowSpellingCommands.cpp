@@ -100,8 +100,6 @@ void OutlineWindow::installFindServices()
     const auto plain = [this](void (OutlineWindow::*method)()) {
         return std::function<void()>([this, method] { (this->*method)(); });
     };
-    services.set<void>(QStringLiteral("OutlineWindow.showSpell"), plain(&OutlineWindow::showSpell));
-    services.set<void>(QStringLiteral("OutlineWindow.showThesaurus"), plain(&OutlineWindow::showThesaurus));
     services.set<void>(QStringLiteral("OutlineWindow.loadTips"), plain(&OutlineWindow::loadTips));
     services.set<void, QString, bool, bool>(
         QStringLiteral("OutlineWindow.Find"),

@@ -97,6 +97,4 @@ void OutlineWindow::bindStepFrame()
         std::function<bool(int, int)>([this](int x, int y) { return ACIcon_MouseDown(x, y); }));
     handlers.set<void>(QStringLiteral("ACIcon_MouseEnter"),
                        std::function<void()>([this] { ACIcon_MouseEnter(); }));
-    services.set<void, bool>(QStringLiteral("TitleField.setFormat"),
-                             std::function<void(bool)>([this](bool slug) { TitleField->setFormat(slug); }));
 }

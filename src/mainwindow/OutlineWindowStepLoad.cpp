@@ -2,6 +2,8 @@
 
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
+#include "controls/DragCanvas.h"
+#include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
@@ -70,9 +72,9 @@ void OutlineWindow::loadShownPage(bool pvFlag, bool scrollToCard)
             Methods::setViews[characters] = true;
             break;
         case factors:
-            services.call<void>(QStringLiteral("OutlineWindow.updateSlider"));
+            updateSlider();
             generateFactorGraph();
-            services.call<void, int>(QStringLiteral("OutlineWindow.setFactorKey"), 0);
+            setFactorKey(0);
             Methods::setViews[factors] = true;
             break;
         case reference:
@@ -146,18 +148,17 @@ void OutlineWindow::loadPowerView()
             QStringLiteral("Methods.smartSearch"), Methods::lastSmartValue, Methods::smartWholeWord,
             Methods::smartMatchCase, Methods::smartLocale, userView, QStringLiteral("setFieldsData"));
         if (Methods::lastSmartValue.isEmpty()) {
-            services.call<void, bool>(QStringLiteral("PVCanvas.hideResults"), false);
+            PVCanvas->hideResults(false);
             Methods::showSmartSearch = false;
         }
     }
     const int view = PVCanvas->viewIndex;
-    services.call<void, bool>(QStringLiteral("PVCanvas.reset"), false);
+    PVCanvas->reset(false);
     PVCanvas->viewIndex = view;
 
     const Listbox& list = userView ? static_cast<const Listbox&>(*OutlineList) : *ReferenceList;
-    services.call<void, QString, QString, QString, bool>(
-        QStringLiteral("PVCanvas.setFonts"), userView ? TitleField->TextFont : RefOFont,
-        userView ? ScriptField->TextFont : RefSFont, NotesField->TextFont, false);
+    PVCanvas->setFonts(userView ? TitleField->TextFont : RefOFont,
+                       userView ? ScriptField->TextFont : RefSFont, NotesField->TextFont, false);
     const QChar tab(9);
     const int count = list.ListCount();
     for (int i = 0; i < count; ++i) {
@@ -167,20 +168,19 @@ void OutlineWindow::loadPowerView()
         const QString scriptStyle = userView ? list.Cell(i, ScriptStyle) : list.Cell(i, 6);
         const QString rowText = QString::number(i + 1) + QStringLiteral(". ") + list.Cell(i, Title) + tab +
                                 list.Cell(i, Content) + tab + script + tab + notes + tab + scriptStyle;
-        services.call<void, QString, bool>(QStringLiteral("PVCanvas.addRow"), rowText, false);
+        PVCanvas->addRow(rowText, false);
     }
     PVCanvas->ListIndex = list.ListIndex();
-    services.call<void>(QStringLiteral("PVCanvas.setColors"));
+    PVCanvas->setColors();
 }
 
 void OutlineWindow::loadCards(bool scrollToCard)
 {
     rebuildStaleFullScript();
-    services.call<void, bool>(QStringLiteral("CardCanvas.reset"), false);
+    CardCanvas->reset(false);
     const auto createCard = [this](const QString& title, const QString& content, int colourStep, int index) {
         const QColor colour = Methods::getPVColor(*PVListbox, colourStep);
-        services.call<void, int, int, QString, QString, QColor, int, int, int, bool>(
-            QStringLiteral("CardCanvas.createCard"), 150, 100, title, content, colour, 0, 0, index, false);
+        CardCanvas->createCard(150, 100, title, content, colour, 0, 0, index, false);
     };
     const bool sceneMode = CardCanvas->SceneMode;
     if (sceneMode) {
@@ -192,8 +192,7 @@ void OutlineWindow::loadCards(bool scrollToCard)
             const int start = wholeNumber(SceneList->Cell(i, 4));
             const int end =
                 i + 1 < count ? wholeNumber(SceneList->Cell(i + 1, 4)) - 1 : int(ScriptField->Text().size());
-            const QString content =
-                services.call<QString, int, int>(QStringLiteral("CardCanvas.getSceneContent"), start, end);
+            const QString content = CardCanvas->getSceneContent(start, end);
             createCard(number != 0 && numbered ? QString::number(number) + QStringLiteral(". ") + heading
                                                : heading,
                        content, wholeNumber(SceneList->Cell(i, 3)) - 1, i);
@@ -204,11 +203,9 @@ void OutlineWindow::loadCards(bool scrollToCard)
             createCard(QString::number(i + 1) + QStringLiteral(". ") + OutlineList->Cell(i, StepRow::Title),
                        OutlineList->Cell(i, StepRow::Content), i, i);
     }
-    services.call<void>(QStringLiteral("CardCanvas.setScrollMax"));
+    CardCanvas->setScrollMax();
     const CanvasField& fontField = sceneMode ? *ScriptField : *TitleField;
-    services.call<void, QString, int, bool>(QStringLiteral("CardCanvas.setFont"), fontField.TextFont,
-                                            fontField.TextSize, false);
-    services.call<void, int, bool, bool>(
-        QStringLiteral("CardCanvas.setIndex"),
-        (sceneMode ? static_cast<const Listbox*>(SceneList) : OutlineList)->ListIndex(), scrollToCard, true);
+    CardCanvas->setFont(fontField.TextFont, fontField.TextSize, false);
+    CardCanvas->setIndex((sceneMode ? static_cast<const Listbox*>(SceneList) : OutlineList)->ListIndex(),
+                         scrollToCard, true);
 }

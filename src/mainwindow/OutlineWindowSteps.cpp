@@ -165,10 +165,7 @@ void OutlineWindow::registerStepServices()
     };
     plain("OutlineWindow.addStep", &OutlineWindow::addStep);
     plain("OutlineWindow.deleteStep", &OutlineWindow::deleteStep);
-    plain("OutlineWindow.UpdateListbox", &OutlineWindow::UpdateListbox);
     plain("OutlineWindow.ToggleListbox", &OutlineWindow::ToggleListbox);
-    plain("OutlineWindow.resetFieldsData", &OutlineWindow::resetFieldsData);
-    plain("OutlineWindow.setFieldFocus", &OutlineWindow::setFieldFocus);
     services.set<void, int>(QStringLiteral("OutlineWindow.setStepCanvas"),
                             std::function<void(int)>([this](int step) { setStepCanvas(step); }));
 }
@@ -250,7 +247,7 @@ void OutlineWindow::OutlineList_Change()
             if (page != outline &&
                 (ListPanel->currentIndex() == storyTaskList || page == storyTasks || page == titlePage))
                 TabsPanel->setCurrentIndex(outline);
-            services.call<void>(QStringLiteral("OutlineWindow.updateGotoMenu"));
+            updateGotoMenu();
         }
         ChangeSignal = false;
     });
@@ -344,8 +341,7 @@ void OutlineWindow::ListPanel_Change()
         TabsPanel->currentIndex() != script)
         ShellServices::ACOff();
     if (Methods::refAvailable && (list == stepList || list == referenceList))
-        services.call<void, QString>(QStringLiteral("bottomToolbar.setListIcon"),
-                                     QLatin1String(list == stepList ? "reflist" : "userlist"));
+        setListIcon(QLatin1String(list == stepList ? "reflist" : "userlist"));
     if (console) {
         const auto enable = [&](const char* name) {
             if (!console->ButtonEnabled(QLatin1String(name)))

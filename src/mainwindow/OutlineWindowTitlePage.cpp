@@ -131,7 +131,7 @@ void OutlineWindow::bindTitlePageEvents()
     });
     on("TPField_LostFocus", [this] {
         if (SelectedText)
-            services.call<void, bool>(QStringLiteral("OutlineWindow.setCutCopy"), false);
+            setCutCopy(false);
     });
     on("TPField_SelChange", [this] {
         followCaretTools(*TPField);
@@ -155,6 +155,4 @@ void OutlineWindow::bindTitlePageEvents()
     handlers.set<void, QString>(
         QStringLiteral("TPField_UpdateField"),
         std::function<void(QString)>([this](const QString& what) { TPField_UpdateField(what); }));
-    services.set<void>(QStringLiteral("TPField.redrawField"),
-                       std::function<void()>([this] { TPField->redrawField(true); }));
 }

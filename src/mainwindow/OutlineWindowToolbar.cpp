@@ -173,14 +173,8 @@ const CommandRow commands[] = {
          w.checkClipBoard();
      }},
     {"paste", true, false, paste},
-    {"spellcheck", false, false,
-     [](OutlineWindow& w, CanvasField*) {
-         w.services.call<void>(QStringLiteral("OutlineWindow.showSpell"));
-     }},
-    {"thesaurus", false, false,
-     [](OutlineWindow& w, CanvasField*) {
-         w.services.call<void>(QStringLiteral("OutlineWindow.showThesaurus"));
-     }},
+    {"spellcheck", false, false, [](OutlineWindow& w, CanvasField*) { w.showSpell(); }},
+    {"thesaurus", false, false, [](OutlineWindow& w, CanvasField*) { w.showThesaurus(); }},
     {"find", false, false,
      [](OutlineWindow& w, CanvasField*) {
          w.services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), 0);
@@ -244,16 +238,6 @@ void OutlineWindow::bindCommandSurface()
     modified("FontMenu_modified", &OutlineWindow::FontMenu_modified);
     modified("SizeMenu_modified", &OutlineWindow::SizeMenu_modified);
 
-    services.set<void, QColor>(
-        QStringLiteral("OutlineWindow.setColorTB"),
-        std::function<void(QColor)>([this](const QColor& colour) { setColorTB(colour); }));
-    services.set<void>(QStringLiteral("OutlineWindow.checkClipBoard"),
-                       std::function<void()>([this] { checkClipBoard(); }));
-    services.set<void, int, int, QString>(
-        QStringLiteral("HelpTags.ShowTag"),
-        std::function<void(int, int, QString)>(
-            [this](int x, int y, const QString& text) { HelpTags::ShowTag(*this, x, y, text); }));
-    services.set<void>(QStringLiteral("HelpTags.HideTag"), std::function<void()>(HelpTags::HideTag));
     // The field's clipboard and formatting commands, as the toolbar, the menus and the rulers reach them
     // by name (tests replace them).
     const auto onField = [this](const char* name, void (CanvasField::*command)()) {
@@ -345,7 +329,7 @@ void OutlineWindow::topToolbar_HelpTagText(const QString& text)
     else if (sameText(text, "Redo") && uMgr->HasRedo())
         tag = requireObject(menuItems().EditRedo(), "Edit > Redo").text();
     const QPoint at = QCursor::pos();
-    services.call<void, int, int, QString>(QStringLiteral("HelpTags.ShowTag"), at.x(), at.y(), tag);
+    HelpTags::ShowTag(*this, at.x(), at.y(), tag);
 }
 
 namespace {
@@ -376,7 +360,7 @@ void OutlineWindow::topToolbar_MouseExit()
 {
     if (editingTitle(*this))
         enableOtherAlignments(*topToolbar, true);
-    services.call<void>(QStringLiteral("HelpTags.HideTag"));
+    HelpTags::HideTag();
 }
 
 void OutlineWindow::setColorTB(const QColor& colour)

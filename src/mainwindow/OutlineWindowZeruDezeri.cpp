@@ -354,10 +354,6 @@ void OutlineWindow::installZeruDezeri()
         QStringLiteral("ExportModule.exportZeruDezeri"), std::function<void()>([this] {
             ExportModule::exportZeruDezeri({*OutlineList, *ReferenceList, RefTitle, Methods::refAvailable});
         }));
-    services.set<void>(QStringLiteral("OutlineWindow.updateSlider"),
-                       std::function<void()>([this] { updateSlider(); }));
-    services.set<void, int>(QStringLiteral("OutlineWindow.setFactorKey"),
-                            std::function<void(int)>([this](int n) { setFactorKey(n); }));
     handlers.set<void>(QStringLiteral("FactorSlider_MouseEnter"), std::function<void()>([this] {
                            FactorSlider->setToolTip(QString::number(FactorSlider->value()));
                        }));

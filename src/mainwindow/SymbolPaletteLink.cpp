@@ -12,13 +12,12 @@
 
 namespace {
 
-// The palette's operation while it is open; a closed palette has nothing to hide or point.
-template <class... A> std::function<void(A...)> onOpenPalette(void (*operation)(SymbolWindow&, A...))
+// The palette while it is open; none while it is closed.
+SymbolWindow* openPalette()
 {
-    return [operation](A... args) {
-        if (Methods::symbolOpen && ImplicitInstance<SymbolWindow>::exists())
-            operation(ImplicitInstance<SymbolWindow>::get(), args...);
-    };
+    return Methods::symbolOpen && ImplicitInstance<SymbolWindow>::exists()
+               ? &ImplicitInstance<SymbolWindow>::get()
+               : nullptr;
 }
 
 } // namespace
@@ -26,7 +25,6 @@ template <class... A> std::function<void(A...)> onOpenPalette(void (*operation)(
 SymbolPaletteLink::SymbolPaletteLink(OutlineWindow& window) : mWindow(window)
 {
     SymbolWindow::setHost(this);
-    installServices();
 }
 
 SymbolPaletteLink::~SymbolPaletteLink()
@@ -72,20 +70,31 @@ void SymbolPaletteLink::closeTextWindows()
             mWindow.services.call<void>(QLatin1String(close));
 }
 
-void SymbolPaletteLink::installServices()
+void SymbolPaletteLink::Show()
 {
-    NamedServices& services = mWindow.services;
-    services.set<void>(QStringLiteral("SymbolWindow.Show"), std::function<void()>([] {
-                           Methods::showWindow(&ImplicitInstance<SymbolWindow>::get(), false);
-                       }));
-    services.set<void>(QStringLiteral("SymbolWindow.Hide"),
-                       onOpenPalette(+[](SymbolWindow& palette) { palette.hide(); }));
-    services.set<void>(QStringLiteral("SymbolWindow.Close"),
-                       onOpenPalette(+[](SymbolWindow& palette) { palette.close(); }));
-    services.set<void, CanvasField*>(
-        QStringLiteral("SymbolWindow.setCurrentField"),
-        onOpenPalette(+[](SymbolWindow& palette, CanvasField* field) { palette.CurrentField = field; }));
-    services.set<void, int>(
-        QStringLiteral("SymbolWindow.updateControls"),
-        onOpenPalette(+[](SymbolWindow& palette, int page) { palette.updateControls(page); }));
+    Methods::showWindow(&ImplicitInstance<SymbolWindow>::get(), false);
+}
+
+void SymbolPaletteLink::Hide()
+{
+    if (SymbolWindow* palette = openPalette())
+        palette->hide();
+}
+
+void SymbolPaletteLink::Close()
+{
+    if (SymbolWindow* palette = openPalette())
+        palette->close();
+}
+
+void SymbolPaletteLink::setCurrentField(CanvasField* field)
+{
+    if (SymbolWindow* palette = openPalette())
+        palette->CurrentField = field;
+}
+
+void SymbolPaletteLink::updateControls(int page)
+{
+    if (SymbolWindow* palette = openPalette())
+        palette->updateControls(page);
 }

@@ -4,7 +4,7 @@
 
 class OutlineWindow;
 
-// The insert-symbol palette's view of the main window, and the main window's services that open, hide,
+// The insert-symbol palette's view of the main window, and the main window's operations that open, hide,
 // close and point the palette.
 class SymbolPaletteLink : public SymbolPaletteHost
 {
@@ -19,8 +19,13 @@ public:
     CanvasField* pageField(int page) const override;
     void closeTextWindows() override;
 
-private:
-    void installServices();
+    static void Show();
+    // A closed palette has nothing to hide, close or point.
+    static void Hide();
+    static void Close();
+    static void setCurrentField(CanvasField* field);
+    static void updateControls(int page);
 
+private:
     OutlineWindow& mWindow;
 };

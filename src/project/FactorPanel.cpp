@@ -37,7 +37,7 @@ void reset(OutlineWindow& window)
     button.setMenuValue(userViewRow);
     window.FactorSlider->setEnabled(true);
     window.generateFactorGraph();
-    window.services.call<void, int>(QStringLiteral("OutlineWindow.setFactorKey"), 0);
+    window.setFactorKey(0);
 }
 
 } // namespace FactorPanel

@@ -128,8 +128,7 @@ void NewFile(OutlineWindow& window)
         window.setFonts(QString());
         window.TabsPanel->setCurrentIndex(0);
         window.ListPanel->setCurrentIndex(0);
-        window.services.call<void, CanvasField*>(QStringLiteral("OutlineWindow.updateStyleTB"),
-                                                 window.TitleField);
+        window.updateStyleTB(window.TitleField);
         window.resetFieldsData();
         Methods::ProjectModified = false;
         window.ResetUndo();

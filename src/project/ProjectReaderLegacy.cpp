@@ -8,6 +8,7 @@
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/MethodsPowerView.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Canvas.h"
@@ -110,8 +111,7 @@ void ProjectReader::readLegacyPowerView()
     const qint64 lastStepField = 6 * qint64{mStepCount} + 16;
     QString structure = QStringLiteral("default");
     if (lastStepField < mFields.size())
-        structure = mWindow.services.call<QString, QString>(
-            QStringLiteral("Methods.convertPV"), field(mFields, static_cast<int>(lastStepField + 1)));
+        structure = Methods::convertPV(field(mFields, static_cast<int>(lastStepField + 1)));
     mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), structure);
 }
 

@@ -11,6 +11,8 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/powerview/PowerViewViews.h"
+#include "mainwindow/powerview/SmartSearch.h"
 #include "platform/Canvas.h"
 #include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
@@ -80,9 +82,9 @@ void ProjectReader::selectTask(double saved)
 void ProjectReader::resetPowerView()
 {
     Methods::PVUserView = true;
-    mWindow.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("User"));
-    mWindow.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("Reference"));
-    mWindow.services.call<void>(QStringLiteral("Methods.resetSmartSearch"));
+    Methods::resetPV(QStringLiteral("User"));
+    Methods::resetPV(QStringLiteral("Reference"));
+    SmartSearch::resetSmartSearch(mWindow);
     mWindow.PVCanvas->setView(0, false);
 }
 

@@ -8,6 +8,8 @@
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/powerview/PowerViewViews.h"
+#include "mainwindow/powerview/SmartSearch.h"
 #include "project/MethodsDocumentSettings.h"
 
 namespace ProjectReset {
@@ -32,11 +34,11 @@ void emptyFields(OutlineWindow& window)
 
 void resetPowerView(OutlineWindow& window)
 {
-    window.services.call<void>(QStringLiteral("Methods.resetSmartSearch"));
+    SmartSearch::resetSmartSearch(window);
     window.PVCanvas->setTextSize(App::instance().prefs().GetInteger(QStringLiteral("PVFontSize")), false);
     Methods::PVUserView = true;
-    window.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("User"));
-    window.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("Reference"));
+    Methods::resetPV(QStringLiteral("User"));
+    Methods::resetPV(QStringLiteral("Reference"));
     window.PVCanvas->setView(0, false);
     window.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
                                         QStringLiteral("default"));

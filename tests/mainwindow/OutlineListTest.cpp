@@ -430,11 +430,6 @@ TEST_F(OutlineList, aCancelledPickerKeepsTheColourAndTheTipShowsOncePerLaunch)
 // A button without a tag on that page or list takes the last button's tag away.
 TEST_F(OutlineList, helpTagsFollowThePageAndTheList)
 {
-    QStringList tags;
-    window->services.set<void, int, int, QString>(
-        QStringLiteral("HelpTags.ShowTag"),
-        std::function<void(int, int, QString)>([&tags](int, int, const QString& text) { tags << text; }));
-    const QString hidden = QStringLiteral("(hidden)");
     struct Case
     {
         const char* text;
@@ -467,12 +462,9 @@ TEST_F(OutlineList, helpTagsFollowThePageAndTheList)
             window->TabsPanel->setCurrentIndex(c.page);
             window->ListPanel->setCurrentIndex(c.list);
         }
-        tags.clear();
         HelpTags::ShowTag(*window, 0, 0, QStringLiteral("the last button's"));
         window->bottomToolbar_HelpTagText(QLatin1String(c.text));
-        if (!HelpTags::shownTag())
-            tags << hidden;
-        EXPECT_EQ(tags, QStringList{*c.tag ? QString::fromLatin1(c.tag) : hidden})
+        EXPECT_EQ(helpTag(), *c.tag ? QString::fromLatin1(c.tag) : QStringLiteral("(hidden)"))
             << c.text << " page " << c.page << " list " << c.list;
     }
     Methods::refAvailable = false;

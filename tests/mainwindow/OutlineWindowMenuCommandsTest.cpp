@@ -96,9 +96,8 @@ TEST_F(MenuCommands, everyItemOfTheTableHasItsHandlerAndTheFieldCommandsHaveNone
 TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
 {
     for (const char* service :
-         {"OutlineWindow.SaveFile", "OutlineWindow.showFind", "OutlineWindow.setMode",
-          "OutlineWindow.showThesaurus", "ImportWindow.showModal", "CardWindow.showModal",
-          "SymbolWindow.Show", "CanvasField.setLineSpacing", "SpellCheckWindow.Show"})
+         {"OutlineWindow.SaveFile", "OutlineWindow.showFind", "ImportWindow.showModal",
+          "CardWindow.showModal", "CanvasField.setLineSpacing", "SpellCheckWindow.Show"})
         record<>(service);
     record<bool>("OutlineWindow.SaveFile");
     record<int>("OutlineWindow.showFind");
@@ -115,13 +114,14 @@ TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
     EXPECT_EQ(window->GlitchAction, QString());
     EXPECT_EQ(window->WizardIndex, 3);
     EXPECT_EQ(window->ScriptField->FullContentMode, fullScript);
+    EXPECT_FALSE(Methods::symbolOpen);
     Methods::Controls = true;
 }
 
 TEST_F(MenuCommands, theUngatedCommandsActWithTheGateClosed)
 {
-    record<>("OutlineWindow.ToggleRuler");
     record<>("SupportWindow.showModal");
+    const bool rulerShown = prefs().GetBoolean(QStringLiteral("ShowRuler"));
     prefs().PutString(QStringLiteral("MakerWebSite"), QStringLiteral("https://maker.example"));
     prefs().PutString(QStringLiteral("ScriptServiceSite"), QStringLiteral("https://register.example/"));
     Methods::tipArray = {QStringLiteral("A tip")};
@@ -133,8 +133,8 @@ TEST_F(MenuCommands, theUngatedCommandsActWithTheGateClosed)
     for (const char* item : {"FormatShowRuler", "HelpSupport", "HelpTipOfTheDay", "FileRegisterScript",
                              "FileSubmitScript", "HelpOnlineKnowledgeBase"})
         run(item);
-    EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("OutlineWindow.ToggleRuler"),
-                                        QStringLiteral("SupportWindow.showModal"), QStringLiteral("tip"),
+    EXPECT_NE(prefs().GetBoolean(QStringLiteral("ShowRuler")), rulerShown);
+    EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("SupportWindow.showModal"), QStringLiteral("tip"),
                                         QStringLiteral("open https://register.example/registerscript.aspx"),
                                         QStringLiteral("open https://register.example/submitscript.aspx"),
                                         QStringLiteral("open https://maker.example/knowledge-base.aspx")}));

@@ -57,7 +57,7 @@ TEST_F(TitleToggle, aClickSavesFirstThenFlipsTheFormatAndStoresIt)
     EXPECT_EQ(title().toUpper(), QStringLiteral("INT. BARN"));
 
     // Start-up turns the format on through the title field's own operation.
-    window->services.call<void, bool>(QStringLiteral("TitleField.setFormat"), true);
+    window->TitleField->setFormat(true);
     EXPECT_TRUE(window->TitleField->SlugFormat);
 }
 

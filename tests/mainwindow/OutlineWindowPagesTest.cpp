@@ -17,8 +17,6 @@ protected:
     {
         ShellFixture::SetUp();
         record<bool, bool>("OutlineWindow.setFieldsData");
-        record("Methods.createPVMenu");
-        record("Methods.closePVMenu");
         Methods::CurrentProject = QStringLiteral("Heist");
         Methods::PVUserView = true;
     }
@@ -61,7 +59,7 @@ TEST_F(PageSwitch, eachPageBringsItsListFocusAndMenus)
         EXPECT_EQ(window->ElementMenu->isEnabled(), c.page == 1 && window->ScriptField->ScriptFormat);
         EXPECT_EQ(window->FontMenu->isEnabled(), c.page != 7 && c.page != 8);
         EXPECT_EQ(window->SizeMenu->isEnabled(), c.page != 8);
-        EXPECT_EQ(calls.contains(QStringLiteral("Methods.createPVMenu")), c.page == 7);
+        EXPECT_EQ(Methods::PVOpen, c.page == 7) << "the PowerView menu stands only with its page";
         takeCalls();
     }
 }

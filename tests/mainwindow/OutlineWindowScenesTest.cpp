@@ -2,6 +2,7 @@
 
 #include "app/MethodsMessages.h"
 #include "app/MsgWindow.h"
+#include "controls/DragCanvas.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -128,13 +129,12 @@ TEST_F(Scenes, deletingBeforeTheFirstSceneFindsNone)
 
 TEST_F(Scenes, deletingOnTheCardsPageMaximisesTheCardFirst)
 {
-    record("CardCanvas.maximizeCard");
     window->TabsPanel->setCurrentIndex(8);
     window->SceneList->setListIndex(2);
     window->deleteScene(true);
     EXPECT_FALSE(window->sceneDeletePending) << "no question before the card is maximised";
     EXPECT_EQ(window->GlitchAction, "DeleteSceneCard");
-    EXPECT_TRUE(calls.contains("CardCanvas.maximizeCard"));
+    EXPECT_TRUE(window->CardCanvas->animating) << "the card is being maximised";
     EXPECT_EQ(questions, 0);
 
     // The animation's end posts the second phase.

@@ -71,7 +71,6 @@ TEST_F(Splitter, aPressSavesFirstAndTheDragGoesOn)
 
 TEST_F(Splitter, movesWhileStartingChangeNothingElse)
 {
-    record("PVCanvas.resize");
     Methods::startingUp = true;
     splitter().setPosition(400);
     EXPECT_FALSE(window->resizeDict.has_value());
@@ -106,36 +105,34 @@ TEST_F(Splitter, theTitlePageStoresTheSplitterAsItStoodBefore)
 
 TEST_F(Splitter, theHelpTagSaysWhatADoubleClickDoes)
 {
-    record<int, int, QString>("HelpTags.ShowTag");
+    QStringList texts;
     window->WindowSplitter1_MouseEnter();
+    texts << helpTag();
     splitter().Dock(false);
     window->WindowSplitter1_MouseEnter();
+    texts << helpTag();
     window->TabsPanel->setCurrentIndex(10);
+    window->WindowSplitter1_MouseExit();
     window->WindowSplitter1_MouseEnter();
-    const QStringList texts = [&] {
-        QStringList shown;
-        for (const QString& call : takeCalls())
-            shown << call.section(QLatin1Char(' '), 3);
-        return shown;
-    }();
+    texts << helpTag();
     EXPECT_EQ(texts, QStringList({QStringLiteral("Double-Click to collapse or drag to resize"),
-                                  QStringLiteral("Double-Click to reveal or drag to resize"), QString()}));
+                                  QStringLiteral("Double-Click to reveal or drag to resize"),
+                                  QStringLiteral("(hidden)")}))
+        << "the docked title page shows no tag";
 }
 
 TEST_F(Splitter, onlyThePageOnShowIsLaidOutAgain)
 {
-    record("PVCanvas.resize");
     window->TabsPanel->setCurrentIndex(6);
     window->resizeFields();
     for (int page : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10})
         EXPECT_FALSE(window->resizeDict->value(page, true)) << page;
     EXPECT_FALSE(window->resizeDict->contains(6));
-    takeCalls();
     for (int i = 0; i < 2; ++i) {
         window->TabsPanel->setCurrentIndex(7);
+        EXPECT_FALSE(window->resizeDict->value(7, true)) << "PowerView is laid out again at each showing";
         window->TabsPanel->setCurrentIndex(0);
     }
-    EXPECT_EQ(takeCalls().count(QStringLiteral("PVCanvas.resize")), 2) << "PowerView at each showing";
     EXPECT_TRUE(window->resizeDict->value(0));
 }
 

@@ -10,7 +10,6 @@
 
 #include <QClipboard>
 #include <QLabel>
-#include <QRegularExpression>
 
 namespace {
 
@@ -35,8 +34,6 @@ protected:
             record<CanvasField*>(operation);
         record<int>("OutlineWindow.showFind");
         record<bool>("OutlineWindow.SaveFile");
-        record<int, int, QString>("HelpTags.ShowTag");
-        record<>("HelpTags.HideTag");
     }
 
     void TearDown() override
@@ -188,9 +185,7 @@ TEST_F(OutlineWindowToolbarTest, withoutAWorkingFieldAStickyButtonOnlyChangesIts
     EXPECT_EQ(selectedAlignments(), QStringList{QStringLiteral("center")});
     click("paste");
     click("case");
-    const QStringList commands =
-        takeCalls().filter(QRegularExpression(QStringLiteral("^(?!HelpTags)"))); // hovering shows tags
-    EXPECT_EQ(commands, QStringList());
+    EXPECT_EQ(takeCalls(), QStringList());
 }
 
 TEST_F(OutlineWindowToolbarTest, nothingHappensWhileControlsAreOff)
@@ -355,17 +350,15 @@ TEST_F(OutlineWindowToolbarTest, theUndoTagNamesTheEntryAsTheEditMenuDoes)
 {
     window->ResetUndo();
     window->topToolbar_HelpTagText(QStringLiteral("Undo"));
+    EXPECT_EQ(helpTag(), QStringLiteral("Undo"));
     window->uMgr->Record(std::make_shared<UndoableAction>(window), QStringLiteral("Drag Step"));
     window->topToolbar_HelpTagText(QStringLiteral("Undo"));
-    window->topToolbar_HelpTagText(QStringLiteral("Redo"));
-    window->topToolbar_HelpTagText(QString());
-    const QStringList calls = takeCalls();
-    ASSERT_EQ(calls.size(), 4);
-    EXPECT_TRUE(calls[0].endsWith(QStringLiteral(" Undo")));
-    EXPECT_TRUE(calls[1].endsWith(QStringLiteral(" Undo Drag Step")));
+    EXPECT_EQ(helpTag(), QStringLiteral("Undo Drag Step"));
     EXPECT_EQ(window->menuItems().EditUndo()->text(), QStringLiteral("Undo Drag Step"));
-    EXPECT_TRUE(calls[2].endsWith(QStringLiteral(" Redo")));
-    EXPECT_TRUE(calls[3].endsWith(QStringLiteral(" "))) << "leaving a button shows no new tag";
+    window->topToolbar_HelpTagText(QStringLiteral("Redo"));
+    EXPECT_EQ(helpTag(), QStringLiteral("Redo"));
+    window->topToolbar_HelpTagText(QString());
+    EXPECT_EQ(helpTag(), QStringLiteral("Redo")) << "leaving a button shows no new tag";
 }
 
 TEST_F(OutlineWindowToolbarTest, titleFieldsReachOnlyLeftAlignmentFromTheToolbar)
@@ -378,10 +371,11 @@ TEST_F(OutlineWindowToolbarTest, titleFieldsReachOnlyLeftAlignmentFromTheToolbar
         window->topToolbar_MouseEnter();
         for (const char* name : others)
             EXPECT_EQ(bar->ButtonEnabled(QLatin1String(name)), !title);
+        window->topToolbar_HelpTagText(QStringLiteral("Bold"));
         window->topToolbar_MouseExit();
         for (const char* name : others)
             EXPECT_TRUE(bar->ButtonEnabled(QLatin1String(name)));
-        EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("HelpTags.HideTag")});
+        EXPECT_EQ(helpTag(), QStringLiteral("(hidden)")) << "leaving the toolbar takes its tag away";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
+#include "app/HelpTags.h"
 #include "app/Methods.h"
 #include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
@@ -17,6 +18,7 @@
 #include "support/UpperLayerStandIns.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -91,6 +93,13 @@ protected:
     {
         calls << std::exchange(UpperLayerStandIns::calls(), {});
         return std::exchange(calls, {});
+    }
+
+    // The text of the help tag on screen, or "(hidden)".
+    static QString helpTag()
+    {
+        const auto* tag = qobject_cast<const QLabel*>(HelpTags::shownTag());
+        return tag ? tag->text() : QStringLiteral("(hidden)");
     }
 
     std::function<qint64()> realTickCount;

@@ -22,6 +22,27 @@ protected:
         std::sort(on.begin(), on.end());
         return on;
     }
+
+    // The PowerView's step rows as the canvas holds them: title, then the cells, tab-separated.
+    QStringList powerViewRows() const
+    {
+        QStringList shown;
+        for (const rowProps& row : window->PVCanvas->rows)
+            if (row.parent)
+                shown << (QStringList{row.text} + row.cells).join(QChar(9));
+        return shown;
+    }
+
+    // The cards as the canvas holds them: "index title|content colour".
+    QStringList cards() const
+    {
+        QStringList shown;
+        for (const auto& card : window->CardCanvas->cards())
+            shown << QStringLiteral("%1 %2|%3 %4")
+                         .arg(card->index)
+                         .arg(card->title, card->content, card->headerColor.name());
+        return shown;
+    }
 };
 
 } // namespace
@@ -174,8 +195,6 @@ TEST_F(StepLoad, theCharactersPageListsKnownCharactersAndSelectsTheLastFlaggedOn
 TEST_F(StepLoad, thePowerViewRowsComeFromTheUserOrTheReferenceOutline)
 {
     makeSteps(2, 1);
-    record<QString, bool>("PVCanvas.addRow");
-    record("PVCanvas.setColors");
     window->ReferenceList->AddRow(QStringList{QStringLiteral("1."), QStringLiteral("Ref title"), QString(),
                                               QStringLiteral("Ref content"), QString(),
                                               QStringLiteral("Ref script"), QStringLiteral("Ref style")});
@@ -185,23 +204,21 @@ TEST_F(StepLoad, thePowerViewRowsComeFromTheUserOrTheReferenceOutline)
     list->setCell(1, 7, QStringLiteral("style 2"));
     window->setFieldsData(false, true);
     const QString T(QChar(9));
-    EXPECT_EQ(takeCalls(), QStringList({QStringLiteral("PVCanvas.addRow 1. Title 1") + T +
-                                            QStringLiteral("Content 1") + T + QStringLiteral("Script 1") + T +
-                                            QStringLiteral("Notes 1") + T + QStringLiteral(" false"),
-                                        QStringLiteral("PVCanvas.addRow 2. Title 2") + T +
-                                            QStringLiteral("Content 2") + T + QStringLiteral("Script 2") + T +
-                                            QStringLiteral("Notes 2") + T + QStringLiteral("style 2 false"),
-                                        QStringLiteral("PVCanvas.setColors")}));
+    EXPECT_EQ(powerViewRows(),
+              QStringList({QStringLiteral("1. Title 1") + T + QStringLiteral("Content 1") + T +
+                               QStringLiteral("Script 1") + T + QStringLiteral("Notes 1") + T,
+                           QStringLiteral("2. Title 2") + T + QStringLiteral("Content 2") + T +
+                               QStringLiteral("Script 2") + T + QStringLiteral("Notes 2") + T +
+                               QStringLiteral("style 2")}));
     EXPECT_EQ(window->PVCanvas->ListIndex, 1);
     EXPECT_FALSE(Methods::setViews.value(7));
     EXPECT_EQ(window->ActiveField, 9);
 
     Methods::PVUserView = false;
     window->setFieldsData(true, true);
-    EXPECT_EQ(takeCalls(), QStringList({QStringLiteral("PVCanvas.addRow 1. Ref title") + T +
-                                            QStringLiteral("Ref content") + T + QStringLiteral("Ref script") +
-                                            T + T + QStringLiteral("Ref style false"),
-                                        QStringLiteral("PVCanvas.setColors")}));
+    EXPECT_EQ(powerViewRows(),
+              QStringList({QStringLiteral("1. Ref title") + T + QStringLiteral("Ref content") + T +
+                           QStringLiteral("Ref script") + T + T + QStringLiteral("Ref style")}));
     EXPECT_EQ(window->PVCanvas->ListIndex, 0);
     EXPECT_TRUE(Methods::setViews.value(7));
 }
@@ -232,23 +249,14 @@ TEST_F(StepLoad, aPowerViewLoadRunsSmartSearchAgainUnlessJustSwitched)
 TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
 {
     makeSteps(2, 1);
-    record<int, int, QString, QString, QColor, int, int, int, bool>("CardCanvas.createCard");
-    record<int, bool, bool>("CardCanvas.setIndex");
     // Each card takes its step's colour from the PowerView structure.
     const auto colour = [this](int step) { return Methods::getPVColor(*window->PVListbox, step).name(); };
-    window->services.set<QString, int, int>(QStringLiteral("CardCanvas.getSceneContent"),
-                                            std::function<QString(int, int)>([](int start, int end) {
-                                                return QStringLiteral("%1-%2").arg(start).arg(end);
-                                            }));
     showQuietly(8);
     window->ActiveField = 4;
     window->setFieldsData(true, false);
-    EXPECT_EQ(takeCalls(),
-              QStringList({QStringLiteral("CardCanvas.createCard 150 100 1. Title 1 Content 1 %1 0 0 0 false")
-                               .arg(colour(0)),
-                           QStringLiteral("CardCanvas.createCard 150 100 2. Title 2 Content 2 %1 0 0 1 false")
-                               .arg(colour(1)),
-                           QStringLiteral("CardCanvas.setIndex 1 false true")}));
+    EXPECT_EQ(cards(), QStringList({QStringLiteral("0 1. Title 1|Content 1 %1").arg(colour(0)),
+                                    QStringLiteral("1 2. Title 2|Content 2 %1").arg(colour(1))}));
+    EXPECT_EQ(window->CardCanvas->currentIndex, 1);
     EXPECT_TRUE(Methods::setViews.value(8));
     EXPECT_EQ(window->ActiveField, 4);
 
@@ -260,13 +268,14 @@ TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)
                                           QStringLiteral("1"), QStringLiteral("1")});
     window->SceneList->AddRow(QStringList{QString(), QString(), QStringLiteral("EXT. B"), QStringLiteral("2"),
                                           QStringLiteral("10")});
+    window->SceneList->setListIndex(0);
     window->setFieldsData(true, true);
     EXPECT_EQ(
-        takeCalls(),
+        cards(),
         QStringList(
-            {QStringLiteral("CardCanvas.createCard 150 100 1. INT. A 1-9 %1 0 0 0 false").arg(colour(0)),
-             QStringLiteral("CardCanvas.createCard 150 100 EXT. B 10-17 %1 0 0 1 false").arg(colour(1)),
-             QStringLiteral("CardCanvas.setIndex -1 true true")}));
+            {QStringLiteral("0 1. INT. A|%1 %2").arg(window->CardCanvas->getSceneContent(1, 9), colour(0)),
+             QStringLiteral("1 EXT. B|%1 %2").arg(window->CardCanvas->getSceneContent(10, 17), colour(1))}));
+    EXPECT_EQ(window->CardCanvas->currentIndex, 0) << "the scene list's row, not the step's";
     window->CardCanvas->SceneMode = false;
     window->ScriptField->sceneNumberLeft = false;
 }

@@ -4,6 +4,7 @@
 #include "app/MethodsOutlineState.h"
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
+#include "mainwindow/powerview/PowerViewMenu.h"
 #include "output/LSLineGraph.h"
 #include "output/ZeruDezeri.h"
 #include "platform/Canvas.h"
@@ -351,7 +352,7 @@ TEST_F(PowerViewPage, TheStepsFillTheListAndTheMenuSwitchesItsView)
     EXPECT_EQ(list.rows[1].cells.value(0), QStringLiteral("Content 1"));
     EXPECT_EQ(list.ListIndex, 2);
 
-    window->services.call<void>(QStringLiteral("Methods.createPVMenu"));
+    PowerViewMenu::createPVMenu(*window);
     QMenu* menu = App::instance().menuBar().findMenu(QStringLiteral("PowerViewMenu"));
     ASSERT_NE(menu, nullptr);
     list.expandRow(0, false);
@@ -361,7 +362,7 @@ TEST_F(PowerViewPage, TheStepsFillTheListAndTheMenuSwitchesItsView)
     QCoreApplication::processEvents(); // menu commands run once the menu has closed
     EXPECT_EQ(list.viewIndex, 2);
     EXPECT_TRUE(list.rows[0].expanded) << "the open steps stay open";
-    window->services.call<void>(QStringLiteral("Methods.closePVMenu"));
+    PowerViewMenu::closePVMenu();
     EXPECT_EQ(App::instance().menuBar().findMenu(QStringLiteral("PowerViewMenu")), nullptr);
 }
 

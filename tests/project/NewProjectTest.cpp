@@ -2,10 +2,12 @@
 
 #include "app/MenuBar1.h"
 #include "app/MethodsOutlineState.h"
+#include "app/MethodsState.h"
 #include "app/SavePrompt.h"
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/powerview/PowerViewViews.h"
 #include "platform/Listbox.h"
 #include "project/NewProject.h"
 #include "text/SpellingModule.h"
@@ -148,18 +150,23 @@ TEST_F(NewProjectTest, closesTheSearchWindowsAndAsksThePanelsForTheirEmptyState)
     record("FindWindow.Close");
     record("SpellCheckWindow.Close");
     record("ThesWindow.Close");
-    record<QString>("Methods.resetPV");
     record<QString>("OutlineWindow.setPVStructure");
     Methods::FindOpen = true;
     Methods::thesOpen = true;
+    Methods::userExpanded = {1, 3};
+    Methods::refExpanded = {2};
+    Methods::userPVListindex = 4;
+    Methods::refPVListindex = 5;
     newFile();
     Methods::FindOpen = false;
     Methods::thesOpen = false;
-    EXPECT_EQ(
-        takeCalls(),
-        (QStringList{QStringLiteral("FindWindow.Close"), QStringLiteral("ThesWindow.Close"),
-                     QStringLiteral("Methods.resetPV User"), QStringLiteral("Methods.resetPV Reference"),
-                     QStringLiteral("OutlineWindow.setPVStructure default")}));
+    EXPECT_EQ(takeCalls(),
+              (QStringList{QStringLiteral("FindWindow.Close"), QStringLiteral("ThesWindow.Close"),
+                           QStringLiteral("OutlineWindow.setPVStructure default")}));
+    EXPECT_TRUE(Methods::userExpanded.isEmpty()) << "both PowerView views start folded";
+    EXPECT_TRUE(Methods::refExpanded.isEmpty());
+    EXPECT_EQ(Methods::userPVListindex, 0);
+    EXPECT_EQ(Methods::refPVListindex, 0);
 }
 
 TEST_F(NewProjectTest, aFailureOnTheWayLeavesNoGuardFlagSet)

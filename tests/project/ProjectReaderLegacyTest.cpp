@@ -3,6 +3,7 @@
 #include "app/MethodsState.h"
 #include "controls/DragCanvas.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/MethodsPowerView.h"
 #include "project/ProjectReader.h"
 #include "undo/UndoableListbox.h"
 
@@ -150,10 +151,9 @@ TEST_F(LegacyLayout, readsTheTasksAndIgnoresWhatFollowsTheLastRecord)
     EXPECT_EQ(tasks.Cell(2, 1), QStringLiteral("Second"));
     EXPECT_FALSE(tasks.CellCheck(2, 0));
     EXPECT_EQ(tasks.ListIndex(), 0);
-    EXPECT_EQ(callsOf(QStringLiteral("Methods.convertPV")),
-              QStringList{QStringLiteral("Methods.convertPV 1:3:15:18:24:30:36:46")});
     EXPECT_EQ(callsOf(QStringLiteral("OutlineWindow.setPVStructure")),
-              QStringList{QStringLiteral("OutlineWindow.setPVStructure converted 1:3:15:18:24:30:36:46")});
+              QStringList{QStringLiteral("OutlineWindow.setPVStructure ") +
+                          Methods::convertPV(QStringLiteral("1:3:15:18:24:30:36:46"))});
 }
 
 TEST_F(LegacyLayout, takesThePowerViewFieldOnlyBeyondTheStepsAndGivesOneTaskWithoutTasks)
@@ -166,9 +166,9 @@ TEST_F(LegacyLayout, takesThePowerViewFieldOnlyBeyondTheStepsAndGivesOneTaskWith
     const Case cases[] = {
         {{}, QStringLiteral("default")},
         {{QStringLiteral("skipped")}, QStringLiteral("default")},
-        {{QStringLiteral("skipped"), QStringLiteral("2:4")}, QStringLiteral("converted 2:4")},
+        {{QStringLiteral("skipped"), QStringLiteral("2:4")}, Methods::convertPV(QStringLiteral("2:4"))},
         {{QStringLiteral("skipped"), QStringLiteral("2:4"), QStringLiteral("no record end")},
-         QStringLiteral("converted 2:4")},
+         Methods::convertPV(QStringLiteral("2:4"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tail.join(QLatin1Char('|')).toStdString());

@@ -19,11 +19,6 @@ protected:
         ShellFixture::SetUp();
         EventYield::setEnabled(false);
         record<QString>("OutlineWindow.setPVStructure");
-        window->services.set<QString, QString>(QStringLiteral("Methods.convertPV"),
-                                               std::function<QString(QString)>([this](const QString& field) -> QString {
-                                                   calls << QStringLiteral("Methods.convertPV ") + field;
-                                                   return QStringLiteral("converted ") + field;
-                                               }));
     }
 
     // The calls of one operation, with their arguments.

@@ -11,6 +11,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/SymbolPaletteLink.h"
 #include "platform/Canvas.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
@@ -61,11 +62,12 @@ void FindWindow::Event_Open()
     CanvasFieldGlobals::ACOff();
     OutlineWindow& w = main();
     const std::pair<bool, const char*> others[] = {{Methods::SpellOpen, "SpellCheckWindow.Close"},
-                                                   {Methods::thesOpen, "ThesWindow.Close"},
-                                                   {Methods::symbolOpen, "SymbolWindow.Close"}};
+                                                   {Methods::thesOpen, "ThesWindow.Close"}};
     for (const auto& [open, close] : others)
         if (open)
             w.services.call<void>(QLatin1String(close));
+    if (Methods::symbolOpen)
+        SymbolPaletteLink::Close();
     if (!Methods::refAvailable)
         RefRadioButton->setEnabled(false);
     lastIndex = 0;

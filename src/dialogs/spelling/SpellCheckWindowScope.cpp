@@ -1,6 +1,7 @@
 #include "dialogs/spelling/SpellCheckState.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "dialogs/spelling/ThesaurusLookup.h"
+#include "mainwindow/SymbolPaletteLink.h"
 
 #include "app/Methods.h"
 #include "app/MethodsMessages.h"
@@ -69,7 +70,7 @@ void SpellCheckWindow::Event_Open()
         if (Methods::thesOpen)
             w.services.call<void>(QStringLiteral("ThesWindow.Close"));
         if (Methods::symbolOpen)
-            w.services.call<void>(QStringLiteral("SymbolWindow.Close"));
+            SymbolPaletteLink::Close();
         Methods::NewSearch = true;
         Methods::SearchStartIndex = 0;
         fillUserList();

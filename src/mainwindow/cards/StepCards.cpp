@@ -176,44 +176,6 @@ void installStepCards(OutlineWindow& window)
 {
     DragCanvas& canvas = *window.CardCanvas;
     canvas.host = std::make_unique<WindowCardHost>(window);
-    NamedServices& services = window.services;
-    services.set<void, bool>(QStringLiteral("CardCanvas.reset"),
-                             std::function<void(bool)>([&canvas](bool redraw) { canvas.reset(redraw); }));
-    services.set<void, int, int, QString, QString, QColor, int, int, int, bool>(
-        QStringLiteral("CardCanvas.createCard"),
-        std::function<void(int, int, QString, QString, QColor, int, int, int, bool)>(
-            [&canvas](int w, int h, QString title, QString content, QColor colour, int x, int y, int index,
-                      bool tag) { canvas.createCard(w, h, title, content, colour, x, y, index, tag); }));
-    services.set<void>(QStringLiteral("CardCanvas.setScrollMax"),
-                       std::function<void()>([&canvas] { canvas.setScrollMax(); }));
-    services.set<void, QString, int, bool>(
-        QStringLiteral("CardCanvas.setFont"),
-        std::function<void(QString, int, bool)>(
-            [&canvas](QString font, int size, bool refresh) { canvas.setFont(font, size, refresh); }));
-    services.set<void, int, bool, bool>(
-        QStringLiteral("CardCanvas.setIndex"),
-        std::function<void(int, bool, bool)>([&canvas](int position, bool scroll, bool redraw) {
-            canvas.setIndex(position, scroll, redraw);
-        }));
-    services.set<void>(QStringLiteral("CardCanvas.drawPic"),
-                       std::function<void()>([&canvas] { canvas.drawPic(); }));
-    services.set<void>(QStringLiteral("CardCanvas.resize"),
-                       std::function<void()>([&canvas] { canvas.resize(); }));
-    services.set<void>(QStringLiteral("CardCanvas.setColors"),
-                       std::function<void()>([&canvas] { canvas.setColors(); }));
-    services.set<int>(QStringLiteral("CardCanvas.currentIndex"),
-                      std::function<int()>([&canvas] { return canvas.currentIndex; }));
-    services.set<QString, int, int>(QStringLiteral("CardCanvas.getSceneContent"),
-                                    std::function<QString(int, int)>([&canvas](int start, int end) {
-                                        return canvas.getSceneContent(start, end);
-                                    }));
-    // The enlarged card.
-    services.set<void>(QStringLiteral("CardCanvas.maximizeCard"),
-                       std::function<void()>([&canvas] { canvas.maximizeCard(); }));
-    services.set<int>(QStringLiteral("CardCanvas.getMaximizedIndex"),
-                      std::function<int()>([&canvas] { return canvas.getMaximizedIndex(); }));
-    services.set<void, int>(QStringLiteral("CardCanvas.setView"),
-                            std::function<void(int)>([&canvas](int view) { canvas.setView(view); }));
     window.handlers.set<void, int>(QStringLiteral("CardCanvas_cardClick"),
                                    std::function<void(int)>([&window](int row) { showStep(window, row); }));
     window.handlers.set<void, int, int>(

@@ -8,6 +8,7 @@
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
 #include "app/UtilityModule.h"
+#include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
 #include "mainwindow/MethodsPowerView.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
@@ -344,8 +345,8 @@ void setPV(OutlineWindow& window, const QString& structure)
         Methods::ProjectModified = true;
         list.uChangeContents(contents, QStringLiteral("Load PowerView Template"));
         Methods::updatePV(list);
-        window.services.call<void>(QStringLiteral("PVCanvas.setColors"));
-        window.services.call<void>(QStringLiteral("CardCanvas.setColors"));
+        window.PVCanvas->setColors();
+        window.CardCanvas->setColors();
     });
 }
 
@@ -360,11 +361,3 @@ void collapsePV(OutlineWindow& window)
 }
 
 } // namespace PowerViewMenu
-
-void installPowerViewMenu(OutlineWindow& window)
-{
-    window.services.set<void>(QStringLiteral("Methods.expandPV"),
-                              std::function<void()>([&window] { PowerViewMenu::expandPV(window); }));
-    window.services.set<void>(QStringLiteral("Methods.collapsePV"),
-                              std::function<void()>([&window] { PowerViewMenu::collapsePV(window); }));
-}

@@ -39,6 +39,3 @@ using TemplateOpenChooser = std::function<QString(const FolderItem& folder)>;
 void setTemplateOpenChooser(TemplateOpenChooser chooser);
 
 } // namespace PowerViewMenu
-
-// The sub-section commands under the names the section list's undo calls.
-void installPowerViewMenu(OutlineWindow& window);

@@ -56,16 +56,11 @@ void installPowerViewStructure(OutlineWindow& window)
                                        std::function<void(QString)>([&window, list](QString text) {
                                            Methods::readPVStructure(*list, structureToRead(window, text));
                                        }));
-    window.services.set<QString>(QStringLiteral("Methods.getPVStructure"),
-                                 std::function<QString()>([list] { return Methods::getPVStructure(*list); }));
     // What a project save writes: the user's structure even while the list holds a reference outline's.
     window.services.set<QString>(
         QStringLiteral("OutlineWindow.projectStructure"), std::function<QString()>([&window, list] {
             return Methods::PVUserView ? Methods::getPVStructure(*list) : window.userStructure;
         }));
-    window.services.set<QString, int>(
-        QStringLiteral("Methods.getPVSection"),
-        std::function<QString(int)>([list](int step) { return Methods::getPVSection(*list, step); }));
     window.handlers.set<void, int>(
         QStringLiteral("PVListbox_ExpandRow"),
         std::function<void(int)>([list](int row) { Methods::expandPVSection(*list, row); }));

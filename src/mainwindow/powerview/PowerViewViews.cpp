@@ -186,15 +186,4 @@ void installPowerViewViews(OutlineWindow& window)
                                               ? QStringLiteral("Right-Click for Reference View")
                                               : QStringLiteral("Right-Click for User View"));
                               }));
-    window.services.set<void, QString>(
-        QStringLiteral("Methods.resetPV"),
-        std::function<void(QString)>([](QString view) { Methods::resetPV(view); }));
-    window.services.set<void, QString>(QStringLiteral("Methods.storeExpanded"),
-                                       std::function<void(QString)>([&window](QString view) {
-                                           Methods::storeExpanded(*window.PVCanvas, view);
-                                       }));
-    window.services.set<void, QString>(QStringLiteral("Methods.restoreExpanded"),
-                                       std::function<void(QString)>([&window](QString view) {
-                                           Methods::restoreExpanded(*window.PVCanvas, view, pageLoaded());
-                                       }));
 }

@@ -246,6 +246,4 @@ void installSmartSearch(OutlineWindow& window)
             [&window](QString word, bool whole, bool matchCase, QString location, bool user, QString caller) {
                 SmartSearch::smartSearch(window, word, whole, matchCase, location, user, caller);
             }));
-    window.services.set<void>(QStringLiteral("Methods.resetSmartSearch"),
-                              std::function<void()>([&window] { SmartSearch::resetSmartSearch(window); }));
 }

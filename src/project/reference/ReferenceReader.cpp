@@ -16,6 +16,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/powerview/PowerViewViews.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/FolderItem.h"
@@ -156,7 +157,7 @@ void refreshPanels(OutlineWindow& w)
             w.PVCanvas->hideResults(false);
     }
     w.forceRefUpdate = true;
-    w.services.call<void, QString>(QStringLiteral("Methods.resetPV"), QStringLiteral("Reference"));
+    Methods::resetPV(QStringLiteral("Reference"));
     if (!Methods::PVUserView)
         w.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), w.refStructure);
     w.setElementDictionary(w.RefSceneField);
@@ -173,8 +174,7 @@ void showPanels(OutlineWindow& w)
     const PrefContainer& prefs = App::instance().prefs();
     if (prefs.GetBoolean(QStringLiteral("ShowRefList"))) {
         w.ListPanel->setCurrentIndex(OutlinePages::referenceList);
-        w.services.call<void, QString>(QStringLiteral("bottomToolbar.setListIcon"),
-                                       QStringLiteral("userlist"));
+        w.setListIcon(QStringLiteral("userlist"));
     }
     if (prefs.GetBoolean(QStringLiteral("ShowRefPanel")))
         w.TabsPanel->setCurrentIndex(OutlinePages::reference);

@@ -23,6 +23,5 @@ TEST_F(ShellFixture, theWheelOnTheCardsPageMovesTheCardsAPixelAUnit)
     EXPECT_EQ(canvas.myScrollbar->value(), 13);
 
     canvas.setIndex(5, false, false);
-    EXPECT_EQ(window->services.call<int>(QStringLiteral("CardCanvas.getMaximizedIndex")), 5)
-        << "no card hit or enlarged: the current card";
+    EXPECT_EQ(window->CardCanvas->getMaximizedIndex(), 5) << "no card hit or enlarged: the current card";
 }
