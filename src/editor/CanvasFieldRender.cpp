@@ -65,6 +65,20 @@ private:
     int mBreak = 1;
 };
 
+// Whether a cached record and the record now at its place draw the same characters. Records that share
+// their paragraph combination agree on every paragraph field, which a line's records nearly always do:
+// the pool is read only when the combinations differ, and two can still hold equal values.
+bool drawsAlike(const charProps& cached, const charProps& now)
+{
+    if (cached.bold != now.bold || cached.italic != now.italic || cached.underline != now.underline ||
+        cached.strikeout != now.strikeout || cached.textcolor != now.textcolor)
+        return false;
+    return cached.sharedFormats() == now.sharedFormats() ||
+           (cached.spacebefore() == now.spacebefore() && cached.linespacing() == now.linespacing() &&
+            cached.LM() == now.LM() && cached.RM() == now.RM() && cached.alignment() == now.alignment() &&
+            cached.element() == now.element());
+}
+
 } // namespace
 
 // The working values the three stages of a render pass hand on to each other.
@@ -832,12 +846,8 @@ bool CanvasField::lineIsStale(int line, int start) const
     if (C->lsValue != P.linespacing() || C->sbValue != P.spacebefore() || P.LM() != C->LM || P.RM() != C->RM)
         return true;
     for (int i = 0; i < text.size(); ++i) {
-        const charProps& K = C->props.at(i);
         const charProps& F = props[std::clamp(start + i, 0, propsBound())];
-        if (K.spacebefore() != F.spacebefore() || K.linespacing() != F.linespacing() || K.LM() != F.LM() ||
-            K.RM() != F.RM() || K.alignment() != F.alignment() || K.element() != F.element() ||
-            K.bold != F.bold || K.italic != F.italic || K.underline != F.underline ||
-            K.strikeout != F.strikeout || K.textcolor != F.textcolor || (liveSpell && F.unMarked))
+        if (!drawsAlike(C->props.at(i), F) || (liveSpell && F.unMarked))
             return true;
     }
     return false;
