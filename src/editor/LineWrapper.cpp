@@ -363,12 +363,29 @@ inline bool LineWrapper::lineEndsBefore(double addedWidth, int after) const
            after != returnCode && !QChar::isLowSurrogate(after);
 }
 
+inline void LineWrapper::giveParagraphFormat(charProps& laidOut)
+{
+    const CharFormats::Index held = laidOut.sharedFormats();
+    if (held != givenFormat.held || currentElement != givenFormat.element ||
+        currentAlignment != givenFormat.alignment)
+        givenFormat = combinedFormat(held);
+    laidOut.setSharedFormats(givenFormat.given);
+}
+
+LineWrapper::GivenFormat LineWrapper::combinedFormat(CharFormats::Index held) const
+{
+    charProps combined;
+    combined.setSharedFormats(held);
+    combined.setElement(currentElement);
+    combined.setAlignment(currentAlignment);
+    return {held, currentElement, currentAlignment, combined.sharedFormats()};
+}
+
 inline void LineWrapper::takeMeasured(charProps& measured, double addedWidth)
 {
     lineWidth += addedWidth;
     measured.linenum = lineNumber;
-    measured.setElement(currentElement);
-    measured.setAlignment(currentAlignment);
+    giveParagraphFormat(measured);
     measured.lineStart = lineStartPending;
     lineStartPending = false;
 }
@@ -475,8 +492,7 @@ void LineWrapper::lineEndByWidth()
 {
     record->linenum = lineNumber;
     record->lineStart = false;
-    record->setElement(currentElement);
-    record->setAlignment(currentAlignment);
+    giveParagraphFormat(*record);
     ++lineNumber;
     markSentenceLine();
     if (breakPosition != 0) {
@@ -508,8 +524,7 @@ void LineWrapper::follow()
             newParagraphWidths(*record);
         }
     } else if (!(m.ScriptFormat && p < length && record->forceBreak && secondForcedRelease())) {
-        record->setElement(currentElement);
-        record->setAlignment(currentAlignment);
+        giveParagraphFormat(*record);
     }
     endFollowedLine();
 }
@@ -552,8 +567,7 @@ void LineWrapper::followWithinLine()
             if (marksSentences)
                 markSentence(k, text[k - 1].unicode(), text[k].unicode());
             r->linenum = lineNumber;
-            r->setElement(currentElement);
-            r->setAlignment(currentAlignment);
+            giveParagraphFormat(*r);
         }
         if (r != run.end())
             break;

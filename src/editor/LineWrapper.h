@@ -48,6 +48,8 @@ private:
     bool lineEndsBefore(double addedWidth, int after) const;
     // The measured position takes the line, the paragraph's element and alignment, and its successor's width.
     void takeMeasured(charProps& measured, double addedWidth);
+    // A laid-out record takes the paragraph's element and alignment.
+    void giveParagraphFormat(charProps& laidOut);
     void paragraphBreak();
     void markSentenceLine();
     void lineEndByWidth();
@@ -162,4 +164,16 @@ private:
     QList<int> oldStarts;
     QList<int> oldPages;
     QList<PageMark> oldPageIDs;
+    // The combination the last laid-out record was given for the one it held: a paragraph's records
+    // mostly hold one, so the pool is asked once a run rather than twice a character.
+    struct GivenFormat
+    {
+        CharFormats::Index held = 0;
+        int element = 0;
+        int alignment = 0;
+        CharFormats::Index given = 0;
+    };
+    GivenFormat combinedFormat(CharFormats::Index held) const;
+    // Combination 0 has every number 0: given element 0 and alignment 0 it stays 0.
+    GivenFormat givenFormat;
 };
