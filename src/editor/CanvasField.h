@@ -158,6 +158,9 @@ public:
     bool dataChange = false;
     bool typing = false;
     bool updateTyping = false;
+    // Set while a key that draws its picture once its edit is done scrolls the view: the scroll leaves
+    // the picture to it rather than draw a screen the edit draws again.
+    bool pictureAfterScroll = false;
     bool NoUpdate = false;
     bool NoSelChange = false;
     bool cursorOn = false;
@@ -839,6 +842,8 @@ private:
         int endIndex = 0;
     };
     ScreenMeasure measureScreen(int top);
+    // The caret's scroll of an edit that renders and shows its picture next.
+    void scrollBeforePicture();
     int indentPixels(int position, bool left) const;
     void refreshLineMetrics();
     // A line's height and the rows of it above the baseline, in the field's own font: the zoomed text

@@ -218,7 +218,7 @@ void CanvasField::setElement(int element)
             }
             if (sceneNumberLeft || sceneNumberRight)
                 updateSceneNumbers = true;
-            scrollCheck(0);
+            scrollBeforePicture();
             if (CanvasFieldGlobals::ACGuessCharacter && element == Character &&
                 trimControls(caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
                 setCharacterAC();
@@ -374,7 +374,7 @@ void CanvasField::changeElement(const QString& key)
         setCharPos();
         if (ScriptFormat && (sceneNumberLeft || sceneNumberRight))
             updateSceneNumbers = true;
-        scrollCheck(0);
+        scrollBeforePicture();
         if (CanvasFieldGlobals::ACGuessCharacter && newElement == Character)
             setCharacterAC();
         else

@@ -3,6 +3,7 @@
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
@@ -305,6 +306,12 @@ void CanvasField::scrollCheck(int targetLine)
             myVerticalScrollbar->setMaximum(top);
         myVerticalScrollbar->setValue(top);
     });
+}
+
+void CanvasField::scrollBeforePicture()
+{
+    const FlagGuard pictureFollows(pictureAfterScroll, true);
+    scrollCheck(0);
 }
 
 void CanvasField::validScroll(int top)

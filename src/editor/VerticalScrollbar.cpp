@@ -37,7 +37,8 @@ void VerticalScrollbar::Event_ValueChanged()
         if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::ACField)
             CanvasFieldGlobals::ACField->rePosAC();
     }
-    field->SetPic();
+    if (!field->pictureAfterScroll)
+        field->SetPic();
     if (wholeScreen) {
         // The next key compares its picture update with this screen: the first key after a scroll then
         // draws its own line, not the whole screen again.

@@ -314,6 +314,8 @@ int keyOf(QChar typed)
     case '\b':
         return Qt::Key_Backspace;
     default:
+        if (typed.isDigit())
+            return Qt::Key_0 + typed.digitValue();
         return Qt::Key_A + typed.toUpper().unicode() - 'A';
     }
 }
@@ -336,6 +338,9 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
         std::function<void(PageViewScript&)> place;
         QString typed;
         bool oneLine; // a key that changes its line alone
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        // In a script, a key that takes its caret off the screen, so that the view scrolls inside the key.
+        bool scrolls = false;
     };
     const auto inParagraph = [](int element, int offset) {
         return [element, offset](PageViewScript& w) {
@@ -350,6 +355,9 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
     const auto atPageEnd = [](PageViewScript& w) {
         w.field->updateCharPos(w.pageEnd(w.field->textLength() / 3), false);
     };
+    const auto onLastLine = [](PageViewScript& w) {
+        w.field->updateCharPos(w.field->nLines.value(w.field->lastline) + 2, false);
+    };
     const Key keys[] = {
         {"a letter", inParagraph(2, 5), QStringLiteral("x"), true},
         {"a letter over a cue into its speech", overCue, QStringLiteral("x"), false},
@@ -359,6 +367,9 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
         {"letters, then Backspace", inSpeech(5), QStringLiteral("xy\b"), false},
         {"Backspace at a paragraph's start", inSpeech(0), QStringLiteral("\b"), false},
         {"a letter at a page end", atPageEnd, QStringLiteral("x"), false},
+        {"Return on the screen's last line", onLastLine, QStringLiteral("\r"), false, Qt::NoModifier, true},
+        {"Ctrl+3 on the screen's last line", onLastLine, QStringLiteral("3"), false, Qt::ControlModifier,
+         true},
     };
     const struct
     {
@@ -381,8 +392,12 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
             QCoreApplication::processEvents();
             painted.region = {};
             const qint64 screenPixels = f.screenImage().cacheKey() >> 32;
+            const int topLine = f.firstline;
             for (const QChar c : k.typed)
-                w.key(keyOf(c), Qt::NoModifier, c);
+                w.key(keyOf(c), k.modifiers, c);
+            if (k.scrolls && f.ScriptFormat) {
+                EXPECT_NE(f.firstline, topLine) << "the key left the view where it was";
+            }
             QCoreApplication::processEvents();
             f.removeEventFilter(&painted);
             if (k.oneLine) {
