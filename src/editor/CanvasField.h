@@ -767,6 +767,8 @@ private:
     void drawWatermark(RenderPass& pass);
     int watermarkHeightLimit() const;
     void storeLineCache(const RenderPass& pass);
+    // The records from first to last (none when last is before first), as the line cache keeps them.
+    QList<charProps> recordsFrom(int first, int last);
     void setScrollRanges(const RenderPass& pass);
     void drawCaretLine(Graphics& g, int x0, int shift);
     void drawLineInto(RenderPass& pass, int line, const std::shared_ptr<Picture>& picture, int top);

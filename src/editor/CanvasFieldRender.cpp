@@ -736,10 +736,8 @@ void CanvasField::storeLineCache(const RenderPass& pass)
     for (int k = 0; k < pass.passLineTexts.size(); ++k) {
         const int line = pass.passFirstLine + k;
         const QString& text = pass.passLineTexts.at(k);
-        QList<charProps> records;
-        records.reserve(text.size());
-        for (int c = 0; c < text.size() && pos + c <= propsBound(); ++c)
-            records.append(props[pos + c]);
+        QList<charProps> records =
+            recordsFrom(pos, std::min(pos + static_cast<int>(text.size()) - 1, propsBound()));
         const bool emptyStep = FullContentMode && isEmptyStep(pos);
         pos += static_cast<int>(text.size());
         const charProps& P = props[std::clamp(paragraphs.at(nLines.value(line)), 0, propsBound())];
@@ -750,6 +748,19 @@ void CanvasField::storeLineCache(const RenderPass& pass)
                                                        P.RM(), AC, pass.passLineYs.value(k), emptyStep));
     }
     oldLineProps = cache;
+}
+
+// Copied a run at a time: a screen's records are copied at every pass.
+QList<charProps> CanvasField::recordsFrom(int first, int last)
+{
+    QList<charProps> records(std::max(last - first + 1, 0));
+    charProps* copy = records.data();
+    for (int p = first; p <= last;) {
+        const std::span<charProps> run = props.settledRun(p, last);
+        copy = std::copy(run.begin(), run.end(), copy);
+        p += static_cast<int>(run.size());
+    }
+    return records;
 }
 
 void CanvasField::setScrollRanges(const RenderPass& pass)
