@@ -847,6 +847,11 @@ private:
     // The caret's scroll of an edit that renders and shows its picture next.
     void scrollBeforePicture();
     int indentPixels(int position, bool left) const;
+    // The inches of a margin text. A script has a few margin texts and every line drawn reads two: each
+    // is parsed once, and the texts kept are bounded.
+    double marginInches(const QString& inches) const;
+    static constexpr qsizetype maxParsedMargins = 256;
+    mutable QHash<QString, double> parsedMargins;
     void refreshLineMetrics();
     // A line's height and the rows of it above the baseline, in the field's own font: the zoomed text
     // height and the font's ascent, each grown where the font's ink reaches further (accents over

@@ -151,7 +151,17 @@ int CanvasField::indentPixels(int position, bool left) const
             return left ? getLeftMargin() : getRightMargin();
         inches = left ? getElementLM(r.element()) : getElementRM(r.element());
     }
-    return NumberText::toInt32(val(inches) * CanvasFieldGlobals::screenDPI * static_cast<double>(zoomratio));
+    return NumberText::toInt32(marginInches(inches) * CanvasFieldGlobals::screenDPI *
+                               static_cast<double>(zoomratio));
+}
+
+double CanvasField::marginInches(const QString& inches) const
+{
+    if (const auto known = parsedMargins.constFind(inches); known != parsedMargins.constEnd())
+        return *known;
+    if (parsedMargins.size() >= maxParsedMargins)
+        parsedMargins.clear();
+    return *parsedMargins.insert(inches, val(inches));
 }
 
 int CanvasField::getLM(int position) const
