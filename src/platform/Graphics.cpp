@@ -485,17 +485,19 @@ bool Graphics::takeWhole(Picture& picture, const QRect& target, const QRect& sou
     return true;
 }
 
-// Over an opaque pixel blending leaves the source's own, so the rows go in as they are. A target that
-// shares its pixels (the screen took the back buffer's) copies only what lies around them.
+// Over an opaque pixel blending leaves the source's own, so the rows go in as they are, inside the clip
+// where one is set. A target that shares its pixels (the screen took the back buffer's) copies only what
+// lies around them.
 bool Graphics::copyOpaque(Picture& picture, const QPoint& at, const QRect& source)
 {
-    if (!mImage || mOwnersPainter || mClip || !picture.opaque())
+    if (!mImage || mOwnersPainter || !picture.opaque())
         return false;
     const QImage& pixels = picture.image();
     if (!sameKindOfPixels(pixels, *mImage) || &pixels == mImage)
         return false;
     const QPoint shift = at - source.topLeft();
-    const QRect onto = (source & pixels.rect()).translated(shift) & mImage->rect();
+    const QRect onto =
+        (source & pixels.rect()).translated(shift) & mClip.value_or(mImage->rect()) & mImage->rect();
     if (onto.isEmpty())
         return true;
     flush();

@@ -375,8 +375,8 @@ TEST(Picture, anOpaquePictureDrawnWholeLeavesItsPixelsAndStaysApart)
     EXPECT_EQ(under.image(), expected);
 }
 
-// An opaque picture drawn at its own size, any part of it anywhere, leaves what blending it leaves; a target
-// that shares its pixels with another picture changes alone.
+// An opaque picture drawn at its own size, any part of it anywhere and inside any clip, leaves what blending
+// it leaves; a target that shares its pixels with another picture changes alone.
 TEST(Picture, anOpaquePartLandsAsBlendedAndLeavesWhatSharesTheTarget)
 {
     std::mt19937 random(11);
@@ -393,16 +393,28 @@ TEST(Picture, anOpaquePartLandsAsBlendedAndLeavesWhatSharesTheTarget)
         const QRect part(pick(source.Width() + 5) - 3, pick(source.Height() + 3) - 2, 1 + pick(60),
                          1 + pick(9));
         const QPoint at(pick(70) - 10, pick(14) - 3);
+        // A back buffer composes its changed rows under a clip, its picture one column in.
+        const std::optional<QRect> clip =
+            pick(2) == 0 ? std::optional(QRect(pick(55) - 3, pick(12) - 2, pick(50), pick(10))) : std::nullopt;
         QImage expected = target.image().copy();
-        QPainter(&expected).drawImage(QRect(at, part.size()), source.image(), part);
+        {
+            QPainter painter(&expected);
+            if (clip)
+                painter.setClipRect(*clip);
+            painter.drawImage(QRect(at, part.size()), source.image(), part);
+        }
 
         const bool shared = round % 2 == 0;
         Picture sharer(50, 10);
         if (shared)
             sharer.graphics().DrawPicture(target, 0, 0);
         const QImage before = target.image().copy();
-        target.graphics().DrawPicture(source, at.x(), at.y(), part.width(), part.height(), part.x(), part.y(),
-                                      part.width(), part.height());
+        Graphics& g = target.graphics();
+        if (clip)
+            g.SetClip(*clip);
+        g.DrawPicture(source, at.x(), at.y(), part.width(), part.height(), part.x(), part.y(), part.width(),
+                      part.height());
+        g.ClearClip();
         ASSERT_EQ(target.image(), expected) << "round " << round;
         if (shared)
             ASSERT_EQ(sharer.image(), before) << "round " << round;
