@@ -1,7 +1,9 @@
 #include "platform/NumberText.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace NumberText {
 namespace {
@@ -50,6 +52,32 @@ QStringView decimalPrefix(QStringView text)
     return text.left(i);
 }
 
+// A decimal of at most 15 digits and no exponent, read without a string: its digits and its power of ten
+// are both exact doubles, so their one division rounds as the full conversion does. A margin is read
+// this way for every line a render draws.
+std::optional<double> shortDecimal(QStringView number)
+{
+    constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = number.startsWith(QLatin1Char('-'));
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (const QChar c : number.mid(negative || number.startsWith(QLatin1Char('+')) ? 1 : 0)) {
+        if (c == QLatin1Char('.')) {
+            decimals = 0;
+            continue;
+        }
+        if (!isDigit(c) || ++count > 15)
+            return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(c.unicode() - u'0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    const double value = static_cast<double>(digits) / powersOfTen[std::max(decimals, 0)];
+    return negative ? -value : value;
+}
+
 template <typename Int> Int saturatingTruncate(double value)
 {
     if (std::isnan(value))
@@ -75,6 +103,8 @@ double val(QStringView text)
     const QStringView number = decimalPrefix(rest);
     if (number.isEmpty())
         return 0;
+    if (const std::optional<double> value = shortDecimal(number))
+        return *value;
     bool ok = false;
     const double value = number.toString().toDouble(&ok);
     return ok ? value : 0;

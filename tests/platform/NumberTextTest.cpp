@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 
 TEST(NumberText, valReadsTheLeadingNumber)
 {
@@ -18,6 +20,28 @@ TEST(NumberText, valReadsTheLeadingNumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(val(QString::fromUtf8(c.text)), c.value);
+    }
+}
+
+// A short decimal is read without the general conversion; it must come out as that conversion reads it.
+TEST(NumberText, valReadsEveryShortDecimalAsTheFullConversion)
+{
+    std::mt19937 random(3);
+    const auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+    for (int round = 0; round < 20000; ++round) {
+        QString text = pick(4) == 0 ? QStringLiteral("-") : QString();
+        const int digits = 1 + pick(16);
+        const int point = pick(digits + 2);
+        for (int k = 0; k < digits; ++k) {
+            if (k == point)
+                text += QLatin1Char('.');
+            text += QChar(u'0' + pick(10));
+        }
+        SCOPED_TRACE(text.toStdString());
+        const double expected = text.toDouble();
+        const double read = val(text);
+        ASSERT_EQ(read, expected);
+        ASSERT_EQ(std::signbit(read), std::signbit(expected));
     }
 }
 
