@@ -125,6 +125,9 @@ public:
 
     // --- rendering, selection and caret services (drawn by the rendering layer of the editor) ---
     void renderText(bool redraw);
+    // A render after an edit of the text and its records alone, as after a key: the text picture keeps
+    // the rows whose lines and marks stay as they were.
+    void renderEditedText();
     bool doRender(int line, int position);
     void SetPic();
     void drawTextPic();

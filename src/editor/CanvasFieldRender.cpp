@@ -4,6 +4,7 @@
 #include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
@@ -131,6 +132,12 @@ void CanvasField::renderText(bool typingUpdate)
         }
         Redraw = false;
     });
+}
+
+void CanvasField::renderEditedText()
+{
+    const FlagGuard drawOver(drawingOverTextPicture, true);
+    renderText(true);
 }
 
 // --- set-up ---

@@ -894,7 +894,7 @@ void finishLayout(CanvasField& f, DragMove& move)
     f.currentline = f.getLine(f.SelStart);
     f.setCharPos();
     f.scrollCheck(0);
-    f.renderText(true);
+    f.renderEditedText();
     f.startline = f.currentline;
     f.endline = f.getLine(f.SelStart + f.SelLength - 1);
     f.setCaret();
