@@ -1055,6 +1055,7 @@ private:
     void reportFieldError(const QString& explanation);
     // False, with the writer told why, for a paste longer than the program takes in at once.
     bool pasteFits(const QString& text);
+    void takeTextPicture(bool textRowsKnown);
     void composeSelectionLines(Picture& target);
     void placeSelectedLine(Picture& target, Picture& picture, int line, int top);
     // Paints the black band under one selected character and widens the line's selectionDict entry.

@@ -163,7 +163,7 @@ void CanvasField::renderSelection()
         if (!covered)
             createPic(seltextpic, textpic->Width(), textpic->Height());
         const bool rowsKnown = textpic->image().cacheKey() == textpicRowsPixels;
-        seltextpic->graphics().DrawPicture(*textpic, 0, 0);
+        takeTextPicture(rowsKnown);
         seltextpicRows = textpicRows;
         if (endline < firstline - 1 || startline > lastline + 1) {
             SelectionVisible = false;
@@ -180,6 +180,21 @@ void CanvasField::renderSelection()
             Q_EMIT SelChange();
         oldsellength = SelLength;
     });
+}
+
+// The selection picture takes the text picture's pixels; where both records are known, only in the rows
+// where the two can differ: after a move or a wider selection most rows already hold the same.
+void CanvasField::takeTextPicture(bool textRowsKnown)
+{
+    Graphics& g = seltextpic->graphics();
+    if (!textRowsKnown || seltextpic->image().cacheKey() != seltextpicRowsPixels) {
+        g.DrawPicture(*textpic, 0, 0);
+        return;
+    }
+    const int W = textpic->Width();
+    for (const ComposedRows::Span& span :
+         ComposedRows::changedRows(seltextpicRows, textpicRows, textpic->Height()))
+        g.DrawPicture(*textpic, 0, span.top, W, span.height, 0, span.top, W, span.height);
 }
 
 void CanvasField::composeSelectionLines(Picture& target)

@@ -435,6 +435,21 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
         w.uMgr().Undo();
         const QImage undone = f.screenImage().copy();
         EXPECT_EQ(undone, drawnFromScratch(f)) << "after its Undo";
+        // Moves within the word's line one after another keep every other row of the pictures they
+        // draw over.
+        for (const char* before : {"once", "and"}) {
+            const int at = static_cast<int>(f.Text().indexOf(QStringLiteral("said"))) + 1;
+            const int to = static_cast<int>(f.Text().indexOf(QLatin1String(before), at)) + 1;
+            ASSERT_EQ(f.getLine(to), f.getLine(at));
+            f.setSelection(at, 4, false);
+            f.currentline = f.getLine(to);
+            f.charPos = to - f.nLines.value(f.currentline) + 1;
+            f.JustDragged = true;
+            f.dragText();
+        }
+        ASSERT_EQ(f.SelText, QStringLiteral("said"));
+        const QImage movedAlong = f.screenImage().copy();
+        EXPECT_EQ(movedAlong, drawnFromScratch(f)) << "after moves along the line";
     }
 }
 
