@@ -4,6 +4,8 @@
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 
+#include <algorithm>
+
 void CanvasField::setTextAndStyle(const QString& text, const QString& style)
 {
     withTrail("CanvasField.setTextAndStyle", [&] {
@@ -88,14 +90,12 @@ QString CanvasField::getSelection(int line, int lineStart) const
         const auto drawn = textOnline.constFind(line);
         if (drawn == textOnline.constEnd())
             return QString();
-        QString mask;
-        mask.reserve(drawn->size());
-        for (int k = 0; k < drawn->size(); ++k) {
-            const int position = lineStart + k;
-            const bool selected =
-                position >= originalselstart && position <= originalselstart + SelLength - 1;
-            mask += selected ? QLatin1Char('1') : QLatin1Char('0');
-        }
+        QString mask(drawn->size(), QLatin1Char('0'));
+        const qsizetype first = std::max<qsizetype>(qsizetype(originalselstart) - lineStart, 0);
+        const qsizetype end =
+            std::min<qsizetype>(qsizetype(originalselstart) + SelLength - lineStart, mask.size());
+        for (qsizetype k = first; k < end; ++k)
+            mask[k] = QLatin1Char('1');
         return mask;
     });
 }

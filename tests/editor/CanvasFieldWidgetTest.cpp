@@ -176,6 +176,13 @@ TEST(CanvasFieldLoad, selectionMask)
     field.originalselstart = 25;
     field.SelLength = 3;
     EXPECT_EQ(field.getSelection(4, 21), QStringLiteral("0000111000"));
+    // A selection reaching in from the line before, and one running on past the line's end.
+    field.originalselstart = 18;
+    field.SelLength = 5;
+    EXPECT_EQ(field.getSelection(4, 21), QStringLiteral("1100000000"));
+    field.originalselstart = 29;
+    field.SelLength = 10;
+    EXPECT_EQ(field.getSelection(4, 21), QStringLiteral("0000000011"));
     field.SelLength = 0;
     EXPECT_EQ(field.getSelection(4, 21), QStringLiteral("0000000000"));
     EXPECT_EQ(field.getSelection(5, 21), QString());
