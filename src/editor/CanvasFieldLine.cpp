@@ -118,6 +118,7 @@ struct CanvasField::LineLayout
     double trimmedWidth = 0; // sum over the right-trimmed text; for a justified line its non-space characters
     int x0 = 0;
     double gap = 0; // G: the widened space of a justified line, 0 when the line is not stretched
+    QList<double> widths; // of each character of text, measured once for the layout and the drawing
 };
 
 CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QString& text)
@@ -135,13 +136,16 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
     layout.rightEdge = layout.width - R;
     const int W = layout.width - L - R;
     layout.capitals = showsCapitals(layout.paragraphBreak);
+    layout.widths.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i)
+        layout.widths.append(getStringWidth(start + i, layout.capitals));
     QString trimmed = text;
     while (!trimmed.isEmpty() && trimmed.back().isSpace())
         trimmed.chop(1);
     double nonSpaceWidth = 0;
     int spaces = 0;
     for (int i = 0; i < trimmed.size(); ++i) {
-        const double w = getStringWidth(start + i, layout.capitals);
+        const double w = layout.widths[i];
         layout.trimmedWidth += w;
         if (trimmed.at(i) == QLatin1Char(' '))
             ++spaces;
@@ -327,7 +331,7 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
             runX = truncated(x);
         }
         const QChar c = charAt(p);
-        const double w = getStringWidth(p, layout.capitals);
+        const double w = layout.widths[p - layout.start];
         const bool chosen = highlighting && p >= originalselstart && p <= originalselstart + SelLength - 1;
         if (chosen)
             drawSelectionBand(g, layout.line, truncated(x), y, pic.Height(),
