@@ -699,7 +699,7 @@ private:
     // Binds an event that the control asks through a function member and whose handler answers.
     template <class W, class B, class R, class... A>
     void bindAnswer(W* control, std::function<R(A...)> B::*member, const char* event);
-    // An event the window sees through its event filter (mouse entering, focus, keys).
+    // An event the window takes from the control's ControlEvents (mouse entering, focus, keys).
     void bindWatched(QWidget* control, QEvent::Type type, const char* event);
     // An Open event that the control class does not raise itself: the open phase raises it.
     void bindOpen(QWidget* control);
@@ -799,7 +799,6 @@ private:
     std::vector<QWidget*> mControls;
     QHash<const QWidget*, QStringList> mBindings;
     QSet<const QWidget*> mRaisesOpen;
-    QHash<const QWidget*, QHash<int, QString>> mWatched;
     bool mControlsOpened = false;
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.

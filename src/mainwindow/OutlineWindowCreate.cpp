@@ -15,12 +15,10 @@
 #include "mainwindow/FieldSettings.h"
 #include "platform/Canvas.h"
 #include "platform/CommandRouter.h"
+#include "platform/ControlEvents.h"
 #include "platform/Listbox.h"
 
-#include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QStackedWidget>
 
 void OutlineWindow::Layout()
@@ -120,14 +118,15 @@ void OutlineWindow::bindOpen(QWidget* control)
 void OutlineWindow::bindWatched(QWidget* control, QEvent::Type type, const char* event)
 {
     recordBinding(control, event);
-    QList<QWidget*> watched{control};
-    // An editable combo box takes its keys in its text field.
-    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
-        watched << combo->lineEdit();
-    for (QWidget* target : watched) {
-        mWatched[target].insert(type, handlerName(control, event));
-        target->installEventFilter(this);
-    }
+    ControlEvents& events = ControlEvents::of(control);
+    const QString name = handlerName(control, event);
+    if (type == QEvent::KeyPress)
+        events.KeyDownHandler = [this, name](const QString& key) {
+            return handlers.call<bool, QString>(name, key);
+        };
+    else
+        connect(&events, type == QEvent::Enter ? &ControlEvents::MouseEnter : &ControlEvents::GotFocus, this,
+                [this, name] { handlers.call<void>(name); });
 }
 
 void OutlineWindow::bindPending(QWidget* control, const char* event)
@@ -150,16 +149,7 @@ bool OutlineWindow::guardedEventFilter(QObject* watched, QEvent* event)
         layoutControls();
         return false;
     }
-    const auto control = mWatched.constFind(static_cast<QWidget*>(watched));
-    if (control == mWatched.cend())
-        return UndoWindow::guardedEventFilter(watched, event);
-    const QString name = control->value(event->type());
-    if (name.isEmpty())
-        return false;
-    if (event->type() == QEvent::KeyPress)
-        return handlers.call<bool, QString>(name, static_cast<QKeyEvent*>(event)->text());
-    handlers.call<void>(name);
-    return false;
+    return UndoWindow::guardedEventFilter(watched, event);
 }
 
 void OutlineWindow::layoutControls()
@@ -198,8 +188,10 @@ void OutlineWindow::openControls()
         } else if (auto* cards = qobject_cast<DragCanvas*>(control)) {
             cards->Event_Open();
         }
-        if (mRaisesOpen.contains(control))
+        if (mRaisesOpen.contains(control)) {
             handlers.call<void>(handlerName(control, "Open"));
+            Q_EMIT ControlEvents::of(control).Open();
+        }
     }
 }
 

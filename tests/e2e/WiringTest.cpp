@@ -110,6 +110,7 @@ const QSet<QString> events = {
     QStringLiteral("dialogs/headerfooter/FirstPageField.h:KeyDown"),
     QStringLiteral("dialogs/structure/StructureList.h:SortColumnHandler"),
     QStringLiteral("editor/Ruler.h:KeyDown"),
+    QStringLiteral("platform/ControlEvents.h:KeyDownHandler"),
     QStringLiteral("platform/Canvas.h:MouseDownHandler"),
     QStringLiteral("platform/Listbox.h:CellBackgroundPaintHandler"),
     QStringLiteral("platform/Listbox.h:CellTextPaintHandler"),
