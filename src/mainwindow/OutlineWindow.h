@@ -738,9 +738,8 @@ private:
     void createReferencePages();
     void createBoardPages();
     void createListPanel();
-    // The companions each field, list and card view asks for while it opens, and the toolbars' set-up.
+    // The companions the reference fields and the card views ask for while they open.
     void handCompanions();
-    void setUpToolbar(KillerToolBar* toolbar, const QString& name);
     bool mControlsSet = false;
 
     void setUpShell();

@@ -1,7 +1,8 @@
 #include "mainwindow/OutlineWindow.h"
 
-#include "controls/KTBStyleFudge.h"
+#include "controls/DragCanvas.h"
 #include "controls/KillerToolBar.h"
+#include "controls/ListCanvas.h"
 #include "controls/StatusBarClass.h"
 #include "controls/picCanvas.h"
 #include "editor/CanvasField.h"
@@ -20,56 +21,19 @@ const QString smartSearch = QStringLiteral("SmartSearch");
 
 } // namespace
 
-// What each field, list and card view asks for while it opens: its scroll bars and ruler, and the
+// What the reference fields and the card views ask for while they open: their scroll bars, and the
 // reference fields' own menu entry.
 void OutlineWindow::handCompanions()
 {
-    const auto scrollbars = [this](const char* handler, CanvasField* field, VerticalScrollbar* vertical,
-                                   HorizontalScrollBar* horizontal, Ruler* ruler = nullptr) {
-        handlers.set<void>(QLatin1String(handler),
-                           std::function<void()>([field, vertical, horizontal, ruler] {
-                               field->myVerticalScrollbar = vertical;
-                               field->myHorizontalScrollbar = horizontal;
-                               if (ruler)
-                                   field->setRuler(ruler);
-                           }));
-    };
-    scrollbars("ScriptField_SetControls", ScriptField, ScriptvScrollbar, ScripthScrollbar, ScriptRuler);
-    scrollbars("CharacterField1_SetControls", CharacterField1, C1Scrollbar, nullptr);
-    scrollbars("CharacterField2_SetControls", CharacterField2, C2Scrollbar, nullptr);
-    scrollbars("CharacterField3_SetControls", CharacterField3, C3Scrollbar, nullptr);
-    scrollbars("CharacterField4_SetControls", CharacterField4, C4Scrollbar, nullptr);
-    scrollbars("TPField_SetControls", TPField, TPvScrollbar, TPhScrollbar, TPRuler);
-    handlers.set<void>(QStringLiteral("RefTitleField_SetControls"),
-                       std::function<void()>([this] { RefTitleField->CustomMenu.append(smartSearch); }));
-    handlers.set<void>(QStringLiteral("RefSceneField_SetControls"), std::function<void()>([this] {
-                           RefSceneField->myVerticalScrollbar = RefvScrollbar;
-                           RefSceneField->myHorizontalScrollbar = RefhScrollbar;
-                           RefSceneField->CustomMenu.append(smartSearch);
-                       }));
-    for (const auto& [bar, name] :
-         {std::pair{bottomToolbar, "Bottom Toolbar"}, {characterToolbar, "Character Toolbar"}}) {
-        handlers.set<void>(handlerName(bar, "Open"),
-                           std::function<void()>([this, toolbar = bar, title = name] {
-                               setUpToolbar(toolbar, QLatin1String(title));
-                           }));
-    }
-    handlers.set<void>(QStringLiteral("PVCanvas_setControls"),
-                       std::function<void()>([this] { PVCanvas->myScrollbar = PVScrollbar; }));
-    handlers.set<void>(QStringLiteral("CardCanvas_setControls"),
-                       std::function<void()>([this] { CardCanvas->myScrollbar = cardScrollbar; }));
-}
-
-// The least set-up of a toolbar: its name, its place, a drawing style of its own and preference mode. The
-// buttons come with the commands they carry out.
-void OutlineWindow::setUpToolbar(KillerToolBar* toolbar, const QString& name)
-{
-    toolbarStyle = std::make_shared<KTBStyleFudge>();
-    const QRect place = toolbar->geometry();
-    toolbar->Setup(name, place.x(), place.y(), place.width(), place.height(), false, toolbarStyle, 2, true,
-                   16);
-    // The window's layout keeps the bar at its own rectangle, whatever height the bar worked out.
-    toolbar->setGeometry(place);
+    connect(RefTitleField, &CanvasField::SetControls, this,
+            [this] { RefTitleField->CustomMenu.append(smartSearch); });
+    connect(RefSceneField, &CanvasField::SetControls, this, [this] {
+        RefSceneField->myVerticalScrollbar = RefvScrollbar;
+        RefSceneField->myHorizontalScrollbar = RefhScrollbar;
+        RefSceneField->CustomMenu.append(smartSearch);
+    });
+    connect(PVCanvas, &ListCanvas::setControls, this, [this] { PVCanvas->myScrollbar = PVScrollbar; });
+    connect(CardCanvas, &DragCanvas::setControls, this, [this] { CardCanvas->myScrollbar = cardScrollbar; });
 }
 
 void OutlineWindow::setControls()

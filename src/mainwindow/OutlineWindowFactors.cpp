@@ -39,9 +39,9 @@ void OutlineWindow::createFactorControls()
     FactorSlider->setPageStep(1);
     FactorSlider->setTracking(true);
     FactorSlider->setTickPosition(QSlider::NoTicks);
-    bindWatched(FactorSlider, QEvent::Enter, "MouseEnter");
-    bind(FactorSlider, &CustomSlider::MouseUp, "MouseUp");
-    bind(FactorSlider, &CustomSlider::ValueChanged, "ValueChanged");
+    recordBinding(FactorSlider, "MouseEnter");
+    recordBinding(FactorSlider, "MouseUp");
+    recordBinding(FactorSlider, "ValueChanged");
 
     // One group: selecting a factor clears the one selected before.
     auto* group = new QButtonGroup(this);
@@ -56,12 +56,7 @@ void OutlineWindow::createFactorControls()
         button->setText(QLatin1String(factorNames[factor]));
         button->setChecked(factor == 0);
         group->addButton(button, factor);
-        // A factor's Action runs when its button comes on, by a click, the Tab key or a reset.
         recordBinding(button, "Action");
-        connect(button, &QRadioButton::toggled, this, [this, name = handlerName(button, "Action")](bool on) {
-            if (on)
-                handlers.call<void>(name);
-        });
         factorButtons.push_back(button);
     }
     createFactorKeys(0, keysInSecondStep);
@@ -90,13 +85,13 @@ void OutlineWindow::createFactorGraph()
     FactorButton->setFont(font);
     FactorButton->setText(QStringLiteral("Options"));
     FactorButton->setFocusPolicy(Qt::NoFocus);
-    bind(FactorButton, &CustomBevelButton::Open, "Open");
-    bind(FactorButton, &CustomBevelButton::Action, "Action");
+    recordBinding(FactorButton, "Open");
+    recordBinding(FactorButton, "Action");
 
     Canvas1 = make<picCanvas>("Canvas1", {140, 92, 403, 22}, Lock::Left | Lock::Top | Lock::Right, factorPage,
                               nextTab + 1);
     Canvas1->setFocusPolicy(Qt::NoFocus);
-    bind(Canvas1, &picCanvas::Paint, "Paint");
+    recordBinding(Canvas1, "Paint");
     FactorCanvas = makeCanvas("FactorCanvas", {140, 144, 403, 339}, Lock::Left | Lock::Top | Lock::Right,
                               factorPage, nextTab + 2, {"Open", "Paint"});
 }

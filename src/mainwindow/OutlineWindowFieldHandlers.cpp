@@ -51,47 +51,37 @@ void OutlineWindow::installStepFields()
                                        loadShownPage(pvFlag, scrollToCard);
                                    }));
 
-    const auto on = [this](const char* name, auto run) {
-        handlers.set<void>(QLatin1String(name), std::function<void()>(run));
+    const auto on = [this](CanvasField* field, auto signal, auto handler) {
+        connect(field, signal, this, handler);
     };
-    on("TitleField_SetControls", [this] { TitleField_SetControls(); });
-    on("SceneField_SetControls", [this] { SceneField_SetControls(); });
-    on("NotesField_SetControls", [this] { NotesField_SetControls(); });
-    on("TitleField_Open", [this] { TitleField_Open(); });
-    on("SceneField_Open", [this] { SceneField_Open(); });
-    on("NotesField_Open", [this] { NotesField_Open(); });
-    on("TitleField_TextChange", [this] { TitleField_TextChange(); });
-    on("SceneField_TextChange", [this] { SceneField_TextChange(); });
-    on("NotesField_TextChange", [this] { NotesField_TextChange(); });
-    on("TitleField_SelChange", [this] { TitleField_SelChange(); });
-    on("SceneField_SelChange", [this] { SceneField_SelChange(); });
-    on("NotesField_SelChange", [this] { NotesField_SelChange(); });
-    on("TitleField_GotFocus", [this] { TitleField_GotFocus(); });
-    on("SceneField_GotFocus", [this] { SceneField_GotFocus(); });
-    on("NotesField_GotFocus", [this] { NotesField_GotFocus(); });
-    on("TitleField_LostFocus", [this] { TitleField_LostFocus(); });
-    on("SceneField_LostFocus", [this] { SceneField_LostFocus(); });
-    on("NotesField_LostFocus", [this] { NotesField_LostFocus(); });
-    on("TitleField_ChangeField", [this] { TitleField_ChangeField(); });
-    for (const char* name :
-         {"TitleField_FieldModified", "SceneField_FieldModified", "NotesField_FieldModified"})
-        on(name, [this] { stepField_FieldModified(); });
-    const auto mouseDown = [this](const char* name, void (OutlineWindow::*handler)(int, int)) {
-        handlers.set<void, int, int>(
-            QLatin1String(name),
-            std::function<void(int, int)>([this, handler](int x, int y) { (this->*handler)(x, y); }));
-    };
-    mouseDown("TitleField_MouseDown", &OutlineWindow::TitleField_MouseDown);
-    mouseDown("SceneField_MouseDown", &OutlineWindow::SceneField_MouseDown);
-    mouseDown("NotesField_MouseDown", &OutlineWindow::NotesField_MouseDown);
-    handlers.set<void, QString>(
-        QStringLiteral("SceneField_KeyDown"),
-        std::function<void(QString)>([this](const QString& key) { SceneField_KeyDown(key); }));
-    for (CanvasField* field : {TitleField, SceneField, NotesField})
-        handlers.set<void, QString>(field->objectName() + QStringLiteral("_MenuAction"),
-                                    std::function<void(QString)>([this, field](const QString& item) {
-                                        stepField_MenuAction(field, item);
-                                    }));
+    on(TitleField, &CanvasField::SetControls, &OutlineWindow::TitleField_SetControls);
+    on(SceneField, &CanvasField::SetControls, &OutlineWindow::SceneField_SetControls);
+    on(NotesField, &CanvasField::SetControls, &OutlineWindow::NotesField_SetControls);
+    on(TitleField, &CanvasField::Open, &OutlineWindow::TitleField_Open);
+    on(SceneField, &CanvasField::Open, &OutlineWindow::SceneField_Open);
+    on(NotesField, &CanvasField::Open, &OutlineWindow::NotesField_Open);
+    on(TitleField, &CanvasField::TextChange, &OutlineWindow::TitleField_TextChange);
+    on(SceneField, &CanvasField::TextChange, &OutlineWindow::SceneField_TextChange);
+    on(NotesField, &CanvasField::TextChange, &OutlineWindow::NotesField_TextChange);
+    on(TitleField, &CanvasField::SelChange, &OutlineWindow::TitleField_SelChange);
+    on(SceneField, &CanvasField::SelChange, &OutlineWindow::SceneField_SelChange);
+    on(NotesField, &CanvasField::SelChange, &OutlineWindow::NotesField_SelChange);
+    on(TitleField, &CanvasField::GotFocus, &OutlineWindow::TitleField_GotFocus);
+    on(SceneField, &CanvasField::GotFocus, &OutlineWindow::SceneField_GotFocus);
+    on(NotesField, &CanvasField::GotFocus, &OutlineWindow::NotesField_GotFocus);
+    on(TitleField, &CanvasField::LostFocus, &OutlineWindow::TitleField_LostFocus);
+    on(SceneField, &CanvasField::LostFocus, &OutlineWindow::SceneField_LostFocus);
+    on(NotesField, &CanvasField::LostFocus, &OutlineWindow::NotesField_LostFocus);
+    on(TitleField, &CanvasField::ChangeField, &OutlineWindow::TitleField_ChangeField);
+    on(TitleField, &CanvasField::MouseDown, &OutlineWindow::TitleField_MouseDown);
+    on(SceneField, &CanvasField::MouseDown, &OutlineWindow::SceneField_MouseDown);
+    on(NotesField, &CanvasField::MouseDown, &OutlineWindow::NotesField_MouseDown);
+    on(SceneField, &CanvasField::KeyDown, &OutlineWindow::SceneField_KeyDown);
+    for (CanvasField* field : {TitleField, SceneField, NotesField}) {
+        on(field, &CanvasField::FieldModified, &OutlineWindow::stepField_FieldModified);
+        connect(field, &CanvasField::MenuAction, this,
+                [this, field](const QString& item) { stepField_MenuAction(field, item); });
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

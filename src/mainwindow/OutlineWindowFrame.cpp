@@ -30,19 +30,19 @@ void OutlineWindow::createFrame()
         make<KillerToolBar>("topToolbar", {0, 0, 785, 29}, Lock::Left | Lock::Top | Lock::Right, 0, 0);
     topToolbar->setFocusPolicy(Qt::NoFocus);
     bindOpen(topToolbar);
-    bind(topToolbar, &KillerToolBar::HelpTagText, "HelpTagText");
-    bind(topToolbar, &KillerToolBar::Action, "Action");
-    bindWatched(topToolbar, QEvent::Enter, "MouseEnter");
-    bind(topToolbar, &KillerToolBar::MouseExit, "MouseExit");
+    recordBinding(topToolbar, "HelpTagText");
+    recordBinding(topToolbar, "Action");
+    recordBinding(topToolbar, "MouseEnter");
+    recordBinding(topToolbar, "MouseExit");
 
     FontMenu = make<UndoablePopupMenu>("FontMenu", {7, 35, 116, 20}, Lock::None, 0, 1);
     setMenuFont(*FontMenu, 12);
     FontMenu->setToolTip(QStringLiteral("Font"));
-    bindWatched(FontMenu, QEvent::FocusIn, "GotFocus");
-    bind(FontMenu, &UndoablePopupMenu::Modified, "modified");
-    bindWatched(FontMenu, QEvent::Enter, "MouseEnter");
+    recordBinding(FontMenu, "GotFocus");
+    recordBinding(FontMenu, "modified");
+    recordBinding(FontMenu, "MouseEnter");
     bindOpen(FontMenu);
-    bind(FontMenu, &UndoablePopupMenu::Change, "Change");
+    recordBinding(FontMenu, "Change");
 
     SizeMenu = make<UndoablePopupMenu>("SizeMenu", {137, 35, 51, 20}, Lock::None, 0, 2);
     setMenuFont(*SizeMenu, 12);
@@ -54,11 +54,11 @@ void OutlineWindow::createFrame()
                             QStringLiteral("22"), QStringLiteral("24")});
         SizeMenu->setCurrentIndex(4);
     }
-    bindWatched(SizeMenu, QEvent::Enter, "MouseEnter");
-    bind(SizeMenu, &UndoablePopupMenu::Modified, "modified");
-    bindWatched(SizeMenu, QEvent::FocusIn, "GotFocus");
+    recordBinding(SizeMenu, "MouseEnter");
+    recordBinding(SizeMenu, "modified");
+    recordBinding(SizeMenu, "GotFocus");
     bindOpen(SizeMenu);
-    bind(SizeMenu, &UndoablePopupMenu::Change, "Change");
+    recordBinding(SizeMenu, "Change");
 
     ElementMenu = make<QComboBox>("ElementMenu", {203, 35, 120, 20}, Lock::None, 0, 3);
     setMenuFont(*ElementMenu, 12);
@@ -70,8 +70,8 @@ void OutlineWindow::createFrame()
     ElementMenu->setCurrentIndex(1);
     ElementMenu->setEnabled(false);
     ElementMenu->setToolTip(QStringLiteral("Change Element"));
-    bindWatched(ElementMenu, QEvent::Enter, "MouseEnter");
-    bindPlain(ElementMenu, &QComboBox::currentIndexChanged, "Change");
+    recordBinding(ElementMenu, "MouseEnter");
+    recordBinding(ElementMenu, "Change");
 
     ZoomMenu = make<QComboBox>("ZoomMenu", {338, 34, 70, 20}, Lock::None, 0, 4);
     ZoomMenu->setEditable(true);
@@ -81,20 +81,20 @@ void OutlineWindow::createFrame()
     ZoomMenu->setCurrentIndex(0);
     ZoomMenu->setEnabled(false);
     ZoomMenu->setToolTip(QStringLiteral("Zoom"));
-    bindPlain(ZoomMenu, &QComboBox::currentTextChanged, "Change");
-    bindWatched(ZoomMenu, QEvent::KeyPress, "KeyDown");
+    recordBinding(ZoomMenu, "Change");
+    recordBinding(ZoomMenu, "KeyDown");
 
     bottomToolbar = make<KillerToolBar>("bottomToolbar", {414, 29, 371, 29}, Lock::Left | Lock::Right, 0, 5);
     bottomToolbar->setFocusPolicy(Qt::NoFocus);
     bindOpen(bottomToolbar);
-    bind(bottomToolbar, &KillerToolBar::HelpTagText, "HelpTagText");
-    bind(bottomToolbar, &KillerToolBar::MouseExit, "MouseExit");
-    bind(bottomToolbar, &KillerToolBar::Action, "Action");
+    recordBinding(bottomToolbar, "HelpTagText");
+    recordBinding(bottomToolbar, "MouseExit");
+    recordBinding(bottomToolbar, "Action");
 
     panelToolbar = make<PanelTabClass>("panelToolbar", {0, 58, 780, 21}, Lock::Left | Lock::Right, 0, 6);
     panelToolbar->setFocusPolicy(Qt::NoFocus);
-    bind(panelToolbar, &PanelTabClass::MouseDown, "MouseDown");
-    bind(panelToolbar, &PanelTabClass::Open, "Open");
+    recordBinding(panelToolbar, "MouseDown");
+    recordBinding(panelToolbar, "Open");
 
     // Its design place lies below the content area; the start-up's control set-up moves it in.
     const QRect statusDesign(339, 642, 404, 15);
@@ -106,7 +106,7 @@ void OutlineWindow::createFrame()
     StatusBar->setFocusPolicy(Qt::NoFocus);
     StatusBar->setMaximum(0);
     StatusBar->ProgressActive = false;
-    bind(StatusBar, &StatusBarClass::MouseClick, "MouseClick");
+    recordBinding(StatusBar, "MouseClick");
 
     TabsPanel = make<QStackedWidget>("TabsPanel", {0, 79, 551, 435},
                                      Lock::Left | Lock::Top | Lock::Right | Lock::Bottom, 0, 8);
@@ -116,5 +116,5 @@ void OutlineWindow::createFrame()
         TabsPanel->addWidget(page);
     }
     TabsPanel->setCurrentIndex(0);
-    bindPlain(TabsPanel, &QStackedWidget::currentChanged, "Change");
+    recordBinding(TabsPanel, "Change");
 }

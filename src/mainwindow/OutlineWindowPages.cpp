@@ -134,7 +134,7 @@ void OutlineWindow::createStepPages()
     makeScriptField();
     ScriptvScrollbar = makeScrollbar<VerticalScrollbar>("ScriptvScrollbar", {535, 79, 16, 421}, topRight,
                                                         scriptPage, 7, 1, 20);
-    bind(ScriptvScrollbar, &VerticalScrollbar::ValueChanged, "ValueChanged");
+    recordBinding(ScriptvScrollbar, "ValueChanged");
     ScripthScrollbar = makeScrollbar<HorizontalScrollBar>("ScripthScrollbar", {0, 484, 535, 16},
                                                           Lock::Left | Lock::Right, scriptPage, 8, 20, 100);
 

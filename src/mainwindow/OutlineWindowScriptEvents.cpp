@@ -151,45 +151,34 @@ void OutlineWindow::rulerIndent(CanvasField& field, bool left, float x)
 void OutlineWindow::bindFieldAndRuler(CanvasField* field, Ruler* ruler, VerticalScrollbar* vertical,
                                       HorizontalScrollBar* horizontal, const QStringList& menuEntries)
 {
-    const QString fieldName = field->objectName();
-    const QString rulerName = ruler->objectName();
-    handlers.set<void>(fieldName + QStringLiteral("_Open"),
-                       std::function<void()>([field] { field->BorderColor = fieldBorder; }));
-    handlers.set<void>(fieldName + QStringLiteral("_SetControls"),
-                       std::function<void()>([field, ruler, vertical, horizontal, menuEntries] {
-                           field->myVerticalScrollbar = vertical;
-                           field->myHorizontalScrollbar = horizontal;
-                           field->setRuler(ruler);
-                           field->CustomMenu.append(menuEntries);
-                       }));
-    handlers.set<void, int, int>(fieldName + QStringLiteral("_MouseDown"),
-                                 std::function<void(int, int)>([this](int, int) {
-                                     if (Methods::SpellOpen)
-                                         services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
-                                 }));
-    handlers.set<void, float, float>(
-        rulerName + QStringLiteral("_MovedLeftTab"),
-        std::function<void(float, float)>([this, field](float x, float) { rulerIndent(*field, true, x); }));
-    handlers.set<void, float, float>(
-        rulerName + QStringLiteral("_MovedRightTab"),
-        std::function<void(float, float)>([this, field](float x, float) { rulerIndent(*field, false, x); }));
+    connect(field, &CanvasField::Open, this, [field] { field->BorderColor = fieldBorder; });
+    connect(field, &CanvasField::SetControls, this, [field, ruler, vertical, horizontal, menuEntries] {
+        field->myVerticalScrollbar = vertical;
+        field->myHorizontalScrollbar = horizontal;
+        field->setRuler(ruler);
+        field->CustomMenu.append(menuEntries);
+    });
+    connect(field, &CanvasField::MouseDown, this, [this] {
+        if (Methods::SpellOpen)
+            services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+    });
+    connect(ruler, &Ruler::MovedLeftTab, this, [this, field](float x) { rulerIndent(*field, true, x); });
+    connect(ruler, &Ruler::MovedRightTab, this, [this, field](float x) { rulerIndent(*field, false, x); });
     // The caret stops blinking while a marker is dragged.
-    handlers.set<void, int, int>(rulerName + QStringLiteral("_MouseDrag"),
-                                 std::function<void(int, int)>([ruler](int, int) {
-                                     if (ruler->myCanvas && ruler->myCanvas->myTimer)
-                                         ruler->myCanvas->myTimer->setMode(0);
-                                 }));
-    handlers.set<void, int, int>(rulerName + QStringLiteral("_MouseUp"),
-                                 std::function<void(int, int)>([ruler](int, int) {
-                                     if (ruler->myCanvas && ruler->myCanvas->myTimer)
-                                         ruler->myCanvas->myTimer->setMode(2);
-                                 }));
-    handlers.set<void>(rulerName + QStringLiteral("_DoubleClickAction"), std::function<void()>([this] {
-                           if (!Methods::Controls)
-                               return;
-                           SaveData();
-                           services.call<void>(QStringLiteral("LayoutWindow.showModal"));
-                       }));
+    connect(ruler, &Ruler::MouseDrag, this, [ruler] {
+        if (ruler->myCanvas && ruler->myCanvas->myTimer)
+            ruler->myCanvas->myTimer->setMode(0);
+    });
+    connect(ruler, &Ruler::MouseUp, this, [ruler] {
+        if (ruler->myCanvas && ruler->myCanvas->myTimer)
+            ruler->myCanvas->myTimer->setMode(2);
+    });
+    connect(ruler, &Ruler::DoubleClickAction, this, [this] {
+        if (!Methods::Controls)
+            return;
+        SaveData();
+        services.call<void>(QStringLiteral("LayoutWindow.showModal"));
+    });
 }
 
 void OutlineWindow::bindScriptFieldEvents()
@@ -198,38 +187,33 @@ void OutlineWindow::bindScriptFieldEvents()
                       {QStringLiteral("SmartSearch"),
                        QStringLiteral("Selected Character>Edit Character Profile:Goto Last Step with "
                                       "Character:Goto Next Step with Character")});
-    const auto plain = [this](const char* name, void (OutlineWindow::*handler)()) {
-        handlers.set<void>(QLatin1String(name),
-                           std::function<void()>([this, handler] { (this->*handler)(); }));
+    const auto on = [this](auto signal, void (OutlineWindow::*handler)()) {
+        connect(ScriptField, signal, this, handler);
     };
-    plain("ScriptField_SelChange", &OutlineWindow::ScriptField_SelChange);
-    plain("ScriptField_TextChange", &OutlineWindow::ScriptField_TextChange);
-    plain("ScriptField_FieldModified", &OutlineWindow::ScriptField_FieldModified);
-    plain("ScriptField_LostFocus", &OutlineWindow::ScriptField_LostFocus);
-    plain("ScriptField_GotFocus", &OutlineWindow::ScriptField_GotFocus);
-    handlers.set<void, QString>(QStringLiteral("ScriptField_UpdateStatusBar"),
-                                std::function<void(QString)>([this](const QString& text) {
-                                    if (TabsPanel->currentIndex() == OutlinePages::script)
-                                        StatusBar->setLabel(text, pageInfoSection);
-                                }));
-    handlers.set<void, QString>(QStringLiteral("ScriptField_MenuAction"),
-                                std::function<void(QString)>([this](const QString& item) {
-                                    services.call<void, CanvasField*, QString>(
-                                        QStringLiteral("OutlineWindow.menuCall"), ScriptField, item);
-                                }));
-    handlers.set<void, QString>(
-        QStringLiteral("ScriptField_UpdateField"),
-        std::function<void(QString)>([this](const QString& what) { ScriptField_UpdateField(what); }));
-    handlers.set<void>(QStringLiteral("ScriptvScrollbar_ValueChanged"), std::function<void()>([this] {
-                           CanvasField& field = *ScriptField;
-                           FieldTimer* animation = field.sluglineTimer();
-                           if (!animation || animation->Mode() != 2)
-                               return;
-                           field.lastSlugIndex = 0;
-                           field.updatePic(true);
-                           animation->setMode(0);
-                           field.sluglinePics.clear();
-                           if (field.myTimer)
-                               field.myTimer->setMode(2);
-                       }));
+    on(&CanvasField::SelChange, &OutlineWindow::ScriptField_SelChange);
+    on(&CanvasField::TextChange, &OutlineWindow::ScriptField_TextChange);
+    on(&CanvasField::FieldModified, &OutlineWindow::ScriptField_FieldModified);
+    on(&CanvasField::LostFocus, &OutlineWindow::ScriptField_LostFocus);
+    on(&CanvasField::GotFocus, &OutlineWindow::ScriptField_GotFocus);
+    connect(ScriptField, &CanvasField::UpdateStatusBar, this, [this](const QString& text) {
+        if (TabsPanel->currentIndex() == OutlinePages::script)
+            StatusBar->setLabel(text, pageInfoSection);
+    });
+    connect(ScriptField, &CanvasField::MenuAction, this, [this](const QString& item) {
+        services.call<void, CanvasField*, QString>(QStringLiteral("OutlineWindow.menuCall"), ScriptField,
+                                                   item);
+    });
+    connect(ScriptField, &CanvasField::UpdateField, this, &OutlineWindow::ScriptField_UpdateField);
+    connect(ScriptvScrollbar, &VerticalScrollbar::ValueChanged, this, [this] {
+        CanvasField& field = *ScriptField;
+        FieldTimer* animation = field.sluglineTimer();
+        if (!animation || animation->Mode() != 2)
+            return;
+        field.lastSlugIndex = 0;
+        field.updatePic(true);
+        animation->setMode(0);
+        field.sluglinePics.clear();
+        if (field.myTimer)
+            field.myTimer->setMode(2);
+    });
 }

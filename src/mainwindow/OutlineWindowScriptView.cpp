@@ -46,11 +46,9 @@ void OutlineWindow::setUpScriptView()
     SceneList->DragReorderRowsHandler = [this](int targetRow) {
         return SceneList_DragReorderRows(targetRow);
     };
-    handlers.set<void>(QStringLiteral("SceneList_Change"), plain(&OutlineWindow::SceneList_Change));
-    handlers.set<void>(QStringLiteral("SceneList_DoubleClick"), plain(&OutlineWindow::SceneList_DoubleClick));
-    handlers.set<bool, int, int>(
-        QStringLiteral("SceneList_MouseDown"),
-        std::function<bool(int, int)>([this](int x, int y) { return SceneList_MouseDown(x, y); }));
+    connect(SceneList, &Listbox::Change, this, &OutlineWindow::SceneList_Change);
+    connect(SceneList, &Listbox::DoubleClick, this, &OutlineWindow::SceneList_DoubleClick);
+    SceneList->MouseDownHandler = [this](int x, int y) { return SceneList_MouseDown(x, y); };
     SceneList->CellBackgroundPaintHandler = [this](QPainter& g, int row, int column) {
         return SceneList_CellBackgroundPaint(g, row, column);
     };

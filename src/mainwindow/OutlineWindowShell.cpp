@@ -21,17 +21,20 @@
 #include "controls/DragCanvas.h"
 #include "controls/KillerToolBar.h"
 #include "controls/ListCanvas.h"
+#include "controls/PanelTabClass.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/PreferencesHost.h"
 #include "platform/CommandRouter.h"
+#include "platform/ControlEvents.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
 #include "undo/UndoMenuItems.h"
+#include "undo/UndoableListbox.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -92,19 +95,20 @@ void OutlineWindow::setUpShell()
 // The handlers of the window's own controls that the shell keeps.
 void OutlineWindow::bindShellHandlers()
 {
-    const auto on = [this](const char* name, void (OutlineWindow::*handler)()) {
-        handlers.set<void>(QLatin1String(name),
-                           std::function<void()>([this, handler] { (this->*handler)(); }));
+    const auto opened = [this](QWidget* control, void (OutlineWindow::*handler)()) {
+        connect(&ControlEvents::of(control), &ControlEvents::Open, this, handler);
     };
-    on("panelToolbar_Open", &OutlineWindow::panelToolbar_Open);
-    on("panelToolbar_MouseDown", &OutlineWindow::panelToolbar_MouseDown);
-    on("TabsPanel_Change", &OutlineWindow::TabsPanel_Change);
-    on("ListPanel_Change", &OutlineWindow::ListPanel_Change);
-    on("OutlineList_Open", &OutlineWindow::OutlineList_Open);
-    on("STList_Open", &OutlineWindow::STList_Open);
-    on("ReferenceList_Open", &OutlineWindow::ReferenceList_Open);
-    on("SceneList_Open", &OutlineWindow::SceneList_Open);
-    on("WindowSplitter1_Open", &OutlineWindow::WindowSplitter1_Open);
+    connect(panelToolbar, &PanelTabClass::Open, this, &OutlineWindow::panelToolbar_Open);
+    connect(panelToolbar, &PanelTabClass::MouseDown, this, &OutlineWindow::panelToolbar_MouseDown);
+    connect(TabsPanel, &QStackedWidget::currentChanged, this,
+            FailureBoundary::slot(this, &OutlineWindow::TabsPanel_Change));
+    connect(ListPanel, &QStackedWidget::currentChanged, this,
+            FailureBoundary::slot(this, &OutlineWindow::ListPanel_Change));
+    opened(OutlineList, &OutlineWindow::OutlineList_Open);
+    opened(STList, &OutlineWindow::STList_Open);
+    opened(ReferenceList, &OutlineWindow::ReferenceList_Open);
+    opened(SceneList, &OutlineWindow::SceneList_Open);
+    opened(WindowSplitter1, &OutlineWindow::WindowSplitter1_Open);
 }
 
 // ---------------------------------------------------------------------------------------------------

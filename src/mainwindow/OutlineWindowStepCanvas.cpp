@@ -13,6 +13,8 @@
 
 #include <QPainter>
 
+#include <type_traits>
+
 namespace {
 
 const QColor labelBackground(66, 82, 255);
@@ -82,19 +84,14 @@ void OutlineWindow::bindStepFrame()
     // These canvases replace every pixel at each paint: nothing is erased first.
     for (Canvas* canvas : {StepCanvas, ACIcon, SpiralCanvas, EdgeCanvas})
         canvas->setAttribute(Qt::WA_OpaquePaintEvent);
-    const auto paint = [this](const char* name, void (OutlineWindow::*handler)(QPainter&)) {
-        handlers.set<void, QPainter&>(
-            QLatin1String(name),
-            std::function<void(QPainter&)>([this, handler](QPainter& g) { (this->*handler)(g); }));
+    const auto paint = [this](auto* control, void (OutlineWindow::*handler)(QPainter&)) {
+        connect(control, &std::remove_pointer_t<decltype(control)>::Paint, this, handler);
     };
-    paint("StepCanvas_Paint", &OutlineWindow::StepCanvas_Paint);
-    paint("ACIcon_Paint", &OutlineWindow::ACIcon_Paint);
-    paint("SpiralCanvas_Paint", &OutlineWindow::SpiralCanvas_Paint);
-    paint("EdgeCanvas_Paint", &OutlineWindow::EdgeCanvas_Paint);
-    paint("NotesField_Paint", &OutlineWindow::NotesField_Paint);
-    handlers.set<bool, int, int>(
-        QStringLiteral("ACIcon_MouseDown"),
-        std::function<bool(int, int)>([this](int x, int y) { return ACIcon_MouseDown(x, y); }));
-    handlers.set<void>(QStringLiteral("ACIcon_MouseEnter"),
-                       std::function<void()>([this] { ACIcon_MouseEnter(); }));
+    paint(StepCanvas, &OutlineWindow::StepCanvas_Paint);
+    paint(ACIcon, &OutlineWindow::ACIcon_Paint);
+    paint(SpiralCanvas, &OutlineWindow::SpiralCanvas_Paint);
+    paint(EdgeCanvas, &OutlineWindow::EdgeCanvas_Paint);
+    paint(NotesField, &OutlineWindow::NotesField_Paint);
+    ACIcon->MouseDownHandler = [this](int x, int y) { return ACIcon_MouseDown(x, y); };
+    connect(ACIcon, &Canvas::MouseEnter, this, &OutlineWindow::ACIcon_MouseEnter);
 }

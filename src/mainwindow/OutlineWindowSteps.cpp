@@ -18,6 +18,7 @@
 #include "mainwindow/MergeWindow.h"
 #include "mainwindow/OutlinePages.h"
 #include "platform/Canvas.h"
+#include "platform/ControlEvents.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/FontFamilies.h"
@@ -115,17 +116,11 @@ void OutlineWindow::setUpOutline()
 {
     bindOutlineList();
     registerStepServices();
-    handlers.set<void>(QStringLiteral("bottomToolbar_Open"),
-                       std::function<void()>([this] { bottomToolbar_Open(); }));
-    handlers.set<void, QString>(
-        QStringLiteral("bottomToolbar_HelpTagText"),
-        std::function<void(QString)>([this](const QString& text) { bottomToolbar_HelpTagText(text); }));
-    handlers.set<void>(QStringLiteral("bottomToolbar_MouseExit"),
-                       std::function<void()>([this] { bottomToolbar_MouseExit(); }));
-    handlers.set<void, QString, QString>(
-        QStringLiteral("bottomToolbar_Action"),
-        std::function<void(QString, QString)>(
-            [this](const QString& name, const QString& caption) { bottomToolbar_Action(name, caption); }));
+    connect(&ControlEvents::of(bottomToolbar), &ControlEvents::Open, this,
+            &OutlineWindow::bottomToolbar_Open);
+    connect(bottomToolbar, &KillerToolBar::HelpTagText, this, &OutlineWindow::bottomToolbar_HelpTagText);
+    connect(bottomToolbar, &KillerToolBar::MouseExit, this, &OutlineWindow::bottomToolbar_MouseExit);
+    connect(bottomToolbar, &KillerToolBar::Action, this, &OutlineWindow::bottomToolbar_Action);
 }
 
 void OutlineWindow::EditMergeSteps_Action()
@@ -139,13 +134,9 @@ void OutlineWindow::EditMergeSteps_Action()
 
 void OutlineWindow::bindOutlineList()
 {
-    handlers.set<void>(QStringLiteral("OutlineList_Change"),
-                       std::function<void()>([this] { OutlineList_Change(); }));
-    handlers.set<void>(QStringLiteral("OutlineList_DoubleClick"),
-                       std::function<void()>([this] { OutlineList_DoubleClick(); }));
-    handlers.set<bool, int, int>(
-        QStringLiteral("OutlineList_MouseDown"),
-        std::function<bool(int, int)>([this](int x, int y) { return OutlineList_MouseDown(x, y); }));
+    connect(OutlineList, &Listbox::Change, this, &OutlineWindow::OutlineList_Change);
+    connect(OutlineList, &Listbox::DoubleClick, this, &OutlineWindow::OutlineList_DoubleClick);
+    OutlineList->MouseDownHandler = [this](int x, int y) { return OutlineList_MouseDown(x, y); };
     OutlineList->CompareRowsHandler = [this](int row1, int row2, int column, int& result) {
         return OutlineList_CompareRows(row1, row2, column, result);
     };

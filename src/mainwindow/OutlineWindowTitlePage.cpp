@@ -122,37 +122,30 @@ void OutlineWindow::TPField_UpdateField(const QString& what)
 void OutlineWindow::bindTitlePageEvents()
 {
     bindFieldAndRuler(TPField, TPRuler, TPvScrollbar, TPhScrollbar, {QStringLiteral("SmartSearch")});
-    const auto on = [this](const char* name, std::function<void()> handler) {
-        handlers.set<void>(QLatin1String(name), std::move(handler));
-    };
-    on("TPField_GotFocus", [this] {
+    const auto on = [this](auto signal, auto handler) { connect(TPField, signal, this, std::move(handler)); };
+    on(&CanvasField::GotFocus, [this] {
         ActiveField = 7;
         fieldGotFocus(*TPField);
     });
-    on("TPField_LostFocus", [this] {
+    on(&CanvasField::LostFocus, [this] {
         if (SelectedText)
             setCutCopy(false);
     });
-    on("TPField_SelChange", [this] {
+    on(&CanvasField::SelChange, [this] {
         followCaretTools(*TPField);
         checkFindReplace(*TPField);
     });
-    on("TPField_TextChange", [this] { markTextChanged(TPField); });
-    on("TPField_FieldModified", [] { Methods::ProjectModified = true; });
-    handlers.set<void, QString>(QStringLiteral("TPField_UpdateStatusBar"),
-                                std::function<void(QString)>([this](const QString& text) {
-                                    if (TabsPanel->currentIndex() == titlePage)
-                                        StatusBar->setLabel(text, pageInfoSection);
-                                }));
-    handlers.set<void, QString>(QStringLiteral("TPField_MenuAction"),
-                                std::function<void(QString)>([this](const QString& item) {
-                                    if (item != QLatin1String("SmartSearch"))
-                                        return;
-                                    noPVExecute = true;
-                                    services.call<void, CanvasField*, QString>(
-                                        QStringLiteral("OutlineWindow.menuCall"), TPField, item);
-                                }));
-    handlers.set<void, QString>(
-        QStringLiteral("TPField_UpdateField"),
-        std::function<void(QString)>([this](const QString& what) { TPField_UpdateField(what); }));
+    on(&CanvasField::TextChange, [this] { markTextChanged(TPField); });
+    on(&CanvasField::FieldModified, [] { Methods::ProjectModified = true; });
+    on(&CanvasField::UpdateStatusBar, [this](const QString& text) {
+        if (TabsPanel->currentIndex() == titlePage)
+            StatusBar->setLabel(text, pageInfoSection);
+    });
+    on(&CanvasField::MenuAction, [this](const QString& item) {
+        if (item != QLatin1String("SmartSearch"))
+            return;
+        noPVExecute = true;
+        services.call<void, CanvasField*, QString>(QStringLiteral("OutlineWindow.menuCall"), TPField, item);
+    });
+    on(&CanvasField::UpdateField, [this](const QString& what) { TPField_UpdateField(what); });
 }

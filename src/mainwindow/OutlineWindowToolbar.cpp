@@ -14,8 +14,10 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/ToolbarPictures.h"
+#include "platform/ControlEvents.h"
 #include "platform/FailureTrail.h"
 #include "platform/SystemClipboard.h"
+#include "undo/UndoablePopupMenu.h"
 
 #include <QCursor>
 #include <QStackedWidget>
@@ -204,39 +206,29 @@ const CommandRow commands[] = {
 
 void OutlineWindow::bindCommandSurface()
 {
-    const auto on = [this](const char* name, auto handler) {
-        handlers.set<void>(QLatin1String(name),
-                           std::function<void()>([this, handler] { (this->*handler)(); }));
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        connect(sender, signal, this, handler);
     };
-    on("topToolbar_Open", &OutlineWindow::topToolbar_Open);
-    on("topToolbar_MouseEnter", &OutlineWindow::topToolbar_MouseEnter);
-    on("topToolbar_MouseExit", &OutlineWindow::topToolbar_MouseExit);
-    handlers.set<void, QString>(
-        QStringLiteral("topToolbar_HelpTagText"),
-        std::function<void(QString)>([this](const QString& text) { topToolbar_HelpTagText(text); }));
+    const auto events = [](QWidget* control) { return &ControlEvents::of(control); };
+    on(events(topToolbar), &ControlEvents::Open, &OutlineWindow::topToolbar_Open);
+    on(events(topToolbar), &ControlEvents::MouseEnter, &OutlineWindow::topToolbar_MouseEnter);
+    on(topToolbar, &KillerToolBar::MouseExit, &OutlineWindow::topToolbar_MouseExit);
+    on(topToolbar, &KillerToolBar::HelpTagText, &OutlineWindow::topToolbar_HelpTagText);
     // Queued: the commands open windows and prompts, which must not run inside the mouse handler.
-    handlers.set<void, QString, QString>(
-        QStringLiteral("topToolbar_Action"),
-        std::function<void(QString, QString)>([this](const QString& name, const QString& caption) {
-            QMetaObject::invokeMethod(
-                this, [this, name, caption] { topToolbar_Action(name, caption); }, Qt::QueuedConnection);
-        }));
-    on("FontMenu_Open", &OutlineWindow::FontMenu_Open);
-    on("SizeMenu_Open", &OutlineWindow::SizeMenu_Open);
-    on("FontMenu_GotFocus", &OutlineWindow::FontMenu_GotFocus);
-    on("SizeMenu_GotFocus", &OutlineWindow::SizeMenu_GotFocus);
-    on("FontMenu_MouseEnter", &OutlineWindow::FontMenu_MouseEnter);
-    on("SizeMenu_MouseEnter", &OutlineWindow::SizeMenu_MouseEnter);
-    on("FontMenu_Change", &OutlineWindow::FontMenu_Change);
-    on("SizeMenu_Change", &OutlineWindow::SizeMenu_Change);
-    const auto modified = [this](const char* name, void (OutlineWindow::*handler)(const UndoableActionPtr&)) {
-        handlers.set<void, UndoableActionPtr>(
-            QLatin1String(name),
-            std::function<void(UndoableActionPtr)>(
-                [this, handler](const UndoableActionPtr& action) { (this->*handler)(action); }));
-    };
-    modified("FontMenu_modified", &OutlineWindow::FontMenu_modified);
-    modified("SizeMenu_modified", &OutlineWindow::SizeMenu_modified);
+    connect(topToolbar, &KillerToolBar::Action, this, [this](const QString& name, const QString& caption) {
+        QMetaObject::invokeMethod(
+            this, [this, name, caption] { topToolbar_Action(name, caption); }, Qt::QueuedConnection);
+    });
+    on(events(FontMenu), &ControlEvents::Open, &OutlineWindow::FontMenu_Open);
+    on(events(SizeMenu), &ControlEvents::Open, &OutlineWindow::SizeMenu_Open);
+    on(events(FontMenu), &ControlEvents::GotFocus, &OutlineWindow::FontMenu_GotFocus);
+    on(events(SizeMenu), &ControlEvents::GotFocus, &OutlineWindow::SizeMenu_GotFocus);
+    on(events(FontMenu), &ControlEvents::MouseEnter, &OutlineWindow::FontMenu_MouseEnter);
+    on(events(SizeMenu), &ControlEvents::MouseEnter, &OutlineWindow::SizeMenu_MouseEnter);
+    on(FontMenu, &UndoablePopupMenu::Change, &OutlineWindow::FontMenu_Change);
+    on(SizeMenu, &UndoablePopupMenu::Change, &OutlineWindow::SizeMenu_Change);
+    on(FontMenu, &UndoablePopupMenu::Modified, &OutlineWindow::FontMenu_modified);
+    on(SizeMenu, &UndoablePopupMenu::Modified, &OutlineWindow::SizeMenu_modified);
 
     // The field's clipboard and formatting commands, as the toolbar, the menus and the rulers reach them
     // by name (tests replace them).

@@ -11,6 +11,8 @@
 #include "output/LSLineGraph.h"
 #include "output/ZeruDezeri.h"
 #include "platform/Canvas.h"
+#include "platform/ControlEvents.h"
+#include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -354,32 +356,25 @@ void OutlineWindow::installZeruDezeri()
         QStringLiteral("ExportModule.exportZeruDezeri"), std::function<void()>([this] {
             ExportModule::exportZeruDezeri({*OutlineList, *ReferenceList, RefTitle, Methods::refAvailable});
         }));
-    handlers.set<void>(QStringLiteral("FactorSlider_MouseEnter"), std::function<void()>([this] {
-                           FactorSlider->setToolTip(QString::number(FactorSlider->value()));
-                       }));
-    handlers.set<void>(QStringLiteral("FactorSlider_ValueChanged"),
-                       std::function<void()>([this] { FactorSlider_ValueChanged(); }));
-    handlers.set<void, int, int, bool>(
-        QStringLiteral("FactorSlider_MouseUp"),
-        std::function<void(int, int, bool)>([this](int, int, bool) { FactorSlider_MouseUp(); }));
-    for (int n = 1; n <= ZeruDezeri::factorCount; ++n) {
-        handlers.set<void>(ZeruDezeri::factorName(n) + QStringLiteral("Button_Action"),
-                           std::function<void()>([this] {
-                               updateSlider();
-                               generateFactorGraph();
-                           }));
+    connect(&ControlEvents::of(FactorSlider), &ControlEvents::MouseEnter, this,
+            [this] { FactorSlider->setToolTip(QString::number(FactorSlider->value())); });
+    connect(FactorSlider, &CustomSlider::ValueChanged, this, &OutlineWindow::FactorSlider_ValueChanged);
+    connect(FactorSlider, &CustomSlider::MouseUp, this, &OutlineWindow::FactorSlider_MouseUp);
+    // A factor's Action runs when its button comes on, by a click, the Tab key or a reset.
+    for (QRadioButton* button : factorButtons) {
+        connect(button, &QRadioButton::toggled, this, FailureBoundary::slot([this](bool on) {
+                    if (!on)
+                        return;
+                    updateSlider();
+                    generateFactorGraph();
+                }));
     }
-    handlers.set<void, QPainter&>(QStringLiteral("Canvas1_Paint"),
-                                  std::function<void(QPainter&)>([this](QPainter& g) { Canvas1_Paint(g); }));
-    handlers.set<void>(QStringLiteral("FactorButton_Open"),
-                       std::function<void()>([this] { FactorButton_Open(); }));
-    handlers.set<void>(QStringLiteral("FactorButton_Action"),
-                       std::function<void()>([this] { FactorButton_Action(); }));
-    handlers.set<void>(QStringLiteral("FactorCanvas_Open"),
-                       std::function<void()>([this] { generateFactorGraph(); }));
-    handlers.set<void, QPainter&>(QStringLiteral("FactorCanvas_Paint"),
-                                  std::function<void(QPainter&)>([this](QPainter& g) {
-                                      if (factorGraph)
-                                          g.drawImage(0, 0, factorGraph->image());
-                                  }));
+    connect(Canvas1, &picCanvas::Paint, this, &OutlineWindow::Canvas1_Paint);
+    connect(FactorButton, &CustomBevelButton::Open, this, &OutlineWindow::FactorButton_Open);
+    connect(FactorButton, &CustomBevelButton::Action, this, &OutlineWindow::FactorButton_Action);
+    connect(FactorCanvas, &Canvas::Open, this, &OutlineWindow::generateFactorGraph);
+    connect(FactorCanvas, &Canvas::Paint, this, [this](QPainter& g) {
+        if (factorGraph)
+            g.drawImage(0, 0, factorGraph->image());
+    });
 }

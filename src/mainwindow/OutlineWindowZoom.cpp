@@ -8,6 +8,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/Ruler.h"
+#include "platform/ControlEvents.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -178,14 +179,11 @@ void OutlineWindow::ElementMenu_Change()
 
 void OutlineWindow::bindZoomControls()
 {
-    handlers.set<void>(QStringLiteral("ElementMenu_Change"),
-                       std::function<void()>([this] { ElementMenu_Change(); }));
-    handlers.set<void>(QStringLiteral("ElementMenu_MouseEnter"), std::function<void()>([this] {
-                           ElementMenu->setToolTip(QStringLiteral("Change Element"));
-                       }));
+    connect(ElementMenu, &QComboBox::currentIndexChanged, this,
+            FailureBoundary::slot(this, &OutlineWindow::ElementMenu_Change));
+    connect(&ControlEvents::of(ElementMenu), &ControlEvents::MouseEnter, this,
+            [this] { ElementMenu->setToolTip(QStringLiteral("Change Element")); });
     // A choice from the list applies at once; a typed zoom applies on Return through the key filter.
     connect(ZoomMenu, &QComboBox::activated, this, FailureBoundary::slot([this](int) { ZoomMenu_Change(); }));
-    handlers.set<bool, QString>(
-        QStringLiteral("ZoomMenu_KeyDown"),
-        std::function<bool(QString)>([this](const QString& key) { return ZoomMenu_KeyDown(key); }));
+    ControlEvents::of(ZoomMenu).KeyDownHandler = [this](const QString& key) { return ZoomMenu_KeyDown(key); };
 }

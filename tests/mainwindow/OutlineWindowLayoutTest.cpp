@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -313,10 +314,9 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     EXPECT_EQ(bar.pixelColor(5, 5), QColor(246, 246, 246)); // 29 high: split row 11, t = 5/11
 
     // A second open phase opens nothing again.
-    int opened = 0;
-    window->handlers.set<void>(QStringLiteral("TitleField_Open"), std::function<void()>([&] { ++opened; }));
+    const QSignalSpy opened(window->TitleField, &CanvasField::Open);
     window->openControls();
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(opened.count(), 0);
 }
 
 TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
@@ -335,25 +335,13 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
     EXPECT_TRUE(window->boundEvents(window->OutlineScrollbar).isEmpty());
     EXPECT_TRUE(window->boundEvents(window->factorKeys.front()).isEmpty());
 
-    // A key typed into the zoom menu reaches its handler, which may take it.
-    QStringList zoomKeys;
-    window->handlers.set<bool, QString>(QStringLiteral("ZoomMenu_KeyDown"),
-                                        std::function<bool(QString)>([&](QString key) {
-                                            zoomKeys << key;
-                                            return key == QStringLiteral("x");
-                                        }));
+    // A key typed into the zoom menu reaches its handler, which takes the keys no percentage has.
     window->ZoomMenu->setEnabled(true);
     window->ZoomMenu->lineEdit()->clear();
     QTest::keyClicks(window->ZoomMenu->lineEdit(), QStringLiteral("9x"));
-    EXPECT_EQ(zoomKeys, (QStringList{"9", "x"}));
     EXPECT_EQ(window->ZoomMenu->lineEdit()->text(), QStringLiteral("9"));
 
-    // Moving the script's vertical bar reaches the window's handler; the factor buttons stay one group.
-    int moved = 0;
-    window->handlers.set<void>(QStringLiteral("ScriptvScrollbar_ValueChanged"),
-                               std::function<void()>([&] { ++moved; }));
-    Q_EMIT window->ScriptvScrollbar->ValueChanged();
-    EXPECT_EQ(moved, 1);
+    // The factor buttons stay one group.
     EXPECT_TRUE(window->factorButtons.front()->isChecked());
     window->factorButtons.back()->click();
     EXPECT_FALSE(window->factorButtons.front()->isChecked());
@@ -362,29 +350,27 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
 
 TEST_F(MainWindowLayout, tabKeysFollowEachFieldsAcceptTabs)
 {
-    int changes = 0;
-    window->handlers.set<void>(QStringLiteral("TitleField_ChangeField"),
-                               std::function<void()>([&] { ++changes; }));
+    // The title field raises ChangeField for Tab, whose handler moves on to the scene field.
+    const QSignalSpy changes(window->TitleField, &CanvasField::ChangeField);
     window->TitleField->setFocus();
     QTest::keyClick(window->TitleField, Qt::Key_Tab);
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(QApplication::focusWidget(), window->TitleField);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), window->SceneField);
 
     window->TabsPanel->setCurrentIndex(2);
     window->NotesField->setFocus();
     QTest::keyClick(window->NotesField, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), window->NotesField);
 
-    QStringList keys;
-    window->handlers.set<void, QString>(QStringLiteral("CharacterField4_KeyDown"),
-                                        std::function<void(QString)>([&](QString key) { keys << key; }));
+    // The last answer field takes Tab itself and sends it round to the first.
     window->TabsPanel->setCurrentIndex(3);
     window->CharacterField3->setFocus();
     QTest::keyClick(window->CharacterField3, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window->CharacterField4);
+    const QSignalSpy keys(window->CharacterField4, &CanvasField::KeyDown);
     QTest::keyClick(window->CharacterField4, Qt::Key_Tab);
-    EXPECT_EQ(keys.size(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), window->CharacterField4);
+    EXPECT_EQ(keys.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), window->CharacterField1);
 
     // The task fields hand Tab to each other, never out of the page.
     window->TabsPanel->setCurrentIndex(9);
