@@ -67,20 +67,20 @@ void OutlineWindow::createBoardPages()
     PVCanvas = make<ListCanvas>("PVCanvas", {0, 79, 535, 421}, leftTopRight, powerViewPage, 69);
     PVCanvas->Hierarchical = true;
     PVCanvas->setFocusPolicy(Qt::ClickFocus);
-    bind(PVCanvas, &ListCanvas::MouseEnter, "MouseEnter");
-    bind(PVCanvas, &ListCanvas::MouseDown, "MouseDown");
-    bind(PVCanvas, &ListCanvas::GotFocus, "GotFocus");
-    bind(PVCanvas, &ListCanvas::setControls, "setControls");
+    recordBinding(PVCanvas, "MouseEnter");
+    recordBinding(PVCanvas, "MouseDown");
+    recordBinding(PVCanvas, "GotFocus");
+    recordBinding(PVCanvas, "setControls");
     PVScrollbar =
         makeScrollbar<ListScrollbar>("PVScrollbar", {535, 79, 16, 421}, topRight, powerViewPage, 70, 1, 20);
 
     CardCanvas = make<DragCanvas>("CardCanvas", {0, 79, 535, 421}, leftTopRight, cardsPage, 71);
     CardCanvas->setFocusPolicy(Qt::ClickFocus);
-    bind(CardCanvas, &DragCanvas::cardClick, "cardClick");
-    bind(CardCanvas, &DragCanvas::dragInfo, "dragInfo");
-    bind(CardCanvas, &DragCanvas::GotFocus, "GotFocus");
-    bind(CardCanvas, &DragCanvas::setControls, "setControls");
-    bind(CardCanvas, &DragCanvas::dropCard, "dropCard");
+    recordBinding(CardCanvas, "cardClick");
+    recordBinding(CardCanvas, "dragInfo");
+    recordBinding(CardCanvas, "GotFocus");
+    recordBinding(CardCanvas, "setControls");
+    recordBinding(CardCanvas, "dropCard");
     cardScrollbar =
         makeScrollbar<dragScrollbar>("cardScrollbar", {535, 79, 16, 421}, topRight, cardsPage, 72, 1, 20);
 

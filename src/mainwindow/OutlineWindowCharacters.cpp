@@ -60,14 +60,14 @@ void OutlineWindow::createCharacterPage()
     CharacterList = make<UndoableListbox>("CharacterList", {0, 79, 165, 227}, Lock::Top, charactersPage, 13);
     CharacterList->setColumnCount(3);
     setUpCharacterList(*CharacterList, QStringLiteral("165,0,0"), QStringLiteral("Characters in Project"));
-    bind(CharacterList, &Listbox::DoubleClick, "DoubleClick");
-    bindWatched(CharacterList, QEvent::Enter, "MouseEnter");
+    recordBinding(CharacterList, "DoubleClick");
+    recordBinding(CharacterList, "MouseEnter");
     bindPending(CharacterList, "DropObject");
     bindPending(CharacterList, "DragRow");
-    bind(CharacterList, &Listbox::Open, "Open");
-    bindAnswer(CharacterList, &Listbox::CellBackgroundPaintHandler, "CellBackgroundPaint");
-    bind(CharacterList, &Listbox::Change, "Change");
-    bindAnswer(CharacterList, &Listbox::MouseDownHandler, "MouseDown");
+    recordBinding(CharacterList, "Open");
+    recordBinding(CharacterList, "CellBackgroundPaint");
+    recordBinding(CharacterList, "Change");
+    recordBinding(CharacterList, "MouseDown");
     bindPending(CharacterList, "SortColumn");
     bindPending(CharacterList, "CompareRows");
     bindPending(CharacterList, "CellTextPaint");
@@ -75,25 +75,25 @@ void OutlineWindow::createCharacterPage()
     characterToolbar =
         make<KillerToolBar>("characterToolbar", {0, 306, 165, 30}, Lock::None, charactersPage, 14);
     characterToolbar->setFocusPolicy(Qt::NoFocus);
-    bind(characterToolbar, &KillerToolBar::Action, "Action");
+    recordBinding(characterToolbar, "Action");
     bindOpen(characterToolbar);
-    bind(characterToolbar, &KillerToolBar::HelpTagText, "HelpTagText");
+    recordBinding(characterToolbar, "HelpTagText");
 
     StepCharacterList =
         make<UndoableListbox>("StepCharacterList", {0, 336, 165, 164}, Lock::None, charactersPage, 15);
     StepCharacterList->setColumnCount(7);
     setUpCharacterList(*StepCharacterList, QStringLiteral("165,0,0,0,0,0,0"),
                        QStringLiteral("Characters in Step"));
-    bind(StepCharacterList, &Listbox::DoubleClick, "DoubleClick");
-    bindAnswer(StepCharacterList, &Listbox::MouseDownHandler, "MouseDown");
-    bindWatched(StepCharacterList, QEvent::Enter, "MouseEnter");
+    recordBinding(StepCharacterList, "DoubleClick");
+    recordBinding(StepCharacterList, "MouseDown");
+    recordBinding(StepCharacterList, "MouseEnter");
     bindPending(StepCharacterList, "DropObject");
     bindPending(StepCharacterList, "DragRow");
-    bind(StepCharacterList, &Listbox::Open, "Open");
-    bindAnswer(StepCharacterList, &Listbox::CellBackgroundPaintHandler, "CellBackgroundPaint");
+    recordBinding(StepCharacterList, "Open");
+    recordBinding(StepCharacterList, "CellBackgroundPaint");
     bindPending(StepCharacterList, "SortColumn");
     bindPending(StepCharacterList, "CellTextPaint");
-    bind(StepCharacterList, &Listbox::Change, "Change");
+    recordBinding(StepCharacterList, "Change");
 
     const std::initializer_list<const char*> answerEvents = {
         "MenuAction", "SelChange", "TextChange", "MouseDown", "LostFocus", "GotFocus", "SetControls", "Open"};

@@ -92,26 +92,26 @@ void OutlineWindow::createListPanel()
 
 void OutlineWindow::bindListEvents()
 {
-    bindPlain(ListPanel, &QStackedWidget::currentChanged, "Change");
+    recordBinding(ListPanel, "Change");
     bindOpen(OutlineList);
-    bindPlain(OutlineList, &Listbox::Change, "Change");
-    bindPlain(OutlineList, &Listbox::DoubleClick, "DoubleClick");
-    bindAnswer(OutlineList, &Listbox::MouseDownHandler, "MouseDown");
+    recordBinding(OutlineList, "Change");
+    recordBinding(OutlineList, "DoubleClick");
+    recordBinding(OutlineList, "MouseDown");
     bindOpen(ReferenceList);
-    bindPlain(ReferenceList, &Listbox::Change, "Change");
-    bindAnswer(ReferenceList, &Listbox::MouseDownHandler, "MouseDown");
-    bindAnswer(STList, &Listbox::MouseDownHandler, "MouseDown");
-    bind(STList, &Listbox::CellAction, "CellAction");
+    recordBinding(ReferenceList, "Change");
+    recordBinding(ReferenceList, "MouseDown");
+    recordBinding(STList, "MouseDown");
+    recordBinding(STList, "CellAction");
     bindOpen(STList);
-    bindPlain(STList, &Listbox::Change, "Change");
-    bind(PVListbox, &Listbox::ExpandRow, "ExpandRow");
-    bind(PVListbox, &Listbox::CollapseRow, "CollapseRow");
-    bindPlain(PVListbox, &Listbox::DoubleClick, "DoubleClick");
+    recordBinding(STList, "Change");
+    recordBinding(PVListbox, "ExpandRow");
+    recordBinding(PVListbox, "CollapseRow");
+    recordBinding(PVListbox, "DoubleClick");
     bindOpen(PVListbox);
     bindOpen(SceneList);
-    bindPlain(SceneList, &Listbox::Change, "Change");
-    bindPlain(SceneList, &Listbox::DoubleClick, "DoubleClick");
-    bindAnswer(SceneList, &Listbox::MouseDownHandler, "MouseDown");
+    recordBinding(SceneList, "Change");
+    recordBinding(SceneList, "DoubleClick");
+    recordBinding(SceneList, "MouseDown");
 }
 
 void OutlineWindow::createTimersAndThreads()

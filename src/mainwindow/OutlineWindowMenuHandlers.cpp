@@ -30,17 +30,6 @@ bool gateOpen(Gate gate)
 // The commands the focused text field carries out itself; the window has no handler for them.
 const char* const fieldCommands[] = {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
 
-// The fields whose context menus hand only SmartSearch on (the story task fields also keep the PowerView
-// panel from taking the menu's closing click); the step, script and title page fields route their own.
-const char* const searchOnlyFields[] = {"CharacterField1", "CharacterField2", "CharacterField3",
-                                        "CharacterField4", "RefTitleField",   "RefSceneField"};
-const char* const taskFields[] = {"STTitleField", "STInfoField"};
-
-void onMenuAction(OutlineWindow& w, const char* field, std::function<void(QString)> handler)
-{
-    w.handlers.set<void, QString>(QLatin1String(field) + QStringLiteral("_MenuAction"), std::move(handler));
-}
-
 bool isSmartSearch(const QString& command)
 {
     return command.compare(QLatin1String("SmartSearch"), Qt::CaseInsensitive) == 0;
@@ -86,22 +75,23 @@ void OutlineWindow::AddMenuHandlers()
     bindToolbarStateServices();
 }
 
+// The fields whose context menus hand only SmartSearch on (the story task fields also keep the PowerView
+// panel from taking the menu's closing click); the step, script and title page fields route their own.
 void OutlineWindow::bindFieldMenuCommands()
 {
-    const auto field = [this](const char* name) {
-        return qobject_cast<CanvasField*>(control(QLatin1String(name)));
+    const auto onMenuAction = [this](CanvasField* field, bool taskField) {
+        connect(field, &CanvasField::MenuAction, this, [this, field, taskField](const QString& command) {
+            if (taskField)
+                noPVExecute = true;
+            if (isSmartSearch(command))
+                menuCall(field, command);
+        });
     };
-    for (const char* name : searchOnlyFields)
-        onMenuAction(*this, name, [this, field, name](const QString& command) {
-            if (isSmartSearch(command))
-                menuCall(field(name), command);
-        });
-    for (const char* name : taskFields)
-        onMenuAction(*this, name, [this, field, name](const QString& command) {
-            noPVExecute = true;
-            if (isSmartSearch(command))
-                menuCall(field(name), command);
-        });
+    for (CanvasField* field :
+         {CharacterField1, CharacterField2, CharacterField3, CharacterField4, RefTitleField, RefSceneField})
+        onMenuAction(field, false);
+    for (CanvasField* field : {STTitleField, STInfoField})
+        onMenuAction(field, true);
 }
 
 // The operations the fields' handlers and the project's loading reach by name.

@@ -80,10 +80,10 @@ void OutlineWindow::createReferencePages()
     LibraryList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LibraryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LibraryList->setToolTip(QStringLiteral("Double-Click to load selected Reference File"));
-    bind(LibraryList, &Listbox::DoubleClick, "DoubleClick");
+    recordBinding(LibraryList, "DoubleClick");
     bindPending(LibraryList, "CompareRows");
-    bindAnswer(LibraryList, &Listbox::CellBackgroundPaintHandler, "CellBackgroundPaint");
-    bind(LibraryList, &Listbox::Open, "Open");
-    bind(LibraryList, &Listbox::Change, "Change");
+    recordBinding(LibraryList, "CellBackgroundPaint");
+    recordBinding(LibraryList, "Open");
+    recordBinding(LibraryList, "Change");
     bindPending(LibraryList, "CellTextPaint");
 }

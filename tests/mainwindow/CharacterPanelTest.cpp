@@ -1,5 +1,6 @@
 #include "StepFieldsFixture.h"
 
+#include "controls/KillerToolBar.h"
 #include "controls/picCanvas.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "platform/DragItem.h"
@@ -460,8 +461,7 @@ TEST_F(CharacterPanelTest, menuItemsOpenTheWizardOrEditTheLists)
     addProjectCharacter(QStringLiteral("Anna"), 0);
     addProjectCharacter(QStringLiteral("Bob"), 1);
     const auto choose = [this](const char* item) {
-        window->handlers.call<void, QString, QString>(QStringLiteral("characterToolbar_Action"),
-                                                      QLatin1String(item), QString());
+        Q_EMIT window->characterToolbar->Action(QLatin1String(item), QString());
     };
     window->CharacterList->setListIndex(1);
     choose("AddProjectCharacter");

@@ -31,6 +31,5 @@ void installStructureEditor(OutlineWindow& window)
                               std::function<void()>([] { openEditor(false); }));
     window.services.set<void>(QStringLiteral("PVMenuItem.EditTemplate"),
                               std::function<void()>([] { openEditor(true); }));
-    window.handlers.set<void>(QStringLiteral("PVListbox_DoubleClick"),
-                              std::function<void()>([] { openEditor(true); }));
+    QObject::connect(structure, &Listbox::DoubleClick, &window, [] { openEditor(true); });
 }

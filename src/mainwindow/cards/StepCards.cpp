@@ -7,6 +7,7 @@
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
 #include "controls/CardForm.h"
+#include "controls/DragCanvas.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlinePages.h"
@@ -176,14 +177,10 @@ void installStepCards(OutlineWindow& window)
 {
     DragCanvas& canvas = *window.CardCanvas;
     canvas.host = std::make_unique<WindowCardHost>(window);
-    window.handlers.set<void, int>(QStringLiteral("CardCanvas_cardClick"),
-                                   std::function<void(int)>([&window](int row) { showStep(window, row); }));
-    window.handlers.set<void, int, int>(
-        QStringLiteral("CardCanvas_dragInfo"),
-        std::function<void(int, int)>([&window](int dragged, int at) { showDrag(window, dragged, at); }));
-    window.handlers.set<void, int, int>(
-        QStringLiteral("CardCanvas_dropCard"),
-        std::function<void(int, int)>([&window](int dragged, int at) { dropCard(window, dragged, at); }));
-    window.handlers.set<void>(QStringLiteral("CardCanvas_GotFocus"),
-                              std::function<void()>([&window] { window.ActiveField = cardsField; }));
+    QObject::connect(&canvas, &DragCanvas::cardClick, &window, [&window](int row) { showStep(window, row); });
+    QObject::connect(&canvas, &DragCanvas::dragInfo, &window,
+                     [&window](int dragged, int at) { showDrag(window, dragged, at); });
+    QObject::connect(&canvas, &DragCanvas::dropCard, &window,
+                     [&window](int dragged, int at) { dropCard(window, dragged, at); });
+    QObject::connect(&canvas, &DragCanvas::GotFocus, &window, [&window] { window.ActiveField = cardsField; });
 }

@@ -7,6 +7,7 @@
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/ControlEvents.h"
 #include "platform/DragItem.h"
 #include "platform/FailureTrail.h"
 #include "platform/FontFamilies.h"
@@ -82,42 +83,33 @@ void CharacterPanel::registerOperations()
 
 void CharacterPanel::registerListHandlers()
 {
-    NamedHandlers& h = w.handlers;
-    const auto on = [&h](const char* name, std::function<void()> run) {
-        h.set<void>(QLatin1String(name), run);
-    };
-    on("CharacterList_Open", [this] { CharacterList_Open(); });
-    on("CharacterList_Change", [this] { CharacterList_Change(); });
-    on("CharacterList_DoubleClick", [this] { CharacterList_DoubleClick(); });
-    on("CharacterList_MouseEnter", [this] { CharacterList_MouseEnter(); });
-    on("StepCharacterList_Open", [this] { StepCharacterList_Open(); });
-    on("characterToolbar_Open", [this] { characterToolbar_Open(); });
-    h.set<void, QString, QString>(
-        QStringLiteral("characterToolbar_Action"),
-        std::function<void(QString, QString)>(
-            [this](const QString& item, const QString&) { characterToolbar_Action(item); }));
-    h.set<void, QString>(
-        QStringLiteral("characterToolbar_HelpTagText"),
-        std::function<void(QString)>([this](const QString& text) { w.characterToolbar->setToolTip(text); }));
-    on("StepCharacterList_Change", [this] { StepCharacterList_Change(); });
-    on("StepCharacterList_DoubleClick", [this] { StepCharacterList_DoubleClick(); });
-    on("StepCharacterList_MouseEnter", [this] { StepCharacterList_MouseEnter(); });
-    h.set<bool, int, int>(
-        QStringLiteral("CharacterList_MouseDown"),
-        std::function<bool(int, int)>([this](int x, int y) { return CharacterList_MouseDown(x, y); }));
-    h.set<bool, int, int>(
-        QStringLiteral("StepCharacterList_MouseDown"),
-        std::function<bool(int, int)>([this](int x, int y) { return StepCharacterList_MouseDown(x, y); }));
-    h.set<bool, QPainter&, int, int>(
-        QStringLiteral("CharacterList_CellBackgroundPaint"),
-        std::function<bool(QPainter&, int, int)>(
-            [this](QPainter& g, int r, int c) { return CharacterList_CellBackgroundPaint(g, r, c); }));
-    h.set<bool, QPainter&, int, int>(
-        QStringLiteral("StepCharacterList_CellBackgroundPaint"),
-        std::function<bool(QPainter&, int, int)>(
-            [this](QPainter& g, int r, int c) { return StepCharacterList_CellBackgroundPaint(g, r, c); }));
-
     UndoableListbox& project = *w.CharacterList;
+    UndoableListbox& step = *w.StepCharacterList;
+    const auto on = [this](auto* sender, auto signal, void (CharacterPanel::*handler)()) {
+        connect(sender, signal, this, handler);
+    };
+    on(&project, &Listbox::Open, &CharacterPanel::CharacterList_Open);
+    on(&project, &Listbox::Change, &CharacterPanel::CharacterList_Change);
+    on(&project, &Listbox::DoubleClick, &CharacterPanel::CharacterList_DoubleClick);
+    on(&ControlEvents::of(&project), &ControlEvents::MouseEnter, &CharacterPanel::CharacterList_MouseEnter);
+    on(&step, &Listbox::Open, &CharacterPanel::StepCharacterList_Open);
+    on(&ControlEvents::of(w.characterToolbar), &ControlEvents::Open, &CharacterPanel::characterToolbar_Open);
+    connect(w.characterToolbar, &KillerToolBar::Action, this,
+            [this](const QString& item) { characterToolbar_Action(item); });
+    connect(w.characterToolbar, &KillerToolBar::HelpTagText, this,
+            [this](const QString& text) { w.characterToolbar->setToolTip(text); });
+    on(&step, &Listbox::Change, &CharacterPanel::StepCharacterList_Change);
+    on(&step, &Listbox::DoubleClick, &CharacterPanel::StepCharacterList_DoubleClick);
+    on(&ControlEvents::of(&step), &ControlEvents::MouseEnter, &CharacterPanel::StepCharacterList_MouseEnter);
+    project.MouseDownHandler = [this](int x, int y) { return CharacterList_MouseDown(x, y); };
+    step.MouseDownHandler = [this](int x, int y) { return StepCharacterList_MouseDown(x, y); };
+    project.CellBackgroundPaintHandler = [this](QPainter& g, int r, int c) {
+        return CharacterList_CellBackgroundPaint(g, r, c);
+    };
+    step.CellBackgroundPaintHandler = [this](QPainter& g, int r, int c) {
+        return StepCharacterList_CellBackgroundPaint(g, r, c);
+    };
+
     project.CellTextPaintHandler = [this](QPainter& g, int r, int c) {
         return CharacterList_CellTextPaint(g, r, c);
     };
@@ -128,7 +120,6 @@ void CharacterPanel::registerListHandlers()
     project.DropObjectHandler = [this](const DragItem& drop, int action) {
         CharacterList_DropObject(drop, action);
     };
-    UndoableListbox& step = *w.StepCharacterList;
     step.CellTextPaintHandler = [this](QPainter& g, int r, int c) {
         return StepCharacterList_CellTextPaint(g, r, c);
     };

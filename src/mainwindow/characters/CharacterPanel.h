@@ -13,8 +13,8 @@ struct DragItem;
 // The Characters page's behaviour: the project's characters (name, profile record, key), each step's
 // own characters with their four answers, and the handlers of the two lists and the answer fields. One
 // panel per main window, a child of it; the window reaches its operations by their names in
-// OutlineWindow::services ("OutlineWindow.addCharacter", ...), and its lists' events through
-// OutlineWindow::handlers.
+// OutlineWindow::services ("OutlineWindow.addCharacter", ...), and the panel takes its lists' and
+// fields' events itself.
 class CharacterPanel : public QObject
 {
     Q_OBJECT

@@ -37,30 +37,28 @@ QString preferredFont()
 
 void CharacterPanel::registerAnswerHandlers()
 {
-    NamedHandlers& h = w.handlers;
     const std::array<VerticalScrollbar*, 4> bars = {w.C1Scrollbar, w.C2Scrollbar, w.C3Scrollbar,
                                                     w.C4Scrollbar};
     const auto fields = answerFields(w);
     for (int n = 1; n <= 4; ++n) {
         CanvasField* field = fields[n - 1];
-        const QString prefix = field->objectName() + QLatin1Char('_');
-        const auto on = [&](const char* event, std::function<void()> run) {
-            h.set<void>(prefix + QLatin1String(event), std::move(run));
+        const auto on = [this, field](auto signal, auto handler) {
+            connect(field, signal, this, std::move(handler));
         };
-        on("SetControls", [field, bar = bars[n - 1]] {
+        on(&CanvasField::SetControls, [field, bar = bars[n - 1]] {
             field->myVerticalScrollbar = bar;
             field->CustomMenu << QStringLiteral("SmartSearch");
         });
-        on("Open", [field] {
+        on(&CanvasField::Open, [field] {
             const FlagGuard setUp(Methods::ProjectModified, Methods::ProjectModified);
             field->BorderColor = 0x7F9DB9;
             field->TextFont = preferredFont();
         });
-        on("SelChange", [this, field] {
+        on(&CanvasField::SelChange, [this, field] {
             w.checkClipBoard();
             w.setCutCopy(field->TextSelected);
         });
-        on("GotFocus", [this, field, n] {
+        on(&CanvasField::GotFocus, [this, field, n] {
             w.ActiveField = 9 + n;
             for (CanvasField* other : answerFields(w)) {
                 if (other != field && other->TextSelected) {
@@ -72,7 +70,7 @@ void CharacterPanel::registerAnswerHandlers()
             field->TextColor = 0;
             field->refreshField(true);
         });
-        on("LostFocus", [this, field, n] {
+        on(&CanvasField::LostFocus, [this, field, n] {
             if (w.SelectedText)
                 w.setCutCopy(false);
             UndoableListbox& step = *w.StepCharacterList;
@@ -82,23 +80,16 @@ void CharacterPanel::registerAnswerHandlers()
             field->refreshField(true);
             setCharCanvas();
         });
-        on("TextChange", [] { Methods::ProjectModified = true; });
-        h.set<void, int, int>(prefix + QStringLiteral("MouseDown"),
-                              std::function<void(int, int)>([this, n](int, int) { w.ActiveField = 9 + n; }));
-        h.set<void, QString>(prefix + QStringLiteral("MenuAction"),
-                             std::function<void(QString)>([this, field](const QString& item) {
-                                 if (item.compare(QLatin1String("SmartSearch"), Qt::CaseInsensitive) == 0)
-                                     w.menuCall(field, item);
-                             }));
+        on(&CanvasField::TextChange, [] { Methods::ProjectModified = true; });
+        on(&CanvasField::MouseDown, [this, n] { w.ActiveField = 9 + n; });
     }
     // The last answer sends Tab round to the first and Shift+Tab back to the third.
-    h.set<void, QString>(QStringLiteral("CharacterField4_KeyDown"),
-                         std::function<void(QString)>([this](const QString& key) {
-                             if (key != QChar(9))
-                                 return;
-                             const bool shift = KeyboardState::instance().shift();
-                             (shift ? w.CharacterField3 : w.CharacterField1)->setFocus(Qt::TabFocusReason);
-                         }));
+    connect(w.CharacterField4, &CanvasField::KeyDown, this, [this](const QString& key) {
+        if (key != QChar(9))
+            return;
+        const bool shift = KeyboardState::instance().shift();
+        (shift ? w.CharacterField3 : w.CharacterField1)->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void CharacterPanel::setCharData()

@@ -6,6 +6,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
 #include "mainwindow/powerview/RowBand.h"
+#include "platform/ControlEvents.h"
 #include "undo/UndoableListbox.h"
 
 #include <QPainter>
@@ -61,13 +62,12 @@ void installPowerViewStructure(OutlineWindow& window)
         QStringLiteral("OutlineWindow.projectStructure"), std::function<QString()>([&window, list] {
             return Methods::PVUserView ? Methods::getPVStructure(*list) : window.userStructure;
         }));
-    window.handlers.set<void, int>(
-        QStringLiteral("PVListbox_ExpandRow"),
-        std::function<void(int)>([list](int row) { Methods::expandPVSection(*list, row); }));
+    QObject::connect(list, &Listbox::ExpandRow, &window,
+                     [list](int row) { Methods::expandPVSection(*list, row); });
     paintSections(window);
-    window.handlers.set<void>(QStringLiteral("PVListbox_Open"), std::function<void()>([list] {
-                                  list->setColumnAlignment(1, Qt::AlignHCenter);
-                                  list->setColumnAlignment(2, Qt::AlignHCenter);
-                                  list->setTextFont(QStringLiteral("System"));
-                              }));
+    QObject::connect(&ControlEvents::of(list), &ControlEvents::Open, &window, [list] {
+        list->setColumnAlignment(1, Qt::AlignHCenter);
+        list->setColumnAlignment(2, Qt::AlignHCenter);
+        list->setTextFont(QStringLiteral("System"));
+    });
 }

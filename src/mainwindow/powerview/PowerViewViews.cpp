@@ -174,16 +174,13 @@ void switchView(OutlineWindow& window)
 
 void installPowerViewViews(OutlineWindow& window)
 {
-    window.handlers.set<void, int, int>(
-        QStringLiteral("PVCanvas_MouseDown"),
-        std::function<void(int, int)>([&window](int, int) { PVCanvas_MouseDown(window); }));
-    window.handlers.set<void>(QStringLiteral("PVCanvas_GotFocus"),
-                              std::function<void()>([&window] { window.ActiveField = powerViewField; }));
-    window.handlers.set<void>(QStringLiteral("PVCanvas_MouseEnter"), std::function<void()>([&window] {
-                                  if (Methods::refAvailable)
-                                      window.PVCanvas->setToolTip(
-                                          Methods::PVUserView
-                                              ? QStringLiteral("Right-Click for Reference View")
-                                              : QStringLiteral("Right-Click for User View"));
-                              }));
+    ListCanvas* canvas = window.PVCanvas;
+    QObject::connect(canvas, &ListCanvas::MouseDown, &window, [&window] { PVCanvas_MouseDown(window); });
+    QObject::connect(canvas, &ListCanvas::GotFocus, &window,
+                     [&window] { window.ActiveField = powerViewField; });
+    QObject::connect(canvas, &ListCanvas::MouseEnter, &window, [canvas] {
+        if (Methods::refAvailable)
+            canvas->setToolTip(Methods::PVUserView ? QStringLiteral("Right-Click for Reference View")
+                                                   : QStringLiteral("Right-Click for User View"));
+    });
 }

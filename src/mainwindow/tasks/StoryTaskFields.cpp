@@ -17,13 +17,11 @@ constexpr int infoField = 9;
 
 struct TaskField
 {
-    const char* name;
     int focusCode;
     int textColumn;
 };
 
-const TaskField taskFields[] = {{"STTitleField", titleField, StepRow::TaskTitle},
-                                {"STInfoField", infoField, StepRow::TaskInfo}};
+const TaskField taskFields[] = {{titleField, StepRow::TaskTitle}, {infoField, StepRow::TaskInfo}};
 
 CanvasField& fieldOf(OutlineWindow& window, int focusCode)
 {
@@ -133,30 +131,22 @@ void textChange(OutlineWindow& window, const TaskField& task)
 void installStoryTaskFields(OutlineWindow& window)
 {
     for (const TaskField& task : taskFields) {
-        const QString name = QLatin1String(task.name);
-        const auto on = [&window, &task, &name](const char* event,
-                                                void (*handler)(OutlineWindow&, const TaskField&)) {
-            window.handlers.set<void>(
-                name + QLatin1String(event),
-                std::function<void()>([&window, &task, handler] { handler(window, task); }));
+        CanvasField* field = &fieldOf(window, task.focusCode);
+        const auto handle = [&window, field](auto signal, auto handler) {
+            QObject::connect(field, signal, &window, std::move(handler));
         };
-        on("_Open", &open);
-        on("_SetControls", &setControls);
-        on("_GotFocus", &gotFocus);
-        on("_LostFocus", &writeBack);
-        on("_TextChange", &textChange);
-        window.handlers.set<void>(name + QStringLiteral("_FieldModified"),
-                                  std::function<void()>([] { Methods::ProjectModified = true; }));
-        window.handlers.set<void>(name + QStringLiteral("_SelChange"),
-                                  std::function<void()>([&window, &task] {
-                                      window.selectionChanged(&fieldOf(window, task.focusCode));
-                                  }));
-        window.handlers.set<void, int, int>(
-            name + QStringLiteral("_MouseDown"),
-            std::function<void(int, int)>([&window, &task](int, int) { mouseDown(window, task); }));
-        window.handlers.set<void, QString>(name + QStringLiteral("_KeyDown"),
-                                           std::function<void(QString)>([&window, &task](const QString& key) {
-                                               keyDown(window, task, key);
-                                           }));
+        const auto on = [&window, &task, &handle](auto signal,
+                                                  void (*handler)(OutlineWindow&, const TaskField&)) {
+            handle(signal, [&window, &task, handler] { handler(window, task); });
+        };
+        on(&CanvasField::Open, &open);
+        on(&CanvasField::SetControls, &setControls);
+        on(&CanvasField::GotFocus, &gotFocus);
+        on(&CanvasField::LostFocus, &writeBack);
+        on(&CanvasField::TextChange, &textChange);
+        handle(&CanvasField::FieldModified, [] { Methods::ProjectModified = true; });
+        handle(&CanvasField::SelChange, [&window, field] { window.selectionChanged(field); });
+        handle(&CanvasField::MouseDown, [&window, &task] { mouseDown(window, task); });
+        handle(&CanvasField::KeyDown, [&window, &task](const QString& key) { keyDown(window, task, key); });
     }
 }

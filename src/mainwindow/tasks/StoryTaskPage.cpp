@@ -123,12 +123,11 @@ void paintTaskRows(OutlineWindow& window)
 void installStoryTaskPage(OutlineWindow& window)
 {
     paintTaskRows(window);
-    const auto paint = [&window](const char* name, void (*handler)(OutlineWindow&, QPainter&)) {
-        window.handlers.set<void, QPainter&>(
-            QLatin1String(name),
-            std::function<void(QPainter&)>([&window, handler](QPainter& g) { handler(window, g); }));
+    const auto paint = [&window](Canvas* canvas, void (*handler)(OutlineWindow&, QPainter&)) {
+        QObject::connect(canvas, &Canvas::Paint, &window,
+                         [&window, handler](QPainter& g) { handler(window, g); });
     };
-    paint("STArrowCanvas_Paint", &paintStatus);
-    paint("STLineCanvas_Paint", &paintStrip);
-    paint("STHolesCanvas_Paint", &paintHoles);
+    paint(window.STArrowCanvas, &paintStatus);
+    paint(window.STLineCanvas, &paintStrip);
+    paint(window.STHolesCanvas, &paintHoles);
 }

@@ -134,20 +134,18 @@ void installStoryTasks(OutlineWindow& window)
                               std::function<void()>([&window] { StoryTasks::addTask(window); }));
     window.services.set<void>(QStringLiteral("OutlineWindow.deleteTask"),
                               std::function<void()>([&window] { StoryTasks::deleteTask(window); }));
-    window.handlers.set<void>(QStringLiteral("STList_Change"),
-                              std::function<void()>([&window] { StoryTasks::STList_Change(window); }));
-    window.handlers.set<bool, int, int>(QStringLiteral("STList_MouseDown"),
-                                        std::function<bool(int, int)>([&window](int, int) {
-                                            window.ChangeSignal = true;
-                                            return false;
-                                        }));
-    window.handlers.set<void, int, int>(QStringLiteral("STList_CellAction"),
-                                        std::function<void(int, int)>([&window](int, int) {
-                                            window.STArrowCanvas->update();
-                                            if (window.ActiveField == titleField)
-                                                window.STTitleField->setFocus();
-                                            else if (window.ActiveField == infoField)
-                                                window.STInfoField->setFocus();
-                                            Methods::ShowStatusBar(true);
-                                        }));
+    QObject::connect(window.STList, &Listbox::Change, &window,
+                     [&window] { StoryTasks::STList_Change(window); });
+    window.STList->MouseDownHandler = [&window](int, int) {
+        window.ChangeSignal = true;
+        return false;
+    };
+    QObject::connect(window.STList, &Listbox::CellAction, &window, [&window] {
+        window.STArrowCanvas->update();
+        if (window.ActiveField == titleField)
+            window.STTitleField->setFocus();
+        else if (window.ActiveField == infoField)
+            window.STInfoField->setFocus();
+        Methods::ShowStatusBar(true);
+    });
 }

@@ -11,7 +11,8 @@ class QPainter;
 
 // The reference outlines of the main window: the reader that loads one into the reference step list and
 // the reference page, the library list of the user's outlines, the page's view toggle and icon, and the
-// reference step list's handlers. Each is registered on the window under its own name.
+// reference step list's handlers. The operations are registered on the window under their own names; the
+// handlers are connected to the controls' events.
 namespace ReferenceOutlines {
 
 void install(OutlineWindow& window);

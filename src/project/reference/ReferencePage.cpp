@@ -277,10 +277,12 @@ bool ReferenceOutlines::ReferenceList_MouseDown(OutlineWindow& w)
 
 void ReferenceOutlines::install(OutlineWindow& w)
 {
-    NamedHandlers& h = w.handlers;
     NamedServices& s = w.services;
     const auto plain = [&w](NamedFunctions& table, const char* name, void (*operation)(OutlineWindow&)) {
         table.set<void>(QLatin1String(name), std::function<void()>([&w, operation] { operation(w); }));
+    };
+    const auto on = [&w](auto* sender, auto signal, void (*handler)(OutlineWindow&)) {
+        QObject::connect(sender, signal, &w, [&w, handler] { handler(w); });
     };
     s.set<void, QString, QString>(QStringLiteral("OutlineWindow.OpenReference"),
                                   std::function<void(QString, QString)>(
@@ -292,9 +294,9 @@ void ReferenceOutlines::install(OutlineWindow& w)
         std::function<std::vector<std::function<void()>>()>([&w] { return FillLibrarySteps(w); }));
     plain(s, "OutlineWindow.ToggleReference", &ToggleReference);
     plain(s, "OutlineWindow.UpdateRefIcon", &UpdateRefIcon);
-    plain(h, "LibraryList_Change", &LibraryList_Change);
-    plain(h, "LibraryList_DoubleClick", &LibraryList_DoubleClick);
-    plain(h, "ReferenceList_Change", &ReferenceList_Change);
+    on(w.LibraryList, &Listbox::Change, &LibraryList_Change);
+    on(w.LibraryList, &Listbox::DoubleClick, &LibraryList_DoubleClick);
+    on(w.ReferenceList, &Listbox::Change, &ReferenceList_Change);
 
     Listbox& library = *w.LibraryList;
     library.setSortColumn(0);
@@ -305,11 +307,9 @@ void ReferenceOutlines::install(OutlineWindow& w)
     library.CompareRowsHandler = [&w](int row1, int row2, int column, int& result) {
         return LibraryList_CompareRows(w, row1, row2, column, result);
     };
-    h.set<bool, QPainter&, int, int>(
-        QStringLiteral("LibraryList_CellBackgroundPaint"),
-        std::function<bool(QPainter&, int, int)>([&w](QPainter& g, int row, int column) {
-            return LibraryList_CellBackgroundPaint(w, g, row, column);
-        }));
+    library.CellBackgroundPaintHandler = [&w](QPainter& g, int row, int column) {
+        return LibraryList_CellBackgroundPaint(w, g, row, column);
+    };
     library.CellTextPaintHandler = [&w](QPainter& g, int row, int column) {
         return LibraryList_CellTextPaint(w, g, row, column);
     };
@@ -319,60 +319,45 @@ void ReferenceOutlines::install(OutlineWindow& w)
     w.ReferenceList->CellTextPaintHandler = [&w](QPainter& g, int row, int column) {
         return ReferenceList_CellTextPaint(w, g, row, column);
     };
-    h.set<bool, int, int>(
-        QStringLiteral("ReferenceList_MouseDown"),
-        std::function<bool(int, int)>([&w](int, int) { return ReferenceList_MouseDown(w); }));
+    w.ReferenceList->MouseDownHandler = [&w](int, int) { return ReferenceList_MouseDown(w); };
 
-    const auto paint = [&h](const char* name, std::function<void(QPainter&)> body) {
-        h.set<void, QPainter&>(QLatin1String(name), std::move(body));
+    const auto paint = [&w](Canvas* canvas, auto body) {
+        QObject::connect(canvas, &Canvas::Paint, &w, body);
     };
-    paint("RefCanvasLeft_Paint", [&w](QPainter& g) { tileFilmStrip(g, *w.RefCanvasLeft, true); });
-    paint("RefCanvasRight_Paint", [&w](QPainter& g) { tileFilmStrip(g, *w.RefCanvasRight, false); });
-    paint("RefIcon_Paint", [&w](QPainter& g) { RefIcon_Paint(w, g); });
-    h.set<void>(QStringLiteral("RefIcon_MouseEnter"), std::function<void()>([&w] { setIconHelp(w, true); }));
-    h.set<bool, int, int>(QStringLiteral("RefIcon_MouseDown"), std::function<bool(int, int)>([&w](int, int) {
-                              ToggleReference(w);
-                              setIconHelp(w, false);
-                              return false;
-                          }));
+    paint(w.RefCanvasLeft, [&w](QPainter& g) { tileFilmStrip(g, *w.RefCanvasLeft, true); });
+    paint(w.RefCanvasRight, [&w](QPainter& g) { tileFilmStrip(g, *w.RefCanvasRight, false); });
+    paint(w.RefIcon, [&w](QPainter& g) { RefIcon_Paint(w, g); });
+    QObject::connect(w.RefIcon, &Canvas::MouseEnter, &w, [&w] { setIconHelp(w, true); });
+    w.RefIcon->MouseDownHandler = [&w](int, int) {
+        ToggleReference(w);
+        setIconHelp(w, false);
+        return false;
+    };
 
     const struct
     {
-        const char* name;
         CanvasField* field;
         CanvasField* other;
         int code;
-    } fields[] = {{"RefTitleField", w.RefTitleField, w.RefSceneField, 5},
-                  {"RefSceneField", w.RefSceneField, w.RefTitleField, 6}};
+    } fields[] = {{w.RefTitleField, w.RefSceneField, 5}, {w.RefSceneField, w.RefTitleField, 6}};
     for (const auto& f : fields) {
-        const QString name = QLatin1String(f.name);
         CanvasField* field = f.field;
         CanvasField* other = f.other;
         const int code = f.code;
-        h.set<void>(name + QStringLiteral("_Open"),
-                    std::function<void()>([field] { field->BorderColor = 0x7F9DB9; }));
-        h.set<void>(name + QStringLiteral("_SelChange"),
-                    std::function<void()>([&w, field] { w.setCutCopy(field->TextSelected); }));
-        h.set<void>(name + QStringLiteral("_LostFocus"), std::function<void()>([&w] {
-                        if (w.SelectedText)
-                            w.setCutCopy(false);
-                    }));
-        h.set<void>(name + QStringLiteral("_GotFocus"),
-                    std::function<void()>([&w, other, code] { referenceField_GotFocus(w, *other, code); }));
-        h.set<void, int, int>(name + QStringLiteral("_MouseDown"),
-                              std::function<void(int, int)>([&w, field, code](int, int) {
-                                  referenceField_MouseDown(w, *field, code);
-                              }));
-        h.set<void, QString>(name + QStringLiteral("_MenuAction"),
-                             std::function<void(QString)>([&w, field](const QString& item) {
-                                 if (item.compare(QLatin1String("SmartSearch"), Qt::CaseInsensitive) == 0)
-                                     w.menuCall(field, item);
-                             }));
+        const auto on = [&w, field](auto signal, auto handler) {
+            QObject::connect(field, signal, &w, std::move(handler));
+        };
+        on(&CanvasField::Open, [field] { field->BorderColor = 0x7F9DB9; });
+        on(&CanvasField::SelChange, [&w, field] { w.setCutCopy(field->TextSelected); });
+        on(&CanvasField::LostFocus, [&w] {
+            if (w.SelectedText)
+                w.setCutCopy(false);
+        });
+        on(&CanvasField::GotFocus, [&w, other, code] { referenceField_GotFocus(w, *other, code); });
+        on(&CanvasField::MouseDown, [&w, field, code] { referenceField_MouseDown(w, *field, code); });
     }
-    h.set<void, QString>(QStringLiteral("RefSceneField_UpdateStatusBar"),
-                         std::function<void(QString)>([&w](const QString& text) {
-                             if (w.RefSceneField->ScriptFormat &&
-                                 w.TabsPanel->currentIndex() == OutlinePages::reference)
-                                 w.StatusBar->setLabel(text, 2);
-                         }));
+    QObject::connect(w.RefSceneField, &CanvasField::UpdateStatusBar, &w, [&w](const QString& text) {
+        if (w.RefSceneField->ScriptFormat && w.TabsPanel->currentIndex() == OutlinePages::reference)
+            w.StatusBar->setLabel(text, 2);
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "app/MethodsOutlineState.h"
 #include "app/MsgWindow.h"
+#include "controls/DragCanvas.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/cards/StepCards.h"
 #include "platform/FlagGuard.h"
@@ -46,10 +47,7 @@ protected:
         return cells;
     }
 
-    void drop(int dragged, int insertAt)
-    {
-        window->handlers.call<void, int, int>(QStringLiteral("CardCanvas_dropCard"), dragged, insertAt);
-    }
+    void drop(int dragged, int insertAt) { Q_EMIT window->CardCanvas->dropCard(dragged, insertAt); }
 };
 
 } // namespace

@@ -82,16 +82,16 @@ TEST_F(StoryTaskList, leavingAFieldWritesItsTextIntoTheTaskWithoutUndo)
 {
     type(*window->STTitleField, "Title");
     type(*window->STInfoField, "Information");
-    window->handlers.call<void>("STTitleField_LostFocus");
+    Q_EMIT window->STTitleField->LostFocus();
     EXPECT_EQ(window->STList->Cell(0, 1), "Title");
     EXPECT_EQ(window->STList->Cell(0, 2), window->STTitleField->getStyle());
     EXPECT_EQ(window->STList->Cell(0, 3), QString()) << "the title field writes the title only";
     {
         const FlagGuard processing(Methods::ProcessingData, true);
-        window->handlers.call<void>("STInfoField_LostFocus");
+        Q_EMIT window->STInfoField->LostFocus();
     }
     EXPECT_EQ(window->STList->Cell(0, 3), QString()) << "nothing while the lists are being processed";
-    window->handlers.call<void>("STInfoField_LostFocus");
+    Q_EMIT window->STInfoField->LostFocus();
     EXPECT_EQ(window->STList->Cell(0, 3), "Information");
     EXPECT_TRUE(undoTexts().isEmpty());
 }
