@@ -12,7 +12,6 @@
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
 #include "platform/GuiThread.h"
-#include "platform/NamedHandlers.h"
 #include "platform/NamedServices.h"
 #include "platform/WindowSplitter.h"
 #include "platform/WindowTimer.h"
@@ -87,8 +86,6 @@ public:
     QWidget* control(const QString& name) const;
     // The events bound on a control, in binding order ("LostFocus", ...).
     QStringList boundEvents(const QWidget* control) const;
-    // The handlers of the controls' events, by the window method's name ("TitleField_LostFocus").
-    NamedHandlers handlers;
     Locks locks(const QWidget* control) const { return mAnchors.locks(control); }
 
     // Runs each control's opening, in creation order, once.
@@ -686,22 +683,12 @@ protected:
 private:
     // The creation procedure of every control: made under its page (0 for none), registered under its
     // name, placed at its design rectangle (content-area coordinates) with its locks and keyboard order.
-    // Defined in OutlineWindowCreate.h, with the binding templates.
+    // Defined in OutlineWindowCreate.h.
     template <class T> T* make(const char* name, const QRect& rect, Locks locks, int page, int tabIndex);
     QWidget* pageParent(int page) const;
     void registerControl(QWidget* control, const QRect& rect, Locks locks, int page, int tabIndex);
-    // Binds a control's event to the handler named by the control, "_" and the event; the handler takes
-    // the event's own arguments.
-    template <class W, class C, class... A> void bind(W* control, void (C::*signal)(A...), const char* event);
-    // The same for a signal whose arguments the event does not pass on.
-    template <class W, class C, class... A>
-    void bindPlain(W* control, void (C::*signal)(A...), const char* event);
-    // Binds an event that the control asks through a function member and whose handler answers.
-    template <class W, class B, class R, class... A>
-    void bindAnswer(W* control, std::function<R(A...)> B::*member, const char* event);
-    // An event the window takes from the control's ControlEvents (mouse entering, focus, keys).
-    void bindWatched(QWidget* control, QEvent::Type type, const char* event);
-    // An Open event that the control class does not raise itself: the open phase raises it.
+    // An Open event that the control class does not raise itself: the open phase raises it on the
+    // control's ControlEvents.
     void bindOpen(QWidget* control);
     // An event whose raising comes with the control class's own handling of it (list drags, sorting,
     // cell painting); the binding is recorded now under its final name.
@@ -719,8 +706,9 @@ private:
     template <class Bar>
     Bar* makeScrollbar(const char* name, const QRect& rect, Locks locks, int page, int tabIndex, int lineStep,
                        int pageStep);
+    // Records an event the window takes from a control; the code that handles it connects to the
+    // control's signal itself.
     void recordBinding(QWidget* control, const char* event);
-    static QString handlerName(const QWidget* control, const char* event);
 
     void Layout();
     void CreateControls();

@@ -104,29 +104,10 @@ void OutlineWindow::recordBinding(QWidget* control, const char* event)
     mBindings[control].append(QLatin1String(event));
 }
 
-QString OutlineWindow::handlerName(const QWidget* control, const char* event)
-{
-    return control->property("ControlName").toString() + QLatin1Char('_') + QLatin1String(event);
-}
-
 void OutlineWindow::bindOpen(QWidget* control)
 {
     recordBinding(control, "Open");
     mRaisesOpen.insert(control);
-}
-
-void OutlineWindow::bindWatched(QWidget* control, QEvent::Type type, const char* event)
-{
-    recordBinding(control, event);
-    ControlEvents& events = ControlEvents::of(control);
-    const QString name = handlerName(control, event);
-    if (type == QEvent::KeyPress)
-        events.KeyDownHandler = [this, name](const QString& key) {
-            return handlers.call<bool, QString>(name, key);
-        };
-    else
-        connect(&events, type == QEvent::Enter ? &ControlEvents::MouseEnter : &ControlEvents::GotFocus, this,
-                [this, name] { handlers.call<void>(name); });
 }
 
 void OutlineWindow::bindPending(QWidget* control, const char* event)
@@ -188,48 +169,15 @@ void OutlineWindow::openControls()
         } else if (auto* cards = qobject_cast<DragCanvas*>(control)) {
             cards->Event_Open();
         }
-        if (mRaisesOpen.contains(control)) {
-            handlers.call<void>(handlerName(control, "Open"));
+        if (mRaisesOpen.contains(control))
             Q_EMIT ControlEvents::of(control).Open();
-        }
     }
 }
 
 void OutlineWindow::bindFieldEvents(CanvasField* field, std::initializer_list<const char*> events)
 {
-    for (const char* event : events) {
-        const QLatin1String name(event);
-        if (name == QLatin1String("SetControls"))
-            bind(field, &CanvasField::SetControls, event);
-        else if (name == QLatin1String("Open"))
-            bind(field, &CanvasField::Open, event);
-        else if (name == QLatin1String("GotFocus"))
-            bind(field, &CanvasField::GotFocus, event);
-        else if (name == QLatin1String("LostFocus"))
-            bind(field, &CanvasField::LostFocus, event);
-        else if (name == QLatin1String("ChangeField"))
-            bind(field, &CanvasField::ChangeField, event);
-        else if (name == QLatin1String("TextChange"))
-            bind(field, &CanvasField::TextChange, event);
-        else if (name == QLatin1String("SelChange"))
-            bind(field, &CanvasField::SelChange, event);
-        else if (name == QLatin1String("FieldModified"))
-            bind(field, &CanvasField::FieldModified, event);
-        else if (name == QLatin1String("UpdateStatusBar"))
-            bind(field, &CanvasField::UpdateStatusBar, event);
-        else if (name == QLatin1String("UpdateField"))
-            bind(field, &CanvasField::UpdateField, event);
-        else if (name == QLatin1String("MouseDown"))
-            bind(field, &CanvasField::MouseDown, event);
-        else if (name == QLatin1String("KeyDown"))
-            bind(field, &CanvasField::KeyDown, event);
-        else if (name == QLatin1String("MenuAction"))
-            bind(field, &CanvasField::MenuAction, event);
-        else if (name == QLatin1String("Paint"))
-            bind(field, &CanvasField::Paint, event);
-        else
-            throw RuntimeException::invalidArgument(QStringLiteral("No field event ") + name);
-    }
+    for (const char* event : events)
+        recordBinding(field, event);
 }
 
 CanvasField* OutlineWindow::makeField(const char* name, const QRect& rect, Locks locks, int page,
@@ -251,11 +199,8 @@ Ruler* OutlineWindow::makeRuler(const char* name, const QRect& rect, Locks locks
     ruler->setFocusPolicy(Qt::NoFocus);
     ruler->DefaultLeft = ruler->DefaultRight = defaultIndent;
     ruler->LeftMaxRight = ruler->RightMaxLeft = 2.5F;
-    bind(ruler, &Ruler::MovedRightTab, "MovedRightTab");
-    bind(ruler, &Ruler::MovedLeftTab, "MovedLeftTab");
-    bind(ruler, &Ruler::MouseUp, "MouseUp");
-    bind(ruler, &Ruler::MouseDrag, "MouseDrag");
-    bindPlain(ruler, &Ruler::DoubleClickAction, "DoubleClickAction");
+    for (const char* event : {"MovedRightTab", "MovedLeftTab", "MouseUp", "MouseDrag", "DoubleClickAction"})
+        recordBinding(ruler, event);
     return ruler;
 }
 
@@ -264,17 +209,8 @@ Canvas* OutlineWindow::makeCanvas(const char* name, const QRect& rect, Locks loc
 {
     auto* canvas = make<Canvas>(name, rect, locks, page, tabIndex);
     canvas->setFocusPolicy(Qt::NoFocus);
-    for (const char* event : events) {
-        const QLatin1String kind(event);
-        if (kind == QLatin1String("Paint"))
-            bind(canvas, &Canvas::Paint, event);
-        else if (kind == QLatin1String("MouseDown"))
-            bindAnswer(canvas, &Canvas::MouseDownHandler, event);
-        else if (kind == QLatin1String("MouseEnter"))
-            bind(canvas, &Canvas::MouseEnter, event);
-        else if (kind == QLatin1String("Open"))
-            bind(canvas, &Canvas::Open, event);
-    }
+    for (const char* event : events)
+        recordBinding(canvas, event);
     return canvas;
 }
 

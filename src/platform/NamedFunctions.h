@@ -9,15 +9,8 @@
 #include <functional>
 #include <type_traits>
 
-// How a handler takes an event's argument: values and constant references by value, a graphics context
-// or another object the event lends by reference.
-template <class A>
-using HandlerArg =
-    std::conditional_t<std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>, A,
-                       std::decay_t<A>>;
-
 // Functions found by name, each with its own signature. What a call of a name nobody registered does is
-// the owner's choice: NamedHandlers (control events) and NamedServices (operations) decide it.
+// the owner's choice: NamedServices (operations) decides it.
 class NamedFunctions
 {
 public:

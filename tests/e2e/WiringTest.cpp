@@ -167,9 +167,8 @@ WRITER_SCENARIO(Wiring, everyServiceTheSourcesCallIsRegistered)
     }
 }
 
-// Calling a name nobody registered is a failure that names it, where a control event nobody handles
-// does nothing, as the framework's own events do.
-WRITER_SCENARIO(Wiring, anUnregisteredServiceFailsWhereAnUnhandledEventDoesNothing)
+// Calling a name nobody registered is a failure that names it.
+WRITER_SCENARIO(Wiring, anUnregisteredServiceFailsWithItsName)
 {
     const QString missing = QStringLiteral("OutlineWindow.noSuchService");
     try {
@@ -178,7 +177,6 @@ WRITER_SCENARIO(Wiring, anUnregisteredServiceFailsWhereAnUnhandledEventDoesNothi
     } catch (const RuntimeException& failure) {
         EXPECT_TRUE(failure.Message.contains(missing)) << failure.Message.toStdString();
     }
-    EXPECT_NO_THROW(window().handlers.call<void>(QStringLiteral("NoSuchControl_Action")));
 }
 
 // Every hook a field or window calls through is accounted for: the running program has set each one
