@@ -1,6 +1,5 @@
 #include "app/MethodsWindows.h"
 #include "dialogs/DialogBench.h"
-#include "dialogs/DialogsLayer.h"
 #include "dialogs/autocomplete/ACWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -42,7 +41,7 @@ void fillLists(int entries)
 ACWindow& openDialog()
 {
     OutlineFixture::mainWindow();
-    DialogsLayer::install();
+    DialogBench::installLayers();
     return ACWindow::instance();
 }
 

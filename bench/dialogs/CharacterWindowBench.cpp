@@ -2,7 +2,6 @@
 #include "app/ProfileRecord.h"
 #include "app/SavePrompt.h"
 #include "dialogs/DialogBench.h"
-#include "dialogs/DialogsLayer.h"
 #include "dialogs/wizard/CharacterWindow.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
@@ -57,7 +56,7 @@ void fillProject(OutlineWindow& window)
 CharacterWindow& openFull()
 {
     OutlineWindow& window = OutlineFixture::mainWindow();
-    DialogsLayer::install();
+    DialogBench::installLayers();
     Methods::setModalShow([](QWidget& shown) { shown.show(); });
     if (window.CharacterList->ListCount() != 300)
         fillProject(window);

@@ -2,7 +2,6 @@
 #include "controls/PreferencePaneItem.h"
 #include "controls/PreferencePaneSection.h"
 #include "dialogs/DialogBench.h"
-#include "dialogs/DialogsLayer.h"
 #include "dialogs/output/PrintWindow.h"
 #include "editor/CanvasField.h"
 #include "output/PreviewWindow.h"
@@ -21,7 +20,7 @@ PrintWindow& scriptWizard()
 {
     OutlineWindow& window = DialogBench::outlineWindow();
     // The layer that brings the wizards, the preview's zoom box and the script's page set-up, as at start-up.
-    DialogsLayer::install();
+    DialogBench::installLayers();
     window.TPField->setTextAndStyle(QStringLiteral("THE LONG NIGHT\r\rWritten by\r\rA. Writer"), QString());
     window.services.call<void>(QStringLiteral("PrintWindow.showModal"));
     PrintWindow& wizard = PrintWindow::instance();

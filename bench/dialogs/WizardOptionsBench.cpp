@@ -1,6 +1,5 @@
 #include "controls/PreferencePane.h"
 #include "dialogs/DialogBench.h"
-#include "dialogs/DialogsLayer.h"
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/PrintWindow.h"
 #include "output/ExportModule.h"
@@ -16,7 +15,7 @@ namespace {
 template <class Wizard> Wizard& openWizard(const char* service)
 {
     OutlineWindow& window = DialogBench::outlineWindow();
-    DialogsLayer::install();
+    DialogBench::installLayers();
     window.services.call<void>(QLatin1String(service));
     Wizard& wizard = Wizard::instance();
     QApplication::processEvents();

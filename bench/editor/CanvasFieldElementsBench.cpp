@@ -60,6 +60,7 @@ public:
     void updateToolbarsFromTitle() override {}
     void focusTitleForNewProject() override {}
     void checkUpdate() override {}
+    void showLayoutWindow() override {}
     StatusBarTarget& statusBar() override { return bar; }
     int visiblePage() const override { return 1; }
     int listPanel() const override { return 0; }

@@ -9,7 +9,6 @@
 
 class CanvasField;
 class Listbox;
-class NamedServices;
 class QMainWindow;
 class QMenu;
 class StatusBarTarget;
@@ -107,7 +106,6 @@ public:
     virtual QMenu* addMenu() { return nullptr; }
     virtual QMenu* editMenu() { return nullptr; }
     virtual QMenu* deleteMenu() { return nullptr; }
-    // The operations the layers above register by name, for the windows of lower layers that ask them
-    // (the print preview's page layout dialog); none in a host without them.
-    virtual NamedServices* services() { return nullptr; }
+    // "LayoutWindow.showModal": the page layout dialog, for the print preview's Page Setup button.
+    virtual void showLayoutWindow() = 0;
 };

@@ -2,8 +2,8 @@
 
 class OutlineWindow;
 
-// The editing and application dialogs reach the main window through its named services; install()
-// binds them to every main window made.
+// The editing and application dialogs: install() provides every main window made with the windows its
+// commands open, and binds the rest of the dialogs' entry points to it.
 namespace DialogsLayer {
 
 // Registers the binding once; a main window made before the call is bound too.

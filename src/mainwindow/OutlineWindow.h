@@ -244,6 +244,10 @@ public:
     void openRequestedFile();
     void showPrintWizard();
     void showPrefsWindow();
+    void showProjectInfo();
+    void showHeaderFooter();
+    void showCharacterWizard();
+    void showWordCount();
     void closeAC();
     void pasteAsScript();
     void highlightColourChanged();

@@ -3,6 +3,7 @@
 #include "app/HPSocket.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
@@ -205,7 +206,7 @@ std::optional<FocusedFieldState> OutlineWindowHost::focusedField() const
 {
     return std::nullopt;
 }
-NamedServices* OutlineWindowHost::services()
+void OutlineWindowHost::showLayoutWindow()
 {
-    return &main().services;
+    main().upperLayers().dialogs().showLayoutWindow();
 }

@@ -52,5 +52,5 @@ public:
     QMenu* addMenu() override;
     QMenu* editMenu() override;
     QMenu* deleteMenu() override;
-    NamedServices* services() override;
+    void showLayoutWindow() override;
 };

@@ -18,6 +18,7 @@
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/SymbolPaletteLink.h"
@@ -60,6 +61,11 @@ void storeAndShow(OutlineWindow& w, const char* service)
 {
     w.SaveData();
     call(w, service);
+}
+
+DialogsHost& dialogs(const OutlineWindow& w)
+{
+    return w.upperLayers().dialogs();
 }
 
 void storeAndPost(OutlineWindow& w, const char* action)
@@ -241,6 +247,14 @@ void setFullScript(OutlineWindow& w, bool full)
     {                                                                                                        \
         item, Gate::Controls, [](OutlineWindow& w) { storeAndShow(w, service); }                             \
     }
+// Stores the page, then opens the dialog.
+#define OPENS(item, operation)                                                                               \
+    {                                                                                                        \
+        item, Gate::Controls, [](OutlineWindow& w) {                                                         \
+            w.SaveData();                                                                                    \
+            dialogs(w).operation();                                                                          \
+        }                                                                                                    \
+    }
 
 const Command commands[] = {
     // File
@@ -252,9 +266,9 @@ const Command commands[] = {
      }},
     {"FileSave", Gate::Controls, [](OutlineWindow& w) { saveFile(w, false); }},
     {"FileSaveAs", Gate::Controls, [](OutlineWindow& w) { saveFile(w, true); }},
-    SHOWS("FileImport", "ImportWindow.showModal"),
+    OPENS("FileImport", showImportWindow),
     SHOWS("FileExport", "ExportWindow.showModal"),
-    SHOWS("FilePageSetup", "LayoutWindow.showModal"),
+    OPENS("FilePageSetup", showLayoutWindow),
     SHOWS("FilePrint", "PrintWindow.showModal"),
     {"FileRegisterScript", Gate::Always,
      [](OutlineWindow&) {
@@ -301,10 +315,10 @@ const Command commands[] = {
     POSTS("SceneNumberingLeft", "sceneNumberLeft"),
     POSTS("SceneNumberingRight", "sceneNumberRight"),
     POSTS("SceneNumberingOptions", "SceneNumbering"),
-    SHOWS("FormatAutoComplete", "ACWindow.showModal"),
-    SHOWS("FormatElements", "ElementWindow.showModal"),
+    OPENS("FormatAutoComplete", showACWindow),
+    OPENS("FormatElements", showElementWindow),
     POSTS("FormatHeadersFooters", "HeaderFooter"),
-    SHOWS("FormatMoresContinueds", "MoreWindow.showModal"),
+    OPENS("FormatMoresContinueds", showMoreWindow),
     {"LineSpacing1", Gate::ControlsAndField,
      [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setLineSpacing", 0); }},
     {"LineSpacing2", Gate::ControlsAndField,
@@ -347,7 +361,7 @@ const Command commands[] = {
          if (!w.TitlePage)
              w.TabsPanel->setCurrentIndex(titlePage);
      }},
-    SHOWS("OptionsStepCards", "CardWindow.showModal"),
+    OPENS("OptionsStepCards", showCardWindow),
     {"ScriptViewStepByStep", Gate::Controls, [](OutlineWindow& w) { setFullScript(w, false); }},
     {"ScriptViewFullScript", Gate::Controls, [](OutlineWindow& w) { setFullScript(w, true); }},
     POSTS("ScriptViewOptions", "ScriptModeOptions"),
@@ -366,7 +380,7 @@ const Command commands[] = {
      }},
     {"HelpGettingStarted", Gate::Controls, [](OutlineWindow&) { ShellServices::showGettingStarted(); }},
     {"HelpZuzodIvud", Gate::Always, zuzodIvud},
-    {"HelpSupport", Gate::Always, [](OutlineWindow& w) { call(w, "SupportWindow.showModal"); }},
+    {"HelpSupport", Gate::Always, [](OutlineWindow& w) { dialogs(w).showSupportWindow(); }},
     {"HelpTipOfTheDay", Gate::Always, tipOfTheDay},
     {"HelpSampleProject", Gate::Controls, [](OutlineWindow& w) { w.OpenSampleProject(); }},
     {"HelpCheckForUpdate", Gate::Controls, checkForUpdate},
@@ -375,6 +389,7 @@ const Command commands[] = {
 
 #undef POSTS
 #undef SHOWS
+#undef OPENS
 
 } // namespace
 

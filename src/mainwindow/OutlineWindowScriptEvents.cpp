@@ -17,6 +17,7 @@
 #include "editor/HorizontalScrollBar.h"
 #include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
@@ -177,7 +178,7 @@ void OutlineWindow::bindFieldAndRuler(CanvasField* field, Ruler* ruler, Vertical
         if (!Methods::Controls)
             return;
         SaveData();
-        services.call<void>(QStringLiteral("LayoutWindow.showModal"));
+        upperLayers().dialogs().showLayoutWindow();
     });
 }
 

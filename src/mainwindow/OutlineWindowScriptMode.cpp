@@ -14,6 +14,7 @@
 #include "editor/CanvasField.h"
 #include "editor/ElementTable.h"
 #include "editor/FullScriptJoin.h"
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -296,7 +297,7 @@ void OutlineWindow::StatusBar_MouseClick(const QString& label)
                            if (page == OutlinePages::script)
                                runGlitchTimer(QStringLiteral("ScriptModeOptions"));
                            else
-                               services.call<void>(QStringLiteral("CardWindow.showModal"));
+                               upperLayers().dialogs().showCardWindow();
                        } else if (item.startsWith(QLatin1String("Switch to "))) {
                            requestScriptMode(item != QLatin1String("Switch to Step Mode"));
                        }

@@ -25,6 +25,7 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
 #include "platform/CommandRouter.h"
 #include "platform/ControlEvents.h"
@@ -286,9 +287,9 @@ namespace {
 
 // The names a deferred action may carry, in the order the dispatcher tests them.
 const DeferredAction deferredActions[] = {
-    {"ProjectInfo", nullptr, "ProjectWindow.showModal"},
+    {"ProjectInfo", &OutlineWindow::showProjectInfo},
     {"Preferences", &OutlineWindow::showPrefsWindow},
-    {"HeaderFooter", nullptr, "HFWindow.showModal"},
+    {"HeaderFooter", &OutlineWindow::showHeaderFooter},
     {"OpenFile", &OutlineWindow::openRequestedFile},
     {"NewFile", nullptr, "OutlineWindow.NewFile"},
     {"PrintPreview", &OutlineWindow::showPrintWizard},
@@ -323,13 +324,13 @@ const DeferredAction deferredActions[] = {
     {"ScriptSEX", nullptr, "ExportModule.exportScriptSEX"},
     {"Import", nullptr, "ImportModule.Import"},
     {"PasteScript", &OutlineWindow::pasteAsScript},
-    {"CharacterWizard", nullptr, "CharacterWindow.showModal"},
+    {"CharacterWizard", &OutlineWindow::showCharacterWizard},
     {"parseScript", nullptr, "SpotlightWindow.parseScript"},
     {"parseScriptExport", nullptr, "ExportWindow.parseScript"},
     {"parseScriptPrint", nullptr, "PrintWindow.parseScript"},
     {"PVExpand", &OutlineWindow::expandPowerView},
     {"PVCollapse", &OutlineWindow::collapsePowerView},
-    {"WordCount", nullptr, "OutlineWindow.wordStats"},
+    {"WordCount", &OutlineWindow::showWordCount},
     {"Spotlight", nullptr, "SpotlightWindow.show"},
     {"GettingStarted", &OutlineWindow::showGettingStarted},
     {"autoSave", &OutlineWindow::autoSaveNow},
@@ -397,6 +398,26 @@ void OutlineWindow::showPrintWizard()
 void OutlineWindow::showPrefsWindow()
 {
     upperLayers().preferences().showPrefsWindow();
+}
+
+void OutlineWindow::showProjectInfo()
+{
+    upperLayers().dialogs().showProjectWindow();
+}
+
+void OutlineWindow::showHeaderFooter()
+{
+    upperLayers().dialogs().showHFWindow();
+}
+
+void OutlineWindow::showCharacterWizard()
+{
+    upperLayers().dialogs().showCharacterWindow();
+}
+
+void OutlineWindow::showWordCount()
+{
+    upperLayers().dialogs().wordStats();
 }
 
 void OutlineWindow::closeAC()

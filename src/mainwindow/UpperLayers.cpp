@@ -1,5 +1,6 @@
 #include "mainwindow/UpperLayers.h"
 
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
 #include "platform/RuntimeException.h"
 
@@ -21,6 +22,8 @@ void UpperLayers::requireAll()
     QStringList missing;
     if (!provided<PreferencesHost>())
         missing << QStringLiteral("PreferencesHost");
+    if (!provided<DialogsHost>())
+        missing << QStringLiteral("DialogsHost");
     if (!missing.isEmpty())
         failWithout(missing);
 }
@@ -29,6 +32,8 @@ UpperLayers::UpperLayers(OutlineWindow& window) : mWindow(window)
 {
     if (provided<PreferencesHost>())
         preferences();
+    if (provided<DialogsHost>())
+        dialogs();
 }
 
 UpperLayers::~UpperLayers() = default;
@@ -47,4 +52,9 @@ template <class Host> Host& UpperLayers::made(std::unique_ptr<Host>& host, const
 PreferencesHost& UpperLayers::preferences() const
 {
     return made(mPreferences, "PreferencesHost");
+}
+
+DialogsHost& UpperLayers::dialogs() const
+{
+    return made(mDialogs, "DialogsHost");
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+class DialogsHost;
 class OutlineWindow;
 class PreferencesHost;
 
@@ -26,6 +27,8 @@ public:
 
     PreferencesHost& preferences() const;
 
+    DialogsHost& dialogs() const;
+
 private:
     template <class Host> static Maker<Host>& makerOf()
     {
@@ -36,4 +39,6 @@ private:
 
     OutlineWindow& mWindow;
     mutable std::unique_ptr<PreferencesHost> mPreferences;
+
+    mutable std::unique_ptr<DialogsHost> mDialogs;
 };

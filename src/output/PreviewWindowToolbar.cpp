@@ -9,7 +9,6 @@
 #include "output/PrintModule.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
-#include "platform/NamedServices.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
@@ -191,9 +190,7 @@ void PreviewWindow::PreviewToolbar_Action(const QString& name)
 // The page layout dialog sets the script field's paper and margins, which the new render reads.
 void PreviewWindow::pageSetup()
 {
-    NamedServices& services =
-        requireObject(App::instance().mainWindowHost().services(), "OutlineWindow.services");
-    services.call<void>(QStringLiteral("LayoutWindow.showModal"));
+    App::instance().mainWindowHost().showLayoutWindow();
     if (showsGraph()) {
         const FlagGuard force(PrintModule::forcePreview, true);
         Update();

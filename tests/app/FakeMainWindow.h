@@ -102,6 +102,7 @@ public:
     void updateToolbarsFromTitle() override {}
     void focusTitleForNewProject() override {}
     void checkUpdate() override { actions << QStringLiteral("checkUpdate"); }
+    void showLayoutWindow() override { actions << QStringLiteral("showLayoutWindow"); }
 
     StatusBarTarget& statusBar() override { return statusBarOverride ? *statusBarOverride : bar; }
     int visiblePage() const override { return page; }

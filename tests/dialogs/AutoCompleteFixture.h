@@ -7,6 +7,8 @@
 #include "dialogs/autocomplete/ACWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/DialogsHost.h"
+#include "mainwindow/UpperLayers.h"
 #include "platform/Listbox.h"
 
 #include <QCheckBox>
@@ -20,8 +22,9 @@ class AutoCompleteFixture : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
         prefs().PutString(QStringLiteral("DSFont"), QStringLiteral("Arial"));
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
@@ -47,7 +50,7 @@ protected:
     // Opens the dialog as the Format menu does.
     ACWindow& open()
     {
-        window->services.call<void>(QStringLiteral("ACWindow.showModal"));
+        window->upperLayers().dialogs().showACWindow();
         dialog = &ACWindow::instance();
         dialog->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));

@@ -10,6 +10,8 @@
 #include "dialogs/structure/UpDownArrows.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/DialogsHost.h"
+#include "mainwindow/UpperLayers.h"
 #include "platform/FlagGuard.h"
 #include "platform/GuardedApplication.h"
 #include "platform/SystemClipboard.h"
@@ -28,8 +30,9 @@ class ElementFormatDialog : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             boxes << box.windowTitle() + QLatin1Char('/') + box.ExplanationText->text();
@@ -50,7 +53,7 @@ protected:
 
     ElementWindow& open()
     {
-        window->services.call<void>(QStringLiteral("ElementWindow.showModal"));
+        window->upperLayers().dialogs().showElementWindow();
         dialog = &ElementWindow::instance();
         settle();
         return *dialog;

@@ -74,7 +74,7 @@ protected:
 
     HFWindow& open()
     {
-        PageSetupFixture::open("HFWindow.showModal");
+        PageSetupFixture::open(&DialogsHost::showHFWindow);
         return HFWindow::instance();
     }
 

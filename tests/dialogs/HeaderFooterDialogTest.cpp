@@ -22,7 +22,7 @@ protected:
 
     HFWindow& open()
     {
-        PageSetupFixture::open("HFWindow.showModal");
+        PageSetupFixture::open(&DialogsHost::showHFWindow);
         dialog = &HFWindow::instance();
         return *dialog;
     }

@@ -18,7 +18,7 @@ protected:
 
     MoreWindow& open()
     {
-        PageSetupFixture::open("MoreWindow.showModal");
+        PageSetupFixture::open(&DialogsHost::showMoreWindow);
         dialog = &MoreWindow::instance();
         return *dialog;
     }

@@ -8,6 +8,7 @@
 #include "dialogs/DialogsLayer.h"
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/PrintWindow.h"
+#include "mainwindow/UpperLayers.h"
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
 #include "platform/Listbox.h"
@@ -40,8 +41,9 @@ class OutputWizards : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             boxes << box.ExplanationText->text();

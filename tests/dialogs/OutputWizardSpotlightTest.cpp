@@ -7,6 +7,7 @@
 #include "dialogs/output/PrintWindow.h"
 #include "dialogs/spotlight/SpotlightCanvas.h"
 #include "dialogs/spotlight/SpotlightPage.h"
+#include "mainwindow/UpperLayers.h"
 #include "output/ExportModule.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoableListbox.h"
@@ -30,8 +31,9 @@ class OutputWizardSpotlight : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             boxes << box.TitleText->text() + QLatin1Char('|') + box.ExplanationText->text();

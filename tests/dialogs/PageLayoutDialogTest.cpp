@@ -21,7 +21,7 @@ protected:
 
     LayoutWindow& open()
     {
-        PageSetupFixture::open("LayoutWindow.showModal");
+        PageSetupFixture::open(&DialogsHost::showLayoutWindow);
         dialog = &LayoutWindow::instance();
         return *dialog;
     }

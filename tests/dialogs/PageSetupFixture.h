@@ -6,6 +6,8 @@
 #include "app/MsgWindow.h"
 #include "dialogs/DialogsLayer.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/DialogsHost.h"
+#include "mainwindow/UpperLayers.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,8 +19,9 @@ class PageSetupFixture : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             boxes << box.windowTitle() + QLatin1Char('/') + box.ExplanationText->text();
@@ -44,9 +47,9 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    void open(const char* service)
+    void open(void (DialogsHost::*dialog)())
     {
-        window->services.call<void>(QString::fromLatin1(service));
+        (window->upperLayers().dialogs().*dialog)();
         settle();
     }
 

@@ -8,6 +8,7 @@
 #include "dialogs/spotlight/SpotlightCanvas.h"
 #include "dialogs/spotlight/SpotlightPage.h"
 #include "mainwindow/ResourcePicture.h"
+#include "mainwindow/UpperLayers.h"
 #include "output/SpotlightBands.h"
 #include "output/SpotlightPicture.h"
 #include "platform/FlagGuard.h"
@@ -29,8 +30,9 @@ class PrintSpotlightPreview : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         MsgWindow::setModalRunner([](MsgWindow& box) {
             box.ButtonPressed = 0;

@@ -5,6 +5,8 @@
 #include "dialogs/project/ProjectWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/VerticalScrollbar.h"
+#include "mainwindow/DialogsHost.h"
+#include "mainwindow/UpperLayers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,8 +23,9 @@ class ProjectWindowTest : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         for (QString* global : globals())
@@ -47,7 +50,7 @@ protected:
 
     ProjectWindow& open()
     {
-        window->services.call<void>(QStringLiteral("ProjectWindow.showModal"));
+        window->upperLayers().dialogs().showProjectWindow();
         ProjectWindow& dialog = ProjectWindow::instance();
         dialog.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));

@@ -10,6 +10,7 @@
 #include "dialogs/spelling/SpellCheckState.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/UpperLayers.h"
 #include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
 #include "text/SpellingEngine.h"
@@ -50,8 +51,9 @@ class SpellCheckFixture : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         SpellingModule::installEngine(std::make_shared<SmallDictionary>(
             QSet<QString>{"THE", "CAT", "ON", "MAT", "FINE", "HERE", "CAFÉ", "A", "DOG", "RAN"}));
         Methods::gotDictionary = true;

@@ -4,6 +4,8 @@
 #include "dialogs/DialogsLayer.h"
 #include "dialogs/support/LogWindow.h"
 #include "dialogs/support/SupportWindow.h"
+#include "mainwindow/DialogsHost.h"
+#include "mainwindow/UpperLayers.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -21,8 +23,9 @@ class SupportWindowTest : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         SpecialFolder::setOverride(SpecialFolder::Kind::ApplicationData, root + QStringLiteral("/data"));
         Methods::setModalShow([](QWidget& shown) { shown.show(); });
         SupportWindow::setLinkOpener([this](const QUrl& address) { opened << address.toString(); });
@@ -60,13 +63,13 @@ TEST(SupportWindowRules, versionAndThirtyDayRule)
 
 TEST_F(SupportWindowTest, theLogButtonShowsForARecentLogOnly)
 {
-    window->services.call<void>(QStringLiteral("SupportWindow.showModal"));
+    window->upperLayers().dialogs().showSupportWindow();
     EXPECT_FALSE(SupportWindow::instance().LogButton->isVisible()) << "no program folder, no log";
     SupportWindow::instance().OKButton->click();
     QCoreApplication::processEvents();
 
     writeLog("report\n");
-    window->services.call<void>(QStringLiteral("SupportWindow.showModal"));
+    window->upperLayers().dialogs().showSupportWindow();
     SupportWindow& support = SupportWindow::instance();
     EXPECT_TRUE(support.LogButton->isVisible());
     EXPECT_TRUE(support.VersionText->text().startsWith(QStringLiteral("Version:   ")));
@@ -97,7 +100,7 @@ TEST_F(SupportWindowTest, linksAreBuiltFromTheSettingsAndOpenOnThePress)
 {
     prefs().PutString(QStringLiteral("SupportEmail"), QStringLiteral("help@storyloom.example"));
     prefs().PutString(QStringLiteral("SupportWebHost"), QStringLiteral("storyloom.example"));
-    window->services.call<void>(QStringLiteral("SupportWindow.showModal"));
+    window->upperLayers().dialogs().showSupportWindow();
     SupportWindow& support = SupportWindow::instance();
     QTest::mousePress(support.EmailText, Qt::LeftButton);
     QTest::mousePress(support.WebText, Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "app/MethodsSounds.h"
 #include "dialogs/DialogsLayer.h"
 #include "dialogs/tips/TipWindow.h"
+#include "mainwindow/UpperLayers.h"
 #include "support/RecordingSoundPlayer.h"
 
 #include <QCheckBox>
@@ -23,8 +24,9 @@ class TipWindowTest : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         Methods::setSoundPlayer(std::make_unique<RecordingSoundPlayer>(calls));
         prefs().PutBoolean(QStringLiteral("PlaySound"), true);
         savedTips = Methods::tipArray;

@@ -10,6 +10,8 @@
 #include "dialogs/wizard/CharacterWindow.h"
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/DialogsHost.h"
+#include "mainwindow/UpperLayers.h"
 #include "project/MethodsProjectRecords.h"
 #include "undo/UndoableListbox.h"
 
@@ -25,8 +27,9 @@ class WizardFixture : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
         prefs().PutString(QStringLiteral("DSFont"), QStringLiteral("Arial"));
         Methods::setModalShow([this](QWidget& shown) {
@@ -76,7 +79,7 @@ protected:
     CharacterWindow& open(int row)
     {
         window->WizardIndex = row;
-        window->services.call<void>(QStringLiteral("CharacterWindow.showModal"));
+        window->upperLayers().dialogs().showCharacterWindow();
         wizard = &CharacterWindow::instance();
         wizard->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));

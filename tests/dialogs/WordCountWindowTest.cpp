@@ -4,6 +4,8 @@
 #include "controls/picCanvas.h"
 #include "dialogs/DialogsLayer.h"
 #include "dialogs/wordcount/WordCountWindow.h"
+#include "mainwindow/DialogsHost.h"
+#include "mainwindow/UpperLayers.h"
 #include "mainwindow/WordStatistics.h"
 #include "platform/Picture.h"
 #include "undo/UndoableListbox.h"
@@ -18,8 +20,9 @@ class WordCountWindowTest : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         Methods::setModalShow([this](QWidget& shown) {
             auto& table = dynamic_cast<WordCountWindow&>(shown);
             shownCaptions << table.OStepLabel->text() << table.SelectedWords->text()
@@ -70,7 +73,7 @@ TEST_F(WordCountWindowTest, theDeferredActionCountsFillsShowsAndEndsTheWindow)
     window->OutlineList->AddRow(
         {QStringLiteral("1."), QStringLiteral("The End"), QString(), QStringLiteral("Fade out.")});
     window->OutlineList->setListIndex(0);
-    window->services.call<void>(QStringLiteral("OutlineWindow.wordStats"));
+    window->upperLayers().dialogs().wordStats();
     EXPECT_EQ(shownCaptions, (QStringList{"Outline Step 1:", "0", "14"}));
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();

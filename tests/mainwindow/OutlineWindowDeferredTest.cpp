@@ -21,7 +21,6 @@ protected:
 TEST_F(DeferredActions, theLastPostWinsAndRunsAfterThePosterReturned)
 {
     record("OutlineWindow.NewFile");
-    record("OutlineWindow.wordStats");
     window->runGlitchTimer(QStringLiteral("NewFile"));
     window->runGlitchTimer(QStringLiteral("WordCount"));
     EXPECT_TRUE(takeCalls().isEmpty());

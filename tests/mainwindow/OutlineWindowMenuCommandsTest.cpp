@@ -96,8 +96,8 @@ TEST_F(MenuCommands, everyItemOfTheTableHasItsHandlerAndTheFieldCommandsHaveNone
 TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
 {
     for (const char* service :
-         {"OutlineWindow.SaveFile", "OutlineWindow.showFind", "ImportWindow.showModal",
-          "CardWindow.showModal", "CanvasField.setLineSpacing", "SpellCheckWindow.Show"})
+         {"OutlineWindow.SaveFile", "OutlineWindow.showFind", "CanvasField.setLineSpacing",
+          "SpellCheckWindow.Show"})
         record<>(service);
     record<bool>("OutlineWindow.SaveFile");
     record<int>("OutlineWindow.showFind");
@@ -120,7 +120,6 @@ TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
 
 TEST_F(MenuCommands, theUngatedCommandsActWithTheGateClosed)
 {
-    record<>("SupportWindow.showModal");
     const bool rulerShown = prefs().GetBoolean(QStringLiteral("ShowRuler"));
     prefs().PutString(QStringLiteral("MakerWebSite"), QStringLiteral("https://maker.example"));
     prefs().PutString(QStringLiteral("ScriptServiceSite"), QStringLiteral("https://register.example/"));

@@ -89,11 +89,7 @@ protected:
                                          }));
     }
 
-    QStringList takeCalls()
-    {
-        calls << std::exchange(UpperLayerStandIns::calls(), {});
-        return std::exchange(calls, {});
-    }
+    QStringList takeCalls() { return std::exchange(calls, {}); }
 
     // The text of the help tag on screen, or "(hidden)".
     static QString helpTag()
@@ -108,5 +104,6 @@ protected:
 
     QString root;
     OutlineWindow* window = nullptr;
-    QStringList calls;
+    // One list with the stand-ins' own, so that the calls keep the order they were made in.
+    QStringList& calls = UpperLayerStandIns::calls();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/CanvasField.h"
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
 #include "mainwindow/UpperLayers.h"
 
@@ -18,8 +19,7 @@ namespace UpperLayerStandIns {
 
 inline QStringList names()
 {
-    return {QStringLiteral("CharacterWindow.closeSaved"),
-            QStringLiteral("FindWindow.Close"),
+    return {QStringLiteral("FindWindow.Close"),
             QStringLiteral("FindWindow.smartField"),
             QStringLiteral("Methods.getEmptyCharacterData"),
             QStringLiteral("Methods.loadTemplate"),
@@ -60,11 +60,31 @@ public:
     void showPrefsWindow() override { calls() << QStringLiteral("PrefsWindow.showModal"); }
 };
 
+class StandInDialogs final : public DialogsHost
+{
+public:
+    void showElementWindow() override { calls() << QStringLiteral("ElementWindow.showModal"); }
+    void showACWindow() override { calls() << QStringLiteral("ACWindow.showModal"); }
+    void showCharacterWindow() override { calls() << QStringLiteral("CharacterWindow.showModal"); }
+    void closeSavedCharacterWindow() override { calls() << QStringLiteral("CharacterWindow.closeSaved"); }
+    void showLayoutWindow() override { calls() << QStringLiteral("LayoutWindow.showModal"); }
+    void showMoreWindow() override { calls() << QStringLiteral("MoreWindow.showModal"); }
+    void showHFWindow() override { calls() << QStringLiteral("HFWindow.showModal"); }
+    void showCardWindow() override { calls() << QStringLiteral("CardWindow.showModal"); }
+    void showProjectWindow() override { calls() << QStringLiteral("ProjectWindow.showModal"); }
+    void showSupportWindow() override { calls() << QStringLiteral("SupportWindow.showModal"); }
+    void showImportWindow() override { calls() << QStringLiteral("ImportWindow.showModal"); }
+    void wordStats() override { calls() << QStringLiteral("OutlineWindow.wordStats"); }
+};
+
 // Provides each interface that no layer installed in the test provides.
 inline void provideMissing()
 {
     if (!UpperLayers::provided<PreferencesHost>())
         UpperLayers::provide<PreferencesHost>([](auto&) { return std::make_unique<StandInPreferences>(); });
+
+    if (!UpperLayers::provided<DialogsHost>())
+        UpperLayers::provide<DialogsHost>([](auto&) { return std::make_unique<StandInDialogs>(); });
 }
 
 // Registers each stand-in the window does not have from a layer installed in the test.
@@ -75,8 +95,8 @@ template <class Window> void install(Window& window)
         if (!services.has(QLatin1String(name)))
             services.set(QLatin1String(name), std::move(function));
     };
-    for (const char* name : {"CharacterWindow.closeSaved", "FindWindow.Close", "SpellCheckWindow.Close",
-                             "SpellCheckWindow.resume", "ThesWindow.Close", "OutlineWindow.setScriptField"})
+    for (const char* name : {"FindWindow.Close", "SpellCheckWindow.Close", "SpellCheckWindow.resume",
+                             "ThesWindow.Close", "OutlineWindow.setScriptField"})
         standIn(name, std::function<void()>([] {}));
     standIn("FindWindow.smartField",
             std::function<CanvasField*()>([&window] { return smartFieldOf(window); }));

@@ -97,12 +97,3 @@ void CardWindow::closeEvent(QCloseEvent* event)
     QMetaObject::invokeMethod(
         qApp, [] { ImplicitInstance<CardWindow>::release(); }, Qt::QueuedConnection);
 }
-
-void installCardWindow(OutlineWindow& window)
-{
-    window.services.set<void>(QStringLiteral("CardWindow.showModal"), std::function<void()>([] {
-                                  CardWindow& dialog = CardWindow::instance();
-                                  dialog.Event_Open();
-                                  Methods::showWindow(&dialog, true);
-                              }));
-}

@@ -38,4 +38,3 @@ private:
     void CreateControls();
 };
 
-void installCardWindow(class OutlineWindow& window);

@@ -281,8 +281,5 @@ void ImportWindow::drawHeader()
 
 void installImportWindow(OutlineWindow& window)
 {
-    window.services.set<void>(QStringLiteral("ImportWindow.showModal"), std::function<void()>([] {
-                                  Methods::showWindow(&ImportWindow::instance(), true);
-                              }));
     ImportModule::install(window);
 }

@@ -64,6 +64,5 @@ private:
     bool mClosed = false;
 };
 
-// Binds File > Import to a main window: "ImportWindow.showModal" opens the dialog, and the import run
-// is registered as "ImportModule.Import".
+// Binds the import run to a main window, registered as "ImportModule.Import".
 void installImportWindow(OutlineWindow& window);

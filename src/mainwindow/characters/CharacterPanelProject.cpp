@@ -6,6 +6,7 @@
 #include "app/MethodsStatus.h"
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
@@ -49,7 +50,7 @@ void CharacterPanel::addCharacter(const QString& name, const QString& record)
 {
     withTrail("OutlineWindow.addCharacter", [&] {
         UndoableListbox& characters = *w.CharacterList;
-        w.services.call<void>(QStringLiteral("CharacterWindow.closeSaved"));
+        w.upperLayers().dialogs().closeSavedCharacterWindow();
         w.SaveData();
         const FlagGuard processing(Methods::ProcessingData, true);
         w.ChangeSignal = false;

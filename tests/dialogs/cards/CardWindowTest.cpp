@@ -1,21 +1,25 @@
 #include "../../mainwindow/ShellFixture.h"
 
 #include "controls/DragCanvas.h"
+#include "dialogs/DialogsLayer.h"
 #include "dialogs/cards/CardWindow.h"
+#include "mainwindow/DialogsHost.h"
+#include "mainwindow/UpperLayers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 
 namespace {
 
-// The dialog opened on the main window's canvas through its service, never blocking.
+// The dialog opened on the main window's canvas as its command opens it, never blocking.
 class CardOptions : public ShellFixture
 {
 protected:
     void SetUp() override
     {
+        DialogsLayer::install();
         ShellFixture::SetUp();
-        installCardWindow(*window);
+        UpperLayers::requireAll();
         Methods::setModalShow([this](QWidget& shown) { dialog = qobject_cast<CardWindow*>(&shown); });
         canvas = window->CardCanvas;
         canvas->cardsAcross = 4;
@@ -31,7 +35,7 @@ protected:
     void open()
     {
         dialog = nullptr;
-        window->services.call<void>("CardWindow.showModal");
+        window->upperLayers().dialogs().showCardWindow();
         ASSERT_NE(dialog, nullptr);
     }
     CardWindow* dialog = nullptr;

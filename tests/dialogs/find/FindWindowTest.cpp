@@ -5,6 +5,7 @@
 #include "dialogs/find/FindWindow.h"
 #include "dialogs/find/SmartSearchSheet.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/UpperLayers.h"
 #include "undo/UndoableListbox.h"
 
 #include <QCheckBox>
@@ -21,8 +22,9 @@ class FindWindowTest : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         record<QString, bool, bool>("OutlineWindow.Find");
         record<QString, QString, bool, bool, QString>("OutlineWindow.ReplaceAll");
         Methods::refAvailable = true;

@@ -5,6 +5,7 @@
 #include "dialogs/DialogsLayer.h"
 #include "dialogs/find/FindWindow.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/UpperLayers.h"
 #include "undo/UndoableListbox.h"
 
 #include <QLabel>
@@ -16,8 +17,9 @@ class FindNextFromTheWindow : public ShellFixture
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             calls << QStringLiteral("message ") + box.ExplanationText->text();
             box.Button1->click();

@@ -11,6 +11,8 @@
 #include "dialogs/import/ImportFileChooser.h"
 #include "dialogs/import/ImportWindow.h"
 #include "formats/import/ImportState.h"
+#include "mainwindow/DialogsHost.h"
+#include "mainwindow/UpperLayers.h"
 #include "platform/Picture.h"
 #include "platform/WindowTimer.h"
 #include "project/ProjectLayer.h"
@@ -45,8 +47,9 @@ protected:
     {
         FileTypes::declare();
         ProjectLayer::install();
-        ShellFixture::SetUp();
         DialogsLayer::install();
+        ShellFixture::SetUp();
+        UpperLayers::requireAll();
         auto fake = std::make_unique<ChosenFile>();
         chooser = fake.get();
         ImportFileChooser::setCurrent(std::move(fake));
@@ -74,7 +77,7 @@ protected:
 
     ImportWindow& open()
     {
-        window->services.call<void>(QStringLiteral("ImportWindow.showModal"));
+        window->upperLayers().dialogs().showImportWindow();
         QCoreApplication::processEvents();
         return ImportWindow::instance();
     }

@@ -1,6 +1,0 @@
-#pragma once
-
-class OutlineWindow;
-
-// Binds Help > Customer Support to a main window.
-void installSupportWindow(OutlineWindow& window);

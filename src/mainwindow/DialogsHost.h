@@ -1,0 +1,33 @@
+#pragma once
+
+// What the main window asks of the dialogs layer above it: the modal windows its commands open.
+class DialogsHost
+{
+public:
+    virtual ~DialogsHost() = default;
+
+    // "ElementWindow.showModal": the element formats dialog.
+    virtual void showElementWindow() = 0;
+    // "ACWindow.showModal": the auto-complete lists dialog.
+    virtual void showACWindow() = 0;
+    // "CharacterWindow.showModal": the character wizard.
+    virtual void showCharacterWindow() = 0;
+    // "CharacterWindow.closeSaved": ends an open character wizard before the project is saved.
+    virtual void closeSavedCharacterWindow() = 0;
+    // "LayoutWindow.showModal": the page layout dialog.
+    virtual void showLayoutWindow() = 0;
+    // "MoreWindow.showModal": the mores and continueds dialog.
+    virtual void showMoreWindow() = 0;
+    // "HFWindow.showModal": the header and footer dialog.
+    virtual void showHFWindow() = 0;
+    // "CardWindow.showModal": the step cards dialog.
+    virtual void showCardWindow() = 0;
+    // "ProjectWindow.showModal": the project information dialog.
+    virtual void showProjectWindow() = 0;
+    // "SupportWindow.showModal": the support dialog.
+    virtual void showSupportWindow() = 0;
+    // "ImportWindow.showModal": the import dialog.
+    virtual void showImportWindow() = 0;
+    // "OutlineWindow.wordStats": the word count table of the open project.
+    virtual void wordStats() = 0;
+};
