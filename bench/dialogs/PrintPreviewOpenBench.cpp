@@ -4,6 +4,7 @@
 #include "dialogs/DialogBench.h"
 #include "dialogs/output/PrintWindow.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/OutputDialogsHost.h"
 #include "output/PreviewWindow.h"
 #include "output/PrintModule.h"
 
@@ -22,7 +23,7 @@ PrintWindow& scriptWizard()
     // The layer that brings the wizards, the preview's zoom box and the script's page set-up, as at start-up.
     DialogBench::installLayers();
     window.TPField->setTextAndStyle(QStringLiteral("THE LONG NIGHT\r\rWritten by\r\rA. Writer"), QString());
-    window.services.call<void>(QStringLiteral("PrintWindow.showModal"));
+    window.upperLayers().outputDialogs().showPrintWindow();
     PrintWindow& wizard = PrintWindow::instance();
     wizard.ScriptRadioButton->click();
     while (wizard.NextButton->text() != QLatin1String("&Print"))

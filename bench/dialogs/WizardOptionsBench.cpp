@@ -2,6 +2,7 @@
 #include "dialogs/DialogBench.h"
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/PrintWindow.h"
+#include "mainwindow/OutputDialogsHost.h"
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
 
@@ -12,11 +13,11 @@
 
 namespace {
 
-template <class Wizard> Wizard& openWizard(const char* service)
+template <class Wizard> Wizard& openWizard(void (OutputDialogsHost::*wizardOpening)())
 {
     OutlineWindow& window = DialogBench::outlineWindow();
     DialogBench::installLayers();
-    window.services.call<void>(QLatin1String(service));
+    (window.upperLayers().outputDialogs().*wizardOpening)();
     Wizard& wizard = Wizard::instance();
     QApplication::processEvents();
     return wizard;
@@ -24,12 +25,12 @@ template <class Wizard> Wizard& openWizard(const char* service)
 
 ExportWindow& exportWizard()
 {
-    return openWizard<ExportWindow>("ExportWindow.showModal");
+    return openWizard<ExportWindow>(&OutputDialogsHost::showExportWindow);
 }
 
 PrintWindow& printWizard()
 {
-    return openWizard<PrintWindow>("PrintWindow.showModal");
+    return openWizard<PrintWindow>(&OutputDialogsHost::showPrintWindow);
 }
 
 // The fullest export page: a script to PDF. The kind opens with the format its last export stored, which

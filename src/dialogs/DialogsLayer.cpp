@@ -1,6 +1,7 @@
 #include "dialogs/DialogsLayer.h"
 
 #include "dialogs/DialogWindows.h"
+#include "dialogs/OutputDialogs.h"
 #include "dialogs/find/FindDialog.h"
 #include "dialogs/findlink/FindWindowLinking.h"
 #include "dialogs/import/ImportWindow.h"
@@ -19,6 +20,8 @@ void DialogsLayer::install()
     static const bool installed = [] {
         UpperLayers::provide<DialogsHost>(
             [](OutlineWindow& window) { return std::make_unique<DialogWindows>(window); });
+        UpperLayers::provide<OutputDialogsHost>(
+            [](OutlineWindow&) { return std::make_unique<OutputDialogs>(); });
         OutlineWindow::addExtension(&DialogsLayer::bind);
         if (OutlineWindow::exists())
             bind(OutlineWindow::instance());

@@ -248,6 +248,8 @@ public:
     void showHeaderFooter();
     void showCharacterWizard();
     void showWordCount();
+    void showPreviewZoom();
+    void showSpotlight();
     void closeAC();
     void pasteAsScript();
     void highlightColourChanged();

@@ -21,6 +21,7 @@
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "platform/FailureTrail.h"
 #include "undo/UndoableListbox.h"
@@ -61,11 +62,6 @@ void storeAndShow(OutlineWindow& w, const char* service)
 {
     w.SaveData();
     call(w, service);
-}
-
-DialogsHost& dialogs(const OutlineWindow& w)
-{
-    return w.upperLayers().dialogs();
 }
 
 void storeAndPost(OutlineWindow& w, const char* action)
@@ -248,11 +244,11 @@ void setFullScript(OutlineWindow& w, bool full)
         item, Gate::Controls, [](OutlineWindow& w) { storeAndShow(w, service); }                             \
     }
 // Stores the page, then opens the dialog.
-#define OPENS(item, operation)                                                                               \
+#define OPENS(item, host, operation)                                                                         \
     {                                                                                                        \
         item, Gate::Controls, [](OutlineWindow& w) {                                                         \
             w.SaveData();                                                                                    \
-            dialogs(w).operation();                                                                          \
+            w.upperLayers().host().operation();                                                              \
         }                                                                                                    \
     }
 
@@ -266,10 +262,10 @@ const Command commands[] = {
      }},
     {"FileSave", Gate::Controls, [](OutlineWindow& w) { saveFile(w, false); }},
     {"FileSaveAs", Gate::Controls, [](OutlineWindow& w) { saveFile(w, true); }},
-    OPENS("FileImport", showImportWindow),
-    SHOWS("FileExport", "ExportWindow.showModal"),
-    OPENS("FilePageSetup", showLayoutWindow),
-    SHOWS("FilePrint", "PrintWindow.showModal"),
+    OPENS("FileImport", dialogs, showImportWindow),
+    OPENS("FileExport", outputDialogs, showExportWindow),
+    OPENS("FilePageSetup", dialogs, showLayoutWindow),
+    OPENS("FilePrint", outputDialogs, showPrintWindow),
     {"FileRegisterScript", Gate::Always,
      [](OutlineWindow&) {
          openWebPage(QStringLiteral("script registration"), "ScriptServiceSite", "registerscript.aspx");
@@ -315,10 +311,10 @@ const Command commands[] = {
     POSTS("SceneNumberingLeft", "sceneNumberLeft"),
     POSTS("SceneNumberingRight", "sceneNumberRight"),
     POSTS("SceneNumberingOptions", "SceneNumbering"),
-    OPENS("FormatAutoComplete", showACWindow),
-    OPENS("FormatElements", showElementWindow),
+    OPENS("FormatAutoComplete", dialogs, showACWindow),
+    OPENS("FormatElements", dialogs, showElementWindow),
     POSTS("FormatHeadersFooters", "HeaderFooter"),
-    OPENS("FormatMoresContinueds", showMoreWindow),
+    OPENS("FormatMoresContinueds", dialogs, showMoreWindow),
     {"LineSpacing1", Gate::ControlsAndField,
      [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setLineSpacing", 0); }},
     {"LineSpacing2", Gate::ControlsAndField,
@@ -361,7 +357,7 @@ const Command commands[] = {
          if (!w.TitlePage)
              w.TabsPanel->setCurrentIndex(titlePage);
      }},
-    OPENS("OptionsStepCards", showCardWindow),
+    OPENS("OptionsStepCards", dialogs, showCardWindow),
     {"ScriptViewStepByStep", Gate::Controls, [](OutlineWindow& w) { setFullScript(w, false); }},
     {"ScriptViewFullScript", Gate::Controls, [](OutlineWindow& w) { setFullScript(w, true); }},
     POSTS("ScriptViewOptions", "ScriptModeOptions"),
@@ -380,7 +376,7 @@ const Command commands[] = {
      }},
     {"HelpGettingStarted", Gate::Controls, [](OutlineWindow&) { ShellServices::showGettingStarted(); }},
     {"HelpZuzodIvud", Gate::Always, zuzodIvud},
-    {"HelpSupport", Gate::Always, [](OutlineWindow& w) { dialogs(w).showSupportWindow(); }},
+    {"HelpSupport", Gate::Always, [](OutlineWindow& w) { w.upperLayers().dialogs().showSupportWindow(); }},
     {"HelpTipOfTheDay", Gate::Always, tipOfTheDay},
     {"HelpSampleProject", Gate::Controls, [](OutlineWindow& w) { w.OpenSampleProject(); }},
     {"HelpCheckForUpdate", Gate::Controls, checkForUpdate},

@@ -26,6 +26,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/DialogsHost.h"
+#include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
 #include "platform/CommandRouter.h"
 #include "platform/ControlEvents.h"
@@ -297,7 +298,7 @@ const DeferredAction deferredActions[] = {
     {"Highlight", &OutlineWindow::highlightColourChanged},
     {"Zoom", &OutlineWindow::showLastZoom},
     {"characterToolbar", &OutlineWindow::updateCharacterToolbar},
-    {"ZoomPreview", nullptr, "PreviewWindow.showZoom"},
+    {"ZoomPreview", &OutlineWindow::showPreviewZoom},
     {"Reference", nullptr, "ExportModule.exportReference"},
     {"ZeruDezeri", nullptr, "ExportModule.exportZeruDezeri"},
     {"OutlineTXT", nullptr, "ExportModule.exportOutlineTXT"},
@@ -331,7 +332,7 @@ const DeferredAction deferredActions[] = {
     {"PVExpand", &OutlineWindow::expandPowerView},
     {"PVCollapse", &OutlineWindow::collapsePowerView},
     {"WordCount", &OutlineWindow::showWordCount},
-    {"Spotlight", nullptr, "SpotlightWindow.show"},
+    {"Spotlight", &OutlineWindow::showSpotlight},
     {"GettingStarted", &OutlineWindow::showGettingStarted},
     {"autoSave", &OutlineWindow::autoSaveNow},
     {"askAutoSave", nullptr, "OutlineWindow.AutoSave"},
@@ -392,7 +393,7 @@ void OutlineWindow::openRequestedFile()
 void OutlineWindow::showPrintWizard()
 {
     show();
-    services.call<void>(QStringLiteral("PrintWindow.showModal"));
+    upperLayers().outputDialogs().showPrintWindow();
 }
 
 void OutlineWindow::showPrefsWindow()
@@ -418,6 +419,16 @@ void OutlineWindow::showCharacterWizard()
 void OutlineWindow::showWordCount()
 {
     upperLayers().dialogs().wordStats();
+}
+
+void OutlineWindow::showPreviewZoom()
+{
+    upperLayers().outputDialogs().showPreviewZoom();
+}
+
+void OutlineWindow::showSpotlight()
+{
+    upperLayers().outputDialogs().showSpotlightWindow();
 }
 
 void OutlineWindow::closeAC()

@@ -1,6 +1,7 @@
 #include "mainwindow/UpperLayers.h"
 
 #include "mainwindow/DialogsHost.h"
+#include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
 #include "platform/RuntimeException.h"
 
@@ -24,6 +25,8 @@ void UpperLayers::requireAll()
         missing << QStringLiteral("PreferencesHost");
     if (!provided<DialogsHost>())
         missing << QStringLiteral("DialogsHost");
+    if (!provided<OutputDialogsHost>())
+        missing << QStringLiteral("OutputDialogsHost");
     if (!missing.isEmpty())
         failWithout(missing);
 }
@@ -34,6 +37,8 @@ UpperLayers::UpperLayers(OutlineWindow& window) : mWindow(window)
         preferences();
     if (provided<DialogsHost>())
         dialogs();
+    if (provided<OutputDialogsHost>())
+        outputDialogs();
 }
 
 UpperLayers::~UpperLayers() = default;
@@ -57,4 +62,9 @@ PreferencesHost& UpperLayers::preferences() const
 DialogsHost& UpperLayers::dialogs() const
 {
     return made(mDialogs, "DialogsHost");
+}
+
+OutputDialogsHost& UpperLayers::outputDialogs() const
+{
+    return made(mOutputDialogs, "OutputDialogsHost");
 }

@@ -5,6 +5,7 @@
 
 class DialogsHost;
 class OutlineWindow;
+class OutputDialogsHost;
 class PreferencesHost;
 
 // What the main window needs from the layers above it: one interface per layer that provides it, declared
@@ -28,6 +29,7 @@ public:
     PreferencesHost& preferences() const;
 
     DialogsHost& dialogs() const;
+    OutputDialogsHost& outputDialogs() const;
 
 private:
     template <class Host> static Maker<Host>& makerOf()
@@ -41,4 +43,5 @@ private:
     mutable std::unique_ptr<PreferencesHost> mPreferences;
 
     mutable std::unique_ptr<DialogsHost> mDialogs;
+    mutable std::unique_ptr<OutputDialogsHost> mOutputDialogs;
 };

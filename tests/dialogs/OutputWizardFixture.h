@@ -8,6 +8,7 @@
 #include "dialogs/DialogsLayer.h"
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/PrintWindow.h"
+#include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/UpperLayers.h"
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
@@ -81,14 +82,14 @@ protected:
 
     PrintWindow& openPrint()
     {
-        window->services.call<void>(QStringLiteral("PrintWindow.showModal"));
+        window->upperLayers().outputDialogs().showPrintWindow();
         printWizard = &PrintWindow::instance();
         return *printWizard;
     }
 
     ExportWindow& openExport()
     {
-        window->services.call<void>(QStringLiteral("ExportWindow.showModal"));
+        window->upperLayers().outputDialogs().showExportWindow();
         exportWizard = &ExportWindow::instance();
         return *exportWizard;
     }

@@ -7,6 +7,7 @@
 #include "dialogs/output/PrintWindow.h"
 #include "dialogs/spotlight/SpotlightCanvas.h"
 #include "dialogs/spotlight/SpotlightPage.h"
+#include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/UpperLayers.h"
 #include "output/ExportModule.h"
 #include "platform/FlagGuard.h"
@@ -65,9 +66,9 @@ protected:
         ShellFixture::TearDown();
     }
 
-    template <class Wizard> Wizard& open(const char* service)
+    template <class Wizard> Wizard& open(void (OutputDialogsHost::*wizardOpening)())
     {
-        window->services.call<void>(QLatin1String(service));
+        (window->upperLayers().outputDialogs().*wizardOpening)();
         Wizard& wizard = Wizard::instance();
         opened << &wizard;
         return wizard;
@@ -92,7 +93,7 @@ protected:
 
 TEST_F(OutputWizardSpotlight, TheExportWizardShowsThePageOnItsSecondStepAndRefusesWithoutData)
 {
-    ExportWindow& wizard = open<ExportWindow>("ExportWindow.showModal");
+    ExportWindow& wizard = open<ExportWindow>(&OutputDialogsHost::showExportWindow);
     wizard.SpotlightRadioButton->click();
     EXPECT_EQ(wizard.indexArray, (QStringList{"Export Dialogue Spotlight > Save As", "Options"}));
     EXPECT_EQ(wizard.pagePanel->currentIndex(), 0);
@@ -133,7 +134,7 @@ TEST_F(OutputWizardSpotlight, TheExportWizardShowsThePageOnItsSecondStepAndRefus
 
 TEST_F(OutputWizardSpotlight, ThePrintWizardShowsThePageAtOnceAndRefusesPrintAndPreviewWithoutData)
 {
-    PrintWindow& wizard = open<PrintWindow>("PrintWindow.showModal");
+    PrintWindow& wizard = open<PrintWindow>(&OutputDialogsHost::showPrintWindow);
     wizard.SpotlightRadioButton->click();
     EXPECT_EQ(wizard.indexArray, QStringList{"Print Dialogue Spotlight > Options"});
     EXPECT_EQ(wizard.pagePanel->currentIndex(), 5);
@@ -156,7 +157,7 @@ TEST_F(OutputWizardSpotlight, ThePrintWizardShowsThePageAtOnceAndRefusesPrintAnd
 
 TEST_F(OutputWizardSpotlight, TheWheelScrollsOnlyOnTheSpotlightPage)
 {
-    PrintWindow& wizard = open<PrintWindow>("PrintWindow.showModal");
+    PrintWindow& wizard = open<PrintWindow>(&OutputDialogsHost::showPrintWindow);
     EXPECT_FALSE(wizard.Event_MouseWheel(0, 0, 0, 1));
     wizard.SpotlightRadioButton->click();
     wizard.spotlight->CharacterMenu->setCurrentIndex(1);
@@ -178,7 +179,7 @@ TEST_F(OutputWizardSpotlight, TheExportWritesTheChosenCharactersSpotlight)
         suggested = name;
         return QString(root + u'/' + name);
     };
-    ExportWindow& wizard = open<ExportWindow>("ExportWindow.showModal");
+    ExportWindow& wizard = open<ExportWindow>(&OutputDialogsHost::showExportWindow);
     wizard.SpotlightRadioButton->click();
     wizard.NextButton->click();
     wizard.spotlight->CharacterMenu->setCurrentIndex(1);

@@ -7,6 +7,7 @@
 #include "dialogs/output/PrintWindow.h"
 #include "dialogs/spotlight/SpotlightCanvas.h"
 #include "dialogs/spotlight/SpotlightPage.h"
+#include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/ResourcePicture.h"
 #include "mainwindow/UpperLayers.h"
 #include "output/SpotlightBands.h"
@@ -59,7 +60,7 @@ protected:
 
     SpotlightPage& openSpotlightPage()
     {
-        window->services.call<void>(QStringLiteral("PrintWindow.showModal"));
+        window->upperLayers().outputDialogs().showPrintWindow();
         wizard = &PrintWindow::instance();
         wizard->SpotlightRadioButton->click();
         return *wizard->spotlight;

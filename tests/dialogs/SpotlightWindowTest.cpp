@@ -5,8 +5,9 @@
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
 #include "dialogs/spotlight/SpotlightCanvas.h"
+#include "mainwindow/UpperLayers.h"
 #include "output/SpotlightBands.h"
-#include "dialogs/spotlight/SpotlightDialog.h"
+#include "dialogs/DialogsLayer.h"
 #include "dialogs/spotlight/SpotlightWindow.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "output/SpotlightPicture.h"
@@ -23,14 +24,16 @@ using namespace SpotlightScript;
 
 namespace {
 
-// A main window with characters and steps, the spotlight bound to it and its collections counted.
+// A main window with characters and steps, the dialogs installed as the program does and the spotlight's
+// collections counted.
 class SpotlightWindowTest : public ShellFixture
 {
 protected:
     void SetUp() override
     {
+        DialogsLayer::install();
         ShellFixture::SetUp();
-        installSpotlightWindow(*window);
+        UpperLayers::requireAll();
         window->services.set<void>(QStringLiteral("SpotlightWindow.parseScript"),
                                    std::function<void()>([this] {
                                        ++runs;

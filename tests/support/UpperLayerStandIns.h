@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "mainwindow/DialogsHost.h"
+#include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
 #include "mainwindow/UpperLayers.h"
 
@@ -77,6 +78,15 @@ public:
     void wordStats() override { calls() << QStringLiteral("OutlineWindow.wordStats"); }
 };
 
+class StandInOutputDialogs final : public OutputDialogsHost
+{
+public:
+    void showPrintWindow() override { calls() << QStringLiteral("PrintWindow.showModal"); }
+    void showExportWindow() override { calls() << QStringLiteral("ExportWindow.showModal"); }
+    void showPreviewZoom() override { calls() << QStringLiteral("PreviewWindow.showZoom"); }
+    void showSpotlightWindow() override { calls() << QStringLiteral("SpotlightWindow.show"); }
+};
+
 // Provides each interface that no layer installed in the test provides.
 inline void provideMissing()
 {
@@ -85,6 +95,9 @@ inline void provideMissing()
 
     if (!UpperLayers::provided<DialogsHost>())
         UpperLayers::provide<DialogsHost>([](auto&) { return std::make_unique<StandInDialogs>(); });
+    if (!UpperLayers::provided<OutputDialogsHost>())
+        UpperLayers::provide<OutputDialogsHost>(
+            [](auto&) { return std::make_unique<StandInOutputDialogs>(); });
 }
 
 // Registers each stand-in the window does not have from a layer installed in the test.

@@ -1,6 +1,5 @@
 #include "dialogs/spotlight/SpotlightDialog.h"
 
-#include "app/MethodsWindows.h"
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/PrintWindow.h"
 #include "dialogs/spotlight/SpotlightPage.h"
@@ -9,9 +8,6 @@
 
 void installSpotlightWindow(OutlineWindow& window)
 {
-    window.services.set<void>(QStringLiteral("SpotlightWindow.show"), std::function<void()>([] {
-                                  Methods::showWindow(&SpotlightWindow::instance(), false);
-                              }));
     window.services.set<void>(QStringLiteral("SpotlightWindow.parseScript"),
                               std::function<void()>([] { SpotlightWindow::instance().parseScript(); }));
     window.services.set<void>(QStringLiteral("ExportWindow.parseScript"), std::function<void()>([] {

@@ -1,0 +1,18 @@
+#pragma once
+
+// What the main window asks of the dialogs layer above it for output: the print and export wizards, the
+// spotlight window and the print preview's zoom box.
+class OutputDialogsHost
+{
+public:
+    virtual ~OutputDialogsHost() = default;
+
+    // "PrintWindow.showModal": the print wizard.
+    virtual void showPrintWindow() = 0;
+    // "ExportWindow.showModal": the export wizard.
+    virtual void showExportWindow() = 0;
+    // "PreviewWindow.showZoom": the open print preview's zoom box follows its update.
+    virtual void showPreviewZoom() = 0;
+    // "SpotlightWindow.show": the spotlight window.
+    virtual void showSpotlightWindow() = 0;
+};
