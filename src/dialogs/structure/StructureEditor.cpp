@@ -1,7 +1,6 @@
 #include "dialogs/structure/StructureEditor.h"
 
 #include "dialogs/structure/MethodsStructure.h"
-#include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureBoundary.h"
 #include "undo/UndoableListbox.h"
@@ -23,10 +22,6 @@ void openEditor(bool onShownStructure)
 void installStructureEditor(OutlineWindow& window)
 {
     UndoableListbox* structure = window.PVListbox;
-    window.services.set<void>(QStringLiteral("OutlineWindow.updatePV"),
-                              std::function<void()>([structure] { Methods::updatePV(*structure); }));
-    window.services.set<void>(QStringLiteral("Methods.showPVWindow"),
-                              std::function<void()>(&Methods::showPVWindow));
     window.services.set<void>(QStringLiteral("PVMenuItem.NewTemplate"),
                               std::function<void()>([] { openEditor(false); }));
     window.services.set<void>(QStringLiteral("PVMenuItem.EditTemplate"),

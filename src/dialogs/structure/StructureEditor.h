@@ -2,7 +2,6 @@
 
 class OutlineWindow;
 
-// Binds the structure editor and the structure's step answers to a main window: the start steps and
-// colours of its structure list, the editor opened by a double-click in that list and by the PowerView
-// menu's "New Template" and "Edit Template".
+// Binds the structure editor to a main window: a double-click in its structure list and the PowerView
+// menu's "New Template" and "Edit Template" open it.
 void installStructureEditor(OutlineWindow& window);
