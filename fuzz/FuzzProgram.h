@@ -12,6 +12,7 @@
 #include "app/MsgWindow.h"
 #include "app/ShellServices.h"
 #include "dialogs/DialogsLayer.h"
+#include "formats/import/ImportModule.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "mainwindow/UpperLayers.h"
@@ -101,6 +102,7 @@ inline void start(int* argc, char*** argv, bool withMainWindow)
     app->menuBar();
     app->setMainWindowHost(std::make_unique<OutlineWindowHost>());
     ProjectLayer::install();
+    ImportModule::install();
     DialogsLayer::install();
     PrefsLayer::install();
     UpperLayers::requireAll();

@@ -6,6 +6,7 @@
 #include "mainwindow/UpperLayers.h"
 #include "platform/FolderItem.h"
 #include "dialogs/DialogsLayer.h"
+#include "formats/import/ImportModule.h"
 #include "prefs/PrefsLayer.h"
 #include "project/ProjectLayer.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     app.menuBar();
     app.setMainWindowHost(std::make_unique<OutlineWindowHost>());
     ProjectLayer::install();
+    ImportModule::install();
     DialogsLayer::install();
     PrefsLayer::install();
     KillerToolBar::setCustomizeOpener([](KillerToolBar& owner, const QString& title,

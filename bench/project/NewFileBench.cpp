@@ -7,6 +7,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
 #include "project/ProjectLayer.h"
@@ -71,7 +72,7 @@ void BM_NewFileOnAThreeHundredStepProject(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        window.services.call<void>(QStringLiteral("OutlineWindow.NewFile"));
+        window.upperLayers().projectFile().newFile();
         samples.push_back(clock.nsecsElapsed() / 1e6);
     }
     state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);

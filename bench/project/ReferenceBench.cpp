@@ -6,6 +6,7 @@
 #include "app/MsgWindow.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "output/ExportModule.h"
 #include "platform/FolderItem.h"
 #include "platform/ImplicitInstance.h"
@@ -170,7 +171,7 @@ void BM_ExportReference300(benchmark::State& state)
         ExportModule::exportDictionary.setValue(QLatin1String(key), true);
     ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("long.slr")));
     for (auto _ : state)
-        w.services.call<void>(QStringLiteral("ExportModule.exportReference"));
+        w.upperLayers().projectFile().exportReference();
     ExportModule::ExportFile = FolderItem();
 }
 BENCHMARK(BM_ExportReference300)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);

@@ -6,6 +6,7 @@
 #include "app/PrefContainer.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/SpecialFolder.h"
 #include "project/MethodsProjectRecords.h"
@@ -44,7 +45,7 @@ public:
     void save() const
     {
         Methods::ProjectModified = true;
-        OutlineWindow::instance().services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
+        OutlineWindow::instance().upperLayers().projectFile().saveFile(false);
     }
 
     QString file() const { return OutlineWindow::instance().Document.AbsolutePath(); }

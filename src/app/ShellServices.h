@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
-
-class FolderItem;
 
 // Services the shell needs from the layers above it, each set at start-up by the layer that owns it;
 // one left unset is a wiring fault and fails when called.
@@ -16,8 +12,6 @@ inline std::function<void()> ACOff;
 // Qt would otherwise keep every later event loop of the process from running.
 inline std::function<void(int code)> endProgram;
 
-// Reads a project into the main window (the project reader), with its source tag.
-inline std::function<void(const FolderItem& file, const QString& tag)> openOutline;
 // Shows the getting-started tour.
 inline std::function<void()> showGettingStarted;
 

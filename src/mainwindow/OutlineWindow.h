@@ -250,6 +250,10 @@ public:
     void showWordCount();
     void showPreviewZoom();
     void showSpotlight();
+    void importChosenFile();
+    void newProjectFile();
+    void exportReferenceOutline();
+    void offerAutoSave();
     void closeAC();
     void pasteAsScript();
     void highlightColourChanged();

@@ -7,6 +7,7 @@
 #include "app/PrefContainer.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
@@ -140,12 +141,8 @@ void OutlineWindow::createTimersAndThreads()
             FailureBoundary::slot(this, &OutlineWindow::GlitchTimer_Action));
     connect(SceneListTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::SceneListTimer_Action));
-    // Auto-save's action comes with the project layer.
-    const std::pair<WindowTimer*, const char*> brought[] = {
-        {AutoSaveTimer, "OutlineWindow.AutoSaveTimer_Action"}};
-    for (const auto& [timer, action] : brought)
-        connect(timer, &QTimer::timeout, this,
-                FailureBoundary::slot([this, name = action] { services.call<void>(QLatin1String(name)); }));
+    connect(AutoSaveTimer, &QTimer::timeout, this,
+            FailureBoundary::slot([this] { upperLayers().projectFile().autoSaveTimerAction(); }));
 }
 
 void OutlineWindow::STList_Open()

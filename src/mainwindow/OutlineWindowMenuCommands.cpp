@@ -22,6 +22,7 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutputDialogsHost.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "platform/FailureTrail.h"
 #include "undo/UndoableListbox.h"
@@ -118,7 +119,7 @@ void fileNew(OutlineWindow& w)
 void saveFile(OutlineWindow& w, bool askName)
 {
     CanvasFieldGlobals::ACOff();
-    w.services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), askName);
+    w.upperLayers().projectFile().saveFile(askName);
 }
 
 // --- Format ---

@@ -8,6 +8,7 @@
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "mainwindow/ProjectChoosers.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 
@@ -20,7 +21,7 @@ bool OutlineWindow::saveFirst(const QString& question)
             return true;
         switch (Methods::SaveChanges(question)) {
         case 0:
-            services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
+            upperLayers().projectFile().saveFile(false);
             // A dismissed save dialog or a failed write leaves the changes unsaved: stop, as Cancel would.
             return !Methods::ProjectModified && !Document.isNull();
         case 1:

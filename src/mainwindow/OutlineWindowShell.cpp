@@ -26,8 +26,10 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/DialogsHost.h"
+#include "mainwindow/ImportHost.h"
 #include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "platform/CommandRouter.h"
 #include "platform/ControlEvents.h"
 #include "platform/FailureBoundary.h"
@@ -178,8 +180,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
             auto justOpened = std::make_shared<std::unique_ptr<FlagGuard<bool>>>(
                 std::make_unique<FlagGuard<bool>>(Methods::JustOpenedRef, true));
             std::vector<GuiThread::Step> fill;
-            for (GuiThread::Step& body :
-                 services.call<std::vector<GuiThread::Step>>(QStringLiteral("OutlineWindow.FillLibrary")))
+            for (GuiThread::Step& body : upperLayers().projectFile().fillLibrary())
                 fill.push_back(step([justOpened, body = std::move(body)] { body(); }));
             fill.push_back([justOpened] { justOpened->reset(); });
             startUpThread->insertNext(std::move(fill));
@@ -217,13 +218,13 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
         step([this] { setFieldPrefs(); }),
         step([this] { spellThread_Run(); }),
         step([service] { service("OutlineWindow.loadTips"); }),
-        step([service] { service("OutlineWindow.setScriptField"); }),
+        step([this] { upperLayers().projectFile().setScriptField(); }),
         step([this] {
             services.call<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"), QString());
         }),
         step([this] {
             if (prefs().GetBoolean(QStringLiteral("ResetHeaders")))
-                services.call<void, bool>(QStringLiteral("Methods.setHFPrefs"), false);
+                upperLayers().projectFile().setHFPrefs(false);
         }),
         step([this] {
             if (!prefs().GetBoolean(QStringLiteral("contentIcons")))
@@ -292,14 +293,14 @@ const DeferredAction deferredActions[] = {
     {"Preferences", &OutlineWindow::showPrefsWindow},
     {"HeaderFooter", &OutlineWindow::showHeaderFooter},
     {"OpenFile", &OutlineWindow::openRequestedFile},
-    {"NewFile", nullptr, "OutlineWindow.NewFile"},
+    {"NewFile", &OutlineWindow::newProjectFile},
     {"PrintPreview", &OutlineWindow::showPrintWizard},
     {"closeAC", &OutlineWindow::closeAC},
     {"Highlight", &OutlineWindow::highlightColourChanged},
     {"Zoom", &OutlineWindow::showLastZoom},
     {"characterToolbar", &OutlineWindow::updateCharacterToolbar},
     {"ZoomPreview", &OutlineWindow::showPreviewZoom},
-    {"Reference", nullptr, "ExportModule.exportReference"},
+    {"Reference", &OutlineWindow::exportReferenceOutline},
     {"ZeruDezeri", nullptr, "ExportModule.exportZeruDezeri"},
     {"OutlineTXT", nullptr, "ExportModule.exportOutlineTXT"},
     {"OutlineRTF", nullptr, "ExportModule.exportOutlineRTF"},
@@ -323,7 +324,7 @@ const DeferredAction deferredActions[] = {
     {"ArcPDF", nullptr, "ExportModule.exportArcPDF"},
     {"ScriptFDX", nullptr, "ExportModule.exportScriptFDX"},
     {"ScriptSEX", nullptr, "ExportModule.exportScriptSEX"},
-    {"Import", nullptr, "ImportModule.Import"},
+    {"Import", &OutlineWindow::importChosenFile},
     {"PasteScript", &OutlineWindow::pasteAsScript},
     {"CharacterWizard", &OutlineWindow::showCharacterWizard},
     {"parseScript", nullptr, "SpotlightWindow.parseScript"},
@@ -335,7 +336,7 @@ const DeferredAction deferredActions[] = {
     {"Spotlight", &OutlineWindow::showSpotlight},
     {"GettingStarted", &OutlineWindow::showGettingStarted},
     {"autoSave", &OutlineWindow::autoSaveNow},
-    {"askAutoSave", nullptr, "OutlineWindow.AutoSave"},
+    {"askAutoSave", &OutlineWindow::offerAutoSave},
     {"addScriptCharacters", nullptr, "OutlineWindow.addScriptCharacters"},
     {"SortAlphabetically", &OutlineWindow::sortCharactersAlphabetically},
     {"SortSpeechCount", &OutlineWindow::sortCharactersBySpeech},
@@ -387,7 +388,7 @@ void OutlineWindow::GlitchTimer_Action()
 
 void OutlineWindow::openRequestedFile()
 {
-    ShellServices::openOutline(Methods::FiletoLoad, Methods::FileCall);
+    upperLayers().projectFile().openOutline(Methods::FiletoLoad, Methods::FileCall);
 }
 
 void OutlineWindow::showPrintWizard()
@@ -429,6 +430,26 @@ void OutlineWindow::showPreviewZoom()
 void OutlineWindow::showSpotlight()
 {
     upperLayers().outputDialogs().showSpotlightWindow();
+}
+
+void OutlineWindow::newProjectFile()
+{
+    upperLayers().projectFile().newFile();
+}
+
+void OutlineWindow::exportReferenceOutline()
+{
+    upperLayers().projectFile().exportReference();
+}
+
+void OutlineWindow::offerAutoSave()
+{
+    upperLayers().projectFile().autoSave();
+}
+
+void OutlineWindow::importChosenFile()
+{
+    upperLayers().imports().import();
 }
 
 void OutlineWindow::closeAC()
@@ -479,7 +500,7 @@ void OutlineWindow::showGettingStarted()
 
 void OutlineWindow::autoSaveNow()
 {
-    services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
+    upperLayers().projectFile().saveFile(false);
     // The prompt's "Turn off Auto-Save" has cleared the preference by now.
     if (prefs().GetBoolean(QStringLiteral("AutoSave")))
         AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
@@ -561,7 +582,7 @@ void OutlineWindow::deleteSceneCard()
 void OutlineWindow::openClickedFile()
 {
     if (Methods::ClickedFile)
-        ShellServices::openOutline(Methods::ClickedFile, QStringLiteral("ClickedFile"));
+        upperLayers().projectFile().openOutline(Methods::ClickedFile, QStringLiteral("ClickedFile"));
 }
 
 void OutlineWindow::openLastProject()
@@ -570,7 +591,7 @@ void OutlineWindow::openLastProject()
         return;
     const FolderItem last = FolderItem::fromSaveInfo(Methods::Recents.first()->SaveInfo);
     if (last && last.Exists())
-        ShellServices::openOutline(last, QStringLiteral("ClickedFile"));
+        upperLayers().projectFile().openOutline(last, QStringLiteral("ClickedFile"));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/StepRow.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
@@ -78,7 +79,7 @@ void OutlineWindow::loadShownPage(bool pvFlag, bool scrollToCard)
             Methods::setViews[factors] = true;
             break;
         case reference:
-            services.call<void>(QStringLiteral("OutlineWindow.setReference"));
+            upperLayers().projectFile().setReference();
             Methods::setViews[reference] = true;
             break;
         case powerView:

@@ -13,6 +13,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/ToolbarPictures.h"
 #include "platform/ControlEvents.h"
 #include "platform/FailureTrail.h"
@@ -160,9 +161,7 @@ const CommandRow commands[] = {
     {"open", false, false,
      [](OutlineWindow& w, CanvasField*) { w.OpenFile(QString(), QStringLiteral("Toolbar")); }},
     {"save", false, false,
-     [](OutlineWindow& w, CanvasField*) {
-         w.services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
-     }},
+     [](OutlineWindow& w, CanvasField*) { w.upperLayers().projectFile().saveFile(false); }},
     {"print", false, false, [](OutlineWindow& w, CanvasField*) { w.showPrintWizard(); }},
     {"cut", true, true,
      [](OutlineWindow& w, CanvasField* f) {

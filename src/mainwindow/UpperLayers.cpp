@@ -1,8 +1,10 @@
 #include "mainwindow/UpperLayers.h"
 
 #include "mainwindow/DialogsHost.h"
+#include "mainwindow/ImportHost.h"
 #include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "platform/RuntimeException.h"
 
 #include <QStringList>
@@ -27,6 +29,10 @@ void UpperLayers::requireAll()
         missing << QStringLiteral("DialogsHost");
     if (!provided<OutputDialogsHost>())
         missing << QStringLiteral("OutputDialogsHost");
+    if (!provided<ImportHost>())
+        missing << QStringLiteral("ImportHost");
+    if (!provided<ProjectFileHost>())
+        missing << QStringLiteral("ProjectFileHost");
     if (!missing.isEmpty())
         failWithout(missing);
 }
@@ -39,6 +45,10 @@ UpperLayers::UpperLayers(OutlineWindow& window) : mWindow(window)
         dialogs();
     if (provided<OutputDialogsHost>())
         outputDialogs();
+    if (provided<ImportHost>())
+        imports();
+    if (provided<ProjectFileHost>())
+        projectFile();
 }
 
 UpperLayers::~UpperLayers() = default;
@@ -67,4 +77,14 @@ DialogsHost& UpperLayers::dialogs() const
 OutputDialogsHost& UpperLayers::outputDialogs() const
 {
     return made(mOutputDialogs, "OutputDialogsHost");
+}
+
+ImportHost& UpperLayers::imports() const
+{
+    return made(mImports, "ImportHost");
+}
+
+ProjectFileHost& UpperLayers::projectFile() const
+{
+    return made(mProjectFile, "ProjectFileHost");
 }

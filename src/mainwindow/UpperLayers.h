@@ -4,9 +4,11 @@
 #include <memory>
 
 class DialogsHost;
+class ImportHost;
 class OutlineWindow;
 class OutputDialogsHost;
 class PreferencesHost;
+class ProjectFileHost;
 
 // What the main window needs from the layers above it: one interface per layer that provides it, declared
 // here and implemented up there. Each layer hands in how to make its provider when main() installs it;
@@ -27,6 +29,8 @@ public:
     ~UpperLayers();
 
     PreferencesHost& preferences() const;
+    ImportHost& imports() const;
+    ProjectFileHost& projectFile() const;
 
     DialogsHost& dialogs() const;
     OutputDialogsHost& outputDialogs() const;
@@ -44,4 +48,6 @@ private:
 
     mutable std::unique_ptr<DialogsHost> mDialogs;
     mutable std::unique_ptr<OutputDialogsHost> mOutputDialogs;
+    mutable std::unique_ptr<ImportHost> mImports;
+    mutable std::unique_ptr<ProjectFileHost> mProjectFile;
 };

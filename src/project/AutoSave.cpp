@@ -7,6 +7,7 @@
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "platform/FailureTrail.h"
 #include "project/AutoSaveWindow.h"
 
@@ -38,17 +39,9 @@ void AutoSave(OutlineWindow& window)
             Methods::showWindow(&prompt, true);
             return;
         }
-        window.services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
+        window.upperLayers().projectFile().saveFile(false);
         window.AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
     });
-}
-
-void install(OutlineWindow& window)
-{
-    window.services.set<void>(QStringLiteral("OutlineWindow.AutoSaveTimer_Action"),
-                              std::function<void()>([&window] { AutoSaveTimer_Action(window); }));
-    window.services.set<void>(QStringLiteral("OutlineWindow.AutoSave"),
-                              std::function<void()>([&window] { AutoSave(window); }));
 }
 
 } // namespace AutoSave

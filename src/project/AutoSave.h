@@ -10,7 +10,4 @@ namespace AutoSave {
 void AutoSaveTimer_Action(OutlineWindow& window);
 void AutoSave(OutlineWindow& window);
 
-// The timer's action and "OutlineWindow.AutoSave" for the deferred "askAutoSave".
-void install(OutlineWindow& window);
-
 } // namespace AutoSave

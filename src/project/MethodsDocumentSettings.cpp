@@ -221,11 +221,4 @@ void resetSceneNumbering(OutlineWindow& window, bool turnOff)
     });
 }
 
-void installDocumentSettings(OutlineWindow& window)
-{
-    window.services.set<void, bool>(
-        QStringLiteral("Methods.setHFPrefs"),
-        std::function<void(bool)>([&window](bool keepScript) { setHFPrefs(window, keepScript); }));
-}
-
 } // namespace Methods

@@ -35,7 +35,4 @@ int storedInchPixels(const char* key);
 void applyStoredMargins(CanvasField& field, bool redraw);
 // The stored mores and continueds (labels and switches) onto a field.
 void applyMoreContinued(CanvasField& field);
-// "Methods.setHFPrefs" for the start-up.
-void installDocumentSettings(OutlineWindow& window);
-
 } // namespace Methods

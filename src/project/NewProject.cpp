@@ -147,12 +147,4 @@ void requestNewFile(OutlineWindow& window)
     window.runGlitchTimer(QStringLiteral("NewFile"));
 }
 
-void install(OutlineWindow& window)
-{
-    window.services.set<void>(QStringLiteral("OutlineWindow.NewFile"),
-                              std::function<void()>([&window] { NewFile(window); }));
-    window.services.set<void>(QStringLiteral("OutlineWindow.FileNew_Action"),
-                              std::function<void()>([&window] { requestNewFile(window); }));
-}
-
 } // namespace NewProject

@@ -16,7 +16,4 @@ void requestNewFile(OutlineWindow& window);
 // The question of the save offer.
 inline const QString saveFirstQuestion = QStringLiteral("Do you want to save changes first?");
 
-// "OutlineWindow.NewFile" for the deferred action and the menu item File > New.
-void install(OutlineWindow& window);
-
 } // namespace NewProject

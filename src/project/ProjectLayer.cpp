@@ -1,35 +1,54 @@
 #include "project/ProjectLayer.h"
 
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/ProjectFileHost.h"
+#include "mainwindow/UpperLayers.h"
 #include "project/AutoSave.h"
 #include "project/MethodsDocumentSettings.h"
 #include "project/MethodsProjectRecords.h"
+#include "project/MethodsReader.h"
 #include "project/NewProject.h"
-#include "project/ProjectReader.h"
 #include "project/ProjectSaver.h"
 #include "project/ScriptFieldSettings.h"
 #include "project/reference/ReferenceOutlines.h"
 
+namespace {
+
+class ProjectLayerHost final : public ProjectFileHost
+{
+public:
+    explicit ProjectLayerHost(OutlineWindow& window) : mWindow(window), mSaver(window)
+    {
+        ReferenceOutlines::install(window);
+    }
+
+    void saveFile(bool saveAs) override { mSaver.SaveFile(saveAs); }
+    void openOutline(const FolderItem& file, const QString& source) override
+    {
+        Methods::OpenOutline(file, source);
+    }
+    void newFile() override { NewProject::NewFile(mWindow); }
+    void autoSaveTimerAction() override { AutoSave::AutoSaveTimer_Action(mWindow); }
+    void autoSave() override { AutoSave::AutoSave(mWindow); }
+    void setScriptField() override { ScriptFieldSettings::setScriptField(mWindow); }
+    void setHFPrefs(bool keepScript) override { Methods::setHFPrefs(mWindow, keepScript); }
+    QString getEmptyCharacterData() override { return Methods::getEmptyCharacterData(); }
+    void setReference() override { ReferenceOutlines::setReference(mWindow); }
+    void exportReference() override { ReferenceOutlines::exportReference(mWindow); }
+    std::vector<std::function<void()>> fillLibrary() override
+    {
+        return ReferenceOutlines::FillLibrarySteps(mWindow);
+    }
+
+private:
+    OutlineWindow& mWindow;
+    ProjectSaver mSaver;
+};
+
+} // namespace
+
 void ProjectLayer::install()
 {
-    static const bool installed = [] {
-        OutlineWindow::addExtension(&ProjectLayer::bind);
-        if (OutlineWindow::exists())
-            bind(OutlineWindow::instance());
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-void ProjectLayer::bind(OutlineWindow& window)
-{
-    installProjectSaver(window);
-    ProjectReader::install();
-    Methods::installDocumentSettings(window);
-    ScriptFieldSettings::install(window);
-    NewProject::install(window);
-    AutoSave::install(window);
-    ReferenceOutlines::install(window);
-    window.services.set<QString>(QStringLiteral("Methods.getEmptyCharacterData"),
-                                 std::function<QString()>(&Methods::getEmptyCharacterData));
+    UpperLayers::provide<ProjectFileHost>(
+        [](OutlineWindow& window) { return std::make_unique<ProjectLayerHost>(window); });
 }

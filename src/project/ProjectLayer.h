@@ -1,15 +1,10 @@
 #pragma once
 
-class OutlineWindow;
-
-// The project file's operations (settings sections, writing, reading, new project, auto-save) reach
-// the main window through its named services; install() binds them to every main window made.
+// The project layer's share of every main window: the project file (settings sections, writing,
+// reading, new project, auto-save) and the reference outlines.
 namespace ProjectLayer {
 
-// Registers the binding once; a main window made before the call is bound too.
+// Provides the main windows, present and to come, with the project file's operations.
 void install();
-
-// Binds the project operations to one window.
-void bind(OutlineWindow& window);
 
 } // namespace ProjectLayer

@@ -8,7 +8,6 @@
 #include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
@@ -16,6 +15,7 @@
 #include "platform/FlagGuard.h"
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
+#include "project/reference/ReferenceOutlines.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
 
@@ -74,11 +74,6 @@ ProjectReader::ProjectReader(OutlineWindow& window, QString source)
     : mWindow(window), mSource(std::move(source))
 {}
 
-void ProjectReader::install()
-{
-    ShellServices::openOutline = &Methods::OpenOutline;
-}
-
 void ProjectReader::finish(const FolderItem& file, const ProjectCodec::Version& version)
 {
     OutlineWindow& w = mWindow;
@@ -99,8 +94,7 @@ void ProjectReader::finish(const FolderItem& file, const ProjectCodec::Version& 
     } else {
         const FolderItem reference = savedReference(ProjectCodec::field(mFields, 7), version);
         if (isReferenceOutline(reference))
-            w.services.call<void, QString, QString>(QStringLiteral("OutlineWindow.OpenReference"),
-                                                    QStringLiteral("SavedOutline"), reference.SaveInfo());
+            ReferenceOutlines::OpenReference(w, QStringLiteral("SavedOutline"), reference.SaveInfo());
         w.Document = file;
     }
     if (w.RefScriptView) {

@@ -21,9 +21,6 @@ public:
     // The source tag of the open ("ClickedFile" for the opens of start-up).
     ProjectReader(OutlineWindow& window, QString source);
 
-    // Makes Methods::OpenOutline the reader behind the shell's opens (menu, recent files, start-up).
-    static void install();
-
     // A current-layout body, split at the field separator.
     void readCurrent(const QStringList& body);
     // The text of a legacy file, split at the field separator.

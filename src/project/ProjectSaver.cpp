@@ -233,16 +233,3 @@ void ProjectSaver::SaveFile(bool saveAs)
         Methods::setProxyIcon(true);
     });
 }
-
-void installProjectSaver(OutlineWindow& window)
-{
-    const auto saver = std::make_shared<ProjectSaver>(window);
-    window.services.set<void, bool>(
-        QStringLiteral("OutlineWindow.SaveFile"),
-        std::function<void(bool)>([saver](bool saveAs) { saver->SaveFile(saveAs); }));
-    // The one save prompt, for the toolbar's and the menus' commands that reach the window by name.
-    window.services.set<bool, QString>(QStringLiteral("OutlineWindow.saveFirst"),
-                                       std::function<bool(QString)>([&window](const QString& question) {
-                                           return window.saveFirst(question);
-                                       }));
-}

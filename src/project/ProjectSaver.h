@@ -10,7 +10,7 @@ class OutlineWindow;
 
 // Writes the open project of one main window into its project file: the fields of the current step
 // into their row, the nineteen body sections, the enciphered body behind its header, written whole or
-// not at all. Registered on the window as "OutlineWindow.SaveFile".
+// not at all.
 class ProjectSaver
 {
 public:
@@ -42,6 +42,3 @@ private:
 
     OutlineWindow& mWindow;
 };
-
-// Binds saving and the File and Help menu items that open and save projects to the window.
-void installProjectSaver(OutlineWindow& window);

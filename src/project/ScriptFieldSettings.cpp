@@ -148,10 +148,4 @@ void setScriptField(OutlineWindow& window)
     });
 }
 
-void install(OutlineWindow& window)
-{
-    window.services.set<void>(QStringLiteral("OutlineWindow.setScriptField"),
-                              std::function<void()>([&window] { setScriptField(window); }));
-}
-
 } // namespace ScriptFieldSettings

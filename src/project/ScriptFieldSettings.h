@@ -8,7 +8,4 @@ class OutlineWindow;
 namespace ScriptFieldSettings {
 
 void setScriptField(OutlineWindow& window);
-// "OutlineWindow.setScriptField" for the start-up.
-void install(OutlineWindow& window);
-
 } // namespace ScriptFieldSettings

@@ -12,6 +12,7 @@
 #include "editor/ScreenplayParagraphs.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "platform/EventYield.h"
 #include "platform/SpecialFolder.h"
 #include "project/MethodsProjectRecords.h"
@@ -197,7 +198,7 @@ int main(int argc, char** argv)
     QFile::remove(output);
     window.Document = FolderItem(output);
     Methods::ProjectModified = true;
-    window.services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
+    window.upperLayers().projectFile().saveFile(false);
     if (Methods::ProjectModified || !QFileInfo::exists(output)) {
         std::fprintf(stderr, "The sample project could not be written to %s\n", argv[1]);
         return 1;

@@ -416,10 +416,19 @@ TEST_F(WizardOptions, aReferenceOutlineSkipsTheStepPageBothWays)
     EXPECT_FALSE(ExportModule::exportDictionary.HasKey(QStringLiteral("slr")));
 }
 
-TEST_F(WizardOptions, aReferenceOutlineGoesIntoTheLibraryOnce)
+// The reference library comes with the project layer, installed before the window as main() installs it.
+class WizardOptionsWithProject : public WizardOptions
 {
-    // The reference library's services come with the project layer, as main() installs it.
-    ProjectLayer::install();
+protected:
+    void SetUp() override
+    {
+        ProjectLayer::install();
+        WizardOptions::SetUp();
+    }
+};
+
+TEST_F(WizardOptionsWithProject, aReferenceOutlineGoesIntoTheLibraryOnce)
+{
     Methods::LibraryFolder = FolderItem(root);
     const auto idle = [this] { return window->GlitchTimer->mode() == WindowTimer::Mode::Off; };
     for (int round = 0; round < 2; ++round) {

@@ -6,6 +6,7 @@
 #include "controls/KTBWindow.h"
 #include "controls/KillerToolBar.h"
 #include "dialogs/DialogsLayer.h"
+#include "formats/import/ImportModule.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "mainwindow/UpperLayers.h"
 #include "prefs/PrefsLayer.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     app.menuBar();
     app.setMainWindowHost(std::make_unique<OutlineWindowHost>());
     ProjectLayer::install();
+    ImportModule::install();
     DialogsLayer::install();
     PrefsLayer::install();
     UpperLayers::requireAll();

@@ -20,7 +20,6 @@ protected:
 
 TEST_F(DeferredActions, theLastPostWinsAndRunsAfterThePosterReturned)
 {
-    record("OutlineWindow.NewFile");
     window->runGlitchTimer(QStringLiteral("NewFile"));
     window->runGlitchTimer(QStringLiteral("WordCount"));
     EXPECT_TRUE(takeCalls().isEmpty());
@@ -36,7 +35,6 @@ TEST_F(DeferredActions, theLastPostWinsAndRunsAfterThePosterReturned)
 
 TEST_F(DeferredActions, theSceneListPostArmsItsOwnTimerAndKeepsThePendingAction)
 {
-    record("OutlineWindow.NewFile");
     window->runGlitchTimer(QStringLiteral("NewFile"));
     window->runGlitchTimer(QStringLiteral("updateSceneList"));
     EXPECT_EQ(window->SceneListTimer->mode(), WindowTimer::Mode::Single);
@@ -132,10 +130,6 @@ TEST_F(DeferredActions, sceneNumbersTwiceComeBackToTheirFirstState)
 
 TEST_F(DeferredActions, opensAtTheEndOfStartUpAskNothingWhenThereIsNothingToOpen)
 {
-    QStringList opened;
-    ShellServices::openOutline = [&](const FolderItem& file, const QString& tag) {
-        opened << file.Name() + tag;
-    };
     Methods::ClickedFile = FolderItem();
     Methods::Recents.clear();
     for (const char* action : {"OpenClickedFile", "OpenLastProject"}) {

@@ -21,7 +21,6 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        record<bool>("OutlineWindow.SaveFile");
         record("SpellingModule.saveUser");
         Methods::setModalShow([this](QWidget& shown) {
             if (auto* prompt = qobject_cast<SavePrompt*>(&shown)) {
@@ -89,11 +88,10 @@ TEST_F(Closing, dontSaveAndASavedProjectClose)
     ImplicitInstance<OutlineWindow>::release();
     window = &OutlineWindow::instance();
     window->show();
-    window->services.set<void, bool>(QStringLiteral("OutlineWindow.SaveFile"),
-                                     std::function<void(bool)>([this](bool) {
-                                         window->Document = FolderItem(root + QStringLiteral("/Heist.story"));
-                                         Methods::ProjectModified = false;
-                                     }));
+    UpperLayerStandIns::standInProjectFile(*window).saving = [this](bool) {
+        window->Document = FolderItem(root + QStringLiteral("/Heist.story"));
+        Methods::ProjectModified = false;
+    };
     Methods::ProjectModified = true;
     answer = SavePrompt::Save;
     EXPECT_TRUE(closes());
@@ -256,8 +254,7 @@ TEST_F(Closing, theSplitterShadedRowByRowMatchesThePaintedOne)
 
 TEST_F(Closing, minimisingHidesTheFloatingWindowsAndRestoringBringsThemBack)
 {
-    for (const char* name :
-         {"FindWindow.Hide", "FindWindow.Show", "helpTagWindow.Close", "OutlineWindow.AutoSave"})
+    for (const char* name : {"FindWindow.Hide", "FindWindow.Show", "helpTagWindow.Close"})
         record(name);
     Methods::FindOpen = true;
     Methods::helpTagOpen = true;

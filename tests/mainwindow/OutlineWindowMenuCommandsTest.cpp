@@ -96,10 +96,9 @@ TEST_F(MenuCommands, everyItemOfTheTableHasItsHandlerAndTheFieldCommandsHaveNone
 TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
 {
     for (const char* service :
-         {"OutlineWindow.SaveFile", "OutlineWindow.showFind", "CanvasField.setLineSpacing",
+         {"OutlineWindow.showFind", "CanvasField.setLineSpacing",
           "SpellCheckWindow.Show"})
         record<>(service);
-    record<bool>("OutlineWindow.SaveFile");
     record<int>("OutlineWindow.showFind");
     Methods::Controls = false;
     Methods::ProjectModified = true;
@@ -235,13 +234,12 @@ TEST_F(MenuCommands, newPostsOnlyWhenTheChangesAreSavedOrGivenUp)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        window->services.set<void, bool>(
-            QStringLiteral("OutlineWindow.SaveFile"), std::function<void(bool)>([this, &c](bool) {
-                if (!c.saveSucceeds)
-                    return;
-                window->Document = FolderItem(root + QStringLiteral("/Mine.slp"));
-                Methods::ProjectModified = false;
-            }));
+        UpperLayerStandIns::standInProjectFile(*window).saving = [this, &c](bool) {
+            if (!c.saveSucceeds)
+                return;
+            window->Document = FolderItem(root + QStringLiteral("/Mine.slp"));
+            Methods::ProjectModified = false;
+        };
         window->Document = FolderItem();
         window->GlitchAction.clear();
         Methods::ProjectModified = true;
@@ -335,7 +333,6 @@ TEST_F(MenuCommands, pageViewActsOnlyWithAFocusedFieldAndAnotherView)
 // The command runs once, after the event that chose the item has returned.
 TEST_F(MenuCommands, aChosenItemRunsItsHandlerOnceAndQueued)
 {
-    record<bool>("OutlineWindow.SaveFile");
     App::instance().menuBar().findItem(QStringLiteral("FileSaveAs"))->trigger();
     EXPECT_EQ(takeCalls().filter(QStringLiteral("SaveFile")), QStringList());
     QCoreApplication::processEvents();

@@ -67,9 +67,7 @@ protected:
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         UpperLayerStandIns::installForEveryWindow<OutlineWindow>();
         ShellServices::showGettingStarted = [this] { ++gettingStarted; };
-        ShellServices::openOutline = [this](const FolderItem& file, const QString& tag) {
-            opened << file.Name() + QLatin1Char(' ') + tag;
-        };
+        UpperLayerStandIns::calls().clear();
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             messages << box.TitleText->text();
             box.Button1->click();
@@ -82,7 +80,6 @@ protected:
         // Nothing may reach this fixture once it is gone, no later test writes to its folders, and a
         // window the test closed for good is gone before the next test looks for it.
         ShellServices::showGettingStarted = [] {};
-        ShellServices::openOutline = [](const FolderItem&, const QString&) {};
         MsgWindow::setModalRunner({});
         resetRun();
         QCoreApplication::processEvents();
@@ -116,7 +113,15 @@ protected:
     QString channel;
     QStringList messages;
     int gettingStarted = 0;
-    QStringList opened;
+    // The projects the window asked the project layer to open, each as its name and source.
+    static QStringList opened()
+    {
+        QStringList projects;
+        for (const QString& call : UpperLayerStandIns::calls())
+            if (call.startsWith(QLatin1String("openOutline ")))
+                projects << call.mid(12);
+        return projects;
+    }
 };
 
 } // namespace
@@ -210,12 +215,12 @@ TEST_F(StartUp, theFirstCopyAnswersTheSignalAndForwardedProjects)
     for (const QString& path :
          QStringList{root + QStringLiteral("/notes.txt"), root + QStringLiteral("/Missing.slp"), project})
         ASSERT_TRUE(SingleInstance::forward(channel, path));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened().isEmpty(); }, 5000));
     // Every forward was written whole before it returned: what is left of the others is read within a
     // few passes of the event loop.
     for (int pass = 0; pass < 5; ++pass)
         QCoreApplication::processEvents();
-    EXPECT_EQ(opened, QStringList{QStringLiteral("Forwarded.slp Recent")});
+    EXPECT_EQ(opened(), QStringList{QStringLiteral("Forwarded.slp Recent")});
     window.close();
 }
 
@@ -226,7 +231,7 @@ TEST_F(StartUp, aProjectNamedAtLaunchIsOpenedWhenStartUpEnds)
     App::instance().Event_OpenDocument(FolderItem(project));
     App::instance().Event_OpenDocument(FolderItem(root + QStringLiteral("/Other.txt")));
     launch();
-    EXPECT_EQ(opened, QStringList{QStringLiteral("Launch.slp ClickedFile")});
+    EXPECT_EQ(opened(), QStringList{QStringLiteral("Launch.slp ClickedFile")});
     OutlineWindow::instance().close();
 }
 

@@ -14,13 +14,12 @@ protected:
         ShellFixture::SetUp();
         EventYield::setEnabled(false);
         Methods::ClickedFile = FolderItem();
-        for (const char* name : {"OutlineWindow.loadTips", "OutlineWindow.setScriptField",
-                                 "OutlineWindow.updateFontMenu", "OutlineWindow.ToggleListbox"})
+        for (const char* name :
+             {"OutlineWindow.loadTips", "OutlineWindow.updateFontMenu", "OutlineWindow.ToggleListbox"})
             record(name);
         record<int>("OutlineWindow.setStepCanvas");
         record<QString>("OutlineWindow.setPVStructure");
         record<QString>("OutlineWindow.setTitlePage");
-        record<bool>("Methods.setHFPrefs");
         OutlineWindow::controlKeyDown = [this] { return controlHeld; };
     }
 
@@ -43,9 +42,7 @@ protected:
     // The library fill as the given steps, each recording the start-up state it runs in.
     void fillSteps(std::vector<std::function<void()>> steps)
     {
-        window->services.set<std::vector<GuiThread::Step>>(
-            QStringLiteral("OutlineWindow.FillLibrary"),
-            std::function<std::vector<GuiThread::Step>()>([steps] { return steps; }));
+        UpperLayerStandIns::standInProjectFile(*window).librarySteps = std::move(steps);
     }
 
     GuiThread::Step fillStep(const QString& name)

@@ -33,7 +33,6 @@ protected:
              {"CanvasField.Cut", "CanvasField.Copy", "CanvasField.Paste", "CanvasField.ToggleCase"})
             record<CanvasField*>(operation);
         record<int>("OutlineWindow.showFind");
-        record<bool>("OutlineWindow.SaveFile");
     }
 
     void TearDown() override
@@ -276,14 +275,13 @@ TEST_F(OutlineWindowToolbarTest, newPostsOnlyWhenNothingIsLeftUnsaved)
             prompt->ButtonPressed = current->answer;
         }
     });
-    window->services.set<void, bool>(
-        QStringLiteral("OutlineWindow.SaveFile"), std::function<void(bool)>([&](bool saveAs) {
-            EXPECT_FALSE(saveAs);
-            if (current->saveWrites) {
-                window->Document = FolderItem(root + QStringLiteral("/Mine.slp"));
-                Methods::ProjectModified = false;
-            }
-        }));
+    UpperLayerStandIns::standInProjectFile(*window).saving = [&](bool saveAs) {
+        EXPECT_FALSE(saveAs);
+        if (current->saveWrites) {
+            window->Document = FolderItem(root + QStringLiteral("/Mine.slp"));
+            Methods::ProjectModified = false;
+        }
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         current = &c;

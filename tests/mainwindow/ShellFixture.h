@@ -40,9 +40,6 @@ protected:
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         ShellServices::endProgram = [this](int code) { calls << QStringLiteral("endProgram %1").arg(code); };
-        ShellServices::openOutline = [this](const FolderItem& file, const QString& tag) {
-            calls << QStringLiteral("openOutline ") + file.Name() + QLatin1Char(' ') + tag;
-        };
         ShellServices::showGettingStarted = [this] { calls << QStringLiteral("showGettingStarted"); };
         Methods::Controls = true;
         Methods::startingUp = false;
@@ -66,7 +63,6 @@ protected:
         // every later test's clicks "soon after a mode change".
         OutlineWindow::tickCount = realTickCount;
         ShellServices::endProgram = [](int) {};
-        ShellServices::openOutline = [](const FolderItem&, const QString&) {};
         ShellServices::showGettingStarted = [] {};
     }
 
@@ -104,6 +100,6 @@ protected:
 
     QString root;
     OutlineWindow* window = nullptr;
-    // One list with the stand-ins' own, so that the calls keep the order they were made in.
+    // The window's own neighbours and the upper layers' stand-ins record into one list, in call order.
     QStringList& calls = UpperLayerStandIns::calls();
 };

@@ -1,6 +1,8 @@
 #include "ProjectFixture.h"
+#include "SaveFixture.h"
 
 #include "app/MethodsOutlineState.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "project/AutoSave.h"
 #include "project/AutoSaveWindow.h"
 
@@ -18,15 +20,20 @@ struct Answer
     bool save = true;
 };
 
-// Auto-save through its handlers: the timer's tick, the prompt answered by a scripted user, and the
-// deferred actions it posts run at once.
+// Auto-save through its handlers: the timer's tick, the prompt answered by a scripted user, the save
+// dialog answered with a file of the test's folder, and the deferred actions it posts run at once.
 class AutoSaveTest : public ProjectFixture
 {
 protected:
     void SetUp() override
     {
         ProjectFixture::SetUp();
-        record<bool>("OutlineWindow.SaveFile");
+        auto fake = std::make_unique<FakeChoosers>();
+        choosers = fake.get();
+        choosers->saveAnswer = FolderItem(root + QStringLiteral("/Chosen.slp"));
+        ProjectChoosers::setCurrent(std::move(fake));
+        Methods::ProjectFolder = FolderItem(root);
+        Methods::BackupFolder = FolderItem(root + QStringLiteral("/Backups"));
         Methods::setModalShow([this](QWidget& shown) {
             auto& prompt = dynamic_cast<AutoSaveWindow&>(shown);
             prompts << prompt.StaticText1->text();
@@ -42,10 +49,26 @@ protected:
         Methods::ProjectModified = true;
     }
 
+    void TearDown() override
+    {
+        ProjectChoosers::setCurrent(nullptr);
+        ProjectFixture::TearDown();
+    }
+
     void tick()
     {
-        window->services.call<void>(QStringLiteral("OutlineWindow.AutoSaveTimer_Action"));
+        window->upperLayers().projectFile().autoSaveTimerAction();
         runDeferred();
+    }
+
+    // Whether the project was written into its file since the last look; the file goes again and the
+    // project is modified again, for the next tick to find something to save.
+    bool takeSave()
+    {
+        const QString file = window->Document.AbsolutePath();
+        const bool saved = !Methods::ProjectModified && !file.isEmpty() && QFile::remove(file);
+        Methods::ProjectModified = true;
+        return saved;
     }
 
     void runDeferred()
@@ -60,6 +83,7 @@ protected:
 
     Answer answer;
     QStringList prompts;
+    FakeChoosers* choosers = nullptr;
 };
 
 TEST_F(AutoSaveTest, aTickWithoutChangesOrInsideAnotherSaveDoesNothing)
@@ -71,7 +95,8 @@ TEST_F(AutoSaveTest, aTickWithoutChangesOrInsideAnotherSaveDoesNothing)
     tick();
     Methods::ProcessingData = false;
     EXPECT_TRUE(prompts.isEmpty());
-    EXPECT_TRUE(takeCalls().isEmpty());
+    EXPECT_TRUE(Methods::ProjectModified);
+    EXPECT_TRUE(choosers->asked.isEmpty());
     EXPECT_TRUE(armed());
 }
 
@@ -81,13 +106,14 @@ TEST_F(AutoSaveTest, aTitledProjectSavesUnaskedOnlyWhenAskingIsOff)
     prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
     tick();
     EXPECT_TRUE(prompts.isEmpty());
-    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.SaveFile false")});
+    EXPECT_TRUE(takeSave());
     EXPECT_TRUE(armed());
 
     prefs().PutBoolean(QStringLiteral("askAutoSave"), true);
     tick();
     EXPECT_EQ(prompts, QStringList{QStringLiteral("Do you want to save \"Draft.slp\"?")});
-    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.SaveFile false")});
+    EXPECT_TRUE(takeSave());
+    EXPECT_TRUE(choosers->asked.isEmpty());
     EXPECT_TRUE(armed());
 }
 
@@ -97,7 +123,7 @@ TEST_F(AutoSaveTest, anUntitledProjectIsAlwaysAskedAbout)
     answer = {false, false, false};
     tick();
     EXPECT_EQ(prompts, QStringList{QStringLiteral("Do you want to save \"Untitled Project\"?")});
-    EXPECT_TRUE(takeCalls().isEmpty());
+    EXPECT_FALSE(takeSave());
     EXPECT_TRUE(armed()) << "Don't Save arms the timer again";
     EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("askAutoSave")));
 }
@@ -110,7 +136,7 @@ TEST_F(AutoSaveTest, turningAutoSaveOffInThePromptStopsItAfterEitherAnswer)
         window->setAutoSave();
         answer = {true, true, save};
         tick();
-        EXPECT_EQ(takeCalls().size(), save ? 1 : 0);
+        EXPECT_EQ(takeSave(), save);
         EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("AutoSave")));
         EXPECT_EQ(window->AutoSaveTimer->mode(), WindowTimer::Mode::Off);
     }
@@ -140,14 +166,16 @@ TEST_F(AutoSaveTest, aFailingSaveLeavesAutoSaveOffWithItsTrail)
 {
     window->Document = FolderItem(root + QStringLiteral("/Draft.slp"));
     prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
-    window->services.set<void, bool>(
-        QStringLiteral("OutlineWindow.SaveFile"),
-        std::function<void(bool)>([](bool) { throw RuntimeException::io(QStringLiteral("Disk full")); }));
+    choosers->failure = QStringLiteral("Disk full");
+    window->Document = FolderItem(root + QStringLiteral("/Gone/Draft.slp"));
     try {
-        window->services.call<void>(QStringLiteral("OutlineWindow.AutoSaveTimer_Action"));
+        window->upperLayers().projectFile().autoSaveTimerAction();
         FAIL() << "the failure must pass on";
     } catch (const RuntimeException& failure) {
-        EXPECT_EQ(failure.Message, QStringLiteral("Disk full\rOutlineWindow.AutoSave"));
+        EXPECT_EQ(
+            failure.Message,
+            QStringLiteral(
+                "Disk full\rSave Project File: Failed - OutlineWindow.SaveFile\rOutlineWindow.AutoSave"));
     }
     EXPECT_EQ(window->AutoSaveTimer->mode(), WindowTimer::Mode::Off);
 }
@@ -159,14 +187,15 @@ TEST_F(AutoSaveTest, escapeAnswersDontSaveAndReturnSavesWhateverHasTheFocus)
     {
         const char* what;
         std::function<void(AutoSaveWindow&)> act;
-        int saves;
+        bool saves;
     };
     const Case cases[] = {
-        {"Escape", [](AutoSaveWindow& p) { QTest::keyClick(&p, Qt::Key_Escape); }, 0},
-        {"closing the window", [](AutoSaveWindow& p) { p.close(); }, 0},
-        {"Return on Don't Save", [](AutoSaveWindow& p) { QTest::keyClick(p.NoButton, Qt::Key_Return); }, 1},
+        {"Escape", [](AutoSaveWindow& p) { QTest::keyClick(&p, Qt::Key_Escape); }, false},
+        {"closing the window", [](AutoSaveWindow& p) { p.close(); }, false},
+        {"Return on Don't Save", [](AutoSaveWindow& p) { QTest::keyClick(p.NoButton, Qt::Key_Return); },
+         true},
         {"Return on a check box", [](AutoSaveWindow& p) { QTest::keyClick(p.askCheckbox, Qt::Key_Return); },
-         1},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,7 +206,7 @@ TEST_F(AutoSaveTest, escapeAnswersDontSaveAndReturnSavesWhateverHasTheFocus)
             c.act(prompt);
         });
         tick();
-        EXPECT_EQ(takeCalls().size(), c.saves);
+        EXPECT_EQ(takeSave(), c.saves);
         EXPECT_TRUE(armed());
     }
     EXPECT_EQ(prompts.first(), "Do you want to save \"Draft.slp\"?");

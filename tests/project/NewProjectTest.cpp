@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "SaveFixture.h"
 
 #include "app/MenuBar1.h"
 #include "app/MethodsOutlineState.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -45,7 +47,7 @@ protected:
         Methods::ProjectModified = true;
     }
 
-    void newFile() { window->services.call<void>(QStringLiteral("OutlineWindow.NewFile")); }
+    void newFile() { window->upperLayers().projectFile().newFile(); }
 
     void expectNewProject()
     {
@@ -191,6 +193,13 @@ struct OfferCase
 
 TEST_F(NewProjectTest, theMenuPostsNewFileOnlyWhenTheSaveOfferLetsItGoOn)
 {
+    // The save dialog answers with a file, or is cancelled for a save that does not happen.
+    auto fake = std::make_unique<FakeChoosers>();
+    FakeChoosers* choosers = fake.get();
+    ProjectChoosers::setCurrent(std::move(fake));
+    const auto noChoosers = qScopeGuard([] { ProjectChoosers::setCurrent(nullptr); });
+    Methods::ProjectFolder = FolderItem(root);
+    Methods::BackupFolder = FolderItem(root + QStringLiteral("/Backups"));
     const OfferCase cases[] = {
         {false, SavePrompt::Cancel, false, true}, {true, SavePrompt::DontSave, false, true},
         {true, SavePrompt::Cancel, false, false}, {true, SavePrompt::Save, true, true},
@@ -207,18 +216,12 @@ TEST_F(NewProjectTest, theMenuPostsNewFileOnlyWhenTheSaveOfferLetsItGoOn)
                                                 : prompt.CancelButton)
                 ->click();
         });
-        window->services.set<void, bool>(
-            QStringLiteral("OutlineWindow.SaveFile"), std::function<void(bool)>([&](bool) {
-                if (!c.saveWrites)
-                    return;
-                window->Document = FolderItem(root + QStringLiteral("/Saved.slp"));
-                Methods::ProjectModified = false;
-            }));
+        choosers->saveAnswer = c.saveWrites ? FolderItem(root + QStringLiteral("/Saved.slp")) : FolderItem();
         Methods::ProjectModified = c.modified;
         window->Document = FolderItem();
         window->GlitchAction.clear();
         window->GlitchTimer->stop();
-        window->services.call<void>(QStringLiteral("OutlineWindow.FileNew_Action"));
+        NewProject::requestNewFile(*window);
         EXPECT_EQ(questions, c.modified ? QStringList{QStringLiteral("Do you want to save changes first?")}
                                         : QStringList{});
         EXPECT_EQ(window->GlitchAction == QLatin1String("NewFile"), c.posted);
@@ -227,13 +230,13 @@ TEST_F(NewProjectTest, theMenuPostsNewFileOnlyWhenTheSaveOfferLetsItGoOn)
 
 TEST_F(NewProjectTest, fileNewRunsNewFileOnceTheMenuHandlerHasReturned)
 {
-    record("OutlineWindow.NewFile");
+    window->OutlineList->setCell(0, 1, QStringLiteral("The open project"));
+    const auto emptied = [this] { return window->OutlineList->Cell(0, 1).isEmpty(); };
     QAction* item = qobject_cast<MenuBar1*>(window->menuBar())->findItem(QStringLiteral("FileNew"));
     ASSERT_NE(item, nullptr);
     item->trigger();
-    EXPECT_TRUE(calls.isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !calls.isEmpty(); }, 2000));
-    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.NewFile")});
+    EXPECT_FALSE(emptied());
+    EXPECT_TRUE(QTest::qWaitFor(emptied, 2000));
 }
 
 } // namespace

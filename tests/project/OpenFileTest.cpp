@@ -85,9 +85,9 @@ TEST_F(Opening, eachAnswerOfTheSavePromptLeadsOnOrStops)
     // The same prompt answers the commands that reach it by name.
     Methods::ProjectModified = true;
     promptAnswer = SavePrompt::Cancel;
-    EXPECT_FALSE(window->services.call<bool>(QStringLiteral("OutlineWindow.saveFirst"), QStringLiteral("?")));
+    EXPECT_FALSE(window->saveFirst(QStringLiteral("?")));
     promptAnswer = SavePrompt::DontSave;
-    EXPECT_TRUE(window->services.call<bool>(QStringLiteral("OutlineWindow.saveFirst"), QStringLiteral("?")));
+    EXPECT_TRUE(window->saveFirst(QStringLiteral("?")));
 }
 
 TEST_F(Opening, anUnchangedProjectGoesStraightToTheDialogAndACancelledDialogChangesNothing)

@@ -3,6 +3,7 @@
 #include "editor/CanvasField.h"
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
+#include "project/reference/ReferenceOutlines.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
@@ -14,11 +15,8 @@ namespace {
 class OpenOutline : public OpeningFixture
 {
 protected:
-    void SetUp() override
-    {
-        OpeningFixture::SetUp();
-        record<QString, QString>("OutlineWindow.OpenReference");
-    }
+    // The reference page tells why a reference outline it was asked to show cannot be shown.
+    bool referenceTried() const { return window->RefTitleField->Text() == ReferenceOutlines::noValidFiles; }
 
     FolderItem writeFile(const QString& name, const QByteArray& bytes)
     {
@@ -115,7 +113,7 @@ TEST_F(OpenOutline, opensAWrittenProjectAsTheWindowsUnmodifiedDocument)
     EXPECT_FALSE(window->uMgr->HasUndo());
     EXPECT_FALSE(Methods::ProcessingData);
     EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), QStringLiteral("75%"));
-    EXPECT_TRUE(callsOf(QStringLiteral("OutlineWindow.OpenReference")).isEmpty());
+    EXPECT_FALSE(referenceTried());
 }
 
 // A title page of a 253,227-point font at 25 % (a page picture of 654,317 by 389 pixels) and a script font
@@ -180,14 +178,11 @@ TEST_F(OpenOutline, reopensTheSavedReferenceOutlineByPathOrBase64)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version.text().toStdString() + " " + c.section.toStdString());
-        takeCalls();
+        window->RefTitleField->setText(QString(), false);
         Methods::OpenOutline(
             writeFile(QStringLiteral("WithReference.slp"), current(body({{7, c.section}}), c.version)),
             QStringLiteral("Menu"));
-        EXPECT_EQ(callsOf(QStringLiteral("OutlineWindow.OpenReference")),
-                  c.opens ? QStringList{QStringLiteral("OutlineWindow.OpenReference SavedOutline ") +
-                                        reference.SaveInfo()}
-                          : QStringList());
+        EXPECT_EQ(referenceTried(), c.opens);
     }
 }
 

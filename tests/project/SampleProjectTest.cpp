@@ -82,7 +82,7 @@ TEST_F(SampleRoundTrip, savingAndOpeningTheSampleGivesBackEveryField)
                           QStringLiteral("/Sample Again.slp"));
     window->Document = copy;
     Methods::ProjectModified = true;
-    window->services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), false);
+    window->upperLayers().projectFile().saveFile(false);
     ASSERT_FALSE(Methods::ProjectModified);
     Methods::OpenOutline(sample, QStringLiteral("Recent"));
     Methods::OpenOutline(copy, QStringLiteral("Recent"));

@@ -10,7 +10,9 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "mainwindow/ProjectChoosers.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "platform/ImplicitInstance.h"
+#include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
 #include "project/ProjectCodec.h"
 #include "project/ProjectLayer.h"
@@ -31,6 +33,8 @@ public:
     FolderItem chooseSaveFile(QWidget*, const FolderItem& folder, const QString& suggested) override
     {
         asked << QStringLiteral("save ") + suggested;
+        if (!failure.isEmpty())
+            throw RuntimeException::io(failure);
         startFolder = folder;
         return saveAnswer;
     }
@@ -46,6 +50,8 @@ public:
     }
 
     FolderItem saveAnswer;
+    // A failure the save dialog raises in place of an answer.
+    QString failure;
     FolderItem openAnswer;
     bool replaceAnswer = false;
     FolderItem startFolder;
@@ -121,10 +127,7 @@ protected:
         return decoded.fields;
     }
 
-    void save(bool saveAs = false)
-    {
-        window->services.call<void, bool>(QStringLiteral("OutlineWindow.SaveFile"), saveAs);
-    }
+    void save(bool saveAs = false) { window->upperLayers().projectFile().saveFile(saveAs); }
 
     QString root;
     OutlineWindow* window = nullptr;

@@ -10,7 +10,7 @@ namespace {
 class ScriptFieldSettingsTest : public ProjectFixture
 {
 protected:
-    void setScriptField() { window->services.call<void>(QStringLiteral("OutlineWindow.setScriptField")); }
+    void setScriptField() { window->upperLayers().projectFile().setScriptField(); }
 };
 
 TEST_F(ScriptFieldSettingsTest, aFirstRunGivesALetterPageWithItsMarginsAndNoSceneNumbers)

@@ -2,9 +2,12 @@
 
 #include "editor/CanvasField.h"
 #include "mainwindow/DialogsHost.h"
+#include "mainwindow/ImportHost.h"
 #include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/UpperLayers.h"
+#include "platform/FolderItem.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,11 +25,7 @@ inline QStringList names()
 {
     return {QStringLiteral("FindWindow.Close"),
             QStringLiteral("FindWindow.smartField"),
-            QStringLiteral("Methods.getEmptyCharacterData"),
             QStringLiteral("Methods.loadTemplate"),
-            QStringLiteral("Methods.setHFPrefs"),
-            QStringLiteral("OutlineWindow.setScriptField"),
-            QStringLiteral("OutlineWindow.FillLibrary"),
             QStringLiteral("OutlineWindow.showFind"),
             QStringLiteral("SpellCheckWindow.Close"),
             QStringLiteral("SpellCheckWindow.resume"),
@@ -87,17 +86,67 @@ public:
     void showSpotlightWindow() override { calls() << QStringLiteral("SpotlightWindow.show"); }
 };
 
+class StandInImport final : public ImportHost
+{
+public:
+    void import() override { calls() << QStringLiteral("ImportModule.Import"); }
+};
+
+// The project layer stood in for: each operation recorded under its old name with its arguments, a save
+// doing nothing more unless the test says what it does, and no library outlines.
+class StandInProjectFile final : public ProjectFileHost
+{
+public:
+    std::function<void(bool saveAs)> saving;
+    std::vector<std::function<void()>> librarySteps;
+
+    void saveFile(bool saveAs) override
+    {
+        calls() << QStringLiteral("OutlineWindow.SaveFile ") + boolText(saveAs);
+        if (saving)
+            saving(saveAs);
+    }
+    void openOutline(const FolderItem& file, const QString& source) override
+    {
+        calls() << QStringLiteral("openOutline ") + file.Name() + QLatin1Char(' ') + source;
+    }
+    void newFile() override { calls() << QStringLiteral("OutlineWindow.NewFile"); }
+    void autoSaveTimerAction() override { calls() << QStringLiteral("OutlineWindow.AutoSaveTimer_Action"); }
+    void autoSave() override { calls() << QStringLiteral("OutlineWindow.AutoSave"); }
+    void setScriptField() override { calls() << QStringLiteral("OutlineWindow.setScriptField"); }
+    void setHFPrefs(bool keepScript) override
+    {
+        calls() << QStringLiteral("Methods.setHFPrefs ") + boolText(keepScript);
+    }
+    QString getEmptyCharacterData() override { return QString(); }
+    void setReference() override { calls() << QStringLiteral("OutlineWindow.setReference"); }
+    void exportReference() override { calls() << QStringLiteral("ExportModule.exportReference"); }
+    std::vector<std::function<void()>> fillLibrary() override { return librarySteps; }
+
+private:
+    static QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+};
+
+// The window's project layer stand-in, for a test to say what it answers.
+template <class Window> StandInProjectFile& standInProjectFile(Window& window)
+{
+    return dynamic_cast<StandInProjectFile&>(window.upperLayers().projectFile());
+}
+
 // Provides each interface that no layer installed in the test provides.
 inline void provideMissing()
 {
     if (!UpperLayers::provided<PreferencesHost>())
         UpperLayers::provide<PreferencesHost>([](auto&) { return std::make_unique<StandInPreferences>(); });
-
     if (!UpperLayers::provided<DialogsHost>())
         UpperLayers::provide<DialogsHost>([](auto&) { return std::make_unique<StandInDialogs>(); });
     if (!UpperLayers::provided<OutputDialogsHost>())
         UpperLayers::provide<OutputDialogsHost>(
             [](auto&) { return std::make_unique<StandInOutputDialogs>(); });
+    if (!UpperLayers::provided<ProjectFileHost>())
+        UpperLayers::provide<ProjectFileHost>([](auto&) { return std::make_unique<StandInProjectFile>(); });
+    if (!UpperLayers::provided<ImportHost>())
+        UpperLayers::provide<ImportHost>([](auto&) { return std::make_unique<StandInImport>(); });
 }
 
 // Registers each stand-in the window does not have from a layer installed in the test.
@@ -109,17 +158,13 @@ template <class Window> void install(Window& window)
             services.set(QLatin1String(name), std::move(function));
     };
     for (const char* name : {"FindWindow.Close", "SpellCheckWindow.Close", "SpellCheckWindow.resume",
-                             "ThesWindow.Close", "OutlineWindow.setScriptField"})
+                             "ThesWindow.Close"})
         standIn(name, std::function<void()>([] {}));
     standIn("FindWindow.smartField",
             std::function<CanvasField*()>([&window] { return smartFieldOf(window); }));
     standIn("OutlineWindow.showFind", std::function<void(int)>([](int) {}));
-    standIn("Methods.setHFPrefs", std::function<void(bool)>([](bool) {}));
-    standIn("Methods.getEmptyCharacterData", std::function<QString()>([] { return QString(); }));
     standIn("Methods.loadTemplate",
             std::function<QString(QString)>([](const QString&) { return QString(); }));
-    standIn("OutlineWindow.FillLibrary", std::function<std::vector<std::function<void()>>()>(
-                                             [] { return std::vector<std::function<void()>>(); }));
     standIn("SpellingModule.loadThesaurus", std::function<bool()>([] { return false; }));
 }
 

@@ -7,6 +7,7 @@
 #include "app/MsgWindow.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
+#include "mainwindow/ImportHost.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
@@ -18,12 +19,12 @@
 OutlineWindow& importWindow()
 {
     ProjectLayer::install();
+    ImportModule::install();
     if (!App::instance().hasMainWindowHost())
         App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
     Methods::Controls = true;
     CanvasFieldGlobals::screenDPI = 72;
     OutlineWindow& window = OutlineWindow::instance();
-    ImportModule::install(window);
     MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
     return window;
 }
@@ -45,6 +46,6 @@ double timedImport(OutlineWindow& window, const QString& path, const QString& ty
     import.importCharacters = true;
     QElapsedTimer clock;
     clock.start();
-    window.services.call<void>(QStringLiteral("ImportModule.Import"));
+    window.upperLayers().imports().import();
     return ScriptFixture::elapsedMs(clock);
 }

@@ -279,7 +279,7 @@ void ImportWindow::drawHeader()
     });
 }
 
-void installImportWindow(OutlineWindow& window)
+void installImportWindow(OutlineWindow&)
 {
-    ImportModule::install(window);
+    ImportModule::installClassifier();
 }

@@ -64,5 +64,5 @@ private:
     bool mClosed = false;
 };
 
-// Binds the import run to a main window, registered as "ImportModule.Import".
+// Gets the dialog's previews ready to read lines with the importer's classifier.
 void installImportWindow(OutlineWindow& window);

@@ -18,7 +18,9 @@
 #include "formats/import/RtfTextReader.h"
 #include "formats/import/ScreenplayLineClassifier.h"
 #include "formats/import/WindowImportTarget.h"
+#include "mainwindow/ImportHost.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/UpperLayers.h"
 #include "platform/Canvas.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -272,6 +274,17 @@ void runImport(OutlineWindow& window)
         state.dialog->close();
 }
 
+class ImportLayerHost final : public ImportHost
+{
+public:
+    explicit ImportLayerHost(OutlineWindow& window) : mWindow(window) {}
+
+    void import() override { ImportModule::Import(mWindow); }
+
+private:
+    OutlineWindow& mWindow;
+};
+
 } // namespace
 
 namespace ImportModule {
@@ -315,11 +328,11 @@ void installClassifier()
     ScriptLineClassifier::install(std::make_unique<ScreenplayLineClassifier>());
 }
 
-void install(OutlineWindow& window)
+void install()
 {
     installClassifier();
-    window.services.set<void>(QStringLiteral("ImportModule.Import"),
-                              std::function<void()>([&window] { Import(window); }));
+    UpperLayers::provide<ImportHost>(
+        [](OutlineWindow& window) { return std::make_unique<ImportLayerHost>(window); });
 }
 
 } // namespace ImportModule

@@ -26,7 +26,7 @@ QString decodePlainText(const QByteArray& bytes, const QString& encoding);
 // Puts the importer's line clean-up and classifier in the place of paste as script's neutral one, once.
 void installClassifier();
 
-// Registers "ImportModule.Import" on the window and installs the line classifier.
-void install(OutlineWindow& window);
+// Provides every main window with the import and installs the line classifier.
+void install();
 
 } // namespace ImportModule

@@ -14,6 +14,7 @@
 #include "editor/ScriptNames.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/StepRow.h"
 #include "mainwindow/characters/ScriptParagraphs.h"
 #include "platform/FailureTrail.h"
@@ -76,8 +77,7 @@ void CharacterPanel::addScriptCharacters()
             const UndoableListbox& outline = *w.OutlineList;
             if (App::instance().hasMainWindowHost())
                 App::instance().mainWindowHost().statusBar().setMaximum(outline.ListCount() - 1);
-            const QString emptyProfile =
-                w.services.call<QString>(QStringLiteral("Methods.getEmptyCharacterData"));
+            const QString emptyProfile = w.upperLayers().projectFile().getEmptyCharacterData();
             for (int step = 0; step < outline.ListCount(); ++step) {
                 Methods::updateProgressBar(1);
                 const QString script = outline.Cell(step, StepRow::Script);

@@ -11,10 +11,10 @@ class QPainter;
 
 // The reference outlines of the main window: the reader that loads one into the reference step list and
 // the reference page, the library list of the user's outlines, the page's view toggle and icon, and the
-// reference step list's handlers. The operations are registered on the window under their own names; the
-// handlers are connected to the controls' events.
+// reference step list's handlers.
 namespace ReferenceOutlines {
 
+// Binds the library list's, the reference list's and the reference page's handlers to the window.
 void install(OutlineWindow& window);
 
 // Loads the outline whose save info is given; the call mode is "onLoad", "Listbox", "SavedOutline" or

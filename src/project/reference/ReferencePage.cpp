@@ -277,23 +277,9 @@ bool ReferenceOutlines::ReferenceList_MouseDown(OutlineWindow& w)
 
 void ReferenceOutlines::install(OutlineWindow& w)
 {
-    NamedServices& s = w.services;
-    const auto plain = [&w](NamedFunctions& table, const char* name, void (*operation)(OutlineWindow&)) {
-        table.set<void>(QLatin1String(name), std::function<void()>([&w, operation] { operation(w); }));
-    };
     const auto on = [&w](auto* sender, auto signal, void (*handler)(OutlineWindow&)) {
         QObject::connect(sender, signal, &w, [&w, handler] { handler(w); });
     };
-    s.set<void, QString, QString>(QStringLiteral("OutlineWindow.OpenReference"),
-                                  std::function<void(QString, QString)>(
-                                      [&w](QString mode, QString info) { OpenReference(w, mode, info); }));
-    plain(s, "OutlineWindow.setReference", &setReference);
-    plain(s, "ExportModule.exportReference", &exportReference);
-    s.set<std::vector<std::function<void()>>>(
-        QStringLiteral("OutlineWindow.FillLibrary"),
-        std::function<std::vector<std::function<void()>>()>([&w] { return FillLibrarySteps(w); }));
-    plain(s, "OutlineWindow.ToggleReference", &ToggleReference);
-    plain(s, "OutlineWindow.UpdateRefIcon", &UpdateRefIcon);
     on(w.LibraryList, &Listbox::Change, &LibraryList_Change);
     on(w.LibraryList, &Listbox::DoubleClick, &LibraryList_DoubleClick);
     on(w.ReferenceList, &Listbox::Change, &ReferenceList_Change);

@@ -10,6 +10,7 @@
 #include "dialogs/DialogsLayer.h"
 #include "dialogs/import/ImportFileChooser.h"
 #include "dialogs/import/ImportWindow.h"
+#include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/UpperLayers.h"
@@ -47,6 +48,7 @@ protected:
     {
         FileTypes::declare();
         ProjectLayer::install();
+        ImportModule::install();
         DialogsLayer::install();
         ShellFixture::SetUp();
         UpperLayers::requireAll();

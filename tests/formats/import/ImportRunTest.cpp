@@ -32,8 +32,8 @@ protected:
     void SetUp() override
     {
         ProjectLayer::install();
+        ImportModule::install();
         ShellFixture::SetUp();
-        ImportModule::install(*window);
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             messages << box.TitleText->text() + QStringLiteral(" / ") + box.ExplanationText->text();
             box.Button1->click();

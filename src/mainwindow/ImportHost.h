@@ -1,0 +1,11 @@
+#pragma once
+
+// What the main window asks of the import layer above it.
+class ImportHost
+{
+public:
+    virtual ~ImportHost() = default;
+
+    // "ImportModule.Import": the file the import dialog chose, read into the window as a new project.
+    virtual void import() = 0;
+};
