@@ -1,4 +1,5 @@
 #include "ScriptFixture.h"
+#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
@@ -10,7 +11,6 @@
 #include "mainwindow/ProjectFileHost.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
-#include "project/ProjectLayer.h"
 #include "undo/UndoableListbox.h"
 
 #include <QElapsedTimer>
@@ -58,7 +58,7 @@ void fillProject(OutlineWindow& window, const ScriptFixture::Script& script)
 
 void BM_NewFileOnAThreeHundredStepProject(benchmark::State& state)
 {
-    ProjectLayer::install();
+    installUpperLayers();
     if (!App::instance().hasMainWindowHost())
         App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
     Methods::Controls = true;

@@ -1,4 +1,5 @@
 #include "ScriptFixture.h"
+#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/Methods.h"
@@ -10,7 +11,6 @@
 #include "platform/SpecialFolder.h"
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
-#include "project/ProjectLayer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,7 +30,7 @@ class MainWindow
 public:
     MainWindow()
     {
-        ProjectLayer::install();
+        installUpperLayers();
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         Methods::Controls = true;

@@ -1,4 +1,5 @@
 #include "OutlineFixture.h"
+#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/Methods.h"
@@ -11,7 +12,6 @@
 #include "platform/FolderItem.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
-#include "project/ProjectLayer.h"
 #include "project/ReferenceCodec.h"
 #include "project/reference/ReferenceOutlines.h"
 #include "undo/UndoableListbox.h"
@@ -31,7 +31,7 @@ class MainWindow
 public:
     MainWindow()
     {
-        ProjectLayer::install();
+        installUpperLayers();
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         Methods::Controls = true;

@@ -1,4 +1,5 @@
 #include "ScriptFixture.h"
+#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/MethodsOutlineState.h"
@@ -10,7 +11,6 @@
 #include "platform/ImplicitInstance.h"
 #include "platform/SpecialFolder.h"
 #include "project/MethodsProjectRecords.h"
-#include "project/ProjectLayer.h"
 #include "undo/UndoableListbox.h"
 
 #include <QElapsedTimer>
@@ -29,7 +29,7 @@ public:
     {
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
-        ProjectLayer::install();
+        installUpperLayers();
         Methods::Controls = true;
         App::instance().prefs().PutBoolean(QStringLiteral("autoBackup"), false);
         OutlineWindow& window = OutlineWindow::instance();

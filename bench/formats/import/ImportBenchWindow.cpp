@@ -1,5 +1,6 @@
 #include "ImportBenchWindow.h"
 #include "ScriptFixture.h"
+#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
@@ -11,15 +12,13 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
-#include "project/ProjectLayer.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
 
 OutlineWindow& importWindow()
 {
-    ProjectLayer::install();
-    ImportModule::install();
+    installUpperLayers();
     if (!App::instance().hasMainWindowHost())
         App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
     Methods::Controls = true;
