@@ -1,17 +1,15 @@
 #pragma once
 
 #include "OutlineFixture.h"
+#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/MsgWindow.h"
-#include "dialogs/DialogsLayer.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/UpperLayers.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
-#include "prefs/PrefsLayer.h"
 #include "undo/UndoableListbox.h"
 
 #include <QApplication>
@@ -50,13 +48,7 @@ namespace DialogBench {
 // The layers above the main window, put together as the program does.
 inline void installLayers()
 {
-    static const bool installed = [] {
-        DialogsLayer::install();
-        PrefsLayer::install();
-        UpperLayers::requireAll();
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installUpperLayers();
 }
 
 // The main window holding the 300-step outline of the 150-page script and no characters or story tasks,

@@ -30,9 +30,9 @@ public:
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
         Methods::Controls = true;
-        OutlineWindow& window = OutlineWindow::instance();
         // The project layer, which gives a new character its empty profile, sits above this one.
-        UpperLayerStandIns::install(window);
+        UpperLayerStandIns::installForEveryWindow<OutlineWindow>();
+        OutlineWindow& window = OutlineWindow::instance();
         window.resize(1000, 800);
         window.show();
         OutlineFixture::fill(window, OutlineFixture::longOutline());
