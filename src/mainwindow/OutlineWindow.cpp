@@ -4,6 +4,7 @@
 #include "mainwindow/OutlineWindowServices.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/characters/CharacterPanel.h"
+#include "platform/ControlEvents.h"
 #include "platform/ImplicitInstance.h"
 
 namespace {
@@ -48,8 +49,19 @@ OutlineWindow::~OutlineWindow()
     CanvasFieldGlobals::postDeferredAction = nullptr;
     CanvasFieldGlobals::characterFieldOne = nullptr;
     mContent->removeEventFilter(this);
+    // The window's handlers are connected in its own name or in that of a part acting for it (the
+    // character panel), and some come through the control's ControlEvents rather than the control itself.
+    QList<QObject*> receivers{this};
+    for (QObject* child : children())
+        if (!child->isWidgetType())
+            receivers << child;
     for (QWidget* control : mControls) {
-        control->disconnect(this);
+        auto* events = control->findChild<ControlEvents*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QObject* receiver : receivers) {
+            control->disconnect(receiver);
+            if (events)
+                events->disconnect(receiver);
+        }
         control->removeEventFilter(this);
     }
 }
