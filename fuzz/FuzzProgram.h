@@ -11,18 +11,14 @@
 #include "app/MethodsWindows.h"
 #include "app/MsgWindow.h"
 #include "app/ShellServices.h"
-#include "dialogs/DialogsLayer.h"
-#include "formats/import/ImportModule.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
-#include "mainwindow/UpperLayers.h"
 #include "platform/EventYield.h"
 #include "platform/GuardedApplication.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
 #include "platform/WindowTimer.h"
-#include "prefs/PrefsLayer.h"
-#include "project/ProjectLayer.h"
+#include "program/ProgramLayers.h"
 
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -101,11 +97,7 @@ inline void start(int* argc, char*** argv, bool withMainWindow)
     app->MakePreferences();
     app->menuBar();
     app->setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    ProjectLayer::install();
-    ImportModule::install();
-    DialogsLayer::install();
-    PrefsLayer::install();
-    UpperLayers::requireAll();
+    ProgramLayers::install();
     GuardedApplication::setFailureHandler(
         [](const std::exception_ptr& failure) -> bool { failureReported(failure); });
     ShellServices::endProgram = [](int) {};

@@ -1,14 +1,8 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
-#include "controls/KTBWindow.h"
-#include "controls/KillerToolBar.h"
 #include "mainwindow/OutlineWindowHost.h"
-#include "mainwindow/UpperLayers.h"
 #include "platform/FolderItem.h"
-#include "dialogs/DialogsLayer.h"
-#include "formats/import/ImportModule.h"
-#include "prefs/PrefsLayer.h"
-#include "project/ProjectLayer.h"
+#include "program/ProgramLayers.h"
 
 #include <QFileInfo>
 
@@ -32,17 +26,10 @@ int main(int argc, char** argv)
     App app(argc, argv);
     app.menuBar();
     app.setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    ProjectLayer::install();
-    ImportModule::install();
-    DialogsLayer::install();
-    PrefsLayer::install();
-    KillerToolBar::setCustomizeOpener([](KillerToolBar& owner, const QString& title,
-                                         const QStringList& styles,
-                                         int style) { KTBWindow::openFor(owner, title, styles, style); });
     GuardedApplication::setFailureHandler(
         [&app](const std::exception_ptr& failure) { return app.handleUnhandledFailure(failure); });
     try {
-        UpperLayers::requireAll();
+        ProgramLayers::install();
         openCommandLineDocuments(app);
         if (!app.Event_Open())
             return 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "OutlineFixture.h"
-#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/MethodsState.h"
@@ -10,6 +9,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
+#include "program/ProgramLayers.h"
 #include "undo/UndoableListbox.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ namespace DialogBench {
 // The layers above the main window, put together as the program does.
 inline void installLayers()
 {
-    installUpperLayers();
+    ProgramLayers::install();
 }
 
 // The main window holding the 300-step outline of the 150-page script and no characters or story tasks,

@@ -1,5 +1,4 @@
 #include "ScriptFixture.h"
-#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
@@ -11,6 +10,7 @@
 #include "mainwindow/ProjectFileHost.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
+#include "program/ProgramLayers.h"
 #include "undo/UndoableListbox.h"
 
 #include <QElapsedTimer>
@@ -58,7 +58,7 @@ void fillProject(OutlineWindow& window, const ScriptFixture::Script& script)
 
 void BM_NewFileOnAThreeHundredStepProject(benchmark::State& state)
 {
-    installUpperLayers();
+    ProgramLayers::install();
     if (!App::instance().hasMainWindowHost())
         App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
     Methods::Controls = true;

@@ -1,5 +1,4 @@
 #include "ScriptFixture.h"
-#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/Methods.h"
@@ -9,6 +8,7 @@
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/SpecialFolder.h"
+#include "program/ProgramLayers.h"
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
 
@@ -30,7 +30,7 @@ class MainWindow
 public:
     MainWindow()
     {
-        installUpperLayers();
+        ProgramLayers::install();
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         Methods::Controls = true;

@@ -1,5 +1,4 @@
 #include "OutlineFixture.h"
-#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/Methods.h"
@@ -12,6 +11,7 @@
 #include "platform/FolderItem.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
+#include "program/ProgramLayers.h"
 #include "project/ReferenceCodec.h"
 #include "project/reference/ReferenceOutlines.h"
 #include "undo/UndoableListbox.h"
@@ -31,7 +31,7 @@ class MainWindow
 public:
     MainWindow()
     {
-        installUpperLayers();
+        ProgramLayers::install();
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         Methods::Controls = true;

@@ -1,5 +1,4 @@
 #include "ScriptFixture.h"
-#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/MethodsOutlineState.h"
@@ -10,6 +9,7 @@
 #include "mainwindow/ProjectFileHost.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/SpecialFolder.h"
+#include "program/ProgramLayers.h"
 #include "project/MethodsProjectRecords.h"
 #include "undo/UndoableListbox.h"
 
@@ -29,7 +29,7 @@ public:
     {
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
-        installUpperLayers();
+        ProgramLayers::install();
         Methods::Controls = true;
         App::instance().prefs().PutBoolean(QStringLiteral("autoBackup"), false);
         OutlineWindow& window = OutlineWindow::instance();

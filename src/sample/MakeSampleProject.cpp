@@ -6,21 +6,17 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
 #include "app/MsgWindow.h"
-#include "dialogs/DialogsLayer.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldModel.h"
 #include "editor/ElementTable.h"
 #include "editor/ScreenplayParagraphs.h"
-#include "formats/import/ImportModule.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "mainwindow/ProjectFileHost.h"
-#include "mainwindow/UpperLayers.h"
 #include "platform/EventYield.h"
 #include "platform/SpecialFolder.h"
-#include "prefs/PrefsLayer.h"
+#include "program/ProgramLayers.h"
 #include "project/MethodsProjectRecords.h"
-#include "project/ProjectLayer.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFileInfo>
@@ -184,11 +180,7 @@ int main(int argc, char** argv)
     CanvasFieldGlobals::screenDPI = 72;
     app.MakePreferences();
     app.setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    ProjectLayer::install();
-    ImportModule::install();
-    DialogsLayer::install();
-    PrefsLayer::install();
-    UpperLayers::requireAll();
+    ProgramLayers::install();
     Methods::Controls = true;
     // A build never waits on a message box: a failure is printed and the build stops on the exit code.
     MsgWindow::setModalRunner([](MsgWindow& box) {

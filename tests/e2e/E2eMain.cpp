@@ -3,14 +3,8 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/ShellServices.h"
-#include "controls/KTBWindow.h"
-#include "controls/KillerToolBar.h"
-#include "dialogs/DialogsLayer.h"
-#include "formats/import/ImportModule.h"
 #include "mainwindow/OutlineWindowHost.h"
-#include "mainwindow/UpperLayers.h"
-#include "prefs/PrefsLayer.h"
-#include "project/ProjectLayer.h"
+#include "program/ProgramLayers.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +19,7 @@ int main(int argc, char** argv)
     TestEnvironment::prepareApplication();
     app.menuBar();
     app.setMainWindowHost(std::make_unique<OutlineWindowHost>());
-    ProjectLayer::install();
-    ImportModule::install();
-    DialogsLayer::install();
-    PrefsLayer::install();
-    UpperLayers::requireAll();
-    KillerToolBar::setCustomizeOpener([](KillerToolBar& owner, const QString& title,
-                                         const QStringList& styles,
-                                         int style) { KTBWindow::openFor(owner, title, styles, style); });
+    ProgramLayers::install();
     // A failure caught at the event boundary would be shown to the writer; here it fails the scenario.
     GuardedApplication::setFailureHandler([](const std::exception_ptr& failure) {
         WriterSession::noteEscapedFailure(failure);

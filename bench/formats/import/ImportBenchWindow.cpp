@@ -1,6 +1,5 @@
 #include "ImportBenchWindow.h"
 #include "ScriptFixture.h"
-#include "UpperLayersInstall.h"
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
@@ -12,13 +11,14 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
+#include "program/ProgramLayers.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
 
 OutlineWindow& importWindow()
 {
-    installUpperLayers();
+    ProgramLayers::install();
     if (!App::instance().hasMainWindowHost())
         App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
     Methods::Controls = true;

@@ -1,0 +1,21 @@
+#include "program/ProgramLayers.h"
+
+#include "controls/KTBWindow.h"
+#include "controls/KillerToolBar.h"
+#include "dialogs/DialogsLayer.h"
+#include "formats/import/ImportModule.h"
+#include "mainwindow/UpperLayers.h"
+#include "prefs/PrefsLayer.h"
+#include "project/ProjectLayer.h"
+
+void ProgramLayers::install()
+{
+    ProjectLayer::install();
+    ImportModule::install();
+    DialogsLayer::install();
+    PrefsLayer::install();
+    KillerToolBar::setCustomizeOpener([](KillerToolBar& owner, const QString& title,
+                                         const QStringList& styles,
+                                         int style) { KTBWindow::openFor(owner, title, styles, style); });
+    UpperLayers::requireAll();
+}
