@@ -847,6 +847,7 @@ private:
         int endIndex = 0;
     };
     ScreenMeasure measureScreen(int top);
+    int screenReach(int first, int last) const;
     // The caret's scroll of an edit that renders and shows its picture next.
     void scrollBeforePicture();
     int indentPixels(int position, bool left) const;

@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -249,6 +250,26 @@ CanvasField::ScreenMeasure CanvasField::measureScreen(int top)
     return measure;
 }
 
+// The most lines past its top line that the measure of a screen topped by any line from first to last can
+// walk, or no bound where a line of the walk may advance less than that bound assumes. Every line
+// advances the walk by a line height, or at a page turn by the margins and the gap between the pages, unless
+// a paragraph's space before is negative. The text's ascent only adds to both, so it is left out.
+int CanvasField::screenReach(int first, int last) const
+{
+    constexpr int unbounded = std::numeric_limits<int>::max() / 2;
+    const int topMargin = getTopMargin();
+    const int pageTurn = getBottomMargin() + BorderOffset + topMargin + 3;
+    const int advance = PrintWrap ? std::min(Lineheight, pageTurn) : Lineheight;
+    if (advance < 1)
+        return unbounded;
+    const int topY = PrintWrap ? std::min(Padding, topMargin + BorderOffset) : Padding;
+    const int reach = std::max(heightAvailable - topY, 0) / advance + 2;
+    for (int line = first + 1; line <= std::min(last + reach + 1, lines + 1); ++line)
+        if (spaceBeforeOf(line) < 0)
+            return unbounded;
+    return reach;
+}
+
 void CanvasField::scrollCheck(int targetLine)
 {
     withTrail("CanvasField.scrollCheck", [&] {
@@ -285,9 +306,17 @@ void CanvasField::scrollCheck(int targetLine)
         const int to = std::min(lines, target + screen);
         ScreenMeasure last = current;
         firstline = from;
+        const int end = lines + blanklines + pagebottom;
+        const int reach = screenReach(from, to);
         for (int f = from; f <= to; ++f) {
+            // A top line whose screen cannot reach the end of the text is passed over unmeasured: only
+            // the line the walk stops at leaves its measure.
+            if (f != target && f != to && f + reach < end) {
+                firstline = f + 1;
+                continue;
+            }
             last = measureScreen(f);
-            if (f == target || last.endIndex >= lines + blanklines + pagebottom)
+            if (f == target || last.endIndex >= end)
                 break;
             firstline = f + 1;
         }

@@ -355,6 +355,43 @@ TEST(CanvasFieldScroll, caretBelowTheScreenScrollsIntoView)
     EXPECT_GE(field.lastline, field.lines) << "scrolled to the end, not past it";
 }
 
+// A caret on the text's last line brings the view down only as far as a screen that reaches the end of the
+// text: one line higher, the screen ends short of it.
+TEST(CanvasFieldScroll, aCaretOnTheLastLineScrollsToTheFirstScreenThatReachesTheEnd)
+{
+    for (const bool pages : {false, true}) {
+        SCOPED_TRACE(pages ? "pages" : "one wrap");
+        FieldWindow shown(
+            [pages](CanvasField& f) {
+                f.Multiline = true;
+                f.PageView = f.PrintWrap = pages;
+            },
+            true);
+        CanvasField& field = *shown.field;
+        // Taller than a page, so that a screen can reach past the blank rest of the last page.
+        if (pages)
+            field.setGeometry(0, 0, 400, 2400);
+        field.setTextAndStyle(longText(300), QString());
+        field.currentline = 1;
+        field.scrollCheck(0);
+        field.renderText(true);
+        const auto reachesEnd = [&] {
+            return pages ? field.firstline + field.linesperscreen >=
+                               field.lines + field.blanklines + field.pagebottom
+                         : field.lastline >= field.lines + field.blanklines;
+        };
+        ASSERT_FALSE(reachesEnd());
+        field.currentline = field.lines;
+        field.scrollCheck(0);
+        const int top = field.firstline;
+        ASSERT_GT(top, 1);
+        EXPECT_TRUE(reachesEnd());
+        shown.vertical->setValue(top - 1);
+        ASSERT_EQ(field.firstline, top - 1);
+        EXPECT_FALSE(reachesEnd()) << "the view went further down than the end needs";
+    }
+}
+
 TEST(CanvasFieldLoad, textGivenBeforeTheSetUpLoads)
 {
     CanvasField field;
