@@ -136,10 +136,9 @@ void setView(OutlineWindow& w, bool pageView)
     w.TPField->setView(view);
 }
 
-void setFieldFormat(OutlineWindow& w, const char* operation, int value)
+void setFieldFormat(void (CanvasField::*format)(int), int value)
 {
-    w.services.call<void, CanvasField*, int>(QLatin1String(operation), CanvasFieldGlobals::WorkingCanvasField,
-                                             value);
+    (CanvasFieldGlobals::WorkingCanvasField->*format)(value);
 }
 
 // --- Tools ---
@@ -317,17 +316,17 @@ const Command commands[] = {
     POSTS("FormatHeadersFooters", "HeaderFooter"),
     OPENS("FormatMoresContinueds", dialogs, showMoreWindow),
     {"LineSpacing1", Gate::ControlsAndField,
-     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setLineSpacing", 0); }},
+     [](OutlineWindow&) { setFieldFormat(&CanvasField::setLineSpacing, 0); }},
     {"LineSpacing2", Gate::ControlsAndField,
-     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setLineSpacing", 1); }},
+     [](OutlineWindow&) { setFieldFormat(&CanvasField::setLineSpacing, 1); }},
     {"LineSpacing3", Gate::ControlsAndField,
-     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setLineSpacing", 2); }},
+     [](OutlineWindow&) { setFieldFormat(&CanvasField::setLineSpacing, 2); }},
     {"SpaceBefore0", Gate::ControlsAndField,
-     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setSpaceBefore", 0); }},
+     [](OutlineWindow&) { setFieldFormat(&CanvasField::setSpaceBefore, 0); }},
     {"SpaceBefore1", Gate::ControlsAndField,
-     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setSpaceBefore", 1); }},
+     [](OutlineWindow&) { setFieldFormat(&CanvasField::setSpaceBefore, 1); }},
     {"SpaceBefore2", Gate::ControlsAndField,
-     [](OutlineWindow& w) { setFieldFormat(w, "CanvasField.setSpaceBefore", 2); }},
+     [](OutlineWindow&) { setFieldFormat(&CanvasField::setSpaceBefore, 2); }},
     // Tools
     {"ToolsCharacterProfileWizard", Gate::Controls,
      [](OutlineWindow& w) {

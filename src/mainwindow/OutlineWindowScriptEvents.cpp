@@ -145,8 +145,10 @@ void OutlineWindow::rulerIndent(CanvasField& field, bool left, float x)
     const double dpi = CanvasFieldGlobals::screenDPI > 0 ? CanvasFieldGlobals::screenDPI : 72;
     const Ruler* ruler = field.myRuler;
     const double inches = left ? x / dpi : ((ruler ? ruler->rulerWidth : 0) - x) / dpi;
-    services.call<void, CanvasField*, float>(QLatin1String(left ? "CanvasField.setLM" : "CanvasField.setRM"),
-                                             &field, static_cast<float>(inches));
+    if (left)
+        field.setLM(static_cast<float>(inches));
+    else
+        field.setRM(static_cast<float>(inches));
 }
 
 void OutlineWindow::bindFieldAndRuler(CanvasField* field, Ruler* ruler, VerticalScrollbar* vertical,

@@ -90,11 +90,6 @@ struct CommandRow
     Command run;
 };
 
-void callOnField(OutlineWindow& window, const char* operation, CanvasField* field)
-{
-    window.services.call<void, CanvasField*>(QLatin1String(operation), field);
-}
-
 // "new": a modified project goes on only when the save prompt let it (a save that was cancelled or failed
 // stops it, as Cancel does).
 void newProject(OutlineWindow& window, CanvasField*)
@@ -111,7 +106,7 @@ void paste(OutlineWindow& window, CanvasField* field)
     if (!ownCopy && field->ScriptFormat && App::instance().prefs().GetBoolean(QStringLiteral("scriptPaste")))
         field->pasteScript();
     else
-        callOnField(window, "CanvasField.Paste", field);
+        field->Paste();
 }
 
 // A trimmed selection becomes the SmartSearch text, wholly selected; the tab opens either way.
@@ -134,8 +129,7 @@ void chooseTextColor(OutlineWindow& window, CanvasField* field)
     if (const std::optional<QColor> chosen =
             OutlineWindow::chooseColor(QStringLiteral("Select a Text Color"), window.ColorTBColor))
         window.setColorTB(*chosen);
-    window.services.call<void, CanvasField*, QColor>(QStringLiteral("CanvasField.SetSelColor"), field,
-                                                     window.ColorTBColor);
+    field->SetSelColor(window.ColorTBColor.rgb() & 0xFFFFFF);
 }
 
 // One alignment button is selected at a time; switching off center, right or justified means left.
@@ -165,12 +159,12 @@ const CommandRow commands[] = {
     {"print", false, false, [](OutlineWindow& w, CanvasField*) { w.showPrintWizard(); }},
     {"cut", true, true,
      [](OutlineWindow& w, CanvasField* f) {
-         callOnField(w, "CanvasField.Cut", f);
+         f->Cut();
          w.checkClipBoard();
      }},
     {"copy", true, true,
      [](OutlineWindow& w, CanvasField* f) {
-         callOnField(w, "CanvasField.Copy", f);
+         f->Copy();
          w.checkClipBoard();
      }},
     {"paste", true, false, paste},
@@ -187,10 +181,8 @@ const CommandRow commands[] = {
     {"italic", true, false, [](OutlineWindow&, CanvasField* f) { f->ToggleSelectionItalic(); }},
     {"underline", true, false, [](OutlineWindow&, CanvasField* f) { f->ToggleSelectionUnderline(); }},
     {"color", true, false, chooseTextColor},
-    {"case", true, false,
-     [](OutlineWindow& w, CanvasField* f) { callOnField(w, "CanvasField.ToggleCase", f); }},
-    {"strikeout", true, false,
-     [](OutlineWindow& w, CanvasField* f) { callOnField(w, "CanvasField.ToggleSelectionStrikeOut", f); }},
+    {"case", true, false, [](OutlineWindow&, CanvasField* f) { f->ToggleCase(); }},
+    {"strikeout", true, false, [](OutlineWindow&, CanvasField* f) { f->ToggleSelectionStrikeOut(); }},
     {"left", true, false, [](OutlineWindow& w, CanvasField* f) { align(w, f, 0); }},
     {"center", true, false, [](OutlineWindow& w, CanvasField* f) { align(w, f, 1); }},
     {"right", true, false, [](OutlineWindow& w, CanvasField* f) { align(w, f, 2); }},
@@ -228,38 +220,6 @@ void OutlineWindow::bindCommandSurface()
     on(SizeMenu, &UndoablePopupMenu::Change, &OutlineWindow::SizeMenu_Change);
     on(FontMenu, &UndoablePopupMenu::Modified, &OutlineWindow::FontMenu_modified);
     on(SizeMenu, &UndoablePopupMenu::Modified, &OutlineWindow::SizeMenu_modified);
-
-    // The field's clipboard and formatting commands, as the toolbar, the menus and the rulers reach them
-    // by name (tests replace them).
-    const auto onField = [this](const char* name, void (CanvasField::*command)()) {
-        services.set<void, CanvasField*>(QLatin1String(name),
-                                         std::function<void(CanvasField*)>([command](CanvasField* field) {
-                                             if (field)
-                                                 (field->*command)();
-                                         }));
-    };
-    onField("CanvasField.Cut", &CanvasField::Cut);
-    onField("CanvasField.Copy", &CanvasField::Copy);
-    onField("CanvasField.Paste", &CanvasField::Paste);
-    onField("CanvasField.ToggleSelectionStrikeOut", &CanvasField::ToggleSelectionStrikeOut);
-    onField("CanvasField.ToggleCase", &CanvasField::ToggleCase);
-    onField("CanvasField.PlainText", &CanvasField::PlainText);
-    onField("CanvasField.Uppercase", &CanvasField::Uppercase);
-    onField("CanvasField.Lowercase", &CanvasField::Lowercase);
-    onField("CanvasField.TitleCase", &CanvasField::TitleCase);
-    services.set<void, CanvasField*, QColor>(
-        QStringLiteral("CanvasField.SetSelColor"),
-        std::function<void(CanvasField*, QColor)>(
-            [](CanvasField* f, const QColor& colour) { f->SetSelColor(colour.rgb() & 0xFFFFFF); }));
-    const auto withValue = [this]<class T>(const char* name, void (CanvasField::*command)(T)) {
-        services.set<void, CanvasField*, T>(
-            QLatin1String(name), std::function<void(CanvasField*, T)>(
-                                     [command](CanvasField* f, T value) { (f->*command)(value); }));
-    };
-    withValue("CanvasField.setLM", &CanvasField::setLM);
-    withValue("CanvasField.setRM", &CanvasField::setRM);
-    withValue("CanvasField.setLineSpacing", &CanvasField::setLineSpacing);
-    withValue("CanvasField.setSpaceBefore", &CanvasField::setSpaceBefore);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -153,7 +153,7 @@ const QSet<QString> givenByTheMaker = {
 WRITER_SCENARIO(Wiring, everyServiceTheSourcesCallIsRegistered)
 {
     const ServiceCallScan scan = ServiceCallScan::of(QStringLiteral(STORYLOOM_SOURCE_DIR));
-    EXPECT_GT(scan.called.size(), 100) << "the scan reads the sources at " << STORYLOOM_SOURCE_DIR;
+    EXPECT_FALSE(scan.called.isEmpty()) << "the scan reads the sources at " << STORYLOOM_SOURCE_DIR;
     EXPECT_TRUE(scan.unread.isEmpty()) << "calls whose service name cannot be read:\n"
                                        << scan.unread.join(QLatin1Char('\n')).toStdString();
     for (const QString& name : UpperLayerStandIns::names())

@@ -95,15 +95,16 @@ TEST_F(MenuCommands, everyItemOfTheTableHasItsHandlerAndTheFieldCommandsHaveNone
 // A script paste holds the gate closed: nothing that touches the project may start meanwhile.
 TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
 {
-    for (const char* service :
-         {"OutlineWindow.showFind", "CanvasField.setLineSpacing",
-          "SpellCheckWindow.Show"})
+    for (const char* service : {"OutlineWindow.showFind", "SpellCheckWindow.Show"})
         record<>(service);
     record<int>("OutlineWindow.showFind");
     Methods::Controls = false;
     Methods::ProjectModified = true;
     Methods::gotDictionary = true;
-    CanvasFieldGlobals::WorkingCanvasField = window->TitleField;
+    CanvasField* working = window->NotesField;
+    CanvasFieldGlobals::WorkingCanvasField = working;
+    const int lineSpacing = working->SelLineSpacing;
+    const int spaceBefore = working->SelSpaceBefore;
     window->WizardIndex = 3;
     const bool fullScript = window->ScriptField->FullContentMode;
     for (const auto& command : OutlineWindowMenuCommands::table())
@@ -113,6 +114,8 @@ TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
     EXPECT_EQ(window->GlitchAction, QString());
     EXPECT_EQ(window->WizardIndex, 3);
     EXPECT_EQ(window->ScriptField->FullContentMode, fullScript);
+    EXPECT_EQ(working->SelLineSpacing, lineSpacing);
+    EXPECT_EQ(working->SelSpaceBefore, spaceBefore);
     EXPECT_FALSE(Methods::symbolOpen);
     Methods::Controls = true;
 }

@@ -29,9 +29,6 @@ protected:
     {
         ShellFixture::SetUp();
         bar = window->topToolbar;
-        for (const char* operation :
-             {"CanvasField.Cut", "CanvasField.Copy", "CanvasField.Paste", "CanvasField.ToggleCase"})
-            record<CanvasField*>(operation);
         record<int>("OutlineWindow.showFind");
     }
 
@@ -74,6 +71,13 @@ protected:
     {
         CanvasFieldGlobals::WorkingCanvasField = field;
         return field;
+    }
+
+    // The field holds the text with the characters from start (1-based) on selected.
+    static void holdSelected(CanvasField& field, const QString& text, int start, int length)
+    {
+        field.setText(text, false);
+        field.setSelection(start, length, true);
     }
 
     KillerToolBar* bar = nullptr;
@@ -189,30 +193,35 @@ TEST_F(OutlineWindowToolbarTest, withoutAWorkingFieldAStickyButtonOnlyChangesIts
 
 TEST_F(OutlineWindowToolbarTest, nothingHappensWhileControlsAreOff)
 {
-    workOn(window->NotesField);
+    CanvasField* field = workOn(window->NotesField);
+    holdSelected(*field, QStringLiteral("quiet"), 1, 5);
     Methods::Controls = false;
     window->topToolbar_Action(QStringLiteral("find"), QString());
     window->topToolbar_Action(QStringLiteral("case"), QString());
     EXPECT_EQ(takeCalls(), QStringList());
+    EXPECT_EQ(field->Text(), QStringLiteral("quiet"));
     Methods::Controls = true;
     window->topToolbar_Action(QStringLiteral("find"), QString());
     window->topToolbar_Action(QStringLiteral("case"), QString());
-    EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("OutlineWindow.showFind 0"),
-                                        QStringLiteral("CanvasField.ToggleCase ")}));
+    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.showFind 0")});
+    EXPECT_EQ(field->Text(), QStringLiteral("QUIET"));
 }
 
 TEST_F(OutlineWindowToolbarTest, cutAndCopyNeedASelection)
 {
-    workOn(window->NotesField);
+    CanvasField* field = workOn(window->NotesField);
+    holdSelected(*field, QStringLiteral("some words"), 6, 5);
+    QGuiApplication::clipboard()->clear();
     window->SelectedText = false;
     window->topToolbar_Action(QStringLiteral("cut"), QString());
     window->topToolbar_Action(QStringLiteral("copy"), QString());
-    EXPECT_EQ(takeCalls(), QStringList());
+    EXPECT_EQ(field->Text(), QStringLiteral("some words"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
     window->SelectedText = true;
-    QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
     bar->EnableButton(QStringLiteral("paste"), false, false);
     window->topToolbar_Action(QStringLiteral("copy"), QString());
-    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("CanvasField.Copy ")});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("words"));
+    EXPECT_EQ(field->Text(), QStringLiteral("some words"));
     EXPECT_TRUE(bar->ButtonEnabled(QStringLiteral("paste"))) << "the clipboard was checked again";
     EXPECT_TRUE(window->menuItems().EditPaste()->isEnabled());
 }
@@ -225,28 +234,29 @@ TEST_F(OutlineWindowToolbarTest, thePasteChoice)
         const char* ownCopy;
         bool scriptFormat;
         bool scriptPaste;
-        const char* operation;
+        const char* pasted; // none: pasted as script
     };
     const Case cases[] = {
-        {"JOHN\nenters", "JOHN\renters", true, true, "CanvasField.Paste"},       // the editor's own copy
-        {"john\nenters", "JOHN\renters", true, true, "CanvasField.pasteScript"}, // case differs: foreign
-        {"from elsewhere", "", true, true, "CanvasField.pasteScript"},
-        {"from elsewhere", "", true, false, "CanvasField.Paste"},
-        {"from elsewhere", "", false, true, "CanvasField.Paste"},
+        {"JOHN\nenters", "JOHN\renters", true, true, "JOHN\renters"}, // the editor's own copy, styled
+        {"john\nenters", "JOHN\renters", true, true, nullptr},        // case differs: foreign
+        {"from elsewhere", "", true, true, nullptr},
+        {"from elsewhere", "", true, false, "from elsewhere"},
+        {"from elsewhere", "", false, true, "from elsewhere"},
     };
     CanvasField* field = workOn(window->ScriptField);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.onClipboard);
         QGuiApplication::clipboard()->setText(QString::fromLatin1(c.onClipboard));
         CanvasFieldGlobals::clipText = QString::fromLatin1(c.ownCopy);
+        field->setText(QString(), false);
         field->ScriptFormat = c.scriptFormat;
         prefs().PutBoolean(QStringLiteral("scriptPaste"), c.scriptPaste);
         window->topToolbar_Action(QStringLiteral("paste"), QString());
-        const bool asScript = QLatin1String(c.operation) == QLatin1String("CanvasField.pasteScript");
+        const bool asScript = !c.pasted;
         // The field's own paste as script rebuilds the editor's clipboard from the classified lines.
         EXPECT_EQ(CanvasFieldGlobals::clipText != QLatin1String(c.ownCopy), asScript);
-        EXPECT_EQ(takeCalls(),
-                  asScript ? QStringList() : QStringList{QLatin1String(c.operation) + QLatin1Char(' ')});
+        if (!asScript)
+            EXPECT_EQ(field->Text(), QLatin1String(c.pasted));
     }
 }
 
@@ -301,11 +311,6 @@ TEST_F(OutlineWindowToolbarTest, newPostsOnlyWhenNothingIsLeftUnsaved)
 
 TEST_F(OutlineWindowToolbarTest, theColourChoiceAppliesTheButtonsColourEvenWhenCancelled)
 {
-    QList<QColor> applied;
-    window->services.set<void, CanvasField*, QColor>(
-        QStringLiteral("CanvasField.SetSelColor"),
-        std::function<void(CanvasField*, QColor)>(
-            [&](CanvasField*, const QColor& colour) { applied << colour; }));
     QList<QColor> offered;
     std::optional<QColor> answer = QColor(200, 0, 0);
     OutlineWindow::chooseColor = [&](const QString& prompt, const QColor& start) {
@@ -313,11 +318,18 @@ TEST_F(OutlineWindowToolbarTest, theColourChoiceAppliesTheButtonsColourEvenWhenC
         offered << start;
         return answer;
     };
-    workOn(window->NotesField);
+    CanvasField* field = workOn(window->NotesField);
+    holdSelected(*field, QStringLiteral("red words"), 1, 3);
+    QList<QColor> applied;
+    const auto chooseOnce = [&] {
+        field->SetSelColor(0x000000);
+        window->topToolbar_Action(QStringLiteral("color"), QString());
+        applied << QColor::fromRgb(field->SelColor);
+    };
     window->setColorTB(Qt::black);
-    window->topToolbar_Action(QStringLiteral("color"), QString());
+    chooseOnce();
     answer.reset();
-    window->topToolbar_Action(QStringLiteral("color"), QString());
+    chooseOnce();
     EXPECT_EQ(offered, (QList<QColor>{Qt::black, QColor(200, 0, 0)}));
     EXPECT_EQ(applied, (QList<QColor>{QColor(200, 0, 0), QColor(200, 0, 0)}));
     EXPECT_EQ(window->ColorTBColor, QColor(200, 0, 0));

@@ -1,6 +1,7 @@
 #include "ScriptViewFixture.h"
 
 #include "editor/Ruler.h"
+#include "platform/NumberText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -158,24 +159,22 @@ TEST_F(Zoom, rulersToggledTwiceComeBackAsTheyWere)
 
 TEST_F(Zoom, rulerMarkersSetIndentsInInches)
 {
-    QStringList indents;
-    for (const char* side : {"CanvasField.setLM", "CanvasField.setRM"})
-        window->services.set<void, CanvasField*, float>(
-            QLatin1String(side),
-            std::function<void(CanvasField*, float)>([&, side](CanvasField* field, float inches) {
-                indents << QStringLiteral("%1 %2 %3")
-                               .arg(field->objectName(), QLatin1String(side))
-                               .arg(inches, 0, 'f', 2);
-            }));
+    makeSteps({{"Bob runs.", 2}}, 0);
+    page->setLM(0.5F);
+    page->setRM(0.5F);
     window->ScriptRuler->rulerWidth = 612;
     window->TPRuler->rulerWidth = 612;
     Q_EMIT window->ScriptRuler->MovedLeftTab(108, 0);
     Q_EMIT window->ScriptRuler->MovedRightTab(540, 0);
     Q_EMIT window->TPRuler->MovedLeftTab(0, 36);
     Q_EMIT window->TPRuler->MovedRightTab(612, 500);
-    EXPECT_EQ(indents,
-              QStringList({"ScriptField CanvasField.setLM 1.50", "ScriptField CanvasField.setRM 1.00",
-                           "TPField CanvasField.setLM 0.00", "TPField CanvasField.setRM 0.00"}));
+    QStringList indents;
+    for (const CanvasField* field : {script, page})
+        indents << QStringLiteral("%1 %2 %3")
+                       .arg(field->objectName())
+                       .arg(NumberText::val(field->SelLM), 0, 'f', 2)
+                       .arg(NumberText::val(field->SelRM), 0, 'f', 2);
+    EXPECT_EQ(indents, QStringList({"ScriptField 1.50 1.00", "TPField 0.00 0.00"}));
 }
 
 TEST_F(Zoom, theElementMenuSetsTheScriptsElementOnly)
