@@ -17,48 +17,62 @@
 
 namespace {
 
+// The kind's export as the main window runs it: the export module's writer, or the window's own for the
+// factor graph and the reference outline.
+using Export = void (*)(OutlineWindow& window);
+
+template <void (*writer)()> void moduleWriter(OutlineWindow&)
+{
+    writer();
+}
+
+void zeruDezeri(OutlineWindow& window)
+{
+    window.exportZeruDezeri();
+}
+
 struct KindFormat
 {
     const char* kind;
     const char* format;
     const char* extension;
-    const char* service;
+    Export run;
 };
 
 const KindFormat everyExport[] = {
-    {"Outline", "text", ".txt", "exportOutlineTXT"},
-    {"Outline", "rtf", ".rtf", "exportOutlineRTF"},
-    {"Outline", "pdf", ".pdf", "exportOutlinePDF"},
-    {"Outline", "html", ".html", "exportOutlineHTML"},
-    {"Outline", "slr", ".slr", "exportReference"},
-    {"Script", "text", ".txt", "exportOutlineTXT"},
-    {"Script", "rtf", ".rtf", "exportOutlineRTF"},
-    {"Script", "pdf", ".pdf", "exportOutlinePDF"},
-    {"Script", "html", ".html", "exportOutlineHTML"},
-    {"Script", "fdx", ".fdx", "exportScriptFDX"},
-    {"Script", "sex", ".sex", "exportScriptSEX"},
-    {"Notes", "text", ".txt", "exportOutlineTXT"},
-    {"Notes", "rtf", ".rtf", "exportOutlineRTF"},
-    {"Notes", "pdf", ".pdf", "exportOutlinePDF"},
-    {"Notes", "html", ".html", "exportOutlineHTML"},
-    {"Tasks", "text", ".txt", "exportTasksTXT"},
-    {"Tasks", "rtf", ".rtf", "exportTasksRTF"},
-    {"Tasks", "pdf", ".pdf", "exportTasksPDF"},
-    {"Tasks", "html", ".html", "exportTasksHTML"},
-    {"Profile", "text", ".txt", "exportProfileTXT"},
-    {"Profile", "rtf", ".rtf", "exportProfileRTF"},
-    {"Profile", "pdf", ".pdf", "exportProfilePDF"},
-    {"Profile", "html", ".html", "exportProfileHTML"},
-    {"Arc", "text", ".txt", "exportArcTXT"},
-    {"Arc", "rtf", ".rtf", "exportArcRTF"},
-    {"Arc", "pdf", ".pdf", "exportArcPDF"},
-    {"Arc", "html", ".html", "exportArcHTML"},
-    {"Spotlight", "text", ".txt", "exportSpotlightTXT"},
-    {"Spotlight", "rtf", ".rtf", "exportSpotlightRTF"},
-    {"Spotlight", "pdf", ".pdf", "exportSpotlightPDF"},
-    {"Spotlight", "html", ".html", "exportSpotlightHTML"},
-    {"ZeruDezeri", "jpg", ".jpg", "exportZeruDezeri"},
-    {"ZeruDezeri", "bmp", ".bmp", "exportZeruDezeri"},
+    {"Outline", "text", ".txt", moduleWriter<ExportModule::exportOutlineTXT>},
+    {"Outline", "rtf", ".rtf", moduleWriter<ExportModule::exportOutlineRTF>},
+    {"Outline", "pdf", ".pdf", moduleWriter<ExportModule::exportOutlinePDF>},
+    {"Outline", "html", ".html", moduleWriter<ExportModule::exportOutlineHTML>},
+    {"Outline", "slr", ".slr", ReferenceOutlines::exportReference},
+    {"Script", "text", ".txt", moduleWriter<ExportModule::exportOutlineTXT>},
+    {"Script", "rtf", ".rtf", moduleWriter<ExportModule::exportOutlineRTF>},
+    {"Script", "pdf", ".pdf", moduleWriter<ExportModule::exportOutlinePDF>},
+    {"Script", "html", ".html", moduleWriter<ExportModule::exportOutlineHTML>},
+    {"Script", "fdx", ".fdx", moduleWriter<ExportModule::exportScriptFDX>},
+    {"Script", "sex", ".sex", moduleWriter<ExportModule::exportScriptSEX>},
+    {"Notes", "text", ".txt", moduleWriter<ExportModule::exportOutlineTXT>},
+    {"Notes", "rtf", ".rtf", moduleWriter<ExportModule::exportOutlineRTF>},
+    {"Notes", "pdf", ".pdf", moduleWriter<ExportModule::exportOutlinePDF>},
+    {"Notes", "html", ".html", moduleWriter<ExportModule::exportOutlineHTML>},
+    {"Tasks", "text", ".txt", moduleWriter<ExportModule::exportTasksTXT>},
+    {"Tasks", "rtf", ".rtf", moduleWriter<ExportModule::exportTasksRTF>},
+    {"Tasks", "pdf", ".pdf", moduleWriter<ExportModule::exportTasksPDF>},
+    {"Tasks", "html", ".html", moduleWriter<ExportModule::exportTasksHTML>},
+    {"Profile", "text", ".txt", moduleWriter<ExportModule::exportProfileTXT>},
+    {"Profile", "rtf", ".rtf", moduleWriter<ExportModule::exportProfileRTF>},
+    {"Profile", "pdf", ".pdf", moduleWriter<ExportModule::exportProfilePDF>},
+    {"Profile", "html", ".html", moduleWriter<ExportModule::exportProfileHTML>},
+    {"Arc", "text", ".txt", moduleWriter<ExportModule::exportArcTXT>},
+    {"Arc", "rtf", ".rtf", moduleWriter<ExportModule::exportArcRTF>},
+    {"Arc", "pdf", ".pdf", moduleWriter<ExportModule::exportArcPDF>},
+    {"Arc", "html", ".html", moduleWriter<ExportModule::exportArcHTML>},
+    {"Spotlight", "text", ".txt", moduleWriter<ExportModule::exportSpotlightTXT>},
+    {"Spotlight", "rtf", ".rtf", moduleWriter<ExportModule::exportSpotlightRTF>},
+    {"Spotlight", "pdf", ".pdf", moduleWriter<ExportModule::exportSpotlightPDF>},
+    {"Spotlight", "html", ".html", moduleWriter<ExportModule::exportSpotlightHTML>},
+    {"ZeruDezeri", "jpg", ".jpg", zeruDezeri},
+    {"ZeruDezeri", "bmp", ".bmp", zeruDezeri},
 };
 
 const QStringList formatKeys = {QStringLiteral("text"), QStringLiteral("rtf"), QStringLiteral("pdf"),
@@ -107,16 +121,6 @@ void collectSpotlight(const OutlineWindow& window)
     ExportModule::exportSpotlightListener.clear();
 }
 
-// The kind's export as the main window runs it. The reference outline's export belongs to the reference
-// page, whose services the benchmarks' window leaves out.
-void runExport(OutlineWindow& window, const KindFormat& e)
-{
-    if (qstrcmp(e.service, "exportReference") == 0)
-        ReferenceOutlines::exportReference(window);
-    else
-        window.services.call<void>(QStringLiteral("ExportModule.") + QLatin1String(e.service));
-}
-
 void BM_EveryKindInEveryFormat(benchmark::State& state)
 {
     OutlineWindow& window = DialogBench::outlineWindow();
@@ -132,7 +136,7 @@ void BM_EveryKindInEveryFormat(benchmark::State& state)
         clock.start();
         for (const KindFormat& e : everyExport) {
             chooseExport(e, folder.path());
-            runExport(window, e);
+            e.run(window);
         }
         timings.add(clock);
     }

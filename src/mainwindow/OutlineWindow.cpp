@@ -30,7 +30,6 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     bindStepFrame();
     bindCommandSurface();
     installZeruDezeri();
-    installExportWriters();
     installPowerView();
     installFindServices();
     mSymbolPalette = std::make_unique<SymbolPaletteLink>(*this);

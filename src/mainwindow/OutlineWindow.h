@@ -202,8 +202,7 @@ public:
     static bool exists();
 
     // The operations that other parts of the program bring, under their final names
-    // ("OutlineWindow.addStep", "Methods.OpenOutline", "ExportModule.exportOutlinePDF"): calling one that
-    // no layer registered is a failure.
+    // ("OutlineWindow.addStep", "Methods.OpenOutline"): calling one that no layer registered is a failure.
     NamedServices services;
     // What the layers above this one provide this window (the preferences dialog, ...).
     const UpperLayers& upperLayers() const { return *mUpperLayers; }
@@ -644,8 +643,9 @@ public:
     void Canvas1_Paint(QPainter& painter);
     ZeruDezeri::LineRule panelLines(const QString& label, int factor, bool reference) const;
     void installZeruDezeri();
-    // The export writers the deferred actions call by their service names.
-    void installExportWriters();
+    // The factor graph of the steps, and of the reference outline when one is available, to the export's
+    // chosen file.
+    void exportZeruDezeri();
     void installPowerView();
 
     // --- find next and replace all across the project (OutlineWindowFind.cpp, OutlineWindowReplaceAll.cpp),

@@ -348,14 +348,15 @@ ZeruDezeri::LineRule OutlineWindow::panelLines(const QString& label, int factor,
     return rule;
 }
 
+void OutlineWindow::exportZeruDezeri()
+{
+    ExportModule::exportZeruDezeri({*OutlineList, *ReferenceList, RefTitle, Methods::refAvailable});
+}
+
 void OutlineWindow::installZeruDezeri()
 {
     FactorSlider->setFocusPolicy(Qt::NoFocus);
     FactorSlider->installEventFilter(new WheelBlocker(FactorSlider));
-    services.set<void>(
-        QStringLiteral("ExportModule.exportZeruDezeri"), std::function<void()>([this] {
-            ExportModule::exportZeruDezeri({*OutlineList, *ReferenceList, RefTitle, Methods::refAvailable});
-        }));
     connect(&ControlEvents::of(FactorSlider), &ControlEvents::MouseEnter, this,
             [this] { FactorSlider->setToolTip(QString::number(FactorSlider->value())); });
     connect(FactorSlider, &CustomSlider::ValueChanged, this, &OutlineWindow::FactorSlider_ValueChanged);

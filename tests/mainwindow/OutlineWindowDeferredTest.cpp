@@ -2,18 +2,54 @@
 
 #include "app/MethodsScript.h"
 #include "editor/CanvasField.h"
+#include "output/ExportModule.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Listbox.h"
+#include "undo/UndoableListbox.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace {
 
 class DeferredActions : public ShellFixture
 {
 protected:
+    void TearDown() override
+    {
+        ExportModule::showExportMessage = nullptr;
+        ExportModule::ExportFile = FolderItem();
+        ShellFixture::TearDown();
+    }
+
     // The deferred-action timer fires once; what it ran is done when the timer is off again.
     void runPending() const { waitForDeferredAction(); }
+
+    // The outline's one step, its content in the style given, chosen for a PDF export into the test's
+    // folder; the export's message joins the calls.
+    QString choosePdfExport(const QString& contentStyle)
+    {
+        Listbox& steps = *window->OutlineList;
+        steps.DeleteAllRows();
+        steps.AddRow(QStringLiteral("1."));
+        steps.setCell(0, 1, QStringLiteral("Arrival"));
+        steps.setCell(0, 3, QStringLiteral("Door opens."));
+        steps.setCell(0, 4, contentStyle);
+        ExportModule::exportAction = QStringLiteral("Outline");
+        ExportModule::exportDictionary = {};
+        ExportModule::exportDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
+        for (const QString& key : {QStringLiteral("pdf"), QStringLiteral("content")})
+            ExportModule::exportDictionary.setValue(key, true);
+        ExportModule::exportSteps = {true};
+        const QString path = root + QStringLiteral("/Outline.pdf");
+        ExportModule::ExportFile = FolderItem(path);
+        ExportModule::exportCommitted = false;
+        prefs().PutBoolean(QStringLiteral("launchExport"), false);
+        ExportModule::showExportMessage = [this](const QString& heading, const QString&) {
+            calls << QStringLiteral("export message ") + heading;
+        };
+        return path;
+    }
 };
 
 } // namespace
@@ -72,11 +108,11 @@ TEST_F(DeferredActions, eachKindOfActionReachesItsRoutine)
         const char* action;
         QString call;
     };
-    record("ExportModule.exportOutlinePDF");
+    const QString pdf = choosePdfExport(QString());
     record<QString>("OutlineWindow.sortCharacters");
     record<bool>("OutlineWindow.deleteScene");
     const Case cases[] = {
-        {"OutlinePDF", QStringLiteral("ExportModule.exportOutlinePDF")},
+        {"OutlinePDF", QStringLiteral("export message File Export Successful.")},
         {"SceneNumbering", QStringLiteral("PrefsWindow.showModal")},
         {"SortSpeechCount", QStringLiteral("OutlineWindow.sortCharacters SortSpeechCount")},
         {"DeleteSceneCard", QStringLiteral("OutlineWindow.deleteScene false")},
@@ -87,6 +123,9 @@ TEST_F(DeferredActions, eachKindOfActionReachesItsRoutine)
         window->GlitchTimer_Action();
         EXPECT_EQ(takeCalls(), QStringList{c.call});
     }
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
     for (const char* nothing : {"", "updateSceneList", "outlinepdf", "Nonsense"}) {
         window->GlitchAction = QLatin1String(nothing);
         window->GlitchTimer_Action();
@@ -96,15 +135,16 @@ TEST_F(DeferredActions, eachKindOfActionReachesItsRoutine)
 
 TEST_F(DeferredActions, aFailingActionEndsItsTrailWithItsName)
 {
-    window->services.set<void>(QStringLiteral("ExportModule.exportOutlinePDF"), std::function<void()>([] {
-                                   throw RuntimeException::io(QStringLiteral("Disk full"));
-                               }));
+    // A damaged project: the step content's style has a record far past the text it formats.
+    choosePdfExport(QStringLiteral("40|00000000000000100000.000.00\u00AC"));
     window->GlitchAction = QStringLiteral("OutlinePDF");
     try {
         window->GlitchTimer_Action();
         FAIL() << "the failure must pass on";
     } catch (const RuntimeException& failure) {
-        EXPECT_EQ(failure.Message, QStringLiteral("Disk full\rOutlineWindow.G-Timer: OutlinePDF"));
+        EXPECT_TRUE(failure.Message.endsWith(QStringLiteral("\rExport Failed: ExportModule.exportOutlinePDF"
+                                                            "\rOutlineWindow.G-Timer: OutlinePDF")))
+            << failure.Message.toStdString();
     }
 }
 
