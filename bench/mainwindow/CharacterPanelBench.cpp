@@ -7,6 +7,7 @@
 #include "app/MsgWindow.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
+#include "mainwindow/characters/CharacterPanel.h"
 #include "platform/ImplicitInstance.h"
 #include "undo/UndoableListbox.h"
 
@@ -50,7 +51,7 @@ public:
         OutlineWindow& window = **this;
         window.CharacterList->DeleteAllRows();
         Methods::charDict.Clear();
-        window.services.call<void>(QStringLiteral("OutlineWindow.addScriptCharacters"));
+        window.characterPanel().addScriptCharacters();
     }
 };
 
@@ -68,8 +69,7 @@ void sortBySpeechCount(benchmark::State& state)
     const CharactersMain main;
     main.addScriptCharacters();
     for (auto _ : state)
-        (*main).services.call<void, QString>(QStringLiteral("OutlineWindow.sortCharacters"),
-                                             QStringLiteral("SortSpeechCount"));
+        (*main).characterPanel().sortCharacters(QStringLiteral("SortSpeechCount"));
 }
 BENCHMARK(sortBySpeechCount)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +78,7 @@ void redrawTheCanvases(benchmark::State& state)
     const CharactersMain main;
     (*main).ActiveField = 11;
     for (auto _ : state)
-        (*main).services.call<void>(QStringLiteral("OutlineWindow.setCharCanvas"));
+        (*main).characterPanel().setCharCanvas();
 }
 BENCHMARK(redrawTheCanvases)->Unit(benchmark::kMillisecond);
 

@@ -25,7 +25,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     setUpShell();
     setUpOutline();
     installStepFields();
-    CharacterPanel::install(*this);
+    mCharacterPanel = &CharacterPanel::install(*this);
     setUpScriptView();
     bindStepFrame();
     bindCommandSurface();

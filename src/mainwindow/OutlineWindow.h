@@ -34,6 +34,7 @@
 class Canvas;
 struct FieldSettings;
 class CanvasField;
+class CharacterPanel;
 class CustomBevelButton;
 class CustomSlider;
 class HPSocket;
@@ -262,6 +263,7 @@ public:
     void collapsePowerView();
     void showGettingStarted();
     void autoSaveNow();
+    void addCharactersFromScript();
     void sortCharactersAlphabetically();
     void sortCharactersBySpeech();
     void toggleSceneNumbersLeft();
@@ -274,6 +276,9 @@ public:
     void openLastProject();
     // Sets one entry of a list's column widths text.
     static void setColumnWidth(Listbox& list, int column, const QString& width);
+
+    // The Characters page's own part: the project's and the steps' characters and their answers.
+    CharacterPanel& characterPanel() { return *mCharacterPanel; }
 
     // Whether Ctrl is held at start-up's open step, read from the platform's modifier state (no key
     // event exists yet); tests replace it.
@@ -773,6 +778,7 @@ private:
     std::unique_ptr<class OutlineWindowServices> mServices;
     std::unique_ptr<UpperLayers> mUpperLayers;
     std::unique_ptr<class SymbolPaletteLink> mSymbolPalette;
+    CharacterPanel* mCharacterPanel = nullptr;
     // The scene list's rebuild under way on the scene-list thread, and the text whose rebuild failed last.
     std::shared_ptr<class SceneListJob> mSceneJob;
     std::optional<QString> mFailedSceneText;

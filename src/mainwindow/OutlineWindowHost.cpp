@@ -6,6 +6,7 @@
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/characters/CharacterPanel.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
 #include "platform/ImplicitInstance.h"
 #include "undo/UndoableListbox.h"
@@ -59,7 +60,7 @@ QMenu* OutlineWindowHost::highlightMenu()
 }
 void OutlineWindowHost::createCharacterMenus()
 {
-    main().services.call<void>(QStringLiteral("OutlineWindow.createCharacterMenus"));
+    main().characterPanel().createCharacterMenus();
 }
 QMenu* OutlineWindowHost::addMenu()
 {

@@ -11,6 +11,7 @@
 #include "controls/ListCanvas.h"
 #include "controls/PanelTabClass.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/characters/CharacterPanel.h"
 #include "platform/Canvas.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
@@ -129,7 +130,7 @@ void OutlineWindow::relayPage(int page)
         break;
     case 3:
         fields({CharacterField1, CharacterField2, CharacterField3, CharacterField4});
-        services.call<void>(QStringLiteral("OutlineWindow.setCharCanvas"));
+        characterPanel().setCharCanvas();
         break;
     case 4:
         generateFactorGraph();

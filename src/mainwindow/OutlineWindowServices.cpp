@@ -5,6 +5,7 @@
 #include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/characters/CharacterPanel.h"
 #include "mainwindow/powerview/PowerViewMenu.h"
 
 OutlineWindowServices::OutlineWindowServices(OutlineWindow& window) : mWindow(window)
@@ -55,12 +56,12 @@ void OutlineWindowServices::refreshMenus()
 
 void OutlineWindowServices::setCharCanvas()
 {
-    call("OutlineWindow.setCharCanvas");
+    mWindow.characterPanel().setCharCanvas();
 }
 
 void OutlineWindowServices::setStepChar(const QString& key)
 {
-    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setStepChar"), key);
+    mWindow.characterPanel().setStepChar(key);
 }
 
 void OutlineWindowServices::SaveData()

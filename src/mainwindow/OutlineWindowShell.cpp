@@ -30,6 +30,7 @@
 #include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
 #include "mainwindow/ProjectFileHost.h"
+#include "mainwindow/characters/CharacterPanel.h"
 #include "output/ExportModule.h"
 #include "platform/CommandRouter.h"
 #include "platform/ControlEvents.h"
@@ -339,7 +340,7 @@ const DeferredAction deferredActions[] = {
     {"GettingStarted", &OutlineWindow::showGettingStarted},
     {"autoSave", &OutlineWindow::autoSaveNow},
     {"askAutoSave", &OutlineWindow::offerAutoSave},
-    {"addScriptCharacters", nullptr, "OutlineWindow.addScriptCharacters"},
+    {"addScriptCharacters", &OutlineWindow::addCharactersFromScript},
     {"SortAlphabetically", &OutlineWindow::sortCharactersAlphabetically},
     {"SortSpeechCount", &OutlineWindow::sortCharactersBySpeech},
     {"SceneNumbering", &OutlineWindow::showPrefsWindow},
@@ -510,16 +511,19 @@ void OutlineWindow::autoSaveNow()
         AutoSaveTimer->setMode(WindowTimer::Mode::Multiple);
 }
 
+void OutlineWindow::addCharactersFromScript()
+{
+    characterPanel().addScriptCharacters();
+}
+
 void OutlineWindow::sortCharactersAlphabetically()
 {
-    services.call<void, QString>(QStringLiteral("OutlineWindow.sortCharacters"),
-                                 QStringLiteral("SortAlphabetically"));
+    characterPanel().sortCharacters(QStringLiteral("SortAlphabetically"));
 }
 
 void OutlineWindow::sortCharactersBySpeech()
 {
-    services.call<void, QString>(QStringLiteral("OutlineWindow.sortCharacters"),
-                                 QStringLiteral("SortSpeechCount"));
+    characterPanel().sortCharacters(QStringLiteral("SortSpeechCount"));
 }
 
 void OutlineWindow::toggleSceneNumbersLeft()

@@ -10,6 +10,7 @@
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/StepRow.h"
+#include "mainwindow/characters/CharacterPanel.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 #include "platform/NumberText.h"
@@ -133,7 +134,7 @@ void OutlineWindow::loadCharactersPage()
         StepCharacterList->setListIndex(selected);
     CurrentStepCharacterIndex = StepCharacterList->ListIndex();
     CurrentCharacterIndex = CharacterList->ListIndex();
-    services.call<void>(QStringLiteral("OutlineWindow.setCharData"));
+    characterPanel().setCharData();
 }
 
 void OutlineWindow::loadPowerView()

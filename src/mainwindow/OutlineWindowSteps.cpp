@@ -17,6 +17,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/MergeWindow.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/characters/CharacterPanel.h"
 #include "platform/Canvas.h"
 #include "platform/ControlEvents.h"
 #include "platform/FailureTrail.h"
@@ -479,8 +480,7 @@ std::unique_ptr<Picture> OutlineWindow::getRowPicture(int row, const QString& ki
         const QString key = CharacterList->Cell(character, 2);
         if (key.isEmpty() || !Methods::charDict.HasKey(key))
             return blank;
-        const int count = services.call<int, QString, int>(QStringLiteral("OutlineWindow.getSpeechCount"),
-                                                           Methods::charDict.Value(key), row);
+        const int count = characterPanel().getSpeechCount(Methods::charDict.Value(key), row);
         const bool listed = OutlineList->Cell(row, 10).contains(key, Qt::CaseInsensitive);
         const int width = rowIcon(QStringLiteral("cicon")).width() + 12;
         if (count < 1)

@@ -1,5 +1,9 @@
 #include "WizardFixture.h"
 
+#include "app/MethodsOutlineState.h"
+
+#include <QRegularExpression>
+
 namespace {
 
 using CharacterWindowClosing = WizardFixture;
@@ -18,7 +22,7 @@ TEST_F(CharacterWindowClosing, anUntouchedOrGenderOnlyNewProfileClosesSilently)
         settle();
         EXPECT_TRUE(prompts.isEmpty());
         EXPECT_TRUE(gone());
-        EXPECT_EQ(added, 0);
+        EXPECT_EQ(added(), 0);
         EXPECT_EQ(window->WizardIndex, -1);
         settle();
     }
@@ -52,7 +56,7 @@ TEST_F(CharacterWindowClosing, oneLetterAsksAndEachAnswerDoesItsPart)
     w->close();
     settle();
     EXPECT_TRUE(gone());
-    EXPECT_EQ(added, 1);
+    EXPECT_EQ(added(), 1);
     EXPECT_EQ(window->WizardIndex, -1);
     EXPECT_EQ(ProfileRecord::fields(window->CharacterList->Cell(0, 1))[16], QStringLiteral("7"));
 }
@@ -67,7 +71,9 @@ TEST_F(CharacterWindowClosing, saveFromThePromptAddsAKeyedRowAndLeavesNoWizard)
     EXPECT_TRUE(gone());
     ASSERT_EQ(window->CharacterList->ListCount(), 1);
     EXPECT_EQ(window->CharacterList->Cell(0, 0), QStringLiteral("Anna"));
-    EXPECT_EQ(window->CharacterList->Cell(0, 2), QStringLiteral("NEWKEYNEWK"));
+    const QString key = window->CharacterList->Cell(0, 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{10}$")).match(key).hasMatch()) << key.toStdString();
+    EXPECT_EQ(Methods::charDict.Value(key), QStringLiteral("Anna"));
     EXPECT_EQ(window->WizardIndex, -1);
     settle();
     EXPECT_FALSE(ImplicitInstance<CharacterWindow>::exists());
@@ -131,7 +137,7 @@ TEST_F(CharacterWindowClosing, theNameIsCheckedBeforeAnySave)
               QStringList{QStringLiteral("Character already exists./Please choose a different name.")});
     EXPECT_EQ(w.NameField->SelLength, 3);
     EXPECT_FALSE(gone());
-    EXPECT_EQ(added, 0);
+    EXPECT_EQ(added(), 0);
 }
 
 TEST_F(CharacterWindowClosing, twoQueuedOksAddOneCharacter)
@@ -141,7 +147,7 @@ TEST_F(CharacterWindowClosing, twoQueuedOksAddOneCharacter)
     w.OKButton->click();
     w.OKButton->click();
     settle();
-    EXPECT_EQ(added, 1);
+    EXPECT_EQ(added(), 1);
     EXPECT_EQ(window->CharacterList->ListCount(), 1);
     EXPECT_EQ(window->WizardIndex, -1);
     EXPECT_TRUE(gone());
@@ -155,7 +161,7 @@ TEST_F(CharacterWindowClosing, okOnAnExistingCharacterKeepingItsNameSaves)
     w.OKButton->click();
     settle();
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(added, 1);
+    EXPECT_EQ(added(), 1);
     EXPECT_EQ(window->CharacterList->ListCount(), 1);
     EXPECT_EQ(ProfileRecord::fields(window->CharacterList->Cell(0, 1))[17], QStringLiteral("Grows up"));
 }

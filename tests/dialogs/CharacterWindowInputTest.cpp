@@ -44,7 +44,7 @@ TEST_F(CharacterWindowInput, escapeCancelsAndReturnPressesThePagesDefaultButton)
     QTest::keyClick(w->GenderMenu, Qt::Key_Return);
     settle();
     EXPECT_TRUE(gone());
-    EXPECT_EQ(added, 1);
+    EXPECT_EQ(added(), 1);
 }
 
 TEST_F(CharacterWindowInput, theWindowsOwnEditKeysUndoInTheFocusedField)

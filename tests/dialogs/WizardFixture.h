@@ -13,6 +13,7 @@
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/UpperLayers.h"
 #include "project/MethodsProjectRecords.h"
+#include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
@@ -20,8 +21,10 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 // A real wizard over a real main window: message boxes and the save prompt answer at once and are
-// recorded, and the main window's addCharacter adds or updates a row as the characters page does.
+// recorded, and the profile a wizard saves reaches the main window's characters page.
 class WizardFixture : public ShellFixture
 {
 protected:
@@ -45,18 +48,6 @@ protected:
             box.ButtonPressed = 0;
             box.hide();
         });
-        window->services.set<void, QString, QString>(
-            QStringLiteral("OutlineWindow.addCharacter"),
-            std::function<void(QString, QString)>([this](const QString& name, const QString& record) {
-                ++added;
-                UndoableListbox& list = *window->CharacterList;
-                if (window->WizardIndex < 0) {
-                    list.AddRow({name, record, QStringLiteral("NEWKEYNEWK")});
-                } else if (record != list.Cell(window->WizardIndex, 1)) {
-                    list.setCell(window->WizardIndex, 0, name);
-                    list.setCell(window->WizardIndex, 1, record);
-                }
-            }));
         window->CharacterList->DeleteAllRows();
     }
 
@@ -107,9 +98,18 @@ protected:
 
     static bool gone() { return !CharacterWindow::isOpen(); }
 
+    // The profiles the main window took: each new or changed character is one entry of its undo history.
+    int added() const
+    {
+        const auto& actions = window->uMgr->actions;
+        return static_cast<int>(std::count_if(actions.begin(), actions.end(), [](const auto& action) {
+            return action->menuText == QLatin1String("Add Character to Project") ||
+                   action->menuText == QLatin1String("Modify Character");
+        }));
+    }
+
     CharacterWindow* wizard = nullptr;
     QStringList prompts;
     QStringList boxes;
     int promptAnswer = SavePrompt::DontSave;
-    int added = 0;
 };

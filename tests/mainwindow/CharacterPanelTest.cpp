@@ -57,8 +57,7 @@ protected:
     {
         letters = QList<int>(10, letter);
         window->WizardIndex = -1;
-        window->services.call<void, QString, QString>(QStringLiteral("OutlineWindow.addCharacter"), name,
-                                                      profile(name));
+        window->characterPanel().addCharacter(name, profile(name));
     }
 
     void activate()
@@ -68,10 +67,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    void addToStep(const QString& name)
-    {
-        window->services.call<void, QString>(QStringLiteral("OutlineWindow.addStepChar"), name);
-    }
+    void addToStep(const QString& name) { window->characterPanel().addStepChar(name); }
 
     QStringList projectNames() const
     {
@@ -109,8 +105,7 @@ TEST_F(CharacterPanelTest, aNewCharacterGetsAFreshKeyAndIsSelected)
     letters = QList<int>(10, 0) + QList<int>(10, 1);
     showQuietly(0);
     window->WizardIndex = -1;
-    window->services.call<void, QString, QString>(QStringLiteral("OutlineWindow.addCharacter"),
-                                                  QStringLiteral("Anna"), profile(QStringLiteral("Anna")));
+    window->characterPanel().addCharacter(QStringLiteral("Anna"), profile(QStringLiteral("Anna")));
     ASSERT_EQ(projectNames(), QStringList{QStringLiteral("Anna")});
     EXPECT_EQ(window->CharacterList->Cell(0, 1), profile(QStringLiteral("Anna")));
     EXPECT_EQ(window->CharacterList->Cell(0, 2), QStringLiteral("BBBBBBBBBB"));
@@ -129,15 +124,13 @@ TEST_F(CharacterPanelTest, savingAProfileChangesTheRowOnlyWhenTheRecordDiffers)
     window->uMgr->Reset();
     Methods::ProjectModified = false;
     window->WizardIndex = 0;
-    window->services.call<void, QString, QString>(QStringLiteral("OutlineWindow.addCharacter"),
-                                                  QStringLiteral("Anna"), profile(QStringLiteral("Anna")));
+    window->characterPanel().addCharacter(QStringLiteral("Anna"), profile(QStringLiteral("Anna")));
     EXPECT_TRUE(menuTexts().isEmpty());
     EXPECT_FALSE(Methods::ProjectModified);
 
     // A change of letter case alone is a change; the key stays and the step shows the name at once.
     window->WizardIndex = 0;
-    window->services.call<void, QString, QString>(QStringLiteral("OutlineWindow.addCharacter"),
-                                                  QStringLiteral("ANNA"), profile(QStringLiteral("ANNA")));
+    window->characterPanel().addCharacter(QStringLiteral("ANNA"), profile(QStringLiteral("ANNA")));
     EXPECT_EQ(menuTexts(), QStringList{QStringLiteral("Modify Character")});
     EXPECT_EQ(projectNames(), QStringList{QStringLiteral("ANNA")});
     EXPECT_EQ(window->CharacterList->Cell(0, 2), QStringLiteral("AAAAAAAAAA"));
@@ -224,8 +217,7 @@ TEST_F(CharacterPanelTest, deletingFromTheProjectStripsEveryStepAndUndoBringsAll
     window->uMgr->Reset();
 
     window->CharacterList->setListIndex(1);
-    window->services.call<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
-                                         QStringLiteral("Project"));
+    window->characterPanel().deleteCharacter(QStringLiteral("Project"));
     EXPECT_EQ(projectNames(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Cy")}));
     EXPECT_EQ(window->CharacterList->ListIndex(), 1);
     EXPECT_FALSE(Methods::charDict.HasKey(QStringLiteral("BBBBBBBBBB")));
@@ -248,8 +240,7 @@ TEST_F(CharacterPanelTest, deletingFromTheProjectStripsEveryStepAndUndoBringsAll
 
     // Deleting the last row selects the new last row; the only row leaves none.
     window->CharacterList->setListIndex(2);
-    window->services.call<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
-                                         QStringLiteral("Project"));
+    window->characterPanel().deleteCharacter(QStringLiteral("Project"));
     EXPECT_EQ(window->CharacterList->ListIndex(), 1);
 }
 
@@ -276,8 +267,7 @@ TEST_F(CharacterPanelTest, takingACharacterOutOfTheStepSelectsTheOneThatFollowed
     for (const Case& c : cases) {
         SCOPED_TRACE(c.removed);
         window->StepCharacterList->setListIndex(c.removed);
-        window->services.call<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
-                                             QStringLiteral("Step"));
+        window->characterPanel().deleteCharacter(QStringLiteral("Step"));
         EXPECT_EQ(stepNames(), c.left);
         EXPECT_EQ(window->StepCharacterList->ListIndex(), c.selected);
     }
@@ -311,7 +301,7 @@ TEST_F(CharacterPanelTest, setStepCharFlagsANeighbourOfTheDepartedCharacter)
         window->StepCharacterList->setListIndex(c.selected);
         const QString name = Methods::charDict.Value(c.departed);
         Methods::charDict.Remove(c.departed);
-        window->services.call<void, QString>(QStringLiteral("OutlineWindow.setStepChar"), c.departed);
+        window->characterPanel().setStepChar(c.departed);
         EXPECT_EQ(column10(0), c.expected) << c.selected;
         Methods::charDict.setValue(c.departed, name);
     }
@@ -395,7 +385,7 @@ TEST_F(CharacterPanelTest, theBallStandsBesideTheQuestionAnsweredLast)
                                          {2, -1}};
     for (const auto& [field, top] : cases) {
         window->ActiveField = field;
-        window->services.call<void>(QStringLiteral("OutlineWindow.setCharCanvas"));
+        window->characterPanel().setCharCanvas();
         EXPECT_EQ(ballTop(*window->CharCanvas1), top) << field;
     }
 }
@@ -506,9 +496,8 @@ TEST_F(CharacterPanelTest, undoingEveryRandomEditRestoresTheListsExactly)
         switch (random() % 5) {
         case 0:
             window->WizardIndex = -1;
-            window->services.call<void, QString, QString>(
-                QStringLiteral("OutlineWindow.addCharacter"),
-                pool[random() % pool.size()] + QString::number(round), QStringLiteral("record"));
+            window->characterPanel().addCharacter(pool[random() % pool.size()] + QString::number(round),
+                                                  QStringLiteral("record"));
             break;
         case 1:
             if (characters.ListCount() > 0)
@@ -517,8 +506,7 @@ TEST_F(CharacterPanelTest, undoingEveryRandomEditRestoresTheListsExactly)
         case 2:
             if (characters.ListCount() > 0) {
                 characters.setListIndex(random() % characters.ListCount());
-                window->services.call<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
-                                                     QStringLiteral("Project"));
+                window->characterPanel().deleteCharacter(QStringLiteral("Project"));
             }
             break;
         case 3:

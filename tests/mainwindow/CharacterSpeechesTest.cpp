@@ -60,8 +60,7 @@ protected:
 
     int speeches(const QString& name, int row = 0)
     {
-        return window->services.call<int, QString, int>(QStringLiteral("OutlineWindow.getSpeechCount"), name,
-                                                        row);
+        return window->characterPanel().getSpeechCount(name, row);
     }
 
     QStringList names() const
@@ -121,8 +120,7 @@ TEST_F(CharacterSpeeches, theSpeechSortCountsTheWholeScriptAndGivesTheNamesBack)
     window->uMgr->Reset();
     showQuietly(0);
 
-    window->services.call<void, QString>(QStringLiteral("OutlineWindow.sortCharacters"),
-                                         QStringLiteral("SortSpeechCount"));
+    window->characterPanel().sortCharacters(QStringLiteral("SortSpeechCount"));
     // A cue with no carriage return after it takes the rest of its step: "JOHN (V.O.)" there is not John.
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), QStringLiteral("john"), QStringLiteral("Bob")}));
     EXPECT_EQ(window->CharacterList->ListIndex(), 2);
@@ -130,9 +128,28 @@ TEST_F(CharacterSpeeches, theSpeechSortCountsTheWholeScriptAndGivesTheNamesBack)
     EXPECT_TRUE(window->uMgr->actions.empty());
     EXPECT_FALSE(Methods::ProjectModified);
 
-    window->services.call<void, QString>(QStringLiteral("OutlineWindow.sortCharacters"),
-                                         QStringLiteral("SortAlphabetically"));
+    window->characterPanel().sortCharacters(QStringLiteral("SortAlphabetically"));
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("john")}));
+}
+
+TEST_F(CharacterSpeeches, theMainWindowsDeferredSortsOrderByTheirOwnKind)
+{
+    makeScript({{{QStringLiteral("BOB"), QStringLiteral("Hi."), QStringLiteral("ANNA"), QStringLiteral("Hm."),
+                  QStringLiteral("BOB"), QStringLiteral("Bye.")},
+                 {C, D, C, D, C, D}}});
+    addProjectRow(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"));
+    addProjectRow(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"));
+    const std::pair<const char*, QStringList> cases[] = {
+        {"SortSpeechCount", {QStringLiteral("Bob"), QStringLiteral("Anna")}},
+        {"SortAlphabetically", {QStringLiteral("Anna"), QStringLiteral("Bob")}},
+        {"SortSpeechCount", {QStringLiteral("Bob"), QStringLiteral("Anna")}},
+    };
+    for (const auto& [action, order] : cases) {
+        SCOPED_TRACE(action);
+        window->GlitchAction = QLatin1String(action);
+        window->GlitchTimer_Action();
+        EXPECT_EQ(names(), order);
+    }
 }
 
 TEST_F(CharacterSpeeches, theScriptsSpeakersJoinTheProjectOnceAsOneChange)
@@ -145,7 +162,7 @@ TEST_F(CharacterSpeeches, theScriptsSpeakersJoinTheProjectOnceAsOneChange)
          {{QStringLiteral("JOHN (V.O.)"), QStringLiteral("TED"), QStringLiteral("   ")}, {C, A, C}}});
     addProjectRow(QStringLiteral("ZED"), QStringLiteral("ZZZZZZZZZZ"));
     window->uMgr->Reset();
-    window->services.call<void>(QStringLiteral("OutlineWindow.addScriptCharacters"));
+    window->characterPanel().addScriptCharacters();
     EXPECT_EQ(reports, QStringList{QStringLiteral("2 characters were added to the project.")});
     EXPECT_EQ(names(), (QStringList{QStringLiteral("John"), QStringLiteral("Mary-Jane O'Neil"),
                                     QStringLiteral("ZED")}));
@@ -158,7 +175,7 @@ TEST_F(CharacterSpeeches, theScriptsSpeakersJoinTheProjectOnceAsOneChange)
     EXPECT_EQ(window->uMgr->actions.front()->menuText, QStringLiteral("Add Characters To Project"));
 
     // A second run finds nobody new; one undo takes the whole addition back, redo the same order.
-    window->services.call<void>(QStringLiteral("OutlineWindow.addScriptCharacters"));
+    window->characterPanel().addScriptCharacters();
     EXPECT_EQ(reports.last(), QStringLiteral("No characters were added to the project."));
     EXPECT_EQ(window->uMgr->actions.size(), 1u);
     window->uMgr->Undo();
@@ -176,7 +193,7 @@ TEST_F(CharacterSpeeches, aNameInOtherCapitalsIsNoNewSpeaker)
                   QStringLiteral("Hello.")},
                  {C, D, C, D}}});
     addProjectRow(QStringLiteral("A Girl'S Voice"), QStringLiteral("GGGGGGGGGG"));
-    window->services.call<void>(QStringLiteral("OutlineWindow.addScriptCharacters"));
+    window->characterPanel().addScriptCharacters();
     EXPECT_EQ(reports, QStringList{QStringLiteral("1 character was added to the project.")});
     EXPECT_EQ(names(), (QStringList{QStringLiteral("A Girl'S Voice"), QStringLiteral("Will's Date")}));
 }
@@ -184,7 +201,7 @@ TEST_F(CharacterSpeeches, aNameInOtherCapitalsIsNoNewSpeaker)
 TEST_F(CharacterSpeeches, oneSpeakerIsReportedInTheSingular)
 {
     makeScript({{{QStringLiteral("ANNA"), QStringLiteral("Hi.")}, {C, D}}});
-    window->services.call<void>(QStringLiteral("OutlineWindow.addScriptCharacters"));
+    window->characterPanel().addScriptCharacters();
     EXPECT_EQ(reports, QStringList{QStringLiteral("1 character was added to the project.")});
 }
 

@@ -6,7 +6,11 @@
 #include "app/SoundPlayer.h"
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldModel.h"
+#include "editor/ScreenplayParagraphs.h"
 #include "mainwindow/MergeWindow.h"
+#include "mainwindow/StepRow.h"
+#include "mainwindow/characters/CharacterPanel.h"
 #include "platform/FlagGuard.h"
 #include "platform/Picture.h"
 #include "undo/UndoStack.h"
@@ -331,9 +335,17 @@ TEST_F(OutlineList, markersOfScenesAndCharacters)
         QStringList{QStringLiteral("Ann"), QString(), QStringLiteral("AAAAAAAAAA")});
     window->CharacterList->setListIndex(0);
     Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Ann"));
-    window->services.set<int, QString, int>(
-        QStringLiteral("OutlineWindow.getSpeechCount"),
-        std::function<int(QString, int)>([](const QString&, int) { return 3; }));
+    CanvasFieldGlobals::screenDPI = 72;
+    CanvasFieldModel script;
+    const QString cue = QStringLiteral("ANN");
+    const QString line = QStringLiteral("Hello.");
+    ScreenplayParagraphs::load(script, {cue, line, cue, QStringLiteral("(softly)"), line, cue, line},
+                               {3, 5, 3, 4, 5, 3, 5});
+    for (int row = 0; row < 2; ++row) {
+        window->OutlineList->setCell(row, StepRow::Script, script.Text());
+        window->OutlineList->setCell(row, StepRow::ScriptStyle, script.getStyle());
+    }
+    ASSERT_EQ(window->characterPanel().getSpeechCount(QStringLiteral("Ann"), 1), 3);
     {
         const QSignalBlocker quiet(window->TabsPanel);
         window->TabsPanel->setCurrentIndex(3);

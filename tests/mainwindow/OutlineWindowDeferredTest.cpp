@@ -109,13 +109,9 @@ TEST_F(DeferredActions, eachKindOfActionReachesItsRoutine)
         QString call;
     };
     const QString pdf = choosePdfExport(QString());
-    record<QString>("OutlineWindow.sortCharacters");
-    record<bool>("OutlineWindow.deleteScene");
     const Case cases[] = {
         {"OutlinePDF", QStringLiteral("export message File Export Successful.")},
         {"SceneNumbering", QStringLiteral("PrefsWindow.showModal")},
-        {"SortSpeechCount", QStringLiteral("OutlineWindow.sortCharacters SortSpeechCount")},
-        {"DeleteSceneCard", QStringLiteral("OutlineWindow.deleteScene false")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);

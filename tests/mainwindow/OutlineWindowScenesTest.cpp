@@ -189,3 +189,19 @@ TEST_F(Scenes, draggingARowMovesItsScene)
     EXPECT_EQ(script->Text(), before);
     EXPECT_FALSE(window->dragReorderScenes);
 }
+
+TEST_F(Scenes, theDeferredSecondPhaseDeletesTheSceneAtTheCaretNotTheChosenCard)
+{
+    window->TabsPanel->setCurrentIndex(8);
+    window->CardCanvas->maximized = true;
+    window->CardCanvas->currentIndex = 0;
+    script->updateCharPos(23, false);
+    window->GlitchAction = QStringLiteral("DeleteSceneCard");
+    window->GlitchTimer_Action();
+    waitForTheAnswer();
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(script->Text().contains(QLatin1String("INT. ONE")));
+    EXPECT_FALSE(script->Text().contains(QLatin1String("THREE")));
+    EXPECT_EQ(undoNames(), QStringList{"Delete Scene Card"});
+    window->CardCanvas->maximized = false;
+}

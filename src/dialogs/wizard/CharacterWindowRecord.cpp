@@ -4,6 +4,7 @@
 #include "dialogs/wizard/WizardListbox.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/characters/CharacterPanel.h"
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
@@ -63,6 +64,5 @@ void CharacterWindow::saveData()
     // The window ends before the main window takes the record, so a second OK finds it closed.
     closingWindow = true;
     endWindow();
-    OutlineWindow::instance().services.call<void, QString, QString>(
-        QStringLiteral("OutlineWindow.addCharacter"), name, record);
+    OutlineWindow::instance().characterPanel().addCharacter(name, record);
 }

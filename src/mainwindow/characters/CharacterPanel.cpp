@@ -44,41 +44,12 @@ QString helpTag(const Listbox& list, const char* selected, const char* empty)
 
 CharacterPanel::CharacterPanel(OutlineWindow& window) : QObject(&window), w(window) {}
 
-void CharacterPanel::install(OutlineWindow& window)
+CharacterPanel& CharacterPanel::install(OutlineWindow& window)
 {
     auto* panel = new CharacterPanel(window);
-    panel->registerOperations();
     panel->registerListHandlers();
     panel->registerAnswerHandlers();
-}
-
-void CharacterPanel::registerOperations()
-{
-    NamedServices& s = w.services;
-    s.set<void, QString, QString>(QStringLiteral("OutlineWindow.addCharacter"),
-                                  std::function<void(QString, QString)>(
-                                      [this](QString name, QString record) { addCharacter(name, record); }));
-    s.set<void, QString>(QStringLiteral("OutlineWindow.deleteCharacter"),
-                         std::function<void(QString)>([this](QString kind) { deleteCharacter(kind); }));
-    s.set<void, QString>(QStringLiteral("OutlineWindow.addStepChar"),
-                         std::function<void(QString)>([this](QString name) { addStepChar(name); }));
-    s.set<bool, QString>(QStringLiteral("OutlineWindow.newStepChar"),
-                         std::function<bool(QString)>([this](QString name) { return newStepChar(name); }));
-    s.set<void, QString>(QStringLiteral("OutlineWindow.setStepChar"),
-                         std::function<void(QString)>([this](QString key) { setStepChar(key); }));
-    s.set<void>(QStringLiteral("OutlineWindow.setCharData"),
-                std::function<void()>([this] { setCharData(); }));
-    s.set<int, QString, int>(QStringLiteral("OutlineWindow.getSpeechCount"),
-                             std::function<int(QString, int)>(
-                                 [this](const QString& name, int row) { return getSpeechCount(name, row); }));
-    s.set<void, QString>(QStringLiteral("OutlineWindow.sortCharacters"),
-                         std::function<void(QString)>([this](const QString& kind) { sortCharacters(kind); }));
-    s.set<void>(QStringLiteral("OutlineWindow.addScriptCharacters"),
-                std::function<void()>([this] { addScriptCharacters(); }));
-    s.set<void>(QStringLiteral("OutlineWindow.createCharacterMenus"),
-                std::function<void()>([this] { createCharacterMenus(); }));
-    s.set<void>(QStringLiteral("OutlineWindow.setCharCanvas"),
-                std::function<void()>([this] { setCharCanvas(); }));
+    return *panel;
 }
 
 void CharacterPanel::registerListHandlers()

@@ -12,9 +12,8 @@ struct DragItem;
 
 // The Characters page's behaviour: the project's characters (name, profile record, key), each step's
 // own characters with their four answers, and the handlers of the two lists and the answer fields. One
-// panel per main window, a child of it; the window reaches its operations by their names in
-// OutlineWindow::services ("OutlineWindow.addCharacter", ...), and the panel takes its lists' and
-// fields' events itself.
+// panel per main window, a child of it; the window calls its operations through
+// OutlineWindow::characterPanel(), and the panel takes its lists' and fields' events itself.
 class CharacterPanel : public QObject
 {
     Q_OBJECT
@@ -22,8 +21,8 @@ class CharacterPanel : public QObject
 public:
     explicit CharacterPanel(OutlineWindow& window);
 
-    // Makes the panel of a window and registers its operations and handlers.
-    static void install(OutlineWindow& window);
+    // Makes the panel of a window and connects its handlers.
+    static CharacterPanel& install(OutlineWindow& window);
 
     // The letter source of new keys: a uniform draw from 0 to 25. Tests seed their own.
     static std::function<int()> drawLetter;
@@ -100,7 +99,6 @@ private:
     // rows so that no name is ever overwritten by a number; empty outside that sort.
     QList<int> speechCounts;
 
-    void registerOperations();
     void registerListHandlers();
     void registerAnswerHandlers();
     void lockAnswerFields(bool emptyThem);
