@@ -746,10 +746,9 @@ private:
     bool mControlsSet = false;
 
     void setUpShell();
-    // Binds the outline list's, the list panel's and the console's handlers and the step services.
+    // Binds the outline list's, the list panel's and the console's handlers.
     void setUpOutline();
     void bindOutlineList();
-    void registerStepServices();
     void moveStep(bool up);
     void moveTask(bool up);
     void moveSelectedScene(bool up);

@@ -15,6 +15,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/ToolbarPictures.h"
+#include "mainwindow/tasks/StoryTasks.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
@@ -267,18 +268,18 @@ void OutlineWindow::bottomToolbar_Action(const QString& name, const QString&)
             navigate(name);
         } else if (name == QLatin1String("add")) {
             if (stepPages && list == sceneList)
-                services.call<void>(QStringLiteral("OutlineWindow.addScene"));
+                addScene();
             else if (stepPages)
                 addStep();
             else if (page == storyTasks)
-                services.call<void>(QStringLiteral("OutlineWindow.addTask"));
+                StoryTasks::addTask(*this);
         } else if (name == QLatin1String("delete")) {
             if (stepPages && list == sceneList)
-                services.call<void, bool>(QStringLiteral("OutlineWindow.deleteScene"), true);
+                deleteScene(true);
             else if (stepPages)
                 deleteStep();
             else if (page == storyTasks)
-                services.call<void>(QStringLiteral("OutlineWindow.deleteTask"));
+                StoryTasks::deleteTask(*this);
         } else if (name == QLatin1String("up") || name == QLatin1String("down")) {
             const bool up = name == QLatin1String("up");
             if (list == stepList) {

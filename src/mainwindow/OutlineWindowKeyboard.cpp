@@ -16,6 +16,7 @@
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/tasks/StoryTasks.h"
 #include "platform/FailureTrail.h"
 #include "platform/SpecialFolder.h"
 #include "undo/UndoableListbox.h"
@@ -142,18 +143,19 @@ void OutlineWindow::shortcuts()
     if (Methods::ControlFlag) {
         const bool stepPage = page <= 6 || page == 8;
         if (keys().isKeyDown(Qt::Key_K)) {
-            if (stepPage)
-                services.call<void>(
-                    QLatin1String(list == 4 ? "OutlineWindow.addScene" : "OutlineWindow.addStep"));
+            if (stepPage && list == 4)
+                addScene();
+            else if (stepPage)
+                addStep();
             else if (page == 9)
-                services.call<void>(QStringLiteral("OutlineWindow.addTask"));
+                StoryTasks::addTask(*this);
         } else if (keys().isKeyDown(Qt::Key_L)) {
             if (stepPage && list == 4)
-                services.call<void, bool>(QStringLiteral("OutlineWindow.deleteScene"), true);
+                deleteScene(true);
             else if (stepPage)
-                services.call<void>(QStringLiteral("OutlineWindow.deleteStep"));
+                deleteStep();
             else if (page == 9)
-                services.call<void>(QStringLiteral("OutlineWindow.deleteTask"));
+                StoryTasks::deleteTask(*this);
         } else if (keys().isKeyDown(Qt::Key_Left) && keys().option()) {
             if (!keys().shift())
                 moveInList(firstRow);

@@ -37,12 +37,6 @@ void OutlineWindow::setUpScriptView()
 {
     if (!chooseModeItem)
         chooseModeItem = popUpModeMenu;
-    const auto plain = [this](void (OutlineWindow::*operation)()) {
-        return std::function<void()>([this, operation] { (this->*operation)(); });
-    };
-    services.set<void>(QStringLiteral("OutlineWindow.addScene"), plain(&OutlineWindow::addScene));
-    services.set<void, bool>(QStringLiteral("OutlineWindow.deleteScene"),
-                             std::function<void(bool)>([this](bool locateCard) { deleteScene(locateCard); }));
     SceneList->DragReorderRowsHandler = [this](int targetRow) {
         return SceneList_DragReorderRows(targetRow);
     };

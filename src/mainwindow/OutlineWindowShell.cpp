@@ -200,7 +200,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
                                     prefs().GetColor(QStringLiteral("HighlightColor")), true);
         }),
         step([this] { ShowHighlights = true; }),
-        step([this] { services.call<void, int>(QStringLiteral("OutlineWindow.setStepCanvas"), 1); }),
+        step([this] { setStepCanvas(1); }),
         step([this] {
             Methods::PVUserView = true;
             PVCanvas->setTextSize(prefs().GetInteger(QStringLiteral("PVFontSize")), true);
@@ -232,7 +232,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
         step([this] {
             if (!prefs().GetBoolean(QStringLiteral("contentIcons")))
                 return;
-            services.call<void>(QStringLiteral("OutlineWindow.ToggleListbox"));
+            ToggleListbox();
             if (IconsVisible)
                 if (auto* bar = bottomToolbar)
                     bar->SelectButton(QStringLiteral("content"), true, true);
@@ -584,7 +584,7 @@ void OutlineWindow::updateSceneListCards()
 
 void OutlineWindow::deleteSceneCard()
 {
-    services.call<void, bool>(QStringLiteral("OutlineWindow.deleteScene"), false);
+    deleteScene(false);
 }
 
 void OutlineWindow::openClickedFile()

@@ -116,7 +116,6 @@ QString contentIconName(bool content, bool script, bool notes)
 void OutlineWindow::setUpOutline()
 {
     bindOutlineList();
-    registerStepServices();
     connect(&ControlEvents::of(bottomToolbar), &ControlEvents::Open, this,
             &OutlineWindow::bottomToolbar_Open);
     connect(bottomToolbar, &KillerToolBar::HelpTagText, this, &OutlineWindow::bottomToolbar_HelpTagText);
@@ -147,19 +146,6 @@ void OutlineWindow::bindOutlineList()
     OutlineList->CellTextPaintHandler = [this](QPainter& g, int row, int column) {
         return OutlineList_CellTextPaint(g, row, column);
     };
-}
-
-void OutlineWindow::registerStepServices()
-{
-    const auto plain = [this](const char* name, void (OutlineWindow::*operation)()) {
-        services.set<void>(QLatin1String(name),
-                           std::function<void()>([this, operation] { (this->*operation)(); }));
-    };
-    plain("OutlineWindow.addStep", &OutlineWindow::addStep);
-    plain("OutlineWindow.deleteStep", &OutlineWindow::deleteStep);
-    plain("OutlineWindow.ToggleListbox", &OutlineWindow::ToggleListbox);
-    services.set<void, int>(QStringLiteral("OutlineWindow.setStepCanvas"),
-                            std::function<void(int)>([this](int step) { setStepCanvas(step); }));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/Listbox.h"
 #include "support/RecordingSoundPlayer.h"
+#include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
 
 #include <QLabel>
@@ -21,11 +22,8 @@ protected:
         ShellFixture::SetUp();
         Methods::setSoundPlayer(std::make_unique<RecordingSoundPlayer>(calls));
         prefs().PutBoolean(QStringLiteral("PlaySound"), true);
-        for (const char* name :
-             {"OutlineWindow.addStep", "OutlineWindow.deleteStep", "OutlineWindow.addTask",
-              "OutlineWindow.deleteTask", "OutlineWindow.addScene", "OutlineWindow.SaveData"})
-            record(name);
-        record<bool>("OutlineWindow.deleteScene");
+        prefs().PutBoolean(QStringLiteral("Tips"), false);
+        record("OutlineWindow.SaveData");
         window->OutlineWindowActive = true;
     }
 
@@ -55,6 +53,18 @@ protected:
 
     void tick() { window->KeyboardTimer_Action(); }
 
+    // What the window did since the last look: the entries its history gained and the messages it showed.
+    QStringList done()
+    {
+        QStringList result;
+        const auto& actions = window->uMgr->actions;
+        for (std::size_t k = seenEntries; k < actions.size(); ++k)
+            result << actions[k]->menuText;
+        seenEntries = actions.size();
+        result << std::exchange(refusals, {});
+        return result;
+    }
+
     void fillSteps(Listbox& list, int rows, int selected)
     {
         list.DeleteAllRows();
@@ -63,6 +73,9 @@ protected:
         list.setListIndex(selected);
         takeCalls();
     }
+
+    std::size_t seenEntries = 0;
+    QStringList refusals;
 };
 
 } // namespace
@@ -77,23 +90,33 @@ TEST_F(KeyboardPoll, ctrlKAndCtrlLActByPageAndList)
         QString l;
     };
     const Case cases[] = {
-        {0, 0, QStringLiteral("OutlineWindow.addStep"), QStringLiteral("OutlineWindow.deleteStep")},
-        {8, 1, QStringLiteral("OutlineWindow.addStep"), QStringLiteral("OutlineWindow.deleteStep")},
-        {1, 4, QStringLiteral("OutlineWindow.addScene"), QStringLiteral("OutlineWindow.deleteScene true")},
-        {9, 3, QStringLiteral("OutlineWindow.addTask"), QStringLiteral("OutlineWindow.deleteTask")},
+        {0, 0, QStringLiteral("Add Step"), QStringLiteral("Delete Step")},
+        {8, 1, QStringLiteral("Add Step"), QStringLiteral("Delete Step")},
+        // The script field is out of Script Mode: each scene command answers with its own refusal.
+        {1, 4, QStringLiteral("Add Scene Disabled"), QStringLiteral("Delete Scene Disabled")},
+        {9, 3, QStringLiteral("Add Task"), QStringLiteral("Delete Task")},
         {7, 2, QString(), QString()},
         {10, 0, QString(), QString()},
     };
+    MsgWindow::setModalRunner([this](MsgWindow& box) {
+        refusals << box.TitleText->text();
+        box.Button1->click();
+    });
+    fillSteps(*window->OutlineList, 2, 0);
+    fillSteps(*window->STList, 2, 0);
+    window->ScriptField->ScriptFormat = false;
+    window->uMgr->Reset();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         stand(c.page, c.list);
         hold(Qt::ControlModifier, {Qt::Key_K});
         tick();
-        EXPECT_EQ(takeCalls(), c.k.isEmpty() ? QStringList() : QStringList{c.k});
+        EXPECT_EQ(done(), c.k.isEmpty() ? QStringList() : QStringList{c.k});
         hold(Qt::ControlModifier, {Qt::Key_L});
         tick();
-        EXPECT_EQ(takeCalls(), c.l.isEmpty() ? QStringList() : QStringList{c.l});
+        EXPECT_EQ(done(), c.l.isEmpty() ? QStringList() : QStringList{c.l});
     }
+    MsgWindow::setModalRunner({});
 }
 
 TEST_F(KeyboardPoll, movesWalkTheStepsAndTheScenesWithTheirSounds)
@@ -204,6 +227,7 @@ TEST_F(KeyboardPoll, anInactiveWindowKeepsOnlyItsHousekeeping)
         messages << box.TitleText->text();
         box.Button1->click();
     });
+    fillSteps(*window->OutlineList, 1, 0);
     for (const bool active : {false, true}) {
         window->OutlineWindowActive = active;
         Methods::Controls = active;
@@ -220,7 +244,7 @@ TEST_F(KeyboardPoll, anInactiveWindowKeepsOnlyItsHousekeeping)
     MsgWindow::setModalRunner({});
     EXPECT_EQ(messages, QStringList(2, QStringLiteral("Update Connection Unavailable.")))
         << "once per failure";
-    EXPECT_EQ(takeCalls().count(QStringLiteral("OutlineWindow.addStep")), 3);
+    EXPECT_EQ(window->OutlineList->ListCount(), 4) << "Ctrl+K added a step on each active tick";
 }
 
 TEST_F(KeyboardPoll, aSecondLaunchBringsTheWindowForwardOnceItsSignalIsGone)

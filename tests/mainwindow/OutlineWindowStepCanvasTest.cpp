@@ -96,7 +96,7 @@ TEST_F(StepNumber, boundsTheRequestByTheRowCount)
         SCOPED_TRACE(QStringLiteral("%1 rows, step %2").arg(c.rows).arg(c.request).toStdString());
         setRows(c.rows);
         Methods::CurrentStep = 99;
-        window->services.call<void, int>(QStringLiteral("OutlineWindow.setStepCanvas"), c.request);
+        window->setStepCanvas(c.request);
         EXPECT_EQ(Methods::CurrentStep, c.current);
     }
 }

@@ -130,10 +130,6 @@ void installStoryTasks(OutlineWindow& window)
 {
     installStoryTaskFields(window);
     installStoryTaskPage(window);
-    window.services.set<void>(QStringLiteral("OutlineWindow.addTask"),
-                              std::function<void()>([&window] { StoryTasks::addTask(window); }));
-    window.services.set<void>(QStringLiteral("OutlineWindow.deleteTask"),
-                              std::function<void()>([&window] { StoryTasks::deleteTask(window); }));
     QObject::connect(window.STList, &Listbox::Change, &window,
                      [&window] { StoryTasks::STList_Change(window); });
     window.STList->MouseDownHandler = [&window](int, int) {
