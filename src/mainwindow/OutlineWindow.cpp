@@ -31,7 +31,6 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     bindCommandSurface();
     installZeruDezeri();
     installPowerView();
-    installFindServices();
     mSymbolPalette = std::make_unique<SymbolPaletteLink>(*this);
     installZuzodIvud();
     openControls();

@@ -222,8 +222,10 @@ public:
     void runGlitchTimer(const QString& action);
     void GlitchTimer_Action();
     void OpenFile(const QString& saveInfo, const QString& tag);
+    // The shown page's fields into the current row, and the row into the fields (OutlineWindowStepSave.cpp,
+    // OutlineWindowStepLoad.cpp).
     void SaveData();
-    void setFieldsData(bool pvFlag, bool cardsFlag);
+    void setFieldsData(bool pvFlag, bool scrollToCard);
     void KeyboardTimer_Action();
     void StatusBar_MouseClick(const QString& label);
     // Copies the 56 element formats from the preferences into the field's element dictionary (margins as
@@ -315,9 +317,6 @@ public:
     // --- the step fields: the current row's cells in the shown page's fields and back again
     // (OutlineWindowStepLoad.cpp, OutlineWindowStepSave.cpp, OutlineWindowFieldFlags.cpp,
     // OutlineWindowFieldHandlers.cpp) ---
-    // What setFieldsData and SaveData carry out, registered under their names.
-    void loadShownPage(bool pvFlag, bool scrollToCard);
-    void saveShownPage();
     // Copies the steps edited in the full script back into their rows.
     void saveStepData();
     // Marks every page but the shown one stale.
@@ -326,7 +325,7 @@ public:
     void setFieldFocus();
     // The control of a focus code (ActiveField), or nullptr.
     QWidget* focusControl(int code) const;
-    // Registers the step fields' operations and handlers under their names; the window's set-up runs it.
+    // Connects the step fields' events to their handlers; the window's set-up runs it.
     void installStepFields();
     // The pages whose loading or saving is more than a field's text and style.
     void rebuildStaleFullScript();
@@ -652,6 +651,11 @@ public:
     // chosen file.
     void exportZeruDezeri();
     void installPowerView();
+    // The PowerView page's section list filled from a structure text, "default" for the preferred template
+    // (powerview/PowerViewStructureStore.cpp).
+    void setPVStructure(const QString& text);
+    // What a project save writes: the user's structure even while the list holds a reference outline's.
+    QString projectStructure() const;
 
     // --- find next and replace all across the project (OutlineWindowFind.cpp, OutlineWindowReplaceAll.cpp),
     //     the spelling and thesaurus commands and the tips (OutlineWindowSpellingCommands.cpp) ---
@@ -664,7 +668,6 @@ public:
     void showSpell();
     void showThesaurus();
     void loadTips();
-    void installFindServices();
 
     // --- ZuzodIvud: the control under the mouse explained in the status bar (OutlineWindowZuzodIvud.cpp,
     //     texts in ZuzodIvudTexts.cpp) ---
@@ -808,5 +811,4 @@ private:
     // The menu commands by item name, and the routing of the fields' context menus and toolbar state.
     QHash<QString, std::function<bool()>> mMenuHandlers;
     void bindFieldMenuCommands();
-    void bindToolbarStateServices();
 };

@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/powerview/SmartSearch.h"
 #include "platform/FailureTrail.h"
 #include "undo/UndoableListbox.h"
 
@@ -37,9 +38,8 @@ void smartSearch(OutlineWindow& w, const CanvasField& field)
     const QString texts = scripts         ? QStringLiteral("Script")
                           : page == notes ? QStringLiteral("Notes")
                                           : QStringLiteral("Outline");
-    w.services.call<void, QString, bool, bool, QString, bool, QString>(
-        QStringLiteral("Methods.smartSearch"), searchText(field), true, false, texts, page != reference,
-        QStringLiteral("Menu"));
+    SmartSearch::smartSearch(w, searchText(field), true, false, texts, page != reference,
+                             QStringLiteral("Menu"));
 }
 
 struct Character

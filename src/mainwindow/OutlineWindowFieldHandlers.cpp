@@ -41,16 +41,6 @@ bool contextualClick()
 
 void OutlineWindow::installStepFields()
 {
-    const auto operation = [this](const char* name, auto run) {
-        services.set<void>(QLatin1String(name), std::function<void()>(run));
-    };
-    operation("OutlineWindow.SaveData", [this] { saveShownPage(); });
-    operation("OutlineWindow.saveStepData", [this] { saveStepData(); });
-    services.set<void, bool, bool>(QStringLiteral("OutlineWindow.setFieldsData"),
-                                   std::function<void(bool, bool)>([this](bool pvFlag, bool scrollToCard) {
-                                       loadShownPage(pvFlag, scrollToCard);
-                                   }));
-
     const auto on = [this](CanvasField* field, auto signal, auto handler) {
         connect(field, signal, this, handler);
     };
@@ -354,7 +344,7 @@ void OutlineWindow::SceneField_KeyDown(const QString& key)
 
 void OutlineWindow::stepField_MenuAction(CanvasField* field, const QString& item)
 {
-    services.call<void, CanvasField*, QString>(QStringLiteral("OutlineWindow.menuCall"), field, item);
+    menuCall(field, item);
 }
 
 void OutlineWindow::resetTitleStyles()

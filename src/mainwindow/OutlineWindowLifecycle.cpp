@@ -23,6 +23,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/WheelSteps.h"
+#include "text/SpellingModule.h"
 #include "undo/UndoablePopupMenu.h"
 
 #include <QCloseEvent>
@@ -114,7 +115,7 @@ void OutlineWindow::Close()
         // A load still running is let finish; a partial list never overwrites the user's words.
         spellThread->finish();
         if (userDictionaryLoaded)
-            services.call<void>(QStringLiteral("SpellingModule.saveUser"));
+            SpellingModule::saveUser();
         prefs().PutString(QStringLiteral("Version"), QStringLiteral(STORYLOOM_VERSION));
         try {
             Methods::ensurePreferenceFolder();

@@ -72,7 +72,6 @@ void OutlineWindow::AddMenuHandlers()
             [name = QLatin1String(command)] { CommandRouter::dispatch(name); }, Qt::QueuedConnection);
     bar.setHandlerTable(this, [this](const QString& name) { return hasMenuHandler(name); });
     bindFieldMenuCommands();
-    bindToolbarStateServices();
 }
 
 // The fields whose context menus hand only SmartSearch on (the story task fields also keep the PowerView
@@ -92,17 +91,6 @@ void OutlineWindow::bindFieldMenuCommands()
         onMenuAction(field, false);
     for (CanvasField* field : {STTitleField, STInfoField})
         onMenuAction(field, true);
-}
-
-// The operations the fields' handlers and the project's loading reach by name.
-void OutlineWindow::bindToolbarStateServices()
-{
-    services.set<void>(QStringLiteral("OutlineWindow.updateFontMenu"),
-                       std::function<void()>([this] { updateFontMenu(); }));
-    services.set<void, CanvasField*, QString>(
-        QStringLiteral("OutlineWindow.menuCall"),
-        std::function<void(CanvasField*, QString)>(
-            [this](CanvasField* field, const QString& command) { menuCall(field, command); }));
 }
 
 bool OutlineWindow::runMenuHandler(const QString& name)

@@ -180,7 +180,7 @@ void OutlineWindow::TabsPanel_Change()
 
     CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
     if (working && working != RefTitleField && working != RefSceneField) {
-        services.call<void>(QStringLiteral("OutlineWindow.updateFontMenu"));
+        updateFontMenu();
     } else if (page() == OutlinePages::powerView) {
         // The size menu shows the PowerView text size; a plain walk, since input must not run here.
         const FlagGuard changing(Methods::IndexChange, true);

@@ -6,7 +6,6 @@
 #include "mainwindow/powerview/PowerViewMenu.h"
 #include "mainwindow/powerview/PowerViewStructureStore.h"
 #include "mainwindow/powerview/PowerViewViews.h"
-#include "mainwindow/powerview/SmartSearch.h"
 #include "mainwindow/tasks/StoryTasks.h"
 #include "undo/UndoableListbox.h"
 
@@ -17,7 +16,6 @@ void OutlineWindow::installPowerView()
     // The structure store, the cards and the story tasks.
     installPowerViewStructure(*this);
     installPowerViewViews(*this);
-    installSmartSearch(*this);
     installStepCards(*this);
     installStoryTasks(*this);
 

@@ -114,7 +114,7 @@ void OutlineWindow::ScriptField_LostFocus()
         OutlineList->setCell(row, 6, field.Text());
         OutlineList->setCell(row, 7, field.getStyle());
     } else {
-        services.call<void>(QStringLiteral("OutlineWindow.saveStepData"));
+        saveStepData();
     }
     if (!SceneListThread->isRunning())
         UpdateListbox();
@@ -202,10 +202,8 @@ void OutlineWindow::bindScriptFieldEvents()
         if (TabsPanel->currentIndex() == OutlinePages::script)
             StatusBar->setLabel(text, pageInfoSection);
     });
-    connect(ScriptField, &CanvasField::MenuAction, this, [this](const QString& item) {
-        services.call<void, CanvasField*, QString>(QStringLiteral("OutlineWindow.menuCall"), ScriptField,
-                                                   item);
-    });
+    connect(ScriptField, &CanvasField::MenuAction, this,
+            [this](const QString& item) { menuCall(ScriptField, item); });
     connect(ScriptField, &CanvasField::UpdateField, this, &OutlineWindow::ScriptField_UpdateField);
     connect(ScriptvScrollbar, &VerticalScrollbar::ValueChanged, this, [this] {
         CanvasField& field = *ScriptField;

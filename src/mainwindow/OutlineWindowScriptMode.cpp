@@ -114,7 +114,7 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
             panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
             CardCanvas->SceneMode = false;
             if (leaveFullScript)
-                services.call<void>(QStringLiteral("OutlineWindow.saveStepData"));
+                saveStepData();
             field.FullContentMode = false;
             if (userSwitch) {
                 const int caret = field.SelStart;

@@ -51,9 +51,6 @@ void OutlineWindow::setUpScriptView()
     };
     connect(sluglineTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::sluglineTimer_Action));
-    services.set<void, QString>(
-        QStringLiteral("OutlineWindow.setTitlePage"),
-        std::function<void(QString)>([this](const QString& section) { setTitlePage(section); }));
     bindScriptFieldEvents();
     bindTitlePageEvents();
     bindZoomControls();

@@ -111,7 +111,7 @@ void OutlineWindowServices::setFactorKey(int factor)
 
 void OutlineWindowServices::setPVStructure(const QString& structure)
 {
-    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), structure);
+    mWindow.setPVStructure(structure);
 }
 
 void OutlineWindowServices::setPVCanvasColors()

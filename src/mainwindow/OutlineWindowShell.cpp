@@ -39,6 +39,7 @@
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
+#include "text/SpellingModule.h"
 #include "undo/UndoMenuItems.h"
 #include "undo/UndoableListbox.h"
 
@@ -132,7 +133,6 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
     const auto step = [this](auto&& body) -> GuiThread::Step {
         return [this, body] { withTrail("OutlineWindow.startUpThread", [&] { body(); }); };
     };
-    const auto service = [this](const char* name) { services.call<void>(QLatin1String(name)); };
     return {
         step([] { Methods::startingUp = true; }),
         step([] {
@@ -205,10 +205,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
             Methods::PVUserView = true;
             PVCanvas->setTextSize(prefs().GetInteger(QStringLiteral("PVFontSize")), true);
         }),
-        step([this] {
-            services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
-                                         QStringLiteral("default"));
-        }),
+        step([this] { setPVStructure(QStringLiteral("default")); }),
         step([this] {
             CardCanvas->showPVColor = prefs().GetBoolean(QStringLiteral("showPvColors"));
             const int across = prefs().GetInteger(QStringLiteral("cardsAcross"));
@@ -220,11 +217,9 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
         step([this] { setCharFields(); }),
         step([this] { setFieldPrefs(); }),
         step([this] { spellThread_Run(); }),
-        step([service] { service("OutlineWindow.loadTips"); }),
+        step([this] { loadTips(); }),
         step([this] { upperLayers().projectFile().setScriptField(); }),
-        step([this] {
-            services.call<void, QString>(QStringLiteral("OutlineWindow.setTitlePage"), QString());
-        }),
+        step([this] { setTitlePage(QString()); }),
         step([this] {
             if (prefs().GetBoolean(QStringLiteral("ResetHeaders")))
                 upperLayers().projectFile().setHFPrefs(false);
@@ -243,7 +238,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
         }),
         step([this] {
             CanvasFieldGlobals::WorkingCanvasField = TitleField;
-            services.call<void>(QStringLiteral("OutlineWindow.updateFontMenu"));
+            updateFontMenu();
         }),
         step([this] { ResetUndo(); }),
         step([this] {
@@ -264,7 +259,7 @@ void OutlineWindow::spellThread_Run()
     const auto loadingFlag = std::make_shared<FlagGuard<bool>>(loadingDictionary, true);
     spellThread->Run({
         [this, loadingFlag] {
-            Methods::gotDictionary = services.call<bool>(QStringLiteral("SpellingModule.loadDictionary"));
+            Methods::gotDictionary = SpellingModule::loadDictionary();
             userDictionaryLoaded = Methods::gotDictionary;
         },
         [this, loadingFlag] {
@@ -576,7 +571,7 @@ void OutlineWindow::fullScriptModeForCards()
 void OutlineWindow::updateSceneListCards()
 {
     if (!Methods::updatingScenes)
-        services.call<void>(QStringLiteral("OutlineWindow.saveStepData"));
+        saveStepData();
     updateSceneList(0, true);
     dragReorderScenes = false;
     setFieldsData(true, true);
@@ -604,16 +599,6 @@ void OutlineWindow::openLastProject()
 
 // ---------------------------------------------------------------------------------------------------
 // Neighbouring services
-
-void OutlineWindow::SaveData()
-{
-    services.call<void>(QStringLiteral("OutlineWindow.SaveData"));
-}
-
-void OutlineWindow::setFieldsData(bool pvFlag, bool cardsFlag)
-{
-    services.call<void, bool, bool>(QStringLiteral("OutlineWindow.setFieldsData"), pvFlag, cardsFlag);
-}
 
 void OutlineWindow::EnableMenuItems()
 {

@@ -9,7 +9,6 @@
 #include "mainwindow/OutlinePages.h"
 #include "platform/FailureTrail.h"
 #include "resources/BuiltInTips.h"
-#include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
 
 #include <QStackedWidget>
@@ -93,30 +92,6 @@ void OutlineWindow::showThesaurus()
         services.call<void, QString, bool>(QStringLiteral("SpellingModule.checkThesaurus"), lookup->Text(),
                                            false);
     }
-}
-
-void OutlineWindow::installFindServices()
-{
-    const auto plain = [this](void (OutlineWindow::*method)()) {
-        return std::function<void()>([this, method] { (this->*method)(); });
-    };
-    services.set<void>(QStringLiteral("OutlineWindow.loadTips"), plain(&OutlineWindow::loadTips));
-    services.set<void, QString, bool, bool>(
-        QStringLiteral("OutlineWindow.Find"),
-        std::function<void(QString, bool, bool)>([this](const QString& text, bool wholeWord, bool matchCase) {
-            Find(text, wholeWord, matchCase);
-        }));
-    services.set<void, QString, QString, bool, bool, QString>(
-        QStringLiteral("OutlineWindow.ReplaceAll"),
-        std::function<void(QString, QString, bool, bool, QString)>(
-            [this](const QString& findText, const QString& replaceText, bool wholeWord, bool matchCase,
-                   const QString& caller) {
-                ReplaceAll(findText, replaceText, wholeWord, matchCase, caller);
-            }));
-    services.set<bool>(QStringLiteral("SpellingModule.loadDictionary"),
-                       std::function<bool()>(&SpellingModule::loadDictionary));
-    services.set<void>(QStringLiteral("SpellingModule.saveUser"),
-                       std::function<void()>(&SpellingModule::saveUser));
 }
 
 void OutlineWindow::loadTips()

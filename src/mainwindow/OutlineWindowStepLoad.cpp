@@ -11,6 +11,7 @@
 #include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/StepRow.h"
 #include "mainwindow/characters/CharacterPanel.h"
+#include "mainwindow/powerview/SmartSearch.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 #include "platform/NumberText.h"
@@ -37,7 +38,7 @@ void loadField(CanvasField& field, const Listbox& list, int row, int textColumn)
 
 } // namespace
 
-void OutlineWindow::loadShownPage(bool pvFlag, bool scrollToCard)
+void OutlineWindow::setFieldsData(bool pvFlag, bool scrollToCard)
 {
     withTrail("OutlineWindow.setFieldsData", [&] {
         // The loaded fields' own focus events must not move the focus code.
@@ -146,9 +147,9 @@ void OutlineWindow::loadPowerView()
     } else if (Methods::showSmartSearch &&
                Methods::smartView == QLatin1String(userView ? "User" : "Reference") &&
                !Methods::lastSmartValue.isEmpty() && PVCanvas->viewIndex == Methods::smartViewIndex) {
-        services.call<void, QString, bool, bool, QString, bool, QString>(
-            QStringLiteral("Methods.smartSearch"), Methods::lastSmartValue, Methods::smartWholeWord,
-            Methods::smartMatchCase, Methods::smartLocale, userView, QStringLiteral("setFieldsData"));
+        SmartSearch::smartSearch(*this, Methods::lastSmartValue, Methods::smartWholeWord,
+                                 Methods::smartMatchCase, Methods::smartLocale, userView,
+                                 QStringLiteral("setFieldsData"));
         if (Methods::lastSmartValue.isEmpty()) {
             PVCanvas->hideResults(false);
             Methods::showSmartSearch = false;

@@ -30,7 +30,7 @@ int selectedRow(const Listbox& list)
 
 } // namespace
 
-void OutlineWindow::saveShownPage()
+void OutlineWindow::SaveData()
 {
     withTrail("OutlineWindow.SaveData", [&] {
         using namespace StepRow;

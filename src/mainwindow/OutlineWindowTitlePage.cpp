@@ -145,7 +145,7 @@ void OutlineWindow::bindTitlePageEvents()
         if (item != QLatin1String("SmartSearch"))
             return;
         noPVExecute = true;
-        services.call<void, CanvasField*, QString>(QStringLiteral("OutlineWindow.menuCall"), TPField, item);
+        menuCall(TPField, item);
     });
     on(&CanvasField::UpdateField, [this](const QString& what) { TPField_UpdateField(what); });
 }

@@ -106,7 +106,7 @@ void ProjectReader::finish(const FolderItem& file, const ProjectCodec::Version& 
         }
     }
     w.setListBoxes();
-    w.services.call<void>(QStringLiteral("OutlineWindow.updateFontMenu"));
+    w.updateFontMenu();
 }
 
 void Methods::OpenOutline(const FolderItem& file, const QString& source)

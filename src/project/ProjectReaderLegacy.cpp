@@ -112,7 +112,7 @@ void ProjectReader::readLegacyPowerView()
     QString structure = QStringLiteral("default");
     if (lastStepField < mFields.size())
         structure = Methods::convertPV(field(mFields, static_cast<int>(lastStepField + 1)));
-    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), structure);
+    mWindow.setPVStructure(structure);
 }
 
 void ProjectReader::resetLegacySettings()

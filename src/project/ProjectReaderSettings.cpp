@@ -52,7 +52,7 @@ void ProjectReader::readLists()
     selectTask(val(field(mFields, 4)));
     mWindow.CurrentTaskIndex = mWindow.STList->ListIndex();
     resetPowerView();
-    mWindow.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), field(mFields, 10));
+    mWindow.setPVStructure(field(mFields, 10));
     Methods::fillListbox(*mWindow.CharacterList, field(mFields, 11));
     Methods::charDict = {};
     Methods::newCharDict = {};

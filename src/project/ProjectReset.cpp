@@ -40,8 +40,7 @@ void resetPowerView(OutlineWindow& window)
     Methods::resetPV(QStringLiteral("User"));
     Methods::resetPV(QStringLiteral("Reference"));
     window.PVCanvas->setView(0, false);
-    window.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
-                                        QStringLiteral("default"));
+    window.setPVStructure(QStringLiteral("default"));
 }
 
 void resetDocumentSettings(OutlineWindow& window)

@@ -42,14 +42,6 @@ struct StatusBarBack
     ~StatusBarBack() { Methods::ShowStatusBar(true); }
 };
 
-// The user's structure, also while the PowerView page shows a reference outline's; until the panel
-// registers its reader the structure the window keeps is the one saved.
-QString powerViewStructure(const OutlineWindow& window)
-{
-    const QString builder = QStringLiteral("OutlineWindow.projectStructure");
-    return window.services.has(builder) ? window.services.call<QString>(builder) : window.userStructure;
-}
-
 } // namespace
 
 ProjectSaver::ProjectSaver(OutlineWindow& window) : mWindow(window) {}
@@ -146,7 +138,7 @@ QStringList ProjectSaver::bodySections() const
         loadedReference(),
         getListboxData(*w.OutlineList, true),
         getListboxData(*w.STList, false),
-        powerViewStructure(w),
+        w.projectStructure(),
         getListboxData(*w.CharacterList, false),
         Methods::getTPData(),
         Methods::getElementData(),

@@ -7,6 +7,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/powerview/SmartSearch.h"
 
 #include <QMenu>
 #include <QStackedWidget>
@@ -37,9 +38,8 @@ WRITER_SCENARIO(PowerViewResults, showingTheResultsAgainShowsTheFoundSteps)
     OutlineWindow& w = window();
     clickToEnd(*w.TitleField);
     type(QStringLiteral("Harbour lights"));
-    window().services.call<void, QString, bool, bool, QString, bool, QString>(
-        QStringLiteral("Methods.smartSearch"), QStringLiteral("Harbour"), false, false,
-        QStringLiteral("Outline"), true, QStringLiteral("Menu"));
+    SmartSearch::smartSearch(w, QStringLiteral("Harbour"), false, false, QStringLiteral("Outline"), true,
+                             QStringLiteral("Menu"));
     settle();
     ASSERT_EQ(w.TabsPanel->currentIndex(), OutlinePages::powerView);
     ListCanvas& canvas = *w.PVCanvas;

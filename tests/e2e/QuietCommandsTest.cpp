@@ -10,6 +10,7 @@
 #include "editor/SymbolWindow.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/powerview/SmartSearch.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Listbox.h"
 #include "platform/SystemClipboard.h"
@@ -47,9 +48,8 @@ std::function<void(QWidget&)> keepingWhatItSays(QStringList& said)
 WRITER_SCENARIO(QuietCommands, aFruitlessSmartSearchLeavesTheWordInTheFindWindow)
 {
     const auto search = [this](const QString& caller) {
-        window().services.call<void, QString, bool, bool, QString, bool, QString>(
-            QStringLiteral("Methods.smartSearch"), QStringLiteral("zebra"), false, false,
-            QStringLiteral("Outline"), true, caller);
+        SmartSearch::smartSearch(window(), QStringLiteral("zebra"), false, false, QStringLiteral("Outline"),
+                                 true, caller);
         settle();
     };
     QStringList said;

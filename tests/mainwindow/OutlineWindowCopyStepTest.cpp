@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/MethodsOutlineState.h"
+#include "mainwindow/OutlinePages.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
@@ -152,11 +153,11 @@ TEST_F(CopyStep, aFailedPasteLeavesTheCountAndTheFlagsAsTheListIs)
 {
     makeSteps(2, 0);
     window->_EditCopyStep_Action();
-    // Loading the pasted step fails.
-    window->services.set<void, bool, bool>(QStringLiteral("OutlineWindow.setFieldsData"),
-                                           std::function<void(bool, bool)>([](bool, bool) {
-                                               throw RuntimeException(QStringLiteral("no memory"));
-                                           }));
+    // Loading the pasted step into the reference page fails in the project layer.
+    window->TabsPanel->setCurrentIndex(OutlinePages::reference);
+    UpperLayerStandIns::standInProjectFile(*window).settingReference = [] {
+        throw RuntimeException(QStringLiteral("no memory"));
+    };
     EXPECT_THROW(window->_EditPasteStep_Action(), RuntimeException);
     EXPECT_EQ(Methods::Steps, window->OutlineList->ListCount());
     EXPECT_FALSE(Methods::ProcessingData);

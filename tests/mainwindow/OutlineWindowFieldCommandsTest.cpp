@@ -1,8 +1,10 @@
 #include "ShellFixture.h"
 
 #include "app/MethodsOutlineState.h"
+#include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/powerview/SmartSearch.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
 #include "undo/UndoableListbox.h"
@@ -18,23 +20,15 @@ protected:
         ShellFixture::SetUp();
         window->GlitchAction.clear();
         record<int>("OutlineWindow.showFind");
-        window->services.set<void, QString, bool, bool, QString, bool, QString>(
-            QStringLiteral("Methods.smartSearch"),
-            std::function<void(QString, bool, bool, QString, bool, QString)>(
-                [this](QString text, bool whole, bool cased, QString texts, bool user, QString caller) {
-                    calls << QStringLiteral("smartSearch [%1] %2 %3 %4 %5 %6")
-                                 .arg(text)
-                                 .arg(whole)
-                                 .arg(cased)
-                                 .arg(texts)
-                                 .arg(user)
-                                 .arg(caller);
-                }));
+        // A search that finds nothing says what it searched for and where.
+        MsgWindow::setModalRunner([this](MsgWindow& box) { calls << box.ExplanationText->text(); });
     }
 
     void TearDown() override
     {
         CanvasFieldGlobals::WorkingCanvasField = nullptr;
+        MsgWindow::setModalRunner({});
+        SmartSearch::resetSmartSearch(*window);
         window->GlitchTimer->stop();
         ShellFixture::TearDown();
     }
@@ -95,26 +89,43 @@ TEST_F(FieldCommands, smartSearchTakesTheFirstLineOfTheTrimmedSelection)
         int page;
         bool refScript;
         QString text;
-        const char* expected;
+        const char* searched;
     } cases[] = {
         {"two lines, blanks before", 0, false, QStringLiteral("  The gun \rfires"),
-         "smartSearch [The gun ] 1 0 Outline 1 Menu"},
-        {"script page", 1, false, QStringLiteral("gun"), "smartSearch [gun] 1 0 Script 1 Menu"},
-        {"notes page", 2, false, QStringLiteral("gun"), "smartSearch [gun] 1 0 Notes 1 Menu"},
-        {"story tasks page", 9, false, QStringLiteral("gun"), "smartSearch [gun] 1 0 Outline 1 Menu"},
-        {"reference content", 5, false, QStringLiteral("gun"), "smartSearch [gun] 1 0 Outline 0 Menu"},
-        {"reference script", 5, true, QStringLiteral("gun"), "smartSearch [gun] 1 0 Script 0 Menu"},
-        {"blanks only", 0, false, QStringLiteral("   "), "OutlineWindow.showFind 2"},
+         "No instances of \"The gun \" found in Outline."},
+        {"script page", 1, false, QStringLiteral("gun"), "No instances of \"gun\" found in Script."},
+        {"notes page", 2, false, QStringLiteral("gun"), "No instances of \"gun\" found in Notes."},
+        {"story tasks page", 9, false, QStringLiteral("gun"), "No instances of \"gun\" found in Outline."},
+        {"reference content", 5, false, QStringLiteral("gun"),
+         "No instances of \"gun\" found in Reference Outline."},
+        {"reference script", 5, true, QStringLiteral("gun"),
+         "No instances of \"gun\" found in Reference Script."},
+        {"blanks only", 0, false, QStringLiteral("   "), nullptr},
     };
+    const FlagGuard references(Methods::refAvailable, true);
+    // No step to save the searched field into: the searches find nothing.
+    {
+        const FlagGuard building(Methods::ProcessingData, true);
+        window->OutlineList->DeleteAllRows();
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         window->TabsPanel->setCurrentIndex(c.page);
         window->RefScriptView = c.refScript;
         select(field, c.text, 1, int(c.text.size()));
+        Methods::smartWholeWord = false;
+        Methods::smartMatchCase = true;
         takeCalls();
         window->menuCall(&field, QStringLiteral("smartsearch"));
-        EXPECT_EQ(takeCalls().filter(QRegularExpression(QStringLiteral("^(smartSearch|OutlineWindow)"))),
-                  QStringList{QLatin1String(c.expected)});
+        QStringList expected{QStringLiteral("OutlineWindow.showFind 2")};
+        if (c.searched)
+            expected.prepend(QString::fromUtf8(c.searched));
+        EXPECT_EQ(takeCalls().filter(QRegularExpression(QStringLiteral("^(No instances|OutlineWindow)"))),
+                  expected);
+        if (c.searched) {
+            EXPECT_TRUE(Methods::smartWholeWord);
+            EXPECT_FALSE(Methods::smartMatchCase);
+        }
     }
     window->RefScriptView = false;
 }
@@ -166,8 +177,9 @@ TEST_F(FieldCommands, theContextMenusOfTheTaskFieldsPassOnlySmartSearch)
     Q_EMIT task.MenuAction(QStringLiteral("Goto Next Step with Ann"));
     EXPECT_TRUE(window->noPVExecute);
     EXPECT_EQ(window->OutlineList->ListIndex(), 0);
+    takeCalls();
     Q_EMIT task.MenuAction(QStringLiteral("SmartSearch"));
-    EXPECT_EQ(takeCalls().filter(QStringLiteral("smartSearch")).size(), 1);
+    EXPECT_EQ(takeCalls().filter(QStringLiteral("No instances of \"Ann\"")).size(), 1);
 
     CanvasField& notes = *window->NotesField;
     select(notes, QStringLiteral("Ann"), 1, 3);

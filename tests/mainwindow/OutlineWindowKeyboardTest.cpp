@@ -23,7 +23,6 @@ protected:
         Methods::setSoundPlayer(std::make_unique<RecordingSoundPlayer>(calls));
         prefs().PutBoolean(QStringLiteral("PlaySound"), true);
         prefs().PutBoolean(QStringLiteral("Tips"), false);
-        record("OutlineWindow.SaveData");
         window->OutlineWindowActive = true;
     }
 
@@ -124,10 +123,11 @@ TEST_F(KeyboardPoll, movesWalkTheStepsAndTheScenesWithTheirSounds)
     stand(0, 0);
     fillSteps(*window->OutlineList, 3, 0);
     const Qt::KeyboardModifiers move = Qt::ControlModifier | Qt::AltModifier;
+    editTitleUnsaved(QStringLiteral("Edited"));
     hold(move, {Qt::Key_Left});
     tick();
-    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.SaveData")})
-        << "already first: no sound";
+    EXPECT_EQ(savedTitle(), QStringLiteral("Edited"));
+    EXPECT_TRUE(takeCalls().isEmpty()) << "already first: no sound";
     EXPECT_TRUE(window->ChangeSignal);
     hold(move, {Qt::Key_Down});
     tick();
@@ -158,14 +158,16 @@ TEST_F(KeyboardPoll, shiftEndsTheSideMovesButLetsUpAndDownFallThroughToF8)
     stand(0, 0);
     fillSteps(*window->OutlineList, 2, 1);
     const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    editTitleUnsaved(QStringLiteral("Edited"));
     hold(all, {Qt::Key_Left, Qt::Key_F8});
     tick();
     EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(savedTitle(), QStringLiteral("before the edit"));
     EXPECT_EQ(window->OutlineList->Cell(1, 5), QString());
     hold(all, {Qt::Key_Up, Qt::Key_F8});
     tick();
-    EXPECT_EQ(takeCalls(),
-              QStringList({QStringLiteral("sound click2"), QStringLiteral("OutlineWindow.SaveData")}));
+    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("sound click2")});
+    EXPECT_EQ(savedTitle(), QStringLiteral("Edited"));
     EXPECT_FALSE(window->OutlineList->Cell(1, 5).isEmpty());
 }
 

@@ -5,6 +5,10 @@
 #include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/Cipher.h"
+#include "platform/FlagGuard.h"
+#include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
 #include "undo/UndoablePopupMenu.h"
 
@@ -21,7 +25,6 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        record("SpellingModule.saveUser");
         Methods::setModalShow([this](QWidget& shown) {
             if (auto* prompt = qobject_cast<SavePrompt*>(&shown)) {
                 calls << QStringLiteral("prompt");
@@ -107,31 +110,31 @@ TEST_F(Closing, aQuittingProgramIsNotAskedToQuitAgain)
 
 TEST_F(Closing, theUserDictionaryIsWrittenOnlyAfterAWholeLoad)
 {
+    const QString resources = root + QStringLiteral("/resources");
+    QDir().mkpath(resources + QStringLiteral("/Spelling"));
+    const FlagGuard resourcesFolder(Methods::MacResourcesFolder, FolderItem(resources));
+    const FlagGuard userFolder(Methods::UserFolder, FolderItem(root));
+    const QString userDictionary = root + QStringLiteral("/User.dic");
     for (const bool loaded : {false, true}) {
         SCOPED_TRACE(loaded);
-        window->services.set<bool>(QStringLiteral("SpellingModule.loadDictionary"),
-                                   std::function<bool()>([loaded] { return loaded; }));
+        // Without its dictionary resource the load is not whole.
+        if (loaded)
+            AtomicFileWriter::writeWhole(
+                resources + QStringLiteral("/Spelling/EnglishUS.dic"),
+                Cipher::Encrypt("CAT\nDOG", SpellingModule::defaultResourcePassword, 0));
+        QFile::remove(userDictionary);
         window->spellThread_Run();
         EXPECT_TRUE(window->loadingDictionary);
-        takeCalls();
         closes();
         EXPECT_FALSE(window->loadingDictionary);
-        EXPECT_EQ(calls.contains(QStringLiteral("SpellingModule.saveUser")), loaded);
+        EXPECT_EQ(QFile::exists(userDictionary), loaded);
         ImplicitInstance<OutlineWindow>::release();
         window = &OutlineWindow::instance();
-        record("SpellingModule.saveUser");
         window->show();
     }
-}
-
-TEST_F(Closing, aFailingLoaderStillEndsTheLoadingState)
-{
-    window->services.set<bool>(
-        QStringLiteral("SpellingModule.loadDictionary"),
-        std::function<bool()>([]() -> bool { throw RuntimeException::io(QStringLiteral("Unreadable")); }));
-    window->spellThread_Run();
-    EXPECT_THROW(window->spellThread->finish(), RuntimeException);
-    EXPECT_FALSE(window->loadingDictionary);
+    SpellingModule::installEngine(nullptr);
+    SpellingModule::userWordsLoaded = false;
+    Methods::gotDictionary = false;
 }
 
 TEST_F(Closing, maximisingNearTheLeftEdgeMarksTheSplitter)

@@ -1,7 +1,12 @@
 #include "ShellFixture.h"
 
+#include "controls/ListCanvas.h"
 #include "controls/PanelTabClass.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/StepRow.h"
+#include "platform/FlagGuard.h"
+#include "undo/UndoableListbox.h"
 #include "undo/UndoablePopupMenu.h"
 
 #include <QComboBox>
@@ -16,14 +21,73 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        record<bool, bool>("OutlineWindow.setFieldsData");
         Methods::CurrentProject = QStringLiteral("Heist");
         Methods::PVUserView = true;
     }
 
     void go(int page) { window->TabsPanel->setCurrentIndex(page); }
     int list() const { return window->ListPanel->currentIndex(); }
-    bool reloaded() { return takeCalls().filter(QStringLiteral("setFieldsData")).size() > 0; }
+
+    // A step and a task whose cells differ from what the page fields hold.
+    void makeRows()
+    {
+        {
+            const FlagGuard building(Methods::ProcessingData, true);
+            QStringList cells(12);
+            cells[StepRow::Title] = QStringLiteral("Row title");
+            cells[StepRow::Script] = QStringLiteral("Row script");
+            cells[StepRow::Notes] = QStringLiteral("Row notes");
+            window->OutlineList->DeleteAllRows();
+            window->OutlineList->AddRow(cells);
+            window->OutlineList->setListIndex(0);
+            window->STList->DeleteAllRows();
+            window->STList->AddRow(QStringList{QString(), QStringLiteral("Row task"), QString(), QString(),
+                                               QString(), QString()});
+            window->STList->setListIndex(0);
+        }
+        makeStale();
+    }
+
+    // Whether the page switched to took its row again since the last ask: the page's fields hold the
+    // row's cells, the PowerView list its outline's steps. The library and the title page load nothing.
+    bool reloaded()
+    {
+        const auto holds = [](const CanvasField* field, const char* text) {
+            return field->Text() == QLatin1String(text);
+        };
+        bool taken = false;
+        switch (window->TabsPanel->currentIndex()) {
+        case OutlinePages::outline:
+            taken = holds(window->TitleField, "Row title");
+            break;
+        case OutlinePages::script:
+            taken = holds(window->ScriptField, "Row script");
+            break;
+        case OutlinePages::notes:
+            taken = holds(window->NotesField, "Row notes");
+            break;
+        case OutlinePages::powerView:
+            taken = window->PVCanvas->ListCount == 0;
+            break;
+        case OutlinePages::storyTasks:
+            taken = holds(window->STTitleField, "Row task");
+            break;
+        default:
+            break;
+        }
+        makeStale();
+        return taken;
+    }
+
+    void makeStale()
+    {
+        for (CanvasField* field : {window->TitleField, window->NotesField, window->STTitleField})
+            field->setText(QStringLiteral("stale"), false);
+        if (!window->ScriptField->FullContentMode)
+            window->ScriptField->setText(QStringLiteral("stale"), false);
+        // The reference outline the PowerView list would show has no steps.
+        window->PVCanvas->addRow(QStringLiteral("1. stale"), false);
+    }
 };
 
 } // namespace
@@ -68,6 +132,7 @@ TEST_F(PageSwitch, pagesReloadWhenStaleAndByTheirOwnRules)
 {
     Methods::setViews = {{0, true}, {1, true}, {2, false}, {3, true},
                          {4, true}, {5, true}, {7, false}, {8, true}};
+    makeRows();
     go(2);
     EXPECT_TRUE(reloaded()) << "stale";
     go(1);
@@ -86,8 +151,7 @@ TEST_F(PageSwitch, pagesReloadWhenStaleAndByTheirOwnRules)
     go(0);
     window->forceRefUpdate = true;
     go(7);
-    EXPECT_EQ(takeCalls().filter(QStringLiteral("setFieldsData")),
-              QStringList{QStringLiteral("OutlineWindow.setFieldsData false true")});
+    EXPECT_TRUE(reloaded());
     EXPECT_FALSE(window->forceRefUpdate);
 }
 

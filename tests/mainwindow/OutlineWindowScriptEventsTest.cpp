@@ -32,14 +32,15 @@ TEST_F(ScriptEvents, leavingTheFieldStoresTheStepsScript)
     EXPECT_EQ(window->OutlineList->Cell(0, 7), script->getStyle());
 
     // In full-script mode the changed steps go back through the step store, unless a switch runs.
-    record("OutlineWindow.saveStepData");
-    script->FullContentMode = true;
+    switchMode(true);
+    script->setSelection(1, 0, false);
+    window->OutlineList->setCell(0, 6, QStringLiteral("stale"));
     window->settingScriptMode = true;
     Q_EMIT script->LostFocus();
-    EXPECT_TRUE(takeCalls().isEmpty());
+    EXPECT_EQ(window->OutlineList->Cell(0, 6), "stale");
     window->settingScriptMode = false;
     Q_EMIT script->LostFocus();
-    EXPECT_EQ(takeCalls(), QStringList{"OutlineWindow.saveStepData"});
+    EXPECT_EQ(window->OutlineList->Cell(0, 6), "INT. GARDEN");
 }
 
 TEST_F(ScriptEvents, editsMarkTheViewsStale)

@@ -55,11 +55,16 @@ TEST_F(Splitter, startsFromThePreferences)
 
 TEST_F(Splitter, aPressSavesFirstAndTheDragGoesOn)
 {
-    record("OutlineWindow.SaveData");
+    {
+        const FlagGuard building(Methods::ProcessingData, true);
+        window->OutlineList->AddRow(QStringList(window->OutlineList->ColumnCount()));
+        window->OutlineList->setListIndex(0);
+    }
     window->show();
+    editTitleUnsaved(QStringLiteral("Edited"));
     splitter().setPosition(551);
     QTest::mousePress(&splitter(), Qt::LeftButton, {}, QPoint(4, 100));
-    EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.SaveData")});
+    EXPECT_EQ(savedTitle(), QStringLiteral("Edited"));
     QMouseEvent move(QEvent::MouseMove, QPointF(4 - 100, 100), splitter().mapToGlobal(QPointF(4 - 100, 100)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&splitter(), &move);

@@ -1,10 +1,57 @@
 #include "ShellFixture.h"
 
 #include "controls/DragCanvas.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/MethodsPowerView.h"
 #include "platform/EventYield.h"
 #include "platform/GuardedApplication.h"
+#include "platform/GuiThread.h"
+#include "undo/UndoableListbox.h"
+#include "undo/UndoablePopupMenu.h"
 
 namespace {
+
+// Notes each of the start-up's own effects once it has appeared, looking before every step the start-up
+// thread runs and once at its end, so the effects line up with the project layer's calls in the order
+// they happened.
+class StartUpEffects : public QObject
+{
+public:
+    struct Effect
+    {
+        QString name;
+        std::function<bool()> appeared;
+        bool seen = false;
+    };
+
+    StartUpEffects(GuiThread& thread, QStringList& calls, std::vector<Effect> effects)
+        : mCalls(calls), mEffects(std::move(effects))
+    {
+        thread.installEventFilter(this);
+    }
+
+    void note()
+    {
+        for (Effect& effect : mEffects)
+            if (!effect.seen && effect.appeared()) {
+                effect.seen = true;
+                mCalls << effect.name;
+            }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            note();
+        return false;
+    }
+
+private:
+    QStringList& mCalls;
+    std::vector<Effect> mEffects;
+};
 
 class StartUpSteps : public ShellFixture
 {
@@ -14,13 +61,26 @@ protected:
         ShellFixture::SetUp();
         EventYield::setEnabled(false);
         Methods::ClickedFile = FolderItem();
-        for (const char* name :
-             {"OutlineWindow.loadTips", "OutlineWindow.updateFontMenu", "OutlineWindow.ToggleListbox"})
-            record(name);
-        record<int>("OutlineWindow.setStepCanvas");
-        record<QString>("OutlineWindow.setPVStructure");
-        record<QString>("OutlineWindow.setTitlePage");
+        Methods::CurrentStep = -1;
+        Methods::tipArray.clear();
         OutlineWindow::controlKeyDown = [this] { return controlHeld; };
+        OutlineWindow& w = *window;
+        const bool iconsBefore = w.IconsVisible;
+        effects = std::make_unique<StartUpEffects>(
+            *w.startUpThread, calls,
+            std::vector<StartUpEffects::Effect>{
+                {QStringLiteral("step canvas set"), [] { return Methods::CurrentStep >= 0; }},
+                {QStringLiteral("PowerView structure read"), [&w] { return w.PVListbox->ListCount() > 0; }},
+                {QStringLiteral("tips loaded"), [] { return !Methods::tipArray.isEmpty(); }},
+                {QStringLiteral("title page set"), [&w] { return !w.TPField->Text().isEmpty(); }},
+                {QStringLiteral("list icons toggled"),
+                 [&w, iconsBefore] { return w.IconsVisible != iconsBefore; }},
+                {QStringLiteral("font menu follows the title"),
+                 [&w] {
+                     return CanvasFieldGlobals::WorkingCanvasField == w.TitleField &&
+                            w.SizeMenu->currentData().toString().toInt() == w.TitleField->TextSize;
+                 }},
+            });
     }
 
     void TearDown() override
@@ -37,6 +97,7 @@ protected:
     {
         window->startUpThread_Run();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !window->startUpThread->isRunning(); }, 5000));
+        effects->note();
     }
 
     // The library fill as the given steps, each recording the start-up state it runs in.
@@ -57,6 +118,7 @@ protected:
 
     bool controlHeld = false;
     const std::function<bool()> realControlKeyDown = OutlineWindow::controlKeyDown;
+    std::unique_ptr<StartUpEffects> effects;
 };
 
 } // namespace
@@ -69,13 +131,17 @@ TEST_F(StartUpSteps, runInTheirOrderAndLeaveAnUntitledProject)
     EXPECT_FALSE(Methods::startingUp);
     EXPECT_EQ(
         calls,
-        QStringList(
-            {QStringLiteral("fill a while 1 2.0"), QStringLiteral("fill b while 1 2.0"),
-             QStringLiteral("OutlineWindow.setStepCanvas 1"),
-             QStringLiteral("OutlineWindow.setPVStructure default"), QStringLiteral("OutlineWindow.loadTips"),
-             QStringLiteral("OutlineWindow.setScriptField"), QStringLiteral("OutlineWindow.setTitlePage "),
-             QStringLiteral("Methods.setHFPrefs false"), QStringLiteral("OutlineWindow.ToggleListbox"),
-             QStringLiteral("OutlineWindow.updateFontMenu")}));
+        QStringList({QStringLiteral("fill a while 1 2.0"), QStringLiteral("fill b while 1 2.0"),
+                     QStringLiteral("step canvas set"), QStringLiteral("PowerView structure read"),
+                     QStringLiteral("tips loaded"), QStringLiteral("OutlineWindow.setScriptField"),
+                     QStringLiteral("title page set"), QStringLiteral("Methods.setHFPrefs false"),
+                     QStringLiteral("list icons toggled"), QStringLiteral("font menu follows the title")}));
+    EXPECT_EQ(Methods::CurrentStep, std::min(1, window->OutlineList->ListCount()));
+    EXPECT_EQ(window->PVListbox->Cell(0, 0), Methods::defaultStructureText()
+                                                 .section(Methods::sectionSeparator, 0, 0)
+                                                 .section(QLatin1Char('\t'), 0, 0))
+        << "the built-in structure";
+    EXPECT_EQ(window->TPField->SelStart, 7) << "the default title page";
     EXPECT_FALSE(Methods::JustOpenedRef);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Untitled Project[*]"));
     EXPECT_EQ(CanvasFieldGlobals::screenDPI, 72);
@@ -137,14 +203,11 @@ TEST_F(StartUpSteps, aFailingStepEndsTheStartUpWithItsTrail)
         }
         return true;
     });
-    window->services.set<void, int>(QStringLiteral("OutlineWindow.setStepCanvas"),
-                                    std::function<void(int)>([](int) {
-                                        throw RuntimeException::nilObject(QStringLiteral("No canvas"));
-                                    }));
+    fillSteps({[] { throw RuntimeException::nilObject(QStringLiteral("No canvas")); }});
     startUp();
     EXPECT_EQ(failureMessage, QStringLiteral("No canvas\rOutlineWindow.startUpThread"));
     EXPECT_TRUE(Methods::startingUp);
-    EXPECT_FALSE(calls.contains(QStringLiteral("OutlineWindow.loadTips")));
+    EXPECT_FALSE(calls.contains(QStringLiteral("tips loaded")));
     EXPECT_TRUE(window->GlitchAction.isEmpty());
 }
 

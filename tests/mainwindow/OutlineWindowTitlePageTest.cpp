@@ -1,6 +1,8 @@
 #include "ScriptViewFixture.h"
 
+#include "app/MsgWindow.h"
 #include "editor/Ruler.h"
+#include "mainwindow/powerview/SmartSearch.h"
 
 namespace {
 
@@ -113,11 +115,18 @@ TEST_F(TitlePage, editsMarkTheProjectAndStatusReachesItsSection)
     Methods::ProjectModified = false;
     Q_EMIT page->TextChange();
     EXPECT_TRUE(Methods::ProjectModified);
-    record<CanvasField*, QString>("OutlineWindow.menuCall");
+    // The page's SmartSearch searches the outline for its selection, and tells that it found nothing.
+    QStringList said;
+    MsgWindow::setModalRunner([&said](MsgWindow& box) { said << box.ExplanationText->text(); });
+    page->setText(QStringLiteral("Heist"), false);
+    page->setSelection(1, 5, false);
     window->noPVExecute = false;
     Q_EMIT page->MenuAction(QStringLiteral("Cut"));
     EXPECT_FALSE(window->noPVExecute);
+    EXPECT_TRUE(said.isEmpty());
     Q_EMIT page->MenuAction(QStringLiteral("SmartSearch"));
     EXPECT_TRUE(window->noPVExecute);
-    EXPECT_EQ(takeCalls().filter("menuCall").size(), 1);
+    EXPECT_EQ(said, QStringList{QStringLiteral("No instances of \"Heist\" found in Outline.")});
+    MsgWindow::setModalRunner({});
+    SmartSearch::resetSmartSearch(*window);
 }

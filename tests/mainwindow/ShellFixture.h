@@ -10,12 +10,14 @@
 #include "app/PrefContainer.h"
 #include "app/ShellServices.h"
 #include "controls/KeyboardState.h"
+#include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/SpecialFolder.h"
 #include "support/TestEnvironment.h"
 #include "support/UpperLayerStandIns.h"
+#include "undo/UndoableListbox.h"
 
 #include <QDir>
 #include <QLabel>
@@ -86,6 +88,17 @@ protected:
     }
 
     QStringList takeCalls() { return std::exchange(calls, {}); }
+
+    // Gives the shown outline page's title field an edit that only a save of the page (SaveData) puts
+    // into the selected step's row, read back with savedTitle().
+    void editTitleUnsaved(const QString& title) const
+    {
+        const int row = window->OutlineList->ListIndex();
+        ASSERT_TRUE(row >= 0 && window->TabsPanel->currentIndex() == 0) << "a step shown on the outline page";
+        window->OutlineList->setCell(row, 1, QStringLiteral("before the edit"));
+        window->TitleField->setText(title, false);
+    }
+    QString savedTitle() const { return window->OutlineList->Cell(window->OutlineList->ListIndex(), 1); }
 
     // The text of the help tag on screen, or "(hidden)".
     static QString helpTag()

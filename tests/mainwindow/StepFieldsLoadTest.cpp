@@ -4,6 +4,7 @@
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
+#include "mainwindow/powerview/SmartSearch.h"
 #include "platform/Listbox.h"
 
 #include <QColor>
@@ -225,25 +226,27 @@ TEST_F(StepLoad, thePowerViewRowsComeFromTheUserOrTheReferenceOutline)
 
 TEST_F(StepLoad, aPowerViewLoadRunsSmartSearchAgainUnlessJustSwitched)
 {
-    makeSteps(1);
-    record<QString, bool, bool, QString, bool, QString>("Methods.smartSearch");
+    makeSteps(2);
     showQuietly(7);
     Methods::showSmartSearch = true;
     Methods::smartView = QStringLiteral("User");
-    Methods::lastSmartValue = QStringLiteral("gun");
+    // Found in the second step's title only as part of a word and in another case.
+    window->OutlineList->setCell(1, 1, QStringLiteral("Titled"));
+    Methods::lastSmartValue = QStringLiteral("ITLED");
+    Methods::smartWholeWord = false;
+    Methods::smartMatchCase = false;
     Methods::smartViewIndex = 0;
     Methods::smartLocale = QStringLiteral("Outline");
     Methods::noPVUpdate = true;
     window->setFieldsData(true, true);
     EXPECT_FALSE(Methods::noPVUpdate);
-    EXPECT_TRUE(takeCalls().filter(QStringLiteral("smartSearch")).isEmpty());
+    EXPECT_TRUE(window->PVCanvas->searchWord.isEmpty());
     window->setFieldsData(true, true);
-    EXPECT_EQ(takeCalls().filter(QStringLiteral("smartSearch")),
-              QStringList{QStringLiteral("Methods.smartSearch gun false false Outline true setFieldsData")});
-    // The recorded search leaves the text, so the results stay shown.
+    EXPECT_EQ(window->PVCanvas->searchWord, QStringLiteral("ITLED"));
+    EXPECT_EQ(window->PVCanvas->searchResults, std::vector<int>{1});
+    EXPECT_EQ(Methods::lastSmartValue, QStringLiteral("ITLED"));
     EXPECT_TRUE(Methods::showSmartSearch);
-    Methods::showSmartSearch = false;
-    Methods::lastSmartValue.clear();
+    SmartSearch::resetSmartSearch(*window);
 }
 
 TEST_F(StepLoad, stepAndSceneCardsTakeTheirTitlesContentsAndColours)

@@ -269,8 +269,7 @@ TEST_F(PrefsOpening, theChosenDefaultTemplateIsTheStructureANewProjectReceives)
     click(dialog->OKButton);
 
     const auto defaultSections = [this] {
-        window().services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
-                                              QStringLiteral("default"));
+        window().setPVStructure(QStringLiteral("default"));
         QStringList names;
         for (int row = 0; row < window().PVListbox->ListCount(); ++row)
             names << window().PVListbox->Cell(row, 0);

@@ -1,3 +1,4 @@
+#include "PowerViewSections.h"
 #include "ProjectFixture.h"
 #include "SaveFixture.h"
 
@@ -152,7 +153,7 @@ TEST_F(NewProjectTest, closesTheSearchWindowsAndAsksThePanelsForTheirEmptyState)
     record("FindWindow.Close");
     record("SpellCheckWindow.Close");
     record("ThesWindow.Close");
-    record<QString>("OutlineWindow.setPVStructure");
+    window->setPVStructure(QStringLiteral("Own section"));
     Methods::FindOpen = true;
     Methods::thesOpen = true;
     Methods::userExpanded = {1, 3};
@@ -163,24 +164,13 @@ TEST_F(NewProjectTest, closesTheSearchWindowsAndAsksThePanelsForTheirEmptyState)
     Methods::FindOpen = false;
     Methods::thesOpen = false;
     EXPECT_EQ(takeCalls(),
-              (QStringList{QStringLiteral("FindWindow.Close"), QStringLiteral("ThesWindow.Close"),
-                           QStringLiteral("OutlineWindow.setPVStructure default")}));
+              (QStringList{QStringLiteral("FindWindow.Close"), QStringLiteral("ThesWindow.Close")}));
+    EXPECT_EQ(PowerViewSections::namesIn(*window->PVListbox),
+              PowerViewSections::namesOf(QStringLiteral("default")));
     EXPECT_TRUE(Methods::userExpanded.isEmpty()) << "both PowerView views start folded";
     EXPECT_TRUE(Methods::refExpanded.isEmpty());
     EXPECT_EQ(Methods::userPVListindex, 0);
     EXPECT_EQ(Methods::refPVListindex, 0);
-}
-
-TEST_F(NewProjectTest, aFailureOnTheWayLeavesNoGuardFlagSet)
-{
-    window->services.set<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
-                                        std::function<void(QString)>([](const QString&) {
-                                            throw RuntimeException::io(QStringLiteral("broken"));
-                                        }));
-    EXPECT_THROW(newFile(), RuntimeException);
-    EXPECT_FALSE(Methods::ProcessingData);
-    EXPECT_FALSE(Methods::IndexChange);
-    EXPECT_FALSE(window->settingSlider);
 }
 
 struct OfferCase

@@ -114,8 +114,7 @@ TEST_F(CurrentLayout, handsEachSectionToItsOwner)
     EXPECT_EQ(window->ScriptField->DBottomLabel, QStringLiteral("(MORE!)"));
     EXPECT_EQ(window->ScriptField->elementDict.Value(QStringLiteral("SlugLM")).toString(),
               QStringLiteral("1.75"));
-    EXPECT_EQ(callsOf(QStringLiteral("OutlineWindow.setPVStructure")),
-              QStringList{QStringLiteral("OutlineWindow.setPVStructure structure")});
+    EXPECT_EQ(sectionNames(), QStringList{QStringLiteral("structure")});
 }
 
 TEST_F(CurrentLayout, appliesTheViewSettings)

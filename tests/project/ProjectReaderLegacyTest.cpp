@@ -151,9 +151,8 @@ TEST_F(LegacyLayout, readsTheTasksAndIgnoresWhatFollowsTheLastRecord)
     EXPECT_EQ(tasks.Cell(2, 1), QStringLiteral("Second"));
     EXPECT_FALSE(tasks.CellCheck(2, 0));
     EXPECT_EQ(tasks.ListIndex(), 0);
-    EXPECT_EQ(callsOf(QStringLiteral("OutlineWindow.setPVStructure")),
-              QStringList{QStringLiteral("OutlineWindow.setPVStructure ") +
-                          Methods::convertPV(QStringLiteral("1:3:15:18:24:30:36:46"))});
+    EXPECT_EQ(sectionNames(),
+              PowerViewSections::namesOf(Methods::convertPV(QStringLiteral("1:3:15:18:24:30:36:46"))));
 }
 
 TEST_F(LegacyLayout, takesThePowerViewFieldOnlyBeyondTheStepsAndGivesOneTaskWithoutTasks)
@@ -177,8 +176,7 @@ TEST_F(LegacyLayout, takesThePowerViewFieldOnlyBeyondTheStepsAndGivesOneTaskWith
         file.steps = {legacyStep(1, {}, {}, {})};
         file.tail = c.tail;
         read(file);
-        EXPECT_EQ(callsOf(QStringLiteral("OutlineWindow.setPVStructure")),
-                  QStringList{QStringLiteral("OutlineWindow.setPVStructure ") + c.structure});
+        EXPECT_EQ(sectionNames(), PowerViewSections::namesOf(c.structure));
         ASSERT_EQ(window->STList->ListCount(), 1);
         EXPECT_EQ(window->STList->ListIndex(), 0);
     }

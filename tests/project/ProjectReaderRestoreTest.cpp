@@ -14,20 +14,6 @@ namespace {
 class RestoreAfterLoad : public ReaderFixture
 {
 protected:
-    void SetUp() override
-    {
-        ReaderFixture::SetUp();
-        // The step fields load the current row as their page's loading would.
-        window->services.set<void, bool, bool>(
-            QStringLiteral("OutlineWindow.setFieldsData"),
-            std::function<void(bool, bool)>([this](bool, bool) {
-                const int row = window->OutlineList->ListIndex();
-                window->TitleField->setText(window->OutlineList->Cell(row, 1), false);
-                window->SceneField->setText(window->OutlineList->Cell(row, 3), false);
-                calls << QStringLiteral("OutlineWindow.setFieldsData");
-            }));
-    }
-
     void read(const QStringList& fields)
     {
         ProjectReader(*window, QStringLiteral("Menu")).readCurrent(fields);

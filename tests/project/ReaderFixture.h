@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../mainwindow/ShellFixture.h"
+#include "PowerViewSections.h"
 
 #include "app/MsgWindow.h"
 #include "platform/EventYield.h"
@@ -18,18 +19,10 @@ protected:
     {
         ShellFixture::SetUp();
         EventYield::setEnabled(false);
-        record<QString>("OutlineWindow.setPVStructure");
     }
 
-    // The calls of one operation, with their arguments.
-    QStringList callsOf(const QString& name) const
-    {
-        QStringList found;
-        for (const QString& call : calls)
-            if (call == name || call.startsWith(name + QLatin1Char(' ')))
-                found << call;
-        return found;
-    }
+    // The names of the sections the PowerView list holds.
+    QStringList sectionNames() const { return PowerViewSections::namesIn(*window->PVListbox); }
 
     // A current-layout body: nineteen sections, the given ones replacing the empty defaults.
     static QStringList body(std::initializer_list<std::pair<int, QString>> sections)

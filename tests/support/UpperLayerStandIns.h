@@ -99,6 +99,7 @@ class StandInProjectFile final : public ProjectFileHost
 public:
     std::function<void(bool saveAs)> saving;
     std::vector<std::function<void()>> librarySteps;
+    std::function<void()> settingReference;
 
     void saveFile(bool saveAs) override
     {
@@ -119,7 +120,12 @@ public:
         calls() << QStringLiteral("Methods.setHFPrefs ") + boolText(keepScript);
     }
     QString getEmptyCharacterData() override { return QString(); }
-    void setReference() override { calls() << QStringLiteral("OutlineWindow.setReference"); }
+    void setReference() override
+    {
+        calls() << QStringLiteral("OutlineWindow.setReference");
+        if (settingReference)
+            settingReference();
+    }
     void exportReference() override { calls() << QStringLiteral("ExportModule.exportReference"); }
     std::vector<std::function<void()>> fillLibrary() override { return librarySteps; }
 

@@ -88,12 +88,7 @@ void FindWindow::findNext()
     const bool whole = wholeWordCheckbox->isChecked();
     const bool matchCase = caseCheckBox->isChecked();
     QMetaObject::invokeMethod(
-        this,
-        [this, text, whole, matchCase] {
-            main().services.call<void, QString, bool, bool>(QStringLiteral("OutlineWindow.Find"), text, whole,
-                                                            matchCase);
-        },
-        Qt::QueuedConnection);
+        this, [this, text, whole, matchCase] { main().Find(text, whole, matchCase); }, Qt::QueuedConnection);
 }
 
 void FindWindow::FindButton_Action()
@@ -126,9 +121,7 @@ void FindWindow::ReplaceAllButton_Action()
     QMetaObject::invokeMethod(
         this,
         [this, findText, replaceText, whole, matchCase] {
-            main().services.call<void, QString, QString, bool, bool, QString>(
-                QStringLiteral("OutlineWindow.ReplaceAll"), findText, replaceText, whole, matchCase,
-                QStringLiteral("Find"));
+            main().ReplaceAll(findText, replaceText, whole, matchCase, QStringLiteral("Find"));
         },
         Qt::QueuedConnection);
 }

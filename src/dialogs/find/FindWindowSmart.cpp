@@ -4,6 +4,7 @@
 #include "dialogs/find/SmartSearchSheet.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/powerview/SmartSearch.h"
 #include "platform/Canvas.h"
 
 #include <QCheckBox>
@@ -47,9 +48,8 @@ void FindWindow::smartSearch()
     QMetaObject::invokeMethod(
         this,
         [this, word, whole, matchCase, locale, user] {
-            main().services.call<void, QString, bool, bool, QString, bool, QString>(
-                QStringLiteral("Methods.smartSearch"), word, whole, matchCase, locale, user,
-                QStringLiteral("FindWindow"));
+            SmartSearch::smartSearch(main(), word, whole, matchCase, locale, user,
+                                     QStringLiteral("FindWindow"));
         },
         Qt::QueuedConnection);
 }

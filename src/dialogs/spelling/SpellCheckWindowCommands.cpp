@@ -154,13 +154,7 @@ void SpellCheckWindow::ReplaceAllButton_Action()
     if (field && field->TextSelected) {
         const QString found = field->SelText;
         const QString replacement = suggestionField->Text();
-        OutlineWindow& w = OutlineWindow::instance();
-        const QString replaceAll = QStringLiteral("OutlineWindow.ReplaceAll");
-        if (w.services.has(replaceAll))
-            w.services.call<void, QString, QString, bool, bool, QString>(replaceAll, found, replacement, true,
-                                                                         false, QStringLiteral("Spell"));
-        else
-            field->replaceAll(found, replacement, true, false, QStringLiteral("Spell"));
+        OutlineWindow::instance().ReplaceAll(found, replacement, true, false, QStringLiteral("Spell"));
         Methods::resumeCheck = false;
         checkReplace();
         spellCheck();

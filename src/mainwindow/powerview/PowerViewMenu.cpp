@@ -102,17 +102,12 @@ bool pageLoaded()
     return Methods::setViews.value(OutlinePages::powerView, false);
 }
 
-void setStructure(OutlineWindow& window, const QString& text)
-{
-    window.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), text);
-}
-
 // Back to the user's outline; the menu's own switch also skips the next search refresh.
 void toUserView(OutlineWindow& window, bool fromMenu)
 {
     Methods::storeExpanded(*window.PVCanvas, QStringLiteral("Reference"));
     Methods::PVUserView = true;
-    setStructure(window, window.userStructure);
+    window.setPVStructure(window.userStructure);
     if (fromMenu)
         Methods::noPVUpdate = true;
     window.setFieldsData(pageLoaded(), true);
@@ -129,7 +124,7 @@ void toReferenceView(OutlineWindow& window)
     Methods::storeExpanded(canvas, QStringLiteral("User"));
     Methods::PVUserView = false;
     window.userStructure = Methods::getPVStructure(*window.PVListbox);
-    setStructure(window, window.refStructure);
+    window.setPVStructure(window.refStructure);
     if (canvas.viewIndex == 2)
         canvas.setView(0, true);
     Methods::noPVUpdate = true;

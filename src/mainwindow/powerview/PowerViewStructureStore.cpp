@@ -50,18 +50,19 @@ void paintSections(OutlineWindow& window)
 
 } // namespace
 
+void OutlineWindow::setPVStructure(const QString& text)
+{
+    Methods::readPVStructure(*PVListbox, structureToRead(*this, text));
+}
+
+QString OutlineWindow::projectStructure() const
+{
+    return Methods::PVUserView ? Methods::getPVStructure(*PVListbox) : userStructure;
+}
+
 void installPowerViewStructure(OutlineWindow& window)
 {
     UndoableListbox* list = window.PVListbox;
-    window.services.set<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"),
-                                       std::function<void(QString)>([&window, list](QString text) {
-                                           Methods::readPVStructure(*list, structureToRead(window, text));
-                                       }));
-    // What a project save writes: the user's structure even while the list holds a reference outline's.
-    window.services.set<QString>(
-        QStringLiteral("OutlineWindow.projectStructure"), std::function<QString()>([&window, list] {
-            return Methods::PVUserView ? Methods::getPVStructure(*list) : window.userStructure;
-        }));
     QObject::connect(list, &Listbox::ExpandRow, &window,
                      [list](int row) { Methods::expandPVSection(*list, row); });
     paintSections(window);

@@ -146,15 +146,12 @@ namespace PowerViewViews {
 void switchView(OutlineWindow& window)
 {
     ListCanvas& canvas = *window.PVCanvas;
-    const auto setStructure = [&window](const QString& text) {
-        window.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), text);
-    };
     if (Methods::PVUserView) {
         window.forceRefUpdate = false;
         Methods::storeExpanded(canvas, QStringLiteral("User"));
         Methods::PVUserView = false;
         window.userStructure = Methods::getPVStructure(*window.PVListbox);
-        setStructure(window.refStructure);
+        window.setPVStructure(window.refStructure);
         if (canvas.viewIndex == notesView)
             canvas.setView(0, true);
         window.setFieldsData(true, true);
@@ -162,7 +159,7 @@ void switchView(OutlineWindow& window)
     } else {
         Methods::storeExpanded(canvas, QStringLiteral("Reference"));
         Methods::PVUserView = true;
-        setStructure(window.userStructure);
+        window.setPVStructure(window.userStructure);
         window.setFieldsData(pageLoaded(), true);
         Methods::restoreExpanded(canvas, QStringLiteral("User"), pageLoaded());
     }

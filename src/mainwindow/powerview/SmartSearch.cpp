@@ -64,9 +64,6 @@ std::vector<int> asVector(const QList<std::int32_t>& rows)
 void showSearchedOutline(OutlineWindow& window, bool userView)
 {
     ListCanvas& canvas = *window.PVCanvas;
-    const auto setStructure = [&window](const QString& text) {
-        window.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), text);
-    };
     const bool loaded = Methods::setViews.value(OutlinePages::powerView, false);
     if (!userView && Methods::PVUserView) {
         window.forceRefUpdate = true;
@@ -74,13 +71,13 @@ void showSearchedOutline(OutlineWindow& window, bool userView)
         Methods::storeExpanded(canvas, QStringLiteral("User"));
         Methods::PVUserView = false;
         window.userStructure = Methods::getPVStructure(*window.PVListbox);
-        setStructure(window.refStructure);
+        window.setPVStructure(window.refStructure);
         Methods::restoreExpanded(canvas, QStringLiteral("Reference"), loaded);
     } else if (userView && !Methods::PVUserView) {
         Methods::smartView = QStringLiteral("User");
         Methods::storeExpanded(canvas, QStringLiteral("Reference"));
         Methods::PVUserView = true;
-        setStructure(window.userStructure);
+        window.setPVStructure(window.userStructure);
         Methods::restoreExpanded(canvas, QStringLiteral("User"), loaded);
     } else {
         Methods::smartView = userView ? QStringLiteral("User") : QStringLiteral("Reference");
@@ -237,13 +234,3 @@ void resetSmartSearch(OutlineWindow& window)
 }
 
 } // namespace SmartSearch
-
-void installSmartSearch(OutlineWindow& window)
-{
-    window.services.set<void, QString, bool, bool, QString, bool, QString>(
-        QStringLiteral("Methods.smartSearch"),
-        std::function<void(QString, bool, bool, QString, bool, QString)>(
-            [&window](QString word, bool whole, bool matchCase, QString location, bool user, QString caller) {
-                SmartSearch::smartSearch(window, word, whole, matchCase, location, user, caller);
-            }));
-}

@@ -30,5 +30,3 @@ void smartSearch(OutlineWindow& window, const QString& word, bool wholeWord, boo
 void resetSmartSearch(OutlineWindow& window);
 
 } // namespace SmartSearch
-
-void installSmartSearch(OutlineWindow& window);

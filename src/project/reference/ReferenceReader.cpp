@@ -159,7 +159,7 @@ void refreshPanels(OutlineWindow& w)
     w.forceRefUpdate = true;
     Methods::resetPV(QStringLiteral("Reference"));
     if (!Methods::PVUserView)
-        w.services.call<void, QString>(QStringLiteral("OutlineWindow.setPVStructure"), w.refStructure);
+        w.setPVStructure(w.refStructure);
     w.setElementDictionary(w.RefSceneField);
     ReferenceOutlines::setReference(w);
     ReferenceOutlines::UpdateRefIcon(w);

@@ -1,6 +1,7 @@
 #include "../../mainwindow/ShellFixture.h"
 
 #include "app/MethodsOutlineState.h"
+#include "app/MsgWindow.h"
 #include "dialogs/DialogsLayer.h"
 #include "dialogs/find/FindWindow.h"
 #include "dialogs/find/SmartSearchSheet.h"
@@ -16,7 +17,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-// The real find window over a real main window; Find, ReplaceAll and SmartSearch are recorded.
+// The real find window over a real main window.
 class FindWindowTest : public ShellFixture
 {
 protected:
@@ -25,8 +26,6 @@ protected:
         DialogsLayer::install();
         ShellFixture::SetUp();
         UpperLayers::requireAll();
-        record<QString, bool, bool>("OutlineWindow.Find");
-        record<QString, QString, bool, bool, QString>("OutlineWindow.ReplaceAll");
         Methods::refAvailable = true;
         Methods::findWord.clear();
         Methods::replaceWord.clear();
@@ -233,20 +232,31 @@ TEST_F(FindWindowTest, TheSingleReplaceRaisesCaseByTheSelection)
 
 TEST_F(FindWindowTest, FindAndReplaceAllRunAfterTheHandlerWithTheOptions)
 {
+    // Only the last "cat" is the whole word in its letter case.
+    steps(1);
+    window->OutlineList->setCell(0, 1, QStringLiteral("Cat cats cat"));
+    window->OutlineList->setListIndex(0);
+    window->setFieldsData(true, true);
+    MsgWindow::setModalRunner([](MsgWindow&) {});
     FindWindow& f = open(0);
+    Methods::SearchField = window->TitleField;
+    Methods::SearchStartIndex = 0;
     f.FindField->setText(QStringLiteral("cat"), false);
     f.FindField_TextChange();
     EXPECT_TRUE(f.FindButton->isEnabled());
     EXPECT_TRUE(f.ReplaceAllButton->isEnabled());
     f.ReplaceField->setText(QStringLiteral("dog"), false);
     f.caseCheckBox->setChecked(true);
-    takeCalls();
     f.FindButton->click();
-    f.ReplaceAllButton->click();
-    EXPECT_TRUE(takeCalls().isEmpty());
+    EXPECT_FALSE(window->TitleField->TextSelected);
     QCoreApplication::processEvents();
-    EXPECT_EQ(takeCalls(), QStringList({QStringLiteral("OutlineWindow.Find cat true true"),
-                                        QStringLiteral("OutlineWindow.ReplaceAll cat dog true true Find")}));
+    EXPECT_EQ(window->TitleField->SelText, QStringLiteral("cat"));
+    EXPECT_EQ(window->TitleField->SelStart, 10);
+    f.ReplaceAllButton->click();
+    EXPECT_EQ(window->OutlineList->Cell(0, 1), QStringLiteral("Cat cats cat"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->OutlineList->Cell(0, 1), QStringLiteral("Cat cats dog"));
+    MsgWindow::setModalRunner({});
 }
 
 TEST_F(FindWindowTest, TheSheetExplainsSmartSearchInFourParagraphs)

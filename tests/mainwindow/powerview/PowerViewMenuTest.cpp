@@ -108,7 +108,7 @@ TEST_F(PowerViewMenuTest, aLoadedStructureReplacesTheSectionsAsOneUndo)
 
 TEST_F(PowerViewMenuTest, subSectionsShowAndHideTogether)
 {
-    window->services.call<void, QString>("OutlineWindow.setPVStructure", "default");
+    window->setPVStructure(QStringLiteral("default"));
     PowerViewMenu::act(*window, 15);
     EXPECT_EQ(window->PVListbox->ListCount(), 8);
     PowerViewMenu::act(*window, 16);
@@ -117,13 +117,12 @@ TEST_F(PowerViewMenuTest, subSectionsShowAndHideTogether)
 
 TEST_F(PowerViewMenuTest, aSaveInTheReferenceViewKeepsTheUsersStructure)
 {
-    window->services.call<void, QString>("OutlineWindow.setPVStructure", "default");
+    window->setPVStructure(QStringLiteral("default"));
     const QString user = Methods::getPVStructure(*window->PVListbox);
-    EXPECT_EQ(window->services.call<QString>("OutlineWindow.projectStructure"), user);
+    EXPECT_EQ(window->projectStructure(), user);
     window->userStructure = user;
-    window->services.call<void, QString>("OutlineWindow.setPVStructure",
-                                         "Ref\t000000000\t3\tr" + Methods::sectionSeparator);
+    window->setPVStructure("Ref\t000000000\t3\tr" + Methods::sectionSeparator);
     Methods::PVUserView = false;
-    EXPECT_EQ(window->services.call<QString>("OutlineWindow.projectStructure"), user);
+    EXPECT_EQ(window->projectStructure(), user);
     Methods::PVUserView = true;
 }

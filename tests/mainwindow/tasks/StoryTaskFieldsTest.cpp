@@ -1,9 +1,11 @@
 #include "../ShellFixture.h"
 
+#include "app/MsgWindow.h"
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/SymbolWindow.h"
 #include "editor/VerticalScrollbar.h"
+#include "mainwindow/powerview/SmartSearch.h"
 #include "platform/Picture.h"
 
 #include <QApplication>
@@ -103,8 +105,9 @@ TEST_F(StoryTaskFields, returnAndTabHandTheFocusBetweenTitleAndInformation)
 // The search word is the selection trimmed; blanks alone open the find window.
 TEST_F(StoryTaskFields, smartSearchIsOfferedOverASelectionAndSearchesTheUsersOutline)
 {
-    record<QString, bool, bool, QString, bool, QString>("Methods.smartSearch");
     record<int>("OutlineWindow.showFind");
+    // A search that finds nothing says what it searched for and where.
+    MsgWindow::setModalRunner([this](MsgWindow& box) { calls << box.ExplanationText->text(); });
     for (CanvasField* field : {title(), info()}) {
         SCOPED_TRACE(field->objectName().toStdString());
         field->setText(QStringLiteral("Paint the art today"), false);
@@ -113,13 +116,21 @@ TEST_F(StoryTaskFields, smartSearchIsOfferedOverASelectionAndSearchesTheUsersOut
         EXPECT_EQ(menuTexts(*field).last(2), QStringList({"-", "SmartSearch"}));
 
         window->noPVExecute = false;
+        Methods::smartWholeWord = false;
+        Methods::smartMatchCase = true;
         Q_EMIT field->MenuAction(QStringLiteral("SmartSearch"));
         EXPECT_TRUE(window->noPVExecute) << "the menu's closing click must not reach the PowerView";
+        EXPECT_TRUE(Methods::smartWholeWord);
+        EXPECT_FALSE(Methods::smartMatchCase);
         field->setSelection(10, 1, false);
         Q_EMIT field->MenuAction(QStringLiteral("SmartSearch"));
-        EXPECT_EQ(takeCalls(), QStringList({"Methods.smartSearch art true false Outline true Menu",
-                                            "OutlineWindow.showFind 2"}));
+        // The search found nothing and offers the find window with the word; a blank selection offers it
+        // alone.
+        EXPECT_EQ(takeCalls(), QStringList({"No instances of \"art\" found in Outline.",
+                                            "OutlineWindow.showFind 2", "OutlineWindow.showFind 2"}));
     }
+    MsgWindow::setModalRunner({});
+    SmartSearch::resetSmartSearch(*window);
 }
 
 TEST_F(StoryTaskFields, aSelectionShowsTheTitleLeftAlignedAndTheInformationItsOwnAlignment)
