@@ -3,7 +3,6 @@
 #include "dialogs/DialogWindows.h"
 #include "dialogs/OutputDialogs.h"
 #include "dialogs/find/FindDialog.h"
-#include "dialogs/findlink/FindWindowLinking.h"
 #include "dialogs/import/ImportWindow.h"
 #include "dialogs/output/OutputWizards.h"
 #include "dialogs/powerview/PowerViewTemplates.h"
@@ -22,6 +21,8 @@ void DialogsLayer::install()
             [](OutlineWindow& window) { return std::make_unique<DialogWindows>(window); });
         UpperLayers::provide<OutputDialogsHost>(
             [](OutlineWindow&) { return std::make_unique<OutputDialogs>(); });
+        UpperLayers::provide<FindHost>(
+            [](OutlineWindow& window) { return std::make_unique<FindDialog>(window); });
         OutlineWindow::addExtension(&DialogsLayer::bind);
         if (OutlineWindow::exists())
             bind(OutlineWindow::instance());
@@ -36,8 +37,6 @@ void DialogsLayer::bind(OutlineWindow& window)
     installTipOfTheDay(window);
     installOutputWizards(window);
     installPowerViewTemplates(window);
-    installFindWindow(window);
-    installFindWindowLink(window);
     installSpotlightWindow(window);
     installSpellCheckWindow(window);
     installGettingStartedTour(window);

@@ -4,7 +4,6 @@
 #include "app/charProps.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
-#include "mainwindow/FindWindowLink.h"
 #include "mainwindow/OutlineWindowMenuItems.h"
 #include "mainwindow/UpperLayers.h"
 #include "output/ZeruDezeri.h"
@@ -664,7 +663,6 @@ public:
     // Every occurrence in the searched part of the project, as one "Replace All" step.
     void ReplaceAll(const QString& findText, const QString& replaceText, bool wholeWord, bool matchCase,
                     const QString& caller);
-    static inline FindWindowLink findWindow;
     void showSpell();
     void showThesaurus();
     void loadTips();

@@ -1,6 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "editor/CanvasField.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/powerview/SmartSearch.h"
 #include "platform/FailureTrail.h"
@@ -30,7 +31,7 @@ QString searchText(const CanvasField& field)
 void smartSearch(OutlineWindow& w, const CanvasField& field)
 {
     if (field.SelText.trimmed().isEmpty() || !field.TextSelected) {
-        w.services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), 2);
+        w.upperLayers().find().showFind(2);
         return;
     }
     const int page = w.TabsPanel->currentIndex();

@@ -8,6 +8,7 @@
 #include "editor/CanvasField.h"
 #include "editor/SymbolWindow.h"
 #include "editor/VerticalScrollbar.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/StepRow.h"
 #include "platform/FlagGuard.h"
@@ -183,10 +184,9 @@ void OutlineWindow::checkReplaceButton(CanvasField* field)
 {
     if (!Methods::FindOpen || !field->TextSelected)
         return;
-    const QString findText = services.call<QString>(QStringLiteral("FindWindow.FindField.Text"));
-    if (field->SelText.compare(findText, Qt::CaseInsensitive) != 0 &&
-        services.call<bool>(QStringLiteral("FindWindow.ReplaceButton.Enabled")))
-        services.call<void, bool>(QStringLiteral("FindWindow.ReplaceButton.setEnabled"), false);
+    const QString findText = upperLayers().find().findText();
+    if (field->SelText.compare(findText, Qt::CaseInsensitive) != 0 && upperLayers().find().replaceEnabled())
+        upperLayers().find().setReplaceEnabled(false);
 }
 
 void OutlineWindow::TitleField_SelChange()

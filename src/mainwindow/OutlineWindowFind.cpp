@@ -6,6 +6,7 @@
 #include "app/MethodsScript.h"
 #include "app/MethodsState.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindowFindScope.h"
 #include "platform/FailureTrail.h"
@@ -76,10 +77,11 @@ void OutlineWindow::Find(const QString& findText, bool wholeWord, bool matchCase
         const FlagGuard searching(Methods::searching, true);
         SaveData();
         const FindScope scope(*this);
+        FindHost& find = upperLayers().find();
         // A field that no project text is searched in (the thesaurus's, a reference field) gives way to
         // the find window's choice.
-        if (Methods::SearchField && scope.pageOf(Methods::SearchField) < 0 && findWindow.setSearchField)
-            findWindow.setSearchField(false);
+        if (Methods::SearchField && scope.pageOf(Methods::SearchField) < 0)
+            find.setSearchField(false);
         const int noted = scope.showSearchedPage(true);
         CanvasField* field = Methods::SearchField;
         if (field == TitleField)
@@ -94,7 +96,7 @@ void OutlineWindow::Find(const QString& findText, bool wholeWord, bool matchCase
                 from = field->SelStart - 1 + field->SelLength;
         } else {
             Methods::NewSearch = false;
-            if (fullScript && findWindow.fromCurrentStep && findWindow.fromCurrentStep())
+            if (fullScript && find.fromCurrentStep())
                 from = firstSceneOf(*this, noted) - 1;
         }
 
@@ -110,19 +112,17 @@ void OutlineWindow::Find(const QString& findText, bool wholeWord, bool matchCase
         if (hit.at < 0) {
             Methods::searching = false;
             const bool found = Methods::FoundWord;
-            if (findWindow.setStartOverEnabled && found)
-                findWindow.setStartOverEnabled(true);
-            if (findWindow.setReplaceEnabled)
-                findWindow.setReplaceEnabled(found && Methods::SearchField &&
-                                             matcher.equals(Methods::SearchField->SelText));
+            if (found)
+                find.setStartOverEnabled(true);
+            find.setReplaceEnabled(found && Methods::SearchField &&
+                                   matcher.equals(Methods::SearchField->SelText));
             const QString quoted = QLatin1Char('"') + findText + QLatin1Char('"');
             const QString explanation =
                 found ? QStringLiteral("No more occurrences of ") + quoted + QStringLiteral(" in the text.")
                       : QStringLiteral("The text ") + quoted + QStringLiteral(" could not be found.");
             const QString title = QStringLiteral("Search Complete.");
-            Methods::showMsgBox(title, title, explanation, 0, QStringLiteral("&OK"), findWindow.parent(),
-                                false);
-            if (CanvasField* findField = findWindow.findField ? findWindow.findField() : nullptr)
+            Methods::showMsgBox(title, title, explanation, 0, QStringLiteral("&OK"), find.window(), false);
+            if (CanvasField* findField = find.findField())
                 findField->setSelection(1, int(findField->Text().size()), true);
             return;
         }
@@ -144,11 +144,9 @@ void OutlineWindow::Find(const QString& findText, bool wholeWord, bool matchCase
         }
         field->setSelection(int(hit.at) + 1, int(findText.size()), true);
         field->setFocus();
-        if (findWindow.setStartOverEnabled)
-            findWindow.setStartOverEnabled(true);
-        if (findWindow.setReplaceEnabled)
-            findWindow.setReplaceEnabled(true);
-        if (CanvasField* findField = findWindow.findField ? findWindow.findField() : nullptr)
+        find.setStartOverEnabled(true);
+        find.setReplaceEnabled(true);
+        if (CanvasField* findField = find.findField())
             deselect(findField);
     });
 }

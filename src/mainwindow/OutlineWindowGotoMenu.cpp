@@ -4,6 +4,7 @@
 #include "app/MethodsShellState.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/FindHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoablePopupMenu.h"
@@ -38,11 +39,11 @@ void OutlineWindow::updateFontMenu()
 void OutlineWindow::updateGotoMenu()
 {
     withTrail("OutlineWindow.updateGotoMenu", [&] {
-        if (!Methods::FindOpen || services.call<int>(QStringLiteral("FindWindow.FindPanel")) != 1)
+        if (!Methods::FindOpen || upperLayers().find().findPanel() != 1)
             return;
-        if (services.call<bool>(QStringLiteral("FindWindow.GotoStepRadioButton")))
-            services.call<void>(QStringLiteral("FindWindow.fillSteps"));
+        if (upperLayers().find().gotoStepChosen())
+            upperLayers().find().fillSteps();
         else
-            services.call<void>(QStringLiteral("FindWindow.fillPages"));
+            upperLayers().find().fillPages();
     });
 }

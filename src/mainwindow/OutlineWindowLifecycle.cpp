@@ -17,6 +17,7 @@
 #include "editor/CanvasFieldTimer.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "platform/FailureGuarded.h"
 #include "platform/FailureTrail.h"
@@ -166,7 +167,7 @@ void OutlineWindow::Event_Minimize()
     if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::AutoCompleteWin)
         CanvasFieldGlobals::AutoCompleteWin->hide();
     if (Methods::FindOpen) {
-        services.call<void>(QStringLiteral("FindWindow.Hide"));
+        upperLayers().find().hide();
         Methods::noWindowUpdate = true;
     }
     if (Methods::SpellOpen) {
@@ -183,7 +184,7 @@ void OutlineWindow::Event_Minimize()
         Methods::noWindowUpdate = true;
     }
     if (Methods::helpTagOpen)
-        services.call<void>(QStringLiteral("helpTagWindow.Close"));
+        upperLayers().find().closeHelpTag();
 }
 
 void OutlineWindow::Event_Restore()
@@ -194,8 +195,9 @@ void OutlineWindow::Event_Restore()
                                                                   field->firstline <= field->currentline &&
                                                                   field->currentline <= field->lastline)
                 CanvasFieldGlobals::AutoCompleteWin->show();
-        const std::pair<bool, const char*> floating[] = {{Methods::FindOpen, "FindWindow.Show"},
-                                                         {Methods::SpellOpen, "SpellCheckWindow.Show"},
+        if (Methods::FindOpen)
+            upperLayers().find().show();
+        const std::pair<bool, const char*> floating[] = {{Methods::SpellOpen, "SpellCheckWindow.Show"},
                                                          {Methods::thesOpen, "ThesWindow.Show"}};
         for (const auto& [open, show] : floating)
             if (open)

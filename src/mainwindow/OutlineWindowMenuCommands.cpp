@@ -19,6 +19,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/DialogsHost.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutputDialogsHost.h"
@@ -73,7 +74,7 @@ void storeAndPost(OutlineWindow& w, const char* action)
 
 void showFind(OutlineWindow& w, int tab)
 {
-    w.services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), tab);
+    w.upperLayers().find().showFind(tab);
 }
 
 // The pages live at a host kept in the settings; with none set nothing opens. Only web addresses are
@@ -178,7 +179,7 @@ void smartSearch(OutlineWindow& w)
     const CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
     const QString selected = working && working->TextSelected ? working->SelText.trimmed() : QString();
     if (!selected.isEmpty())
-        if (CanvasField* search = w.services.call<CanvasField*>(QStringLiteral("FindWindow.smartField"))) {
+        if (CanvasField* search = w.upperLayers().find().smartField()) {
             search->setText(selected, false);
             search->setSelection(1, int(search->Text().size()), true);
         }

@@ -1,4 +1,5 @@
 #include "controls/DragCanvas.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/SymbolPaletteLink.h"
@@ -100,7 +101,7 @@ void OutlineWindow::TabsPanel_Change()
         ShellServices::ACOff();
     if (!Methods::noWindowUpdate) {
         if (Methods::FindOpen)
-            services.call<void, int>(QStringLiteral("FindWindow.updateControls"), page());
+            upperLayers().find().updateControls(page());
         if (Methods::SpellOpen)
             services.call<void, int>(QStringLiteral("SpellCheckWindow.updateControls"), page());
         if (Methods::symbolOpen)

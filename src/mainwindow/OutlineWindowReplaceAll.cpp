@@ -8,6 +8,7 @@
 #include "app/MethodsStatus.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindowFindScope.h"
 #include "platform/FailureTrail.h"
@@ -39,14 +40,15 @@ std::pair<UndoableListbox*, QList<int>> columnsOf(OutlineWindow& w, int page)
     }
 }
 
-void report(const QString& caller, const QString& heading, const QString& explanation)
+void report(const OutlineWindow& window, const QString& caller, const QString& heading,
+            const QString& explanation)
 {
     const bool fromFind = caller == QLatin1String("Find");
     if (!fromFind && caller != QLatin1String("Spell")) {
         Methods::showMsgBox(QString(), QString(), explanation, -1, QStringLiteral("&OK"), nullptr, false);
         return;
     }
-    QWidget* parent = fromFind                           ? OutlineWindow::findWindow.parent()
+    QWidget* parent = fromFind                           ? window.upperLayers().find().window()
                       : SpellingModule::spellCheckWindow ? SpellingModule::spellCheckWindow()
                                                          : nullptr;
     Methods::showMsgBox(QStringLiteral("Replace All."), heading, explanation, 0, QStringLiteral("&OK"),
@@ -153,13 +155,13 @@ void OutlineWindow::ReplaceAll(const QString& findText, const QString& replaceTe
         }
 
         if (count == 0) {
-            report(caller, QStringLiteral("Replace All Failed."),
+            report(*this, caller, QStringLiteral("Replace All Failed."),
                    QStringLiteral("The text \"") + findText + QStringLiteral("\" could not be found."));
             return;
         }
         Methods::ProjectModified = true;
         Methods::FoundWord = false;
-        report(caller, QStringLiteral("Replace All Complete."),
+        report(*this, caller, QStringLiteral("Replace All Complete."),
                QLatin1Char('"') + findText + QStringLiteral("\" was replaced by \"") + replaceText +
                    QStringLiteral("\" ") + QString::number(count) +
                    (count == 1 ? QStringLiteral(" time.") : QStringLiteral(" times.")));

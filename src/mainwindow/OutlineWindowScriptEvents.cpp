@@ -18,6 +18,7 @@
 #include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/DialogsHost.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
@@ -55,7 +56,7 @@ void OutlineWindow::followCaretTools(CanvasField& field)
 void OutlineWindow::checkFindReplace(CanvasField& field)
 {
     if (Methods::FindOpen && field.TextSelected)
-        services.call<void, QString>(QStringLiteral("FindWindow.disableReplaceUnless"), field.SelText);
+        upperLayers().find().disableReplaceUnless(field.SelText);
 }
 
 // The main label names the caret's step unless a passing text has it for now: the shortcut list while

@@ -12,6 +12,7 @@
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/ToolbarPictures.h"
@@ -114,13 +115,12 @@ void smartSearch(OutlineWindow& window, CanvasField* working)
 {
     const QString selected = working && working->TextSelected ? working->SelText.trimmed() : QString();
     if (!selected.isEmpty()) {
-        if (CanvasField* search =
-                window.services.call<CanvasField*>(QStringLiteral("FindWindow.smartField"))) {
+        if (CanvasField* search = window.upperLayers().find().smartField()) {
             search->setText(selected, false);
             search->setSelection(1, selected.length(), true);
         }
     }
-    window.services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), 2);
+    window.upperLayers().find().showFind(2);
 }
 
 // Cancelling the picker still applies the colour the button shows.
@@ -170,10 +170,7 @@ const CommandRow commands[] = {
     {"paste", true, false, paste},
     {"spellcheck", false, false, [](OutlineWindow& w, CanvasField*) { w.showSpell(); }},
     {"thesaurus", false, false, [](OutlineWindow& w, CanvasField*) { w.showThesaurus(); }},
-    {"find", false, false,
-     [](OutlineWindow& w, CanvasField*) {
-         w.services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), 0);
-     }},
+    {"find", false, false, [](OutlineWindow& w, CanvasField*) { w.upperLayers().find().showFind(0); }},
     {"smartsearch", false, false, smartSearch},
     {"undo", false, false, [](OutlineWindow& w, CanvasField*) { w.uMgr->Undo(); }},
     {"redo", false, false, [](OutlineWindow& w, CanvasField*) { w.uMgr->Redo(); }},

@@ -4,6 +4,7 @@
 #include "app/MethodsWindows.h"
 #include "editor/CanvasField.h"
 #include "editor/SymbolWindow.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/ImplicitInstance.h"
@@ -62,8 +63,9 @@ CanvasField* SymbolPaletteLink::pageField(int page) const
 
 void SymbolPaletteLink::closeTextWindows()
 {
-    const std::pair<bool, const char*> textWindows[] = {{Methods::FindOpen, "FindWindow.Close"},
-                                                        {Methods::thesOpen, "ThesWindow.Close"},
+    if (Methods::FindOpen)
+        mWindow.upperLayers().find().close();
+    const std::pair<bool, const char*> textWindows[] = {{Methods::thesOpen, "ThesWindow.Close"},
                                                         {Methods::SpellOpen, "SpellCheckWindow.Close"}};
     for (const auto& [open, close] : textWindows)
         if (open)

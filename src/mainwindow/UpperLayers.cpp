@@ -1,6 +1,7 @@
 #include "mainwindow/UpperLayers.h"
 
 #include "mainwindow/DialogsHost.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/ImportHost.h"
 #include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
@@ -29,6 +30,8 @@ void UpperLayers::requireAll()
         missing << QStringLiteral("DialogsHost");
     if (!provided<OutputDialogsHost>())
         missing << QStringLiteral("OutputDialogsHost");
+    if (!provided<FindHost>())
+        missing << QStringLiteral("FindHost");
     if (!provided<ImportHost>())
         missing << QStringLiteral("ImportHost");
     if (!provided<ProjectFileHost>())
@@ -45,6 +48,8 @@ UpperLayers::UpperLayers(OutlineWindow& window) : mWindow(window)
         dialogs();
     if (provided<OutputDialogsHost>())
         outputDialogs();
+    if (provided<FindHost>())
+        find();
     if (provided<ImportHost>())
         imports();
     if (provided<ProjectFileHost>())
@@ -77,6 +82,11 @@ DialogsHost& UpperLayers::dialogs() const
 OutputDialogsHost& UpperLayers::outputDialogs() const
 {
     return made(mOutputDialogs, "OutputDialogsHost");
+}
+
+FindHost& UpperLayers::find() const
+{
+    return made(mFind, "FindHost");
 }
 
 ImportHost& UpperLayers::imports() const

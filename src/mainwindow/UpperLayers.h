@@ -4,6 +4,7 @@
 #include <memory>
 
 class DialogsHost;
+class FindHost;
 class ImportHost;
 class OutlineWindow;
 class OutputDialogsHost;
@@ -34,6 +35,7 @@ public:
 
     DialogsHost& dialogs() const;
     OutputDialogsHost& outputDialogs() const;
+    FindHost& find() const;
 
 private:
     template <class Host> static Maker<Host>& makerOf()
@@ -48,6 +50,7 @@ private:
 
     mutable std::unique_ptr<DialogsHost> mDialogs;
     mutable std::unique_ptr<OutputDialogsHost> mOutputDialogs;
+    mutable std::unique_ptr<FindHost> mFind;
     mutable std::unique_ptr<ImportHost> mImports;
     mutable std::unique_ptr<ProjectFileHost> mProjectFile;
 };

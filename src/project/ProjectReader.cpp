@@ -10,6 +10,7 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -39,7 +40,7 @@ void prepare(OutlineWindow& window)
     SpellingModule::ignoredList.clear();
     CanvasFieldGlobals::ACOff();
     if (Methods::FindOpen)
-        window.services.call<void>(QStringLiteral("FindWindow.Close"));
+        window.upperLayers().find().close();
     if (Methods::SpellOpen)
         window.services.call<void>(QStringLiteral("SpellCheckWindow.Close"));
     if (Methods::thesOpen)

@@ -7,6 +7,7 @@
 #include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/powerview/PowerViewViews.h"
 #include "mainwindow/powerview/SmartSearch.h"
@@ -16,8 +17,9 @@ namespace ProjectReset {
 
 void closeSearchWindows(OutlineWindow& window)
 {
-    const std::pair<bool, const char*> windows[] = {{Methods::FindOpen, "FindWindow.Close"},
-                                                    {Methods::SpellOpen, "SpellCheckWindow.Close"},
+    if (Methods::FindOpen)
+        window.upperLayers().find().close();
+    const std::pair<bool, const char*> windows[] = {{Methods::SpellOpen, "SpellCheckWindow.Close"},
                                                     {Methods::thesOpen, "ThesWindow.Close"}};
     for (const auto& [open, close] : windows)
         if (open)

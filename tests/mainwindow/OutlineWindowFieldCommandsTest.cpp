@@ -19,7 +19,6 @@ protected:
     {
         ShellFixture::SetUp();
         window->GlitchAction.clear();
-        record<int>("OutlineWindow.showFind");
         // A search that finds nothing says what it searched for and where.
         MsgWindow::setModalRunner([this](MsgWindow& box) { calls << box.ExplanationText->text(); });
     }
@@ -243,21 +242,16 @@ TEST_F(FieldCommands, theFontMenuFollowsTheFieldWithoutApplyingAnything)
 
 TEST_F(FieldCommands, theGotoListRefillsOnlyWhileItsTabIsShown)
 {
-    record<>("FindWindow.fillSteps");
-    record<>("FindWindow.fillPages");
-    int tab = 1;
-    bool steps = true;
-    window->services.set<int>(QStringLiteral("FindWindow.FindPanel"),
-                              std::function<int()>([&] { return tab; }));
-    window->services.set<bool>(QStringLiteral("FindWindow.GotoStepRadioButton"),
-                               std::function<bool()>([&] { return steps; }));
+    UpperLayerStandIns::StandInFind& find = UpperLayerStandIns::standInFind(*window);
+    find.shownPanel = 1;
+    find.gotoSteps = true;
     Methods::FindOpen = false;
     window->updateGotoMenu();
     Methods::FindOpen = true;
     window->updateGotoMenu();
-    steps = false;
+    find.gotoSteps = false;
     window->updateGotoMenu();
-    tab = 2;
+    find.shownPanel = 2;
     window->updateGotoMenu();
     Methods::FindOpen = false;
     EXPECT_EQ(takeCalls(),

@@ -257,8 +257,6 @@ TEST_F(Closing, theSplitterShadedRowByRowMatchesThePaintedOne)
 
 TEST_F(Closing, minimisingHidesTheFloatingWindowsAndRestoringBringsThemBack)
 {
-    for (const char* name : {"FindWindow.Hide", "FindWindow.Show", "helpTagWindow.Close"})
-        record(name);
     Methods::FindOpen = true;
     Methods::helpTagOpen = true;
     Methods::noWindowUpdate = false;

@@ -95,9 +95,7 @@ TEST_F(MenuCommands, everyItemOfTheTableHasItsHandlerAndTheFieldCommandsHaveNone
 // A script paste holds the gate closed: nothing that touches the project may start meanwhile.
 TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
 {
-    for (const char* service : {"OutlineWindow.showFind", "SpellCheckWindow.Show"})
-        record<>(service);
-    record<int>("OutlineWindow.showFind");
+    record<>("SpellCheckWindow.Show");
     Methods::Controls = false;
     Methods::ProjectModified = true;
     Methods::gotDictionary = true;

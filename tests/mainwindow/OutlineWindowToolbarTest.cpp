@@ -29,7 +29,6 @@ protected:
     {
         ShellFixture::SetUp();
         bar = window->topToolbar;
-        record<int>("OutlineWindow.showFind");
     }
 
     void TearDown() override
@@ -337,9 +336,7 @@ TEST_F(OutlineWindowToolbarTest, theColourChoiceAppliesTheButtonsColourEvenWhenC
 
 TEST_F(OutlineWindowToolbarTest, smartSearchSeedsOnlyATrimmedSelection)
 {
-    CanvasField* search = window->NotesField;
-    window->services.set<CanvasField*>(QStringLiteral("FindWindow.smartField"),
-                                       std::function<CanvasField*()>([&] { return search; }));
+    CanvasField* search = window->upperLayers().find().smartField();
     CanvasField* field = workOn(window->STInfoField);
     search->setText(QStringLiteral("old search"), false);
     for (const char* selected : {"   ", ""}) {

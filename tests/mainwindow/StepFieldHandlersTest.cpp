@@ -140,11 +140,9 @@ TEST_F(StepFieldHandlers, replaceIsDisabledWhenTheSelectionIsNotTheFindText)
     makeSteps(1);
     window->TabsPanel->setCurrentIndex(0);
     Methods::FindOpen = true;
-    window->services.set<QString>(QStringLiteral("FindWindow.FindField.Text"),
-                                  std::function<QString()>([] { return QStringLiteral("content"); }));
-    window->services.set<bool>(QStringLiteral("FindWindow.ReplaceButton.Enabled"),
-                               std::function<bool()>([] { return true; }));
-    record<bool>("FindWindow.ReplaceButton.setEnabled");
+    UpperLayerStandIns::StandInFind& find = UpperLayerStandIns::standInFind(*window);
+    find.typedFindText = QStringLiteral("content");
+    find.replaceOn = true;
     CanvasField* content = window->SceneField;
     content->setFocus();
     content->setSelection(1, 7, true);

@@ -150,7 +150,6 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
 
 TEST_F(NewProjectTest, closesTheSearchWindowsAndAsksThePanelsForTheirEmptyState)
 {
-    record("FindWindow.Close");
     record("SpellCheckWindow.Close");
     record("ThesWindow.Close");
     window->setPVStructure(QStringLiteral("Own section"));

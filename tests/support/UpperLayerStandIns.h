@@ -2,6 +2,7 @@
 
 #include "editor/CanvasField.h"
 #include "mainwindow/DialogsHost.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/ImportHost.h"
 #include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
@@ -23,13 +24,8 @@ namespace UpperLayerStandIns {
 
 inline QStringList names()
 {
-    return {QStringLiteral("FindWindow.Close"),
-            QStringLiteral("FindWindow.smartField"),
-            QStringLiteral("Methods.loadTemplate"),
-            QStringLiteral("OutlineWindow.showFind"),
-            QStringLiteral("SpellCheckWindow.Close"),
-            QStringLiteral("SpellCheckWindow.resume"),
-            QStringLiteral("SpellingModule.loadThesaurus"),
+    return {QStringLiteral("Methods.loadTemplate"), QStringLiteral("SpellCheckWindow.Close"),
+            QStringLiteral("SpellCheckWindow.resume"), QStringLiteral("SpellingModule.loadThesaurus"),
             QStringLiteral("ThesWindow.Close")};
 }
 
@@ -85,6 +81,60 @@ public:
     void showPreviewZoom() override { calls() << QStringLiteral("PreviewWindow.showZoom"); }
     void showSpotlightWindow() override { calls() << QStringLiteral("SpotlightWindow.show"); }
 };
+
+// The find window stood in for as a closed one, each operation recorded under its old name with its
+// arguments; a test says what an open one shows. The SmartSearch field is a hidden one of the window's own.
+class StandInFind final : public FindHost
+{
+public:
+    explicit StandInFind(QWidget& window) : mWindow(window) {}
+
+    int shownPanel = -1;
+    bool gotoSteps = false;
+    QString typedFindText;
+    bool replaceOn = false;
+
+    void showFind(int tab) override { calls() << QStringLiteral("OutlineWindow.showFind %1").arg(tab); }
+    CanvasField* smartField() override { return smartFieldOf(mWindow); }
+    void updateControls(int page) override
+    {
+        calls() << QStringLiteral("FindWindow.updateControls %1").arg(page);
+    }
+    void close() override { calls() << QStringLiteral("FindWindow.Close"); }
+    void hide() override { calls() << QStringLiteral("FindWindow.Hide"); }
+    void show() override { calls() << QStringLiteral("FindWindow.Show"); }
+    void setFocus() override { calls() << QStringLiteral("FindWindow.SetFocus"); }
+    void fillSteps() override { calls() << QStringLiteral("FindWindow.fillSteps"); }
+    void fillPages() override { calls() << QStringLiteral("FindWindow.fillPages"); }
+    int findPanel() override { return shownPanel; }
+    bool gotoStepChosen() override { return gotoSteps; }
+    QString findText() override { return typedFindText; }
+    bool replaceEnabled() override { return replaceOn; }
+    void setReplaceEnabled(bool on) override
+    {
+        calls() << QStringLiteral("FindWindow.ReplaceButton.setEnabled ") +
+                       (on ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    void disableReplaceUnless(const QString& selected) override
+    {
+        calls() << QStringLiteral("FindWindow.disableReplaceUnless ") + selected;
+    }
+    QWidget* window() override { return nullptr; }
+    bool fromCurrentStep() override { return false; }
+    void setStartOverEnabled(bool) override {}
+    CanvasField* findField() override { return nullptr; }
+    void setSearchField(bool) override {}
+    void closeHelpTag() override { calls() << QStringLiteral("helpTagWindow.Close"); }
+
+private:
+    QWidget& mWindow;
+};
+
+// The window's find window stand-in, for a test to say what it shows.
+template <class Window> StandInFind& standInFind(Window& window)
+{
+    return dynamic_cast<StandInFind&>(window.upperLayers().find());
+}
 
 class StandInImport final : public ImportHost
 {
@@ -149,6 +199,8 @@ inline void provideMissing()
     if (!UpperLayers::provided<OutputDialogsHost>())
         UpperLayers::provide<OutputDialogsHost>(
             [](auto&) { return std::make_unique<StandInOutputDialogs>(); });
+    if (!UpperLayers::provided<FindHost>())
+        UpperLayers::provide<FindHost>([](auto& window) { return std::make_unique<StandInFind>(window); });
     if (!UpperLayers::provided<ProjectFileHost>())
         UpperLayers::provide<ProjectFileHost>([](auto&) { return std::make_unique<StandInProjectFile>(); });
     if (!UpperLayers::provided<ImportHost>())
@@ -163,12 +215,8 @@ template <class Window> void install(Window& window)
         if (!services.has(QLatin1String(name)))
             services.set(QLatin1String(name), std::move(function));
     };
-    for (const char* name : {"FindWindow.Close", "SpellCheckWindow.Close", "SpellCheckWindow.resume",
-                             "ThesWindow.Close"})
+    for (const char* name : {"SpellCheckWindow.Close", "SpellCheckWindow.resume", "ThesWindow.Close"})
         standIn(name, std::function<void()>([] {}));
-    standIn("FindWindow.smartField",
-            std::function<CanvasField*()>([&window] { return smartFieldOf(window); }));
-    standIn("OutlineWindow.showFind", std::function<void(int)>([](int) {}));
     standIn("Methods.loadTemplate",
             std::function<QString(QString)>([](const QString&) { return QString(); }));
     standIn("SpellingModule.loadThesaurus", std::function<bool()>([] { return false; }));

@@ -14,11 +14,16 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
-void showFind(OutlineWindow& w, int tab)
+FindWindow* FindDialog::openWindow()
+{
+    return Methods::FindOpen ? &FindWindow::instance() : nullptr;
+}
+
+void FindDialog::showFind(int tab)
 {
     withTrail("OutlineWindow.showFind", [&] {
         FindWindow& find = FindWindow::instance();
-        const QRect main = w.geometry();
+        const QRect main = mWindow.geometry();
         find.move(main.left() + main.width() / 2 - find.width() / 2,
                   main.top() + main.height() / 2 - find.height() / 2);
         find.FindPanel->setCurrentIndex(tab);
@@ -28,12 +33,12 @@ void showFind(OutlineWindow& w, int tab)
         } else if (tab == FindWindow::smartTab) {
             using namespace OutlinePages;
             find.smartField->setFocus();
-            const int page = w.TabsPanel->currentIndex();
+            const int page = mWindow.TabsPanel->currentIndex();
             find.choose(page == reference && Methods::refAvailable ? find.RefRadioButton
                                                                    : find.UserRadioButton);
             if (page == outline || page == script || page == notes || page == reference)
                 FindWindow::chooseItem(find.localeMenu,
-                                       page == script || (page == reference && w.RefScriptView)
+                                       page == script || (page == reference && mWindow.RefScriptView)
                                            ? QStringLiteral("Script")
                                        : page == notes ? QStringLiteral("Notes")
                                                        : QStringLiteral("Outline"));
@@ -41,62 +46,121 @@ void showFind(OutlineWindow& w, int tab)
     });
 }
 
-void installFindWindow(OutlineWindow& w)
+CanvasField* FindDialog::smartField()
 {
-    NamedServices& s = w.services;
-    // Only the openers create the window; everything else acts on an open one.
-    const auto onOpen = [](auto action) {
-        return [action] {
-            if (Methods::FindOpen)
-                action(FindWindow::instance());
-        };
-    };
-    s.set<void, int>(QStringLiteral("OutlineWindow.showFind"),
-                     std::function<void(int)>([&w](int tab) { showFind(w, tab); }));
-    s.set<void, int>(QStringLiteral("FindWindow.updateControls"), std::function<void(int)>([](int page) {
-                         if (Methods::FindOpen)
-                             FindWindow::instance().updateControls(page);
-                     }));
-    s.set<void>(QStringLiteral("FindWindow.Close"),
-                std::function<void()>(onOpen([](FindWindow& f) { f.endWindow(); })));
-    s.set<void>(QStringLiteral("FindWindow.Hide"),
-                std::function<void()>(onOpen([](FindWindow& f) { f.hide(); })));
-    s.set<void>(QStringLiteral("FindWindow.Show"),
-                std::function<void()>(onOpen([](FindWindow& f) { f.show(); })));
-    // After a fruitless SmartSearch from the window: the writer types the next word straight away.
-    s.set<void>(QStringLiteral("FindWindow.SetFocus"), std::function<void()>(onOpen([](FindWindow& f) {
-                    f.activateWindow();
-                    f.smartField->setFocus();
-                })));
-    s.set<void>(QStringLiteral("FindWindow.fillSteps"),
-                std::function<void()>(onOpen([](FindWindow& f) { f.fillSteps(); })));
-    s.set<void>(QStringLiteral("FindWindow.fillPages"),
-                std::function<void()>(onOpen([](FindWindow& f) { f.fillPages(); })));
-    s.set<int>(QStringLiteral("FindWindow.FindPanel"), std::function<int()>([] {
-                   return Methods::FindOpen ? FindWindow::instance().FindPanel->currentIndex() : -1;
-               }));
-    s.set<bool>(QStringLiteral("FindWindow.GotoStepRadioButton"), std::function<bool()>([] {
-                    return Methods::FindOpen && FindWindow::instance().GotoStepRadioButton->isChecked();
-                }));
-    // The SmartSearch openers fill the field before the window shows: this one creates the window.
-    s.set<CanvasField*>(QStringLiteral("FindWindow.smartField"),
-                        std::function<CanvasField*()>([] { return FindWindow::instance().smartField; }));
-    s.set<QString>(QStringLiteral("FindWindow.FindField.Text"), std::function<QString()>([] {
-                       return Methods::FindOpen ? FindWindow::instance().FindField->Text() : QString();
-                   }));
-    s.set<bool>(QStringLiteral("FindWindow.ReplaceButton.Enabled"), std::function<bool()>([] {
-                    return Methods::FindOpen && FindWindow::instance().ReplaceButton->isEnabled();
-                }));
-    s.set<void, bool>(QStringLiteral("FindWindow.ReplaceButton.setEnabled"),
-                      std::function<void(bool)>([](bool on) {
-                          if (Methods::FindOpen)
-                              FindWindow::instance().ReplaceButton->setEnabled(on);
-                      }));
-    s.set<void, QString>(QStringLiteral("FindWindow.disableReplaceUnless"),
-                         std::function<void(QString)>([](const QString& selected) {
-                             if (Methods::FindOpen && selected != FindWindow::instance().FindField->Text())
-                                 FindWindow::instance().ReplaceButton->setEnabled(false);
-                         }));
-    s.set<void>(QStringLiteral("helpTagWindow.Close"),
-                std::function<void()>([] { SmartSearchSheet::closeOpen(); }));
+    return FindWindow::instance().smartField;
+}
+
+void FindDialog::updateControls(int page)
+{
+    if (FindWindow* find = openWindow())
+        find->updateControls(page);
+}
+
+void FindDialog::close()
+{
+    if (FindWindow* find = openWindow())
+        find->endWindow();
+}
+
+void FindDialog::hide()
+{
+    if (FindWindow* find = openWindow())
+        find->hide();
+}
+
+void FindDialog::show()
+{
+    if (FindWindow* find = openWindow())
+        find->show();
+}
+
+void FindDialog::setFocus()
+{
+    if (FindWindow* find = openWindow()) {
+        find->activateWindow();
+        find->smartField->setFocus();
+    }
+}
+
+void FindDialog::fillSteps()
+{
+    if (FindWindow* find = openWindow())
+        find->fillSteps();
+}
+
+void FindDialog::fillPages()
+{
+    if (FindWindow* find = openWindow())
+        find->fillPages();
+}
+
+int FindDialog::findPanel()
+{
+    const FindWindow* find = openWindow();
+    return find ? find->FindPanel->currentIndex() : -1;
+}
+
+bool FindDialog::gotoStepChosen()
+{
+    const FindWindow* find = openWindow();
+    return find && find->GotoStepRadioButton->isChecked();
+}
+
+QString FindDialog::findText()
+{
+    const FindWindow* find = openWindow();
+    return find ? find->FindField->Text() : QString();
+}
+
+bool FindDialog::replaceEnabled()
+{
+    const FindWindow* find = openWindow();
+    return find && find->ReplaceButton->isEnabled();
+}
+
+void FindDialog::setReplaceEnabled(bool on)
+{
+    if (FindWindow* find = openWindow())
+        find->ReplaceButton->setEnabled(on);
+}
+
+void FindDialog::disableReplaceUnless(const QString& selected)
+{
+    if (FindWindow* find = openWindow(); find && selected != find->FindField->Text())
+        find->ReplaceButton->setEnabled(false);
+}
+
+QWidget* FindDialog::window()
+{
+    return openWindow();
+}
+
+bool FindDialog::fromCurrentStep()
+{
+    const FindWindow* find = openWindow();
+    return find && find->StepRadioButton->isChecked();
+}
+
+void FindDialog::setStartOverEnabled(bool on)
+{
+    if (FindWindow* find = openWindow())
+        find->StartOverButton->setEnabled(on);
+}
+
+CanvasField* FindDialog::findField()
+{
+    FindWindow* find = openWindow();
+    return find ? find->FindField : nullptr;
+}
+
+void FindDialog::setSearchField(bool enableReplace)
+{
+    if (FindWindow* find = openWindow())
+        find->setSearchField(enableReplace);
+}
+
+void FindDialog::closeHelpTag()
+{
+    SmartSearchSheet::closeOpen();
 }

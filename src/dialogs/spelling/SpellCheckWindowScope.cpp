@@ -8,6 +8,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
 #include "app/ReleaseLater.h"
+#include "dialogs/find/FindWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/VerticalScrollbar.h"
@@ -66,7 +67,7 @@ void SpellCheckWindow::Event_Open()
         CanvasFieldGlobals::ACOff();
         OutlineWindow& w = OutlineWindow::instance();
         if (Methods::FindOpen)
-            w.services.call<void>(QStringLiteral("FindWindow.Close"));
+            FindWindow::instance().endWindow();
         if (Methods::thesOpen)
             w.services.call<void>(QStringLiteral("ThesWindow.Close"));
         if (Methods::symbolOpen)

@@ -9,6 +9,7 @@
 #include "app/UtilityModule.h"
 #include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/StepRow.h"
@@ -90,8 +91,7 @@ void showSearchedOutline(OutlineWindow& window, bool userView)
 // The find window's SmartSearch field; asking for it makes the window when none is open.
 CanvasField& smartField(OutlineWindow& window)
 {
-    return requireObject(window.services.call<CanvasField*>(QStringLiteral("FindWindow.smartField")),
-                         "FindWindow.smartField");
+    return requireObject(window.upperLayers().find().smartField(), "FindWindow.smartField");
 }
 
 void selectWhole(CanvasField& field)
@@ -194,7 +194,7 @@ void smartSearch(OutlineWindow& window, const QString& word, bool wholeWord, boo
             Methods::lastSmartValue = word;
             Methods::setViews.insert(OutlinePages::powerView, false);
             if (fromFind)
-                window.services.call<void>(QStringLiteral("FindWindow.Close"));
+                window.upperLayers().find().close();
             if (window.TabsPanel->currentIndex() == OutlinePages::powerView)
                 window.setFieldsData(true, true);
             else
@@ -212,12 +212,12 @@ void smartSearch(OutlineWindow& window, const QString& word, bool wholeWord, boo
              QStringLiteral("No instances of \"") + word + QStringLiteral("\" found in ") + where +
                  QLatin1Char('.'));
         if (fromFind) {
-            window.services.call<void>(QStringLiteral("FindWindow.SetFocus"));
+            window.upperLayers().find().setFocus();
         } else {
             CanvasField& field = smartField(window);
             field.setText(word, false);
             selectWhole(field);
-            window.services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), 2);
+            window.upperLayers().find().showFind(2);
         }
     });
 }

@@ -10,6 +10,7 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/CaseRules.h"
+#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Canvas.h"
@@ -204,7 +205,7 @@ void ReferenceOutlines::ToggleReference(OutlineWindow& w)
         UpdateRefIcon(w);
     }
     if (Methods::FindOpen)
-        w.services.call<void, int>(QStringLiteral("FindWindow.updateControls"), w.TabsPanel->currentIndex());
+        w.upperLayers().find().updateControls(w.TabsPanel->currentIndex());
 }
 
 void ReferenceOutlines::ReferenceList_Change(OutlineWindow& w)

@@ -45,7 +45,7 @@ protected:
 
     FindWindow& open(int tab)
     {
-        window->services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), tab);
+        window->upperLayers().find().showFind(tab);
         return FindWindow::instance();
     }
 

@@ -105,7 +105,6 @@ TEST_F(StoryTaskFields, returnAndTabHandTheFocusBetweenTitleAndInformation)
 // The search word is the selection trimmed; blanks alone open the find window.
 TEST_F(StoryTaskFields, smartSearchIsOfferedOverASelectionAndSearchesTheUsersOutline)
 {
-    record<int>("OutlineWindow.showFind");
     // A search that finds nothing says what it searched for and where.
     MsgWindow::setModalRunner([this](MsgWindow& box) { calls << box.ExplanationText->text(); });
     for (CanvasField* field : {title(), info()}) {

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(FindNextFromTheWindow, findNextSelectsTheHitAndTheWindowFollows)
 {
-    window->services.call<void, int>(QStringLiteral("OutlineWindow.showFind"), 0);
+    window->upperLayers().find().showFind(0);
     FindWindow& f = FindWindow::instance();
     f.FindField->setText(QStringLiteral("door"), false);
     f.FindField_TextChange();
