@@ -1,5 +1,6 @@
 #include "dialogs/DialogWindows.h"
 
+#include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "dialogs/autocomplete/ACWindow.h"
 #include "dialogs/cards/CardWindow.h"
@@ -10,6 +11,7 @@
 #include "dialogs/pagelayout/MoreWindow.h"
 #include "dialogs/project/ProjectWindow.h"
 #include "dialogs/support/SupportWindow.h"
+#include "dialogs/tips/TipWindow.h"
 #include "dialogs/wizard/CharacterWindow.h"
 #include "dialogs/wordcount/WordCountWindow.h"
 #include "mainwindow/OutlineWindow.h"
@@ -84,4 +86,10 @@ void DialogWindows::wordStats()
         table.fill(WordStatisticsCount::collect(mWindow));
         Methods::showWindow(&table, true);
     });
+}
+
+void DialogWindows::showTipWindow()
+{
+    if (!Methods::tipArray.isEmpty())
+        Methods::showWindow(&TipWindow::instance(), true);
 }

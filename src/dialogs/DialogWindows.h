@@ -22,6 +22,7 @@ public:
     void showSupportWindow() override;
     void showImportWindow() override;
     void wordStats() override;
+    void showTipWindow() override;
 
 private:
     OutlineWindow& mWindow;

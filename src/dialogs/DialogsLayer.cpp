@@ -9,7 +9,6 @@
 #include "dialogs/spelling/SpellingWindows.h"
 #include "dialogs/spotlight/SpotlightDialog.h"
 #include "dialogs/structure/StructureEditor.h"
-#include "dialogs/tips/TipOfTheDay.h"
 #include "dialogs/tour/GettingStartedTour.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/UpperLayers.h"
@@ -34,7 +33,6 @@ void DialogsLayer::install()
 void DialogsLayer::bind(OutlineWindow& window)
 {
     installStructureEditor(window);
-    installTipOfTheDay(window);
     installOutputWizards(window);
     installPowerViewTemplates(window);
     installSpotlightWindow(window);

@@ -30,4 +30,6 @@ public:
     virtual void showImportWindow() = 0;
     // "OutlineWindow.wordStats": the word count table of the open project.
     virtual void wordStats() = 0;
+    // "OutlineWindow.showTipWindow": the tip of the day, when there are tips to show.
+    virtual void showTipWindow() = 0;
 };

@@ -408,8 +408,6 @@ public:
         const QColor chosen = QColorDialog::getColor(start, nullptr, prompt);
         return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
     };
-    // Shows the tip of the day modally; the tip window is not built yet, so the default does nothing.
-    static inline std::function<void()> showTipWindow = [] {};
 
     // The page switch and the tab strip.
     void panelToolbar_Open();

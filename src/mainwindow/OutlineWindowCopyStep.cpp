@@ -7,6 +7,7 @@
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -92,7 +93,7 @@ void OutlineWindow::_EditPasteStep_Action()
         SaveData();
         if (App::instance().prefs().GetBoolean(QStringLiteral("Tips")) && !Methods::TipsDone &&
             !Methods::tipArray.isEmpty()) {
-            showTipWindow();
+            upperLayers().dialogs().showTipWindow();
             Methods::TipsDone = true;
         }
         Methods::ProjectModified = true;

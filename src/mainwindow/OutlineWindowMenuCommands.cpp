@@ -196,11 +196,11 @@ void zuzodIvud(OutlineWindow& w)
     w.topToolbar->SelectButton(QStringLiteral("zuzodivud"), Methods::HelpOpen, true);
 }
 
-void tipOfTheDay(OutlineWindow&)
+void tipOfTheDay(OutlineWindow& w)
 {
     withTrail("OutlineWindow.HelpTipOfTheDay", [&] {
         if (!Methods::tipArray.isEmpty())
-            OutlineWindow::showTipWindow();
+            w.upperLayers().dialogs().showTipWindow();
     });
 }
 

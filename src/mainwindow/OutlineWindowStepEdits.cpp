@@ -9,6 +9,7 @@
 #include "app/MethodsStatus.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/DialogsHost.h"
 #include "platform/FailureTrail.h"
 #include "undo/UndoableListbox.h"
 
@@ -70,7 +71,7 @@ void OutlineWindow::addStep()
             // once, so that a second quick add cannot ask again.
             Methods::TipsDone = true;
             QMetaObject::invokeMethod(
-                this, [] { showTipWindow(); }, Qt::QueuedConnection);
+                this, [this] { upperLayers().dialogs().showTipWindow(); }, Qt::QueuedConnection);
         }
     });
 }

@@ -51,7 +51,7 @@ protected:
         ShellFixture::TearDown();
     }
 
-    void openFromTheMenu() { OutlineWindow::showTipWindow(); }
+    void openFromTheMenu() { window->upperLayers().dialogs().showTipWindow(); }
 
     std::function<void(TipWindow&)> act = [](TipWindow& tips) { tips.close(); };
     QList<int> shownTips;

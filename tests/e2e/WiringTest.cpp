@@ -51,8 +51,6 @@ const SetHook setByTheProgram[] = {
     {"editor/CanvasFieldModel.h:measureWideCharacter", everyFieldHasItsMeasure},
     {"mainwindow/OutlineWindow.h:chooseModeItem",
      [](OutlineWindow&) { return bool(OutlineWindow::chooseModeItem); }},
-    {"mainwindow/OutlineWindow.h:showTipWindow",
-     [](OutlineWindow&) { return bool(OutlineWindow::showTipWindow); }},
     {"output/PrintModule.h:readPageSetup", [](OutlineWindow&) { return bool(PrintModule::readPageSetup); }},
     {"text/SpellingModule.h:learnInSpellWindow",
      [](OutlineWindow&) { return bool(SpellingModule::learnInSpellWindow); }},

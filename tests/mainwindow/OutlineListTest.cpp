@@ -427,16 +427,14 @@ TEST_F(OutlineList, aCancelledPickerKeepsTheColourAndTheTipShowsOncePerLaunch)
     EXPECT_EQ(prefs().GetColor(QStringLiteral("HighlightColor")), QColor(1, 2, 3));
     EXPECT_FALSE(window->uMgr->HasUndo());
 
-    int tips = 0;
-    OutlineWindow::showTipWindow = [&tips] { ++tips; };
+    takeCalls();
     prefs().PutBoolean(QStringLiteral("Tips"), true);
     Methods::TipsDone = false;
     Methods::tipArray = QStringList{QStringLiteral("A tip")};
     window->addStep();
     window->addStep();
     QCoreApplication::processEvents();
-    EXPECT_EQ(tips, 1);
-    OutlineWindow::showTipWindow = [] {};
+    EXPECT_EQ(takeCalls().count(QStringLiteral("OutlineWindow.showTipWindow")), 1);
 }
 
 // A button without a tag on that page or list takes the last button's tag away.

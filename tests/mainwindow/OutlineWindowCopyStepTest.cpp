@@ -26,7 +26,6 @@ protected:
         Methods::stepCopyData.clear();
         Methods::taskCopyData.clear();
         Methods::tipArray.clear();
-        OutlineWindow::showTipWindow = [] {};
         ShellFixture::TearDown();
     }
 
@@ -118,13 +117,12 @@ TEST_F(CopyStep, theCopyOutlivesTheProjectAndTheTipShowsOnce)
     makeSteps(1, 0); // another project
     EXPECT_EQ(Methods::stepCopyData, copied);
 
-    int tips = 0;
-    OutlineWindow::showTipWindow = [&] { ++tips; };
+    takeCalls();
     prefs().PutBoolean(QStringLiteral("Tips"), true);
     Methods::tipArray = {QStringLiteral("A tip")};
     window->_EditPasteStep_Action();
     window->_EditPasteStep_Action();
-    EXPECT_EQ(tips, 1);
+    EXPECT_EQ(takeCalls().count(QStringLiteral("OutlineWindow.showTipWindow")), 1);
     EXPECT_TRUE(Methods::TipsDone);
     EXPECT_EQ(column(1), (QStringList{"Step 1", "Step 1", "Step 1"}));
 }

@@ -43,7 +43,6 @@ protected:
         Methods::gotDictionary = false;
         Methods::HelpOpen = false;
         OutlineWindow::openWebPage = [](const QUrl&) {};
-        OutlineWindow::showTipWindow = [] {};
         MsgWindow::setModalRunner({});
         ShellFixture::TearDown();
     }
@@ -124,7 +123,6 @@ TEST_F(MenuCommands, theUngatedCommandsActWithTheGateClosed)
     prefs().PutString(QStringLiteral("MakerWebSite"), QStringLiteral("https://maker.example"));
     prefs().PutString(QStringLiteral("ScriptServiceSite"), QStringLiteral("https://register.example/"));
     Methods::tipArray = {QStringLiteral("A tip")};
-    OutlineWindow::showTipWindow = [this] { calls << QStringLiteral("tip"); };
     Methods::Controls = false;
     const bool icons = window->IconsVisible;
     const int list = window->ListPanel->currentIndex();
@@ -133,7 +131,8 @@ TEST_F(MenuCommands, theUngatedCommandsActWithTheGateClosed)
                              "FileSubmitScript", "HelpOnlineKnowledgeBase"})
         run(item);
     EXPECT_NE(prefs().GetBoolean(QStringLiteral("ShowRuler")), rulerShown);
-    EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("SupportWindow.showModal"), QStringLiteral("tip"),
+    EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("SupportWindow.showModal"),
+                                        QStringLiteral("OutlineWindow.showTipWindow"),
                                         QStringLiteral("open https://register.example/registerscript.aspx"),
                                         QStringLiteral("open https://register.example/submitscript.aspx"),
                                         QStringLiteral("open https://maker.example/knowledge-base.aspx")}));

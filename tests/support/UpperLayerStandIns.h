@@ -71,6 +71,7 @@ public:
     void showSupportWindow() override { calls() << QStringLiteral("SupportWindow.showModal"); }
     void showImportWindow() override { calls() << QStringLiteral("ImportWindow.showModal"); }
     void wordStats() override { calls() << QStringLiteral("OutlineWindow.wordStats"); }
+    void showTipWindow() override { calls() << QStringLiteral("OutlineWindow.showTipWindow"); }
 };
 
 class StandInOutputDialogs final : public OutputDialogsHost
