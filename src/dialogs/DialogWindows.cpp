@@ -10,6 +10,8 @@
 #include "dialogs/pagelayout/LayoutWindow.h"
 #include "dialogs/pagelayout/MoreWindow.h"
 #include "dialogs/project/ProjectWindow.h"
+#include "dialogs/structure/MethodsStructure.h"
+#include "dialogs/structure/StructureEditor.h"
 #include "dialogs/support/SupportWindow.h"
 #include "dialogs/tips/TipWindow.h"
 #include "dialogs/wizard/CharacterWindow.h"
@@ -92,4 +94,24 @@ void DialogWindows::showTipWindow()
 {
     if (!Methods::tipArray.isEmpty())
         Methods::showWindow(&TipWindow::instance(), true);
+}
+
+QString DialogWindows::loadTemplate(const QString& path)
+{
+    return Methods::loadTemplate(path);
+}
+
+void DialogWindows::saveTemplate(const QString& structure)
+{
+    Methods::saveTemplate(structure);
+}
+
+void DialogWindows::newTemplate()
+{
+    openStructureEditor(false);
+}
+
+void DialogWindows::editTemplate()
+{
+    openStructureEditor(true);
 }

@@ -24,6 +24,11 @@ public:
     void wordStats() override;
     void showTipWindow() override;
 
+    QString loadTemplate(const QString& path) override;
+    void saveTemplate(const QString& structure) override;
+    void newTemplate() override;
+    void editTemplate() override;
+
 private:
     OutlineWindow& mWindow;
 };

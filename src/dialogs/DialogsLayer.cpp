@@ -5,9 +5,8 @@
 #include "dialogs/find/FindDialog.h"
 #include "dialogs/import/ImportWindow.h"
 #include "dialogs/output/OutputWizards.h"
-#include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/spelling/SpellingWindows.h"
-#include "dialogs/spotlight/SpotlightDialog.h"
+#include "dialogs/spelling/SpellingWindowsLink.h"
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/tour/GettingStartedTour.h"
 #include "mainwindow/OutlineWindow.h"
@@ -22,6 +21,9 @@ void DialogsLayer::install()
             [](OutlineWindow&) { return std::make_unique<OutputDialogs>(); });
         UpperLayers::provide<FindHost>(
             [](OutlineWindow& window) { return std::make_unique<FindDialog>(window); });
+        UpperLayers::provide<SpellingHost>(
+            [](OutlineWindow&) { return std::make_unique<SpellingWindows>(); });
+        SpellingWindowsHost::install(std::make_unique<SpellingWindowsLink>());
         OutlineWindow::addExtension(&DialogsLayer::bind);
         if (OutlineWindow::exists())
             bind(OutlineWindow::instance());
@@ -34,9 +36,6 @@ void DialogsLayer::bind(OutlineWindow& window)
 {
     installStructureEditor(window);
     installOutputWizards(window);
-    installPowerViewTemplates(window);
-    installSpotlightWindow(window);
-    installSpellCheckWindow(window);
     installGettingStartedTour(window);
     installImportWindow(window);
 }

@@ -3,6 +3,7 @@
 #include "app/MethodsWindows.h"
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/PrintWindow.h"
+#include "dialogs/spotlight/SpotlightPage.h"
 #include "dialogs/spotlight/SpotlightWindow.h"
 #include "output/PreviewWindow.h"
 
@@ -26,4 +27,19 @@ void OutputDialogs::showPreviewZoom()
 void OutputDialogs::showSpotlightWindow()
 {
     Methods::showWindow(&SpotlightWindow::instance(), false);
+}
+
+void OutputDialogs::parseSpotlightWindow()
+{
+    SpotlightWindow::instance().parseScript();
+}
+
+void OutputDialogs::parseExportSpotlight()
+{
+    ExportWindow::instance().spotlight->parseScript();
+}
+
+void OutputDialogs::parsePrintSpotlight()
+{
+    PrintWindow::instance().spotlight->parseScript();
 }

@@ -10,4 +10,7 @@ public:
     void showExportWindow() override;
     void showPreviewZoom() override;
     void showSpotlightWindow() override;
+    void parseSpotlightWindow() override;
+    void parseExportSpotlight() override;
+    void parsePrintSpotlight() override;
 };

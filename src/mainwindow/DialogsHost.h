@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // What the main window asks of the dialogs layer above it: the modal windows its commands open.
 class DialogsHost
 {
@@ -32,4 +34,13 @@ public:
     virtual void wordStats() = 0;
     // "OutlineWindow.showTipWindow": the tip of the day, when there are tips to show.
     virtual void showTipWindow() = 0;
+
+    // "Methods.loadTemplate": the structure text of a template file, or "!INVALID!" when it cannot be read.
+    virtual QString loadTemplate(const QString& path) = 0;
+    // "Methods.saveTemplate": the structure into a template file the user picks.
+    virtual void saveTemplate(const QString& structure) = 0;
+    // "PVMenuItem.NewTemplate": the structure editor on empty lists, once the event that asked is over.
+    virtual void newTemplate() = 0;
+    // "PVMenuItem.EditTemplate": the structure editor on the shown structure, once the event is over.
+    virtual void editTemplate() = 0;
 };

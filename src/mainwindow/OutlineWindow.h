@@ -251,6 +251,10 @@ public:
     void showWordCount();
     void showPreviewZoom();
     void showSpotlight();
+    // The spotlight collections the spotlight window and the wizards' pages defer to the timer.
+    void parseSpotlightWindow();
+    void parseExportSpotlight();
+    void parsePrintSpotlight();
     void importChosenFile();
     void newProjectFile();
     void exportReferenceOutline();

@@ -10,6 +10,7 @@
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/SpellingHost.h"
 #include "mainwindow/StepRow.h"
 #include "platform/FlagGuard.h"
 #include "platform/ImplicitInstance.h"
@@ -222,7 +223,7 @@ void OutlineWindow::takeTitleStyle()
 void OutlineWindow::pauseSpellCheck()
 {
     if (Methods::SpellOpen)
-        services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+        upperLayers().spelling().resumeSpellCheck();
 }
 
 void OutlineWindow::takeSearchField(CanvasField* field)

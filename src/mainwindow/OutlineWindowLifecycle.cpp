@@ -18,6 +18,7 @@
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/FindHost.h"
+#include "mainwindow/SpellingHost.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "platform/FailureGuarded.h"
 #include "platform/FailureTrail.h"
@@ -171,14 +172,15 @@ void OutlineWindow::Event_Minimize()
         Methods::noWindowUpdate = true;
     }
     if (Methods::SpellOpen) {
-        services.call<void>(QStringLiteral("SpellCheckWindow.Hide"));
-        if (services.call<bool>(QStringLiteral("SpellCheckWindow.checkStarted"))) {
+        SpellingHost& spelling = upperLayers().spelling();
+        spelling.hideSpellCheckWindow();
+        if (spelling.spellCheckStarted()) {
             Methods::noWindowUpdate = true;
-            services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+            spelling.resumeSpellCheck();
         }
     }
     if (Methods::thesOpen)
-        services.call<void>(QStringLiteral("ThesWindow.Hide"));
+        upperLayers().spelling().hideThesWindow();
     if (Methods::symbolOpen) {
         SymbolPaletteLink::Hide();
         Methods::noWindowUpdate = true;
@@ -197,11 +199,10 @@ void OutlineWindow::Event_Restore()
                 CanvasFieldGlobals::AutoCompleteWin->show();
         if (Methods::FindOpen)
             upperLayers().find().show();
-        const std::pair<bool, const char*> floating[] = {{Methods::SpellOpen, "SpellCheckWindow.Show"},
-                                                         {Methods::thesOpen, "ThesWindow.Show"}};
-        for (const auto& [open, show] : floating)
-            if (open)
-                services.call<void>(QLatin1String(show));
+        if (Methods::SpellOpen)
+            upperLayers().spelling().showSpellCheckWindow();
+        if (Methods::thesOpen)
+            upperLayers().spelling().showThesWindow();
         if (Methods::symbolOpen)
             SymbolPaletteLink::Show();
         // The state after the change: a window restored from the minimised state to maximised stays so.

@@ -24,6 +24,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/ProjectFileHost.h"
+#include "mainwindow/SpellingHost.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "platform/FailureTrail.h"
 #include "undo/UndoableListbox.h"
@@ -160,17 +161,17 @@ void spelling(OutlineWindow& w)
     const int page = shownPage(w);
     CanvasField* target = page == reference ? nullptr : CanvasFieldGlobals::WorkingCanvasField;
     const bool selection = target && target->TextSelected;
-    call(w, "SpellCheckWindow.Show");
+    SpellingHost& spelling = w.upperLayers().spelling();
+    spelling.showSpellCheckWindow();
     if (const int field = spellFieldFor(page); field >= 0)
-        w.services.call<void, int>(QStringLiteral("SpellCheckWindow.setFieldMenu"), field);
+        spelling.setSpellFieldMenu(field);
     Methods::SearchStartIndex = w.OutlineList->ListIndex();
     if (target)
         Methods::SearchField = target;
     if (selection)
-        w.services.call<void, QString>(QStringLiteral("SpellCheckWindow.checkSelected"),
-                                       Methods::SearchField->SelText);
+        spelling.checkSelected(Methods::SearchField->SelText);
     else
-        call(w, "SpellCheckWindow.selectStart");
+        spelling.selectSpellStart();
 }
 
 void smartSearch(OutlineWindow& w)

@@ -2,6 +2,7 @@
 #include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/SpellingHost.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/powerview/PowerViewMenu.h"
 
@@ -103,7 +104,7 @@ void OutlineWindow::TabsPanel_Change()
         if (Methods::FindOpen)
             upperLayers().find().updateControls(page());
         if (Methods::SpellOpen)
-            services.call<void, int>(QStringLiteral("SpellCheckWindow.updateControls"), page());
+            upperLayers().spelling().updateSpellControls(page());
         if (Methods::symbolOpen)
             SymbolPaletteLink::updateControls(page());
     }

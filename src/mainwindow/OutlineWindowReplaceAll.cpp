@@ -13,7 +13,7 @@
 #include "mainwindow/OutlineWindowFindScope.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
-#include "text/SpellingModule.h"
+#include "text/SpellingWindowsHost.h"
 #include "text/TextSearch.h"
 #include "undo/UndoableListbox.h"
 
@@ -48,9 +48,8 @@ void report(const OutlineWindow& window, const QString& caller, const QString& h
         Methods::showMsgBox(QString(), QString(), explanation, -1, QStringLiteral("&OK"), nullptr, false);
         return;
     }
-    QWidget* parent = fromFind                           ? window.upperLayers().find().window()
-                      : SpellingModule::spellCheckWindow ? SpellingModule::spellCheckWindow()
-                                                         : nullptr;
+    QWidget* parent =
+        fromFind ? window.upperLayers().find().window() : SpellingWindowsHost::current().spellCheckWindow();
     Methods::showMsgBox(QStringLiteral("Replace All."), heading, explanation, 0, QStringLiteral("&OK"),
                         parent, false);
 }

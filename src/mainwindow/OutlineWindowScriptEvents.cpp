@@ -20,6 +20,7 @@
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/SpellingHost.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
 #include "platform/FailureTrail.h"
@@ -130,7 +131,7 @@ void OutlineWindow::ScriptField_GotFocus()
 void OutlineWindow::fieldGotFocus(CanvasField& field)
 {
     if (Methods::SpellOpen)
-        services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+        upperLayers().spelling().resumeSpellCheck();
     if (Methods::symbolOpen)
         SymbolPaletteLink::setCurrentField(&field);
 }
@@ -164,7 +165,7 @@ void OutlineWindow::bindFieldAndRuler(CanvasField* field, Ruler* ruler, Vertical
     });
     connect(field, &CanvasField::MouseDown, this, [this] {
         if (Methods::SpellOpen)
-            services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+            upperLayers().spelling().resumeSpellCheck();
     });
     connect(ruler, &Ruler::MovedLeftTab, this, [this, field](float x) { rulerIndent(*field, true, x); });
     connect(ruler, &Ruler::MovedRightTab, this, [this, field](float x) { rulerIndent(*field, false, x); });

@@ -5,6 +5,7 @@
 #include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/SpellingHost.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "mainwindow/powerview/PowerViewMenu.h"
 
@@ -131,7 +132,7 @@ void OutlineWindowServices::collapsePV()
 
 void OutlineWindowServices::resumeSpellCheck()
 {
-    call("SpellCheckWindow.resume");
+    mWindow.upperLayers().spelling().resumeSpellCheck();
 }
 
 void OutlineWindowServices::ShowStatusBar(bool rebuild)

@@ -30,6 +30,7 @@
 #include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
 #include "mainwindow/ProjectFileHost.h"
+#include "mainwindow/SpellingHost.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "output/ExportModule.h"
 #include "platform/CommandRouter.h"
@@ -262,9 +263,7 @@ void OutlineWindow::spellThread_Run()
             Methods::gotDictionary = SpellingModule::loadDictionary();
             userDictionaryLoaded = Methods::gotDictionary;
         },
-        [this, loadingFlag] {
-            Methods::gotThesaurus = services.call<bool>(QStringLiteral("SpellingModule.loadThesaurus"));
-        },
+        [this, loadingFlag] { Methods::gotThesaurus = upperLayers().spelling().loadThesaurus(); },
     });
 }
 
@@ -325,9 +324,9 @@ const DeferredAction deferredActions[] = {
     {"Import", &OutlineWindow::importChosenFile},
     {"PasteScript", &OutlineWindow::pasteAsScript},
     {"CharacterWizard", &OutlineWindow::showCharacterWizard},
-    {"parseScript", nullptr, "SpotlightWindow.parseScript"},
-    {"parseScriptExport", nullptr, "ExportWindow.parseScript"},
-    {"parseScriptPrint", nullptr, "PrintWindow.parseScript"},
+    {"parseScript", &OutlineWindow::parseSpotlightWindow},
+    {"parseScriptExport", &OutlineWindow::parseExportSpotlight},
+    {"parseScriptPrint", &OutlineWindow::parsePrintSpotlight},
     {"PVExpand", &OutlineWindow::expandPowerView},
     {"PVCollapse", &OutlineWindow::collapsePowerView},
     {"WordCount", &OutlineWindow::showWordCount},
@@ -430,6 +429,21 @@ void OutlineWindow::showPreviewZoom()
 void OutlineWindow::showSpotlight()
 {
     upperLayers().outputDialogs().showSpotlightWindow();
+}
+
+void OutlineWindow::parseSpotlightWindow()
+{
+    upperLayers().outputDialogs().parseSpotlightWindow();
+}
+
+void OutlineWindow::parseExportSpotlight()
+{
+    upperLayers().outputDialogs().parseExportSpotlight();
+}
+
+void OutlineWindow::parsePrintSpotlight()
+{
+    upperLayers().outputDialogs().parsePrintSpotlight();
 }
 
 void OutlineWindow::newProjectFile()

@@ -7,6 +7,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/SpellingHost.h"
 #include "platform/FailureTrail.h"
 #include "resources/BuiltInTips.h"
 #include "undo/UndoableListbox.h"
@@ -43,14 +44,15 @@ void OutlineWindow::showSpell()
     const int page = TabsPanel->currentIndex();
     CanvasField* chosen = page == reference ? nullptr : CanvasFieldGlobals::WorkingCanvasField.data();
     const bool selection = chosen && chosen->TextSelected;
-    services.call<void>(QStringLiteral("SpellCheckWindow.Show"));
+    SpellingHost& spelling = upperLayers().spelling();
+    spelling.showSpellCheckWindow();
     if (const int entry = spellFieldFor(page); entry >= 0)
-        services.call<void, int>(QStringLiteral("SpellCheckWindow.setFieldMenu"), entry);
+        spelling.setSpellFieldMenu(entry);
     Methods::SearchStartIndex = OutlineList->ListIndex();
     if (chosen)
         Methods::SearchField = chosen;
     const QString word = selection && Methods::SearchField ? Methods::SearchField->SelText : QString();
-    services.call<void, QString>(QStringLiteral("SpellCheckWindow.checkSelected"), word);
+    spelling.checkSelected(word);
 }
 
 void OutlineWindow::showThesaurus()
@@ -81,16 +83,16 @@ void OutlineWindow::showThesaurus()
         }
     }
     if (!Methods::thesOpen) {
-        services.call<void>(QStringLiteral("ThesWindow.Show"));
+        upperLayers().spelling().showThesWindow();
         return;
     }
     if (Methods::thesWord.isEmpty())
         return;
-    if (CanvasField* lookup = services.call<CanvasField*>(QStringLiteral("ThesWindow.findField"))) {
+    SpellingHost& spelling = upperLayers().spelling();
+    if (CanvasField* lookup = spelling.thesFindField()) {
         lookup->setText(Methods::thesWord, false);
         lookup->setSelection(1, int(lookup->Text().size()), true);
-        services.call<void, QString, bool>(QStringLiteral("SpellingModule.checkThesaurus"), lookup->Text(),
-                                           false);
+        spelling.checkThesaurus(lookup->Text(), false);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/MergeWindow.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/SpellingHost.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "platform/Canvas.h"
 #include "platform/ControlEvents.h"
@@ -217,7 +218,7 @@ void OutlineWindow::OutlineList_Change()
             Methods::ShowStatusBar(true);
             if (!Methods::searching) {
                 if (Methods::SpellOpen)
-                    services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+                    upperLayers().spelling().resumeSpellCheck();
                 Methods::NewSearch = true;
                 Methods::FoundWord = false;
             }

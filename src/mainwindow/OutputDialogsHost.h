@@ -15,4 +15,10 @@ public:
     virtual void showPreviewZoom() = 0;
     // "SpotlightWindow.show": the spotlight window.
     virtual void showSpotlightWindow() = 0;
+    // "SpotlightWindow.parseScript": the spotlight window collects the script's dialogue and shows it.
+    virtual void parseSpotlightWindow() = 0;
+    // "ExportWindow.parseScript": the export wizard's spotlight page collects and shows.
+    virtual void parseExportSpotlight() = 0;
+    // "PrintWindow.parseScript": the print wizard's spotlight page collects and shows.
+    virtual void parsePrintSpotlight() = 0;
 };

@@ -7,6 +7,7 @@
 #include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/SpellingHost.h"
 #include "platform/ImplicitInstance.h"
 
 #include <QStackedWidget>
@@ -65,11 +66,10 @@ void SymbolPaletteLink::closeTextWindows()
 {
     if (Methods::FindOpen)
         mWindow.upperLayers().find().close();
-    const std::pair<bool, const char*> textWindows[] = {{Methods::thesOpen, "ThesWindow.Close"},
-                                                        {Methods::SpellOpen, "SpellCheckWindow.Close"}};
-    for (const auto& [open, close] : textWindows)
-        if (open)
-            mWindow.services.call<void>(QLatin1String(close));
+    if (Methods::thesOpen)
+        mWindow.upperLayers().spelling().closeThesWindow();
+    if (Methods::SpellOpen)
+        mWindow.upperLayers().spelling().closeSpellCheckWindow();
 }
 
 void SymbolPaletteLink::Show()

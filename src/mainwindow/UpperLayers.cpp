@@ -6,7 +6,9 @@
 #include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
 #include "mainwindow/ProjectFileHost.h"
+#include "mainwindow/SpellingHost.h"
 #include "platform/RuntimeException.h"
+#include "text/SpellingWindowsHost.h"
 
 #include <QStringList>
 
@@ -36,6 +38,10 @@ void UpperLayers::requireAll()
         missing << QStringLiteral("ImportHost");
     if (!provided<ProjectFileHost>())
         missing << QStringLiteral("ProjectFileHost");
+    if (!provided<SpellingHost>())
+        missing << QStringLiteral("SpellingHost");
+    if (!SpellingWindowsHost::installed())
+        missing << QStringLiteral("SpellingWindowsHost");
     if (!missing.isEmpty())
         failWithout(missing);
 }
@@ -54,6 +60,8 @@ UpperLayers::UpperLayers(OutlineWindow& window) : mWindow(window)
         imports();
     if (provided<ProjectFileHost>())
         projectFile();
+    if (provided<SpellingHost>())
+        spelling();
 }
 
 UpperLayers::~UpperLayers() = default;
@@ -87,6 +95,11 @@ OutputDialogsHost& UpperLayers::outputDialogs() const
 FindHost& UpperLayers::find() const
 {
     return made(mFind, "FindHost");
+}
+
+SpellingHost& UpperLayers::spelling() const
+{
+    return made(mSpelling, "SpellingHost");
 }
 
 ImportHost& UpperLayers::imports() const

@@ -10,6 +10,7 @@ class OutlineWindow;
 class OutputDialogsHost;
 class PreferencesHost;
 class ProjectFileHost;
+class SpellingHost;
 
 // What the main window needs from the layers above it: one interface per layer that provides it, declared
 // here and implemented up there. Each layer hands in how to make its provider when main() installs it;
@@ -23,7 +24,7 @@ public:
 
     template <class Host> static void provide(Maker<Host> maker) { makerOf<Host>() = std::move(maker); }
     template <class Host> static bool provided() { return bool(makerOf<Host>()); }
-    // Fails naming every interface that no installed layer provides.
+    // Fails naming every interface that no installed layer provides, the lower layers' own included.
     static void requireAll();
 
     explicit UpperLayers(OutlineWindow& window);
@@ -36,6 +37,7 @@ public:
     DialogsHost& dialogs() const;
     OutputDialogsHost& outputDialogs() const;
     FindHost& find() const;
+    SpellingHost& spelling() const;
 
 private:
     template <class Host> static Maker<Host>& makerOf()
@@ -51,6 +53,7 @@ private:
     mutable std::unique_ptr<DialogsHost> mDialogs;
     mutable std::unique_ptr<OutputDialogsHost> mOutputDialogs;
     mutable std::unique_ptr<FindHost> mFind;
+    mutable std::unique_ptr<SpellingHost> mSpelling;
     mutable std::unique_ptr<ImportHost> mImports;
     mutable std::unique_ptr<ProjectFileHost> mProjectFile;
 };

@@ -12,6 +12,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/FindHost.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/SpellingHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "project/MethodsReader.h"
@@ -42,9 +43,9 @@ void prepare(OutlineWindow& window)
     if (Methods::FindOpen)
         window.upperLayers().find().close();
     if (Methods::SpellOpen)
-        window.services.call<void>(QStringLiteral("SpellCheckWindow.Close"));
+        window.upperLayers().spelling().closeSpellCheckWindow();
     if (Methods::thesOpen)
-        window.services.call<void>(QStringLiteral("ThesWindow.Close"));
+        window.upperLayers().spelling().closeThesWindow();
 }
 
 // Section 7 names the reference outline that was open, as Base64 of its save info from version 3.1.2

@@ -9,6 +9,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/FindHost.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/SpellingHost.h"
 #include "mainwindow/powerview/PowerViewViews.h"
 #include "mainwindow/powerview/SmartSearch.h"
 #include "project/MethodsDocumentSettings.h"
@@ -19,11 +20,10 @@ void closeSearchWindows(OutlineWindow& window)
 {
     if (Methods::FindOpen)
         window.upperLayers().find().close();
-    const std::pair<bool, const char*> windows[] = {{Methods::SpellOpen, "SpellCheckWindow.Close"},
-                                                    {Methods::thesOpen, "ThesWindow.Close"}};
-    for (const auto& [open, close] : windows)
-        if (open)
-            window.services.call<void>(QLatin1String(close));
+    if (Methods::SpellOpen)
+        window.upperLayers().spelling().closeSpellCheckWindow();
+    if (Methods::thesOpen)
+        window.upperLayers().spelling().closeThesWindow();
 }
 
 void emptyFields(OutlineWindow& window)

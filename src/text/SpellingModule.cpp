@@ -9,6 +9,7 @@
 #include "text/SpellingDictionary.h"
 #include "text/SpellingEngine.h"
 #include "text/SpellingSuggest.h"
+#include "text/SpellingWindowsHost.h"
 #include "text/SpellingWordLists.h"
 #include "text/Thesaurus.h"
 #include "text/WordCheck.h"
@@ -114,7 +115,7 @@ void suggest(const QString& word, bool toList)
         if (installed->holdsExactly(word)) {
             const QString done = QStringLiteral("Spell Check Complete.");
             QWidget* spellWindow =
-                !toList && Methods::SpellOpen && spellCheckWindow ? spellCheckWindow() : nullptr;
+                !toList && Methods::SpellOpen ? SpellingWindowsHost::current().spellCheckWindow() : nullptr;
             Methods::showMsgBox(done, done, QStringLiteral("Word is spelled correctly."), 0,
                                 QStringLiteral("&OK"),
                                 spellWindow ? spellWindow : App::instance().mainWindowIfOpen(), false);

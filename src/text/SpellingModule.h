@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QWidget;
 class SpellingDictionary;
 class SpellingEngine;
 class ThesaurusTable;
@@ -73,8 +72,6 @@ inline QString metaAlternate;
 void suggest(const QString& word, bool toList);
 inline QStringList suggestions;
 inline QStringList windowSuggestions;
-// The spell-check window while it is open, the parent of suggest's message in window mode.
-inline std::function<QWidget*()> spellCheckWindow;
 
 // --- the user dictionary "User.dic" in the user folder ---
 // The user dictionary in memory.
@@ -97,9 +94,5 @@ void getSynonyms(const QString& word);
 // The loaded table, null until the spelling thread installs one; installing it also feeds thesaurusSenses.
 void installThesaurus(std::shared_ptr<const ThesaurusTable> table);
 std::shared_ptr<const ThesaurusTable> thesaurus();
-// The spelling and thesaurus windows' parts: a word learned while the spell-check window is open goes
-// through its list; a lookup shows Methods::thesWord in the thesaurus window, opening it if need be.
-inline std::function<void(const QString& word)> learnInSpellWindow;
-inline std::function<void()> showThesaurus;
 
 } // namespace SpellingModule

@@ -1,7 +1,9 @@
 #include "../mainwindow/ShellFixture.h"
 #include "../output/SpotlightScript.h"
+#include "SpotlightSteps.h"
 
 #include "app/MsgWindow.h"
+#include "controls/StatusBarClass.h"
 #include "dialogs/DialogsLayer.h"
 #include "dialogs/output/ExportWindow.h"
 #include "dialogs/output/PrintWindow.h"
@@ -153,6 +155,53 @@ TEST_F(OutputWizardSpotlight, ThePrintWizardShowsThePageAtOnceAndRefusesPrintAnd
     EXPECT_EQ(boxes, (QStringList{"Print Failed|There is no Spotlight data to print.",
                                   "Preview Failed.|There is no Spotlight data to preview."}));
     EXPECT_EQ(windowTitles.mid(windowTitles.size() - 2), (QStringList{"Print Failed", "PreviewFailed."}));
+}
+
+const QList<SpotlightRow> twoSteps{
+    step(QStringLiteral("Park"),
+         {{Cue, "JOHN"}, {Speech, "Hi caf\u00e9."}, {Cue, "JOHN (V.O.)"}, {Speech, "Far."}}),
+    step(QStringLiteral("Road"), {{Cue, "MARY"}, {Speech, "Go."}}),
+};
+
+TEST_F(OutputWizardSpotlight, BothWizardsWriteTheSameRecordEachReplacingTheOther)
+{
+    setSpotlightSteps(*window, twoSteps);
+    ExportWindow& exporting = open<ExportWindow>(&OutputDialogsHost::showExportWindow);
+    exporting.SpotlightRadioButton->click();
+    exporting.NextButton->click();
+    PrintWindow& printing = open<PrintWindow>(&OutputDialogsHost::showPrintWindow);
+    printing.SpotlightRadioButton->click();
+    SpotlightPage* exportPage = exporting.spotlight;
+    SpotlightPage* printPage = printing.spotlight;
+
+    exportPage->CharacterMenu->setCurrentIndex(1);
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptExport"));
+    settle();
+    const QStringList expected{"Step 1: Park", "\"Hi caf\u00e9.\"", "VO: Far."};
+    EXPECT_EQ(ExportModule::spotlightLines, expected);
+    ASSERT_EQ(ExportModule::spotlightLinesY.size(), 3);
+    EXPECT_EQ(ExportModule::spotlightLinesY.first(), 20);
+    EXPECT_TRUE(exportPage->dataAvailable);
+    EXPECT_FALSE(window->StatusBar->ProgressActive);
+    const QList<int> exportYs = ExportModule::spotlightLinesY;
+
+    printPage->CharacterMenu->setCurrentIndex(2);
+    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptPrint"));
+    settle();
+    EXPECT_EQ(ExportModule::spotlightLines, (QStringList{"Step 2: Road", "\"Go.\""}));
+    printPage->CharacterMenu->setCurrentIndex(1);
+    settle();
+    EXPECT_EQ(ExportModule::spotlightLines, expected);
+    EXPECT_EQ(ExportModule::spotlightLinesY, exportYs);
+
+    // Without dialogue: the no-dialogue line alone, and nothing to output.
+    printPage->ExtensionsMenu->setCurrentIndex(1);
+    setSpotlightSteps(*window, {step(QStringLiteral("Rain"), {{Action, "It rains."}})});
+    printPage->ExtensionsMenu->setCurrentIndex(0);
+    settle();
+    EXPECT_EQ(ExportModule::spotlightLines, QStringList{SpotlightCollector::noDialogue});
+    EXPECT_EQ(ExportModule::spotlightLinesY, QList<int>{20});
+    EXPECT_FALSE(printPage->dataAvailable);
 }
 
 TEST_F(OutputWizardSpotlight, TheWheelScrollsOnlyOnTheSpotlightPage)

@@ -10,6 +10,7 @@
 #include "dialogs/spelling/SpellCheckState.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
 #include "editor/CanvasField.h"
+#include "mainwindow/SpellingHost.h"
 #include "mainwindow/UpperLayers.h"
 #include "platform/FlagGuard.h"
 #include "platform/Listbox.h"
@@ -115,9 +116,10 @@ protected:
     // Opens the window as the Tools menu does on the outline without a selection.
     SpellCheckWindow& open()
     {
-        window->services.call<void>(QStringLiteral("SpellCheckWindow.Show"));
-        window->services.call<void, int>(QStringLiteral("SpellCheckWindow.setFieldMenu"), 0);
-        window->services.call<void>(QStringLiteral("SpellCheckWindow.selectStart"));
+        SpellingHost& spelling = window->upperLayers().spelling();
+        spelling.showSpellCheckWindow();
+        spelling.setSpellFieldMenu(0);
+        spelling.selectSpellStart();
         spell = &SpellCheckWindow::instance();
         return *spell;
     }

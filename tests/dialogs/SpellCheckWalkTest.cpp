@@ -286,11 +286,11 @@ TEST_F(SpellCheckScope, workElsewherePausesOnlyABegunCheck)
     spell->resume();
     EXPECT_EQ(spell->StartButton->text(), "&Start");
     press(spell->StartButton);
-    window->services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+    window->upperLayers().spelling().resumeSpellCheck();
     EXPECT_EQ(spell->StartButton->text(), "&Resume");
     EXPECT_EQ(spell->suggestionList->ListCount(), 0);
     EXPECT_TRUE(spell->misspelledStatic->text().isEmpty());
-    EXPECT_TRUE(window->services.call<bool>(QStringLiteral("SpellCheckWindow.checkStarted")));
+    EXPECT_TRUE(window->upperLayers().spelling().spellCheckStarted());
     spell->selectRadio(spell->startRadioButton);
     EXPECT_EQ(spell->StartButton->text(), "&Start");
     EXPECT_EQ(spell->statusStatic->text(), "Ready:");

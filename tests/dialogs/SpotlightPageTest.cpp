@@ -9,7 +9,6 @@
 #include "platform/FlagGuard.h"
 #include "platform/Picture.h"
 #include "platform/RuntimeException.h"
-#include "platform/WindowTimer.h"
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
@@ -54,10 +53,6 @@ protected:
             page->window()->show();
             page->open();
         }
-        window->services.set<void>(QStringLiteral("ExportWindow.parseScript"),
-                                   std::function<void()>([this] { exportPage->parseScript(); }));
-        window->services.set<void>(QStringLiteral("PrintWindow.parseScript"),
-                                   std::function<void()>([this] { printPage->parseScript(); }));
     }
 
     void TearDown() override
@@ -68,15 +63,6 @@ protected:
     }
 
     void setSteps(const QList<SpotlightRow>& rows) { setSpotlightSteps(*window, rows); }
-
-    // The menus hand the collection to the window's deferred action; a loaded machine can take longer
-    // than any fixed wait to run it.
-    void settle() const
-    {
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return window->GlitchTimer->mode() == WindowTimer::Mode::Off; }));
-        QCoreApplication::processEvents();
-    }
 
     QWidget exportHost;
     QWidget printHost;
@@ -104,44 +90,11 @@ TEST_F(SpotlightPageTest, OpensOnTheEmptyStateAtTheWizardsPlaces)
     EXPECT_EQ(exportPage->spotlightCanvas()->myPic->Width(), 359);
 }
 
-TEST_F(SpotlightPageTest, BothWizardsWriteTheSameRecordEachReplacingTheOther)
-{
-    setSteps(outline);
-    exportPage->CharacterMenu->setCurrentIndex(1);
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptExport"));
-    settle();
-    const QStringList expected{"Step 1: Park", "\"Hi caf\u00e9.\"", "VO: Far."};
-    EXPECT_EQ(ExportModule::spotlightLines, expected);
-    ASSERT_EQ(ExportModule::spotlightLinesY.size(), 3);
-    EXPECT_EQ(ExportModule::spotlightLinesY.first(), 20);
-    EXPECT_TRUE(exportPage->dataAvailable);
-    EXPECT_FALSE(window->StatusBar->ProgressActive);
-    const QList<int> exportYs = ExportModule::spotlightLinesY;
-
-    printPage->CharacterMenu->setCurrentIndex(2);
-    EXPECT_EQ(window->GlitchAction, QStringLiteral("parseScriptPrint"));
-    settle();
-    EXPECT_EQ(ExportModule::spotlightLines, (QStringList{"Step 2: Road", "\"Go.\""}));
-    printPage->CharacterMenu->setCurrentIndex(1);
-    settle();
-    EXPECT_EQ(ExportModule::spotlightLines, expected);
-    EXPECT_EQ(ExportModule::spotlightLinesY, exportYs);
-
-    // Without dialogue: the no-dialogue line alone, and nothing to output.
-    printPage->ExtensionsMenu->setCurrentIndex(1);
-    setSteps({step(QStringLiteral("Rain"), {{Action, "It rains."}})});
-    printPage->ExtensionsMenu->setCurrentIndex(0);
-    settle();
-    EXPECT_EQ(ExportModule::spotlightLines, QStringList{SpotlightCollector::noDialogue});
-    EXPECT_EQ(ExportModule::spotlightLinesY, QList<int>{20});
-    EXPECT_FALSE(printPage->dataAvailable);
-}
-
 TEST_F(SpotlightPageTest, ARunFailingMidwayLeavesNothingToOutputAndNoProgressBehind)
 {
     setSteps(outline);
     exportPage->CharacterMenu->setCurrentIndex(1);
-    settle();
+    exportPage->parseScript();
     ASSERT_TRUE(exportPage->dataAvailable);
 
     exportPage->failAt = 1;

@@ -25,7 +25,7 @@ using namespace SpotlightScript;
 namespace {
 
 // A main window with characters and steps, the dialogs installed as the program does and the spotlight's
-// collections counted.
+// collections counted by the pictures they leave.
 class SpotlightWindowTest : public ShellFixture
 {
 protected:
@@ -34,11 +34,6 @@ protected:
         DialogsLayer::install();
         ShellFixture::SetUp();
         UpperLayers::requireAll();
-        window->services.set<void>(QStringLiteral("SpotlightWindow.parseScript"),
-                                   std::function<void()>([this] {
-                                       ++runs;
-                                       SpotlightWindow::instance().parseScript();
-                                   }));
         for (const char* name : {"John", "Mary", "Pete"})
             window->CharacterList->AddRow({QLatin1String(name), QString(), QLatin1String(name)});
     }
@@ -79,7 +74,19 @@ protected:
         QCoreApplication::sendEvent(target, &event);
     }
 
-    int runs = 0;
+    // The collections so far, as seen at each look: every one leaves a new picture on the canvas, made
+    // while the one before still stands; the empty state leaves none.
+    int runs()
+    {
+        const SpotlightBands* shown = SpotlightWindow::instance().DialogueCanvas->bands();
+        if (shown && shown != lastBands)
+            ++collections;
+        lastBands = shown;
+        return collections;
+    }
+
+    const SpotlightBands* lastBands = nullptr;
+    int collections = 0;
 };
 
 const QList<SpotlightRow> twoScenes{
@@ -108,7 +115,7 @@ TEST_F(SpotlightWindowTest, OpensOnTheEmptyPicture)
     EXPECT_TRUE(spotlight.TalkingToMenu->isEnabled());
     EXPECT_EQ(spotlight.DialogueScrollbar->maximum(), 0);
     EXPECT_TRUE(CanvasFieldGlobals::ACText.isEmpty()) << "opening ended the auto-completion";
-    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(runs(), 0);
     const QImage shown = spotlight.DialogueCanvas->grab().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0), SpotlightPicture::frameColour);
     EXPECT_EQ(shown.pixelColor(452, 317), SpotlightPicture::frameColour);
@@ -144,9 +151,9 @@ TEST_F(SpotlightWindowTest, MenusPostOneCollectionForSeveralChangesAndKeepTheTal
     // Extension first, then the character: one collection reads both.
     spotlight.ExtensionsMenu->setCurrentIndex(1);
     spotlight.CharacterMenu->setCurrentIndex(1);
-    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(runs(), 0);
     settle();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs(), 1);
     EXPECT_EQ(rows(*spotlight.TalkingToMenu), (QStringList{"Talking to...", "Mary", "Pete"}));
     EXPECT_EQ(spotlight.lastCharIndex, 1);
     EXPECT_EQ(spotlight.lastExtIndex, 1);
@@ -156,7 +163,7 @@ TEST_F(SpotlightWindowTest, MenusPostOneCollectionForSeveralChangesAndKeepTheTal
     spotlight.TalkingToMenu->setCurrentIndex(2);
     EXPECT_TRUE(spotlight.talkingToAction);
     settle();
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(runs(), 2);
     EXPECT_FALSE(spotlight.talkingToAction);
     EXPECT_EQ(spotlight.TalkingToMenu->currentText(), QStringLiteral("Pete"));
     EXPECT_EQ(spotlight.TalkingToMenu->count(), 3);
@@ -164,24 +171,24 @@ TEST_F(SpotlightWindowTest, MenusPostOneCollectionForSeveralChangesAndKeepTheTal
     // "Talking to..." again: unfiltered, rebuilt.
     spotlight.TalkingToMenu->setCurrentIndex(0);
     settle();
-    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(runs(), 3);
     EXPECT_EQ(rows(*spotlight.TalkingToMenu), (QStringList{"Talking to...", "Mary", "Pete"}));
 
     // Only voice-over: the menu disabled, the run gathers no names.
     spotlight.ExtensionsMenu->setCurrentIndex(2);
     EXPECT_FALSE(spotlight.TalkingToMenu->isEnabled());
     settle();
-    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(runs(), 4);
     EXPECT_EQ(rows(*spotlight.TalkingToMenu), QStringList{"Talking to..."});
     spotlight.ExtensionsMenu->setCurrentIndex(0);
     EXPECT_TRUE(spotlight.TalkingToMenu->isEnabled());
     settle();
-    EXPECT_EQ(runs, 5);
+    EXPECT_EQ(runs(), 5);
 
     // Back to "Select Character": the empty picture, no collection, the menu reduced.
     spotlight.CharacterMenu->setCurrentIndex(0);
     settle();
-    EXPECT_EQ(runs, 5);
+    EXPECT_EQ(runs(), 5);
     EXPECT_EQ(spotlight.DialogueScrollbar->maximum(), 0);
     EXPECT_EQ(rows(*spotlight.TalkingToMenu), QStringList{"Talking to..."});
     EXPECT_EQ(spotlight.lastCharIndex, 0);
@@ -189,7 +196,7 @@ TEST_F(SpotlightWindowTest, MenusPostOneCollectionForSeveralChangesAndKeepTheTal
     // An extension change without a character posts nothing.
     spotlight.ExtensionsMenu->setCurrentIndex(1);
     settle();
-    EXPECT_EQ(runs, 5);
+    EXPECT_EQ(runs(), 5);
 }
 
 TEST_F(SpotlightWindowTest, ShowsTheCollectionAndLeavesNoProgressBehind)
@@ -237,7 +244,7 @@ TEST_F(SpotlightWindowTest, TheWheelScrollsTheBandAndNeverAMenu)
     EXPECT_EQ(spotlight.DialogueScrollbar->value(), 0);
     wheel(spotlight.TalkingToMenu, 100000);
     EXPECT_EQ(spotlight.DialogueScrollbar->value(), maximum);
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs(), 1);
 
     // The last band ends on the frame, and an expose paints the band where it stands.
     const QImage shown = spotlight.DialogueCanvas->grab().toImage();

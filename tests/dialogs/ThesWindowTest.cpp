@@ -1,6 +1,7 @@
 #include "SpellCheckFixture.h"
 
 #include "dialogs/spelling/ThesWindow.h"
+#include "text/SpellingWindowsHost.h"
 #include "text/Thesaurus.h"
 
 #include <QToolButton>
@@ -38,7 +39,7 @@ protected:
         field.spellLength = length;
         field.spellWord = field.Text().mid(start - 1, length);
         Methods::thesWord = field.spellWord;
-        SpellingModule::showThesaurus();
+        SpellingWindowsHost::current().showThesaurus();
         thes = &ThesWindow::instance();
         return *thes;
     }
@@ -220,7 +221,7 @@ TEST_F(ThesWindowTest, theThesaurusCommandOpensTheWindowThenLooksUpTheNextWord)
 TEST_F(ThesWindowTest, theThesaurusCommandShowsTheThesaurusWhileSpellCheckIsOpen)
 {
     makeSteps({{"Big dog", ""}});
-    window->services.call<void>(QStringLiteral("SpellCheckWindow.Show"));
+    window->upperLayers().spelling().showSpellCheckWindow();
     ASSERT_TRUE(SpellCheckWindow::isOpen());
     CanvasField& title = *window->TitleField;
     Methods::SearchField = &title;

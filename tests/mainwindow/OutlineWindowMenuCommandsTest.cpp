@@ -94,7 +94,6 @@ TEST_F(MenuCommands, everyItemOfTheTableHasItsHandlerAndTheFieldCommandsHaveNone
 // A script paste holds the gate closed: nothing that touches the project may start meanwhile.
 TEST_F(MenuCommands, aClosedGateStopsEveryGatedCommand)
 {
-    record<>("SpellCheckWindow.Show");
     Methods::Controls = false;
     Methods::ProjectModified = true;
     Methods::gotDictionary = true;
@@ -265,10 +264,6 @@ TEST_F(MenuCommands, spellingTellsWhyItCannotStart)
 
 TEST_F(MenuCommands, spellingStartsOnTheFieldOfTheShownPage)
 {
-    record<>("SpellCheckWindow.Show");
-    record<int>("SpellCheckWindow.setFieldMenu");
-    record<QString>("SpellCheckWindow.checkSelected");
-    record<>("SpellCheckWindow.selectStart");
     Methods::gotDictionary = true;
     window->ScriptField->setText(QStringLiteral("Tke the gun."), false);
     window->ScriptField->setSelection(1, 3, false);

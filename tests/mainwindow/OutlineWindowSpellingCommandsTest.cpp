@@ -21,10 +21,6 @@ protected:
                          box.ExplanationText->text();
             box.Button1->click();
         });
-        record<>("SpellCheckWindow.Show");
-        record<int>("SpellCheckWindow.setFieldMenu");
-        record<QString>("SpellCheckWindow.checkSelected");
-        record<>("ThesWindow.Show");
     }
 
     void TearDown() override

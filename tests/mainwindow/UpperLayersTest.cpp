@@ -22,5 +22,7 @@ TEST(UpperLayersDeathTest, aProgramWithoutItsUpperLayersFailsNamingEachInterface
             }
             std::exit(0);
         },
-        testing::ExitedWithCode(3), "No installed layer provides PreferencesHost, DialogsHost, OutputDialogsHost, FindHost, ImportHost, ProjectFileHost\\.");
+        testing::ExitedWithCode(3),
+        "No installed layer provides PreferencesHost, DialogsHost, OutputDialogsHost, FindHost, ImportHost, "
+        "ProjectFileHost, SpellingHost, SpellingWindowsHost\\.");
 }

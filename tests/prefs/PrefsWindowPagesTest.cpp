@@ -2,8 +2,8 @@
 
 #include "controls/KeyboardState.h"
 #include "controls/SelectColorBevel.h"
+#include "dialogs/DialogsLayer.h"
 #include "dialogs/elements/MarginField.h"
-#include "dialogs/powerview/PowerViewTemplates.h"
 #include "dialogs/structure/MethodsStructure.h"
 #include "dialogs/structure/UpDownArrows.h"
 #include "platform/Listbox.h"
@@ -258,7 +258,8 @@ TEST_F(PrefsOpening, onlyAFileThatLoadsAsATemplateIsTaken)
 // goes away.
 TEST_F(PrefsOpening, theChosenDefaultTemplateIsTheStructureANewProjectReceives)
 {
-    installPowerViewTemplates(window());
+    DialogsLayer::install();
+    freshMainWindow();
     const QString file = TestEnvironment::makeFolder(QStringLiteral("tpl")) + QStringLiteral("/Acts.slt");
     const QString end = QStringLiteral("<|>\t<|>");
     Methods::writeTemplate(file, QStringLiteral("Beginning\t255000000\t10\tSet up\t") + end +

@@ -150,8 +150,6 @@ TEST_F(NewProjectTest, theResetGatesDecideWhatTheNewProjectCarriesOver)
 
 TEST_F(NewProjectTest, closesTheSearchWindowsAndAsksThePanelsForTheirEmptyState)
 {
-    record("SpellCheckWindow.Close");
-    record("ThesWindow.Close");
     window->setPVStructure(QStringLiteral("Own section"));
     Methods::FindOpen = true;
     Methods::thesOpen = true;

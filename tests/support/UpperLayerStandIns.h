@@ -7,8 +7,11 @@
 #include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/PreferencesHost.h"
 #include "mainwindow/ProjectFileHost.h"
+#include "mainwindow/SpellingHost.h"
 #include "mainwindow/UpperLayers.h"
 #include "platform/FolderItem.h"
+#include "text/SpellingModule.h"
+#include "text/SpellingWindowsHost.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,9 +27,7 @@ namespace UpperLayerStandIns {
 
 inline QStringList names()
 {
-    return {QStringLiteral("Methods.loadTemplate"), QStringLiteral("SpellCheckWindow.Close"),
-            QStringLiteral("SpellCheckWindow.resume"), QStringLiteral("SpellingModule.loadThesaurus"),
-            QStringLiteral("ThesWindow.Close")};
+    return {};
 }
 
 // The find window's SmartSearch field stood in for by a hidden field of the window's own.
@@ -72,6 +73,14 @@ public:
     void showImportWindow() override { calls() << QStringLiteral("ImportWindow.showModal"); }
     void wordStats() override { calls() << QStringLiteral("OutlineWindow.wordStats"); }
     void showTipWindow() override { calls() << QStringLiteral("OutlineWindow.showTipWindow"); }
+    // No template file reads: a "default" structure is the built-in one.
+    QString loadTemplate(const QString&) override { return QString(); }
+    void saveTemplate(const QString& structure) override
+    {
+        calls() << QStringLiteral("Methods.saveTemplate ") + structure;
+    }
+    void newTemplate() override { calls() << QStringLiteral("PVMenuItem.NewTemplate"); }
+    void editTemplate() override { calls() << QStringLiteral("PVMenuItem.EditTemplate"); }
 };
 
 class StandInOutputDialogs final : public OutputDialogsHost
@@ -81,6 +90,54 @@ public:
     void showExportWindow() override { calls() << QStringLiteral("ExportWindow.showModal"); }
     void showPreviewZoom() override { calls() << QStringLiteral("PreviewWindow.showZoom"); }
     void showSpotlightWindow() override { calls() << QStringLiteral("SpotlightWindow.show"); }
+    void parseSpotlightWindow() override { calls() << QStringLiteral("SpotlightWindow.parseScript"); }
+    void parseExportSpotlight() override { calls() << QStringLiteral("ExportWindow.parseScript"); }
+    void parsePrintSpotlight() override { calls() << QStringLiteral("PrintWindow.parseScript"); }
+};
+
+// The spelling windows stood in for as closed: the queries answer nothing, the thesaurus does not load.
+class StandInSpelling final : public SpellingHost
+{
+public:
+    void showSpellCheckWindow() override { calls() << QStringLiteral("SpellCheckWindow.Show"); }
+    void closeSpellCheckWindow() override { calls() << QStringLiteral("SpellCheckWindow.Close"); }
+    void hideSpellCheckWindow() override { calls() << QStringLiteral("SpellCheckWindow.Hide"); }
+    void setSpellFieldMenu(int entry) override
+    {
+        calls() << QStringLiteral("SpellCheckWindow.setFieldMenu %1").arg(entry);
+    }
+    void checkSelected(const QString& selection) override
+    {
+        calls() << QStringLiteral("SpellCheckWindow.checkSelected ") + selection;
+    }
+    void selectSpellStart() override { calls() << QStringLiteral("SpellCheckWindow.selectStart"); }
+    void resumeSpellCheck() override { calls() << QStringLiteral("SpellCheckWindow.resume"); }
+    void updateSpellControls(int page) override
+    {
+        calls() << QStringLiteral("SpellCheckWindow.updateControls %1").arg(page);
+    }
+    bool spellCheckStarted() override { return false; }
+
+    void showThesWindow() override { calls() << QStringLiteral("ThesWindow.Show"); }
+    void hideThesWindow() override { calls() << QStringLiteral("ThesWindow.Hide"); }
+    void closeThesWindow() override { calls() << QStringLiteral("ThesWindow.Close"); }
+    CanvasField* thesFindField() override { return nullptr; }
+    void checkThesaurus(const QString& word, bool inSpellWindow) override
+    {
+        calls() << QStringLiteral("SpellingModule.checkThesaurus ") + word +
+                       (inSpellWindow ? QStringLiteral(" true") : QStringLiteral(" false"));
+    }
+    // Called on the spelling thread, so it records nothing.
+    bool loadThesaurus() override { return false; }
+};
+
+// The text layer's view of the spelling windows, stood in for as closed.
+class StandInSpellingWindows final : public SpellingWindowsHost
+{
+public:
+    QWidget* spellCheckWindow() override { return nullptr; }
+    void learnWord(const QString& word) override { SpellingModule::userWords << word; }
+    void showThesaurus() override { calls() << QStringLiteral("SpellingModule.showThesaurus"); }
 };
 
 // The find window stood in for as a closed one, each operation recorded under its old name with its
@@ -206,22 +263,14 @@ inline void provideMissing()
         UpperLayers::provide<ProjectFileHost>([](auto&) { return std::make_unique<StandInProjectFile>(); });
     if (!UpperLayers::provided<ImportHost>())
         UpperLayers::provide<ImportHost>([](auto&) { return std::make_unique<StandInImport>(); });
+    if (!UpperLayers::provided<SpellingHost>())
+        UpperLayers::provide<SpellingHost>([](auto&) { return std::make_unique<StandInSpelling>(); });
+    if (!SpellingWindowsHost::installed())
+        SpellingWindowsHost::install(std::make_unique<StandInSpellingWindows>());
 }
 
 // Registers each stand-in the window does not have from a layer installed in the test.
-template <class Window> void install(Window& window)
-{
-    auto& services = window.services;
-    const auto standIn = [&services](const char* name, auto function) {
-        if (!services.has(QLatin1String(name)))
-            services.set(QLatin1String(name), std::move(function));
-    };
-    for (const char* name : {"SpellCheckWindow.Close", "SpellCheckWindow.resume", "ThesWindow.Close"})
-        standIn(name, std::function<void()>([] {}));
-    standIn("Methods.loadTemplate",
-            std::function<QString(QString)>([](const QString&) { return QString(); }));
-    standIn("SpellingModule.loadThesaurus", std::function<bool()>([] { return false; }));
-}
+template <class Window> void install(Window&) {}
 
 // Stands in on every main window made from now on, as the upper layers' own installation does.
 template <class Window> void installForEveryWindow()

@@ -7,6 +7,8 @@
 #include "app/ReleaseLater.h"
 #include "dialogs/common/DialogEnd.h"
 #include "dialogs/find/SmartSearchSheet.h"
+#include "dialogs/spelling/SpellCheckWindow.h"
+#include "dialogs/spelling/ThesWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
@@ -61,11 +63,10 @@ void FindWindow::Event_Open()
     Methods::NewSearch = true;
     CanvasFieldGlobals::ACOff();
     OutlineWindow& w = main();
-    const std::pair<bool, const char*> others[] = {{Methods::SpellOpen, "SpellCheckWindow.Close"},
-                                                   {Methods::thesOpen, "ThesWindow.Close"}};
-    for (const auto& [open, close] : others)
-        if (open)
-            w.services.call<void>(QLatin1String(close));
+    if (Methods::SpellOpen && SpellCheckWindow::isOpen())
+        SpellCheckWindow::instance().endWindow();
+    if (Methods::thesOpen && ThesWindow::isOpen())
+        ThesWindow::instance().close();
     if (Methods::symbolOpen)
         SymbolPaletteLink::Close();
     if (!Methods::refAvailable)

@@ -1,5 +1,6 @@
 #include "dialogs/spelling/SpellCheckState.h"
 #include "dialogs/spelling/SpellCheckWindow.h"
+#include "dialogs/spelling/ThesWindow.h"
 #include "dialogs/spelling/ThesaurusLookup.h"
 #include "mainwindow/SymbolPaletteLink.h"
 
@@ -68,8 +69,8 @@ void SpellCheckWindow::Event_Open()
         OutlineWindow& w = OutlineWindow::instance();
         if (Methods::FindOpen)
             FindWindow::instance().endWindow();
-        if (Methods::thesOpen)
-            w.services.call<void>(QStringLiteral("ThesWindow.Close"));
+        if (Methods::thesOpen && ThesWindow::isOpen())
+            ThesWindow::instance().close();
         if (Methods::symbolOpen)
             SymbolPaletteLink::Close();
         Methods::NewSearch = true;

@@ -1,7 +1,25 @@
 #pragma once
 
-class OutlineWindow;
+#include "mainwindow/SpellingHost.h"
 
-// Binds the spell-check and thesaurus windows to a main window: the Tools menu's commands, the pause of a
-// check from the main window's fields and lists, the page switch and minimising reach it by name.
-void installSpellCheckWindow(OutlineWindow& window);
+// The spell-check and thesaurus windows, as the main window's commands, fields and lists reach them.
+class SpellingWindows final : public SpellingHost
+{
+public:
+    void showSpellCheckWindow() override;
+    void closeSpellCheckWindow() override;
+    void hideSpellCheckWindow() override;
+    void setSpellFieldMenu(int entry) override;
+    void checkSelected(const QString& selection) override;
+    void selectSpellStart() override;
+    void resumeSpellCheck() override;
+    void updateSpellControls(int page) override;
+    bool spellCheckStarted() override;
+
+    void showThesWindow() override;
+    void hideThesWindow() override;
+    void closeThesWindow() override;
+    CanvasField* thesFindField() override;
+    void checkThesaurus(const QString& word, bool inSpellWindow) override;
+    bool loadThesaurus() override;
+};

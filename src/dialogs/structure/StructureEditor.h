@@ -2,6 +2,9 @@
 
 class OutlineWindow;
 
-// Binds the structure editor to a main window: a double-click in its structure list and the PowerView
-// menu's "New Template" and "Edit Template" open it.
+// Opens the modal structure editor once the event that asked for it is over: on the structure the main
+// window shows, or on empty lists for a new template.
+void openStructureEditor(bool onShownStructure);
+
+// Binds the structure editor to a main window: a double-click in its structure list opens it.
 void installStructureEditor(OutlineWindow& window);

@@ -6,6 +6,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/SystemClipboard.h"
 #include "text/SpellingModule.h"
+#include "text/SpellingWindowsHost.h"
 #include "undo/UndoStack.h"
 
 #include <QPointer>
@@ -75,8 +76,8 @@ void CanvasField::runMenuCommand(const ContextMenuItem& item, bool misspelled)
 bool CanvasField::runSpellingCommand(const QString& text)
 {
     if (same(text, u"Learn"_s)) {
-        if (Methods::SpellOpen && SpellingModule::learnInSpellWindow) {
-            SpellingModule::learnInSpellWindow(spellWord);
+        if (Methods::SpellOpen) {
+            SpellingWindowsHost::current().learnWord(spellWord);
         } else {
             SpellingModule::userWords << spellWord;
             SpellingModule::userWords.sort();
@@ -87,8 +88,7 @@ bool CanvasField::runSpellingCommand(const QString& text)
     } else if (same(text, u"Thesaurus"_s)) {
         Methods::thesWord = spellWord;
         Methods::SearchField = this;
-        if (SpellingModule::showThesaurus)
-            SpellingModule::showThesaurus();
+        SpellingWindowsHost::current().showThesaurus();
         return true;
     } else {
         return false;

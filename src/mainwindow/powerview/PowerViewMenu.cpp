@@ -10,6 +10,7 @@
 #include "app/UtilityModule.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/MethodsPowerView.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/OutlinePages.h"
@@ -189,8 +190,7 @@ void loadTemplate(OutlineWindow& window)
     const QString path = chooseTemplate(Methods::TemplateFolder);
     if (path.isEmpty())
         return;
-    const QString structure =
-        window.services.call<QString, QString>(QStringLiteral("Methods.loadTemplate"), path);
+    const QString structure = window.upperLayers().dialogs().loadTemplate(path);
     if (structure == QLatin1String("!INVALID!") || structure.isEmpty()) {
         UtilityModule::DisplayMessage(QStringLiteral("Error: Invalid Template File."),
                                       QStringLiteral("Please select another file."), &window);
@@ -203,8 +203,11 @@ void loadTemplate(OutlineWindow& window)
 
 void openEditor(OutlineWindow& window, bool onShownStructure)
 {
-    window.services.call<void>(onShownStructure ? QStringLiteral("PVMenuItem.EditTemplate")
-                                                : QStringLiteral("PVMenuItem.NewTemplate"));
+    DialogsHost& dialogs = window.upperLayers().dialogs();
+    if (onShownStructure)
+        dialogs.editTemplate();
+    else
+        dialogs.newTemplate();
 }
 
 void setAllExpanded(UndoableListbox& list, bool expanded)
@@ -296,8 +299,7 @@ void act(OutlineWindow& window, int index)
         loadTemplate(window);
         break;
     case SaveTemplate:
-        window.services.call<void, QString>(QStringLiteral("Methods.saveTemplate"),
-                                            Methods::getPVStructure(*window.PVListbox));
+        window.upperLayers().dialogs().saveTemplate(Methods::getPVStructure(*window.PVListbox));
         break;
     case EditTemplate:
         openEditor(window, true);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MethodsOutlineState.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
 #include "mainwindow/powerview/RowBand.h"
@@ -17,9 +18,8 @@ QString structureToRead(OutlineWindow& window, const QString& text)
 {
     if (text.compare(QLatin1String("default"), Qt::CaseInsensitive) != 0)
         return text;
-    const QString reader = QStringLiteral("Methods.loadTemplate");
-    return Methods::defaultPVStructure(App::instance().prefs(), [&window, reader](const QString& path) {
-        return window.services.has(reader) ? window.services.call<QString, QString>(reader, path) : QString();
+    return Methods::defaultPVStructure(App::instance().prefs(), [&window](const QString& path) {
+        return window.upperLayers().dialogs().loadTemplate(path);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/SpellingHost.h"
 #include "platform/Canvas.h"
 #include "platform/FailureTrail.h"
 #include "platform/FontFamilies.h"
@@ -150,7 +151,7 @@ void referenceField_MouseDown(OutlineWindow& w, CanvasField& field, int code)
 {
     w.ActiveField = code;
     if (Methods::SpellOpen)
-        w.services.call<void>(QStringLiteral("SpellCheckWindow.resume"));
+        w.upperLayers().spelling().resumeSpellCheck();
     w.takeSearchField(&field);
 }
 

@@ -153,17 +153,16 @@ TEST_F(StoryTaskFields, aSelectionShowsTheTitleLeftAlignedAndTheInformationItsOw
 
 TEST_F(StoryTaskFields, enteringAFieldClearsTheOthersSelectionPausesSpellingAndAimsThePalette)
 {
-    record<>("SpellCheckWindow.resume");
     title()->setText(QStringLiteral("Plot hole"), false);
     title()->setFocus();
     title()->setSelection(1, 4, true);
     Methods::SpellOpen = true;
     Methods::symbolOpen = true;
     info()->setFocus();
+    EXPECT_EQ(takeCalls(), QStringList{"SpellCheckWindow.resume"});
     EXPECT_FALSE(title()->TextSelected);
     EXPECT_EQ(window->ActiveField, 9);
     EXPECT_EQ(ImplicitInstance<SymbolWindow>::get().CurrentField, info());
-    EXPECT_EQ(takeCalls(), QStringList{"SpellCheckWindow.resume"});
 }
 
 TEST_F(StoryTaskFields, typingDuringASpellCheckStepsTheCheckBack)

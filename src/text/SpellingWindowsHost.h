@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+// What the spelling module and the fields' context menu need of the spell-check and thesaurus windows,
+// which sit in the dialogs layer above: that layer installs its implementation when main() installs it.
+class SpellingWindowsHost
+{
+public:
+    virtual ~SpellingWindowsHost() = default;
+
+    // The installed windows; fails naming the interface while none is installed.
+    static SpellingWindowsHost& current();
+    static void install(std::unique_ptr<SpellingWindowsHost> host);
+    static bool installed();
+
+    // The spell-check window while it is open, the parent of the module's messages in window mode; else null.
+    virtual QWidget* spellCheckWindow() = 0;
+    // A word learned goes through the open spell-check window's list, else straight into the user words.
+    virtual void learnWord(const QString& word) = 0;
+    // Shows Methods::thesWord in the thesaurus window, opening it if need be.
+    virtual void showThesaurus() = 0;
+};
