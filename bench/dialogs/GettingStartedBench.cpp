@@ -2,10 +2,9 @@
 
 #include "app/App.h"
 #include "app/MethodsState.h"
-#include "app/ShellServices.h"
 #include "dialogs/DialogBench.h"
-#include "dialogs/tour/GettingStartedTour.h"
 #include "dialogs/tour/GettingStartedWindow.h"
+#include "mainwindow/DialogsHost.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/ImplicitInstance.h"
 
@@ -23,11 +22,11 @@ namespace {
 void BM_TourStep(benchmark::State& state)
 {
     Methods::Controls = true;
+    DialogBench::installLayers();
     OutlineWindow& window = OutlineFixture::mainWindow();
     OutlineFixture::fill(window, OutlineFixture::longOutline());
     window.show();
-    installGettingStartedTour(window);
-    ShellServices::showGettingStarted();
+    window.upperLayers().dialogs().showGettingStarted();
     GettingStartedWindow& tour = GettingStartedWindow::instance();
     QApplication::processEvents();
 

@@ -12,9 +12,6 @@ inline std::function<void()> ACOff;
 // Qt would otherwise keep every later event loop of the process from running.
 inline std::function<void(int code)> endProgram;
 
-// Shows the getting-started tour.
-inline std::function<void()> showGettingStarted;
-
 // Gives endProgram its default, the end of the event loop, and ACOff its default, nothing to end, unless
 // they are set already.
 void installDefaults();

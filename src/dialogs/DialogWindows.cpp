@@ -14,6 +14,7 @@
 #include "dialogs/structure/StructureEditor.h"
 #include "dialogs/support/SupportWindow.h"
 #include "dialogs/tips/TipWindow.h"
+#include "dialogs/tour/GettingStartedWindow.h"
 #include "dialogs/wizard/CharacterWindow.h"
 #include "dialogs/wordcount/WordCountWindow.h"
 #include "mainwindow/OutlineWindow.h"
@@ -114,4 +115,9 @@ void DialogWindows::newTemplate()
 void DialogWindows::editTemplate()
 {
     openStructureEditor(true);
+}
+
+void DialogWindows::showGettingStarted()
+{
+    Methods::showWindow(&GettingStartedWindow::instance(), false);
 }

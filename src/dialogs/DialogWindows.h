@@ -28,6 +28,7 @@ public:
     void saveTemplate(const QString& structure) override;
     void newTemplate() override;
     void editTemplate() override;
+    void showGettingStarted() override;
 
 private:
     OutlineWindow& mWindow;

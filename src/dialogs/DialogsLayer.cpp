@@ -8,7 +8,6 @@
 #include "dialogs/spelling/SpellingWindows.h"
 #include "dialogs/spelling/SpellingWindowsLink.h"
 #include "dialogs/structure/StructureEditor.h"
-#include "dialogs/tour/GettingStartedTour.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/UpperLayers.h"
 
@@ -36,6 +35,5 @@ void DialogsLayer::bind(OutlineWindow& window)
 {
     installStructureEditor(window);
     installOutputWizards(window);
-    installGettingStartedTour(window);
     installImportWindow(window);
 }

@@ -43,4 +43,6 @@ public:
     virtual void newTemplate() = 0;
     // "PVMenuItem.EditTemplate": the structure editor on the shown structure, once the event is over.
     virtual void editTemplate() = 0;
+    // "ShellServices.showGettingStarted": the getting-started tour.
+    virtual void showGettingStarted() = 0;
 };

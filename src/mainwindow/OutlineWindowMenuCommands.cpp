@@ -12,7 +12,6 @@
 #include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "app/SplashWindow.h"
 #include "app/UpdateWindow.h"
 #include "controls/KillerToolBar.h"
@@ -376,7 +375,7 @@ const Command commands[] = {
      [](OutlineWindow&) {
          openWebPage(QStringLiteral("the Knowledge Base"), "MakerWebSite", "knowledge-base.aspx");
      }},
-    {"HelpGettingStarted", Gate::Controls, [](OutlineWindow&) { ShellServices::showGettingStarted(); }},
+    {"HelpGettingStarted", Gate::Controls, [](OutlineWindow& w) { w.showGettingStarted(); }},
     {"HelpZuzodIvud", Gate::Always, zuzodIvud},
     {"HelpSupport", Gate::Always, [](OutlineWindow& w) { w.upperLayers().dialogs().showSupportWindow(); }},
     {"HelpTipOfTheDay", Gate::Always, tipOfTheDay},

@@ -509,7 +509,7 @@ void OutlineWindow::collapsePowerView()
 
 void OutlineWindow::showGettingStarted()
 {
-    ShellServices::showGettingStarted();
+    upperLayers().dialogs().showGettingStarted();
 }
 
 void OutlineWindow::autoSaveNow()

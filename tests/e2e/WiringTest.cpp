@@ -40,8 +40,6 @@ const SetHook setByTheProgram[] = {
          return target && *target == &CanvasFieldGlobals::ACOff;
      }},
     {"app/ShellServices.h:endProgram", [](OutlineWindow&) { return bool(ShellServices::endProgram); }},
-    {"app/ShellServices.h:showGettingStarted",
-     [](OutlineWindow&) { return bool(ShellServices::showGettingStarted); }},
     {"controls/ListCanvas.h:colorOf", [](OutlineWindow& w) { return bool(w.PVCanvas->colorOf); }},
     {"controls/ListCanvas.h:readStyle", [](OutlineWindow&) { return bool(ListCanvas::readStyle); }},
     {"editor/CanvasFieldGlobalsEditor.h:characterFieldOne",

@@ -8,7 +8,6 @@
 #include "app/MethodsStatus.h"
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "controls/StatusBarClass.h"
@@ -66,7 +65,6 @@ protected:
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         UpperLayerStandIns::installForEveryWindow<OutlineWindow>();
-        ShellServices::showGettingStarted = [this] { ++gettingStarted; };
         UpperLayerStandIns::calls().clear();
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             messages << box.TitleText->text();
@@ -79,7 +77,6 @@ protected:
     {
         // Nothing may reach this fixture once it is gone, no later test writes to its folders, and a
         // window the test closed for good is gone before the next test looks for it.
-        ShellServices::showGettingStarted = [] {};
         MsgWindow::setModalRunner({});
         resetRun();
         QCoreApplication::processEvents();
@@ -112,7 +109,11 @@ protected:
     QString preferences;
     QString channel;
     QStringList messages;
-    int gettingStarted = 0;
+    // The times the window asked the dialogs layer for the getting-started tour.
+    static qsizetype gettingStarted()
+    {
+        return UpperLayerStandIns::calls().count(QStringLiteral("showGettingStarted"));
+    }
     // The projects the window asked the project layer to open, each as its name and source.
     static QStringList opened()
     {
@@ -140,7 +141,7 @@ TEST_F(StartUp, firstRunThenSecondRun)
     EXPECT_EQ(window.centralWidget()->size(), QSize(780, 525));
     EXPECT_FALSE(SplashWindow::exists());
     // The help comes from a timer of its own, which a busy machine may not have run within the launch.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return gettingStarted == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return gettingStarted() == 1; }, 2000));
     EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("updateChecked")), QString());
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/Documents/Storyloom Documents/Projects")).isDir());
     EXPECT_EQ(window.menuBar(), &App::instance().menuBar());
@@ -157,7 +158,7 @@ TEST_F(StartUp, firstRunThenSecondRun)
 
     resetRun();
     launch();
-    EXPECT_EQ(gettingStarted, 1);
+    EXPECT_EQ(gettingStarted(), 1);
     EXPECT_EQ(window.geometry(), QRect(60, 40, 1000, 560));
     EXPECT_EQ(App::instance().prefs().GetString(QStringLiteral("updateChecked")),
               Methods::shortDateText(QDate::currentDate()));

@@ -42,7 +42,6 @@ protected:
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
         ShellServices::endProgram = [this](int code) { calls << QStringLiteral("endProgram %1").arg(code); };
-        ShellServices::showGettingStarted = [this] { calls << QStringLiteral("showGettingStarted"); };
         Methods::Controls = true;
         Methods::startingUp = false;
         Methods::ProjectModified = false;
@@ -65,7 +64,6 @@ protected:
         // every later test's clicks "soon after a mode change".
         OutlineWindow::tickCount = realTickCount;
         ShellServices::endProgram = [](int) {};
-        ShellServices::showGettingStarted = [] {};
     }
 
     // Waits, bounded, until the action the main window deferred to its timer has run, then lets the

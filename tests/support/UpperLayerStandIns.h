@@ -81,6 +81,7 @@ public:
     }
     void newTemplate() override { calls() << QStringLiteral("PVMenuItem.NewTemplate"); }
     void editTemplate() override { calls() << QStringLiteral("PVMenuItem.EditTemplate"); }
+    void showGettingStarted() override { calls() << QStringLiteral("showGettingStarted"); }
 };
 
 class StandInOutputDialogs final : public OutputDialogsHost

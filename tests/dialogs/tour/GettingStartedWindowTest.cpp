@@ -2,10 +2,10 @@
 
 #include "app/FloatingPalettes.h"
 #include "app/ProjectPictures.h"
-#include "app/ShellServices.h"
 #include "controls/picCanvas.h"
-#include "dialogs/tour/GettingStartedTour.h"
+#include "dialogs/DialogsLayer.h"
 #include "dialogs/tour/GettingStartedWindow.h"
+#include "mainwindow/DialogsHost.h"
 #include "platform/ImplicitInstance.h"
 #include "platform/Picture.h"
 #include "support/TestEnvironment.h"
@@ -25,14 +25,16 @@ QColor pageColour(int topic)
     return QColor(topic * 20, 200, 0);
 }
 
-// A real main window with the tour bound to it, and plain one-colour pictures in a folder of the test's.
+// A real main window with the dialogs installed as the program does, and plain one-colour pictures in a
+// folder of the test's.
 class GettingStartedTour : public ShellFixture
 {
 protected:
     void SetUp() override
     {
+        DialogsLayer::install();
         ShellFixture::SetUp();
-        installGettingStartedTour(*window);
+        UpperLayers::requireAll();
         pictures = TestEnvironment::makeFolder(QStringLiteral("tourpictures"));
         writePictures(pictures);
         ProjectPictures::setSource(pictures);
@@ -65,7 +67,7 @@ protected:
 
     GettingStartedWindow& open()
     {
-        ShellServices::showGettingStarted();
+        window->upperLayers().dialogs().showGettingStarted();
         return GettingStartedWindow::instance();
     }
 

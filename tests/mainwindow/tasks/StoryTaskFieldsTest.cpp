@@ -5,6 +5,7 @@
 #include "editor/CanvasField.h"
 #include "editor/SymbolWindow.h"
 #include "editor/VerticalScrollbar.h"
+#include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/powerview/SmartSearch.h"
 #include "platform/Picture.h"
 
@@ -156,13 +157,14 @@ TEST_F(StoryTaskFields, enteringAFieldClearsTheOthersSelectionPausesSpellingAndA
     title()->setText(QStringLiteral("Plot hole"), false);
     title()->setFocus();
     title()->setSelection(1, 4, true);
+    SymbolPaletteLink::Show();
     Methods::SpellOpen = true;
-    Methods::symbolOpen = true;
+    takeCalls();
     info()->setFocus();
-    EXPECT_EQ(takeCalls(), QStringList{"SpellCheckWindow.resume"});
     EXPECT_FALSE(title()->TextSelected);
     EXPECT_EQ(window->ActiveField, 9);
     EXPECT_EQ(ImplicitInstance<SymbolWindow>::get().CurrentField, info());
+    EXPECT_EQ(takeCalls(), QStringList{"SpellCheckWindow.resume"});
 }
 
 TEST_F(StoryTaskFields, typingDuringASpellCheckStepsTheCheckBack)
