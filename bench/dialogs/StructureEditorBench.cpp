@@ -26,7 +26,6 @@ OutlineWindow& mainWindow()
     OutlineWindow& window = OutlineFixture::mainWindow();
     static bool filled = false;
     if (!std::exchange(filled, true)) {
-        installStructureEditor(window);
         OutlineFixture::fill(window, OutlineFixture::longOutline());
         UndoableListbox& store = *window.PVListbox;
         store.DeleteAllRows();

@@ -32,7 +32,7 @@ public:
         MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
         Methods::Controls = true;
         // The project layer, which gives a new character its empty profile, sits above this one.
-        UpperLayerStandIns::installForEveryWindow<OutlineWindow>();
+        UpperLayerStandIns::provideMissing();
         OutlineWindow& window = OutlineWindow::instance();
         window.resize(1000, 800);
         window.show();

@@ -3,12 +3,10 @@
 #include "dialogs/DialogWindows.h"
 #include "dialogs/OutputDialogs.h"
 #include "dialogs/find/FindDialog.h"
-#include "dialogs/import/ImportWindow.h"
 #include "dialogs/output/OutputWizards.h"
 #include "dialogs/spelling/SpellingWindows.h"
 #include "dialogs/spelling/SpellingWindowsLink.h"
-#include "dialogs/structure/StructureEditor.h"
-#include "mainwindow/OutlineWindow.h"
+#include "formats/import/ImportModule.h"
 #include "mainwindow/UpperLayers.h"
 
 void DialogsLayer::install()
@@ -23,17 +21,10 @@ void DialogsLayer::install()
         UpperLayers::provide<SpellingHost>(
             [](OutlineWindow&) { return std::make_unique<SpellingWindows>(); });
         SpellingWindowsHost::install(std::make_unique<SpellingWindowsLink>());
-        OutlineWindow::addExtension(&DialogsLayer::bind);
-        if (OutlineWindow::exists())
-            bind(OutlineWindow::instance());
+        PrintModule::readPageSetup = scriptPageSetup;
+        // The import dialog's previews read lines with the importer's classifier.
+        ImportModule::installClassifier();
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-void DialogsLayer::bind(OutlineWindow& window)
-{
-    installStructureEditor(window);
-    installOutputWizards(window);
-    installImportWindow(window);
 }

@@ -1,15 +1,10 @@
 #pragma once
 
-class OutlineWindow;
-
-// The editing and application dialogs: install() provides every main window made with the windows its
-// commands open, and binds the rest of the dialogs' entry points to it.
+// The editing and application dialogs: install() provides every main window, present and to come, with the
+// windows its commands open, and hands the layers below the hooks that reach the dialogs.
 namespace DialogsLayer {
 
-// Registers the binding once; a main window made before the call is bound too.
+// Installs once; a main window made before the call is provided for too.
 void install();
-
-// Binds the dialogs' entry points to one window.
-void bind(OutlineWindow& window);
 
 } // namespace DialogsLayer

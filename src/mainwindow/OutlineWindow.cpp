@@ -7,16 +7,6 @@
 #include "platform/ControlEvents.h"
 #include "platform/ImplicitInstance.h"
 
-namespace {
-
-std::vector<OutlineWindow::Extension>& extensions()
-{
-    static std::vector<OutlineWindow::Extension> registered;
-    return registered;
-}
-
-} // namespace
-
 OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
 {
     mServices = std::make_unique<OutlineWindowServices>(*this);
@@ -35,8 +25,6 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     installZuzodIvud();
     openControls();
     mUpperLayers = std::make_unique<UpperLayers>(*this);
-    for (const Extension& extend : extensions())
-        extend(*this);
 }
 
 OutlineWindow::~OutlineWindow()
@@ -67,9 +55,4 @@ OutlineWindow::~OutlineWindow()
 OutlineWindow& OutlineWindow::instance()
 {
     return ImplicitInstance<OutlineWindow>::get();
-}
-
-void OutlineWindow::addExtension(Extension extension)
-{
-    extensions().push_back(std::move(extension));
 }

@@ -11,7 +11,6 @@
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
 #include "platform/GuiThread.h"
-#include "platform/NamedServices.h"
 #include "platform/WindowSplitter.h"
 #include "platform/WindowTimer.h"
 #include "undo/UndoWindow.h"
@@ -71,11 +70,6 @@ public:
 
     // The single main window, made on first use.
     static OutlineWindow& instance();
-
-    // Layers above this one (the project file, ...) bind their operations to every main window made,
-    // once its controls are open.
-    using Extension = std::function<void(OutlineWindow&)>;
-    static void addExtension(Extension extension);
 
     // --- the window's frame (its content area) and the creation of its controls ---
     static constexpr int designWidth = 780;
@@ -201,9 +195,6 @@ public:
     // reach it, since instance() would build a new one.
     static bool exists();
 
-    // The operations that other parts of the program bring, under their final names
-    // ("OutlineWindow.addStep", "Methods.OpenOutline"): calling one that no layer registered is a failure.
-    NamedServices services;
     // What the layers above this one provide this window (the preferences dialog, ...).
     const UpperLayers& upperLayers() const { return *mUpperLayers; }
 

@@ -54,18 +54,6 @@ void post(OutlineWindow& w, const char* action)
     w.runGlitchTimer(QLatin1String(action));
 }
 
-void call(OutlineWindow& w, const char* service)
-{
-    w.services.call<void>(QLatin1String(service));
-}
-
-// Stores the page, then hands over to a window or an action of that name.
-void storeAndShow(OutlineWindow& w, const char* service)
-{
-    w.SaveData();
-    call(w, service);
-}
-
 void storeAndPost(OutlineWindow& w, const char* action)
 {
     w.SaveData();
@@ -240,10 +228,6 @@ void setFullScript(OutlineWindow& w, bool full)
     {                                                                                                        \
         item, Gate::Controls, [](OutlineWindow& w) { storeAndPost(w, action); }                              \
     }
-#define SHOWS(item, service)                                                                                 \
-    {                                                                                                        \
-        item, Gate::Controls, [](OutlineWindow& w) { storeAndShow(w, service); }                             \
-    }
 // Stores the page, then opens the dialog.
 #define OPENS(item, host, operation)                                                                         \
     {                                                                                                        \
@@ -385,7 +369,6 @@ const Command commands[] = {
 };
 
 #undef POSTS
-#undef SHOWS
 #undef OPENS
 
 } // namespace

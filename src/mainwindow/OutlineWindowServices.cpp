@@ -20,11 +20,6 @@ OutlineWindowServices::~OutlineWindowServices()
         MainWindowServices::install(nullptr);
 }
 
-void OutlineWindowServices::call(const char* name) const
-{
-    mWindow.services.call<void>(QLatin1String(name));
-}
-
 bool OutlineWindowServices::isMainWindow(const QWidget* window) const
 {
     return window == &mWindow;

@@ -5,7 +5,7 @@
 class OutlineWindow;
 
 // What the undoable lists reach of the main window while they record and replay, installed while the
-// window exists. Operations of parts not built yet go through the window's named services.
+// window exists.
 class OutlineWindowServices : public MainWindowServices
 {
 public:
@@ -40,7 +40,5 @@ public:
                        bool leaveFullScript, int page) override;
 
 private:
-    void call(const char* name) const;
-
     OutlineWindow& mWindow;
 };

@@ -58,13 +58,11 @@ PrefContainer& prefs()
     return App::instance().prefs();
 }
 
-// What a deferred action runs: a routine of the window, an export writer, or an operation another part of
-// the program registers under its final name.
+// What a deferred action runs: a routine of the window, or an export writer.
 struct DeferredAction
 {
     const char* name;
     void (OutlineWindow::*run)() = nullptr;
-    const char* service = nullptr;
     void (*write)() = nullptr;
 };
 
@@ -299,28 +297,28 @@ const DeferredAction deferredActions[] = {
     {"ZoomPreview", &OutlineWindow::showPreviewZoom},
     {"Reference", &OutlineWindow::exportReferenceOutline},
     {"ZeruDezeri", &OutlineWindow::exportZeruDezeri},
-    {"OutlineTXT", nullptr, nullptr, ExportModule::exportOutlineTXT},
-    {"OutlineRTF", nullptr, nullptr, ExportModule::exportOutlineRTF},
-    {"OutlineHTML", nullptr, nullptr, ExportModule::exportOutlineHTML},
-    {"OutlinePDF", nullptr, nullptr, ExportModule::exportOutlinePDF},
-    {"SpotlightTXT", nullptr, nullptr, ExportModule::exportSpotlightTXT},
-    {"SpotlightRTF", nullptr, nullptr, ExportModule::exportSpotlightRTF},
-    {"SpotlightHTML", nullptr, nullptr, ExportModule::exportSpotlightHTML},
-    {"SpotlightPDF", nullptr, nullptr, ExportModule::exportSpotlightPDF},
-    {"TasksTXT", nullptr, nullptr, ExportModule::exportTasksTXT},
-    {"TasksRTF", nullptr, nullptr, ExportModule::exportTasksRTF},
-    {"TasksHTML", nullptr, nullptr, ExportModule::exportTasksHTML},
-    {"TasksPDF", nullptr, nullptr, ExportModule::exportTasksPDF},
-    {"ProfileTXT", nullptr, nullptr, ExportModule::exportProfileTXT},
-    {"ProfileRTF", nullptr, nullptr, ExportModule::exportProfileRTF},
-    {"ProfileHTML", nullptr, nullptr, ExportModule::exportProfileHTML},
-    {"ProfilePDF", nullptr, nullptr, ExportModule::exportProfilePDF},
-    {"ArcTXT", nullptr, nullptr, ExportModule::exportArcTXT},
-    {"ArcRTF", nullptr, nullptr, ExportModule::exportArcRTF},
-    {"ArcHTML", nullptr, nullptr, ExportModule::exportArcHTML},
-    {"ArcPDF", nullptr, nullptr, ExportModule::exportArcPDF},
-    {"ScriptFDX", nullptr, nullptr, ExportModule::exportScriptFDX},
-    {"ScriptSEX", nullptr, nullptr, ExportModule::exportScriptSEX},
+    {"OutlineTXT", nullptr, ExportModule::exportOutlineTXT},
+    {"OutlineRTF", nullptr, ExportModule::exportOutlineRTF},
+    {"OutlineHTML", nullptr, ExportModule::exportOutlineHTML},
+    {"OutlinePDF", nullptr, ExportModule::exportOutlinePDF},
+    {"SpotlightTXT", nullptr, ExportModule::exportSpotlightTXT},
+    {"SpotlightRTF", nullptr, ExportModule::exportSpotlightRTF},
+    {"SpotlightHTML", nullptr, ExportModule::exportSpotlightHTML},
+    {"SpotlightPDF", nullptr, ExportModule::exportSpotlightPDF},
+    {"TasksTXT", nullptr, ExportModule::exportTasksTXT},
+    {"TasksRTF", nullptr, ExportModule::exportTasksRTF},
+    {"TasksHTML", nullptr, ExportModule::exportTasksHTML},
+    {"TasksPDF", nullptr, ExportModule::exportTasksPDF},
+    {"ProfileTXT", nullptr, ExportModule::exportProfileTXT},
+    {"ProfileRTF", nullptr, ExportModule::exportProfileRTF},
+    {"ProfileHTML", nullptr, ExportModule::exportProfileHTML},
+    {"ProfilePDF", nullptr, ExportModule::exportProfilePDF},
+    {"ArcTXT", nullptr, ExportModule::exportArcTXT},
+    {"ArcRTF", nullptr, ExportModule::exportArcRTF},
+    {"ArcHTML", nullptr, ExportModule::exportArcHTML},
+    {"ArcPDF", nullptr, ExportModule::exportArcPDF},
+    {"ScriptFDX", nullptr, ExportModule::exportScriptFDX},
+    {"ScriptSEX", nullptr, ExportModule::exportScriptSEX},
     {"Import", &OutlineWindow::importChosenFile},
     {"PasteScript", &OutlineWindow::pasteAsScript},
     {"CharacterWizard", &OutlineWindow::showCharacterWizard},
@@ -375,10 +373,8 @@ void OutlineWindow::GlitchTimer_Action()
     try {
         if (found->run)
             (this->*found->run)();
-        else if (found->write)
-            found->write();
         else
-            services.call<void>(QLatin1String(found->service));
+            found->write();
     } catch (RuntimeException& failure) {
         failure.Message += QChar(13) + QStringLiteral("OutlineWindow.G-Timer: ") + GlitchAction;
         throw;

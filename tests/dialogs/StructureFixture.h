@@ -32,7 +32,6 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        installStructureEditor(*window);
         Methods::setModalShow([](QWidget&) {});
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             messages << box.TitleText->text() + QLatin1Char('|') + box.ExplanationText->text();

@@ -78,60 +78,6 @@ qsizetype closing(const QString& code, qsizetype at, QChar open, QChar close)
     return -1;
 }
 
-// The call's first argument: from the bracket after the template arguments to the first comma or
-// bracket that closes it at its own depth.
-QString firstArgument(const QString& code, qsizetype templateStart)
-{
-    const qsizetype templateEnd = closing(code, templateStart, u'<', u'>');
-    const qsizetype open = templateEnd < 0 ? -1 : code.indexOf(u'(', templateEnd);
-    if (open < 0)
-        return {};
-    int depth = 0;
-    for (qsizetype i = open + 1; i < code.size(); ++i) {
-        const QChar c = code.at(i);
-        if (c == u'"') {
-            for (++i; i < code.size() && code.at(i) != u'"'; ++i)
-                if (code.at(i) == u'\\')
-                    ++i;
-        } else if (c == u'(') {
-            ++depth;
-        } else if ((c == u',' || c == u')') && depth == 0) {
-            return code.mid(open + 1, i - open - 1).trimmed();
-        } else if (c == u')') {
-            --depth;
-        }
-    }
-    return {};
-}
-
-QStringList literalsIn(const QString& text)
-{
-    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
-    QStringList found;
-    for (const auto& match : literal.globalMatch(text))
-        found << match.captured(1);
-    return found;
-}
-
-// A dotted name that is not a file name ("bold.gif", "registerscript.aspx").
-bool looksLikeServiceName(const QString& text)
-{
-    static const QRegularExpression dotted(QStringLiteral(R"(^[A-Za-z_]\w*(\.[A-Za-z_]\w*)+$)"));
-    static const QRegularExpression fileName(
-        QStringLiteral(R"(\.(gif|png|jpg|bmp|aspx|dat|txt|log|dic|ths|slp|pdf|rtf|html|fdx|wav|xml)$)"));
-    return dotted.match(text).hasMatch() && !fileName.match(text).hasMatch();
-}
-
-// Trail texts name methods too, but nobody calls them.
-QString withoutTrails(const QString& code)
-{
-    static const QRegularExpression trail(QStringLiteral(
-        R"re(with(?:Stack)?Trail\s*\(\s*(?:QStringLiteral|QLatin1String|u)?\s*\(?\s*"[^"]*")re"));
-    QString stripped = code;
-    stripped.replace(trail, QStringLiteral("withTrail("));
-    return stripped;
-}
-
 QString readCode(const QString& path)
 {
     QFile source(path);
@@ -140,41 +86,6 @@ QString readCode(const QString& path)
 }
 
 } // namespace
-
-ServiceCallScan ServiceCallScan::of(const QString& sourceRoot)
-{
-    static const QRegularExpression call(QStringLiteral(R"((\w+)\s*(?:\.|->)\s*call\s*<)"));
-    ServiceCallScan scan;
-    QDirIterator files(sourceRoot, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString file = path.mid(sourceRoot.size() + 1);
-        const QString code = readCode(path);
-        bool computed = false;
-        for (const auto& match : call.globalMatch(code)) {
-            const QString table = match.captured(1);
-            if (table == QLatin1String("handlers"))
-                continue;
-            const QString argument = firstArgument(code, match.capturedEnd() - 1);
-            const QStringList names = literalsIn(argument);
-            if (table != QLatin1String("services") || argument.contains(u'+')) {
-                scan.unread << file + QStringLiteral(": ") + match.captured(0) + argument;
-                continue;
-            }
-            if (names.isEmpty())
-                computed = true;
-            for (const QString& name : names)
-                scan.called[name] << file;
-        }
-        if (!computed)
-            continue;
-        for (const QString& text : literalsIn(withoutTrails(code)))
-            if (looksLikeServiceName(text) && !scan.called.value(text).contains(file))
-                scan.called[text] << file;
-    }
-    return scan;
-}
 
 QStringList hookDeclarations(const QString& sourceRoot)
 {

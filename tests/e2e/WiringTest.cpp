@@ -9,8 +9,6 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/PrintModule.h"
-#include "platform/RuntimeException.h"
-#include "support/UpperLayerStandIns.h"
 #include "text/SpellingModule.h"
 
 #include <QSet>
@@ -125,35 +123,6 @@ const QSet<QString> givenByTheMaker = {
 };
 
 } // namespace
-
-// The program as start-up builds it, every layer installed and its project open: every service
-// name its sources call is registered, so no command can quietly do nothing for want of one.
-WRITER_SCENARIO(Wiring, everyServiceTheSourcesCallIsRegistered)
-{
-    const ServiceCallScan scan = ServiceCallScan::of(QStringLiteral(STORYLOOM_SOURCE_DIR));
-    EXPECT_TRUE(scan.unread.isEmpty()) << "calls whose service name cannot be read:\n"
-                                       << scan.unread.join(QLatin1Char('\n')).toStdString();
-    for (const QString& name : UpperLayerStandIns::names())
-        EXPECT_TRUE(window().services.has(name))
-            << name.toStdString() << " is stood in for in the main window's tests but nothing registers it";
-    for (auto at = scan.called.cbegin(); at != scan.called.cend(); ++at) {
-        EXPECT_TRUE(window().services.has(at.key()))
-            << at.key().toStdString() << " is called (" << at.value().join(QStringLiteral(", ")).toStdString()
-            << ") but nothing registers it";
-    }
-}
-
-// Calling a name nobody registered is a failure that names it.
-WRITER_SCENARIO(Wiring, anUnregisteredServiceFailsWithItsName)
-{
-    const QString missing = QStringLiteral("OutlineWindow.noSuchService");
-    try {
-        window().services.call<void>(missing);
-        ADD_FAILURE() << "the call went by unnoticed";
-    } catch (const RuntimeException& failure) {
-        EXPECT_TRUE(failure.Message.contains(missing)) << failure.Message.toStdString();
-    }
-}
 
 // Every hook a field or window calls through is accounted for: the running program has set each one
 // it must set, and every other is a defaulted seam, a control's event or a maker's callback. A hook added

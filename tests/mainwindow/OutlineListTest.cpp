@@ -416,7 +416,6 @@ TEST_F(OutlineList, mergingRowsTwoFiveAndSixAndUndoRedo)
 TEST_F(OutlineList, aCancelledPickerKeepsTheColourAndTheTipShowsOncePerLaunch)
 {
     makeSteps(2, 0);
-    record<QString>("runGlitchTimer");
     OutlineWindow::chooseColor = [](const QString& prompt, const QColor&) -> std::optional<QColor> {
         EXPECT_EQ(prompt, QStringLiteral("Select Highlight Color"));
         return std::nullopt;

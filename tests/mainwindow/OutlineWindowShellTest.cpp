@@ -64,7 +64,7 @@ protected:
         App::setSingleInstanceName(channel);
         if (!App::instance().hasMainWindowHost())
             App::instance().setMainWindowHost(std::make_unique<OutlineWindowHost>());
-        UpperLayerStandIns::installForEveryWindow<OutlineWindow>();
+        UpperLayerStandIns::provideMissing();
         UpperLayerStandIns::calls().clear();
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             messages << box.TitleText->text();

@@ -254,8 +254,9 @@ TEST_F(OutlineWindowToolbarTest, thePasteChoice)
         const bool asScript = !c.pasted;
         // The field's own paste as script rebuilds the editor's clipboard from the classified lines.
         EXPECT_EQ(CanvasFieldGlobals::clipText != QLatin1String(c.ownCopy), asScript);
-        if (!asScript)
+        if (!asScript) {
             EXPECT_EQ(field->Text(), QLatin1String(c.pasted));
+        }
     }
 }
 

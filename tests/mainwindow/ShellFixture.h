@@ -26,8 +26,8 @@
 
 #include <gtest/gtest.h>
 
-// A fresh main window per test, the upper layers' services stood in for, its neighbours' operations recorded by name, its preferences in a
-// folder of the test's own.
+// A fresh main window per test, the layers above it stood in for (their calls recorded by the operations'
+// names), its preferences in a folder of the test's own.
 class ShellFixture : public ::testing::Test
 {
 protected:
@@ -47,7 +47,7 @@ protected:
         Methods::ProjectModified = false;
         Methods::setViews.clear();
         KeyboardState::instance().clear();
-        UpperLayerStandIns::installForEveryWindow<OutlineWindow>();
+        UpperLayerStandIns::provideMissing();
         UpperLayerStandIns::calls().clear();
         window = &OutlineWindow::instance();
         window->KeyboardTimer->stop();
@@ -72,17 +72,6 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitFor([this] { return !window->GlitchTimer->isActive(); }, 5000));
         QCoreApplication::processEvents();
-    }
-
-    // Records each call of the operation, with its arguments.
-    template <class... A> void record(const char* name)
-    {
-        window->services.set<void, A...>(QLatin1String(name),
-                                         std::function<void(A...)>([this, name](A... args) {
-                                             QStringList text{QLatin1String(name)};
-                                             ((text << QVariant::fromValue(args).toString()), ...);
-                                             calls << text.join(QLatin1Char(' '));
-                                         }));
     }
 
     QStringList takeCalls() { return std::exchange(calls, {}); }

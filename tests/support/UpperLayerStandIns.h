@@ -19,16 +19,10 @@
 #include <functional>
 #include <vector>
 
-// The services that the layers above the main window (project, dialogs) register in the program, stood
-// in for by answering nothing, for the tests of the main window on its own. The wiring test of the whole
-// program checks that the program itself registers every name listed here, so a stand-in never covers a
-// call that the program would leave unanswered.
+// The interfaces that the layers above the main window (project, dialogs, preferences) implement in the
+// program, stood in for by answering as a closed window or a cancelled dialog would, for the tests of the
+// main window on its own. Each call is recorded under the name the operation is known by.
 namespace UpperLayerStandIns {
-
-inline QStringList names()
-{
-    return {};
-}
 
 // The find window's SmartSearch field stood in for by a hidden field of the window's own.
 template <class Window> CanvasField* smartFieldOf(Window& window)
@@ -268,20 +262,6 @@ inline void provideMissing()
         UpperLayers::provide<SpellingHost>([](auto&) { return std::make_unique<StandInSpelling>(); });
     if (!SpellingWindowsHost::installed())
         SpellingWindowsHost::install(std::make_unique<StandInSpellingWindows>());
-}
-
-// Registers each stand-in the window does not have from a layer installed in the test.
-template <class Window> void install(Window&) {}
-
-// Stands in on every main window made from now on, as the upper layers' own installation does.
-template <class Window> void installForEveryWindow()
-{
-    static const bool installed = [] {
-        provideMissing();
-        Window::addExtension([](Window& window) { install(window); });
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 } // namespace UpperLayerStandIns

@@ -13,7 +13,6 @@
 #include "controls/radioItem.h"
 #include "dialogs/import/ImportFileChooser.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/DetachControls.h"
@@ -277,9 +276,4 @@ void ImportWindow::drawHeader()
         headerCanvas->setPic(picture);
         headerCanvas->drawPic();
     });
-}
-
-void installImportWindow(OutlineWindow&)
-{
-    ImportModule::installClassifier();
 }

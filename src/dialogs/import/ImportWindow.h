@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class OutlineWindow;
 class PreferencePane;
 class QComboBox;
 class QLabel;
@@ -63,6 +62,3 @@ private:
 
     bool mClosed = false;
 };
-
-// Gets the dialog's previews ready to read lines with the importer's classifier.
-void installImportWindow(OutlineWindow& window);

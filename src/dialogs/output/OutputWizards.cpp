@@ -2,9 +2,6 @@
 
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
-#include "output/PrintModule.h"
-
-namespace {
 
 PrintModule::PageSetup scriptPageSetup()
 {
@@ -13,11 +10,4 @@ PrintModule::PageSetup scriptPageSetup()
     const CanvasField& field = *OutlineWindow::instance().ScriptField;
     return {field.PageWidth,   field.PageHeight, field.LeftMargin,
             field.RightMargin, field.TopMargin,  field.BottomMargin};
-}
-
-} // namespace
-
-void installOutputWizards(OutlineWindow&)
-{
-    PrintModule::readPageSetup = scriptPageSetup;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class OutlineWindow;
+#include "output/PrintModule.h"
 
-// Printing lays the page out as the main window's script is laid out.
-void installOutputWizards(OutlineWindow& window);
+// The page the main window's script is laid out on: printing lays its pages out on it too.
+PrintModule::PageSetup scriptPageSetup();

@@ -66,7 +66,6 @@ void SpellCheckWindow::Event_Open()
     withTrail("SpellWindow.Open", [&] {
         Methods::SpellOpen = true;
         CanvasFieldGlobals::ACOff();
-        OutlineWindow& w = OutlineWindow::instance();
         if (Methods::FindOpen)
             FindWindow::instance().endWindow();
         if (Methods::thesOpen && ThesWindow::isOpen())

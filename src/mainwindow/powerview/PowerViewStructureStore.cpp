@@ -65,6 +65,8 @@ void installPowerViewStructure(OutlineWindow& window)
     UndoableListbox* list = window.PVListbox;
     QObject::connect(list, &Listbox::ExpandRow, &window,
                      [list](int row) { Methods::expandPVSection(*list, row); });
+    QObject::connect(list, &Listbox::DoubleClick, &window,
+                     [&window] { window.upperLayers().dialogs().editTemplate(); });
     paintSections(window);
     QObject::connect(&ControlEvents::of(list), &ControlEvents::Open, &window, [list] {
         list->setColumnAlignment(1, Qt::AlignHCenter);
