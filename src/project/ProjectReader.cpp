@@ -10,13 +10,12 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "mainwindow/FindHost.h"
 #include "mainwindow/OutlineWindow.h"
-#include "mainwindow/SpellingHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
+#include "project/ProjectReset.h"
 #include "project/reference/ReferenceOutlines.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
@@ -40,12 +39,7 @@ void prepare(OutlineWindow& window)
 {
     SpellingModule::ignoredList.clear();
     CanvasFieldGlobals::ACOff();
-    if (Methods::FindOpen)
-        window.upperLayers().find().close();
-    if (Methods::SpellOpen)
-        window.upperLayers().spelling().closeSpellCheckWindow();
-    if (Methods::thesOpen)
-        window.upperLayers().spelling().closeThesWindow();
+    ProjectReset::closeSearchWindows(window);
 }
 
 // Section 7 names the reference outline that was open, as Base64 of its save info from version 3.1.2

@@ -2,7 +2,7 @@
 
 class OutlineWindow;
 
-// The steps a new project and an import share when they empty the open project.
+// The steps a new project, an import and the opening of a project share when they empty the open project.
 namespace ProjectReset {
 
 // Closes the find, spelling and thesaurus windows that are open.
