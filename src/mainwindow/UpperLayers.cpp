@@ -14,6 +14,36 @@
 
 namespace {
 
+template <class Host> constexpr const char* nameOf();
+template <> constexpr const char* nameOf<PreferencesHost>()
+{
+    return "PreferencesHost";
+}
+template <> constexpr const char* nameOf<DialogsHost>()
+{
+    return "DialogsHost";
+}
+template <> constexpr const char* nameOf<OutputDialogsHost>()
+{
+    return "OutputDialogsHost";
+}
+template <> constexpr const char* nameOf<FindHost>()
+{
+    return "FindHost";
+}
+template <> constexpr const char* nameOf<ImportHost>()
+{
+    return "ImportHost";
+}
+template <> constexpr const char* nameOf<ProjectFileHost>()
+{
+    return "ProjectFileHost";
+}
+template <> constexpr const char* nameOf<SpellingHost>()
+{
+    return "SpellingHost";
+}
+
 [[noreturn]] void failWithout(const QStringList& interfaces)
 {
     throw RuntimeException(
@@ -26,20 +56,16 @@ namespace {
 void UpperLayers::requireAll()
 {
     QStringList missing;
-    if (!provided<PreferencesHost>())
-        missing << QStringLiteral("PreferencesHost");
-    if (!provided<DialogsHost>())
-        missing << QStringLiteral("DialogsHost");
-    if (!provided<OutputDialogsHost>())
-        missing << QStringLiteral("OutputDialogsHost");
-    if (!provided<FindHost>())
-        missing << QStringLiteral("FindHost");
-    if (!provided<ImportHost>())
-        missing << QStringLiteral("ImportHost");
-    if (!provided<ProjectFileHost>())
-        missing << QStringLiteral("ProjectFileHost");
-    if (!provided<SpellingHost>())
-        missing << QStringLiteral("SpellingHost");
+    std::apply(
+        [&missing](const auto&... hosts) {
+            const auto note = [&missing](const auto& host) {
+                using Host = typename std::decay_t<decltype(host)>::element_type;
+                if (!provided<Host>())
+                    missing << QLatin1String(nameOf<Host>());
+            };
+            (note(hosts), ...);
+        },
+        Hosts{});
     if (!SpellingWindowsHost::installed())
         missing << QStringLiteral("SpellingWindowsHost");
     if (!missing.isEmpty())
@@ -48,30 +74,27 @@ void UpperLayers::requireAll()
 
 UpperLayers::UpperLayers(OutlineWindow& window) : mWindow(window)
 {
-    if (provided<PreferencesHost>())
-        preferences();
-    if (provided<DialogsHost>())
-        dialogs();
-    if (provided<OutputDialogsHost>())
-        outputDialogs();
-    if (provided<FindHost>())
-        find();
-    if (provided<ImportHost>())
-        imports();
-    if (provided<ProjectFileHost>())
-        projectFile();
-    if (provided<SpellingHost>())
-        spelling();
+    std::apply(
+        [this](const auto&... hosts) {
+            const auto makeIfProvided = [this](const auto& host) {
+                using Host = typename std::decay_t<decltype(host)>::element_type;
+                if (provided<Host>())
+                    made<Host>();
+            };
+            (makeIfProvided(hosts), ...);
+        },
+        mHosts);
 }
 
 UpperLayers::~UpperLayers() = default;
 
 // A program that skipped requireAll() still fails with the interface's name, not on a null object.
-template <class Host> Host& UpperLayers::made(std::unique_ptr<Host>& host, const char* name) const
+template <class Host> Host& UpperLayers::made() const
 {
+    auto& host = std::get<std::unique_ptr<Host>>(mHosts);
     if (!host) {
         if (!provided<Host>())
-            failWithout({QLatin1String(name)});
+            failWithout({QLatin1String(nameOf<Host>())});
         host = makerOf<Host>()(mWindow);
     }
     return *host;
@@ -79,35 +102,35 @@ template <class Host> Host& UpperLayers::made(std::unique_ptr<Host>& host, const
 
 PreferencesHost& UpperLayers::preferences() const
 {
-    return made(mPreferences, "PreferencesHost");
+    return made<PreferencesHost>();
 }
 
 DialogsHost& UpperLayers::dialogs() const
 {
-    return made(mDialogs, "DialogsHost");
+    return made<DialogsHost>();
 }
 
 OutputDialogsHost& UpperLayers::outputDialogs() const
 {
-    return made(mOutputDialogs, "OutputDialogsHost");
+    return made<OutputDialogsHost>();
 }
 
 FindHost& UpperLayers::find() const
 {
-    return made(mFind, "FindHost");
+    return made<FindHost>();
 }
 
 SpellingHost& UpperLayers::spelling() const
 {
-    return made(mSpelling, "SpellingHost");
+    return made<SpellingHost>();
 }
 
 ImportHost& UpperLayers::imports() const
 {
-    return made(mImports, "ImportHost");
+    return made<ImportHost>();
 }
 
 ProjectFileHost& UpperLayers::projectFile() const
 {
-    return made(mProjectFile, "ProjectFileHost");
+    return made<ProjectFileHost>();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 class DialogsHost;
 class FindHost;
@@ -45,15 +46,14 @@ private:
         static Maker<Host> maker;
         return maker;
     }
-    template <class Host> Host& made(std::unique_ptr<Host>& host, const char* name) const;
+    template <class Host> Host& made() const;
+
+    // One provider of each interface, in the order a failure names them.
+    using Hosts =
+        std::tuple<std::unique_ptr<PreferencesHost>, std::unique_ptr<DialogsHost>,
+                   std::unique_ptr<OutputDialogsHost>, std::unique_ptr<FindHost>, std::unique_ptr<ImportHost>,
+                   std::unique_ptr<ProjectFileHost>, std::unique_ptr<SpellingHost>>;
 
     OutlineWindow& mWindow;
-    mutable std::unique_ptr<PreferencesHost> mPreferences;
-
-    mutable std::unique_ptr<DialogsHost> mDialogs;
-    mutable std::unique_ptr<OutputDialogsHost> mOutputDialogs;
-    mutable std::unique_ptr<FindHost> mFind;
-    mutable std::unique_ptr<SpellingHost> mSpelling;
-    mutable std::unique_ptr<ImportHost> mImports;
-    mutable std::unique_ptr<ProjectFileHost> mProjectFile;
+    mutable Hosts mHosts;
 };
