@@ -1,6 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/MainWindowLayer.h"
 #include "mainwindow/OutlineWindowServices.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/characters/CharacterPanel.h"
@@ -9,6 +10,7 @@
 
 OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
 {
+    MainWindowLayer::install();
     mServices = std::make_unique<OutlineWindowServices>(*this);
     Layout();
     CreateControls();

@@ -44,6 +44,10 @@ template <> constexpr const char* nameOf<SpellingHost>()
     return "SpellingHost";
 }
 
+// The interfaces the layers below the main window declare for the ones above, in the order a failure
+// names them.
+using LowerLayerInterfaces = std::tuple<const SpellingWindowsHost*>;
+
 [[noreturn]] void failWithout(const QStringList& interfaces)
 {
     throw RuntimeException(
@@ -66,8 +70,16 @@ void UpperLayers::requireAll()
             (note(hosts), ...);
         },
         Hosts{});
-    if (!SpellingWindowsHost::installed())
-        missing << QStringLiteral("SpellingWindowsHost");
+    std::apply(
+        [&missing](const auto*... interfaces) {
+            const auto note = [&missing](const auto* interface) {
+                using Interface = std::remove_cv_t<std::remove_pointer_t<decltype(interface)>>;
+                if (!Interface::installed())
+                    missing << QLatin1String(Interface::interfaceName);
+            };
+            (note(interfaces), ...);
+        },
+        LowerLayerInterfaces{});
     if (!missing.isEmpty())
         failWithout(missing);
 }

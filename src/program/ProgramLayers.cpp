@@ -4,12 +4,14 @@
 #include "controls/KillerToolBar.h"
 #include "dialogs/DialogsLayer.h"
 #include "formats/import/ImportModule.h"
+#include "mainwindow/MainWindowLayer.h"
 #include "mainwindow/UpperLayers.h"
 #include "prefs/PrefsLayer.h"
 #include "project/ProjectLayer.h"
 
 void ProgramLayers::install()
 {
+    MainWindowLayer::install();
     ProjectLayer::install();
     ImportModule::install();
     DialogsLayer::install();

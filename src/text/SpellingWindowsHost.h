@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "platform/InstalledInterface.h"
 
-#include <memory>
+#include <QString>
 
 class QWidget;
 
 // What the spelling module and the fields' context menu need of the spell-check and thesaurus windows,
 // which sit in the dialogs layer above: that layer installs its implementation when main() installs it.
-class SpellingWindowsHost
+class SpellingWindowsHost : public InstalledInterface<SpellingWindowsHost>
 {
 public:
+    static constexpr const char* interfaceName = "SpellingWindowsHost";
     virtual ~SpellingWindowsHost() = default;
-
-    // The installed windows; fails naming the interface while none is installed.
-    static SpellingWindowsHost& current();
-    static void install(std::unique_ptr<SpellingWindowsHost> host);
-    static bool installed();
 
     // The spell-check window while it is open, the parent of the module's messages in window mode; else null.
     virtual QWidget* spellCheckWindow() = 0;
