@@ -8,7 +8,6 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/characters/CharacterPanel.h"
-#include "platform/RuntimeException.h"
 #include "undo/UndoableListbox.h"
 
 WindowImportTarget::WindowImportTarget(OutlineWindow& window) : window(window) {}
@@ -30,7 +29,7 @@ int WindowImportTarget::lineSpacing(int element)
 
 QString WindowImportTarget::newCharacterKey()
 {
-    return requireObject(window.findChild<CharacterPanel*>()).makeKey();
+    return window.characterPanel().makeKey();
 }
 
 void WindowImportTarget::addCharacterRow(const QString& name, const QString& record, const QString& key)
