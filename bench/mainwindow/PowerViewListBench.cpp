@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/MethodsState.h"
 #include "controls/ListCanvas.h"
-#include "editor/PowerViewScript.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
@@ -39,7 +38,6 @@ struct PowerViewList
         canvas = window->PVCanvas;
         canvas->resize(800, 600);
         canvas->Event_Open();
-        ListCanvas::readStyle = &PowerViewScript::readBreaks;
         canvas->reset(false);
         for (const QStringList& row : OutlineFixture::longOutline().rows)
             canvas->addRow(row[0] + QStringLiteral(" ") + row[1] + tab + row[3] + tab + row[6] + tab +
@@ -69,7 +67,6 @@ PowerViewList& list()
 void BM_FlattenWholeScript(benchmark::State& state)
 {
     const auto& rows = OutlineFixture::longOutline().rows;
-    ListCanvas::readStyle = &PowerViewScript::readBreaks;
     ListCanvas& canvas = *list().canvas;
     for (auto _ : state)
         for (const QStringList& row : rows) {

@@ -165,12 +165,8 @@ public:
     // The press being handled is the contextual click (the right button).
     bool contextualPress = false;
 
-    // What the holding window supplies: an item's band colour, and the reading of a style string into
-    // one record per character (the editor's codec); without it every paragraph reads as general.
+    // What the holding window supplies: an item's band colour.
     std::function<QColor(int parentIndex)> colorOf;
-    static inline std::function<void(std::vector<charProps>& records, const QString& text,
-                                     const QString& style)>
-        readStyle;
     // The system's tick count in sixtieths of a second; tests replace it.
     static inline std::function<qint64()> tickCount;
 

@@ -3,6 +3,7 @@
 #include "app/MethodsSounds.h"
 #include "app/UnicodeStuff.h"
 #include "app/UtilityModule.h"
+#include "controls/ScriptStyleHost.h"
 #include "controls/TextWrap.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
@@ -138,8 +139,7 @@ void ListCanvas::setProps(const QString& text, const QString& style)
             return;
         scriptProps.assign(size_t(text.size()) + 1, charProps());
         scriptProps[1].isLineBreak = true;
-        if (readStyle)
-            readStyle(scriptProps, text, style);
+        ScriptStyleHost::current().readStyle(scriptProps, text, style);
     });
 }
 

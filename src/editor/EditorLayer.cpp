@@ -1,10 +1,13 @@
 #include "editor/EditorLayer.h"
 
+#include "editor/PowerViewStyleLink.h"
+
 namespace EditorLayer {
 
 void install()
 {
     static const bool installed = [] {
+        ScriptStyleHost::install(std::make_unique<PowerViewStyleLink>());
         return true;
     }();
     Q_UNUSED(installed);

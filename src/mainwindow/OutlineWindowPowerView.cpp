@@ -1,6 +1,5 @@
 #include "mainwindow/OutlineWindow.h"
 
-#include "editor/PowerViewScript.h"
 #include "mainwindow/MethodsPowerViewSteps.h"
 #include "mainwindow/cards/StepCards.h"
 #include "mainwindow/powerview/PowerViewMenu.h"
@@ -9,8 +8,7 @@
 #include "mainwindow/tasks/StoryTasks.h"
 #include "undo/UndoableListbox.h"
 
-// The PowerView page's parts, its band colours from the structure, and the editor's reading of a
-// script's style string.
+// The PowerView page's parts and its band colours from the structure.
 void OutlineWindow::installPowerView()
 {
     // The structure store, the cards and the story tasks.
@@ -22,5 +20,4 @@ void OutlineWindow::installPowerView()
     PVCanvas->colorOf = [this](int step) {
         return Methods::getPVColor(*PVListbox, step);
     };
-    ListCanvas::readStyle = &PowerViewScript::readBreaks;
 }

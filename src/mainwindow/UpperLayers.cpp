@@ -1,5 +1,6 @@
 #include "mainwindow/UpperLayers.h"
 
+#include "controls/ScriptStyleHost.h"
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/FindHost.h"
 #include "mainwindow/ImportHost.h"
@@ -46,7 +47,7 @@ template <> constexpr const char* nameOf<SpellingHost>()
 
 // The interfaces the layers below the main window declare for the ones above, in the order a failure
 // names them.
-using LowerLayerInterfaces = std::tuple<const SpellingWindowsHost*>;
+using LowerLayerInterfaces = std::tuple<const SpellingWindowsHost*, const ScriptStyleHost*>;
 
 [[noreturn]] void failWithout(const QStringList& interfaces)
 {

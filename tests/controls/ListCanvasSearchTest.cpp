@@ -1,6 +1,7 @@
 #include "controls/ListCanvas.h"
 
 #include "app/MethodsState.h"
+#include "controls/StandInScriptStyle.h"
 #include "platform/Picture.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ struct SearchFixture
         return count;
     }
 
+    const StandInScriptStyle& style = installStandInScriptStyle();
     QWidget host;
     ListCanvas* canvas = nullptr;
     ListScrollbar* bar = nullptr;

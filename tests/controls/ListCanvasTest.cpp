@@ -2,6 +2,7 @@
 
 #include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
+#include "controls/StandInScriptStyle.h"
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -50,6 +51,7 @@ struct ListFixture
             canvas->charWidth(code);
     }
 
+    StandInScriptStyle& style = installStandInScriptStyle();
     QWidget host;
     ListCanvas* canvas = nullptr;
     ListScrollbar* bar = nullptr;
@@ -184,19 +186,9 @@ TEST(ListCanvasWrap, BreaksFollowTheRulesOfTheLine)
 TEST(ListCanvasWrap, TheScriptViewMakesTheDisplayFormOnce)
 {
     ListFixture f;
-    int reads = 0;
-    ListCanvas::readStyle = [&reads](std::vector<charProps>& records, const QString& text, const QString&) {
-        ++reads;
-        // Heading, character, dialogue, parenthetical, dialogue: the elements sit on each paragraph's
-        // first character and on the breaks before the others.
-        const int elements[] = {1, 3, 5, 4, 5};
-        int paragraph = 0;
-        for (int k = 0; k < text.size(); ++k)
-            if (k == 0 || text[k] == QChar(13)) {
-                records[size_t(k) + 1].isLineBreak = true;
-                records[size_t(k) + 1].setElement(elements[paragraph++]);
-            }
-    };
+    // Heading, character, dialogue, parenthetical, dialogue: the elements sit on each paragraph's first
+    // character and on the breaks before the others.
+    f.style.paragraphElements = {1, 3, 5, 4, 5};
     const QString script =
         QStringLiteral("int. house") + CR + "Bob" + CR + "hello" + CR + "(quietly)" + CR + "bye";
     rowProps row;
@@ -204,9 +196,8 @@ TEST(ListCanvasWrap, TheScriptViewMakesTheDisplayFormOnce)
     f.canvas->viewIndex = 1;
     f.canvas->wrapText(row);
     f.canvas->wrapText(row);
-    ListCanvas::readStyle = nullptr;
     EXPECT_TRUE(row.parsed);
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(f.style.reads, 1);
     EXPECT_EQ(row.cells[1], QStringLiteral("INT. HOUSE") + CR + "BOB: hello (quietly) bye");
 }
 

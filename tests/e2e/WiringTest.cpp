@@ -39,7 +39,6 @@ const SetHook setByTheProgram[] = {
      }},
     {"app/ShellServices.h:endProgram", [](OutlineWindow&) { return bool(ShellServices::endProgram); }},
     {"controls/ListCanvas.h:colorOf", [](OutlineWindow& w) { return bool(w.PVCanvas->colorOf); }},
-    {"controls/ListCanvas.h:readStyle", [](OutlineWindow&) { return bool(ListCanvas::readStyle); }},
     {"editor/CanvasFieldGlobalsEditor.h:characterFieldOne",
      [](OutlineWindow&) { return bool(CanvasFieldGlobals::characterFieldOne); }},
     {"editor/CanvasFieldGlobalsEditor.h:postDeferredAction",

@@ -1,5 +1,5 @@
-#include "editor/PowerViewScript.h"
 #include "controls/ListCanvas.h"
+#include "editor/EditorLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ std::pair<QString, QString> script(const QList<Paragraph>& paragraphs, bool firs
 
 QString flatten(const QString& text, const QString& style)
 {
-    ListCanvas::readStyle = &PowerViewScript::readBreaks;
+    EditorLayer::install();
     ListCanvas list;
     list.setProps(text, style);
     list.parseScript(text);
