@@ -1,3 +1,4 @@
+#include "../../tests/output/StandInPageSetup.h"
 #include "GatheredOutline.h"
 #include "output/PreviewWindow.h"
 #include "platform/ImplicitInstance.h"
@@ -18,16 +19,15 @@ public:
     ScriptPreview()
     {
         main.useLetterCourierScript();
-        PrintModule::readPageSetup = [&script = main.window->script] {
-            return PrintModule::PageSetup{script.PageWidth,   script.PageHeight, script.LeftMargin,
-                                          script.RightMargin, script.TopMargin,  script.BottomMargin};
-        };
+        const CanvasField& script = main.window->script;
+        standInPageSetup().page = {script.PageWidth,   script.PageHeight, script.LeftMargin,
+                                   script.RightMargin, script.TopMargin,  script.BottomMargin};
     }
     ~ScriptPreview()
     {
         close();
         PrintModule::g.reset();
-        PrintModule::readPageSetup = nullptr;
+        standInPageSetup().page = {};
     }
     ScriptPreview(const ScriptPreview&) = delete;
     ScriptPreview& operator=(const ScriptPreview&) = delete;

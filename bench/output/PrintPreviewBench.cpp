@@ -1,4 +1,5 @@
 #include "../../tests/app/FakeMainWindow.h"
+#include "../../tests/output/StandInPageSetup.h"
 #include "ScriptFixture.h"
 #include "app/Methods.h"
 #include "output/PreviewWindow.h"
@@ -33,7 +34,7 @@ public:
         PrintModule::printAction = QStringLiteral("ZeruDezeri");
         PrintModule::printDictionary = {};
         PrintModule::printDictionary.setValue(QStringLiteral("user"), true);
-        PrintModule::readPageSetup = [] { return PrintModule::PageSetup{}; };
+        standInPageSetup().page = {};
         PrintModule::printPreview = true;
         PrintModule::printZeruDezeri();
     }

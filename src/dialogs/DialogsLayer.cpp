@@ -3,7 +3,7 @@
 #include "dialogs/DialogWindows.h"
 #include "dialogs/OutputDialogs.h"
 #include "dialogs/find/FindDialog.h"
-#include "dialogs/output/OutputWizards.h"
+#include "dialogs/output/ScriptPageSetupLink.h"
 #include "dialogs/spelling/SpellingWindows.h"
 #include "dialogs/spelling/SpellingWindowsLink.h"
 #include "formats/import/ImportModule.h"
@@ -21,7 +21,7 @@ void DialogsLayer::install()
         UpperLayers::provide<SpellingHost>(
             [](OutlineWindow&) { return std::make_unique<SpellingWindows>(); });
         SpellingWindowsHost::install(std::make_unique<SpellingWindowsLink>());
-        PrintModule::readPageSetup = scriptPageSetup;
+        PageSetupHost::install(std::make_unique<ScriptPageSetupLink>());
         // The import dialog's previews read lines with the importer's classifier.
         ImportModule::installClassifier();
         return true;

@@ -8,6 +8,7 @@
 #include "mainwindow/PreferencesHost.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "mainwindow/SpellingHost.h"
+#include "output/PageSetupHost.h"
 #include "platform/RuntimeException.h"
 #include "text/SpellingWindowsHost.h"
 
@@ -47,7 +48,8 @@ template <> constexpr const char* nameOf<SpellingHost>()
 
 // The interfaces the layers below the main window declare for the ones above, in the order a failure
 // names them.
-using LowerLayerInterfaces = std::tuple<const SpellingWindowsHost*, const ScriptStyleHost*>;
+using LowerLayerInterfaces =
+    std::tuple<const SpellingWindowsHost*, const ScriptStyleHost*, const PageSetupHost*>;
 
 [[noreturn]] void failWithout(const QStringList& interfaces)
 {

@@ -5,6 +5,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsStatus.h"
 #include "editor/CanvasField.h"
+#include "output/PageSetupHost.h"
 #include "output/PreviewWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -23,7 +24,7 @@ namespace {
 
 std::unique_ptr<PrintPage> systemPrintDialog()
 {
-    std::unique_ptr<QPrinter> printer = printerFor(readPageSetup ? readPageSetup() : PageSetup{});
+    std::unique_ptr<QPrinter> printer = printerFor(PageSetupHost::current().readPageSetup());
     QPrintDialog dialog(printer.get(), printWizard);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
@@ -87,7 +88,7 @@ void setUpPrinter()
         previewPic.reset();
         previewPic2.reset();
         if (printPreview) {
-            const PageSetup page = readPageSetup ? readPageSetup() : PageSetup{};
+            const PageSetup page = PageSetupHost::current().readPageSetup();
             previewPic = pagePicture(page.pageWidth, page.pageHeight, depth);
             previewPic2 = pagePicture(page.pageWidth, page.pageHeight, depth);
             if (previewPic && previewPic2) {

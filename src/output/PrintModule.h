@@ -109,8 +109,6 @@ inline QPointer<QWidget> printWizard;
 
 // The system print dialog: the printer's page, or none when cancelled. Tests replace it.
 inline std::function<std::unique_ptr<PrintPage>()> runPrintDialog;
-// The script's page layout; without a reader, a Letter page with inch margins.
-inline std::function<PageSetup()> readPageSetup;
 
 // Prepares the page: the preview pictures for a preview, the printer's page through the print dialog
 // otherwise.

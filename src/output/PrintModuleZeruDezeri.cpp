@@ -1,4 +1,5 @@
 #include "output/ExportModule.h"
+#include "output/PageSetupHost.h"
 #include "output/PreviewWindow.h"
 #include "output/PrintModule.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 void loadPage()
 {
-    const PageSetup page = readPageSetup ? readPageSetup() : PageSetup{};
+    const PageSetup page = PageSetupHost::current().readPageSetup();
     pageWidth = page.pageWidth;
     pageHeight = page.pageHeight;
     leftMargin = page.leftMargin;

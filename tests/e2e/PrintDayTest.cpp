@@ -9,6 +9,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
 #include "mainwindow/OutlineWindow.h"
+#include "output/PageSetupHost.h"
 #include "output/PreviewWindow.h"
 #include "output/PrintModule.h"
 #include "output/PrintPage.h"
@@ -276,7 +277,8 @@ protected:
     void printFromPreview(const QString& pdf)
     {
         PrintModule::runPrintDialog = [pdf]() -> std::unique_ptr<PrintPage> {
-            std::unique_ptr<QPrinter> printer = PrintModule::printerFor(PrintModule::readPageSetup());
+            std::unique_ptr<QPrinter> printer =
+                PrintModule::printerFor(PageSetupHost::current().readPageSetup());
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
             return std::make_unique<PrinterPage>(std::move(printer));

@@ -8,7 +8,6 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
-#include "output/PrintModule.h"
 #include "text/SpellingModule.h"
 
 #include <QSet>
@@ -46,7 +45,6 @@ const SetHook setByTheProgram[] = {
     {"editor/CanvasFieldModel.h:measureWideCharacter", everyFieldHasItsMeasure},
     {"mainwindow/OutlineWindow.h:chooseModeItem",
      [](OutlineWindow&) { return bool(OutlineWindow::chooseModeItem); }},
-    {"output/PrintModule.h:readPageSetup", [](OutlineWindow&) { return bool(PrintModule::readPageSetup); }},
     // Set when the thesaurus has loaded.
     {"text/SpellingModule.h:thesaurusSenses",
      [](OutlineWindow&) { return !Methods::gotThesaurus || bool(SpellingModule::thesaurusSenses); }},

@@ -24,5 +24,5 @@ TEST(UpperLayersDeathTest, aProgramWithoutItsUpperLayersFailsNamingEachInterface
         },
         testing::ExitedWithCode(3),
         "No installed layer provides PreferencesHost, DialogsHost, OutputDialogsHost, FindHost, ImportHost, "
-        "ProjectFileHost, SpellingHost, SpellingWindowsHost, ScriptStyleHost\\.");
+        "ProjectFileHost, SpellingHost, SpellingWindowsHost, ScriptStyleHost, PageSetupHost\\.");
 }

@@ -1,5 +1,6 @@
 #include "output/PreviewWindow.h"
 #include "output/PrintModule.h"
+#include "output/StandInPageSetup.h"
 
 #include "../app/FakeMainWindow.h"
 #include "app/MethodsOutlineState.h"
@@ -65,7 +66,7 @@ protected:
         PrintModule::printAction = QStringLiteral("ZeruDezeri");
         PrintModule::printDictionary = {};
         PrintModule::printDictionary.setValue(QStringLiteral("ref"), true);
-        PrintModule::readPageSetup = [] { return PrintModule::PageSetup{}; };
+        standInPageSetup().page = {};
         PrintModule::runPrintDialog = [this]() -> std::unique_ptr<PrintPage> {
             if (cancel)
                 return nullptr;
@@ -78,7 +79,7 @@ protected:
     void TearDown() override
     {
         PrintModule::runPrintDialog = nullptr;
-        PrintModule::readPageSetup = nullptr;
+        standInPageSetup().page = {};
         PrintModule::g.reset();
         PrintModule::previewPic.reset();
         Methods::ProcessingData = false;
@@ -170,7 +171,7 @@ TEST_F(ZeruDezeriPrint, PreviewRendersTheLandscapePageAndReusesItAtTheSameZoom)
     EXPECT_EQ(PrintModule::factorGraph.get(), graphBefore);
 
     // Page setup from the preview: the new margins at the same zoom.
-    PrintModule::readPageSetup = [] { return PrintModule::PageSetup{612, 792, 36, 36, 36, 36}; };
+    standInPageSetup().page = {612, 792, 36, 36, 36, 36};
     PrintModule::forcePreview = true;
     preview.Update();
     PrintModule::forcePreview = false;

@@ -1,9 +1,10 @@
-#include "dialogs/output/OutputWizards.h"
+#include "dialogs/output/ScriptPageSetupLink.h"
 
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 
-PrintModule::PageSetup scriptPageSetup()
+// Without a window or its script field, a Letter page with inch margins.
+PrintModule::PageSetup ScriptPageSetupLink::readPageSetup()
 {
     if (!OutlineWindow::exists() || !OutlineWindow::instance().ScriptField)
         return {};
