@@ -11,7 +11,6 @@
 #include <functional>
 
 class AutoCompleteWindow;
-class FieldTimer;
 class CanvasField;
 
 // The part of the editor-wide state that only the editor layer uses; the values other layers read sit
@@ -61,11 +60,6 @@ inline std::function<CanvasField*()> characterFieldOne;
 
 // Posts a deferred action by name to the main window ("updateSceneList"); registered by the main window.
 inline std::function<void(const QString& action)> postDeferredAction;
-
-// The main window's timer of the scene-heading animation (65 ms, off until a scene is gone to), whose
-// ticks run the script field's drawSlugLinePic; registered by the main window. A field without one
-// animates on a timer of its own.
-inline std::function<FieldTimer*()> sluglineTimer;
 
 // The auto-complete popup, made on first show beside the window of the field it serves.
 inline QPointer<AutoCompleteWindow> AutoCompleteWin;

@@ -3,7 +3,6 @@
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
-#include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
 #include "editor/SluglineTimer.h"
 #include "platform/FailureTrail.h"
@@ -55,9 +54,6 @@ int CanvasField::slugTickPeriod(int speed)
 
 FieldTimer* CanvasField::sluglineTimer()
 {
-    if (CanvasFieldGlobals::sluglineTimer)
-        if (FieldTimer* windowTimer = CanvasFieldGlobals::sluglineTimer())
-            return windowTimer;
     if (!ownSluglineTimer) {
         ownSluglineTimer = new SluglineTimer(this, this);
         ownSluglineTimer->setPeriod(65);

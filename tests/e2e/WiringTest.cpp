@@ -60,7 +60,6 @@ const QSet<QString> defaulted = {
     QStringLiteral("controls/ListCanvas.h:tickCount"),
     QStringLiteral("editor/CanvasField.h:showFieldError"),
     QStringLiteral("editor/CanvasField.h:tickSource"),
-    QStringLiteral("editor/CanvasFieldGlobalsEditor.h:sluglineTimer"),
     QStringLiteral("editor/Ruler.h:tickSource"),
     QStringLiteral("mainwindow/OutlineWindow.h:chooseColor"),
     QStringLiteral("mainwindow/OutlineWindow.h:controlKeyDown"),
