@@ -8,6 +8,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldWindowHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
 #include "undo/ElementAction.h"
@@ -32,8 +33,7 @@ bool isEmptyLine(const QString& line)
 
 void postSceneListUpdate()
 {
-    if (CanvasFieldGlobals::postDeferredAction)
-        CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+    FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }
 
 } // namespace

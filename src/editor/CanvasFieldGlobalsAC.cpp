@@ -6,6 +6,7 @@
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/FieldWindowHost.h"
 #include "platform/FailureTrail.h"
 
 #include <QCoreApplication>
@@ -198,8 +199,7 @@ bool closePending = false;
 void postClose()
 {
     closePending = true;
-    if (postDeferredAction)
-        postDeferredAction(u"closeAC"_s);
+    FieldWindowHost::current().postDeferredAction(u"closeAC"_s);
     // The main window holds one deferred action at a time, and a field may have none: the close comes on
     // a later turn either way, and only once.
     QTimer::singleShot(0, QCoreApplication::instance(), [] { closeAC(); });

@@ -8,8 +8,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <functional>
-
 class AutoCompleteWindow;
 class CanvasField;
 
@@ -53,13 +51,6 @@ inline bool wasAutoCompleting = false;
 inline bool wasElements = false;
 inline QStringList ACIntros, ACLocations, ACTimes, ACTransitions, ACCharacters, ACExtensions;
 inline QString ACIntroSeparator, ACTimeSeparator;
-
-// The main window's first step-question field, registered by the main window; the fourth field sizes
-// its watermark by it.
-inline std::function<CanvasField*()> characterFieldOne;
-
-// Posts a deferred action by name to the main window ("updateSceneList"); registered by the main window.
-inline std::function<void(const QString& action)> postDeferredAction;
 
 // The auto-complete popup, made on first show beside the window of the field it serves.
 inline QPointer<AutoCompleteWindow> AutoCompleteWin;

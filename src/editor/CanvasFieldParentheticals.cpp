@@ -3,6 +3,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldWindowHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
@@ -175,8 +176,8 @@ void CanvasField::leaveElementChange()
     drawCaretPic();
     if (CanvasFieldGlobals::ACOpen || CanvasFieldGlobals::autoCompleting)
         CanvasFieldGlobals::ACOff();
-    if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
-        CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+    if (FullContentMode)
+        FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }
 
 // The range of paragraphs, from the break in front of it, becomes one Parenthetical in parentheses.

@@ -4,6 +4,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
+#include "editor/FieldWindowHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/SystemClipboard.h"
@@ -119,6 +120,6 @@ void CanvasField::pasteText(const QString& cleaned)
     if (ScriptFormat)
         fitInsertBreaks(text);
     insertPlain(text, QStringLiteral("Paste"), entry);
-    if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
-        CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+    if (FullContentMode)
+        FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }

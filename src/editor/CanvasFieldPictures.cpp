@@ -4,6 +4,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
+#include "editor/FieldWindowHost.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
@@ -315,8 +316,8 @@ void CanvasField::redrawWhole()
         selChangeUpdate = false;
         Q_EMIT SelChange();
     }
-    if (FullContentMode && !Methods::noSceneChange && CanvasFieldGlobals::postDeferredAction)
-        CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+    if (FullContentMode && !Methods::noSceneChange)
+        FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }
 
 // After a keystroke that changed at most one line: that line and the caret go straight onto the

@@ -1,5 +1,6 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/FieldWindowHost.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/Ruler.h"
 #include "editor/VerticalScrollbar.h"
@@ -681,8 +682,8 @@ int CanvasField::watermarkHeightLimit() const
 {
     // The fourth question field is taller than the first three but shows the same watermark at the
     // same size; without the first field's picture it fits its own.
-    if (objectName() == QLatin1String("CharacterField4") && CanvasFieldGlobals::characterFieldOne) {
-        const CanvasField* first = CanvasFieldGlobals::characterFieldOne();
+    if (objectName() == QLatin1String("CharacterField4")) {
+        const CanvasField* first = FieldWindowHost::current().characterFieldOne();
         if (first && first->textpic)
             return first->textpic->Height() - 30;
     }

@@ -11,6 +11,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CaseRules.h"
+#include "editor/FieldWindowHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
@@ -291,8 +292,8 @@ void CanvasField::replaceAll(const QString& findText, const QString& replacement
             report(window(), source, QStringLiteral("Replace All Complete."),
                    QLatin1Char('"') + findText + QStringLiteral("\" was replaced by \"") + replacement +
                        QStringLiteral("\" ") + timesText(count));
-            if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
-                CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+            if (FullContentMode)
+                FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
         } else {
             report(window(), source, QStringLiteral("Replace All Failed."),
                    QStringLiteral("The text \"") + findText + QStringLiteral("\" could not be found."));

@@ -3,6 +3,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldWindowHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/DragAction.h"
@@ -281,9 +282,9 @@ void CanvasField::placeScene(int targetPos, int page)
     }
     Q_EMIT TextChange();
     Methods::updatingScenes = false;
-    if (FullContentMode && CanvasFieldGlobals::postDeferredAction)
-        CanvasFieldGlobals::postDeferredAction(page == 1 ? QStringLiteral("updateSceneList")
-                                                         : QStringLiteral("UpdateSceneListCards"));
+    if (FullContentMode)
+        FieldWindowHost::current().postDeferredAction(page == 1 ? QStringLiteral("updateSceneList")
+                                                                : QStringLiteral("UpdateSceneListCards"));
 }
 
 // The moved text joins the paragraphs at its new place with exactly one break at each side.

@@ -3,6 +3,7 @@
 #include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/FieldWindowHost.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
@@ -333,10 +334,10 @@ void CanvasField::finishReplay(const ReplayFrame& frame)
         laststrikeout = SelStrikeOut;
     }
     Methods::updatingScenes = false;
-    if (FullContentMode && CanvasFieldGlobals::postDeferredAction) {
+    if (FullContentMode) {
         const bool cards = frame.sceneModeChange || frame.sceneCardChange;
-        CanvasFieldGlobals::postDeferredAction(cards ? QStringLiteral("UpdateSceneListCards")
-                                                     : QStringLiteral("updateSceneList"));
+        FieldWindowHost::current().postDeferredAction(cards ? QStringLiteral("UpdateSceneListCards")
+                                                            : QStringLiteral("updateSceneList"));
     }
     Q_EMIT SelChange();
     MainWindowServices& mainWindow = MainWindowServices::current();

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindowLayer.h"
 
 #include "editor/EditorLayer.h"
+#include "mainwindow/FieldWindowLink.h"
 
 namespace MainWindowLayer {
 
@@ -8,6 +9,7 @@ void install()
 {
     static const bool installed = [] {
         EditorLayer::install();
+        FieldWindowHost::install(std::make_unique<FieldWindowLink>());
         return true;
     }();
     Q_UNUSED(installed);

@@ -1,6 +1,5 @@
 #include "mainwindow/OutlineWindow.h"
 
-#include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/MainWindowLayer.h"
 #include "mainwindow/OutlineWindowServices.h"
 #include "mainwindow/SymbolPaletteLink.h"
@@ -34,8 +33,7 @@ OutlineWindow::~OutlineWindow()
     // The controls outlive this class's members (they go with the base widget): nothing they raise
     // while they close may reach the handlers any more. A field losing the focus as the base widget hides
     // would otherwise post its deferred action to a window already taken apart.
-    CanvasFieldGlobals::postDeferredAction = nullptr;
-    CanvasFieldGlobals::characterFieldOne = nullptr;
+    mBeingDestroyed = true;
     mContent->removeEventFilter(this);
     // The window's handlers are connected in its own name or in that of a part acting for it (the
     // character panel), and some come through the control's ControlEvents rather than the control itself.

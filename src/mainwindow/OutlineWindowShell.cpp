@@ -91,11 +91,6 @@ void OutlineWindow::setUpShell()
     connect(mResizedTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::Event_Resized));
     takeWheel();
-    CanvasFieldGlobals::postDeferredAction = [](const QString& action) {
-        if (exists())
-            instance().runGlitchTimer(action);
-    };
-    CanvasFieldGlobals::characterFieldOne = [] { return exists() ? instance().CharacterField1 : nullptr; };
     ShellServices::ACOff = &CanvasFieldGlobals::ACOff;
 }
 

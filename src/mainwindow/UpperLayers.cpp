@@ -1,6 +1,7 @@
 #include "mainwindow/UpperLayers.h"
 
 #include "controls/ScriptStyleHost.h"
+#include "editor/FieldWindowHost.h"
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/FindHost.h"
 #include "mainwindow/ImportHost.h"
@@ -48,8 +49,8 @@ template <> constexpr const char* nameOf<SpellingHost>()
 
 // The interfaces the layers below the main window declare for the ones above, in the order a failure
 // names them.
-using LowerLayerInterfaces =
-    std::tuple<const SpellingWindowsHost*, const ScriptStyleHost*, const PageSetupHost*>;
+using LowerLayerInterfaces = std::tuple<const SpellingWindowsHost*, const ScriptStyleHost*,
+                                          const PageSetupHost*, const FieldWindowHost*>;
 
 [[noreturn]] void failWithout(const QStringList& interfaces)
 {

@@ -3,6 +3,7 @@
 #include "editor/ACListbox.h"
 #include "editor/AutoCompleteWindow.h"
 #include "editor/Ruler.h"
+#include "support/StandInFieldWindow.h"
 #include "undo/ElementAction.h"
 
 #include <QPointer>
@@ -305,16 +306,14 @@ TEST(CanvasFieldElements, anEmptyFieldTakesTheElementsTypingFormat)
 
 TEST(CanvasFieldElements, scriptModeMarksStepsEditedAndAsksForTheSceneListOnce)
 {
-    QStringList posted;
-    CanvasFieldGlobals::postDeferredAction = [&](const QString& action) { posted << action; };
+    const PostedActions posted;
     ScriptFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
     host.script(QStringLiteral("One|Two|Three|"), {Action, Action, Action, General}, 1, 9);
     for (int p = 1; p <= host.field->propsBound(); ++p)
         host.field->props[p].stepNumber = p <= 4 ? 1 : 2;
     host.field->stepsEdited.Clear();
     host.field->setElement(Character);
-    CanvasFieldGlobals::postDeferredAction = nullptr;
-    EXPECT_EQ(posted, QStringList{QStringLiteral("updateSceneList")});
+    EXPECT_EQ(posted.names, QStringList{QStringLiteral("updateSceneList")});
     EXPECT_TRUE(host.field->stepsEdited.HasKey(QStringLiteral("1")));
     EXPECT_TRUE(host.field->stepsEdited.HasKey(QStringLiteral("2")));
 }

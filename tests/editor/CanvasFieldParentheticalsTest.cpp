@@ -1,6 +1,10 @@
 #include "ScriptFieldHost.h"
 
+#include "support/StandInFieldWindow.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace ElementTable;
 
@@ -213,8 +217,7 @@ TEST(CanvasFieldParentheticals, removingTakesTheOuterPairOff)
 
 TEST(CanvasFieldParentheticals, aStepOpeningParentheticalKeepsItsMarker)
 {
-    QStringList posted;
-    CanvasFieldGlobals::postDeferredAction = [&](const QString& action) { posted << action; };
+    std::optional<PostedActions> posted(std::in_place);
     ScriptFieldHost host([](CanvasField& f) { f.FullContentMode = true; });
     // Step 1 is "Hi" with its end marker at 3; step 2 is "beat" with its marker at 8.
     host.script(QStringLiteral("Hi|beat|"), {Dialogue, Dialogue, General}, 5);
@@ -230,8 +233,8 @@ TEST(CanvasFieldParentheticals, aStepOpeningParentheticalKeepsItsMarker)
     ASSERT_TRUE(action && action->posBeforeOldProps && action->posBeforeNewProps);
     EXPECT_EQ(action->posBeforeOldProps->element(), Dialogue);
     EXPECT_EQ(action->posBeforeNewProps->element(), Parenthetical);
-    EXPECT_EQ(posted, QStringList{QStringLiteral("updateSceneList")});
-    CanvasFieldGlobals::postDeferredAction = nullptr;
+    EXPECT_EQ(posted->names, QStringList{QStringLiteral("updateSceneList")});
+    posted.reset();
     expectUndoRestores(host, QStringLiteral("Hi|beat|"), before, QStringLiteral("Hi|(beat)|"),
                        recordCopies(*host.field));
 }

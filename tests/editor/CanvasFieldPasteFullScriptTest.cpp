@@ -1,6 +1,7 @@
 #include "RandomPastes.h"
 #include "ScriptFieldHost.h"
 
+#include "support/StandInFieldWindow.h"
 #include "undo/UndoStack.h"
 
 #include <QClipboard>
@@ -55,16 +56,6 @@ struct FullScriptHost : ScriptFieldHost
                 ends << p;
         return ends;
     }
-};
-
-struct PostedActions
-{
-    PostedActions()
-    {
-        CanvasFieldGlobals::postDeferredAction = [this](const QString& name) { names << name; };
-    }
-    ~PostedActions() { CanvasFieldGlobals::postDeferredAction = nullptr; }
-    QStringList names;
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsScript.h"
 #include "app/MsgWindow.h"
-#include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/TypingFieldHost.h"
+#include "support/StandInFieldWindow.h"
 #include "undo/UndoStack.h"
 
 #include <QLabel>
@@ -228,9 +228,7 @@ TEST(ReplaceAll, aReadOnlyFieldChangesNothingAndReportsNothing)
 TEST(ReplaceAll, theSceneListIsRebuiltOnlyForTheFullScript)
 {
     const Reports reports;
-    QStringList posted;
-    const auto oldPost = CanvasFieldGlobals::postDeferredAction;
-    CanvasFieldGlobals::postDeferredAction = [&](const QString& action) { posted << action; };
+    const PostedActions posted;
     for (const bool fullScript : {false, true}) {
         TypingFieldHost host;
         host.load(QStringLiteral("cat"), 1);
@@ -239,8 +237,7 @@ TEST(ReplaceAll, theSceneListIsRebuiltOnlyForTheFullScript)
                                QStringLiteral("Find"));
         EXPECT_TRUE(host.field->saveAllSteps);
     }
-    CanvasFieldGlobals::postDeferredAction = oldPost;
-    EXPECT_EQ(posted, QStringList{QStringLiteral("updateSceneList")});
+    EXPECT_EQ(posted.names, QStringList{QStringLiteral("updateSceneList")});
 }
 
 TEST(ReplaceAll, getReplaceRecasesLikeTheSelection)

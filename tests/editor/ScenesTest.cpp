@@ -4,7 +4,7 @@
 
 #include "app/MethodsScript.h"
 #include "app/MsgWindow.h"
-#include "editor/CanvasFieldGlobalsEditor.h"
+#include "support/StandInFieldWindow.h"
 #include "undo/UndoStack.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +24,6 @@ void threeScenes(CanvasField& f)
         f, {{para("INT. A|Act a"), style}, {para("INT. B|Act b"), style}, {para("INT. C|Act c"), style}}, 1);
     ASSERT_EQ(f.Text(), para("INT. A|Act a|INT. B|Act b|INT. C|Act c|"));
 }
-
-// Records posted to the main window while a test runs.
-struct PostedActions
-{
-    PostedActions()
-    {
-        CanvasFieldGlobals::postDeferredAction = [this](const QString& name) { names << name; };
-    }
-    ~PostedActions() { CanvasFieldGlobals::postDeferredAction = nullptr; }
-    QStringList names;
-};
 
 QString shown(const CanvasField& f)
 {

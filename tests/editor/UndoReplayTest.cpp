@@ -11,6 +11,7 @@
 #include "app/PrefContainer.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
+#include "support/StandInFieldWindow.h"
 #include "undo/DragAction.h"
 #include "undo/FormatElementsAction.h"
 #include "undo/StyleAction.h"
@@ -80,16 +81,6 @@ void threeScenes(CanvasField& f)
     loadSteps(
         f, {{para("INT. A|Act a"), style}, {para("INT. B|Act b"), style}, {para("INT. C|Act c"), style}}, 1);
 }
-
-struct PostedActions
-{
-    PostedActions()
-    {
-        CanvasFieldGlobals::postDeferredAction = [this](const QString& name) { names << name; };
-    }
-    ~PostedActions() { CanvasFieldGlobals::postDeferredAction = nullptr; }
-    QStringList names;
-};
 
 } // namespace
 

@@ -24,5 +24,6 @@ TEST(UpperLayersDeathTest, aProgramWithoutItsUpperLayersFailsNamingEachInterface
         },
         testing::ExitedWithCode(3),
         "No installed layer provides PreferencesHost, DialogsHost, OutputDialogsHost, FindHost, ImportHost, "
-        "ProjectFileHost, SpellingHost, SpellingWindowsHost, ScriptStyleHost, PageSetupHost\\.");
+        "ProjectFileHost, SpellingHost, SpellingWindowsHost, ScriptStyleHost, PageSetupHost, "
+        "FieldWindowHost\\.");
 }

@@ -3,6 +3,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/FieldWindowHost.h"
 #include "editor/autocomplete/ACMatch.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -83,8 +84,8 @@ void CanvasField::insertACText(const QString& text, int breakElement, bool scene
         if (UndoStack* stack = undoStack())
             stack->Record(action, QString());
     }
-    if (sceneList && FullContentMode && postDeferredAction)
-        postDeferredAction(u"updateSceneList"_s);
+    if (sceneList && FullContentMode)
+        FieldWindowHost::current().postDeferredAction(u"updateSceneList"_s);
 }
 
 void CanvasField::enterAC()

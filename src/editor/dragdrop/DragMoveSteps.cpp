@@ -7,6 +7,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
+#include "editor/FieldWindowHost.h"
 #include "platform/FlagGuard.h"
 #include "platform/RuntimeException.h"
 #include "undo/FormatCopy.h"
@@ -923,8 +924,8 @@ void closingNotices(CanvasField& f)
 {
     Q_EMIT f.TextChange();
     Methods::updatingScenes = false;
-    if (f.FullContentMode && CanvasFieldGlobals::postDeferredAction)
-        CanvasFieldGlobals::postDeferredAction(QStringLiteral("updateSceneList"));
+    if (f.FullContentMode)
+        FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
 }
 
 void rollBack(CanvasField& f, const DragMove& move)

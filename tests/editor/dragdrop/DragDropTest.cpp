@@ -9,6 +9,7 @@
 #include "platform/DragItem.h"
 #include "platform/RuntimeException.h"
 #include "platform/SystemClipboard.h"
+#include "support/StandInFieldWindow.h"
 #include "undo/DragAction.h"
 #include "undo/FormatCopy.h"
 #include "undo/UndoStack.h"
@@ -109,14 +110,11 @@ TEST(DragDrop, plainMoveIsOneUndoableEntry)
     for (int k = 5; k <= 7; ++k)
         f.props[k].bold = f.props[k].hasStyle = true;
     const QList<charProps> before = recordsOf(f);
-    QStringList posted;
-    const auto oldPost = CanvasFieldGlobals::postDeferredAction;
-    CanvasFieldGlobals::postDeferredAction = [&](const QString& action) { posted << action; };
+    const PostedActions posted;
     QSignalSpy changes(&f, &CanvasField::TextChange);
 
     move(f, 5, 3, 14);
-    CanvasFieldGlobals::postDeferredAction = oldPost;
-    EXPECT_TRUE(posted.isEmpty()) << "no scene list outside the full script";
+    EXPECT_TRUE(posted.names.isEmpty()) << "no scene list outside the full script";
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(f.Text(), QStringLiteral("one three two"));
     EXPECT_TRUE(f.TextSelected);
@@ -560,17 +558,14 @@ TEST(DragDrop, fullScriptMovesKeepEveryStepMarker)
         ASSERT_EQ(f.Text(), para("aa|bbbb|cccc|dd|ee|zz|"));
         host.uMgr().Reset();
         const QList<charProps> before = recordsOf(f);
-        QStringList posted;
-        const auto oldPost = CanvasFieldGlobals::postDeferredAction;
-        CanvasFieldGlobals::postDeferredAction = [&](const QString& action) {
-            posted << QStringLiteral("%1 while updating %2").arg(action).arg(Methods::updatingScenes);
-        };
+        const PostedActions posted([](const QString& action) {
+            return QStringLiteral("%1 while updating %2").arg(action).arg(Methods::updatingScenes);
+        });
         move(f, c.start, c.length, c.drop);
-        CanvasFieldGlobals::postDeferredAction = oldPost;
         EXPECT_EQ(f.Text(), c.expected);
         EXPECT_EQ(stepEnds(f), c.ends);
         EXPECT_EQ(f.SelText, c.selected);
-        EXPECT_EQ(posted, QStringList{QStringLiteral("updateSceneList while updating 0")});
+        EXPECT_EQ(posted.names, QStringList{QStringLiteral("updateSceneList while updating 0")});
         const QList<int> steps = FullScriptFixture::stepNumbers(f);
         EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << "every character in its step's run";
         expectWellFormed(f);
