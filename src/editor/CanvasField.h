@@ -143,6 +143,10 @@ public:
     // Inserts in place of the selection as one edit named by the action ("Insert" when empty).
     void Insert(const QString& text, const QString& actionName, bool focus);
     void rePosAC();
+    // No selection, and the caret's line whole on the screen.
+    bool caretInView() const;
+    // An open completion list follows the caret when the view has moved under it.
+    void keepACAtCaret();
 
     // --- undo ---
     void Undo(const std::shared_ptr<UndoableAction>& action) override;
@@ -161,8 +165,8 @@ public:
     bool dataChange = false;
     bool typing = false;
     bool updateTyping = false;
-    // Set while a key that draws its picture once its edit is done scrolls the view: the scroll leaves
-    // the picture to it rather than draw a screen the edit draws again.
+    // Set while a key that renders, places its caret and shows its picture once its edit is done scrolls
+    // the view: the scroll leaves all three to it rather than draw a screen the edit draws again.
     bool pictureAfterScroll = false;
     bool NoUpdate = false;
     bool NoSelChange = false;
@@ -848,8 +852,9 @@ private:
     };
     ScreenMeasure measureScreen(int top);
     int screenReach(int first, int last) const;
-    // The caret's scroll of an edit that renders and shows its picture next.
-    void scrollBeforePicture();
+    // The caret's scroll of an edit that renders, places its caret and shows its picture next; tells
+    // whether the view moved.
+    bool scrollBeforePicture();
     int indentPixels(int position, bool left) const;
     // The inches of a margin text. A script has a few margin texts and every line drawn reads two: each
     // is parsed once, and the texts kept are bounded.

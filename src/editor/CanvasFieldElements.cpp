@@ -218,7 +218,7 @@ void CanvasField::setElement(int element)
             }
             if (sceneNumberLeft || sceneNumberRight)
                 updateSceneNumbers = true;
-            scrollBeforePicture();
+            const bool scrolled = scrollBeforePicture();
             if (CanvasFieldGlobals::ACGuessCharacter && element == Character &&
                 trimControls(caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
                 setCharacterAC();
@@ -226,6 +226,8 @@ void CanvasField::setElement(int element)
                 CanvasFieldGlobals::ACOff();
             renderText(true);
             setCaret();
+            if (scrolled)
+                keepACAtCaret();
             Q_EMIT FieldModified();
             SetPic();
             if (FullContentMode)
@@ -374,7 +376,7 @@ void CanvasField::changeElement(const QString& key)
         setCharPos();
         if (ScriptFormat && (sceneNumberLeft || sceneNumberRight))
             updateSceneNumbers = true;
-        scrollBeforePicture();
+        const bool scrolled = scrollBeforePicture();
         if (CanvasFieldGlobals::ACGuessCharacter && newElement == Character)
             setCharacterAC();
         else
@@ -386,6 +388,8 @@ void CanvasField::changeElement(const QString& key)
             Methods::noSceneChange = true;
         ForcesetStyle = true;
         setCaret();
+        if (scrolled)
+            keepACAtCaret();
         SetPic();
         addAC();
         if (FullContentMode)

@@ -1,5 +1,6 @@
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/HorizontalScrollBar.h"
 #include "editor/VerticalScrollbar.h"
 #include "platform/FailureTrail.h"
@@ -347,10 +348,23 @@ void CanvasField::scrollCheck(int targetLine)
     });
 }
 
-void CanvasField::scrollBeforePicture()
+bool CanvasField::scrollBeforePicture()
 {
+    const int top = myVerticalScrollbar ? myVerticalScrollbar->value() : 0;
     const FlagGuard pictureFollows(pictureAfterScroll, true);
     scrollCheck(0);
+    return myVerticalScrollbar && myVerticalScrollbar->value() != top;
+}
+
+bool CanvasField::caretInView() const
+{
+    return !TextSelected && firstline <= currentline && currentline <= lastline;
+}
+
+void CanvasField::keepACAtCaret()
+{
+    if (caretInView() && CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::ACField)
+        CanvasFieldGlobals::ACField->rePosAC();
 }
 
 void CanvasField::validScroll(int top)

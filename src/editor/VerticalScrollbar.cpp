@@ -1,10 +1,32 @@
 #include "editor/VerticalScrollbar.h"
 
 #include "editor/CanvasField.h"
-#include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/FieldScrollBarFocus.h"
 
 #include <QMouseEvent>
+
+namespace {
+
+// The screen the scroll settled on, whole and with its caret.
+void showScreen(CanvasField& field)
+{
+    field.renderText(true);
+    field.setYPos();
+    if (field.caretInView()) {
+        field.NoSelChange = true;
+        field.setCaret();
+        field.keepACAtCaret();
+    }
+    field.SetPic();
+    // Outside a key the screen is drawn whole. On a page a typed line is then drawn as a full redraw would
+    // draw it, so the next key can take this screen as its own and draw its line, not the whole screen.
+    if (!field.typing && field.PageView) {
+        field.lastFirstLine = field.firstline;
+        field.lastLineCount = field.lines;
+    }
+}
+
+} // namespace
 
 VerticalScrollbar::VerticalScrollbar(QWidget* parent) : FailureGuarded(Qt::Vertical, parent)
 {
@@ -24,27 +46,10 @@ void VerticalScrollbar::Event_ValueChanged()
             setValue(lastScrollValue - field->linesperscreen);
     }
     field->validScroll(value());
-    // Outside a key the scroll draws the whole screen. On a page a typed line is then drawn as a full
-    // redraw would draw it, so the next key can take this screen as its own.
-    const bool wholeScreen = !field->typing && field->PageView;
-    field->renderText(true);
-    field->setYPos();
-    const bool caretOnScreen =
-        field->firstline <= field->currentline && field->currentline <= field->lastline;
-    if (!field->TextSelected && caretOnScreen) {
-        field->NoSelChange = true;
-        field->setCaret();
-        if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::ACField)
-            CanvasFieldGlobals::ACField->rePosAC();
-    }
+    // A key that renders, places its caret and shows its picture once its edit is done draws this screen
+    // then: drawn here as well, every line the scroll brings in would be drawn twice.
     if (!field->pictureAfterScroll)
-        field->SetPic();
-    if (wholeScreen) {
-        // The next key compares its picture update with this screen: the first key after a scroll then
-        // draws its own line, not the whole screen again.
-        field->lastFirstLine = field->firstline;
-        field->lastLineCount = field->lines;
-    }
+        showScreen(*field);
     lastScrollValue = value();
     Q_EMIT ValueChanged();
 }
