@@ -2,6 +2,7 @@
 
 #include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
+#include "editor/EditorLayer.h"
 #include "undo/UndoStack.h"
 
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@ namespace {
 // one entry is undone. The report is answered at once.
 void replaceAllInTheFullScript(benchmark::State& state)
 {
+    EditorLayer::install();
     MsgWindow::setModalRunner([](MsgWindow& box) { box.Button1->click(); });
     const ScriptFixture::Script& script = ScriptFixture::longScript();
     ScriptFixture::FieldWindow shown;

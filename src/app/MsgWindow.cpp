@@ -1,6 +1,6 @@
 #include "app/MsgWindow.h"
 
-#include "app/ShellServices.h"
+#include "app/AutoCompleteHost.h"
 #include "platform/FailureBoundary.h"
 #include "platform/ImplicitInstance.h"
 
@@ -88,7 +88,7 @@ void MsgWindow::reject()
 
 void MsgWindow::ShowModalWithin(QWidget* parent)
 {
-    ShellServices::ACOff();
+    AutoCompleteHost::current().ACOff();
     if (parent) {
         const QRect frame = parent->frameGeometry();
         move(frame.center() - rect().center());

@@ -1,11 +1,11 @@
 #include "app/RecentMenuItem.h"
 
 #include "app/App.h"
+#include "app/AutoCompleteHost.h"
 #include "app/MainWindowHost.h"
 #include "app/MenuBar1.h"
 #include "app/MenuItem.h"
 #include "app/MethodsState.h"
-#include "app/ShellServices.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 #include "platform/FolderItem.h"
@@ -37,7 +37,7 @@ void RecentMenuItem::Event_Action()
     withTrail("RecentMenuItem.Action", [&] {
         if (!Methods::Controls)
             return;
-        ShellServices::ACOff();
+        AutoCompleteHost::current().ACOff();
         App::instance().mainWindowHost().OpenFile(SaveInfo, QStringLiteral("Recent"));
     });
 }

@@ -1,7 +1,7 @@
 #include "app/SavePrompt.h"
 
+#include "app/AutoCompleteHost.h"
 #include "app/ProjectPictures.h"
-#include "app/ShellServices.h"
 #include "platform/Canvas.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FontFamilies.h"
@@ -138,6 +138,6 @@ void SavePrompt::reject()
 
 void SavePrompt::showEvent(QShowEvent* event)
 {
-    ShellServices::ACOff();
+    AutoCompleteHost::current().ACOff();
     QDialog::showEvent(event);
 }

@@ -5,9 +5,6 @@
 namespace ShellServices {
 void installDefaults()
 {
-    // Without the editor there is no auto-completion to end.
-    if (!ACOff)
-        ACOff = [] {};
     if (!endProgram)
         endProgram = [](int code) { QCoreApplication::exit(code); };
 }

@@ -6,14 +6,11 @@
 // one left unset is a wiring fault and fails when called.
 namespace ShellServices {
 
-// Ends any auto-completion in progress in the editor fields.
-inline std::function<void()> ACOff;
 // Asks the program to end with the code once its event loop runs; tests record the request instead, as
 // Qt would otherwise keep every later event loop of the process from running.
 inline std::function<void(int code)> endProgram;
 
-// Gives endProgram its default, the end of the event loop, and ACOff its default, nothing to end, unless
-// they are set already.
+// Gives endProgram its default, the end of the event loop, unless it is set already.
 void installDefaults();
 
 } // namespace ShellServices

@@ -2,13 +2,13 @@
 #include "app/MethodsSounds.h"
 
 #include "app/App.h"
+#include "app/AutoCompleteHost.h"
 #include "app/MainWindowHost.h"
 #include "app/MethodsCheckUpdate.h"
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
-#include "app/ShellServices.h"
 #include "app/SplashCanvas.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
@@ -109,7 +109,7 @@ void SplashWindow::Event_Open()
     splashCanvas->resize(width(), height());
     if (!Methods::About)
         return;
-    ShellServices::ACOff();
+    AutoCompleteHost::current().ACOff();
     Methods::hideFloating();
     createSplash();
 }

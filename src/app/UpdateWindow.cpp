@@ -1,6 +1,7 @@
 #include "app/UpdateWindow.h"
 
 #include "app/App.h"
+#include "app/AutoCompleteHost.h"
 #include "app/HPSocket.h"
 #include "app/MethodsCheckUpdate.h"
 #include "app/MethodsHelp.h"
@@ -10,7 +11,6 @@
 #include "app/MsgWindow.h"
 #include "app/PrefContainer.h"
 #include "app/ReleaseLater.h"
-#include "app/ShellServices.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 
@@ -79,7 +79,7 @@ void UpdateWindow::showEvent(QShowEvent* event)
 void UpdateWindow::Event_Open()
 {
     Methods::updateOpen = true;
-    ShellServices::ACOff();
+    AutoCompleteHost::current().ACOff();
     Methods::hideFloating();
     UpdateTimer->start();
     checkForUpdate();

@@ -1,5 +1,6 @@
 #include "editor/EditorLayer.h"
 
+#include "editor/AutoCompleteLink.h"
 #include "editor/PowerViewStyleLink.h"
 
 namespace EditorLayer {
@@ -7,6 +8,7 @@ namespace EditorLayer {
 void install()
 {
     static const bool installed = [] {
+        AutoCompleteHost::install(std::make_unique<AutoCompleteLink>());
         ScriptStyleHost::install(std::make_unique<PowerViewStyleLink>());
         return true;
     }();

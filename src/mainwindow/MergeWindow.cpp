@@ -8,8 +8,8 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
-#include "app/ShellServices.h"
 #include "app/StatusBarTarget.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/StepMerge.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -71,7 +71,7 @@ MergeWindow::MergeWindow(UndoableListbox& steps, QWidget* parent) : QDialog(pare
 
 void MergeWindow::Event_Open()
 {
-    ShellServices::ACOff();
+    CanvasFieldGlobals::ACOff();
     Methods::hideFloating();
     const QFontMetrics measure(MergeListbox->font());
     int widest = 0;

@@ -8,7 +8,6 @@
 #include "app/MethodsSounds.h"
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "controls/KTBStyleFudge.h"
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
@@ -316,7 +315,7 @@ void OutlineWindow::navigate(const QString& action)
                                        : static_cast<Listbox*>(OutlineList);
     ChangeSignal = true;
     if (scenes && page == script)
-        ShellServices::ACOff();
+        CanvasFieldGlobals::ACOff();
     const int selected = list->ListIndex();
     const int count = list->ListCount();
     const auto go = [&](int row) {
@@ -392,7 +391,7 @@ void OutlineWindow::moveSelectedScene(bool up)
     if (page != script && page != cards)
         return;
     if (page == script)
-        ShellServices::ACOff();
+        CanvasFieldGlobals::ACOff();
     if (!ScriptField->ScriptFormat) {
         // A modal message must not run inside the click that asked for the move.
         QMetaObject::invokeMethod(

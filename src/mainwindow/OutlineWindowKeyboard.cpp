@@ -11,7 +11,6 @@
 #include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "controls/KeyboardState.h"
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
@@ -192,7 +191,7 @@ void OutlineWindow::moveInList(int move)
     } else if (listPage == 4) {
         list = SceneList;
         if (page == 1)
-            ShellServices::ACOff();
+            CanvasFieldGlobals::ACOff();
     }
     const bool scenes = list == SceneList;
     const int count = list->ListCount();

@@ -13,7 +13,6 @@
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "controls/KillerToolBar.h"
 #include "controls/PanelTabClass.h"
 #include "editor/CanvasField.h"
@@ -99,7 +98,7 @@ void OutlineWindow::TabsPanel_Change()
 {
     const auto page = [this] { return TabsPanel->currentIndex(); };
     if (CanvasFieldGlobals::ACOpen && page() != lastTabIndex)
-        ShellServices::ACOff();
+        CanvasFieldGlobals::ACOff();
     if (!Methods::noWindowUpdate) {
         if (Methods::FindOpen)
             upperLayers().find().updateControls(page());

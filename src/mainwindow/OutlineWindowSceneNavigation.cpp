@@ -7,10 +7,10 @@
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "controls/DragCanvas.h"
 #include "controls/KeyboardState.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
@@ -129,7 +129,7 @@ bool OutlineWindow::SceneList_MouseDown(int, int)
 {
     if (doubleClickModeChange || lastModeChangeTicks + modeChangeGuardTicks >= tickCount())
         return true;
-    ShellServices::ACOff();
+    CanvasFieldGlobals::ACOff();
     return false;
 }
 

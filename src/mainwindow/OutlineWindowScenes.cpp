@@ -2,9 +2,9 @@
 
 #include "app/MethodsMessages.h"
 #include "app/MethodsState.h"
-#include "app/ShellServices.h"
 #include "controls/DragCanvas.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlinePages.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
@@ -40,7 +40,7 @@ void OutlineWindow::addScene()
                    QStringLiteral("You cannot add a scene unless the script field is in Script Mode."));
             return;
         }
-        ShellServices::ACOff();
+        CanvasFieldGlobals::ACOff();
         const bool cards = TabsPanel->currentIndex() == OutlinePages::cards;
         const int chosen = cards && CardCanvas->maximized ? CardCanvas->currentIndex : SceneList->ListIndex();
         // At the end of the chosen scene's last paragraph: before the following row's scene, or before the
@@ -72,7 +72,7 @@ void OutlineWindow::deleteScene(bool locateCard)
                    QStringLiteral("You cannot delete a scene unless the script field is in Script Mode."));
             return;
         }
-        ShellServices::ACOff();
+        CanvasFieldGlobals::ACOff();
         if (page == OutlinePages::cards && locateCard) {
             const int row = CardCanvas->maximized ? CardCanvas->getMaximizedIndex() : SceneList->ListIndex();
             if (row >= 0 && row < SceneList->ListCount()) {

@@ -7,11 +7,11 @@
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "controls/KillerToolBar.h"
 #include "controls/PanelTabClass.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ElementTable.h"
 #include "editor/FullScriptJoin.h"
 #include "mainwindow/DialogsHost.h"
@@ -102,7 +102,7 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
         // Raised before the completion list closes: closing it can move the focus, and the script
         // field's focus loss must not store the half-switched field as a step.
         const FlagGuard switching(settingScriptMode, true);
-        ShellServices::ACOff();
+        CanvasFieldGlobals::ACOff();
         CanvasField& field = *ScriptField;
         const int count = OutlineList->ListCount();
         // With no selected step the first one stands in for the current step.

@@ -15,7 +15,6 @@
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
 #include "app/RecentMenuItem.h"
-#include "app/ShellServices.h"
 #include "app/SplashWindow.h"
 #include "app/UpdateWindow.h"
 #include "controls/DragCanvas.h"
@@ -91,7 +90,6 @@ void OutlineWindow::setUpShell()
     connect(mResizedTimer, &QTimer::timeout, this,
             FailureBoundary::slot(this, &OutlineWindow::Event_Resized));
     takeWheel();
-    ShellServices::ACOff = &CanvasFieldGlobals::ACOff;
 }
 
 // The handlers of the window's own controls that the shell keeps.

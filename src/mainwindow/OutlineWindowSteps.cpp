@@ -11,7 +11,6 @@
 #include "app/MethodsStatus.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -185,7 +184,7 @@ void OutlineWindow::OutlineList_Change()
         Methods::Steps = OutlineList->ListCount();
         changedStep = false;
         if (!Methods::ProcessingData) {
-            ShellServices::ACOff();
+            CanvasFieldGlobals::ACOff();
             int row = OutlineList->ListIndex();
             if (row < 0) {
                 if (OutlineList->ListCount() == 0) {
@@ -318,7 +317,7 @@ void OutlineWindow::ListPanel_Change()
     auto* console = qobject_cast<KillerToolBar*>(bottomToolbar);
     if (CanvasFieldGlobals::ACOpen && TabsPanel->currentIndex() != outline &&
         TabsPanel->currentIndex() != script)
-        ShellServices::ACOff();
+        CanvasFieldGlobals::ACOff();
     if (Methods::refAvailable && (list == stepList || list == referenceList))
         setListIcon(QLatin1String(list == stepList ? "reflist" : "userlist"));
     if (console) {

@@ -1,5 +1,6 @@
 #include "mainwindow/UpperLayers.h"
 
+#include "app/AutoCompleteHost.h"
 #include "controls/ScriptStyleHost.h"
 #include "editor/FieldWindowHost.h"
 #include "mainwindow/DialogsHost.h"
@@ -49,8 +50,8 @@ template <> constexpr const char* nameOf<SpellingHost>()
 
 // The interfaces the layers below the main window declare for the ones above, in the order a failure
 // names them.
-using LowerLayerInterfaces = std::tuple<const SpellingWindowsHost*, const ScriptStyleHost*,
-                                          const PageSetupHost*, const FieldWindowHost*>;
+using LowerLayerInterfaces = std::tuple<const AutoCompleteHost*, const SpellingWindowsHost*,
+                                        const ScriptStyleHost*, const PageSetupHost*, const FieldWindowHost*>;
 
 [[noreturn]] void failWithout(const QStringList& interfaces)
 {

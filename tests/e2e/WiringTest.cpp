@@ -31,11 +31,6 @@ bool everyFieldHasItsMeasure(OutlineWindow& window)
 }
 
 const SetHook setByTheProgram[] = {
-    {"app/ShellServices.h:ACOff",
-     [](OutlineWindow&) {
-         const auto* target = ShellServices::ACOff.target<void (*)()>();
-         return target && *target == &CanvasFieldGlobals::ACOff;
-     }},
     {"app/ShellServices.h:endProgram", [](OutlineWindow&) { return bool(ShellServices::endProgram); }},
     {"controls/ListCanvas.h:colorOf", [](OutlineWindow& w) { return bool(w.PVCanvas->colorOf); }},
     {"editor/CanvasFieldModel.h:measureWideCharacter", everyFieldHasItsMeasure},

@@ -1,6 +1,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsScript.h"
 #include "app/MsgWindow.h"
+#include "editor/EditorLayer.h"
 #include "editor/TypingFieldHost.h"
 #include "support/StandInFieldWindow.h"
 #include "undo/UndoStack.h"
@@ -17,6 +18,7 @@ struct Reports
 {
     Reports()
     {
+        EditorLayer::install();
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             seen << box.windowTitle() + QStringLiteral(" / ") + box.TitleText->text() +
                         QStringLiteral(" / ") + box.ExplanationText->text();

@@ -4,6 +4,7 @@
 
 #include "app/MethodsScript.h"
 #include "app/MsgWindow.h"
+#include "editor/EditorLayer.h"
 #include "support/StandInFieldWindow.h"
 #include "undo/UndoStack.h"
 
@@ -106,6 +107,7 @@ TEST(SceneMoves, refusedOutsideScriptMode)
     threeScenes(f);
     PostedActions posted;
     QStringList seen;
+    EditorLayer::install();
     MsgWindow::setModalRunner([&](MsgWindow& box) {
         seen << box.windowTitle() << box.TitleText->text() << box.ExplanationText->text()
              << box.Button1->text();

@@ -104,7 +104,6 @@ TEST_F(ScriptModes, aFocusLostAsTheCompletionListClosesStoresNoStep)
     offering->show();
     script->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), script);
-    ShellServices::ACOff = &CanvasFieldGlobals::ACOff;
     CanvasFieldGlobals::ACField = offering;
     CanvasFieldGlobals::autoCompleting = true;
 

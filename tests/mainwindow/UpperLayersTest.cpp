@@ -24,6 +24,6 @@ TEST(UpperLayersDeathTest, aProgramWithoutItsUpperLayersFailsNamingEachInterface
         },
         testing::ExitedWithCode(3),
         "No installed layer provides PreferencesHost, DialogsHost, OutputDialogsHost, FindHost, ImportHost, "
-        "ProjectFileHost, SpellingHost, SpellingWindowsHost, ScriptStyleHost, PageSetupHost, "
-        "FieldWindowHost\\.");
+        "ProjectFileHost, SpellingHost, AutoCompleteHost, SpellingWindowsHost, ScriptStyleHost, "
+        "PageSetupHost, FieldWindowHost\\.");
 }

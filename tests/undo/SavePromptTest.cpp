@@ -1,7 +1,7 @@
 #include "app/SavePrompt.h"
 #include "app/ProjectPictures.h"
-#include "app/ShellServices.h"
 #include "platform/Canvas.h"
+#include "support/StandInAutoComplete.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -104,8 +104,8 @@ TEST(SavePrompt, theLongQuestionWrapsOntoTheSecondLineAndTheShortOneFitsTheFirst
 
 TEST(SavePrompt, showingItEndsAutoCompletionAndTheIconTakesItsMaskOutline)
 {
-    int completionsEnded = 0;
-    ShellServices::ACOff = [&] { ++completionsEnded; };
+    StandInAutoComplete& autoComplete = StandInAutoComplete::instance();
+    const int endedBefore = autoComplete.endRequests;
     const int answer = answerWith([](SavePrompt& p) {
         const QImage shown = p.Canvas1->grab().toImage();
         // The mask's corners are white: the window shows through there, the page itself is drawn.
@@ -113,9 +113,8 @@ TEST(SavePrompt, showingItEndsAutoCompletionAndTheIconTakesItsMaskOutline)
         EXPECT_NE(shown.pixelColor(30, 40), p.palette().color(QPalette::Window));
         p.SaveButton->click();
     });
-    ShellServices::ACOff = nullptr;
     EXPECT_EQ(answer, SavePrompt::Save);
-    EXPECT_EQ(completionsEnded, 1);
+    EXPECT_EQ(autoComplete.endRequests - endedBefore, 1);
 }
 
 TEST(SavePrompt, asksAndAnswersWithoutItsPictures)

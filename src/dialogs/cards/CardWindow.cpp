@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "controls/DragCanvas.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/ImplicitInstance.h"
 
@@ -61,8 +61,7 @@ void CardWindow::CreateControls()
 
 void CardWindow::Event_Open()
 {
-    if (ShellServices::ACOff)
-        ShellServices::ACOff();
+    CanvasFieldGlobals::ACOff();
     Methods::hideFloating();
     CardsAcrossMenu->setCurrentIndex(cards().cardsAcross - 1);
     PVCheckbox->setChecked(cards().showPVColor);

@@ -2,12 +2,12 @@
 
 #include "app/MethodsWindows.h"
 #include "app/ReleaseLater.h"
-#include "app/ShellServices.h"
 #include "controls/KTBStyleFudge.h"
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
 #include "dialogs/common/DialogKeys.h"
 #include "dialogs/spotlight/SpotlightWheel.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 
@@ -65,8 +65,7 @@ void SpotlightWindow::openControls()
 
 void SpotlightWindow::Event_Open()
 {
-    if (ShellServices::ACOff)
-        ShellServices::ACOff();
+    CanvasFieldGlobals::ACOff();
     Methods::hideFloating();
 }
 

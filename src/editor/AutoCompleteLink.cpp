@@ -1,0 +1,8 @@
+#include "editor/AutoCompleteLink.h"
+
+#include "editor/CanvasFieldGlobalsEditor.h"
+
+void AutoCompleteLink::ACOff()
+{
+    CanvasFieldGlobals::ACOff();
+}
