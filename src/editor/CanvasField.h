@@ -1073,7 +1073,7 @@ private:
         int x = 0;
         int y = 0;
         bool fromRight = false; // the text ends at x
-        std::optional<bool> bold;
+        std::optional<bool> bold{};
     };
     QList<PageLabel> pageTopLabels(int pageWidth, int topY, int lineStart, int line);
     QList<PageLabel> pageBottomLabels(int pageWidth, int baselineY, int bottomY, int nextLineStart,

@@ -321,10 +321,10 @@ std::ostream& operator<<(std::ostream& out, const InkRows& rows)
 // Accents stand above the capitals and a cedilla below the baseline; a line's picture holds them all.
 TEST(CanvasFieldLine, accentsAndTailsStayInsideTheLinePicture)
 {
-    for (const QString font : {QStringLiteral("Courier"), QStringLiteral("Arial")}) {
+    for (const QString& font : {QStringLiteral("Courier"), QStringLiteral("Arial")}) {
         for (const double size : {12.0, 18.0}) {
             const InkRows capital = ownInk(font, size, QStringLiteral("H"));
-            for (const QString letter : {QStringLiteral("É"), QStringLiteral("Ï"), QStringLiteral("Å"),
+            for (const QString& letter : {QStringLiteral("É"), QStringLiteral("Ï"), QStringLiteral("Å"),
                                          QStringLiteral("Ç"), QStringLiteral("ÉÇ")}) {
                 SCOPED_TRACE(testing::Message()
                              << font.toStdString() << " " << size << " " << letter.toStdString());

@@ -145,8 +145,9 @@ TEST(PasteLayout, aWholeScriptPastedOverItselfLaysOutAsAFullWrap)
         CanvasField& f = *host.field;
         const QString text = f.Text();
         const QList<charProps> records = recordCopies(f);
-        if (view.pageView)
+        if (view.pageView) {
             ASSERT_GT(f.Pages, 100);
+        }
         f.SelectAll();
         f.Copy();
         f.SelectAll();
