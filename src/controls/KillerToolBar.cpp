@@ -1,6 +1,7 @@
 #include "controls/KillerToolBar.h"
 
 #include "controls/KTBMenuPresenter.h"
+#include "controls/KTBWindow.h"
 #include "controls/KTBStyle.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
@@ -12,12 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-KillerToolBar::CustomizeOpener& customizeOpener()
-{
-    static KillerToolBar::CustomizeOpener opener;
-    return opener;
-}
 
 struct StyleFlags
 {
@@ -363,15 +358,9 @@ void KillerToolBar::setMenuPresenter(std::shared_ptr<KTBMenuPresenter> presenter
     mPresenter = std::move(presenter);
 }
 
-void KillerToolBar::setCustomizeOpener(CustomizeOpener opener)
-{
-    customizeOpener() = std::move(opener);
-}
-
 void KillerToolBar::CustomizeToolbar()
 {
     withTrail("KToolbar.CustomizeToolbar", [&] {
-        if (customizeOpener())
-            customizeOpener()(*this, QStringLiteral("Customize ") + mName, styleNames(), mToolbarStyle);
+        KTBWindow::openFor(*this, QStringLiteral("Customize ") + mName, styleNames(), mToolbarStyle);
     });
 }

@@ -118,11 +118,8 @@ public:
     static QPoint dropDownPoint(const QPoint& windowTopLeft, const QRect& control, const KTBButton& button,
                                 bool vertical);
 
-    // Seams: how menus are shown (tests choose or dismiss), and who opens the customise dialog.
+    // Seam: how menus are shown (tests choose or dismiss).
     void setMenuPresenter(std::shared_ptr<KTBMenuPresenter> presenter);
-    using CustomizeOpener = std::function<void(KillerToolBar& owner, const QString& title,
-                                               const QStringList& styleRows, int selectedRow)>;
-    static void setCustomizeOpener(CustomizeOpener opener);
     // Told when the bar's buffer cannot be made; by default the program says so and quits.
     using BufferFailureReporter = std::function<void()>;
     static void setBufferFailureReporter(BufferFailureReporter reporter);

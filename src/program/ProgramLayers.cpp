@@ -1,7 +1,5 @@
 #include "program/ProgramLayers.h"
 
-#include "controls/KTBWindow.h"
-#include "controls/KillerToolBar.h"
 #include "dialogs/DialogsLayer.h"
 #include "formats/import/ImportModule.h"
 #include "mainwindow/MainWindowLayer.h"
@@ -16,8 +14,5 @@ void ProgramLayers::install()
     ImportModule::install();
     DialogsLayer::install();
     PrefsLayer::install();
-    KillerToolBar::setCustomizeOpener([](KillerToolBar& owner, const QString& title,
-                                         const QStringList& styles,
-                                         int style) { KTBWindow::openFor(owner, title, styles, style); });
     UpperLayers::requireAll();
 }

@@ -5,8 +5,8 @@
 // they all run the same program. Safe to call more than once.
 namespace ProgramLayers {
 
-// Installs the layers above the main window and the toolbar's customize window, then fails, naming each
-// interface, when a layer the main window calls up to is missing.
+// Installs the main window's layer and the layers above it, then fails, naming each interface, when a
+// layer that a lower one calls up to is missing.
 void install();
 
 } // namespace ProgramLayers

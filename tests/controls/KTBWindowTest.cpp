@@ -39,15 +39,10 @@ protected:
         bar = new KillerToolBar(&window);
         bar->Setup(QStringLiteral("Top Toolbar"), 0, 0, 780, 50, false, std::make_shared<KTBStyleFudge>(), 0,
                    false, 32);
-        KillerToolBar::setCustomizeOpener(
-            [this](KillerToolBar& owner, const QString& title, const QStringList& styles, int style) {
-                dialog = KTBWindow::openFor(owner, title, styles, style);
-            });
     }
 
     void TearDown() override
     {
-        KillerToolBar::setCustomizeOpener(nullptr);
         delete dialog.data();
     }
 
@@ -68,6 +63,7 @@ protected:
     void open()
     {
         bar->SetToolbarStyle(5);
+        dialog = window.findChild<KTBWindow*>();
         ASSERT_TRUE(dialog);
     }
 

@@ -1,8 +1,10 @@
 #include "controls/ToolbarFixture.h"
 
 #include "controls/KTBStyleFudge.h"
+#include "controls/KTBWindow.h"
 #include "platform/Graphics.h"
 
+#include <QComboBox>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -44,17 +46,13 @@ TEST(KillerToolBar, setupRepairsTheStyleAndTheFlagsGiveTheStyleBack)
     LabelsBar labels(300);
     labels.bar.SetToolbarStyle(6);
     EXPECT_EQ(labels.bar.GetToolbarStyle(), 4);
-    int opened = 0;
-    KillerToolBar::setCustomizeOpener(
-        [&](KillerToolBar&, const QString& title, const QStringList& rows, int row) {
-            ++opened;
-            EXPECT_EQ(title, QStringLiteral("Customize Test Toolbar"));
-            EXPECT_EQ(rows.size(), 5);
-            EXPECT_EQ(row, 4);
-        });
     labels.bar.SetToolbarStyle(5);
-    KillerToolBar::setCustomizeOpener({});
-    EXPECT_EQ(opened, 1);
+    const QList<KTBWindow*> opened = labels.bar.findChildren<KTBWindow*>();
+    ASSERT_EQ(opened.size(), 1);
+    const std::unique_ptr<KTBWindow> dialog(opened.front());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Customize Test Toolbar"));
+    EXPECT_EQ(dialog->ToolBarStyle->count(), 5);
+    EXPECT_EQ(dialog->ToolBarStyle->currentIndex(), 4);
     EXPECT_EQ(labels.bar.GetToolbarStyle(), 4);
 }
 
