@@ -9,7 +9,6 @@
 #include "app/MethodsState.h"
 #include "app/MethodsWindows.h"
 #include "app/PrefContainer.h"
-#include "app/ShellServices.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "app/UtilityModule.h"

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 namespace {
@@ -41,10 +42,8 @@ protected:
                    false, 32);
     }
 
-    void TearDown() override
-    {
-        delete dialog.data();
-    }
+    // The dialog goes before the toolbar it edits, which the window would take apart first.
+    void TearDown() override { const std::unique_ptr<KTBWindow> closing(dialog.data()); }
 
     // Captions with a lower-case first letter are created hidden.
     void catalogue(const QStringList& captions)
