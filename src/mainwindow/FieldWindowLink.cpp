@@ -2,21 +2,31 @@
 
 #include "mainwindow/OutlineWindow.h"
 
+void FieldWindowLink::attach(OutlineWindow* window)
+{
+    attached() = window;
+}
+
+void FieldWindowLink::detach(const OutlineWindow* window)
+{
+    if (attached() == window)
+        attached() = nullptr;
+}
+
 void FieldWindowLink::postDeferredAction(const QString& action)
 {
-    if (OutlineWindow* window = openWindow())
+    if (OutlineWindow* window = attached())
         window->runGlitchTimer(action);
 }
 
 CanvasField* FieldWindowLink::characterFieldOne()
 {
-    const OutlineWindow* window = openWindow();
+    const OutlineWindow* window = attached();
     return window ? window->CharacterField1 : nullptr;
 }
 
-OutlineWindow* FieldWindowLink::openWindow()
+OutlineWindow*& FieldWindowLink::attached()
 {
-    if (!OutlineWindow::exists() || OutlineWindow::instance().beingDestroyed())
-        return nullptr;
-    return &OutlineWindow::instance();
+    static OutlineWindow* window = nullptr;
+    return window;
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/OutlineWindow.h"
 
+#include "mainwindow/FieldWindowLink.h"
 #include "mainwindow/MainWindowLayer.h"
 #include "mainwindow/OutlineWindowServices.h"
 #include "mainwindow/SymbolPaletteLink.h"
@@ -26,6 +27,8 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     installZuzodIvud();
     openControls();
     mUpperLayers = std::make_unique<UpperLayers>(*this);
+    // What the fields post while the window is still being made goes nowhere, as before it exists.
+    FieldWindowLink::attach(this);
 }
 
 OutlineWindow::~OutlineWindow()
@@ -33,7 +36,7 @@ OutlineWindow::~OutlineWindow()
     // The controls outlive this class's members (they go with the base widget): nothing they raise
     // while they close may reach the handlers any more. A field losing the focus as the base widget hides
     // would otherwise post its deferred action to a window already taken apart.
-    mBeingDestroyed = true;
+    FieldWindowLink::detach(this);
     mContent->removeEventFilter(this);
     // The window's handlers are connected in its own name or in that of a part acting for it (the
     // character panel), and some come through the control's ControlEvents rather than the control itself.

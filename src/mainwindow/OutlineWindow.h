@@ -194,9 +194,6 @@ public:
     // Whether the one main window is open now: late timers, loaders and queued calls ask before they
     // reach it, since instance() would build a new one.
     static bool exists();
-    // From the start of the destructor: the controls, which outlive this class's members, must not reach
-    // the window through the layers below any more.
-    bool beingDestroyed() const { return mBeingDestroyed; }
 
     // What the layers above this one provide this window (the preferences dialog, ...).
     const UpperLayers& upperLayers() const { return *mUpperLayers; }
@@ -799,7 +796,6 @@ private:
     QHash<const QWidget*, QStringList> mBindings;
     QSet<const QWidget*> mRaisesOpen;
     bool mControlsOpened = false;
-    bool mBeingDestroyed = false;
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.
     int mSplitterPosBeforeTitle = 0;
