@@ -6,6 +6,7 @@
 class DialogsHost
 {
 public:
+    static constexpr const char* interfaceName = "DialogsHost";
     virtual ~DialogsHost() = default;
 
     // "ElementWindow.showModal": the element formats dialog.

@@ -10,6 +10,7 @@ class QWidget;
 class FindHost
 {
 public:
+    static constexpr const char* interfaceName = "FindHost";
     virtual ~FindHost() = default;
 
     // "OutlineWindow.showFind": opens the window on tab 0 "Find / Replace", 1 "Go To" or 2 "SmartSearch".

@@ -4,6 +4,7 @@
 class ImportHost
 {
 public:
+    static constexpr const char* interfaceName = "ImportHost";
     virtual ~ImportHost() = default;
 
     // "ImportModule.Import": the file the import dialog chose, read into the window as a new project.

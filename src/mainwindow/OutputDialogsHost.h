@@ -5,6 +5,7 @@
 class OutputDialogsHost
 {
 public:
+    static constexpr const char* interfaceName = "OutputDialogsHost";
     virtual ~OutputDialogsHost() = default;
 
     // "PrintWindow.showModal": the print wizard.

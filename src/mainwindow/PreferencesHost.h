@@ -4,6 +4,7 @@
 class PreferencesHost
 {
 public:
+    static constexpr const char* interfaceName = "PreferencesHost";
     virtual ~PreferencesHost() = default;
 
     // "PrefsWindow.showModal": the preferences dialog, over the window until it is closed.

@@ -12,6 +12,7 @@ class FolderItem;
 class ProjectFileHost
 {
 public:
+    static constexpr const char* interfaceName = "ProjectFileHost";
     virtual ~ProjectFileHost() = default;
 
     // "OutlineWindow.SaveFile": the project into its file, or into one the user picks when saveAs is set

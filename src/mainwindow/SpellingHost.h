@@ -9,6 +9,7 @@ class CanvasField;
 class SpellingHost
 {
 public:
+    static constexpr const char* interfaceName = "SpellingHost";
     virtual ~SpellingHost() = default;
 
     // "SpellCheckWindow.Show": opens the spell-check window, or brings it forward.

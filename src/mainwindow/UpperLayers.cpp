@@ -16,42 +16,19 @@
 
 #include <QStringList>
 
-namespace {
+#include <type_traits>
 
-template <class Host> constexpr const char* nameOf();
-template <> constexpr const char* nameOf<PreferencesHost>()
-{
-    return "PreferencesHost";
-}
-template <> constexpr const char* nameOf<DialogsHost>()
-{
-    return "DialogsHost";
-}
-template <> constexpr const char* nameOf<OutputDialogsHost>()
-{
-    return "OutputDialogsHost";
-}
-template <> constexpr const char* nameOf<FindHost>()
-{
-    return "FindHost";
-}
-template <> constexpr const char* nameOf<ImportHost>()
-{
-    return "ImportHost";
-}
-template <> constexpr const char* nameOf<ProjectFileHost>()
-{
-    return "ProjectFileHost";
-}
-template <> constexpr const char* nameOf<SpellingHost>()
-{
-    return "SpellingHost";
-}
+namespace {
 
 // The interfaces the layers below the main window declare for the ones above, in the order a failure
 // names them.
-using LowerLayerInterfaces = std::tuple<const AutoCompleteHost*, const SpellingWindowsHost*,
-                                        const ScriptStyleHost*, const PageSetupHost*, const FieldWindowHost*>;
+using LowerLayerInterfaces =
+    std::tuple<std::type_identity<AutoCompleteHost>, std::type_identity<SpellingWindowsHost>,
+               std::type_identity<ScriptStyleHost>, std::type_identity<PageSetupHost>,
+               std::type_identity<FieldWindowHost>>;
+
+// The interface a provider's slot in UpperLayers::Hosts holds.
+template <class Slot> using HeldBy = typename std::decay_t<Slot>::element_type;
 
 [[noreturn]] void failWithout(const QStringList& interfaces)
 {
@@ -65,24 +42,18 @@ using LowerLayerInterfaces = std::tuple<const AutoCompleteHost*, const SpellingW
 void UpperLayers::requireAll()
 {
     QStringList missing;
+    const auto note = [&missing](const char* interface, bool installed) {
+        if (!installed)
+            missing << QLatin1String(interface);
+    };
     std::apply(
-        [&missing](const auto&... hosts) {
-            const auto note = [&missing](const auto& host) {
-                using Host = typename std::decay_t<decltype(host)>::element_type;
-                if (!provided<Host>())
-                    missing << QLatin1String(nameOf<Host>());
-            };
-            (note(hosts), ...);
+        [&note](const auto&... hosts) {
+            (note(HeldBy<decltype(hosts)>::interfaceName, provided<HeldBy<decltype(hosts)>>()), ...);
         },
         Hosts{});
     std::apply(
-        [&missing](const auto*... interfaces) {
-            const auto note = [&missing](const auto* interface) {
-                using Interface = std::remove_cv_t<std::remove_pointer_t<decltype(interface)>>;
-                if (!Interface::installed())
-                    missing << QLatin1String(Interface::interfaceName);
-            };
-            (note(interfaces), ...);
+        [&note](auto... interfaces) {
+            (note(decltype(interfaces)::type::interfaceName, decltype(interfaces)::type::installed()), ...);
         },
         LowerLayerInterfaces{});
     if (!missing.isEmpty())
@@ -94,9 +65,8 @@ UpperLayers::UpperLayers(OutlineWindow& window) : mWindow(window)
     std::apply(
         [this](const auto&... hosts) {
             const auto makeIfProvided = [this](const auto& host) {
-                using Host = typename std::decay_t<decltype(host)>::element_type;
-                if (provided<Host>())
-                    made<Host>();
+                if (provided<HeldBy<decltype(host)>>())
+                    made<HeldBy<decltype(host)>>();
             };
             (makeIfProvided(hosts), ...);
         },
@@ -111,7 +81,7 @@ template <class Host> Host& UpperLayers::made() const
     auto& host = std::get<std::unique_ptr<Host>>(mHosts);
     if (!host) {
         if (!provided<Host>())
-            failWithout({QLatin1String(nameOf<Host>())});
+            failWithout({QLatin1String(Host::interfaceName)});
         host = makerOf<Host>()(mWindow);
     }
     return *host;
