@@ -229,6 +229,11 @@ public:
     // save, "Don't Save", or "Save" that really wrote the project; Cancel, a cancelled save dialog or a
     // failed write stop it.
     bool saveFirst(const QString& question);
+    // The question of the offers to save before the project is replaced.
+    static inline const QString saveFirstQuestion = QStringLiteral("Do you want to save changes first?");
+    // File > New and the toolbar's new-project button: ends auto-complete, offers to save a modified
+    // project first, then posts "NewFile"; a cancelled or failed save posts nothing.
+    void requestNewFile();
     void OpenSampleProject();
 
     // The deferred actions' own routines.

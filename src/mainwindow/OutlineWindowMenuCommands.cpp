@@ -37,8 +37,6 @@ namespace {
 using Gate = OutlineWindowMenuCommands::Gate;
 using Command = OutlineWindowMenuCommands::Command;
 
-const QString saveQuestion = QStringLiteral("Do you want to save changes first?");
-
 PrefContainer& prefs()
 {
     return App::instance().prefs();
@@ -96,13 +94,7 @@ void openWebPage(const QString& what, const char* hostSetting, const char* page)
 
 void fileNew(OutlineWindow& w)
 {
-    withTrail("OutlineWindow.FileNew", [&] {
-        CanvasFieldGlobals::ACOff();
-        // A save that was cancelled or failed stops the command, as Cancel does.
-        if (Methods::ProjectModified && !w.saveFirst(saveQuestion))
-            return;
-        post(w, "NewFile");
-    });
+    withTrail("OutlineWindow.FileNew", [&] { w.requestNewFile(); });
 }
 
 void saveFile(OutlineWindow& w, bool askName)
@@ -201,7 +193,7 @@ void checkForUpdate(OutlineWindow& w)
         }
         w.SaveData();
         CanvasFieldGlobals::ACOff();
-        if (Methods::ProjectModified && !w.saveFirst(saveQuestion))
+        if (Methods::ProjectModified && !w.saveFirst(OutlineWindow::saveFirstQuestion))
             return;
         Methods::showWindow(&UpdateWindow::instance(), true);
     });

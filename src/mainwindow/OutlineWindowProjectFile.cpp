@@ -7,6 +7,7 @@
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/ProjectChoosers.h"
 #include "mainwindow/ProjectFileHost.h"
 #include "platform/FailureTrail.h"
@@ -32,10 +33,17 @@ bool OutlineWindow::saveFirst(const QString& question)
     });
 }
 
+void OutlineWindow::requestNewFile()
+{
+    CanvasFieldGlobals::ACOff();
+    if (saveFirst(saveFirstQuestion))
+        runGlitchTimer(QStringLiteral("NewFile"));
+}
+
 void OutlineWindow::OpenFile(const QString& saveInfo, const QString& tag)
 {
     withTrail("OutlineWindow.OpenFile", [&] {
-        if (!saveFirst(QStringLiteral("Do you want to save changes first?")))
+        if (!saveFirst(saveFirstQuestion))
             return;
         const FlagGuard processing(Methods::ProcessingData, true);
         SaveData();

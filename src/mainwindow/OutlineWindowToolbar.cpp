@@ -91,12 +91,9 @@ struct CommandRow
     Command run;
 };
 
-// "new": a modified project goes on only when the save prompt let it (a save that was cancelled or failed
-// stops it, as Cancel does).
 void newProject(OutlineWindow& window, CanvasField*)
 {
-    if (window.saveFirst(QStringLiteral("Do you want to save changes first?")))
-        window.runGlitchTimer(QStringLiteral("NewFile"));
+    window.requestNewFile();
 }
 
 // The clipboard holds the editor's own copy: pasted with its styles. Text from elsewhere goes in as

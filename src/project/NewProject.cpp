@@ -136,15 +136,4 @@ void NewFile(OutlineWindow& window)
     });
 }
 
-void requestNewFile(OutlineWindow& window)
-{
-    if (!Methods::Controls)
-        return;
-    CanvasFieldGlobals::ACOff();
-    // The save offer goes on only when the save really happened; a cancelled or failed one stops here.
-    if (!window.saveFirst(saveFirstQuestion))
-        return;
-    window.runGlitchTimer(QStringLiteral("NewFile"));
-}
-
 } // namespace NewProject

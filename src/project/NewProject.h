@@ -9,11 +9,5 @@ class OutlineWindow;
 namespace NewProject {
 
 void NewFile(OutlineWindow& window);
-// File > New and the toolbar's new-project button: offers to save a modified project first, then posts
-// "NewFile"; a cancelled or failed save posts nothing.
-void requestNewFile(OutlineWindow& window);
-
-// The question of the save offer.
-inline const QString saveFirstQuestion = QStringLiteral("Do you want to save changes first?");
 
 } // namespace NewProject

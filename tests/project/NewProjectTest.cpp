@@ -9,9 +9,9 @@
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobalsEditor.h"
 #include "mainwindow/powerview/PowerViewViews.h"
 #include "platform/Listbox.h"
-#include "project/NewProject.h"
 #include "text/SpellingModule.h"
 #include "undo/UndoableListbox.h"
 
@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -178,7 +181,7 @@ struct OfferCase
     bool posted;
 };
 
-TEST_F(NewProjectTest, theMenuPostsNewFileOnlyWhenTheSaveOfferLetsItGoOn)
+TEST_F(NewProjectTest, fileNewAndTheToolbarPostNewFileOnlyWhenTheSaveOfferLetsItGoOn)
 {
     // The save dialog answers with a file, or is cancelled for a save that does not happen.
     auto fake = std::make_unique<FakeChoosers>();
@@ -187,32 +190,49 @@ TEST_F(NewProjectTest, theMenuPostsNewFileOnlyWhenTheSaveOfferLetsItGoOn)
     const auto noChoosers = qScopeGuard([] { ProjectChoosers::setCurrent(nullptr); });
     Methods::ProjectFolder = FolderItem(root);
     Methods::BackupFolder = FolderItem(root + QStringLiteral("/Backups"));
+    QAction* fileNew = qobject_cast<MenuBar1*>(window->menuBar())->findItem(QStringLiteral("FileNew"));
+    ASSERT_NE(fileNew, nullptr);
+    const std::pair<const char*, std::function<void()>> offers[] = {
+        // The menu's handler is queued: its call is delivered, not the timers, so NewFile does not run yet.
+        {"File > New",
+         [fileNew] {
+             fileNew->trigger();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+         }},
+        {"toolbar", [this] { window->topToolbar_Action(QStringLiteral("new"), QString()); }},
+    };
     const OfferCase cases[] = {
         {false, SavePrompt::Cancel, false, true}, {true, SavePrompt::DontSave, false, true},
         {true, SavePrompt::Cancel, false, false}, {true, SavePrompt::Save, true, true},
         {true, SavePrompt::Save, false, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.modified << c.answer << c.saveWrites);
-        QStringList questions;
-        Methods::setModalShow([&](QWidget& shown) {
-            auto& prompt = dynamic_cast<SavePrompt&>(shown);
-            questions << prompt.PromptText->text();
-            (c.answer == SavePrompt::Save       ? prompt.SaveButton
-             : c.answer == SavePrompt::DontSave ? prompt.DontSaveButton
-                                                : prompt.CancelButton)
-                ->click();
-        });
-        choosers->saveAnswer = c.saveWrites ? FolderItem(root + QStringLiteral("/Saved.slp")) : FolderItem();
-        Methods::ProjectModified = c.modified;
-        window->Document = FolderItem();
-        window->GlitchAction.clear();
-        window->GlitchTimer->stop();
-        NewProject::requestNewFile(*window);
-        EXPECT_EQ(questions, c.modified ? QStringList{QStringLiteral("Do you want to save changes first?")}
-                                        : QStringList{});
-        EXPECT_EQ(window->GlitchAction == QLatin1String("NewFile"), c.posted);
-    }
+    for (const auto& [offer, make] : offers)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << offer << c.modified << c.answer << c.saveWrites);
+            QStringList questions;
+            Methods::setModalShow([&](QWidget& shown) {
+                auto& prompt = dynamic_cast<SavePrompt&>(shown);
+                questions << prompt.PromptText->text();
+                (c.answer == SavePrompt::Save       ? prompt.SaveButton
+                 : c.answer == SavePrompt::DontSave ? prompt.DontSaveButton
+                                                    : prompt.CancelButton)
+                    ->click();
+            });
+            choosers->saveAnswer =
+                c.saveWrites ? FolderItem(root + QStringLiteral("/Saved.slp")) : FolderItem();
+            // A completion in progress ends before the offer is made.
+            CanvasFieldGlobals::ACActive = true;
+            Methods::ProjectModified = c.modified;
+            window->Document = FolderItem();
+            window->GlitchAction.clear();
+            window->GlitchTimer->stop();
+            make();
+            EXPECT_FALSE(CanvasFieldGlobals::ACActive);
+            EXPECT_EQ(questions, c.modified
+                                     ? QStringList{QStringLiteral("Do you want to save changes first?")}
+                                     : QStringList{});
+            EXPECT_EQ(window->GlitchAction == QLatin1String("NewFile"), c.posted);
+        }
 }
 
 TEST_F(NewProjectTest, fileNewRunsNewFileOnceTheMenuHandlerHasReturned)

@@ -22,7 +22,6 @@
 #include "platform/ImplicitInstance.h"
 #include "platform/Picture.h"
 #include "platform/SpecialFolder.h"
-#include "project/NewProject.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -231,7 +230,7 @@ void ImportWindow::ImportButton_Action()
     withTrail("ImportWindow.ImportButton_Action", [&] {
         const QString chosen = readOptions();
         // The import goes on only after a real save: a cancelled or failed one keeps the project.
-        if (!OutlineWindow::instance().saveFirst(NewProject::saveFirstQuestion))
+        if (!OutlineWindow::instance().saveFirst(OutlineWindow::saveFirstQuestion))
             return;
         chooseAndPost(chosen);
     });
