@@ -1,6 +1,7 @@
 #include "platform/Graphics.h"
 
 #include "platform/FontFamilies.h"
+#include "platform/GlyphTable.h"
 #include "platform/Picture.h"
 
 #include <QColorSpace>
@@ -180,6 +181,8 @@ struct Graphics::FontEntry
     // names of a completion list measured again on every key.
     QHash<QString, double> widths;
     std::optional<Graphics::InkRows> ink;
+    // Made on the first characters drawn in this font.
+    std::unique_ptr<GlyphTable> glyphs;
 };
 
 Graphics::FontEntry& Graphics::currentEntry() const
@@ -220,6 +223,7 @@ Graphics::FontEntry& Graphics::currentEntry() const
                                                           metrics.ascent(),
                                                           QFontInfo(resolved).fixedPitch(),
                                                           {},
+                                                          {},
                                                           {}}));
     mLastEntry = fonts.back().get();
     mLastGeneration = generation;
@@ -229,6 +233,16 @@ Graphics::FontEntry& Graphics::currentEntry() const
 QFont Graphics::currentFont() const
 {
     return currentEntry().font;
+}
+
+// An underlined font's characters all go through the painter (DrawCharacters): it has no glyphs to look up.
+GlyphTable& Graphics::currentGlyphs() const
+{
+    FontEntry& entry = currentEntry();
+    if (!entry.glyphs)
+        entry.glyphs = std::make_unique<GlyphTable>(entry.font.underline() ? QRawFont()
+                                                                           : QRawFont::fromFont(entry.font));
+    return *entry.glyphs;
 }
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class GlyphTable;
 class Picture;
 
 // The drawing state of a picture or any other paint device, kept between calls as the framework keeps it:
@@ -117,6 +118,8 @@ private:
     // The cached font and measures of the style the state describes (kept per thread, shared by every
     // picture at the same resolution).
     FontEntry& currentEntry() const;
+    // The glyph table of the current font, kept with its entry.
+    GlyphTable& currentGlyphs() const;
     QPainter& painter();
     // Whether a text on this baseline lies wholly outside the clip.
     bool outsideClip(double baseline);

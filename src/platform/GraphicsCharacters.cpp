@@ -1,62 +1,38 @@
+#include "platform/GlyphTable.h"
 #include "platform/Graphics.h"
 
 #include <QGlyphRun>
-#include <QHash>
-#include <QPainterPath>
-#include <QRawFont>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace {
 
-// One glyph of a stretch: its index in the font and the x the caller gave it.
-struct PlacedGlyph
-{
-    quint32 glyph = 0;
-    double x = 0;
-};
+using Ink = GlyphTable::Ink;
+// A line's worth of characters stays on the stack.
+template <typename T> using LineArray = QVarLengthArray<T, 128>;
 
-// The ink of each glyph from its outline, to the fraction of a pixel (the bounds Qt keeps of a rasterised
-// glyph are whole pixels), empty for a glyph without ink. Kept per font and glyph: every line drawn asks.
-QList<QRectF> inksOf(const QRawFont& raw, const QList<quint32>& glyphs)
+// The code units of the code point at k: a surrogate pair is one code point.
+qsizetype unitsAt(const QString& text, qsizetype k)
 {
-    thread_local QHash<QString, QHash<quint32, QRectF>> known;
-    const QString font = raw.familyName() + QLatin1Char('/') + raw.styleName() + QLatin1Char('/') +
-                         QString::number(raw.pixelSize());
-    if (known.size() >= 64)
-        known.clear();
-    QHash<quint32, QRectF>& inks = known[font];
-    QList<QRectF> found;
-    found.reserve(glyphs.size());
-    for (const quint32 glyph : glyphs) {
-        auto it = inks.constFind(glyph);
-        if (it == inks.constEnd())
-            it = inks.insert(glyph, raw.pathForGlyph(glyph).boundingRect());
-        found << *it;
-    }
-    return found;
-}
-
-// The indexes of the glyphs with ink, in order: only they can collide.
-QList<qsizetype> inked(const QList<QRectF>& inks)
-{
-    QList<qsizetype> indexes;
-    for (qsizetype i = 0; i < inks.size(); ++i)
-        if (!inks[i].isEmpty())
-            indexes << i;
-    return indexes;
+    return k + 1 < text.size() && text[k].isHighSurrogate() && text[k + 1].isLowSurrogate() ? 2 : 1;
 }
 
 // Whether two neighbouring glyphs' ink meets or overlaps with the glyphs at xs.
-bool collide(const QList<double>& xs, const QList<QRectF>& inks)
+bool collide(std::span<const Ink> inks, std::span<const double> xs)
 {
-    const QList<qsizetype> indexes = inked(inks);
-    for (qsizetype k = 1; k < indexes.size(); ++k) {
-        const qsizetype before = indexes[k - 1];
-        const qsizetype at = indexes[k];
-        if (xs[at] + inks[at].left() <= xs[before] + inks[before].right())
+    const Ink* before = nullptr;
+    double beforeX = 0;
+    for (size_t i = 0; i < inks.size(); ++i) {
+        const Ink& at = inks[i];
+        if (!at.inked)
+            continue;
+        if (before && xs[i] + at.left <= beforeX + before->right)
             return true;
+        before = &at;
+        beforeX = xs[i];
     }
     return false;
 }
@@ -67,120 +43,80 @@ bool collide(const QList<double>& xs, const QList<QRectF>& inks)
 // the blank between each two glyphs' ink, each blank giving in proportion to its size, so no two glyphs
 // collide while the stretch still ends where the widths say. Only a stretch too tight for its blanks is
 // squeezed evenly. A stretch whose glyphs do not meet is drawn where the caller put it.
-QList<double> spreadStretch(const QRawFont& raw, const QList<PlacedGlyph>& stretch)
+void spreadStretch(GlyphTable& table, std::span<const quint32> glyphs, std::span<double> xs)
 {
-    QList<double> xs;
-    QList<quint32> glyphs;
-    xs.reserve(stretch.size());
-    glyphs.reserve(stretch.size());
-    for (const PlacedGlyph& placed : stretch) {
-        xs << placed.x;
-        glyphs << placed.glyph;
-    }
-    const qsizetype count = stretch.size();
+    const qsizetype count = static_cast<qsizetype>(glyphs.size());
     if (count < 3)
-        return xs;
-    const QList<QRectF> inks = inksOf(raw, glyphs);
-    if (!collide(xs, inks))
-        return xs;
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        return;
+    LineArray<Ink> inks;
+    for (const quint32 glyph : glyphs)
+        inks.append(table.inkOf(glyph));
+    if (!collide(inks, xs))
+        return;
+    const QList<QPointF> advances =
+        table.rawFont().advancesForGlyphIndexes(QList<quint32>(glyphs.begin(), glyphs.end()));
     QList<double> natural(count, 0);
     for (qsizetype i = 1; i < count; ++i)
         natural[i] = natural[i - 1] + advances.value(i - 1).x();
-    const double span = xs.last() - xs.first();
+    const double span = xs.back() - xs.front();
     const double shortfall = natural.last() - span;
     if (shortfall <= 0 || span <= 0)
-        return xs;
+        return;
     // The blank before each inked glyph, from the right edge of the inked glyph before it.
     QList<double> blankBefore(count, 0);
-    const QList<qsizetype> indexes = inked(inks);
-    for (qsizetype k = 1; k < indexes.size(); ++k) {
-        const qsizetype before = indexes[k - 1];
-        const qsizetype at = indexes[k];
-        const double gap = natural[at] + inks[at].left() - natural[before] - inks[before].right();
-        blankBefore[at] = std::max(0.0, gap);
+    qsizetype before = -1;
+    for (qsizetype at = 0; at < count; ++at) {
+        if (!inks[at].inked)
+            continue;
+        if (before >= 0) {
+            const double gap = natural[at] + inks[at].left - natural[before] - inks[before].right;
+            blankBefore[at] = std::max(0.0, gap);
+        }
+        before = at;
     }
     const double blanks = std::accumulate(blankBefore.cbegin(), blankBefore.cend(), 0.0);
     if (blanks < shortfall) {
         for (qsizetype i = 1; i < count; ++i)
-            xs[i] = xs.first() + natural[i] * span / natural.last();
-        return xs;
+            xs[i] = xs.front() + natural[i] * span / natural.last();
+        return;
     }
     double taken = 0;
     for (qsizetype i = 1; i < count; ++i) {
         taken += shortfall * blankBefore[i] / blanks;
-        xs[i] = xs.first() + natural[i] - taken;
+        xs[i] = xs.front() + natural[i] - taken;
     }
-    xs.last() = xs.first() + span;
-    return xs;
+    xs.back() = xs.front() + span;
 }
 
-// The glyphs of the code points the font has been asked for, each 0 where the font has none of its own.
-// Kept per font: every line drawn asks for each of its characters.
-QHash<char32_t, quint32>& knownGlyphs(const QRawFont& raw)
+// The glyph and the x of every code point of a text.
+struct PlacedGlyphs
 {
-    thread_local QHash<QRawFont, QHash<char32_t, quint32>> known;
-    if (known.size() >= 64)
-        known.clear();
-    return known[raw];
-}
+    LineArray<quint32> glyphs;
+    LineArray<double> xs;
+};
 
-// The glyph of one code point, of one or two code units, asked of the font once.
-quint32 glyphOf(const QRawFont& raw, QHash<char32_t, quint32>& known, QStringView codePoint)
+// The glyphs spread stretch by stretch, a code point drawn apart (and breaking its stretch, as its width
+// is not the font's to know) where the caller put it.
+PlacedGlyphs placeGlyphs(GlyphTable& table, const QString& text, const QList<double>& xs)
 {
-    const char32_t key = codePoint.size() == 2 ? QChar::surrogateToUcs4(codePoint[0], codePoint[1])
-                                               : char32_t(codePoint[0].unicode());
-    auto it = known.constFind(key);
-    if (it == known.constEnd()) {
-        const QList<quint32> found = raw.glyphIndexesForString(codePoint.toString());
-        it = known.insert(key, found.size() == 1 ? found.front() : 0);
-    }
-    return *it;
-}
-
-// The glyph of each code point of the text in the font: 0 where the font has none of its own.
-QList<quint32> glyphsOf(const QRawFont& raw, const QString& text)
-{
-    QList<quint32> glyphs;
-    glyphs.reserve(text.size());
-    QHash<char32_t, quint32>* const known = raw.isValid() ? &knownGlyphs(raw) : nullptr;
+    PlacedGlyphs placed;
+    placed.glyphs.reserve(text.size());
+    placed.xs.reserve(text.size());
     for (qsizetype k = 0; k < text.size();) {
-        const qsizetype units =
-            k + 1 < text.size() && text[k].isHighSurrogate() && text[k + 1].isLowSurrogate() ? 2 : 1;
-        glyphs << (known ? glyphOf(raw, *known, QStringView(text).mid(k, units)) : 0);
+        const qsizetype units = unitsAt(text, k);
+        placed.xs.append(xs.value(placed.glyphs.size()));
+        placed.glyphs.append(table.glyphOf(QStringView(text).mid(k, units)));
         k += units;
     }
-    return glyphs;
-}
-
-// The x of every code point: the glyphs spread stretch by stretch, a code point drawn apart (and breaking
-// its stretch, as its width is not the font's to know) where the caller put it.
-QList<double> spreadAll(const QRawFont& raw, const QList<quint32>& glyphs, const QList<double>& xs)
-{
-    QList<double> placed;
-    placed.reserve(glyphs.size());
-    for (qsizetype n = 0; n < glyphs.size(); ++n)
-        placed << xs.value(n);
-    QList<PlacedGlyph> stretch;
-    QList<qsizetype> at;
-    stretch.reserve(glyphs.size());
-    at.reserve(glyphs.size());
-    const auto spreadStretchHere = [&] {
-        const QList<double> spread = spreadStretch(raw, stretch);
-        for (qsizetype i = 0; i < at.size(); ++i)
-            placed[at[i]] = spread[i];
-        stretch.clear();
-        at.clear();
-    };
-    for (qsizetype n = 0; n < glyphs.size(); ++n) {
-        if (glyphs[n] == 0) {
-            spreadStretchHere();
+    const std::span<const quint32> glyphs(placed.glyphs.cbegin(), placed.glyphs.cend());
+    const std::span<double> at(placed.xs.begin(), placed.xs.end());
+    size_t begin = 0;
+    for (size_t n = 0; n <= glyphs.size(); ++n) {
+        if (n < glyphs.size() && glyphs[n] != 0)
             continue;
-        }
-        stretch.append({glyphs[n], placed[n]});
-        at << n;
+        spreadStretch(table, glyphs.subspan(begin, n - begin), at.subspan(begin, n - begin));
+        begin = n + 1;
     }
-    spreadStretchHere();
     return placed;
 }
 
@@ -188,8 +124,8 @@ QList<double> spreadAll(const QRawFont& raw, const QList<quint32>& glyphs, const
 
 QList<double> Graphics::CharacterPositions(const QString& text, const QList<double>& xs)
 {
-    const QRawFont raw = QRawFont::fromFont(currentFont());
-    return spreadAll(raw, glyphsOf(raw, text), xs);
+    const PlacedGlyphs placed = placeGlyphs(currentGlyphs(), text, xs);
+    return QList<double>(placed.xs.cbegin(), placed.xs.cend());
 }
 
 // The glyphs go out as one run. A character the font has no glyph of its own for is drawn alone through
@@ -204,29 +140,27 @@ void Graphics::DrawCharacters(const QString& text, const QList<double>& xs, doub
         p.setFont(font);
         mPainterFont = font;
     }
-    const QRawFont raw = font.underline() ? QRawFont() : QRawFont::fromFont(font);
-    const QList<quint32> glyphs = glyphsOf(raw, text);
-    const QList<double> placed = spreadAll(raw, glyphs, xs);
+    GlyphTable& table = currentGlyphs();
+    const PlacedGlyphs placed = placeGlyphs(table, text, xs);
     QList<quint32> runGlyphs;
     QList<QPointF> positions;
-    runGlyphs.reserve(glyphs.size());
-    positions.reserve(glyphs.size());
+    runGlyphs.reserve(placed.glyphs.size());
+    positions.reserve(placed.glyphs.size());
     qsizetype n = 0;
     for (qsizetype k = 0; k < text.size(); ++n) {
-        const qsizetype units =
-            k + 1 < text.size() && text[k].isHighSurrogate() && text[k + 1].isLowSurrogate() ? 2 : 1;
-        if (glyphs[n] != 0) {
-            runGlyphs << glyphs[n];
-            positions << QPointF(placed[n], y);
+        const qsizetype units = unitsAt(text, k);
+        if (placed.glyphs[n] != 0) {
+            runGlyphs << placed.glyphs[n];
+            positions << QPointF(placed.xs[n], y);
         } else {
-            p.drawText(QPointF(placed[n], y), text.mid(k, units));
+            p.drawText(QPointF(placed.xs[n], y), text.mid(k, units));
         }
         k += units;
     }
     if (runGlyphs.isEmpty())
         return;
     QGlyphRun run;
-    run.setRawFont(raw);
+    run.setRawFont(table.rawFont());
     run.setGlyphIndexes(runGlyphs);
     run.setPositions(positions);
     p.drawGlyphRun(QPointF(), run);

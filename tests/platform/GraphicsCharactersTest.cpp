@@ -12,6 +12,7 @@ namespace {
 struct Look
 {
     const char* font;
+    double size;
     bool bold;
     bool underline;
 };
@@ -19,7 +20,7 @@ struct Look
 void applyLook(Graphics& g, const Look& look)
 {
     g.TextFont = QLatin1String(look.font);
-    g.TextSize = 13;
+    g.TextSize = look.size;
     g.Bold = look.bold;
     g.Underline = look.underline;
 }
@@ -81,20 +82,23 @@ bool overlap(const QImage& one, const QImage& other)
 } // namespace
 
 // Letters, an accent, a character of a script the fonts lack and a surrogate pair, at uneven positions
-// roomier than the fonts' own advances; an underline runs under the characters themselves.
+// roomier than the fonts' own advances; an underline runs under the characters themselves. The looks are
+// drawn in turn, so glyphs kept for one font or size would show in the next.
 TEST(GraphicsCharacters, drawEveryCharacterWhereDrawingItAloneWould)
 {
     const QString text = QStringLiteral("Aé 字x\U0001F600q");
     const QList<double> xs{4, 16, 28, 34, 52, 60, 80};
     for (const char* font : {"Courier", "DejaVu Sans", "System"})
         for (const bool bold : {false, true})
-            for (const bool underline : {false, true}) {
-                const Look look{font, bold, underline};
-                SCOPED_TRACE(std::string(font) + (bold ? " bold" : "") + (underline ? " underlined" : ""));
-                const QImage expected = oneByOne(look, text, xs);
-                ASSERT_NE(expected, Picture(300, 40).image().copy()) << "something was drawn";
-                EXPECT_EQ(together(look, text, xs), expected);
-            }
+            for (const bool underline : {false, true})
+                for (const double size : {13.0, 9.0}) {
+                    const Look look{font, size, bold, underline};
+                    SCOPED_TRACE(std::string(font) + " " + QString::number(size).toStdString() +
+                                 (bold ? " bold" : "") + (underline ? " underlined" : ""));
+                    const QImage expected = oneByOne(look, text, xs);
+                    ASSERT_NE(expected, Picture(300, 40).image().copy()) << "something was drawn";
+                    EXPECT_EQ(together(look, text, xs), expected);
+                }
 }
 
 // The horizontal bounds of each letter's outline placed at its x.
