@@ -10,6 +10,8 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 const QColor white(255, 255, 255);
@@ -32,12 +34,18 @@ QChar asciiCapital(QChar c)
     return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 'a' + 'A') : c;
 }
 
+// The colour as the framework draws it: its alpha byte plays no part.
+QRgb opaque(ColorValue colour)
+{
+    return 0xFF000000u | (colour & 0xFFFFFFu);
+}
+
 struct GlyphStyle
 {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    QColor colour;
+    QRgb colour = 0;
 
     bool operator==(const GlyphStyle&) const = default;
 };
@@ -48,13 +56,21 @@ struct GlyphStyle
 class GlyphBatch
 {
 public:
-    GlyphBatch(Graphics& g, double baseline) : mGraphics(g), mBaseline(baseline) {}
+    GlyphBatch(Graphics& g, double baseline, qsizetype characters) : mGraphics(g), mBaseline(baseline)
+    {
+        mText.reserve(characters);
+        mXs.reserve(characters);
+    }
 
+    // The graphics takes the style on every call: what is drawn between characters may have changed it.
     void setStyle(const GlyphStyle& style)
     {
-        if (style != mStyle)
+        if (style != mStyle) {
             flush();
-        mStyle = style;
+            if (style.colour != mStyle.colour)
+                mColour = QColor::fromRgb(style.colour);
+            mStyle = style;
+        }
         apply();
     }
 
@@ -66,13 +82,13 @@ public:
             mGraphics.DrawString(shown, x, mBaseline);
             return;
         }
-        mText += shown;
+        mText.append(shown.cbegin(), shown.size());
         mXs.append(x);
     }
 
     void add(QChar shown, double x)
     {
-        mText += shown;
+        mText.append(shown);
         mXs.append(x);
     }
 
@@ -81,7 +97,8 @@ public:
         if (mXs.isEmpty())
             return;
         apply();
-        mGraphics.DrawCharacters(mText, mXs, mBaseline);
+        // DrawCharacters keeps nothing of the text, so it reads the batch's own storage.
+        mGraphics.DrawCharacters(QString::fromRawData(mText.cbegin(), mText.size()), mXs, mBaseline);
         mText.clear();
         mXs.clear();
     }
@@ -92,13 +109,14 @@ private:
         mGraphics.Bold = mStyle.bold;
         mGraphics.Italic = mStyle.italic;
         mGraphics.Underline = mStyle.underline;
-        mGraphics.ForeColor = mStyle.colour;
+        mGraphics.ForeColor = mColour;
     }
 
     Graphics& mGraphics;
     double mBaseline;
     GlyphStyle mStyle;
-    QString mText;
+    QColor mColour = QColor::fromRgb(0);
+    QVarLengthArray<QChar, 128> mText;
     QList<double> mXs;
 };
 
@@ -139,15 +157,15 @@ CanvasField::LineLayout CanvasField::layoutLine(int start, int line, const QStri
     layout.widths.reserve(text.size());
     for (int i = 0; i < text.size(); ++i)
         layout.widths.append(getStringWidth(start + i, layout.capitals));
-    QString trimmed = text;
-    while (!trimmed.isEmpty() && trimmed.back().isSpace())
-        trimmed.chop(1);
+    qsizetype trimmedLength = text.size();
+    while (trimmedLength > 0 && text[trimmedLength - 1].isSpace())
+        --trimmedLength;
     double nonSpaceWidth = 0;
     int spaces = 0;
-    for (int i = 0; i < trimmed.size(); ++i) {
+    for (qsizetype i = 0; i < trimmedLength; ++i) {
         const double w = layout.widths[i];
         layout.trimmedWidth += w;
-        if (trimmed.at(i) == QLatin1Char(' '))
+        if (text[i] == QLatin1Char(' '))
             ++spaces;
         else
             nonSpaceWidth += w;
@@ -322,7 +340,7 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
     bool runOpen = false;
     int runPosition = 0;
     int runX = 0;
-    GlyphBatch glyphs(g, y);
+    GlyphBatch glyphs(g, y, layout.text.size());
     for (int p = layout.start; p <= last; ++p) {
         const charProps& K = props[std::clamp(p, 0, propsBound())];
         if (liveSpell && K.misSpelled && !runOpen) {
@@ -337,7 +355,7 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
             drawSelectionBand(g, layout.line, truncated(x), y, pic.Height(),
                               c == QLatin1Char(' ') && justified && layout.gap > 0 ? layout.gap : w);
         glyphs.setStyle({Styled ? K.bold : Bold, Styled ? K.italic : Italic, Styled ? K.underline : Underline,
-                         chosen ? white : QColor::fromRgb(Styled ? K.textcolor : TextColor)});
+                         chosen ? white.rgb() : opaque(Styled ? K.textcolor : TextColor)});
         double advance = w;
         if (c == QLatin1Char(' ') && justified && layout.gap > 0 && x + layout.gap < layout.rightEdge) {
             glyphs.flush();
