@@ -2,28 +2,26 @@
 
 #include <QPainterPath>
 
-GlyphTable::GlyphTable(const QRawFont& raw) : mRaw(raw) {}
+GlyphTable::GlyphTable(const QRawFont& raw) : mRaw(raw)
+{
+    mLatin1.fill(raw.isValid() ? unknown : 0);
+}
 
-quint32 GlyphTable::glyphOf(QStringView codePoint)
+quint32 GlyphTable::findGlyph(QStringView codePoint)
 {
     if (!mRaw.isValid())
         return 0;
     const char32_t key = codePoint.size() == 2 ? QChar::surrogateToUcs4(codePoint[0], codePoint[1])
                                                : char32_t(codePoint[0].unicode());
-    if (key < mLatin1.size()) {
-        if (!mLatin1Known[key]) {
-            mLatin1[key] = lookUpGlyph(codePoint);
-            mLatin1Known[key] = true;
-        }
-        return mLatin1[key];
-    }
+    if (key < mLatin1.size())
+        return mLatin1[key] = lookUpGlyph(codePoint);
     auto it = mOthers.constFind(key);
     if (it == mOthers.constEnd())
         it = mOthers.insert(key, lookUpGlyph(codePoint));
     return *it;
 }
 
-GlyphTable::Ink GlyphTable::inkOf(quint32 glyph)
+GlyphTable::Ink GlyphTable::findInk(quint32 glyph)
 {
     if (glyph >= directGlyphs) {
         auto it = mOtherInks.constFind(glyph);
@@ -33,10 +31,7 @@ GlyphTable::Ink GlyphTable::inkOf(quint32 glyph)
     }
     if (glyph >= mDirectInks.size())
         mDirectInks.resize(glyph + 1);
-    std::optional<Ink>& ink = mDirectInks[glyph];
-    if (!ink)
-        ink = lookUpInk(glyph);
-    return *ink;
+    return *(mDirectInks[glyph] = lookUpInk(glyph));
 }
 
 quint32 GlyphTable::lookUpGlyph(QStringView codePoint) const

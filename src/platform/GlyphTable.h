@@ -28,20 +28,34 @@ public:
 
     const QRawFont& rawFont() const { return mRaw; }
     // The glyph of one code point of one or two code units, 0 where the font has none of its own.
-    quint32 glyphOf(QStringView codePoint);
+    quint32 glyphOf(QStringView codePoint)
+    {
+        const char16_t unit = codePoint[0].unicode();
+        if (codePoint.size() == 1 && unit < mLatin1.size() && mLatin1[unit] != unknown)
+            return mLatin1[unit];
+        return findGlyph(codePoint);
+    }
     // The outline a font gives for a glyph can move by a fraction of a pixel with what the font drew
     // before, so the ink is asked at the first need of it and then kept, never asked ahead.
-    Ink inkOf(quint32 glyph);
+    Ink inkOf(quint32 glyph)
+    {
+        if (glyph < mDirectInks.size() && mDirectInks[glyph])
+            return *mDirectInks[glyph];
+        return findInk(glyph);
+    }
 
 private:
+    // Not a glyph any font has: a Latin-1 code point not asked of the font yet.
+    static constexpr quint32 unknown = 0xFFFFFFFF;
+    static constexpr quint32 directGlyphs = 1024;
+
+    quint32 findGlyph(QStringView codePoint);
+    Ink findInk(quint32 glyph);
     quint32 lookUpGlyph(QStringView codePoint) const;
     Ink lookUpInk(quint32 glyph) const;
 
-    static constexpr quint32 directGlyphs = 1024;
-
     QRawFont mRaw;
-    std::array<quint32, 256> mLatin1{};
-    std::array<bool, 256> mLatin1Known{};
+    std::array<quint32, 256> mLatin1;
     QHash<char32_t, quint32> mOthers;
     std::vector<std::optional<Ink>> mDirectInks; // by glyph, below directGlyphs
     QHash<quint32, Ink> mOtherInks;
