@@ -128,6 +128,9 @@ public:
     // A render after an edit of the text and its records alone, as after a key: the text picture keeps
     // the rows whose lines and marks stay as they were.
     void renderEditedText();
+    // A render inside a key whose edit the key's SetPic shows by a whole redraw: the text picture is drawn
+    // now, and that redraw only shows it. Outside a key, a render as any other.
+    void renderEditForWholeRedraw();
     bool doRender(int line, int position);
     void SetPic();
     void drawTextPic();
@@ -810,6 +813,10 @@ private:
     void showOnScreen(const std::optional<QList<ComposedRows::Span>>& rows = std::nullopt);
     void composeForPaint();
     void redrawWhole();
+    void renderWhole(bool drawOver);
+    // The text picture shows the edit of the key in progress as a whole redraw draws it: set by
+    // renderEditForWholeRedraw until the next render pass or SetPic.
+    bool wholeTextDrawnForKey = false;
     void dropSelectionQuietly();
     bool painting = false;
     mutable bool mismatchBoxPending = false;

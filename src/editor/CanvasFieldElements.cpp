@@ -381,7 +381,7 @@ void CanvasField::changeElement(const QString& key)
             setCharacterAC();
         else
             CanvasFieldGlobals::ACOff();
-        renderText(true);
+        renderEditForWholeRedraw();
         if (App::instance().prefs().GetBoolean(QStringLiteral("ResetElementStyle")))
             resetStyle = true;
         if (FullContentMode && isStepEnd(SelStart))

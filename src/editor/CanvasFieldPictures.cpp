@@ -187,7 +187,7 @@ void CanvasField::SetPic()
             // shows itself here (an element change, a guarded replacement) can move every line below
             // it, and the line count does not tell while the wrap is still catching up. A selection the
             // key made stays: a whole redraw would drop it.
-            if (typing && updateTyping && !TextSelected)
+            if (typing && (updateTyping || wholeTextDrawnForKey) && !TextSelected)
                 updatePic(true);
             else if (!TextSelected && lineVisible(currentline)) {
                 if (CanvasFieldGlobals::WorkingCanvasField == this && !ReadOnly && myTimer &&
@@ -201,6 +201,7 @@ void CanvasField::SetPic()
                 drawTextPic();
             }
         }
+        wholeTextDrawnForKey = false;
         if (PrintWrap)
             Page = lines < firstline ? Pages : PageAtLine.value(firstline);
         Q_EMIT UpdateStatusBar(getPageInfo());
@@ -297,15 +298,10 @@ void CanvasField::updatePic(bool all)
 
 void CanvasField::redrawWhole()
 {
-    const FlagGuard drawOver(drawingOverTextPicture, updateTyping);
+    // A key whose edit was drawn whole already has only to show it.
+    if (!std::exchange(wholeTextDrawnForKey, false))
+        renderWhole(updateTyping);
     updateTyping = false;
-    {
-        const FlagGuard notTyping(typing, false);
-        const auto numbersDone = qScopeGuard([this] { updateSceneNumbers = false; });
-        if (ScriptFormat && (sceneNumberLeft || sceneNumberRight))
-            updateSceneNumbers = true;
-        renderText(true);
-    }
     ForceDraw = true;
     DeselectText();
     if (rulerUpdate) {
@@ -318,6 +314,29 @@ void CanvasField::redrawWhole()
     }
     if (FullContentMode && !Methods::noSceneChange)
         FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
+}
+
+// The whole text as a pass outside typing draws it; drawn over only where nothing but the script can have
+// changed since the text picture was drawn.
+void CanvasField::renderWhole(bool drawOver)
+{
+    const FlagGuard drawOverGuard(drawingOverTextPicture, drawOver);
+    updateTyping = false;
+    const FlagGuard notTyping(typing, false);
+    const auto numbersDone = qScopeGuard([this] { updateSceneNumbers = false; });
+    if (ScriptFormat && (sceneNumberLeft || sceneNumberRight))
+        updateSceneNumbers = true;
+    renderText(true);
+}
+
+void CanvasField::renderEditForWholeRedraw()
+{
+    if (!typing) {
+        renderText(true);
+        return;
+    }
+    renderWhole(true);
+    wholeTextDrawnForKey = true;
 }
 
 // After a keystroke that changed at most one line: that line and the caret go straight onto the

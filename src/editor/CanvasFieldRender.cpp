@@ -126,6 +126,7 @@ void CanvasField::renderText(bool typingUpdate)
 {
     withTrail("CanvasField.renderText", [&] {
         const BreakWalkScope walk(*this);
+        wholeTextDrawnForKey = false;
         RenderPass pass;
         if (renderSetUp(pass, typingUpdate)) {
             renderLoop(pass);
