@@ -5,6 +5,8 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 
+#include <QScopeGuard>
+
 // Working minimal forms of the selection and page-view services the renderer calls; the selection
 // layer fills them in.
 
@@ -197,6 +199,8 @@ void CanvasField::takeTextPicture(bool textRowsKnown)
         g.DrawPicture(*textpic, 0, span.top, W, span.height, 0, span.top, W, span.height);
 }
 
+// Only the highlighted lines are kept from run to run: a line without highlight shows its text picture as
+// the last render left it, freshly drawn or not.
 void CanvasField::composeSelectionLines(Picture& target)
 {
     Dictionary<QVariant> masks, pictures, bands;
@@ -209,36 +213,35 @@ void CanvasField::composeSelectionLines(Picture& target)
         const std::shared_ptr<lineProps>& cached = it.value();
         if (!cached || !cached->linePic || line < 1 || line >= nLines.size())
             continue;
-        const QString key = QString::number(line);
         const int start = nLines.at(line);
         const bool added = !textOnline.contains(line);
         if (added)
             textOnline.insert(line, cached->text);
+        const auto dropAdded = qScopeGuard([&] {
+            if (added)
+                textOnline.remove(line);
+        });
         const QString mask = getSelection(line, start);
-        std::shared_ptr<Picture> picture = cached->linePic;
-        // A line without highlight shows its text picture as the last render left it, freshly drawn or not.
-        const bool highlighted = mask.contains(QLatin1Char('1'));
-        if (highlighted) {
-            const bool unchanged = !firstRun && !linesToRender.contains(line) && seltextOnLine.HasKey(key) &&
-                                   seltextOnLine.Value(key).toString() == mask;
-            if (unchanged) {
-                picture = selLinePics.Value(key).value<std::shared_ptr<Picture>>();
-                if (oldSelectionDict.HasKey(key))
-                    selectionDict.setValue(key, oldSelectionDict.Value(key));
-            } else {
-                const int H = cached->linePic->Height();
-                createPic(picture, getWidth(), H);
-                drawLine(*picture, start, line, H - (Lineheight - ascent), true, true);
-            }
+        if (!mask.contains(QLatin1Char('1')))
+            continue;
+        const QString key = QString::number(line);
+        std::shared_ptr<Picture> picture;
+        const bool unchanged = !firstRun && !linesToRender.contains(line) && seltextOnLine.HasKey(key) &&
+                               seltextOnLine.Value(key).toString() == mask;
+        if (unchanged) {
+            picture = selLinePics.Value(key).value<std::shared_ptr<Picture>>();
+            if (oldSelectionDict.HasKey(key))
+                selectionDict.setValue(key, oldSelectionDict.Value(key));
+        } else {
+            const int H = cached->linePic->Height();
+            createPic(picture, getWidth(), H);
+            drawLine(*picture, start, line, H - (Lineheight - ascent), true, true);
         }
-        if (added)
-            textOnline.remove(line);
         masks.setValue(key, mask);
         pictures.setValue(key, QVariant::fromValue(picture));
         if (selectionDict.HasKey(key))
             bands.setValue(key, selectionDict.Value(key));
-        if (picture != cached->linePic)
-            placeSelectedLine(target, *picture, line, cached->Y);
+        placeSelectedLine(target, *picture, line, cached->Y);
     }
     seltextOnLine = masks;
     selLinePics = pictures;

@@ -136,9 +136,8 @@ TEST(CanvasFieldSelection, unchangedLinesReuseTheirPictures)
     EXPECT_EQ(changes.count(), 1);
     const auto first = pictureOf(1);
     const auto second = pictureOf(2);
-    const auto third = pictureOf(3);
-    EXPECT_EQ(third, f.oldLineProps.value(3)->linePic)
-        << "a line without selected text shows the text picture's";
+    EXPECT_FALSE(f.selLinePics.HasKey(QStringLiteral("3")))
+        << "a line without selected text shows the text picture's and keeps none of its own";
     EXPECT_NE(first, f.oldLineProps.value(1)->linePic);
 
     select(3, 13); // one more character on line 2
