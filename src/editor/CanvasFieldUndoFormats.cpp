@@ -31,7 +31,7 @@ void CanvasField::replayDrag(const DragAction& record, ReplayFrame& frame)
     lastPageCount = frame.savedPageCount;
     showReplayedSelection();
     scrollCheck(0);
-    renderText(true);
+    renderEditedText();
     setCaret();
     Q_EMIT TextChange();
     SetPic();
