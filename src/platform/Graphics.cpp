@@ -58,6 +58,7 @@ QPainter& Graphics::painter()
 {
     if (mOwnersPainter)
         return *mOwnersPainter;
+    mWhite = QRect();
     if (mPainter)
         return *mPainter;
     const QRect rows =
@@ -270,8 +271,14 @@ void Graphics::DrawRect(int x, int y, int width, int height)
 
 void Graphics::FillRect(int x, int y, int width, int height)
 {
-    if (width > 0 && height > 0)
-        painter().fillRect(x, y, width, height, ForeColor);
+    if (width <= 0 || height <= 0)
+        return;
+    QPainter& p = painter();
+    p.fillRect(x, y, width, height, ForeColor);
+    const bool paintsWhite =
+        ForeColor.rgba() == 0xffffffff && p.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (mImage && !mOwnersPainter && paintsWhite)
+        mWhite = QRect(x, y, width, height) & mClip.value_or(mImage->rect()) & mImage->rect();
 }
 
 void Graphics::DrawOval(int x, int y, int width, int height)
@@ -477,7 +484,28 @@ bool Graphics::keyDirectly(Picture& picture, const QPoint& at, const QRect& sour
     if (!mImage || mOwnersPainter)
         return false;
     flush();
-    return picture.keyOnto(*mImage, mClip.value_or(mImage->rect()), at, source);
+    // Keyed over white, an opaque picture leaves exactly its own pixels: its white ones on white.
+    const QRect area = mClip.value_or(mImage->rect());
+    const QRect onto =
+        (source & picture.image().rect()).translated(at - source.topLeft()) & area & mImage->rect();
+    if (!onto.isEmpty() && mWhite.contains(onto) && copyOpaque(picture, at, source))
+        return true;
+    wrote(onto);
+    return picture.keyOnto(*mImage, area, at, source);
+}
+
+// A white band keeps what lies above or below rows drawn across its whole width.
+void Graphics::wrote(const QRect& area)
+{
+    if (!mWhite.intersects(area))
+        return;
+    const bool acrossWhite = area.left() <= mWhite.left() && area.right() >= mWhite.right();
+    if (acrossWhite && area.top() <= mWhite.top())
+        mWhite.setTop(area.bottom() + 1);
+    else if (acrossWhite && area.bottom() >= mWhite.bottom())
+        mWhite.setBottom(area.top() - 1);
+    else
+        mWhite = QRect();
 }
 
 // Over every pixel of the image an opaque picture leaves exactly its own. An image with pixels of its own
@@ -492,6 +520,7 @@ bool Graphics::takeWhole(Picture& picture, const QRect& target, const QRect& sou
         source != pixels.rect() || target != mImage->rect())
         return false;
     flush();
+    mWhite = QRect();
     if (mImage->isDetached())
         std::memcpy(mImage->bits(), pixels.constBits(), static_cast<size_t>(pixels.sizeInBytes()));
     else
@@ -515,6 +544,7 @@ bool Graphics::copyOpaque(Picture& picture, const QPoint& at, const QRect& sourc
     if (onto.isEmpty())
         return true;
     flush();
+    wrote(onto);
     if (!mImage->isDetached())
         *mImage = copyAround(*mImage, onto);
     const size_t rowBytes = static_cast<size_t>(onto.width()) * sizeof(QRgb);
@@ -566,6 +596,7 @@ void Graphics::setPixel(int x, int y, const QColor& colour)
     }
     flush();
     if (mImage->valid(x, y)) {
+        wrote(QRect(x, y, 1, 1));
         mImage->setPixelColor(x, y, colour);
         mClearedPixels = mClearedPixels || colour.alpha() != 255;
     }

@@ -132,6 +132,8 @@ private:
     // An opaque picture drawn at its own size onto an image of ours, its rows copied in; false where it
     // needs the painter.
     bool copyOpaque(Picture& picture, const QPoint& at, const QRect& source);
+    // Pixels of the image written straight, outside the painter: what they cover is no longer known white.
+    void wrote(const QRect& area);
     // The device's resolution in dots per inch, as exact as the device keeps it.
     double deviceDpi() const;
     // Device pixels per unit of the painter's transform: 1 on a painter of our own.
@@ -145,6 +147,10 @@ private:
     QPainter* mOwnersPainter = nullptr;
     std::unique_ptr<QPainter> mPainter;
     std::optional<QRect> mClip;
+    // A rectangle of the image every pixel of which is opaque white, as the last white fill left it: an
+    // opaque picture keyed inside it lands as a copy of its rows. Anything the painter draws ends it; the
+    // image is drawn on through this object alone.
+    QRect mWhite;
     // The target's rows the clip spans, sharing its pixels, while the painter draws on them.
     QImage mClipRows;
     // The entry last looked up and the cache generation it belongs to: a run of draws in one style

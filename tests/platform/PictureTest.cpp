@@ -322,6 +322,75 @@ TEST(Picture, aPictureKnowsWhenEveryPixelIsOpaque)
     EXPECT_FALSE(Picture(4, 4, QImage::Format_RGB32).opaque()) << "only premultiplied pictures are told";
 }
 
+// A line picture keyed into rows filled white lands as keyed over whatever was drawn there since the fill,
+// straight into the pixels or through the painter, across the rows or beside them, before or after it.
+TEST(Picture, aPictureKeyedOverAWhiteFillShowsWhatWasDrawnThereSince)
+{
+    constexpr int W = 60;
+    const auto linePicture = [](int width, const QColor& ink) {
+        auto line = std::make_unique<Picture>(width, 8);
+        line->graphics().ForeColor = ink;
+        line->graphics().FillRect(3, 2, 9, 3);
+        line->Transparent = true;
+        return line;
+    };
+    const std::unique_ptr<Picture> line = linePicture(W, Qt::black);
+    const std::unique_ptr<Picture> narrow = linePicture(20, Qt::blue);
+    Picture opaque(10, 10);
+    opaque.graphics().ForeColor = Qt::green;
+    opaque.graphics().FillRect(0, 0, 10, 10);
+    struct Case
+    {
+        const char* name;
+        std::function<void(Graphics&)> drawSince;
+    };
+    const Case cases[] = {
+        {"nothing", [](Graphics&) {}},
+        {"a line",
+         [](Graphics& g) {
+             g.ForeColor = Qt::red;
+             g.DrawLine(0, 6, W - 1, 6);
+         }},
+        {"a fill in another colour",
+         [](Graphics& g) {
+             g.ForeColor = Qt::red;
+             g.FillRect(30, 4, 5, 5);
+         }},
+        {"a pixel", [](Graphics& g) { g.setPixel(40, 7, Qt::red); }},
+        {"a narrow picture keyed over the rows", [&](Graphics& g) { g.DrawPicture(*narrow, 30, 3); }},
+        {"a picture keyed across the rows above", [&](Graphics& g) { g.DrawPicture(*line, 0, 2); }},
+        {"an opaque picture copied beside", [&](Graphics& g) { g.DrawPicture(opaque, 50, 2); }},
+        {"a white fill, then a pixel",
+         [](Graphics& g) {
+             g.ForeColor = Qt::white;
+             g.FillRect(0, 4, W, 10);
+             g.setPixel(50, 6, Qt::red);
+         }},
+    };
+    for (const bool clipped : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Picture target(W, 20);
+            Graphics& g = target.graphics();
+            g.ForeColor = Qt::magenta;
+            g.FillRect(0, 0, W, 20);
+            if (clipped)
+                g.SetClip(QRect(0, 2, W, 14));
+            g.ForeColor = Qt::white;
+            g.FillRect(0, 2, W, 14);
+            c.drawSince(g);
+            QImage expected = target.image().copy();
+            const QImage& keyed = line->image();
+            for (int y = 0; y < keyed.height(); ++y)
+                for (int x = 0; x < W; ++x)
+                    if (keyed.pixel(x, y) != 0xffffffff && (!clipped || y + 5 < 16))
+                        expected.setPixel(x, y + 5, keyed.pixel(x, y));
+            g.DrawPicture(*line, 0, 5);
+            EXPECT_EQ(target.image(), expected) << (clipped ? "clipped" : "unclipped");
+        }
+    }
+}
+
 // An opaque picture drawn whole over a picture of its size leaves its own pixels there, as blending it
 // would; the two go on apart, each drawn on without the other changing.
 TEST(Picture, anOpaquePictureDrawnWholeLeavesItsPixelsAndStaysApart)
