@@ -342,7 +342,18 @@ bool LineWrapper::marksSentencesIn(int element) const
                               element == ElementTable::Dialogue);
 }
 
-void LineWrapper::markSentence(int position, int at, int after)
+namespace {
+
+// Whether a character of that width after a line of that width starts a new line within the available
+// width (no line ends before a space, a return or the second half of a surrogate pair).
+inline bool endsLine(double lineWidth, double addedWidth, double available, int after)
+{
+    return lineWidth + addedWidth > available && after != spaceCode && after != returnCode &&
+           !QChar::isLowSurrogate(after);
+}
+
+// Moves the sentence mark past a position's character, on a walk's own copy of the marks.
+inline void markSentenceOf(int& sentenceMark, int& periodMark, int position, int at, int after)
 {
     if (at == fullStopCode) {
         sentenceMark = position;
@@ -356,20 +367,44 @@ void LineWrapper::markSentence(int position, int at, int after)
     }
 }
 
+} // namespace
+
+void LineWrapper::markSentence(int position, int at, int after)
+{
+    markSentenceOf(sentenceMark, periodMark, position, at, after);
+}
+
+// An ASCII character in its style's table, the width of nearly every character of a script, is read
+// here; any other goes the whole way.
+inline double LineWrapper::width(int position, const charProps& r)
+{
+    const int code = codeAt(position);
+    if (code < 128) {
+        const int shown = capitals && code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
+        const QList<double>& table = *widthTables[widthTableStyle(r)];
+        if (shown < table.size())
+            return table[shown];
+    }
+    return measuredWidth(position, r);
+}
+
 // Defined inline ahead of both measuring loops, which run them for every character.
 inline bool LineWrapper::lineEndsBefore(double addedWidth, int after) const
 {
-    return m.Multiline && lineWidth + addedWidth > availableWidth && after != spaceCode &&
-           after != returnCode && !QChar::isLowSurrogate(after);
+    return m.Multiline && endsLine(lineWidth, addedWidth, availableWidth, after);
 }
 
 inline void LineWrapper::giveParagraphFormat(charProps& laidOut)
 {
+    giveParagraphFormat(laidOut, givenFormat);
+}
+
+inline void LineWrapper::giveParagraphFormat(charProps& laidOut, GivenFormat& given) const
+{
     const CharFormats::Index held = laidOut.sharedFormats();
-    if (held != givenFormat.held || currentElement != givenFormat.element ||
-        currentAlignment != givenFormat.alignment)
-        givenFormat = combinedFormat(held);
-    laidOut.setSharedFormats(givenFormat.given);
+    if (held != given.held || currentElement != given.element || currentAlignment != given.alignment)
+        given = combinedFormat(held);
+    laidOut.setSharedFormats(given.given);
 }
 
 LineWrapper::GivenFormat LineWrapper::combinedFormat(CharFormats::Index held) const
@@ -422,6 +457,18 @@ void LineWrapper::measureWithinLine()
     if (pageJustStarted)
         return;
     const bool marksSentences = marksSentencesIn(currentElement);
+    // The walk's state is kept in locals, written back once: the records it writes could otherwise stand
+    // for any of the pass's members, which would be read and written again for every character.
+    const bool wraps = m.Multiline;
+    const double available = availableWidth;
+    const int line = lineNumber;
+    double measured = lineWidth;
+    int breakAt = breakPosition;
+    int lineStartAt = recordedLineStart;
+    int sentenceAt = sentenceMark;
+    int periodAt = periodMark;
+    bool startPending = lineStartPending;
+    GivenFormat given = givenFormat;
     int k = p + 1;
     bool stopped = false;
     while (k < length - 1 && !stopped) {
@@ -434,21 +481,32 @@ void LineWrapper::measureWithinLine()
                 break;
             }
             if (r->lineStart)
-                recordedLineStart = k;
+                lineStartAt = k;
             if (marksSentences)
-                markSentence(k, at, after);
+                markSentenceOf(sentenceAt, periodAt, k, at, after);
             if (inBreakSet(at) && !((after == '"' || after == '\'') && inQuoteSet(at)))
-                breakPosition = k;
-            if (lineWidth == 0)
-                lineWidth = width(k, *r);
+                breakAt = k;
+            if (measured == 0)
+                measured = width(k, *r);
             const double added = width(k + 1, r + 1 != run.end() ? *(r + 1) : m.props[k + 1]);
-            if (lineEndsBefore(added, after)) {
+            if (wraps && endsLine(measured, added, available, after)) {
                 stopped = true;
                 break;
             }
-            takeMeasured(*r, added);
+            measured += added;
+            r->linenum = line;
+            giveParagraphFormat(*r, given);
+            r->lineStart = startPending;
+            startPending = false;
         }
     }
+    lineWidth = measured;
+    breakPosition = breakAt;
+    recordedLineStart = lineStartAt;
+    sentenceMark = sentenceAt;
+    periodMark = periodAt;
+    lineStartPending = startPending;
+    givenFormat = given;
     p = k - 1;
     furthest = std::max(furthest, p);
 }
@@ -942,20 +1000,6 @@ void LineWrapper::recordLine(int line, int start)
 {
     setOrAppend(m.nLines, line, start);
     setOrAppend(m.PageAtLine, line, m.Pages);
-}
-
-// An ASCII character in its style's table, the width of nearly every character of a script, is read
-// here; any other goes the whole way.
-double LineWrapper::width(int position, const charProps& r)
-{
-    const int code = codeAt(position);
-    if (code < 128) {
-        const int shown = capitals && code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
-        const QList<double>& table = *widthTables[widthTableStyle(r)];
-        if (shown < table.size())
-            return table[shown];
-    }
-    return measuredWidth(position, r);
 }
 
 double LineWrapper::measuredWidth(int position, const charProps& r)

@@ -174,6 +174,8 @@ private:
         CharFormats::Index given = 0;
     };
     GivenFormat combinedFormat(CharFormats::Index held) const;
+    // A laid-out record takes the paragraph's element and alignment, the combination kept in a walk's copy.
+    void giveParagraphFormat(charProps& laidOut, GivenFormat& given) const;
     // Combination 0 has every number 0: given element 0 and alignment 0 it stays 0.
     GivenFormat givenFormat;
 };
