@@ -354,8 +354,17 @@ void CanvasField::changeElement(const QString& key)
             action = std::make_shared<ElementAction>(this, SelStart, QString(), inserted);
             action->menuText = undoText;
         }
-        noRenderAction = true;
-        addText(inserted);
+        // Forced smart breaks outlive the layout that placed them, so with smart breaks the new paragraph is
+        // laid out in the element it was typed in before its own, as pages have always been made. Plain
+        // breaks come out the same from one layout in its own element, which leaves the scroll check the
+        // page count the first layout would have left it.
+        const bool laidOutTwice = ScriptFormat && SmartBreaks;
+        if (laidOutTwice) {
+            noRenderAction = true;
+            addText(inserted);
+        } else {
+            addTextUnlaid(inserted);
+        }
         const int bp = SelStart - static_cast<int>(inserted.size());
         if (action && parentheses)
             action->newPos = SelStart - 1;
@@ -368,8 +377,13 @@ void CanvasField::changeElement(const QString& key)
                 stack->Record(action, QString());
         }
 
-        currentline = getLine(bp);
-        wrapText(QString(), false, 0);
+        if (laidOutTwice) {
+            currentline = getLine(bp);
+            wrapText(QString(), false, 0);
+        } else {
+            wrapText(QString(), false, 0);
+            lastPageCount = Pages;
+        }
         if (parentheses)
             --SelStart;
         currentline = getLine(SelStart);

@@ -1,9 +1,18 @@
+#include "RandomLayouts.h"
 #include "ScriptFieldHost.h"
+#include "ScriptFixture.h"
+
+#include "controls/KeyboardState.h"
+#include "undo/UndoStack.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
 
 using namespace ElementTable;
 
@@ -189,4 +198,96 @@ TEST(CanvasFieldShortcuts, randomElementChangesStayParallelAndUndoCompletely)
         host.uMgr().Undo();
     EXPECT_EQ(host.text(), startText);
     EXPECT_TRUE(sameRecords(recordCopies(*host.field), startRecords));
+}
+
+namespace {
+
+// The digests of the long script's layout and view after each key below, plain and smart breaks, as they
+// were when an element key laid its new paragraph out twice: in the element it was typed in, then in its
+// own.
+const std::vector<std::vector<std::uint64_t>> recordedElementKeys = {
+    {
+        0x34fac319b028379cULL, 0xf785accac25373e6ULL, 0xaf51fbd769a5f5f6ULL, 0xf7825ecacc5373e6ULL,
+        0xaf51c2d767a5f5f6ULL, 0x0c733a524ce7e4a2ULL, 0x912abc78b23ad146ULL, 0x35f5d51de8f38edcULL,
+        0x91301a78b23ad146ULL, 0x35f5d51de8f38edcULL, 0xee7ed24917f15883ULL, 0x86de4d73f2747ac6ULL,
+        0x584f96dffe3c4c99ULL, 0x86d5e373f2747ac6ULL, 0x584f96dffe3c4c99ULL, 0xdaaf249965371165ULL,
+        0xd6557a1f582b9505ULL, 0x89597fb68a42c6a5ULL, 0xd64aad1f582b9505ULL, 0x89597fb68a42c6a5ULL,
+        0xe49f2c3c1945ed91ULL, 0xde89d9a8e1d619beULL, 0x19cc192cf3f1a55eULL, 0xde8c45a8e1d619beULL,
+        0x19cc192cf3f1a55eULL, 0x9cdc1d30f814dd6bULL, 0xb123232293d9ea93ULL, 0x37b3775ce1a6f5d1ULL,
+        0xb13f882293d9ea93ULL, 0x37b3775ce1a6f5d1ULL, 0x3c6ed696d3a6991cULL, 0xdb4d813809a3c865ULL,
+        0xec62239c3d7372e0ULL, 0xdb4fc53809a3c865ULL, 0xec62239c3d7372e0ULL, 0x8a8be2f8077fd42dULL,
+        0x14532c9275107559ULL, 0xfcc0415ad2e07ae2ULL, 0x144fb49275107559ULL, 0xfcc0415ad2e07ae2ULL,
+    },
+    {
+        0x0fff6f985727fbc9ULL, 0x1df7eba539d6670aULL, 0x8b6892312b15f7b0ULL, 0x5cf0360c666d99ebULL,
+        0x1860a810a622809fULL, 0x35cbdbad265bb5e4ULL, 0xecd1ccf2fc620318ULL, 0x40f1d4e7d1a2db0aULL,
+        0x28ab27fb6d1568d2ULL, 0x7d40c5dcb5dd074cULL, 0x3a252b2758849b93ULL, 0x4086cf42921668bbULL,
+        0x6f35fffda26e43f5ULL, 0x8d40aad64f40b743ULL, 0x8e590c32ad6f617aULL, 0x10db3eb1dd383a12ULL,
+        0x707925845edb852dULL, 0x7d0685156bffbd5aULL, 0x7073fd845edb852dULL, 0x7d0685156bffbd5aULL,
+        0x9f487f88c2ecedc3ULL, 0x61b2bc2a18ec21fcULL, 0x171e9e8afa022716ULL, 0x6cf575e1df457182ULL,
+        0x8a68051348716207ULL, 0x989d9e1714c86847ULL, 0xbfec4dc94751dbfaULL, 0x593d262d06ef06ccULL,
+        0x714cf57b440af280ULL, 0x8d563041e0637401ULL, 0xb84c81e58036637eULL, 0xb8318ac1de9bb912ULL,
+        0x3fa74591320785dfULL, 0x694981fed95744adULL, 0x3fa74591320785dfULL, 0x8b69498917407484ULL,
+        0x7efcb3cf2fa7ac28ULL, 0xdd8a8cd8da003765ULL, 0xaaf90d2200bf264dULL, 0xcbeec27399b40ca1ULL,
+    },
+};
+
+// Element keys (Ctrl+digit, Return, Tab) at random places of the long script, some over a selection,
+// with an Undo and a Redo after some of them; the digest of the layout after each.
+std::vector<std::uint64_t> elementKeyLayouts(bool smartBreaks)
+{
+    ScriptFixture::FieldWindow shown;
+    CanvasField& field = *shown.field;
+    field.PageView = field.PrintWrap = true;
+    field.SmartBreaks = smartBreaks;
+    field.Event_Open();
+    const ScriptFixture::Script& script = ScriptFixture::longScript();
+    field.FullContentMode = true;
+    field.setTextAndStyle(script.fullText, script.fullStyle);
+    ScriptFixture::numberSteps(field);
+
+    std::mt19937 random(smartBreaks ? 7602 : 7601);
+    std::vector<std::uint64_t> digests;
+    // The view's first line and the page count the scroll check compares with, beside the layout: the next
+    // key's or the Undo's scroll reads them.
+    const auto record = [&] {
+        const std::uint64_t layout = RandomLayouts::digest(RandomLayouts::capture(field));
+        const auto view = std::uint64_t(field.firstline) << 40 | std::uint64_t(field.lastPageCount) << 20;
+        digests.push_back(layout ^ view);
+    };
+    for (int k = 0; k < 24; ++k) {
+        const int caret = 1 + static_cast<int>(random() % static_cast<unsigned>(field.textLength()));
+        field.updateCharPos(caret, false);
+        if (random() % 5 == 0) {
+            const int selected = 1 + static_cast<int>(random() % 80);
+            field.setSelection(caret, std::min(selected, field.textLength() - caret), false);
+        }
+        const unsigned kind = random() % 6;
+        const bool control = kind >= 2;
+        KeyboardState::instance().setModifiers(control ? Qt::ControlModifier : Qt::NoModifier);
+        const QString key = kind == 0   ? QStringLiteral("\r")
+                            : kind == 1 ? QStringLiteral("\t")
+                                        : QString::number(random() % elementCount);
+        field.Event_KeyDown(key);
+        KeyboardState::instance().clear();
+        CanvasFieldGlobals::ACOff();
+        record();
+        if (k % 3 == 2) {
+            shown.window.uMgr->Undo();
+            record();
+            shown.window.uMgr->Redo();
+            record();
+        }
+    }
+    return digests;
+}
+
+} // namespace
+
+TEST(CanvasFieldShortcuts, elementKeysKeepTheirRecordedLayouts)
+{
+    for (const bool smartBreaks : {false, true}) {
+        SCOPED_TRACE(smartBreaks ? "smart breaks" : "plain breaks");
+        EXPECT_EQ(elementKeyLayouts(smartBreaks), recordedElementKeys[smartBreaks ? 1 : 0]);
+    }
 }
