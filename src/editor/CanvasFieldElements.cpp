@@ -356,8 +356,8 @@ void CanvasField::changeElement(const QString& key)
         }
         // Forced smart breaks outlive the layout that placed them, so with smart breaks the new paragraph is
         // laid out in the element it was typed in before its own, as pages have always been made. Plain
-        // breaks come out the same from one layout in its own element, which leaves the scroll check the
-        // page count the first layout would have left it.
+        // breaks come out the same from one layout in its own element, from the page of the line above
+        // it; the scroll check is left the new page count, as the first of the two layouts left it.
         const bool laidOutTwice = ScriptFormat && SmartBreaks;
         if (laidOutTwice) {
             noRenderAction = true;
@@ -381,7 +381,7 @@ void CanvasField::changeElement(const QString& key)
             currentline = getLine(bp);
             wrapText(QString(), false, 0);
         } else {
-            wrapText(QString(), false, 0);
+            wrapAfterLine(getLine(bp - 1));
             lastPageCount = Pages;
         }
         if (parentheses)

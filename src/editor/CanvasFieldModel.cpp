@@ -449,7 +449,12 @@ int CanvasFieldModel::getStartWrap() const
     return withTrail("CanvasField.getstartWrap", [&] {
         if (Pages <= 0)
             return 1;
-        const int line = std::max((TextSelected ? startline : currentline) - 50, 1);
-        return line - getLineOnPage(line) + 1;
+        return pageStartOf(std::max((TextSelected ? startline : currentline) - 50, 1));
     });
+}
+
+// The first line of the page that holds a line.
+int CanvasFieldModel::pageStartOf(int line) const
+{
+    return line - getLineOnPage(line) + 1;
 }

@@ -187,6 +187,10 @@ public:
     int wrapFallbacks = 0;
 
     void wrapText(const QString& editKind, bool cacheCheck, int editPosition);
+    // The wrap after an edit that left every line before editedLine as it was, in a field whose page
+    // breaks are plain: no line before the one above it and no page break before that line's page can
+    // move, and the pass starts at that page rather than a page or more higher.
+    void wrapAfterLine(int editedLine);
     // Completes the layout after an early stop: a wrap that runs to the end of the text.
     void updateWrap();
     int getLine(int position) const;
@@ -194,6 +198,7 @@ public:
     virtual void reportLineMismatch() const {}
     int getLineOnPage(int line) const;
     int getStartWrap() const;
+    int pageStartOf(int line) const;
     // The line-cache check after an edit that inserted or removed one paragraph break.
     void checkLineCache(const QString& editKind);
 
@@ -227,6 +232,9 @@ private:
     int elementValue(int element, const char* suffix) const;
     QString elementMarginText(int element, const char* suffix) const;
     bool layoutTailConsistent() const;
+    // One pass of the line breaker (from getStartWrap's line when firstLine is 0), laid out anew in full
+    // when it stopped early on a tail that does not add up.
+    void layOut(int editPosition, int firstLine);
 
     QHash<quint64, double> wideWidths;
 

@@ -5,17 +5,28 @@
 void CanvasFieldModel::wrapText(const QString& editKind, bool cacheCheck, int editPosition)
 {
     withTrail("CanvasField.WrapText", [&] {
-        const bool stoppedEarly = LineWrapper(*this, editPosition).run();
-        // An early stop trusts the old tail of the tables; when that tail does not add up, lay out the
-        // whole text rather than leave a layout the caret and the drawing cannot rely on.
-        if (stoppedEarly && !layoutTailConsistent()) {
-            ++wrapFallbacks;
-            Pages = 0;
-            LineWrapper(*this, textLength()).run();
-        }
+        layOut(editPosition, 0);
         if (cacheCheck && firstline <= currentline && currentline <= lastline)
             checkLineCache(editKind);
     });
+}
+
+void CanvasFieldModel::wrapAfterLine(int editedLine)
+{
+    withTrail("CanvasField.WrapText",
+              [&] { layOut(0, Pages >= 1 ? pageStartOf(std::max(editedLine - 1, 1)) : 0); });
+}
+
+void CanvasFieldModel::layOut(int editPosition, int firstLine)
+{
+    const bool stoppedEarly = LineWrapper(*this, editPosition, firstLine).run();
+    // An early stop trusts the old tail of the tables; when that tail does not add up, lay out the whole
+    // text rather than leave a layout the caret and the drawing cannot rely on.
+    if (stoppedEarly && !layoutTailConsistent()) {
+        ++wrapFallbacks;
+        Pages = 0;
+        LineWrapper(*this, textLength()).run();
+    }
 }
 
 void CanvasFieldModel::updateWrap()

@@ -76,7 +76,9 @@ template <typename T> void setOrAppend(QList<T>& list, int index, const T& value
 
 } // namespace
 
-LineWrapper::LineWrapper(CanvasFieldModel& field, int editPosition) : m(field), editPosition(editPosition) {}
+LineWrapper::LineWrapper(CanvasFieldModel& field, int editPosition, int firstLine)
+    : m(field), editPosition(editPosition), firstLine(firstLine)
+{}
 
 bool LineWrapper::run()
 {
@@ -115,7 +117,7 @@ void LineWrapper::startTables()
     oldPages = m.PageAtLine;
     oldPageIDs = m.PageStartID;
     if (m.Pages >= 1 && oldLines >= 1) {
-        startLine = std::clamp(m.getStartWrap(), 1, oldLines);
+        startLine = std::clamp(firstLine >= 1 ? firstLine : m.getStartWrap(), 1, oldLines);
         startPosition = m.nLines[startLine];
     }
     const bool incremental = m.Pages >= 1 && oldLines >= 1 && startLine < m.PageAtLine.size() &&

@@ -16,7 +16,8 @@ class CanvasFieldModel;
 class LineWrapper
 {
 public:
-    LineWrapper(CanvasFieldModel& field, int editPosition);
+    // Without a first line, the pass starts where the field's getStartWrap says.
+    LineWrapper(CanvasFieldModel& field, int editPosition, int firstLine = 0);
 
     // Answers whether the pass stopped early, the old layout holding again.
     bool run();
@@ -94,6 +95,7 @@ private:
 
     CanvasFieldModel& m;
     const int editPosition;
+    const int firstLine;
 
     int length = 0;
     const QChar* text = nullptr;

@@ -63,7 +63,7 @@ TEST(LineWrapperProperty, randomScriptsKeepTheirRecordedLayouts)
 
 namespace {
 
-using Key = void (*)(CanvasFieldModel&, std::mt19937&);
+using Key = void (*)(CanvasFieldModel&, std::mt19937&, WrapStart);
 
 // Which records carry a page's identity is the pass's own bookkeeping, which a whole wrap starts afresh.
 Layout laidOutPlaces(const CanvasFieldModel& field)
@@ -75,11 +75,12 @@ Layout laidOutPlaces(const CanvasFieldModel& field)
 }
 
 // Each key's wrap against a whole wrap of the same text; a failure names the key.
-void expectEveryKeyLaysOutAsAWholeWrap(CanvasFieldModel& field, std::mt19937& random, int keys)
+void expectEveryKeyLaysOutAsAWholeWrap(CanvasFieldModel& field, std::mt19937& random, int keys,
+                                       WrapStart start)
 {
     const std::vector<Key> kinds{randomEdit, keyAtAPageEnd, randomRemoval, keyAtAPageEnd};
     for (int k = 0; k < keys; ++k) {
-        kinds[random() % kinds.size()](field, random);
+        kinds[random() % kinds.size()](field, random, start);
         ASSERT_TRUE(laidOutPlaces(field) == laidOutPlaces(*wholeWrapOf(field))) << "after key " << k;
     }
 }
@@ -87,14 +88,18 @@ void expectEveryKeyLaysOutAsAWholeWrap(CanvasFieldModel& field, std::mt19937& ra
 } // namespace
 
 // Plain page breaks: a smart break's forced-break marks outlive the wrap that set them, so a script with
-// smart breaks is laid out from its history and is held to its recorded layouts above.
+// smart breaks is laid out from its history and is held to its recorded layouts above. A wrap from the
+// edited line's page lays out what one from higher up does.
 TEST(LineWrapperProperty, everyKeyLaysOutAsAWholeWrapDoes)
 {
-    for (unsigned seed = firstSeed; seed < firstSeed + 24; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        std::mt19937 random(seed);
-        const auto field = randomScript(random, false);
-        expectEveryKeyLaysOutAsAWholeWrap(*field, random, 8);
+    for (const WrapStart start : {WrapStart::aboveTheCaret, WrapStart::atTheEditedLine}) {
+        SCOPED_TRACE(start == WrapStart::aboveTheCaret ? "from above the caret" : "from the edited line");
+        for (unsigned seed = firstSeed; seed < firstSeed + 24; ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            std::mt19937 random(seed);
+            const auto field = randomScript(random, false);
+            expectEveryKeyLaysOutAsAWholeWrap(*field, random, 8, start);
+        }
     }
 }
 
@@ -124,7 +129,7 @@ TEST(LineWrapperProperty, keysInASmartBreakScreenplayKeepTheirRecordedLayouts)
     const std::vector<Key> kinds{randomEdit, keyAtAPageEnd, randomRemoval, keyAtAPageEnd};
     std::vector<std::uint64_t> digests;
     for (std::size_t k = 0; k < recordedSmartKeys.size(); ++k) {
-        kinds[random() % kinds.size()](*field, random);
+        kinds[random() % kinds.size()](*field, random, WrapStart::aboveTheCaret);
         digests.push_back(digest(capture(*field)));
     }
     EXPECT_EQ(digests, recordedSmartKeys);
@@ -132,10 +137,13 @@ TEST(LineWrapperProperty, keysInASmartBreakScreenplayKeepTheirRecordedLayouts)
 
 TEST(LineWrapperProperty, keysInALongScreenplayLayOutAsAWholeWrapDoes)
 {
-    std::mt19937 random(firstSeed);
-    // Short pages, so that the 150 pages of text break onto several hundred.
-    const auto field = screenplay(random, 150, 400, false);
-    expectEveryKeyLaysOutAsAWholeWrap(*field, random, 12);
+    for (const WrapStart start : {WrapStart::aboveTheCaret, WrapStart::atTheEditedLine}) {
+        SCOPED_TRACE(start == WrapStart::aboveTheCaret ? "from above the caret" : "from the edited line");
+        std::mt19937 random(firstSeed);
+        // Short pages, so that the 150 pages of text break onto several hundred.
+        const auto field = screenplay(random, 150, 400, false);
+        expectEveryKeyLaysOutAsAWholeWrap(*field, random, 12, start);
+    }
 }
 
 // A page's worth of paragraphs pasted at a page start, and taken back again, moves every later page to the

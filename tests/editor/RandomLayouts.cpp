@@ -93,16 +93,20 @@ std::unique_ptr<CanvasFieldModel> laidOut(int pageHeight, bool smartBreaks, cons
     return field;
 }
 
-void afterTheKey(CanvasFieldModel& field, const QString& editKind)
+// The caret's line is the edited one.
+void afterTheKey(CanvasFieldModel& field, const QString& editKind, WrapStart start)
 {
-    field.wrapText(editKind, false, 0);
+    if (start == WrapStart::atTheEditedLine)
+        field.wrapAfterLine(field.currentline);
+    else
+        field.wrapText(editKind, false, 0);
     while (field.updateWrapPos > 0)
         field.updateWrap();
 }
 
 } // namespace
 
-void typeIn(CanvasFieldModel& field, int at, const QString& inserted)
+void typeIn(CanvasFieldModel& field, int at, const QString& inserted, WrapStart start)
 {
     field.TextSelected = false;
     field.SelLength = 0;
@@ -113,10 +117,10 @@ void typeIn(CanvasFieldModel& field, int at, const QString& inserted)
     field.setTextValue(text);
     field.SelStart = at + static_cast<int>(inserted.size());
     field.buildCharProps(inserted, QStringLiteral("add"));
-    afterTheKey(field, QStringLiteral("add"));
+    afterTheKey(field, QStringLiteral("add"), start);
 }
 
-void takeBack(CanvasFieldModel& field, int at, int count)
+void takeBack(CanvasFieldModel& field, int at, int count, WrapStart start)
 {
     const int first = at - count;
     field.TextSelected = count > 1;
@@ -129,7 +133,7 @@ void takeBack(CanvasFieldModel& field, int at, int count)
     field.buildCharProps(QString(), QStringLiteral("delete"));
     field.TextSelected = false;
     field.SelLength = 0;
-    afterTheKey(field, QStringLiteral("delete"));
+    afterTheKey(field, QStringLiteral("delete"), start);
 }
 
 std::unique_ptr<CanvasFieldModel> oneLineParagraphs(int count, int pageHeight, bool smartBreaks)
@@ -186,15 +190,15 @@ std::unique_ptr<CanvasFieldModel> screenplay(std::mt19937& random, int pages, in
     return laidOut(pageHeight, smartBreaks, paragraphs);
 }
 
-void randomEdit(CanvasFieldModel& field, std::mt19937& random)
+void randomEdit(CanvasFieldModel& field, std::mt19937& random, WrapStart start)
 {
     const int at = 1 + below(random, field.textLength() + 1);
     const QString inserted =
         below(random, 4) == 0 ? QStringLiteral("\r") : words(random, 1 + below(random, 30));
-    typeIn(field, at, inserted);
+    typeIn(field, at, inserted, start);
 }
 
-void keyAtAPageEnd(CanvasFieldModel& field, std::mt19937& random)
+void keyAtAPageEnd(CanvasFieldModel& field, std::mt19937& random, WrapStart wrapStart)
 {
     const int page = 1 + below(random, field.Pages);
     int line = 1;
@@ -205,12 +209,12 @@ void keyAtAPageEnd(CanvasFieldModel& field, std::mt19937& random)
     const int start = field.nLines[line];
     const int at = start + below(random, field.nLines[line + 1] - start + 1);
     if (below(random, 2) == 0 || at <= 1)
-        typeIn(field, at, QStringLiteral("\r"));
+        typeIn(field, at, QStringLiteral("\r"), wrapStart);
     else
-        takeBack(field, at, 1);
+        takeBack(field, at, 1, wrapStart);
 }
 
-void randomRemoval(CanvasFieldModel& field, std::mt19937& random)
+void randomRemoval(CanvasFieldModel& field, std::mt19937& random, WrapStart start)
 {
     if (field.textLength() < 2)
         return;
@@ -218,10 +222,10 @@ void randomRemoval(CanvasFieldModel& field, std::mt19937& random)
     if (below(random, 4) == 0) {
         const int breakAt = static_cast<int>(field.Text().indexOf(QChar(13), at - 1)) + 1;
         if (breakAt >= 1)
-            takeBack(field, breakAt + 1, 1);
+            takeBack(field, breakAt + 1, 1, start);
         return;
     }
-    takeBack(field, at, std::min(1 + below(random, 40), at - 1));
+    takeBack(field, at, std::min(1 + below(random, 40), at - 1), start);
 }
 
 std::unique_ptr<CanvasFieldModel> wholeWrapOf(const CanvasFieldModel& field)

@@ -27,22 +27,31 @@ std::unique_ptr<CanvasFieldModel> screenplay(std::mt19937& random, int pages, in
 // full: with smart breaks too, a page holds the same number of them and ends where the next no longer fits.
 std::unique_ptr<CanvasFieldModel> oneLineParagraphs(int count, int pageHeight, bool smartBreaks);
 
+// Where the wrap after a key starts: at the page of the line 50 lines above the caret, as a typed key's
+// wrap does, or at the page of the line above the edited one, as an element key's does with plain breaks.
+enum class WrapStart
+{
+    aboveTheCaret,
+    atTheEditedLine
+};
+
 // Text typed or pasted at a position, and the wrap the key gives it.
-void typeIn(CanvasFieldModel& field, int at, const QString& inserted);
+void typeIn(CanvasFieldModel& field, int at, const QString& inserted,
+            WrapStart start = WrapStart::aboveTheCaret);
 
 // The count characters before a position taken back, as Backspace over a selection of them does, and the
 // wrap the key gives it.
-void takeBack(CanvasFieldModel& field, int at, int count);
+void takeBack(CanvasFieldModel& field, int at, int count, WrapStart start = WrapStart::aboveTheCaret);
 
 // A few words or a return typed or pasted at a random place, and the wrap a key gives it.
-void randomEdit(CanvasFieldModel& field, std::mt19937& random);
+void randomEdit(CanvasFieldModel& field, std::mt19937& random, WrapStart start = WrapStart::aboveTheCaret);
 
 // A key that adds or removes a line where a page ends: a return typed, or the character before the
 // caret taken back, on the last or first line of a random page, and the wrap the key gives it.
-void keyAtAPageEnd(CanvasFieldModel& field, std::mt19937& random);
+void keyAtAPageEnd(CanvasFieldModel& field, std::mt19937& random, WrapStart start = WrapStart::aboveTheCaret);
 
 // A few characters, or a return, taken back at a random place, and the wrap the key gives it.
-void randomRemoval(CanvasFieldModel& field, std::mt19937& random);
+void randomRemoval(CanvasFieldModel& field, std::mt19937& random, WrapStart start = WrapStart::aboveTheCaret);
 
 // The field's text and formats laid out in full in a new field, whose records hold no layout yet.
 std::unique_ptr<CanvasFieldModel> wholeWrapOf(const CanvasFieldModel& field);
