@@ -64,14 +64,15 @@ int inchesToPixels(const QString& inches)
     return NumberText::toInt32(val(inches) * CanvasFieldGlobals::screenDPI);
 }
 
-template <typename T> void setOrAppend(QList<T>& list, int index, const T& value)
+// Inline, for every laid-out line calls it twice, and nearly every call overwrites an entry the table has.
+template <typename T> inline void setOrAppend(QList<T>& list, int index, const T& value)
 {
-    while (list.size() < index)
-        list.append(value);
-    if (list.size() == index)
-        list.append(value);
-    else
+    if (index < list.size()) {
         list[index] = value;
+        return;
+    }
+    while (list.size() <= index)
+        list.append(value);
 }
 
 } // namespace
