@@ -485,8 +485,9 @@ TEST(Picture, anOpaquePartLandsAsBlendedAndLeavesWhatSharesTheTarget)
                       part.height());
         g.ClearClip();
         ASSERT_EQ(target.image(), expected) << "round " << round;
-        if (shared)
+        if (shared) {
             ASSERT_EQ(sharer.image(), before) << "round " << round;
+        }
     }
 }
 
