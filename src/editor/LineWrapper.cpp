@@ -419,13 +419,14 @@ LineWrapper::GivenFormat LineWrapper::combinedFormat(CharFormats::Index held) co
     return {held, currentElement, currentAlignment, combined.sharedFormats()};
 }
 
-inline void LineWrapper::takeMeasured(charProps& measured, double addedWidth)
+inline void LineWrapper::takeMeasured(charProps& measured, double addedWidth, int line, double& width,
+                                      bool& startPending, GivenFormat& given) const
 {
-    lineWidth += addedWidth;
-    measured.linenum = lineNumber;
-    giveParagraphFormat(measured);
-    measured.lineStart = lineStartPending;
-    lineStartPending = false;
+    width += addedWidth;
+    measured.linenum = line;
+    giveParagraphFormat(measured, given);
+    measured.lineStart = startPending;
+    startPending = false;
 }
 
 void LineWrapper::measure()
@@ -447,7 +448,7 @@ void LineWrapper::measure()
         lineEndByWidth();
         return;
     }
-    takeMeasured(*record, nextWidth);
+    takeMeasured(*record, nextWidth, lineNumber, lineWidth, lineStartPending, givenFormat);
 }
 
 // The positions inside a measured line up to the one where it ends, walked in one tight loop as a full
@@ -496,11 +497,7 @@ void LineWrapper::measureWithinLine()
                 stopped = true;
                 break;
             }
-            measured += added;
-            r->linenum = line;
-            giveParagraphFormat(*r, given);
-            r->lineStart = startPending;
-            startPending = false;
+            takeMeasured(*r, added, line, measured, startPending, given);
         }
     }
     lineWidth = measured;

@@ -47,8 +47,6 @@ private:
     // Whether a character of that width and code after the measured ones starts a new line (no line ends
     // before a space, a return or the second half of a surrogate pair).
     bool lineEndsBefore(double addedWidth, int after) const;
-    // The measured position takes the line, the paragraph's element and alignment, and its successor's width.
-    void takeMeasured(charProps& measured, double addedWidth);
     // A laid-out record takes the paragraph's element and alignment.
     void giveParagraphFormat(charProps& laidOut);
     void paragraphBreak();
@@ -178,6 +176,10 @@ private:
     GivenFormat combinedFormat(CharFormats::Index held) const;
     // A laid-out record takes the paragraph's element and alignment, the combination kept in a walk's copy.
     void giveParagraphFormat(charProps& laidOut, GivenFormat& given) const;
+    // The measured position takes the line, the paragraph's element and alignment, and its successor's
+    // width, into the state of the walk that measures it: the pass's own, or a tight loop's copy.
+    void takeMeasured(charProps& measured, double addedWidth, int line, double& width, bool& startPending,
+                      GivenFormat& given) const;
     // Combination 0 has every number 0: given element 0 and alignment 0 it stays 0.
     GivenFormat givenFormat;
 };
