@@ -201,6 +201,9 @@ public:
     int pageStartOf(int line) const;
     // The line-cache check after an edit that inserted or removed one paragraph break.
     void checkLineCache(const QString& editKind);
+    // Moves each cached line picture to the line that now begins with its text, where an edit gave the
+    // line another number; the reuse test still decides on every picture.
+    void followMovedLines();
 
     // Upper bound of props (the number of records).
     int propsBound() const { return static_cast<int>(props.size()) - 1; }

@@ -176,6 +176,7 @@ bool CanvasField::renderSetUp(RenderPass& pass, bool typingUpdate)
         firstline = 1;
     else
         firstline = newScrollValue != 0 ? newScrollValue : myVerticalScrollbar->value();
+    followMovedLines();
     pass.passLine = pass.passFirstLine = firstline;
     pass.passY = getYStart(0);
     spaceAboveFirstLine(pass);
@@ -506,19 +507,22 @@ std::shared_ptr<Picture> CanvasField::makeLinePicture(RenderPass& pass, bool spa
     const bool lineRedrawn = doRender(line, pass.passLineStart);
     const bool touched = lineRedrawn || updateSceneNumbers || (!partly && slugStartPos == pass.passLineStart);
     std::shared_ptr<Picture> picture;
+    // A picture kept from a line that an edit moved on the screen must be put in its new place.
+    bool moved = false;
     if (lineRedrawn) {
         createPic(picture, getWidth(), Lineheight + bands);
         drawLine(*picture, pass.passLineStart, line, baseline, false, true);
     } else {
         const std::shared_ptr<lineProps> cached = oldLineProps.value(line);
         picture = cached->linePic;
+        moved = cached->Y != top;
         if (touched)
             drawLine(*picture, pass.passLineStart, line, baseline, false, false);
         else
             xOffset.insert(line, cached->XOffset);
     }
     pass.passLinePictures.append(picture);
-    if (touched && !partly)
+    if ((touched || moved) && !partly)
         picsToRender.insert(top, picture);
     return picture;
 }
@@ -745,18 +749,22 @@ void CanvasField::storeLineCache(const RenderPass& pass)
     for (int k = 0; k < pass.passLineTexts.size(); ++k) {
         const int line = pass.passFirstLine + k;
         const QString& text = pass.passLineTexts.at(k);
+        const int start = pos;
         QList<charProps> records =
             recordsFrom(pos, std::min(pos + static_cast<int>(text.size()) - 1, propsBound()));
         const bool emptyStep = FullContentMode && isEmptyStep(pos);
         pos += static_cast<int>(text.size());
         const charProps& P = props[std::clamp(paragraphs.at(nLines.value(line)), 0, propsBound())];
         const bool AC = CanvasFieldGlobals::autoCompleting && line == currentline;
-        cache.insert(line, std::make_shared<lineProps>(text, pass.passLinePictures.value(k),
-                                                       std::move(records), xOffset.value(line),
-                                                       truncated(P.linespacing()), P.spacebefore(), P.LM(),
-                                                       P.RM(), AC, pass.passLineYs.value(k), emptyStep));
+        auto entry =
+            std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
+                                        xOffset.value(line), truncated(P.linespacing()), P.spacebefore(),
+                                        P.LM(), P.RM(), AC, pass.passLineYs.value(k), emptyStep);
+        entry->start = start;
+        entry->startFromEnd = textLength() - start;
+        cache.insert(line, std::move(entry));
     }
-    oldLineProps = cache;
+    oldLineProps = std::move(cache);
 }
 
 // Copied a run at a time: a screen's records are copied at every pass.

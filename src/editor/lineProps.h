@@ -31,4 +31,8 @@ public:
     bool AC = false;
     int Y = 0;
     bool emptyStep = false;
+    // Where the line began when it was drawn, and how far that lay from the text's end: an edit after the
+    // line leaves the first as it was, an edit before it the second.
+    int start = 0;
+    int startFromEnd = 0;
 };

@@ -2,11 +2,15 @@
 
 #include "editor/ComposedRows.h"
 #include "editor/VerticalScrollbar.h"
+#include "platform/Picture.h"
 
 #include <QPaintEvent>
 #include <QRegion>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -450,6 +454,53 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
         ASSERT_EQ(f.SelText, QStringLiteral("said"));
         const QImage movedAlong = f.screenImage().copy();
         EXPECT_EQ(movedAlong, drawnFromScratch(f)) << "after moves along the line";
+    }
+}
+
+// A letter that gives its paragraph a line more, and the Backspace that takes it back, move every line
+// below to another number. Those lines keep the pictures they were drawn in, wherever their height stays
+// the same; and what is on the screen is what a full redraw leaves.
+TEST(CanvasFieldPagePaint, linesMovedByAKeyKeepTheirPictures)
+{
+    const struct
+    {
+        const char* name;
+        View view;
+    } views[] = {{"page view", View::pages}, {"script", View::script}, {"plain text", View::plainText}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        PageViewScript w(v.view);
+        CanvasField& f = *w.field;
+        const int speech = w.paragraphOf(4, w.paragraphOf(3, f.textLength() / 3));
+        f.updateCharPos(f.getBreakAfter(speech), false);
+        w.fullRedraw();
+        for (const QChar typed : {QChar(u'x'), QChar(8)}) {
+            SCOPED_TRACE(typed == QChar(8) ? "Backspace" : "a letter");
+            const auto paragraphEnd = [&] { return f.getLine(f.getBreakAfter(speech)); };
+            const int endBefore = paragraphEnd();
+            std::map<int, std::pair<const Picture*, int>> below;
+            for (int k = 0; k < 60 && paragraphEnd() == endBefore; ++k) {
+                below.clear();
+                for (int line = endBefore + 1; line <= f.lastline; ++line)
+                    if (const auto cached = f.oldLineProps.value(line))
+                        below[line] = {cached->linePic.get(), cached->linePic->Height()};
+                w.key(keyOf(typed), Qt::NoModifier, typed);
+            }
+            const int moved = paragraphEnd() - endBefore;
+            ASSERT_EQ(std::abs(moved), 1) << "no key changed the paragraph's line count";
+            int kept = 0;
+            for (const auto& [line, before] : below) {
+                const auto cached = f.oldLineProps.value(line + moved);
+                if (!cached || cached->linePic->Height() != before.second)
+                    continue;
+                EXPECT_EQ(cached->linePic.get(), before.first) << "line " << line << " was drawn again";
+                ++kept;
+            }
+            EXPECT_GT(kept, static_cast<int>(below.size()) / 2);
+            QCoreApplication::processEvents();
+            const QImage typedImage = f.screenImage().copy();
+            EXPECT_EQ(typedImage, w.fullRedraw());
+        }
     }
 }
 
