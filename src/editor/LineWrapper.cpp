@@ -774,10 +774,14 @@ void LineWrapper::smartBreak()
     smartBreakLine = lineNumber;
     int restart = 0;
     if (s - 1 > 0 && (a == 0 || a < s) && lineOf(b) + 1 < lineOf(s) && s - 1 > d) {
-        restart = s - 1;
-        lineNumber = lineOf(restart) + 1;
+        // A mark still on its full stop (or a space) opens the new line after it, so the pass goes on from
+        // there: going on from the mark would give the full stop the new line's number, though the line
+        // above holds it.
         const int sCode = codeAt(s);
-        setOrAppend(m.nLines, lineNumber, sCode == fullStopCode || sCode == spaceCode ? s + 1 : s);
+        const bool opensAfterMark = sCode == fullStopCode || sCode == spaceCode;
+        restart = opensAfterMark ? s : s - 1;
+        lineNumber = lineOf(restart) + 1;
+        setOrAppend(m.nLines, lineNumber, opensAfterMark ? s + 1 : s);
         smartBreakLine = lineNumber;
     } else if (a >= 1 && a > d) {
         restart = a;

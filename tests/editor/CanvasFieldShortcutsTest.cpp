@@ -204,7 +204,7 @@ namespace {
 
 // The digests of the long script's layout and view after each key below, plain and smart breaks, as they
 // were when an element key laid its new paragraph out twice: in the element it was typed in, then in its
-// own.
+// own; with smart breaks, since a page split after a full stop leaves the full stop on the line above.
 const std::vector<std::vector<std::uint64_t>> recordedElementKeys = {
     {
         0x34fac319b028379cULL, 0xf785accac25373e6ULL, 0xaf51fbd769a5f5f6ULL, 0xf7825ecacc5373e6ULL,
@@ -219,16 +219,16 @@ const std::vector<std::vector<std::uint64_t>> recordedElementKeys = {
         0x14532c9275107559ULL, 0xfcc0415ad2e07ae2ULL, 0x144fb49275107559ULL, 0xfcc0415ad2e07ae2ULL,
     },
     {
-        0x0fff6f985727fbc9ULL, 0x1df7eba539d6670aULL, 0x8b6892312b15f7b0ULL, 0x5cf0360c666d99ebULL,
-        0x1860a810a622809fULL, 0x35cbdbad265bb5e4ULL, 0xecd1ccf2fc620318ULL, 0x40f1d4e7d1a2db0aULL,
-        0x28ab27fb6d1568d2ULL, 0x7d40c5dcb5dd074cULL, 0x3a252b2758849b93ULL, 0x4086cf42921668bbULL,
-        0x6f35fffda26e43f5ULL, 0x8d40aad64f40b743ULL, 0x8e590c32ad6f617aULL, 0x10db3eb1dd383a12ULL,
-        0x707925845edb852dULL, 0x7d0685156bffbd5aULL, 0x7073fd845edb852dULL, 0x7d0685156bffbd5aULL,
-        0x9f487f88c2ecedc3ULL, 0x61b2bc2a18ec21fcULL, 0x171e9e8afa022716ULL, 0x6cf575e1df457182ULL,
-        0x8a68051348716207ULL, 0x989d9e1714c86847ULL, 0xbfec4dc94751dbfaULL, 0x593d262d06ef06ccULL,
-        0x714cf57b440af280ULL, 0x8d563041e0637401ULL, 0xb84c81e58036637eULL, 0xb8318ac1de9bb912ULL,
-        0x3fa74591320785dfULL, 0x694981fed95744adULL, 0x3fa74591320785dfULL, 0x8b69498917407484ULL,
-        0x7efcb3cf2fa7ac28ULL, 0xdd8a8cd8da003765ULL, 0xaaf90d2200bf264dULL, 0xcbeec27399b40ca1ULL,
+        0x822aed6df05e8298ULL, 0x16abf5fe5dd7f043ULL, 0x08c2bcfb7d5fd4fbULL, 0x1664185164e72c75ULL,
+        0x64cf3e99f7adc155ULL, 0xabecfaf43c48ce56ULL, 0xc5bf07e052774a82ULL, 0x0f9320302a9f624cULL,
+        0xe1306712f677c300ULL, 0x7f476591fcbe88a0ULL, 0x243cc34980bcda4fULL, 0xcadd4677d03b103cULL,
+        0x384cb57078b3281aULL, 0xd519fb56e2735ec8ULL, 0x9c752ad2c685dcedULL, 0x6941a0e582f0e3e8ULL,
+        0x5ae13d9c8fad6937ULL, 0x9e77d99165eafbc0ULL, 0x5aebe59c8fad6937ULL, 0x9e77d99165eafbc0ULL,
+        0x6406dd91f1a402e2ULL, 0x20fedd68c7ef8731ULL, 0xc358a9f45634de0fULL, 0xea123a9bdba9e98fULL,
+        0x10a0854be3f7b28eULL, 0x74c48c430d4b9433ULL, 0x2d0556f3900bd524ULL, 0xeb0c859bbc5b3350ULL,
+        0x360194823ce1f528ULL, 0xeaebeb809767e9cbULL, 0xad3bc24cd7c1057dULL, 0xf41d4d934ada2f33ULL,
+        0x64a1e7d14529476fULL, 0xf4016d934ada2f33ULL, 0x64a1e7d14529476fULL, 0xcf94c34718453fa8ULL,
+        0x191100e6771205b8ULL, 0x245ce3a8be8c5dedULL, 0x5039239a21c9b83dULL, 0xcca8ef8bf43f4e7bULL,
     },
 };
 

@@ -129,7 +129,44 @@ void expectLayoutInvariants(const CanvasFieldModel& field)
     }
 }
 
+// Paragraphs of those elements on US Letter with one-inch margins and smart breaks, spaced as their
+// elements are, laid out in full.
+std::unique_ptr<CanvasFieldModel> smartScript(const QList<std::pair<int, QString>>& paragraphs)
+{
+    auto field = makeModel(true, 7, 12);
+    field->PrintWrap = true;
+    field->LeftMargin = field->RightMargin = field->TopMargin = field->BottomMargin = 72;
+    field->SmartBreaks = true;
+    QStringList texts;
+    for (const auto& [element, text] : paragraphs)
+        texts << text;
+    load(*field, texts.join(QChar(13)));
+    int breakAt = 1;
+    for (const auto& [element, text] : paragraphs) {
+        setParagraph(*field, breakAt, element, field->getSpaceBefore(element),
+                     static_cast<float>(field->getLineSpacing(element)));
+        breakAt = static_cast<int>(field->Text().indexOf(QChar(13), breakAt)) + 1;
+    }
+    fullWrap(*field);
+    return field;
+}
+
 } // namespace
+
+// Words joined by full stops alone break their lines after a full stop. For one of these lengths a word
+// with its full stop fills a line, so that the line ends at the full stop itself: a page that ends inside
+// the speech opens after it, and the full stop stays on the line above.
+TEST(IncrementalWrap, aSpeechSplitAfterAFullStopLeavesItOnTheLineAbove)
+{
+    for (int wordLength = 30; wordLength <= 45; ++wordLength) {
+        SCOPED_TRACE(wordLength);
+        const QString word = QString(wordLength - 1, QLatin1Char('a')) + QLatin1Char('.');
+        const auto field = smartScript({{ElementTable::Character, QStringLiteral("ANNA")},
+                                        {ElementTable::Dialogue, word.repeated(6000 / wordLength)}});
+        ASSERT_GT(field->Pages, 2);
+        expectLayoutInvariants(*field);
+    }
+}
 
 TEST(IncrementalWrap, equalsAFullWrapAfterRandomEdits)
 {

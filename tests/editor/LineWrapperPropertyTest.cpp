@@ -15,17 +15,17 @@ constexpr unsigned firstSeed = 4107;
 constexpr int editsPerScript = 3;
 
 // The digests of the layouts of the scripts from seeds firstSeed on, smart breaks off and on, after the
-// load and after each edit, as the line breaker laid them out when a page's smart break still looked for
-// its paragraph's start from the break backwards.
+// load and after each edit, as the line breaker laid them out once a page that a smart break splits after
+// a full stop left the full stop on the line above.
 const std::vector<std::vector<std::uint64_t>> recorded = {
     {0xc40e5b38dba167ebULL, 0x6b10fd0e1e95e04aULL, 0xcee6a102f1d28325ULL, 0xecdbf0187e9012e7ULL},
     {0xd5d542f46b0ada88ULL, 0xe7f33639bd11f382ULL, 0x786de4c14ae87fcaULL, 0x7ea45c30c8ee1798ULL},
     {0x272eb03be0123694ULL, 0x64b2514a691ffa03ULL, 0xf02628776247dcbcULL, 0xecdffd596a7901b9ULL},
-    {0x464ec54601e81c86ULL, 0x79f9d7200c4a7e33ULL, 0x17de50e22495183fULL, 0xb3e7de95b13f9decULL},
+    {0xaba0a338d049586dULL, 0xaff83aef10df1e52ULL, 0x32a343e4fff340f8ULL, 0x3951f519a01eee79ULL},
     {0x00b6816f8bf9a9d1ULL, 0x7e9ddf78f1fe45bbULL, 0xae6b512e19ae2850ULL, 0x917ef1ca90ca0972ULL},
     {0x5a75c1b272b32a2fULL, 0xeda768584f6e70ceULL, 0x5b73e44507184d3eULL, 0x2f8d647211731c53ULL},
     {0xed7c9ca527cd8bf2ULL, 0x5bb493ea72cc0e82ULL, 0x090a11f568231669ULL, 0xbf5763a3c0ac8a35ULL},
-    {0xd536eb7778f96958ULL, 0x579e151f65d26bb6ULL, 0x061e3774188fa7abULL, 0xc35989aa2d8f215eULL},
+    {0xc49d82779043461aULL, 0x80226c652a7016c4ULL, 0x2de2ee4988c73929ULL, 0x71eada0441b6060cULL},
     {0x15c711fd78aac10eULL, 0xd85b0c66bca077f3ULL, 0x9923983646c376edULL, 0xdc357be978d32286ULL},
     {0xf336f5b679bd3410ULL, 0x79ff4045f9d5ef68ULL, 0xfeecee23652328bdULL, 0xbcb358d1ff889643ULL},
     {0xf47c7c5e6cfb6af5ULL, 0xf97bf98193bc3bb2ULL, 0xcbb07099418a8111ULL, 0x444a094596137ee0ULL},
@@ -106,18 +106,18 @@ TEST(LineWrapperProperty, everyKeyLaysOutAsAWholeWrapDoes)
 namespace {
 
 // The digests of a screenplay with smart breaks after each of its keys, as the line breaker laid them out
-// when it followed every line record by record: lines re-paginated from the old table lay out the same.
+// once a page that a smart break splits after a full stop left the full stop on the line above.
 const std::vector<std::uint64_t> recordedSmartKeys = {
-    0xc8404ef78155816cULL, 0xba8122e69ebd8fb2ULL, 0xb7961aa35c220790ULL, 0xd2bafa9f1fd53ca3ULL,
-    0x82162d5c279c1208ULL, 0x899aa0732b7bae93ULL, 0x74054cb0ded8aceaULL, 0x6215671eea45a8beULL,
-    0xc4c655b99db14d17ULL, 0x1994602349eb7cabULL, 0xe70f1301ad2e3ac9ULL, 0x75c58114321f814aULL,
-    0x9374589453cb9893ULL, 0xfe35ee86937d2de6ULL, 0xe8a99669d739ca2aULL, 0x82ce4f001a8bd0f0ULL,
-    0x6df2551807246273ULL, 0x40a6626905156553ULL, 0xacf1ebae8e88e562ULL, 0x79d2c758dee0f076ULL,
-    0x36319179d3a37f40ULL, 0x1177c4a0b9214fb6ULL, 0xa2146894a56dfec0ULL, 0x1b1db79aad7337d7ULL,
-    0x61d0e674edf6f299ULL, 0x905d60bc97e49c9aULL, 0xc6e4327a7bd2975eULL, 0xb828e276687c17c5ULL,
-    0x82daf54c1a792bdfULL, 0xd24bf8efb2756e09ULL, 0xcc9d18216741bf95ULL, 0x8de07bd37cef0056ULL,
-    0x0cdfa3c0d826a836ULL, 0x557f1250f289c106ULL, 0xbb4dfdd23b7d898cULL, 0x651457763202039dULL,
-    0xd55252942e702332ULL, 0x9011af65fb2aa894ULL, 0x5fe1186dfdb801eaULL, 0xf6846bb156576dafULL,
+    0xc8404ef78155816cULL, 0xba8122e69ebd8fb2ULL, 0x59dc146639ee3385ULL, 0x21b76be7636a9598ULL,
+    0xaf1032e079f74fc2ULL, 0x48e6d86ef2b98ba9ULL, 0x2ebf877bf157d2b8ULL, 0x39cf1784e1a2b544ULL,
+    0x03c37b609416c66dULL, 0x2b440630bceea481ULL, 0x84010fccb9a2a063ULL, 0x58cf28a63d707920ULL,
+    0x186b8f55b36e3609ULL, 0x47ecffdf95a7326cULL, 0x11631d9bfda3e480ULL, 0xefb32f16caf019f2ULL,
+    0x1857a69f0d2bd371ULL, 0x04038485a834d3c1ULL, 0x5e73306c449dccb0ULL, 0xdd9335a45ad4fbc4ULL,
+    0x58c78ca9cd504b82ULL, 0x1975d7268bb051ccULL, 0xa9569f2c6865efdaULL, 0x64b0377cd4397925ULL,
+    0x603cb3443e8073d3ULL, 0x83f773f39f669b8cULL, 0x20aa4924106257e0ULL, 0xbb9ef2cd4e470a13ULL,
+    0x06376844fec71621ULL, 0x939a80a1d4ffadc7ULL, 0x4bd05b8121004ae3ULL, 0xc14e304bf214e438ULL,
+    0x5f278f1828751878ULL, 0x3a9e683006c28848ULL, 0xef950bea0d843b2aULL, 0x0de9d484d11f808bULL,
+    0x346ca572789562d4ULL, 0x61e9c000b712556aULL, 0xef2f63163f6b1f94ULL, 0x12660f7d157ce669ULL,
 };
 
 } // namespace
