@@ -294,8 +294,12 @@ void LineWrapper::beginRefit()
 bool LineWrapper::pageStartCheck()
 {
     pageJustStarted = false;
-    // A line number the sentence mark wrote ahead in this pass says nothing of the previous layout.
-    const bool oldLineNumber = p != sentenceLineWrittenAt;
+    // Only a record past the furthest position holds its line of the previous layout. The sentence mark
+    // numbers a line's first record ahead, and a smart break takes the pass back to a record above lines
+    // it numbered anew (following them from the old table, every record by the lines the edit added), so
+    // a page start met again there would seem to start the line it starts now: taken for an unmoved page,
+    // it would stop the pass on the old tail at the wrong line.
+    const bool oldLineNumber = p > furthest && p != sentenceLineWrittenAt;
     const int oldPage = oldPageStartedBy(*record, oldLineNumber);
     const int pageShift = m.Pages - oldPage;
     const bool previousLine =
@@ -305,7 +309,7 @@ bool LineWrapper::pageStartCheck()
     // can be taken whole.
     const int delta = lineNumber - record->linenum;
     const bool shiftedStart =
-        oldLineNumber && p > furthest && record->linenum >= 1 &&
+        oldLineNumber && record->linenum >= 1 &&
         (pageStartMatched ? delta == lineDelta && pageShift == pageDelta : delta != 0 || pageShift != 0);
     if (p >= stopPosition && !refitting && oldPage >= 1 && (previousLine || shiftedStart)) {
         if (pageShift != 0)
@@ -333,7 +337,7 @@ int LineWrapper::oldPageStartedBy(const charProps& first, bool oldLineNumber) co
 {
     if (first.ID() == m.PageStartID.value(m.Pages))
         return m.Pages;
-    if (!oldLineNumber || p <= furthest)
+    if (!oldLineNumber)
         return 0;
     const int page = oldPages.value(first.linenum);
     return page >= 1 && page < oldPageIDs.size() && first.ID() == oldPageIDs[page] ? page : 0;

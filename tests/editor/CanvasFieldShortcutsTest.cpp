@@ -204,7 +204,7 @@ namespace {
 
 // The digests of the long script's layout and view after each key below, plain and smart breaks, as they
 // were when an element key laid its new paragraph out twice: in the element it was typed in, then in its
-// own; with smart breaks, since a page split after a full stop leaves the full stop on the line above.
+// own; with smart breaks, since a pass stops only at page starts it has not laid out before.
 const std::vector<std::vector<std::uint64_t>> recordedElementKeys = {
     {
         0x34fac319b028379cULL, 0xf785accac25373e6ULL, 0xaf51fbd769a5f5f6ULL, 0xf7825ecacc5373e6ULL,
@@ -219,16 +219,16 @@ const std::vector<std::vector<std::uint64_t>> recordedElementKeys = {
         0x14532c9275107559ULL, 0xfcc0415ad2e07ae2ULL, 0x144fb49275107559ULL, 0xfcc0415ad2e07ae2ULL,
     },
     {
-        0x822aed6df05e8298ULL, 0x16abf5fe5dd7f043ULL, 0x08c2bcfb7d5fd4fbULL, 0x1664185164e72c75ULL,
-        0x64cf3e99f7adc155ULL, 0xabecfaf43c48ce56ULL, 0xc5bf07e052774a82ULL, 0x0f9320302a9f624cULL,
-        0xe1306712f677c300ULL, 0x7f476591fcbe88a0ULL, 0x243cc34980bcda4fULL, 0xcadd4677d03b103cULL,
-        0x384cb57078b3281aULL, 0xd519fb56e2735ec8ULL, 0x9c752ad2c685dcedULL, 0x6941a0e582f0e3e8ULL,
-        0x5ae13d9c8fad6937ULL, 0x9e77d99165eafbc0ULL, 0x5aebe59c8fad6937ULL, 0x9e77d99165eafbc0ULL,
-        0x6406dd91f1a402e2ULL, 0x20fedd68c7ef8731ULL, 0xc358a9f45634de0fULL, 0xea123a9bdba9e98fULL,
-        0x10a0854be3f7b28eULL, 0x74c48c430d4b9433ULL, 0x2d0556f3900bd524ULL, 0xeb0c859bbc5b3350ULL,
-        0x360194823ce1f528ULL, 0xeaebeb809767e9cbULL, 0xad3bc24cd7c1057dULL, 0xf41d4d934ada2f33ULL,
-        0x64a1e7d14529476fULL, 0xf4016d934ada2f33ULL, 0x64a1e7d14529476fULL, 0xcf94c34718453fa8ULL,
-        0x191100e6771205b8ULL, 0x245ce3a8be8c5dedULL, 0x5039239a21c9b83dULL, 0xcca8ef8bf43f4e7bULL,
+        0x822aed6df05e8298ULL, 0x16abf5fe5dd7f043ULL, 0x08c2bcfb7d5fd4fbULL, 0x9a5f66f87485a835ULL,
+        0xce14e2dfa4a99959ULL, 0x4add86d05965c15bULL, 0x31913f16d517c940ULL, 0x73aed9c0a39b6aa2ULL,
+        0x0b89de089026a12eULL, 0x8fccc08ed8a9ce68ULL, 0x278be3074451d40bULL, 0xa06e6a1d0ef3c801ULL,
+        0xfc33bc09e02253d8ULL, 0x7daf28afe3a3b7bfULL, 0x38c873c25dc5f9deULL, 0x6db72d55ce403a1eULL,
+        0x2bcf44ce7be04c1dULL, 0x79b8d27bb992c066ULL, 0x2bc59cce7be04c1dULL, 0x79b8d27bb992c066ULL,
+        0xdd541a4861faee26ULL, 0xe3f90ed8b567c00bULL, 0x390e4a832a2c682dULL, 0xe3f758d8b567c00bULL,
+        0x9950a860ae597570ULL, 0x42282de7b5b88467ULL, 0x0725c38e5e365a4fULL, 0x2c82dc543b45507eULL,
+        0x0757c536927f5b3bULL, 0xcdc04b81deb94c08ULL, 0x1461251f93822377ULL, 0x2fc62ce3a74f1a79ULL,
+        0xa70a968b5c839d67ULL, 0x2fda0ce3a74f1a79ULL, 0xa70a968b5c839d67ULL, 0x2549ca951f1f7610ULL,
+        0x1dee9d8180d736e1ULL, 0x22646ebd277b3c15ULL, 0x7695911148c2d27bULL, 0x446cbeb0b08125fbULL,
     },
 };
 

@@ -151,6 +151,18 @@ std::unique_ptr<CanvasFieldModel> smartScript(const QList<std::pair<int, QString
     return field;
 }
 
+// The layout a whole wrap gives the field's text, its records' marks from earlier layouts cleared.
+void wrapWhole(CanvasFieldModel& field)
+{
+    for (int p = 1; p <= field.propsBound(); ++p) {
+        charProps& record = field.props[p];
+        record.linenum = 0;
+        record.lineStart = record.forceBreak = false;
+        record.setID(noPageMark);
+    }
+    fullWrap(field);
+}
+
 } // namespace
 
 // Words joined by full stops alone break their lines after a full stop. For one of these lengths a word
@@ -165,6 +177,34 @@ TEST(IncrementalWrap, aSpeechSplitAfterAFullStopLeavesItOnTheLineAbove)
                                         {ElementTable::Dialogue, word.repeated(6000 / wordLength)}});
         ASSERT_GT(field->Pages, 2);
         expectLayoutInvariants(*field);
+    }
+}
+
+// Letters typed at the end of the first action, each in a layout a whole wrap made: the action takes a
+// second line on the way. The speeches below end their pages with smart breaks back to a cue or a
+// sentence, above lines the pass has taken from the old table and numbered anew; a page start it meets
+// again there has moved down a line. The key's own wrap, which the field draws before any deferred one,
+// lays the script out as a whole wrap does.
+TEST(IncrementalWrap, lettersThatAddALineAboveSmartBreaksLayOutAsAWholeWrapDoes)
+{
+    const QString speech = QStringLiteral("What this house has kept quiet for years. ").repeated(4);
+    QList<std::pair<int, QString>> paragraphs{{ElementTable::Action, QStringLiteral("She waits.")}};
+    for (int k = 0; k < 12; ++k) {
+        paragraphs << std::pair{ElementTable::Action, QStringLiteral("door ").repeated(13 + k % 4)}
+                   << std::pair{ElementTable::Character, QStringLiteral("ANNA")}
+                   << std::pair{ElementTable::Dialogue, speech};
+    }
+    const auto field = smartScript(paragraphs);
+    const int actionEnd = static_cast<int>(paragraphs.first().second.size()) + 1;
+    for (int k = 0; k < 60; ++k) {
+        SCOPED_TRACE(k);
+        wrapWhole(*field);
+        typeAt(*field, actionEnd + k);
+        const QList<int> typedStarts = field->nLines;
+        const QList<int> typedPages = field->PageAtLine;
+        wrapWhole(*field);
+        ASSERT_EQ(typedStarts, field->nLines);
+        ASSERT_EQ(typedPages, field->PageAtLine);
     }
 }
 

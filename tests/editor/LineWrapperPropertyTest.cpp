@@ -15,8 +15,8 @@ constexpr unsigned firstSeed = 4107;
 constexpr int editsPerScript = 3;
 
 // The digests of the layouts of the scripts from seeds firstSeed on, smart breaks off and on, after the
-// load and after each edit, as the line breaker laid them out once a page that a smart break splits after
-// a full stop left the full stop on the line above.
+// load and after each edit, as the line breaker laid them out once a pass stopped only at page starts it
+// had not laid out before.
 const std::vector<std::vector<std::uint64_t>> recorded = {
     {0xc40e5b38dba167ebULL, 0x6b10fd0e1e95e04aULL, 0xcee6a102f1d28325ULL, 0xecdbf0187e9012e7ULL},
     {0xd5d542f46b0ada88ULL, 0xe7f33639bd11f382ULL, 0x786de4c14ae87fcaULL, 0x7ea45c30c8ee1798ULL},
@@ -25,7 +25,7 @@ const std::vector<std::vector<std::uint64_t>> recorded = {
     {0x00b6816f8bf9a9d1ULL, 0x7e9ddf78f1fe45bbULL, 0xae6b512e19ae2850ULL, 0x917ef1ca90ca0972ULL},
     {0x5a75c1b272b32a2fULL, 0xeda768584f6e70ceULL, 0x5b73e44507184d3eULL, 0x2f8d647211731c53ULL},
     {0xed7c9ca527cd8bf2ULL, 0x5bb493ea72cc0e82ULL, 0x090a11f568231669ULL, 0xbf5763a3c0ac8a35ULL},
-    {0xc49d82779043461aULL, 0x80226c652a7016c4ULL, 0x2de2ee4988c73929ULL, 0x71eada0441b6060cULL},
+    {0xc49d82779043461aULL, 0x80226c652a7016c4ULL, 0x2de2ee4988c73929ULL, 0x9a7a6cedf6170a46ULL},
     {0x15c711fd78aac10eULL, 0xd85b0c66bca077f3ULL, 0x9923983646c376edULL, 0xdc357be978d32286ULL},
     {0xf336f5b679bd3410ULL, 0x79ff4045f9d5ef68ULL, 0xfeecee23652328bdULL, 0xbcb358d1ff889643ULL},
     {0xf47c7c5e6cfb6af5ULL, 0xf97bf98193bc3bb2ULL, 0xcbb07099418a8111ULL, 0x444a094596137ee0ULL},
@@ -106,18 +106,18 @@ TEST(LineWrapperProperty, everyKeyLaysOutAsAWholeWrapDoes)
 namespace {
 
 // The digests of a screenplay with smart breaks after each of its keys, as the line breaker laid them out
-// once a page that a smart break splits after a full stop left the full stop on the line above.
+// once a pass stopped only at page starts it had not laid out before.
 const std::vector<std::uint64_t> recordedSmartKeys = {
     0xc8404ef78155816cULL, 0xba8122e69ebd8fb2ULL, 0x59dc146639ee3385ULL, 0x21b76be7636a9598ULL,
     0xaf1032e079f74fc2ULL, 0x48e6d86ef2b98ba9ULL, 0x2ebf877bf157d2b8ULL, 0x39cf1784e1a2b544ULL,
     0x03c37b609416c66dULL, 0x2b440630bceea481ULL, 0x84010fccb9a2a063ULL, 0x58cf28a63d707920ULL,
-    0x186b8f55b36e3609ULL, 0x47ecffdf95a7326cULL, 0x11631d9bfda3e480ULL, 0xefb32f16caf019f2ULL,
-    0x1857a69f0d2bd371ULL, 0x04038485a834d3c1ULL, 0x5e73306c449dccb0ULL, 0xdd9335a45ad4fbc4ULL,
-    0x58c78ca9cd504b82ULL, 0x1975d7268bb051ccULL, 0xa9569f2c6865efdaULL, 0x64b0377cd4397925ULL,
-    0x603cb3443e8073d3ULL, 0x83f773f39f669b8cULL, 0x20aa4924106257e0ULL, 0xbb9ef2cd4e470a13ULL,
-    0x06376844fec71621ULL, 0x939a80a1d4ffadc7ULL, 0x4bd05b8121004ae3ULL, 0xc14e304bf214e438ULL,
-    0x5f278f1828751878ULL, 0x3a9e683006c28848ULL, 0xef950bea0d843b2aULL, 0x0de9d484d11f808bULL,
-    0x346ca572789562d4ULL, 0x61e9c000b712556aULL, 0xef2f63163f6b1f94ULL, 0x12660f7d157ce669ULL,
+    0x2901274e86e9d939ULL, 0x3a6b18a289fe61dbULL, 0x9f46acb2c61e6191ULL, 0x1b86bb7c1047bf46ULL,
+    0x62a6c67cc47644e8ULL, 0x7be033ad91ff744bULL, 0x2db9e8bbce5647adULL, 0x661c11c7f2c949acULL,
+    0x91d368857c71864eULL, 0x6dfdbc69bf90b96dULL, 0xd48acfc8296f97b4ULL, 0x64b0377cd4397925ULL,
+    0x603cb3443e8073d3ULL, 0x83f773f39f669b8cULL, 0x492b75a70760b357ULL, 0x739397143d378edcULL,
+    0xa15262f0ee410770ULL, 0x9b58d1daf2dc5f08ULL, 0xad62d4814d8061e0ULL, 0xa47976bd0a7f8be6ULL,
+    0x23d2f6e0e3f23482ULL, 0x0c47a418f63d3287ULL, 0x1e85cf3b571283faULL, 0xe21838e3b3c9718eULL,
+    0x4b6e5bf7861c8a8dULL, 0xad5e2808cc246c47ULL, 0xae4f2ed6bd19bed3ULL, 0x56ec2601ea22c001ULL,
 };
 
 } // namespace

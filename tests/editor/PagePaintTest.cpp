@@ -414,6 +414,43 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
     }
 }
 
+// The layout a whole wrap gives the field's text, its records' marks from earlier layouts cleared: the
+// line starts and the page of every line.
+std::pair<QList<int>, QList<int>> wholeWrapOf(CanvasField& f)
+{
+    for (int p = 1; p <= f.propsBound(); ++p) {
+        charProps& record = f.props[p];
+        record.linenum = 0;
+        record.lineStart = record.forceBreak = false;
+        record.setID(noPageMark);
+    }
+    f.Pages = 0;
+    f.wrapText(QString(), false, f.textLength());
+    return {f.nLines, f.PageAtLine};
+}
+
+// Letters typed at a speech's end, each from a layout a whole wrap made: a smart break further down
+// takes the pass back to a cue below lines it followed from the old table, and the page start it meets
+// again holds the line number the pass gave it. The key lays the script out as a whole wrap does; no
+// line takes the next line's words.
+TEST(CanvasFieldLayout, lettersAboveASmartBreakLayOutAsAWholeWrapDoes)
+{
+    for (const View view : {View::pages, View::script}) {
+        SCOPED_TRACE(view == View::pages ? "page view" : "script");
+        PageViewScript w(view);
+        CanvasField& f = *w.field;
+        const int speech = w.paragraphOf(4, w.paragraphOf(3, f.textLength() / 3));
+        f.updateCharPos(f.getBreakAfter(speech), false);
+        wholeWrapOf(f);
+        for (int k = 0; k < 30; ++k) {
+            SCOPED_TRACE(k);
+            w.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            const std::pair<QList<int>, QList<int>> typed{f.nLines, f.PageAtLine};
+            ASSERT_EQ(typed, wholeWrapOf(f));
+        }
+    }
+}
+
 // A word dragged down the screen rewraps every line between its two places; what the move and its Undo
 // leave on the screen, selection included, is what drawing the field from nothing shows.
 TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaints)
