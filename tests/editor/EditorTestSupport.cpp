@@ -60,4 +60,15 @@ void fullWrap(CanvasFieldModel& field)
     field.wrapText(QString(), false, field.textLength());
 }
 
+void wrapWhole(CanvasFieldModel& field)
+{
+    for (int p = 1; p <= field.propsBound(); ++p) {
+        charProps& record = field.props[p];
+        record.linenum = 0;
+        record.lineStart = record.forceBreak = false;
+        record.setID(noPageMark);
+    }
+    fullWrap(field);
+}
+
 } // namespace EditorTestSupport

@@ -31,5 +31,8 @@ void setParagraph(CanvasFieldModel& field, int breakPosition, int element, int s
                   float lineSpacing = 0);
 
 void fullWrap(CanvasFieldModel& field);
+// A whole wrap of the field's text, its records' marks from earlier layouts cleared: the layout any
+// pass over the same text must give.
+void wrapWhole(CanvasFieldModel& field);
 
 } // namespace EditorTestSupport

@@ -151,18 +151,6 @@ std::unique_ptr<CanvasFieldModel> smartScript(const QList<std::pair<int, QString
     return field;
 }
 
-// The layout a whole wrap gives the field's text, its records' marks from earlier layouts cleared.
-void wrapWhole(CanvasFieldModel& field)
-{
-    for (int p = 1; p <= field.propsBound(); ++p) {
-        charProps& record = field.props[p];
-        record.linenum = 0;
-        record.lineStart = record.forceBreak = false;
-        record.setID(noPageMark);
-    }
-    fullWrap(field);
-}
-
 } // namespace
 
 // Words joined by full stops alone break their lines after a full stop. For one of these lengths a word

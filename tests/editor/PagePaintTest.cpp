@@ -1,3 +1,4 @@
+#include "EditorTestSupport.h"
 #include "ScriptFieldHost.h"
 
 #include "editor/ComposedRows.h"
@@ -414,18 +415,10 @@ TEST(CanvasFieldPagePaint, everyKeyPaintsWhatAFullRedrawPaints)
     }
 }
 
-// The layout a whole wrap gives the field's text, its records' marks from earlier layouts cleared: the
-// line starts and the page of every line.
-std::pair<QList<int>, QList<int>> wholeWrapOf(CanvasField& f)
+// The line starts and the page of every line that a whole wrap gives the field's text.
+std::pair<QList<int>, QList<int>> wholeLayoutOf(CanvasField& f)
 {
-    for (int p = 1; p <= f.propsBound(); ++p) {
-        charProps& record = f.props[p];
-        record.linenum = 0;
-        record.lineStart = record.forceBreak = false;
-        record.setID(noPageMark);
-    }
-    f.Pages = 0;
-    f.wrapText(QString(), false, f.textLength());
+    EditorTestSupport::wrapWhole(f);
     return {f.nLines, f.PageAtLine};
 }
 
@@ -441,12 +434,12 @@ TEST(CanvasFieldLayout, lettersAboveASmartBreakLayOutAsAWholeWrapDoes)
         CanvasField& f = *w.field;
         const int speech = w.paragraphOf(4, w.paragraphOf(3, f.textLength() / 3));
         f.updateCharPos(f.getBreakAfter(speech), false);
-        wholeWrapOf(f);
+        wholeLayoutOf(f);
         for (int k = 0; k < 30; ++k) {
             SCOPED_TRACE(k);
             w.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
             const std::pair<QList<int>, QList<int>> typed{f.nLines, f.PageAtLine};
-            ASSERT_EQ(typed, wholeWrapOf(f));
+            ASSERT_EQ(typed, wholeLayoutOf(f));
         }
     }
 }
