@@ -54,6 +54,16 @@ void Graphics::flush()
     mClipRows = QImage();
 }
 
+QPainter& Graphics::painterWithin(const QRect& area)
+{
+    const QRect white = mWhite;
+    QPainter& p = painter();
+    mWhite = white;
+    if (mImage)
+        wrote(area & mClip.value_or(mImage->rect()) & mImage->rect());
+    return p;
+}
+
 QPainter& Graphics::painter()
 {
     if (mOwnersPainter)
@@ -248,8 +258,14 @@ GlyphTable& Graphics::currentGlyphs() const
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2)
 {
-    auto& p = painter();
-    p.setPen(currentPen());
+    const QPen pen = currentPen();
+    // A square cap reaches at most a pen's width past either end, on every side.
+    const int reach = pen.width();
+    const QRect covered =
+        QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+            .adjusted(-reach, -reach, reach, reach);
+    auto& p = painterWithin(covered);
+    p.setPen(pen);
     p.drawLine(x1, y1, x2, y2);
 }
 
@@ -273,7 +289,7 @@ void Graphics::FillRect(int x, int y, int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
-    QPainter& p = painter();
+    QPainter& p = painterWithin(QRect(x, y, width, height));
     p.fillRect(x, y, width, height, ForeColor);
     const bool paintsWhite =
         ForeColor.rgba() == 0xffffffff && p.compositionMode() == QPainter::CompositionMode_SourceOver;
@@ -338,7 +354,7 @@ void Graphics::DrawString(const QString& text, double x, double y)
 {
     if (outsideClip(y))
         return;
-    auto& p = painter();
+    auto& p = painterForText(y);
     p.setPen(ForeColor);
     // A painter resolves every font it is given anew, finding its engine again: text drawn a character at
     // a time sets the font only when it changes.
@@ -390,11 +406,25 @@ bool Graphics::outsideClip(double baseline)
 {
     if (!mClip)
         return false;
+    const auto [top, bottom] = textReach(baseline);
+    return bottom < mClip->top() || top > mClip->bottom() + 1;
+}
+
+std::pair<double, double> Graphics::textReach(double baseline)
+{
     const InkRows ink = TextInkRows();
     const double room = TextHeight();
-    const double top = baseline - ink.above - room;
-    const double bottom = baseline + ink.below + room;
-    return bottom < mClip->top() || top > mClip->bottom() + 1;
+    return {baseline - ink.above - room, baseline + ink.below + room};
+}
+
+QPainter& Graphics::painterForText(double baseline)
+{
+    if (!mImage)
+        return painter();
+    const auto [top, bottom] = textReach(baseline);
+    const int first = static_cast<int>(std::floor(top));
+    const int last = static_cast<int>(std::ceil(bottom));
+    return painterWithin(QRect(0, first, mImage->width(), last - first + 1));
 }
 
 Graphics::InkRows Graphics::TextInkRows()
@@ -484,28 +514,51 @@ bool Graphics::keyDirectly(Picture& picture, const QPoint& at, const QRect& sour
     if (!mImage || mOwnersPainter)
         return false;
     flush();
-    // Keyed over white, an opaque picture leaves exactly its own pixels: its white ones on white.
     const QRect area = mClip.value_or(mImage->rect());
-    const QRect onto =
-        (source & picture.image().rect()).translated(at - source.topLeft()) & area & mImage->rect();
-    if (!onto.isEmpty() && mWhite.contains(onto) && copyOpaque(picture, at, source))
-        return true;
-    wrote(onto);
-    return picture.keyOnto(*mImage, area, at, source);
+    const QPoint shift = at - source.topLeft();
+    const QRect onto = (source & picture.image().rect()).translated(shift) & area & mImage->rect();
+    // Keyed over white, an opaque picture leaves exactly its own pixels: its white ones on white. So the
+    // columns over the white rectangle go in as a copy, and only those beside it are keyed.
+    const QRect white = onto & mWhite;
+    const bool whiteColumns =
+        !white.isEmpty() && white.top() == onto.top() && white.bottom() == onto.bottom();
+    if (!whiteColumns || !copyOpaque(picture, white.topLeft(), white.translated(-shift))) {
+        wrote(onto);
+        return picture.keyOnto(*mImage, area, at, source);
+    }
+    const QRect beside[] = {
+        QRect(QPoint(onto.left(), onto.top()), QPoint(white.left() - 1, onto.bottom())),
+        QRect(QPoint(white.right() + 1, onto.top()), QPoint(onto.right(), onto.bottom()))};
+    for (const QRect& columns : beside) {
+        if (columns.isEmpty())
+            continue;
+        wrote(columns);
+        if (!picture.keyOnto(*mImage, columns, at, source))
+            return false;
+    }
+    return true;
 }
 
-// A white band keeps what lies above or below rows drawn across its whole width.
+// Every part of the white rectangle that the area leaves whole is still white; the largest is kept.
 void Graphics::wrote(const QRect& area)
 {
     if (!mWhite.intersects(area))
         return;
-    const bool acrossWhite = area.left() <= mWhite.left() && area.right() >= mWhite.right();
-    if (acrossWhite && area.top() <= mWhite.top())
-        mWhite.setTop(area.bottom() + 1);
-    else if (acrossWhite && area.bottom() >= mWhite.bottom())
-        mWhite.setBottom(area.top() - 1);
-    else
-        mWhite = QRect();
+    const QRect white = mWhite;
+    const QRect parts[] = {
+        QRect(QPoint(white.left(), white.top()), QPoint(white.right(), area.top() - 1)),
+        QRect(QPoint(white.left(), area.bottom() + 1), QPoint(white.right(), white.bottom())),
+        QRect(QPoint(white.left(), white.top()), QPoint(area.left() - 1, white.bottom())),
+        QRect(QPoint(area.right() + 1, white.top()), QPoint(white.right(), white.bottom())),
+    };
+    const auto size = [](const QRect& part) {
+        return part.isEmpty() ? 0LL : qint64(part.width()) * part.height();
+    };
+    mWhite = QRect();
+    for (const QRect& part : parts) {
+        if (size(part) > size(mWhite))
+            mWhite = part;
+    }
 }
 
 // Over every pixel of the image an opaque picture leaves exactly its own. An image with pixels of its own

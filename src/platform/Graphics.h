@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class GlyphTable;
 class Picture;
@@ -121,8 +122,15 @@ private:
     // The glyph table of the current font, kept with its entry.
     GlyphTable& currentGlyphs() const;
     QPainter& painter();
+    // The painter for a drawing that stays inside the area: the white rectangle keeps what lies beside it.
+    QPainter& painterWithin(const QRect& area);
+    // The rows a text on this baseline can reach, top and bottom: its font's ink with a text height to
+    // spare either side.
+    std::pair<double, double> textReach(double baseline);
     // Whether a text on this baseline lies wholly outside the clip.
     bool outsideClip(double baseline);
+    // The painter for a text on this baseline, which stays inside the rows it can reach.
+    QPainter& painterForText(double baseline);
     QPen currentPen() const;
     // A transparent picture drawn at its own size onto an image of ours, straight into the pixels; false
     // where it needs the blending route.
@@ -132,7 +140,7 @@ private:
     // An opaque picture drawn at its own size onto an image of ours, its rows copied in; false where it
     // needs the painter.
     bool copyOpaque(Picture& picture, const QPoint& at, const QRect& source);
-    // Pixels of the image written straight, outside the painter: what they cover is no longer known white.
+    // Pixels of the image written: what they cover is no longer known white.
     void wrote(const QRect& area);
     // The device's resolution in dots per inch, as exact as the device keeps it.
     double deviceDpi() const;
@@ -148,8 +156,8 @@ private:
     std::unique_ptr<QPainter> mPainter;
     std::optional<QRect> mClip;
     // A rectangle of the image every pixel of which is opaque white, as the last white fill left it: an
-    // opaque picture keyed inside it lands as a copy of its rows. Anything the painter draws ends it; the
-    // image is drawn on through this object alone.
+    // opaque picture keyed over it lands as a copy of its rows. A fill or a line keeps the part beside it,
+    // anything else the painter draws ends it; the image is drawn on through this object alone.
     QRect mWhite;
     // The target's rows the clip spans, sharing its pixels, while the painter draws on them.
     QImage mClipRows;

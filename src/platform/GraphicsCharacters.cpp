@@ -133,7 +133,7 @@ QList<double> Graphics::CharacterPositions(const QString& text, const QList<doub
 // glyph run lays its underline from the run's origin, not under its glyphs.
 void Graphics::DrawCharacters(const QString& text, const QList<double>& xs, double y)
 {
-    QPainter& p = painter();
+    QPainter& p = painterForText(y);
     p.setPen(ForeColor);
     const QFont font = currentFont();
     if (!mPainterFont || *mPainterFont != font) {

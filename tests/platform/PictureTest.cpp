@@ -360,6 +360,22 @@ TEST(Picture, aPictureKeyedOverAWhiteFillShowsWhatWasDrawnThereSince)
         {"a narrow picture keyed over the rows", [&](Graphics& g) { g.DrawPicture(*narrow, 30, 3); }},
         {"a picture keyed across the rows above", [&](Graphics& g) { g.DrawPicture(*line, 0, 2); }},
         {"an opaque picture copied beside", [&](Graphics& g) { g.DrawPicture(opaque, 50, 2); }},
+        {"a line down the left edge",
+         [](Graphics& g) {
+             g.ForeColor = Qt::black;
+             g.DrawLine(0, 0, 0, 19);
+         }},
+        {"a fill down the right edge",
+         [](Graphics& g) {
+             g.ForeColor = Qt::red;
+             g.FillRect(W - 4, 0, 4, 20);
+         }},
+        {"a text across the rows",
+         [](Graphics& g) {
+             g.ForeColor = Qt::red;
+             g.TextSize = 9;
+             g.DrawString(QStringLiteral("Hg|"), 14, 11);
+         }},
         {"a white fill, then a pixel",
          [](Graphics& g) {
              g.ForeColor = Qt::white;
