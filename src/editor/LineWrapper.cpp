@@ -776,6 +776,10 @@ void LineWrapper::smartBreak()
     const int s = sentenceMark;
     const int d = lastSmartBreak;
     smartBreakLine = lineNumber;
+    // Record 1 holds the first paragraph's format whatever character stands there. Without a return
+    // there, that paragraph opens page 1 and has no page to move to: a restart at its first character would
+    // open a line after that character alone, one the line table has no start for.
+    const bool paragraphCanMove = codeAt(b) == returnCode;
     int restart = 0;
     if (s - 1 > 0 && (a == 0 || a < s) && lineOf(b) + 1 < lineOf(s) && s - 1 > d) {
         // A mark still on its full stop (or a space) opens the new line after it, so the pass goes on from
@@ -790,7 +794,7 @@ void LineWrapper::smartBreak()
     } else if (a >= 1 && a > d) {
         restart = a;
         lineNumber = lineOf(a) + 1;
-    } else if (b >= 1 && (a == 0 || (a > 0 && a < s)) && b > d) {
+    } else if (paragraphCanMove && (a == 0 || (a > 0 && a < s)) && b > d) {
         restart = b;
         lineNumber = lineOf(b) + 1;
     } else {

@@ -168,6 +168,25 @@ TEST(IncrementalWrap, aSpeechSplitAfterAFullStopLeavesItOnTheLineAbove)
     }
 }
 
+// The first paragraph's format sits on the text's first character, not on a return. A first paragraph
+// longer than a page, with no sentence end to split it at, already opens page 1: it has no page to move
+// to, and its pages end where plain breaks end them.
+TEST(IncrementalWrap, aFirstParagraphLongerThanAPageEndsItsPagesPlainly)
+{
+    for (const int element : {ElementTable::SceneHeading, ElementTable::Action}) {
+        SCOPED_TRACE(element);
+        const auto field = smartScript({{element, QStringLiteral("door ").repeated(1000)}});
+        ASSERT_GT(field->Pages, 2);
+        expectLayoutInvariants(*field);
+        const QList<int> smartStarts = field->nLines;
+        const QList<int> smartPages = field->PageAtLine;
+        field->SmartBreaks = false;
+        wrapWhole(*field);
+        EXPECT_EQ(smartStarts, field->nLines);
+        EXPECT_EQ(smartPages, field->PageAtLine);
+    }
+}
+
 // Letters typed at the end of the first action, each in a layout a whole wrap made: the action takes a
 // second line on the way. The speeches below end their pages with smart breaks back to a cue or a
 // sentence, above lines the pass has taken from the old table and numbered anew; a page start it meets

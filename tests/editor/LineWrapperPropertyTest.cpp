@@ -15,8 +15,8 @@ constexpr unsigned firstSeed = 4107;
 constexpr int editsPerScript = 3;
 
 // The digests of the layouts of the scripts from seeds firstSeed on, smart breaks off and on, after the
-// load and after each edit, as the line breaker laid them out once a pass stopped only at page starts it
-// had not laid out before.
+// load and after each edit, as the line breaker laid them out once a smart break no longer moved a first
+// paragraph that no return opens.
 const std::vector<std::vector<std::uint64_t>> recorded = {
     {0xc40e5b38dba167ebULL, 0x6b10fd0e1e95e04aULL, 0xcee6a102f1d28325ULL, 0xecdbf0187e9012e7ULL},
     {0xd5d542f46b0ada88ULL, 0xe7f33639bd11f382ULL, 0x786de4c14ae87fcaULL, 0x7ea45c30c8ee1798ULL},
@@ -31,9 +31,9 @@ const std::vector<std::vector<std::uint64_t>> recorded = {
     {0xf47c7c5e6cfb6af5ULL, 0xf97bf98193bc3bb2ULL, 0xcbb07099418a8111ULL, 0x444a094596137ee0ULL},
     {0x1a94a039da0574bdULL, 0xcecd7220e49c325cULL, 0xc7347492d71a4c7eULL, 0x69e9790507b1db8fULL},
     {0x3913314fb4b1258eULL, 0xc1bdd4cd4dcd9796ULL, 0xad724751776272e5ULL, 0xc8d61ca3816936a4ULL},
-    {0xf01ded1829dc9cbcULL, 0xb7f657f9fd679e73ULL, 0xc615ddea8020fa5bULL, 0x1e16d70cb85c2449ULL},
+    {0x0b32f34e95858a3dULL, 0xe33ceedcf1250165ULL, 0xa28e8d8480811defULL, 0x56a586a56711ce6eULL},
     {0x8d4696c3c4bbf03aULL, 0x499163a7aed5618eULL, 0xe81fe031deca1141ULL, 0xbd785707886a41f0ULL},
-    {0xb4314822f558160dULL, 0xe2c1dd1faefddb5cULL, 0xd23a931b0b136f24ULL, 0xe92922c8e527022bULL},
+    {0xaebd9a8de61ee10bULL, 0x642117c89f95e513ULL, 0x85b58898c05bfb45ULL, 0x9fbf013fcd39455bULL},
 };
 
 std::vector<std::uint64_t> layoutsOf(unsigned seed, bool smartBreaks)
