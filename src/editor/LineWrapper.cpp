@@ -135,6 +135,10 @@ void LineWrapper::startTables()
         startPosition = 1;
     }
     lineNumber = startLine;
+    // The pass's first page opens at its start position as though a smart break had restarted just before
+    // it: a whole wrap made there whatever move there was to make. A restart at or above it would move the
+    // lines that open the page again, leaving the page empty, or onto pages the pass does not count.
+    lastSmartBreak = startPosition - 1;
 
     const int s = editPosition < 1 ? m.SelStart : editPosition;
     stopPosition = length;

@@ -187,6 +187,25 @@ TEST(IncrementalWrap, aFirstParagraphLongerThanAPageEndsItsPagesPlainly)
     }
 }
 
+// A paragraph several pages long that no sentence end splits, which a whole wrap moves once, to the top of
+// page 2. A key's wrap starts at a page start inside it, or at that top, a page the paragraph opens: the
+// pass goes on from there as a whole wrap does, each page ending plainly, and no page is left empty.
+TEST(IncrementalWrap, aKeyInAParagraphOfManyPagesLaysOutAsAWholeWrapDoes)
+{
+    for (const int caretLine : {200, 60}) {
+        SCOPED_TRACE(caretLine);
+        const auto field = smartScript({{ElementTable::Action, QStringLiteral("She waits.")},
+                                        {ElementTable::Action, QStringLiteral("door ").repeated(3000)}});
+        ASSERT_GT(field->Pages, 4);
+        typeAt(*field, field->nLines[caretLine]);
+        const QList<int> typedStarts = field->nLines;
+        const QList<int> typedPages = field->PageAtLine;
+        wrapWhole(*field);
+        EXPECT_EQ(typedStarts, field->nLines);
+        EXPECT_EQ(typedPages, field->PageAtLine);
+    }
+}
+
 // Letters typed at the end of the first action, each in a layout a whole wrap made: the action takes a
 // second line on the way. The speeches below end their pages with smart breaks back to a cue or a
 // sentence, above lines the pass has taken from the old table and numbered anew; a page start it meets

@@ -16,24 +16,24 @@ constexpr int editsPerScript = 3;
 
 // The digests of the layouts of the scripts from seeds firstSeed on, smart breaks off and on, after the
 // load and after each edit, as the line breaker laid them out once a smart break no longer moved a first
-// paragraph that no return opens.
+// paragraph that no return opens, nor went back to the page a pass starts on or above it.
 const std::vector<std::vector<std::uint64_t>> recorded = {
     {0xc40e5b38dba167ebULL, 0x6b10fd0e1e95e04aULL, 0xcee6a102f1d28325ULL, 0xecdbf0187e9012e7ULL},
-    {0xd5d542f46b0ada88ULL, 0xe7f33639bd11f382ULL, 0x786de4c14ae87fcaULL, 0x7ea45c30c8ee1798ULL},
+    {0xd5d542f46b0ada88ULL, 0xb64e5fe7204cfeacULL, 0x4f5913ea05c90fe7ULL, 0x071a8415476e19a9ULL},
     {0x272eb03be0123694ULL, 0x64b2514a691ffa03ULL, 0xf02628776247dcbcULL, 0xecdffd596a7901b9ULL},
-    {0xaba0a338d049586dULL, 0xaff83aef10df1e52ULL, 0x32a343e4fff340f8ULL, 0x3951f519a01eee79ULL},
+    {0xaba0a338d049586dULL, 0xddce465fcbf429eeULL, 0x80f3a652f1eaea40ULL, 0x6f89042925969a5aULL},
     {0x00b6816f8bf9a9d1ULL, 0x7e9ddf78f1fe45bbULL, 0xae6b512e19ae2850ULL, 0x917ef1ca90ca0972ULL},
     {0x5a75c1b272b32a2fULL, 0xeda768584f6e70ceULL, 0x5b73e44507184d3eULL, 0x2f8d647211731c53ULL},
     {0xed7c9ca527cd8bf2ULL, 0x5bb493ea72cc0e82ULL, 0x090a11f568231669ULL, 0xbf5763a3c0ac8a35ULL},
-    {0xc49d82779043461aULL, 0x80226c652a7016c4ULL, 0x2de2ee4988c73929ULL, 0x9a7a6cedf6170a46ULL},
+    {0xc49d82779043461aULL, 0x80226c652a7016c4ULL, 0xa3a1298148fc937bULL, 0x71eada0441b6060cULL},
     {0x15c711fd78aac10eULL, 0xd85b0c66bca077f3ULL, 0x9923983646c376edULL, 0xdc357be978d32286ULL},
-    {0xf336f5b679bd3410ULL, 0x79ff4045f9d5ef68ULL, 0xfeecee23652328bdULL, 0xbcb358d1ff889643ULL},
+    {0xf336f5b679bd3410ULL, 0x170a41db697786f5ULL, 0x2d897099e4e9f6a9ULL, 0x924a526a326552efULL},
     {0xf47c7c5e6cfb6af5ULL, 0xf97bf98193bc3bb2ULL, 0xcbb07099418a8111ULL, 0x444a094596137ee0ULL},
-    {0x1a94a039da0574bdULL, 0xcecd7220e49c325cULL, 0xc7347492d71a4c7eULL, 0x69e9790507b1db8fULL},
+    {0x1a94a039da0574bdULL, 0x408e310b8b53e4f0ULL, 0x0227085e45e61f18ULL, 0x68bebd5656958e51ULL},
     {0x3913314fb4b1258eULL, 0xc1bdd4cd4dcd9796ULL, 0xad724751776272e5ULL, 0xc8d61ca3816936a4ULL},
     {0x0b32f34e95858a3dULL, 0xe33ceedcf1250165ULL, 0xa28e8d8480811defULL, 0x56a586a56711ce6eULL},
     {0x8d4696c3c4bbf03aULL, 0x499163a7aed5618eULL, 0xe81fe031deca1141ULL, 0xbd785707886a41f0ULL},
-    {0xaebd9a8de61ee10bULL, 0x642117c89f95e513ULL, 0x85b58898c05bfb45ULL, 0x9fbf013fcd39455bULL},
+    {0xaebd9a8de61ee10bULL, 0x642117c89f95e513ULL, 0x85b58898c05bfb45ULL, 0x5fee35e8c6c316abULL},
 };
 
 std::vector<std::uint64_t> layoutsOf(unsigned seed, bool smartBreaks)
