@@ -3,6 +3,8 @@
 #include "app/CanvasFieldGlobals.h"
 #include "editor/ElementTable.h"
 
+#include <gtest/gtest.h>
+
 namespace EditorTestSupport {
 
 void injectWidths(CanvasFieldModel& field, int width, int lineHeight)
@@ -69,6 +71,20 @@ void wrapWhole(CanvasFieldModel& field)
         record.setID(noPageMark);
     }
     fullWrap(field);
+}
+
+void expectLayoutInvariants(const CanvasFieldModel& field)
+{
+    ASSERT_EQ(field.nLines.size(), field.lines + 2);
+    ASSERT_EQ(field.nLines.last(), field.textLength() + 1);
+    ASSERT_EQ(field.PageAtLine.size(), field.lines + 1);
+    for (int k = 1; k <= field.lines; ++k) {
+        ASSERT_LE(field.nLines[k], field.nLines[k + 1]) << "line " << k;
+        ASSERT_GE(field.PageAtLine[k], k > 1 ? field.PageAtLine[k - 1] : 1);
+        ASSERT_LE(field.PageAtLine[k], field.Pages);
+        for (int p = field.nLines[k]; p < field.nLines[k + 1]; ++p)
+            ASSERT_EQ(field.props[p].linenum, k) << "position " << p;
+    }
 }
 
 } // namespace EditorTestSupport
