@@ -36,7 +36,7 @@ void fullWrap(CanvasFieldModel& field);
 void wrapWhole(CanvasFieldModel& field);
 
 // The layout tables hold together: the line starts rise to the closing entry, every record lies on the
-// line whose start range holds it, and the pages rise from 1 to at most Pages.
+// line whose start range holds it, and the pages rise from 1 to at most Pages, none of them left empty.
 void expectLayoutInvariants(const CanvasFieldModel& field);
 
 } // namespace EditorTestSupport

@@ -1,3 +1,4 @@
+#include "EditorTestSupport.h"
 #include "RandomLayouts.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,23 @@ TEST(LineWrapperProperty, everyKeyLaysOutAsAWholeWrapDoes)
             std::mt19937 random(seed);
             const auto field = randomScript(random, false);
             expectEveryKeyLaysOutAsAWholeWrap(*field, random, 8, start);
+        }
+    }
+}
+
+// Smart breaks: the tables of the whole wrap after the load, and of every key's wrap after it, hold
+// together, for seeds past those recorded above too.
+TEST(LineWrapperProperty, smartBreaksKeepEveryLayoutSound)
+{
+    const std::vector<Key> kinds{randomEdit, keyAtAPageEnd, randomRemoval, keyAtAPageEnd};
+    for (unsigned seed = firstSeed; seed < firstSeed + 24; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        const auto field = randomScript(random, true);
+        ASSERT_NO_FATAL_FAILURE(EditorTestSupport::expectLayoutInvariants(*field)) << "after the load";
+        for (int k = 0; k < 8; ++k) {
+            kinds[random() % kinds.size()](*field, random, WrapStart::aboveTheCaret);
+            ASSERT_NO_FATAL_FAILURE(EditorTestSupport::expectLayoutInvariants(*field)) << "after key " << k;
         }
     }
 }
