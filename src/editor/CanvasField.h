@@ -286,6 +286,8 @@ public:
     QList<double> regWidths, boldWidths, italicWidths, biuWidths;
 
     std::unique_ptr<Picture> textpic;
+    // Line pictures the last pass let go, which its successor draws new lines in.
+    QList<std::shared_ptr<Picture>> spareLinePictures;
     std::unique_ptr<Picture> hfPic;
 
     // --- width look-ups ---
@@ -336,7 +338,7 @@ public:
     int sluglineCanvasYPos = 0;
 
     // --- the picture chain: back buffer, selection picture and the screen image ---
-    // Gives a line picture a fresh allocation, cleared and set to the field's font.
+    // Gives a line picture a picture of its own, white and set to the field's font.
     void createPic(std::shared_ptr<Picture>& picture, int width, int height);
     int setOffsets(int pictureWidth);
     QString getPageInfo();
@@ -777,6 +779,9 @@ private:
     void drawWatermark(RenderPass& pass);
     int watermarkHeightLimit() const;
     void storeLineCache(const RenderPass& pass);
+    // The pictures of the records a pass let go that nothing else holds, for the next pass's new lines.
+    void keepSparePictures(const QMap<int, std::shared_ptr<lineProps>>& released);
+    std::shared_ptr<Picture> takeSparePicture(int width, int height);
     // The records from first to last (none when last is before first), as the line cache keeps them.
     QList<charProps> recordsFrom(int first, int last);
     void setScrollRanges(const RenderPass& pass);
@@ -885,6 +890,7 @@ private:
     void useFieldFont(Graphics& g) const;
     // The drawing state a picture of the field starts from, its area filled with the back colour.
     void startPictureState(Graphics& g, const QRect& fill = QRect()) const;
+    void startNewPictureState(Picture& picture) const;
     void loadStyled(const QString& text, const QString& style);
 
     bool opened = false;

@@ -18,6 +18,8 @@
 #include <QRegion>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace {
 
 int truncated(double value)
@@ -30,11 +32,42 @@ int truncated(double value)
 void CanvasField::createPic(std::shared_ptr<Picture>& picture, int width, int height)
 {
     withTrail("CanvasField.createPic", [&] {
-        // Line pictures are never reused here: the cache may still hold the old one.
+        // A line's picture is never drawn over in place, since the cache may still hold it: the line gets
+        // one that nothing holds any more, or a new one.
+        if (std::shared_ptr<Picture> spare = takeSparePicture(std::max(width, 1), std::max(height, 1))) {
+            spare->renew();
+            picture = std::move(spare);
+            startNewPictureState(*picture);
+            return;
+        }
         std::unique_ptr<Picture> fresh;
         createPic(fresh, width, height);
         picture = std::move(fresh);
     });
+}
+
+std::shared_ptr<Picture> CanvasField::takeSparePicture(int width, int height)
+{
+    const auto sameSize = [&](const std::shared_ptr<Picture>& spare) {
+        return spare->Width() == width && spare->Height() == height;
+    };
+    const auto found = std::find_if(spareLinePictures.begin(), spareLinePictures.end(), sameSize);
+    if (found == spareLinePictures.end())
+        return nullptr;
+    std::shared_ptr<Picture> spare = std::move(*found);
+    spareLinePictures.erase(found);
+    return spare;
+}
+
+// Only what the released records alone hold is kept: a picture the new cache, the pass or a selection
+// still holds is drawn on elsewhere. Spares the pass before left unused go.
+void CanvasField::keepSparePictures(const QMap<int, std::shared_ptr<lineProps>>& released)
+{
+    spareLinePictures.clear();
+    for (const std::shared_ptr<lineProps>& record : released) {
+        if (record && record.use_count() == 1 && record->linePic && record->linePic.use_count() == 1)
+            spareLinePictures.append(record->linePic);
+    }
 }
 
 int CanvasField::setOffsets(int pictureWidth)

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -764,7 +765,7 @@ void CanvasField::storeLineCache(const RenderPass& pass)
         entry->startFromEnd = textLength() - start;
         cache.insert(line, std::move(entry));
     }
-    oldLineProps = std::move(cache);
+    keepSparePictures(std::exchange(oldLineProps, std::move(cache)));
 }
 
 // Copied a run at a time: a screen's records are copied at every pass.

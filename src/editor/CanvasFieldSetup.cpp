@@ -198,12 +198,20 @@ void CanvasField::createPic(std::unique_ptr<Picture>& picture, int width, int he
         width = std::max(width, 1);
         height = std::max(height, 1);
         const bool fresh = !picture || picture->Width() != width || picture->Height() != height;
-        if (fresh)
-            picture = std::make_unique<Picture>(width, height);
-        // A new picture is white already: every line drawn anew would pass over its pixels once more.
-        const bool white = QColor::fromRgb(BackColor) == QColor(Qt::white);
-        startPictureState(picture->graphics(), fresh && white ? QRect() : QRect(0, 0, width, height));
+        if (!fresh) {
+            startPictureState(picture->graphics(), QRect(0, 0, width, height));
+            return;
+        }
+        picture = std::make_unique<Picture>(width, height);
+        startNewPictureState(*picture);
     });
+}
+
+// A new picture is white already: every line drawn anew would pass over its pixels once more.
+void CanvasField::startNewPictureState(Picture& picture) const
+{
+    const bool white = QColor::fromRgb(BackColor) == QColor(Qt::white);
+    startPictureState(picture.graphics(), white ? QRect() : QRect(0, 0, picture.Width(), picture.Height()));
 }
 
 void CanvasField::startPictureState(Graphics& g, const QRect& fill) const

@@ -141,6 +141,19 @@ Picture::Picture(const QImage& image) : mImage(makeImage(image.width(), image.he
 
 Picture::~Picture() = default;
 
+void Picture::renew()
+{
+    mGraphics.reset();
+    mMask.reset();
+    mImage.fill(Qt::white);
+    Transparent = false;
+    mBeganOpaque = true;
+    mKeyed = {};
+    mKeyedFrom = 0;
+    mInk = {};
+    mInkFrom = 0;
+}
+
 bool Picture::opaque() const
 {
     return mBeganOpaque && mImage.format() == QImage::Format_ARGB32_Premultiplied &&

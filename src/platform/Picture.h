@@ -23,6 +23,9 @@ public:
 
     int Width() const { return mImage.width(); }
     int Height() const { return mImage.height(); }
+    // The picture as new again at its size: white, and with nothing kept of what was drawn or how. Its
+    // pixels' memory is kept, so pictures drawn anew at every pass cost no allocation.
+    void renew();
 
     Graphics& graphics();
     // Ends any drawing in progress and returns the pixels.

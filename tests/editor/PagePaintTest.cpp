@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -199,6 +200,7 @@ struct PageViewScript : ScriptFieldHost
     QImage fullRedraw()
     {
         field->textpic.reset();
+        field->spareLinePictures.clear();
         field->updateBackground = true;
         field->updatePic(true);
         return field->screenImage().copy();
@@ -531,6 +533,36 @@ TEST(CanvasFieldPagePaint, linesMovedByAKeyKeepTheirPictures)
             const QImage typedImage = f.screenImage().copy();
             EXPECT_EQ(typedImage, w.fullRedraw());
         }
+    }
+}
+
+// Lines scrolled into view are drawn in the pictures that lines scrolled out of it let go, and show what
+// pictures drawn from nothing show.
+TEST(CanvasFieldPagePaint, linesScrolledIntoViewAreDrawnInThePicturesOfLinesScrolledOut)
+{
+    for (const View view : {View::pages, View::plainText}) {
+        SCOPED_TRACE(view == View::pages ? "page view" : "plain text");
+        PageViewScript w(view);
+        // A short window, so that the text is many screens long.
+        w.window.resize(900, 200);
+        QCoreApplication::processEvents();
+        CanvasField& f = *w.field;
+        std::set<const Picture*> firstScreen;
+        for (const std::shared_ptr<lineProps>& cached : f.oldLineProps)
+            firstScreen.insert(cached->linePic.get());
+        const int screen = f.lastline - f.firstline + 1;
+        // The first screen's pictures are let go once the second is drawn, and taken for the third.
+        for (int jump = 1; jump <= 2; ++jump) {
+            const int lastShown = f.lastline;
+            f.myVerticalScrollbar->setValue(lastShown + screen);
+            ASSERT_GT(f.firstline, lastShown) << "jump " << jump;
+        }
+        int reused = 0;
+        for (const std::shared_ptr<lineProps>& cached : f.oldLineProps)
+            reused += firstScreen.count(cached->linePic.get()) ? 1 : 0;
+        EXPECT_GT(reused, screen / 2);
+        const QImage scrolled = f.screenImage().copy();
+        EXPECT_EQ(scrolled, drawnFromScratch(f));
     }
 }
 

@@ -26,6 +26,7 @@ inline void giveFormat(const CanvasField& field, charProps& record, int element)
 inline QImage drawnFromScratch(CanvasField& f)
 {
     f.oldLineProps.clear();
+    f.spareLinePictures.clear();
     f.bgPic.reset();
     f.seltextpic.reset();
     f.seltextOnLine = f.selLinePics = f.oldSelectionDict = Dictionary<QVariant>();

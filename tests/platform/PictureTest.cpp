@@ -480,7 +480,8 @@ TEST(Picture, anOpaquePartLandsAsBlendedAndLeavesWhatSharesTheTarget)
         const QPoint at(pick(70) - 10, pick(14) - 3);
         // A back buffer composes its changed rows under a clip, its picture one column in.
         const std::optional<QRect> clip =
-            pick(2) == 0 ? std::optional(QRect(pick(55) - 3, pick(12) - 2, pick(50), pick(10))) : std::nullopt;
+            pick(2) == 0 ? std::optional(QRect(pick(55) - 3, pick(12) - 2, pick(50), pick(10)))
+                         : std::nullopt;
         QImage expected = target.image().copy();
         {
             QPainter painter(&expected);
@@ -526,6 +527,46 @@ TEST(Picture, aKeyedPartOfAPictureLandsWhereAsked)
     Picture wide(8, 8);
     wide.graphics().DrawPicture(dot, 5, 3, 2, 4, 2, 0, 2, 4);
     EXPECT_EQ(paintedBounds(wide), QRect(5, 4, 1, 2)) << "the right half of the dot, from the part's corner";
+}
+
+// A renewed picture keeps nothing of its past: not its pixels, its clip, its keying or its mask. Drawn on
+// and keyed as a new one is, it gives the same pixels.
+TEST(Picture, aRenewedPictureIsDrawnAsANewOne)
+{
+    const auto draw = [](Picture& picture) {
+        Graphics& g = picture.graphics();
+        g.ForeColor = Qt::blue;
+        g.FillRect(0, 0, 40, 12);
+        g.ForeColor = Qt::white;
+        g.FillRect(30, 2, 6, 6);
+        picture.Transparent = true;
+    };
+    const auto keyedOnto = [](Picture& picture) {
+        Picture target(40, 12);
+        target.graphics().ForeColor = Qt::red;
+        target.graphics().FillRect(0, 0, 40, 12);
+        target.graphics().DrawPicture(picture, 0, 0);
+        return target.image().copy();
+    };
+    Picture used(40, 12);
+    Graphics& g = used.graphics();
+    g.ForeColor = Qt::black;
+    g.FillRect(3, 3, 4, 4);
+    used.Transparent = true;
+    keyedOnto(used);
+    used.mask();
+    g.SetClip(QRect(0, 0, 5, 5));
+    used.renew();
+
+    Picture fresh(40, 12);
+    EXPECT_EQ(used.image(), fresh.image());
+    EXPECT_FALSE(used.Transparent);
+    EXPECT_FALSE(used.hasMask());
+    EXPECT_TRUE(used.opaque());
+    draw(used);
+    draw(fresh);
+    EXPECT_EQ(used.image(), fresh.image()) << "no clip is left";
+    EXPECT_EQ(keyedOnto(used), keyedOnto(fresh)) << "no ink of the old pixels is left";
 }
 
 TEST(Picture, aClipKeepsDrawingInsideItUntilCleared)
