@@ -212,9 +212,13 @@ void LineWrapper::computeWidths()
 
     // A pass that starts below a Parenthetical's first line fits it to the narrowed width, as the
     // lines before it were.
-    const int firstOfParagraph = h == 1 && m.charAt(1) != QChar(returnCode) ? 1 : h + 1;
-    if (m.ScriptFormat && currentElement == ElementTable::Parenthetical && startPosition > firstOfParagraph)
+    if (m.ScriptFormat && currentElement == ElementTable::Parenthetical && startPosition > firstOfParagraph(h))
         availableWidth = elementWidth[ElementTable::Parenthetical] - m.bracketWidth;
+}
+
+int LineWrapper::firstOfParagraph(int breakAt) const
+{
+    return breakAt == 1 && codeAt(1) != returnCode ? 1 : breakAt + 1;
 }
 
 void LineWrapper::takeElementWidths(int element)
@@ -283,11 +287,18 @@ bool LineWrapper::firstForcedRelease()
     return true;
 }
 
-// Measures the recorded line start's line again, with its element's widths (own indents not applied).
+// Measures the recorded line start's line again, to the widths a whole wrap fits that line to: the
+// element's alone would give a paragraph with its own indents lines of another width from here to its end.
 void LineWrapper::beginRefit()
 {
     if (ElementTable::isElement(currentElement))
         takeElementWidths(currentElement);
+    const charProps& head = m.props[std::min(paragraphBreakAt, m.propsBound())];
+    if (head.LM() != noIndent || head.RM() != noIndent)
+        takeOwnIndents(head);
+    if (m.ScriptFormat && currentElement == ElementTable::Parenthetical &&
+        recordedLineStart > firstOfParagraph(paragraphBreakAt))
+        availableWidth = elementWidth[ElementTable::Parenthetical] - m.bracketWidth;
     capitals = measuresInCapitals(currentElement);
     refitting = true;
     measuring = true;

@@ -29,6 +29,8 @@ private:
     void computeWidths();
     void takeElementWidths(int element);
     void takeOwnIndents(const charProps& breakRecord);
+    // The first position of the paragraph that a break opens: 1 for a first paragraph that no return opens.
+    int firstOfParagraph(int breakAt) const;
 
     // the per-character pass
     bool layOutPosition();

@@ -220,6 +220,32 @@ TEST(IncrementalWrap, lettersThatAddALineAboveSmartBreaksLayOutAsAWholeWrapDoes)
     }
 }
 
+// A speech with its own indents, wider than its element's, that a page ends at a sentence, under an
+// action that letters typed at its end lengthen: on the way the page ends a line higher, and the pass fits
+// the speech's line at the old page end again. That line and the rest of the speech keep the speech's own
+// width, as a whole wrap gives them.
+TEST(IncrementalWrap, aLineFittedAgainAtAnOldSmartBreakKeepsItsParagraphsIndents)
+{
+    const QString speech = QStringLiteral("What this house has kept quiet for years. ").repeated(100);
+    const QString action = QStringLiteral("She waits.");
+    const auto field = smartScript({{ElementTable::Action, action},
+                                    {ElementTable::Character, QStringLiteral("ANNA")},
+                                    {ElementTable::Dialogue, speech}});
+    const int speechBreak = static_cast<int>(field->Text().lastIndexOf(QChar(13))) + 1;
+    field->props[speechBreak].setLM(QStringLiteral("1.50"));
+    const int actionEnd = static_cast<int>(action.size()) + 1;
+    for (int k = 0; k < 60; ++k) {
+        SCOPED_TRACE(k);
+        wrapWhole(*field);
+        typeAt(*field, actionEnd + k);
+        const QList<int> typedStarts = field->nLines;
+        const QList<int> typedPages = field->PageAtLine;
+        wrapWhole(*field);
+        ASSERT_EQ(typedStarts, field->nLines);
+        ASSERT_EQ(typedPages, field->PageAtLine);
+    }
+}
+
 TEST(IncrementalWrap, equalsAFullWrapAfterRandomEdits)
 {
     std::mt19937 random(seed);
