@@ -86,6 +86,7 @@ bool LineWrapper::run()
     startTables();
     startParagraph();
     computeWidths();
+    startKeepWith();
     for (p = startPosition; p <= length; ++p) {
         if (!layOutPosition())
             break;
@@ -163,6 +164,68 @@ void LineWrapper::startParagraph()
     currentAlignment = head.alignment();
     paragraphBreakAt = h;
     capitals = measuresInCapitals(currentElement);
+}
+
+namespace {
+
+bool setsAnchor(int element)
+{
+    switch (element) {
+    case ElementTable::SceneHeading:
+    case ElementTable::Shot:
+    case ElementTable::Character:
+    case ElementTable::Action:
+    case ElementTable::Parenthetical:
+    case ElementTable::Dialogue:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// A pass that starts below the text's start takes the keep-with state that a whole wrap holds there,
+// read from the breaks above it: starting with none would move a paragraph that a whole wrap keeps in
+// place because the block above it holds it, and a page would end elsewhere. The anchor is what the last
+// break that sets one made of it, which two breaks before that decide; a sentence end after it frees the
+// page to end as though there were none, and the pass's own last smart break lies below it.
+void LineWrapper::startKeepWith()
+{
+    if (!(m.ScriptFormat && m.SmartBreaks) || startPosition <= 1)
+        return;
+    QList<int> breaks;
+    bool sentenceEnded = false;
+    int anchorBreaks = 0;
+    int end = startPosition - 1;
+    while (end >= 1) {
+        int h = end;
+        bool endsSentence = false;
+        for (; h >= 1 && codeAt(h) != returnCode; --h)
+            endsSentence = endsSentence || codeAt(h) == fullStopCode;
+        // The first paragraph, which no return opens, is measured as General.
+        const int element = h >= 1 ? m.props[h].element() : ElementTable::General;
+        if (anchorBreaks == 0 && endsSentence && marksSentencesIn(element))
+            sentenceEnded = true;
+        if (h < 1)
+            break;
+        breaks.prepend(h);
+        if (anchorBreaks == 0 && setsAnchor(element))
+            anchorBreaks = static_cast<int>(breaks.size()) + 2;
+        const int needed = sentenceEnded ? 2 : anchorBreaks;
+        if (needed > 0 && breaks.size() >= needed)
+            break;
+        end = h - 1;
+    }
+    const int startBreak = paragraphBreakAt;
+    paragraphBreakAt = 1;
+    for (const int breakAt : breaks) {
+        updateAnchors(breakAt, m.props[breakAt].element());
+        paragraphBreakAt = breakAt;
+    }
+    paragraphBreakAt = startBreak;
+    if (sentenceEnded)
+        anchor = 0;
 }
 
 void LineWrapper::computeWidths()

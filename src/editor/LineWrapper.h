@@ -27,6 +27,7 @@ private:
     void startTables();
     void startParagraph();
     void computeWidths();
+    void startKeepWith();
     void takeElementWidths(int element);
     void takeOwnIndents(const charProps& breakRecord);
     // The first position of the paragraph that a break opens: 1 for a first paragraph that no return opens.

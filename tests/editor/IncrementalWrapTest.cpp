@@ -88,16 +88,16 @@ std::unique_ptr<CanvasFieldModel> freshLayoutOf(const CanvasFieldModel& field)
     return fresh;
 }
 
-// An x typed at a position, laid out as a typed key is.
-void typeAt(CanvasFieldModel& field, int at)
+// A key typed at a position, an x unless told, laid out as a typed key is.
+void typeAt(CanvasFieldModel& field, int at, const QString& typed = QStringLiteral("x"))
 {
     field.SelStart = at;
     field.currentline = field.getLine(at);
     QString text = field.Text();
-    text.insert(at - 1, QLatin1Char('x'));
+    text.insert(at - 1, typed);
     field.setTextValue(text);
-    field.SelStart = at + 1;
-    field.buildCharProps(QStringLiteral("x"), QStringLiteral("add"));
+    field.SelStart = at + static_cast<int>(typed.size());
+    field.buildCharProps(typed, QStringLiteral("add"));
     field.wrapText(QStringLiteral("add"), false, 0);
 }
 
@@ -238,6 +238,29 @@ TEST(IncrementalWrap, aLineFittedAgainAtAnOldSmartBreakKeepsItsParagraphsIndents
         SCOPED_TRACE(k);
         wrapWhole(*field);
         typeAt(*field, actionEnd + k);
+        const QList<int> typedStarts = field->nLines;
+        const QList<int> typedPages = field->PageAtLine;
+        wrapWhole(*field);
+        ASSERT_EQ(typedStarts, field->nLines);
+        ASSERT_EQ(typedPages, field->PageAtLine);
+    }
+}
+
+// An action under its heading, with no sentence end, keeps with the heading, and a transition several
+// pages long below it keeps the action's anchor: a whole wrap moves the block once and then ends every
+// page plainly. A return typed in the transition far below opens a paragraph that a page end crosses; the
+// key's wrap, which starts pages below the heading, holds the same anchor and ends that page plainly too.
+TEST(IncrementalWrap, aKeyFarBelowABlocksAnchorEndsItsPagesAsAWholeWrapDoes)
+{
+    const auto field = smartScript({{ElementTable::Action, QStringLiteral("She waits")},
+                                    {ElementTable::SceneHeading, QStringLiteral("INT. ROOM - NIGHT")},
+                                    {ElementTable::Action, QStringLiteral("the door opens")},
+                                    {ElementTable::Transition, QStringLiteral("door ").repeated(2500)}});
+    ASSERT_GT(field->Pages, 4);
+    for (const int line : {150, 170, 190, 210}) {
+        SCOPED_TRACE(line);
+        wrapWhole(*field);
+        typeAt(*field, field->nLines[line] + 2, QStringLiteral("\r"));
         const QList<int> typedStarts = field->nLines;
         const QList<int> typedPages = field->PageAtLine;
         wrapWhole(*field);
