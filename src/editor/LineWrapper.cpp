@@ -275,7 +275,8 @@ void LineWrapper::computeWidths()
 
     // A pass that starts below a Parenthetical's first line fits it to the narrowed width, as the
     // lines before it were.
-    if (m.ScriptFormat && currentElement == ElementTable::Parenthetical && startPosition > firstOfParagraph(h))
+    if (m.ScriptFormat && currentElement == ElementTable::Parenthetical &&
+        startPosition > firstOfParagraph(h))
         availableWidth = elementWidth[ElementTable::Parenthetical] - m.bracketWidth;
 }
 
