@@ -101,6 +101,18 @@ void typeAt(CanvasFieldModel& field, int at, const QString& typed = QStringLiter
     field.wrapText(QStringLiteral("add"), false, 0);
 }
 
+// A key typed at a position: its own wrap, which the field draws before any deferred one, lays the script
+// out as a whole wrap of the same text does.
+void expectKeyLaysOutAsAWholeWrap(CanvasFieldModel& field, int at, const QString& typed = QStringLiteral("x"))
+{
+    typeAt(field, at, typed);
+    const QList<int> typedStarts = field.nLines;
+    const QList<int> typedPages = field.PageAtLine;
+    wrapWhole(field);
+    ASSERT_EQ(typedStarts, field.nLines);
+    ASSERT_EQ(typedPages, field.PageAtLine);
+}
+
 // Each record's place in the layout: its line, whether it starts it, and its paragraph's element and
 // alignment, which a pass that follows the old layout copies rather than measures.
 void expectSameRecords(const CanvasFieldModel& field, const CanvasFieldModel& fresh)
@@ -183,12 +195,7 @@ TEST(IncrementalWrap, aKeyInAParagraphOfManyPagesLaysOutAsAWholeWrapDoes)
         const auto field = smartScript({{ElementTable::Action, QStringLiteral("She waits.")},
                                         {ElementTable::Action, QStringLiteral("door ").repeated(3000)}});
         ASSERT_GT(field->Pages, 4);
-        typeAt(*field, field->nLines[caretLine]);
-        const QList<int> typedStarts = field->nLines;
-        const QList<int> typedPages = field->PageAtLine;
-        wrapWhole(*field);
-        EXPECT_EQ(typedStarts, field->nLines);
-        EXPECT_EQ(typedPages, field->PageAtLine);
+        expectKeyLaysOutAsAWholeWrap(*field, field->nLines[caretLine]);
     }
 }
 
@@ -211,12 +218,7 @@ TEST(IncrementalWrap, lettersThatAddALineAboveSmartBreaksLayOutAsAWholeWrapDoes)
     for (int k = 0; k < 60; ++k) {
         SCOPED_TRACE(k);
         wrapWhole(*field);
-        typeAt(*field, actionEnd + k);
-        const QList<int> typedStarts = field->nLines;
-        const QList<int> typedPages = field->PageAtLine;
-        wrapWhole(*field);
-        ASSERT_EQ(typedStarts, field->nLines);
-        ASSERT_EQ(typedPages, field->PageAtLine);
+        ASSERT_NO_FATAL_FAILURE(expectKeyLaysOutAsAWholeWrap(*field, actionEnd + k));
     }
 }
 
@@ -237,12 +239,7 @@ TEST(IncrementalWrap, aLineFittedAgainAtAnOldSmartBreakKeepsItsParagraphsIndents
     for (int k = 0; k < 60; ++k) {
         SCOPED_TRACE(k);
         wrapWhole(*field);
-        typeAt(*field, actionEnd + k);
-        const QList<int> typedStarts = field->nLines;
-        const QList<int> typedPages = field->PageAtLine;
-        wrapWhole(*field);
-        ASSERT_EQ(typedStarts, field->nLines);
-        ASSERT_EQ(typedPages, field->PageAtLine);
+        ASSERT_NO_FATAL_FAILURE(expectKeyLaysOutAsAWholeWrap(*field, actionEnd + k));
     }
 }
 
@@ -260,12 +257,8 @@ TEST(IncrementalWrap, aKeyFarBelowABlocksAnchorEndsItsPagesAsAWholeWrapDoes)
     for (const int line : {150, 170, 190, 210}) {
         SCOPED_TRACE(line);
         wrapWhole(*field);
-        typeAt(*field, field->nLines[line] + 2, QStringLiteral("\r"));
-        const QList<int> typedStarts = field->nLines;
-        const QList<int> typedPages = field->PageAtLine;
-        wrapWhole(*field);
-        ASSERT_EQ(typedStarts, field->nLines);
-        ASSERT_EQ(typedPages, field->PageAtLine);
+        ASSERT_NO_FATAL_FAILURE(
+            expectKeyLaysOutAsAWholeWrap(*field, field->nLines[line] + 2, QStringLiteral("\r")));
     }
 }
 
