@@ -187,18 +187,31 @@ bool setsAnchor(int element)
 
 // A pass that starts below the text's start takes the keep-with state that a whole wrap holds there,
 // read from the breaks above it: starting with none would move a paragraph that a whole wrap keeps in
-// place because the block above it holds it, and a page would end elsewhere. The anchor is what the last
-// break that sets one made of it, which two breaks before that decide; a sentence end after it frees the
-// page to end as though there were none, and the pass's own last smart break lies below it.
+// place because the block above it holds it, and a page would end elsewhere. The pass's own last smart
+// break lies below them.
 void LineWrapper::startKeepWith()
 {
     if (!(m.ScriptFormat && m.SmartBreaks) || startPosition <= 1)
         return;
-    QList<int> breaks;
-    bool sentenceEnded = false;
+    const KeepWithBreaks above = keepWithBreaksAbove(startPosition - 1);
+    const int startBreak = paragraphBreakAt;
+    paragraphBreakAt = 1;
+    for (const int breakAt : above.breaks) {
+        updateAnchors(breakAt, m.props[breakAt].element());
+        paragraphBreakAt = breakAt;
+    }
+    paragraphBreakAt = startBreak;
+    if (above.sentenceEnded)
+        anchor = 0;
+}
+
+// The anchor is what the last break that sets one made of it, which the two breaks before that decide; a
+// sentence end after it frees the page to end as though there were none.
+LineWrapper::KeepWithBreaks LineWrapper::keepWithBreaksAbove(int position) const
+{
+    KeepWithBreaks above;
     int anchorBreaks = 0;
-    int end = startPosition - 1;
-    while (end >= 1) {
+    for (int end = position; end >= 1;) {
         int h = end;
         bool endsSentence = false;
         for (; h >= 1 && codeAt(h) != returnCode; --h)
@@ -206,26 +219,18 @@ void LineWrapper::startKeepWith()
         // The first paragraph, which no return opens, is measured as General.
         const int element = h >= 1 ? m.props[h].element() : ElementTable::General;
         if (anchorBreaks == 0 && endsSentence && marksSentencesIn(element))
-            sentenceEnded = true;
+            above.sentenceEnded = true;
         if (h < 1)
             break;
-        breaks.prepend(h);
+        above.breaks.prepend(h);
         if (anchorBreaks == 0 && setsAnchor(element))
-            anchorBreaks = static_cast<int>(breaks.size()) + 2;
-        const int needed = sentenceEnded ? 2 : anchorBreaks;
-        if (needed > 0 && breaks.size() >= needed)
+            anchorBreaks = static_cast<int>(above.breaks.size()) + 2;
+        const int needed = above.sentenceEnded ? 2 : anchorBreaks;
+        if (needed > 0 && above.breaks.size() >= needed)
             break;
         end = h - 1;
     }
-    const int startBreak = paragraphBreakAt;
-    paragraphBreakAt = 1;
-    for (const int breakAt : breaks) {
-        updateAnchors(breakAt, m.props[breakAt].element());
-        paragraphBreakAt = breakAt;
-    }
-    paragraphBreakAt = startBreak;
-    if (sentenceEnded)
-        anchor = 0;
+    return above;
 }
 
 void LineWrapper::computeWidths()

@@ -28,6 +28,14 @@ private:
     void startParagraph();
     void computeWidths();
     void startKeepWith();
+    // The breaks above a position that decide the keep-with anchor a whole wrap holds there, top first,
+    // and whether a sentence end after the last of them has freed the page.
+    struct KeepWithBreaks
+    {
+        QList<int> breaks;
+        bool sentenceEnded = false;
+    };
+    KeepWithBreaks keepWithBreaksAbove(int position) const;
     void takeElementWidths(int element);
     void takeOwnIndents(const charProps& breakRecord);
     // The first position of the paragraph that a break opens: 1 for a first paragraph that no return opens.
