@@ -275,13 +275,18 @@ void LineWrapper::computeWidths()
         rightIndent = defaultRight;
     }
     savedWidth = availableWidth;
+    takeParagraphWidths(h, startPosition);
+}
+
+// The paragraph's own indents over its element's widths, and below a Parenthetical's first line its
+// narrowed width: what a whole wrap fits the line at a position to.
+void LineWrapper::takeParagraphWidths(int breakAt, int position)
+{
+    const charProps& head = m.props[std::min(breakAt, m.propsBound())];
     if (head.LM() != noIndent || head.RM() != noIndent)
         takeOwnIndents(head);
-
-    // A pass that starts below a Parenthetical's first line fits it to the narrowed width, as the
-    // lines before it were.
     if (m.ScriptFormat && currentElement == ElementTable::Parenthetical &&
-        startPosition > firstOfParagraph(h))
+        position > firstOfParagraph(breakAt))
         availableWidth = elementWidth[ElementTable::Parenthetical] - m.bracketWidth;
 }
 
@@ -362,12 +367,7 @@ void LineWrapper::beginRefit()
 {
     if (ElementTable::isElement(currentElement))
         takeElementWidths(currentElement);
-    const charProps& head = m.props[std::min(paragraphBreakAt, m.propsBound())];
-    if (head.LM() != noIndent || head.RM() != noIndent)
-        takeOwnIndents(head);
-    if (m.ScriptFormat && currentElement == ElementTable::Parenthetical &&
-        recordedLineStart > firstOfParagraph(paragraphBreakAt))
-        availableWidth = elementWidth[ElementTable::Parenthetical] - m.bracketWidth;
+    takeParagraphWidths(paragraphBreakAt, recordedLineStart);
     capitals = measuresInCapitals(currentElement);
     refitting = true;
     measuring = true;

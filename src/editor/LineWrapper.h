@@ -38,6 +38,7 @@ private:
     KeepWithBreaks keepWithBreaksAbove(int position) const;
     void takeElementWidths(int element);
     void takeOwnIndents(const charProps& breakRecord);
+    void takeParagraphWidths(int breakAt, int position);
     // The first position of the paragraph that a break opens: 1 for a first paragraph that no return opens.
     int firstOfParagraph(int breakAt) const;
 
