@@ -337,7 +337,7 @@ public:
     int slugSceneRightX = 0;
     int sluglineCanvasYPos = 0;
 
-    // --- the picture chain: back buffer, selection picture and the screen image ---
+    // --- the picture chain: line, text and selection pictures, and the back buffer the control shows ---
     // Gives a line picture a picture of its own, white and set to the field's font.
     void createPic(std::shared_ptr<Picture>& picture, int width, int height);
     int setOffsets(int pictureWidth);
@@ -360,7 +360,7 @@ public:
     void drawPageBottom(Picture& pic, int baselineY, int bottomY, int nextLineStart, int nextLine);
     void drawHeader(Picture& pic, int page, int y);
     void drawFooter(Picture& pic, int page, int y);
-    // What the control shows; paintEvent only copies it.
+    // What the control shows, the back buffer; paintEvent only copies it.
     const QImage& screenImage();
     std::unique_ptr<Picture> seltextpic;
     std::unique_ptr<Picture> bgPic;
@@ -837,7 +837,6 @@ private:
     void showPicture(Picture& pic);
     bool isFirstLineOfPage(int line, int lastPageAtLineIndex) const;
 
-    std::unique_ptr<Picture> screenPic;
     // The line bands of the text picture as the last full pass drew it, while its pixels are still these.
     ComposedRows textpicRows;
     qint64 textpicRowsPixels = 0;
@@ -847,9 +846,10 @@ private:
     // The bands a picture was composed of, while its pixels are still those; null for any other picture.
     const ComposedRows* composedRowsOf(Picture& pic);
     std::optional<ComposedPage> backPage;
-    qint64 screenPixels = 0;
-    // The rows where direct drawing left the screen image unlike the back buffer.
-    QList<ComposedRows::Span> screenStrays;
+    // The back buffer holds a composed picture, or drawing onto one since: the control may show it.
+    bool backShown = false;
+    // The rows where drawing straight onto the back buffer (a typed line) left it unlike its record.
+    QList<ComposedRows::Span> backStrays;
     std::unique_ptr<Picture> measurePic;
     QHash<quint64, double> displayWideWidths;
 

@@ -49,10 +49,10 @@ void CanvasField::changeFont(const std::function<void()>& change)
     relayout({}, [this] {
         // The old picture must not show through while the new one is composed.
         screenImage();
-        Graphics& screen = screenPic->graphics();
-        screen.ForeColor = QColor(255, 255, 255);
-        screen.FillRect(1, 1, width() - 2, height() - 2);
-        screen.ForeColor = QColor(0, 0, 0);
+        Graphics& back = bgPic->graphics();
+        back.ForeColor = QColor(255, 255, 255);
+        back.FillRect(1, 1, width() - 2, height() - 2);
+        back.ForeColor = QColor(0, 0, 0);
         Q_EMIT FieldModified();
     });
     setFocus();

@@ -141,56 +141,44 @@ void CanvasField::reportLineMismatch() const
 
 const QImage& CanvasField::screenImage()
 {
-    if (!screenPic || screenPic->Width() != std::max(width(), 1) ||
-        screenPic->Height() != std::max(height(), 1))
-        screenPic = std::make_unique<Picture>(std::max(width(), 1), std::max(height(), 1));
-    return screenPic->image();
+    if (!bgPic || bgPic->Width() != std::max(width(), 1) || bgPic->Height() != std::max(height(), 1))
+        createBGPic(false);
+    return bgPic->image();
 }
 
-// The back buffer goes onto the control whole, or only the given rows when the screen image still holds
-// the rest of it.
+// The back buffer goes onto the control whole, or only in the given rows when the rest of it is what the
+// control shows already.
 void CanvasField::showOnScreen(const std::optional<QList<ComposedRows::Span>>& rows)
 {
-    screenImage();
-    Graphics& screen = screenPic->graphics();
-    const bool partly = rows && screenPic->image().cacheKey() == screenPixels;
-    const QList<ComposedRows::Span> shown = partly ? *rows + screenStrays : QList<ComposedRows::Span>();
-    screenStrays.clear();
-    QRegion region;
-    for (const ComposedRows::Span& span : shown)
-        region += QRect(0, span.top, width(), span.height) & rect();
-    if (partly) {
-        for (const QRect& band : region)
-            screen.DrawPicture(*bgPic, band.x(), band.y(), band.width(), band.height(), band.x(), band.y(),
-                               band.width(), band.height());
-    } else {
-        screen.DrawPicture(*bgPic, 0, 0);
-    }
-    screenPixels = screenPic->image().cacheKey();
+    backShown = true;
     if (painting)
         return;
-    if (partly)
-        update(region);
-    else
+    if (!rows) {
         update();
+        return;
+    }
+    QRegion region;
+    for (const ComposedRows::Span& span : *rows)
+        region += QRect(0, span.top, width(), span.height) & rect();
+    update(region);
 }
 
 void CanvasField::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!dataChange) {
-        if (!screenPic || screenPic->Width() != width() || screenPic->Height() != height())
+        if (!backShown || !bgPic || bgPic->Width() != width() || bgPic->Height() != height())
             composeForPaint();
-        if (screenPic)
-            painter.drawImage(0, 0, screenImage());
+        if (backShown && bgPic)
+            painter.drawImage(0, 0, bgPic->image());
         if (!rulerDivider.isNull())
             painter.drawImage(rulerDividerX, 0, rulerDivider);
     }
     Q_EMIT Paint(painter);
 }
 
-// An exposed control with no screen image yet (first show, a resize) composes one here; the chosen
-// picture is drawn without asking for another paint.
+// An exposed control with nothing composed at its size yet (first show, a resize) composes it here; the
+// chosen picture is drawn without asking for another paint.
 void CanvasField::composeForPaint()
 {
     if (!textpic)
@@ -373,15 +361,15 @@ void CanvasField::renderEditForWholeRedraw()
 }
 
 // After a keystroke that changed at most one line: that line and the caret go straight onto the
-// screen, without composing the back buffer.
+// back buffer, without composing it from the text picture.
 void CanvasField::drawTypedLine(int x0)
 {
     const int dx = PrintWrap && !PageView ? 1 : 0;
     const int dy = PageView ? 0 : 1;
     screenImage();
-    const bool screenKnown = screenPic->image().cacheKey() == screenPixels;
+    const bool backKnown = backPage && bgPic->image().cacheKey() == backPage->backPixels;
     QList<ComposedRows::Span> drawn;
-    Graphics& screen = screenPic->graphics();
+    Graphics& back = bgPic->graphics();
     if (picsToRender.isEmpty()) {
         if (currentline != lastCurrentLine) {
             drawCaretPic();
@@ -390,42 +378,43 @@ void CanvasField::drawTypedLine(int x0)
         if (const std::shared_ptr<lineProps> cached = oldLineProps.value(currentline)) {
             drawn.append({cached->Y - 1, cached->linePic->Height() + 3});
             cached->linePic->Transparent = false;
-            screen.DrawPicture(*cached->linePic, x0 + dx, cached->Y + dy);
+            back.DrawPicture(*cached->linePic, x0 + dx, cached->Y + dy);
             if (PageView) {
-                screen.ForeColor = QColor::fromRgb(TextColor);
-                screen.PenWidth = screen.PenHeight = 1;
-                screen.DrawLine(x0, cached->Y, x0, cached->Y + cached->linePic->Height());
+                back.ForeColor = QColor::fromRgb(TextColor);
+                back.PenWidth = back.PenHeight = 1;
+                back.DrawLine(x0, cached->Y, x0, cached->Y + cached->linePic->Height());
             }
         }
     } else {
         const int y = picsToRender.firstKey();
         Picture& line = *picsToRender.first();
         drawn.append({y - 1, line.Height() + 3});
-        screen.ForeColor = QColor::fromRgb(TextColor);
-        screen.PenWidth = screen.PenHeight = 1;
+        back.ForeColor = QColor::fromRgb(TextColor);
+        back.PenWidth = back.PenHeight = 1;
         line.Transparent = false;
-        screen.DrawPicture(line, x0 + dx, y + dy);
+        back.DrawPicture(line, x0 + dx, y + dy);
         if (PageView)
-            screen.DrawLine(x0, y, x0, y + line.Height());
+            back.DrawLine(x0, y, x0, y + line.Height());
     }
-    screen.PenWidth = screen.PenHeight = 2;
-    drawCaretLine(screen, x0, PageView ? 1 : 0);
+    back.PenWidth = back.PenHeight = 2;
+    drawCaretLine(back, x0, PageView ? 1 : 0);
     if (!picsToRender.isEmpty() && borderRight) {
-        screen.ForeColor = QColor::fromRgb(BorderColor);
-        screen.PenWidth = screen.PenHeight = 1;
-        screen.DrawLine(width() - 1, -1, width() - 1, height());
+        back.ForeColor = QColor::fromRgb(BorderColor);
+        back.PenWidth = back.PenHeight = 1;
+        back.DrawLine(width() - 1, -1, width() - 1, height());
     }
-    // The screen now differs from the back buffer in these rows alone, unless it differed already or the
-    // border went down its whole height.
+    // The back buffer now differs from its record in these rows alone, unless it differed already: the
+    // border line went down again where the back buffer has it.
     drawn.append(caretRows(x0));
-    screenStrays += drawn;
     updateTyping = true;
+    if (backKnown) {
+        backPage->backPixels = bgPic->image().cacheKey();
+        backStrays = ComposedRows::merged(backStrays + drawn);
+    }
     if (!picsToRender.isEmpty() && borderRight) {
         update();
         return;
     }
-    if (screenKnown)
-        screenPixels = screenPic->image().cacheKey();
     QRegion region;
     for (const ComposedRows::Span& span : drawn)
         region += QRect(0, span.top, width(), span.height);

@@ -16,8 +16,10 @@ void CanvasField::createBGPic(bool redrawBorder)
         const int w = std::max(width(), 1);
         const int h = std::max(height(), 1);
         const bool replaced = !bgPic || bgPic->Width() != w || bgPic->Height() != h;
-        if (replaced)
+        if (replaced) {
             bgPic = std::make_unique<Picture>(w, h);
+            backShown = false;
+        }
         Graphics& g = bgPic->graphics();
         if (replaced || updateBackground) {
             g.ForeColor = QColor::fromRgb(BackColor);
@@ -81,6 +83,7 @@ void CanvasField::composeBack(Picture& pic, bool showCaret)
             backPage = ComposedPage{*composed, frame, bgPic->image().cacheKey(), caret};
         else
             backPage.reset();
+        backStrays.clear();
         showOnScreen(rows);
     });
 }
@@ -118,7 +121,7 @@ std::optional<QList<ComposedRows::Span>> CanvasField::rowsToCompose(Picture& pic
         span.top += pictureTopInBack();
     if (backPage->caret)
         rows.append(*backPage->caret);
-    return rows;
+    return ComposedRows::merged(rows + backStrays);
 }
 
 const ComposedRows* CanvasField::composedRowsOf(Picture& pic)

@@ -166,11 +166,11 @@ void CanvasField::drawSlugLinePic()
                 ++x;
         }
         screenImage();
-        Graphics& screen = screenPic->graphics();
+        Graphics& back = bgPic->graphics();
         if (lastSlugIndex >= 0 && lastSlugIndex < sluglinePics.size() && sluglinePics[lastSlugIndex])
-            screen.DrawPicture(*sluglinePics[lastSlugIndex], x, y);
+            back.DrawPicture(*sluglinePics[lastSlugIndex], x, y);
         if (PageView)
-            screen.DrawLine(x, y, x, y + Lineheight);
+            back.DrawLine(x, y, x, y + Lineheight);
         update();
         ++lastSlugIndex;
         if (lastSlugIndex > lastFrame)

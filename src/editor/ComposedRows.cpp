@@ -88,3 +88,19 @@ QList<ComposedRows::Span> ComposedRows::changedRows(const ComposedRows& before, 
     }
     return spans;
 }
+
+QList<ComposedRows::Span> ComposedRows::merged(QList<Span> spans)
+{
+    spans.removeIf([](const Span& span) { return span.height <= 0; });
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.top < b.top; });
+    QList<Span> rows;
+    for (const Span& span : spans) {
+        if (rows.isEmpty() || span.top > rows.constLast().top + rows.constLast().height) {
+            rows.append(span);
+            continue;
+        }
+        Span& last = rows.last();
+        last.height = std::max(last.top + last.height, span.top + span.height) - last.top;
+    }
+    return rows;
+}

@@ -43,6 +43,8 @@ public:
     // The spans of rows, top to bottom, of a picture `height` rows high in which a picture composed as
     // `before` records and one composed as `after` records may differ.
     static QList<Span> changedRows(const ComposedRows& before, const ComposedRows& after, int height);
+    // The rows of the spans, top to bottom, in as few spans: spans that overlap or touch become one.
+    static QList<Span> merged(QList<Span> spans);
 
 private:
     struct Decoration

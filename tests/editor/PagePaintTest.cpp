@@ -102,6 +102,25 @@ TEST(ComposedRows, aDescribedDecorationIsUnchangedOnlyAfterUnchangedOnesOfTheSam
         EXPECT_EQ(ComposedRows::changedRows(before, c.after, 25), c.changed) << c.name;
 }
 
+// A back buffer drawn onto by many keys between two composes composes each of those rows once.
+TEST(ComposedRows, mergedSpansCoverTheSameRowsOnceTopToBottom)
+{
+    const struct
+    {
+        const char* name;
+        QList<Span> spans;
+        QList<Span> rows;
+    } cases[] = {
+        {"apart, out of order", {{20, 5}, {0, 5}}, {{0, 5}, {20, 5}}},
+        {"touching", {{0, 5}, {5, 5}}, {{0, 10}}},
+        {"overlapping and inside", {{10, 10}, {0, 12}, {3, 2}, {18, 6}}, {{0, 24}}},
+        {"the same span again and again", {{7, 3}, {7, 3}, {7, 3}}, {{7, 3}}},
+        {"empty ones left out", {{4, 0}, {9, 2}, {2, -1}}, {{9, 2}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ComposedRows::merged(c.spans), c.rows) << c.name;
+}
+
 // The rows of the field its paint events asked for.
 struct PaintedRegion : QObject
 {
