@@ -154,7 +154,7 @@ struct PageViewScript : ScriptFieldHost
               f.ScriptFormat = view != View::plainText;
               f.FullContentMode = f.showStepMarker = view == View::fullScript;
               f.hasHeader = f.hasFooter = true;
-              bar = new VerticalScrollbar(&window);
+              auto* bar = new VerticalScrollbar(&window);
               bar->myCanvas = &f;
               f.myVerticalScrollbar = bar;
           })
@@ -224,8 +224,6 @@ struct PageViewScript : ScriptFieldHost
         field->updatePic(true);
         return field->screenImage().copy();
     }
-
-    VerticalScrollbar* bar = nullptr;
 };
 
 TEST(CanvasFieldPagePaint, keysRedrawTheirRowsAndPaintWhatAFullRedrawPaints)
