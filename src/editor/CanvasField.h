@@ -938,6 +938,7 @@ private:
     // Puts the text in at the caret with its records, not laid out: answers whether it is a Return at a
     // paragraph's edge, or nothing when it was refused or a drag drops it.
     std::optional<bool> placeText(const QString& text);
+    void layOutAndShowPlacedText(bool returnAtEdge);
     // addText for a caller that lays the text out and draws it itself once its records are finished.
     void addTextUnlaid(const QString& text);
     void replaceRange(int position, int length, const QString& text, const QList<charProps>& formats,

@@ -98,22 +98,31 @@ void CanvasField::addText(const QString& text)
         const std::optional<bool> returnAtEdge = placeText(text);
         if (!returnAtEdge)
             return;
-        wrapText(QStringLiteral("add"), *returnAtEdge, 0);
-        currentline = getLine(SelStart);
-        setCharPos();
-        if (TextSelected)
-            DeselectText();
-        if (noRenderAction) {
-            noRenderAction = false;
-        } else {
-            scrollCheck(0);
-            if (KeyPress)
-                autoComplete(QString());
-            renderText(true);
-            setCaret();
-        }
+        layOutAndShowPlacedText(*returnAtEdge);
         Q_EMIT TextChange();
     });
+}
+
+// The text is in place: from here to the caret nothing adds or removes a break or a record, so the
+// wrap, the scroll check, the render and the caret ask for the caret paragraph's break without each
+// walking back to its start, which in a paragraph of megabytes is most of a key.
+void CanvasField::layOutAndShowPlacedText(bool returnAtEdge)
+{
+    const BreakWalkScope walk(*this);
+    wrapText(QStringLiteral("add"), returnAtEdge, 0);
+    currentline = getLine(SelStart);
+    setCharPos();
+    if (TextSelected)
+        DeselectText();
+    if (noRenderAction) {
+        noRenderAction = false;
+        return;
+    }
+    scrollCheck(0);
+    if (KeyPress)
+        autoComplete(QString());
+    renderText(true);
+    setCaret();
 }
 
 void CanvasField::addTextUnlaid(const QString& text)
