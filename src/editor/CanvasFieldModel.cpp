@@ -293,10 +293,10 @@ int CanvasFieldModel::getLastBreak(int position) const
         return walkBreak;
     const bool walksOn = walkTop > 0 && top > walkTop;
     const int found = walksOn ? breakAtOrBefore(top, walkTop, walkBreak) : breakAtOrBefore(top, 0, 1);
-    if (top > walkTop) {
-        walkTop = top;
-        walkBreak = found;
-    }
+    // The last walk is the one kept, above or below the one before: a render that starts in a long
+    // paragraph above the one a key laid out then walks on from its own first line.
+    walkTop = top;
+    walkBreak = found;
     return found;
 }
 

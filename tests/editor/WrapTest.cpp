@@ -384,6 +384,28 @@ TEST(ParagraphBounds, breaksAndLineText)
     EXPECT_EQ(empty->getTextOnLine(1), QString());
 }
 
+// A pass that asks for paragraph breaks under a walk scope, in any order (a key's lay-out at the caret,
+// then a render from a screen's top above it), gets the answers of a walk from each position.
+TEST(ParagraphBounds, breaksAskedUnderAWalkScopeInAnyOrderAreTheWalkedOnes)
+{
+    const auto field = makeModel(false);
+    load(*field, QStringLiteral("ab\r") + QString(40, QLatin1Char('x')) + QStringLiteral("\rcd\r\ref") +
+                     QString(30, QLatin1Char('y')));
+    std::vector<int> walked(static_cast<std::size_t>(field->propsBound()) + 2);
+    for (int p = 0; p < static_cast<int>(walked.size()); ++p)
+        walked[static_cast<std::size_t>(p)] = field->getLastBreak(p);
+    const std::vector<std::vector<int>> orders = {{60, 70, 2, 5, 10, 20, 44, 45, 46, 49, 50, 80},
+                                                  {80, 3, 79, 4, 78, 44, 43, 47, 0, 1, 48},
+                                                  {45, 45, 30, 46, 12, 47, 48, 49, 50, 51}};
+    for (const std::vector<int>& order : orders) {
+        const CanvasFieldModel::BreakWalkScope walk(*field);
+        for (const int p : order)
+            EXPECT_EQ(field->getLastBreak(p),
+                      walked[static_cast<std::size_t>(std::min(p, field->propsBound() + 1))])
+                << "at " << p;
+    }
+}
+
 TEST(LineFitting, aCapitalOutsideTheTablesIsMeasuredAsACapital)
 {
     const auto field = makeModel(true);
