@@ -111,10 +111,10 @@ void resetExport();
 // Character widths (ExportModuleWidths.cpp), one family for the export's pagination and its indenting
 // with spaces, measured on the picture kept in exportPic with its font and size set.
 inline WidthTables exportWidths;
-inline QList<int>& regWidths = exportWidths.table(0);
-inline QList<int>& boldWidths = exportWidths.table(1);
-inline QList<int>& italicWidths = exportWidths.table(2);
-inline QList<int>& biuWidths = exportWidths.table(3);
+inline QList<double>& regWidths = exportWidths.table(0);
+inline QList<double>& boldWidths = exportWidths.table(1);
+inline QList<double>& italicWidths = exportWidths.table(2);
+inline QList<double>& biuWidths = exportWidths.table(3);
 inline int bracketWidth = 0;
 inline int spaceWidth = 0;
 inline std::shared_ptr<Picture> exportPic;

@@ -35,7 +35,8 @@ int getStringWidth(int position, bool upper)
 {
     return withTrail("ExportModule.getStringWidth", [&] {
         const QString& body = upper ? exportCapitals.of(gathered.text) : gathered.text;
-        return exportWidths.widthAt(body, gathered.props, gathered.upperBound(), position);
+        return NumberText::toInt32(
+            exportWidths.widthAt(body, gathered.props, gathered.upperBound(), position));
     });
 }
 

@@ -199,7 +199,8 @@ bool OutputWrap::isBreakCandidate(char16_t c) const
 int OutputWrap::width(int position)
 {
     const QString& source = measureUpper ? upperData : in.text;
-    return in.widths.width(source, position - 1, widthTableStyle(record(position)));
+    // The wrap tables hold whole widths.
+    return NumberText::toInt32(in.widths.width(source, position - 1, widthTableStyle(record(position))));
 }
 
 void OutputWrap::wrapLine()

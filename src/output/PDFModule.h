@@ -103,19 +103,20 @@ bool renderContinued(int lineIndex);
 void renderPageBottom(int y, int nextPos, int nextLine);
 void renderPageTop(int pos, int lineIndex, double y);
 
-// Character widths (PDFModuleWidths.cpp): render tables in the document's faces, wrap tables on an
-// off-screen picture, so PDF lines break where the screen's do. The ascent is the picture's; "(" and " "
-// keep the document's fractions.
+// Character widths (PDFModuleWidths.cpp): render tables in the document's faces, at a proportional face's
+// own fractional advances and a fixed-pitch face's whole points; wrap tables on an off-screen picture, so
+// PDF lines break where the screen's do. The ascent is the picture's; "(" and " " keep the document's
+// fractions.
 inline WidthTables renderWidths;
 inline WidthTables wrapWidths;
-inline QList<int>& regWidths = renderWidths.table(0);
-inline QList<int>& boldWidths = renderWidths.table(1);
-inline QList<int>& italicWidths = renderWidths.table(2);
-inline QList<int>& biuWidths = renderWidths.table(3);
-inline QList<int>& WrapregWidths = wrapWidths.table(0);
-inline QList<int>& WrapboldWidths = wrapWidths.table(1);
-inline QList<int>& WrapitalicWidths = wrapWidths.table(2);
-inline QList<int>& WrapbiuWidths = wrapWidths.table(3);
+inline QList<double>& regWidths = renderWidths.table(0);
+inline QList<double>& boldWidths = renderWidths.table(1);
+inline QList<double>& italicWidths = renderWidths.table(2);
+inline QList<double>& biuWidths = renderWidths.table(3);
+inline QList<double>& WrapregWidths = wrapWidths.table(0);
+inline QList<double>& WrapboldWidths = wrapWidths.table(1);
+inline QList<double>& WrapitalicWidths = wrapWidths.table(2);
+inline QList<double>& WrapbiuWidths = wrapWidths.table(3);
 inline int textAscent = 0;
 inline double bracketWidth = 0;
 inline double spaceWidth = 0;

@@ -21,6 +21,14 @@ PdfDocument& document()
     return requireObject(pdfDoc.get(), "PDFModule.pdfDoc");
 }
 
+// The advance a line is laid out at: a proportional face's own, so each glyph stands where the face puts
+// it; a fixed-pitch face keeps its whole-point pitch.
+double layoutWidth(const PdfDocument& doc, const QString& character)
+{
+    const double width = doc.GetTextWidth(character);
+    return doc.GetIsFixedPitch() ? NumberText::toInt32(width) : width;
+}
+
 // A character above the tables measured in its style's face; the document's selection is put back, as a
 // lookup runs between the drawing's own selections.
 WidthTables::Measure inDocument(const QString& name, int size, int code)
@@ -29,7 +37,7 @@ WidthTables::Measure inDocument(const QString& name, int size, int code)
         PdfDocument& doc = document();
         const PdfDocument::Selection kept = doc.selection();
         doc.SetFont(name, documentStyles.at(style), size, true, code);
-        const int measured = NumberText::toInt32(doc.GetTextWidth(character));
+        const double measured = layoutWidth(doc, character);
         if (!kept.name.isEmpty())
             doc.SetFont(kept.name, kept.style, kept.size, kept.embed, kept.codePage);
         return measured;
@@ -57,7 +65,7 @@ void createFontArrays()
             for (int style = 0; style < 4; ++style) {
                 // A face the document cannot select measures in the one it holds, as the library does.
                 doc.SetFont(fontName, documentStyles.at(style), fontSize, true, fontCode);
-                renderWidths.append(style, NumberText::toInt32(doc.GetTextWidth(character)));
+                renderWidths.append(style, layoutWidth(doc, character));
                 WidthTables::setStyle(screen, style);
                 wrapWidths.append(style, NumberText::toInt32(screen.StringWidth(character)));
             }

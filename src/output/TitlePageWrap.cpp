@@ -50,7 +50,8 @@ const charProps& TitlePageWrap::record(int position) const
 
 int TitlePageWrap::width(int position) const
 {
-    return in.widths.width(in.text, position - 1, widthTableStyle(record(position)));
+    // The wrap tables hold whole widths.
+    return NumberText::toInt32(in.widths.width(in.text, position - 1, widthTableStyle(record(position))));
 }
 
 // Before a quote only a space or a hyphen is a break: a closing mark stays with the quote after it.

@@ -9,7 +9,7 @@
 
 void WidthTables::reset(Measure measureWide)
 {
-    for (QList<int>& entries : mTables) {
+    for (QList<double>& entries : mTables) {
         entries.clear();
         entries.reserve(tableSize);
         entries.append(0);
@@ -18,15 +18,15 @@ void WidthTables::reset(Measure measureWide)
     mMeasureWide = std::move(measureWide);
 }
 
-void WidthTables::append(int style, int width)
+void WidthTables::append(int style, double width)
 {
     mTables.at(style).append(width);
 }
 
-int WidthTables::width(const QString& text, qsizetype index, int style)
+double WidthTables::width(const QString& text, qsizetype index, int style)
 {
     const QChar c = text.at(index);
-    const QList<int>& entries = mTables.at(style);
+    const QList<double>& entries = mTables.at(style);
     if (c.unicode() < tableSize)
         return c.unicode() < entries.size() ? entries.at(c.unicode()) : 0;
     if (c.isLowSurrogate() || !mMeasureWide)
@@ -39,7 +39,7 @@ int WidthTables::width(const QString& text, qsizetype index, int style)
     return *mWide.insert(key, mMeasureWide(text.mid(index, pair ? 2 : 1), style));
 }
 
-int WidthTables::widthAt(const QString& text, const QList<charProps>& records, int bound, int position)
+double WidthTables::widthAt(const QString& text, const QList<charProps>& records, int bound, int position)
 {
     if (position < 1 || position > bound || position > text.size() || position >= records.size())
         return 0;
@@ -64,7 +64,7 @@ WidthTables::Measure WidthTables::onGraphics(std::function<Graphics&()> graphics
         const bool keptItalic = g.Italic;
         const bool keptUnderline = g.Underline;
         setStyle(g, style);
-        const int measured = NumberText::toInt32(g.StringWidth(character));
+        const double measured = NumberText::toInt32(g.StringWidth(character));
         g.TextFont = keptFont;
         g.TextSize = keptSize;
         g.Bold = keptBold;

@@ -17,33 +17,34 @@ class Graphics;
 class WidthTables
 {
 public:
-    // The whole-number width of one character (a surrogate pair for a character above U+FFFF) in a style.
-    using Measure = std::function<int(const QString& character, int style)>;
+    // The width of one character (a surrogate pair for a character above U+FFFF) in a style, as the table
+    // keeps it: whole for the wrap and the print, the face's own fraction for a proportional PDF face.
+    using Measure = std::function<double(const QString& character, int style)>;
 
     static constexpr int tableSize = 257;
 
     // Empties every table to its entry 0 and sets how the characters above them are measured.
     void reset(Measure measureWide);
-    void append(int style, int width);
-    QList<int>& table(int style) { return mTables.at(style); }
+    void append(int style, double width);
+    QList<double>& table(int style) { return mTables.at(style); }
 
     // The width of the character at index of text in a style; a low surrogate adds none, and before the
     // first build nothing measures.
-    int width(const QString& text, qsizetype index, int style);
+    double width(const QString& text, qsizetype index, int style);
     // The width of the character at a 1-based position, read in the style of its record; 0 for a position
     // outside the text or beyond bound, the upper bound of the records.
-    int widthAt(const QString& text, const QList<charProps>& records, int bound, int position);
+    double widthAt(const QString& text, const QList<charProps>& records, int bound, int position);
 
     // The style flags a measuring style turns on, the underline only with both others.
     static void setStyle(Graphics& g, int style);
-    // Measures on a Graphics the caller owns, in the font and size given, leaving its drawing state as it
-    // was.
+    // Measures whole widths on a Graphics the caller owns, in the font and size given, leaving its drawing
+    // state as it was.
     static Measure onGraphics(std::function<Graphics&()> graphics, const QString& font, double size);
     // Measures on a small off-screen picture of its own.
     static Measure onPicture(const QString& font, double size);
 
 private:
-    std::array<QList<int>, 4> mTables;
-    QHash<quint64, int> mWide;
+    std::array<QList<double>, 4> mTables;
+    QHash<quint64, double> mWide;
     Measure mMeasureWide;
 };

@@ -4,11 +4,14 @@
 #include "output/ExportModule.h"
 #include "output/PDFModule.h"
 #include "platform/AtomicFileWriter.h"
+#include "support/PdfText.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QFont>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QRawFont>
 #include <QRegularExpression>
 
 #include <poppler/cpp/poppler-document.h>
@@ -33,6 +36,21 @@ QString fromPoppler(const poppler::ustring& text)
 QString withoutSpaces(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The advance of a character in a face of the export font at 12 points, read from the font file by
+// itself, apart from the program's tables.
+double fontAdvance(QChar c, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QRawFont face = QRawFont::fromFont(font);
+    EXPECT_EQ(face.familyName(), QStringLiteral("Liberation Serif"));
+    face.setPixelSize(12);
+    const QList<quint32> glyphs = face.glyphIndexesForString(QString(c));
+    return face.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics).value(0).x();
 }
 
 // An Outline export of plain paragraphs on a letter page with inch margins, Times at 12 points.
@@ -176,6 +194,46 @@ TEST_F(PdfBuild, AJustifiedLineFillsTheTextWidth)
         if (box.bbox().top() < 72 + PDFModule::lineheight)
             right = std::max(right, box.bbox().right());
     EXPECT_NEAR(right, 540, 1);
+}
+
+// Whole-point widths crowd a proportional face: "I" runs into "N", "rr" touch. Each glyph stands the face's
+// advance of the character before it (and of a space between) beyond that character, in every face.
+TEST_F(PdfBuild, AProportionalLineSetsEachGlyphAtItsFacesAdvances)
+{
+    const QString text = QStringLiteral("INT. ÉCLAIR - NINA errs, bold and italic");
+    paragraph(text);
+    const qsizetype bold = text.indexOf(u"bold");
+    const qsizetype italic = text.indexOf(u"italic");
+    const auto inBold = [&](qsizetype k) { return k >= bold && k < bold + 4; };
+    const auto inItalic = [&](qsizetype k) { return k >= italic; };
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        charProps& record = ExportModule::gathered.props[int(k) + 1];
+        record.bold = inBold(k);
+        record.italic = inItalic(k);
+        record.hasStyle = record.bold || record.italic;
+    }
+    build();
+    const PdfText pdf(ExportModule::ExportFile.AbsolutePath());
+    EXPECT_EQ(pdf.readerComplaints(), QStringList());
+    QString drawn;
+    QList<double> lefts;
+    for (const PdfText::Word& word : pdf.words(1)) {
+        drawn += word.text;
+        for (const QRectF& box : word.characters)
+            lefts.append(box.left());
+    }
+    ASSERT_EQ(drawn, QString(text).remove(u' '));
+    ASSERT_EQ(lefts.size(), drawn.size());
+    EXPECT_NEAR(lefts.first(), 72, 0.1);
+    qsizetype glyph = 0;
+    double expected = lefts.first();
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text.at(k) != u' ') {
+            EXPECT_NEAR(lefts.at(glyph), expected, 0.1) << QString(text.at(k)).toStdString() << " at " << k;
+            expected = lefts.at(glyph++);
+        }
+        expected += fontAdvance(text.at(k), inBold(k), inItalic(k));
+    }
 }
 
 TEST_F(PdfBuild, SpaceBeforeAndLineSpacingWidenTheGaps)

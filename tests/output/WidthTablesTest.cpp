@@ -43,11 +43,11 @@ int screenWidth(const QString& font, double size, const QString& character, bool
     return NumberText::toInt32(g.StringWidth(character));
 }
 
-int documentWidth(const QString& font, double size, const QString& character, int style)
+double documentWidth(const QString& font, double size, const QString& character, int style)
 {
     PdfDocument doc;
     EXPECT_EQ(doc.SetFont(font, style, size, true, 0), 0);
-    return NumberText::toInt32(doc.GetTextWidth(character));
+    return doc.GetTextWidth(character);
 }
 
 class WidthTablesTest : public ::testing::Test
@@ -123,12 +123,16 @@ TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
                   documentWidth(QStringLiteral("Times"), 100, QString(W), c.documentStyle));
     }
     // The four faces really differ, so a wrong table cannot pass unseen.
-    const QList<int> faces{PrintModule::regWidths[W.unicode()], PrintModule::boldWidths[W.unicode()],
-                           PrintModule::italicWidths[W.unicode()], PrintModule::biuWidths[W.unicode()]};
-    EXPECT_EQ(QSet<int>(faces.begin(), faces.end()).size(), 4);
-    EXPECT_EQ(QList<int>({PDFModule::regWidths[W.unicode()], PDFModule::boldWidths[W.unicode()],
-                          PDFModule::italicWidths[W.unicode()], PDFModule::biuWidths[W.unicode()]}),
-              QList<int>({94, 100, 83, 88}));
+    const QList<double> faces{PrintModule::regWidths[W.unicode()], PrintModule::boldWidths[W.unicode()],
+                              PrintModule::italicWidths[W.unicode()], PrintModule::biuWidths[W.unicode()]};
+    EXPECT_EQ(QSet<double>(faces.begin(), faces.end()).size(), 4);
+    // A proportional face keeps its fractions in the document, each face's own.
+    const QList<double> documentFaces{PDFModule::regWidths[W.unicode()], PDFModule::boldWidths[W.unicode()],
+                                      PDFModule::italicWidths[W.unicode()],
+                                      PDFModule::biuWidths[W.unicode()]};
+    const double fontFaces[] = {94.3, 100, 83.3, 88.9};
+    for (int style = 0; style < 4; ++style)
+        EXPECT_NEAR(documentFaces.at(style), fontFaces[style], 0.05) << style;
 }
 
 TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
@@ -136,7 +140,7 @@ TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
     PrintModule::createFontArrays(false);
     PDFModule::createFontArrays();
     ExportModule::createFontArrays(QStringLiteral("Times"), 100);
-    for (const QList<int>* table :
+    for (const QList<double>* table :
          {&PrintModule::regWidths, &PrintModule::WrapbiuWidths, &PDFModule::boldWidths,
           &PDFModule::WrapitalicWidths, &ExportModule::biuWidths}) {
         ASSERT_EQ(table->size(), 257);
@@ -196,13 +200,13 @@ TEST_F(WidthTablesTest, PreviewZoomScalesRenderMetricsAlone)
 {
     useBody(QStringLiteral("Courier"), 24);
     PrintModule::createFontArrays(false);
-    const QList<int> doubledRender = PrintModule::boldWidths;
+    const QList<double> doubledRender = PrintModule::boldWidths;
     const int doubledAscent = PrintModule::ascent;
     const int doubledBracket = PrintModule::bracketWidth;
     const int doubledSpace = PrintModule::spaceWidth;
     useBody(QStringLiteral("Courier"), 12);
     PrintModule::createFontArrays(false);
-    const QList<int> unzoomedWrap = PrintModule::WrapitalicWidths;
+    const QList<double> unzoomedWrap = PrintModule::WrapitalicWidths;
     const int unzoomedHeight = PrintModule::lineHeight;
     PrintModule::zoomRatio = 2.0;
     PrintModule::createFontArrays(false);
@@ -223,8 +227,8 @@ TEST_F(WidthTablesTest, TheTitlePageRoadEndsOnBodyMetrics)
     PrintModule::titlePageFont = QStringLiteral("Times");
     PrintModule::titlePageSize = 30;
     PrintModule::createFontArrays(false);
-    const QList<int> body = PrintModule::regWidths;
-    const QList<int> bodyWrap = PrintModule::WrapbiuWidths;
+    const QList<double> body = PrintModule::regWidths;
+    const QList<double> bodyWrap = PrintModule::WrapbiuWidths;
     const int bodyHeight = PrintModule::lineHeight;
     PrintModule::createFontArrays(true);
     EXPECT_NE(PrintModule::regWidths, body);
@@ -290,7 +294,7 @@ TEST_F(WidthTablesTest, ThePrintersPageMeasuresAsThePreviewDoes)
 {
     useBody(QStringLiteral("Courier"), 12);
     PrintModule::createFontArrays(false);
-    const QList<int> preview = PrintModule::regWidths;
+    const QList<double> preview = PrintModule::regWidths;
     const int previewAscent = PrintModule::ascent;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);

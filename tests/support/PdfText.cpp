@@ -17,6 +17,11 @@ QString fromUstring(const poppler::ustring& text)
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+QRectF rectOf(const poppler::rectf& r)
+{
+    return QRectF(r.x(), r.y(), r.width(), r.height());
+}
+
 struct ReaderRun
 {
     QByteArray output;
@@ -97,8 +102,10 @@ QList<PdfText::Word> PdfText::words(int page) const
     if (!p)
         return found;
     for (const poppler::text_box& box : p->text_list()) {
-        const poppler::rectf r = box.bbox();
-        found.append({fromUstring(box.text()), QRectF(r.x(), r.y(), r.width(), r.height())});
+        Word word{fromUstring(box.text()), rectOf(box.bbox()), {}};
+        for (qsizetype i = 0; i < word.text.size(); ++i)
+            word.characters.append(rectOf(box.char_bbox(size_t(i))));
+        found.append(word);
     }
     return found;
 }

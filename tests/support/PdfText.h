@@ -21,7 +21,8 @@ public:
     struct Word
     {
         QString text;
-        QRectF box; // points, from the page's top-left corner
+        QRectF box;               // points, from the page's top-left corner
+        QList<QRectF> characters; // each character's box in the order of text, as box
     };
     struct OutlineEntry
     {
