@@ -48,7 +48,34 @@ Band bandOfKind(bool header)
     return {size * 2, LeftMargin, RightMargin};
 }
 
-// The header or footer group, empty when the band is off or has no text.
+bool isScript()
+{
+    return ExportModule::exportAction == QLatin1String("Script");
+}
+
+// A script's first page shows its header and its footer only when the script field asks, as print and the
+// PDF do; every other kind shows them on every page.
+bool onFirstPage(bool header)
+{
+    if (!isScript())
+        return true;
+    const CanvasField& script = OutputHost::scriptField();
+    return header ? script.HOnFirstPage : script.FOnFirstPage;
+}
+
+// The report section's first page gets bands of its own, so that it can leave one off.
+bool ownFirstPage()
+{
+    return !onFirstPage(true) || !onFirstPage(false);
+}
+
+QString firstPageRule()
+{
+    return ownFirstPage() ? QStringLiteral("\\titlepg") : QString();
+}
+
+// The header or footer group, empty when the band is off or has no text. A first page of its own gets the
+// same band in a first-page group when it shows it.
 QString bandGroup(const char* destination, bool on, const QString& text, const QString& style, bool header)
 {
     if (!on)
@@ -57,17 +84,20 @@ QString bandGroup(const char* destination, bool on, const QString& text, const Q
     if (text.isEmpty())
         return {};
     const Band band = bandOfKind(header);
-    return QStringLiteral("{\\%1\\pard\\li%2\\ri%3\\plain\\f1\\fs%4 ")
-               .arg(QLatin1String(destination))
-               .arg(band.left - LeftMargin)
-               .arg(band.right - RightMargin)
-               .arg(band.size) +
-           rtf + QStringLiteral("\\par}");
+    const QString group = QStringLiteral("\\pard\\li%1\\ri%2\\plain\\f1\\fs%3 ")
+                              .arg(band.left - LeftMargin)
+                              .arg(band.right - RightMargin)
+                              .arg(band.size) +
+                          rtf + QStringLiteral("\\par}");
+    QString out = QStringLiteral("{\\") + QLatin1String(destination) + group;
+    if (ownFirstPage() && onFirstPage(header))
+        out += QStringLiteral("{\\") + QLatin1String(destination) + u'f' + group;
+    return out;
 }
 
 void setPageMargins(const CanvasField& script)
 {
-    if (ExportModule::exportAction == QLatin1String("Script")) {
+    if (isScript()) {
         LeftMargin = script.LeftMargin * twipsPerPixel;
         RightMargin = script.RightMargin * twipsPerPixel;
         TopMargin = script.TopMargin * twipsPerPixel;
@@ -89,13 +119,13 @@ void renewDocument()
 }
 
 // The title page is a section of its own, without a header or footer; the report's section after it
-// starts on a new page and restarts the page numbers there, as the script view and the PDF number them.
-// Word processors do not honour one section whose title page is numbered one less than the report.
+// starts on a new page and restarts the page numbers there, as the script view and the PDF number them,
+// and its first page leaves off what theirs does. Word processors do not honour one section whose title
+// page is numbered one less than the report.
 QString reportSection()
 {
-    const int firstPage =
-        ExportModule::exportAction == QLatin1String("Script") ? preference("ScriptHFirstPage") : 1;
-    return QStringLiteral("\\sect\\sectd\\pgnrestart\\pgnstarts%1").arg(firstPage);
+    const int firstPage = isScript() ? preference("ScriptHFirstPage") : 1;
+    return QStringLiteral("\\sect\\sectd\\pgnrestart\\pgnstarts%1").arg(firstPage) + firstPageRule();
 }
 
 QString head(const CanvasField& script, bool titlePage)
@@ -109,8 +139,9 @@ QString head(const CanvasField& script, bool titlePage)
     out += QStringLiteral("\\f%1\\fs%2")
                .arg(fonts->getid(ExportModule::exportFont))
                .arg(ExportModule::exportSize * 2);
-    if (ExportModule::exportAction == QLatin1String("Script") && !titlePage)
-        out += QStringLiteral("\\pgnstarts%1\\pgnrestart").arg(preference("ScriptHFirstPage"));
+    if (isScript() && !titlePage)
+        out +=
+            QStringLiteral("\\pgnstarts%1\\pgnrestart").arg(preference("ScriptHFirstPage")) + firstPageRule();
     out += QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6 ")
                .arg(script.PageWidth * twipsPerPixel)
                .arg(script.PageHeight * twipsPerPixel)
@@ -133,7 +164,7 @@ QString buildRTF(bool header, bool footer, bool titlePage)
     return withTrail("RTFModule.buildRTF", [&] {
         renewDocument();
         const CanvasField& script = OutputHost::scriptField();
-        scriptMode = ExportModule::exportAction == QLatin1String("Script") && script.ScriptFormat;
+        scriptMode = isScript() && script.ScriptFormat;
         setPageMargins(script);
         const QString headerGroup =
             bandGroup("header", header, ExportModule::exportHText, ExportModule::exportHStyle, true);

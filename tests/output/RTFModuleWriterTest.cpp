@@ -4,8 +4,16 @@
 #include "RtfTestReader.h"
 #include "app/App.h"
 #include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "output/ExportModule.h"
+#include "support/PdfText.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <random>
 
@@ -195,6 +203,95 @@ TEST_F(RtfWriter, theReportsPagesAfterTheTitlePageAreNumberedAsTheScriptViewNumb
             EXPECT_EQ(pages[i].footer, c.pages[i].footer);
             EXPECT_EQ(pages[i].text.trimmed(), c.pages[i].text);
         }
+    }
+}
+
+// A script's first page shows its header and its footer only where the script field asks, as print and
+// the PDF do, with a title page before it or without; other kinds show both there whatever it holds.
+TEST_F(RtfWriter, theFirstScriptPageShowsOnlyTheBandsTheScriptFieldAsksFor)
+{
+    struct Case
+    {
+        const char* kind;
+        bool headerOnFirstPage;
+        bool footerOnFirstPage;
+    };
+    const Case cases[] = {
+        {"Script", false, false}, {"Script", true, false},   {"Script", false, true},
+        {"Script", true, true},   {"Outline", false, false},
+    };
+    ExportModule::exportHText = QStringLiteral("\\chpgn.");
+    ExportModule::exportFText = QStringLiteral("Draft");
+    window->titlePage.setTextAndStyle(QStringLiteral("Title"), record(1, paragraph(0, 0)));
+    gather(QStringLiteral("Body"), record(1, paragraph(0, 0)));
+    for (const Case& c : cases) {
+        for (const bool titlePage : {false, true}) {
+            SCOPED_TRACE(std::string(c.kind) + (c.headerOnFirstPage ? " header" : "") +
+                         (c.footerOnFirstPage ? " footer" : "") + (titlePage ? " after a title page" : ""));
+            ExportModule::exportAction = QLatin1String(c.kind);
+            window->script.HOnFirstPage = c.headerOnFirstPage;
+            window->script.FOnFirstPage = c.footerOnFirstPage;
+            const QList<RtfPage> pages = readRtfPages(build(true, true, titlePage));
+            const RtfPage& first = pages.last();
+            ASSERT_EQ(first.text.trimmed(), QStringLiteral("Body"));
+            const bool script = c.kind == std::string_view("Script");
+            EXPECT_EQ(first.header, !script || c.headerOnFirstPage);
+            EXPECT_EQ(first.footer, !script || c.footerOnFirstPage);
+        }
+    }
+}
+
+// The PDF LibreOffice makes of a document, in a folder of its own; empty without LibreOffice.
+QString libreOfficePdf(const QString& document)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        return {};
+    const QString folder = TestEnvironment::makeFolder(QStringLiteral("rtf-office"));
+    const QString rtf = folder + QStringLiteral("/script.rtf");
+    QFile file(rtf);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(UtilityModule::GetTextEncodingFromCodePage(QString(), 0).encode(document));
+    file.close();
+    QProcess convert;
+    convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                           QStringLiteral("-env:UserInstallation=") +
+                               QUrl::fromLocalFile(folder + QStringLiteral("/profile")).toString(),
+                           QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                           folder, rtf});
+    EXPECT_TRUE(convert.waitForFinished(180000));
+    return folder + QStringLiteral("/script.pdf");
+}
+
+// LibreOffice lays out the script's bands as print and the PDF do: the header's number left off its first
+// page, "2." on the next, the footer the script field keeps on the first page there too, after a title page
+// or without one.
+TEST_F(RtfWriter, libreOfficeLeavesTheNumberOffTheFirstScriptPage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    ExportModule::exportAction = QStringLiteral("Script");
+    window->script.HOnFirstPage = false;
+    window->script.FOnFirstPage = true;
+    ExportModule::exportHText = QStringLiteral("\\chpgn.");
+    ExportModule::exportFText = QStringLiteral("Draft");
+    window->titlePage.setTextAndStyle(QStringLiteral("Title"), record(1, paragraph(0, 0)));
+    QString body = QStringLiteral("Words of the script");
+    for (int line = 0; line < 120; ++line)
+        body += CR + QStringLiteral("Words of the script");
+    gather(body, record(1, paragraph(0, 0)));
+    for (const bool titlePage : {false, true}) {
+        SCOPED_TRACE(titlePage ? "after a title page" : "without a title page");
+        const PdfText pdf(libreOfficePdf(build(true, true, titlePage)));
+        const int first = titlePage ? 2 : 1;
+        ASSERT_GT(pdf.pageCount(), first);
+        const QStringList firstPage = pdf.pageLines(first);
+        EXPECT_EQ(firstPage.first(), QStringLiteral("Words of the script"));
+        EXPECT_FALSE(firstPage.contains(QStringLiteral("1.")));
+        EXPECT_EQ(firstPage.last(), QStringLiteral("Draft"));
+        const QStringList secondPage = pdf.pageLines(first + 1);
+        EXPECT_EQ(secondPage.first(), QStringLiteral("2."));
+        EXPECT_EQ(secondPage.last(), QStringLiteral("Draft"));
     }
 }
 

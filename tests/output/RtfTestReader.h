@@ -49,7 +49,7 @@ inline QString readRtfText(QStringView document)
 // at "\page" and at "\sect" (the default section break starts a page). A section keeps the header, the
 // footer and the properties of the one before, the properties unless "\sectd" resets them. With
 // "\pgnrestart" its first page is numbered "\pgnstarts", else it goes on from the page before; with
-// "\titlepg" its first page shows neither header nor footer (first-page ones are never written).
+// "\titlepg" its first page shows only the first-page header and footer ("\headerf", "\footerf").
 struct RtfPage
 {
     int section = 0;
@@ -68,6 +68,8 @@ inline QList<RtfPage> readRtfPages(QStringView document)
         bool titlePage = false;
         bool header = false;
         bool footer = false;
+        bool firstHeader = false;
+        bool firstFooter = false;
     };
     QList<Section> sections(1);
     QList<RtfPage> pages(1);
@@ -87,6 +89,8 @@ inline QList<RtfPage> readRtfPages(QStringView document)
                 RTFModule::RtfParseCommand(document, ++inside, word, number);
             sections.last().header |= word == u"header";
             sections.last().footer |= word == u"footer";
+            sections.last().firstHeader |= word == u"headerf";
+            sections.last().firstFooter |= word == u"footerf";
             RTFModule::RtfIgnoreGroup(document, position);
         } else if (c == u'\\') {
             QStringView word;
@@ -102,7 +106,13 @@ inline QList<RtfPage> readRtfPages(QStringView document)
                 sections.append(next);
                 startPage();
             } else if (word == u"sectd")
-                section = {false, 1, false, section.header, section.footer};
+                section = {false,
+                           1,
+                           false,
+                           section.header,
+                           section.footer,
+                           section.firstHeader,
+                           section.firstFooter};
             else if (word == u"pgnrestart")
                 section.restart = true;
             else if (word == u"pgncont")
@@ -120,8 +130,9 @@ inline QList<RtfPage> readRtfPages(QStringView document)
         const Section& section = sections.at(page.section);
         const bool first = i == 0 || pages.at(i - 1).section != page.section;
         page.number = first && section.restart ? section.start : i == 0 ? 1 : pages.at(i - 1).number + 1;
-        page.header = section.header && !(first && section.titlePage);
-        page.footer = section.footer && !(first && section.titlePage);
+        const bool ownFirstPage = first && section.titlePage;
+        page.header = ownFirstPage ? section.firstHeader : section.header;
+        page.footer = ownFirstPage ? section.firstFooter : section.footer;
     }
     return pages;
 }
