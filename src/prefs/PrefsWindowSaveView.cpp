@@ -47,6 +47,14 @@ float marginPixels(const QString& inches)
     return static_cast<float>(val(inches) * CanvasFieldGlobals::screenDPI);
 }
 
+// The next opening finds the stored numbering in use only when the open project's margins, in the form the
+// fields show ("0.50"), equal the stored texts; so a margin is stored as the project now holds it, in that
+// form, not as typed ("0.5").
+QString storedMargin(const QString& inches)
+{
+    return PrefsDialogHelpers::marginInches(marginPixels(inches));
+}
+
 QList<CanvasField*> editingFields(const OutlineWindow& window)
 {
     return {window.TitleField,   window.SceneField,  window.ScriptField, window.NotesField,
@@ -195,8 +203,8 @@ void PrefsWindow::saveNewProjectSceneNumbering(PrefContainer& prefs, const QStri
 {
     const CanvasField& script = *OutlineWindow::instance().ScriptField;
     if (NewProjectSceneNumberingCheckbox->isChecked()) {
-        prefs.PutString(QStringLiteral("sceneNumberLM"), newLM);
-        prefs.PutString(QStringLiteral("sceneNumberRM"), newRM);
+        prefs.PutString(QStringLiteral("sceneNumberLM"), storedMargin(newLM));
+        prefs.PutString(QStringLiteral("sceneNumberRM"), storedMargin(newRM));
         prefs.PutBoolean(QStringLiteral("sceneNumberBold"), BoldSceneNumberingCheckBox->isChecked());
         prefs.PutBoolean(QStringLiteral("NewProjectSceneNumbering"), true);
         prefs.PutBoolean(QStringLiteral("SceneNumberLeft"), script.sceneNumberLeft);

@@ -82,6 +82,29 @@ TEST_F(PrefsOpening, typedMarginsTabToTheOtherFieldAndMoveTheSceneNumbersOnOk)
     EXPECT_EQ(script().sceneNumberLM, 108);
 }
 
+// OK straight from the field leaves the margin as typed, never formatted; the next opening must still
+// find the stored numbering in use.
+TEST_F(PrefsOpening, aShortTypedMarginUsedForNewProjectsShowsTickedOnReopening)
+{
+    openActive("SceneNumbering");
+    MarginField* left = dialog->LMField;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return left->SelLength == 5; }));
+    QTest::keyClicks(left, QStringLiteral("05"));
+    QTest::mouseClick(dialog->NewProjectSceneNumberingCheckbox, Qt::LeftButton);
+    ASSERT_TRUE(dialog->NewProjectSceneNumberingCheckbox->isChecked());
+    ASSERT_EQ(left->Text(), QStringLiteral("0.5") + mark);
+    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(PrefsWindow::isOpen());
+    EXPECT_EQ(script().sceneNumberLM, 36);
+    EXPECT_TRUE(prefsFile().contains("\nsceneNumberLM = 0.50\n"));
+    EXPECT_TRUE(prefsFile().contains("\nsceneNumberRM = 0.75\n"));
+
+    open("SceneNumbering");
+    EXPECT_EQ(dialog->LMField->Text(), QStringLiteral("0.50") + mark);
+    EXPECT_TRUE(dialog->NewProjectSceneNumberingCheckbox->isChecked());
+}
+
 TEST_F(PrefsOpening, aPastedNegativeOrWordyMarginIsRefused)
 {
     open("SceneNumbering");
