@@ -146,19 +146,22 @@ bool CanvasField::shiftKeys(const QString& key)
             else if (charPos > 1)
                 select(a - charPos + 1, a, "Left");
             return true;
-        case EndKey:
-            if (command) {
+        case EndKey: {
+            // Where End puts the caret: a paragraph's break stays out of the selection, so that typing over
+            // it replaces the line's text and keeps the paragraphs below where they were.
+            const int endLine = currentline < w ? w : currentline;
+            const QString endText = getTextOnLine(endLine);
+            const int lineEnd = nLines.value(endLine, 1) + static_cast<int>(endText.size()) -
+                                (endText.endsWith(paragraphBreak) ? 1 : 0);
+            const int end = std::min(lineEnd, t);
+            if (command)
                 select(a, t, "Right");
-            } else if (currentline < w) {
-                select(a, std::min(nLines.value(w, 1) + static_cast<int>(getTextOnLine(w).size()), t),
-                       "Right");
-            } else {
-                int k = static_cast<int>(getTextOnLine(currentline).size()) - charPos + 1;
-                if (FullContentMode && a + k >= length)
-                    --k;
-                select(a, a + k, "Right");
-            }
+            else if (end > a)
+                select(a, end, "Right");
+            else if (l > 0)
+                collapse();
             return true;
+        }
         case PageUpKey:
             if (s < a || (s == a && x == w)) {
                 select(x == 1 ? 1 : p(std::max(x - screen, 1)), a, "Left");

@@ -53,7 +53,21 @@ TEST(CanvasFieldKeySelection, shiftKeysExtendAndShrinkFromTheAnchor)
          {{Qt::Key_Down, Shift}, {Qt::Key_Down, Shift}, {Qt::Key_Down, Shift}},
          2,
          4},
-        {"end takes the paragraph break", "abc|de", 2, {{Qt::Key_End, Shift}}, 2, 3},
+        {"end stops before the paragraph break", "abc|de", 2, {{Qt::Key_End, Shift}}, 2, 2},
+        {"end on an empty paragraph selects nothing", "ab||cd", 4, {{Qt::Key_End, Shift}}, 4, 0},
+        {"end on the last line reaches the text's end", "abc|de", 5, {{Qt::Key_End, Shift}}, 5, 2},
+        {"end back at the anchor drops the selection",
+         "abc|de",
+         4,
+         {{Qt::Key_Home, Shift}, {Qt::Key_End, Shift}},
+         4,
+         0},
+        {"down, then end stops before that line's break",
+         "abc|def|gh",
+         2,
+         {{Qt::Key_Down, Shift}, {Qt::Key_End, Shift}},
+         2,
+         6},
         {"home", "abc|de", 6, {{Qt::Key_Home, Shift}}, 5, 1},
         {"word left past the space", "ab cd", 4, {{Qt::Key_Left, ShiftCommand}}, 1, 3},
         {"word right from before the space", "ab cd", 3, {{Qt::Key_Right, ShiftCommand}}, 3, 3},
@@ -92,6 +106,10 @@ TEST(CanvasFieldKeySelection, scriptModeKeepsTheLastCharacterOut)
     host.field->updateCharPos(1, false);
     host.key(Qt::Key_End, ShiftCommand);
     EXPECT_EQ(host.field->SelText, QStringLiteral("abc"));
+    host.field->DeselectText();
+    host.field->updateCharPos(1, false);
+    host.key(Qt::Key_End, Shift);
+    EXPECT_EQ(host.field->SelText, QStringLiteral("abc"));
 }
 
 TEST(CanvasFieldKeySelection, aDoubleClickedWordKeepsItsEnd)
@@ -104,6 +122,22 @@ TEST(CanvasFieldKeySelection, aDoubleClickedWordKeepsItsEnd)
         host.key(qtKey, Shift);
         EXPECT_EQ(host.field->SelText,
                   qtKey == Qt::Key_Right ? QStringLiteral("wo") : QStringLiteral(" two"));
+    }
+}
+
+// Home, Shift+End and a letter retype a line: the paragraph and the empty one after it stay, with smart
+// replacement or without.
+TEST(CanvasFieldKeySelection, typingOverALineSelectedToItsEndKeepsItsParagraph)
+{
+    for (const bool smartReplace : {false, true}) {
+        SCOPED_TRACE(smartReplace ? "smart replace" : "plain");
+        TypingFieldHost host([&](CanvasField& f) { f.SmartReplace = smartReplace; });
+        host.load(para("Old title||by"), 5);
+        host.key(Qt::Key_Home);
+        host.key(Qt::Key_End, Shift);
+        host.type(QStringLiteral("x"));
+        EXPECT_EQ(host.field->Text(), para("x||by"));
+        EXPECT_EQ(host.field->SelStart, 2);
     }
 }
 

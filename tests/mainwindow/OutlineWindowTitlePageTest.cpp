@@ -130,3 +130,32 @@ TEST_F(TitlePage, editsMarkTheProjectAndStatusReachesItsSection)
     MsgWindow::setModalRunner({});
     SmartSearch::resetSmartSearch(*window);
 }
+
+// The writer's way of retyping the title: a click on its line, Home, Shift+End and the new text. The
+// empty paragraph between the title and "by" stays where it was.
+TEST_F(TitlePage, typingOverTheTitleSelectedToItsLineEndKeepsTheLinesBelow)
+{
+    window->setTitlePage(QString());
+    ASSERT_TRUE(window->runMenuHandler(QStringLiteral("OptionsTitlePage")));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
+
+    const int titleLine = page->getLine(7);
+    const QStringList band = page->yOffset.value(titleLine).split(QLatin1Char(':'));
+    ASSERT_EQ(band.size(), 3) << "the title's line is shown";
+    const QPoint onTitle(page->width() / 2, (band[1].toInt() + band[2].toInt()) / 2);
+    QTest::mouseClick(page, Qt::LeftButton, {}, onTitle);
+    ASSERT_EQ(page->currentline, titleLine);
+    QTest::keyClick(page, Qt::Key_Home);
+    QTest::keyClick(page, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(page->SelText.toStdString(), "Project Title");
+    QTest::keyClick(page, Qt::Key_H, Qt::NoModifier);
+
+    // Typing capitalises the paragraph's first letter or not, as the preference says.
+    const QString typed = page->Text().mid(6, 1);
+    EXPECT_EQ(typed.toLower().toStdString(), "h");
+    const auto shown = [](QString text) { return text.replace(QChar(13), QLatin1Char('|')).toStdString(); };
+    EXPECT_EQ(shown(page->Text().left(13)), "||||||" + typed.toStdString() + "||by||");
+}
