@@ -1,8 +1,12 @@
 #include "WriterSession.h"
 
 #include "app/MethodsHelp.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
 #include "platform/FlagGuard.h"
 #include "prefs/PrefsWindow.h"
+#include "undo/UndoableListbox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -24,12 +28,15 @@ struct NamedSetting
     QStringList states;
 };
 
-QList<NamedSetting> settingsTheGuideNames()
+QString guideText()
 {
     QFile source(QStringLiteral(STORYLOOM_USER_GUIDE_SOURCE));
-    if (!source.open(QIODevice::ReadOnly))
-        return {};
-    const QString text = QString::fromUtf8(source.readAll());
+    return source.open(QIODevice::ReadOnly) ? QString::fromUtf8(source.readAll()) : QString();
+}
+
+QList<NamedSetting> settingsTheGuideNames()
+{
+    const QString text = guideText();
     static const QRegularExpression named(QStringLiteral("\"([^\"]+)\" \\(([^)]*)\\)"));
     QList<NamedSetting> settings;
     for (const QRegularExpressionMatch& found : named.globalMatch(text))
@@ -109,6 +116,14 @@ QString mismatch(const PrefsWindow& dialog, const NamedSetting& setting)
     return {};
 }
 
+// "left" or "right": the side of the page the list stands on, as the writer sees the window.
+QString sideOf(const QWidget& list, const QWidget& page)
+{
+    const int listMiddle = list.mapTo(list.window(), list.rect().center()).x();
+    const int pageMiddle = page.mapTo(page.window(), page.rect().center()).x();
+    return listMiddle > pageMiddle ? QStringLiteral("right") : QStringLiteral("left");
+}
+
 // The writer of a first start, who has changed nothing yet.
 class FirstStartSession : public WriterSession
 {
@@ -160,4 +175,37 @@ WRITER_SCENARIO_OF(FirstStartSession, UserGuide, namesOnlyTheDialogsSettingsWith
         });
     ASSERT_TRUE(choose(QStringLiteral("OptionsPreferences")));
     EXPECT_TRUE(waitUntil([this] { return modalsAnswered() && !PrefsWindow::isOpen(); }));
+}
+
+// Every sentence of the guide that says on which side the list of steps or of scenes stands names the side
+// the window shows it on.
+WRITER_SCENARIO(UserGuide, placesTheStepAndSceneListsOnTheSideTheWindowShowsThem)
+{
+    OutlineWindow& w = window();
+    showPage(OutlinePages::script);
+    const QString stepSide = sideOf(*w.OutlineList, *w.ScriptField);
+    ASSERT_TRUE(choose(QStringLiteral("ScriptViewFullScript")));
+    settle();
+    ASSERT_TRUE(w.SceneList->isVisible());
+    const QString sceneSide = sideOf(*w.SceneList, *w.ScriptField);
+
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+|\\n\\s*\\n"));
+    static const QRegularExpression list(QStringLiteral("\\blist\\b"));
+    static const QRegularExpression scenes(QStringLiteral("\\bscenes?\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression steps(QStringLiteral("\\bsteps?\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression side(QStringLiteral("\\b(left|right)\\b"));
+    int placed = 0;
+    for (const QString& sentence : guideText().split(sentenceEnd)) {
+        const QRegularExpressionMatch named = side.match(sentence);
+        if (!named.hasMatch() || !sentence.contains(list))
+            continue;
+        const bool ofScenes = sentence.contains(scenes);
+        if (!ofScenes && !sentence.contains(steps))
+            continue;
+        ++placed;
+        EXPECT_EQ(named.captured(1), ofScenes ? sceneSide : stepSide) << sentence.toStdString();
+    }
+    EXPECT_GT(placed, 0) << "the guide says nowhere where the lists stand";
 }
