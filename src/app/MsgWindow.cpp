@@ -3,6 +3,7 @@
 #include "app/AutoCompleteHost.h"
 #include "platform/FailureBoundary.h"
 #include "platform/ImplicitInstance.h"
+#include "platform/InkLabel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,15 +25,15 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& bo
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& bounds, bool bold, bool wrap)
 {
-    auto* label = new QLabel(text, parent);
+    // Messages quote file names and replies from outside: the label shows them as they stand, never as
+    // markup.
+    auto* label = new InkLabel(text, parent);
     label->setGeometry(bounds);
     QFont font = label->font();
     font.setPixelSize(12);
     font.setBold(bold);
     label->setFont(font);
     label->setWordWrap(wrap);
-    // Messages quote file names and replies from outside; they are shown as they stand, never as markup.
-    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setStyleSheet(QStringLiteral("color: black"));

@@ -194,7 +194,7 @@ private:
     // The fonts of a pass: the header rows' and the lines'.
     QString parentFont() const;
     QString lineFont() const;
-    // The heights the pass gives rows, shared with the scroll checks.
+    // The heights the pass gives rows, from the rows their fonts ink, shared with the scroll checks.
     struct Metrics
     {
         int parentHeight = 0;

@@ -7,6 +7,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/TextRows.h"
 
 #include <QPainter>
 
@@ -124,11 +125,12 @@ ListCanvas::Metrics ListCanvas::measure(Graphics& g) const
     g.TextFont = parentFont();
     g.TextSize = TextSize;
     g.Bold = false;
-    m.parentHeight = toPixel(g.TextHeight() + 6);
-    m.parentAscent = toPixel(g.TextAscent() + 3);
+    const TextRows heading = TextRows::of(g);
+    m.parentHeight = heading.height + 6;
+    m.parentAscent = heading.ascent + 3;
     m.iconOffset = m.parentAscent - (m.parentHeight - iconSize) / 2;
     g.TextFont = lineFont();
-    m.lineHeight = toPixel(g.TextHeight());
+    m.lineHeight = TextRows::of(g).height;
     return m;
 }
 

@@ -6,7 +6,9 @@
 #include "platform/FlagGuard.h"
 #include "platform/FontFamilies.h"
 #include "platform/RuntimeException.h"
+#include "platform/TextRows.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QIcon>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -32,7 +35,9 @@ constexpr Qt::ItemFlags rowFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt
 
 } // namespace
 
-// Paints the owner's cell background first and sizes rows by DefaultRowHeight.
+// Paints the owner's cell background first and sizes rows by DefaultRowHeight, never below the rows the
+// list's font inks. Texts stand on the baseline their font's ink needs to show whole in the row: the style
+// centres the font's height, and an accent over a capital can reach past its ascent.
 class Listbox::CellDelegate : public QStyledItemDelegate
 {
 public:
@@ -47,14 +52,14 @@ public:
         const bool ownBackground = mList->eventCellBackgroundPaint(*painter, row, index.column());
         painter->restore();
         if (!ownBackground) {
-            QStyledItemDelegate::paint(painter, option, index);
+            paintStyled(*painter, option, index);
             return;
         }
         if (mList->isCheckboxCell(row, index.column())) {
             // The check box over the list's own background, which no selection highlight covers.
             QStyleOptionViewItem unselected(option);
             unselected.state &= ~QStyle::State_Selected;
-            QStyledItemDelegate::paint(painter, unselected, index);
+            paintStyled(*painter, unselected, index);
             return;
         }
         // The background is the list's own: no selection highlight of the style, the text in the colour
@@ -65,13 +70,19 @@ public:
         painter->setClipRect(cell);
         painter->setPen(mList->palette().color(QPalette::Text));
         painter->setFont(mList->font());
-        if (!mList->eventCellTextPaint(*painter, row, index.column())) {
-            const QRect textRect = cell.adjusted(mList->ColumnTextOffset(index.column()) + 2, 0, 0, 0);
-            painter->drawText(
-                textRect, int(mList->ColumnAlignment(index.column()) | Qt::AlignVCenter) | Qt::TextSingleLine,
-                index.data(Qt::DisplayRole).toString());
-        }
+        if (!mList->eventCellTextPaint(*painter, row, index.column()))
+            drawLine(*painter, cell.adjusted(mList->ColumnTextOffset(index.column()) + 2, 0, 0, 0),
+                     mList->ColumnAlignment(index.column()), index.data(Qt::DisplayRole).toString());
         painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (mList->mDefaultRowHeight > 0)
+            size.setHeight(mList->mDefaultRowHeight);
+        size.setHeight(std::max(size.height(), TextRows::of(option.font).height));
+        return size;
     }
 
 protected:
@@ -81,16 +92,52 @@ protected:
         option->displayAlignment = mList->ColumnAlignment(index.column()) | Qt::AlignVCenter;
     }
 
-public:
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+private:
+    // The style's cell without its text, then the text where the style puts it, elided as the style does,
+    // in the style's colours.
+    void paintStyled(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (mList->mDefaultRowHeight > 0)
-            size.setHeight(mList->mDefaultRowHeight);
-        return size;
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QWidget* widget = item.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+        const QString text = std::exchange(item.text, QString());
+        style->drawControl(QStyle::CE_ItemViewItem, &item, &painter, widget);
+        if (text.isEmpty())
+            return;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect within = textRect.adjusted(margin, 0, -margin, 0);
+        QPalette::ColorGroup group =
+            item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter.save();
+        painter.setFont(item.font);
+        painter.setPen(item.palette.color(
+            group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        drawLine(painter, within, item.displayAlignment,
+                 item.fontMetrics.elidedText(text, item.textElideMode, within.width()));
+        painter.restore();
     }
 
-private:
+    // One line of text inside the rectangle, placed across it as the alignment asks, its baseline where
+    // the painter's font inks the whole line within the rectangle's height.
+    static void drawLine(QPainter& painter, const QRect& rect, Qt::Alignment alignment, const QString& text)
+    {
+        const int baseline = TextRows::of(painter.font()).centredBaseline(rect.top(), rect.height());
+        const double width = QFontMetricsF(painter.font()).horizontalAdvance(text);
+        double x = rect.left();
+        if (alignment & Qt::AlignRight)
+            x = rect.right() + 1 - width;
+        else if (alignment & Qt::AlignHCenter)
+            x = rect.left() + (rect.width() - width) / 2;
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.drawText(QPointF(x, baseline), text);
+        painter.restore();
+    }
+
     Listbox* mList;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/TextRows.h"
 #include "undo/ChangeAction.h"
 #include "undo/ChangeRowAction.h"
 #include "undo/MainWindowServices.h"
@@ -60,7 +61,7 @@ void UndoableListbox::eventOpen()
     Graphics& g = measure.graphics();
     g.TextFont = TextFont();
     g.TextSize = TextSize() > 0 ? TextSize() : QFontInfo(font()).pixelSize();
-    rowheight = static_cast<int>(g.TextHeight()) + 2;
+    rowheight = TextRows::of(g).height + 2;
     setDefaultRowHeight(rowheight);
     Listbox::eventOpen();
 }

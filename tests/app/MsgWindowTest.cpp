@@ -1,6 +1,7 @@
 #include "app/MsgWindow.h"
 #include "app/MethodsMessages.h"
 #include "support/FailureMessage.h"
+#include "support/InkedRows.h"
 
 #include <QApplication>
 
@@ -142,4 +143,39 @@ TEST(MsgWindow, shownModallyEitherButtonOrKeyDismissesIt)
         EXPECT_FALSE(MsgWindow::instance().isVisible());
     }
     MsgWindow::instance().Close();
+}
+
+// The title and the explanation show every row their accents over capitals and their tails below the
+// baseline ink: none of it cut by a label's edge, and no line's ink over the next line's.
+TEST(MsgWindow, textsShowTheirWholeInk)
+{
+    const QString line = QStringLiteral("ÉÑÜ gjpqy");
+    struct Measured
+    {
+        int title = 0;
+        int explanation = 0;
+        int wholeTitle = 0;
+        int wholeLine = 0;
+    };
+    const auto shown = [&](const QString& explanation) {
+        Measured measured;
+        answerWith([&](MsgWindow& box) {
+            box.show();
+            const QImage shot = box.grab().toImage();
+            const QColor background = shot.pixelColor(box.width() / 2, 2);
+            measured.title = inkedRows(shot, box.TitleText->geometry(), background).count();
+            measured.explanation = inkedRows(shot, box.ExplanationText->geometry(), background).count();
+            measured.wholeTitle = wholeInkRows(line, box.TitleText->font());
+            measured.wholeLine = wholeInkRows(line, box.ExplanationText->font());
+            box.Button1->click();
+        });
+        Methods::showMsgBox(QStringLiteral("Replace All"), line, explanation, 0, QStringLiteral("&OK"),
+                            nullptr, false);
+        return measured;
+    };
+    const Measured oneLine = shown(line);
+    EXPECT_EQ(oneLine.title, oneLine.wholeTitle);
+    EXPECT_EQ(oneLine.explanation, oneLine.wholeLine);
+    const Measured twoLines = shown(line + QLatin1Char('\n') + line);
+    EXPECT_GE(twoLines.explanation, 2 * twoLines.wholeLine);
 }

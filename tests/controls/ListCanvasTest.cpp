@@ -6,6 +6,8 @@
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/TextRows.h"
+#include "support/InkedRows.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -240,9 +242,10 @@ TEST(ListCanvasDrawing, RowsTakeTheirHeightsAndTheScrollBarItsPages)
     Graphics& g = scratch.graphics();
     g.TextFont = list.viewFonts.value(0, Methods::DisplayTextFont);
     g.TextSize = list.TextSize;
-    const int parentHeight = int(g.TextHeight() + 6);
+    const TextRows heading = TextRows::of(g);
+    const int parentHeight = heading.height + 6;
     // A row's band ends at its baseline; the first row's starts at the top.
-    EXPECT_EQ(list.rows[1].Y, int(g.TextAscent() + 3));
+    EXPECT_EQ(list.rows[1].Y, heading.ascent + 3);
     EXPECT_EQ(list.rows[2].Y, list.rows[1].Y + parentHeight);
     EXPECT_EQ(list.rows[0].height, parentHeight);
     EXPECT_EQ(f.bar->pageStep(), 60);
@@ -265,7 +268,7 @@ TEST(ListCanvasDrawing, ScriptLinesEndingAParagraphGetHalfALine)
     Graphics& g = scratch.graphics();
     g.TextFont = list.viewFonts.value(1, Methods::DisplayTextFont);
     g.TextSize = list.TextSize;
-    const int lineHeight = int(g.TextHeight());
+    const int lineHeight = TextRows::of(g).height;
     EXPECT_EQ(list.rows[1].height, lineHeight + lineHeight / 2) << "after a carriage return";
     EXPECT_GT(outlineLine, 0);
 }
@@ -424,3 +427,53 @@ TEST(ListCanvasProperty, RandomEditsKeepTheInvariantsAndTheExpandedSet)
 }
 
 } // namespace
+
+namespace {
+
+const QString accentsAndTails = QStringLiteral("ÉÑÜ gjpqy");
+
+// How many rows the text inks drawn as the list draws it, on a picture of its own far from any edge.
+int wholeInkRows(const QString& font, int size)
+{
+    Picture page(600, 300);
+    Graphics& g = page.graphics();
+    g.TextFont = font;
+    g.TextSize = size;
+    g.DrawString(accentsAndTails, 40, 150);
+    return inkedRows(page.image(), QRect(0, 0, 600, 300), Qt::white).count();
+}
+
+// The rows inked right of the disclosure arrows, inside the frame.
+InkedRows inkedText(ListCanvas& list)
+{
+    list.updateCanvas();
+    const QImage shown = list.grab().toImage();
+    const QRect inside(list.leftPadding, 1, list.width() - list.leftPadding - 1, list.height() - 2);
+    return inkedRows(shown, inside, Qt::white);
+}
+
+} // namespace
+
+// A heading at the top of the list and lines under one another show every row their accents over capitals
+// and their tails ink: none of it cut by the frame, and no line's ink over the next line's.
+TEST(ListCanvasDrawing, RowsShowTheWholeInkOfTheirTexts)
+{
+    for (const int size : {12, 20}) {
+        SCOPED_TRACE(size);
+        ListFixture f(400, 300);
+        ListCanvas& list = *f.canvas;
+        list.colorOf = [](int) { return QColor(255, 255, 255); };
+        list.setTextSize(size, false);
+        list.addRow(accentsAndTails + T + T + T + T, false);
+        list.setColors();
+        const int whole = wholeInkRows(list.viewFonts.value(0, Methods::DisplayTextFont), size);
+        EXPECT_EQ(inkedText(list).count(), whole) << "a heading";
+
+        list.reset(false);
+        list.addRow(QStringLiteral(" ") + T + accentsAndTails + CR + accentsAndTails + T + T + T, false);
+        list.setColors();
+        list.expandRow(0, false);
+        ASSERT_EQ(list.ListCount, 3);
+        EXPECT_GE(inkedText(list).count(), 2 * whole) << "two lines";
+    }
+}

@@ -1,5 +1,8 @@
 #include "platform/Listbox.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "platform/RuntimeException.h"
+#include "support/InkedRows.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -151,7 +154,8 @@ TEST(Listbox, aClickOrSpaceTurnsACheckBoxOverAndTellsTheOwner)
     option.initFrom(&list);
     option.rect = list.visualRect(list.model()->index(1, 0));
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QPoint box = list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list).center();
+    const QPoint box =
+        list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list).center();
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, box);
     EXPECT_TRUE(list.CellCheck(1, 0));
@@ -164,7 +168,8 @@ TEST(Listbox, aClickOrSpaceTurnsACheckBoxOverAndTellsTheOwner)
     EXPECT_EQ(action.count(), 3);
     EXPECT_FALSE(list.CellCheck(0, 0));
 
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 1)).center());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                       list.visualRect(list.model()->index(1, 1)).center());
     EXPECT_EQ(list.findChild<QLineEdit*>(), nullptr) << "an editor opened";
     EXPECT_EQ(list.Cell(1, 1), "second");
 }
@@ -181,7 +186,8 @@ TEST(Listbox, aClickOrAKeyNeverScrollsTheListSideways)
     list.resize(220, 100);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 1)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.model()->index(1, 1)).center());
     EXPECT_EQ(list.ListIndex(), 1);
     EXPECT_EQ(list.horizontalScrollBar()->value(), 0);
     QTest::keyClick(&list, Qt::Key_End);
@@ -295,5 +301,57 @@ TEST(Listbox, headedColumnsKeepTheirDesignUntilAHeadingWouldBeCut)
         }
         EXPECT_EQ(right, list.viewport()->width());
         EXPECT_TRUE(list.isColumnHidden(4));
+    }
+}
+
+namespace {
+
+const QString accentsAndTails = QStringLiteral("ÉÑÜ gjpqy");
+
+} // namespace
+
+// The accents over capitals and the tails below the baseline stand whole in their row, whether the style
+// or the owner paints the row and whatever height the owner asked for.
+TEST(Listbox, aRowShowsTheWholeInkOfItsText)
+{
+    struct Case
+    {
+        const char* font;
+        int size;
+        int defaultRowHeight;
+        bool ownBackground;
+    };
+    Picture scratch(1, 1);
+    Graphics& g = scratch.graphics();
+    g.TextFont = QStringLiteral("System");
+    g.TextSize = 12;
+    const int textHeightRows = static_cast<int>(g.TextHeight()) + 2;
+    const Case cases[] = {
+        {"Arial", 12, 0, false},
+        {"System", 12, textHeightRows, true},
+        {"System", 12, textHeightRows, false},
+        {"Courier", 16, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.font << " " << c.size << " rows " << c.defaultRowHeight
+                                        << (c.ownBackground ? " own background" : ""));
+        Listbox list;
+        list.resize(300, 120);
+        list.setTextFont(QString::fromLatin1(c.font));
+        list.setTextSize(c.size);
+        if (c.defaultRowHeight > 0)
+            list.setDefaultRowHeight(c.defaultRowHeight);
+        if (c.ownBackground)
+            list.CellBackgroundPaintHandler = [](QPainter& p, int, int) {
+                p.fillRect(QRect(0, 0, 400, 60), Qt::white);
+                return true;
+            };
+        list.AddRow(accentsAndTails);
+        list.AddRow(accentsAndTails);
+        list.show();
+        const QImage shot = list.viewport()->grab().toImage();
+        const QRect row = list.visualItemRect(list.topLevelItem(0));
+        const QColor background = shot.pixelColor(row.right() - 2, row.center().y());
+        EXPECT_EQ(inkedRows(shot, row, background).count(), wholeInkRows(accentsAndTails, list.font()));
     }
 }

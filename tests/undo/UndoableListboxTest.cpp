@@ -195,9 +195,14 @@ TEST(UndoableListbox, rowHeightAndVisibility)
     f.list->setTextSize(12);
     f.window.show();
     Picture measure(1, 1);
-    measure.graphics().TextFont = f.list->TextFont();
-    measure.graphics().TextSize = 12;
-    EXPECT_EQ(f.list->rowheight, static_cast<int>(measure.graphics().TextHeight()) + 2);
+    Graphics& g = measure.graphics();
+    g.TextFont = f.list->TextFont();
+    g.TextSize = 12;
+    // Two rows to spare around the font's text height, or around what it inks where that is more.
+    const Graphics::InkRows ink = g.TextInkRows();
+    EXPECT_GE(f.list->rowheight, static_cast<int>(g.TextHeight()) + 2);
+    EXPECT_GE(f.list->rowheight, ink.above + ink.below + 2);
+    EXPECT_EQ(f.list->DefaultRowHeight(), f.list->rowheight);
 
     for (int row = 0; row < 30; ++row)
         f.addRow(QString::number(row));
