@@ -139,7 +139,7 @@ void returnAfterCharacter(benchmark::State& state)
              [&](int k) { shown.field->updateCharPos(shown.paragraphEnd(3, k), false); });
     state.SetLabel("target < 1 ms (p99 < 2 ms)");
 }
-BENCHMARK(returnAfterCharacter)->Arg(15)->Arg(150)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(returnAfterCharacter)->Arg(15)->Arg(150)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void tabOnEmptyParagraph(benchmark::State& state)
 {

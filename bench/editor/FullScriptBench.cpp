@@ -153,7 +153,38 @@ void typedKeysInTheFullScript(benchmark::State& state)
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
     state.SetLabel("target < 0.3 ms (p99 < 2 ms)");
 }
-BENCHMARK(typedKeysInTheFullScript)->Arg(15)->Arg(150)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(typedKeysInTheFullScript)
+    ->Arg(15)
+    ->Arg(150)
+    ->Arg(600)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A thousand Backspaces in a row from the middle of the full script, joining paragraphs as they reach them.
+void backspacesInTheFullScript(benchmark::State& state)
+{
+    FullScriptWindow shown(static_cast<int>(state.range(0)));
+    shown.field->updateCharPos(shown.stepStart(stepCount(shown.pages) / 2) + 5, false);
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        milliseconds.clear();
+        for (int k = 0; k < 1000; ++k) {
+            QElapsedTimer timer;
+            timer.start();
+            shown.field->Event_KeyDown(QString(QChar(8)));
+            milliseconds.push_back(elapsedMs(timer));
+        }
+    }
+    state.counters["median_ms"] = percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+    state.SetLabel("target < 0.3 ms (p99 < 2 ms)");
+}
+BENCHMARK(backspacesInTheFullScript)
+    ->Arg(15)
+    ->Arg(150)
+    ->Arg(600)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void deleteAcrossOneHundredSteps(benchmark::State& state)
 {
