@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -75,6 +78,32 @@ template <typename T> inline void setOrAppend(QList<T>& list, int index, const T
         list.append(value);
 }
 
+// Writes the entries after kept of a table, up to last, from the entries delta places before them in the
+// table as the pass found it, each with add. The stretch the pass did not reach, nearly all of a long
+// script's tail, moves within the table in one block; the entries the pass wrote over come from what it
+// kept. The table grows first and shrinks last.
+template <typename T>
+void moveTail(QList<T>& table, const TableAsFound<T>& before, int kept, int last, int delta, T add)
+{
+    if (table.size() < last + 1)
+        table.resize(last + 1);
+    T* const entries = table.data();
+    const qsizetype first = kept + 1;
+    const qsizetype blockFirst = std::max<qsizetype>(first, before.untouchedFrom() + delta);
+    const qsizetype blockLast = std::min<qsizetype>(last, before.size() - 2 + delta);
+    if (blockFirst <= blockLast) {
+        std::memmove(entries + blockFirst, entries + blockFirst - delta,
+                     static_cast<std::size_t>(blockLast - blockFirst + 1) * sizeof(T));
+        for (qsizetype j = blockFirst; j <= blockLast; ++j)
+            entries[j] += add;
+    }
+    for (qsizetype j = first; j <= last; ++j) {
+        if (j < blockFirst || j > blockLast)
+            entries[j] = before.value(j - delta) + add;
+    }
+    table.resize(last + 1);
+}
+
 } // namespace
 
 LineWrapper::LineWrapper(CanvasFieldModel& field, int editPosition, int firstLine)
@@ -115,9 +144,6 @@ void LineWrapper::startTables()
     y = pageTop + baseLineHeight;
 
     const int oldLines = static_cast<int>(m.nLines.size()) - 2;
-    oldStarts = m.nLines;
-    oldPages = m.PageAtLine;
-    oldPageIDs = m.PageStartID;
     if (m.Pages >= 1 && oldLines >= 1) {
         startLine = std::clamp(firstLine >= 1 ? firstLine : m.getStartWrap(), 1, oldLines);
         startPosition = m.nLines[startLine];
@@ -126,11 +152,15 @@ void LineWrapper::startTables()
                              startPosition >= 1 && startPosition <= length + 1;
     if (incremental) {
         m.Pages = m.PageAtLine[startLine];
+        oldStarts.start(m.nLines, startLine);
+        oldPages.start(m.PageAtLine, startLine);
+        oldPageIDs.start(m.PageStartID, m.Pages);
         m.nLines.removeLast();
     } else {
-        m.nLines = {0, 1};
-        m.PageAtLine = {0, 1};
-        m.PageStartID = {pageStartPlaceholder, CanvasFieldGlobals::generateID()};
+        oldStarts.startReplaced(std::exchange(m.nLines, {0, 1}));
+        oldPages.startReplaced(std::exchange(m.PageAtLine, {0, 1}));
+        oldPageIDs.startReplaced(
+            std::exchange(m.PageStartID, {pageStartPlaceholder, CanvasFieldGlobals::generateID()}));
         m.Pages = 1;
         startLine = 1;
         startPosition = 1;
@@ -397,7 +427,7 @@ bool LineWrapper::pageStartCheck()
         (pageStartMatched ? delta == lineDelta && pageShift == pageDelta : delta != 0 || pageShift != 0);
     if (p >= stopPosition && !refitting && oldPage >= 1 && (previousLine || shiftedStart)) {
         if (pageShift != 0)
-            m.PageStartID[m.Pages] = record->ID();
+            setPageStartID(m.Pages, record->ID());
         if (pageStartMatched) {
             unchangedFromLine = smartBreakTaken && lineNumber < smartBreakLine ? smartBreakLine : lineNumber;
             if (smartBreakTaken && lineNumber != smartBreakLine)
@@ -413,7 +443,7 @@ bool LineWrapper::pageStartCheck()
         return true;
     }
     record->setID(CanvasFieldGlobals::generateID());
-    setOrAppend(m.PageStartID, m.Pages, record->ID());
+    setPageStartID(m.Pages, record->ID());
     return true;
 }
 
@@ -873,7 +903,7 @@ void LineWrapper::smartBreak()
         const bool opensAfterMark = sCode == fullStopCode || sCode == spaceCode;
         restart = opensAfterMark ? s : s - 1;
         lineNumber = lineOf(restart) + 1;
-        setOrAppend(m.nLines, lineNumber, opensAfterMark ? s + 1 : s);
+        setLineStart(lineNumber, opensAfterMark ? s + 1 : s);
         smartBreakLine = lineNumber;
     } else if (a >= 1 && a > d) {
         restart = a;
@@ -932,9 +962,11 @@ void LineWrapper::pageBreak()
 {
     ++m.Pages;
     y = pageTop + baseLineHeight;
-    setOrAppend(m.PageAtLine, lineNumber, m.Pages);
-    if (m.PageStartID.size() - 1 < m.Pages)
+    setPageAtLine(lineNumber, m.Pages);
+    if (m.PageStartID.size() - 1 < m.Pages) {
+        oldPageIDs.keep(m.PageStartID.size());
         m.PageStartID.append(pageStartPlaceholder);
+    }
     pageJustStarted = true;
 }
 
@@ -1049,21 +1081,13 @@ void LineWrapper::takeShiftedTail()
 {
     const int newLast = static_cast<int>(oldStarts.size()) - 2 + lineDelta;
     const int kept = std::max(lineNumber, unchangedFromLine);
-    m.nLines.resize(newLast + 1);
-    m.PageAtLine.resize(newLast + 1);
-    int* const starts = m.nLines.data();
-    int* const pages = m.PageAtLine.data();
-    for (int j = kept + 1; j <= newLast; ++j) {
-        starts[j] = oldStarts[j - lineDelta] + shift;
-        pages[j] = oldPages.value(j - lineDelta) + pageDelta;
-    }
+    moveTail(m.nLines, oldStarts, kept, newLast, lineDelta, shift);
+    moveTail(m.PageAtLine, oldPages, kept, newLast, lineDelta, pageDelta);
     m.props.shiftLineNumbers(stopAt, std::min(length, m.propsBound()), lineDelta);
     if (pageDelta == 0)
         return;
     const int lastPage = static_cast<int>(oldPageIDs.size()) - 1 + pageDelta;
-    m.PageStartID.resize(lastPage + 1);
-    for (int page = m.Pages + 1; page <= lastPage; ++page)
-        m.PageStartID[page] = oldPageIDs[page - pageDelta];
+    moveTail(m.PageStartID, oldPageIDs, m.Pages, lastPage, pageDelta, PageMark{0});
 }
 
 void LineWrapper::rebuildSceneNumbers()
@@ -1094,8 +1118,26 @@ void LineWrapper::rebuildSceneNumbers()
 
 void LineWrapper::recordLine(int line, int start)
 {
+    setLineStart(line, start);
+    setPageAtLine(line, m.Pages);
+}
+
+void LineWrapper::setLineStart(int line, int start)
+{
+    oldStarts.keep(line);
     setOrAppend(m.nLines, line, start);
-    setOrAppend(m.PageAtLine, line, m.Pages);
+}
+
+void LineWrapper::setPageAtLine(int line, int page)
+{
+    oldPages.keep(line);
+    setOrAppend(m.PageAtLine, line, page);
+}
+
+void LineWrapper::setPageStartID(int page, PageMark id)
+{
+    oldPageIDs.keep(page);
+    setOrAppend(m.PageStartID, page, id);
 }
 
 double LineWrapper::measuredWidth(int position, const charProps& r)

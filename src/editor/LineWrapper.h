@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/charProps.h"
+#include "editor/TableAsFound.h"
 
 #include <QList>
 #include <QString>
@@ -173,9 +174,13 @@ private:
     int furthest = 0;
     int stopAt = 0;
     // The tables as the pass found them, for a tail that moved by whole lines.
-    QList<int> oldStarts;
-    QList<int> oldPages;
-    QList<PageMark> oldPageIDs;
+    TableAsFound<int> oldStarts;
+    TableAsFound<int> oldPages;
+    TableAsFound<PageMark> oldPageIDs;
+    // Every write of a layout table during the pass goes through these, the table as found kept first.
+    void setLineStart(int line, int start);
+    void setPageAtLine(int line, int page);
+    void setPageStartID(int page, PageMark id);
     // The combination the last laid-out record was given for the one it held: a paragraph's records
     // mostly hold one, so the pool is asked once a run rather than twice a character.
     struct GivenFormat
