@@ -135,7 +135,11 @@ void LineWrapper::startTables()
     m.lastPageCount = m.Pages;
     length = m.textLength();
     text = m.mText.constData();
-    widthTables = {&m.WrapregWidths, &m.WrapboldWidths, &m.WrapitalicWidths, &m.WrapbiuWidths};
+    const auto table = [](const QList<double>& widths) {
+        return WidthTable{widths.constData(), widths.size()};
+    };
+    widthTables = {table(m.WrapregWidths), table(m.WrapboldWidths), table(m.WrapitalicWidths),
+                   table(m.WrapbiuWidths)};
     if (!m.nLines.isEmpty())
         shift = length - (m.nLines.last() - 1);
     baseLineHeight = std::max(m.wrapTextHeight, 1);
@@ -499,12 +503,17 @@ void LineWrapper::markSentence(int position, int at, int after)
 // here; any other goes the whole way.
 inline double LineWrapper::width(int position, const charProps& r)
 {
-    const int code = codeAt(position);
+    return widthOf(position, codeAt(position), r, widthTables, capitals);
+}
+
+inline double LineWrapper::widthOf(int position, int code, const charProps& r, const WidthTables& tables,
+                                   bool inCapitals)
+{
     if (code < 128) {
-        const int shown = capitals && code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
-        const QList<double>& table = *widthTables[widthTableStyle(r)];
-        if (shown < table.size())
-            return table[shown];
+        const int shown = inCapitals && code >= 'a' && code <= 'z' ? code - ('a' - 'A') : code;
+        const WidthTable& table = tables[widthTableStyle(r)];
+        if (shown < table.size)
+            return table.widths[shown];
     }
     return measuredWidth(position, r);
 }
@@ -517,13 +526,13 @@ inline bool LineWrapper::lineEndsBefore(double addedWidth, int after) const
 
 inline void LineWrapper::giveParagraphFormat(charProps& laidOut)
 {
-    giveParagraphFormat(laidOut, givenFormat);
+    giveParagraphFormat(laidOut, givenFormat, {currentElement, currentAlignment});
 }
 
-inline void LineWrapper::giveParagraphFormat(charProps& laidOut, GivenFormat& given) const
+inline void LineWrapper::giveParagraphFormat(charProps& laidOut, GivenFormat& given, ParagraphLook look) const
 {
     const CharFormats::Index held = laidOut.sharedFormats();
-    if (held != given.held || currentElement != given.element || currentAlignment != given.alignment)
+    if (held != given.held || look.element != given.element || look.alignment != given.alignment)
         given = combinedFormat(held);
     laidOut.setSharedFormats(given.given);
 }
@@ -538,11 +547,11 @@ LineWrapper::GivenFormat LineWrapper::combinedFormat(CharFormats::Index held) co
 }
 
 inline void LineWrapper::takeMeasured(charProps& measured, double addedWidth, int line, double& width,
-                                      bool& startPending, GivenFormat& given) const
+                                      bool& startPending, GivenFormat& given, ParagraphLook look) const
 {
     width += addedWidth;
     measured.linenum = line;
-    giveParagraphFormat(measured, given);
+    giveParagraphFormat(measured, given, look);
     measured.lineStart = startPending;
     startPending = false;
 }
@@ -566,7 +575,8 @@ void LineWrapper::measure()
         lineEndByWidth();
         return;
     }
-    takeMeasured(*record, nextWidth, lineNumber, lineWidth, lineStartPending, givenFormat);
+    takeMeasured(*record, nextWidth, lineNumber, lineWidth, lineStartPending, givenFormat,
+                 {currentElement, currentAlignment});
 }
 
 // The positions inside a measured line up to the one where it ends, walked in one tight loop as a full
@@ -578,12 +588,29 @@ void LineWrapper::measureWithinLine()
 {
     if (pageJustStarted)
         return;
+    // The two switches that hold for the whole walk are constants of its loop.
     const bool marksSentences = marksSentencesIn(currentElement);
+    if (marksSentences && capitals)
+        measureRestOfLine<true, true>();
+    else if (marksSentences)
+        measureRestOfLine<true, false>();
+    else if (capitals)
+        measureRestOfLine<false, true>();
+    else
+        measureRestOfLine<false, false>();
+}
+
+template <bool marksSentences, bool inCapitals> void LineWrapper::measureRestOfLine()
+{
     // The walk's state is kept in locals, written back once: the records it writes could otherwise stand
-    // for any of the pass's members, which would be read and written again for every character.
-    const bool wraps = m.Multiline;
-    const double available = availableWidth;
+    // for any of the pass's members, which would be read and written again for every character. A field
+    // that does not wrap has no width a line could pass.
+    const double available = m.Multiline ? availableWidth : std::numeric_limits<double>::infinity();
     const int line = lineNumber;
+    const int last = length;
+    const QChar* const characters = text;
+    const WidthTables tables = widthTables;
+    const ParagraphLook look{currentElement, currentAlignment};
     double measured = lineWidth;
     int breakAt = breakPosition;
     int lineStartAt = recordedLineStart;
@@ -593,29 +620,30 @@ void LineWrapper::measureWithinLine()
     GivenFormat given = givenFormat;
     int k = p + 1;
     bool stopped = false;
-    while (k < length - 1 && !stopped) {
-        const std::span<charProps> run = m.props.settledRun(k, length - 2);
+    while (k < last - 1 && !stopped) {
+        const std::span<charProps> run = m.props.settledRun(k, last - 2);
         for (auto r = run.begin(); r != run.end(); ++r, ++k) {
-            const int at = text[k - 1].unicode();
-            const int after = text[k].unicode();
+            const int at = characters[k - 1].unicode();
+            const int after = characters[k].unicode();
             if (at == returnCode) {
                 stopped = true;
                 break;
             }
             if (r->lineStart)
                 lineStartAt = k;
-            if (marksSentences)
+            if constexpr (marksSentences)
                 markSentenceOf(sentenceAt, periodAt, k, at, after);
             if (inBreakSet(at) && !((after == '"' || after == '\'') && inQuoteSet(at)))
                 breakAt = k;
             if (measured == 0)
-                measured = width(k, *r);
-            const double added = width(k + 1, r + 1 != run.end() ? *(r + 1) : m.props[k + 1]);
-            if (wraps && endsLine(measured, added, available, after)) {
+                measured = widthOf(k, at, *r, tables, inCapitals);
+            const charProps& next = r + 1 != run.end() ? *(r + 1) : m.props[k + 1];
+            const double added = widthOf(k + 1, after, next, tables, inCapitals);
+            if (endsLine(measured, added, available, after)) {
                 stopped = true;
                 break;
             }
-            takeMeasured(*r, added, line, measured, startPending, given);
+            takeMeasured(*r, added, line, measured, startPending, given, look);
         }
     }
     lineWidth = measured;
@@ -1150,9 +1178,9 @@ double LineWrapper::measuredWidth(int position, const charProps& r)
         return m.wideWidth(m.mText.mid(position - 1, 2), style);
     const QChar shown = capitals ? upperCase(c) : c;
     const int tableCode = shown.unicode();
-    const QList<double>& table = *widthTables[style];
-    if (tableCode < table.size())
-        return table[tableCode];
+    const WidthTable& table = widthTables[style];
+    if (tableCode < table.size)
+        return table.widths[tableCode];
     if (tableCode < m.WrapregWidths.size())
         return m.WrapregWidths[tableCode];
     return m.wideWidth(QString(shown), style);

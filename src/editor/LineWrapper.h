@@ -24,6 +24,13 @@ public:
     bool run();
 
 private:
+    struct WidthTable
+    {
+        const double* widths = nullptr;
+        qsizetype size = 0;
+    };
+    using WidthTables = std::array<WidthTable, 4>;
+
     // set-up
     void startTables();
     void startParagraph();
@@ -57,6 +64,7 @@ private:
     void markSentence(int position, int at, int after);
     void measure();
     void measureWithinLine();
+    template <bool marksSentences, bool inCapitals> void measureRestOfLine();
     // Whether a character of that width and code after the measured ones starts a new line (no line ends
     // before a space, a return or the second half of a surrogate pair).
     bool lineEndsBefore(double addedWidth, int after) const;
@@ -93,6 +101,9 @@ private:
 
     void recordLine(int line, int start);
     double width(int position, const charProps& record);
+    // The width of the character code at a position, from the tables given, in capitals when told.
+    double widthOf(int position, int code, const charProps& record, const WidthTables& tables,
+                   bool inCapitals);
     double measuredWidth(int position, const charProps& record);
     // The character code at a position, 0 outside the text. Read straight from the text's characters,
     // which no pass changes: the pass reads each position several times.
@@ -110,8 +121,9 @@ private:
 
     int length = 0;
     const QChar* text = nullptr;
-    // The field's width tables by style (widthTableStyle), which no pass changes.
-    std::array<const QList<double>*, 4> widthTables{};
+    // The field's width tables by style (widthTableStyle), which no pass changes. Held as plain arrays: the
+    // measuring loop copies them, so that the records it writes cannot stand for them.
+    WidthTables widthTables{};
     // The characters the edits since the last pass added (negative: removed), read from the text's
     // length then and now: a tail taken whole moves by this much, whatever kind of edit it was.
     int shift = 0;
@@ -191,12 +203,18 @@ private:
         CharFormats::Index given = 0;
     };
     GivenFormat combinedFormat(CharFormats::Index held) const;
+    // The paragraph's element and alignment, as a walk copies them.
+    struct ParagraphLook
+    {
+        int element = 0;
+        int alignment = 0;
+    };
     // A laid-out record takes the paragraph's element and alignment, the combination kept in a walk's copy.
-    void giveParagraphFormat(charProps& laidOut, GivenFormat& given) const;
+    void giveParagraphFormat(charProps& laidOut, GivenFormat& given, ParagraphLook look) const;
     // The measured position takes the line, the paragraph's element and alignment, and its successor's
     // width, into the state of the walk that measures it: the pass's own, or a tight loop's copy.
     void takeMeasured(charProps& measured, double addedWidth, int line, double& width, bool& startPending,
-                      GivenFormat& given) const;
+                      GivenFormat& given, ParagraphLook look) const;
     // Combination 0 has every number 0: given element 0 and alignment 0 it stays 0.
     GivenFormat givenFormat;
 };
