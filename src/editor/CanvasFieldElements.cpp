@@ -44,10 +44,11 @@ int CanvasField::getCurrentElement() const
         int from = TextSelected ? SelStart + SelLength - 1 : SelStart - 1;
         if (TextSelected && from > 1)
             --from; // a break at the last selected position ends that paragraph; it does not open the next
-        for (int k = std::min(std::max(from, 1), propsBound()); k >= 1; --k)
-            if (props[k].isLineBreak)
-                return props[k].element();
-        return 0;
+        if (propsBound() < 1)
+            return 0;
+        // Asked inside a key's walk scope, the break is the one the key's lay-out walked back to.
+        const int at = getLastBreak(std::max(from, 1));
+        return props[at].isLineBreak ? props[at].element() : 0;
     });
 }
 

@@ -38,36 +38,6 @@ QString band(int line, int top, int bottom)
            QString::number(bottom);
 }
 
-// The paragraph break at or before each of positions asked in rising order, as getLastBreak finds it,
-// each found from the one before: a long paragraph is walked once for all its lines, not once for each.
-class BreakWalk
-{
-public:
-    explicit BreakWalk(const CanvasFieldModel& field) : mField(field) {}
-
-    int at(int position)
-    {
-        const int top = std::clamp(position, 0, std::max(mField.propsBound(), 0));
-        if (top < mTop) {
-            mBreak = mField.getLastBreak(position);
-        } else {
-            for (int i = top; i > mTop; --i) {
-                if (mField.props[i].isLineBreak) {
-                    mBreak = i;
-                    break;
-                }
-            }
-        }
-        mTop = top;
-        return mBreak;
-    }
-
-private:
-    const CanvasFieldModel& mField;
-    int mTop = 0;
-    int mBreak = 1;
-};
-
 // Whether a cached record and the record now at its place draw the same characters. Records that share
 // their paragraph combination agree on every paragraph field, which a line's records nearly always do:
 // the pool is read only when the combinations differ, and two can still hold equal values.
@@ -745,7 +715,6 @@ void CanvasField::drawWatermark(RenderPass& pass)
 void CanvasField::storeLineCache(const RenderPass& pass)
 {
     QMap<int, std::shared_ptr<lineProps>> cache;
-    BreakWalk paragraphs(*this);
     int pos = pass.passFirstChar;
     for (int k = 0; k < pass.passLineTexts.size(); ++k) {
         const int line = pass.passFirstLine + k;
@@ -755,7 +724,8 @@ void CanvasField::storeLineCache(const RenderPass& pass)
             recordsFrom(pos, std::min(pos + static_cast<int>(text.size()) - 1, propsBound()));
         const bool emptyStep = FullContentMode && isEmptyStep(pos);
         pos += static_cast<int>(text.size());
-        const charProps& P = props[std::clamp(paragraphs.at(nLines.value(line)), 0, propsBound())];
+        // Under the pass's walk scope: the lines' breaks are found walking on from the first line's.
+        const charProps& P = props[std::clamp(getLastBreak(nLines.value(line)), 0, propsBound())];
         const bool AC = CanvasFieldGlobals::autoCompleting && line == currentline;
         auto entry =
             std::make_shared<lineProps>(text, pass.passLinePictures.value(k), std::move(records),
