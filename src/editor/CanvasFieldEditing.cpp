@@ -2,6 +2,7 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/TextSplice.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "undo/UndoStack.h"
@@ -225,14 +226,14 @@ void CanvasField::Backspace()
         const QChar after = charAt(SelStart);
         scrollCheck(0);
         if (hadSelection) {
-            mText.remove(SelStart - 1, SelLength);
+            TextSplice::remove(mText, SelStart - 1, SelLength);
         } else {
             if (FullContentMode && isStepEnd(SelStart - 1)) {
                 EndCurrentAction();
                 Left();
                 return;
             }
-            mText.remove(SelStart - 2, 1);
+            TextSplice::remove(mText, SelStart - 2, 1);
             --SelStart;
         }
         buildCharProps(QString(), QStringLiteral("delete"));
@@ -288,14 +289,14 @@ void CanvasField::Delete()
             if (Cutting && SmartReplace)
                 smartRemoval();
             else
-                mText.remove(SelStart - 1, SelLength);
+                TextSplice::remove(mText, SelStart - 1, SelLength);
         } else {
             if (FullContentMode && isStepEnd(SelStart)) {
                 EndCurrentAction();
                 Right();
                 return;
             }
-            mText.remove(SelStart - 1, 1);
+            TextSplice::remove(mText, SelStart - 1, 1);
         }
         buildCharProps(QString(), QStringLiteral("delete"));
         noteHandedOnFormat();

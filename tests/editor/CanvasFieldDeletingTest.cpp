@@ -34,6 +34,8 @@ TEST(CanvasFieldDeleting, backspaceAndDeleteAtTheEdges)
         {"Delete joins paragraphs", "ab|cd", 3, 0, Qt::Key_Delete, "abcd", 3},
         {"Backspace empties an empty paragraph", "ab||cd", 4, 0, Qt::Key_Backspace, "ab|cd", 3},
         {"Backspace in an empty field", "", 1, 0, Qt::Key_Backspace, "", 1},
+        {"Backspace near the start of a longer text", "abcdefg", 3, 0, Qt::Key_Backspace, "acdefg", 2},
+        {"Delete over a selection near the start", "abcdefgh", 2, 3, Qt::Key_Delete, "aefgh", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
