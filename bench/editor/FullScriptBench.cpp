@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -134,7 +135,8 @@ void writeBackAllSteps(benchmark::State& state)
 }
 BENCHMARK(writeBackAllSteps)->Unit(benchmark::kMillisecond);
 
-void typedKeysInTheFullScript(benchmark::State& state)
+// A thousand keys in the middle of the full script of the row's pages, each timed through its handling.
+void timeKeysInTheFullScript(benchmark::State& state, const std::function<QString(int)>& keyAt)
 {
     FullScriptWindow shown(static_cast<int>(state.range(0)));
     shown.field->updateCharPos(shown.stepStart(stepCount(shown.pages) / 2) + 5, false);
@@ -142,7 +144,7 @@ void typedKeysInTheFullScript(benchmark::State& state)
     for (auto _ : state) {
         milliseconds.clear();
         for (int k = 0; k < 1000; ++k) {
-            const QString key = k % 5 == 4 ? QString(QChar(8)) : QStringLiteral("e");
+            const QString key = keyAt(k);
             QElapsedTimer timer;
             timer.start();
             shown.field->Event_KeyDown(key);
@@ -153,6 +155,12 @@ void typedKeysInTheFullScript(benchmark::State& state)
     state.counters["p99_ms"] = percentile(milliseconds, 0.99);
     state.SetLabel("target < 0.3 ms (p99 < 2 ms)");
 }
+
+void typedKeysInTheFullScript(benchmark::State& state)
+{
+    timeKeysInTheFullScript(state,
+                            [](int k) { return k % 5 == 4 ? QString(QChar(8)) : QStringLiteral("e"); });
+}
 BENCHMARK(typedKeysInTheFullScript)
     ->Arg(15)
     ->Arg(150)
@@ -160,24 +168,10 @@ BENCHMARK(typedKeysInTheFullScript)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// A thousand Backspaces in a row from the middle of the full script, joining paragraphs as they reach them.
+// Backspaces in a row, joining paragraphs as they reach them.
 void backspacesInTheFullScript(benchmark::State& state)
 {
-    FullScriptWindow shown(static_cast<int>(state.range(0)));
-    shown.field->updateCharPos(shown.stepStart(stepCount(shown.pages) / 2) + 5, false);
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        milliseconds.clear();
-        for (int k = 0; k < 1000; ++k) {
-            QElapsedTimer timer;
-            timer.start();
-            shown.field->Event_KeyDown(QString(QChar(8)));
-            milliseconds.push_back(elapsedMs(timer));
-        }
-    }
-    state.counters["median_ms"] = percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
-    state.SetLabel("target < 0.3 ms (p99 < 2 ms)");
+    timeKeysInTheFullScript(state, [](int) { return QString(QChar(8)); });
 }
 BENCHMARK(backspacesInTheFullScript)
     ->Arg(15)
