@@ -91,16 +91,20 @@ void moveTail(QList<T>& table, const TableAsFound<T>& before, int kept, int last
     const qsizetype first = kept + 1;
     const qsizetype blockFirst = std::max<qsizetype>(first, before.untouchedFrom() + delta);
     const qsizetype blockLast = std::min<qsizetype>(last, before.size() - 2 + delta);
-    if (blockFirst <= blockLast) {
+    const bool block = blockFirst <= blockLast;
+    if (block) {
         std::memmove(entries + blockFirst, entries + blockFirst - delta,
                      static_cast<std::size_t>(blockLast - blockFirst + 1) * sizeof(T));
         for (qsizetype j = blockFirst; j <= blockLast; ++j)
             entries[j] += add;
     }
-    for (qsizetype j = first; j <= last; ++j) {
-        if (j < blockFirst || j > blockLast)
+    const auto takeKept = [&](qsizetype from, qsizetype to) {
+        for (qsizetype j = from; j <= to; ++j)
             entries[j] = before.value(j - delta) + add;
-    }
+    };
+    takeKept(first, block ? blockFirst - 1 : last);
+    if (block)
+        takeKept(blockLast + 1, last);
     table.resize(last + 1);
 }
 
