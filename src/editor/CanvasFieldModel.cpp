@@ -137,7 +137,8 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         for (int i = std::min(insertionPoint, entryBound); i >= 1; --i) {
             if (returnTyped && i >= SelStart - 1 && !(ScriptFormat && i == SelStart - 1))
                 continue;
-            if (!props[i].isLineBreak)
+            // A walk of the paragraph reads the break marks alone, which no owed line shift touches.
+            if (!props.owingShift(i).isLineBreak)
                 continue;
             format.alignment = props[i].alignment();
             format.element = props[i].element();
@@ -302,8 +303,10 @@ int CanvasFieldModel::getLastBreak(int position) const
 
 int CanvasFieldModel::breakAtOrBefore(int top, int floor, int fallback) const
 {
+    // The break marks alone are read, which no owed line shift touches: a walk over a long paragraph
+    // settles none of its blocks.
     for (int i = top; i > floor; --i) {
-        if (props[i].isLineBreak)
+        if (props.owingShift(i).isLineBreak)
             return i;
     }
     return fallback;

@@ -181,8 +181,9 @@ void LineWrapper::startTables()
 
     const int s = editPosition < 1 ? m.SelStart : editPosition;
     stopPosition = length;
+    // Only break marks are read on the way, which no owed line shift touches.
     for (int j = std::max(s + 1, 1); j <= std::min(length, m.propsBound()); ++j) {
-        if (m.props[j].isLineBreak) {
+        if (m.props.owingShift(j).isLineBreak) {
             stopPosition = j;
             break;
         }
