@@ -21,6 +21,7 @@
 #include <QStackedWidget>
 
 #include <algorithm>
+#include <optional>
 
 using ProjectCodec::field;
 
@@ -39,6 +40,16 @@ PrefContainer& prefs()
 QString tabsAsSpaces(QString text)
 {
     return text.replace(QChar(9), QString(10, QLatin1Char(' ')));
+}
+
+// Field 6n + offset of a file of n steps, none when the file ends before it. The step count is read from
+// the file and may be any 32-bit number, so the field's number is taken in 64 bits.
+std::optional<QString> fieldAfterSteps(const QStringList& fields, int stepCount, int offset)
+{
+    const qint64 number = 6 * qint64{stepCount} + offset;
+    if (number > fields.size())
+        return std::nullopt;
+    return fields.value(static_cast<qsizetype>(number - 1));
 }
 
 } // namespace
@@ -78,7 +89,7 @@ void ProjectReader::selectLegacyStep()
 void ProjectReader::readLegacyTasks()
 {
     UndoableListbox& tasks = *mWindow.STList;
-    QString text = field(mFields, 6 * mStepCount + 18);
+    QString text = fieldAfterSteps(mFields, mStepCount, 18).value_or(QString());
     text.remove(QChar(10));
     if (!text.isEmpty()) {
         QStringList records = text.split(taskRecordEnd);
@@ -108,11 +119,8 @@ void ProjectReader::readLegacyTasks()
 void ProjectReader::readLegacyPowerView()
 {
     resetPowerView();
-    const qint64 lastStepField = 6 * qint64{mStepCount} + 16;
-    QString structure = QStringLiteral("default");
-    if (lastStepField < mFields.size())
-        structure = Methods::convertPV(field(mFields, static_cast<int>(lastStepField + 1)));
-    mWindow.setPVStructure(structure);
+    const std::optional<QString> stored = fieldAfterSteps(mFields, mStepCount, 17);
+    mWindow.setPVStructure(stored ? Methods::convertPV(*stored) : QStringLiteral("default"));
 }
 
 void ProjectReader::resetLegacySettings()

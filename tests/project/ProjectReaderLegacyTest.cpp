@@ -7,6 +7,8 @@
 #include "project/ProjectReader.h"
 #include "undo/UndoableListbox.h"
 
+#include <limits>
+
 namespace {
 
 const QString plainRecord = QStringLiteral("|00000000000000100000.000.00\u00AC");
@@ -179,6 +181,24 @@ TEST_F(LegacyLayout, takesThePowerViewFieldOnlyBeyondTheStepsAndGivesOneTaskWith
         EXPECT_EQ(sectionNames(), PowerViewSections::namesOf(c.structure));
         ASSERT_EQ(window->STList->ListCount(), 1);
         EXPECT_EQ(window->STList->ListIndex(), 0);
+    }
+}
+
+// A step count far beyond the file's fields: the fields after the steps lie past its end, and no field
+// number wraps round onto one the file does hold (6 * 715827882 + 18 wraps to 14, the notes).
+TEST_F(LegacyLayout, findsNoTasksOrPowerViewPastTheEndOfAHugeStepCount)
+{
+    LegacyFile file;
+    file.notes = QStringLiteral("Plan**\t**Info||\t||");
+    for (const int count : {357913939, 715827882, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(count);
+        takeCalls();
+        QStringList fields = file.fields();
+        fields[9] = QString::number(count);
+        ProjectReader(*window, QStringLiteral("Menu")).readLegacy(fields);
+        ASSERT_EQ(window->STList->ListCount(), 1);
+        EXPECT_EQ(window->STList->Cell(0, 1), QString());
+        EXPECT_EQ(sectionNames(), PowerViewSections::namesOf(QStringLiteral("default")));
     }
 }
 
