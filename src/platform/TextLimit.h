@@ -16,5 +16,7 @@ constexpr bool exceeds(qsizetype characters)
 
 // "(20,000,001 characters; the most is 20,000,000)", for the refusal's explanation.
 QString countAndMost(qsizetype characters);
+// "(at least 20,000,001 characters; the most is 20,000,000)", for a text refused before it was counted whole.
+QString leastAndMost(qsizetype characters);
 
 } // namespace TextLimit

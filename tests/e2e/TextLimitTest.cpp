@@ -16,16 +16,21 @@
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 // Text one character past the most the program takes in at once, imported, pasted and dropped from
 // another program: each is refused
-// with the count before anything is laid out, and the project and the field stay as they were.
+// with the count before anything is laid out, and the project and the field stay as they were. A script's
+// count stops as soon as it passes the most, before the end of its file, so it tells the least it holds.
 
 namespace {
 
 constexpr qsizetype oneOver = 20'000'001;
 const QString tooLongToImport = QStringLiteral(
     "This file holds more text than Storyloom can open (20,000,001 characters; the most is 20,000,000).");
+const QString scriptTooLongToImport =
+    QStringLiteral("This file holds more text than Storyloom can open (at least 20,000,001 characters; the most "
+                   "is 20,000,000).");
 const QString tooLongToPaste =
     QStringLiteral("The text is too long to paste (20,000,001 characters; the most is 20,000,000).");
 
@@ -60,12 +65,12 @@ WRITER_SCENARIO_OF(OutputSession, TextLimit, importsAndPastesOneCharacterTooLong
     const QString documents = QDir(this->documents()).path();
     writeBytes(documents + QStringLiteral("/Long.txt"), plainScript(oneOver));
     writeBytes(documents + QStringLiteral("/Long.fdx"), finalDraftScript(oneOver));
-    for (const auto& [file, row] :
-         {std::pair{"Long.txt", plainTextRow}, std::pair{"Long.fdx", finalDraftRow}}) {
+    for (const auto& [file, row, message] : {std::tuple{"Long.txt", plainTextRow, tooLongToImport},
+                                             std::tuple{"Long.fdx", finalDraftRow, scriptTooLongToImport}}) {
         SCOPED_TRACE(file);
         const Told told = importThroughDialog(documents + u'/' + QLatin1String(file), row);
         EXPECT_EQ(told.title, QStringLiteral("File Import Failed"));
-        EXPECT_EQ(told.text, tooLongToImport);
+        EXPECT_EQ(told.text, message);
         EXPECT_EQ(ProjectView::content(window()), content);
         EXPECT_EQ(windowTitle(), title);
     }

@@ -155,39 +155,4 @@ bool runText(const XmlNode& run, bool dropLineFeeds, QString& text)
     return true;
 }
 
-namespace {
-
-struct ParagraphCount
-{
-    qsizetype characters = 0;
-    qsizetype paragraphs = 0;
-};
-
-void countParagraphs(const XmlNode& parent, ParagraphCount& count)
-{
-    for (const XmlNode* paragraph = parent.firstChild(); paragraph; paragraph = paragraph->nextSibling()) {
-        if (!isElement(paragraph, QLatin1String("Paragraph")))
-            continue;
-        if (const XmlNode* dual = childElement(*paragraph, QLatin1String("DualDialogue"))) {
-            countParagraphs(*dual, count);
-            continue;
-        }
-        ++count.paragraphs;
-        QString text;
-        for (const XmlNode* run = paragraph->firstChild(); run; run = run->nextSibling()) {
-            if (isElement(run, QLatin1String("Text")) && runText(*run, false, text))
-                count.characters += text.size();
-        }
-    }
-}
-
-} // namespace
-
-qsizetype contentLength(const XmlNode& content)
-{
-    ParagraphCount count;
-    countParagraphs(content, count);
-    return count.characters + std::max<qsizetype>(count.paragraphs - 1, 0);
-}
-
 } // namespace FdxReading

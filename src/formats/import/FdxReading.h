@@ -70,8 +70,4 @@ struct ParagraphFormat
 // false when there is no such child.
 bool runText(const XmlNode& run, bool dropLineFeeds, QString& text);
 
-// The characters of a "Content" element's paragraphs, those of dual-dialogue blocks included, joined by
-// returns: what the import lays out of it, counted without building it.
-qsizetype contentLength(const XmlNode& content);
-
 } // namespace FdxReading

@@ -6,12 +6,14 @@
 #include "editor/CanvasField.h"
 #include "formats/import/FdxContentReader.h"
 #include "formats/import/FdxReading.h"
+#include "formats/import/FdxScriptCount.h"
 #include "formats/import/ImportReset.h"
 #include "formats/import/ImportState.h"
 #include "formats/import/ImportTarget.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FailureTrail.h"
 #include "platform/NumberText.h"
+#include "platform/TextLimit.h"
 #include "platform/XmlDocument.h"
 #include "project/MethodsDocumentSettings.h"
 #include "project/MethodsSections.h"
@@ -21,7 +23,6 @@
 #include <QScopeGuard>
 
 using FdxReading::isElement;
-using FdxReading::sameText;
 
 namespace {
 
@@ -31,12 +32,7 @@ PrefContainer& prefs()
 }
 
 const QString successMarker = QStringLiteral("<SUCCESS>");
-
-bool isScriptRoot(const XmlNode* root)
-{
-    return isElement(root, QLatin1String("FinalDraft")) &&
-           sameText(root->attribute(QStringLiteral("DocumentType")), QLatin1String("Script"));
-}
+const QString invalidMarker = QStringLiteral("<INVALID>");
 
 } // namespace
 
@@ -47,7 +43,7 @@ FinalDraftImport::FinalDraftImport(OutlineWindow& window, ImportState& state, Im
 QString FinalDraftImport::GetFinalDraftText()
 {
     const QString result = read();
-    if (result == successMarker)
+    if (result == successMarker && !TextLimit::exceeds(characters))
         apply();
     return result;
 }
@@ -58,29 +54,25 @@ QString FinalDraftImport::read()
         const QString path = state.importFile.AbsolutePath();
         if (state.importFile.isNull() || !QFileInfo::exists(path))
             return QString();
-        // Judged whole before the project changes: a damaged or foreign file leaves it as it was.
+        // Judged whole before the project changes: a damaged or foreign file leaves it as it was. The
+        // count comes first, so that a script longer than the import takes is never held whole.
         QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return invalidMarker;
+        const FdxScriptCount count(file, TextLimit::mostCharacters);
+        characters = count.characters();
+        stopped = count.stoppedEarly();
+        scriptText = count.scriptHasText();
+        if (!count.isScript() || (!stopped && !count.isWellFormed()))
+            return invalidMarker;
+        if (TextLimit::exceeds(characters))
+            return successMarker;
         auto parsed = std::make_unique<XmlDocument>();
-        if (!file.open(QIODevice::ReadOnly) || !parsed->setContent(file.readAll()) ||
-            !isScriptRoot(parsed->documentElement()))
-            return QStringLiteral("<INVALID>");
+        if (!file.seek(0) || !parsed->setContent(file.readAll()))
+            return invalidMarker;
         document = std::move(parsed);
         return successMarker;
     });
-}
-
-qsizetype FinalDraftImport::textLength() const
-{
-    qsizetype characters = 0;
-    for (const XmlNode* section = document->documentElement()->firstChild(); section;
-         section = section->nextSibling()) {
-        const XmlNode* content = isElement(section, QLatin1String("TitlePage"))
-                                     ? FdxReading::childElement(*section, QLatin1String("Content"))
-                                     : section;
-        if (isElement(content, QLatin1String("Content")))
-            characters += FdxReading::contentLength(*content);
-    }
-    return characters;
 }
 
 void FinalDraftImport::apply()

@@ -28,11 +28,17 @@ public:
     // the import state names no existing file. Reads and applies at once.
     QString GetFinalDraftText();
 
-    // Parses and judges the file as GetFinalDraftText does, without changing the project.
+    // Counts, parses and judges the file as GetFinalDraftText does, without changing the project; a script
+    // of more text than the import takes is counted only as far as the most, and not parsed.
     QString read();
     // The characters the script read holds, its title page included, as the import lays them out.
-    qsizetype textLength() const;
-    // Empties the project and fills it from the script read; only after read gave "<SUCCESS>".
+    qsizetype textLength() const { return characters; }
+    // The count stopped past the most before the end of the file.
+    bool countStopped() const { return stopped; }
+    // The script read, its title page left aside, holds a character other than white space.
+    bool holdsText() const { return scriptText; }
+    // Empties the project and fills it from the script read; only after read gave "<SUCCESS>" for a script
+    // within the limit.
     void apply();
 
     // "0.00" when a paragraph's margin is its element's own as the element formats hold it (compared as
@@ -58,4 +64,7 @@ private:
     ImportTarget& target;
     CanvasField& script;
     std::unique_ptr<XmlDocument> document;
+    qsizetype characters = 0;
+    bool stopped = false;
+    bool scriptText = false;
 };

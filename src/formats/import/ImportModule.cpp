@@ -38,6 +38,8 @@
 #include <QStackedWidget>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QString failedTitle = QStringLiteral("File Import Failed");
@@ -84,18 +86,117 @@ struct FileText
     bool notReadable = false;
     // What the import would lay out: the text itself, or for FDX the script the reader has judged.
     qsizetype characters = 0;
+    // The count stopped past the limit, before the end of the file: the file holds at least as much.
+    bool countStopped = false;
 };
+
+// A plain-text file is read in pieces this long, so that one over the limit is refused before it is held.
+constexpr qsizetype pieceBytes = 4 * 1024 * 1024;
+
+bool namesEncoding(const QString& encoding, const char* name)
+{
+    return encoding.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+bool isUtf8(const QString& encoding)
+{
+    return namesEncoding(encoding, "UTF-8");
+}
+
+// The fewest characters the file's bytes can decode into: one a byte in the single-byte encodings, one in
+// three bytes (after the byte-order mark) in UTF-8.
+qsizetype fewestCharacters(qint64 bytes, const QString& encoding)
+{
+    return isUtf8(encoding) ? std::max<qint64>(bytes - 3, 0) / 3 : bytes;
+}
+
+// Where a piece of UTF-8 that more bytes follow may end: a few bytes before its end, never inside a
+// character, and never before the bytes of U+FEFF, which the decoder would take for a byte-order mark at
+// the start of the next piece.
+qsizetype utf8PieceEnd(const QByteArray& bytes)
+{
+    const auto continues = [&bytes](qsizetype at) {
+        return (static_cast<unsigned char>(bytes.at(at)) & 0xC0) == 0x80;
+    };
+    qsizetype cut = bytes.size() - 4;
+    while (cut > 0 && (continues(cut) || bytes.mid(cut, 3) == "\xEF\xBB\xBF"))
+        --cut;
+    return cut > 0 ? cut : bytes.size();
+}
+
+// Bytes of a plain-text file in the encoding named by the dialog's encoding menu, any other name ASCII.
+QString decodeBytes(const QByteArray& bytes, const QString& encoding)
+{
+    if (namesEncoding(encoding, "Windows Latin1"))
+        return TextEncoding(TextEncoding::Id::WindowsANSI).decode(bytes);
+    if (namesEncoding(encoding, "Mac Roman"))
+        return TextEncoding(TextEncoding::Id::MacRoman).decode(bytes);
+    if (isUtf8(encoding))
+        return TextEncoding(TextEncoding::Id::UTF8).decode(bytes);
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes)
+        text += static_cast<unsigned char>(byte) < 128 ? QChar(byte) : QChar(QChar::ReplacementCharacter);
+    return text;
+}
+
+// The file's text in the encoding, read piece by piece; the reading stops once the text passes the limit.
+FileText plainText(QFile& file, const QString& encoding)
+{
+    FileText result;
+    if (const qsizetype fewest = fewestCharacters(file.size(), encoding); TextLimit::exceeds(fewest)) {
+        result.characters = fewest;
+        result.countStopped = isUtf8(encoding);
+        return result;
+    }
+    QByteArray carried;
+    bool first = true;
+    while (!TextLimit::exceeds(result.text.size())) {
+        QByteArray bytes = carried + file.read(pieceBytes);
+        const bool last = file.atEnd();
+        const qsizetype end = last || !isUtf8(encoding) ? bytes.size() : utf8PieceEnd(bytes);
+        carried = bytes.mid(end);
+        bytes.truncate(end);
+        result.text += first ? ImportModule::decodePlainText(bytes, encoding) : decodeBytes(bytes, encoding);
+        first = false;
+        if (last)
+            break;
+    }
+    result.characters = result.text.size();
+    result.countStopped = !file.atEnd();
+    return result;
+}
 
 // A file that does not begin as every RTF file does holds no RTF text, however much else it holds: its
 // bytes are never walked.
-QString rtfText(QFile& file, ImportTarget& progress)
+FileText rtfText(QFile& file, ImportTarget& progress)
 {
+    FileText result;
     if (file.peek(rtfSignature.size()) != rtfSignature)
-        return {};
-    return RtfTextReader::GetRTFText(file.readAll(), progress);
+        return result;
+    withTrail("ImportModule.GetRTFText", [&] {
+        RtfTextReader reader(progress);
+        result.text = reader.read(file, TextLimit::mostCharacters);
+        result.countStopped = reader.stoppedEarly();
+    });
+    result.characters = result.text.size();
+    return result;
 }
 
-// The file's text by its type; the whole file is read before anything of the project changes.
+FileText finalDraftText(FinalDraftImport& finalDraft)
+{
+    FileText result;
+    result.text = finalDraft.read();
+    result.characters = finalDraft.textLength();
+    result.countStopped = finalDraft.countStopped();
+    // A script without a word would put one empty step in the open project's place.
+    if (result.text == successMarker && !finalDraft.holdsText())
+        result.text.clear();
+    return result;
+}
+
+// The file's text by its type; the whole file is read before anything of the project changes, and one of
+// more text than the import takes no further than shows it.
 FileText readImportFile(FinalDraftImport& finalDraft, ImportTarget& progress)
 {
     const ImportState& state = ImportState::shared();
@@ -108,17 +209,13 @@ FileText readImportFile(FinalDraftImport& finalDraft, ImportTarget& progress)
         result.notReadable = true;
         return result;
     }
-    if (isType("FDX")) {
-        result.text = finalDraft.read();
-        result.characters = result.text == successMarker ? finalDraft.textLength() : 0;
-        return result;
-    }
-    if (isType("PDF"))
-        result.text = PdfTextExtractor::GetPDFText(path, state.importOutline, progress);
-    else if (isType("RTF"))
-        result.text = rtfText(file, progress);
-    else
-        result.text = ImportModule::decodePlainText(file.readAll(), state.importEncoding);
+    if (isType("FDX"))
+        return finalDraftText(finalDraft);
+    if (isType("RTF"))
+        return rtfText(file, progress);
+    if (!isType("PDF"))
+        return plainText(file, state.importEncoding);
+    result.text = PdfTextExtractor::GetPDFText(path, state.importOutline, progress);
     result.characters = result.text.size();
     return result;
 }
@@ -140,7 +237,8 @@ bool acceptText(const FileText& read)
         tell(failedTitle, QStringLiteral("Storyloom cannot import binary files, only plain text files."));
     else if (TextLimit::exceeds(read.characters))
         tell(failedTitle, QStringLiteral("This file holds more text than Storyloom can open %1.")
-                              .arg(TextLimit::countAndMost(read.characters)));
+                              .arg(read.countStopped ? TextLimit::leastAndMost(read.characters)
+                                                     : TextLimit::countAndMost(read.characters)));
     else if (text.isEmpty() && read.notReadable)
         tell(failedTitle, QStringLiteral("Please ensure the file is not being used by another application."));
     else if (text.isEmpty())
@@ -301,23 +399,8 @@ QString GetFinalDraftText(OutlineWindow& window, ImportTarget& target)
 
 QString decodePlainText(const QByteArray& bytes, const QString& encoding)
 {
-    const auto named = [&](const char* name) {
-        return encoding.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-    };
-    if (named("Windows Latin1"))
-        return TextEncoding(TextEncoding::Id::WindowsANSI).decode(bytes);
-    if (named("Mac Roman"))
-        return TextEncoding(TextEncoding::Id::MacRoman).decode(bytes);
-    if (named("UTF-8")) {
-        const QByteArray mark("\xEF\xBB\xBF");
-        return TextEncoding(TextEncoding::Id::UTF8)
-            .decode(bytes.startsWith(mark) ? bytes.mid(mark.size()) : bytes);
-    }
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes)
-        text += static_cast<unsigned char>(byte) < 128 ? QChar(byte) : QChar(QChar::ReplacementCharacter);
-    return text;
+    const QByteArray mark("\xEF\xBB\xBF");
+    return decodeBytes(isUtf8(encoding) && bytes.startsWith(mark) ? bytes.mid(mark.size()) : bytes, encoding);
 }
 
 void installClassifier()

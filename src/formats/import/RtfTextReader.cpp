@@ -5,6 +5,9 @@
 #include "formats/import/ImportTarget.h"
 #include "output/RTFModuleScanner.h"
 #include "platform/FailureTrail.h"
+#include "platform/TextLimit.h"
+
+#include <QBuffer>
 
 #include <QScopeGuard>
 
@@ -13,6 +16,10 @@ namespace {
 constexpr QChar paragraphEnd(u'\r');
 // The status bar counts the file in this many parts.
 constexpr int progressParts = 200;
+// The file comes in pieces of this many bytes; a piece ends this many characters early, so that a
+// control word and its parameter are read whole.
+constexpr qint64 pieceBytes = 4 * 1024 * 1024;
+constexpr qsizetype lookAhead = 64;
 
 bool isWord(QStringView word, const char16_t* name)
 {
@@ -67,13 +74,18 @@ RtfTextReader::RtfTextReader(ImportTarget& progress) : progress(progress) {}
 
 QString RtfTextReader::GetRTFText(const QByteArray& bytes, ImportTarget& progress)
 {
-    return withTrail("ImportModule.GetRTFText", [&] { return RtfTextReader(progress).read(bytes); });
+    return withTrail("ImportModule.GetRTFText", [&] {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return RtfTextReader(progress).read(buffer, TextLimit::mostCharacters);
+    });
 }
 
-QString RtfTextReader::read(const QByteArray& bytes)
+QString RtfTextReader::read(QIODevice& file, qsizetype most)
 {
     // One character per byte, so that the code page decides what the bytes above 127 are.
-    const QString source = QString::fromLatin1(bytes);
+    QString source = QString::fromLatin1(file.peek(pieceBytes));
     encoding = UtilityModule::GetTextEncodingFromCodePage(source, 0);
     progress.beginProgress(progressParts);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
@@ -81,16 +93,36 @@ QString RtfTextReader::read(const QByteArray& bytes)
     pendingBytes.clear();
     output.clear();
     progressDone = 0;
-    readFrom(source);
+    stopped = false;
+    source.clear();
+    qint64 wanted = pieceBytes;
+    qsizetype position = 0;
+    while (true) {
+        source = source.mid(position) + QString::fromLatin1(file.read(wanted));
+        lastPiece = file.atEnd();
+        position = 0;
+        readFrom(source, position);
+        stopped = output.size() + pendingBytes.size() > most && !lastPiece;
+        if (stopped || (lastPiece && resumeAt < 0))
+            break;
+        // A construct longer than the piece doubles the next one, so that reading it again stays linear.
+        wanted = resumeAt == 0 ? wanted * 2 : pieceBytes;
+        if (resumeAt >= 0)
+            position = resumeAt;
+        advanceProgress(file.pos(), file.size());
+    }
     flushBytes();
     return output.trimmed();
 }
 
-void RtfTextReader::readFrom(QStringView source)
+void RtfTextReader::readFrom(QStringView source, qsizetype& position)
 {
-    qsizetype position = 0;
-    while (position < source.size()) {
-        advanceProgress(position, source.size());
+    resumeAt = -1;
+    while (position < source.size() && resumeAt < 0) {
+        if (!lastPiece && source.size() - position < lookAhead) {
+            resumeAt = position;
+            return;
+        }
         const QChar c = source[position++];
         if (c == u'{') {
             flushBytes();
@@ -105,6 +137,11 @@ void RtfTextReader::readFrom(QStringView source)
             appendRun(source, position);
         }
     }
+}
+
+bool RtfTextReader::cutShort(QStringView source, qsizetype position) const
+{
+    return !lastPiece && position >= source.size();
 }
 
 // The plain text from the character just read up to the next brace, backslash or line end, at once.
@@ -132,13 +169,22 @@ void RtfTextReader::readControl(QStringView source, qsizetype& position)
         append(QString(paragraphEnd));
         return;
     }
+    const qsizetype start = position - 1;
     QStringView word;
     int parameter = 0;
     RTFModule::RtfParseCommand(source, position, word, parameter);
     if (isWord(word, u"*") || isSkippedDestination(word)) {
         RTFModule::RtfIgnoreGroup(source, position);
+        if (cutShort(source, position)) {
+            resumeAt = start;
+            return;
+        }
         if (groups.size() > 1)
             groups.pop_back();
+        return;
+    }
+    if (isWord(word, u"bin") && cutShort(source, position + std::max(0, parameter))) {
+        resumeAt = start;
         return;
     }
     readWord(word, parameter, source, position);
@@ -217,8 +263,10 @@ void RtfTextReader::flushBytes()
     output += groups.back().caps ? UnicodeStuff::Upper(text) : text;
 }
 
-void RtfTextReader::advanceProgress(qsizetype position, qsizetype size)
+void RtfTextReader::advanceProgress(qint64 position, qint64 size)
 {
+    if (size <= 0)
+        return;
     const int due = static_cast<int>(position * progressParts / size);
     for (; progressDone < due; ++progressDone)
         progress.advanceProgress();

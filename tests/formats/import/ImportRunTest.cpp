@@ -92,22 +92,45 @@ protected:
         return path;
     }
 
-    bool untouched() const
-    {
-        return window->OutlineList->ListCount() == 1 &&
-               window->OutlineList->Cell(0, 1) == QLatin1String("The open project") &&
-               !Methods::ProjectModified;
-    }
-
     QStringList messages;
 };
 
-TEST_F(ImportRunTest, refusesWhatCannotBeImported)
+// The open project as a refusal must leave it: every step's cells, the window title, the modified flag.
+struct ProjectState
+{
+    QStringList steps;
+    QString title;
+    bool modified = false;
+
+    static ProjectState of(const OutlineWindow& window)
+    {
+        ProjectState state{{}, window.windowTitle(), Methods::ProjectModified};
+        const UndoableListbox& list = *window.OutlineList;
+        for (int row = 0; row < list.ListCount(); ++row)
+            for (int column = 0; column < list.ColumnCount(); ++column)
+                state.steps << list.Cell(row, column);
+        return state;
+    }
+    bool operator==(const ProjectState&) const = default;
+};
+
+// Action paragraphs of 999 letters, so that the count passes the limit at the end of paragraph 20,001,
+// at 20,000,999 characters, long before the file ends.
+QByteArray finalDraftOverTheLimit()
+{
+    const QByteArray paragraph =
+        "<Paragraph Type=\"Action\"><Text>" + QByteArray(999, 'x') + "</Text></Paragraph>";
+    return "<FinalDraft DocumentType=\"Script\"><Content>" + paragraph.repeated(20'100) +
+           "</Content></FinalDraft>";
+}
+
+TEST_F(ImportRunTest, refusesWhatCannotBeImportedAndKeepsTheOpenProject)
 {
     struct Refusal
     {
         QString path;
         const char* type;
+        const char* encoding;
         const char* message;
     };
     const QString pdfLines = QStringLiteral("INT. HOUSE - DAY");
@@ -116,27 +139,74 @@ TEST_F(ImportRunTest, refusesWhatCannotBeImported)
         PdfFixture::write(root + QStringLiteral("/locked.pdf"), page, PdfFixture::Protection::UserPassword));
     ASSERT_TRUE(
         PdfFixture::write(root + QStringLiteral("/nocopy.pdf"), page, PdfFixture::Protection::NoCopying));
+    // Holes of zero bytes, as many as a UTF-8 file needs to hold more than the limit whatever its bytes.
+    const QString sparse = file(QStringLiteral("sparse.txt"), QByteArray());
+    ASSERT_TRUE(QFile::resize(sparse, 60'000'010));
+    const QByteArray scriptStart = "<FinalDraft DocumentType=\"Script\">";
+    const QByteArray laughs =
+        "<!DOCTYPE FinalDraft [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;"
+        "&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;"
+        "&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>";
+    const char* noData = "File Import Failed / There is no data to import.";
+    const char* notFinalDraft = "File Import Failed / This is not a valid Final Draft document.";
     const Refusal refusals[] = {
-        {file(QStringLiteral("binary.txt"), QByteArray("INT. HOUSE\0DAY", 14)), "TXT",
+        {file(QStringLiteral("binary.txt"), QByteArray("INT. HOUSE\0DAY", 14)), "TXT", "UTF-8",
          "File Import Failed / Storyloom cannot import binary files, only plain text files."},
-        {file(QStringLiteral("empty.txt"), QByteArray()), "TXT",
-         "File Import Failed / There is no data to import."},
-        {root + QStringLiteral("/missing.txt"), "TXT", "File Import Failed / There is no data to import."},
-        {root + QStringLiteral("/locked.pdf"), "PDF",
+        {file(QStringLiteral("empty.txt"), QByteArray()), "TXT", "UTF-8", noData},
+        {root + QStringLiteral("/missing.txt"), "TXT", "UTF-8", noData},
+        {file(QStringLiteral("long.txt"), QByteArray(20'000'001, 'x')), "TXT", "Mac Roman",
+         "File Import Failed / This file holds more text than Storyloom can open (20,000,001 characters; the "
+         "most is 20,000,000)."},
+        {file(QStringLiteral("counted.txt"), "\xEF\xBB\xBF" + QByteArray(20'000'001, 'x')), "TXT", "UTF-8",
+         "File Import Failed / This file holds more text than Storyloom can open (20,000,001 characters; the "
+         "most is 20,000,000)."},
+        {sparse, "TXT", "UTF-8",
+         "File Import Failed / This file holds more text than Storyloom can open (at least 20,000,002 "
+         "characters; the most is 20,000,000)."},
+        {root + QStringLiteral("/locked.pdf"), "PDF", "UTF-8",
          "PDF Import Failed / A password is required to open this document."},
-        {root + QStringLiteral("/nocopy.pdf"), "PDF",
+        {root + QStringLiteral("/nocopy.pdf"), "PDF", "UTF-8",
          "PDF Import Failed / Extracting content from this document is not allowed."},
-        {file(QStringLiteral("damaged.pdf"), QByteArray("%PDX-1.4 nothing of a PDF here")), "PDF",
+        {file(QStringLiteral("damaged.pdf"), QByteArray("%PDX-1.4 nothing of a PDF here")), "PDF", "UTF-8",
          "PDF Import Failed / This file is damaged or is not a PDF document."},
-        {file(QStringLiteral("script.fdx"), QByteArray("<FinalDraft/>")), "FDX",
-         "File Import Failed / This is not a valid Final Draft document."},
+        {file(QStringLiteral("empty.rtf"), QByteArray("{\\rtf1\\ansi {\\fonttbl{\\f0 Courier;}}\\par }")),
+         "RTF", "UTF-8", noData},
+        {file(QStringLiteral("plain.rtf"), QByteArray("INT. HOUSE - DAY")), "RTF", "UTF-8", noData},
+        // Read a piece at a time, so the count it stops at depends on where the pieces end.
+        {file(QStringLiteral("long.rtf"), "{\\rtf1\\ansi " + QByteArray(21'500'000, 'x') + "\\par}"), "RTF",
+         "UTF-8", "File Import Failed / This file holds more text than Storyloom can open (at least "},
+        {file(QStringLiteral("script.fdx"), QByteArray("<FinalDraft/>")), "FDX", "UTF-8", notFinalDraft},
+        {file(QStringLiteral("laughs.fdx"),
+              laughs + scriptStart +
+                  "<Content><Paragraph><Text>&e;</Text></Paragraph></Content></FinalDraft>"),
+         "FDX", "UTF-8", notFinalDraft},
+        {file(QStringLiteral("blank.fdx"),
+              scriptStart + "<Content><Paragraph Type=\"Action\"><Text/></Paragraph><Paragraph/>"
+                            "<Paragraph Type=\"Transition\"><Text>\n\t</Text></Paragraph></Content>"
+                            "<TitlePage><Content><Paragraph><Text>MY STORY</Text></Paragraph></Content>"
+                            "</TitlePage></FinalDraft>"),
+         "FDX", "UTF-8", noData},
+        {file(QStringLiteral("nested.fdx"),
+              scriptStart + "<Content><Paragraph><Text><a><b><c><d/></c></b></a></Text></Paragraph>"
+                            "<Stray><Paragraph><Text>not laid out</Text></Paragraph></Stray></Content>"
+                            "</FinalDraft>"),
+         "FDX", "UTF-8", noData},
+        {file(QStringLiteral("long.fdx"), finalDraftOverTheLimit()), "FDX", "UTF-8",
+         "File Import Failed / This file holds more text than Storyloom can open (at least 20,000,999 "
+         "characters; the most is 20,000,000)."},
     };
+    Methods::OpenOutline(FolderItem(QStringLiteral(STORYLOOM_SAMPLE_PROJECT)), QStringLiteral("Recent"));
+    const ProjectState before = ProjectState::of(*window);
+    ASSERT_GT(before.steps.size(), window->OutlineList->ColumnCount());
+    ASSERT_FALSE(before.modified);
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.path.toStdString());
         messages.clear();
-        import(refusal.path, refusal.type);
-        EXPECT_EQ(messages, QStringList{QLatin1String(refusal.message)});
-        EXPECT_TRUE(untouched());
+        import(refusal.path, refusal.type, false, true, refusal.encoding);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.front().startsWith(QLatin1String(refusal.message)))
+            << messages.front().toStdString();
+        EXPECT_TRUE(ProjectState::of(*window) == before);
         EXPECT_FALSE(Methods::ProcessingData);
     }
 }

@@ -117,6 +117,20 @@ TEST(RtfTextReader, losesNothingOfRandomParagraphs)
     }
 }
 
+// The file comes in pieces of some megabytes: a control word, a skipped picture longer than two pieces
+// and binary data each read whole across the ends of the pieces.
+TEST(RtfTextReader, readsWhatRunsAcrossThePiecesOfTheFile)
+{
+    const QByteArray words(4 * 1024 * 1024 - 10, 'x');
+    const QByteArray rtf = "{\\rtf1 " + words + "\\par{\\pict " + QByteArray(10 * 1024 * 1024, 'a') +
+                           "}Tail\\bin3 {}\\ end.}";
+    FakeImportTarget progress;
+    const QString text = RtfTextReader::GetRTFText(rtf, progress);
+    EXPECT_EQ(text.size(), words.size() + 10);
+    EXPECT_TRUE(text.startsWith(QLatin1String(words)));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("x\rTail end."))) << text.right(20).toStdString();
+}
+
 TEST(RtfTextReader, showsItsProgressAndPutsTheStatusBack)
 {
     FakeImportTarget progress;
