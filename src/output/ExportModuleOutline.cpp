@@ -57,7 +57,12 @@ public:
             if (ticked(row))
                 appendStep(row);
         }
-        chopPropsBreak();
+        // A Final Draft script keeps the empty paragraphs at its end, each a Paragraph of its own: only the
+        // break the walk added after the last text goes.
+        if (gathered.option("fdx"))
+            gathered.dropEndingBreak();
+        else
+            chopPropsBreak();
     }
 
 private:

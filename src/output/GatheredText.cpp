@@ -143,7 +143,13 @@ void GatheredText::addStepEnd(int pos)
 
 void GatheredText::dropDoubledBreak(const QString& piece)
 {
-    if (piece.startsWith(paragraphBreak) && text.endsWith(paragraphBreak)) {
+    if (piece.startsWith(paragraphBreak))
+        dropEndingBreak();
+}
+
+void GatheredText::dropEndingBreak()
+{
+    if (text.endsWith(paragraphBreak)) {
         text.chop(1);
         props.removeLast();
     }

@@ -70,6 +70,8 @@ struct GatheredText
     // A piece that begins with a break after a text that ends with one would leave an empty paragraph:
     // the text's last break gives way to the piece's.
     void dropDoubledBreak(const QString& piece);
+    // Removes the text's last Chr(13), when it ends with one, with its record.
+    void dropEndingBreak();
 
     // The gatherers' own break records (GatheredTextRecords.cpp): a bold heading's first record, a plain
     // break, a break carrying the next paragraph's format with the given element, a step number's record

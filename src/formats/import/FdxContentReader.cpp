@@ -34,6 +34,16 @@ bool isSceneHeading(const XmlNode& paragraph)
     return FdxReading::sameText(paragraph.attribute(QStringLiteral("Type")), QLatin1String("Scene Heading"));
 }
 
+bool holdsText(const XmlNode& paragraph)
+{
+    for (const XmlNode* run = paragraph.firstChild(); run; run = run->nextSibling()) {
+        QString text;
+        if (isElement(run, QLatin1String("Text")) && FdxReading::runText(*run, true, text) && !text.isEmpty())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 FdxContentReader::FdxContentReader(OutlineWindow& window, ImportState& state, ImportTarget& target)
@@ -42,6 +52,10 @@ FdxContentReader::FdxContentReader(OutlineWindow& window, ImportState& state, Im
 
 void FdxContentReader::read(const XmlNode& content)
 {
+    for (const XmlNode* child = content.firstChild(); child; child = child->nextSibling()) {
+        if (isElement(child, QLatin1String("Paragraph")))
+            lastParagraph = child;
+    }
     for (const XmlNode* child = content.firstChild(); child; child = child->nextSibling()) {
         if (isElement(child, QLatin1String("Paragraph")))
             readBlock(*child);
@@ -125,9 +139,12 @@ void FdxContentReader::readSceneProperties(const XmlNode& properties)
     titleSet = true;
 }
 
+// An empty heading at the very end stays an empty line of the step before it: in a step of its own it
+// would be an empty text, which keeps no paragraph format and which the export passes over.
 bool FdxContentReader::startsStep(const XmlNode& paragraph) const
 {
-    return state.splitImportData && isSceneHeading(paragraph) && !step.isEmpty();
+    return state.splitImportData && isSceneHeading(paragraph) && !step.isEmpty() &&
+           (&paragraph != lastParagraph || holdsText(paragraph));
 }
 
 void FdxContentReader::writeStep()

@@ -38,4 +38,5 @@ private:
     QString title;
     bool titleSet = false;
     int sceneHeadings = 0;
+    const XmlNode* lastParagraph = nullptr;
 };

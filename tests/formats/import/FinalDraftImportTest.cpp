@@ -274,6 +274,69 @@ TEST_F(FinalDraftImportTest, cutsStepsBeforeSceneHeadings)
     EXPECT_TRUE(cell(0, 6).startsWith(QStringLiteral("FADE IN:\rINT. car - night")));
 }
 
+// The Paragraph elements of a written file's script, its title page and header left aside.
+qsizetype scriptParagraphs(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    const qsizetype start = bytes.indexOf("<Content>");
+    return bytes.mid(start, bytes.indexOf("</Content>") - start).count("<Paragraph");
+}
+
+// Empty paragraphs at the end come in as empty lines and go out again, each as a Paragraph of its own.
+TEST_F(FinalDraftImportTest, keepsEveryParagraphThroughImportAndExport)
+{
+    struct Case
+    {
+        const char* name;
+        QString paragraphs;
+        int count;
+        // The element of the last paragraph as imported.
+        char lastElement;
+    };
+    const QString scene =
+        paragraph("Scene Heading", run("INT. HOUSE - DAY")) + paragraph("Action", run("She waits."));
+    const QString road =
+        paragraph("Scene Heading", run("EXT. ROAD - NIGHT")) + paragraph("Action", run("Rain."));
+    const Case cases[] = {
+        {"a final empty heading", scene + road + paragraph("Scene Heading", run(QString())), 5, '1'},
+        {"a final empty general line", scene + paragraph("General", run(QString())), 3, '0'},
+        {"empty lines between and after",
+         scene + paragraph("Action", QString()) + road + paragraph("Action", run(QString())) +
+             paragraph("General", QString()),
+         7, '0'},
+    };
+    prefs().PutBoolean(QStringLiteral("launchExport"), false);
+    const QString written = root + QStringLiteral("/Written.fdx");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        import(write(fdx(content(c.paragraphs))));
+        ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+        QStringList lines;
+        for (int row = 0; row < rows(); ++row)
+            lines << cell(row, 6).split(QChar(13));
+        EXPECT_EQ(lines.size(), c.count) << lines.join(u'|').toStdString();
+        const QString last = cell(rows() - 1, 6);
+        const QString lastStyle = cell(rows() - 1, 7);
+        EXPECT_EQ(field(lastStyle, static_cast<int>(last.lastIndexOf(QChar(13))) + 1, 14),
+                  QLatin1Char(c.lastElement));
+
+        ExportModule::exportAction = QStringLiteral("Script");
+        ExportModule::exportDictionary = {};
+        ExportModule::exportDictionary.setValue(QStringLiteral("fdx"), true);
+        ExportModule::ExportFile = FolderItem(written);
+        ExportModule::exportSteps = QList<bool>(rows(), true);
+        window->runGlitchTimer(QStringLiteral("ScriptFDX"));
+        waitForDeferredAction();
+        EXPECT_EQ(scriptParagraphs(written), c.count);
+    }
+    ExportModule::exportDictionary = {};
+    ExportModule::exportSteps.clear();
+}
+
 TEST_F(FinalDraftImportTest, layoutBetweenParagraphsChangesNothingButTheProgress)
 {
     const QString compact = paragraph("Scene Heading", run("INT. A - DAY")) +
