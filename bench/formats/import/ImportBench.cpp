@@ -404,4 +404,70 @@ void BM_PlainTextImportAtTheLimit(benchmark::State& state)
 }
 BENCHMARK(BM_PlainTextImportAtTheLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A file of about 300 MB in the temporary folder: its head, the body repeated, its tail; written a piece
+// at a time, so that making it holds no more of it than one piece.
+QString writtenHugeFile(const QString& name, const QByteArray& head, const QByteArray& body,
+                        const QByteArray& tail)
+{
+    constexpr qint64 size = 300LL << 20;
+    const QString path = SpecialFolder::path(SpecialFolder::Kind::Temporary) + u'/' + name;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(head);
+    const QByteArray piece = body.repeated(fourMegabytes / body.size());
+    while (file.size() + piece.size() < size)
+        file.write(piece);
+    file.write(tail);
+    return path;
+}
+
+// File > Import of a file of 300 MB, of each kind the import reads, refused for its length; with the
+// memory the refusal took at its peak above what the process held before it.
+void BM_RefusalOfA300MBFile(benchmark::State& state)
+{
+    const QByteArray line = "John walks in and sits down at the table by the window.\n";
+    const QByteArray paragraph = "<Paragraph Type=\"Action\"><Text>John walks in and sits down.</Text>"
+                                 "</Paragraph>\n";
+    struct Kind
+    {
+        const char* type;
+        const char* file;
+        QByteArray head;
+        QByteArray body;
+        QByteArray tail;
+    };
+    const Kind kinds[] = {
+        {"TXT", "Huge.txt", {}, line, {}},
+        {"RTF", "Huge.rtf", "{\\rtf1\\ansi ", "\\pard John walks in and sits down.\\par\n", "}"},
+        {"FDX", "Huge.fdx", "<FinalDraft DocumentType=\"Script\"><Content>\n", paragraph,
+         "</Content></FinalDraft>\n"},
+    };
+    const Kind& kind = kinds[state.range(0)];
+    OutlineWindow& window = importWindow();
+    QStringList told;
+    MsgWindow::setModalRunner([&told](MsgWindow& box) {
+        told << box.ExplanationText->text();
+        box.Button1->click();
+    });
+    const QString path = writtenHugeFile(QLatin1String(kind.file), kind.head, kind.body, kind.tail);
+    std::vector<double> samples;
+    double peakMB = 0;
+    for (auto _ : state) {
+        resetMemoryPeak();
+        const double before = memoryMB("VmRSS");
+        samples.push_back(timedImport(window, path, QLatin1String(kind.type), QStringLiteral("UTF-8")));
+        peakMB = std::max(peakMB, memoryMB("VmHWM") - before);
+    }
+    reportMedian(state, samples);
+    state.counters["peak_MB"] = peakMB;
+    state.counters["refusals"] = static_cast<double>(
+        told.filter(QStringLiteral("This file holds more text than Storyloom can open")).size());
+    state.SetLabel(QStringLiteral("%1 of 300 MB refused, target peak < 200 MB")
+                       .arg(QLatin1String(kind.type))
+                       .toStdString());
+    closeWindow();
+    QFile::remove(path);
+}
+BENCHMARK(BM_RefusalOfA300MBFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
