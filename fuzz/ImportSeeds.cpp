@@ -5,9 +5,12 @@
 
 #include "app/PrefContainer.h"
 #include "output/ExportModule.h"
+#include "platform/FolderItem.h"
 #include "platform/TextEncoding.h"
 #include "project/MethodsReader.h"
 #include "undo/UndoableListbox.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -52,7 +55,8 @@ QByteArray exported(const char* action, const char* kind, std::initializer_list<
     FuzzProgram::runDeferred(QLatin1String(action));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "The %s export of a %s wrote nothing\n", action, kind);
+        missingSeed(QStringLiteral("The %1 export of a %2 wrote nothing")
+                        .arg(QLatin1String(action), QLatin1String(kind)));
         return {};
     }
     return file.readAll();
@@ -196,9 +200,14 @@ void write(const QString& root, const QString& project, char* program)
     App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
     Seeds seeds(root);
     if (!project.isEmpty()) {
-        Methods::OpenOutline(FolderItem(project), QStringLiteral("Menu"));
+        const QString path = QFileInfo(project).absoluteFilePath();
+        Methods::OpenOutline(FolderItem(path), QStringLiteral("Menu"));
         FuzzProgram::settle();
-        exportOpenProject(seeds);
+        // The exports of any other project would seed the harnesses with what the small script gives.
+        if (FuzzProgram::window().Document.AbsolutePath() != path)
+            missingSeed(QStringLiteral("The project %1 did not open").arg(path));
+        else
+            exportOpenProject(seeds);
     }
     openSmallScript();
     exportOpenProject(seeds);

@@ -17,6 +17,7 @@
 #include "platform/EventYield.h"
 #include "platform/FolderItem.h"
 #include "platform/SpecialFolder.h"
+#include "platform/TextEncoding.h"
 #include "project/ProjectCodec.h"
 #include "project/ReferenceCodec.h"
 #include "text/SpellingCodes.h"
@@ -49,6 +50,8 @@ void preferenceSeeds(const QString& folder)
     QFile written(Methods::PreferenceFile.AbsolutePath());
     if (written.open(QIODevice::ReadOnly))
         save(folder, QStringLiteral("written"), written.readAll());
+    else
+        missingSeed(QStringLiteral("The preference store wrote nothing"));
 }
 
 QString styleOf(const QString& text, bool bold)
@@ -119,6 +122,48 @@ void projectSeeds(const QString& folder)
     QByteArray legacyLength(4, '\0');
     qToBigEndian<qint32>(static_cast<qint32>(legacy.size()), legacyLength.data());
     save(folder, QStringLiteral("written-3"), legacyLength + legacy);
+}
+
+// The fields of older projects after their header: two steps, a PowerView structure and tasks, once
+// in UTF-8 and once in Mac Roman; and one that names a step count far beyond its fields.
+void legacySeeds(const QString& folder)
+{
+    using namespace ProjectCodec;
+    QStringList fields = {QStringLiteral("Old Caf\u00e9"),
+                          QStringLiteral("Ann Author"),
+                          QStringLiteral("Drama"),
+                          QStringLiteral("Theme"),
+                          QStringLiteral("Logline"),
+                          QStringLiteral("1/1/1999"),
+                          QString(),
+                          QString(),
+                          QStringLiteral("2"),
+                          QStringLiteral("1"),
+                          QString(),
+                          QString(),
+                          QStringLiteral("Notes\n\tend"),
+                          QString()};
+    for (int step = 1; step <= 2; ++step)
+        fields << QStringLiteral("%1.").arg(step) << QStringLiteral("Step\t%1").arg(step)
+               << QStringLiteral("ignored") << QStringLiteral("Content\r%1").arg(step)
+               << QStringLiteral("ignored") << QStringLiteral("YES");
+    fields << QString() << QStringLiteral("1:3:15:18:24:30:36:46")
+           << QStringLiteral("Plan**\t**Info||\t||Done**\t****\t**Checked||\t||");
+    const QString text = fields.join(SEP);
+    save(folder, QStringLiteral("written-1"), text.toUtf8());
+    save(folder, QStringLiteral("written-2"), TextEncoding(TextEncoding::Id::MacRoman).encode(text));
+    fields[8] = QStringLiteral("715827882");
+    save(folder, QStringLiteral("written-3"), fields.join(SEP).toUtf8());
+}
+
+// Names dropped onto the character lists, the leading byte choosing the step's list first or not.
+void characterDropSeeds(const QString& folder)
+{
+    const QByteArray names[] = {"\x01JOHN", QByteArray(1, '\0') + "Mary Ann (V.O.)",
+                                "\x01Jos\xc3\xa9\nSecond line"};
+    int number = 0;
+    for (const QByteArray& name : names)
+        save(folder, QStringLiteral("written-%1").arg(++number), name);
 }
 
 // Outline texts as the reference-outline writer composes them: one of three steps with a structure, and
@@ -227,12 +272,16 @@ void openingSeeds(const QString& folder, const QString& project)
 {
     using namespace ProjectCodec;
     save(folder, QStringLiteral("written-1"), QStringList(19).join(SEP).toUtf8());
-    QFile file(project);
-    if (project.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (project.isEmpty())
         return;
-    const Decoded decoded = decode(file.readAll(), Version::running(), defaultPassword);
+    QFile file(project);
+    const Decoded decoded = file.open(QIODevice::ReadOnly)
+                                ? decode(file.readAll(), Version::running(), defaultPassword)
+                                : Decoded{Refusal::Unreadable, {}, false, {}};
     if (decoded.refusal == Refusal::None)
         save(folder, QStringLiteral("written-2"), decoded.fields.join(SEP).toUtf8());
+    else
+        missingSeed(QStringLiteral("The project %1 could not be read").arg(project));
 }
 
 } // namespace
@@ -253,6 +302,8 @@ int main(int argc, char** argv)
     projectSeeds(root.filePath(QStringLiteral("project")));
     openingSeeds(root.filePath(QStringLiteral("opening")),
                  argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
+    legacySeeds(root.filePath(QStringLiteral("legacy")));
+    characterDropSeeds(root.filePath(QStringLiteral("characterdrop")));
     referenceSeeds(root.filePath(QStringLiteral("reference")));
     templateSeeds(root.filePath(QStringLiteral("template")));
     pasteSeeds(root.filePath(QStringLiteral("paste")));
@@ -261,5 +312,9 @@ int main(int argc, char** argv)
     OutputSeeds::write(root);
     // Last: it starts the program with its main window.
     ImportSeeds::write(root.path(), argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString(), argv[0]);
+    if (missingSeeds() > 0) {
+        std::fprintf(stderr, "%d seeds were not written\n", missingSeeds());
+        return 1;
+    }
     return 0;
 }
