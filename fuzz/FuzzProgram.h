@@ -14,11 +14,13 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
 #include "platform/EventYield.h"
+#include "platform/FolderItem.h"
 #include "platform/GuardedApplication.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
 #include "platform/WindowTimer.h"
 #include "program/ProgramLayers.h"
+#include "project/MethodsReader.h"
 
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -138,6 +140,18 @@ inline void settle()
 {
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
+}
+
+// Opens the project file as File > Open does, and what the opening left queued; the failure report it
+// would show is a finding.
+inline void openFromTheMenu(const QString& path)
+{
+    try {
+        Methods::OpenOutline(FolderItem(path), QStringLiteral("Menu"));
+        settle();
+    } catch (...) {
+        failureReported(std::current_exception());
+    }
 }
 
 // Runs the window's deferred action as its timer does, then what the action left queued.

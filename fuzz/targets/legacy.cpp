@@ -4,8 +4,6 @@
 // Input: the file's fields after its header, joined by the field separator (UTF-8 or Mac Roman bytes).
 #include "FuzzProgram.h"
 
-#include "platform/FolderItem.h"
-#include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
 
 #include <QtEndian>
@@ -22,12 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray text = "[2][***]" + ProjectCodec::SEP.toLatin1() + fuzzInput(data, size);
     QByteArray length(4, '\0');
     qToBigEndian<qint32>(static_cast<qint32>(text.size()), length.data());
-    const QString path = FuzzProgram::writeFile(QStringLiteral("Fuzzed.slp"), length + text);
-    try {
-        Methods::OpenOutline(FolderItem(path), QStringLiteral("Menu"));
-        FuzzProgram::settle();
-    } catch (...) {
-        FuzzProgram::failureReported(std::current_exception());
-    }
+    FuzzProgram::openFromTheMenu(FuzzProgram::writeFile(QStringLiteral("Fuzzed.slp"), length + text));
     return 0;
 }

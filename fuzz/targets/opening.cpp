@@ -5,8 +5,6 @@
 // Input: the plain body, its sections joined by the section separator (UTF-8).
 #include "FuzzProgram.h"
 
-#include "platform/FolderItem.h"
-#include "project/MethodsReader.h"
 #include "project/ProjectCodec.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -19,13 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace ProjectCodec;
     const QStringList sections = QString::fromUtf8(fuzzInput(data, size)).split(SEP);
-    const QString path = FuzzProgram::writeFile(QStringLiteral("Fuzzed.slp"),
-                                                encode(sections, Version::running(), password()));
-    try {
-        Methods::OpenOutline(FolderItem(path), QStringLiteral("Menu"));
-        FuzzProgram::settle();
-    } catch (...) {
-        FuzzProgram::failureReported(std::current_exception());
-    }
+    FuzzProgram::openFromTheMenu(FuzzProgram::writeFile(QStringLiteral("Fuzzed.slp"),
+                                                        encode(sections, Version::running(), password())));
     return 0;
 }

@@ -68,24 +68,22 @@ void FdxScriptCount::start(const QXmlStreamReader& reader)
 FdxScriptCount::Kind FdxScriptCount::childKind(Frame& parent, const QXmlStreamReader& reader)
 {
     const auto is = [&reader](const char* name) { return named(reader, QLatin1String(name)); };
+    const auto first = [&parent, &is](const char* name, Kind kind) {
+        if (parent.firstTaken || !is(name))
+            return Kind::Other;
+        parent.firstTaken = true;
+        return kind;
+    };
     switch (parent.kind) {
     case Kind::Root:
         return is("Content") ? Kind::Content : is("TitlePage") ? Kind::TitlePage : Kind::Other;
     case Kind::TitlePage:
-        if (parent.firstTaken || !is("Content"))
-            return Kind::Other;
-        parent.firstTaken = true;
-        return Kind::Content;
+        return first("Content", Kind::Content);
     case Kind::Content:
     case Kind::DualDialogue:
         return is("Paragraph") ? Kind::Paragraph : Kind::Other;
     case Kind::Paragraph:
-        if (is("Text"))
-            return Kind::Run;
-        if (parent.firstTaken || !is("DualDialogue"))
-            return Kind::Other;
-        parent.firstTaken = true;
-        return Kind::DualDialogue;
+        return is("Text") ? Kind::Run : first("DualDialogue", Kind::DualDialogue);
     case Kind::Other:
     case Kind::Run:
         break;
