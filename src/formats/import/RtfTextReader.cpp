@@ -84,9 +84,9 @@ QString RtfTextReader::GetRTFText(const QByteArray& bytes, ImportTarget& progres
 
 QString RtfTextReader::read(QIODevice& file, qsizetype most)
 {
-    // One character per byte, so that the code page decides what the bytes above 127 are.
-    QString source = QString::fromLatin1(file.peek(pieceBytes));
-    encoding = UtilityModule::GetTextEncodingFromCodePage(source, 0);
+    // One character per byte, so that the code page decides what the bytes above 127 are. The code page
+    // is named in the file's header, at its start.
+    encoding = UtilityModule::GetTextEncodingFromCodePage(QString::fromLatin1(file.peek(pieceBytes)), 0);
     progress.beginProgress(progressParts);
     const auto statusBack = qScopeGuard([this] { progress.endProgress(); });
     groups.assign(1, Group{});
@@ -94,7 +94,7 @@ QString RtfTextReader::read(QIODevice& file, qsizetype most)
     output.clear();
     progressDone = 0;
     stopped = false;
-    source.clear();
+    QString source;
     qint64 wanted = pieceBytes;
     qsizetype position = 0;
     while (true) {
