@@ -33,6 +33,16 @@ QMenu& fileMenu()
     return requireObject(App::instance().menuBar().findMenu(QStringLiteral("File")), "File menu");
 }
 
+// The one separator the menu owns (the entries belong to the application) serves every rebuild: the
+// enabling pass that rebuilds the menu still holds the items it collected, and a separator left to a
+// deferred delete would pile up wherever no event loop runs.
+RecentMenuItem* closingSeparator(QMenu& menu)
+{
+    if (auto* separator = menu.findChild<RecentMenuItem*>(QString(), Qt::FindDirectChildrenOnly))
+        return separator;
+    return new RecentMenuItem(&menu);
+}
+
 } // namespace
 
 void createRecentMenu()
@@ -83,13 +93,9 @@ void buildRecentMenu()
     withTrail("Method.buildRecentMenu", [] {
         QMenu& menu = fileMenu();
         const QList<QAction*> entries = menu.actions();
-        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
-            if (auto* recent = qobject_cast<RecentMenuItem*>(entries.at(i))) {
+        for (QAction* entry : entries)
+            if (auto* recent = qobject_cast<RecentMenuItem*>(entry))
                 menu.removeAction(recent);
-                if (recent->Separator)
-                    recent->deleteLater();
-            }
-        }
         const int shown = std::min<qsizetype>(
             Recents.size(), std::max(0, App::instance().prefs().GetInteger(QStringLiteral("MaxRecents"))));
         if (shown <= 0)
@@ -99,7 +105,7 @@ void buildRecentMenu()
             firstRecentPosition < remaining.size() ? remaining.at(firstRecentPosition) : nullptr;
         for (int i = 0; i < shown; ++i)
             menu.insertAction(before, Recents.at(i));
-        menu.insertAction(before, new RecentMenuItem(&menu));
+        menu.insertAction(before, closingSeparator(menu));
     });
 }
 

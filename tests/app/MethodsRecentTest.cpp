@@ -162,3 +162,17 @@ TEST_F(MethodsRecent, choosingAnEntryOpensItThroughTheMainWindow)
     QCoreApplication::processEvents();
     EXPECT_EQ(window.actions, QStringList{QStringLiteral("OpenFile Chosen.slp Recent")});
 }
+
+// The enabling pass rebuilds the menu time and again, with no event loop to run a deferred delete.
+TEST_F(MethodsRecent, rebuildingKeepsOneSeparatorAndNoneToDeleteLater)
+{
+    Methods::addRecent(project(QStringLiteral("A.slp")));
+    QMenu& menu = *App::instance().menuBar().findMenu(QStringLiteral("File"));
+    for (const int maxRecents : {4, 4, 0, 4}) {
+        prefs().PutInteger(QStringLiteral("MaxRecents"), maxRecents);
+        Methods::buildRecentMenu();
+    }
+    EXPECT_EQ(fileMenuFromPosition(14), (QStringList{QStringLiteral("A.slp"), QStringLiteral("-"),
+                                                     QStringLiteral("Quit")}));
+    EXPECT_EQ(menu.findChildren<RecentMenuItem*>(Qt::FindDirectChildrenOnly).size(), 1);
+}
