@@ -185,6 +185,7 @@ void StatusBarClass::reset()
         Graphics& g = controlGraphics();
         g.ForeColor = palette().color(QPalette::Window);
         g.FillRect(0, 0, width(), height());
+        mShownProgress.reset();
         showOnScreen(false);
         ProgressActive = true;
         increment = 1;

@@ -4,6 +4,7 @@
 #include "controls/picCanvas.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Graphics;
@@ -125,7 +126,9 @@ private:
     // The bar's own drawing surface: what it shows on screen.
     Graphics& controlGraphics();
     void showOnScreen(bool immediately);
-    void drawProgress(Picture& background);
+    // The fill's width in pixels for the value.
+    int progressFillWidth() const;
+    void drawProgress(Picture& background, int fillWidth);
     void drawTexts(Picture& background);
     void drawMainLabel(Graphics& g, const QString& text, int baseline);
     void drawLastSection(Graphics& g, const QString& text, int x, int baseline);
@@ -133,7 +136,17 @@ private:
     bool libraryTest() const;
     int sectionsWidth() const;
 
+    // What a progress display last put on the screen; nothing once anything else was drawn there.
+    struct ProgressShown
+    {
+        int fillWidth = 0;
+        bool changeColor = false;
+        QSize size;
+        bool operator==(const ProgressShown&) const = default;
+    };
+
     QString mLabel;
     std::unique_ptr<Picture> mScreen;
+    std::optional<ProgressShown> mShownProgress;
     bool mPainting = false;
 };

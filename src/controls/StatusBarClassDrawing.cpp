@@ -149,25 +149,36 @@ void StatusBarClass::updateCanvas()
             return;
         if (ProgressActive && value <= 0)
             return; // the bar keeps what it shows
+        const ProgressShown progress{progressFillWidth(), changeColor, size()};
+        // A long run calls here for every item; one that moves the fill by less than a pixel leaves the
+        // bar as it is on screen.
+        if (ProgressActive && mShownProgress == progress)
+            return;
         std::unique_ptr<Picture> background = createBackground();
         Picture& b = requireObject(background.get(), "status bar background");
         if (ProgressActive) {
-            drawProgress(b);
+            drawProgress(b, progress.fillWidth);
+            mShownProgress = progress;
             showOnScreen(true); // long operations run without painting in between
             return;
         }
         drawTexts(b);
         controlGraphics().DrawPicture(b, 0, 0);
+        mShownProgress.reset();
         showOnScreen(false);
     });
 }
 
-void StatusBarClass::drawProgress(Picture& background)
+int StatusBarClass::progressFillWidth() const
 {
     const int w = width();
     // A value over a maximum of 0 or less fills the bar; a fill wider than the bar is clipped to it.
     const long long filled = maximum <= 0 ? w : std::llround(double(value) / maximum * w);
-    const int fillWidth = static_cast<int>(std::clamp<long long>(filled, 0, w));
+    return static_cast<int>(std::clamp<long long>(filled, 0, w));
+}
+
+void StatusBarClass::drawProgress(Picture& background, int fillWidth)
+{
     if (fillWidth > 0) {
         Picture& pattern = requirePicture(QStringLiteral("progresspattern3"));
         Picture fill(fillWidth, height());

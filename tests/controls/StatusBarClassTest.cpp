@@ -90,7 +90,7 @@ TEST(StatusBarClass, progressRedrawsAreRationed)
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {1000, {{3, 3, 0}, {5, 5, 1}, {4, 4, 1}, {1000, 1000, 2}, {1500, 1000, 3}}}, // step 5
+        {1000, {{3, 3, 0}, {5, 5, 1}, {4, 4, 1}, {1000, 1000, 2}, {1500, 1000, 2}}}, // step 5; full stays
         {200, {{1, 1, 1}, {2, 2, 2}}},                                               // step 1
         {201, {{1, 1, 1}, {2, 2, 2}}},                                               // 201 / 200: still 1
         {400, {{1, 1, 0}, {2, 2, 1}, {1, 1, 1}, {2, 2, 1}, {3, 3, 2}}}, // down adds nothing; up counts again

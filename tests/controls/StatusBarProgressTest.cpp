@@ -58,7 +58,7 @@ TEST_F(StatusBarProgress, redrawsEveryTwoHundredthPartOfTheWay)
         {1000, 1, 4, 4, 0},                                                // redraw step 5
         {1000, 1, 5, 5, 1}, {1000, 1, 1000, 1000, 200}, {200, 1, 3, 3, 3}, // up to 200 every unit redraws
         {1000, 7, 1, 7, 1}, {10, 15, 1, 10, 1}, // a step past the end stops at the maximum and redraws
-        {10, 4, 4, 10, 4},                      // every step at the maximum redraws
+        {10, 4, 4, 10, 3},                      // a step at the maximum that moves nothing leaves the bar
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(
@@ -69,6 +69,24 @@ TEST_F(StatusBarProgress, redrawsEveryTwoHundredthPartOfTheWay)
         EXPECT_EQ(bar.Value(), c.value);
         EXPECT_EQ(counter.paints, c.redraws);
     }
+}
+
+// Entering the full script steps through every scene on a bar narrower than the count of scenes.
+TEST_F(StatusBarProgress, repaintsOnlyWhenTheFillMovesByAPixel)
+{
+    bar.resize(100, 20);
+    start(200);
+    for (int i = 0; i < 200; ++i)
+        Methods::updateProgressBar(1);
+    EXPECT_EQ(counter.paints, 100);
+    EXPECT_TRUE(filledAt(99));
+
+    // A new colour is a new picture, though the fill stays one pixel wide.
+    start(400);
+    Methods::updateProgressBar(2);
+    bar.changeColor = !bar.changeColor;
+    Methods::updateProgressBar(2);
+    EXPECT_EQ(counter.paints, 2);
 }
 
 TEST_F(StatusBarProgress, aStatusTextEndsTheProgressDisplay)

@@ -56,7 +56,7 @@ TEST_F(ScriptModes, enteringShowsEveryProgressStepAndPaintsThePageOnceAfterTheJo
     QApplication::processEvents();
     PaintWatch watch(*window->StatusBar, *window->ScriptvScrollbar);
     switchMode(true);
-    EXPECT_EQ(watch.barValues, QList<int>({1, 2, 3, 4, 4})) << "the last step fills the bar again";
+    EXPECT_EQ(watch.barValues, QList<int>({1, 2, 3, 4})) << "the last step leaves the full bar as it is";
     EXPECT_EQ(watch.pagePaints, 0);
     QApplication::processEvents();
     EXPECT_GE(watch.pagePaints, 1);
