@@ -93,13 +93,18 @@ QByteArray ExportRun::plainText(const QString& text, bool bom)
 
 void ExportRun::showFailure(const QString& message, const QString& explanation)
 {
-    const QString& reason = ExportModule::exportWriteFailure;
-    const QString told = reason.isEmpty() ? explanation : explanation + u'\n' + reason;
+    const QString told = withWriteFailure(explanation);
     if (ExportModule::showExportMessage)
         ExportModule::showExportMessage(message, told);
     else
         Methods::showMsgBox(QStringLiteral("Export Failed."), message, told, 0, QStringLiteral("&OK"),
                             nullptr, false);
+}
+
+QString ExportRun::withWriteFailure(const QString& explanation)
+{
+    const QString& reason = ExportModule::exportWriteFailure;
+    return reason.isEmpty() ? explanation : explanation + u'\n' + reason;
 }
 
 int ExportRun::outlineColumn()

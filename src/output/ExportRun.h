@@ -38,6 +38,9 @@ public:
     // A failed export's message over the export wizard, titled "Export Failed."; a write that failed in
     // this run adds the system's reason as the explanation's last line.
     static void showFailure(const QString& message, const QString& explanation);
+    // The explanation of a failed export, with the system's reason as its last line when a write of this
+    // run failed.
+    static QString withWriteFailure(const QString& explanation);
 
     // The back ends' steps that every writer of a format shares, over the gathered text: the RTF document
     // committed in its code page (ExportModuleRtfWriters.cpp), the PDF with its failure messages

@@ -3,25 +3,34 @@
 #include "platform/RuntimeException.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
-std::optional<qint64>& simulatedFreeSpace()
-{
-    static std::optional<qint64> bytes;
-    return bytes;
-}
-
-} // namespace
+#include <unistd.h>
 
 AtomicFileWriter::AtomicFileWriter(const QString& path) : mFile(path)
 {
     // Unbuffered, so a full disk shows at the write that meets it rather than in a later flush.
-    if (!mFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(mFile.errorString());
+    if (mFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    // An existing file it may not replace (a read-only disk) is refused in the framework's own words.
+    const QString refusal = writeRefusal(path);
+    fail(refusal.isEmpty() ? mFile.errorString() : refusal);
+}
+
+QString AtomicFileWriter::writeRefusal(const QString& path)
+{
+    const QFileInfo target(path);
+    QStringList asked{target.absolutePath()};
+    if (target.exists())
+        asked << target.absoluteFilePath();
+    for (const QString& item : std::as_const(asked))
+        if (::access(QFile::encodeName(item).constData(), W_OK) != 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
 }
 
 bool AtomicFileWriter::write(QByteArrayView data)
@@ -35,7 +44,6 @@ bool AtomicFileWriter::write(QByteArrayView data)
         if (written <= 0)
             return fail(systemReason());
         done += written;
-        mWritten += written;
     }
     return true;
 }
@@ -52,8 +60,6 @@ bool AtomicFileWriter::commit()
 {
     if (!mFailed && !mFile.flush())
         fail(mFile.errorString());
-    if (!mFailed && simulatedFreeSpace() && mWritten > *simulatedFreeSpace())
-        fail(QStringLiteral("No space left on device"));
     if (mFailed)
         return false;
     if (!mFile.commit())
@@ -114,9 +120,4 @@ std::optional<AtomicFileWriter::Failure> AtomicFileWriter::tryCopyWhole(const QS
     if (!writer.commit())
         return Failure{writer.fileName(), writer.errorString(), false};
     return std::nullopt;
-}
-
-void AtomicFileWriter::simulateFreeSpace(std::optional<qint64> bytes)
-{
-    simulatedFreeSpace() = bytes;
 }

@@ -39,9 +39,9 @@ public:
     };
     static std::optional<Failure> tryCopyWhole(const QString& source, const QString& target);
 
-    // The seam for tests: every writer behaves as on a disk with this many bytes free, failing as a
-    // full disk does, when its flush finds more written than fits; nullopt puts the real disk back.
-    static void simulateFreeSpace(std::optional<qint64> bytes);
+    // The system's reason the file may not be written, asked of its folder and of the file where one is
+    // there already; empty when nothing refuses it.
+    static QString writeRefusal(const QString& path);
 
 private:
     bool fail(const QString& reason);
@@ -50,7 +50,6 @@ private:
     [[noreturn]] void raise() const;
 
     QSaveFile mFile;
-    qint64 mWritten = 0;
     bool mFailed = false;
     QString mError;
 };

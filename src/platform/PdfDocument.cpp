@@ -13,12 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <utility>
-
-#include <unistd.h>
 
 namespace {
 
@@ -243,14 +239,9 @@ bool PdfDocument::CreateNewPDF(const QString& path)
     const QFileInfo folder(target.absolutePath());
     if (path.isEmpty() || target.isDir() || !folder.isDir())
         return false;
-    // Asked of the system itself, so that a refusal says why.
-    const auto refuse = [this](const QFileInfo& item) {
-        if (::access(QFile::encodeName(item.absoluteFilePath()).constData(), W_OK) == 0)
-            return false;
-        mError = QString::fromLocal8Bit(std::strerror(errno));
-        return true;
-    };
-    if (refuse(folder) || (target.exists() && refuse(target)))
+    // Refused before anything is drawn, in the system's words.
+    mError = AtomicFileWriter::writeRefusal(path);
+    if (!mError.isEmpty())
         return false;
     mPath = target.absoluteFilePath();
     return true;

@@ -151,11 +151,11 @@ QStringList ProjectSaver::bodySections() const
     };
 }
 
-void ProjectSaver::cannotSave()
+void ProjectSaver::cannotSave(const QString& reason)
 {
+    const QString explanation = QStringLiteral("Please try again or choose another location to save to.");
     UtilityModule::DisplayMessage(QStringLiteral("There was an error saving the file."),
-                                  QStringLiteral("Please try again or choose another location to save to."),
-                                  &mWindow);
+                                  reason.isEmpty() ? explanation : explanation + u'\n' + reason, &mWindow);
 }
 
 // The backup comes before the save, so the file to overwrite is kept first; without it the save stops,
@@ -171,11 +171,13 @@ void ProjectSaver::cannotBackUp(const QString& reason)
         &mWindow);
 }
 
-bool ProjectSaver::writeFile(const FolderItem& file, const QStringList& sections)
+std::optional<QString> ProjectSaver::writeFile(const FolderItem& file, const QStringList& sections)
 {
     AtomicFileWriter writer(file.AbsolutePath());
     writer.write(ProjectCodec::encode(sections, ProjectCodec::Version::running(), ProjectCodec::password()));
-    return writer.commit();
+    if (writer.commit())
+        return std::nullopt;
+    return writer.errorString();
 }
 
 void ProjectSaver::SaveFile(bool saveAs)
@@ -200,7 +202,7 @@ void ProjectSaver::SaveFile(bool saveAs)
             return;
         if (!canWrite(target)) {
             if (chosen)
-                cannotSave();
+                cannotSave(AtomicFileWriter::writeRefusal(target.AbsolutePath()));
             return;
         }
 
@@ -212,8 +214,8 @@ void ProjectSaver::SaveFile(bool saveAs)
         }
         Methods::ShowStatusBar(false);
         mWindow.StatusBar->setMaximum(mWindow.OutlineList->ListCount());
-        if (!writeFile(target, bodySections())) {
-            cannotSave();
+        if (const std::optional<QString> failure = writeFile(target, bodySections())) {
+            cannotSave(*failure);
             return;
         }
         mWindow.Document = target;

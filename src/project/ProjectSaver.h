@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Listbox;
 class OutlineWindow;
 
@@ -36,8 +38,10 @@ private:
     FolderItem askForFile();
     FolderItem saveFolder();
     QString loadedReference() const;
-    bool writeFile(const FolderItem& file, const QStringList& sections);
-    void cannotSave();
+    // The system's reason the file could not be written; nothing once it holds the project.
+    std::optional<QString> writeFile(const FolderItem& file, const QStringList& sections);
+    // The reason, where the system gave one, is the explanation's last line.
+    void cannotSave(const QString& reason);
     void cannotBackUp(const QString& reason);
 
     OutlineWindow& mWindow;

@@ -1,9 +1,9 @@
 #include "app/PrefContainer.h"
 #include "app/Methods.h"
-#include "platform/AtomicFileWriter.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpecialFolder.h"
 #include "support/FailureMessage.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScopedPreferencesFolder.h"
 #include "support/TestEnvironment.h"
 
@@ -418,11 +418,12 @@ TEST_F(PrefFile, aFullDiskKeepsTheOldFileAndSaysSo)
     Methods::PreferenceFile = FolderItem(prefsPath());
     PrefContainer store(QStringLiteral("Prefs"));
     store.PutString(QStringLiteral("Zoom"), QStringLiteral("50%"));
-    AtomicFileWriter::simulateFreeSpace(4);
-    const QString failure = failureMessage([&] { store.Write(); });
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
-    EXPECT_EQ(failure, QStringLiteral("Cannot write ") + prefsPath() +
-                           QStringLiteral(": No space left on device\rPrefContainer.Write"));
+    const QString failure = [&] {
+        const FileSizeLimit limit(4);
+        return failureMessage([&] { store.Write(); });
+    }();
+    EXPECT_EQ(failure, QStringLiteral("Cannot write ") + prefsPath() + QStringLiteral(": ") +
+                           FileSizeLimit::reason() + QStringLiteral("\rPrefContainer.Write"));
     EXPECT_EQ(contents(prefsPath()), QByteArray("Zoom = 100%25\n"));
 }
 

@@ -2,8 +2,8 @@
 
 #include "editor/CanvasField.h"
 #include "mainwindow/powerview/PowerViewStructure.h"
-#include "platform/AtomicFileWriter.h"
 #include "platform/TextEncoding.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -180,15 +180,14 @@ TEST_F(Templates, savingAddsTheExtensionFirstAndAFailedWriteKeepsTheOldFile)
     EXPECT_FALSE(QFile::exists(path("Mine")));
     EXPECT_EQ(Methods::loadTemplate(path("Mine.slt")), "A\t000000000\t1\td");
 
-    AtomicFileWriter::simulateFreeSpace(0);
     Methods::setTemplateSaveChooser([&](const QString&, const QString&) { return path("Mine.SLT"); });
     try {
+        const FileSizeLimit limit(0);
         Methods::saveTemplate(QStringLiteral("B\t000000000\t1\td"));
         ADD_FAILURE() << "a full disk must fail the save";
     } catch (const RuntimeException& failure) {
         EXPECT_TRUE(failure.Message.contains(QStringLiteral("Methods.saveTemplate")));
     }
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
     EXPECT_EQ(Methods::loadTemplate(path("Mine.slt")), "A\t000000000\t1\td");
 }
 

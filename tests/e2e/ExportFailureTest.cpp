@@ -5,7 +5,7 @@
 #include "dialogs/output/OutputWizard.h"
 #include "mainwindow/OutlinePages.h"
 #include "output/ExportModule.h"
-#include "platform/AtomicFileWriter.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 // An export that cannot write its file, for want of space or of permission, leaves the file it would
@@ -26,8 +27,8 @@ namespace {
 
 const QByteArray oldContent("the export the writer made yesterday\n");
 
-// The writer learns of the failure from a message with this title, whose explanation (where one is given)
-// ends in a line of the system's reason.
+// The writer learns of the failure from a message with this title, whose explanation ends in a line of
+// the system's reason.
 struct Format
 {
     QRadioButton* OutputWizard::*kind;
@@ -54,7 +55,8 @@ const Format formats[] = {
      QStringLiteral("Error: Scheduling File could not be created."), mayBeOpen},
     {&OutputWizard::FactorRadioButton, "jpg", "jpg", exportFailed, notCreated},
     {&OutputWizard::FactorRadioButton, "bmp", "bmp", exportFailed, notCreated},
-    {&OutputWizard::OutlineRadioButton, "slr", "slr", QStringLiteral("File Export Failed."), {}},
+    {&OutputWizard::OutlineRadioButton, "slr", "slr", QStringLiteral("File Export Failed."),
+     QStringLiteral("Target File could not be created.")},
 };
 
 // A folder nobody can add a file to. Its permissions say so; where the user writes past permissions (the
@@ -111,13 +113,42 @@ private:
     bool mImmutable = false;
 };
 
-class SimulatedFullDisk
+// A small disk of the system's own mounted over the folder, which the test fills to its last byte or
+// makes read-only, so that writes meet the kernel's own refusals; only the administrator may mount one.
+class SmallDisk
 {
 public:
-    SimulatedFullDisk() { AtomicFileWriter::simulateFreeSpace(16); }
-    ~SimulatedFullDisk() { AtomicFileWriter::simulateFreeSpace(std::nullopt); }
-    SimulatedFullDisk(const SimulatedFullDisk&) = delete;
-    SimulatedFullDisk& operator=(const SimulatedFullDisk&) = delete;
+    explicit SmallDisk(const QString& folder) : mFolder(QFile::encodeName(folder))
+    {
+        mMounted = ::geteuid() == 0 && ::mount("tmpfs", mFolder.constData(), "tmpfs", 0, "size=4m") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mMounted)
+            ::umount(mFolder.constData());
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mMounted; }
+    // Takes every byte still free.
+    void fill() const
+    {
+        QFile filler(QFile::decodeName(mFolder) + QStringLiteral("/.filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(64 * 1024, 'x');
+        while (filler.write(block) > 0) {
+        }
+    }
+    bool makeReadOnly() const
+    {
+        return ::mount(nullptr, mFolder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QByteArray mFolder;
+    bool mMounted = false;
 };
 
 QStringList entries(const QString& folder)
@@ -146,9 +177,7 @@ protected:
             const QStringList before = entries(folder);
             const Told told = exportThroughWizard(f.kind, QLatin1String(f.format), target);
             EXPECT_EQ(told.title, f.title) << told.text.toStdString();
-            if (!f.explanation.isEmpty()) {
-                EXPECT_EQ(told.text, QString(f.explanation + u'\n' + reason));
-            }
+            EXPECT_EQ(told.text, QString(f.explanation + u'\n' + reason));
             EXPECT_EQ(takeEscapedFailures(), QStringList());
             EXPECT_EQ(bytesOf(target), oldContent);
             EXPECT_EQ(entries(folder), before);
@@ -160,10 +189,15 @@ protected:
     {
         const QString folder = QDir(documents()).filePath(name);
         QDir().mkpath(folder);
+        writeOldFiles(folder);
+        return folder;
+    }
+
+    static void writeOldFiles(const QString& folder)
+    {
         for (const Format& f : formats)
             writeBytes(QDir(folder).filePath(QStringLiteral("Day.") + QLatin1String(f.extension)),
                        oldContent);
-        return folder;
     }
 
     QStringList launched;
@@ -176,8 +210,23 @@ WRITER_SCENARIO_OF(ExportFailureSession, ExportFailure,
     recordLaunches();
     const QString full = makeFolderOfOldFiles(QStringLiteral("Full"));
     {
-        const SimulatedFullDisk disk;
-        expectEveryFormatFails(full, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        const FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.isSet());
+        expectEveryFormatFails(full, FileSizeLimit::reason());
+    }
+    {
+        const QString small = QDir(documents()).filePath(QStringLiteral("Small"));
+        QDir().mkpath(small);
+        const SmallDisk disk(small);
+        if (!disk.mounted()) {
+            std::printf("[walk] this user cannot mount a disk: full and read-only disks were not tried\n");
+        } else {
+            writeOldFiles(small);
+            disk.fill();
+            expectEveryFormatFails(small, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+            ASSERT_TRUE(disk.makeReadOnly());
+            expectEveryFormatFails(small, QString::fromLocal8Bit(std::strerror(EROFS)));
+        }
     }
     const QString locked = makeFolderOfOldFiles(QStringLiteral("Locked"));
     {

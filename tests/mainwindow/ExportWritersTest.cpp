@@ -10,13 +10,15 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "output/ExportModule.h"
-#include "platform/AtomicFileWriter.h"
 #include "platform/Listbox.h"
 #include "platform/RuntimeException.h"
+#include "support/FileSizeLimit.h"
 #include "undo/UndoableListbox.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+
+#include <optional>
 
 namespace {
 
@@ -95,7 +97,6 @@ protected:
 
     void TearDown() override
     {
-        AtomicFileWriter::simulateFreeSpace(std::nullopt);
         ExportModule::spotlightLines.clear();
         ExportModule::showExportMessage = nullptr;
         ExportModule::openExportedFile = nullptr;
@@ -454,12 +455,15 @@ TEST_F(ExportWriters, AnArcRtfThatCannotBeWrittenLeavesTheOlderFileAndTheBusySta
 {
     addAnna();
     writeFile(target(QStringLiteral("Arc.rtf")), "older");
-    AtomicFileWriter::simulateFreeSpace(0);
-    post("ArcRTF", "Arc", QStringLiteral("Arc.rtf"), {"rtf"});
+    {
+        const FileSizeLimit limit(0);
+        post("ArcRTF", "Arc", QStringLiteral("Arc.rtf"), {"rtf"});
+    }
     EXPECT_EQ(contents(target(QStringLiteral("Arc.rtf"))), "older");
     EXPECT_EQ(messages,
               QStringList{"Export Failed.|Target file could not be created.  Please check it is not in use "
-                          "by another program.\nNo space left on device"})
+                          "by another program.\n" +
+                          FileSizeLimit::reason()})
         << "no success is reported for a file that was not written";
     EXPECT_FALSE(Methods::ProcessingData);
 }
@@ -499,14 +503,15 @@ TEST_F(ExportWriters, APdfOrFinalDraftBuildThatFailsSaysWhy)
     addAnna();
     const QString openElsewhere =
         QStringLiteral("If the document is already open please close it and try again.");
-    const QString noSpace = QStringLiteral("\nNo space left on device");
+    const QString tooLarge = u'\n' + FileSizeLimit::reason();
     const BuildFailureCase cases[] = {
-        {"ArcPDF", "Arc.pdf", true, true, true, "Error: PDF could not be created.|" + openElsewhere + noSpace},
-        {"ArcPDF", "Arc.pdf", true, false, true, "Export Failed.|PDF could not be created." + noSpace},
+        {"ArcPDF", "Arc.pdf", true, true, true,
+         "Error: PDF could not be created.|" + openElsewhere + tooLarge},
+        {"ArcPDF", "Arc.pdf", true, false, true, "Export Failed.|PDF could not be created." + tooLarge},
         {"ScriptFDX", "Script.fdx", true, true, true,
-         "Error: Final Draft File could not be created.|" + openElsewhere + noSpace},
+         "Error: Final Draft File could not be created.|" + openElsewhere + tooLarge},
         {"ScriptFDX", "Script.fdx", true, false, true,
-         "Export Failed.|Final Draft File could not be created." + noSpace},
+         "Export Failed.|Final Draft File could not be created." + tooLarge},
         {"ScriptFDX", "Script.fdx", false, false, false,
          "Export Failed.|Final Draft File could not be created."},
     };
@@ -519,9 +524,13 @@ TEST_F(ExportWriters, APdfOrFinalDraftBuildThatFailsSaysWhy)
         if (c.olderFile)
             writeFile(path, "older");
         ExportModule::exportSteps = {c.stepTicked};
-        AtomicFileWriter::simulateFreeSpace(c.fullDisk ? std::optional<qint64>(0) : std::nullopt);
         const bool pdf = QLatin1String(c.action) == QLatin1String("ArcPDF");
-        post(c.action, pdf ? "Arc" : "Script", QLatin1String(c.file), {pdf ? "pdf" : "fdx"});
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.fullDisk)
+                limit.emplace(0);
+            post(c.action, pdf ? "Arc" : "Script", QLatin1String(c.file), {pdf ? "pdf" : "fdx"});
+        }
         EXPECT_EQ(messages, QStringList{c.shown});
         EXPECT_EQ(QFile::exists(path), c.olderFile);
         if (c.olderFile) {

@@ -14,9 +14,9 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/OutlineWindowHost.h"
-#include "platform/AtomicFileWriter.h"
 #include "platform/Listbox.h"
 #include "platform/SpecialFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 #include "support/UpperLayerStandIns.h"
 #include "undo/UndoableListbox.h"
@@ -303,9 +303,10 @@ TEST_F(StartUp, closingOnAFullDiskKeepsTheOldPreferencesAndSaysSo)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("SplitterPos = 300\n");
     old.close();
-    AtomicFileWriter::simulateFreeSpace(16);
-    OutlineWindow::instance().close();
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    {
+        const FileSizeLimit limit(16);
+        OutlineWindow::instance().close();
+    }
     EXPECT_FALSE(OutlineWindow::instance().isVisible());
     EXPECT_EQ(messages, QStringList{QStringLiteral("Preferences Not Saved.")});
     EXPECT_EQ(readFile(preferenceFile()), QStringLiteral("SplitterPos = 300\n"));

@@ -5,6 +5,7 @@
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "platform/AtomicFileWriter.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <QColor>
@@ -174,9 +175,10 @@ TEST_F(ExportTarget, AFailedBuildLeavesTheOlderFileAndDoesNothingElse)
     AtomicFileWriter::writeWhole(path, "older export");
     ExportModule::exportDictionary = options({QStringLiteral("pdf")});
     ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("OutlinePDF")));
-    AtomicFileWriter::simulateFreeSpace(4);
-    EXPECT_ANY_THROW(AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(), "new export"));
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    {
+        const FileSizeLimit limit(4);
+        EXPECT_ANY_THROW(AtomicFileWriter::writeWhole(ExportModule::ExportFile.AbsolutePath(), "new export"));
+    }
     ExportModule::finalizeExport(QStringLiteral("ExportOutline"), QStringLiteral(".pdf"));
 
     QFile older(path);

@@ -2,9 +2,9 @@
 
 #include "app/MethodsState.h"
 #include "output/ZeruDezeri.h"
-#include "platform/AtomicFileWriter.h"
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <QColor>
@@ -135,9 +135,10 @@ TEST_F(ZeruDezeriExport, AFailedSaveLeavesTheOlderFileWholeAndSaysSo)
         older.write("older picture");
     }
     ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("ZeruDezeri")));
-    AtomicFileWriter::simulateFreeSpace(10);
-    ExportModule::exportZeruDezeri(sources());
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    {
+        const FileSizeLimit limit(10);
+        ExportModule::exportZeruDezeri(sources());
+    }
     QFile older(path);
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
     EXPECT_EQ(older.readAll(), QByteArray("older picture"));

@@ -1,7 +1,7 @@
 #include "FdxExport.h"
 
-#include "platform/AtomicFileWriter.h"
 #include "platform/RuntimeException.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -269,9 +269,12 @@ TEST_F(FdxExport, aDocumentThatCannotBeWrittenOrParsedLeavesNoFileAndNoCommit)
         }
         ExportModule::ExportFile = FolderItem(parent + QStringLiteral("/Story.fdx"));
         ExportModule::exportCommitted = false;
-        AtomicFileWriter::simulateFreeSpace(c.freeSpace);
-        EXPECT_FALSE(FinalDraftModule::buildFDX());
-        AtomicFileWriter::simulateFreeSpace(std::nullopt);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.freeSpace)
+                limit.emplace(*c.freeSpace);
+            EXPECT_FALSE(FinalDraftModule::buildFDX());
+        }
         EXPECT_FALSE(QFile::exists(target()));
         EXPECT_EQ(QDir(place).entryList(QDir::Files).size(), c.parentIsAFile ? 1 : 0);
         EXPECT_FALSE(ExportModule::exportCommitted);

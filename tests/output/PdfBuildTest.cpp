@@ -3,7 +3,7 @@
 #include "app/MethodsState.h"
 #include "output/ExportModule.h"
 #include "output/PDFModule.h"
-#include "platform/AtomicFileWriter.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 #include "support/TestEnvironment.h"
 
@@ -310,9 +310,10 @@ TEST_F(PdfBuild, ASaveThatFailsIsAFailedBuildAndKeepsTheOlderFile)
         ASSERT_TRUE(older.open(QIODevice::WriteOnly));
         older.write("older");
     }
-    AtomicFileWriter::simulateFreeSpace(16);
-    const bool built = PDFModule::buildPDF();
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    const bool built = [] {
+        const FileSizeLimit limit(16);
+        return PDFModule::buildPDF();
+    }();
     EXPECT_FALSE(built);
     EXPECT_FALSE(ExportModule::exportCommitted);
     QFile older(ExportModule::ExportFile.AbsolutePath());

@@ -1,5 +1,6 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/RuntimeException.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -7,11 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -39,29 +38,20 @@ QString failureOf(const std::function<void()>& body)
     return QStringLiteral("<no failure>");
 }
 
-class SimulatedFullDisk
-{
-public:
-    explicit SimulatedFullDisk(qint64 bytesFree) { AtomicFileWriter::simulateFreeSpace(bytesFree); }
-    ~SimulatedFullDisk() { AtomicFileWriter::simulateFreeSpace(std::nullopt); }
-    SimulatedFullDisk(const SimulatedFullDisk&) = delete;
-    SimulatedFullDisk& operator=(const SimulatedFullDisk&) = delete;
-};
-
 } // namespace
 
-TEST(AtomicFileWriter, aFullDiskKeepsTheOldFileAndSaysWhy)
+TEST(AtomicFileWriter, aRefusedWriteOrCopyKeepsTheOldFileAndSaysWhy)
 {
     const QString folder = TestEnvironment::makeFolder(QStringLiteral("atomic-full"));
     const QString target = folder + QStringLiteral("/Prefs.dat");
     put(target, "old = 1\n");
     {
-        const SimulatedFullDisk disk(4);
+        const FileSizeLimit limit(4);
         EXPECT_EQ(failureOf([&] { AtomicFileWriter::writeWhole(target, QByteArray("new = 2\n")); }),
-                  QStringLiteral("Cannot write ") + target + QStringLiteral(": No space left on device"));
+                  QStringLiteral("Cannot write ") + target + QStringLiteral(": ") + FileSizeLimit::reason());
         EXPECT_EQ(failureOf([&] { AtomicFileWriter::copyWhole(target, folder + QStringLiteral("/copy")); }),
-                  QStringLiteral("Cannot write ") + folder +
-                      QStringLiteral("/copy: No space left on device"));
+                  QStringLiteral("Cannot write ") + folder + QStringLiteral("/copy: ") +
+                      FileSizeLimit::reason());
     }
     EXPECT_EQ(contents(target), QByteArray("old = 1\n"));
     // Neither a short copy nor a temporary file is left behind.
@@ -109,6 +99,26 @@ TEST(AtomicFileWriter, aRealFullDiskKeepsTheOldFile)
     EXPECT_EQ(left, QStringList{QStringLiteral("Prefs.dat")});
 }
 
+// A file on a disk mounted read-only is refused in the system's words, not the framework's.
+TEST(AtomicFileWriter, aReadOnlyDiskNamesTheSystemsReason)
+{
+    const QString folder = TestEnvironment::makeFolder(QStringLiteral("atomic-readonly"));
+    const QByteArray mountPoint = folder.toLocal8Bit();
+    if (geteuid() != 0 || mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "mounting a disk needs the administrator";
+    const QString target = folder + QStringLiteral("/Project.slp");
+    put(target, "old");
+    const bool readOnly =
+        mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    const QString failure = failureOf([&] { AtomicFileWriter::writeWhole(target, QByteArray("new")); });
+    const QByteArray kept = contents(target);
+    umount(mountPoint.constData());
+    ASSERT_TRUE(readOnly);
+    EXPECT_EQ(failure, QStringLiteral("Cannot write ") + target + QStringLiteral(": ") +
+                           QString::fromLocal8Bit(std::strerror(EROFS)));
+    EXPECT_EQ(kept, QByteArray("old"));
+}
+
 // A limit on the size of files cuts a write short as a full disk does: the system writes what fits and
 // says why only when asked to write the rest.
 TEST(AtomicFileWriter, aWriteCutShortNamesTheSystemsReason)
@@ -116,17 +126,11 @@ TEST(AtomicFileWriter, aWriteCutShortNamesTheSystemsReason)
     const QString folder = TestEnvironment::makeFolder(QStringLiteral("atomic-short"));
     const QString target = folder + QStringLiteral("/Project.slp");
     put(target, "old");
-    rlimit kept{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = kept;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString failure =
-        failureOf([&] { AtomicFileWriter::writeWhole(target, QByteArray(3 * 4096, 'x')); });
-    setrlimit(RLIMIT_FSIZE, &kept);
-    std::signal(SIGXFSZ, oldSignal);
-    EXPECT_EQ(failure, QStringLiteral("Cannot write ") + target + QStringLiteral(": ") +
-                           QString::fromLocal8Bit(std::strerror(EFBIG)));
+    const QString failure = [&] {
+        const FileSizeLimit limit(4096);
+        return failureOf([&] { AtomicFileWriter::writeWhole(target, QByteArray(3 * 4096, 'x')); });
+    }();
+    EXPECT_EQ(failure,
+              QStringLiteral("Cannot write ") + target + QStringLiteral(": ") + FileSizeLimit::reason());
     EXPECT_EQ(contents(target), QByteArray("old"));
 }

@@ -1,6 +1,6 @@
 #include "platform/PdfDocument.h"
 
-#include "platform/AtomicFileWriter.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 #include "support/TestEnvironment.h"
 
@@ -216,9 +216,11 @@ TEST_F(PdfDocumentFile, AFailedSaveLeavesTheOlderFileWhole)
         older.write("older");
     }
     doc.WriteText(72, 100, QStringLiteral("new"));
-    AtomicFileWriter::simulateFreeSpace(16);
-    EXPECT_FALSE(doc.CloseFile());
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    {
+        const FileSizeLimit limit(16);
+        EXPECT_FALSE(doc.CloseFile());
+    }
+    EXPECT_EQ(doc.errorString(), FileSizeLimit::reason());
     QFile older(path);
     ASSERT_TRUE(older.open(QIODevice::ReadOnly));
     EXPECT_EQ(older.readAll(), QByteArray("older"));

@@ -2,10 +2,12 @@
 
 #include "app/MenuBar1.h"
 #include "app/MethodsFolders.h"
-#include "platform/AtomicFileWriter.h"
 #include "platform/SpecialFolder.h"
+#include "support/FileSizeLimit.h"
 
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace {
 
@@ -70,10 +72,12 @@ TEST_F(Opening, eachAnswerOfTheSavePromptLeadsOnOrStops)
         choosers->saveAnswer = c.saveAnswer;
         promptAnswer = c.answer;
         messages.clear();
-        if (c.fullDisk)
-            AtomicFileWriter::simulateFreeSpace(4);
-        window->OpenFile(QString(), QStringLiteral("Menu"));
-        AtomicFileWriter::simulateFreeSpace(std::nullopt);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.fullDisk)
+                limit.emplace(4);
+            window->OpenFile(QString(), QStringLiteral("Menu"));
+        }
         EXPECT_EQ(messages.first(), QStringLiteral("prompt"));
         EXPECT_EQ(choosers->asked, c.asked);
         EXPECT_EQ(posted(), c.opens);

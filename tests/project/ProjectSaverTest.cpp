@@ -2,9 +2,9 @@
 
 #include "app/MsgWindow.h"
 #include "editor/CanvasField.h"
-#include "platform/AtomicFileWriter.h"
 #include "project/MethodsProjectRecords.h"
 #include "project/ProjectSaver.h"
+#include "support/FileSizeLimit.h"
 #include "undo/UndoableListbox.h"
 
 #include <QDir>
@@ -140,19 +140,29 @@ TEST_F(Saving, aFailedWriteKeepsTheOldFileAndTheModifiedMark)
     window->Document = FolderItem(file);
     window->setWindowTitle(QStringLiteral("Storyloom - Heist.slp[*]"));
     Methods::ProjectModified = true;
-    AtomicFileWriter::simulateFreeSpace(4);
-    save();
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    QString explanation;
+    MsgWindow::setModalRunner([&](MsgWindow& box) {
+        messages << box.TitleText->text();
+        explanation = box.ExplanationText->text();
+        box.Button1->click();
+    });
+    {
+        const FileSizeLimit limit(4);
+        save();
+    }
     EXPECT_EQ(bytesOf(file), QByteArray("old"));
     EXPECT_TRUE(Methods::ProjectModified);
     EXPECT_EQ(messages, QStringList{QStringLiteral("There was an error saving the file.")});
+    EXPECT_EQ(explanation, QStringLiteral("Please try again or choose another location to save to.\n") +
+                               FileSizeLimit::reason());
     EXPECT_FALSE(Methods::ProcessingData);
 
     // Saved as a new file, the failure leaves the project with the file it had.
     choosers->saveAnswer = FolderItem(path(QStringLiteral("New.slp")));
-    AtomicFileWriter::simulateFreeSpace(4);
-    save(true);
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    {
+        const FileSizeLimit limit(4);
+        save(true);
+    }
     EXPECT_EQ(window->Document, FolderItem(file));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Heist.slp[*]"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("New.slp"))));
@@ -186,9 +196,10 @@ TEST_F(Saving, aBackupThatCannotBeWrittenStopsTheSaveWithAMessage)
         told << box.TitleText->text() << box.ExplanationText->text();
         box.Button1->click();
     });
-    AtomicFileWriter::simulateFreeSpace(previous.size() / 2);
-    save();
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    {
+        const FileSizeLimit limit(previous.size() / 2);
+        save();
+    }
     EXPECT_EQ(bytesOf(file), previous);
     EXPECT_TRUE(Methods::ProjectModified);
     EXPECT_FALSE(Methods::ProcessingData);
@@ -196,7 +207,7 @@ TEST_F(Saving, aBackupThatCannotBeWrittenStopsTheSaveWithAMessage)
     EXPECT_EQ(told[0], QStringLiteral("The project was not saved."));
     EXPECT_TRUE(told[1].contains(QDir::toNativeSeparators(Methods::BackupFolder.AbsolutePath())))
         << told[1].toStdString();
-    EXPECT_TRUE(told[1].contains(QStringLiteral("No space left on device"))) << told[1].toStdString();
+    EXPECT_TRUE(told[1].contains(FileSizeLimit::reason())) << told[1].toStdString();
     EXPECT_TRUE(QDir(Methods::BackupFolder.AbsolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     save();

@@ -6,6 +6,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Cipher.h"
 #include "platform/FlagGuard.h"
+#include "support/FileSizeLimit.h"
 #include "text/SpellingDictionary.h"
 
 #include <QDir>
@@ -197,9 +198,10 @@ TEST_F(SpellingFiles, nothingIsSavedBeforeTheLoadNorOverAFailedWrite)
 
     SpellingModule::loadUser();
     SpellingModule::userWords << QStringLiteral("another");
-    AtomicFileWriter::simulateFreeSpace(2);
-    EXPECT_THROW(SpellingModule::saveUser(), RuntimeException);
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    {
+        const FileSizeLimit limit(2);
+        EXPECT_THROW(SpellingModule::saveUser(), RuntimeException);
+    }
     EXPECT_EQ(userFile(), old);
 }
 

@@ -140,8 +140,9 @@ void reportWritten(bool known)
 
 void notCreated()
 {
-    ExportModule::showMessage(QStringLiteral("File Export Failed."),
-                              QStringLiteral("Target File could not be created."));
+    ExportModule::showMessage(
+        QStringLiteral("File Export Failed."),
+        ExportRun::withWriteFailure(QStringLiteral("Target File could not be created.")));
 }
 
 } // namespace

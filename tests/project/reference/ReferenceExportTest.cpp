@@ -5,7 +5,7 @@
 #include "app/MethodsState.h"
 #include "app/PrefContainer.h"
 #include "output/ExportModule.h"
-#include "platform/AtomicFileWriter.h"
+#include "support/FileSizeLimit.h"
 
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -129,14 +129,16 @@ TEST_F(ReferenceExport, AFailedWriteKeepsTheOlderFileAndTheLibrary)
     PrefContainer& prefs = App::instance().prefs();
     prefs.PutString(QStringLiteral("ExportOutline"), QStringLiteral("stored"));
     write(QStringLiteral("One.slr"), QByteArray("older"));
-    AtomicFileWriter::simulateFreeSpace(8);
-    exportTo(library, QStringLiteral("One.slr"));
-    AtomicFileWriter::simulateFreeSpace(std::nullopt);
+    {
+        const FileSizeLimit limit(8);
+        exportTo(library, QStringLiteral("One.slr"));
+    }
     EXPECT_EQ(bytesOf(library + QStringLiteral("/One.slr")), QByteArray("older"));
     EXPECT_EQ(prefs.GetString(QStringLiteral("ExportOutline")), QStringLiteral("stored"));
     EXPECT_EQ(window->LibraryList->ListCount(), 0);
     EXPECT_FALSE(Methods::ProcessingData);
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("File Export Failed. / Target File could not be created.")});
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("File Export Failed. / Target File could not be created.\n") +
+                                 FileSizeLimit::reason()});
 }
 
 TEST_F(ReferenceExport, RandomOutlinesComeBackWholeThroughTheReader)
