@@ -10,6 +10,7 @@
 
 #include <QLine>
 #include <QPainter>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -179,8 +180,17 @@ public:
     int YPos = 0;
     int CaretHeight = 0;
     int oldXPos = 0;
+    // The rows a line's picture holds above and below the line's own room, for the font's ink that
+    // reaches past it (accents over capitals, tails below the baseline): the line is drawn whole and
+    // reaches into its neighbours' room, as type does on a page.
+    struct InkMargins
+    {
+        int above = 0;
+        int below = 0;
+    };
     int Lineheight = 1; // never below 1: the screen walk and the divisions by it rely on that
     int ascent = 0;
+    InkMargins inkMargins; // of the line pictures the last render drew
     int zoomlineheight = 0;
     float zoomratio = 1.0F;
     int heightAvailable = 0;
@@ -787,6 +797,9 @@ private:
     void setScrollRanges(const RenderPass& pass);
     void drawCaretLine(Graphics& g, int x0, int shift);
     void drawLineInto(RenderPass& pass, int line, const std::shared_ptr<Picture>& picture, int top);
+    // A line's picture: its room (the line's height with the bands above it) inside the ink margins.
+    void createLinePic(std::shared_ptr<Picture>& picture, int room);
+    int lineRoom(const Picture& linePicture) const;
     // What the back buffer holds of the picture last composed into it, so that the next one composes and
     // shows only the rows that can differ.
     struct PageFrame
@@ -828,6 +841,16 @@ private:
     void drawTextInto(Picture& pic);
     int textSourceX() const;
     void drawTypedLine(int x0);
+    struct TypedLine
+    {
+        Picture* picture = nullptr;
+        int top = 0;
+        int line = 0;
+    };
+    TypedLine typedLine() const;
+    ComposedRows::Span typedLineRows(const TypedLine& typed) const;
+    bool typedLineComposesAlone() const;
+    void putTypedLine(Graphics& back, QPoint at);
     double displayWideWidth(const QString& character, int style);
     // Measures on a scratch picture, so no drawing context of the field changes under a render pass.
     double measureOnScratch(const QString& text, double size, int style);
@@ -874,13 +897,12 @@ private:
     static constexpr qsizetype maxParsedMargins = 256;
     mutable QHash<QString, double> parsedMargins;
     void refreshLineMetrics();
-    // A line's height and the rows of it above the baseline, in the field's own font: the zoomed text
-    // height and the font's ascent, each grown where the font's ink reaches further (accents over
-    // capitals, tails below the baseline), so a line's picture holds everything drawn on it.
+    // A line's height and the rows of it above the baseline, in the field's own font at the zoom.
     struct LineMetrics
     {
         int height = 1;
         int ascent = 0;
+        InkMargins ink;
     };
     LineMetrics lineMetrics();
     void emptyField();
@@ -1078,6 +1100,7 @@ private:
     void takeTextPicture(bool textRowsKnown);
     void composeSelectionLines(Picture& target);
     void placeSelectedLine(Picture& target, Picture& picture, int line, int top);
+    void drawLineWithInk(Graphics& g, Picture& picture, int line, int top);
     // Paints the black band under one selected character and widens the line's selectionDict entry.
     void drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight, double advance);
     // A label on a page's edge; one without text only sets the weight of the labels after it.

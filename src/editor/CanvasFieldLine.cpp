@@ -229,7 +229,7 @@ void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool select
         xOffset.insert(line,
                        (layout.alignment == 3 ? QString::number(layout.gap) : QString::number(layout.x0)) +
                            QLatin1Char(':') + QString::number(layout.alignment));
-        const bool bandDrawn = drawEmptyStepBand(g, start, y, pic.Height());
+        const bool bandDrawn = drawEmptyStepBand(g, start, y, pic.Height() - inkMargins.below);
         drawSceneNumbers(g, layout, number, y, pic.Height(), bandDrawn);
         if (start == slugStartPos)
             keepSlugLine(pic, layout, number, ascent, y);

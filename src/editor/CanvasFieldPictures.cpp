@@ -302,8 +302,8 @@ void CanvasField::drawCaretLine(Graphics& g, int x0, int shift)
 void CanvasField::updatePic(bool all)
 {
     withTrail("CanvasField.updatePic", [&] {
-        const bool full =
-            all || lines != lastLineCount || firstline != lastFirstLine || picsToRender.size() > 1;
+        const bool full = all || lines != lastLineCount || firstline != lastFirstLine ||
+                          picsToRender.size() > 1 || !typedLineComposesAlone();
         if (full) {
             redrawWhole();
         } else if (!CanvasFieldGlobals::autoCompleting && textpic) {
@@ -360,6 +360,75 @@ void CanvasField::renderEditForWholeRedraw()
     wholeTextDrawnForKey = true;
 }
 
+// The typed line's picture and its room's top in the text picture: the one in the cache, or the one the
+// typing pass drew.
+CanvasField::TypedLine CanvasField::typedLine() const
+{
+    if (picsToRender.isEmpty()) {
+        const std::shared_ptr<lineProps> cached = oldLineProps.value(currentline);
+        return cached && cached->linePic ? TypedLine{cached->linePic.get(), cached->Y, currentline}
+                                         : TypedLine{};
+    }
+    const int top = picsToRender.firstKey();
+    for (auto it = oldLineProps.cbegin(); it != oldLineProps.cend(); ++it)
+        if (it.value() && it.value()->Y == top)
+            return {picsToRender.first().get(), top, it.key()};
+    return {picsToRender.first().get(), top, 0};
+}
+
+ComposedRows::Span CanvasField::typedLineRows(const TypedLine& typed) const
+{
+    return {typed.top - inkMargins.above, typed.picture->Height()};
+}
+
+// A line whose ink reaches past its room is composed again with its neighbours in the rows its picture
+// covers, which only they may draw into: no page edge, label or marker of the text picture is there.
+bool CanvasField::typedLineComposesAlone() const
+{
+    if (inkMargins.above == 0 && inkMargins.below == 0)
+        return true;
+    const TypedLine typed = typedLine();
+    if (!typed.picture)
+        return true;
+    if (typed.line < 1 || textpicRows.decorates(typedLineRows(typed)))
+        return false;
+    const std::shared_ptr<lineProps> above = oldLineProps.value(typed.line - 1);
+    const std::shared_ptr<lineProps> below = oldLineProps.value(typed.line + 1);
+    const bool aboveTouches = !above || !above->linePic || above->Y + lineRoom(*above->linePic) == typed.top;
+    const bool belowTouches = !below || below->Y == typed.top + lineRoom(*typed.picture);
+    return aboveTouches && belowTouches;
+}
+
+// The typed line onto the back buffer, `at` being where the text picture's origin lies on it: the line
+// alone where its picture holds all its ink, else the rows its picture covers composed as the render
+// composes them, over the field's background with the neighbours that reach into them.
+void CanvasField::putTypedLine(Graphics& back, QPoint at)
+{
+    const TypedLine typed = typedLine();
+    Picture& picture = *typed.picture;
+    if (inkMargins.above == 0 && inkMargins.below == 0) {
+        picture.Transparent = false;
+        back.DrawPicture(picture, at.x(), at.y() + typed.top);
+        return;
+    }
+    const ComposedRows::Span rows = typedLineRows(typed);
+    back.SetClip(QRect(at.x(), at.y() + rows.top, picture.Width(), rows.height));
+    {
+        const FlagGuard background(back.ForeColor, QColor::fromRgb(BackColor));
+        back.FillRect(at.x(), at.y() + rows.top, picture.Width(), rows.height);
+    }
+    const auto put = [&](Picture& line, int lineTop) {
+        const FlagGuard keyed(line.Transparent, true);
+        back.DrawPicture(line, at.x(), at.y() + lineTop - inkMargins.above);
+    };
+    if (const std::shared_ptr<lineProps> above = oldLineProps.value(typed.line - 1); above && above->linePic)
+        put(*above->linePic, above->Y);
+    put(picture, typed.top);
+    if (const std::shared_ptr<lineProps> below = oldLineProps.value(typed.line + 1); below && below->linePic)
+        put(*below->linePic, below->Y);
+    back.ClearClip();
+}
+
 // After a keystroke that changed at most one line: that line and the caret go straight onto the
 // back buffer, without composing it from the text picture.
 void CanvasField::drawTypedLine(int x0)
@@ -376,25 +445,24 @@ void CanvasField::drawTypedLine(int x0)
             return;
         }
         if (const std::shared_ptr<lineProps> cached = oldLineProps.value(currentline)) {
-            drawn.append({cached->Y - 1, cached->linePic->Height() + 3});
-            cached->linePic->Transparent = false;
-            back.DrawPicture(*cached->linePic, x0 + dx, cached->Y + dy);
+            drawn.append({cached->Y - inkMargins.above - 1, cached->linePic->Height() + 3});
+            putTypedLine(back, QPoint(x0 + dx, dy));
             if (PageView) {
                 back.ForeColor = QColor::fromRgb(TextColor);
                 back.PenWidth = back.PenHeight = 1;
-                back.DrawLine(x0, cached->Y, x0, cached->Y + cached->linePic->Height());
+                back.DrawLine(x0, cached->Y - inkMargins.above, x0,
+                              cached->Y - inkMargins.above + cached->linePic->Height());
             }
         }
     } else {
         const int y = picsToRender.firstKey();
         Picture& line = *picsToRender.first();
-        drawn.append({y - 1, line.Height() + 3});
+        drawn.append({y - inkMargins.above - 1, line.Height() + 3});
         back.ForeColor = QColor::fromRgb(TextColor);
         back.PenWidth = back.PenHeight = 1;
-        line.Transparent = false;
-        back.DrawPicture(line, x0 + dx, y + dy);
+        putTypedLine(back, QPoint(x0 + dx, dy));
         if (PageView)
-            back.DrawLine(x0, y, x0, y + line.Height());
+            back.DrawLine(x0, y - inkMargins.above, x0, y - inkMargins.above + line.Height());
     }
     back.PenWidth = back.PenHeight = 2;
     drawCaretLine(back, x0, PageView ? 1 : 0);

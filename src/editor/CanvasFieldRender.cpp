@@ -138,6 +138,7 @@ bool CanvasField::renderSetUp(RenderPass& pass, bool typingUpdate)
     const LineMetrics metrics = lineMetrics();
     Lineheight = metrics.height;
     ascent = metrics.ascent;
+    inkMargins = metrics.ink;
     measureBands();
     CaretHeight = truncated(pass.textGraphics->TextHeight());
     pass.lineDescent = Lineheight - ascent;
@@ -324,11 +325,11 @@ void CanvasField::drawLineAbove(RenderPass& pass)
     pass.passLineYs.append(top);
     std::shared_ptr<Picture> picture;
     if (doRender(above, pass.passLineStart)) {
-        createPic(picture, getWidth(), Lineheight + extras);
-        drawLine(*picture, pass.passLineStart, above, ascent + extras, false, true);
+        createLinePic(picture, Lineheight + extras);
+        drawLine(*picture, pass.passLineStart, above, inkMargins.above + ascent + extras, false, true);
     } else if (updateSceneNumbers) {
         picture = oldLineProps.value(above)->linePic;
-        drawLine(*picture, pass.passLineStart, above, ascent + extras, false, false);
+        drawLine(*picture, pass.passLineStart, above, inkMargins.above + ascent + extras, false, false);
     } else {
         const std::shared_ptr<lineProps> cached = oldLineProps.value(above);
         picture = cached->linePic;
@@ -473,7 +474,7 @@ std::shared_ptr<Picture> CanvasField::makeLinePicture(RenderPass& pass, bool spa
     const int line = pass.passLine;
     const int bands = spaced ? pass.passSpaceBefore + pass.passLineSpacing : 0;
     const int top = pass.passY - Lineheight - bands + pass.lineDescent;
-    const int baseline = ascent + bands;
+    const int baseline = inkMargins.above + ascent + bands;
     pass.passLineYs.append(top);
     const bool lineRedrawn = doRender(line, pass.passLineStart);
     const bool touched = lineRedrawn || updateSceneNumbers || (!partly && slugStartPos == pass.passLineStart);
@@ -481,7 +482,7 @@ std::shared_ptr<Picture> CanvasField::makeLinePicture(RenderPass& pass, bool spa
     // A picture kept from a line that an edit moved on the screen must be put in its new place.
     bool moved = false;
     if (lineRedrawn) {
-        createPic(picture, getWidth(), Lineheight + bands);
+        createLinePic(picture, Lineheight + bands);
         drawLine(*picture, pass.passLineStart, line, baseline, false, true);
     } else {
         const std::shared_ptr<lineProps> cached = oldLineProps.value(line);
@@ -796,8 +797,19 @@ void CanvasField::setScrollRanges(const RenderPass& pass)
 // A line picture into the text picture, noted with the pixels it was drawn from.
 void CanvasField::drawLineInto(RenderPass& pass, int line, const std::shared_ptr<Picture>& picture, int top)
 {
-    paintText(pass, [&g = *pass.textGraphics, picture, top] { g.DrawPicture(*picture, 0, top); });
-    textpicRows.addLine(line, {top, picture->Height(), picture->image().cacheKey()});
+    const int inkTop = top - inkMargins.above;
+    paintText(pass, [&g = *pass.textGraphics, picture, inkTop] { g.DrawPicture(*picture, 0, inkTop); });
+    textpicRows.addLine(line, {inkTop, picture->Height(), picture->image().cacheKey()});
+}
+
+void CanvasField::createLinePic(std::shared_ptr<Picture>& picture, int room)
+{
+    createPic(picture, getWidth(), inkMargins.above + room + inkMargins.below);
+}
+
+int CanvasField::lineRoom(const Picture& linePicture) const
+{
+    return linePicture.Height() - inkMargins.above - inkMargins.below;
 }
 
 // --- the line-picture cache check ---
@@ -835,7 +847,7 @@ bool CanvasField::lineIsStale(int line, int start) const
                     : P.linespacing() == 1.0F ? truncated(Lineheight * 0.5)
                                               : Lineheight;
     }
-    if (C->linePic->Height() != expected)
+    if (lineRoom(*C->linePic) != expected)
         return true;
     if (FullContentMode && C->emptyStep != emptyStep)
         return true;

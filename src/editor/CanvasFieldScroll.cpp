@@ -437,9 +437,10 @@ CanvasField::LineMetrics CanvasField::lineMetrics()
     useFieldFont(g);
     const Graphics::InkRows ink = g.TextInkRows();
     LineMetrics metrics;
-    metrics.ascent = std::max(NumberText::toInt32(g.TextAscent()), ink.above);
-    metrics.height = std::max({NumberText::toInt32(zoomlineheight + static_cast<double>(zoomratio)),
-                               metrics.ascent + ink.below, 1});
+    metrics.ascent = NumberText::toInt32(g.TextAscent());
+    metrics.height = std::max(NumberText::toInt32(zoomlineheight + static_cast<double>(zoomratio)), 1);
+    metrics.ink.above = std::max(ink.above - metrics.ascent, 0);
+    metrics.ink.below = std::max(ink.below - (metrics.height - metrics.ascent), 0);
     g.Bold = g.Italic = g.Underline = false;
     return metrics;
 }

@@ -1,6 +1,7 @@
 #include "app/CanvasFieldGlobals.h"
 #include "editor/CanvasField.h"
 #include "platform/FailureTrail.h"
+#include "platform/FlagGuard.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
@@ -236,9 +237,9 @@ void CanvasField::composeSelectionLines(Picture& target)
             if (oldSelectionDict.HasKey(key))
                 selectionDict.setValue(key, oldSelectionDict.Value(key));
         } else {
-            const int H = cached->linePic->Height();
-            createPic(picture, getWidth(), H);
-            drawLine(*picture, start, line, H - (Lineheight - ascent), true, true);
+            createPic(picture, getWidth(), cached->linePic->Height());
+            drawLine(*picture, start, line, inkMargins.above + lineRoom(*picture) - (Lineheight - ascent),
+                     true, true);
         }
         masks.setValue(key, mask);
         pictures.setValue(key, QVariant::fromValue(picture));
@@ -249,6 +250,27 @@ void CanvasField::composeSelectionLines(Picture& target)
     seltextOnLine = masks;
     selLinePics = pictures;
     oldSelectionDict = bands;
+}
+
+// A highlighted line's room covers what lay under it, its neighbours' accents and tails included, which go
+// on again; its own ink past the room goes over its neighbours' rows without covering them.
+void CanvasField::drawLineWithInk(Graphics& g, Picture& picture, int line, int top)
+{
+    const int W = picture.Width();
+    const auto drawRows = [&](Picture& of, int y, int sourceY, int height, bool transparent) {
+        const FlagGuard keyed(of.Transparent, transparent);
+        g.DrawPicture(of, 0, y, W, height, 0, sourceY, W, height);
+    };
+    const int room = lineRoom(picture);
+    drawRows(picture, top, inkMargins.above, room, false);
+    drawRows(picture, top - inkMargins.above, 0, inkMargins.above, true);
+    drawRows(picture, top + room, inkMargins.above + room, inkMargins.below, true);
+    if (const std::shared_ptr<lineProps> above = oldLineProps.value(line - 1); above && above->linePic) {
+        const int aboveRoom = lineRoom(*above->linePic);
+        drawRows(*above->linePic, above->Y + aboveRoom, inkMargins.above + aboveRoom, inkMargins.below, true);
+    }
+    if (const std::shared_ptr<lineProps> below = oldLineProps.value(line + 1); below && below->linePic)
+        drawRows(*below->linePic, below->Y - inkMargins.above, 0, inkMargins.above, true);
 }
 
 // A highlighted line covers what lies under its picture, so the page's left edge (and a single-line
@@ -263,17 +285,17 @@ void CanvasField::placeSelectedLine(Picture& target, Picture& picture, int line,
         if (!Multiline)
             lg.DrawLine(picture.Width() - 1, 0, picture.Width() - 1, picture.Height());
     }
-    target.graphics().DrawPicture(picture, 0, top);
-    seltextpicRows.addLine(line, {top, picture.Height(), picture.image().cacheKey()});
+    drawLineWithInk(target.graphics(), picture, line, top);
+    seltextpicRows.addLine(line, {top - inkMargins.above, picture.Height(), picture.image().cacheKey()});
     const int start = nLines.at(line);
     if (!FullContentMode || !showStepMarker || !isStepEnd(start - 1))
         return;
     const int descent = Lineheight - ascent;
-    const int bands = picture.Height() - Lineheight;
+    const int bands = lineRoom(picture) - Lineheight;
     const int opening =
         start - 1 >= 1 && start - 1 <= propsBound() ? props[start - 1].spacebefore() * Lineheight : 0;
     const int s = std::clamp(opening, 0, std::max(bands, 0));
-    const int baseline = top + picture.Height() - descent;
+    const int baseline = top + lineRoom(picture) - descent;
     const double y = s > 0 ? (baseline - Lineheight) - s / 2.0 + descent
                            : (baseline - Lineheight) - double(zoomratio) + descent;
     const std::unique_ptr<Picture> strip = makeStrip(target.Width(), QColor(129, 88, 179));

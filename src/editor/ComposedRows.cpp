@@ -58,6 +58,14 @@ qsizetype ComposedRows::sameDecorations(const ComposedRows& before, const Compos
     return same;
 }
 
+bool ComposedRows::decorates(const Span& rows) const
+{
+    return std::any_of(mDecorations.cbegin(), mDecorations.cend(), [&](const Decoration& decoration) {
+        return decoration.rows.top < rows.top + rows.height &&
+               rows.top < decoration.rows.top + decoration.rows.height;
+    });
+}
+
 QList<ComposedRows::Span> ComposedRows::changedRows(const ComposedRows& before, const ComposedRows& after,
                                                     int height)
 {

@@ -40,6 +40,9 @@ public:
     // A decoration without a description always counts as changed.
     void addDecoration(const Span& rows, const QString& content = QString());
 
+    // Whether anything but line pictures is drawn into any of the rows.
+    bool decorates(const Span& rows) const;
+
     // The spans of rows, top to bottom, of a picture `height` rows high in which a picture composed as
     // `before` records and one composed as `after` records may differ.
     static QList<Span> changedRows(const ComposedRows& before, const ComposedRows& after, int height);

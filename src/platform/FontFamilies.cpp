@@ -143,6 +143,16 @@ QString installedFamily(const QString& name)
     return family;
 }
 
+bool typewriterFace(const QString& name)
+{
+    if (orderFor(name, namedFonts) == &fixedPitch)
+        return true;
+    const QString drawn = installedFamily(name);
+    return std::any_of(fixedPitch.cbegin(), fixedPitch.cend(), [&](const QString& family) {
+        return family.compare(drawn, Qt::CaseInsensitive) == 0;
+    });
+}
+
 QFont systemFont(int pixels, bool bold)
 {
     QFont font(installedFamily(QStringLiteral("System")));

@@ -26,6 +26,11 @@ QStringList menuFamilies(const QStringList& installedFamilies);
 // The same over the fonts of this machine.
 QStringList menuFamilies();
 
+// Whether `name` is one of the typewriter faces ("Courier", "Courier New") that scripts are set in at six
+// lines an inch, or draws with a family that stands in for them: a field that names the family drawn
+// lays out as one that names "Courier".
+bool typewriterFace(const QString& name);
+
 // The interface font ("System") at a size in pixels, as dialogs lay out their controls.
 QFont systemFont(int pixels, bool bold = false);
 

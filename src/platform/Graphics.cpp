@@ -177,6 +177,21 @@ Graphics::InkRows measureInk(const QFont& font, const QFontMetricsF& metrics, do
     return {baseline - top, bottom + 1 - baseline};
 }
 
+struct LineRoom
+{
+    double height;
+    double ascent;
+};
+
+// A typewriter face is set solid, a line as tall as the type, so a script runs at six lines an inch at 12
+// points: the faces that stand in for it are taller by their own design (Liberation Mono by a pixel at 12).
+// Its descenders take the rows below the baseline and its capitals the rest; accents reach past the line.
+LineRoom typewriterRoom(const QFontMetricsF& metrics, double size)
+{
+    const double descenders = std::ceil(metrics.tightBoundingRect(QStringLiteral("gjpqy")).bottom());
+    return {size, size - std::max(0.0, descenders)};
+}
+
 } // namespace
 
 // One style's font with the measures every text draw and measure asks for.
@@ -227,15 +242,12 @@ Graphics::FontEntry& Graphics::currentEntry() const
     }
     const QFont resolved(font, &mTarget);
     const QFontMetricsF metrics(resolved, &mTarget);
-    fonts.push_back(std::make_unique<FontEntry>(FontEntry{state,
-                                                          resolved,
-                                                          metrics,
-                                                          metrics.height(),
-                                                          metrics.ascent(),
-                                                          QFontInfo(resolved).fixedPitch(),
-                                                          {},
-                                                          {},
-                                                          {}}));
+    const bool fixedPitch = QFontInfo(resolved).fixedPitch();
+    const LineRoom room = fixedPitch && FontFamilies::typewriterFace(TextFont)
+                              ? typewriterRoom(metrics, qMax(0.5, TextSize))
+                              : LineRoom{metrics.height(), metrics.ascent()};
+    fonts.push_back(std::make_unique<FontEntry>(
+        FontEntry{state, resolved, metrics, room.height, room.ascent, fixedPitch, {}, {}, {}}));
     mLastEntry = fonts.back().get();
     mLastGeneration = generation;
     return *mLastEntry;

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 // A writer's print day: File > Print of the script with its title page, previewed, then printed from the
 // preview to a PDF file that a reader opens: the pages the preview counted and, line for line, what it
@@ -334,6 +335,16 @@ protected:
 
     QString titlePageText() const { return window().TPField->Text().simplified(); }
 
+    // The previewed script printed from the preview, then exported to PDF with the same choices; what the
+    // export told.
+    Told printAndExport(const QString& printedFile, const QString& exportedFile)
+    {
+        printFromPreview(printedFile);
+        const QStringList ticks{QStringLiteral("content"), QStringLiteral("titlepage"),
+                                QStringLiteral("header"), QStringLiteral("scenenumbering")};
+        return exportTicking(&OutputWizard::ScriptRadioButton, QStringLiteral("pdf"), exportedFile, ticks);
+    }
+
 private:
     static bool isPrintWizard(QWidget& modal) { return qobject_cast<PrintWindow*>(&modal) != nullptr; }
 };
@@ -465,12 +476,8 @@ WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, theScriptPrintsItsLinesWhereIts
     fillLongScript();
     const PreviewedJob job = previewScript();
     const QString printedFile = documents() + QStringLiteral("/Printed.pdf");
-    printFromPreview(printedFile);
     const QString exportedFile = documents() + QStringLiteral("/Exported.pdf");
-    const QStringList ticks{QStringLiteral("content"), QStringLiteral("titlepage"), QStringLiteral("header"),
-                            QStringLiteral("scenenumbering")};
-    const Told told =
-        exportTicking(&OutputWizard::ScriptRadioButton, QStringLiteral("pdf"), exportedFile, ticks);
+    const Told told = printAndExport(printedFile, exportedFile);
     ASSERT_EQ(told.title, QStringLiteral("File Export Successful.")) << told.text.toStdString();
 
     const PdfText printed(printedFile);
@@ -484,4 +491,84 @@ WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, theScriptPrintsItsLinesWhereIts
                                page <= job.titlePages ? Down::ignored : Down::compared),
                   QString())
             << "page " << page;
+}
+
+namespace {
+
+// Where the lines of a page's text area stand, in points from the page's top: the foot of each line's
+// words, which lies as far below its baseline on every line. A line's foot lies within half a line of its
+// room's foot, so the labels a line above the first line (a speech going on) and a line below the last (a
+// scene going on) are left out, and so is the scene-top label's row, which the print and the export set
+// off the grid below the header band.
+QList<double> bodyBaselines(const PdfText& pdf, int page, double top, double bottom)
+{
+    QList<double> baselines;
+    for (const QList<PdfText::Word>& line : linesOfWords(pdf.words(page))) {
+        const double at = line.first().box.bottom();
+        if (at > top + 6 && at <= bottom + 6 && !isSceneTopRow(line))
+            baselines << at;
+    }
+    return baselines;
+}
+
+// Where the page's lines leave the grid of one line every 12 points, or the number of grid rows from its
+// first line to its last.
+QString gridRows(const QList<double>& baselines, int& rows)
+{
+    rows = 0;
+    if (baselines.isEmpty())
+        return {};
+    for (qsizetype n = 1; n < baselines.size(); ++n) {
+        const double steps = (baselines.at(n) - baselines.first()) / 12;
+        if (std::abs(steps - std::round(steps)) > 0.01)
+            return QStringLiteral("line %1 stands %2 pt below the first").arg(n + 1).arg(steps * 12);
+    }
+    rows = static_cast<int>(std::lround((baselines.last() - baselines.first()) / 12)) + 1;
+    return {};
+}
+
+} // namespace
+
+// Courier 12 is set at six lines an inch: a full page of a long script holds as many lines as its height
+// less its margins gives at 12 points a line, printed and exported, and the view, the preview, the print
+// and the export count the same pages.
+WRITER_SCENARIO_OF(PrintScriptSession, PrintDay, aScriptPageHoldsALineEveryTwelvePoints)
+{
+    App::instance().prefs().PutBoolean(QStringLiteral("launchExport"), false);
+    openSample(OutlinePages::outline);
+    fillLongScript();
+    scriptViewPages();
+    // Single spacing throughout, so that every line of a page stands on the grid of one line.
+    EXPECT_TRUE(choose(QStringLiteral("EditSelectAll")));
+    EXPECT_TRUE(choose(QStringLiteral("LineSpacing1")));
+    settle();
+    const QList<ViewPage> view = scriptViewPages();
+    const CanvasField& script = *window().ScriptField;
+    ASSERT_EQ(script.TextFont, QStringLiteral("Courier"));
+    ASSERT_EQ(script.TextSize, 12);
+    const int top = script.TopMargin + script.getHeaderOffset(false);
+    const int bottom = script.PageHeight - script.BottomMargin - script.getFooterOffset(false);
+    const int pageRows = (bottom - top) / 12;
+    const PreviewedJob job = previewScript();
+    const QString printedFile = documents() + QStringLiteral("/Printed.pdf");
+    const QString exportedFile = documents() + QStringLiteral("/Exported.pdf");
+    const Told told = printAndExport(printedFile, exportedFile);
+    ASSERT_EQ(told.title, QStringLiteral("File Export Successful.")) << told.text.toStdString();
+
+    const PdfText printed(printedFile);
+    const PdfText exported(exportedFile);
+    ASSERT_TRUE(printed.isValid() && exported.isValid());
+    EXPECT_EQ(job.pages, job.titlePages + view.size());
+    EXPECT_EQ(printed.pageCount(), job.pages);
+    EXPECT_EQ(exported.pageCount(), job.pages);
+    for (const PdfText* pdf : {&printed, &exported}) {
+        SCOPED_TRACE(pdf == &printed ? "printed" : "exported");
+        int fullest = 0;
+        for (int page = job.titlePages + 1; page <= pdf->pageCount(); ++page) {
+            int rows = 0;
+            EXPECT_EQ(gridRows(bodyBaselines(*pdf, page, top, bottom), rows), QString()) << "page " << page;
+            fullest = std::max(fullest, rows);
+        }
+        EXPECT_EQ(fullest, pageRows);
+    }
 }

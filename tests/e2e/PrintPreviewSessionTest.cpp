@@ -38,9 +38,9 @@
 
 namespace {
 
-// A Letter page of 792 pixels with a new project's 63-pixel margins holds 51 lines of 13 pixels: 470 lines
-// fill ten pages; with half-inch margins (36 pixels) a page holds 55 lines, and they fill nine.
-constexpr int tenPages = 470;
+// A Letter page of 792 pixels with a new project's 63-pixel margins holds 55 lines of 12 pixels: 520 lines
+// fill ten pages; with half-inch margins (36 pixels) a page holds 60 lines, and they fill nine.
+constexpr int tenPages = 520;
 
 // What a Script print entry leaves before it opens its preview: the pages set up from the script field
 // and its body gathered, one line a paragraph.

@@ -318,25 +318,32 @@ std::ostream& operator<<(std::ostream& out, const InkRows& rows)
     return out << "rows " << rows.top << " to " << rows.bottom;
 }
 
-// Accents stand above the capitals and a cedilla below the baseline; a line's picture holds them all.
-TEST(CanvasFieldLine, accentsAndTailsStayInsideTheLinePicture)
+// Accents stand above the capitals and a cedilla below the baseline. A line keeps the height of its font
+// (a typewriter face is set solid), so they reach past its room into its neighbours': its picture holds
+// them all, and the field shows them whole.
+TEST(CanvasFieldLine, accentsAndTailsReachIntoTheNeighboursRoomWhole)
 {
     for (const QString& font : {QStringLiteral("Courier"), QStringLiteral("Arial")}) {
         for (const double size : {12.0, 18.0}) {
             const InkRows capital = ownInk(font, size, QStringLiteral("H"));
             for (const QString& letter : {QStringLiteral("É"), QStringLiteral("Ï"), QStringLiteral("Å"),
-                                         QStringLiteral("Ç"), QStringLiteral("ÉÇ")}) {
+                                          QStringLiteral("Ç"), QStringLiteral("ÉÇ")}) {
                 SCOPED_TRACE(testing::Message()
                              << font.toStdString() << " " << size << " " << letter.toStdString());
                 RenderWindow w([&](CanvasField& f) {
                     f.TextFont = font;
                     f.TextSize = size;
+                    f.Padding = 10;
                 });
                 w.load(letter);
                 CanvasField& f = *w.field;
+                EXPECT_EQ(f.Lineheight, NumberText::toInt32(f.zoomlineheight + f.zoomratio))
+                    << "the ink does not make the line taller";
                 const InkRows own = ownInk(font, size, letter);
-                const QImage line = f.oldLineProps.value(1)->linePic->image();
-                EXPECT_EQ(inkRows(line, f.ascent), own) << "nothing is cut off";
+                const std::shared_ptr<lineProps> line = f.oldLineProps.value(1);
+                EXPECT_EQ(inkRows(line->linePic->image(), f.inkMargins.above + f.ascent), own)
+                    << "the line's picture holds it all";
+                EXPECT_EQ(inkRows(f.textpic->image(), line->Y + f.ascent), own) << "the field shows it all";
                 if (letter == QStringLiteral("Ç"))
                     EXPECT_GT(own.bottom, capital.bottom) << "the cedilla hangs below the baseline";
                 else
@@ -344,6 +351,10 @@ TEST(CanvasFieldLine, accentsAndTailsStayInsideTheLinePicture)
             }
         }
     }
+    RenderWindow courier([](CanvasField& f) { f.TextFont = QStringLiteral("Courier"); });
+    courier.load(QStringLiteral("É"));
+    EXPECT_LT(ownInk(QStringLiteral("Courier"), 12, QStringLiteral("É")).top, -courier.field->ascent)
+        << "the accent over a capital reaches past the line's own room";
 }
 
 TEST(CanvasFieldLine, emptyStepBandAndSceneNumbers)
@@ -482,8 +493,9 @@ TEST(CanvasFieldRender, bandsAndSpacing)
     // The paragraph with a blank line before and double spacing: its first line 3 line heights below the
     // one above, its second 2.
     ASSERT_GE(f.lines, 4);
-    EXPECT_EQ(f.oldLineProps.value(2)->linePic->Height(), 3 * lh);
-    EXPECT_EQ(f.oldLineProps.value(3)->linePic->Height(), 2 * lh);
+    const int ink = f.inkMargins.above + f.inkMargins.below;
+    EXPECT_EQ(f.oldLineProps.value(2)->linePic->Height(), 3 * lh + ink);
+    EXPECT_EQ(f.oldLineProps.value(3)->linePic->Height(), 2 * lh + ink);
     EXPECT_EQ(f.oldLineProps.value(3)->Y - f.oldLineProps.value(2)->Y, 3 * lh);
     EXPECT_EQ(f.yOffset.value(2), QStringLiteral("2:%1:%2").arg(10 + lh).arg(10 + 4 * lh));
 }
@@ -559,13 +571,14 @@ TEST(CanvasFieldRender, everyViewLeavesAnOpaqueTextPicture)
 TEST(CanvasFieldRender, typingPassRedrawsOneLine)
 {
     RenderWindow w([](CanvasField& f) { f.Padding = 10; });
-    w.load(QStringLiteral("one\rtwo\rthree"));
+    // Lines below it, so that the typed line's accents and tails reach no rows the text's end draws in.
+    w.load(QStringLiteral("one\rtwo\rthree\rfour\rfive"));
     CanvasField& f = *w.field;
     f.updatePic(true);
     const QImage before = f.textpic->image().copy();
     f.typing = true;
     f.updateTyping = false;
-    f.setTextValue(QStringLiteral("one\rtwX\rthree"));
+    f.setTextValue(QStringLiteral("one\rtwX\rthree\rfour\rfive"));
     f.renderText(true);
     EXPECT_TRUE(f.updateTyping);
     EXPECT_EQ(f.textpic->image(), before) << "a typing pass leaves the text picture alone";

@@ -204,31 +204,32 @@ namespace {
 
 // The digests of the long script's layout and view after each key below, plain and smart breaks, as they
 // were when an element key laid its new paragraph out twice: in the element it was typed in, then in its
-// own; with smart breaks, since a pass stops only at page starts it has not laid out before.
+// own; with smart breaks, since a pass stops only at page starts it has not laid out before. Taken again
+// when Courier's lines came to 12 pixels, from the same keys laid out once.
 const std::vector<std::vector<std::uint64_t>> recordedElementKeys = {
     {
-        0x34fac319b028379cULL, 0xf785accac25373e6ULL, 0xaf51fbd769a5f5f6ULL, 0xf7825ecacc5373e6ULL,
-        0xaf51c2d767a5f5f6ULL, 0x0c733a524ce7e4a2ULL, 0x912abc78b23ad146ULL, 0x35f5d51de8f38edcULL,
-        0x91301a78b23ad146ULL, 0x35f5d51de8f38edcULL, 0xee7ed24917f15883ULL, 0x86de4d73f2747ac6ULL,
-        0x584f96dffe3c4c99ULL, 0x86d5e373f2747ac6ULL, 0x584f96dffe3c4c99ULL, 0xdaaf249965371165ULL,
-        0xd6557a1f582b9505ULL, 0x89597fb68a42c6a5ULL, 0xd64aad1f582b9505ULL, 0x89597fb68a42c6a5ULL,
-        0xe49f2c3c1945ed91ULL, 0xde89d9a8e1d619beULL, 0x19cc192cf3f1a55eULL, 0xde8c45a8e1d619beULL,
-        0x19cc192cf3f1a55eULL, 0x9cdc1d30f814dd6bULL, 0xb123232293d9ea93ULL, 0x37b3775ce1a6f5d1ULL,
-        0xb13f882293d9ea93ULL, 0x37b3775ce1a6f5d1ULL, 0x3c6ed696d3a6991cULL, 0xdb4d813809a3c865ULL,
-        0xec62239c3d7372e0ULL, 0xdb4fc53809a3c865ULL, 0xec62239c3d7372e0ULL, 0x8a8be2f8077fd42dULL,
-        0x14532c9275107559ULL, 0xfcc0415ad2e07ae2ULL, 0x144fb49275107559ULL, 0xfcc0415ad2e07ae2ULL,
+        0x0893a9247349d979ULL, 0xfd29cb2125861890ULL, 0xa45a4613edadf87cULL, 0xfd2e392128861890ULL,
+        0xa45a7f13e0adf87cULL, 0x29793687b32663a4ULL, 0xc922b26a59be4d68ULL, 0x5eb430878ddeb856ULL,
+        0xc938146a59be4d68ULL, 0x5eb430878ddeb856ULL, 0xd588b3ee3384fdd8ULL, 0x9eaffab5eb853e67ULL,
+        0x1b75f130ad9183b7ULL, 0x9ea455b5eb853e67ULL, 0x1b75f130ad9183b7ULL, 0x3185dc88ec4433f8ULL,
+        0x31009c82c21dfc4aULL, 0xd34e81fc548100c9ULL, 0x311f4982c21dfc4aULL, 0xd34e81fc548100c9ULL,
+        0xa2fa572d5ead7827ULL, 0x4e779f43515ae918ULL, 0x8a929471cdfc983eULL, 0x4e720343515ae918ULL,
+        0x8a929471cdfc983eULL, 0x1a2572ff0da38b91ULL, 0x2d57183f47d74142ULL, 0x246ee00e07fb0010ULL,
+        0x2d4bb23f47d74142ULL, 0x246ee00e07fb0010ULL, 0x33ce5681c0164e70ULL, 0x4ece42f8a10f7390ULL,
+        0x4be2a8d5548546b8ULL, 0x4ecc0ef8a10f7390ULL, 0x4be2a8d5548546b8ULL, 0x17c2c30fc0e4f6b6ULL,
+        0x0d018502e23c6c8dULL, 0x3b4a6dbd65dee05eULL, 0x0d1d1202e23c6c8dULL, 0x3b4a6dbd65dee05eULL,
     },
     {
-        0x822aed6df05e8298ULL, 0x16abf5fe5dd7f043ULL, 0x08c2bcfb7d5fd4fbULL, 0x9a5f66f87485a835ULL,
-        0xce14e2dfa4a99959ULL, 0x4add86d05965c15bULL, 0x31913f16d517c940ULL, 0x73aed9c0a39b6aa2ULL,
-        0x0b89de089026a12eULL, 0x8fccc08ed8a9ce68ULL, 0x278be3074451d40bULL, 0xa06e6a1d0ef3c801ULL,
-        0xfc33bc09e02253d8ULL, 0x7daf28afe3a3b7bfULL, 0x38c873c25dc5f9deULL, 0x6db72d55ce403a1eULL,
-        0x2bcf44ce7be04c1dULL, 0x79b8d27bb992c066ULL, 0x2bc59cce7be04c1dULL, 0x79b8d27bb992c066ULL,
-        0xdd541a4861faee26ULL, 0xe3f90ed8b567c00bULL, 0x390e4a832a2c682dULL, 0xe3f758d8b567c00bULL,
-        0x9950a860ae597570ULL, 0x42282de7b5b88467ULL, 0x0725c38e5e365a4fULL, 0x2c82dc543b45507eULL,
-        0x0757c536927f5b3bULL, 0xcdc04b81deb94c08ULL, 0x1461251f93822377ULL, 0x2fc62ce3a74f1a79ULL,
-        0xa70a968b5c839d67ULL, 0x2fda0ce3a74f1a79ULL, 0xa70a968b5c839d67ULL, 0x2549ca951f1f7610ULL,
-        0x1dee9d8180d736e1ULL, 0x22646ebd277b3c15ULL, 0x7695911148c2d27bULL, 0x446cbeb0b08125fbULL,
+        0xfc892f9247a9609fULL, 0xfafcb29e4724883eULL, 0x75648daf7a027ee7ULL, 0x55aa775af20a2bcbULL,
+        0xf9e035a95e748f1bULL, 0xc1be4298b9fdb71fULL, 0x246921bfbae7c008ULL, 0x2bda960e0030c5ccULL,
+        0x52c02f2c00d5c5b6ULL, 0x2bda960e0030c5ccULL, 0xf10f1ce24049dd6dULL, 0x7b1ccb89c7b2b313ULL,
+        0x8047d87f059648c6ULL, 0x10bacc2f724f40e6ULL, 0x8047d87f059648c6ULL, 0x644c3fd125fe759eULL,
+        0xbb7b932bde086c38ULL, 0xcda11b19ec16dc96ULL, 0xbb717e2bde086c38ULL, 0xcda11b19ec16dc96ULL,
+        0x4f69e7373cc75044ULL, 0x86a96fefc999a08dULL, 0xf4921d9afe70d7dcULL, 0x86a702efc999a08dULL,
+        0xf4921d9afe70d7dcULL, 0x370994489f7f8597ULL, 0xc9480e8fd00a47c8ULL, 0xdb909770d8869a68ULL,
+        0xc94f088fd00a47c8ULL, 0xdb909770d8869a68ULL, 0x565c2a988539e120ULL, 0xb18926fd29962b93ULL,
+        0x3dd2725c0fa3d968ULL, 0xbc313480e4cfc304ULL, 0x3dd2725c0fa3d968ULL, 0x4ad5270e42386509ULL,
+        0xe7769ef2ce25cfd3ULL, 0x5bd2ef283792c872ULL, 0xe771e2f2ce25cfd3ULL, 0x5bd2ef283792c872ULL,
     },
 };
 

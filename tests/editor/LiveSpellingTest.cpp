@@ -155,11 +155,12 @@ TEST(LiveSpelling, punctuationWithoutALetterIsNeverMarked)
     host.field->renderText(false);
     CanvasField& f = *host.field;
     EXPECT_EQ(marks(f), QStringLiteral("......"));
-    Picture own(f.oldLineProps.value(1)->linePic->Width(), f.Lineheight);
+    const Picture& line = *f.oldLineProps.value(1)->linePic;
+    Picture own(line.Width(), line.Height());
     Graphics& g = own.graphics();
     g.TextFont = f.TextFont;
     g.TextSize = f.TextSize * f.Zoom;
-    g.DrawString(dashes, 10, f.ascent);
+    g.DrawString(dashes, 10, f.inkMargins.above + f.ascent);
     EXPECT_EQ(inkedRows(f.oldLineProps.value(1)->linePic->image()), inkedRows(own.image()));
 }
 

@@ -21,7 +21,7 @@ std::unique_ptr<CanvasField> makeField()
     field->resize(400, 300);
     field->Multiline = true;
     field->Styled = true;
-    field->TextSize = 6; // small enough that its ink fits the line height of 10
+    field->TextSize = 12;
     field->Zoom = 1;
     field->zoomlineheight = 9;
     field->zoomratio = 1.0F;
@@ -83,13 +83,7 @@ TEST(VerticalMetrics, lineHeightIsTheZoomedTextHeightPlusTheZoomRatio)
         float zoomratio;
         int lineheight;
     };
-    Picture scratch(1, 1);
-    Graphics& g = scratch.graphics();
-    g.TextFont = makeField()->TextFont;
-    g.TextSize = 6;
-    const Graphics::InkRows ink = g.TextInkRows();
-    // A text height below what the font inks is held up by the ink.
-    const Case cases[] = {{15, 1.0F, 16}, {30, 2.0F, 32}, {22, 1.49F, 23}, {0, 0.5F, ink.above + ink.below}};
+    const Case cases[] = {{15, 1.0F, 16}, {30, 2.0F, 32}, {22, 1.49F, 23}, {0, 0.5F, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoomlineheight);
         auto field = makeField();
@@ -133,7 +127,7 @@ TEST(VerticalMetrics, firstBaselineOfTheView)
         field->firstline = c.firstline;
         field->NoBorder = !c.noBorder; // a stale value from an earlier call never survives
         const int baseline = field->getYStart(0);
-        EXPECT_GE(field->ascent, NumberText::toInt32(field->textpic->graphics().TextAscent()));
+        EXPECT_EQ(field->ascent, NumberText::toInt32(field->textpic->graphics().TextAscent()));
         EXPECT_EQ(baseline - field->ascent, c.expectedAtAscent12 - 12);
         EXPECT_EQ(field->NoBorder, c.noBorder);
         EXPECT_EQ(field->getYStart(c.firstline), baseline) << "line 0 stands for the first shown line";

@@ -88,7 +88,7 @@ protected:
 TEST_F(PdfMarks, AContinuedSceneIsMarkedAndCountedOnEveryPageItRunsOn)
 {
     paragraph(QStringLiteral("INT. HARBOUR - NIGHT"), sceneHeading);
-    for (int k = 1; k <= 160; ++k)
+    for (int k = 1; k <= 240; ++k)
         paragraph(QStringLiteral("The ferry waits %1.").arg(k), action);
     const QStringList pages = pageTexts();
     ASSERT_GE(pages.size(), 4);

@@ -11,6 +11,9 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The x of the first word on the page whose text is the given one, in points; -1 when none is.
@@ -478,8 +481,15 @@ TEST_F(PrintRender, printedPagesHoldTheirLinesWords)
                 << lineText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         }
         for (int page = 1; page <= pdf.pageCount(); ++page) {
+            // Read line by line down the page: a reader's own order may run one line's words into the
+            // next where the lines' boxes overlap, as a font's do at a line every 12 points.
+            QList<PdfText::Word> words = pdf.words(page);
+            std::stable_sort(words.begin(), words.end(), [](const PdfText::Word& a, const PdfText::Word& b) {
+                return std::pair(std::lround(a.box.bottom()), a.box.x()) <
+                       std::pair(std::lround(b.box.bottom()), b.box.x());
+            });
             QStringList read;
-            for (const PdfText::Word& w : pdf.words(page))
+            for (const PdfText::Word& w : words)
                 read << w.text;
             EXPECT_EQ(read, expected[page - 1]) << "run " << run << " page " << page;
         }
