@@ -19,8 +19,12 @@ std::shared_ptr<Picture> drawEmpty(int width, int height, Picture* art, int artL
 {
     auto picture = std::make_shared<Picture>(width, height);
     Graphics& g = picture->graphics();
-    if (art)
+    if (art) {
+        // A canvas that outgrew the illustration shows the illustration's backdrop beyond it.
+        g.ForeColor = art->image().pixelColor(0, 0);
+        g.FillRect(0, 0, width, height);
         g.DrawPicture(*art, artLeft, 0);
+    }
     frame(g);
     g.flush();
     return picture;

@@ -26,7 +26,8 @@ struct Fonts
     QString displayFont;
 };
 
-// The illustration at x artLeft on white, framed; a missing illustration leaves the picture white.
+// The illustration at x artLeft on its backdrop (the colour of its top-left pixel), framed; a missing
+// illustration leaves the picture white.
 std::shared_ptr<Picture> drawEmpty(int width, int height, Picture* art, int artLeft);
 
 } // namespace SpotlightPicture

@@ -176,6 +176,12 @@ TEST(SpotlightPictureTest, TheEmptyStateShowsTheIllustrationFramed)
     const auto inWizard = SpotlightPicture::drawEmpty(359, 282, &art, -50);
     EXPECT_EQ(inWizard->image().pixelColor(358, 281), frameColour);
     EXPECT_EQ(inWizard->image().pixelColor(357, 280), QColor(10, 20, 30));
+    // A window grown past the illustration shows its backdrop there, not white.
+    art.graphics().ForeColor = QColor(200, 0, 0);
+    art.graphics().FillRect(100, 100, 10, 10);
+    const auto grown = SpotlightPicture::drawEmpty(560, 318, &art, 0);
+    EXPECT_EQ(grown->image().pixelColor(105, 105), QColor(200, 0, 0));
+    EXPECT_EQ(grown->image().pixelColor(500, 200), QColor(10, 20, 30));
     const auto missing = SpotlightPicture::drawEmpty(359, 282, nullptr, 0);
     EXPECT_EQ(missing->image().pixelColor(100, 100), QColor(Qt::white));
 }
