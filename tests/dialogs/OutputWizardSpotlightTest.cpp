@@ -1,5 +1,6 @@
 #include "../mainwindow/ShellFixture.h"
 #include "../output/SpotlightScript.h"
+#include "MenuRowChecks.h"
 #include "SpotlightSteps.h"
 
 #include "app/MsgWindow.h"
@@ -12,7 +13,9 @@
 #include "mainwindow/OutputDialogsHost.h"
 #include "mainwindow/UpperLayers.h"
 #include "output/ExportModule.h"
+#include "output/SpotlightBands.h"
 #include "platform/FlagGuard.h"
+#include "platform/Picture.h"
 #include "undo/UndoableListbox.h"
 
 #include <QApplication>
@@ -202,6 +205,57 @@ TEST_F(OutputWizardSpotlight, BothWizardsWriteTheSameRecordEachReplacingTheOther
     EXPECT_EQ(ExportModule::spotlightLines, QStringList{SpotlightCollector::noDialogue});
     EXPECT_EQ(ExportModule::spotlightLinesY, QList<int>{20});
     EXPECT_FALSE(printPage->dataAvailable);
+}
+
+// The page's controls stay on the wizard's page apart from each other, and the preview is drawn at the
+// canvas's size.
+void expectPageLaidOut(const OutputWizard& wizard)
+{
+    const SpotlightPage& page = *wizard.spotlight;
+    EXPECT_EQ(page.geometry(), wizard.spotlightPage->rect());
+    expectApartWithin({page.CharacterMenu, page.ExtensionsMenu, page.TalkingToMenu, page.spotlightCanvas(),
+                       page.DialogueScrollbar},
+                      page.rect());
+    const SpotlightCanvas& canvas = *page.spotlightCanvas();
+    if (const SpotlightBands* bands = canvas.bands()) {
+        EXPECT_EQ(bands->width(), canvas.width());
+        EXPECT_EQ(page.DialogueScrollbar->maximum(), bands->height() - canvas.height());
+    } else {
+        EXPECT_EQ(canvas.myPic->Height(), canvas.height());
+    }
+}
+
+TEST_F(OutputWizardSpotlight, TheMenusShowTheirRowsWholeAndStayOnThePage)
+{
+    ExportWindow& exporting = open<ExportWindow>(&OutputDialogsHost::showExportWindow);
+    exporting.SpotlightRadioButton->click();
+    exporting.NextButton->click();
+    for (const QComboBox* menu : {exporting.spotlight->CharacterMenu, exporting.spotlight->ExtensionsMenu,
+                                  exporting.spotlight->TalkingToMenu})
+        expectEveryRowShownWhole(*menu, 118);
+    expectPageLaidOut(exporting);
+
+    // A name wider than the page: its menu takes the row's whole width, and a long name spoken to
+    // wraps the talking-to menu below, the preview drawn anew under it.
+    const QString longName =
+        QStringLiteral("Mary Winterbottom-Fotheringay of Much Wenlock and Upper Slaughter");
+    window->CharacterList->AddRow({longName, QString(), longName});
+    setSpotlightSteps(
+        *window, {step(QStringLiteral("Hall"),
+                       {{Cue, "JOHN"}, {Speech, "Hello."}, {Cue, longName.toUpper()}, {Speech, "Hi."}})});
+    PrintWindow& printing = open<PrintWindow>(&OutputDialogsHost::showPrintWindow);
+    printing.SpotlightRadioButton->click();
+    SpotlightPage& page = *printing.spotlight;
+    EXPECT_EQ(page.CharacterMenu->width(), 397 - 2 * 6);
+    expectEveryRowShownWhole(*page.ExtensionsMenu, 118);
+    expectPageLaidOut(printing);
+    const int canvasTop = page.spotlightCanvas()->y();
+    page.CharacterMenu->setCurrentIndex(1);
+    settle();
+    settle();
+    ASSERT_EQ(page.TalkingToMenu->count(), 2);
+    EXPECT_GT(page.spotlightCanvas()->y(), canvasTop);
+    expectPageLaidOut(printing);
 }
 
 TEST_F(OutputWizardSpotlight, TheWheelScrollsOnlyOnTheSpotlightPage)

@@ -93,10 +93,12 @@ TEST_F(PrintSpotlightPreview, TheEmptyPreviewShowsTheIllustrationFiftyPixelsLeft
 {
     SpotlightPage& page = openSpotlightPage();
     SpotlightCanvas* canvas = page.spotlightCanvas();
-    ASSERT_EQ(canvas->size(), QSize(359, 282));
+    // The preview ends where the wizard places it; how far down it starts follows the menus' rows.
+    ASSERT_EQ(canvas->width(), 359);
+    EXPECT_EQ(canvas->geometry().bottom(), 46 + 282 - 1);
     ASSERT_TRUE(canvas->myPic);
-    EXPECT_EQ(canvas->myPic->image().size(), QSize(359, 282));
-    EXPECT_EQ(page.DialogueScrollbar->size(), QSize(16, 282));
+    EXPECT_EQ(canvas->myPic->image().size(), canvas->size());
+    EXPECT_EQ(page.DialogueScrollbar->size(), QSize(16, canvas->height()));
     EXPECT_EQ(page.DialogueScrollbar->maximum(), 0);
     EXPECT_EQ(wizard->focusWidget(), canvas);
 
@@ -117,8 +119,8 @@ TEST_F(PrintSpotlightPreview, ScrollingShowsTheFullPicturesBandFramedAndDrawsOnl
     EXPECT_FALSE(canvas->myPic);
     const SpotlightBands& bands = *canvas->bands();
     const QImage fullImage = bands.draw(0, bands.height())->image();
-    ASSERT_GT(fullImage.height(), 282 * 2);
-    EXPECT_EQ(page.DialogueScrollbar->maximum(), fullImage.height() - 282);
+    ASSERT_GT(fullImage.height(), canvas->height() * 2);
+    EXPECT_EQ(page.DialogueScrollbar->maximum(), fullImage.height() - canvas->height());
     EXPECT_EQ(wizard->focusWidget(), canvas);
 
     const int bottom = page.DialogueScrollbar->maximum();

@@ -78,9 +78,16 @@ const QList<SpotlightRow> outline{
 
 TEST_F(SpotlightPageTest, OpensOnTheEmptyStateAtTheWizardsPlaces)
 {
-    EXPECT_EQ(exportPage->spotlightCanvas()->geometry(), QRect(6, 46, 359, 282));
-    EXPECT_EQ(exportPage->TalkingToMenu->geometry(), QRect(262, 14, 118, 20));
-    EXPECT_EQ(printPage->TalkingToMenu->geometry(), QRect(264, 14, 118, 20));
+    // The menus' row starts at the wizard's place; the preview below keeps its left, width and bottom.
+    for (const FailingPage* page : {exportPage.get(), printPage.get()}) {
+        EXPECT_EQ(page->CharacterMenu->pos(), QPoint(6, 14));
+        const QRect canvas = page->spotlightCanvas()->geometry();
+        EXPECT_EQ(canvas.left(), 6);
+        EXPECT_EQ(canvas.width(), 359);
+        EXPECT_EQ(canvas.bottom(), 46 + 282 - 1);
+        EXPECT_EQ(page->DialogueScrollbar->geometry(),
+                  QRect(365, canvas.top(), page->DialogueScrollbar->width(), canvas.height()));
+    }
     EXPECT_EQ(exportPage->DialogueScrollbar->width(), 19);
     EXPECT_EQ(printPage->DialogueScrollbar->width(), 16);
     EXPECT_EQ(exportPage->CharacterMenu->count(), 3);
@@ -88,6 +95,7 @@ TEST_F(SpotlightPageTest, OpensOnTheEmptyStateAtTheWizardsPlaces)
     EXPECT_FALSE(exportPage->dataAvailable);
     ASSERT_TRUE(exportPage->spotlightCanvas()->myPic);
     EXPECT_EQ(exportPage->spotlightCanvas()->myPic->Width(), 359);
+    EXPECT_EQ(exportPage->spotlightCanvas()->myPic->Height(), exportPage->spotlightCanvas()->height());
 }
 
 TEST_F(SpotlightPageTest, ARunFailingMidwayLeavesNothingToOutputAndNoProgressBehind)

@@ -1,15 +1,16 @@
 #include "../mainwindow/ShellFixture.h"
 #include "../output/SpotlightScript.h"
+#include "MenuRowChecks.h"
 #include "SpotlightSteps.h"
 
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
-#include "dialogs/spotlight/SpotlightCanvas.h"
-#include "mainwindow/UpperLayers.h"
-#include "output/SpotlightBands.h"
 #include "dialogs/DialogsLayer.h"
+#include "dialogs/spotlight/SpotlightCanvas.h"
 #include "dialogs/spotlight/SpotlightWindow.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "mainwindow/UpperLayers.h"
+#include "output/SpotlightBands.h"
 #include "output/SpotlightPicture.h"
 #include "platform/FlagGuard.h"
 #include "platform/Picture.h"
@@ -103,7 +104,7 @@ TEST_F(SpotlightWindowTest, OpensOnTheEmptyPicture)
 {
     CanvasFieldGlobals::ACText = QStringLiteral("Pe");
     SpotlightWindow& spotlight = open();
-    EXPECT_EQ(spotlight.size(), QSize(472, 376));
+    EXPECT_EQ(spotlight.height(), 376);
     EXPECT_EQ(spotlight.windowTitle(), QStringLiteral("Dialogue Spotlight"));
     EXPECT_FALSE(spotlight.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(spotlight.isModal());
@@ -118,9 +119,54 @@ TEST_F(SpotlightWindowTest, OpensOnTheEmptyPicture)
     EXPECT_EQ(runs(), 0);
     const QImage shown = spotlight.DialogueCanvas->grab().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0), SpotlightPicture::frameColour);
-    EXPECT_EQ(shown.pixelColor(452, 317), SpotlightPicture::frameColour);
+    EXPECT_EQ(shown.pixelColor(shown.width() - 1, 317), SpotlightPicture::frameColour);
     // Asking again brings the same window forward.
     EXPECT_EQ(&open(), &spotlight);
+}
+
+// The window as wide as its menus need, its canvas and scroll bar filling the band under the toolbar.
+void expectMenusWholeInTheWindow(const SpotlightWindow& spotlight)
+{
+    for (const QComboBox* menu : {spotlight.CharacterMenu, spotlight.ExtensionsMenu, spotlight.TalkingToMenu})
+        expectEveryRowShownWhole(*menu, 143);
+    expectApartWithin({spotlight.CharacterMenu, spotlight.ExtensionsMenu, spotlight.TalkingToMenu},
+                      spotlight.spotlightToolbar->geometry());
+    expectApartWithin({spotlight.spotlightToolbar, spotlight.DialogueCanvas, spotlight.DialogueScrollbar,
+                       spotlight.StatusBar},
+                      spotlight.rect());
+    EXPECT_GE(spotlight.width(), 472);
+    EXPECT_EQ(spotlight.height(), 376);
+    EXPECT_EQ(spotlight.spotlightToolbar->width(), spotlight.width());
+    EXPECT_EQ(spotlight.StatusBar->width(), spotlight.width());
+    EXPECT_EQ(spotlight.DialogueCanvas->width() + spotlight.DialogueScrollbar->width(), spotlight.width());
+    EXPECT_EQ(spotlight.DialogueScrollbar->geometry(), QRect(spotlight.DialogueCanvas->width(), 36, 19, 318));
+}
+
+TEST_F(SpotlightWindowTest, EveryMenuShowsItsRowsWholeAndTheWindowHoldsThem)
+{
+    const QString longName = QStringLiteral("Mary Winterbottom-Fotheringay");
+    window->CharacterList->AddRow({longName, QString(), longName});
+    setSteps(
+        {step(QStringLiteral("Hall"),
+              {{Cue, "JOHN"}, {Speech, "Hello."}, {Cue, "MARY WINTERBOTTOM-FOTHERINGAY"}, {Speech, "Hi."}})});
+    SpotlightWindow& spotlight = open();
+    expectMenusWholeInTheWindow(spotlight);
+    EXPECT_GT(spotlight.ExtensionsMenu->width(), 143);
+    EXPECT_GT(spotlight.width(), 472) << "the toolbar needs more than the design width";
+    EXPECT_LE(std::abs(spotlight.geometry().center().x() - window->geometry().center().x()), 1)
+        << "centred once its width is known";
+    EXPECT_EQ(spotlight.DialogueCanvas->myPic->Width(), spotlight.DialogueCanvas->width());
+
+    // The long name spoken to widens the window after the run; the picture follows the wider canvas.
+    const int opened = spotlight.width();
+    spotlight.CharacterMenu->setCurrentIndex(1);
+    settle();
+    settle();
+    ASSERT_EQ(spotlight.TalkingToMenu->count(), 2);
+    EXPECT_GT(spotlight.width(), opened);
+    expectMenusWholeInTheWindow(spotlight);
+    ASSERT_TRUE(spotlight.DialogueCanvas->bands());
+    EXPECT_EQ(spotlight.DialogueCanvas->bands()->width(), spotlight.DialogueCanvas->width());
 }
 
 TEST_F(SpotlightWindowTest, TheToolbarFollowsTheWindowsActivationAndClosingMakesTheNextWindowNew)
@@ -206,7 +252,7 @@ TEST_F(SpotlightWindowTest, ShowsTheCollectionAndLeavesNoProgressBehind)
     spotlight.CharacterMenu->setCurrentIndex(1);
     settle();
     ASSERT_TRUE(spotlight.DialogueCanvas->bands());
-    EXPECT_EQ(spotlight.DialogueCanvas->bands()->width(), 453);
+    EXPECT_EQ(spotlight.DialogueCanvas->bands()->width(), spotlight.DialogueCanvas->width());
     EXPECT_EQ(spotlight.DialogueCanvas->bands()->height(), 318);
     EXPECT_EQ(spotlight.DialogueScrollbar->maximum(), 0);
     EXPECT_FALSE(spotlight.StatusBar->ProgressActive);
@@ -252,7 +298,7 @@ TEST_F(SpotlightWindowTest, TheWheelScrollsTheBandAndNeverAMenu)
     const QImage full = bands.draw(0, bands.height())->image();
     EXPECT_EQ(shown.pixelColor(200, 317), SpotlightPicture::frameColour);
     for (int y = 1; y < 317; ++y)
-        for (int x = 1; x < 452; ++x)
+        for (int x = 1; x < shown.width() - 1; ++x)
             ASSERT_EQ(shown.pixelColor(x, y), full.pixelColor(x, maximum + y)) << x << "," << y;
 
     // A new collection starts at the top without drawing through the scroll bar.

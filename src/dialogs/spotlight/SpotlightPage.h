@@ -2,6 +2,9 @@
 
 #include "dialogs/spotlight/SpotlightView.h"
 
+#include <QList>
+#include <QRect>
+
 // The spotlight page of an output wizard: the spotlight's menus and preview placed on the wizard's page
 // panel, its collection reporting in the main window's status bar and writing the spotlight lines record
 // the spotlight print and exports read. dataAvailable tells the wizard's finishing buttons whether the
@@ -33,4 +36,11 @@ protected:
     SpotlightCollector::Sinks runSinks() override;
     void runEnded() override;
     void runShown(const SpotlightLines& lines) override;
+    // The wizard's page cannot grow: a menu that no longer fits its row goes on a row below.
+    void placeMenus(const QList<int>& widths) override;
+
+private:
+    // The wizard's places for the menus and the canvas, on the page.
+    QList<QRect> mMenuPlaces;
+    QRect mCanvasPlace;
 };

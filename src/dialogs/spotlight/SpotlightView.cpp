@@ -18,6 +18,10 @@
 #include <QComboBox>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +32,23 @@ QFont menuFont(const QString& name)
     QFont font(FontFamilies::installedFamily(name));
     font.setPixelSize(12);
     return font;
+}
+
+// The width at which the closed menu shows each of its rows whole: the widest row in the menu's own font,
+// with the arrow and the frame the style puts around it.
+int widthShowingEveryRow(const QComboBox& menu)
+{
+    const QFontMetrics metrics(menu.font());
+    int widest = 0;
+    for (int i = 0; i < menu.count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(menu.itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(&menu);
+    option.frame = menu.hasFrame();
+    option.editable = menu.isEditable();
+    return menu.style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, menu.height()), &menu)
+        .width();
 }
 
 } // namespace
@@ -46,6 +67,7 @@ void SpotlightView::createSpotlightControls(const QList<QRect>& menus, const QRe
         *made[i] = new QComboBox(this);
         (*made[i])->setGeometry(menus.at(i));
         (*made[i])->setFont(menuFont(QStringLiteral("System")));
+        mMenuWidths << menus.at(i).width();
     }
     ExtensionsMenu->addItems({QStringLiteral("Include Extensions (VO, OS etc)"),
                               QStringLiteral("Exclude Extensions (VO, OS etc)"),
@@ -87,6 +109,7 @@ void SpotlightView::CharacterMenu_Open()
         CharacterMenu->addItem(characters.Cell(i, 0));
     CharacterMenu->setCurrentIndex(0);
     setMenuFont(*CharacterMenu);
+    fitMenus();
 }
 
 void SpotlightView::TalkingToMenu_Open()
@@ -102,6 +125,22 @@ void SpotlightView::refillTalkingTo(const QStringList& names)
     TalkingToMenu->addItem(talkingToFirst);
     TalkingToMenu->addItems(names);
     TalkingToMenu->setCurrentIndex(0);
+    fitMenus();
+}
+
+void SpotlightView::fitMenus()
+{
+    const QComboBox* menus[] = {CharacterMenu, ExtensionsMenu, TalkingToMenu};
+    for (int i = 0; i < 3; ++i)
+        mMenuWidths[i] = std::max(mMenuWidths[i], widthShowingEveryRow(*menus[i]));
+    const QSize canvas = DialogueCanvas->size();
+    placeMenus(mMenuWidths);
+    if (DialogueCanvas->size() == canvas)
+        return;
+    if (CharacterMenu->currentIndex() >= 1)
+        post();
+    else
+        resetPic();
 }
 
 void SpotlightView::post() const

@@ -65,7 +65,10 @@ public:
 
 protected:
     // Makes the three menus, the canvas and the scroll bar at their places in this widget, and binds them.
+    // The menus' widths there are the least they take.
     void createSpotlightControls(const QList<QRect>& menus, const QRect& canvas, const QRect& scrollbar);
+    // Sets the three menus to these widths, in menu order, and moves whatever they would overlap.
+    virtual void placeMenus(const QList<int>& widths) = 0;
 
     // Where a run's progress goes, what else it does with each line, and when it has shown its picture.
     virtual SpotlightCollector::Sinks runSinks() = 0;
@@ -78,9 +81,13 @@ protected:
 private:
     void collectAndShow();
     void setMenuFont(QComboBox& menu) const;
+    // Widens each menu to show its longest row whole; a canvas that changes size on the way is drawn again.
+    void fitMenus();
     // The talking-to menu back to "Talking to..." and the names, without posting a collection.
     void refillTalkingTo(const QStringList& names);
     void post() const;
 
     Kind mKind;
+    // Each menu's width so far: a menu never narrows again, so the window keeps still as names come and go.
+    QList<int> mMenuWidths;
 };

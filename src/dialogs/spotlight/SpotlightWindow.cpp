@@ -6,12 +6,21 @@
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
 #include "dialogs/common/DialogKeys.h"
+#include "dialogs/spotlight/SpotlightCanvas.h"
 #include "dialogs/spotlight/SpotlightWheel.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "platform/FailureBoundary.h"
 #include "platform/FailureTrail.h"
 
 #include <QComboBox>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int designWidth = 472;
+constexpr int menuWidth = 143;
+
+} // namespace
 
 SpotlightWindow::SpotlightWindow()
     : SpotlightView({QStringLiteral("SpotlightWindow"), QStringLiteral("parseScript")}, nullptr,
@@ -19,8 +28,8 @@ SpotlightWindow::SpotlightWindow()
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Dialogue Spotlight"));
-    setFixedSize(472, 376);
     createControls();
+    setContentWidth(designWidth);
     DialogKeys::onEscape(*this, [this] { close(); });
 }
 
@@ -42,18 +51,45 @@ SpotlightWindow& SpotlightWindow::instance()
 void SpotlightWindow::createControls()
 {
     spotlightToolbar = new KillerToolBar(this);
-    spotlightToolbar->setGeometry(0, 0, 472, 36);
+    spotlightToolbar->setGeometry(0, 0, designWidth, 36);
     spotlightToolbar->setFocusPolicy(Qt::NoFocus);
-    createSpotlightControls({QRect(10, 8, 143, 20), QRect(165, 8, 143, 20), QRect(320, 8, 143, 20)},
-                            QRect(0, 36, 453, 318), QRect(453, 36, 19, 318));
+    createSpotlightControls(
+        {QRect(10, 8, menuWidth, 20), QRect(165, 8, menuWidth, 20), QRect(320, 8, menuWidth, 20)},
+        QRect(0, 36, 453, 318), QRect(453, 36, 19, 318));
     StatusBar = new StatusBarClass(this);
-    StatusBar->setGeometry(0, 354, 472, 22);
+    StatusBar->setGeometry(0, 354, designWidth, 22);
     StatusBar->maximum = 0;
     StatusBar->messageOn = false;
     StatusBar->changeColor = false;
     StatusBar->ProgressActive = false;
     connect(spotlightToolbar, &KillerToolBar::HelpTagText, this,
             FailureBoundary::slot(this, &SpotlightWindow::spotlightToolbar_HelpTagText));
+}
+
+void SpotlightWindow::setContentWidth(int width)
+{
+    setFixedSize(width, 376);
+    spotlightToolbar->resize(width, spotlightToolbar->height());
+    StatusBar->resize(width, StatusBar->height());
+    const int bar = DialogueScrollbar->width();
+    DialogueCanvas->resize(width - bar, DialogueCanvas->height());
+    DialogueScrollbar->move(width - bar, DialogueScrollbar->y());
+}
+
+void SpotlightWindow::placeMenus(const QList<int>& widths)
+{
+    QComboBox* menus[] = {CharacterMenu, ExtensionsMenu, TalkingToMenu};
+    const auto layOut = [&] {
+        // Every layout measures a cell from the menu's width as it stands, so each starts from its own.
+        for (int i = 0; i < 3; ++i)
+            menus[i]->resize(widths.at(i) + mBarNarrowing, menus[i]->height());
+        spotlightToolbar->Update();
+    };
+    layOut();
+    if (spotlightToolbar->lastButtonEnd() <= width())
+        return;
+    setContentWidth(spotlightToolbar->lastButtonEnd());
+    layOut();
 }
 
 void SpotlightWindow::openControls()
@@ -104,6 +140,7 @@ void SpotlightWindow::spotlightToolbar_Open()
         spotlightToolbar->CreateControl(QStringLiteral("talkingto"), QStringLiteral("Talking To Menu"),
                                         QStringLiteral("Talking To Menu"), true, TalkingToMenu, false);
         spotlightToolbar->Update();
+        mBarNarrowing = menuWidth - CharacterMenu->width();
     });
 }
 

@@ -34,6 +34,8 @@ public:
 protected:
     SpotlightCollector::Sinks runSinks() override;
     void runEnded() override;
+    // The toolbar places the menus; the window grows to hold the toolbar, its canvas with it.
+    void placeMenus(const QList<int>& widths) override;
 
     void closeEvent(QCloseEvent* event) override;
     bool guardedEvent(QEvent* event) override;
@@ -43,7 +45,10 @@ private:
     void openControls();
     void Event_Open();
     void Event_Close();
+    void setContentWidth(int width);
 
+    // How much narrower the toolbar shows an embedded control than the width it lays its cell out from.
+    int mBarNarrowing = 0;
     bool mOpenRun = false;
     bool mClosed = false;
 };
