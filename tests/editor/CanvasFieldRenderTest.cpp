@@ -7,6 +7,7 @@
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
+#include "support/InkedRows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -291,15 +292,8 @@ struct InkRows
 
 InkRows inkRows(const QImage& image, int baseline)
 {
-    int top = image.height();
-    int bottom = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (QColor(image.pixel(x, y)) != Qt::white) {
-                top = std::min(top, y);
-                bottom = y + 1;
-            }
-    return {top - baseline, bottom - baseline};
+    const InkedRows rows = inkedRows(image, image.rect(), Qt::white);
+    return {rows.top - baseline, rows.bottom + 1 - baseline};
 }
 
 // The text as the font draws it, on a picture with room all round.

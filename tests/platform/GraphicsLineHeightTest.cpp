@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "support/InkedRows.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -12,7 +13,7 @@
 namespace {
 
 // The rows the text inks on a white picture, the first and the one after the last.
-std::pair<int, int> inkedRows(const QString& font, double size, const QString& text, int baseline)
+std::pair<int, int> drawnInkRows(const QString& font, double size, const QString& text, int baseline)
 {
     Picture picture(300, 2 * baseline);
     Graphics& g = picture.graphics();
@@ -20,15 +21,8 @@ std::pair<int, int> inkedRows(const QString& font, double size, const QString& t
     g.TextSize = size;
     g.DrawString(text, 10, baseline);
     const QImage image = picture.image();
-    int top = image.height();
-    int bottom = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (QColor(image.pixel(x, y)) != Qt::white) {
-                top = std::min(top, y);
-                bottom = y + 1;
-            }
-    return {top, bottom};
+    const InkedRows rows = inkedRows(image, image.rect(), Qt::white);
+    return {rows.top, rows.bottom + 1};
 }
 
 struct SolidCase
@@ -55,8 +49,8 @@ TEST(GraphicsLineHeight, typewriterFacesAreSetSolid)
         const int baseline = 50;
         const double lineTop = baseline - g.TextAscent();
         const auto [capitalTop, capitalBottom] =
-            inkedRows(g.TextFont, c.size, QStringLiteral("HMW"), baseline);
-        const auto [tailTop, tailBottom] = inkedRows(g.TextFont, c.size, QStringLiteral("gjpqy"), baseline);
+            drawnInkRows(g.TextFont, c.size, QStringLiteral("HMW"), baseline);
+        const auto [tailTop, tailBottom] = drawnInkRows(g.TextFont, c.size, QStringLiteral("gjpqy"), baseline);
         EXPECT_GE(capitalTop, lineTop) << "the capitals stand inside the line";
         EXPECT_GT(tailBottom, baseline) << "the tails hang below the baseline";
         EXPECT_LE(tailBottom, lineTop + g.TextHeight()) << "and inside the line";
