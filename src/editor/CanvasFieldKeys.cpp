@@ -42,7 +42,7 @@ bool isPopupKey(const QString& key)
 } // namespace
 
 // The control codes of the editing and moving keys, the key's own letter with Ctrl (never the control
-// character text() gives), else the typed text.
+// character text() gives), nothing with Alt, else the typed text.
 QString CanvasField::editorKey(const QKeyEvent& event)
 {
     static const QHash<int, ushort> codes = {
@@ -64,6 +64,10 @@ QString CanvasField::editorKey(const QKeyEvent& event)
         }
         return QString();
     }
+    // Alt with a letter is a menu's access key or nothing; AltGr, which composes the text of its own
+    // level, types it.
+    if ((event.modifiers() & Qt::AltModifier) && !(event.modifiers() & Qt::GroupSwitchModifier))
+        return QString();
     return event.text();
 }
 
