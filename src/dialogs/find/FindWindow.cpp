@@ -20,7 +20,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,7 +144,8 @@ bool FindWindow::guardedEventFilter(QObject* watched, QEvent* event)
         gotoHelpTags();
     if (type == QEvent::MouseButtonRelease && watched == InfoCanvas)
         InfoCanvas_MouseUp();
-    if (type == QEvent::KeyPress && GotoMenu && watched == GotoMenu->lineEdit()) {
+    // The box, not its text, has the focus: it hands each key to the text directly, past any filter there.
+    if (type == QEvent::KeyPress && watched == GotoMenu) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (Event_KeyDown(keyCode(key)))
             return true;
@@ -229,7 +229,6 @@ void FindWindow::createGotoTab()
     GotoMenu->setCompleter(nullptr);
     GotoMenu->setInsertPolicy(QComboBox::NoInsert);
     GotoMenu->setFont(systemFont(12));
-    GotoMenu->lineEdit()->installEventFilter(this);
     GotoButton = add(withText(new QPushButton, "&Goto", 13), "GotoButton", gotoTab, {286, 63, 68, 20});
     GotoButton->setDefault(true);
 }

@@ -186,7 +186,7 @@ TEST_F(FindWindowTest, ReturnJumpsOnceToTheTypedStep)
     window->OutlineList->setListIndex(0);
     FindWindow& f = open(1);
     f.GotoMenu->setEditText(QStringLiteral("12"));
-    QTest::keyClick(f.GotoMenu->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(f.GotoMenu, Qt::Key_Return);
     EXPECT_EQ(window->OutlineList->ListIndex(), 11);
     // Empty box: step -1 and page 0 go nowhere.
     f.GotoMenu->setEditText(QString());
