@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/common/ListEscape.h"
 #include "platform/FailureBoundary.h"
 
 #include <QAbstractButton>
@@ -29,9 +30,10 @@ inline bool pressDefaultButton(const QKeyEvent& event, QAbstractButton& ok, QAbs
 
 // Escape answered by the window before the focused control sees the key: a text field takes every key
 // it is given, Escape included, and a window a person cannot leave from the keyboard is a trap on a
-// desktop that draws no title bar.
+// desktop that draws no title bar. An open drop-down list keeps its own Escape.
 inline void onEscape(QWidget& window, std::function<void()> answer)
 {
+    ListEscape::install();
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, &window, FailureBoundary::slot(std::move(answer)));
