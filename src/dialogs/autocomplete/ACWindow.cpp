@@ -3,6 +3,7 @@
 #include "app/MenuBar1.h"
 #include "controls/SelectColorBevel.h"
 #include "dialogs/common/DialogFieldSettings.h"
+#include "dialogs/common/DialogKeys.h"
 #include "editor/CanvasField.h"
 #include "editor/FieldEditCommands.h"
 #include "mainwindow/FieldSettings.h"
@@ -42,6 +43,7 @@ ACWindow::ACWindow() : UndoWindow(0)
 {
     Layout();
     CreateControls();
+    DialogKeys::onEscape(*this, [this] { CancelButton->click(); });
 }
 
 // The controls outlive this part of the window: none of their last signals may reach it.

@@ -77,14 +77,10 @@ void ACWindow::AddMenuHandlers()
 }
 
 // Return or Enter that the focused control left alone presses OK, but a read-only entry field swallows
-// it; Escape is Cancel.
+// it.
 void ACWindow::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Escape) {
-        CancelButton->click();
-        return;
-    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         const auto* field = qobject_cast<const CanvasField*>(focusWidget());
         if (!field || !field->ReadOnly)
