@@ -271,6 +271,8 @@ void OutlineWindow::NotesField_MouseDown(int, int)
     pauseSpellCheck();
 }
 
+// The font and size menus follow the field that takes the keys, also when it takes them with no page
+// change (the window coming back after a dialog).
 void OutlineWindow::TitleField_GotFocus()
 {
     ActiveField = 1;
@@ -278,6 +280,7 @@ void OutlineWindow::TitleField_GotFocus()
     takeTitleStyle();
     pauseSpellCheck();
     pointPaletteAt(TitleField);
+    updateFontMenu();
 }
 
 void OutlineWindow::SceneField_GotFocus()
@@ -286,6 +289,7 @@ void OutlineWindow::SceneField_GotFocus()
     tidyOutlineField(TitleField);
     pauseSpellCheck();
     pointPaletteAt(SceneField);
+    updateFontMenu();
 }
 
 void OutlineWindow::NotesField_GotFocus()
@@ -293,6 +297,7 @@ void OutlineWindow::NotesField_GotFocus()
     ActiveField = 4;
     pauseSpellCheck();
     pointPaletteAt(NotesField);
+    updateFontMenu();
 }
 
 // ---------------------------------------------------------------------------------------------------
