@@ -85,7 +85,10 @@ void showModally(QWidget& window)
     {
         QEventLoop loop;
         const ModalEnd end(window, loop);
+        // A desktop may leave a new window behind the one that has the keyboard unless it is asked.
         window.show();
+        window.raise();
+        window.activateWindow();
         if (window.isVisible())
             loop.exec(QEventLoop::DialogExec);
     }

@@ -1,6 +1,7 @@
 #include "dialogs/find/FindDialog.h"
 
 #include "app/Methods.h"
+#include "app/UtilityModule.h"
 #include "dialogs/find/FindWindow.h"
 #include "dialogs/find/SmartSearchSheet.h"
 #include "editor/CanvasField.h"
@@ -27,7 +28,7 @@ void FindDialog::showFind(int tab)
         find.move(main.left() + main.width() / 2 - find.width() / 2,
                   main.top() + main.height() / 2 - find.height() / 2);
         find.FindPanel->setCurrentIndex(tab);
-        find.show();
+        UtilityModule::BringToFront(&find);
         if (tab == FindWindow::gotoTab) {
             find.GotoMenu->setFocus();
         } else if (tab == FindWindow::smartTab) {
