@@ -3,7 +3,10 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
+#include <QFont>
 #include <QFontInfo>
+#include <QHash>
+#include <QString>
 
 #include <algorithm>
 
@@ -17,6 +20,19 @@ TextRows TextRows::of(Graphics& g)
 }
 
 TextRows TextRows::of(const QFont& font)
+{
+    // Lists ask for every cell they size and paint: the rows of a font are measured once, not on a new
+    // picture each time. Few fonts are ever asked for; a full table starts again rather than growing.
+    thread_local QHash<QString, TextRows> known;
+    const QString key = font.key();
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    if (known.size() >= 64)
+        known.clear();
+    return *known.insert(key, measured(font));
+}
+
+TextRows TextRows::measured(const QFont& font)
 {
     Picture scratch(1, 1);
     Graphics& g = scratch.graphics();

@@ -18,4 +18,7 @@ struct TextRows
 
     // The baseline of the line centred in a band of bandHeight rows from top.
     int centredBaseline(int top, int bandHeight) const { return top + (bandHeight - height) / 2 + ascent; }
+
+private:
+    static TextRows measured(const QFont& font);
 };
