@@ -194,7 +194,7 @@ void BM_TitlePageWrapOf2000Characters(benchmark::State& state)
     PrintModule::previewPic = std::make_shared<Picture>(612, 792);
     PrintModule::g = std::make_unique<PicturePage>(PrintModule::previewPic);
     PrintModule::createFontArrays(true);
-    PrintModule::setTPProps();
+    PrintModule::titlePage.setTPProps();
     timeEach(state, [] { PrintModule::wrapTitlePage(); });
     state.counters["lines"] = PrintModule::lines;
     PrintModule::g.reset();

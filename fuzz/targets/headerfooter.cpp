@@ -45,9 +45,9 @@ void drawAsThePdfWriter(const QString& text, const QString& style)
     PDFModule::Pages = 12;
     for (const int page : {1, 12}) {
         PDFModule::createHeader(page);
-        FUZZ_REQUIRE(PDFModule::HFProps.size() == PDFModule::HFText.size() + 1);
+        FUZZ_REQUIRE(PDFModule::band.HFProps.size() == PDFModule::band.HFText.size() + 1);
         PDFModule::createFooter(page);
-        FUZZ_REQUIRE(PDFModule::HFProps.size() == PDFModule::HFText.size() + 1);
+        FUZZ_REQUIRE(PDFModule::band.HFProps.size() == PDFModule::band.HFText.size() + 1);
     }
 }
 

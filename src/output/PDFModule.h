@@ -2,6 +2,8 @@
 
 #include "app/charProps.h"
 #include "output/CapitalsCopy.h"
+#include "output/HeaderFooterBand.h"
+#include "output/TitlePageLayout.h"
 #include "output/WidthTables.h"
 #include "platform/PdfDocument.h"
 
@@ -15,19 +17,14 @@ namespace PDFModule {
 
 // The break record before each scene heading pagination found, in text order; index 0 holds 0.
 inline QList<int> sceneNumbers;
-// The last position of the gathered text, the body's line height, and the title page's records (1-based,
-// a blank record 0) with their upper bound.
+// The last position of the gathered text, the body's line height, and the title page (TitlePageLayout.h).
 inline int propsCount = 0;
 inline int lineheight = 0;
-inline QString titleData;
-inline QList<charProps> TPProps{charProps{}};
-inline int TPCount = 0;
-// The export module's gathered text as the PDF lays it out; the header or footer being drawn.
+inline TitlePageLayout titlePage;
+// The export module's gathered text as the PDF lays it out; the header or footer being drawn
+// (HeaderFooterBand.h).
 inline QString data;
-inline QString HFText;
-inline QString HFData;
-inline QList<charProps> HFProps{charProps{}};
-inline int HFCount = 0;
+inline HeaderFooterBand band;
 // The body font, the header and footer sizes, the top and bottom margins; True for a "Script" run laid
 // out as a screenplay.
 inline QString fontName;
@@ -85,10 +82,8 @@ void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, i
 int documentColour(ColorValue colour);
 int fontStyleOf(const charProps& record);
 
-// The header and footer of a body page (PDFModuleHeaderFooter.cpp): the placeholders filled, the style
-// records moved with them, drawn at y 27 and page height - 40 in their own size and margins. A Script run
-// shows them on its first page only when the script field asks, and numbers its pages from firstPage.
-void setHFProps(const QString& text, const QString& style);
+// The header and footer of a body page (PDFModuleHeaderFooter.cpp): the band filled as HeaderFooterBand
+// fills it, drawn at y 27 and page height - 40 in their own size and margins.
 void createHeader(int page);
 void createFooter(int page);
 void renderHF(bool isHeader);
@@ -109,14 +104,6 @@ void renderPageTop(int pos, int lineIndex, double y);
 // fractions.
 inline WidthTables renderWidths;
 inline WidthTables wrapWidths;
-inline QList<double>& regWidths = renderWidths.table(0);
-inline QList<double>& boldWidths = renderWidths.table(1);
-inline QList<double>& italicWidths = renderWidths.table(2);
-inline QList<double>& biuWidths = renderWidths.table(3);
-inline QList<double>& WrapregWidths = wrapWidths.table(0);
-inline QList<double>& WrapboldWidths = wrapWidths.table(1);
-inline QList<double>& WrapitalicWidths = wrapWidths.table(2);
-inline QList<double>& WrapbiuWidths = wrapWidths.table(3);
 inline int textAscent = 0;
 inline double bracketWidth = 0;
 inline double spaceWidth = 0;
@@ -134,12 +121,9 @@ inline int Pages = 0;
 inline QList<int> styledLines;
 void pdfWrap();
 
-// The title page (PDFModuleTitlePage.cpp): the snapshot of the title-page field, its lines and
-// pages by the wrap tables, and the record carrying the paragraph format of the line starting at a
-// position.
-void setTPProps();
+// The wrap's results, the title page's and the body's; the title page wrapped by the wrap tables.
+TitlePageWrap::Results wrapResults();
 void wrapTitlePage();
-int getLastTPBreak(int position);
 // The title page written as the document's first pages (PDFModuleTitlePageRender.cpp): a bookmark
 // "Title Page" when bookmarks are on, pageOffset the number of title pages, a fresh page open for what
 // follows in the body font. renderTPLine writes one line at y as the printed title page lays it out.

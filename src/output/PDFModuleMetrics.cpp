@@ -18,7 +18,8 @@ int getlsValue(int position, bool titlePage)
 {
     return withTrail("PDFModule.getlsValue", [&] {
         return titlePage
-                   ? OutputMetrics::leading(TPProps, TPCount, position, lineheight)
+                   ? OutputMetrics::leading(PDFModule::titlePage.TPProps, PDFModule::titlePage.TPCount,
+                                            position, lineheight)
                    : OutputMetrics::leading(ExportModule::gathered.props, propsCount, position, lineheight);
     });
 }

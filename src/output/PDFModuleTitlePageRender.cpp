@@ -1,12 +1,9 @@
 #include "output/PDFModule.h"
 
 #include "app/App.h"
-#include "app/CanvasFieldGlobals.h"
 #include "app/MainWindowHost.h"
 #include "app/MethodsDisplay.h"
-#include "output/TitlePageWrap.h"
 #include "platform/FailureTrail.h"
-#include "platform/NumberText.h"
 
 #include <QColor>
 
@@ -16,19 +13,6 @@ namespace PDFModule {
 
 namespace {
 
-constexpr int centred = 1;
-constexpr int rightAligned = 2;
-constexpr int justified = 3;
-const QChar paragraphBreak(13);
-
-// A paragraph's own indent from the page edge, or the page margin when it has none ("0.00").
-int indent(const QString& inches, int pageMargin)
-{
-    if (inches == QLatin1String("0.00"))
-        return pageMargin;
-    return int(val(inches) * CanvasFieldGlobals::screenDPI);
-}
-
 double titleWidthAt(int position)
 {
     return getStringWidth(position, false, true, false);
@@ -37,13 +21,9 @@ double titleWidthAt(int position)
 // The width of the title-page character at position in the plain face selected.
 double plainDocumentWidthAt(int position)
 {
-    return position <= titleData.size() ? pdfDoc->GetTextWidth(titleData.mid(position - 1, 1)) : 0;
-}
-
-bool opensParagraph(int last)
-{
-    const bool afterFirst = last >= 2 || (last == 1 && titleData.startsWith(paragraphBreak));
-    return afterFirst && last <= TPCount && TPProps.at(last).isLineBreak;
+    return position <= titlePage.titleData.size()
+               ? pdfDoc->GetTextWidth(titlePage.titleData.mid(position - 1, 1))
+               : 0;
 }
 
 void advanceProgress(const QString& text)
@@ -69,8 +49,8 @@ void writeStyled(const QString& trimmed, int start, double x, int y, bool isJust
     pdfDoc->SetWordSpacing(0);
     for (int i = 0; i < trimmed.size(); ++i) {
         const int pos = start + i;
-        if (pos <= TPCount)
-            selectStyleOf(TPProps.at(pos));
+        if (pos <= titlePage.TPCount)
+            selectStyleOf(titlePage.TPProps.at(pos));
         const QString character = trimmed.mid(i, 1);
         if (isJustified && character == QLatin1String(" ")) {
             pdfDoc->SetTextScaling(spaceWidth > 0 ? gap / spaceWidth * 100 : 100);
@@ -84,6 +64,37 @@ void writeStyled(const QString& trimmed, int start, double x, int y, bool isJust
     }
 }
 
+TitlePageLayout::Frame titlePageFrame()
+{
+    return {.pageRight = double(pageWidth),
+            .leftMargin = LeftMargin,
+            .rightMargin = RightMargin,
+            .zoom = 1.0,
+            .spaceWidth = spaceWidth};
+}
+
+// The document's pages: a bookmark at the first line, each title page ended as its lines run over it.
+class DocumentDrawing : public TitlePageDrawing
+{
+public:
+    void renderTPLine(const QString& text, int start, double y, int breakPos, int line) override
+    {
+        if (line == 1 && showBookmarks)
+            pdfDoc->AddBookmark(QStringLiteral("Title Page"), -1, PageAtLine.at(1), true);
+        advanceProgress(text);
+        PDFModule::renderTPLine(text, start, int(y), breakPos, line);
+    }
+
+    bool endPage() override
+    {
+        pdfDoc->EndPage();
+        pdfDoc->Append();
+        return true;
+    }
+
+    void endLastPage() override { pdfDoc->EndPage(); }
+};
+
 } // namespace
 
 void renderTPLine(const QString& text, int start, int y, int breakPos, int line)
@@ -91,11 +102,8 @@ void renderTPLine(const QString& text, int start, int y, int breakPos, int line)
     withTrail("PDFModule.renderTPLine", [&] {
         if (!pdfDoc)
             return;
-        const charProps& paragraph = TPProps.at(breakPos);
-        const int left = indent(paragraph.LM(), LeftMargin);
-        const int right = indent(paragraph.RM(), RightMargin);
-        const double usable = pageWidth - left - right;
-        const QString trimmed = TitlePageWrap::withoutTrailingSpace(text);
+        const TitlePageLayout::Frame frame = titlePageFrame();
+        const TitlePageLayout::PlacedLine placed = titlePage.placeLine(text, breakPos, frame);
         const bool whole =
             !styledLines.contains(line) && pdfDoc->GetActiveFont() >= 0 && pdfDoc->GetIsFixedPitch();
         if (whole) {
@@ -107,60 +115,31 @@ void renderTPLine(const QString& text, int start, int y, int breakPos, int line)
         // miss by a fraction a character: the line would overrun its right margin.
         const std::function<double(int)> widthAt = whole ? plainDocumentWidthAt : titleWidthAt;
         double width = 0;
-        for (int i = 0; i < trimmed.size(); ++i)
+        for (int i = 0; i < placed.trimmed.size(); ++i)
             width += widthAt(start + i);
-        double x = left;
-        if (paragraph.alignment() == centred)
-            x = (usable - width) / 2 + left;
-        else if (paragraph.alignment() == rightAligned)
-            x = pageWidth - right - width;
-        const bool isJustified = paragraph.alignment() == justified;
-        const bool wrapped = !text.endsWith(paragraphBreak) && line < lines;
-        const double gap = isJustified && wrapped
-                               ? TitlePageWrap::justificationGap(titleData, start, int(trimmed.size()),
-                                                                 usable, spaceWidth, widthAt)
-                               : spaceWidth;
+        const double x = placed.startX(width);
+        const double gap = titlePage.spaceGap(placed, text, start, line >= lines, frame, widthAt);
         if (!whole) {
-            writeStyled(trimmed, start, x, y, isJustified, gap);
+            writeStyled(placed.trimmed, start, x, y, placed.justified, gap);
             return;
         }
         // A line without a space has nothing to widen.
-        const bool widened = isJustified && trimmed.contains(u' ');
+        const bool widened = placed.justified && placed.trimmed.contains(u' ');
         pdfDoc->SetWordSpacing(widened ? gap - spaceWidth : 0);
-        pdfDoc->WriteText(x, y, trimmed);
+        pdfDoc->WriteText(x, y, placed.trimmed);
     });
 }
 
 void renderTitlePage()
 {
     withTrail("PDFModule.renderTitlePage", [] {
-        const int top = TopMargin + getHeaderOffset() + textAscent;
-        int leading = getlsValue(1, true);
-        int y = top;
-        for (int i = 1; i <= lines; ++i) {
-            if (i == 1 && showBookmarks)
-                pdfDoc->AddBookmark(QStringLiteral("Title Page"), -1, PageAtLine.at(1), true);
-            const int start = nLines.at(i);
-            const int next = nLines.at(i + 1);
-            const QString text = titleData.mid(start - 1, next - start);
-            advanceProgress(text);
-            renderTPLine(text, start, y, getLastTPBreak(start), i);
-            const int p = next - 1;
-            const bool paragraphNext = i < lines && opensParagraph(p);
-            const bool pageEnds = i < lines && PageAtLine.at(i) < PageAtLine.at(i + 1);
-            const int spaceBefore = paragraphNext && !pageEnds ? TPProps.at(p).spacebefore() * lineheight : 0;
-            if (paragraphNext)
-                leading = getlsValue(p, true);
-            if (pageEnds) {
-                pdfDoc->EndPage();
-                pdfDoc->Append();
-                y = top;
-            } else if (i == lines) {
-                pdfDoc->EndPage();
-            } else {
-                y += lineheight + spaceBefore + leading;
-            }
-        }
+        DocumentDrawing drawing;
+        titlePage.renderTitlePage({.first = 1,
+                                   .last = lines,
+                                   .top = double(TopMargin + getHeaderOffset() + textAscent),
+                                   .lineHeight = lineheight,
+                                   .zoom = 1.0},
+                                  wrapResults(), drawing);
     });
 }
 
@@ -171,7 +150,7 @@ void createTitlePage()
     withTrail("PDFModule.createTitlePage", [] {
         if (setFonts(true)) {
             createFontArrays();
-            setTPProps();
+            titlePage.setTPProps();
             wrapTitlePage();
             pageOffset = Pages;
             renderTitlePage();

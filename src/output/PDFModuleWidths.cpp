@@ -77,9 +77,11 @@ double getStringWidth(int position, bool headerFooter, bool titlePage, bool uppe
 {
     return withTrail("PDFModule.getStringWidth", [&] {
         if (headerFooter)
-            return renderWidths.widthAt(HFData, HFProps, static_cast<int>(HFProps.size()) - 1, position);
+            return renderWidths.widthAt(band.HFData, band.HFProps, static_cast<int>(band.HFProps.size()) - 1,
+                                        position);
         if (titlePage)
-            return renderWidths.widthAt(titleData, TPProps, TPCount, position);
+            return renderWidths.widthAt(PDFModule::titlePage.titleData, PDFModule::titlePage.TPProps,
+                                        PDFModule::titlePage.TPCount, position);
         const QString& body = upper ? pdfCapitals.of(data) : data;
         return renderWidths.widthAt(body, ExportModule::gathered.props, propsCount, position);
     });

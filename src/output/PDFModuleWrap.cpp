@@ -33,4 +33,15 @@ void pdfWrap()
     });
 }
 
+TitlePageWrap::Results wrapResults()
+{
+    return {nLines, PageAtLine, styledLines, lines, Pages};
+}
+
+void wrapTitlePage()
+{
+    titlePage.wrapTitlePage(wrapWidths, lineheight, {pageWidth, pageHeight, TopMargin, BottomMargin},
+                            wrapResults());
+}
+
 } // namespace PDFModule

@@ -2,7 +2,9 @@
 
 #include "output/CapitalsCopy.h"
 #include "output/GatheredText.h"
+#include "output/HeaderFooterBand.h"
 #include "output/PrintPage.h"
+#include "output/TitlePageLayout.h"
 #include "output/WidthTables.h"
 #include "platform/Dictionary.h"
 
@@ -125,15 +127,12 @@ inline int printSize = 12;
 inline int hSize = 12;
 inline int fSize = 12;
 inline bool scriptMode = false;
-// The title page's text and records, 1-based with a blank record 0, and their upper bound; its font.
-inline QString titleData;
-inline QList<charProps> TPProps{charProps{}};
-inline int TPCount = 0;
+// The title page's text, records and layout (TitlePageLayout.h); its font.
+inline TitlePageLayout titlePage;
 inline QString titlePageFont;
 inline int titlePageSize = 12;
-// The header or footer being drawn, with its records.
-inline QString HFData;
-inline QList<charProps> HFProps{charProps{}};
+// The header or footer being drawn, with its records (HeaderFooterBand.h).
+inline HeaderFooterBand band;
 // The gathered text as the page loop lays it out, positions as in gathered.props.
 inline QString printData;
 
@@ -142,14 +141,6 @@ inline QString printData;
 // them are the zoomed page's, the line height the unzoomed one.
 inline WidthTables renderWidths;
 inline WidthTables wrapWidths;
-inline QList<double>& regWidths = renderWidths.table(0);
-inline QList<double>& boldWidths = renderWidths.table(1);
-inline QList<double>& italicWidths = renderWidths.table(2);
-inline QList<double>& biuWidths = renderWidths.table(3);
-inline QList<double>& WrapregWidths = wrapWidths.table(0);
-inline QList<double>& WrapboldWidths = wrapWidths.table(1);
-inline QList<double>& WrapitalicWidths = wrapWidths.table(2);
-inline QList<double>& WrapbiuWidths = wrapWidths.table(3);
 inline int ascent = 0;
 inline int bracketWidth = 0;
 inline int spaceWidth = 0;
@@ -173,12 +164,9 @@ inline int Pages = 0;
 inline QList<int> styledLines;
 void printWrap();
 
-// The title page (PrintModuleTitlePage.cpp): the snapshot of the title-page field, its lines and
-// pages by the wrap tables, and the record carrying the paragraph format of the line starting at a
-// position.
-void setTPProps();
+// The wrap's results, the title page's and the body's; the title page wrapped by the wrap tables.
+TitlePageWrap::Results wrapResults();
 void wrapTitlePage();
-int getLastTPBreak(int position);
 // Draws the title page ahead of the body (PrintModuleTitlePageRender.cpp): every title page when printing
 // (startPage and pagesShown 0), the preview's pages from startPage otherwise.
 void createTitlePage(int startPage, int pagesShown);
@@ -199,12 +187,8 @@ void renderPageTop(int start, int line, double y);
 void renderPageBottom(double y, int nextStart, int nextLine);
 // The header and footer bands of a body page, tags replaced, each character in its own style
 // (PrintModuleHeaderFooter.cpp).
-inline QString HFText;
-inline int HFCount = 0;
-inline bool HFBold = false;
 void createHeader(int pageNumber);
 void createFooter(int pageNumber);
-void setHFProps(const QString& text, const QString& style);
 void renderHF(bool header);
 // The structure key's pages, one row per PowerView section or point, before the body (PrintModuleKey.cpp).
 void createKey(int currentPage, int pagesViewed);

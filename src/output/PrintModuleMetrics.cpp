@@ -50,7 +50,8 @@ int getRM(int position, bool script)
 int getlsValue(int position, bool titlePage)
 {
     return withTrail("PrintModule.getlsValue", [&] {
-        return titlePage ? OutputMetrics::leading(TPProps, TPCount, position, lineHeight)
+        return titlePage ? OutputMetrics::leading(PrintModule::titlePage.TPProps,
+                                                  PrintModule::titlePage.TPCount, position, lineHeight)
                          : OutputMetrics::leading(gathered.props, gathered.propsCount, position, lineHeight);
     });
 }

@@ -1,37 +1,17 @@
 #include "output/PrintModule.h"
 
-#include "app/CanvasFieldGlobals.h"
 #include "app/MethodsDisplay.h"
 #include "app/charProps.h"
 #include "output/PreviewWindow.h"
-#include "output/TitlePageWrap.h"
 #include "platform/FailureTrail.h"
 #include "platform/Graphics.h"
-#include "platform/NumberText.h"
 #include "platform/Picture.h"
-#include "platform/RuntimeException.h"
 
 #include <QColor>
 
 namespace PrintModule {
 
 namespace {
-
-constexpr int justified = 3;
-
-// A paragraph's own indent from the page edge, or the page margin when it has none ("0.00").
-int indent(const QString& inches, int pageMargin)
-{
-    if (inches == QLatin1String("0.00"))
-        return int(pageMargin * zoomRatio);
-    return int(val(inches) * CanvasFieldGlobals::screenDPI * zoomRatio);
-}
-
-bool opensParagraph(int last)
-{
-    const bool afterFirst = last >= 2 || (last == 1 && titleData.startsWith(paragraphBreak));
-    return afterFirst && last <= TPCount && TPProps.at(last).isLineBreak;
-}
 
 // The first and last line the render draws: every line when printing; the preview's pages otherwise.
 std::pair<int, int> lineRange(int startPage, int pagesShown)
@@ -53,12 +33,26 @@ void useSecondPicture(const QString& font, int size)
     graphics.TextSize = size * zoomRatio;
 }
 
+TitlePageLayout::Frame titlePageFrame()
+{
+    return {.pageRight = pageWidth * widthZoomRatio,
+            .leftMargin = leftMargin,
+            .rightMargin = rightMargin,
+            .zoom = zoomRatio,
+            .spaceWidth = double(spaceWidth)};
+}
+
+double titleWidthAt(int position)
+{
+    return getStringWidth(position, false, true, false);
+}
+
 void drawStyledCharacter(Graphics& graphics, const QString& character, int pos, double x, double y,
                          double advance, bool gapSpace, double rightEdge)
 {
     bool drawn = false;
-    if (pos <= TPCount) {
-        const charProps& record = TPProps.at(pos);
+    if (pos <= titlePage.TPCount) {
+        const charProps& record = titlePage.TPProps.at(pos);
         graphics.ForeColor = QColor::fromRgb(record.textcolor);
         graphics.Bold = record.bold;
         graphics.Italic = record.italic;
@@ -79,49 +73,68 @@ void drawStyledCharacter(Graphics& graphics, const QString& character, int pos, 
         graphics.DrawString(character, x, y);
 }
 
+// The printed page, or the preview's one or two pictures from startPage.
+class PageDrawing : public TitlePageDrawing
+{
+public:
+    explicit PageDrawing(int pagesShown) : mPagesShown(pagesShown) {}
+
+    void renderTPLine(const QString& text, int start, double y, int breakPos, int line) override
+    {
+        if (!printPreview)
+            Methods::updateProgressBar(int(text.size()));
+        PrintModule::renderTPLine(text, start, y, breakPos, line);
+    }
+
+    bool endPage() override
+    {
+        if (!printPreview) {
+            g->NextPage();
+            return true;
+        }
+        if (mPagesShown != 2 || pagesDisplayed == 2)
+            return false;
+        useSecondPicture(titlePageFont, titlePageSize);
+        pagesDisplayed = 2;
+        return true;
+    }
+
+    void endLastPage() override {}
+
+private:
+    int mPagesShown;
+};
+
 } // namespace
 
 void renderTPLine(const QString& text, int start, double y, int breakPos, int line)
 {
     withTrail("PrintModule.renderTPLine", [&] {
-        const charProps& paragraph = TPProps.at(breakPos);
-        const double pageRight = pageWidth * widthZoomRatio;
-        const int left = indent(paragraph.LM(), leftMargin);
-        const int right = indent(paragraph.RM(), rightMargin);
-        const double usable = pageRight - left - right;
-        const QString trimmed = TitlePageWrap::withoutTrailingSpace(text);
-        const bool isJustified = paragraph.alignment() == justified;
-        const bool plain = !styledLines.contains(line) && !isJustified;
+        const TitlePageLayout::Frame frame = titlePageFrame();
+        const TitlePageLayout::PlacedLine placed = titlePage.placeLine(text, breakPos, frame);
+        const bool plain = !styledLines.contains(line) && !placed.justified;
         Graphics& graphics = g->graphics();
         double width = 0;
         if (plain) {
             graphics.Bold = graphics.Italic = graphics.Underline = false;
-            width = graphics.StringWidth(trimmed);
+            width = graphics.StringWidth(placed.trimmed);
         } else {
-            for (int i = 0; i < trimmed.size(); ++i)
-                width += getStringWidth(start + i, false, true, false);
+            for (int i = 0; i < placed.trimmed.size(); ++i)
+                width += titleWidthAt(start + i);
         }
-        double x = left;
-        if (paragraph.alignment() == 1)
-            x = (usable - width) / 2 + left;
-        else if (paragraph.alignment() == 2)
-            x = pageRight - right - width;
+        double x = placed.startX(width);
         if (plain) {
             graphics.ForeColor = Qt::black;
             graphics.DrawString(text, x, y);
             return;
         }
-        const bool wrapped = !text.endsWith(paragraphBreak) && line < lines;
-        const auto widthAt = [](int pos) { return double(getStringWidth(pos, false, true, false)); };
-        const double gap = isJustified && wrapped
-                               ? TitlePageWrap::justificationGap(titleData, start, int(trimmed.size()),
-                                                                 usable, spaceWidth, widthAt)
-                               : spaceWidth;
+        const double gap = titlePage.spaceGap(placed, text, start, line >= lines, frame, titleWidthAt);
         for (int i = 0; i < text.size(); ++i) {
             const int pos = start + i;
-            const bool gapSpace = isJustified && text.at(i) == u' ';
-            const double advance = gapSpace ? gap : getStringWidth(pos, false, true, false);
-            drawStyledCharacter(graphics, text.mid(i, 1), pos, x, y, advance, gapSpace, pageRight - right);
+            const bool gapSpace = placed.justified && text.at(i) == u' ';
+            const double advance = gapSpace ? gap : titleWidthAt(pos);
+            drawStyledCharacter(graphics, text.mid(i, 1), pos, x, y, advance, gapSpace,
+                                placed.pageRight - placed.right);
             x += advance;
         }
     });
@@ -132,39 +145,14 @@ void renderTitlePage(int startPage, int pagesShown)
     withTrail("PrintModule.renderTitlePage", [&] {
         titlePageCount = Pages;
         pagesDisplayed = 1;
-        const double top = topMargin * zoomRatio + ascent;
-        int leading = getlsValue(1, true);
-        int spaceBefore = 0;
         const auto [first, last] = lineRange(startPage, pagesShown);
-        double y = top;
-        for (int w = first; w <= last; ++w) {
-            const int start = nLines.at(w);
-            const int next = nLines.at(w + 1);
-            const QString text = titleData.mid(start - 1, next - start);
-            if (!printPreview)
-                Methods::updateProgressBar(int(text.size()));
-            renderTPLine(text, start, y, getLastTPBreak(start), w);
-            const int p = next - 1;
-            const bool paragraphNext = w < lines && opensParagraph(p);
-            const bool samePage = w < lines && PageAtLine.at(w) == PageAtLine.at(w + 1);
-            spaceBefore = samePage && paragraphNext ? TPProps.at(p).spacebefore() * lineHeight : 0;
-            if (paragraphNext)
-                leading = getlsValue(p, true);
-            if (w < lines && PageAtLine.at(w) < PageAtLine.at(w + 1)) {
-                if (!printPreview) {
-                    g->NextPage();
-                } else {
-                    if (pagesShown != 2 || pagesDisplayed == 2)
-                        break;
-                    useSecondPicture(titlePageFont, titlePageSize);
-                    pagesDisplayed = 2;
-                }
-                y = top;
-                spaceBefore = 0;
-            } else {
-                y += (lineHeight + spaceBefore + leading) * zoomRatio;
-            }
-        }
+        PageDrawing drawing(pagesShown);
+        titlePage.renderTitlePage({.first = first,
+                                   .last = last,
+                                   .top = topMargin * zoomRatio + ascent,
+                                   .lineHeight = lineHeight,
+                                   .zoom = zoomRatio},
+                                  wrapResults(), drawing);
         if (!printPreview && !printText.isEmpty())
             g->NextPage();
         else if (printPreview && PreviewWindow::instance().pagesViewed == 2)
@@ -176,7 +164,7 @@ void createTitlePage(int startPage, int pagesShown)
 {
     withTrail("PrintModule.createTitlePage", [&] {
         createFontArrays(true);
-        setTPProps();
+        titlePage.setTPProps();
         wrapTitlePage();
         renderTitlePage(startPage, pagesShown);
         createFontArrays(false);

@@ -58,9 +58,11 @@ double getStringWidth(int position, bool headerFooter, bool titlePage, bool uppe
 {
     return withTrail("PrintModule.getStringWidth", [&] {
         if (headerFooter)
-            return renderWidths.widthAt(HFData, HFProps, static_cast<int>(HFProps.size()) - 1, position);
+            return renderWidths.widthAt(band.HFData, band.HFProps, static_cast<int>(band.HFProps.size()) - 1,
+                                        position);
         if (titlePage)
-            return renderWidths.widthAt(titleData, TPProps, TPCount, position);
+            return renderWidths.widthAt(PrintModule::titlePage.titleData, PrintModule::titlePage.TPProps,
+                                        PrintModule::titlePage.TPCount, position);
         const QString& body = upper ? printCapitals.of(printData) : printData;
         return renderWidths.widthAt(body, gathered.props, gathered.propsCount, position);
     });

@@ -35,4 +35,15 @@ void printWrap()
     });
 }
 
+TitlePageWrap::Results wrapResults()
+{
+    return {nLines, PageAtLine, styledLines, lines, Pages};
+}
+
+void wrapTitlePage()
+{
+    titlePage.wrapTitlePage(wrapWidths, lineHeight, {pageWidth, pageHeight, topMargin, bottomMargin},
+                            wrapResults());
+}
+
 } // namespace PrintModule

@@ -180,9 +180,9 @@ void gatherSpacings(GatheredText& gathered, QList<charProps>& titlePage)
 
 TEST_F(OutputMetricsTest, LeadingOfALinesParagraph)
 {
-    gatherSpacings(PrintModule::gathered, PrintModule::TPProps);
-    gatherSpacings(ExportModule::gathered, PDFModule::TPProps);
-    PrintModule::TPCount = PDFModule::TPCount = 2;
+    gatherSpacings(PrintModule::gathered, PrintModule::titlePage.TPProps);
+    gatherSpacings(ExportModule::gathered, PDFModule::titlePage.TPProps);
+    PrintModule::titlePage.TPCount = PDFModule::titlePage.TPCount = 2;
     PDFModule::propsCount = ExportModule::gathered.upperBound();
     const std::tuple<int, int, int> cases[] = {
         {13, 3, 0}, {13, 6, 6}, {14, 7, 7}, {13, 9, 13}, {13, 14, 13}, {13, 17, 0}, {13, 0, 0}, {13, -2, 0},

@@ -52,7 +52,7 @@ protected:
         PDFModule::pdfDoc = std::make_unique<PdfDocument>();
         PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, 12, true, 39);
         PDFModule::createFontArrays();
-        PDFModule::HFText.clear();
+        PDFModule::band.HFText.clear();
         Methods::ProjectTitle.clear();
         Methods::Author.clear();
     }
@@ -100,15 +100,15 @@ TEST_F(PdfHeaderFooter, PlaceholdersAreFilledAndTheirStyleRecordsMoveWithThem)
         SCOPED_TRACE(c.text.toStdString());
         header(c.text);
         PDFModule::createHeader(12);
-        EXPECT_EQ(PDFModule::HFText, c.filled);
-        EXPECT_EQ(PDFModule::HFCount, c.filled.size());
+        EXPECT_EQ(PDFModule::band.HFText, c.filled);
+        EXPECT_EQ(PDFModule::band.HFCount, c.filled.size());
     }
     header(QStringLiteral("Page <Page> final"), record(1, false) + record(12, true));
     PDFModule::createHeader(12);
-    ASSERT_EQ(PDFModule::HFText, QStringLiteral("Page 12 final"));
-    EXPECT_FALSE(PDFModule::HFProps.at(7).bold);
-    EXPECT_TRUE(PDFModule::HFProps.at(8).bold);
-    EXPECT_TRUE(PDFModule::HFProps.at(13).bold);
+    ASSERT_EQ(PDFModule::band.HFText, QStringLiteral("Page 12 final"));
+    EXPECT_FALSE(PDFModule::band.HFProps.at(7).bold);
+    EXPECT_TRUE(PDFModule::band.HFProps.at(8).bold);
+    EXPECT_TRUE(PDFModule::band.HFProps.at(13).bold);
 }
 
 TEST_F(PdfHeaderFooter, AScriptShowsItsFirstPageOnlyWhenAskedAndNumbersFromItsFirstPage)
@@ -118,34 +118,34 @@ TEST_F(PdfHeaderFooter, AScriptShowsItsFirstPageOnlyWhenAskedAndNumbersFromItsFi
     PDFModule::firstPage = 5;
     header(QStringLiteral("<Page X of Y>"));
     PDFModule::createHeader(1);
-    EXPECT_TRUE(PDFModule::HFText.isEmpty());
+    EXPECT_TRUE(PDFModule::band.HFText.isEmpty());
     PDFModule::createHeader(2);
-    EXPECT_EQ(PDFModule::HFText, QStringLiteral("6 of 10"));
+    EXPECT_EQ(PDFModule::band.HFText, QStringLiteral("6 of 10"));
     window->script.HOnFirstPage = true;
     PDFModule::createHeader(1);
-    EXPECT_EQ(PDFModule::HFText, QStringLiteral("5 of 10"));
+    EXPECT_EQ(PDFModule::band.HFText, QStringLiteral("5 of 10"));
 }
 
 TEST_F(PdfHeaderFooter, StyleStringsBecomeOneRecordPerCharacter)
 {
-    PDFModule::setHFProps(QStringLiteral("Spotlight"), QStringLiteral("1|10100000000000110000.000.00¬"));
-    ASSERT_EQ(PDFModule::HFProps.size(), 10);
-    EXPECT_FALSE(PDFModule::HFProps.at(0).bold);
+    PDFModule::band.setHFProps(QStringLiteral("Spotlight"), QStringLiteral("1|10100000000000110000.000.00¬"));
+    ASSERT_EQ(PDFModule::band.HFProps.size(), 10);
+    EXPECT_FALSE(PDFModule::band.HFProps.at(0).bold);
     for (int k = 1; k <= 9; ++k) {
-        const charProps& r = PDFModule::HFProps.at(k);
+        const charProps& r = PDFModule::band.HFProps.at(k);
         EXPECT_TRUE(r.bold && r.underline && r.hasStyle && !r.italic) << k;
         EXPECT_EQ(r.textcolor, 0u);
     }
-    EXPECT_TRUE(PDFModule::HFProps.at(1).isLineBreak);
-    EXPECT_EQ(PDFModule::HFProps.at(1).alignment(), 0);
+    EXPECT_TRUE(PDFModule::band.HFProps.at(1).isLineBreak);
+    EXPECT_EQ(PDFModule::band.HFProps.at(1).alignment(), 0);
 
-    PDFModule::setHFProps(QStringLiteral("0123456789"), record(3, true) + record(4, false, 1));
-    EXPECT_FALSE(PDFModule::HFProps.at(2).bold);
-    EXPECT_TRUE(PDFModule::HFProps.at(3).bold);
-    EXPECT_FALSE(PDFModule::HFProps.at(10).bold);
+    PDFModule::band.setHFProps(QStringLiteral("0123456789"), record(3, true) + record(4, false, 1));
+    EXPECT_FALSE(PDFModule::band.HFProps.at(2).bold);
+    EXPECT_TRUE(PDFModule::band.HFProps.at(3).bold);
+    EXPECT_FALSE(PDFModule::band.HFProps.at(10).bold);
     // Only a record at the line's start sets its alignment.
-    EXPECT_EQ(PDFModule::HFProps.at(1).alignment(), 0);
-    EXPECT_EQ(PDFModule::HFProps.at(1).LM(), QStringLiteral("0.00"));
+    EXPECT_EQ(PDFModule::band.HFProps.at(1).alignment(), 0);
+    EXPECT_EQ(PDFModule::band.HFProps.at(1).LM(), QStringLiteral("0.00"));
 }
 
 TEST_F(PdfHeaderFooter, EveryBodyPageCarriesItsHeaderAndFooterLines)

@@ -171,7 +171,8 @@ TEST_F(PrintRender, styledCharactersKeepTheirPlaces)
         drawLine(line, 100 + 20 * line);
     const PdfText pdf = printed();
     EXPECT_NEAR(xOf(pdf, 1, QStringLiteral("7.")), 72, 0.5);
-    EXPECT_NEAR(xOf(pdf, 1, QStringLiteral("Styled")), 72 + 2 * PrintModule::regWidths[u'7'], 0.5);
+    EXPECT_NEAR(xOf(pdf, 1, QStringLiteral("Styled")), 72 + 2 * PrintModule::renderWidths.table(0)[u'7'],
+                0.5);
     EXPECT_TRUE(pdf.pageText(1).contains(QStringLiteral("Plain")));
     EXPECT_FALSE(pdf.pageText(1).contains(QStringLiteral("8.")));
     EXPECT_TRUE(pdf.fonts().join(u' ').contains(QStringLiteral("DejaVu")));
@@ -256,11 +257,11 @@ TEST_F(PrintRender, aHeaderTagMovesTheStyleRunsAfterIt)
     previewPages();
     PrintModule::createFontArrays(false);
     PrintModule::createHeader(3);
-    ASSERT_EQ(PrintModule::HFText, QStringLiteral("Issue 3 final"));
-    EXPECT_TRUE(PrintModule::HFProps[7].bold);
-    EXPECT_FALSE(PrintModule::HFProps[8].bold);
-    EXPECT_FALSE(PrintModule::HFProps[6].bold);
-    EXPECT_TRUE(PrintModule::HFBold);
+    ASSERT_EQ(PrintModule::band.HFText, QStringLiteral("Issue 3 final"));
+    EXPECT_TRUE(PrintModule::band.HFProps[7].bold);
+    EXPECT_FALSE(PrintModule::band.HFProps[8].bold);
+    EXPECT_FALSE(PrintModule::band.HFProps[6].bold);
+    EXPECT_TRUE(PrintModule::band.HFBold);
 }
 
 TEST_F(PrintRender, aPageRangePrintsItsTextPagesAfterTheKey)

@@ -278,9 +278,9 @@ TEST_F(TitlePagePdf, PrintAndPdfWrapRandomTitlesAlike)
         SCOPED_TRACE(text.toStdString());
         setTitlePage(window->titlePage, text);
         shuffleFormats(window->titlePage, random);
-        PrintModule::setTPProps();
+        PrintModule::titlePage.setTPProps();
         PrintModule::wrapTitlePage();
-        PDFModule::setTPProps();
+        PDFModule::titlePage.setTPProps();
         PDFModule::wrapTitlePage();
         EXPECT_EQ(PDFModule::nLines, PrintModule::nLines);
         EXPECT_EQ(PDFModule::PageAtLine, PrintModule::PageAtLine);

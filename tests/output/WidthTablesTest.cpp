@@ -77,14 +77,14 @@ protected:
     // The same text and records as the body of both back ends, the header or footer and the title page.
     static void holdText(const QString& text, const QList<charProps>& records)
     {
-        PrintModule::printData = PDFModule::data = PrintModule::HFData = PDFModule::HFData =
-            PrintModule::titleData = PDFModule::titleData = text;
-        PrintModule::gathered.props = ExportModule::gathered.props = PrintModule::HFProps =
-            PDFModule::HFProps = PrintModule::TPProps = PDFModule::TPProps = records;
+        PrintModule::printData = PDFModule::data = PrintModule::band.HFData = PDFModule::band.HFData =
+            PrintModule::titlePage.titleData = PDFModule::titlePage.titleData = text;
+        PrintModule::gathered.props = ExportModule::gathered.props = PrintModule::band.HFProps =
+            PDFModule::band.HFProps = PrintModule::titlePage.TPProps = PDFModule::titlePage.TPProps = records;
         ExportModule::gathered.text = text;
         const int bound = static_cast<int>(records.size()) - 1;
-        PrintModule::gathered.propsCount = PDFModule::propsCount = PrintModule::TPCount = PDFModule::TPCount =
-            bound;
+        PrintModule::gathered.propsCount = PDFModule::propsCount = PrintModule::titlePage.TPCount =
+            PDFModule::titlePage.TPCount = bound;
     }
 
     InstalledPrintGatherWindow window;
@@ -123,13 +123,14 @@ TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
                   documentWidth(QStringLiteral("Times"), 100, QString(W), c.documentStyle));
     }
     // The four faces really differ, so a wrong table cannot pass unseen.
-    const QList<double> faces{PrintModule::regWidths[W.unicode()], PrintModule::boldWidths[W.unicode()],
-                              PrintModule::italicWidths[W.unicode()], PrintModule::biuWidths[W.unicode()]};
+    const QList<double> faces{
+        PrintModule::renderWidths.table(0)[W.unicode()], PrintModule::renderWidths.table(1)[W.unicode()],
+        PrintModule::renderWidths.table(2)[W.unicode()], PrintModule::renderWidths.table(3)[W.unicode()]};
     EXPECT_EQ(QSet<double>(faces.begin(), faces.end()).size(), 4);
     // A proportional face keeps its fractions in the document, each face's own.
-    const QList<double> documentFaces{PDFModule::regWidths[W.unicode()], PDFModule::boldWidths[W.unicode()],
-                                      PDFModule::italicWidths[W.unicode()],
-                                      PDFModule::biuWidths[W.unicode()]};
+    const QList<double> documentFaces{
+        PDFModule::renderWidths.table(0)[W.unicode()], PDFModule::renderWidths.table(1)[W.unicode()],
+        PDFModule::renderWidths.table(2)[W.unicode()], PDFModule::renderWidths.table(3)[W.unicode()]};
     const double fontFaces[] = {94.3, 100, 83.3, 88.9};
     for (int style = 0; style < 4; ++style)
         EXPECT_NEAR(documentFaces.at(style), fontFaces[style], 0.05) << style;
@@ -141,14 +142,14 @@ TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
     PDFModule::createFontArrays();
     ExportModule::createFontArrays(QStringLiteral("Times"), 100);
     for (const QList<double>* table :
-         {&PrintModule::regWidths, &PrintModule::WrapbiuWidths, &PDFModule::boldWidths,
-          &PDFModule::WrapitalicWidths, &ExportModule::biuWidths}) {
+         {&PrintModule::renderWidths.table(0), &PrintModule::wrapWidths.table(3),
+          &PDFModule::renderWidths.table(1), &PDFModule::wrapWidths.table(2), &ExportModule::biuWidths}) {
         ASSERT_EQ(table->size(), 257);
         EXPECT_EQ(table->at(0), 0);
     }
     holdText(QStringLiteral("w") + QChar(0), {charProps{}, charProps{}, charProps{}});
-    const double lower = PrintModule::regWidths['w'];
-    const double upper = PrintModule::regWidths['W'];
+    const double lower = PrintModule::renderWidths.table(0)['w'];
+    const double upper = PrintModule::renderWidths.table(0)['W'];
     ASSERT_NE(lower, upper);
     EXPECT_EQ(PrintModule::getStringWidth(1, false, false, false), lower);
     EXPECT_EQ(PrintModule::getStringWidth(1, false, false, true), upper);
@@ -159,12 +160,12 @@ TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
         EXPECT_EQ(ExportModule::getStringWidth(outside, false), 0);
     }
     // The header or footer wins over the title page, and neither reads capitals.
-    PrintModule::HFData = QStringLiteral("w");
-    PrintModule::titleData = QStringLiteral("W");
+    PrintModule::band.HFData = QStringLiteral("w");
+    PrintModule::titlePage.titleData = QStringLiteral("W");
     EXPECT_EQ(PrintModule::getStringWidth(1, true, true, true), lower);
     EXPECT_EQ(PrintModule::getStringWidth(1, false, true, false), upper);
-    PDFModule::titleData = QStringLiteral("w");
-    EXPECT_EQ(PDFModule::getStringWidth(1, false, true, true), PDFModule::regWidths['w']);
+    PDFModule::titlePage.titleData = QStringLiteral("w");
+    EXPECT_EQ(PDFModule::getStringWidth(1, false, true, true), PDFModule::renderWidths.table(0)['w']);
     // The count bounds the body, not the records.
     PrintModule::gathered.propsCount = 0;
     EXPECT_EQ(PrintModule::getStringWidth(1, false, false, false), 0);
@@ -200,24 +201,24 @@ TEST_F(WidthTablesTest, PreviewZoomScalesRenderMetricsAlone)
 {
     useBody(QStringLiteral("Courier"), 24);
     PrintModule::createFontArrays(false);
-    const QList<double> doubledRender = PrintModule::boldWidths;
+    const QList<double> doubledRender = PrintModule::renderWidths.table(1);
     const int doubledAscent = PrintModule::ascent;
     const int doubledBracket = PrintModule::bracketWidth;
     const int doubledSpace = PrintModule::spaceWidth;
     useBody(QStringLiteral("Courier"), 12);
     PrintModule::createFontArrays(false);
-    const QList<double> unzoomedWrap = PrintModule::WrapitalicWidths;
+    const QList<double> unzoomedWrap = PrintModule::wrapWidths.table(2);
     const int unzoomedHeight = PrintModule::lineHeight;
     PrintModule::zoomRatio = 2.0;
     PrintModule::createFontArrays(false);
-    EXPECT_EQ(PrintModule::boldWidths, doubledRender);
+    EXPECT_EQ(PrintModule::renderWidths.table(1), doubledRender);
     EXPECT_EQ(PrintModule::ascent, doubledAscent);
     EXPECT_EQ(PrintModule::bracketWidth, doubledBracket);
     EXPECT_EQ(PrintModule::spaceWidth, doubledSpace);
     EXPECT_EQ(PrintModule::bracketWidth, 14);
-    EXPECT_EQ(PrintModule::WrapitalicWidths, unzoomedWrap);
+    EXPECT_EQ(PrintModule::wrapWidths.table(2), unzoomedWrap);
     EXPECT_EQ(PrintModule::lineHeight, unzoomedHeight);
-    EXPECT_EQ(PrintModule::WrapregWidths['M'], 7);
+    EXPECT_EQ(PrintModule::wrapWidths.table(0)['M'], 7);
     EXPECT_EQ(PrintModule::g->graphics().TextSize, 24);
 }
 
@@ -227,15 +228,15 @@ TEST_F(WidthTablesTest, TheTitlePageRoadEndsOnBodyMetrics)
     PrintModule::titlePageFont = QStringLiteral("Times");
     PrintModule::titlePageSize = 30;
     PrintModule::createFontArrays(false);
-    const QList<double> body = PrintModule::regWidths;
-    const QList<double> bodyWrap = PrintModule::WrapbiuWidths;
+    const QList<double> body = PrintModule::renderWidths.table(0);
+    const QList<double> bodyWrap = PrintModule::wrapWidths.table(3);
     const int bodyHeight = PrintModule::lineHeight;
     PrintModule::createFontArrays(true);
-    EXPECT_NE(PrintModule::regWidths, body);
+    EXPECT_NE(PrintModule::renderWidths.table(0), body);
     EXPECT_NE(PrintModule::lineHeight, bodyHeight);
     PrintModule::createFontArrays(false);
-    EXPECT_EQ(PrintModule::regWidths, body);
-    EXPECT_EQ(PrintModule::WrapbiuWidths, bodyWrap);
+    EXPECT_EQ(PrintModule::renderWidths.table(0), body);
+    EXPECT_EQ(PrintModule::wrapWidths.table(3), bodyWrap);
     EXPECT_EQ(PrintModule::lineHeight, bodyHeight);
 }
 
@@ -272,7 +273,7 @@ TEST_F(WidthTablesTest, PdfMetricsComeFromTheDocument)
     PDFModule::createFontArrays();
     EXPECT_DOUBLE_EQ(PDFModule::bracketWidth, 7.2);
     EXPECT_DOUBLE_EQ(PDFModule::spaceWidth, 7.2);
-    EXPECT_EQ(PDFModule::regWidths['('], 7);
+    EXPECT_EQ(PDFModule::renderWidths.table(0)['('], 7);
     EXPECT_EQ(PDFModule::pdfDoc->selection().style, 7);
     EXPECT_EQ(PDFModule::pdfDoc->selection().size, 12);
 }
@@ -294,7 +295,7 @@ TEST_F(WidthTablesTest, ThePrintersPageMeasuresAsThePreviewDoes)
 {
     useBody(QStringLiteral("Courier"), 12);
     PrintModule::createFontArrays(false);
-    const QList<double> preview = PrintModule::regWidths;
+    const QList<double> preview = PrintModule::renderWidths.table(0);
     const int previewAscent = PrintModule::ascent;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -303,7 +304,7 @@ TEST_F(WidthTablesTest, ThePrintersPageMeasuresAsThePreviewDoes)
     PrintModule::g = std::make_unique<PrinterPage>(std::move(printer));
     PrintModule::createFontArrays(false);
     for (const char16_t code : {u'M', u'i', u'(', u' '})
-        EXPECT_NEAR(PrintModule::regWidths[code], preview[code], 1) << char(code);
+        EXPECT_NEAR(PrintModule::renderWidths.table(0)[code], preview[code], 1) << char(code);
     EXPECT_NEAR(PrintModule::ascent, previewAscent, 1);
     EXPECT_NEAR(PrintModule::g->graphics().Width(), 612, 72);
 }
