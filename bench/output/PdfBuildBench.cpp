@@ -38,8 +38,8 @@ public:
         ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft =
             ExportModule::exportSceneNumberRight = true;
         ExportModule::exportSceneNumberLM = ExportModule::exportSceneNumberRM = 54;
-        ExportModule::pageWidth = PDFModule::pageWidth = 612;
-        ExportModule::pageHeight = PDFModule::pageHeight = 792;
+        ExportModule::pageWidth = 612;
+        ExportModule::pageHeight = 792;
         ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Script.pdf")));
     }
 
@@ -50,17 +50,18 @@ public:
 void BM_BuildScriptPDF(benchmark::State& state)
 {
     const PdfRun run(static_cast<int>(state.range(0)));
+    PdfJob pdfRun;
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        if (!PDFModule::buildPDF())
+        if (!PDFModule::buildPDF(pdfRun))
             state.SkipWithError("the PDF export failed");
         samples.push_back(ScriptFixture::elapsedMs(timer));
     }
     state.counters["median_ms"] = ScriptFixture::percentile(samples, 0.5);
     state.counters["p95_ms"] = ScriptFixture::percentile(samples, 0.95);
-    state.counters["pages"] = PDFModule::Pages;
+    state.counters["pages"] = pdfRun.Pages;
     state.counters["bytes"] = static_cast<double>(QFileInfo(ExportModule::ExportFile.AbsolutePath()).size());
 }
 BENCHMARK(BM_BuildScriptPDF)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(9);
@@ -81,20 +82,21 @@ void BM_BuildOutlinePDF300(benchmark::State& state)
     ExportModule::exportSize = 12;
     ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
         ExportModule::BottomMargin = 54;
-    ExportModule::pageWidth = PDFModule::pageWidth = 612;
-    ExportModule::pageHeight = PDFModule::pageHeight = 792;
+    ExportModule::pageWidth = 612;
+    ExportModule::pageHeight = 792;
     QTemporaryDir folder;
     ExportModule::ExportFile = FolderItem(folder.filePath(QStringLiteral("Outline.pdf")));
+    PdfJob pdfRun;
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        if (!PDFModule::buildPDF())
+        if (!PDFModule::buildPDF(pdfRun))
             state.SkipWithError("the PDF export failed");
         samples.push_back(ScriptFixture::elapsedMs(timer));
     }
     GatheredOutline::report(state, samples);
-    state.counters["pages"] = PDFModule::Pages;
+    state.counters["pages"] = pdfRun.Pages;
 }
 BENCHMARK(BM_BuildOutlinePDF300)->Unit(benchmark::kMillisecond)->Iterations(9);
 

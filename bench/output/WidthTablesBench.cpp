@@ -24,14 +24,15 @@ BENCHMARK(BM_PrintWidthTablesOnThePreview)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_PdfWidthTables(benchmark::State& state)
 {
-    PDFModule::pdfDoc = std::make_unique<PdfDocument>();
-    PDFModule::fontName = QStringLiteral("Courier");
-    PDFModule::fontSize = 12;
-    timeEach(state, [] {
-        PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, PDFModule::fontSize, true, PDFModule::fontCode);
-        PDFModule::createFontArrays();
+    PdfJob pdfRun;
+    pdfRun.pdfDoc = std::make_unique<PdfDocument>();
+    pdfRun.fontName = QStringLiteral("Courier");
+    pdfRun.fontSize = 12;
+    timeEach(state, [&pdfRun] {
+        pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, pdfRun.fontSize, true, pdfRun.fontCode);
+        PDFModule::createFontArrays(pdfRun);
     });
-    PDFModule::pdfDoc.reset();
+    pdfRun.pdfDoc.reset();
 }
 BENCHMARK(BM_PdfWidthTables)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -15,6 +15,9 @@ using namespace GatheredOutline;
 class WrapMain
 {
 public:
+    // The PDF job the wrap works on.
+    PdfJob pdfRun;
+
     explicit WrapMain(bool everyCharacterStyled, int pages = 150) : main(pages)
     {
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
@@ -23,30 +26,30 @@ public:
             for (charProps& record : PrintModule::gathered.props)
                 record.hasStyle = true;
         ExportModule::gathered = PrintModule::gathered;
-        PrintModule::printData = PDFModule::data = PrintModule::gathered.text;
-        PDFModule::propsCount = PrintModule::gathered.propsCount;
+        PrintModule::printData = pdfRun.data = PrintModule::gathered.text;
+        pdfRun.propsCount = PrintModule::gathered.propsCount;
         PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
-        PrintModule::printFont = PDFModule::fontName = QStringLiteral("Courier");
-        PrintModule::printSize = PDFModule::fontSize = 12;
+        PrintModule::printFont = pdfRun.fontName = QStringLiteral("Courier");
+        PrintModule::printSize = pdfRun.fontSize = 12;
         PrintModule::zoomRatio = 1.0;
         PrintModule::createFontArrays(false);
-        PDFModule::pdfDoc = std::make_unique<PdfDocument>();
-        PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, PDFModule::fontSize, true, 0);
-        PDFModule::createFontArrays();
+        pdfRun.pdfDoc = std::make_unique<PdfDocument>();
+        pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, pdfRun.fontSize, true, 0);
+        PDFModule::createFontArrays(pdfRun);
         ExportModule::exportAction = QStringLiteral("Script");
-        PrintModule::pageWidth = PDFModule::pageWidth = 612;
-        PrintModule::pageHeight = PDFModule::pageHeight = 792;
-        PrintModule::leftMargin = PDFModule::LeftMargin = 108;
-        PrintModule::rightMargin = PDFModule::RightMargin = 72;
-        PrintModule::topMargin = PDFModule::TopMargin = 72;
-        PrintModule::bottomMargin = PDFModule::BottomMargin = 72;
+        PrintModule::pageWidth = pdfRun.pageWidth = 612;
+        PrintModule::pageHeight = pdfRun.pageHeight = 792;
+        PrintModule::leftMargin = pdfRun.LeftMargin = 108;
+        PrintModule::rightMargin = pdfRun.RightMargin = 72;
+        PrintModule::topMargin = pdfRun.TopMargin = 72;
+        PrintModule::bottomMargin = pdfRun.BottomMargin = 72;
         PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = true;
-        PDFModule::scriptMode = PDFModule::smartBreaks = ExportModule::exportSceneNumbers = true;
+        pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = true;
     }
     ~WrapMain()
     {
         PrintModule::g.reset();
-        PDFModule::pdfDoc.reset();
+        pdfRun.pdfDoc.reset();
     }
     WrapMain(const WrapMain&) = delete;
     WrapMain& operator=(const WrapMain&) = delete;
@@ -71,8 +74,8 @@ BENCHMARK(BM_PrintWrapOfTheScript)->Arg(15)->Arg(150)->Unit(benchmark::kMillisec
 
 void BM_PdfWrapOfTheScript(benchmark::State& state)
 {
-    const WrapMain main(false, static_cast<int>(state.range(0)));
-    timeWrap(state, [] { PDFModule::pdfWrap(); });
+    WrapMain main(false, static_cast<int>(state.range(0)));
+    timeWrap(state, [&main] { PDFModule::pdfWrap(main.pdfRun); });
 }
 BENCHMARK(BM_PdfWrapOfTheScript)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 

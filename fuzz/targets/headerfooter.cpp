@@ -42,12 +42,13 @@ void drawAsThePdfWriter(const QString& text, const QString& style)
     ExportModule::exportAction = QStringLiteral("Outline");
     ExportModule::exportHText = ExportModule::exportFText = text;
     ExportModule::exportHStyle = ExportModule::exportFStyle = style;
-    PDFModule::Pages = 12;
+    PdfJob run;
+    run.Pages = 12;
     for (const int page : {1, 12}) {
-        PDFModule::createHeader(page);
-        FUZZ_REQUIRE(PDFModule::band.HFProps.size() == PDFModule::band.HFText.size() + 1);
-        PDFModule::createFooter(page);
-        FUZZ_REQUIRE(PDFModule::band.HFProps.size() == PDFModule::band.HFText.size() + 1);
+        PDFModule::createHeader(run, page);
+        FUZZ_REQUIRE(run.band.HFProps.size() == run.band.HFText.size() + 1);
+        PDFModule::createFooter(run, page);
+        FUZZ_REQUIRE(run.band.HFProps.size() == run.band.HFText.size() + 1);
     }
 }
 

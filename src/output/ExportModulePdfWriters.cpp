@@ -32,7 +32,8 @@ void ExportRun::writePDF()
         return;
     }
     ExportModule::gathered.text = UtilityModule::convertText(ExportModule::gathered.text);
-    if (PDFModule::buildPDF())
+    PdfJob run;
+    if (PDFModule::buildPDF(run))
         return;
     if (ExportModule::ExportFile.Exists())
         showFailure(QStringLiteral("Error: PDF could not be created."), busyExplanation);

@@ -19,18 +19,18 @@ int otherCodePage(int code)
     return code == windowsLatin1 ? unicode : windowsLatin1;
 }
 
-bool trySetFont(const QString& name, int code)
+bool trySetFont(PdfJob& run, const QString& name, int code)
 {
-    fontName = name;
-    fontCode = code;
-    return pdfDoc->SetFont(fontName, 0, fontSize, true, fontCode) >= 0;
+    run.fontName = name;
+    run.fontCode = code;
+    return run.pdfDoc->SetFont(run.fontName, 0, run.fontSize, true, run.fontCode) >= 0;
 }
 
 // The stand-in of the kind: a typewriter face for a screenplay, a serif for other scripts, a sans
 // otherwise.
-QString standardFont()
+QString standardFont(PdfJob& run)
 {
-    if (scriptMode)
+    if (run.scriptMode)
         return QStringLiteral("Courier");
     return ExportModule::exportAction == QLatin1String("Script") ? QStringLiteral("Times-Roman")
                                                                  : QStringLiteral("Helvetica");
@@ -43,67 +43,67 @@ QString documentTitle()
 
 } // namespace
 
-void setMargins()
+void setMargins(PdfJob& run)
 {
-    withTrail("PDFModule.setMargins", [] {
-        pageWidth = ExportModule::pageWidth;
-        pageHeight = ExportModule::pageHeight;
-        LeftMargin = ExportModule::leftMargin;
-        RightMargin = ExportModule::rightMargin;
-        TopMargin = ExportModule::TopMargin;
-        BottomMargin = ExportModule::BottomMargin;
-        hSize = ExportModule::hSize;
-        hLM = ExportModule::hLM;
-        hRM = ExportModule::hRM;
-        fSize = ExportModule::fSize;
-        fLM = ExportModule::fLM;
-        fRM = ExportModule::fRM;
+    withTrail("PDFModule.setMargins", [&] {
+        run.pageWidth = ExportModule::pageWidth;
+        run.pageHeight = ExportModule::pageHeight;
+        run.LeftMargin = ExportModule::leftMargin;
+        run.RightMargin = ExportModule::rightMargin;
+        run.TopMargin = ExportModule::TopMargin;
+        run.BottomMargin = ExportModule::BottomMargin;
+        run.hSize = ExportModule::hSize;
+        run.hLM = ExportModule::hLM;
+        run.hRM = ExportModule::hRM;
+        run.fSize = ExportModule::fSize;
+        run.fLM = ExportModule::fLM;
+        run.fRM = ExportModule::fRM;
     });
 }
 
-bool setFonts(bool titlePage)
+bool setFonts(PdfJob& run, bool forTitlePage)
 {
     return withTrail("PDFModule.setFonts", [&] {
-        const QString chosen = titlePage ? ExportModule::titlePageFont : ExportModule::exportFont;
-        fontSize = titlePage ? ExportModule::titlePageSize : ExportModule::exportSize;
+        const QString chosen = forTitlePage ? ExportModule::titlePageFont : ExportModule::exportFont;
+        run.fontSize = forTitlePage ? ExportModule::titlePageSize : ExportModule::exportSize;
         const int encoding = App::instance().prefs().GetInteger(QStringLiteral("ExportEncoding"));
         const int code = encoding == 1252 || encoding == 10000 ? windowsLatin1 : unicode;
-        if (trySetFont(chosen, code) || trySetFont(chosen, otherCodePage(code)))
+        if (trySetFont(run, chosen, code) || trySetFont(run, chosen, otherCodePage(code)))
             return true;
         const QString postScript = UtilityModule::GetFontPSName(chosen);
-        if (trySetFont(postScript, windowsLatin1) || trySetFont(postScript, unicode))
+        if (trySetFont(run, postScript, windowsLatin1) || trySetFont(run, postScript, unicode))
             return true;
-        const QString standard = standardFont();
-        return trySetFont(standard, windowsLatin1) || trySetFont(standard, unicode);
+        const QString standard = standardFont(run);
+        return trySetFont(run, standard, windowsLatin1) || trySetFont(run, standard, unicode);
     });
 }
 
-bool createDocument()
+bool createDocument(PdfJob& run)
 {
-    return withTrail("PDFModule.createDocument", [] {
-        pdfDoc = std::make_unique<PdfDocument>();
-        if (!pdfDoc->CreateNewPDF(ExportModule::ExportFile.AbsolutePath())) {
-            ExportModule::exportWriteFailure = pdfDoc->errorString();
-            pdfDoc.reset();
+    return withTrail("PDFModule.createDocument", [&] {
+        run.pdfDoc = std::make_unique<PdfDocument>();
+        if (!run.pdfDoc->CreateNewPDF(ExportModule::ExportFile.AbsolutePath())) {
+            ExportModule::exportWriteFailure = run.pdfDoc->errorString();
+            run.pdfDoc.reset();
             return false;
         }
         const QString creator =
             QStringLiteral("Storyloom %1.%2").arg(STORYLOOM_VERSION_MAJOR).arg(STORYLOOM_VERSION_MINOR);
-        pdfDoc->SetDocInfo(PdfDocument::Author, Methods::Author);
-        pdfDoc->SetDocInfo(PdfDocument::Creator, creator);
-        pdfDoc->SetDocInfo(PdfDocument::Keywords, QStringLiteral("Storyloom, Screenplay, Script, Story"));
-        pdfDoc->SetDocInfo(PdfDocument::Producer, creator);
-        pdfDoc->SetDocInfo(PdfDocument::Subject, QString());
-        pdfDoc->SetDocInfo(PdfDocument::Title, documentTitle());
-        pdfDoc->SetPageLayout(1);
-        pdfDoc->SetPageMode(1);
-        pdfDoc->SetPageWidth(pageWidth);
-        pdfDoc->SetPageHeight(pageHeight);
-        pdfDoc->SetPageCoords(1);
-        pdfDoc->Append();
-        if (setFonts(false))
+        run.pdfDoc->SetDocInfo(PdfDocument::Author, Methods::Author);
+        run.pdfDoc->SetDocInfo(PdfDocument::Creator, creator);
+        run.pdfDoc->SetDocInfo(PdfDocument::Keywords, QStringLiteral("Storyloom, Screenplay, Script, Story"));
+        run.pdfDoc->SetDocInfo(PdfDocument::Producer, creator);
+        run.pdfDoc->SetDocInfo(PdfDocument::Subject, QString());
+        run.pdfDoc->SetDocInfo(PdfDocument::Title, documentTitle());
+        run.pdfDoc->SetPageLayout(1);
+        run.pdfDoc->SetPageMode(1);
+        run.pdfDoc->SetPageWidth(run.pageWidth);
+        run.pdfDoc->SetPageHeight(run.pageHeight);
+        run.pdfDoc->SetPageCoords(1);
+        run.pdfDoc->Append();
+        if (setFonts(run, false))
             return true;
-        pdfDoc.reset();
+        run.pdfDoc.reset();
         return false;
     });
 }

@@ -15,54 +15,54 @@ bool isScript()
     return ExportModule::exportAction.compare(QLatin1String("Script"), Qt::CaseInsensitive) == 0;
 }
 
-void createLine(int page, bool isHeader)
+void createLine(PdfJob& run, int page, bool isHeader)
 {
-    if (band.create(isHeader ? ExportModule::exportHText : ExportModule::exportFText,
-                    isHeader ? ExportModule::exportHStyle : ExportModule::exportFStyle, page, isHeader,
-                    {.script = isScript(), .firstPage = firstPage, .Pages = Pages}))
-        renderHF(isHeader);
+    if (run.band.create(isHeader ? ExportModule::exportHText : ExportModule::exportFText,
+                        isHeader ? ExportModule::exportHStyle : ExportModule::exportFStyle, page, isHeader,
+                        {.script = isScript(), .firstPage = run.firstPage, .Pages = run.Pages}))
+        renderHF(run, isHeader);
 }
 
 } // namespace
 
-void createHeader(int page)
+void createHeader(PdfJob& run, int page)
 {
-    withTrail("PDFModule.createHeader", [&] { createLine(page, true); });
+    withTrail("PDFModule.createHeader", [&] { createLine(run, page, true); });
 }
 
-void createFooter(int page)
+void createFooter(PdfJob& run, int page)
 {
-    withTrail("PDFModule.createFooter", [&] { createLine(page, false); });
+    withTrail("PDFModule.createFooter", [&] { createLine(run, page, false); });
 }
 
-void renderHF(bool isHeader)
+void renderHF(PdfJob& run, bool isHeader)
 {
     withTrail("PDFModule.renderHF", [&] {
-        if (!pdfDoc)
+        if (!run.pdfDoc)
             return;
-        const QString& HFText = band.HFText;
-        const int lm = isHeader ? hLM : fLM;
-        const int rm = isHeader ? hRM : fRM;
-        const double y = isHeader ? headerY : pageHeight - footerRise;
-        const int size = isHeader ? hSize : fSize;
+        const QString& HFText = run.band.HFText;
+        const int lm = isHeader ? run.hLM : run.fLM;
+        const int rm = isHeader ? run.hRM : run.fRM;
+        const double y = isHeader ? headerY : run.pageHeight - footerRise;
+        const int size = isHeader ? run.hSize : run.fSize;
         // Measured at the body size in the body tables, as the wrap measures the body.
         double w = 0;
         qsizetype measured = HFText.size();
         while (measured > 0 && HFText.at(measured - 1).isSpace())
             --measured;
         for (int i = 1; i <= int(measured); ++i)
-            w += getStringWidth(i, true, false, false);
-        double x = band.startX(pageWidth, lm, rm, w);
+            w += getStringWidth(run, i, true, false, false);
+        double x = run.band.startX(run.pageWidth, lm, rm, w);
         for (int k = 1; k <= HFText.size(); ++k) {
-            if (k <= band.HFCount) {
-                const charProps& r = band.HFProps.at(k);
-                pdfDoc->SetFillColor(documentColour(r.textcolor));
-                pdfDoc->SetFont(fontName, fontStyleOf(r), size, true, fontCode);
-                pdfDoc->ChangeFontStyle(8 * r.strikeout + 4 * r.underline);
+            if (k <= run.band.HFCount) {
+                const charProps& r = run.band.HFProps.at(k);
+                run.pdfDoc->SetFillColor(documentColour(r.textcolor));
+                run.pdfDoc->SetFont(run.fontName, fontStyleOf(r), size, true, run.fontCode);
+                run.pdfDoc->ChangeFontStyle(8 * r.strikeout + 4 * r.underline);
             }
             const QString character(HFText.at(k - 1));
-            pdfDoc->WriteTextBelow(x, y, character);
-            x += pdfDoc->GetTextWidth(character);
+            run.pdfDoc->WriteTextBelow(x, y, character);
+            x += run.pdfDoc->GetTextWidth(character);
         }
     });
 }

@@ -18,64 +18,64 @@ constexpr int rowSize = 11;
 constexpr int fillAndStroke = 5;
 const QString keyTitle = QStringLiteral("Structure Key");
 
-void selectTitleFont()
+void selectTitleFont(PdfJob& run)
 {
-    if (pdfDoc->SetFont(QStringLiteral("Helvetica"), 2, titleSize, false, 39) < 0)
-        pdfDoc->SetFont(QStringLiteral("Helvetica"), 2, titleSize, false, 2);
+    if (run.pdfDoc->SetFont(QStringLiteral("Helvetica"), 2, titleSize, false, 39) < 0)
+        run.pdfDoc->SetFont(QStringLiteral("Helvetica"), 2, titleSize, false, 2);
 }
 
-void drawHeading(int left)
+void drawHeading(PdfJob& run, int left)
 {
-    const int titleX = int(pageWidth / 2.0 - pdfDoc->GetTextWidth(keyTitle) / 2 + 15);
-    pdfDoc->SetFillColor(PdfDocument::RGB(254, 249, 231));
-    pdfDoc->Rectangle(left, headingY, tableWidth, rowHeight, fillAndStroke);
-    pdfDoc->SetFillColor(0);
-    pdfDoc->WriteTextBelow(titleX, headingY + 5, keyTitle);
+    const int titleX = int(run.pageWidth / 2.0 - run.pdfDoc->GetTextWidth(keyTitle) / 2 + 15);
+    run.pdfDoc->SetFillColor(PdfDocument::RGB(254, 249, 231));
+    run.pdfDoc->Rectangle(left, headingY, tableWidth, rowHeight, fillAndStroke);
+    run.pdfDoc->SetFillColor(0);
+    run.pdfDoc->WriteTextBelow(titleX, headingY + 5, keyTitle);
 }
 
-void drawRow(const QString& entry, int left, int y)
+void drawRow(PdfJob& run, const QString& entry, int left, int y)
 {
-    pdfDoc->ChangeFontSize(rowSize);
+    run.pdfDoc->ChangeFontSize(rowSize);
     const QStringList fields = entry.split(QLatin1Char('\t'));
     const ColorValue colour = CanvasFieldGlobals::getColor(fields.value(1));
-    pdfDoc->SetFillColor(documentColour(colour));
-    pdfDoc->Rectangle(left, y, swatchWidth, rowHeight, fillAndStroke);
-    pdfDoc->SetFillColor(PdfDocument::RGB(255, 255, 255));
-    pdfDoc->Rectangle(left + swatchWidth, y, tableWidth - swatchWidth, rowHeight, fillAndStroke);
-    pdfDoc->SetFillColor(0);
-    pdfDoc->WriteTextBelow(left + 110, y + 5, fields.value(0));
+    run.pdfDoc->SetFillColor(documentColour(colour));
+    run.pdfDoc->Rectangle(left, y, swatchWidth, rowHeight, fillAndStroke);
+    run.pdfDoc->SetFillColor(PdfDocument::RGB(255, 255, 255));
+    run.pdfDoc->Rectangle(left + swatchWidth, y, tableWidth - swatchWidth, rowHeight, fillAndStroke);
+    run.pdfDoc->SetFillColor(0);
+    run.pdfDoc->WriteTextBelow(left + 110, y + 5, fields.value(0));
 }
 
 } // namespace
 
-void createKey()
+void createKey(PdfJob& run)
 {
-    withTrail("PDFModule.createKey", [] {
-        selectTitleFont();
-        const int left = int(pageWidth / 2.0 - tableWidth / 2.0);
-        drawHeading(left);
+    withTrail("PDFModule.createKey", [&] {
+        selectTitleFont(run);
+        const int left = int(run.pageWidth / 2.0 - tableWidth / 2.0);
+        drawHeading(run, left);
         int pages = 1;
         int y = firstRowY;
         const QStringList& entries = ExportModule::PVArray;
         for (qsizetype i = 0; i < entries.size(); ++i) {
-            drawRow(entries.at(i), left, y);
+            drawRow(run, entries.at(i), left, y);
             y += rowHeight;
-            if (y > pageHeight - 75 && i + 1 < entries.size()) {
-                pdfDoc->EndPage();
-                pdfDoc->Append();
+            if (y > run.pageHeight - 75 && i + 1 < entries.size()) {
+                run.pdfDoc->EndPage();
+                run.pdfDoc->Append();
                 ++pages;
                 y = firstRowY;
-                selectTitleFont();
-                pdfDoc->ChangeFontSize(titleSize);
-                drawHeading(left);
+                selectTitleFont(run);
+                run.pdfDoc->ChangeFontSize(titleSize);
+                drawHeading(run, left);
             }
         }
-        pdfDoc->EndPage();
-        if (showBookmarks)
-            pdfDoc->AddBookmark(keyTitle, -1, pageOffset + 1, true);
-        pageOffset += pages;
-        pdfDoc->Append();
-        pdfDoc->SetFont(fontName, 0, fontSize, true, fontCode);
+        run.pdfDoc->EndPage();
+        if (run.showBookmarks)
+            run.pdfDoc->AddBookmark(keyTitle, -1, run.pageOffset + 1, true);
+        run.pageOffset += pages;
+        run.pdfDoc->Append();
+        run.pdfDoc->SetFont(run.fontName, 0, run.fontSize, true, run.fontCode);
     });
 }
 

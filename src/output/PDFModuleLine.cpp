@@ -29,9 +29,9 @@ const charProps& record(int position)
     return ExportModule::gathered.props.at(position);
 }
 
-void selectFont(const QString& name, int style)
+void selectFont(PdfJob& run, const QString& name, int style)
 {
-    pdfDoc->SetFont(name, style, fontSize, true, fontCode);
+    run.pdfDoc->SetFont(name, style, run.fontSize, true, run.fontCode);
 }
 
 // The paragraph's first line: the one right after its break record.
@@ -40,14 +40,14 @@ bool firstLineOfParagraph(int linePos, int breakPos)
     return (linePos == 1 && breakPos == 1) || (linePos > 1 && breakPos == linePos - 1);
 }
 
-int sceneNumberOf(int linePos, int breakPos, int lineIndex)
+int sceneNumberOf(PdfJob& run, int linePos, int breakPos, int lineIndex)
 {
-    if (!scriptMode || !ExportModule::exportSceneNumbers || record(breakPos).element() != sceneHeading ||
+    if (!run.scriptMode || !ExportModule::exportSceneNumbers || record(breakPos).element() != sceneHeading ||
         !firstLineOfParagraph(linePos, breakPos))
         return 0;
-    if (lineIndex == 2 && data.startsWith(QChar(13)))
+    if (lineIndex == 2 && run.data.startsWith(QChar(13)))
         return 2;
-    return getSceneNumber(breakPos);
+    return getSceneNumber(run, breakPos);
 }
 
 bool isContinuationLine(int lineIndex, int breakPos)
@@ -56,13 +56,13 @@ bool isContinuationLine(int lineIndex, int breakPos)
     return lineIndex != first || (breakPos == 1 && record(1).linenum == 1 && lineIndex == 2);
 }
 
-double widthOf(int linePos, qsizetype n, bool upper, bool skipSpaces)
+double widthOf(PdfJob& run, int linePos, qsizetype n, bool upper, bool skipSpaces)
 {
     double width = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const int p = linePos + int(i);
-        if (!(skipSpaces && p <= data.size() && data.at(p - 1) == QLatin1Char(' ')))
-            width += getStringWidth(p, false, false, upper);
+        if (!(skipSpaces && p <= run.data.size() && run.data.at(p - 1) == QLatin1Char(' ')))
+            width += getStringWidth(run, p, false, false, upper);
     }
     return width;
 }
@@ -88,97 +88,97 @@ struct Line
     bool upper = false;
 };
 
-void drawSceneNumber(const Line& line, int sceneNumber, int lm, int rm)
+void drawSceneNumber(PdfJob& run, const Line& line, int sceneNumber, int lm, int rm)
 {
-    selectFont(fontName, ExportModule::exportSceneNumberBold ? 2 : 0);
-    pdfDoc->ChangeFontStyle(0);
-    pdfDoc->SetFillColor(0);
+    selectFont(run, run.fontName, ExportModule::exportSceneNumberBold ? 2 : 0);
+    run.pdfDoc->ChangeFontStyle(0);
+    run.pdfDoc->SetFillColor(0);
     const QString number = QString::number(sceneNumber);
     if (ExportModule::exportSceneNumberLeft)
-        pdfDoc->WriteText(std::min<double>(int(ExportModule::exportSceneNumberLM), lm - 15), line.lineY,
-                          number);
+        run.pdfDoc->WriteText(std::min<double>(int(ExportModule::exportSceneNumberLM), lm - 15), line.lineY,
+                              number);
     if (!ExportModule::exportSceneNumberRight)
         return;
-    double right = int(pageWidth - ExportModule::exportSceneNumberRM);
+    double right = int(run.pageWidth - ExportModule::exportSceneNumberRM);
     if (line.justify)
-        right = std::max<double>(right, pageWidth - rm + 10);
+        right = std::max<double>(right, run.pageWidth - rm + 10);
     else if (right < line.x + line.w + 10)
         right = int(line.x + line.w + 10);
-    pdfDoc->WriteText(right, line.lineY, number);
+    run.pdfDoc->WriteText(right, line.lineY, number);
 }
 
-void drawWholeLine(Line line, bool bold, bool placeholder)
+void drawWholeLine(PdfJob& run, Line line, bool bold, bool placeholder)
 {
-    selectFont(fontName, bold ? 2 : 0);
-    pdfDoc->ChangeFontStyle(0);
-    pdfDoc->SetWordSpacing(line.justify ? line.gap - spaceWidth : 0);
-    pdfDoc->SetFillColor(0);
+    selectFont(run, run.fontName, bold ? 2 : 0);
+    run.pdfDoc->ChangeFontStyle(0);
+    run.pdfDoc->SetWordSpacing(line.justify ? line.gap - run.spaceWidth : 0);
+    run.pdfDoc->SetFillColor(0);
     if (placeholder)
         line.text.replace(QChar(0), QLatin1Char(' '));
-    pdfDoc->WriteText(line.x, line.lineY, line.text);
+    run.pdfDoc->WriteText(line.x, line.lineY, line.text);
 }
 
-void drawCharacters(Line line, bool placeholder)
+void drawCharacters(PdfJob& run, Line line, bool placeholder)
 {
-    pdfDoc->SetWordSpacing(0);
+    run.pdfDoc->SetWordSpacing(0);
     for (qsizetype k = 0; k < line.text.size(); ++k) {
         const int p = line.linePos + int(k);
         const QChar c = line.text.at(k);
         const bool stretched = line.justify && c == QLatin1Char(' ');
-        if (p <= propsCount) {
+        if (p <= run.propsCount) {
             if (c == QChar(9))
                 line.x = tabStop;
             const charProps& r = record(p);
-            pdfDoc->SetFillColor(documentColour(r.textcolor));
-            selectFont(fontName, fontStyleOf(r));
-            pdfDoc->ChangeFontStyle(8 * r.strikeout + 4 * r.underline);
+            run.pdfDoc->SetFillColor(documentColour(r.textcolor));
+            selectFont(run, run.fontName, fontStyleOf(r));
+            run.pdfDoc->ChangeFontStyle(8 * r.strikeout + 4 * r.underline);
         }
         if (stretched)
-            pdfDoc->SetTextScaling(line.gap / spaceWidth * 100);
+            run.pdfDoc->SetTextScaling(line.gap / run.spaceWidth * 100);
         if (placeholder && c == QChar(0)) {
             // The step number's period, which the editor's own font may lack.
-            selectFont(QStringLiteral("Helvetica"), 0);
-            pdfDoc->WriteText(line.x, line.lineY, QStringLiteral("."));
-            selectFont(fontName, 0);
+            selectFont(run, QStringLiteral("Helvetica"), 0);
+            run.pdfDoc->WriteText(line.x, line.lineY, QStringLiteral("."));
+            selectFont(run, run.fontName, 0);
             placeholder = false;
         } else {
-            pdfDoc->WriteText(line.x, line.lineY, QString(c));
+            run.pdfDoc->WriteText(line.x, line.lineY, QString(c));
         }
         if (stretched) {
             line.x += line.gap;
-            pdfDoc->SetTextScaling(100);
+            run.pdfDoc->SetTextScaling(100);
         } else {
-            line.x += getStringWidth(p, false, false, line.upper);
+            line.x += getStringWidth(run, p, false, false, line.upper);
         }
     }
 }
 
-void startBand(int linePos)
+void startBand(PdfJob& run, int linePos)
 {
     const auto found = ExportModule::gathered.stepColorDict.constFind(linePos);
-    if (!showPVBlock || found == ExportModule::gathered.stepColorDict.constEnd() ||
+    if (!run.showPVBlock || found == ExportModule::gathered.stepColorDict.constEnd() ||
         *found == QColor(255, 255, 255))
         return;
-    renderPowerView = true;
-    PVColor = PdfDocument::RGB(found->red(), found->green(), found->blue());
+    run.renderPowerView = true;
+    run.PVColor = PdfDocument::RGB(found->red(), found->green(), found->blue());
 }
 
 // The gap one space takes in a justified line, and the width of the rest; a paragraph's last line and the
 // text's last line keep ordinary spaces.
-void justify(Line& line, const QString& lineText, int breakPos, int lineIndex, int textWidth)
+void justify(PdfJob& run, Line& line, const QString& lineText, int breakPos, int lineIndex, int textWidth)
 {
     line.w = 0;
-    line.gap = spaceWidth;
-    if (lineText.endsWith(QChar(13)) || lineIndex >= lines)
+    line.gap = run.spaceWidth;
+    if (lineText.endsWith(QChar(13)) || lineIndex >= run.lines)
         return;
     const charProps& paragraph = record(breakPos);
     const qsizetype gaps = line.text.split(QLatin1Char(' ')).size() - 1;
     const bool bracketed =
-        scriptMode && paragraph.element() == parenthetical && lineIndex == paragraph.linenum + 1;
-    const double target = textWidth + (bracketed ? bracketWidth : 0);
-    line.w = widthOf(line.linePos, line.text.size(), line.upper, true);
+        run.scriptMode && paragraph.element() == parenthetical && lineIndex == paragraph.linenum + 1;
+    const double target = textWidth + (bracketed ? run.bracketWidth : 0);
+    line.w = widthOf(run, line.linePos, line.text.size(), line.upper, true);
     // A line without a space has nothing to stretch.
-    line.gap = gaps > 0 ? (target - line.w) / double(gaps) : spaceWidth;
+    line.gap = gaps > 0 ? (target - line.w) / double(gaps) : run.spaceWidth;
 }
 
 } // namespace
@@ -193,50 +193,50 @@ int fontStyleOf(const charProps& record)
     return record.bold && record.italic ? 3 : record.bold ? 2 : record.italic ? 1 : 0;
 }
 
-void renderLine(const QString& lineText, int linePos, int lineY, int breakPos, int lineIndex)
+void renderLine(PdfJob& run, const QString& lineText, int linePos, int lineY, int breakPos, int lineIndex)
 {
     withTrail("PDFModule.renderLine", [&] {
-        if (!pdfDoc)
+        if (!run.pdfDoc)
             return;
         const bool placeholder = ExportModule::useCustomFont && lineText.contains(QChar(0));
-        const int sceneNumber = sceneNumberOf(linePos, breakPos, lineIndex);
+        const int sceneNumber = sceneNumberOf(run, linePos, breakPos, lineIndex);
         const charProps& paragraph = record(breakPos);
         const int element = paragraph.element();
         Line line{trimmedEnd(lineText), linePos, lineY};
-        line.upper = scriptMode && (element == sceneHeading || element == character ||
-                                    element == transition || element == shot);
-        startBand(linePos);
+        line.upper = run.scriptMode && (element == sceneHeading || element == character ||
+                                        element == transition || element == shot);
+        startBand(run, linePos);
         const bool bullet = lineText.startsWith(bulletVal);
-        const bool wholeLine =
-            renderPowerView || bullet ||
-            (!styledLines.contains(lineIndex) && pdfDoc->GetActiveFont() >= 0 && pdfDoc->GetIsFixedPitch());
-        const int lm = ExportModule::getLM(breakPos, scriptMode);
-        const int rm = ExportModule::getRM(breakPos, scriptMode);
-        const int textWidth = pageWidth - (lm + rm);
-        line.w = widthOf(linePos, line.text.size(), line.upper, false);
+        const bool wholeLine = run.renderPowerView || bullet ||
+                               (!run.styledLines.contains(lineIndex) && run.pdfDoc->GetActiveFont() >= 0 &&
+                                run.pdfDoc->GetIsFixedPitch());
+        const int lm = ExportModule::getLM(breakPos, run.scriptMode);
+        const int rm = ExportModule::getRM(breakPos, run.scriptMode);
+        const int textWidth = run.pageWidth - (lm + rm);
+        line.w = widthOf(run, linePos, line.text.size(), line.upper, false);
         line.x = paragraph.alignment() == centred        ? lm + (textWidth - line.w) / 2
-                 : paragraph.alignment() == rightAligned ? pageWidth - rm - line.w
+                 : paragraph.alignment() == rightAligned ? run.pageWidth - rm - line.w
                                                          : lm;
         line.justify = paragraph.alignment() == justified;
-        if (renderPowerView) {
-            pdfDoc->SetFillColor(PVColor);
+        if (run.renderPowerView) {
+            run.pdfDoc->SetFillColor(run.PVColor);
             // The band reaches from 4 above the line's top, an ascent above its baseline, to 4 below it.
-            pdfDoc->Rectangle(line.x - 5, lineY - textAscent - 4, textWidth + 10, lineheight + 8,
-                              fillAndStroke);
+            run.pdfDoc->Rectangle(line.x - 5, lineY - run.textAscent - 4, textWidth + 10, run.lineheight + 8,
+                                  fillAndStroke);
         }
         if (line.justify)
-            justify(line, lineText, breakPos, lineIndex, textWidth);
-        if (scriptMode && lineIndex > 1 && isContinuationLine(lineIndex, breakPos) &&
+            justify(run, line, lineText, breakPos, lineIndex, textWidth);
+        if (run.scriptMode && lineIndex > 1 && isContinuationLine(lineIndex, breakPos) &&
             element == parenthetical && (paragraph.alignment() == 0 || paragraph.alignment() == justified))
-            line.x += bracketWidth;
+            line.x += run.bracketWidth;
         if (sceneNumber > 0)
-            drawSceneNumber(line, sceneNumber, lm, rm);
+            drawSceneNumber(run, line, sceneNumber, lm, rm);
         if (wholeLine)
-            drawWholeLine(line, renderPowerView || bullet, placeholder);
+            drawWholeLine(run, line, run.renderPowerView || bullet, placeholder);
         else
-            drawCharacters(line, placeholder);
+            drawCharacters(run, line, placeholder);
         if (ExportModule::gathered.stepEndPos.contains(linePos + int(lineText.size()) - 1))
-            renderPowerView = false;
+            run.renderPowerView = false;
     });
 }
 

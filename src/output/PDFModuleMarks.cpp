@@ -25,9 +25,9 @@ const charProps& record(int position)
     return ExportModule::gathered.props.at(position);
 }
 
-bool isBreakOf(int position, int element)
+bool isBreakOf(PdfJob& run, int position, int element)
 {
-    return position >= 1 && position <= propsCount && record(position).isLineBreak &&
+    return position >= 1 && position <= run.propsCount && record(position).isLineBreak &&
            record(position).element() == element;
 }
 
@@ -43,10 +43,10 @@ double elementRM(int element)
     return NumberText::val(OutputHost::scriptField().getElementRM(element)) * CanvasFieldGlobals::screenDPI;
 }
 
-void selectBodyFont()
+void selectBodyFont(PdfJob& run)
 {
-    pdfDoc->SetFont(fontName, 0, ExportModule::exportSize, true, fontCode);
-    pdfDoc->SetFillColor(0);
+    run.pdfDoc->SetFont(run.fontName, 0, ExportModule::exportSize, true, run.fontCode);
+    run.pdfDoc->SetFillColor(0);
 }
 
 // The break whose paragraph holds the later page's first character at p.
@@ -62,120 +62,123 @@ bool inSpeech(int breakPos)
 }
 
 // The nearest break of the element at or before n; 0 when there is none.
-int breakBefore(int n, int element)
+int breakBefore(PdfJob& run, int n, int element)
 {
     for (int k = n; k >= 1; --k)
-        if (isBreakOf(k, element))
+        if (isBreakOf(run, k, element))
             return k;
     return 0;
 }
 
-int screenWidth(const QString& text)
+int screenWidth(PdfJob& run, const QString& text)
 {
     Picture picture(1, 1);
     Graphics& g = picture.graphics();
-    g.TextFont = fontName;
+    g.TextFont = run.fontName;
     g.TextSize = ExportModule::exportSize;
     return int(g.StringWidth(text));
 }
 
-void drawSceneNumber(int number, double y)
+void drawSceneNumber(PdfJob& run, int number, double y)
 {
-    pdfDoc->SetFont(fontName, ExportModule::exportSceneNumberBold ? 2 : 0, fontSize, true, fontCode);
-    pdfDoc->ChangeFontStyle(0);
-    pdfDoc->SetFillColor(0);
+    run.pdfDoc->SetFont(run.fontName, ExportModule::exportSceneNumberBold ? 2 : 0, run.fontSize, true,
+                        run.fontCode);
+    run.pdfDoc->ChangeFontStyle(0);
+    run.pdfDoc->SetFillColor(0);
     const QString text = QString::number(number);
     if (ExportModule::exportSceneNumberLeft)
-        pdfDoc->WriteTextBelow(std::min(elementLM(sceneHeading) - 15, int(ExportModule::exportSceneNumberLM)),
-                               y, text);
+        run.pdfDoc->WriteTextBelow(
+            std::min(elementLM(sceneHeading) - 15, int(ExportModule::exportSceneNumberLM)), y, text);
     if (ExportModule::exportSceneNumberRight)
-        pdfDoc->WriteTextBelow(std::max(int(pageWidth - ExportModule::exportSceneNumberRM),
-                                        pageWidth - int(elementRM(sceneHeading)) + 10),
-                               y, text);
+        run.pdfDoc->WriteTextBelow(std::max(int(run.pageWidth - ExportModule::exportSceneNumberRM),
+                                            run.pageWidth - int(elementRM(sceneHeading)) + 10),
+                                   y, text);
 }
 
 // The scene mark at a continued page's head; the heading of the scene that goes on, 0 when none is sought
 // or found.
-int drawSceneMark(int n, int page, double y)
+int drawSceneMark(PdfJob& run, int n, int page, double y)
 {
     const CanvasField& script = OutputHost::scriptField();
     int k = 0;
     QString label = script.STopLabel;
     if (script.numberContinueds) {
-        k = breakBefore(n, sceneHeading);
-        const int count = k > 0 ? page - PageAtLine.at(record(k).linenum) : page;
+        k = breakBefore(run, n, sceneHeading);
+        const int count = k > 0 ? page - run.PageAtLine.at(record(k).linenum) : page;
         if (count >= 2)
             label += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
     } else if (ExportModule::exportSceneNumbers) {
-        k = breakBefore(n, sceneHeading);
+        k = breakBefore(run, n, sceneHeading);
     }
-    pdfDoc->WriteTextBelow(elementLM(sceneHeading), y, label);
+    run.pdfDoc->WriteTextBelow(elementLM(sceneHeading), y, label);
     return k;
 }
 
-void drawSpeakerMark(int n, double lineY)
+void drawSpeakerMark(PdfJob& run, int n, double lineY)
 {
-    const int cue = breakBefore(n, character);
+    const int cue = breakBefore(run, n, character);
     QString name;
-    for (int p = cue + 1; cue > 0 && p <= propsCount && data.at(p - 1) != QChar(13); ++p)
-        name += data.at(p - 1);
+    for (int p = cue + 1; cue > 0 && p <= run.propsCount && run.data.at(p - 1) != QChar(13); ++p)
+        name += run.data.at(p - 1);
     const QString mark =
         QString(name.toUpper() + QLatin1Char(' ') + OutputHost::scriptField().DTopLabel).trimmed();
-    pdfDoc->WriteText(elementLM(character), lineY - lineheight, mark);
+    run.pdfDoc->WriteText(elementLM(character), lineY - run.lineheight, mark);
 }
 
 } // namespace
 
-bool renderContinued(int lineIndex)
+bool renderContinued(PdfJob& run, int lineIndex)
 {
     return withTrail("PDFModule.renderContinued", [&] {
-        const int p = nLines.at(lineIndex);
-        return PageAtLine.at(lineIndex) > 1 && !(p - 1 > 1 && isBreakOf(p - 1, sceneHeading)) &&
-               !isBreakOf(p, sceneHeading);
+        const int p = run.nLines.at(lineIndex);
+        return run.PageAtLine.at(lineIndex) > 1 && !(p - 1 > 1 && isBreakOf(run, p - 1, sceneHeading)) &&
+               !isBreakOf(run, p, sceneHeading);
     });
 }
 
-void renderPageBottom(int y, int nextPos, int nextLine)
+void renderPageBottom(PdfJob& run, int y, int nextPos, int nextLine)
 {
     withTrail("PDFModule.renderPageBottom", [&] {
-        if (!scriptMode)
+        if (!run.scriptMode)
             return;
         const CanvasField& script = OutputHost::scriptField();
-        selectBodyFont();
+        selectBodyFont(run);
         const int b = breakAtPageStart(nextPos);
-        if (smartBreaks && script.showDBottom && inSpeech(b))
-            pdfDoc->WriteText(elementLM(character), y, script.DBottomLabel);
-        const double markY = ExportModule::gathered.option("footer") ? pageHeight - fOffset : pageHeight - 40;
-        if (script.showSBottom && renderContinued(nextLine)) {
-            const int x = int(pageWidth - elementRM(sceneHeading) - screenWidth(script.SBottomLabel));
-            pdfDoc->WriteTextBelow(x, markY, script.SBottomLabel);
+        if (run.smartBreaks && script.showDBottom && inSpeech(b))
+            run.pdfDoc->WriteText(elementLM(character), y, script.DBottomLabel);
+        const double markY =
+            ExportModule::gathered.option("footer") ? run.pageHeight - run.fOffset : run.pageHeight - 40;
+        if (script.showSBottom && renderContinued(run, nextLine)) {
+            const int x =
+                int(run.pageWidth - elementRM(sceneHeading) - screenWidth(run, script.SBottomLabel));
+            run.pdfDoc->WriteTextBelow(x, markY, script.SBottomLabel);
         }
     });
 }
 
-void renderPageTop(int pos, int lineIndex, double y)
+void renderPageTop(PdfJob& run, int pos, int lineIndex, double y)
 {
     withTrail("PDFModule.renderPageTop", [&] {
-        const double markY = ExportModule::gathered.option("header") ? hOffset + 15 : hOffset + 30;
-        const int page = PageAtLine.at(lineIndex);
-        if (!scriptMode || page <= 1)
+        const double markY = ExportModule::gathered.option("header") ? run.hOffset + 15 : run.hOffset + 30;
+        const int page = run.PageAtLine.at(lineIndex);
+        if (!run.scriptMode || page <= 1)
             return;
         const CanvasField& script = OutputHost::scriptField();
-        selectBodyFont();
+        selectBodyFont(run);
         const int n = pos > 1 ? pos - 1 : 1;
         const int b = breakAtPageStart(pos);
-        if (script.showSTop && renderContinued(lineIndex)) {
-            const int k = drawSceneMark(n, page, markY);
-            const int number = k == 0 || !ExportModule::exportSceneNumbers    ? 0
-                               : lineIndex == 2 && data.startsWith(QChar(13)) ? 2
-                                                                              : getSceneNumber(k);
+        if (script.showSTop && renderContinued(run, lineIndex)) {
+            const int k = drawSceneMark(run, n, page, markY);
+            const int number = k == 0 || !ExportModule::exportSceneNumbers        ? 0
+                               : lineIndex == 2 && run.data.startsWith(QChar(13)) ? 2
+                                                                                  : getSceneNumber(run, k);
             if (number > 0) {
-                drawSceneNumber(number, markY);
-                selectBodyFont();
+                drawSceneNumber(run, number, markY);
+                selectBodyFont(run);
             }
         }
-        if (smartBreaks && script.showDTop && inSpeech(b))
-            drawSpeakerMark(n, y);
+        if (run.smartBreaks && script.showDTop && inSpeech(b))
+            drawSpeakerMark(run, n, y);
     });
 }
 

@@ -8,51 +8,52 @@
 
 namespace PDFModule {
 
-int getSceneNumber(int position)
+int getSceneNumber(PdfJob& run, int position)
 {
     return withTrail("PDFModule.getSceneNumber",
-                     [&] { return OutputMetrics::sceneNumber(sceneNumbers, position); });
+                     [&] { return OutputMetrics::sceneNumber(run.sceneNumbers, position); });
 }
 
-int getlsValue(int position, bool titlePage)
+int getlsValue(PdfJob& run, int position, bool forTitlePage)
 {
     return withTrail("PDFModule.getlsValue", [&] {
-        return titlePage
-                   ? OutputMetrics::leading(PDFModule::titlePage.TPProps, PDFModule::titlePage.TPCount,
-                                            position, lineheight)
-                   : OutputMetrics::leading(ExportModule::gathered.props, propsCount, position, lineheight);
+        return forTitlePage ? OutputMetrics::leading(run.titlePage.TPProps, run.titlePage.TPCount, position,
+                                                     run.lineheight)
+                            : OutputMetrics::leading(ExportModule::gathered.props, run.propsCount, position,
+                                                     run.lineheight);
     });
 }
 
 namespace {
 
 // A PDF of another kind than the script has a one-line band with its own room below or above it.
-std::optional<int> pdfBand(const char* option, int size, int otherKindRoom)
+std::optional<int> pdfBand(PdfJob& run, const char* option, int size, int otherKindRoom)
 {
     if (!ExportModule::gathered.option(option))
         return {};
-    const int th = OutputMetrics::textHeight(fontName, size);
+    const int th = OutputMetrics::textHeight(run.fontName, size);
     return ExportModule::exportAction == QLatin1String("Script") ? 2 * th + 20 : th + otherKindRoom;
 }
 
 } // namespace
 
-int getHeaderOffset()
+int getHeaderOffset(PdfJob& run)
 {
-    return withTrail("PDFModule.getHeaderOffset", [] {
+    return withTrail("PDFModule.getHeaderOffset", [&] {
         const bool script = ExportModule::exportAction == QLatin1String("Script");
-        const bool continuation = scriptMode && OutputHost::scriptField().showSTop;
-        return OutputMetrics::reach({pdfBand("header", hSize, 37), 25, 45, script, continuation, TopMargin});
+        const bool continuation = run.scriptMode && OutputHost::scriptField().showSTop;
+        return OutputMetrics::reach(
+            {pdfBand(run, "header", run.hSize, 37), 25, 45, script, continuation, run.TopMargin});
     });
 }
 
-int getFooterOffset()
+int getFooterOffset(PdfJob& run)
 {
-    return withTrail("PDFModule.getFooterOffset", [] {
+    return withTrail("PDFModule.getFooterOffset", [&] {
         const bool script = ExportModule::exportAction == QLatin1String("Script");
-        const bool continuation = scriptMode && OutputHost::scriptField().showSBottom;
+        const bool continuation = run.scriptMode && OutputHost::scriptField().showSBottom;
         return OutputMetrics::reach(
-            {pdfBand("footer", fSize, 30), 20, 50, script, continuation, BottomMargin});
+            {pdfBand(run, "footer", run.fSize, 30), 20, 50, script, continuation, run.BottomMargin});
     });
 }
 

@@ -38,18 +38,18 @@ QString bookmarkTitle(QString line)
     return line.replace(QChar(0), QLatin1Char(' ')).trimmed();
 }
 
-bool drawnInCapitals(int breakPos)
+bool drawnInCapitals(PdfJob& run, int breakPos)
 {
     const int element = ExportModule::gathered.props.at(breakPos).element();
-    return scriptMode &&
+    return run.scriptMode &&
            (element == sceneHeading || element == character || element == transition || element == shot);
 }
 
 // A paragraph ends at b: its record is a break, and position 1 only when the text starts with one.
-bool isParagraphBreak(int b)
+bool isParagraphBreak(PdfJob& run, int b)
 {
-    return b >= 1 && b <= propsCount && ExportModule::gathered.props.at(b).isLineBreak &&
-           (b != 1 || data.startsWith(QChar(13)));
+    return b >= 1 && b <= run.propsCount && ExportModule::gathered.props.at(b).isLineBreak &&
+           (b != 1 || run.data.startsWith(QChar(13)));
 }
 
 void advanceProgress(const QString& line)
@@ -60,105 +60,105 @@ void advanceProgress(const QString& line)
 }
 
 // Draws the laid-out lines page by page, a bookmark at every step heading.
-void drawLines()
+void drawLines(PdfJob& run)
 {
-    const int startY = getHeaderOffset() + TopMargin + textAscent;
+    const int startY = getHeaderOffset(run) + run.TopMargin + run.textAscent;
     int y = startY;
-    int spacingExtra = getlsValue(1, false);
-    for (int i = 1; i <= lines; ++i) {
-        const int s = nLines.at(i);
-        const int e = nLines.at(i + 1);
-        QString line = data.mid(s - 1, e - s);
-        const int page = PageAtLine.at(i);
-        if (showBookmarks && ExportModule::gathered.stepColorDict.contains(s)) {
-            const int handle = pdfDoc->AddBookmark(bookmarkTitle(line), -1, page + pageOffset, true);
-            pdfDoc->SetBookmarkDest(handle, 0, 0, y - lineheight, 0, 0);
+    int spacingExtra = getlsValue(run, 1, false);
+    for (int i = 1; i <= run.lines; ++i) {
+        const int s = run.nLines.at(i);
+        const int e = run.nLines.at(i + 1);
+        QString line = run.data.mid(s - 1, e - s);
+        const int page = run.PageAtLine.at(i);
+        if (run.showBookmarks && ExportModule::gathered.stepColorDict.contains(s)) {
+            const int handle = run.pdfDoc->AddBookmark(bookmarkTitle(line), -1, page + run.pageOffset, true);
+            run.pdfDoc->SetBookmarkDest(handle, 0, 0, y - run.lineheight, 0, 0);
         }
         const int lastBreak = ExportModule::getLastBreak(s);
         // Capitals that keep the line's length, so each character keeps its record.
-        if (drawnInCapitals(lastBreak))
+        if (drawnInCapitals(run, lastBreak))
             line = CanvasField::capitalsKeepingLength(line);
         advanceProgress(line);
-        const bool firstOfPage = i == 1 || PageAtLine.at(i - 1) < page;
-        if (firstOfPage && showHeader)
-            createHeader(page);
+        const bool firstOfPage = i == 1 || run.PageAtLine.at(i - 1) < page;
+        if (firstOfPage && run.showHeader)
+            createHeader(run, page);
         if (firstOfPage)
-            renderPageTop(s, i, y);
-        renderLine(line, s, y, lastBreak, i);
-        const bool lastOfPage = i < lines && PageAtLine.at(i) < PageAtLine.at(i + 1);
+            renderPageTop(run, s, i, y);
+        renderLine(run, line, s, y, lastBreak, i);
+        const bool lastOfPage = i < run.lines && run.PageAtLine.at(i) < run.PageAtLine.at(i + 1);
         if (lastOfPage)
-            renderPageBottom(y + lineheight, e, i + 1);
-        if ((lastOfPage || i == lines) && showFooter)
-            createFooter(page);
+            renderPageBottom(run, y + run.lineheight, e, i + 1);
+        if ((lastOfPage || i == run.lines) && run.showFooter)
+            createFooter(run, page);
         const int b = e - 1;
-        const bool paragraphEnds = isParagraphBreak(b);
-        const int spaceBefore = i < lines && !lastOfPage && paragraphEnds
-                                    ? ExportModule::gathered.props.at(b).spacebefore() * lineheight
+        const bool paragraphEnds = isParagraphBreak(run, b);
+        const int spaceBefore = i < run.lines && !lastOfPage && paragraphEnds
+                                    ? ExportModule::gathered.props.at(b).spacebefore() * run.lineheight
                                     : 0;
-        if (i < lines && paragraphEnds)
-            spacingExtra = getlsValue(b, false);
+        if (i < run.lines && paragraphEnds)
+            spacingExtra = getlsValue(run, b, false);
         if (lastOfPage) {
             // The next line's page is opened before that line is drawn.
             y = startY;
-            pdfDoc->EndPage();
-            pdfDoc->Append();
-        } else if (i == lines) {
-            pdfDoc->EndPage();
+            run.pdfDoc->EndPage();
+            run.pdfDoc->Append();
+        } else if (i == run.lines) {
+            run.pdfDoc->EndPage();
         } else {
-            y += lineheight + spaceBefore + spacingExtra;
+            y += run.lineheight + spaceBefore + spacingExtra;
         }
     }
 }
 
 } // namespace
 
-void resetPDF()
+void resetPDF(PdfJob& run)
 {
-    withTrail("PDFModule.resetPDF", [] {
-        addKey = option("key") && OutputHost::powerViewList().ListCount() > 0 &&
-                 (option("powerview") || option("powerviewblock")) &&
-                 (option("title") || option("titlecontent") || isKind("Arc"));
-        scriptMode = isKind("Script") && OutputHost::scriptField().ScriptFormat;
-        showPVBlock =
+    withTrail("PDFModule.resetPDF", [&] {
+        run.addKey = option("key") && OutputHost::powerViewList().ListCount() > 0 &&
+                     (option("powerview") || option("powerviewblock")) &&
+                     (option("title") || option("titlecontent") || isKind("Arc"));
+        run.scriptMode = isKind("Script") && OutputHost::scriptField().ScriptFormat;
+        run.showPVBlock =
             option("powerviewblock") && (isKind("Arc") || option("title") || option("titlecontent"));
-        showHeader = (option("header") || isKind("Spotlight")) && !ExportModule::exportHText.isEmpty();
-        showFooter = option("footer") && !ExportModule::exportFText.isEmpty();
-        showBookmarks = option("bookmarks") || isKind("Spotlight") || isKind("Arc") || isKind("Profile") ||
-                        isKind("Tasks");
-        smartBreaks = scriptMode && OutputHost::scriptField().SmartBreaks;
-        firstPage =
+        run.showHeader = (option("header") || isKind("Spotlight")) && !ExportModule::exportHText.isEmpty();
+        run.showFooter = option("footer") && !ExportModule::exportFText.isEmpty();
+        run.showBookmarks = option("bookmarks") || isKind("Spotlight") || isKind("Arc") ||
+                            isKind("Profile") || isKind("Tasks");
+        run.smartBreaks = run.scriptMode && OutputHost::scriptField().SmartBreaks;
+        run.firstPage =
             isKind("Script") ? App::instance().prefs().GetInteger(QStringLiteral("ScriptHFirstPage")) : 1;
-        propsCount = ExportModule::gathered.upperBound();
-        data = ExportModule::gathered.text;
-        setMargins();
-        renderPowerView = false;
-        pageOffset = 0;
+        run.propsCount = ExportModule::gathered.upperBound();
+        run.data = ExportModule::gathered.text;
+        setMargins(run);
+        run.renderPowerView = false;
+        run.pageOffset = 0;
     });
 }
 
-bool buildPDF()
+bool buildPDF(PdfJob& run)
 {
-    return withTrail("PDFModule.buildPDF", [] {
-        resetPDF();
-        if (!createDocument())
+    return withTrail("PDFModule.buildPDF", [&] {
+        resetPDF(run);
+        if (!createDocument(run))
             return false;
-        const auto release = qScopeGuard([] { pdfDoc.reset(); });
+        const auto release = qScopeGuard([&] { run.pdfDoc.reset(); });
         if (option("titlepage"))
-            createTitlePage();
+            createTitlePage(run);
         else
-            createFontArrays();
-        if (addKey)
-            createKey();
-        hOffset = option("header") ? OutputMetrics::textHeight(fontName, hSize) + 20 : 0;
-        fOffset = option("footer") ? OutputMetrics::textHeight(fontName, fSize) + 40 : 0;
-        pdfWrap();
+            createFontArrays(run);
+        if (run.addKey)
+            createKey(run);
+        run.hOffset = option("header") ? OutputMetrics::textHeight(run.fontName, run.hSize) + 20 : 0;
+        run.fOffset = option("footer") ? OutputMetrics::textHeight(run.fontName, run.fSize) + 40 : 0;
+        pdfWrap(run);
         if (isKind("Spotlight") && App::instance().hasMainWindowHost())
-            OutputHost::setProgressMaximum(lines);
-        drawLines();
+            OutputHost::setProgressMaximum(run.lines);
+        drawLines(run);
         // A save that failed (a full disk) is a failed build: its writer says so, and the older file stays.
-        ExportModule::exportCommitted = pdfDoc->CloseFile();
+        ExportModule::exportCommitted = run.pdfDoc->CloseFile();
         if (!ExportModule::exportCommitted)
-            ExportModule::exportWriteFailure = pdfDoc->errorString();
+            ExportModule::exportWriteFailure = run.pdfDoc->errorString();
         return ExportModule::exportCommitted;
     });
 }

@@ -16,9 +16,9 @@ namespace {
 // The document's style codes of the measuring styles: regular, bold, italic, bold italic underlined.
 constexpr std::array<int, 4> documentStyles{0, 2, 1, 7};
 
-PdfDocument& document()
+PdfDocument& document(PdfJob& run)
 {
-    return requireObject(pdfDoc.get(), "PDFModule.pdfDoc");
+    return requireObject(run.pdfDoc.get(), "PDFModule.pdfDoc");
 }
 
 // The advance a line is laid out at: a proportional face's own, so each glyph stands where the face puts
@@ -31,10 +31,10 @@ double layoutWidth(const PdfDocument& doc, const QString& character)
 
 // A character above the tables measured in its style's face; the document's selection is put back, as a
 // lookup runs between the drawing's own selections.
-WidthTables::Measure inDocument(const QString& name, int size, int code)
+WidthTables::Measure inDocument(PdfJob& run, const QString& name, int size, int code)
 {
-    return [name, size, code](const QString& character, int style) {
-        PdfDocument& doc = document();
+    return [&run, name, size, code](const QString& character, int style) {
+        PdfDocument& doc = document(run);
         const PdfDocument::Selection kept = doc.selection();
         doc.SetFont(name, documentStyles.at(style), size, true, code);
         const double measured = layoutWidth(doc, character);
@@ -46,44 +46,44 @@ WidthTables::Measure inDocument(const QString& name, int size, int code)
 
 } // namespace
 
-void createFontArrays()
+void createFontArrays(PdfJob& run)
 {
-    withTrail("PDFModule.createFontArrays", [] {
-        PdfDocument& doc = document();
+    withTrail("PDFModule.createFontArrays", [&] {
+        PdfDocument& doc = document(run);
         Picture picture(100, 100);
         Graphics& screen = picture.graphics();
-        screen.TextFont = fontName;
-        screen.TextSize = fontSize;
-        lineheight = NumberText::toInt32(screen.TextHeight());
-        textAscent = NumberText::toInt32(screen.TextAscent());
-        bracketWidth = doc.GetTextWidth(QStringLiteral("("));
-        spaceWidth = doc.GetTextWidth(QStringLiteral(" "));
-        renderWidths.reset(inDocument(fontName, fontSize, fontCode));
-        wrapWidths.reset(WidthTables::onPicture(fontName, fontSize));
+        screen.TextFont = run.fontName;
+        screen.TextSize = run.fontSize;
+        run.lineheight = NumberText::toInt32(screen.TextHeight());
+        run.textAscent = NumberText::toInt32(screen.TextAscent());
+        run.bracketWidth = doc.GetTextWidth(QStringLiteral("("));
+        run.spaceWidth = doc.GetTextWidth(QStringLiteral(" "));
+        run.renderWidths.reset(inDocument(run, run.fontName, run.fontSize, run.fontCode));
+        run.wrapWidths.reset(WidthTables::onPicture(run.fontName, run.fontSize));
         for (char16_t code = 1; code < WidthTables::tableSize; ++code) {
             const QString character(QChar{code});
             for (int style = 0; style < 4; ++style) {
                 // A face the document cannot select measures in the one it holds, as the library does.
-                doc.SetFont(fontName, documentStyles.at(style), fontSize, true, fontCode);
-                renderWidths.append(style, layoutWidth(doc, character));
+                doc.SetFont(run.fontName, documentStyles.at(style), run.fontSize, true, run.fontCode);
+                run.renderWidths.append(style, layoutWidth(doc, character));
                 WidthTables::setStyle(screen, style);
-                wrapWidths.append(style, NumberText::toInt32(screen.StringWidth(character)));
+                run.wrapWidths.append(style, NumberText::toInt32(screen.StringWidth(character)));
             }
         }
     });
 }
 
-double getStringWidth(int position, bool headerFooter, bool titlePage, bool upper)
+double getStringWidth(PdfJob& run, int position, bool headerFooter, bool forTitlePage, bool upper)
 {
     return withTrail("PDFModule.getStringWidth", [&] {
         if (headerFooter)
-            return renderWidths.widthAt(band.HFData, band.HFProps, static_cast<int>(band.HFProps.size()) - 1,
-                                        position);
-        if (titlePage)
-            return renderWidths.widthAt(PDFModule::titlePage.titleData, PDFModule::titlePage.TPProps,
-                                        PDFModule::titlePage.TPCount, position);
-        const QString& body = upper ? pdfCapitals.of(data) : data;
-        return renderWidths.widthAt(body, ExportModule::gathered.props, propsCount, position);
+            return run.renderWidths.widthAt(run.band.HFData, run.band.HFProps,
+                                            static_cast<int>(run.band.HFProps.size()) - 1, position);
+        if (forTitlePage)
+            return run.renderWidths.widthAt(run.titlePage.titleData, run.titlePage.TPProps,
+                                            run.titlePage.TPCount, position);
+        const QString& body = upper ? run.pdfCapitals.of(run.data) : run.data;
+        return run.renderWidths.widthAt(body, ExportModule::gathered.props, run.propsCount, position);
     });
 }
 

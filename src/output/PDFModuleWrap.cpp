@@ -8,40 +8,42 @@
 
 namespace PDFModule {
 
-void pdfWrap()
+void pdfWrap(PdfJob& run)
 {
-    withTrail("PDFModule.pdfWrap", [] {
-        const int headerOffset = getHeaderOffset();
-        const int footerOffset = getFooterOffset();
+    withTrail("PDFModule.pdfWrap", [&] {
+        const int headerOffset = getHeaderOffset(run);
+        const int footerOffset = getFooterOffset(run);
         // In the face the document holds: after the width tables, the bold italic one.
-        const PdfDocument& doc = requireObject(pdfDoc.get(), "PDFModule.pdfDoc");
+        const PdfDocument& doc = requireObject(run.pdfDoc.get(), "PDFModule.pdfDoc");
         const double hWidth = NumberText::toInt32(doc.GetTextWidth(QStringLiteral("H")));
-        OutputWrap wrap({data,
-                         ExportModule::gathered.props,
-                         wrapWidths,
-                         lineheight,
-                         bracketWidth,
-                         hWidth,
-                         {pageWidth, pageHeight, LeftMargin, RightMargin, TopMargin, BottomMargin,
-                          headerOffset, footerOffset},
-                         scriptMode,
-                         smartBreaks,
-                         ExportModule::exportSceneNumbers,
-                         ExportModule::getLastBreak},
-                        {nLines, PageAtLine, lines, Pages, styledLines, sceneNumbers});
+        OutputWrap wrap(
+            {run.data,
+             ExportModule::gathered.props,
+             run.wrapWidths,
+             run.lineheight,
+             run.bracketWidth,
+             hWidth,
+             {run.pageWidth, run.pageHeight, run.LeftMargin, run.RightMargin, run.TopMargin, run.BottomMargin,
+              headerOffset, footerOffset},
+             run.scriptMode,
+             run.smartBreaks,
+             ExportModule::exportSceneNumbers,
+             ExportModule::getLastBreak},
+            {run.nLines, run.PageAtLine, run.lines, run.Pages, run.styledLines, run.sceneNumbers});
         wrap.run();
     });
 }
 
-TitlePageWrap::Results wrapResults()
+TitlePageWrap::Results wrapResults(PdfJob& run)
 {
-    return {nLines, PageAtLine, styledLines, lines, Pages};
+    return {run.nLines, run.PageAtLine, run.styledLines, run.lines, run.Pages};
 }
 
-void wrapTitlePage()
+void wrapTitlePage(PdfJob& run)
 {
-    titlePage.wrapTitlePage(wrapWidths, lineheight, {pageWidth, pageHeight, TopMargin, BottomMargin},
-                            wrapResults());
+    run.titlePage.wrapTitlePage(run.wrapWidths, run.lineheight,
+                                {run.pageWidth, run.pageHeight, run.TopMargin, run.BottomMargin},
+                                wrapResults(run));
 }
 
 } // namespace PDFModule

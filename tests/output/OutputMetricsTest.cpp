@@ -24,6 +24,9 @@ QString breakRecord(int position, int element, const QString& lm, const QString&
 class OutputMetricsTest : public ::testing::Test
 {
 protected:
+    // The PDF job the steps under test work on.
+    PdfJob pdfRun;
+
     void SetUp() override
     {
         field = &window->script;
@@ -145,11 +148,11 @@ TEST_F(OutputMetricsTest, LastBreakWalksBackWithinTheCount)
 
 TEST_F(OutputMetricsTest, SceneNumbersCountRecordedHeadingsFromOne)
 {
-    PrintModule::sceneNumbers = PDFModule::sceneNumbers = ExportModule::sceneNumbers = {0, 1, 57, 212};
+    PrintModule::sceneNumbers = pdfRun.sceneNumbers = ExportModule::sceneNumbers = {0, 1, 57, 212};
     const std::pair<int, int> cases[] = {{57, 2}, {212, 3}, {1, 1}, {0, 0}, {58, 0}};
     for (const auto& [position, number] : cases) {
         EXPECT_EQ(PrintModule::getSceneNumber(position), number) << position;
-        EXPECT_EQ(PDFModule::getSceneNumber(position), number) << position;
+        EXPECT_EQ(PDFModule::getSceneNumber(pdfRun, position), number) << position;
         EXPECT_EQ(ExportModule::getSceneNumber(position), number) << position;
     }
     PrintModule::sceneNumbers.clear();
@@ -181,30 +184,30 @@ void gatherSpacings(GatheredText& gathered, QList<charProps>& titlePage)
 TEST_F(OutputMetricsTest, LeadingOfALinesParagraph)
 {
     gatherSpacings(PrintModule::gathered, PrintModule::titlePage.TPProps);
-    gatherSpacings(ExportModule::gathered, PDFModule::titlePage.TPProps);
-    PrintModule::titlePage.TPCount = PDFModule::titlePage.TPCount = 2;
-    PDFModule::propsCount = ExportModule::gathered.upperBound();
+    gatherSpacings(ExportModule::gathered, pdfRun.titlePage.TPProps);
+    PrintModule::titlePage.TPCount = pdfRun.titlePage.TPCount = 2;
+    pdfRun.propsCount = ExportModule::gathered.upperBound();
     const std::tuple<int, int, int> cases[] = {
         {13, 3, 0}, {13, 6, 6}, {14, 7, 7}, {13, 9, 13}, {13, 14, 13}, {13, 17, 0}, {13, 0, 0}, {13, -2, 0},
     };
     for (const auto& [height, position, leading] : cases) {
         SCOPED_TRACE(testing::Message() << "line height " << height << " at " << position);
-        PrintModule::lineHeight = PDFModule::lineheight = ExportModule::lineHeight = height;
+        PrintModule::lineHeight = pdfRun.lineheight = ExportModule::lineHeight = height;
         EXPECT_EQ(PrintModule::getlsValue(position, false), leading);
-        EXPECT_EQ(PDFModule::getlsValue(position, false), leading);
+        EXPECT_EQ(PDFModule::getlsValue(pdfRun, position, false), leading);
         EXPECT_EQ(ExportModule::getlsValue(position), leading);
     }
-    PrintModule::lineHeight = PDFModule::lineheight = 13;
+    PrintModule::lineHeight = pdfRun.lineheight = 13;
     EXPECT_EQ(PrintModule::getlsValue(2, true), 13) << "the title page's own records";
-    EXPECT_EQ(PDFModule::getlsValue(6, true), 0) << "past the title page's records";
+    EXPECT_EQ(PDFModule::getlsValue(pdfRun, 6, true), 0) << "past the title page's records";
 }
 
 TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
 {
     const QString font = QStringLiteral("Courier");
-    PrintModule::printFont = PDFModule::fontName = ExportModule::exportFont = font;
-    PrintModule::hSize = PDFModule::hSize = ExportModule::hSize = 14;
-    PrintModule::fSize = PDFModule::fSize = ExportModule::fSize = 10;
+    PrintModule::printFont = pdfRun.fontName = ExportModule::exportFont = font;
+    PrintModule::hSize = pdfRun.hSize = ExportModule::hSize = 14;
+    PrintModule::fSize = pdfRun.fSize = ExportModule::fSize = 10;
     ExportModule::exportSize = 12;
     const int th = OutputMetrics::textHeight(font, 14);
     const int footerTh = OutputMetrics::textHeight(font, 10);
@@ -220,13 +223,13 @@ TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
         PrintModule::scriptMode = script;
         PrintModule::topMargin = PrintModule::bottomMargin = margin;
     };
-    const auto exporting = [](const char* action, const QStringList& on, bool script, int margin) {
+    const auto exporting = [this](const char* action, const QStringList& on, bool script, int margin) {
         ExportModule::exportAction = QLatin1String(action);
         ExportModule::exportDictionary = {};
         for (const QString& key : on)
             ExportModule::exportDictionary.setValue(key, true);
-        PDFModule::scriptMode = script;
-        PDFModule::TopMargin = PDFModule::BottomMargin = margin;
+        pdfRun.scriptMode = script;
+        pdfRun.TopMargin = pdfRun.BottomMargin = margin;
         ExportModule::TopMargin = ExportModule::BottomMargin = margin;
     };
 
@@ -242,10 +245,10 @@ TEST_F(OutputMetricsTest, HeaderAndFooterBandsReachPastTheMargins)
     EXPECT_EQ(PrintModule::getFooterOffset(), 2 * footerTh + 20 - 10);
 
     exporting("Script", {}, true, 18);
-    EXPECT_EQ(PDFModule::getHeaderOffset(), 27);
+    EXPECT_EQ(PDFModule::getHeaderOffset(pdfRun), 27);
     exporting("Outline", {QStringLiteral("header"), QStringLiteral("footer")}, false, 0);
-    EXPECT_EQ(PDFModule::getHeaderOffset(), th + 37);
-    EXPECT_EQ(PDFModule::getFooterOffset(), footerTh + 30);
+    EXPECT_EQ(PDFModule::getHeaderOffset(pdfRun), th + 37);
+    EXPECT_EQ(PDFModule::getFooterOffset(pdfRun), footerTh + 30);
 
     exporting("Script", {QStringLiteral("sex"), QStringLiteral("header")}, false, 0);
     EXPECT_EQ(ExportModule::getHeaderOffset(), 45) << "\"sex\" ignores \"header\"";

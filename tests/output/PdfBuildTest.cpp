@@ -57,6 +57,9 @@ double fontAdvance(QChar c, bool bold, bool italic)
 class PdfBuild : public ::testing::Test
 {
 protected:
+    // The PDF job the steps under test work on.
+    PdfJob pdfRun;
+
     void SetUp() override
     {
         folder = TestEnvironment::makeFolder(QStringLiteral("pdf-build"));
@@ -70,8 +73,8 @@ protected:
         ExportModule::exportHText.clear();
         ExportModule::exportFText.clear();
         ExportModule::exportCommitted = false;
-        ExportModule::pageWidth = PDFModule::pageWidth = 612;
-        ExportModule::pageHeight = PDFModule::pageHeight = 792;
+        ExportModule::pageWidth = pdfRun.pageWidth = 612;
+        ExportModule::pageHeight = pdfRun.pageHeight = 792;
         ExportModule::gathered.clear();
     }
 
@@ -91,9 +94,9 @@ protected:
 
     std::unique_ptr<poppler::document> build()
     {
-        EXPECT_TRUE(PDFModule::buildPDF());
+        EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
         EXPECT_TRUE(ExportModule::exportCommitted);
-        EXPECT_FALSE(PDFModule::pdfDoc);
+        EXPECT_FALSE(pdfRun.pdfDoc);
         QFile file(ExportModule::ExportFile.AbsolutePath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         bytes = file.readAll();
@@ -126,13 +129,12 @@ TEST_F(PdfBuild, EveryPageHoldsTheLinesTheWrapPlacedThere)
     }
     const auto read = build();
     ASSERT_TRUE(read);
-    ASSERT_GT(PDFModule::Pages, 2);
-    ASSERT_EQ(read->pages(), PDFModule::Pages);
-    QStringList expected(PDFModule::Pages);
-    for (int i = 1; i <= PDFModule::lines; ++i) {
-        const int s = PDFModule::nLines.at(i);
-        expected[PDFModule::PageAtLine.at(i) - 1] +=
-            PDFModule::data.mid(s - 1, PDFModule::nLines.at(i + 1) - s);
+    ASSERT_GT(pdfRun.Pages, 2);
+    ASSERT_EQ(read->pages(), pdfRun.Pages);
+    QStringList expected(pdfRun.Pages);
+    for (int i = 1; i <= pdfRun.lines; ++i) {
+        const int s = pdfRun.nLines.at(i);
+        expected[pdfRun.PageAtLine.at(i) - 1] += pdfRun.data.mid(s - 1, pdfRun.nLines.at(i + 1) - s);
     }
     for (int page = 0; page < read->pages(); ++page) {
         const std::unique_ptr<poppler::page> p(read->create_page(page));
@@ -188,10 +190,10 @@ TEST_F(PdfBuild, AJustifiedLineFillsTheTextWidth)
     paragraph(words.trimmed());
     ExportModule::gathered.props[1].setAlignment(3);
     const auto read = build();
-    ASSERT_GT(PDFModule::lines, 1);
+    ASSERT_GT(pdfRun.lines, 1);
     double right = 0;
     for (const poppler::text_box& box : boxesOf(*read, 0))
-        if (box.bbox().top() < 72 + PDFModule::lineheight)
+        if (box.bbox().top() < 72 + pdfRun.lineheight)
             right = std::max(right, box.bbox().right());
     EXPECT_NEAR(right, 540, 1);
 }
@@ -253,7 +255,7 @@ TEST_F(PdfBuild, SpaceBeforeAndLineSpacingWidenTheGaps)
         if (tops.isEmpty() || box.bbox().top() > tops.last() + 1)
             tops << box.bbox().top();
     ASSERT_GE(tops.size(), 3);
-    const double line = PDFModule::lineheight;
+    const double line = pdfRun.lineheight;
     EXPECT_NEAR(tops.at(1) - tops.at(0), 3.5 * line, 1);
     EXPECT_NEAR(tops.at(2) - tops.at(1), 1.5 * line, 1);
 }
@@ -297,8 +299,8 @@ TEST_F(PdfBuild, AnUnwritableTargetBuildsNothing)
 {
     paragraph(QStringLiteral("Text"));
     ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/missing/out.pdf"));
-    EXPECT_FALSE(PDFModule::buildPDF());
-    EXPECT_FALSE(PDFModule::pdfDoc);
+    EXPECT_FALSE(PDFModule::buildPDF(pdfRun));
+    EXPECT_FALSE(pdfRun.pdfDoc);
     EXPECT_FALSE(ExportModule::exportCommitted);
 }
 
@@ -310,9 +312,9 @@ TEST_F(PdfBuild, ASaveThatFailsIsAFailedBuildAndKeepsTheOlderFile)
         ASSERT_TRUE(older.open(QIODevice::WriteOnly));
         older.write("older");
     }
-    const bool built = [] {
+    const bool built = [this] {
         const FileSizeLimit limit(16);
-        return PDFModule::buildPDF();
+        return PDFModule::buildPDF(pdfRun);
     }();
     EXPECT_FALSE(built);
     EXPECT_FALSE(ExportModule::exportCommitted);

@@ -36,30 +36,33 @@ QString record(int position, bool bold, int alignment = 0)
 class PdfHeaderFooter : public ::testing::Test
 {
 protected:
+    // The PDF job the steps under test work on.
+    PdfJob pdfRun;
+
     void SetUp() override
     {
         folder = TestEnvironment::makeFolder(QStringLiteral("pdf-header-footer"));
         ExportModule::exportAction = QStringLiteral("Outline");
         ExportModule::exportFont = QStringLiteral("Liberation Serif");
         ExportModule::exportSize = 12;
-        PDFModule::fontName = ExportModule::exportFont;
-        PDFModule::fontSize = 12;
-        ExportModule::pageWidth = PDFModule::pageWidth = 612;
-        ExportModule::pageHeight = PDFModule::pageHeight = 792;
-        PDFModule::hLM = PDFModule::hRM = PDFModule::fLM = PDFModule::fRM = 54;
-        PDFModule::firstPage = 1;
-        PDFModule::Pages = 10;
-        PDFModule::pdfDoc = std::make_unique<PdfDocument>();
-        PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, 12, true, 39);
-        PDFModule::createFontArrays();
-        PDFModule::band.HFText.clear();
+        pdfRun.fontName = ExportModule::exportFont;
+        pdfRun.fontSize = 12;
+        ExportModule::pageWidth = pdfRun.pageWidth = 612;
+        ExportModule::pageHeight = pdfRun.pageHeight = 792;
+        pdfRun.hLM = pdfRun.hRM = pdfRun.fLM = pdfRun.fRM = 54;
+        pdfRun.firstPage = 1;
+        pdfRun.Pages = 10;
+        pdfRun.pdfDoc = std::make_unique<PdfDocument>();
+        pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, 12, true, 39);
+        PDFModule::createFontArrays(pdfRun);
+        pdfRun.band.HFText.clear();
         Methods::ProjectTitle.clear();
         Methods::Author.clear();
     }
 
     void TearDown() override
     {
-        PDFModule::pdfDoc.reset();
+        pdfRun.pdfDoc.reset();
         ExportModule::exportHText.clear();
         ExportModule::exportHStyle.clear();
         ExportModule::exportFText.clear();
@@ -99,58 +102,58 @@ TEST_F(PdfHeaderFooter, PlaceholdersAreFilledAndTheirStyleRecordsMoveWithThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         header(c.text);
-        PDFModule::createHeader(12);
-        EXPECT_EQ(PDFModule::band.HFText, c.filled);
-        EXPECT_EQ(PDFModule::band.HFCount, c.filled.size());
+        PDFModule::createHeader(pdfRun, 12);
+        EXPECT_EQ(pdfRun.band.HFText, c.filled);
+        EXPECT_EQ(pdfRun.band.HFCount, c.filled.size());
     }
     header(QStringLiteral("Page <Page> final"), record(1, false) + record(12, true));
-    PDFModule::createHeader(12);
-    ASSERT_EQ(PDFModule::band.HFText, QStringLiteral("Page 12 final"));
-    EXPECT_FALSE(PDFModule::band.HFProps.at(7).bold);
-    EXPECT_TRUE(PDFModule::band.HFProps.at(8).bold);
-    EXPECT_TRUE(PDFModule::band.HFProps.at(13).bold);
+    PDFModule::createHeader(pdfRun, 12);
+    ASSERT_EQ(pdfRun.band.HFText, QStringLiteral("Page 12 final"));
+    EXPECT_FALSE(pdfRun.band.HFProps.at(7).bold);
+    EXPECT_TRUE(pdfRun.band.HFProps.at(8).bold);
+    EXPECT_TRUE(pdfRun.band.HFProps.at(13).bold);
 }
 
 TEST_F(PdfHeaderFooter, AScriptShowsItsFirstPageOnlyWhenAskedAndNumbersFromItsFirstPage)
 {
     ExportModule::exportAction = QStringLiteral("Script");
     window->script.HOnFirstPage = false;
-    PDFModule::firstPage = 5;
+    pdfRun.firstPage = 5;
     header(QStringLiteral("<Page X of Y>"));
-    PDFModule::createHeader(1);
-    EXPECT_TRUE(PDFModule::band.HFText.isEmpty());
-    PDFModule::createHeader(2);
-    EXPECT_EQ(PDFModule::band.HFText, QStringLiteral("6 of 10"));
+    PDFModule::createHeader(pdfRun, 1);
+    EXPECT_TRUE(pdfRun.band.HFText.isEmpty());
+    PDFModule::createHeader(pdfRun, 2);
+    EXPECT_EQ(pdfRun.band.HFText, QStringLiteral("6 of 10"));
     window->script.HOnFirstPage = true;
-    PDFModule::createHeader(1);
-    EXPECT_EQ(PDFModule::band.HFText, QStringLiteral("5 of 10"));
+    PDFModule::createHeader(pdfRun, 1);
+    EXPECT_EQ(pdfRun.band.HFText, QStringLiteral("5 of 10"));
 }
 
 TEST_F(PdfHeaderFooter, StyleStringsBecomeOneRecordPerCharacter)
 {
-    PDFModule::band.setHFProps(QStringLiteral("Spotlight"), QStringLiteral("1|10100000000000110000.000.00¬"));
-    ASSERT_EQ(PDFModule::band.HFProps.size(), 10);
-    EXPECT_FALSE(PDFModule::band.HFProps.at(0).bold);
+    pdfRun.band.setHFProps(QStringLiteral("Spotlight"), QStringLiteral("1|10100000000000110000.000.00¬"));
+    ASSERT_EQ(pdfRun.band.HFProps.size(), 10);
+    EXPECT_FALSE(pdfRun.band.HFProps.at(0).bold);
     for (int k = 1; k <= 9; ++k) {
-        const charProps& r = PDFModule::band.HFProps.at(k);
+        const charProps& r = pdfRun.band.HFProps.at(k);
         EXPECT_TRUE(r.bold && r.underline && r.hasStyle && !r.italic) << k;
         EXPECT_EQ(r.textcolor, 0u);
     }
-    EXPECT_TRUE(PDFModule::band.HFProps.at(1).isLineBreak);
-    EXPECT_EQ(PDFModule::band.HFProps.at(1).alignment(), 0);
+    EXPECT_TRUE(pdfRun.band.HFProps.at(1).isLineBreak);
+    EXPECT_EQ(pdfRun.band.HFProps.at(1).alignment(), 0);
 
-    PDFModule::band.setHFProps(QStringLiteral("0123456789"), record(3, true) + record(4, false, 1));
-    EXPECT_FALSE(PDFModule::band.HFProps.at(2).bold);
-    EXPECT_TRUE(PDFModule::band.HFProps.at(3).bold);
-    EXPECT_FALSE(PDFModule::band.HFProps.at(10).bold);
+    pdfRun.band.setHFProps(QStringLiteral("0123456789"), record(3, true) + record(4, false, 1));
+    EXPECT_FALSE(pdfRun.band.HFProps.at(2).bold);
+    EXPECT_TRUE(pdfRun.band.HFProps.at(3).bold);
+    EXPECT_FALSE(pdfRun.band.HFProps.at(10).bold);
     // Only a record at the line's start sets its alignment.
-    EXPECT_EQ(PDFModule::band.HFProps.at(1).alignment(), 0);
-    EXPECT_EQ(PDFModule::band.HFProps.at(1).LM(), QStringLiteral("0.00"));
+    EXPECT_EQ(pdfRun.band.HFProps.at(1).alignment(), 0);
+    EXPECT_EQ(pdfRun.band.HFProps.at(1).LM(), QStringLiteral("0.00"));
 }
 
 TEST_F(PdfHeaderFooter, EveryBodyPageCarriesItsHeaderAndFooterLines)
 {
-    PDFModule::pdfDoc.reset();
+    pdfRun.pdfDoc.reset();
     ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/out.pdf"));
     ExportModule::leftMargin = ExportModule::rightMargin = ExportModule::TopMargin =
         ExportModule::BottomMargin = 72;
@@ -164,7 +167,7 @@ TEST_F(PdfHeaderFooter, EveryBodyPageCarriesItsHeaderAndFooterLines)
     for (int p = 0; p < 80; ++p)
         ExportModule::gathered.setProps((p ? QStringLiteral("\r") : QString()) + QStringLiteral("line"), {});
     ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
-    ASSERT_TRUE(PDFModule::buildPDF());
+    ASSERT_TRUE(PDFModule::buildPDF(pdfRun));
     QFile file(ExportModule::ExportFile.AbsolutePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

@@ -26,6 +26,9 @@ QString fromPoppler(const poppler::ustring& text)
 class PdfKey : public ::testing::Test
 {
 protected:
+    // The PDF job the steps under test work on.
+    PdfJob pdfRun;
+
     void SetUp() override
     {
         ExportModule::ExportFile =
@@ -40,8 +43,8 @@ protected:
             ExportModule::BottomMargin = 72;
         ExportModule::exportHText.clear();
         ExportModule::exportFText.clear();
-        ExportModule::pageWidth = PDFModule::pageWidth = 612;
-        ExportModule::pageHeight = PDFModule::pageHeight = 792;
+        ExportModule::pageWidth = pdfRun.pageWidth = 612;
+        ExportModule::pageHeight = pdfRun.pageHeight = 792;
         window->structure->AddRow(QStringLiteral("Act One"));
         ExportModule::gathered.clear();
         ExportModule::gathered.setProps(QStringLiteral("1. Arrival\rAnn lands."), {});
@@ -61,7 +64,7 @@ protected:
         ExportModule::PVArray.clear();
         for (int i = 1; i <= entries; ++i)
             ExportModule::PVArray << QStringLiteral("Section %1\t255000000").arg(i);
-        EXPECT_TRUE(PDFModule::buildPDF());
+        EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
         QFile file(ExportModule::ExportFile.AbsolutePath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         bytes = file.readAll();
@@ -82,7 +85,7 @@ TEST_F(PdfKey, TwentySixRowsFillAKeyPageAndTheTwentySeventhStartsAnother)
 {
     const auto read = build(27);
     ASSERT_EQ(read->pages(), 3);
-    EXPECT_EQ(PDFModule::pageOffset, 2);
+    EXPECT_EQ(pdfRun.pageOffset, 2);
     const QString first = textOf(*read, 0);
     EXPECT_TRUE(first.contains(QStringLiteral("Structure Key")));
     EXPECT_TRUE(first.contains(QStringLiteral("Section 26")));

@@ -30,6 +30,9 @@ QString fromPoppler(const poppler::ustring& text)
 class PdfMarks : public ::testing::Test
 {
 protected:
+    // The PDF job the steps under test work on.
+    PdfJob pdfRun;
+
     void SetUp() override
     {
         ExportModule::ExportFile = FolderItem(TestEnvironment::makeFolder(QStringLiteral("pdf-marks")) +
@@ -43,8 +46,8 @@ protected:
         ExportModule::exportHText.clear();
         ExportModule::exportFText.clear();
         ExportModule::exportSceneNumbers = ExportModule::exportSceneNumberLeft = false;
-        ExportModule::pageWidth = PDFModule::pageWidth = 612;
-        ExportModule::pageHeight = PDFModule::pageHeight = 792;
+        ExportModule::pageWidth = pdfRun.pageWidth = 612;
+        ExportModule::pageHeight = pdfRun.pageHeight = 792;
         window->script.ScriptFormat = true;
         window->script.SmartBreaks = true;
         ExportModule::gathered.clear();
@@ -70,7 +73,7 @@ protected:
 
     QStringList pageTexts()
     {
-        EXPECT_TRUE(PDFModule::buildPDF());
+        EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
         QFile file(ExportModule::ExportFile.AbsolutePath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -112,21 +115,21 @@ TEST_F(PdfMarks, ASpeechAcrossAPageIsMarkedOnlyWithSmartBreaks)
     paragraph(QStringLiteral("wait ").repeated(180).trimmed(), dialogue);
     for (const bool smart : {true, false}) {
         SCOPED_TRACE(smart);
-        PDFModule::resetPDF();
-        ASSERT_TRUE(PDFModule::createDocument());
-        PDFModule::createFontArrays();
-        PDFModule::smartBreaks = false;
-        PDFModule::pdfWrap();
-        PDFModule::smartBreaks = smart;
+        PDFModule::resetPDF(pdfRun);
+        ASSERT_TRUE(PDFModule::createDocument(pdfRun));
+        PDFModule::createFontArrays(pdfRun);
+        pdfRun.smartBreaks = false;
+        PDFModule::pdfWrap(pdfRun);
+        pdfRun.smartBreaks = smart;
         int split = 2;
-        while (split <= PDFModule::lines && PDFModule::PageAtLine.at(split) == 1)
+        while (split <= pdfRun.lines && pdfRun.PageAtLine.at(split) == 1)
             ++split;
-        ASSERT_LE(split, PDFModule::lines);
-        PDFModule::renderPageBottom(400, PDFModule::nLines.at(split), split);
-        PDFModule::pdfDoc->Append();
-        PDFModule::renderPageTop(PDFModule::nLines.at(split), split, 200);
-        ASSERT_TRUE(PDFModule::pdfDoc->CloseFile());
-        PDFModule::pdfDoc.reset();
+        ASSERT_LE(split, pdfRun.lines);
+        PDFModule::renderPageBottom(pdfRun, 400, pdfRun.nLines.at(split), split);
+        pdfRun.pdfDoc->Append();
+        PDFModule::renderPageTop(pdfRun, pdfRun.nLines.at(split), split, 200);
+        ASSERT_TRUE(pdfRun.pdfDoc->CloseFile());
+        pdfRun.pdfDoc.reset();
         QFile file(ExportModule::ExportFile.AbsolutePath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();

@@ -26,6 +26,9 @@ QString fromPoppler(const poppler::ustring& text)
 class PdfModuleDocument : public ::testing::Test
 {
 protected:
+    // The PDF job the steps under test work on.
+    PdfJob pdfRun;
+
     void SetUp() override
     {
         folder = TestEnvironment::makeFolder(QStringLiteral("pdf-module-document"));
@@ -33,15 +36,15 @@ protected:
         ExportModule::exportFont = QStringLiteral("Liberation Serif");
         ExportModule::exportSize = 12;
         ExportModule::exportAction = QStringLiteral("Outline");
-        PDFModule::pageWidth = 612;
-        PDFModule::pageHeight = 792;
-        PDFModule::scriptMode = false;
+        pdfRun.pageWidth = 612;
+        pdfRun.pageHeight = 792;
+        pdfRun.scriptMode = false;
         App::instance().prefs().PutString(QStringLiteral("ExportEncoding"), QStringLiteral("0"));
     }
 
     void TearDown() override
     {
-        PDFModule::pdfDoc.reset();
+        pdfRun.pdfDoc.reset();
         ExportModule::ExportFile = FolderItem();
         Methods::ProjectTitle.clear();
         Methods::Author.clear();
@@ -53,8 +56,8 @@ protected:
 TEST_F(PdfModuleDocument, StartsTheDocumentWithItsInformationAndFirstPage)
 {
     Methods::Author = QStringLiteral("Ann Author");
-    ASSERT_TRUE(PDFModule::createDocument());
-    ASSERT_TRUE(PDFModule::pdfDoc->CloseFile());
+    ASSERT_TRUE(PDFModule::createDocument(pdfRun));
+    ASSERT_TRUE(pdfRun.pdfDoc->CloseFile());
     QFile file(ExportModule::ExportFile.AbsolutePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -78,8 +81,8 @@ TEST_F(PdfModuleDocument, StartsTheDocumentWithItsInformationAndFirstPage)
 TEST_F(PdfModuleDocument, AnUnwritableTargetStartsNoDocument)
 {
     ExportModule::ExportFile = FolderItem(folder + QStringLiteral("/missing/Pilot.pdf"));
-    EXPECT_FALSE(PDFModule::createDocument());
-    EXPECT_FALSE(PDFModule::pdfDoc);
+    EXPECT_FALSE(PDFModule::createDocument(pdfRun));
+    EXPECT_FALSE(pdfRun.pdfDoc);
 }
 
 TEST_F(PdfModuleDocument, TheFontFallsBackToTheKindsStandardFace)
@@ -106,13 +109,13 @@ TEST_F(PdfModuleDocument, TheFontFallsBackToTheKindsStandardFace)
         SCOPED_TRACE(c.font + std::string(" ") + c.action);
         ExportModule::exportFont = QLatin1String(c.font);
         ExportModule::exportAction = QLatin1String(c.action);
-        PDFModule::scriptMode = c.screenplay;
+        pdfRun.scriptMode = c.screenplay;
         App::instance().prefs().PutString(QStringLiteral("ExportEncoding"), QString::number(c.encoding));
-        PDFModule::pdfDoc = std::make_unique<PdfDocument>();
-        EXPECT_TRUE(PDFModule::setFonts(false));
-        EXPECT_EQ(PDFModule::fontName, QLatin1String(c.name));
-        EXPECT_EQ(PDFModule::fontCode, c.code);
-        EXPECT_EQ(PDFModule::pdfDoc->GetActiveFont(), 0);
+        pdfRun.pdfDoc = std::make_unique<PdfDocument>();
+        EXPECT_TRUE(PDFModule::setFonts(pdfRun, false));
+        EXPECT_EQ(pdfRun.fontName, QLatin1String(c.name));
+        EXPECT_EQ(pdfRun.fontCode, c.code);
+        EXPECT_EQ(pdfRun.pdfDoc->GetActiveFont(), 0);
     }
 }
 

@@ -18,6 +18,9 @@ constexpr int action = 2;
 class PrintMarksPlacement : public PrintJobFixture
 {
 protected:
+    // The PDF job the steps under test work on.
+    PdfJob pdfRun;
+
     void SetUp() override
     {
         PrintJobFixture::SetUp();
@@ -78,15 +81,15 @@ protected:
         ExportModule::leftMargin = ExportModule::rightMargin = 72;
         ExportModule::TopMargin = ExportModule::BottomMargin = 72;
         ExportModule::hLM = ExportModule::hRM = 72;
-        ExportModule::pageWidth = PDFModule::pageWidth = 612;
-        ExportModule::pageHeight = PDFModule::pageHeight = 792;
+        ExportModule::pageWidth = pdfRun.pageWidth = 612;
+        ExportModule::pageHeight = pdfRun.pageHeight = 792;
         ExportModule::exportHText = QStringLiteral("Page <Page>");
         ExportModule::exportSceneNumbers = true;
         ExportModule::exportSceneNumberLeft = ExportModule::exportSceneNumberRight = true;
         ExportModule::exportSceneNumberLM = numberLM;
         ExportModule::exportSceneNumberRM = numberRM;
         gatherParagraphs(ExportModule::gathered, scene());
-        EXPECT_TRUE(PDFModule::buildPDF());
+        EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
         return PdfText(path);
     }
 
@@ -179,8 +182,8 @@ TEST_F(PrintMarksPlacement, marksStandWhereThePageGeometryPutsThem)
     ASSERT_GE(printed.pageCount(), 3);
     ASSERT_GE(exported.pageCount(), 3);
     const Measures p(PrintModule::printFont);
-    const Measures e(PDFModule::fontName);
-    const double hung = exportedAscent(PDFModule::fontName, folder.filePath(QStringLiteral("scratch.pdf")));
+    const Measures e(pdfRun.fontName);
+    const double hung = exportedAscent(pdfRun.fontName, folder.filePath(QStringLiteral("scratch.pdf")));
     const auto markRow = [](const Measures& m, int below) -> double { return 20 + m.textHeight + below; };
     // The header band reaches below the top margin when two of its lines, 20 and the 25 kept for the
     // scene-top label outgrow it.

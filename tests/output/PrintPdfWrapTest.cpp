@@ -40,30 +40,33 @@ void gatherScript(GatheredText& gathered)
 class PrintPdfWrapTest : public ::testing::Test
 {
 protected:
+    // The PDF job the steps under test work on.
+    PdfJob pdfRun;
+
     void SetUp() override
     {
         PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
         PrintModule::zoomRatio = 1.0;
-        PrintModule::printFont = PDFModule::fontName = QStringLiteral("Courier");
-        PrintModule::printSize = PDFModule::fontSize = 12;
+        PrintModule::printFont = pdfRun.fontName = QStringLiteral("Courier");
+        PrintModule::printSize = pdfRun.fontSize = 12;
         PrintModule::createFontArrays(false);
-        PDFModule::pdfDoc = std::make_unique<PdfDocument>();
-        PDFModule::createFontArrays();
+        pdfRun.pdfDoc = std::make_unique<PdfDocument>();
+        PDFModule::createFontArrays(pdfRun);
         PrintModule::printAction = ExportModule::exportAction = QStringLiteral("Script");
         PrintModule::printDictionary = ExportModule::exportDictionary = {};
-        PrintModule::pageWidth = PDFModule::pageWidth = 612;
-        PrintModule::pageHeight = PDFModule::pageHeight = 792;
-        PrintModule::leftMargin = PDFModule::LeftMargin = 108;
-        PrintModule::rightMargin = PDFModule::RightMargin = 72;
-        PrintModule::topMargin = PDFModule::TopMargin = 72;
-        PrintModule::bottomMargin = PDFModule::BottomMargin = 72;
+        PrintModule::pageWidth = pdfRun.pageWidth = 612;
+        PrintModule::pageHeight = pdfRun.pageHeight = 792;
+        PrintModule::leftMargin = pdfRun.LeftMargin = 108;
+        PrintModule::rightMargin = pdfRun.RightMargin = 72;
+        PrintModule::topMargin = pdfRun.TopMargin = 72;
+        PrintModule::bottomMargin = pdfRun.BottomMargin = 72;
         PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = false;
-        PDFModule::scriptMode = PDFModule::smartBreaks = ExportModule::exportSceneNumbers = false;
+        pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = false;
     }
     void TearDown() override
     {
         PrintModule::g.reset();
-        PDFModule::pdfDoc.reset();
+        pdfRun.pdfDoc.reset();
     }
 
     // Every character one pixel wide, so a paragraph's first line is as long as its line width.
@@ -94,21 +97,21 @@ TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
         gatherScript(PrintModule::gathered);
         gatherScript(ExportModule::gathered);
         PrintModule::printData = PrintModule::gathered.text;
-        PDFModule::data = ExportModule::gathered.text;
-        PDFModule::propsCount = PrintModule::gathered.propsCount;
+        pdfRun.data = ExportModule::gathered.text;
+        pdfRun.propsCount = PrintModule::gathered.propsCount;
         PrintModule::scriptMode = PrintModule::smartBreaks = PrintModule::printSceneNumbers = script;
-        PDFModule::scriptMode = PDFModule::smartBreaks = ExportModule::exportSceneNumbers = script;
-        PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, PDFModule::fontSize, true, 0);
-        PDFModule::bracketWidth = PrintModule::bracketWidth;
+        pdfRun.scriptMode = pdfRun.smartBreaks = ExportModule::exportSceneNumbers = script;
+        pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, pdfRun.fontSize, true, 0);
+        pdfRun.bracketWidth = PrintModule::bracketWidth;
         PrintModule::printWrap();
-        PDFModule::pdfWrap();
+        PDFModule::pdfWrap(pdfRun);
         EXPECT_GT(PrintModule::Pages, 10);
-        EXPECT_EQ(PDFModule::nLines, PrintModule::nLines);
-        EXPECT_EQ(PDFModule::PageAtLine, PrintModule::PageAtLine);
-        EXPECT_EQ(PDFModule::lines, PrintModule::lines);
-        EXPECT_EQ(PDFModule::Pages, PrintModule::Pages);
-        EXPECT_EQ(PDFModule::styledLines, PrintModule::styledLines);
-        EXPECT_EQ(PDFModule::sceneNumbers, PrintModule::sceneNumbers);
+        EXPECT_EQ(pdfRun.nLines, PrintModule::nLines);
+        EXPECT_EQ(pdfRun.PageAtLine, PrintModule::PageAtLine);
+        EXPECT_EQ(pdfRun.lines, PrintModule::lines);
+        EXPECT_EQ(pdfRun.Pages, PrintModule::Pages);
+        EXPECT_EQ(pdfRun.styledLines, PrintModule::styledLines);
+        EXPECT_EQ(pdfRun.sceneNumbers, PrintModule::sceneNumbers);
         EXPECT_EQ(PrintModule::sceneNumbers.size() > 1, script);
         for (int position = 1; position <= PrintModule::gathered.upperBound(); ++position) {
             const charProps& printed = PrintModule::gathered.props.at(position);
@@ -124,23 +127,23 @@ TEST_F(PrintPdfWrapTest, ThePdfWrapEqualsThePrintWrap)
 // unzoomed and leaves the page at the zoomed size.
 TEST_F(PrintPdfWrapTest, TheWidthOfHDecidesANarrowRightMargin)
 {
-    PDFModule::fontName = QStringLiteral("Times"); // "H" 8.664 regular, 9.336 bold italic at 12
-    PDFModule::RightMargin = 8;
-    PDFModule::LeftMargin = 72;
-    gatherOneLongParagraph(ExportModule::gathered, PDFModule::data);
-    PDFModule::propsCount = ExportModule::gathered.propsCount;
-    unitWrapWidths(PDFModule::wrapWidths);
+    pdfRun.fontName = QStringLiteral("Times"); // "H" 8.664 regular, 9.336 bold italic at 12
+    pdfRun.RightMargin = 8;
+    pdfRun.LeftMargin = 72;
+    gatherOneLongParagraph(ExportModule::gathered, pdfRun.data);
+    pdfRun.propsCount = ExportModule::gathered.propsCount;
+    unitWrapWidths(pdfRun.wrapWidths);
     struct Case
     {
         int style;
         int firstLine;
     };
     for (const Case c : {Case{7, 612 - 2 * 9}, Case{0, 612 - 72 - 8}}) {
-        PDFModule::pdfDoc->SetFont(PDFModule::fontName, c.style, 12, true, 0);
-        PDFModule::pdfWrap();
-        EXPECT_EQ(PDFModule::nLines.at(2) - 1, c.firstLine) << c.style;
-        EXPECT_EQ(PDFModule::pdfDoc->selection().style, c.style);
-        EXPECT_EQ(PDFModule::pdfDoc->selection().size, 12);
+        pdfRun.pdfDoc->SetFont(pdfRun.fontName, c.style, 12, true, 0);
+        PDFModule::pdfWrap(pdfRun);
+        EXPECT_EQ(pdfRun.nLines.at(2) - 1, c.firstLine) << c.style;
+        EXPECT_EQ(pdfRun.pdfDoc->selection().style, c.style);
+        EXPECT_EQ(pdfRun.pdfDoc->selection().size, 12);
     }
 
     PrintModule::zoomRatio = 2.0;
@@ -167,8 +170,10 @@ TEST_F(PrintPdfWrapTest, FailuresCarryTheWrapsTrail)
     PrintModule::g.reset();
     EXPECT_TRUE(
         failureMessage([] { PrintModule::printWrap(); }).endsWith(QStringLiteral("\rPrintModule.printWrap")));
-    PDFModule::pdfDoc.reset();
-    EXPECT_TRUE(failureMessage([] { PDFModule::pdfWrap(); }).endsWith(QStringLiteral("\rPDFModule.pdfWrap")));
+    pdfRun.pdfDoc.reset();
+    EXPECT_TRUE(failureMessage([this] {
+                    PDFModule::pdfWrap(pdfRun);
+                }).endsWith(QStringLiteral("\rPDFModule.pdfWrap")));
 }
 
 } // namespace

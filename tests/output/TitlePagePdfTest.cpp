@@ -34,6 +34,9 @@ void setTitlePage(CanvasField& field, const QString& text, const QList<int>& ali
 class TitlePagePdf : public PrintJobFixture
 {
 protected:
+    // The PDF job the steps under test work on.
+    PdfJob pdfRun;
+
     void SetUp() override
     {
         PrintJobFixture::SetUp();
@@ -66,14 +69,14 @@ protected:
     {
         ExportModule::gathered.clear();
         ExportModule::ExportFile = FolderItem();
-        PDFModule::pdfDoc.reset();
+        pdfRun.pdfDoc.reset();
         PrintModule::printDictionary = {};
         PrintJobFixture::TearDown();
     }
 
     PdfText build()
     {
-        EXPECT_TRUE(PDFModule::buildPDF());
+        EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
         return PdfText(ExportModule::ExportFile.AbsolutePath());
     }
 };
@@ -86,7 +89,7 @@ TEST_F(TitlePagePdf, TitlePagesOpenTheDocumentAndTheBodyBookmarksCountThem)
     setTitlePage(window->titlePage, paragraphs.join(CR));
     const PdfText pdf = build();
     ASSERT_TRUE(pdf.isValid());
-    EXPECT_EQ(PDFModule::pageOffset, 2);
+    EXPECT_EQ(pdfRun.pageOffset, 2);
     ASSERT_EQ(pdf.pageCount(), 3);
     EXPECT_EQ(pdf.pageLines(1).value(0), QStringLiteral("Title line 1"));
     EXPECT_TRUE(pdf.pageText(2).contains(QLatin1String("Title line 80")));
@@ -217,9 +220,9 @@ TEST_F(TitlePagePdf, WithoutATitleFaceTheBodyStillHasItsOwn)
     setTitlePage(window->titlePage, QStringLiteral("A Title"));
     {
         const OnlyFontFile onlyTheBodysFace(bodyFile);
-        EXPECT_TRUE(PDFModule::buildPDF());
-        EXPECT_EQ(PDFModule::fontSize, 12) << "the body's size";
-        EXPECT_EQ(PDFModule::pageOffset, 0);
+        EXPECT_TRUE(PDFModule::buildPDF(pdfRun));
+        EXPECT_EQ(pdfRun.fontSize, 12) << "the body's size";
+        EXPECT_EQ(pdfRun.pageOffset, 0);
     }
     const PdfText pdf(ExportModule::ExportFile.AbsolutePath());
     ASSERT_TRUE(pdf.isValid());
@@ -263,16 +266,16 @@ TEST_F(TitlePagePdf, PrintAndPdfWrapRandomTitlesAlike)
     PrintModule::resetPrint();
     previewPages();
     PrintModule::createFontArrays(true);
-    PDFModule::pdfDoc = std::make_unique<PdfDocument>();
-    ASSERT_TRUE(PDFModule::pdfDoc->CreateNewPDF(ExportModule::ExportFile.AbsolutePath()));
-    PDFModule::pdfDoc->Append();
+    pdfRun.pdfDoc = std::make_unique<PdfDocument>();
+    ASSERT_TRUE(pdfRun.pdfDoc->CreateNewPDF(ExportModule::ExportFile.AbsolutePath()));
+    pdfRun.pdfDoc->Append();
     ExportModule::pageWidth = PrintModule::pageWidth;
     ExportModule::pageHeight = PrintModule::pageHeight;
     ExportModule::TopMargin = PrintModule::topMargin;
     ExportModule::BottomMargin = PrintModule::bottomMargin;
-    PDFModule::setMargins();
-    ASSERT_TRUE(PDFModule::setFonts(true));
-    PDFModule::createFontArrays();
+    PDFModule::setMargins(pdfRun);
+    ASSERT_TRUE(PDFModule::setFonts(pdfRun, true));
+    PDFModule::createFontArrays(pdfRun);
     for (int round = 0; round < 60; ++round) {
         const QString text = randomTitle(random);
         SCOPED_TRACE(text.toStdString());
@@ -280,12 +283,12 @@ TEST_F(TitlePagePdf, PrintAndPdfWrapRandomTitlesAlike)
         shuffleFormats(window->titlePage, random);
         PrintModule::titlePage.setTPProps();
         PrintModule::wrapTitlePage();
-        PDFModule::titlePage.setTPProps();
-        PDFModule::wrapTitlePage();
-        EXPECT_EQ(PDFModule::nLines, PrintModule::nLines);
-        EXPECT_EQ(PDFModule::PageAtLine, PrintModule::PageAtLine);
-        EXPECT_EQ(PDFModule::styledLines, PrintModule::styledLines);
-        EXPECT_EQ(PDFModule::lines, PrintModule::lines);
+        pdfRun.titlePage.setTPProps();
+        PDFModule::wrapTitlePage(pdfRun);
+        EXPECT_EQ(pdfRun.nLines, PrintModule::nLines);
+        EXPECT_EQ(pdfRun.PageAtLine, PrintModule::PageAtLine);
+        EXPECT_EQ(pdfRun.styledLines, PrintModule::styledLines);
+        EXPECT_EQ(pdfRun.lines, PrintModule::lines);
     }
 }
 

@@ -53,20 +53,23 @@ double documentWidth(const QString& font, double size, const QString& character,
 class WidthTablesTest : public ::testing::Test
 {
 protected:
+    // The PDF job the steps under test work on.
+    PdfJob pdfRun;
+
     void SetUp() override
     {
         PrintModule::zoomRatio = 1.0;
         PrintModule::g = std::make_unique<PicturePage>(std::make_shared<Picture>(612, 792));
         useBody(QStringLiteral("Times"), 100);
-        PDFModule::pdfDoc = std::make_unique<PdfDocument>();
-        PDFModule::fontName = QStringLiteral("Times");
-        PDFModule::fontSize = 100;
-        PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, PDFModule::fontSize, true, PDFModule::fontCode);
+        pdfRun.pdfDoc = std::make_unique<PdfDocument>();
+        pdfRun.fontName = QStringLiteral("Times");
+        pdfRun.fontSize = 100;
+        pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, pdfRun.fontSize, true, pdfRun.fontCode);
     }
     void TearDown() override
     {
         PrintModule::g.reset();
-        PDFModule::pdfDoc.reset();
+        pdfRun.pdfDoc.reset();
     }
 
     static void useBody(const QString& font, int size)
@@ -75,16 +78,16 @@ protected:
         PrintModule::printSize = size;
     }
     // The same text and records as the body of both back ends, the header or footer and the title page.
-    static void holdText(const QString& text, const QList<charProps>& records)
+    void holdText(const QString& text, const QList<charProps>& records)
     {
-        PrintModule::printData = PDFModule::data = PrintModule::band.HFData = PDFModule::band.HFData =
-            PrintModule::titlePage.titleData = PDFModule::titlePage.titleData = text;
+        PrintModule::printData = pdfRun.data = PrintModule::band.HFData = pdfRun.band.HFData =
+            PrintModule::titlePage.titleData = pdfRun.titlePage.titleData = text;
         PrintModule::gathered.props = ExportModule::gathered.props = PrintModule::band.HFProps =
-            PDFModule::band.HFProps = PrintModule::titlePage.TPProps = PDFModule::titlePage.TPProps = records;
+            pdfRun.band.HFProps = PrintModule::titlePage.TPProps = pdfRun.titlePage.TPProps = records;
         ExportModule::gathered.text = text;
         const int bound = static_cast<int>(records.size()) - 1;
-        PrintModule::gathered.propsCount = PDFModule::propsCount = PrintModule::titlePage.TPCount =
-            PDFModule::titlePage.TPCount = bound;
+        PrintModule::gathered.propsCount = pdfRun.propsCount = PrintModule::titlePage.TPCount =
+            pdfRun.titlePage.TPCount = bound;
     }
 
     InstalledPrintGatherWindow window;
@@ -110,7 +113,7 @@ TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
         {"all three", styled(true, true, true), true, true, true, 7},
     };
     PrintModule::createFontArrays(false);
-    PDFModule::createFontArrays();
+    PDFModule::createFontArrays(pdfRun);
     ExportModule::createFontArrays(QStringLiteral("Times"), 100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +122,7 @@ TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
             screenWidth(QStringLiteral("Times"), 100, QString(W), c.bold, c.italic, c.underline);
         EXPECT_EQ(PrintModule::getStringWidth(1, false, false, false), screen);
         EXPECT_EQ(ExportModule::getStringWidth(1, false), screen);
-        EXPECT_EQ(PDFModule::getStringWidth(1, false, false, false),
+        EXPECT_EQ(PDFModule::getStringWidth(pdfRun, 1, false, false, false),
                   documentWidth(QStringLiteral("Times"), 100, QString(W), c.documentStyle));
     }
     // The four faces really differ, so a wrong table cannot pass unseen.
@@ -129,8 +132,8 @@ TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
     EXPECT_EQ(QSet<double>(faces.begin(), faces.end()).size(), 4);
     // A proportional face keeps its fractions in the document, each face's own.
     const QList<double> documentFaces{
-        PDFModule::renderWidths.table(0)[W.unicode()], PDFModule::renderWidths.table(1)[W.unicode()],
-        PDFModule::renderWidths.table(2)[W.unicode()], PDFModule::renderWidths.table(3)[W.unicode()]};
+        pdfRun.renderWidths.table(0)[W.unicode()], pdfRun.renderWidths.table(1)[W.unicode()],
+        pdfRun.renderWidths.table(2)[W.unicode()], pdfRun.renderWidths.table(3)[W.unicode()]};
     const double fontFaces[] = {94.3, 100, 83.3, 88.9};
     for (int style = 0; style < 4; ++style)
         EXPECT_NEAR(documentFaces.at(style), fontFaces[style], 0.05) << style;
@@ -139,11 +142,11 @@ TEST_F(WidthTablesTest, EachRecordMeasuresInTheTableOfItsStyle)
 TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
 {
     PrintModule::createFontArrays(false);
-    PDFModule::createFontArrays();
+    PDFModule::createFontArrays(pdfRun);
     ExportModule::createFontArrays(QStringLiteral("Times"), 100);
     for (const QList<double>* table :
          {&PrintModule::renderWidths.table(0), &PrintModule::wrapWidths.table(3),
-          &PDFModule::renderWidths.table(1), &PDFModule::wrapWidths.table(2), &ExportModule::biuWidths}) {
+          &pdfRun.renderWidths.table(1), &pdfRun.wrapWidths.table(2), &ExportModule::biuWidths}) {
         ASSERT_EQ(table->size(), 257);
         EXPECT_EQ(table->at(0), 0);
     }
@@ -156,7 +159,7 @@ TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
     EXPECT_EQ(PrintModule::getStringWidth(2, false, false, false), 0);
     for (const int outside : {0, 3, -1}) {
         EXPECT_EQ(PrintModule::getStringWidth(outside, false, false, false), 0);
-        EXPECT_EQ(PDFModule::getStringWidth(outside, true, false, false), 0);
+        EXPECT_EQ(PDFModule::getStringWidth(pdfRun, outside, true, false, false), 0);
         EXPECT_EQ(ExportModule::getStringWidth(outside, false), 0);
     }
     // The header or footer wins over the title page, and neither reads capitals.
@@ -164,13 +167,13 @@ TEST_F(WidthTablesTest, LookupsOutsideTheTextAndTheirFlags)
     PrintModule::titlePage.titleData = QStringLiteral("W");
     EXPECT_EQ(PrintModule::getStringWidth(1, true, true, true), lower);
     EXPECT_EQ(PrintModule::getStringWidth(1, false, true, false), upper);
-    PDFModule::titlePage.titleData = QStringLiteral("w");
-    EXPECT_EQ(PDFModule::getStringWidth(1, false, true, true), PDFModule::renderWidths.table(0)['w']);
+    pdfRun.titlePage.titleData = QStringLiteral("w");
+    EXPECT_EQ(PDFModule::getStringWidth(pdfRun, 1, false, true, true), pdfRun.renderWidths.table(0)['w']);
     // The count bounds the body, not the records.
     PrintModule::gathered.propsCount = 0;
     EXPECT_EQ(PrintModule::getStringWidth(1, false, false, false), 0);
     holdText({}, {charProps{}, charProps{}});
-    EXPECT_EQ(PDFModule::getStringWidth(1, false, false, false), 0);
+    EXPECT_EQ(PDFModule::getStringWidth(pdfRun, 1, false, false, false), 0);
     EXPECT_EQ(ExportModule::getStringWidth(1, true), 0);
 }
 
@@ -247,19 +250,19 @@ TEST_F(WidthTablesTest, PdfWrapTablesEqualPrintWrapTables)
     for (const char* font : {"Courier", "Times", "Arial"}) {
         SCOPED_TRACE(font);
         useBody(QLatin1String(font), 12);
-        PDFModule::fontName = QLatin1String(font);
-        PDFModule::fontSize = 12;
+        pdfRun.fontName = QLatin1String(font);
+        pdfRun.fontSize = 12;
         PrintModule::createFontArrays(false);
-        PDFModule::createFontArrays();
+        PDFModule::createFontArrays(pdfRun);
         ExportModule::createFontArrays(QLatin1String(font), 12);
         for (int style = 0; style < 4; ++style) {
-            EXPECT_EQ(PDFModule::wrapWidths.table(style), PrintModule::wrapWidths.table(style));
+            EXPECT_EQ(pdfRun.wrapWidths.table(style), PrintModule::wrapWidths.table(style));
             EXPECT_EQ(ExportModule::exportWidths.table(style), PrintModule::wrapWidths.table(style));
             EXPECT_EQ(PrintModule::renderWidths.table(style), PrintModule::wrapWidths.table(style));
         }
-        EXPECT_EQ(PDFModule::lineheight, PrintModule::lineHeight);
+        EXPECT_EQ(pdfRun.lineheight, PrintModule::lineHeight);
         EXPECT_EQ(ExportModule::lineHeight, PrintModule::lineHeight);
-        EXPECT_EQ(PDFModule::textAscent, PrintModule::ascent);
+        EXPECT_EQ(pdfRun.textAscent, PrintModule::ascent);
         EXPECT_EQ(ExportModule::bracketWidth, PrintModule::bracketWidth);
     }
 }
@@ -267,15 +270,15 @@ TEST_F(WidthTablesTest, PdfWrapTablesEqualPrintWrapTables)
 TEST_F(WidthTablesTest, PdfMetricsComeFromTheDocument)
 {
     // Courier's stand-in advances 0.6 em: "(" and " " keep 7.2 at size 12, the table drops to 7.
-    PDFModule::fontName = QStringLiteral("Courier");
-    PDFModule::fontSize = 12;
-    PDFModule::pdfDoc->SetFont(PDFModule::fontName, 0, 12, true, 0);
-    PDFModule::createFontArrays();
-    EXPECT_DOUBLE_EQ(PDFModule::bracketWidth, 7.2);
-    EXPECT_DOUBLE_EQ(PDFModule::spaceWidth, 7.2);
-    EXPECT_EQ(PDFModule::renderWidths.table(0)['('], 7);
-    EXPECT_EQ(PDFModule::pdfDoc->selection().style, 7);
-    EXPECT_EQ(PDFModule::pdfDoc->selection().size, 12);
+    pdfRun.fontName = QStringLiteral("Courier");
+    pdfRun.fontSize = 12;
+    pdfRun.pdfDoc->SetFont(pdfRun.fontName, 0, 12, true, 0);
+    PDFModule::createFontArrays(pdfRun);
+    EXPECT_DOUBLE_EQ(pdfRun.bracketWidth, 7.2);
+    EXPECT_DOUBLE_EQ(pdfRun.spaceWidth, 7.2);
+    EXPECT_EQ(pdfRun.renderWidths.table(0)['('], 7);
+    EXPECT_EQ(pdfRun.pdfDoc->selection().style, 7);
+    EXPECT_EQ(pdfRun.pdfDoc->selection().size, 12);
 }
 
 TEST_F(WidthTablesTest, BuildsWithoutTheirTargetFailWithTheirTrail)
@@ -284,9 +287,9 @@ TEST_F(WidthTablesTest, BuildsWithoutTheirTargetFailWithTheirTrail)
     EXPECT_TRUE(failureMessage([] {
                     PrintModule::createFontArrays(false);
                 }).endsWith(QStringLiteral("\rPrintModule.createFontArrays")));
-    PDFModule::pdfDoc.reset();
-    EXPECT_TRUE(failureMessage([] {
-                    PDFModule::createFontArrays();
+    pdfRun.pdfDoc.reset();
+    EXPECT_TRUE(failureMessage([this] {
+                    PDFModule::createFontArrays(pdfRun);
                 }).endsWith(QStringLiteral("\rPDFModule.createFontArrays")));
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "output/CapitalsCopy.h"
+#include "output/HeaderFooterBand.h"
+#include "output/TitlePageLayout.h"
+#include "output/WidthTables.h"
+#include "platform/PdfDocument.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// One PDF export's state: the export makes it, and buildPDF hands it to every step of the writer
+// (PDFModule.h), so no run sees what the last one left. Lengths are in points.
+struct PdfJob
+{
+    // The break record before each scene heading pagination found, in text order; index 0 holds 0.
+    QList<int> sceneNumbers;
+    // The last position of the gathered text, the body's line height, and the title page (TitlePageLayout.h).
+    int propsCount = 0;
+    int lineheight = 0;
+    TitlePageLayout titlePage;
+    // The export module's gathered text as the PDF lays it out; the header or footer being drawn
+    // (HeaderFooterBand.h).
+    QString data;
+    HeaderFooterBand band;
+    // The body font, the header and footer sizes, the top and bottom margins; True for a "Script" run laid
+    // out as a screenplay.
+    QString fontName;
+    int fontSize = 12;
+    int fontCode = 0;
+    int hSize = 12;
+    int fSize = 12;
+    int TopMargin = 0;
+    int BottomMargin = 0;
+    bool scriptMode = false;
+    // The page size and side margins of the document, in points.
+    int pageWidth = 0;
+    int pageHeight = 0;
+    int LeftMargin = 0;
+    int RightMargin = 0;
+    // The header's and footer's margins, and the number the first body page shows.
+    int hLM = 0;
+    int hRM = 0;
+    int fLM = 0;
+    int fRM = 0;
+    int firstPage = 1;
+    // The document being written, open before any width table is built.
+    std::unique_ptr<PdfDocument> pdfDoc;
+    // The run's switches (resetPDF): bookmarks at the step headings, PowerView bands behind coloured
+    // ones; the pages before the first body page; a band in force from its heading's first line to its end,
+    // in the document's colour value; the header and footer bands' heights.
+    bool showBookmarks = false;
+    bool addKey = false;
+    bool showPVBlock = false;
+    bool showHeader = false;
+    bool showFooter = false;
+    int pageOffset = 0;
+    bool renderPowerView = false;
+    int PVColor = 0;
+    int hOffset = 0;
+    int fOffset = 0;
+    // Character widths (createFontArrays): render tables in the document's faces, at a proportional face's
+    // own fractional advances and a fixed-pitch face's whole points; wrap tables on an off-screen picture, so
+    // PDF lines break where the screen's do. The ascent is the picture's; "(" and " " keep the document's
+    // fractions.
+    WidthTables renderWidths;
+    WidthTables wrapWidths;
+    int textAscent = 0;
+    double bracketWidth = 0;
+    double spaceWidth = 0;
+    CapitalsCopy pdfCapitals;
+    // The wrap of the export's gathered text into the document's lines and pages (pdfWrap), with the print
+    // wrap's results.
+    bool smartBreaks = false;
+    QList<int> nLines;
+    QList<int> PageAtLine;
+    int lines = 0;
+    int Pages = 0;
+    QList<int> styledLines;
+};
