@@ -320,11 +320,19 @@ public:
 
     // --- drawing one line and the line-picture cache ---
     void drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
+    // Settles the line's spelling marks, then draws it: the drawing only reads them.
+    void markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
+    bool drawsCharacters(int start, bool redraw) const;
     bool isEmptyStep(int position) const;
     bool isStepEnd(int position) const;
     int getSceneNumber(int position) const;
     void checkSpelling(const QString& text, int start);
+    // Flags the caret's word at the position as stale on screen when the caret is in it.
     bool inWord(int position);
+    bool caretInWord(int position) const;
+    // Checks the line's words; caretWords: the line's characters are drawn, so the caret's word is kept
+    // unmarked and flagged.
+    void markLine(int start, int line, bool caretWords);
     QMap<int, QString> xOffset;
     QMap<int, QString> yOffset;
     QMap<int, QString> temptextOnLine;

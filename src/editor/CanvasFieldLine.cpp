@@ -218,8 +218,6 @@ void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool select
     withTrail("CanvasField.drawLine", [&] {
         const FlagGuard highlight(highlighting, selected);
         const QString text = textOnline.value(line);
-        if (liveSpell)
-            checkSpelling(text, start);
         Graphics& g = pic.graphics();
         const int A = truncated(g.TextAscent());
         const int strikeRow = truncated(y - A / 3.0);
@@ -233,9 +231,20 @@ void CanvasField::drawLine(Picture& pic, int start, int line, int y, bool select
         drawSceneNumbers(g, layout, number, y, pic.Height(), bandDrawn);
         if (start == slugStartPos)
             keepSlugLine(pic, layout, number, ascent, y);
-        if (redraw || (!updateSceneNumbers && start != slugStartPos))
+        if (drawsCharacters(start, redraw))
             drawCharacters(g, pic, layout, y, strikeRow, markRow);
     });
+}
+
+bool CanvasField::drawsCharacters(int start, bool redraw) const
+{
+    return redraw || (!updateSceneNumbers && start != slugStartPos);
+}
+
+void CanvasField::markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
+{
+    markLine(start, line, drawsCharacters(start, redraw));
+    drawLine(pic, start, line, y, selected, redraw);
 }
 
 bool CanvasField::drawEmptyStepBand(Graphics& g, int start, int y, int pictureHeight)
@@ -396,10 +405,9 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
             advance = 0;
         }
         if (runOpen) {
-            const bool caretInWord = inWord(runPosition);
             if (!K.misSpelled || p == last) {
                 const int end = truncated(K.misSpelled ? x + advance : x);
-                if (!caretInWord || updateSpell) {
+                if (!caretInWord(runPosition) || updateSpell) {
                     glyphs.flush();
                     g.ForeColor = QColor(255, 0, 0);
                     bool upward = true;

@@ -326,10 +326,11 @@ void CanvasField::drawLineAbove(RenderPass& pass)
     std::shared_ptr<Picture> picture;
     if (doRender(above, pass.passLineStart)) {
         createLinePic(picture, Lineheight + extras);
-        drawLine(*picture, pass.passLineStart, above, inkMargins.above + ascent + extras, false, true);
+        markAndDrawLine(*picture, pass.passLineStart, above, inkMargins.above + ascent + extras, false, true);
     } else if (updateSceneNumbers) {
         picture = oldLineProps.value(above)->linePic;
-        drawLine(*picture, pass.passLineStart, above, inkMargins.above + ascent + extras, false, false);
+        markAndDrawLine(*picture, pass.passLineStart, above, inkMargins.above + ascent + extras, false,
+                        false);
     } else {
         const std::shared_ptr<lineProps> cached = oldLineProps.value(above);
         picture = cached->linePic;
@@ -483,13 +484,13 @@ std::shared_ptr<Picture> CanvasField::makeLinePicture(RenderPass& pass, bool spa
     bool moved = false;
     if (lineRedrawn) {
         createLinePic(picture, Lineheight + bands);
-        drawLine(*picture, pass.passLineStart, line, baseline, false, true);
+        markAndDrawLine(*picture, pass.passLineStart, line, baseline, false, true);
     } else {
         const std::shared_ptr<lineProps> cached = oldLineProps.value(line);
         picture = cached->linePic;
         moved = cached->Y != top;
         if (touched)
-            drawLine(*picture, pass.passLineStart, line, baseline, false, false);
+            markAndDrawLine(*picture, pass.passLineStart, line, baseline, false, false);
         else
             xOffset.insert(line, cached->XOffset);
     }

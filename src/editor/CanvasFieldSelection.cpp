@@ -238,8 +238,8 @@ void CanvasField::composeSelectionLines(Picture& target)
                 selectionDict.setValue(key, oldSelectionDict.Value(key));
         } else {
             createPic(picture, getWidth(), cached->linePic->Height());
-            drawLine(*picture, start, line, inkMargins.above + lineRoom(*picture) - (Lineheight - ascent),
-                     true, true);
+            markAndDrawLine(*picture, start, line,
+                            inkMargins.above + lineRoom(*picture) - (Lineheight - ascent), true, true);
         }
         masks.setValue(key, mask);
         pictures.setValue(key, QVariant::fromValue(picture));

@@ -44,18 +44,45 @@ void CanvasField::checkSpelling(const QString& text, int start)
     });
 }
 
+// The caret's word is not marked while it is typed: its mark shows once the caret leaves it, when the
+// line is drawn again because the word stays flagged as stale.
 bool CanvasField::inWord(int position)
 {
     return withTrail("CanvasField.inWord", [&] {
-        if (position < 1 || position > propsBound())
+        if (!caretInWord(position))
             return false;
         const int length = props[position].wordLength;
-        if (SelStart < position || position + length < SelStart)
-            return false;
         for (int p = position; p < position + length && p <= propsBound(); ++p)
             props[p].unMarked = true;
         return true;
     });
+}
+
+bool CanvasField::caretInWord(int position) const
+{
+    if (position < 1 || position > propsBound())
+        return false;
+    const int length = props[position].wordLength;
+    return position <= SelStart && SelStart <= position + length;
+}
+
+void CanvasField::markLine(int start, int line, bool caretWords)
+{
+    if (!liveSpell)
+        return;
+    const QString text = textOnline.value(line);
+    checkSpelling(text, start);
+    if (!caretWords)
+        return;
+    // Each run of marked characters is one word to the drawing, however many words the check found in it.
+    const int last = start + static_cast<int>(text.size()) - 1;
+    bool previousMarked = false;
+    for (int p = start; p <= last; ++p) {
+        const bool marked = props[std::clamp(p, 0, propsBound())].misSpelled;
+        if (marked && !previousMarked)
+            inWord(p);
+        previousMarked = marked;
+    }
 }
 
 void CanvasField::spellUpdate()

@@ -88,6 +88,36 @@ TEST(LiveSpelling, spellUpdateFlipsOnlyChangedVerdicts)
     EXPECT_EQ(host.field->props[1].wordLength, 0);
 }
 
+QByteArray recordBytes(const CanvasField& field)
+{
+    QByteArray bytes;
+    for (int p = 0; p <= field.propsBound(); ++p)
+        bytes.append(reinterpret_cast<const char*>(&field.props[p]), sizeof(charProps));
+    return bytes;
+}
+
+// Drawing reads the marks and writes none: with the word lists changed and the caret moved off the
+// rejected word since the marks were made, a line drawn twice, plain and highlighted, leaves every record
+// as it found it.
+TEST(LiveSpelling, drawingALineLeavesEveryRecordAsItWas)
+{
+    const InstalledSpelling spelling(dictionary);
+    TypingFieldHost host;
+    CanvasField& f = *spellingField(host).field;
+    host.load(QStringLiteral("Teh cat sat"), 2);
+    f.renderText(false);
+    spelling.engine->words.insert(QStringLiteral("Teh"));
+    spelling.engine->words.remove(QStringLiteral("sat"));
+    f.SelStart = 6;
+    const QByteArray marked = recordBytes(f);
+    ASSERT_EQ(marks(f), QStringLiteral("333........"));
+    for (const bool selected : {false, true, false}) {
+        Picture line(f.getWidth(), f.inkMargins.above + f.Lineheight + f.inkMargins.below);
+        f.drawLine(line, 1, 1, f.inkMargins.above + f.ascent, selected, true);
+        EXPECT_EQ(recordBytes(f), marked) << selected;
+    }
+}
+
 TEST(LiveSpelling, isMisspelledChecksTheWordAtTheCaret)
 {
     const InstalledSpelling spelling(dictionary);
