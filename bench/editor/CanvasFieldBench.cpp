@@ -225,7 +225,7 @@ void dragByOneCharacter(benchmark::State& state)
 {
     PageViewWindow shown;
     CanvasField& f = *shown.field;
-    f.liveSpell = false;
+    f.spelling().liveSpell = false;
     f.AllowSelection = true;
     f.updatePic(true);
     const int line = f.firstline + 5;

@@ -2,6 +2,7 @@
 
 #include "editor/CanvasFieldModel.h"
 #include "editor/ComposedRows.h"
+#include "editor/FieldSpelling.h"
 #include "editor/contextmenu/ContextMenuItem.h"
 #include "platform/FailureGuarded.h"
 #include "platform/WheelSteps.h"
@@ -209,8 +210,6 @@ public:
     bool useCustomFont = false;
     bool AutoCompletable = false;
     bool showACWindow = false;
-    bool liveSpell = false;
-    bool updateSpell = false;
     bool EmptyStepHighlight = false;
     bool showStepMarker = false;
     bool SmartReplace = false;
@@ -326,13 +325,6 @@ public:
     bool isEmptyStep(int position) const;
     bool isStepEnd(int position) const;
     int getSceneNumber(int position) const;
-    void checkSpelling(const QString& text, int start);
-    // Flags the caret's word at the position as stale on screen when the caret is in it.
-    bool inWord(int position);
-    bool caretInWord(int position) const;
-    // Checks the line's words; caretWords: the line's characters are drawn, so the caret's word is kept
-    // unmarked and flagged.
-    void markLine(int start, int line, bool caretWords);
     QMap<int, QString> xOffset;
     QMap<int, QString> yOffset;
     QMap<int, QString> temptextOnLine;
@@ -625,24 +617,17 @@ public:
     void dragTextParenthetical(bool& spaceRemovedBefore, bool& spaceRemovedAfter, bool& wholeParenthetical,
                                bool& bracketsAdded, bool& keepFormat, int dropElement);
 
-    // --- words, live spelling marks and replace all (CanvasFieldWords.cpp, CanvasFieldSpelling.cpp,
+    // --- words, live spelling (FieldSpelling) and replace all (CanvasFieldWords.cpp,
     // CanvasFieldReplaceAll.cpp) ---
     // Where the word at the position (0: the caret) begins; 0 when there is none. A break character
     // before the last position answers the start of the next word.
     int getWordStart(int position) const;
     // The first break character at or after the position, or the text length + 1.
     int getWordEnd(int position) const;
-    // Records the word at the caret in spellSelStart, spellLength and spellWord (0, 0, empty: none).
-    void setWord();
-    // The word at the caret of a context click: True when the dictionary rejects it, with its mark shown
-    // and SpellingModule::suggestions filled.
-    bool isMisspelled();
-    // Re-checks the lines in view (and the one above) after the word lists changed, flagging only the
-    // words whose verdict changed for redrawing.
-    void spellUpdate();
-    int spellSelStart = 0;
-    int spellLength = 0;
-    QString spellWord;
+    // Re-checks the lines in view after the word lists changed.
+    void spellUpdate() { mSpelling.spellUpdate(); }
+    FieldSpelling& spelling() { return mSpelling; }
+    const FieldSpelling& spelling() const { return mSpelling; }
     // Replaces every occurrence of the find text as one undo entry "Replace All", each re-cased like
     // the occurrence it replaces, and reports the count; source "Find" or "Spell" names the caller.
     virtual void replaceAll(const QString& findText, const QString& replacement, bool wholeWord,
@@ -744,6 +729,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    FieldSpelling mSpelling{*this};
     friend class GuardedReplacement;
     WheelSteps wheelSteps;
     struct RenderPass;

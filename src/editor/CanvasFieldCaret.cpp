@@ -166,7 +166,7 @@ void CanvasField::setCaret()
             XScrollCheck();
         }
         lenOnCurrentline = static_cast<int>(lineText.size());
-        if (liveSpell && updateSpell && !undoCall && !formatCall)
+        if (mSpelling.liveSpell && mSpelling.updateSpell && !undoCall && !formatCall)
             renderText(true);
     });
 }
@@ -328,7 +328,7 @@ void CanvasField::PageUp()
             SelStart = 1;
         }
         if (currentline != old)
-            updateSpell = true;
+            mSpelling.updateSpell = true;
         setCaret();
     });
 }
@@ -340,7 +340,7 @@ void CanvasField::PageDown()
         const auto placeOn = [&](int line) {
             currentline = line;
             if (currentline != old)
-                updateSpell = true;
+                mSpelling.updateSpell = true;
             charPos = currentline == lines ? static_cast<int>(textOnline.value(currentline).size()) + 1 : 1;
             GetSelStart();
             setCaret();

@@ -185,7 +185,7 @@ void CanvasField::verticalCaretMove(bool up)
         return;
     }
     currentline += up ? -1 : 1;
-    updateSpell = true;
+    mSpelling.updateSpell = true;
     scrollCheck(0);
     if (!up && !textOnline.contains(currentline) && temptextOnLine.contains(currentline)) {
         const QString t = temptextOnLine.value(currentline);

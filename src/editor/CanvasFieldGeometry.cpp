@@ -234,8 +234,8 @@ void CanvasField::Resize()
         }
         if (!barMoves)
             renderText(true);
-        if (liveSpell)
-            updateSpell = true;
+        if (mSpelling.liveSpell)
+            mSpelling.updateSpell = true;
         const FlagGuard noRender(NoRender, true);
         setCaret();
     });

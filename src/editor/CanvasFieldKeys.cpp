@@ -153,7 +153,7 @@ bool CanvasField::Event_KeyDown(const QString& deliveredKey)
             key = keyText(ReturnKey);
         if (upperOnly)
             key = key.toUpper();
-        updateSpell =
+        mSpelling.updateSpell =
             isKey(key, ' ') || isKey(key, ReturnKey) ||
             (navigationKey(key) && SelStart >= 1 && SelStart <= propsBound() && !props[SelStart].misSpelled);
 

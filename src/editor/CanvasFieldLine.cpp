@@ -243,7 +243,7 @@ bool CanvasField::drawsCharacters(int start, bool redraw) const
 
 void CanvasField::markAndDrawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw)
 {
-    markLine(start, line, drawsCharacters(start, redraw));
+    mSpelling.markLine(start, line, drawsCharacters(start, redraw));
     drawLine(pic, start, line, y, selected, redraw);
 }
 
@@ -352,7 +352,7 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
     GlyphBatch glyphs(g, y, layout.text.size());
     for (int p = layout.start; p <= last; ++p) {
         const charProps& K = props[std::clamp(p, 0, propsBound())];
-        if (liveSpell && K.misSpelled && !runOpen) {
+        if (mSpelling.liveSpell && K.misSpelled && !runOpen) {
             runOpen = true;
             runPosition = p;
             runX = truncated(x);
@@ -407,7 +407,7 @@ void CanvasField::drawCharacters(Graphics& g, Picture& pic, const LineLayout& la
         if (runOpen) {
             if (!K.misSpelled || p == last) {
                 const int end = truncated(K.misSpelled ? x + advance : x);
-                if (!caretInWord(runPosition) || updateSpell) {
+                if (!mSpelling.caretInWord(runPosition) || mSpelling.updateSpell) {
                     glyphs.flush();
                     g.ForeColor = QColor(255, 0, 0);
                     bool upward = true;

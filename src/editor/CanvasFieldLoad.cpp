@@ -37,8 +37,8 @@ void CanvasField::setTextAndStyle(const QString& text, const QString& style)
 void CanvasField::showLoadedText(bool scrollToCaret)
 {
     currentline = getLine(SelStart);
-    if (liveSpell)
-        updateSpell = true;
+    if (mSpelling.liveSpell)
+        mSpelling.updateSpell = true;
     if (scrollToCaret)
         scrollCheck(0);
     renderText(true);

@@ -141,7 +141,7 @@ bool CanvasField::Event_MouseDown(int x, int y)
             CanvasFieldGlobals::ACOff();
         if (Undoable)
             EndCurrentAction();
-        updateSpell = NoSetStyle = true;
+        mSpelling.updateSpell = NoSetStyle = true;
         StartDragX = x;
         StartDragY = y;
         setFocus();
@@ -154,7 +154,7 @@ bool CanvasField::Event_MouseDown(int x, int y)
                     myVerticalScrollbar->setValue(firstline);
                 setCaret();
             }
-            updateSpell = NoSetStyle = false;
+            mSpelling.updateSpell = NoSetStyle = false;
             return false;
         }
         if (!contextualPress && !shift)
@@ -165,7 +165,7 @@ bool CanvasField::Event_MouseDown(int x, int y)
             return true;
         }
         if (shift && AllowSelection && !MouseSelect(oldStart, oldLength)) {
-            updateSpell = NoSetStyle = false;
+            mSpelling.updateSpell = NoSetStyle = false;
             return false;
         }
         return true;
@@ -230,7 +230,7 @@ void CanvasField::endPress(int x, int y)
     lastselstart = SelStart;
     saveTypingStyle();
     NoUpdate = false;
-    updateSpell = false;
+    mSpelling.updateSpell = false;
     Q_EMIT MouseUp(x, y);
 }
 
@@ -239,9 +239,9 @@ void CanvasField::Event_MouseUp(int x, int y)
     withTrail("CanvasField.MouseUp", [&] {
         if (contextMenuAction) {
             contextMenuAction = false;
-            OpenMenu(spellMenu && isMisspelled());
+            OpenMenu(spellMenu && mSpelling.isMisspelled());
             // The menu has closed: the style controls follow the caret again.
-            NoSetStyle = updateSpell = false;
+            NoSetStyle = mSpelling.updateSpell = false;
             return;
         }
         const bool copy = pointerModifiers.testFlag(Qt::ControlModifier);
@@ -320,7 +320,7 @@ void CanvasField::stopDragForStaleCache()
     reportFieldError(QStringLiteral("Dragged Line Key Not Found."));
     if (dragRepeat)
         dragRepeat->stop();
-    Dragging = DragSelection = JustDragged = NoUpdate = NoSetStyle = updateSpell = false;
+    Dragging = DragSelection = JustDragged = NoUpdate = NoSetStyle = mSpelling.updateSpell = false;
     if (textOnline.contains(firstline)) {
         currentline = firstline;
         charPos = 1;

@@ -859,7 +859,7 @@ bool CanvasField::lineIsStale(int line, int start) const
         return true;
     for (int i = 0; i < text.size(); ++i) {
         const charProps& F = props[std::clamp(start + i, 0, propsBound())];
-        if (!drawsAlike(C->props.at(i), F) || (liveSpell && F.unMarked))
+        if (!drawsAlike(C->props.at(i), F) || (mSpelling.liveSpell && F.unMarked))
             return true;
     }
     return false;

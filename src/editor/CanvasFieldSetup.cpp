@@ -321,7 +321,7 @@ void CanvasField::emptyField()
     Pages = 0;
     stepsEdited.Clear();
     saveAllSteps = false;
-    updateSpell = false;
+    mSpelling.updateSpell = false;
     oldLineProps.clear();
     textOnline.clear();
     createProps(0);

@@ -294,7 +294,7 @@ void CanvasField::Undo(const std::shared_ptr<UndoableAction>& action)
         // Held on every way out: a failed replay must not leave the scene list, the write-back of the
         // full script or the caret's rendering switched off.
         const FlagGuard replaying(undoCall, true);
-        const FlagGuard spelling(updateSpell, true);
+        const FlagGuard spelling(mSpelling.updateSpell, true);
         const FlagGuard scenes(Methods::updatingScenes, true);
         ReplayFrame frame;
         frame.savedPageCount = lastPageCount;
@@ -346,7 +346,7 @@ void CanvasField::finishReplay(const ReplayFrame& frame)
     if (Methods::SpellOpen)
         mainWindow.resumeSpellCheck();
     undoCall = false;
-    updateSpell = false;
+    mSpelling.updateSpell = false;
     Q_EMIT UndoAction();
 }
 

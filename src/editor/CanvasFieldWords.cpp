@@ -49,13 +49,3 @@ CaretWord CaretWord::of(const CanvasField& field)
     }
     return {start, end - start, field.Text().mid(start - 1, end - start)};
 }
-
-void CanvasField::setWord()
-{
-    withTrail("CanvasField.setWord", [&] {
-        const CaretWord word = CaretWord::of(*this);
-        spellSelStart = word.start;
-        spellLength = word.length;
-        spellWord = word.text;
-    });
-}

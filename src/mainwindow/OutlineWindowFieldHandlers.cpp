@@ -235,8 +235,8 @@ void OutlineWindow::takeSearchField(CanvasField* field)
 // Only one of the outline page's fields shows a selection and fresh spelling marks at a time.
 void OutlineWindow::tidyOutlineField(CanvasField* other)
 {
-    if (other->liveSpell) {
-        other->updateSpell = true;
+    if (other->spelling().liveSpell) {
+        other->spelling().updateSpell = true;
         other->refreshField(true);
     }
     if (other->TextSelected) {

@@ -127,7 +127,7 @@ void OutlineWindow::setFieldPrefs()
              {TitleField, SceneField, ScriptField, NotesField, TPField, STTitleField, STInfoField}) {
             field->SmartReplace = smartReplace;
             field->AllowOverType = overtype;
-            field->liveSpell = liveSpell;
+            field->spelling().liveSpell = liveSpell;
         }
         const bool showPageBreak = prefs().GetBoolean(QStringLiteral("ShowPageBreak"));
         ScriptField->ShowPageBreak = showPageBreak;

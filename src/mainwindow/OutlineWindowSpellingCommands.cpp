@@ -76,10 +76,10 @@ void OutlineWindow::showThesaurus()
                 ++start;
                 --end;
             }
-            f->spellSelStart = start;
-            f->spellLength = end - start;
-            f->spellWord = text.mid(start - 1, end - start);
-            Methods::thesWord = f->spellWord;
+            f->spelling().spellSelStart = start;
+            f->spelling().spellLength = end - start;
+            f->spelling().spellWord = text.mid(start - 1, end - start);
+            Methods::thesWord = f->spelling().spellWord;
         }
     }
     if (!Methods::thesOpen) {

@@ -83,9 +83,9 @@ void applyTitleAutoCompleteAndSpelling(const PrefsWindow& dialog, OutlineWindow&
         title.AutoCompletable = dialog.TitleACCheckbox->isChecked();
         marks.refreshTitle = true;
     }
-    if (dialog.liveSpellCheckbox->isChecked() != title.liveSpell) {
+    if (dialog.liveSpellCheckbox->isChecked() != title.spelling().liveSpell) {
         for (CanvasField* field : editingFields(window))
-            field->liveSpell = dialog.liveSpellCheckbox->isChecked();
+            field->spelling().liveSpell = dialog.liveSpellCheckbox->isChecked();
         marks.spellingChanged = true;
     }
 }

@@ -74,7 +74,7 @@ void ProjectReader::finish(const FolderItem& file, const ProjectCodec::Version& 
 {
     OutlineWindow& w = mWindow;
     if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField) {
-        const FlagGuard spelling(working->updateSpell, true);
+        const FlagGuard spelling(working->spelling().updateSpell, true);
         working->redrawField(true);
     }
     Methods::Steps = w.OutlineList->ListCount();

@@ -35,10 +35,10 @@ protected:
     ThesWindow& openFor(CanvasField& field, int start, int length)
     {
         Methods::SearchField = &field;
-        field.spellSelStart = start;
-        field.spellLength = length;
-        field.spellWord = field.Text().mid(start - 1, length);
-        Methods::thesWord = field.spellWord;
+        field.spelling().spellSelStart = start;
+        field.spelling().spellLength = length;
+        field.spelling().spellWord = field.Text().mid(start - 1, length);
+        Methods::thesWord = field.spelling().spellWord;
         SpellingWindowsHost::current().showThesaurus();
         thes = &ThesWindow::instance();
         return *thes;
@@ -157,7 +157,7 @@ TEST_F(ThesWindowTest, replaceKeepsTheCapitalsOfTheWord)
         EXPECT_EQ(window->TitleField->Text(), c.result) << c.title << c.replacement;
         EXPECT_FALSE(ThesWindow::isOpen());
         EXPECT_FALSE(Methods::thesOpen);
-        EXPECT_EQ(window->TitleField->spellLength, 0);
+        EXPECT_EQ(window->TitleField->spelling().spellLength, 0);
     }
     EXPECT_EQ(window->uMgr->actions.back()->menuText, "Replace Text");
 }

@@ -200,7 +200,7 @@ TEST(CanvasFieldPages, pageKeysWithoutAScrollBar)
     EXPECT_EQ(host.field->SelStart, 14);
     host.key(Qt::Key_PageUp);
     EXPECT_EQ(host.field->SelStart, 1);
-    EXPECT_TRUE(host.field->updateSpell);
+    EXPECT_TRUE(host.field->spelling().updateSpell);
 }
 
 TEST(CanvasFieldPages, pageDownInScriptModeAtTheEndLeavesTheCaret)

@@ -165,7 +165,7 @@ TEST(CanvasFieldKeys, spellingRecheckFollowsTheKey)
     host.load(QStringLiteral("ab cd"), 4);
     host.field->props[4].misSpelled = true;
     host.type(QStringLiteral("x"));
-    EXPECT_FALSE(host.field->updateSpell);
+    EXPECT_FALSE(host.field->spelling().updateSpell);
     host.type(QStringLiteral(" "));
-    EXPECT_TRUE(host.field->updateSpell);
+    EXPECT_TRUE(host.field->spelling().updateSpell);
 }

@@ -178,7 +178,7 @@ TEST(CanvasFieldMouse, aMissingBandIsReportedOnce)
     EXPECT_EQ(f.currentline, f.firstline);
     EXPECT_EQ(f.charPos, 1);
     EXPECT_FALSE(f.NoSetStyle);
-    EXPECT_FALSE(f.updateSpell);
+    EXPECT_FALSE(f.spelling().updateSpell);
 }
 
 TEST(CanvasFieldMouse, clicksCountByDistanceAndTime)

@@ -17,7 +17,7 @@ const QStringList dictionary = {QStringLiteral("cat"), QStringLiteral("sat"), QS
 
 TypingFieldHost& spellingField(TypingFieldHost& host)
 {
-    host.field->liveSpell = true;
+    host.field->spelling().liveSpell = true;
     host.field->spellMenu = true;
     return host;
 }
@@ -126,26 +126,26 @@ TEST(LiveSpelling, isMisspelledChecksTheWordAtTheCaret)
 
     host.load(QStringLiteral("Teh cat"), 2);
     SpellingModule::suggestions.clear();
-    EXPECT_TRUE(f.isMisspelled());
-    EXPECT_EQ(f.spellSelStart, 1);
-    EXPECT_EQ(f.spellLength, 3);
-    EXPECT_EQ(f.spellWord, QStringLiteral("Teh"));
+    EXPECT_TRUE(f.spelling().isMisspelled());
+    EXPECT_EQ(f.spelling().spellSelStart, 1);
+    EXPECT_EQ(f.spelling().spellLength, 3);
+    EXPECT_EQ(f.spelling().spellWord, QStringLiteral("Teh"));
     EXPECT_EQ(SpellingModule::suggestions, (QStringList{QStringLiteral("the"), QStringLiteral("tea")}));
-    EXPECT_FALSE(f.updateSpell);
+    EXPECT_FALSE(f.spelling().updateSpell);
 
     host.load(QStringLiteral("Teh cat"), 6);
-    EXPECT_FALSE(f.isMisspelled());
-    EXPECT_EQ(f.spellSelStart, 0);
-    EXPECT_EQ(f.spellLength, 0);
-    EXPECT_EQ(f.spellWord, QString());
+    EXPECT_FALSE(f.spelling().isMisspelled());
+    EXPECT_EQ(f.spelling().spellSelStart, 0);
+    EXPECT_EQ(f.spelling().spellLength, 0);
+    EXPECT_EQ(f.spelling().spellWord, QString());
 
     // No word, and the empty word behind "Hi!", leave the recorded word alone.
     for (const auto& [text, caret] :
          {std::pair{QStringLiteral("  "), 1}, std::pair{QStringLiteral("Hi!"), 4}}) {
-        f.spellSelStart = 9;
+        f.spelling().spellSelStart = 9;
         host.load(text, caret);
-        EXPECT_FALSE(f.isMisspelled()) << text.toStdString();
-        EXPECT_EQ(f.spellSelStart, 9);
+        EXPECT_FALSE(f.spelling().isMisspelled()) << text.toStdString();
+        EXPECT_EQ(f.spelling().spellSelStart, 9);
     }
 }
 

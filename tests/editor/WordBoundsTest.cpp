@@ -14,8 +14,9 @@ struct WordAt
 WordAt wordAtCaret(TypingFieldHost& host, const QString& text, int caret)
 {
     host.load(text, caret);
-    host.field->setWord();
-    return {host.field->spellSelStart, host.field->spellLength, host.field->spellWord};
+    host.field->spelling().setWord();
+    return {host.field->spelling().spellSelStart, host.field->spelling().spellLength,
+            host.field->spelling().spellWord};
 }
 
 TEST(WordBounds, startAndEndAroundAPosition)
@@ -81,11 +82,11 @@ TEST(WordBounds, setWordRecordsNoneOffAWord)
 
     // Moving from a word onto no word clears the earlier one.
     wordAtCaret(host, QStringLiteral("cat  "), 2);
-    EXPECT_EQ(host.field->spellWord, QStringLiteral("cat"));
+    EXPECT_EQ(host.field->spelling().spellWord, QStringLiteral("cat"));
     host.load(QStringLiteral("  "), 1);
-    host.field->setWord();
-    EXPECT_EQ(host.field->spellWord, QString());
-    EXPECT_EQ(host.field->spellSelStart, 0);
+    host.field->spelling().setWord();
+    EXPECT_EQ(host.field->spelling().spellWord, QString());
+    EXPECT_EQ(host.field->spelling().spellSelStart, 0);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST(OutlineWindowSettings, fieldPrefsReachTheEditingFields)
           window.STTitleField, window.STInfoField}) {
         EXPECT_FALSE(field->SmartReplace);
         EXPECT_TRUE(field->AllowOverType);
-        EXPECT_FALSE(field->liveSpell);
+        EXPECT_FALSE(field->spelling().liveSpell);
     }
     EXPECT_TRUE(window.ScriptField->ShowPageBreak);
     EXPECT_TRUE(window.TPField->ShowPageBreak);

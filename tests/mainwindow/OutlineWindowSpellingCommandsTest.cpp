@@ -90,8 +90,8 @@ TEST_F(SpellingCommands, theThesaurusTakesTheWordAtTheCaretWithoutOnePairOfQuote
         field.SelStart = c.caret;
         field.SelLength = 0;
         window->showThesaurus();
-        EXPECT_EQ(field.spellSelStart, c.start) << c.text;
-        EXPECT_EQ(field.spellLength, c.length) << c.text;
+        EXPECT_EQ(field.spelling().spellSelStart, c.start) << c.text;
+        EXPECT_EQ(field.spelling().spellLength, c.length) << c.text;
         EXPECT_EQ(Methods::thesWord, QString::fromUtf8(c.word)) << c.text;
     }
     EXPECT_EQ(takeCalls().count(QStringLiteral("ThesWindow.Show")), 3);

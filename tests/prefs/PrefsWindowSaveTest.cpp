@@ -406,7 +406,7 @@ TEST_F(PrefsDialog, viewSwitchesReachTheFieldsThatShowThem)
     for (const CanvasField* field :
          {window().TitleField, window().SceneField, window().ScriptField, window().NotesField,
           window().STTitleField, window().STInfoField, window().TPField})
-        EXPECT_FALSE(field->liveSpell);
+        EXPECT_FALSE(field->spelling().liveSpell);
     for (const CanvasField* field : {window().ScriptField, window().RefSceneField, window().TPField})
         EXPECT_TRUE(field->ShowPageBreak);
     EXPECT_TRUE(script().SmartBreaks);

@@ -258,7 +258,7 @@ void SpellCheckWindow::updateList()
         for (int row = 0; row < userList->ListCount(); ++row)
             SpellingModule::userWords << userList->Cell(row, 0);
         CanvasField* field = Methods::SearchField;
-        if (field && field->liveSpell) {
+        if (field && field->spelling().liveSpell) {
             field->spellUpdate();
             field->refreshField(false);
         }

@@ -254,9 +254,9 @@ void ThesWindow::showWord(const QString& word)
 void ThesWindow::Event_Close()
 {
     if (CanvasField* target = Methods::SearchField) {
-        target->spellSelStart = 0;
-        target->spellLength = 0;
-        target->spellWord.clear();
+        target->spelling().spellSelStart = 0;
+        target->spelling().spellLength = 0;
+        target->spelling().spellWord.clear();
     }
     Methods::thesOpen = false;
     // This window is among the palettes until it is destroyed: endWindow hides it after this.

@@ -153,13 +153,14 @@ void ThesWindow::replaceButton_Action()
         if (!target || target->ReadOnly)
             return;
         const bool hadSelection = target->TextSelected;
-        const int start = target->spellSelStart;
+        const int start = target->spelling().spellSelStart;
         // The recorded place counts only while it still holds the looked-up word: the text may have
         // changed since, and another word must not be overwritten.
-        const bool recorded = target->spellLength > 0 && start >= 1 &&
-                              target->Text().mid(start - 1, target->spellLength) == target->spellWord;
+        const bool recorded =
+            target->spelling().spellLength > 0 && start >= 1 &&
+            target->Text().mid(start - 1, target->spelling().spellLength) == target->spelling().spellWord;
         if (recorded)
-            target->setSelection(start, target->spellLength, false);
+            target->setSelection(start, target->spelling().spellLength, false);
         const QString word = target->SelText;
         const QString replacement = findField->Text();
         const QString text = word.isEmpty() ? replacement : withCapitalsOf(word, replacement);

@@ -60,7 +60,7 @@ void CanvasField::BuildMenu(bool misspelled)
 {
     withTrail("CanvasField.BuildMenu", [&] {
         Menu = ContextMenuItem();
-        const bool spelling = misspelled && !spellWord.isEmpty();
+        const bool spelling = misspelled && !mSpelling.spellWord.isEmpty();
         if (spelling) {
             addSuggestions(Menu, SpellingModule::suggestions, maximumSuggestions);
             for (const QString& text : {separator, u"Ignore All"_s, u"Learn"_s})
@@ -102,10 +102,11 @@ void CanvasField::BuildMenu(bool misspelled)
                         u"22"_s, u"24"_s},
                        u"Font Size"_s);
         addOwnerEntries();
-        if (!misspelled && spellMenu && Methods::gotThesaurus && (setWord(), !spellWord.isEmpty())) {
+        if (!misspelled && spellMenu && Methods::gotThesaurus &&
+            (mSpelling.setWord(), !mSpelling.spellWord.isEmpty())) {
             Menu.add(separator);
             ContextMenuItem& synonyms = Menu.add(u"Synonyms"_s);
-            SpellingModule::getSynonyms(spellWord);
+            SpellingModule::getSynonyms(mSpelling.spellWord);
             addSuggestions(synonyms, SpellingModule::synonyms, maximumSynonyms);
             synonyms.add(separator);
             synonyms.add(u"Thesaurus"_s);

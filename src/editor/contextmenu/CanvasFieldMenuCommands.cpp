@@ -58,10 +58,10 @@ void CanvasField::runMenuCommand(const ContextMenuItem& item, bool misspelled)
 {
     const QString& text = item.Text;
     if (item.Tag == u"Suggestion"_s) {
-        setSelection(spellSelStart, spellLength, false);
+        setSelection(mSpelling.spellSelStart, mSpelling.spellLength, false);
         Insert(getReplace(text), misspelled ? u"Spelling Change"_s : u"Replace Text"_s, true);
-        spellWord.clear();
-        spellSelStart = spellLength = 0;
+        mSpelling.spellWord.clear();
+        mSpelling.spellSelStart = mSpelling.spellLength = 0;
     } else if (item.Tag == u"Font"_s) {
         if (!same(text, TextFont))
             setFont(text);
@@ -77,24 +77,24 @@ bool CanvasField::runSpellingCommand(const QString& text)
 {
     if (same(text, u"Learn"_s)) {
         if (Methods::SpellOpen) {
-            SpellingWindowsHost::current().learnWord(spellWord);
+            SpellingWindowsHost::current().learnWord(mSpelling.spellWord);
         } else {
-            SpellingModule::userWords << spellWord;
+            SpellingModule::userWords << mSpelling.spellWord;
             SpellingModule::userWords.sort();
         }
     } else if (same(text, u"Ignore All"_s)) {
-        if (!SpellingModule::ignoredList.contains(spellWord, Qt::CaseInsensitive))
-            SpellingModule::ignoredList << spellWord;
+        if (!SpellingModule::ignoredList.contains(mSpelling.spellWord, Qt::CaseInsensitive))
+            SpellingModule::ignoredList << mSpelling.spellWord;
     } else if (same(text, u"Thesaurus"_s)) {
-        Methods::thesWord = spellWord;
+        Methods::thesWord = mSpelling.spellWord;
         Methods::SearchField = this;
         SpellingWindowsHost::current().showThesaurus();
         return true;
     } else {
         return false;
     }
-    if (liveSpell) {
-        updateSpell = true;
+    if (mSpelling.liveSpell) {
+        mSpelling.updateSpell = true;
         renderText(true);
         SetPic();
     }

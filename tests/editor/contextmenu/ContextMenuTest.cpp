@@ -129,7 +129,7 @@ TEST(ContextMenu, aMisspelledWordLeadsWithItsSuggestions)
 {
     MenuHost host;
     host.script(u"recieve it"_qs, {2}, 3);
-    host.field->spellWord = u"recieve"_qs;
+    host.field->spelling().spellWord = u"recieve"_qs;
     SpellingModule::suggestions = {u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs, u"f"_qs, u"g"_qs, u"h"_qs};
     host.field->OpenMenu(true);
     EXPECT_EQ(host.menu.texts(),
@@ -276,16 +276,16 @@ TEST(ContextMenu, aChosenSuggestionReplacesTheWordInItsLetterCase)
         MenuHost host(false);
         const QString word = QString::fromLatin1(c.word);
         host.script(u"We "_qs + word + u" it"_qs, {2}, 5);
-        host.field->spellWord = word;
-        host.field->spellSelStart = 4;
-        host.field->spellLength = 7;
+        host.field->spelling().spellWord = word;
+        host.field->spelling().spellSelStart = 4;
+        host.field->spelling().spellLength = 7;
         SpellingModule::suggestions = {u"receive"_qs};
         QSignalSpy actions(host.field, &CanvasField::MenuAction);
         host.field->OpenMenu(true);
         host.menu.pick(u"receive"_qs);
         EXPECT_EQ(host.text(), u"We "_qs + QString::fromLatin1(c.corrected) + u" it"_qs);
         EXPECT_EQ(host.undoText(), u"Spelling Change"_qs);
-        EXPECT_TRUE(host.field->spellWord.isEmpty());
+        EXPECT_TRUE(host.field->spelling().spellWord.isEmpty());
         EXPECT_EQ(actions.count(), 1);
         host.uMgr().Undo();
         EXPECT_EQ(host.text(), u"We "_qs + word + u" it"_qs);

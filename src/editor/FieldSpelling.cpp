@@ -1,9 +1,11 @@
+#include "editor/FieldSpelling.h"
+
 #include "editor/CanvasField.h"
 #include "editor/CaretWord.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
-#include "text/SpellingModule.h"
 #include "platform/WordMoverUTF8.h"
+#include "text/SpellingModule.h"
 
 // Live spelling keeps its marks in the records: misSpelled and wordLength on every character of a
 // rejected word, unMarked where the mark on screen is stale, so the renderer redraws that line.
@@ -22,10 +24,13 @@ void setMark(CharPropsStore& props, int first, int count, bool misspelled, int w
 
 } // namespace
 
-void CanvasField::checkSpelling(const QString& text, int start)
+FieldSpelling::FieldSpelling(CanvasField& field) : mField(field) {}
+
+void FieldSpelling::checkSpelling(const QString& text, int start)
 {
     withTrail("CanvasField.checkSpelling", [&] {
-        const int bound = propsBound();
+        CharPropsStore& props = mField.props;
+        const int bound = mField.propsBound();
         for (int p = std::max(start, 1); p < start + text.size() && p <= bound; ++p) {
             props[p].misSpelled = false;
             props[p].unMarked = false;
@@ -46,31 +51,32 @@ void CanvasField::checkSpelling(const QString& text, int start)
 
 // The caret's word is not marked while it is typed: its mark shows once the caret leaves it, when the
 // line is drawn again because the word stays flagged as stale.
-bool CanvasField::inWord(int position)
+bool FieldSpelling::inWord(int position)
 {
     return withTrail("CanvasField.inWord", [&] {
         if (!caretInWord(position))
             return false;
+        CharPropsStore& props = mField.props;
         const int length = props[position].wordLength;
-        for (int p = position; p < position + length && p <= propsBound(); ++p)
+        for (int p = position; p < position + length && p <= mField.propsBound(); ++p)
             props[p].unMarked = true;
         return true;
     });
 }
 
-bool CanvasField::caretInWord(int position) const
+bool FieldSpelling::caretInWord(int position) const
 {
-    if (position < 1 || position > propsBound())
+    if (position < 1 || position > mField.propsBound())
         return false;
-    const int length = props[position].wordLength;
-    return position <= SelStart && SelStart <= position + length;
+    const int length = mField.props[position].wordLength;
+    return position <= mField.SelStart && mField.SelStart <= position + length;
 }
 
-void CanvasField::markLine(int start, int line, bool caretWords)
+void FieldSpelling::markLine(int start, int line, bool caretWords)
 {
     if (!liveSpell)
         return;
-    const QString text = textOnline.value(line);
+    const QString text = mField.textOnline.value(line);
     checkSpelling(text, start);
     if (!caretWords)
         return;
@@ -78,16 +84,19 @@ void CanvasField::markLine(int start, int line, bool caretWords)
     const int last = start + static_cast<int>(text.size()) - 1;
     bool previousMarked = false;
     for (int p = start; p <= last; ++p) {
-        const bool marked = props[std::clamp(p, 0, propsBound())].misSpelled;
+        const bool marked = mField.props[std::clamp(p, 0, mField.propsBound())].misSpelled;
         if (marked && !previousMarked)
             inWord(p);
         previousMarked = marked;
     }
 }
 
-void CanvasField::spellUpdate()
+void FieldSpelling::spellUpdate()
 {
     withTrail("CanvasField.spellUpdate", [&] {
+        const QList<int>& nLines = mField.nLines;
+        const int firstline = mField.firstline;
+        const int lastline = mField.lastline;
         const int entries = static_cast<int>(nLines.size());
         const int fromLine = firstline - 1 >= 1 ? firstline - 1 : firstline;
         if (fromLine < 0 || fromLine >= entries)
@@ -98,45 +107,53 @@ void CanvasField::spellUpdate()
         else if (lastline >= 1 && lastline < entries)
             end = nLines.at(lastline);
         const int start = std::max(nLines.at(fromLine), 1);
-        const QString text = Text().mid(start - 1, std::max(end - start, 0));
+        const QString text = mField.Text().mid(start - 1, std::max(end - start, 0));
         WordMoverUTF8 words(text);
         while (words.MoveNext()) {
             const int n = static_cast<int>(words.Length());
             const int P = start + static_cast<int>(words.Start());
-            if (n == 0 || P > propsBound())
+            if (n == 0 || P > mField.propsBound())
                 continue;
             const bool accepted = SpellingModule::gotWord(words.Word());
-            const bool marked = props[P].misSpelled;
+            const bool marked = mField.props[P].misSpelled;
             if (accepted && marked)
-                setMark(props, P, n, false, 0, true);
+                setMark(mField.props, P, n, false, 0, true);
             else if (!accepted && !marked)
-                setMark(props, P, n, true, n, true);
+                setMark(mField.props, P, n, true, n, true);
         }
     });
 }
 
-bool CanvasField::isMisspelled()
+void FieldSpelling::setWord()
+{
+    withTrail("CanvasField.setWord", [&] { record(CaretWord::of(mField)); });
+}
+
+void FieldSpelling::record(const CaretWord& word)
+{
+    spellSelStart = word.start;
+    spellLength = word.length;
+    spellWord = word.text;
+}
+
+bool FieldSpelling::isMisspelled()
 {
     return withTrail("CanvasField.isMisspelled", [&] {
         // An empty word is no word: the dictionary would reject it and offer to learn "".
-        const CaretWord word = CaretWord::of(*this);
+        const CaretWord word = CaretWord::of(mField);
         if (word.start < 1 || word.length == 0)
             return false;
-        spellSelStart = word.start;
-        spellLength = word.length;
-        spellWord = word.text;
-        if (SpellingModule::gotWord(spellWord)) {
-            spellWord.clear();
-            spellLength = 0;
-            spellSelStart = 0;
+        if (SpellingModule::gotWord(word.text)) {
+            record({});
             return false;
         }
+        record(word);
         if (liveSpell) {
             {
                 const FlagGuard markEvenAtCaret(updateSpell, true);
-                renderText(true);
+                mField.renderText(true);
             }
-            SetPic();
+            mField.SetPic();
         }
         SpellingModule::suggest(spellWord, true);
         return true;
