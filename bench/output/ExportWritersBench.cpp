@@ -99,10 +99,10 @@ void BM_HtmlScriptSplitPagesWritten(benchmark::State& state)
     const ScriptExport script("html", "Story.html", static_cast<int>(state.range(0)));
     ExportModule::createFontArrays(ExportModule::exportFont, ExportModule::exportSize);
     ExportModule::pageWrap();
-    HTMLModule::buildHTML(QStringLiteral("Story Script by Author"));
-    timeEach(state,
-             [] { HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), HTMLModule::htmlPages); });
-    state.counters["pages"] = static_cast<double>(HTMLModule::htmlPages.size());
+    HTMLRun run;
+    HTMLModule::buildHTML(run, QStringLiteral("Story Script by Author"));
+    timeEach(state, [&run] { HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), run.htmlPages); });
+    state.counters["pages"] = static_cast<double>(run.htmlPages.size());
 }
 BENCHMARK(BM_HtmlScriptSplitPagesWritten)->Arg(15)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(15);
 

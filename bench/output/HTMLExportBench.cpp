@@ -81,13 +81,13 @@ public:
 };
 
 // The export writer's part: every page as UTF-8, each written whole.
-void writePages()
+void writePages(const HTMLRun& run)
 {
     const QString first = ExportModule::ExportFile.AbsolutePath();
     const QString stem = first.chopped(5);
-    for (qsizetype k = 0; k < HTMLModule::htmlPages.size(); ++k) {
+    for (qsizetype k = 0; k < run.htmlPages.size(); ++k) {
         const QString path = k == 0 ? first : stem + QString::number(k + 1) + QStringLiteral(".html");
-        AtomicFileWriter::writeWhole(path, HTMLModule::htmlPages[k].toUtf8());
+        AtomicFileWriter::writeWhole(path, run.htmlPages[k].toUtf8());
     }
 }
 
@@ -112,8 +112,13 @@ template <typename Run> void measure(benchmark::State& state, Run run)
 void BM_BuildHTMLScriptSplitWithBlocks(benchmark::State& state)
 {
     const ScriptExport script;
-    measure(state, [] { HTMLModule::buildHTML(QStringLiteral("Story Script by Author")); });
-    state.counters["pages"] = static_cast<double>(HTMLModule::htmlPages.size());
+    qsizetype pages = 0;
+    measure(state, [&pages] {
+        HTMLRun run;
+        HTMLModule::buildHTML(run, QStringLiteral("Story Script by Author"));
+        pages = run.htmlPages.size();
+    });
+    state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_BuildHTMLScriptSplitWithBlocks)->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -121,8 +126,9 @@ void BM_HTMLExportScriptWhole(benchmark::State& state)
 {
     const ScriptExport script;
     measure(state, [] {
-        HTMLModule::buildHTML(QStringLiteral("Story Script by Author"));
-        writePages();
+        HTMLRun run;
+        HTMLModule::buildHTML(run, QStringLiteral("Story Script by Author"));
+        writePages(run);
     });
 }
 BENCHMARK(BM_HTMLExportScriptWhole)->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -131,8 +137,9 @@ void BM_HTMLescapeTableModeOneMegabyte(benchmark::State& state)
 {
     const QString accented = QStringLiteral("Àçcéntëd “wörds” — naïve Œuvre façade… ");
     const QString text = accented.repeated(1024 * 1024 / accented.toUtf8().size());
-    HTMLModule::useEscapeDictionary = true;
-    measure(state, [&] { benchmark::DoNotOptimize(HTMLModule::HTMLescape(text)); });
+    HTMLRun run;
+    run.useEscapeDictionary = true;
+    measure(state, [&] { benchmark::DoNotOptimize(HTMLModule::HTMLescape(run, text)); });
 }
 BENCHMARK(BM_HTMLescapeTableModeOneMegabyte)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -15,8 +15,9 @@ void ExportRun::writePages(const QString& title)
                     QStringLiteral("There is nothing to export for the chosen characters and steps."));
         return;
     }
-    HTMLModule::buildHTML(title);
-    if (HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), HTMLModule::htmlPages,
+    HTMLRun run;
+    HTMLModule::buildHTML(run, title);
+    if (HtmlPageFiles::write(ExportModule::ExportFile.AbsolutePath(), run.htmlPages,
                              &ExportModule::exportWriteFailure))
         ExportModule::exportCommitted = true;
     else

@@ -40,41 +40,43 @@ bool showKey()
            (option("title") || option("titlecontent") || kindIs("Arc"));
 }
 
-void mark(int pos, BlockMark which)
+void mark(QByteArray& blockMarks, int pos, HTMLRun::BlockMark which)
 {
     if (pos >= 0 && pos < blockMarks.size())
         blockMarks[pos] = static_cast<char>(blockMarks[pos] | which);
 }
 
-void markBlocks()
+void markBlocks(HTMLRun& run)
 {
     const auto& gathered = ExportModule::gathered;
-    blockMarks = QByteArray(propsCount + 3, 0);
+    QByteArray& blockMarks = run.blockMarks;
+    blockMarks = QByteArray(run.propsCount + 3, 0);
     for (auto heading = gathered.stepColorDict.keyBegin(); heading != gathered.stepColorDict.keyEnd();
          ++heading)
-        mark(*heading, headingMark);
+        mark(blockMarks, *heading, HTMLRun::headingMark);
     for (const int pos : gathered.contentStartPos)
-        mark(pos, contentStartMark);
+        mark(blockMarks, pos, HTMLRun::contentStartMark);
     for (const int pos : gathered.stepEndPos)
-        mark(pos, stepEndMark);
+        mark(blockMarks, pos, HTMLRun::stepEndMark);
 }
 
-void startRun()
+void startRun(HTMLRun& run)
 {
     const auto& gathered = ExportModule::gathered;
     const int codePage = App::instance().prefs().GetInteger(QStringLiteral("ExportEncoding"));
-    useEscapeDictionary = codePage == 1252 || codePage == 10000;
-    addKey = showKey();
-    if (addKey)
-        buildKey();
-    contentReOpen = false;
-    htmlPages.clear();
-    showPVBlock = option("powerviewblock") && (kindIs("Arc") || option("title") || option("titlecontent"));
-    LeftMargin = kindIs("Script") ? 10 : 25;
-    pointSize = ExportModule::exportSize;
-    propsCount = gathered.upperBound();
-    outlineFont = OutputHost::titleField().TextFont;
-    markBlocks();
+    run.useEscapeDictionary = codePage == 1252 || codePage == 10000;
+    run.addKey = showKey();
+    if (run.addKey)
+        buildKey(run);
+    run.contentReOpen = false;
+    run.htmlPages.clear();
+    run.showPVBlock =
+        option("powerviewblock") && (kindIs("Arc") || option("title") || option("titlecontent"));
+    run.LeftMargin = kindIs("Script") ? 10 : 25;
+    run.pointSize = ExportModule::exportSize;
+    run.propsCount = gathered.upperBound();
+    run.outlineFont = OutputHost::titleField().TextFont;
+    markBlocks(run);
 }
 
 // What follows one line: how many blank lines, and whether it ends before a cue.
@@ -86,10 +88,10 @@ struct LineEnd
 
 // The carried spacing holds the spacing of the paragraph after the last paragraph end, so it applies to
 // every wrapped line of that paragraph.
-LineEnd lineEnd(int endPos, bool lastLine, bool screenplay, int& carriedSpacing)
+LineEnd lineEnd(const HTMLRun& run, int endPos, bool lastLine, bool screenplay, int& carriedSpacing)
 {
     const auto& gathered = ExportModule::gathered;
-    const bool recorded = endPos >= 1 && endPos <= propsCount;
+    const bool recorded = endPos >= 1 && endPos <= run.propsCount;
     const bool isBreak = recorded && gathered.props.at(endPos).isLineBreak;
     LineEnd end;
     end.beforeCue = screenplay && isBreak && isCue(gathered.props.at(endPos).element());
@@ -116,26 +118,26 @@ bool splitting()
 }
 
 // A page of a split run ends near its limit; an unsplit one holds the whole text and its markup.
-qsizetype pageCapacity()
+qsizetype pageCapacity(const HTMLRun& run)
 {
-    return splitting() ? screenplayPageFull + 8192 : 2 * qsizetype(propsCount) + 8192;
+    return splitting() ? screenplayPageFull + 8192 : 2 * qsizetype(run.propsCount) + 8192;
 }
 
-bool pageEnds(bool screenplay, const LineEnd& end, int lineStart)
+bool pageEnds(const HTMLRun& run, bool screenplay, const LineEnd& end, int lineStart)
 {
-    if (!splitting() || bodyBytes < pageFull)
+    if (!splitting() || run.bodyBytes < pageFull)
         return false;
-    return !screenplay || bodyBytes > screenplayPageFull || end.beforeCue ||
+    return !screenplay || run.bodyBytes > screenplayPageFull || end.beforeCue ||
            ExportModule::gathered.stepColorDict.contains(lineStart + 1);
 }
 
-void nextPage(const QString& title)
+void nextPage(HTMLRun& run, const QString& title)
 {
-    buildFooter(pageCount + 1);
-    htmlPages.append(body);
-    resetHTML(false);
-    ++pageCount;
-    buildHeader(title);
+    buildFooter(run, run.pageCount + 1);
+    run.htmlPages.append(run.body);
+    resetHTML(run, false);
+    ++run.pageCount;
+    buildHeader(run, title);
 }
 
 } // namespace
@@ -145,34 +147,34 @@ bool kindIs(const char* kind)
     return ExportModule::exportAction == QLatin1String(kind);
 }
 
-void resetHTML(bool firstPage)
+void resetHTML(HTMLRun& run, bool firstPage)
 {
     withTrail("HTMLModule.resetHTML", [&] {
-        body.clear();
-        plainPending = {};
-        bodyBytes = 0;
-        contentOpen = false;
-        paraOpen = false;
-        lastWasInFontTag = false;
-        renderPowerView = false;
-        needFontTag = false;
-        resetStyle();
+        run.body.clear();
+        run.plainPending = {};
+        run.bodyBytes = 0;
+        run.contentOpen = false;
+        run.paraOpen = false;
+        run.lastWasInFontTag = false;
+        run.renderPowerView = false;
+        run.needFontTag = false;
+        resetStyle(run);
         if (firstPage)
-            startRun();
-        body.reserve(pageCapacity());
+            startRun(run);
+        run.body.reserve(pageCapacity(run));
     });
 }
 
-void buildHTML(const QString& title)
+void buildHTML(HTMLRun& run, const QString& title)
 {
     withTrail("HTMLModule.buildHTML", [&] {
         const auto& gathered = ExportModule::gathered;
         const bool screenplay = kindIs("Script") && OutputHost::scriptField().ScriptFormat;
         OutputMetrics::ElementMarginsHeld margins;
-        resetHTML(true);
-        pageCount = 1;
+        resetHTML(run, true);
+        run.pageCount = 1;
         const QString pageTitle = UtilityModule::convertText(title);
-        buildHeader(pageTitle);
+        buildHeader(run, pageTitle);
         int carriedSpacing = 0;
         for (int i = 1; i <= ExportModule::lines; ++i) {
             const int lineStart = ExportModule::nLines.at(i);
@@ -181,21 +183,22 @@ void buildHTML(const QString& title)
             const int lastBreak = ExportModule::getLastBreak(lineStart);
             if (screenplay && capitalised(gathered.props.at(lastBreak).element()))
                 line = CanvasField::capitalsKeepingLength(line);
-            const LineEnd end = lineEnd(nextStart - 1, i == ExportModule::lines, screenplay, carriedSpacing);
+            const LineEnd end =
+                lineEnd(run, nextStart - 1, i == ExportModule::lines, screenplay, carriedSpacing);
             advanceProgress(static_cast<int>(line.size()));
             if (kindIs("Script"))
                 line = ExportModule::padLine(line, i, lineStart, lastBreak);
-            parseLine(line, lineStart);
-            putLine();
+            parseLine(run, line, lineStart);
+            putLine(run);
             for (int blank = 0; blank < end.blanks; ++blank)
-                putLine();
+                putLine(run);
             if (carriedSpacing == ExportModule::lineHeight)
-                putLine();
-            if (pageEnds(screenplay, end, lineStart))
-                nextPage(pageTitle);
+                putLine(run);
+            if (pageEnds(run, screenplay, end, lineStart))
+                nextPage(run, pageTitle);
         }
-        buildFooter(0);
-        htmlPages.append(body);
+        buildFooter(run, 0);
+        run.htmlPages.append(run.body);
     });
 }
 

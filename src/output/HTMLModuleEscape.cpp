@@ -62,19 +62,27 @@ void enter(EscapeTable& table, const EscapePair& pair)
 
 constexpr char32_t directlyIndexed = latinExtendedALast + 1;
 
-// The table's entries below directlyIndexed by code point, for the accented letters of most text; built
-// with the table, which never changes afterwards.
-std::array<const QString*, directlyIndexed> directEntries{};
-
-const EscapeTable& escapeTable()
+// The escape table with its entries below directlyIndexed by code point, for the accented letters of
+// most text.
+struct IndexedEscapes
 {
-    if (!HTMLEscapeDict) {
-        HTMLEscapeDict = createEscapeDict(ExportModule::exportFont);
-        for (auto entry = HTMLEscapeDict->cbegin(); entry != HTMLEscapeDict->cend(); ++entry)
+    explicit IndexedEscapes(const QString& exportFont) : HTMLEscapeDict(createEscapeDict(exportFont))
+    {
+        for (auto entry = HTMLEscapeDict.cbegin(); entry != HTMLEscapeDict.cend(); ++entry)
             if (entry.key() < directlyIndexed)
                 directEntries[entry.key()] = &entry.value();
     }
-    return *HTMLEscapeDict;
+
+    const EscapeTable HTMLEscapeDict;
+    std::array<const QString*, directlyIndexed> directEntries{};
+};
+
+// Built by the first escape in table mode, with that run's export font, and kept for the rest of the
+// program run.
+const IndexedEscapes& escapeTable()
+{
+    static const IndexedEscapes table(ExportModule::exportFont);
+    return table;
 }
 
 bool isLineEnd(QChar c)
@@ -85,11 +93,12 @@ bool isLineEnd(QChar c)
 // The replacement of one character (a whole surrogate pair counts as one); null when it stays.
 const QString* tableReplacement(QStringView character)
 {
-    const EscapeTable& table = escapeTable();
+    const IndexedEscapes& escapes = escapeTable();
+    const EscapeTable& table = escapes.HTMLEscapeDict;
     const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
                                                 : character.front().unicode();
     if (code < directlyIndexed)
-        return directEntries[code];
+        return escapes.directEntries[code];
     const auto found = table.constFind(code);
     return found == table.constEnd() ? nullptr : &found.value();
 }
@@ -110,7 +119,7 @@ QStringView plainReplacement(QChar c)
 
 // What stands in the page for one character in the run's mode: a line end is "<br>"; an unreplaced
 // character stands as it is, since the export text reached the writer in the system encoding.
-QStringView escapedForm(QStringView character)
+QStringView escapedForm(bool useEscapeDictionary, QStringView character)
 {
     const QChar first = character.front();
     if (isLineEnd(first))
@@ -211,7 +220,7 @@ EscapeTable createEscapeDict(const QString& exportFont)
     });
 }
 
-QString HTMLescape(const QString& text)
+QString HTMLescape(const HTMLRun& run, const QString& text)
 {
     return withTrail("HTMLModule.HTMLescape", [&] {
         // Accented text grows most, an entity of eight characters for each letter.
@@ -223,49 +232,50 @@ QString HTMLescape(const QString& text)
             if (j == text.size())
                 break;
             const qsizetype length = characterLength(text, j);
-            escaped.append(escapedForm(QStringView(text).mid(j, length)));
+            escaped.append(escapedForm(run.useEscapeDictionary, QStringView(text).mid(j, length)));
             j += length;
         }
         return UtilityModule::convertText(escaped.take());
     });
 }
 
-void put(QStringView text)
+void put(HTMLRun& run, QStringView text)
 {
-    flushPlain();
-    body += text;
-    bodyBytes += utf8Length(text);
+    flushPlain(run);
+    run.body += text;
+    run.bodyBytes += utf8Length(text);
 }
 
-void putLine(QStringView text)
+void putLine(HTMLRun& run, QStringView text)
 {
-    put(text);
-    put(u"\n");
+    put(run, text);
+    put(run, u"\n");
 }
 
-void putEscaped(QStringView character)
+void putEscaped(HTMLRun& run, QStringView character)
 {
     // Plain ASCII characters, one byte each, that follow one another in the line go in as one piece.
+    QStringView& pending = run.plainPending;
     if (character.size() == 1 && plainRun(character, 0) == 1) {
-        if (!plainPending.isEmpty() && plainPending.data() + plainPending.size() == character.data()) {
-            plainPending = QStringView(plainPending.data(), plainPending.size() + 1);
+        if (!pending.isEmpty() && pending.data() + pending.size() == character.data()) {
+            pending = QStringView(pending.data(), pending.size() + 1);
         } else {
-            flushPlain();
-            plainPending = character;
+            flushPlain(run);
+            pending = character;
         }
-        ++bodyBytes;
+        ++run.bodyBytes;
         return;
     }
-    flushPlain();
-    const QStringView form = escapedForm(character);
-    body += form;
-    bodyBytes += utf8Length(form);
+    flushPlain(run);
+    const QStringView form = escapedForm(run.useEscapeDictionary, character);
+    run.body += form;
+    run.bodyBytes += utf8Length(form);
 }
 
-void flushPlain()
+void flushPlain(HTMLRun& run)
 {
-    body += plainPending;
-    plainPending = {};
+    run.body += run.plainPending;
+    run.plainPending = {};
 }
 
 QString colorToString(ColorValue value)

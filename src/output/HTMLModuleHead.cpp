@@ -18,186 +18,189 @@ QString styleSheetFont(const QString& name)
     return safe;
 }
 
-void putStyleSheet()
+void putStyleSheet(HTMLRun& run)
 {
-    const int contentSize = kindIs("Script") ? pointSize - 2 : pointSize;
-    putLine(u"<style type=\"text/css\">");
-    putLine(u"<!--");
-    putLine(QStringLiteral(".title    {font-size:  %1pt; font-family: %2, Arial, sans-serif; color: #000000; "
+    const int contentSize = kindIs("Script") ? run.pointSize - 2 : run.pointSize;
+    putLine(run, u"<style type=\"text/css\">");
+    putLine(run, u"<!--");
+    putLine(run,
+            QStringLiteral(".title    {font-size:  %1pt; font-family: %2, Arial, sans-serif; color: #000000; "
                            "font-weight: bold; text-decoration: none;}")
-                .arg(pointSize - 2)
-                .arg(styleSheetFont(outlineFont)));
-    putLine(QStringLiteral(".content    {font-size: %1pt; font-family: %2, Arial, sans-serif;}")
-                .arg(contentSize)
-                .arg(styleSheetFont(ExportModule::exportFont)));
-    putLine(u".key    {font-size: 9pt; font-family: Arial, sans-serif; color: #000000; font-weight: bold;}");
-    if (addKey) {
-        putLine(u"table.pv { border-width: 1px; padding: 1px; border-style: outset; border-color: #000000;}");
-        putLine(u"td.pv { border: solid 1px; border-color: #000000; font-family: Arial,sans-serif; "
-                u"font-size: 9pt; font-weight: bold;}");
+                .arg(run.pointSize - 2)
+                .arg(styleSheetFont(run.outlineFont)));
+    putLine(run, QStringLiteral(".content    {font-size: %1pt; font-family: %2, Arial, sans-serif;}")
+                     .arg(contentSize)
+                     .arg(styleSheetFont(ExportModule::exportFont)));
+    putLine(run,
+            u".key    {font-size: 9pt; font-family: Arial, sans-serif; color: #000000; font-weight: bold;}");
+    if (run.addKey) {
+        putLine(run,
+                u"table.pv { border-width: 1px; padding: 1px; border-style: outset; border-color: #000000;}");
+        putLine(run, u"td.pv { border: solid 1px; border-color: #000000; font-family: Arial,sans-serif; "
+                     u"font-size: 9pt; font-weight: bold;}");
     }
-    putLine(u"-->");
-    putLine(u"</style>");
-    putLine();
-    putLine(u"</head>");
+    putLine(run, u"-->");
+    putLine(run, u"</style>");
+    putLine(run);
+    putLine(run, u"</head>");
 }
 
 // The caption of the report kind; a "Script" export without either content choice keeps the last one.
-void chooseDocInfo()
+void chooseDocInfo(HTMLRun& run)
 {
     const auto& options = ExportModule::gathered;
     if (kindIs("Script")) {
         if (options.option("content"))
-            docInfo = QStringLiteral("Script");
+            run.docInfo = QStringLiteral("Script");
         else if (options.option("titlecontent"))
-            docInfo = QStringLiteral("Script Outline");
+            run.docInfo = QStringLiteral("Script Outline");
     } else if (kindIs("Outline") || kindIs("Notes")) {
-        docInfo = QStringLiteral("Outline");
+        run.docInfo = QStringLiteral("Outline");
     } else if (kindIs("Spotlight")) {
-        docInfo = QStringLiteral("Dialogue Spotlight");
+        run.docInfo = QStringLiteral("Dialogue Spotlight");
     } else if (kindIs("Tasks")) {
-        docInfo = QStringLiteral("Story Tasks");
+        run.docInfo = QStringLiteral("Story Tasks");
     } else if (kindIs("Profile")) {
-        docInfo = QStringLiteral("Character Profile(s)");
+        run.docInfo = QStringLiteral("Character Profile(s)");
     } else if (kindIs("Arc")) {
-        docInfo = QStringLiteral("Character Arc(s)");
+        run.docInfo = QStringLiteral("Character Arc(s)");
     }
 }
 
 // The page files are named after the chosen file: page 1 is the file itself, page n its name without the
 // last five characters (".html") followed by n and ".html".
-QString pageTarget(int page)
+QString pageTarget(const HTMLRun& run, int page)
 {
     const QString name = UtilityModule::convertText(ExportModule::ExportFile.Name());
     if (page == 1)
-        return HTMLescape(name);
-    return HTMLescape(name.chopped(std::min<qsizetype>(5, name.size()))) + QString::number(page) +
+        return HTMLescape(run, name);
+    return HTMLescape(run, name.chopped(std::min<qsizetype>(5, name.size()))) + QString::number(page) +
            QStringLiteral(".html");
 }
 
-void putLink(int page, QStringView caption)
+void putLink(HTMLRun& run, int page, QStringView caption)
 {
-    put(u"<A HREF=\"");
-    put(pageTarget(page));
-    put(u"\">");
-    put(caption);
-    put(u"</A>");
+    put(run, u"<A HREF=\"");
+    put(run, pageTarget(run, page));
+    put(run, u"\">");
+    put(run, caption);
+    put(run, u"</A>");
 }
 
-void putHeadNavigation()
+void putHeadNavigation(HTMLRun& run)
 {
-    put(u"<br><center>[ ");
-    if (pageCount > 1) {
-        putLink(pageCount - 1, u"Previous");
-        put(u" | ");
+    put(run, u"<br><center>[ ");
+    if (run.pageCount > 1) {
+        putLink(run, run.pageCount - 1, u"Previous");
+        put(run, u" | ");
     }
-    putLine(u"<A HREF=\"#bottom\">Bottom</A> ]</center>");
+    putLine(run, u"<A HREF=\"#bottom\">Bottom</A> ]</center>");
 }
 
-void putKindHeading(const QString& title)
+void putKindHeading(HTMLRun& run, const QString& title)
 {
     if (!kindIs("Spotlight") && !kindIs("Tasks"))
         return;
-    put(u"<br><b><u>");
+    put(run, u"<br><b><u>");
     if (kindIs("Spotlight"))
-        put(HTMLescape(title));
+        put(run, HTMLescape(run, title));
     else if (ExportModule::gathered.option("checked"))
-        put(u"Tasks Complete");
+        put(run, u"Tasks Complete");
     else if (ExportModule::gathered.option("unchecked"))
-        put(u"Tasks To Do");
-    put(u"</u></b><br>");
+        put(run, u"Tasks To Do");
+    put(run, u"</u></b><br>");
 }
 
-void putContentOpening()
+void putContentOpening(HTMLRun& run)
 {
-    if (kindIs("Script") && !showPVBlock) {
-        put(u"<PRE>");
-    } else if (contentReOpen) {
-        putLine(u"<table cellpadding=6 cellspacing=0 width=100%>");
-        put(u"<tr><td valign=top align=left class=\"content\" bgcolor=\"#FFFFFF\"><PRE>");
-        contentReOpen = false;
-        contentOpen = true;
+    if (kindIs("Script") && !run.showPVBlock) {
+        put(run, u"<PRE>");
+    } else if (run.contentReOpen) {
+        putLine(run, u"<table cellpadding=6 cellspacing=0 width=100%>");
+        put(run, u"<tr><td valign=top align=left class=\"content\" bgcolor=\"#FFFFFF\"><PRE>");
+        run.contentReOpen = false;
+        run.contentOpen = true;
     }
 }
 
 } // namespace
 
-void buildHeader(const QString& title)
+void buildHeader(HTMLRun& run, const QString& title)
 {
     withTrail("HTMLModule.buildHeader", [&] {
-        putLine(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">");
-        putLine(u"<html>");
-        putLine(u"<head>");
-        put(u"<TITLE>");
-        put(HTMLescape(title.isEmpty() ? QStringLiteral("Storyloom Project") : title));
-        putLine(u"</TITLE>");
-        putLine();
-        putLine();
-        putLine(u"<META name=\"description\" content=\"Storyloom Document\">");
-        putLine(QStringLiteral("<META content=text/html;charset=%1 http-equiv=content-type>")
-                    .arg(UtilityModule::GetCharsetEncodingFromCodePage(0)));
-        putLine(u"<META NAME=\"ROBOTS\" CONTENT=\"ALL\">");
-        putLine();
-        putStyleSheet();
-        putLine(
-            QStringLiteral("<body LEFTMARGIN=\"%1\" TOPMARGIN=\"10\" BGCOLOR=\"#FFFFFF\">").arg(LeftMargin));
-        putLine();
-        putLine(u"<A NAME=\"top\"> </A>");
-        putLine(u"<center><font face=\"Arial\" size=2>");
-        chooseDocInfo();
-        put(docInfo);
-        putLine(u"</center>");
-        putHeadNavigation();
-        putKindHeading(title);
-        putLine(u"</font><br>");
-        putLine(u"<table cellpadding=0 cellspacing=0 width=100%>");
-        put(u"<tr><td valign=top align=left class=\"content\">");
-        if (addKey)
-            put(keyData);
-        putContentOpening();
+        putLine(run, u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">");
+        putLine(run, u"<html>");
+        putLine(run, u"<head>");
+        put(run, u"<TITLE>");
+        put(run, HTMLescape(run, title.isEmpty() ? QStringLiteral("Storyloom Project") : title));
+        putLine(run, u"</TITLE>");
+        putLine(run);
+        putLine(run);
+        putLine(run, u"<META name=\"description\" content=\"Storyloom Document\">");
+        putLine(run, QStringLiteral("<META content=text/html;charset=%1 http-equiv=content-type>")
+                         .arg(UtilityModule::GetCharsetEncodingFromCodePage(0)));
+        putLine(run, u"<META NAME=\"ROBOTS\" CONTENT=\"ALL\">");
+        putLine(run);
+        putStyleSheet(run);
+        putLine(run, QStringLiteral("<body LEFTMARGIN=\"%1\" TOPMARGIN=\"10\" BGCOLOR=\"#FFFFFF\">")
+                         .arg(run.LeftMargin));
+        putLine(run);
+        putLine(run, u"<A NAME=\"top\"> </A>");
+        putLine(run, u"<center><font face=\"Arial\" size=2>");
+        chooseDocInfo(run);
+        put(run, run.docInfo);
+        putLine(run, u"</center>");
+        putHeadNavigation(run);
+        putKindHeading(run, title);
+        putLine(run, u"</font><br>");
+        putLine(run, u"<table cellpadding=0 cellspacing=0 width=100%>");
+        put(run, u"<tr><td valign=top align=left class=\"content\">");
+        if (run.addKey)
+            put(run, run.keyData);
+        putContentOpening(run);
     });
 }
 
-void buildFooter(int nextPage)
+void buildFooter(HTMLRun& run, int nextPage)
 {
     withTrail("HTMLModule.buildFooter", [&] {
-        closeStyle();
-        if (kindIs("Script") && !showPVBlock) {
-            put(u"</PRE>");
-        } else if (contentOpen) {
-            put(u"</PRE></td></tr></table>");
-            contentReOpen = true;
+        closeStyle(run);
+        if (kindIs("Script") && !run.showPVBlock) {
+            put(run, u"</PRE>");
+        } else if (run.contentOpen) {
+            put(run, u"</PRE></td></tr></table>");
+            run.contentReOpen = true;
         }
-        if (paraOpen) {
-            put(u"</p>");
-            paraOpen = false;
+        if (run.paraOpen) {
+            put(run, u"</p>");
+            run.paraOpen = false;
         }
-        put(u"</td></tr></table>");
+        put(run, u"</td></tr></table>");
         if (!kindIs("Script"))
-            put(u"<BR>");
-        putLine(u"<A NAME=\"bottom\"> </A>");
-        put(u"<center><font face=\"Arial\" size=2> [ <A HREF=\"#top\">Top</A>");
-        if (pageCount > 1) {
-            put(u" | ");
-            putLink(pageCount - 1, u"Previous");
+            put(run, u"<BR>");
+        putLine(run, u"<A NAME=\"bottom\"> </A>");
+        put(run, u"<center><font face=\"Arial\" size=2> [ <A HREF=\"#top\">Top</A>");
+        if (run.pageCount > 1) {
+            put(run, u" | ");
+            putLink(run, run.pageCount - 1, u"Previous");
         }
         if (nextPage > 0) {
-            put(u" | ");
-            putLink(nextPage, u"Next");
+            put(run, u" | ");
+            putLink(run, nextPage, u"Next");
         }
-        putLine(u" ]</center><br>");
-        put(u"<center>");
-        put(docInfo);
-        putLine(u"</center></font>");
-        putLine();
-        putLine(u"</body>");
-        put(u"</html>");
+        putLine(run, u" ]</center><br>");
+        put(run, u"<center>");
+        put(run, run.docInfo);
+        putLine(run, u"</center></font>");
+        putLine(run);
+        putLine(run, u"</body>");
+        put(run, u"</html>");
     });
 }
 
-void buildKey()
+void buildKey(HTMLRun& run)
 {
-    withTrail("HTMLModule.buildKey", [] {
+    withTrail("HTMLModule.buildKey", [&] {
         QString key = QStringLiteral(
             "<center><table width=45% cellpadding=5 cellspacing=5 bgcolor=\"#FEF9E7\" class=\"pv\">\n");
         for (const QString& row : ExportModule::PVArray) {
@@ -205,10 +208,10 @@ void buildKey()
             key += QStringLiteral("<tr><td bgcolor=#%1 width=60 class=\"pv\">&nbsp;</td>"
                                   "<td bgcolor=\"#FFFFFF\" class=\"pv\">%2</td></tr>\n")
                        .arg(colorToString(CanvasFieldGlobals::getColor(fields.value(1))),
-                            HTMLescape(fields.value(0)));
+                            HTMLescape(run, fields.value(0)));
         }
         key += QStringLiteral("</table></center><br>\n");
-        keyData = key;
+        run.keyData = key;
     });
 }
 

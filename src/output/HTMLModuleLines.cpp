@@ -12,52 +12,53 @@ constexpr QChar emptyTitle(4);
 constexpr QChar emptyScript(5);
 constexpr QChar bullet(0x2022);
 
-bool isHeading(int pos)
+bool isHeading(const HTMLRun& run, int pos)
 {
-    return hasMark(pos, headingMark);
+    return run.hasMark(pos, HTMLRun::headingMark);
 }
 
-bool isContentStart(int pos)
+bool isContentStart(const HTMLRun& run, int pos)
 {
-    return hasMark(pos, contentStartMark);
+    return run.hasMark(pos, HTMLRun::contentStartMark);
 }
 
-void putBlockStart(QStringView cssClass, const QString& colour)
+void putBlockStart(HTMLRun& run, QStringView cssClass, const QString& colour)
 {
-    putLine(u"<table cellpadding=6 cellspacing=0 width=100%>");
-    put(u"<tr><td valign=top align=left class=\"");
-    put(cssClass);
-    put(u"\" bgcolor=\"#");
-    put(colour);
-    put(u"\">");
+    putLine(run, u"<table cellpadding=6 cellspacing=0 width=100%>");
+    put(run, u"<tr><td valign=top align=left class=\"");
+    put(run, cssClass);
+    put(run, u"\" bgcolor=\"#");
+    put(run, colour);
+    put(run, u"\">");
 }
 
-void putHeadingBlockEnd()
+void putHeadingBlockEnd(HTMLRun& run)
 {
-    putLine(u"&nbsp;</td></tr></table>");
-    renderPowerView = false;
+    putLine(run, u"&nbsp;</td></tr></table>");
+    run.renderPowerView = false;
 }
 
 // Closes the open character tags in their fixed order, whatever order they opened in.
-void closingSequence()
+void closingSequence(HTMLRun& run)
 {
-    if (oldUnderline)
-        put(u"</u>");
-    if (oldItalic)
-        put(u"</i>");
-    if (oldBold)
-        put(u"</b>");
-    if (oldStrikeOut)
-        put(u"</strike>");
-    if (lastWasInFontTag) {
-        lastWasInFontTag = false;
-        put(u"</font>");
+    if (run.oldUnderline)
+        put(run, u"</u>");
+    if (run.oldItalic)
+        put(run, u"</i>");
+    if (run.oldBold)
+        put(run, u"</b>");
+    if (run.oldStrikeOut)
+        put(run, u"</strike>");
+    if (run.lastWasInFontTag) {
+        run.lastWasInFontTag = false;
+        put(run, u"</font>");
     }
 }
 
 // One walk over a line: the fill prefix before its text, and where the text stands.
 struct LineWalk
 {
+    HTMLRun& run;
     const QString& line;
     int lineStart;
     qsizetype textStart;
@@ -69,93 +70,96 @@ struct LineWalk
 
 void startText(LineWalk& walk, QChar c)
 {
-    walk.prefixHeld = showPVBlock && kindIs("Script") && isContentStart(walk.pos) && c != emptyScript &&
-                      walk.pos <= propsCount;
+    HTMLRun& run = walk.run;
+    walk.prefixHeld = run.showPVBlock && kindIs("Script") && isContentStart(run, walk.pos) &&
+                      c != emptyScript && walk.pos <= run.propsCount;
     if (!walk.prefixHeld)
-        put(walk.prefix);
+        put(run, walk.prefix);
 }
 
 void openBlock(LineWalk& walk, QChar c, bool lastOfLine)
 {
+    HTMLRun& run = walk.run;
     const int pos = walk.pos;
-    closingSequence();
-    resetStyle();
-    if (paraOpen && isHeading(pos)) {
-        put(u"</p>");
-        paraOpen = false;
+    closingSequence(run);
+    resetStyle(run);
+    if (run.paraOpen && isHeading(run, pos)) {
+        put(run, u"</p>");
+        run.paraOpen = false;
     }
-    if (renderPowerView && lastOfLine)
-        putHeadingBlockEnd();
-    if (isHeading(pos))
-        putBlockStart(u"title", colorToString(ExportModule::gathered.stepColorDict.value(pos)));
+    if (run.renderPowerView && lastOfLine)
+        putHeadingBlockEnd(run);
+    if (isHeading(run, pos))
+        putBlockStart(run, u"title", colorToString(ExportModule::gathered.stepColorDict.value(pos)));
     else
-        putBlockStart(u"content", QStringLiteral("FFFFFF"));
-    if (kindIs("Script") && isContentStart(pos)) {
+        putBlockStart(run, u"content", QStringLiteral("FFFFFF"));
+    if (kindIs("Script") && isContentStart(run, pos)) {
         if (c != emptyScript) {
-            put(u"<PRE>\n\n");
+            put(run, u"<PRE>\n\n");
             if (walk.prefixHeld)
-                put(walk.prefix);
-            contentOpen = true;
+                put(run, walk.prefix);
+            run.contentOpen = true;
         }
-    } else if (isHeading(pos)) {
-        renderPowerView = true;
+    } else if (isHeading(run, pos)) {
+        run.renderPowerView = true;
     }
 }
 
-void closeBlock()
+void closeBlock(HTMLRun& run)
 {
-    put(u"&nbsp;");
-    if (paraOpen) {
-        put(u"</p>");
-        paraOpen = false;
+    put(run, u"&nbsp;");
+    if (run.paraOpen) {
+        put(run, u"</p>");
+        run.paraOpen = false;
     }
-    if (contentOpen) {
-        put(u"</PRE>");
-        contentOpen = false;
+    if (run.contentOpen) {
+        put(run, u"</PRE>");
+        run.contentOpen = false;
     }
-    putLine(u"</td></tr></table>");
-    renderPowerView = false;
+    putLine(run, u"</td></tr></table>");
+    run.renderPowerView = false;
 }
 
 void blocks(LineWalk& walk, QChar c, bool lastOfLine)
 {
-    if (isHeading(walk.pos) || isContentStart(walk.pos))
+    HTMLRun& run = walk.run;
+    if (isHeading(run, walk.pos) || isContentStart(run, walk.pos))
         openBlock(walk, c, lastOfLine);
-    else if (hasMark(walk.pos, stepEndMark))
-        closeBlock();
+    else if (run.hasMark(walk.pos, HTMLRun::stepEndMark))
+        closeBlock(run);
 }
 
-void characterStyle(const charProps& r, int pos)
+void characterStyle(HTMLRun& run, const charProps& r, int pos)
 {
-    needFontTag = !colorsEqual(r.textcolor, lastWasInFontTag ? oldTextColor : 0);
-    if (needFontTag) {
-        if (lastWasInFontTag)
-            put(u"</font>");
-        lastWasInFontTag = !colorsEqual(r.textcolor, 0);
-        if (lastWasInFontTag) {
-            put(u"<font color=\"#");
-            put(colorToString(r.textcolor));
-            put(u"\">");
+    run.needFontTag = !colorsEqual(r.textcolor, run.lastWasInFontTag ? run.oldTextColor : 0);
+    if (run.needFontTag) {
+        if (run.lastWasInFontTag)
+            put(run, u"</font>");
+        run.lastWasInFontTag = !colorsEqual(r.textcolor, 0);
+        if (run.lastWasInFontTag) {
+            put(run, u"<font color=\"#");
+            put(run, colorToString(r.textcolor));
+            put(run, u"\">");
         }
     }
     if (pos > 1) {
-        if (!r.underline && oldUnderline)
-            put(u"</u>");
-        if (!r.italic && oldItalic)
-            put(u"</i>");
-        if (!r.bold && oldBold)
-            put(u"</b>");
-        if (!r.strikeout && oldStrikeOut)
-            put(u"</strike>");
+        if (!r.underline && run.oldUnderline)
+            put(run, u"</u>");
+        if (!r.italic && run.oldItalic)
+            put(run, u"</i>");
+        if (!r.bold && run.oldBold)
+            put(run, u"</b>");
+        if (!r.strikeout && run.oldStrikeOut)
+            put(run, u"</strike>");
     }
-    if (r.bold && !oldBold)
-        put(u"<b>");
-    if (r.italic && !oldItalic)
-        put(u"<i>");
-    if (r.underline && !oldUnderline)
-        put(u"<u>");
-    if (r.strikeout && !oldStrikeOut)
-        put(u"<strike>");
+    if (r.bold && !run.oldBold)
+        put(run, u"<b>");
+    if (r.italic && !run.oldItalic)
+        put(run, u"<i>");
+    if (r.underline && !run.oldUnderline)
+        put(run, u"<u>");
+    if (r.strikeout && !run.oldStrikeOut)
+        put(run, u"<strike>");
 }
 
 QStringView alignmentWord(int alignment)
@@ -176,77 +180,81 @@ QStringView alignmentWord(int alignment)
 
 void paragraphStart(const LineWalk& walk, QStringView c, const charProps& r)
 {
+    HTMLRun& run = walk.run;
     const auto& gathered = ExportModule::gathered;
     const bool isReturn = c.front() == paragraphBreak;
-    if (paraOpen) {
-        put(u"</p>");
-        paraOpen = false;
+    if (run.paraOpen) {
+        put(run, u"</p>");
+        run.paraOpen = false;
     }
-    const bool opens = kindIs("Tasks") || (!isHeading(walk.lineStart) &&
+    const bool opens = kindIs("Tasks") || (!isHeading(run, walk.lineStart) &&
                                            (gathered.option("titlecontent") || gathered.option("content")));
     if (opens) {
-        put(u"<p align=\"");
-        put(alignmentWord(r.alignment()));
-        put(u"\"");
-        if (showPVBlock && isContentStart(walk.pos))
-            put(u" style=\"padding-top: 18px;\"");
-        put(u">");
-        paraOpen = true;
-    } else if (gathered.option("title") && (!gathered.option("powerviewblock") ||
-                                            (!isHeading(walk.pos + 1) && !isHeading(walk.pos + 2)))) {
-        put(u"<BR>");
+        put(run, u"<p align=\"");
+        put(run, alignmentWord(r.alignment()));
+        put(run, u"\"");
+        if (run.showPVBlock && isContentStart(run, walk.pos))
+            put(run, u" style=\"padding-top: 18px;\"");
+        put(run, u">");
+        run.paraOpen = true;
+    } else if (gathered.option("title") &&
+               (!gathered.option("powerviewblock") ||
+                (!isHeading(run, walk.pos + 1) && !isHeading(run, walk.pos + 2)))) {
+        put(run, u"<BR>");
     }
     if (!isReturn)
-        putEscaped(c);
+        putEscaped(run, c);
 }
 
 void character(LineWalk& walk, QStringView c, qsizetype j, bool lastOfLine, charProps& r)
 {
+    HTMLRun& run = walk.run;
     const QChar first = c.front();
     if (first == paragraphBreak && kindIs("Script"))
         return;
     if (first == paragraphBreak && (kindIs("Spotlight") || kindIs("Arc") || kindIs("Profile"))) {
-        put(u"<BR>");
+        put(run, u"<BR>");
     } else if (first == paragraphBreak || (walk.lineStart == 1 && j == 0)) {
         paragraphStart(walk, c, r);
     } else if (first == emptyTitle) {
-        if (renderPowerView && (lastOfLine || kindIs("Arc")))
-            putHeadingBlockEnd();
+        if (run.renderPowerView && (lastOfLine || kindIs("Arc")))
+            putHeadingBlockEnd(run);
     } else if (first != emptyScript) {
         if (ExportModule::gathered.text.at(walk.pos - 1) == bullet) {
             r.bold = true;
-            put(u"<b>");
+            put(run, u"<b>");
             walk.bulletSeen = true;
         }
-        putEscaped(c);
+        putEscaped(run, c);
     }
 }
 
-void rememberStyle(const charProps& r)
+void rememberStyle(HTMLRun& run, const charProps& r)
 {
-    oldBold = r.bold;
-    oldUnderline = r.underline;
-    oldItalic = r.italic;
-    oldStrikeOut = r.strikeout;
-    oldTextColor = r.textcolor;
+    run.oldBold = r.bold;
+    run.oldUnderline = r.underline;
+    run.oldItalic = r.italic;
+    run.oldStrikeOut = r.strikeout;
+    run.oldTextColor = r.textcolor;
 }
 
 // A text character with its record: blocks, tags, the character, the style memory.
 void textCharacter(LineWalk& walk, QStringView c, qsizetype j, bool lastOfLine)
 {
+    HTMLRun& run = walk.run;
     auto& props = ExportModule::gathered.props;
     charProps& r = props[walk.pos];
     if (walk.bulletSeen) {
         for (qsizetype k = 0; k < c.size(); ++k)
             props[walk.pos + k].bold = true;
     }
-    if (showPVBlock)
+    if (run.showPVBlock)
         blocks(walk, c.front(), lastOfLine);
-    if (!renderPowerView)
-        characterStyle(r, walk.pos);
+    if (!run.renderPowerView)
+        characterStyle(run, r, walk.pos);
     character(walk, c, j, lastOfLine, r);
-    if (!renderPowerView)
-        rememberStyle(r);
+    if (!run.renderPowerView)
+        rememberStyle(run, r);
 }
 
 // A surrogate pair is one character on two positions, written whole.
@@ -254,42 +262,46 @@ qsizetype characterLength(const LineWalk& walk, qsizetype j)
 {
     const QString& line = walk.line;
     const bool pair = line[j].isHighSurrogate() && j + 1 < line.size() && line[j + 1].isLowSurrogate() &&
-                      walk.pos + 1 <= propsCount;
+                      walk.pos + 1 <= walk.run.propsCount;
     return pair ? 2 : 1;
 }
 
 // The plain characters still waiting are the line's own: they go in before the line goes away.
-struct PlainRunEnd
+class PlainRunEnd
 {
-    PlainRunEnd() = default;
+public:
+    explicit PlainRunEnd(HTMLRun& run) : mRun(run) {}
     PlainRunEnd(const PlainRunEnd&) = delete;
     PlainRunEnd& operator=(const PlainRunEnd&) = delete;
-    ~PlainRunEnd() { flushPlain(); }
+    ~PlainRunEnd() { flushPlain(mRun); }
+
+private:
+    HTMLRun& mRun;
 };
 
 } // namespace
 
-void parseLine(const QString& line, int lineStart)
+void parseLine(HTMLRun& run, const QString& line, int lineStart)
 {
     withTrail("HTMLModule.parseLine", [&] {
-        const PlainRunEnd plainRunEnd;
+        const PlainRunEnd plainRunEnd(run);
         if (line.isEmpty())
             return;
         if (line.front() == fillCharacter) {
-            closingSequence();
-            resetStyle();
+            closingSequence(run);
+            resetStyle(run);
         }
-        LineWalk walk{line, lineStart, line.lastIndexOf(fillCharacter) + 1, lineStart, {}};
+        LineWalk walk{run, line, lineStart, line.lastIndexOf(fillCharacter) + 1, lineStart, {}};
         walk.prefix.reserve(walk.textStart);
         for (qsizetype j = 0; j < line.size();) {
             const QChar c = line[j];
             if (j == walk.textStart)
                 startText(walk, c);
-            if (j < walk.textStart || walk.pos > propsCount) {
+            if (j < walk.textStart || walk.pos > run.propsCount) {
                 if (c == fillCharacter)
                     walk.prefix += QLatin1Char(' ');
                 else
-                    walk.prefix += HTMLescape(QString(c));
+                    walk.prefix += HTMLescape(run, QString(c));
                 ++j;
                 continue;
             }
@@ -301,18 +313,18 @@ void parseLine(const QString& line, int lineStart)
     });
 }
 
-void closeStyle()
+void closeStyle(HTMLRun& run)
 {
-    withTrail("HTMLModule.closeStyle", [] { closingSequence(); });
+    withTrail("HTMLModule.closeStyle", [&] { closingSequence(run); });
 }
 
-void resetStyle()
+void resetStyle(HTMLRun& run)
 {
-    oldBold = false;
-    oldUnderline = false;
-    oldItalic = false;
-    oldStrikeOut = false;
-    oldTextColor = 0;
+    run.oldBold = false;
+    run.oldUnderline = false;
+    run.oldItalic = false;
+    run.oldStrikeOut = false;
+    run.oldTextColor = 0;
 }
 
 } // namespace HTMLModule

@@ -56,10 +56,11 @@ TEST_F(HtmlExportWindow, PagesTakeTheWindowsTitleFontAndPowerViewKey)
     ExportModule::ExportFile = FolderItem(root + QStringLiteral("/Story.html"));
     gather();
 
-    HTMLModule::buildHTML(QStringLiteral("Story"));
+    HTMLRun run;
+    HTMLModule::buildHTML(run, QStringLiteral("Story"));
 
-    ASSERT_EQ(HTMLModule::htmlPages.size(), 1);
-    const QString text = HTMLModule::htmlPages.first();
+    ASSERT_EQ(run.htmlPages.size(), 1);
+    const QString text = run.htmlPages.first();
     EXPECT_TRUE(
         text.contains(QStringLiteral(".title    {font-size:  %1pt; font-family: Liberation Serif, Arial")
                           .arg(ExportModule::exportSize - 2)));
@@ -81,9 +82,10 @@ TEST_F(HtmlExportWindow, AScriptInScriptModeHasItsSceneHeadingsInCapitals)
     ExportModule::ExportFile = FolderItem(root + QStringLiteral("/Story.html"));
     gather();
 
-    HTMLModule::buildHTML(QStringLiteral("Story"));
+    HTMLRun run;
+    HTMLModule::buildHTML(run, QStringLiteral("Story"));
 
-    const QString text = HTMLModule::htmlPages.value(0);
+    const QString text = run.htmlPages.value(0);
     EXPECT_TRUE(text.contains(QStringLiteral("INT. STATION - NIGHT")));
     EXPECT_TRUE(text.contains(QStringLiteral("Arrival")));
 }

@@ -16,12 +16,11 @@ struct EscapeCase
 class HtmlEscape : public ::testing::Test
 {
 protected:
-    void TearDown() override { HTMLModule::useEscapeDictionary = false; }
-
     static QString escaped(const QString& text, bool table)
     {
-        HTMLModule::useEscapeDictionary = table;
-        return HTMLModule::HTMLescape(text);
+        HTMLRun run;
+        run.useEscapeDictionary = table;
+        return HTMLModule::HTMLescape(run, text);
     }
 };
 

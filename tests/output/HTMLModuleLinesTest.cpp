@@ -107,11 +107,12 @@ TEST_F(HtmlLines, AHeadingLineOpensNoParagraph)
 TEST_F(HtmlLines, ABulletMakesTheRestOfItsLineBold)
 {
     gather({{QStringLiteral("x")}, {QStringLiteral("\u2022 big deal")}, {QStringLiteral("after")}});
-    HTMLModule::resetHTML(true);
-    HTMLModule::body.clear();
-    HTMLModule::parseLine(QStringLiteral("\u2022 big deal\r"), 3);
-    HTMLModule::parseLine(QStringLiteral("after"), 14);
-    EXPECT_EQ(HTMLModule::body, QStringLiteral("<b>&#149; big deal<p align=\"left\"></b>after"));
+    HTMLRun run;
+    HTMLModule::resetHTML(run, true);
+    run.body.clear();
+    HTMLModule::parseLine(run, QStringLiteral("\u2022 big deal\r"), 3);
+    HTMLModule::parseLine(run, QStringLiteral("after"), 14);
+    EXPECT_EQ(run.body, QStringLiteral("<b>&#149; big deal<p align=\"left\"></b>after"));
     for (int p = 3; p <= 13; ++p)
         EXPECT_TRUE(ExportModule::gathered.props[p].bold) << p;
     EXPECT_FALSE(ExportModule::gathered.props[14].bold);
@@ -131,11 +132,12 @@ TEST_F(HtmlLines, FillCharactersBecomeSpacesBeforeTheText)
         r.bold = true;
         r.textcolor = 0xFF0000;
     });
-    HTMLModule::resetHTML(true);
-    HTMLModule::body.clear();
-    HTMLModule::parseLine(QStringLiteral("ab\r"), 3);
-    HTMLModule::parseLine(QString(2, QChar(0)) + QStringLiteral("cd"), 6);
-    EXPECT_EQ(HTMLModule::body, QStringLiteral("<font color=\"#FF0000\"><b>ab</b></font>  cd"));
+    HTMLRun run;
+    HTMLModule::resetHTML(run, true);
+    run.body.clear();
+    HTMLModule::parseLine(run, QStringLiteral("ab\r"), 3);
+    HTMLModule::parseLine(run, QString(2, QChar(0)) + QStringLiteral("cd"), 6);
+    EXPECT_EQ(run.body, QStringLiteral("<font color=\"#FF0000\"><b>ab</b></font>  cd"));
 }
 
 TEST_F(HtmlLines, PlaceholdersOfEmptyTitlesAndScriptsAreNeverWritten)

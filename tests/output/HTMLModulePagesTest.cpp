@@ -364,11 +364,13 @@ TEST_F(HtmlPages, TheSplitChoiceIsStoredWithAnHtmlExport)
 // page of an earlier run.
 TEST(HtmlPagesWithoutWindow, AMissingWindowFailsWithTheTrail)
 {
-    HTMLModule::htmlPages = {QStringLiteral("earlier")};
+    HTMLRun run;
+    run.htmlPages = {QStringLiteral("earlier")};
     ExportModule::exportAction = QStringLiteral("Outline");
-    expectFailureTrail([] { HTMLModule::buildHTML({}); }, QStringLiteral("HTMLModule.resetHTML") + QChar(13) +
-                                                              QStringLiteral("HTMLModule.buildHTML"));
-    EXPECT_TRUE(HTMLModule::htmlPages.isEmpty());
+    expectFailureTrail([&run] { HTMLModule::buildHTML(run, {}); },
+                       QStringLiteral("HTMLModule.resetHTML") + QChar(13) +
+                           QStringLiteral("HTMLModule.buildHTML"));
+    EXPECT_TRUE(run.htmlPages.isEmpty());
 }
 
 } // namespace

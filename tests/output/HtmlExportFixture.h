@@ -116,17 +116,19 @@ protected:
 
     static QStringList build(const QString& title = {})
     {
-        HTMLModule::buildHTML(title);
-        return HTMLModule::htmlPages;
+        HTMLRun run;
+        HTMLModule::buildHTML(run, title);
+        return run.htmlPages;
     }
 
     // What one line converts to, with the run's state as the driver's first reset leaves it.
     static QString converted(const QString& line, int lineStart)
     {
-        HTMLModule::resetHTML(true);
-        HTMLModule::body.clear();
-        HTMLModule::parseLine(line, lineStart);
-        return HTMLModule::body;
+        HTMLRun run;
+        HTMLModule::resetHTML(run, true);
+        run.body.clear();
+        HTMLModule::parseLine(run, line, lineStart);
+        return run.body;
     }
 
     InstalledPrintGatherWindow window;

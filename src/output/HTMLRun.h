@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/charProps.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// One run of the HTML writer over the gathered export: made by the export that writes the pages and
+// passed to every step of the writer, so no run starts from what the last one left. Page sizes are
+// counted in UTF-8 bytes, the form in which the pages are written.
+struct HTMLRun
+{
+    // The finished pages, page 1 first.
+    QStringList htmlPages;
+
+    // The page being built, and its length in UTF-8 bytes.
+    QString body;
+    qsizetype bodyBytes = 0;
+    int pageCount = 1;
+
+    // Fixed by the first reset of the run.
+    bool useEscapeDictionary = false;
+    bool addKey = false;
+    QString keyData;
+    bool showPVBlock = false;
+    int LeftMargin = 25;
+    int pointSize = 12;
+    QString outlineFont;
+    int propsCount = 0;
+
+    // What starts or ends at each position of the gathered text, asked for every character: BlockMark bits.
+    enum BlockMark : char
+    {
+        headingMark = 1,
+        contentStartMark = 2,
+        stepEndMark = 4
+    };
+    QByteArray blockMarks;
+    bool hasMark(int pos, BlockMark mark) const
+    {
+        return pos >= 0 && pos < blockMarks.size() && (blockMarks.constData()[pos] & mark) != 0;
+    }
+
+    // The kind's caption, set by every page head.
+    QString docInfo;
+    // The page just closed ended inside a content block; the next page head re-opens it.
+    bool contentReOpen = false;
+
+    // What the line conversion has open.
+    bool contentOpen = false;
+    bool paraOpen = false;
+    bool lastWasInFontTag = false;
+    bool renderPowerView = false;
+    bool needFontTag = false;
+
+    // The style of the last character written with styling: which character tags are open.
+    ColorValue oldTextColor = 0;
+    bool oldBold = false;
+    bool oldItalic = false;
+    bool oldUnderline = false;
+    bool oldStrikeOut = false;
+
+    // Plain characters of the line being converted that follow one another and wait to go in together
+    // with the next piece (HTMLModule::putEscaped).
+    QStringView plainPending;
+};
