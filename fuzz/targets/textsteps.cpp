@@ -6,7 +6,7 @@
 #include "FuzzImport.h"
 
 #include "project/MethodsProjectRecords.h"
-#include "editor/ScriptLineClassifier.h"
+#include "editor/ScriptLineContext.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportParser.h"
 #include "formats/import/ImportReset.h"
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 continue;
             WindowImportTarget target(window);
             ImportReset::resetForImport(window);
-            ImportParser(state, ScriptLineClassifier::current(), target).parseData(text);
+            ImportParser(state, ScriptLineContext::shared(), target).parseData(text);
         }
     } catch (...) {
         FuzzProgram::failureReported(std::current_exception());

@@ -8,6 +8,7 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
 #include "editor/ScriptLineClassifier.h"
+#include "editor/ScriptLineContext.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/SystemClipboard.h"
@@ -77,8 +78,9 @@ void CanvasField::parseText(const QString& text)
             Methods::ShowStatusBar(false);
             App::instance().mainWindowHost().statusBar().setMaximum(static_cast<int>(lines.size()) - 1);
         }
-        ScriptLineClassifier& classifier = ScriptLineClassifier::current();
-        classifier.parentheticalClosed = true;
+        const ScriptLineClassifier& classifier = ScriptLineClassifier::current();
+        ScriptLineContext& context = ScriptLineContext::shared();
+        context.parentheticalClosed = true;
 
         const auto record = [this](bool isBreak, int element) {
             charProps r;
@@ -110,18 +112,18 @@ void CanvasField::parseText(const QString& text)
         bool anyUsed = false;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString& raw = lines.at(i);
-            classifier.spacesOnLeft = raw.startsWith(QStringLiteral("  "));
-            classifier.newParagraph = (i > 0 && lines.at(i - 1).isEmpty()) || !classifier.spacesOnLeft;
+            context.spacesOnLeft = raw.startsWith(QStringLiteral("  "));
+            context.newParagraph = (i > 0 && lines.at(i - 1).isEmpty()) || !context.spacesOnLeft;
             if (withStatusBar)
                 Methods::updateProgressBar(1);
             QString line = raw.trimmed();
-            classifier.parseScriptLine(line);
+            classifier.parseScriptLine(line, context);
             if (line.isEmpty())
                 continue;
-            classifier.lastLineText = line;
-            const int element = classifier.getElement(line);
-            const bool continues = !classifier.newParagraph && classifier.lastElement == element;
-            classifier.lastElement = element;
+            context.lastLineText = line;
+            const int element = classifier.getElement(line, context);
+            const bool continues = !context.newParagraph && context.lastElement == element;
+            context.lastElement = element;
             clipText += continues ? QChar(u' ') : paragraphEnd;
             clipProps.append(continues ? character : breakRecord(element));
             clipText += line;
@@ -130,7 +132,7 @@ void CanvasField::parseText(const QString& text)
         }
         clipText += paragraphEnd;
         if (anyUsed) {
-            clipProps.append(breakRecord(classifier.lastElement));
+            clipProps.append(breakRecord(context.lastElement));
         } else {
             // Nothing but furniture: a lone break without an element or margins.
             charProps lone = record(true, 0);

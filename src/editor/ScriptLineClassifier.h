@@ -1,29 +1,22 @@
 #pragma once
 
+#include "platform/InstalledInterface.h"
+
 #include <QString>
 
-#include <memory>
+struct ScriptLineContext;
 
 // Cleans and classifies the lines of a plain screenplay for paste as script. The importer, which sits
-// above the editor, installs its own; until then a neutral one keeps each line and calls it Action.
-// The state is the importer's and is shared with it between runs.
-class ScriptLineClassifier
+// above the editor, installs its own when main() installs it. Each line is read in the context the lines
+// before it left, which the caller holds and the classifier updates.
+class ScriptLineClassifier : public InstalledInterface<ScriptLineClassifier>
 {
 public:
+    static constexpr const char* interfaceName = "ScriptLineClassifier";
     virtual ~ScriptLineClassifier() = default;
 
     // Removes page furniture from one trimmed line; the line may come back empty.
-    virtual void parseScriptLine(QString& line);
+    virtual void parseScriptLine(QString& line, ScriptLineContext& context) const = 0;
     // The element code, 0 to 7, of one cleaned line.
-    virtual int getElement(const QString& line);
-
-    bool parentheticalClosed = true;
-    bool spacesOnLeft = false;
-    bool newParagraph = false;
-    QString lastLineText;
-    int lastElement = 0;
-
-    static ScriptLineClassifier& current();
-    // Replaces the classifier; null puts the neutral one back.
-    static void install(std::unique_ptr<ScriptLineClassifier> classifier);
+    virtual int getElement(const QString& line, ScriptLineContext& context) const = 0;
 };

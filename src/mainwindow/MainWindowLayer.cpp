@@ -2,6 +2,7 @@
 
 #include "editor/EditorLayer.h"
 #include "mainwindow/FieldWindowLink.h"
+#include "mainwindow/MainWindowServicesLink.h"
 
 namespace MainWindowLayer {
 
@@ -10,6 +11,7 @@ void install()
     static const bool installed = [] {
         EditorLayer::install();
         FieldWindowHost::install(std::make_unique<FieldWindowLink>());
+        MainWindowServices::install(std::make_unique<MainWindowServicesLink>());
         return true;
     }();
     Q_UNUSED(installed);

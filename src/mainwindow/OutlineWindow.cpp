@@ -2,16 +2,20 @@
 
 #include "mainwindow/FieldWindowLink.h"
 #include "mainwindow/MainWindowLayer.h"
-#include "mainwindow/OutlineWindowServices.h"
+#include "mainwindow/MainWindowServicesLink.h"
 #include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "platform/ControlEvents.h"
 #include "platform/ImplicitInstance.h"
 
+#include <QScopeGuard>
+
 OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
 {
     MainWindowLayer::install();
-    mServices = std::make_unique<OutlineWindowServices>(*this);
+    MainWindowServicesLink::attach(this);
+    // A window that fails while it is being made is never reached again.
+    auto detachOnFailure = qScopeGuard([this] { MainWindowServicesLink::detach(this); });
     Layout();
     CreateControls();
     setUpShell();
@@ -29,6 +33,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mUpperLayers = std::make_unique<UpperLayers>(*this);
     // What the fields post while the window is still being made goes nowhere, as before it exists.
     FieldWindowLink::attach(this);
+    detachOnFailure.dismiss();
 }
 
 OutlineWindow::~OutlineWindow()
@@ -37,6 +42,7 @@ OutlineWindow::~OutlineWindow()
     // while they close may reach the handlers any more. A field losing the focus as the base widget hides
     // would otherwise post its deferred action to a window already taken apart.
     FieldWindowLink::detach(this);
+    MainWindowServicesLink::detach(this);
     mContent->removeEventFilter(this);
     // The window's handlers are connected in its own name or in that of a part acting for it (the
     // character panel), and some come through the control's ControlEvents rather than the control itself.

@@ -773,7 +773,6 @@ private:
     void storeWindowSettings();
     void takeWheel();
 
-    std::unique_ptr<class OutlineWindowServices> mServices;
     std::unique_ptr<UpperLayers> mUpperLayers;
     std::unique_ptr<class SymbolPaletteLink> mSymbolPalette;
     CharacterPanel* mCharacterPanel = nullptr;

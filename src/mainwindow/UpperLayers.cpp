@@ -3,6 +3,7 @@
 #include "app/AutoCompleteHost.h"
 #include "controls/ScriptStyleHost.h"
 #include "editor/FieldWindowHost.h"
+#include "editor/ScriptLineClassifier.h"
 #include "mainwindow/DialogsHost.h"
 #include "mainwindow/FindHost.h"
 #include "mainwindow/ImportHost.h"
@@ -13,6 +14,7 @@
 #include "output/PageSetupHost.h"
 #include "platform/RuntimeException.h"
 #include "text/SpellingWindowsHost.h"
+#include "undo/MainWindowServices.h"
 
 #include <QStringList>
 
@@ -25,7 +27,8 @@ namespace {
 using LowerLayerInterfaces =
     std::tuple<std::type_identity<AutoCompleteHost>, std::type_identity<SpellingWindowsHost>,
                std::type_identity<ScriptStyleHost>, std::type_identity<PageSetupHost>,
-               std::type_identity<FieldWindowHost>>;
+               std::type_identity<FieldWindowHost>, std::type_identity<MainWindowServices>,
+               std::type_identity<ScriptLineClassifier>>;
 
 // The interface a provider's slot in UpperLayers::Hosts holds.
 template <class Slot> using HeldBy = typename std::decay_t<Slot>::element_type;

@@ -1,48 +1,47 @@
 #pragma once
 
+#include "platform/InstalledInterface.h"
+
 #include <QString>
 
 class QWidget;
 class UndoableListbox;
 
-// What the undoable lists need of the main window, which sits in a higher layer: the main window installs
-// its implementation at start-up. Until then every service does nothing (no main window, no follow-up).
-class MainWindowServices
+// What the undoable lists and the fields need of the main window, which sits in a higher layer: that
+// layer installs its implementation when main() installs it, and says what each service answers while no
+// main window is open.
+class MainWindowServices : public InstalledInterface<MainWindowServices>
 {
 public:
+    static constexpr const char* interfaceName = "MainWindowServices";
     virtual ~MainWindowServices() = default;
 
-    static MainWindowServices& current();
-    // Not owned; nullptr puts the do-nothing services back.
-    static void install(MainWindowServices* services);
+    virtual bool isMainWindow(const QWidget* window) const = 0;
+    virtual UndoableListbox* CharacterList() const = 0;
+    virtual QString userStructure() const = 0;
 
-    virtual bool isMainWindow(const QWidget* window) const { return false; }
-    virtual UndoableListbox* CharacterList() const { return nullptr; }
-    virtual QString userStructure() const { return {}; }
-
-    virtual void setActiveField(int field) {}
-    virtual void focusCharacterField1() {}
-    virtual void refreshMenus() {}
-    virtual void setCharCanvas() {}
-    virtual void setStepChar(const QString& key) {}
-    virtual void SaveData() {}
-    virtual void setFieldsData(bool powerViewLoaded, bool setCard) {}
-    virtual void resetFieldsData() {}
-    virtual void setStepCanvas(int step) {}
-    virtual void setFieldFocus() {}
-    virtual void UpdateListbox() {}
-    virtual void updateSlider() {}
-    virtual void generateFactorGraph() {}
-    virtual void setFactorKey(int factor) {}
-    virtual void setPVStructure(const QString& structure) {}
-    virtual void setPVCanvasColors() {}
-    virtual void setCardCanvasColors() {}
-    virtual void collapsePV() {}
-    virtual void resumeSpellCheck() {}
-    virtual void ShowStatusBar(bool rebuild) {}
+    virtual void setActiveField(int field) = 0;
+    virtual void focusCharacterField1() = 0;
+    virtual void refreshMenus() = 0;
+    virtual void setCharCanvas() = 0;
+    virtual void setStepChar(const QString& key) = 0;
+    virtual void SaveData() = 0;
+    virtual void setFieldsData(bool powerViewLoaded, bool setCard) = 0;
+    virtual void resetFieldsData() = 0;
+    virtual void setStepCanvas(int step) = 0;
+    virtual void setFieldFocus() = 0;
+    virtual void UpdateListbox() = 0;
+    virtual void updateSlider() = 0;
+    virtual void generateFactorGraph() = 0;
+    virtual void setFactorKey(int factor) = 0;
+    virtual void setPVStructure(const QString& structure) = 0;
+    virtual void setPVCanvasColors() = 0;
+    virtual void setCardCanvasColors() = 0;
+    virtual void collapsePV() = 0;
+    virtual void resumeSpellCheck() = 0;
+    virtual void ShowStatusBar(bool rebuild) = 0;
     // The script view's switch between step view and full script ("OutlineWindow.setScriptMode"): six
     // switches, then the page the switch is made for (1 the script page, 8 the cards).
     virtual void setScriptMode(bool userSwitch, bool showView, bool joinSteps, bool resetCaret,
-                               bool caretInStep, bool leaveFullScript, int page)
-    {}
+                               bool caretInStep, bool leaveFullScript, int page) = 0;
 };

@@ -7,6 +7,8 @@
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/CanvasFieldTimer.h"
 #include "editor/ScriptLineClassifier.h"
+#include "editor/ScriptLineContext.h"
+#include "support/StandInLineClassifier.h"
 #include "platform/SystemClipboard.h"
 #include "undo/FormatAction.h"
 
@@ -708,15 +710,15 @@ namespace {
 
 // Headings by their prefix, capitals as cues, speech after a cue, Action otherwise; "Page" lines are
 // furniture. A line "fail" makes the classifier fail.
-class FakeClassifier : public ScriptLineClassifier
+class FakeClassifier final : public ScriptLineClassifier
 {
 public:
-    void parseScriptLine(QString& line) override
+    void parseScriptLine(QString& line, ScriptLineContext&) const override
     {
         if (line.startsWith(QStringLiteral("Page ")))
             line.clear();
     }
-    int getElement(const QString& line) override
+    int getElement(const QString& line, ScriptLineContext& context) const override
     {
         if (line == QStringLiteral("fail"))
             throw std::runtime_error("classifier failed");
@@ -724,7 +726,7 @@ public:
             return 1;
         if (line == line.toUpper())
             return 3;
-        return lastElement == 3 || lastElement == 5 ? 5 : 2;
+        return context.lastElement == 3 || context.lastElement == 5 ? 5 : 2;
     }
 };
 
@@ -733,9 +735,9 @@ struct ClassifierSwap
     ClassifierSwap()
     {
         ScriptLineClassifier::install(std::make_unique<FakeClassifier>());
-        ScriptLineClassifier::current().lastElement = 0;
+        ScriptLineContext::shared().lastElement = 0;
     }
-    ~ClassifierSwap() { ScriptLineClassifier::install(nullptr); }
+    ~ClassifierSwap() { StandInLineClassifier::provide(); }
 };
 
 std::unique_ptr<TypingFieldHost> scriptHost()
@@ -777,7 +779,7 @@ TEST(CanvasFieldPasteScript, buildsTheEditorClipboardFromClassifiedLines)
         EXPECT_EQ(clipProps[index].spacebefore(), 0);
         EXPECT_FALSE(clipProps[index].hasStyle);
     }
-    EXPECT_EQ(ScriptLineClassifier::current().lastElement, 5);
+    EXPECT_EQ(ScriptLineContext::shared().lastElement, 5);
 
     host->field->parseText(QStringLiteral("Page 1\rPage 2"));
     EXPECT_EQ(clipText, QStringLiteral("\r"));

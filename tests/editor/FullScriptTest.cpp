@@ -224,7 +224,7 @@ TEST(FullScriptModeSwitch, restoreStepModeRecordsOneEntry)
     host.uMgr().Reset();
     const QString whole = f.Text();
     const QList<charProps> wholeRecords = recordCopies(f);
-    RecordingMainWindowServices mainWindow;
+    const RecordedMainWindow<RecordingMainWindowServices> mainWindow;
     f.FullContentMode = false;
     f.restoreStepMode(QStringLiteral("cd"), record(1, 2, true), 2, 8);
     EXPECT_EQ(f.Text(), "cd");
@@ -246,7 +246,7 @@ TEST(FullScriptModeSwitch, restoreStepModeRecordsOneEntry)
     EXPECT_EQ(f.Text(), whole);
     EXPECT_TRUE(sameRecords(recordCopies(f), wholeRecords));
     EXPECT_TRUE(f.FullContentMode);
-    EXPECT_EQ(mainWindow.calls, QStringList{"setScriptMode FTFFFF 8"});
+    EXPECT_EQ(mainWindow->calls, QStringList{"setScriptMode FTFFFF 8"});
 }
 
 TEST(FullScriptModeSwitch, menuTextByTypeAndNothingRecordedWithoutUndo)

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "undo/MainWindowServices.h"
+#include "support/StandInMainWindowServices.h"
 
 #include <QStringList>
 #include <QWidget>
 
-// Main window services that record what a replay asks of the main window, installed for a test's life.
-struct RecordingMainWindowServices : MainWindowServices
+// Main window services that record what a replay asks of the main window, installed for a test's life
+// with RecordedMainWindow.
+struct RecordingMainWindowServices : StandInMainWindowServices
 {
-    explicit RecordingMainWindowServices(const QWidget* mainWindow = nullptr) : mainWindow(mainWindow)
-    {
-        MainWindowServices::install(this);
-    }
-    ~RecordingMainWindowServices() override { MainWindowServices::install(nullptr); }
+    explicit RecordingMainWindowServices(const QWidget* mainWindow = nullptr) : mainWindow(mainWindow) {}
 
     bool isMainWindow(const QWidget* window) const override { return mainWindow && window == mainWindow; }
     void SaveData() override { calls << QStringLiteral("SaveData"); }

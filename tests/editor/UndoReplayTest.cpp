@@ -305,14 +305,15 @@ TEST(UndoReplay, onlyTheMainWindowStoresItsFieldsAndAnOpenSpellCheckResumes)
         SCOPED_TRACE(mainWindow ? "main window" : "dialog");
         ScriptFieldHost host;
         QWidget other;
-        RecordingMainWindowServices services(mainWindow ? static_cast<QWidget*>(&host.window) : &other);
+        const RecordedMainWindow<RecordingMainWindowServices> services(
+            mainWindow ? static_cast<QWidget*>(&host.window) : &other);
         const FlagGuard spelling(Methods::SpellOpen, true);
         host.script(QStringLiteral("Hello"), {Action}, 6);
         host.type(QStringLiteral("!"));
         QSignalSpy replayed(host.field, &CanvasField::UndoAction);
         QSignalSpy selection(host.field, &CanvasField::SelChange);
         host.uMgr().Undo();
-        EXPECT_EQ(services.calls, mainWindow ? QStringList({"SaveData", "resume"}) : QStringList{"resume"});
+        EXPECT_EQ(services->calls, mainWindow ? QStringList({"SaveData", "resume"}) : QStringList{"resume"});
         EXPECT_EQ(replayed.count(), 1);
         EXPECT_GE(selection.count(), 1);
     }
@@ -326,7 +327,7 @@ TEST(UndoReplay, aFailingReplayLeavesEveryFlagDown)
         void SaveData() override { throw RuntimeException::io(QStringLiteral("disk full")); }
     };
     ScriptFieldHost host;
-    FailingSave services(&host.window);
+    const RecordedMainWindow<FailingSave> services(&host.window);
     host.script(QStringLiteral("Hello"), {Action}, 6);
     host.type(QStringLiteral("!"));
     try {
@@ -343,7 +344,7 @@ TEST(UndoReplay, modeChangesToggleFullScriptAndBringTheViewAlong)
 {
     ScriptFieldHost host;
     CanvasField& f = *host.field;
-    RecordingMainWindowServices services;
+    const RecordedMainWindow<RecordingMainWindowServices> services;
     PostedActions posted;
     loadSteps(f, {{"ab", record(1, 2)}, {"cd", record(1, 2)}}, 5);
     const QString whole = f.Text();
@@ -358,7 +359,7 @@ TEST(UndoReplay, modeChangesToggleFullScriptAndBringTheViewAlong)
     host.uMgr().Redo();
     EXPECT_FALSE(f.FullContentMode);
     EXPECT_EQ(f.Text(), QStringLiteral("cd"));
-    EXPECT_EQ(services.calls, QStringList({"setScriptMode FTFFFF 1", "setScriptMode FTFFFF 1"}));
+    EXPECT_EQ(services->calls, QStringList({"setScriptMode FTFFFF 1", "setScriptMode FTFFFF 1"}));
 }
 
 TEST(UndoReplay, sceneModeChangeUndoneWithNoSelectedStepLoadsTheFirst)
@@ -366,7 +367,7 @@ TEST(UndoReplay, sceneModeChangeUndoneWithNoSelectedStepLoadsTheFirst)
     InstalledFakeMainWindow fake;
     ScriptFieldHost host;
     CanvasField& f = *host.field;
-    RecordingMainWindowServices services;
+    const RecordedMainWindow<RecordingMainWindowServices> services;
     PostedActions posted;
     loadSteps(f, {{"ab", record(1, 2)}, {"cd", record(1, 2)}}, 5);
     const QString whole = f.Text();
@@ -387,7 +388,7 @@ TEST(UndoReplay, sceneModeChangeUndoneWithNoSelectedStepLoadsTheFirst)
     EXPECT_EQ(steps.ListIndex(), 0);
     EXPECT_TRUE(Methods::setViews.value(1));
     EXPECT_EQ(posted.names, QStringList{"UpdateSceneListCards"});
-    EXPECT_EQ(services.calls, QStringList{"setScriptMode FTFFFF 8"});
+    EXPECT_EQ(services->calls, QStringList{"setScriptMode FTFFFF 8"});
 }
 
 TEST(UndoReplay, aDragRecordOutOfStepWithItsTextIsRefusedBothWays)

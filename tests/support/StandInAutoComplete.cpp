@@ -1,18 +1,10 @@
 #include "support/StandInAutoComplete.h"
-
-#include <gtest/gtest.h>
+#include "support/StandInEnvironment.h"
 
 namespace {
 
 // Every test of these layers runs with the stand-in, as any of their windows may end an auto-completion.
-class StandInAutoCompleteEnvironment final : public testing::Environment
-{
-public:
-    void SetUp() override { StandInAutoComplete::instance(); }
-};
-
-// The framework owns each environment it is given.
-testing::Environment* const environment =
-    testing::AddGlobalTestEnvironment(new StandInAutoCompleteEnvironment);
+[[maybe_unused]] testing::Environment* const environment =
+    StandInEnvironment::add([] { StandInAutoComplete::instance(); });
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "mainwindow/SpellingHost.h"
 #include "mainwindow/UpperLayers.h"
 #include "platform/FolderItem.h"
+#include "StandInLineClassifier.h"
 #include "text/SpellingModule.h"
 #include "text/SpellingWindowsHost.h"
 
@@ -262,6 +263,8 @@ inline void provideMissing()
         UpperLayers::provide<SpellingHost>([](auto&) { return std::make_unique<StandInSpelling>(); });
     if (!SpellingWindowsHost::installed())
         SpellingWindowsHost::install(std::make_unique<StandInSpellingWindows>());
+    if (!ScriptLineClassifier::installed())
+        StandInLineClassifier::provide();
 }
 
 } // namespace UpperLayerStandIns

@@ -2,7 +2,7 @@
 
 #include "app/Methods.h"
 #include "app/MethodsOutlineState.h"
-#include "undo/MainWindowServices.h"
+#include "support/StandInMainWindowServices.h"
 #include "undo/UndoWindow.h"
 #include "undo/UndoableListbox.h"
 
@@ -11,12 +11,9 @@
 #include <QStringList>
 
 // The main window's side of a replay, noted call by call.
-class RecordingServices : public MainWindowServices
+class RecordingServices : public StandInMainWindowServices
 {
 public:
-    RecordingServices() { MainWindowServices::install(this); }
-    ~RecordingServices() override { MainWindowServices::install(nullptr); }
-
     bool isMainWindow(const QWidget* window) const override { return window == mainWindow; }
     UndoableListbox* CharacterList() const override { return characterList; }
     QString userStructure() const override { return QStringLiteral("user structure"); }
@@ -104,7 +101,8 @@ struct ListFixture
 
     UndoStack& stack() { return *window.uMgr; }
 
-    RecordingServices services;
+    const RecordedMainWindow<RecordingServices> recorded;
+    RecordingServices& services = *recorded;
     UndoWindow window;
     UndoableListbox* list = nullptr;
 };

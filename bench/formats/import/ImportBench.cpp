@@ -8,6 +8,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ScriptLineClassifier.h"
+#include "editor/ScriptLineContext.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportParser.h"
 #include "formats/import/ImportState.h"
@@ -142,7 +143,7 @@ void BM_ParseDataScriptWithSplitting(benchmark::State& state)
         RowsTarget target;
         QElapsedTimer clock;
         clock.start();
-        ImportParser(ImportState::shared(), ScriptLineClassifier::current(), target).parseData(text);
+        ImportParser(ImportState::shared(), ScriptLineContext::shared(), target).parseData(text);
         samples.push_back(ScriptFixture::elapsedMs(clock));
         benchmark::DoNotOptimize(target.rows);
     }
@@ -157,15 +158,16 @@ void BM_GetElementOnAHundredThousandLines(benchmark::State& state)
     for (const QString& line : screenplayLines())
         if (!line.trimmed().isEmpty())
             lines << line.trimmed();
-    ScriptLineClassifier& classifier = ScriptLineClassifier::current();
+    const ScriptLineClassifier& classifier = ScriptLineClassifier::current();
+    ScriptLineContext& context = ScriptLineContext::shared();
     std::vector<double> samples;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         int sum = 0;
         for (int i = 0; i < 100000; ++i) {
-            classifier.lastElement = classifier.getElement(lines.at(i % lines.size()));
-            sum += classifier.lastElement;
+            context.lastElement = classifier.getElement(lines.at(i % lines.size()), context);
+            sum += context.lastElement;
         }
         samples.push_back(ScriptFixture::elapsedMs(clock));
         benchmark::DoNotOptimize(sum);

@@ -10,6 +10,7 @@
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ScriptLineContext.h"
 #include "formats/import/FinalDraftImport.h"
 #include "formats/import/ImportParser.h"
 #include "formats/import/ImportReset.h"
@@ -364,7 +365,7 @@ void runImport(OutlineWindow& window)
         finalDraft.apply();
     } else {
         ImportReset::resetForImport(window);
-        ImportParser(state, ScriptLineClassifier::current(), target).parseData(read.text);
+        ImportParser(state, ScriptLineContext::shared(), target).parseData(read.text);
     }
     if (!rebuildWindow(window))
         tell(failedTitle, QStringLiteral("There is no data to import."));
@@ -405,9 +406,6 @@ QString decodePlainText(const QByteArray& bytes, const QString& encoding)
 
 void installClassifier()
 {
-    // Installed once: a second main window shares the line context of the first.
-    if (dynamic_cast<ScreenplayLineClassifier*>(&ScriptLineClassifier::current()))
-        return;
     ScriptLineClassifier::install(std::make_unique<ScreenplayLineClassifier>());
 }
 

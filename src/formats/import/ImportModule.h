@@ -23,7 +23,7 @@ QString GetFinalDraftText(OutlineWindow& window, ImportTarget& target);
 // "Mac Roman", "UTF-8" (a byte-order mark dropped), any other name ASCII.
 QString decodePlainText(const QByteArray& bytes, const QString& encoding);
 
-// Puts the importer's line clean-up and classifier in the place of paste as script's neutral one, once.
+// Installs the importer's line clean-up and classifier for paste as script.
 void installClassifier();
 
 // Provides every main window with the import and installs the line classifier.

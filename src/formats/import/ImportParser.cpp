@@ -1,7 +1,7 @@
 #include "formats/import/ImportParser.h"
 
 #include "app/UtilityModule.h"
-#include "editor/ScriptLineClassifier.h"
+#include "editor/ScriptLineContext.h"
 #include "formats/import/ImportState.h"
 #include "formats/import/ImportTarget.h"
 #include "platform/FailureTrail.h"
@@ -47,7 +47,7 @@ bool isEdge(QChar c)
 
 const QString ImportParser::titleStyle = QStringLiteral("1|10000000000001110000.000.00\u00AC");
 
-ImportParser::ImportParser(ImportState& state, ScriptLineClassifier& context, ImportTarget& target)
+ImportParser::ImportParser(ImportState& state, ScriptLineContext& context, ImportTarget& target)
     : state(state), context(context), target(target)
 {}
 

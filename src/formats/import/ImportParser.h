@@ -1,10 +1,12 @@
 #pragma once
 
+#include "formats/import/ScreenplayLineClassifier.h"
+
 #include <QString>
 
 class ImportTarget;
-class ScriptLineClassifier;
 struct ImportState;
+struct ScriptLineContext;
 
 // Turns the whole extracted text of an import into step rows: each line is cleaned of page furniture,
 // classified (a screenplay element in a script, a title line or not in an outline), joined to the
@@ -14,8 +16,8 @@ struct ImportState;
 class ImportParser
 {
 public:
-    // context holds the line context shared with paste as script.
-    ImportParser(ImportState& state, ScriptLineClassifier& context, ImportTarget& target);
+    // context is the line context shared with paste as script.
+    ImportParser(ImportState& state, ScriptLineContext& context, ImportTarget& target);
 
     void parseData(const QString& text);
     // One line of state.lineArray; true when the step built so far is complete.
@@ -40,6 +42,7 @@ private:
     void addLine(const QString& line, int element, int previous);
 
     ImportState& state;
-    ScriptLineClassifier& context;
+    ScriptLineContext& context;
     ImportTarget& target;
+    const ScreenplayLineClassifier classifier;
 };

@@ -1,6 +1,6 @@
 #include "formats/import/ImportParser.h"
 
-#include "editor/ScriptLineClassifier.h"
+#include "editor/ScriptLineContext.h"
 #include "formats/import/AutoCompleteHarvest.h"
 #include "formats/import/ImportState.h"
 #include "formats/import/ImportTarget.h"
@@ -84,7 +84,7 @@ bool ImportParser::parseElement(int index)
 int ImportParser::elementOf(QString& line)
 {
     if (!state.importOutline)
-        return context.getElement(line);
+        return classifier.getElement(line, context);
     if (!isOutlineTitle(line))
         return general;
     if (state.splitImportData && isDigit(line.front()))

@@ -11,8 +11,8 @@ class QWidget;
 // The options and working values of one import, from the click on Import in the import dialog to the
 // end of the import run. The options outlive a run: paste as script cleans its lines with the last
 // import's outline and split switches. The line context carried from one classified line to the next
-// (last line, last element, indent and paragraph flags, open parenthetical) is the installed
-// ScriptLineClassifier's, shared with paste as script.
+// (last line, last element, indent and paragraph flags, open parenthetical) is ScriptLineContext's,
+// shared with paste as script.
 struct ImportState
 {
     // Options set by the import dialog.

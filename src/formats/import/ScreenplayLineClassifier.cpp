@@ -4,6 +4,7 @@
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
+#include "editor/ScriptLineContext.h"
 #include "formats/import/ImportState.h"
 #include "formats/import/ScriptLineCleanup.h"
 #include "platform/FailureTrail.h"
@@ -145,20 +146,21 @@ bool takesBackToForHeading()
 
 } // namespace
 
-void ScreenplayLineClassifier::parseScriptLine(QString& line)
+void ScreenplayLineClassifier::parseScriptLine(QString& line, ScriptLineContext& context) const
 {
     withTrail("ImportModule.parseScriptLine", [&] {
         const ImportState& state = ImportState::shared();
-        ScriptLineCleanup::parseScriptLine(line, {state.importOutline, state.splitImportData}, lastLineText);
+        ScriptLineCleanup::parseScriptLine(line, {state.importOutline, state.splitImportData},
+                                           context.lastLineText);
     });
 }
 
-int ScreenplayLineClassifier::getElement(const QString& line)
+int ScreenplayLineClassifier::getElement(const QString& line, ScriptLineContext& context) const
 {
     return withTrail("ImportModule.getElement", [&] {
         const bool inCapitals = line == line.toUpper();
         const int element = inCapitals ? capitalsElement(line) : none;
-        return element != none ? element : generalElement(line, inCapitals);
+        return element != none ? element : generalElement(line, inCapitals, context);
     });
 }
 
@@ -218,29 +220,30 @@ int ScreenplayLineClassifier::capitalsElement(const QString& line) const
     return none;
 }
 
-int ScreenplayLineClassifier::generalElement(const QString& line, bool inCapitals)
+int ScreenplayLineClassifier::generalElement(const QString& line, bool inCapitals,
+                                             ScriptLineContext& context) const
 {
     if (startsWithAny(line, headingIntros) && endsWithAny(line, {"- DAY", "- NIGHT", "- SAME", "- CONTINUOUS",
                                                                  "- INTERCUT", "- MOVING", "- LATER"}))
         return sceneHeading;
     const bool opens = line.startsWith(u'(');
     const bool closes = line.endsWith(u')');
-    const bool inSpeech = lastElement == character || lastElement == dialogue;
+    const bool inSpeech = context.lastElement == character || context.lastElement == dialogue;
     if (opens && inSpeech) {
-        parentheticalClosed = closes;
+        context.parentheticalClosed = closes;
         return parenthetical;
     }
-    if (lastElement == parenthetical && !parentheticalClosed) {
+    if (context.lastElement == parenthetical && !context.parentheticalClosed) {
         if (!opens && !closes)
             return parenthetical;
         if (closes) {
-            parentheticalClosed = true;
+            context.parentheticalClosed = true;
             return parenthetical;
         }
     }
-    if (lastElement == character || lastElement == parenthetical)
+    if (context.lastElement == character || context.lastElement == parenthetical)
         return dialogue;
-    if (lastElement == dialogue && !newParagraph && !inCapitals && spacesOnLeft)
+    if (context.lastElement == dialogue && !context.newParagraph && !inCapitals && context.spacesOnLeft)
         return dialogue;
     if (!inCapitals)
         return action;

@@ -4,8 +4,7 @@
 #include "app/MethodsOutlineState.h"
 #include "app/MethodsState.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "editor/ScriptLineClassifier.h"
-#include "formats/import/ImportModule.h"
+#include "editor/ScriptLineContext.h"
 #include "formats/import/ImportParser.h"
 #include "formats/import/ImportState.h"
 
@@ -41,7 +40,6 @@ protected:
     void SetUp() override
     {
         App::instance().MakePreferences();
-        ImportModule::installClassifier();
         CanvasFieldGlobals::resetAC();
         Methods::charDict.Clear();
         Methods::newCharDict.Clear();
@@ -55,7 +53,7 @@ protected:
     {
         state().importOutline = outline;
         state().splitImportData = split;
-        ImportParser(state(), ScriptLineClassifier::current(), target).parseData(text);
+        ImportParser(state(), ScriptLineContext::shared(), target).parseData(text);
     }
 
     FakeImportTarget target;

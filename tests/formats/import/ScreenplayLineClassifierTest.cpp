@@ -2,6 +2,7 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
 #include "editor/ScriptLineClassifier.h"
+#include "editor/ScriptLineContext.h"
 #include "formats/import/ImportModule.h"
 #include "formats/import/ImportState.h"
 
@@ -34,7 +35,8 @@ protected:
 
     void TearDown() override { App::instance().prefs().PutBoolean(QStringLiteral("ImportSlug"), false); }
 
-    static ScriptLineClassifier& classifier() { return ScriptLineClassifier::current(); }
+    static const ScriptLineClassifier& classifier() { return ScriptLineClassifier::current(); }
+    static ScriptLineContext& context() { return ScriptLineContext::shared(); }
 };
 
 TEST_F(ScreenplayLineClassifierTest, classifiesTheListedLines)
@@ -95,22 +97,22 @@ TEST_F(ScreenplayLineClassifierTest, classifiesTheListedLines)
         if (c.addedTime)
             CanvasFieldGlobals::ACTimes << QLatin1String(c.addedTime);
         App::instance().prefs().PutBoolean(QStringLiteral("ImportSlug"), c.importSlug);
-        classifier().lastElement = c.lastElement;
-        classifier().parentheticalClosed = c.closedBefore;
-        classifier().newParagraph = c.newParagraph;
-        classifier().spacesOnLeft = c.spacesOnLeft;
-        EXPECT_EQ(classifier().getElement(QLatin1String(c.line)), c.expected);
-        EXPECT_EQ(classifier().parentheticalClosed, c.closedAfter);
+        context().lastElement = c.lastElement;
+        context().parentheticalClosed = c.closedBefore;
+        context().newParagraph = c.newParagraph;
+        context().spacesOnLeft = c.spacesOnLeft;
+        EXPECT_EQ(classifier().getElement(QLatin1String(c.line), context()), c.expected);
+        EXPECT_EQ(context().parentheticalClosed, c.closedAfter);
     }
 }
 
 // A name harvested earlier in the import makes its point-of-view line a shot, whatever its fields.
 TEST_F(ScreenplayLineClassifierTest, readsTheListsAfreshAtEveryLine)
 {
-    classifier().lastElement = 2;
-    EXPECT_EQ(classifier().getElement(QStringLiteral("MARY ANN'S POV")), 3);
+    context().lastElement = 2;
+    EXPECT_EQ(classifier().getElement(QStringLiteral("MARY ANN'S POV"), context()), 3);
     CanvasFieldGlobals::ACCharacters << QStringLiteral("MARY ANN");
-    EXPECT_EQ(classifier().getElement(QStringLiteral("MARY ANN'S POV")), 7);
+    EXPECT_EQ(classifier().getElement(QStringLiteral("MARY ANN'S POV"), context()), 7);
 }
 
 // Paste as script cleans its lines with the last import's switches: a script's before the first import.
@@ -127,7 +129,7 @@ TEST_F(ScreenplayLineClassifierTest, cleansPastedLinesWithTheLastImportsSwitches
         ImportState::shared().importOutline = c.outline;
         ImportState::shared().splitImportData = c.split;
         QString line = QStringLiteral("12.");
-        classifier().parseScriptLine(line);
+        classifier().parseScriptLine(line, context());
         EXPECT_EQ(line, QLatin1String(c.cleaned));
     }
     ImportState::shared().importOutline = false;
@@ -140,8 +142,8 @@ TEST_F(ScreenplayLineClassifierTest, neverAnswersGeneral)
     for (const char* line : lines) {
         for (int last = 0; last <= 7; ++last) {
             SCOPED_TRACE(std::string(line) + " after " + std::to_string(last));
-            classifier().lastElement = last;
-            const int element = classifier().getElement(QLatin1String(line));
+            context().lastElement = last;
+            const int element = classifier().getElement(QLatin1String(line), context());
             EXPECT_GE(element, 1);
             EXPECT_LE(element, 7);
         }

@@ -4,13 +4,15 @@
 
 class OutlineWindow;
 
-// What the undoable lists reach of the main window while they record and replay, installed while the
-// window exists.
-class OutlineWindowServices : public MainWindowServices
+// The main window as the undoable lists and the fields reach it while they record and replay. A window is
+// attached from the start of its construction to the start of its destructor; while none is, each
+// service answers as no main window would: it is not the window asked about, has no character list and
+// no structure of its own, and does nothing.
+class MainWindowServicesLink final : public MainWindowServices
 {
 public:
-    explicit OutlineWindowServices(OutlineWindow& window);
-    ~OutlineWindowServices() override;
+    static void attach(OutlineWindow* window);
+    static void detach(const OutlineWindow* window);
 
     bool isMainWindow(const QWidget* window) const override;
     UndoableListbox* CharacterList() const override;
@@ -40,5 +42,6 @@ public:
                        bool leaveFullScript, int page) override;
 
 private:
-    OutlineWindow& mWindow;
+    // The attached window, or null while there is none.
+    static OutlineWindow*& attached();
 };

@@ -1,0 +1,7 @@
+#include "editor/ScriptLineContext.h"
+
+ScriptLineContext& ScriptLineContext::shared()
+{
+    static ScriptLineContext context;
+    return context;
+}
