@@ -243,7 +243,8 @@ template <class Window> StandInProjectFile& standInProjectFile(Window& window)
     return dynamic_cast<StandInProjectFile&>(window.upperLayers().projectFile());
 }
 
-// Provides each interface that no layer installed in the test provides.
+// Provides each interface that no layer installed in the test provides, paste as script's classifier
+// (the importer's) included.
 inline void provideMissing()
 {
     if (!UpperLayers::provided<PreferencesHost>())
