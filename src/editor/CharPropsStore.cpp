@@ -103,21 +103,31 @@ void CharPropsStore::shiftLineNumbers(qsizetype first, qsizetype last, std::int3
     shiftSlots(std::max(first, mGapStart) + gapLength(), end + gapLength(), delta);
 }
 
+// A line added near a long script's start owes every block after it: the whole blocks are one tight run,
+// the partial ones at either end shift their records at once.
 void CharPropsStore::shiftSlots(qsizetype from, qsizetype to, std::int32_t delta)
 {
-    const auto slotCount = static_cast<qsizetype>(mData.size());
-    while (from < to) {
-        const qsizetype block = from >> blockBits;
-        const qsizetype blockEnd = std::min((block + 1) << blockBits, slotCount);
-        const qsizetype stop = std::min(to, blockEnd);
-        if (from == block << blockBits && stop == blockEnd) {
-            mOwedShifts[static_cast<std::size_t>(block)] += delta;
-        } else {
-            for (qsizetype k = from; k < stop; ++k)
-                mData[static_cast<std::size_t>(k)].linenum += delta;
-        }
-        from = stop;
+    to = std::min(to, static_cast<qsizetype>(mData.size()));
+    if (from >= to)
+        return;
+    const auto shiftRecords = [&](qsizetype first, qsizetype end) {
+        for (qsizetype k = first; k < end; ++k)
+            mData[static_cast<std::size_t>(k)].linenum += delta;
+    };
+    constexpr qsizetype blockSize = qsizetype(1) << blockBits;
+    const qsizetype wholeFirst = (from + blockSize - 1) >> blockBits;
+    // The last block may be short: it is whole when the slots reach the store's end.
+    const qsizetype wholeEnd =
+        to == static_cast<qsizetype>(mData.size()) ? (to + blockSize - 1) >> blockBits : to >> blockBits;
+    if (wholeFirst >= wholeEnd) {
+        shiftRecords(from, to);
+        return;
     }
+    shiftRecords(from, wholeFirst << blockBits);
+    std::int32_t* const owed = mOwedShifts.data();
+    for (qsizetype block = wholeFirst; block < wholeEnd; ++block)
+        owed[block] += delta;
+    shiftRecords(std::min(wholeEnd << blockBits, to), to);
 }
 
 void CharPropsStore::settleBlock(std::size_t block) const

@@ -108,6 +108,23 @@ void moveTail(QList<T>& table, const TableAsFound<T>& before, int kept, int last
     table.resize(last + 1);
 }
 
+// The first index from first to last whose value is below the one before it, last + 1 when none. Every
+// key of a long script asks it of the pages of the whole tail, in which nothing falls: the values are
+// scanned a block at a time without a branch per value, which lets the block's loop be vectorised.
+int firstFall(const int* values, int first, int last)
+{
+    constexpr int blockLength = 64;
+    for (int from = first; from <= last; from += blockLength) {
+        const int to = std::min(from + blockLength - 1, last);
+        int falls = 0;
+        for (int k = from; k <= to; ++k)
+            falls |= values[k] < values[k - 1] ? 1 : 0;
+        if (falls != 0)
+            return static_cast<int>(std::is_sorted_until(values + from - 1, values + to + 1) - values);
+    }
+    return last + 1;
+}
+
 } // namespace
 
 LineWrapper::LineWrapper(CanvasFieldModel& field, int editPosition, int firstLine)
@@ -1060,7 +1077,6 @@ void LineWrapper::finishTables()
     int bound = static_cast<int>(m.nLines.size()) - 1;
     const bool shifted = lineDelta != 0 || pageDelta != 0;
     if (pageStartMatched && stoppedEarly && (shifted || bound >= lineNumber + 1)) {
-        int previousPage = m.PageAtLine.value(lineNumber);
         if (shifted) {
             takeShiftedTail();
             bound = static_cast<int>(m.nLines.size()) - 1;
@@ -1070,12 +1086,11 @@ void LineWrapper::finishTables()
             for (int j = std::max(lineNumber, unchangedFromLine) + 1; j <= bound; ++j)
                 starts[j] += shift;
         }
+        // The tail's page numbers are raised where they fall below the line above, from the stop line on.
         int* const pages = m.PageAtLine.data();
         const int pageBound = std::min(bound, static_cast<int>(m.PageAtLine.size()) - 1);
-        for (int j = lineNumber + 1; j <= pageBound; ++j) {
-            pages[j] = std::max(pages[j], previousPage);
-            previousPage = pages[j];
-        }
+        for (int j = firstFall(pages, lineNumber + 1, pageBound); j <= pageBound; ++j)
+            pages[j] = std::max(pages[j], pages[j - 1]);
         m.Pages = static_cast<int>(m.PageStartID.size()) - 1;
         lineNumber = bound;
     }
