@@ -139,6 +139,8 @@ public:
     void drawCaretPic();
     void updatePic(bool all);
     void renderSelection();
+    // The selection after a move, drawn with the back buffer in one go.
+    void renderMovedSelection();
     void setCaret();
     void setCharPos();
     void setStyle();
@@ -819,6 +821,16 @@ private:
     PageFrame pageFrame(Picture& pic, int x0) const;
     std::optional<QList<ComposedRows::Span>> rowsToCompose(Picture& pic, const PageFrame& frame);
     void composePage(Picture& pic, int x0);
+    std::optional<QList<ComposedRows::Span>> composeChangedRows(Picture& pic, int x0, const PageFrame& frame);
+    // The back buffer's rows and columns a text or selection picture fills, and the point of the buffer
+    // where the picture's top left pixel goes.
+    struct BackPlace
+    {
+        QRect area;
+        QPoint origin;
+    };
+    BackPlace placeInBack(int x0) const;
+    void drawPlaced(Picture& pic, const BackPlace& place);
     // The row of the back buffer where the picture's top row goes.
     int pictureTopInBack() const { return PageView ? 0 : 1; }
     ComposedRows::Span caretRows(int x0) const;
@@ -832,7 +844,8 @@ private:
     void dropSelectionQuietly();
     bool painting = false;
     mutable bool mismatchBoxPending = false;
-    void drawTextInto(Picture& pic);
+    void drawTextInto(Picture& pic, int x0);
+    void drawInsetShadow();
     int textSourceX() const;
     void drawTypedLine(int x0);
     struct TypedLine
@@ -860,6 +873,13 @@ private:
     // The same for the selection picture: the text picture's bands with the highlighted lines over them.
     ComposedRows seltextpicRows;
     qint64 seltextpicRowsPixels = 0;
+    // The selection is on the back buffer but not yet in the selection picture.
+    bool selectionPictureBehind = false;
+    Picture* selectionPicture();
+    bool drawSelectionPicture();
+    void composeSelectionOverText();
+    bool selectionOnScreen() const;
+    void showSelection(bool ontoBack);
     // The bands a picture was composed of, while its pixels are still those; null for any other picture.
     const ComposedRows* composedRowsOf(Picture& pic);
     std::optional<ComposedPage> backPage;
@@ -1092,9 +1112,9 @@ private:
     // False, with the writer told why, for a paste longer than the program takes in at once.
     bool pasteFits(const QString& text);
     void takeTextPicture(bool textRowsKnown);
-    void composeSelectionLines(Picture& target);
-    void placeSelectedLine(Picture& target, Picture& picture, int line, int top);
-    void drawLineWithInk(Graphics& g, Picture& picture, int line, int top);
+    void composeSelectionLines(Picture& target, QPoint at);
+    void placeSelectedLine(Picture& target, QPoint at, Picture& picture, int line, int top);
+    void drawLineWithInk(Graphics& g, QPoint at, Picture& picture, int line, int top);
     // Paints the black band under one selected character and widens the line's selectionDict entry.
     void drawSelectionBand(Graphics& g, int line, int x, int baseline, int pictureHeight, double advance);
     // A label on a page's edge; one without text only sets the weight of the labels after it.

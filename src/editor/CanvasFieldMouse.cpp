@@ -507,7 +507,8 @@ void CanvasField::textDragStep(int x, int y, int column)
 void CanvasField::drawDropCaret(int x)
 {
     withTrail("CanvasField.drawDropCaret", [&] {
-        if (!seltextpic)
+        Picture* selection = selectionPicture();
+        if (!selection)
             return;
         const QString key = QString::number(currentline);
         if (selectionDict.HasKey(key)) {
@@ -516,11 +517,11 @@ void CanvasField::drawDropCaret(int x)
             if (sx <= x && x <= sx + fieldOf(band, 1))
                 return;
         }
-        Graphics& g = seltextpic->graphics();
+        Graphics& g = selection->graphics();
         g.ForeColor = QColor::fromRgb(TextColor);
         g.PenWidth = g.PenHeight = 3;
         g.DrawLine(XPos, truncated(YPos + Zoom * 3.5), XPos, truncated(YPos - CaretHeight + Zoom * 6));
-        showPicture(*seltextpic);
+        showPicture(*selection);
     });
 }
 

@@ -238,13 +238,16 @@ int CanvasField::textSourceX() const
 }
 
 // Places a text or selection picture in the back buffer as the current view shows it.
-void CanvasField::drawTextInto(Picture& pic)
+void CanvasField::drawTextInto(Picture& pic, int x0)
+{
+    drawPlaced(pic, placeInBack(x0));
+    drawInsetShadow();
+}
+
+void CanvasField::drawInsetShadow()
 {
     const bool bothBars = PrintWrap && myVerticalScrollbar && myHorizontalScrollbar;
     Graphics& back = bgPic->graphics();
-    const int w = width() - 2;
-    const int h = height() - 2;
-    back.DrawPicture(pic, 1, pictureTopInBack(), w, h, textSourceX(), 0, w, h);
     // The inset shadow belongs to fields without both bars; a scrolled print-wrap field has none.
     if (!bothBars && UtilityModule::macTargetOS() && !Styled) {
         // One pixel each, whatever pen the caret or the border left behind.

@@ -54,22 +54,7 @@ void CanvasField::composeBack(Picture& pic, bool showCaret)
     withTrail("CanvasField.composeBack", [&] {
         const int x0 = setOffsets(pic.Width());
         const PageFrame frame = pageFrame(pic, x0);
-        const auto compose = [&] {
-            if (PageView)
-                composePage(pic, x0);
-            else
-                drawTextInto(pic);
-        };
-        std::optional<QList<ComposedRows::Span>> rows = rowsToCompose(pic, frame);
-        if (rows) {
-            for (const ComposedRows::Span& span : *rows) {
-                bgPic->graphics().SetClip(QRect(0, span.top, width(), span.height));
-                compose();
-            }
-            bgPic->graphics().ClearClip();
-        } else {
-            compose();
-        }
+        std::optional<QList<ComposedRows::Span>> rows = composeChangedRows(pic, x0, frame);
         Graphics& g = bgPic->graphics();
         std::optional<ComposedRows::Span> caret;
         if (showCaret) {
@@ -89,6 +74,30 @@ void CanvasField::composeBack(Picture& pic, bool showCaret)
     });
 }
 
+// Composes the picture into the back buffer where it can differ from what the buffer holds; returns those
+// rows, or nothing when the whole buffer was composed.
+std::optional<QList<ComposedRows::Span>> CanvasField::composeChangedRows(Picture& pic, int x0,
+                                                                         const PageFrame& frame)
+{
+    const auto compose = [&] {
+        if (PageView)
+            composePage(pic, x0);
+        else
+            drawTextInto(pic, x0);
+    };
+    std::optional<QList<ComposedRows::Span>> rows = rowsToCompose(pic, frame);
+    if (!rows) {
+        compose();
+        return rows;
+    }
+    for (const ComposedRows::Span& span : *rows) {
+        bgPic->graphics().SetClip(QRect(0, span.top, width(), span.height));
+        compose();
+    }
+    bgPic->graphics().ClearClip();
+    return rows;
+}
+
 void CanvasField::composePage(Picture& pic, int x0)
 {
     createBGPic(true);
@@ -98,7 +107,23 @@ void CanvasField::composePage(Picture& pic, int x0)
         g.FillRect(1, 1, x0, height() - 2);
     if (x0 + pic.Width() < width())
         g.FillRect(x0 + pic.Width(), 1, width() - x0 - pic.Width(), height() - 2);
-    g.DrawPicture(pic, x0, 0, width() - x0 - 1, height() - 1, 0, 0, width() - x0 - 1, height() - 1);
+    drawPlaced(pic, placeInBack(x0));
+}
+
+CanvasField::BackPlace CanvasField::placeInBack(int x0) const
+{
+    if (PageView)
+        return {QRect(x0, 0, width() - x0 - 1, height() - 1), QPoint(x0, 0)};
+    return {QRect(1, pictureTopInBack(), width() - 2, height() - 2),
+            QPoint(1 - textSourceX(), pictureTopInBack())};
+}
+
+void CanvasField::drawPlaced(Picture& pic, const BackPlace& place)
+{
+    const QRect& area = place.area;
+    const QPoint source = area.topLeft() - place.origin;
+    bgPic->graphics().DrawPicture(pic, area.x(), area.y(), area.width(), area.height(), source.x(),
+                                  source.y(), area.width(), area.height());
 }
 
 CanvasField::PageFrame CanvasField::pageFrame(Picture& pic, int x0) const
@@ -146,8 +171,8 @@ ComposedRows::Span CanvasField::caretRows(int x0) const
 void CanvasField::drawSelPic()
 {
     withTrail("CanvasField.drawSelPic", [&] {
-        if (seltextpic)
-            showPicture(*seltextpic);
+        if (Picture* selection = selectionPicture())
+            showPicture(*selection);
         else
             drawTextPic();
     });
@@ -158,34 +183,106 @@ void CanvasField::drawSelPic()
 // text picture is thereby the same in both.
 void CanvasField::renderSelection()
 {
-    withTrail("CanvasField.renderSelection", [&] {
-        createBGPic(false);
-        if (!textpic || (Multiline && height() < zoomlineheight + zoomratio + 2 * Padding))
-            return;
-        // The text picture is opaque as a rule, and then covers the selection picture wholly: no fill goes
-        // under it.
-        const bool covered = textpic->opaque() && seltextpic && seltextpic->Width() == textpic->Width() &&
-                             seltextpic->Height() == textpic->Height();
-        if (!covered)
-            createPic(seltextpic, textpic->Width(), textpic->Height());
-        const bool rowsKnown = textpic->image().cacheKey() == textpicRowsPixels;
-        takeTextPicture(rowsKnown);
-        seltextpicRows = textpicRows;
-        if (endline < firstline - 1 || startline > lastline + 1) {
-            SelectionVisible = false;
-            drawTextPic();
-            return;
-        }
-        ascent = textAscent();
-        composeSelectionLines(*seltextpic);
-        seltextpicRowsPixels = rowsKnown ? seltextpic->image().cacheKey() : 0;
+    withTrail("CanvasField.renderSelection", [&] { showSelection(false); });
+}
+
+// A move leaves nearly every row of the text picture new, which the selection picture would take in only
+// for the back buffer to take them again: the highlighted lines go straight onto the back buffer over the
+// text picture, and the selection picture is drawn when something asks for it.
+void CanvasField::renderMovedSelection()
+{
+    withTrail("CanvasField.renderMovedSelection", [&] { showSelection(true); });
+}
+
+void CanvasField::showSelection(bool ontoBack)
+{
+    createBGPic(false);
+    if (!textpic || (Multiline && height() < zoomlineheight + zoomratio + 2 * Padding))
+        return;
+    if (ontoBack) {
+        selectionPictureBehind = true;
+        seltextpicRowsPixels = 0;
+    }
+    if (!(ontoBack ? selectionOnScreen() : drawSelectionPicture())) {
+        SelectionVisible = false;
+        drawTextPic();
+        return;
+    }
+    if (ontoBack)
+        composeSelectionOverText();
+    else
         showPicture(*seltextpic);
-        SelectionVisible = true;
-        TextSelected = true;
-        if (SelLength != oldsellength && !Dragging)
-            Q_EMIT SelChange();
-        oldsellength = SelLength;
-    });
+    SelectionVisible = true;
+    TextSelected = true;
+    if (SelLength != oldsellength && !Dragging)
+        Q_EMIT SelChange();
+    oldsellength = SelLength;
+}
+
+bool CanvasField::selectionOnScreen() const
+{
+    return endline >= firstline - 1 && startline <= lastline + 1;
+}
+
+// The text picture with the highlighted lines over it; false, and the text picture's pixels alone, while
+// the selection is off the screen.
+bool CanvasField::drawSelectionPicture()
+{
+    // The text picture is opaque as a rule, and then covers the selection picture wholly: no fill goes
+    // under it.
+    const bool covered = textpic->opaque() && seltextpic && seltextpic->Width() == textpic->Width() &&
+                         seltextpic->Height() == textpic->Height();
+    if (!covered)
+        createPic(seltextpic, textpic->Width(), textpic->Height());
+    const bool rowsKnown = textpic->image().cacheKey() == textpicRowsPixels;
+    takeTextPicture(rowsKnown);
+    seltextpicRows = textpicRows;
+    selectionPictureBehind = false;
+    if (!selectionOnScreen())
+        return false;
+    composeSelectionLines(*seltextpic, QPoint());
+    seltextpicRowsPixels = rowsKnown ? seltextpic->image().cacheKey() : 0;
+    return true;
+}
+
+Picture* CanvasField::selectionPicture()
+{
+    if (selectionPictureBehind && textpic)
+        drawSelectionPicture();
+    return seltextpic.get();
+}
+
+// The back buffer as composing the selection picture would leave it: the text picture where it changed,
+// then the highlighted lines over it, in the picture's place and under the inset shadow.
+void CanvasField::composeSelectionOverText()
+{
+    const int x0 = setOffsets(textpic->Width());
+    const PageFrame frame = pageFrame(*textpic, x0);
+    const bool rowsKnown = composedRowsOf(*textpic) != nullptr;
+    std::optional<QList<ComposedRows::Span>> rows = composeChangedRows(*textpic, x0, frame);
+    seltextpicRows = textpicRows;
+    const BackPlace place = placeInBack(x0);
+    Graphics& g = bgPic->graphics();
+    g.SetClip(place.area & QRect(place.origin, QSize(textpic->Width(), textpic->Height())));
+    composeSelectionLines(*bgPic, place.origin);
+    QList<ComposedRows::Span> highlighted =
+        ComposedRows::changedRows(textpicRows, seltextpicRows, textpic->Height());
+    for (ComposedRows::Span& span : highlighted) {
+        span.top += pictureTopInBack();
+        if (!PageView) {
+            g.SetClip(QRect(0, span.top, width(), span.height));
+            drawInsetShadow();
+        }
+    }
+    g.ClearClip();
+    if (rowsKnown)
+        backPage = ComposedPage{seltextpicRows, frame, bgPic->image().cacheKey(), std::nullopt};
+    else
+        backPage.reset();
+    backStrays.clear();
+    if (rows)
+        rows = ComposedRows::merged(*rows + highlighted);
+    showOnScreen(rows);
 }
 
 // The selection picture takes the text picture's pixels; where both records are known, only in the rows
@@ -205,8 +302,9 @@ void CanvasField::takeTextPicture(bool textRowsKnown)
 
 // Only the highlighted lines are kept from run to run: a line without highlight shows its text picture as
 // the last render left it, freshly drawn or not.
-void CanvasField::composeSelectionLines(Picture& target)
+void CanvasField::composeSelectionLines(Picture& target, QPoint at)
 {
+    ascent = textAscent();
     Dictionary<QVariant> masks, pictures, bands;
     const bool firstRun = seltextOnLine.Count() == 0 && selLinePics.Count() == 0;
     selectionDict = {};
@@ -245,7 +343,7 @@ void CanvasField::composeSelectionLines(Picture& target)
         pictures.setValue(key, QVariant::fromValue(picture));
         if (selectionDict.HasKey(key))
             bands.setValue(key, selectionDict.Value(key));
-        placeSelectedLine(target, *picture, line, cached->Y);
+        placeSelectedLine(target, at, *picture, line, cached->Y);
     }
     seltextOnLine = masks;
     selLinePics = pictures;
@@ -253,13 +351,14 @@ void CanvasField::composeSelectionLines(Picture& target)
 }
 
 // A highlighted line's room covers what lay under it, its neighbours' accents and tails included, which go
-// on again; its own ink past the room goes over its neighbours' rows without covering them.
-void CanvasField::drawLineWithInk(Graphics& g, Picture& picture, int line, int top)
+// on again; its own ink past the room goes over its neighbours' rows without covering them. The text
+// picture's top left pixel lies at `at` of the target.
+void CanvasField::drawLineWithInk(Graphics& g, QPoint at, Picture& picture, int line, int top)
 {
     const int W = picture.Width();
     const auto drawRows = [&](Picture& of, int y, int sourceY, int height, bool transparent) {
         const FlagGuard keyed(of.Transparent, transparent);
-        g.DrawPicture(of, 0, y, W, height, 0, sourceY, W, height);
+        g.DrawPicture(of, at.x(), at.y() + y, W, height, 0, sourceY, W, height);
     };
     const int room = lineRoom(picture);
     drawRows(picture, top, inkMargins.above, room, false);
@@ -275,7 +374,7 @@ void CanvasField::drawLineWithInk(Graphics& g, Picture& picture, int line, int t
 
 // A highlighted line covers what lies under its picture, so the page's left edge (and a single-line
 // field's right edge) goes onto the picture and the step division line over it.
-void CanvasField::placeSelectedLine(Picture& target, Picture& picture, int line, int top)
+void CanvasField::placeSelectedLine(Picture& target, QPoint at, Picture& picture, int line, int top)
 {
     if (PageView) {
         Graphics& lg = picture.graphics();
@@ -285,7 +384,7 @@ void CanvasField::placeSelectedLine(Picture& target, Picture& picture, int line,
         if (!Multiline)
             lg.DrawLine(picture.Width() - 1, 0, picture.Width() - 1, picture.Height());
     }
-    drawLineWithInk(target.graphics(), picture, line, top);
+    drawLineWithInk(target.graphics(), at, picture, line, top);
     seltextpicRows.addLine(line, {top - inkMargins.above, picture.Height(), picture.image().cacheKey()});
     const int start = nLines.at(line);
     if (!FullContentMode || !showStepMarker || !isStepEnd(start - 1))
@@ -298,8 +397,8 @@ void CanvasField::placeSelectedLine(Picture& target, Picture& picture, int line,
     const int baseline = top + lineRoom(picture) - descent;
     const double y = s > 0 ? (baseline - Lineheight) - s / 2.0 + descent
                            : (baseline - Lineheight) - double(zoomratio) + descent;
-    const std::unique_ptr<Picture> strip = makeStrip(target.Width(), QColor(129, 88, 179));
-    target.graphics().DrawPicture(*strip, 0, NumberText::toInt32(y));
+    const std::unique_ptr<Picture> strip = makeStrip(textpic->Width(), QColor(129, 88, 179));
+    target.graphics().DrawPicture(*strip, at.x(), at.y() + NumberText::toInt32(y));
     seltextpicRows.addDecoration({NumberText::toInt32(y), 1});
 }
 

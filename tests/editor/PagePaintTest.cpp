@@ -503,6 +503,19 @@ TEST(CanvasFieldPagePaint, aMovedWordAndItsUndoPaintWhatADrawingFromScratchPaint
         ASSERT_EQ(f.SelText, QStringLiteral("said"));
         const QImage movedAlong = f.screenImage().copy();
         EXPECT_EQ(movedAlong, drawnFromScratch(f)) << "after moves along the line";
+        // Along the top line of a field without padding, whose highlight reaches under the plain view's
+        // inset shadow.
+        f.setPadding(0);
+        ASSERT_EQ(f.firstline, 1);
+        f.setSelection(6, 4, false); // "ROOM"
+        f.currentline = 1;
+        f.charPos = static_cast<int>(f.Text().indexOf(QStringLiteral("DAY"))) + 1;
+        f.JustDragged = true;
+        f.dragText();
+        ASSERT_EQ(f.SelText, QStringLiteral("ROOM"));
+        ASSERT_EQ(f.getLine(f.SelStart), 1);
+        const QImage movedOnTop = f.screenImage().copy();
+        EXPECT_EQ(movedOnTop, drawnFromScratch(f)) << "after a move along the top line";
     }
 }
 

@@ -902,7 +902,7 @@ void finishLayout(CanvasField& f, DragMove& move)
     f.seltextOnLine = Dictionary<QVariant>();
     f.selLinePics = Dictionary<QVariant>();
     f.oldSelectionDict = Dictionary<QVariant>();
-    f.renderSelection();
+    f.renderMovedSelection();
     f.SelText = f.Text().mid(f.SelStart - 1, f.SelLength);
     f.DragInsert = false;
     f.AddSpace = false;
