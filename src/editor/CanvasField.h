@@ -927,7 +927,6 @@ private:
     // The drawing state a picture of the field starts from, its area filled with the back colour.
     void startPictureState(Graphics& g, const QRect& fill = QRect()) const;
     void startNewPictureState(Picture& picture) const;
-    void loadStyled(const QString& text, const QString& style);
 
     bool opened = false;
 
@@ -937,7 +936,6 @@ private:
     bool smartRemoval();
     QString smartSpaced(const QString& inserted);
     void refuseTypedKey();
-    void moveToLine(int line);
     void clearSelected(const QString& action);
     void adjustForSmartSpaces(bool retain, int endElement, int startElement);
     void adjustForParentheticals(int endElement, int startElement);
