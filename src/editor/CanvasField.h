@@ -58,7 +58,6 @@ public:
     void Event_Open();
     bool isOpen() const { return opened; }
     void reset();
-    void resetForData();
     void createFontArrays();
     void createPic(std::unique_ptr<Picture>& picture, int width, int height);
 
@@ -71,7 +70,6 @@ public:
     // --- focus, refresh and redraw ---
     void Event_GotFocus();
     void Event_LostFocus();
-    void Event_MouseEnter();
     void Event_MouseExit();
     void refreshField(bool forceRedraw);
     void redrawField(bool takeFocus);
@@ -79,14 +77,12 @@ public:
     void setTimer(bool blinkOn);
     void callFieldChange();
     void setMode();
-    bool Wait(int ticks);
     void updateFont(const QString& fontName);
 
     // --- geometry, views and the scroll check ---
     int getWidth() const;
     int getLeftMargin() const;
     int getRightMargin() const;
-    int getHeight() const;
     int getTopMargin() const;
     int getBottomMargin() const;
     int getYStart(int line);
@@ -121,8 +117,6 @@ public:
     // to a quarter of the taller paper (A4) above and below. A file's margin outside is damage.
     static bool possibleSideMargin(int margin);
     static bool possibleVerticalMargin(int margin);
-    // Gives the field's ruler, when it has one, the new zoom ratio and redraws it.
-    void zoomRuler(float ratio);
     int controlWidth() const override { return width(); }
 
     // --- rendering, selection and caret services (drawn by the rendering layer of the editor) ---
@@ -168,7 +162,6 @@ public:
     // --- state the control keeps beside the model ---
     bool Redraw = false;
     bool ForceDraw = false;
-    bool NoRender = false;
     bool dataChange = false;
     bool typing = false;
     bool updateTyping = false;
@@ -182,7 +175,6 @@ public:
     int XPos = 0;
     int YPos = 0;
     int CaretHeight = 0;
-    int oldXPos = 0;
     // The rows a line's picture holds above and below the line's own room, for the font's ink that
     // reaches past it (accents over capitals, tails below the baseline): the line is drawn whole and
     // reaches into its neighbours' room, as type does on a page.
@@ -199,8 +191,6 @@ public:
     int heightAvailable = 0;
     int pagebottom = 0;
     int linesperscreen = 0;
-    bool firstLineVisible = false;
-    bool lastLineVisible = false;
     int newScrollValue = 0;
     int Page = 0;
     int XPageOffset = 0;
@@ -283,14 +273,6 @@ public:
     // Pastes the editor's own clipboard: its text fitted to the paragraphs where it lands, with the
     // copied styles, elements and paragraph formats, as one undo entry.
     virtual void PasteStyled(const QString& text);
-    // The phases of a styled paste, each handed the one state of the paste.
-    void fitPasteToParagraphs(PasteState& state);
-    void fitPasteParentheses(PasteState& state);
-    void repeatCueAndSplitParenthetical(PasteState& state);
-    void takeStepTail(PasteState& state);
-    void insertPaste(PasteState& state);
-    void applyPastedFormats(PasteState& state);
-    void finishPaste(PasteState& state);
     bool FontMenu = false, FontSizeMenu = false;
 
     // Display width tables at TextSize x Zoom.
@@ -299,7 +281,6 @@ public:
     std::unique_ptr<Picture> textpic;
     // Line pictures the last pass let go, which its successor draws new lines in.
     QList<std::shared_ptr<Picture>> spareLinePictures;
-    std::unique_ptr<Picture> hfPic;
 
     // --- width look-ups ---
     // The width of the character at a 1-based position, in capitals when caps; 0 outside the text.
@@ -310,14 +291,12 @@ public:
     static double layoutWidth(Graphics& g, const QString& text);
     // Whether the paragraph whose break record is at the position shows (and measures) capitals.
     bool showsCapitals(int breakPosition) const;
-    bool fixedPitchFont = false;
 
     // --- fitting typed text into a line and word breaks ---
     static bool isBreak(const QString& s);
     static bool isSplit(const QString& s);
     bool checkWidth(int line, const QString& text);
     QString chopText(const QString& text);
-    int getXOffset(int pos);
 
     // --- drawing one line and the line-picture cache ---
     void drawLine(Picture& pic, int start, int line, int y, bool selected, bool redraw);
@@ -329,25 +308,16 @@ public:
     int getSceneNumber(int position) const;
     QMap<int, QString> xOffset;
     QMap<int, QString> yOffset;
-    QMap<int, QString> temptextOnLine;
     QMap<int, std::shared_ptr<Picture>> picsToRender;
     QMap<int, int> linesToRender;
-    bool updateSceneNumbers = false;
     bool rulerUpdate = false;
     bool selChangeUpdate = false;
     int hOffset = 0;
     int fOffset = 0;
     QString watermark;
     // What the scene-heading animation reads of the heading at slugStartPos.
-    int slugStartPos = 0;
     QString sluglineText;
-    int sluglineYPos = 0;
-    int sluglineXPos = 0;
-    QString slugSceneNumber;
     std::shared_ptr<Picture> sluglinePic;
-    int slugSceneLeftX = 0;
-    int slugSceneRightX = 0;
-    int sluglineCanvasYPos = 0;
 
     // --- the picture chain: line, text and selection pictures, and the back buffer the control shows ---
     // Gives a line picture a picture of its own, white and set to the field's font.
@@ -363,7 +333,6 @@ public:
     // The caret from its top end (leaning right when the typing style is italic) to its bottom end, with
     // x0 the control's x of the text picture's left edge.
     QLine caretLine(int x0) const;
-    void drawSelPic();
     void showWaterMark(const QString& text, const QString& fontName);
     // The watermark's text size: 16, lowered a step at a time while the wrapped text (its height at a
     // size) is taller than the limit, down to 1, where it is drawn whatever its height.
@@ -385,7 +354,6 @@ public:
     bool SelectionVisible = false;
     int SelStartX = 0;
     int lastLineCount = 0;
-    int lastCurrentLine = 0;
     int lastFirstLine = 0;
 
     CanvasFieldTimer* myTimer = nullptr;
@@ -399,10 +367,6 @@ public:
     void Event_MouseDrag(int x, int y);
     void Event_MouseUp(int x, int y);
     void Event_MouseMove(int x, int y);
-    int locateDragPoint(int x, int y);
-    // One line of auto-scroll past the field's top or bottom band; x may lose a pixel at the end.
-    void dragScrollStep(int& x, int y, bool reextend);
-    void drawDropCaret(int x);
     void Up();
     void Down();
     void Left();
@@ -413,7 +377,6 @@ public:
     bool renderContinued(int line) const;
     // The field's clock in ticks (1/60 s); tests inject their own.
     std::function<qint64()> tickSource;
-    qint64 Ticks() const;
     // Messages from mouse and key handlers wait for the event loop; tests record them instead.
     std::function<void(const QString& explanation)> showFieldError;
     bool contextMenuAction = false;
@@ -422,15 +385,10 @@ public:
     bool Dragging = false;
     bool DragSelection = false;
     bool JustDragged = false;
-    bool ForwardSelection = false;
-    bool BackwardSelection = false;
     QString dragSelected;
-    int StartDragX = 0, StartDragY = 0;
-    int oldcurrentline = 0, oldselstart = 0, oldcharPos = 0;
+    int oldselstart = 0;
     int lastX = 0;
-    int XValue = 0;
     qint64 lastClickTicks = 0;
-    int lastClickX = 0, lastClickY = 0;
     bool NoSetStyle = false;
     // Continuation labels at page edges; the program's default settings.
     bool showSTop = true, showSBottom = true, showDTop = true, showDBottom = true;
@@ -448,16 +406,9 @@ public:
     bool MouseSelect(int oldStart, int oldLength);
     void PageUp();
     void PageDown();
-    void Backspace();
     void Delete();
     bool Event_KeyDown(const QString& key);
-    bool ValidInput(const QString& key) const;
-    void ControlKeys(const QString& key);
-    void setUndo(const QString& key);
     void typed(const QString& key);
-    void deleted(int position, int length, bool forward);
-    void keepFollowerOfStart(int follower);
-    void noteHandedOnFormat();
     void resaveUndo();
     // The window history the field records on; null outside an undo window or when not undoable.
     UndoStack* undoStack() const;
@@ -467,13 +418,7 @@ public:
     static bool isSplit(QChar character);
     int getStepTextLength(const QString& newText, const QString& inserted, int removed) const;
     int getCurrentElement() const;
-    int getPreviousElement() const;
     QString checkExtension() const;
-    // Ctrl+4 left the caret inside the pair: a ")" typed just before the paragraph's own closing one is
-    // that one, and the caret steps over it. False when the bracket is the writer's to type.
-    bool stepOverClosingBracket();
-    QString checkSpace();
-    bool checkDelete(const QString& key);
     // The edit rules (CanvasFieldEditRules.cpp, GuardedReplacement.cpp): True lets the caller make its
     // ordinary edit; False means the rule made the edit itself or refused it.
     bool deleteAllowed(const QString& key, const QString& actionName);
@@ -482,14 +427,12 @@ public:
     bool checkParenthetical(const QString& key);
     void changeElement(const QString& key);
     void tabElement();
-    int checkFunctionKeys() const;
     void setShortCut(int number);
     void checkKeyCode();
     // Set with a False answer of deleteAllowed when it selected two breaks for a second call.
     bool callDeleteAllowed = false;
     // --- step markers of the full script (CanvasFieldStepMarkers.cpp, CanvasFieldSteps.cpp) ---
     int EditableTextLength() const;
-    bool multiStepSelection() const;
     bool hasStepEndMarkers() const;
     void saveStepMarkers(const charProps* format);
     void addStepMarkers(std::shared_ptr<ChangeAction>& action, bool caretToInsertion, bool withCompletion,
@@ -555,11 +498,7 @@ public:
     void setExtensionAC();
     bool controlKey = false;
     bool resetStyle = false;
-    QString autoCapitalize(const QString& key);
-    bool shiftKeys(const QString& key);
-    void updateSelection(int start, int length, bool redraw, int column, int line, const QString& direction);
     bool ControlArrows(const QString& key);
-    bool ControlDelete(const QString& key);
     void ClearSelection(const QString& action);
     // The undo menu text of a deletion named by its caller's action ("Delete" for any other name).
     static QString deletionMenuText(const QString& action);
@@ -584,11 +523,7 @@ public:
     int Limit = 0;
     bool KeyPress = false;
     bool noFieldChange = false;
-    int SKKey = 0;
     bool GotSKKey = false;
-    bool AddedKey = false;
-    bool AddedAction = false;
-    std::shared_ptr<ChangeAction> deletingAction;
     bool noRenderAction = false;
     bool NoSpaceAfter = false;
     bool addbefore = false, addafter = false, removebefore = false, removeafter = false;
@@ -598,8 +533,6 @@ public:
     bool DragRemoveBefore = false, DragRemoveAfter = false;
     bool AddSpace = false;
     bool undoCall = false, formatCall = false;
-    int autoCapitalizePos = 0;
-    QString autoCapitalizeChar;
 
     // --- drag and drop of text (editor/dragdrop/) ---
     // Moves the dragged selection to the drop caret the mouse drag left, as one "Drag Text" entry.
@@ -648,12 +581,6 @@ public:
     void showACListAtCaret();
     // Makes a whole list the offer of this field, its first entry the suggestion (ACBreak untouched).
     void offerACList(const QStringList& entries);
-    // The typing pass of the script field at the end of a paragraph, and its element switch.
-    void completeScriptParagraph(const QString& key);
-    void switchTypedElement(int element, const QString& paragraph, const QString& key);
-    // After an accepted part of a scene heading: offers the locations or times, or hands over to the
-    // time offer (then answers false: that offer owns the rest).
-    bool continueHeading(bool& offered);
     // Inserts auto-complete text at the caret as one "Auto-Complete" edit: like pasted text without smart
     // spacing, laid out through the paragraph. A break element of 0 or more formats the last inserted
     // character's paragraph; the step runs between the layout and the redraw.
@@ -665,19 +592,7 @@ public:
     // pops it up; the chosen item runs when the menu closes (menuChosen).
     void OpenMenu(bool misspelled);
     void BuildMenu(bool misspelled);
-    void addOwnerEntries();
-    // The states of the built menu's items: the field, its window's undo history, the clipboard.
-    void setMenuStates(bool clipboardHasText);
-    void setStyleStates(ContextMenuItem& style);
-    void setFormatStates(ContextMenuItem& item);
-    // The Plain Text check: no style in the selection, or a plain typing style at the caret.
-    bool showsPlainText() const;
-    // Runs a chosen built-in item, then reports every chosen item (MenuAction, SelChange).
-    void menuChosen(const ContextMenuItem& item, bool misspelled);
-    void runMenuCommand(const ContextMenuItem& item, bool misspelled);
     bool runSpellingCommand(const QString& text);
-    bool runEditCommand(const QString& text);
-    void runFormatCommand(const QString& text);
     // The root of the menu built last; its children are the top-level items.
     ContextMenuItem Menu;
 
@@ -1141,6 +1056,95 @@ private:
     bool contextualPress = false;
     Qt::KeyboardModifiers pointerModifiers;
     qint64 lastScrollTick = 0;
+
+    // Used only by the field's own sources, grouped as the public sections above.
+    void resetForData();
+    void Event_MouseEnter();
+    bool Wait(int ticks);
+    int getHeight() const;
+    // Gives the field's ruler, when it has one, the new zoom ratio and redraws it.
+    void zoomRuler(float ratio);
+    bool NoRender = false;
+    int oldXPos = 0;
+    bool firstLineVisible = false;
+    bool lastLineVisible = false;
+    // The phases of a styled paste, each handed the one state of the paste.
+    void fitPasteToParagraphs(PasteState& state);
+    void fitPasteParentheses(PasteState& state);
+    void repeatCueAndSplitParenthetical(PasteState& state);
+    void takeStepTail(PasteState& state);
+    void insertPaste(PasteState& state);
+    void applyPastedFormats(PasteState& state);
+    void finishPaste(PasteState& state);
+    std::unique_ptr<Picture> hfPic;
+    bool fixedPitchFont = false;
+    int getXOffset(int pos);
+    QMap<int, QString> temptextOnLine;
+    bool updateSceneNumbers = false;
+    // Where the scene-heading animation found the heading and draws it.
+    int slugStartPos = 0;
+    int sluglineYPos = 0;
+    int sluglineXPos = 0;
+    QString slugSceneNumber;
+    int slugSceneLeftX = 0;
+    int slugSceneRightX = 0;
+    int sluglineCanvasYPos = 0;
+    void drawSelPic();
+    int lastCurrentLine = 0;
+    int locateDragPoint(int x, int y);
+    // One line of auto-scroll past the field's top or bottom band; x may lose a pixel at the end.
+    void dragScrollStep(int& x, int y, bool reextend);
+    void drawDropCaret(int x);
+    qint64 Ticks() const;
+    bool ForwardSelection = false;
+    bool BackwardSelection = false;
+    int StartDragX = 0, StartDragY = 0;
+    int oldcurrentline = 0, oldcharPos = 0;
+    int XValue = 0;
+    int lastClickX = 0, lastClickY = 0;
+    void Backspace();
+    bool ValidInput(const QString& key) const;
+    void ControlKeys(const QString& key);
+    void setUndo(const QString& key);
+    void deleted(int position, int length, bool forward);
+    void keepFollowerOfStart(int follower);
+    void noteHandedOnFormat();
+    int getPreviousElement() const;
+    // Ctrl+4 left the caret inside the pair: a ")" typed just before the paragraph's own closing one is
+    // that one, and the caret steps over it. False when the bracket is the writer's to type.
+    bool stepOverClosingBracket();
+    QString checkSpace();
+    bool checkDelete(const QString& key);
+    int checkFunctionKeys() const;
+    bool multiStepSelection() const;
+    QString autoCapitalize(const QString& key);
+    bool shiftKeys(const QString& key);
+    void updateSelection(int start, int length, bool redraw, int column, int line, const QString& direction);
+    bool ControlDelete(const QString& key);
+    int SKKey = 0;
+    bool AddedKey = false;
+    bool AddedAction = false;
+    std::shared_ptr<ChangeAction> deletingAction;
+    int autoCapitalizePos = 0;
+    QString autoCapitalizeChar;
+    // The typing pass of the script field at the end of a paragraph, and its element switch.
+    void completeScriptParagraph(const QString& key);
+    void switchTypedElement(int element, const QString& paragraph, const QString& key);
+    // After an accepted part of a scene heading: offers the locations or times, or hands over to the
+    // time offer (then answers false: that offer owns the rest).
+    bool continueHeading(bool& offered);
+    void addOwnerEntries();
+    // The states of the built menu's items: the field, its window's undo history, the clipboard.
+    void setMenuStates(bool clipboardHasText);
+    void setStyleStates(ContextMenuItem& style);
+    void setFormatStates(ContextMenuItem& item);
+    // The Plain Text check: no style in the selection, or a plain typing style at the caret.
+    bool showsPlainText() const;
+    // Runs a chosen built-in item, then reports every chosen item (MenuAction, SelChange).
+    void menuChosen(const ContextMenuItem& item, bool misspelled);
+    void runMenuCommand(const ContextMenuItem& item, bool misspelled);
+    bool runEditCommand(const QString& text);
+    void runFormatCommand(const QString& text);
 
     // --- character and paragraph formatting (CanvasFieldTypingStyle.cpp, CanvasFieldToggles.cpp,
     //     CanvasFieldParagraphFormat.cpp, CanvasFieldCase.cpp) ---
