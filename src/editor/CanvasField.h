@@ -847,6 +847,15 @@ private:
 
     // Helpers of the caret, editing and undo sources.
     double caretWidths(int from, int count, bool caps);
+    // The steps of setCaret: the line's margins, the caret's x on it, and what follows its placing.
+    struct CaretMargins;
+    CaretMargins caretMargins(int brk) const;
+    double caretX(const QString& lineText, int lineStart, const CaretMargins& margins, int width);
+    double offsetCaretX(double x, const QString& lineText, int lineStart, int n, const CaretMargins& margins);
+    double alignedCaretX(double x, bool emptyLine, bool plainLine, double measured,
+                         const CaretMargins& margins, int width);
+    void placeCaretInEmptyText(const CaretMargins& margins, int width);
+    void finishCaretPlacement(const QString& lineText);
     void finishRemoval(bool hadSelection, const QString& autoCompleteWord);
     bool smartRemoval();
     QString smartSpaced(const QString& inserted);
@@ -879,6 +888,16 @@ private:
     int backwardBoundary(int position, bool paragraphs) const;
     int forwardBoundary(int position, bool paragraphs) const;
     bool isStop(int position, bool paragraphs) const;
+    // The steps of shiftKeys, one per key, over what the key read before it moved anything.
+    struct ShiftKeyFrame;
+    ShiftKeyFrame shiftKeyFrame(bool command);
+    void shiftSelect(const ShiftKeyFrame& f, int from, int to, const char* direction);
+    void collapseShiftSelection(const ShiftKeyFrame& f);
+    void shiftBackward(const ShiftKeyFrame& f, bool paragraphs);
+    void shiftForward(const ShiftKeyFrame& f, bool paragraphs);
+    void shiftToLineEnd(const ShiftKeyFrame& f);
+    void shiftPageUp(const ShiftKeyFrame& f);
+    void shiftPageDown(const ShiftKeyFrame& f);
     bool singleLineKeys(const QString& key);
     bool screenplayKeys(const QString& key);
     void dispatchKey(const QString& key);

@@ -45,6 +45,146 @@ double CanvasField::caretWidths(int from, int count, bool caps)
     return total;
 }
 
+// The side margins of the caret's line, with a parenthetical's hang, and whether it shows capitals.
+struct CanvasField::CaretMargins
+{
+    double left = 0;
+    double right = 0;
+    double slack = 0;
+    bool caps = false;
+};
+
+CanvasField::CaretMargins CanvasField::caretMargins(int brk) const
+{
+    CaretMargins margins{static_cast<double>(getLM(brk)), static_cast<double>(getRM(brk))};
+    if (!ScriptFormat) {
+        margins.caps = !Multiline && SlugFormat;
+        return margins;
+    }
+    const charProps head = brk >= 1 && brk <= propsBound() ? props[brk] : charProps();
+    margins.caps = showsCapitals(brk);
+    const int bracket = static_cast<int>(bracketWidth * zoomratio);
+    const bool firstLine = head.linenum + 1 == currentline;
+    if (head.element() == 4 && !firstLine && (head.alignment() == 0 || head.alignment() == 3)) {
+        margins.slack = bracket;
+        if (head.alignment() == 3)
+            margins.left += margins.slack;
+    } else if (head.element() == 4 && firstLine && head.alignment() == 3) {
+        margins.right -= bracket;
+    }
+    return margins;
+}
+
+double CanvasField::caretX(const QString& lineText, int lineStart, const CaretMargins& margins, int width)
+{
+    const double left = margins.left;
+    const double right = margins.right;
+    const bool caps = margins.caps;
+    // Both widths below run from the line's start and differ by a character at most: the shared
+    // part is measured once, as a long line has many characters to measure.
+    const int measuredCount = charPos - (endsInBreak(lineText) ? 1 : 0);
+    const int shared = std::max(std::min(measuredCount, charPos - 1), 0);
+    const double sharedWidth = caretWidths(lineStart, shared, caps);
+    const double measured = sharedWidth + caretWidths(lineStart + shared, measuredCount - shared, caps);
+    const double available = width - left - right;
+    const int n = available < measured ? charPos : charPos - 1;
+    const QString prefix = lineText.left(n);
+    double x = left;
+    if (!prefix.isEmpty() && !isLoneBreak(prefix))
+        x += sharedWidth + caretWidths(lineStart + shared, n - shared, caps);
+
+    const bool plainLine = !lineText.isEmpty() && !isLoneBreak(lineText);
+    if (xOffset.contains(currentline) && plainLine)
+        x = offsetCaretX(x, lineText, lineStart, n, margins);
+    else if (xOffset.contains(currentline - 1) || (currentline == 1 && charPos == 1 && propsBound() >= 1))
+        x = alignedCaretX(x, lineText.isEmpty(), plainLine, measured, margins, width);
+
+    if (width - right < x - margins.slack)
+        x = width - right + margins.slack;
+    return x;
+}
+
+double CanvasField::offsetCaretX(double x, const QString& lineText, int lineStart, int n,
+                                 const CaretMargins& margins)
+{
+    const LineOffset offset = parseOffset(xOffset.value(currentline));
+    if (offset.alignment != 3)
+        return offset.x + (x - margins.left);
+    if (endsInBreak(lineText) || currentline >= lines)
+        return x;
+    x = margins.left;
+    for (int k = 0; k < n && k < lineText.size(); ++k)
+        x += lineText.at(k) == QLatin1Char(' ') ? offset.x : getStringWidth(lineStart + k, margins.caps);
+    return x;
+}
+
+double CanvasField::alignedCaretX(double x, bool emptyLine, bool plainLine, double measured,
+                                  const CaretMargins& margins, int width)
+{
+    const double left = margins.left;
+    const double right = margins.right;
+    int alignment = 0;
+    const bool atTextStart = currentline == 1 && charPos == 1;
+    const bool afterBreak = charAt(SelStart - 1) == paragraphBreak;
+    if (atTextStart)
+        alignment = props[1].alignment();
+    else if (currentline >= 2 && !plainLine && afterBreak)
+        alignment = props[SelStart - 1].alignment();
+    else
+        alignment = parseOffset(xOffset.value(currentline - 1)).alignment;
+    const double centred = emptyLine && afterBreak ? getStringWidth(SelStart - 1, margins.caps) : measured;
+    if (alignment == 0 || alignment == 3)
+        return left;
+    if (alignment == 1)
+        return PrintWrap ? (width - left - right - centred) / 2 + left : (width - centred) / 2;
+    if (alignment == 2)
+        return width - right;
+    return x;
+}
+
+void CanvasField::placeCaretInEmptyText(const CaretMargins& margins, int width)
+{
+    const double left = margins.left;
+    const double right = margins.right;
+    switch (props[1].alignment()) {
+    case 0:
+    case 3:
+        XPos = static_cast<int>(left);
+        break;
+    case 1: {
+        QFont font(FontFamilies::installedFamily(TextFont));
+        font.setPixelSize(std::max(TextSize, 1));
+        const int w = static_cast<int>(QFontMetricsF(font).horizontalAdvance(paragraphBreak) * zoomratio);
+        XPos = static_cast<int>(PrintWrap ? (width - left - right - w) / 2 + left : (width - w) / 2.0);
+        break;
+    }
+    case 2:
+        XPos = static_cast<int>(width - right);
+        break;
+    default:
+        break;
+    }
+}
+
+void CanvasField::finishCaretPlacement(const QString& lineText)
+{
+    setYPos();
+    if (NoSelChange)
+        NoSelChange = false;
+    else
+        setStyle();
+    if (Dragging) {
+        if ((ForwardSelection && XValue > QWidget::width() - Padding) ||
+            (BackwardSelection && XValue < Padding) || JustDragged)
+            XScrollCheck();
+    } else {
+        XScrollCheck();
+    }
+    lenOnCurrentline = static_cast<int>(lineText.size());
+    if (mSpelling.liveSpell && mSpelling.updateSpell && !undoCall && !formatCall)
+        renderText(true);
+}
+
 void CanvasField::setCaret()
 {
     withTrail("CanvasField.setCaret", [&] {
@@ -58,116 +198,14 @@ void CanvasField::setCaret()
             return;
         const QString lineText = textOnline.value(currentline);
         const int lineStart = nLines.value(currentline, 1);
-        const int brk = getLastBreak(lineStart - 1);
-        double left = getLM(brk);
-        double right = getRM(brk);
-        double slack = 0;
-        bool caps = false;
-        const charProps head = brk >= 1 && brk <= propsBound() ? props[brk] : charProps();
-        if (ScriptFormat) {
-            caps = showsCapitals(brk);
-            const int bracket = static_cast<int>(bracketWidth * zoomratio);
-            const bool firstLine = head.linenum + 1 == currentline;
-            if (head.element() == 4 && !firstLine && (head.alignment() == 0 || head.alignment() == 3)) {
-                slack = bracket;
-                if (head.alignment() == 3)
-                    left += slack;
-            } else if (head.element() == 4 && firstLine && head.alignment() == 3) {
-                right -= bracket;
-            }
-        } else {
-            caps = !Multiline && SlugFormat;
-        }
-
+        const CaretMargins margins = caretMargins(getLastBreak(lineStart - 1));
         const int width = getWidth();
-        // Both widths below run from the line's start and differ by a character at most: the shared
-        // part is measured once, as a long line has many characters to measure.
-        const int measuredCount = charPos - (endsInBreak(lineText) ? 1 : 0);
-        const int shared = std::max(std::min(measuredCount, charPos - 1), 0);
-        const double sharedWidth = caretWidths(lineStart, shared, caps);
-        const double measured = sharedWidth + caretWidths(lineStart + shared, measuredCount - shared, caps);
-        const double available = width - left - right;
-        const int n = available < measured ? charPos : charPos - 1;
-        const QString prefix = lineText.left(n);
-        double x = left;
-        if (!prefix.isEmpty() && !isLoneBreak(prefix))
-            x += sharedWidth + caretWidths(lineStart + shared, n - shared, caps);
-
-        const bool plainLine = !lineText.isEmpty() && !isLoneBreak(lineText);
-        if (xOffset.contains(currentline) && plainLine) {
-            const LineOffset offset = parseOffset(xOffset.value(currentline));
-            if (offset.alignment == 3) {
-                if (!endsInBreak(lineText) && currentline < lines) {
-                    x = left;
-                    for (int k = 0; k < n && k < lineText.size(); ++k)
-                        x += lineText.at(k) == QLatin1Char(' ') ? offset.x
-                                                                : getStringWidth(lineStart + k, caps);
-                }
-            } else {
-                x = offset.x + (x - left);
-            }
-        } else if (xOffset.contains(currentline - 1) ||
-                   (currentline == 1 && charPos == 1 && propsBound() >= 1)) {
-            int alignment = 0;
-            const bool atTextStart = currentline == 1 && charPos == 1;
-            const bool afterBreak = charAt(SelStart - 1) == paragraphBreak;
-            if (atTextStart)
-                alignment = props[1].alignment();
-            else if (currentline >= 2 && !plainLine && afterBreak)
-                alignment = props[SelStart - 1].alignment();
-            else
-                alignment = parseOffset(xOffset.value(currentline - 1)).alignment;
-            const double centred =
-                lineText.isEmpty() && afterBreak ? getStringWidth(SelStart - 1, caps) : measured;
-            if (alignment == 0 || alignment == 3)
-                x = left;
-            else if (alignment == 1)
-                x = PrintWrap ? (width - left - right - centred) / 2 + left : (width - centred) / 2;
-            else if (alignment == 2)
-                x = width - right;
-        }
-
-        if (width - right < x - slack)
-            x = width - right + slack;
-        if (!mText.isEmpty()) {
+        const double x = caretX(lineText, lineStart, margins, width);
+        if (!mText.isEmpty())
             XPos = static_cast<int>(x);
-        } else {
-            switch (props[1].alignment()) {
-            case 0:
-            case 3:
-                XPos = static_cast<int>(left);
-                break;
-            case 1: {
-                QFont font(FontFamilies::installedFamily(TextFont));
-                font.setPixelSize(std::max(TextSize, 1));
-                const int w =
-                    static_cast<int>(QFontMetricsF(font).horizontalAdvance(paragraphBreak) * zoomratio);
-                XPos =
-                    static_cast<int>(PrintWrap ? (width - left - right - w) / 2 + left : (width - w) / 2.0);
-                break;
-            }
-            case 2:
-                XPos = static_cast<int>(width - right);
-                break;
-            default:
-                break;
-            }
-        }
-        setYPos();
-        if (NoSelChange)
-            NoSelChange = false;
         else
-            setStyle();
-        if (Dragging) {
-            if ((ForwardSelection && XValue > QWidget::width() - Padding) ||
-                (BackwardSelection && XValue < Padding) || JustDragged)
-                XScrollCheck();
-        } else {
-            XScrollCheck();
-        }
-        lenOnCurrentline = static_cast<int>(lineText.size());
-        if (mSpelling.liveSpell && mSpelling.updateSpell && !undoCall && !formatCall)
-            renderText(true);
+            placeCaretInEmptyText(margins, width);
+        finishCaretPlacement(lineText);
     });
 }
 

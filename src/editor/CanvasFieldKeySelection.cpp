@@ -32,6 +32,189 @@ int CanvasField::columnOnLine(int line, int column) const
     return nLines.value(line, 1) + std::min(column, static_cast<int>(getTextOnLine(line).size())) - 1;
 }
 
+// What a Shift key reads of the selection and the caret before it moves either.
+struct CanvasField::ShiftKeyFrame
+{
+    bool command = false;
+    int x = 0; // the selection's first line, or the caret's
+    int w = 0; // the selection's last line, or the caret's
+    int a = 0; // the caret's position
+    int column = 0;
+    int line = 0;
+    int s = 0; // the selection's start, length and end
+    int l = 0;
+    int e = 0;
+    int length = 0;
+    int t = 0; // the last position a selection may reach
+    int screen = 0;
+};
+
+CanvasField::ShiftKeyFrame CanvasField::shiftKeyFrame(bool command)
+{
+    ShiftKeyFrame f;
+    f.command = command;
+    f.x = currentline;
+    f.w = currentline;
+    if (TextSelected) {
+        f.x = startline;
+        f.w = endline;
+        if (dragSelected == QLatin1String("LeftToRight")) {
+            currentline = startline;
+            charPos = SelStart - nLines.value(startline, 1) + 1;
+        } else if (dragSelected == QLatin1String("RightToLeft")) {
+            currentline = endline;
+            charPos = SelStart + SelLength - nLines.value(endline, 1) + 1;
+        }
+    }
+    f.a = nLines.value(currentline, 1) + charPos - 1;
+    f.column = charPos;
+    f.line = currentline;
+    f.s = SelStart;
+    f.l = TextSelected ? SelLength : 0;
+    f.e = f.s + f.l;
+    f.length = textLength();
+    f.t = FullContentMode ? f.length : f.length + 1;
+    f.screen = linesperscreen;
+    return f;
+}
+
+void CanvasField::shiftSelect(const ShiftKeyFrame& f, int from, int to, const char* direction)
+{
+    updateSelection(from, to - from, true, f.column, f.line, QLatin1String(direction));
+}
+
+void CanvasField::collapseShiftSelection(const ShiftKeyFrame& f)
+{
+    SelStart = f.a;
+    originalselstart = f.a;
+    setCharPos();
+    setCaret();
+    DeselectText();
+}
+
+void CanvasField::shiftBackward(const ShiftKeyFrame& f, bool paragraphs)
+{
+    const int a = f.a, s = f.s, l = f.l, e = f.e, x = f.x, w = f.w;
+    if (f.command) {
+        const bool forward = s == a && l > 0;
+        int from = forward ? s : backwardBoundary(s, paragraphs);
+        int to = forward ? backwardBoundary(e, paragraphs) : a;
+        if (l > 0 && to - from <= 0) {
+            from = backwardBoundary(a, paragraphs);
+            to = a;
+        }
+        shiftSelect(f, from, to, forward ? "Right" : "Left");
+    } else if (!paragraphs) {
+        if (s == a && l >= 2)
+            shiftSelect(f, s, e - 1, "Right");
+        else if (s == a && l == 1)
+            DeselectText();
+        else if (s - 1 < a && s >= 2)
+            shiftSelect(f, s - 1, e, "Left");
+    } else if (s < a || (s == a && x == w)) {
+        shiftSelect(f, x == 1 ? 1 : columnOnLine(x - 1, f.column), a, "Left");
+    } else if (s == a && w >= 2) {
+        const int end = columnOnLine(w - 1, f.column);
+        if (end == s)
+            collapseShiftSelection(f);
+        else
+            shiftSelect(f, s, end, "Right");
+    }
+}
+
+void CanvasField::shiftForward(const ShiftKeyFrame& f, bool paragraphs)
+{
+    const int a = f.a, s = f.s, l = f.l, e = f.e, x = f.x, w = f.w, t = f.t;
+    if (f.command) {
+        const bool forward = s == a;
+        int from = forward ? s : forwardBoundary(s, paragraphs);
+        int to = std::min(forward ? forwardBoundary(e, paragraphs) : a, t);
+        if (l > 0 && to - from <= 0) {
+            from = a;
+            to = forwardBoundary(a, paragraphs);
+        }
+        shiftSelect(f, from, to, forward ? "Right" : "Left");
+    } else if (!paragraphs) {
+        if (s + 1 < a)
+            shiftSelect(f, s + 1, e, "Left");
+        else if (s + 1 == a)
+            collapseShiftSelection(f);
+        else if (s == a && e < t)
+            shiftSelect(f, s, e + 1, "Right");
+    } else if (a <= s || (s < a && x == w)) {
+        int end = std::min(w == lines ? f.length + 1 : columnOnLine(w + 1, f.column), t);
+        if (end - a == l && a + l < t)
+            end = a + l + 1;
+        shiftSelect(f, a, end, "Right");
+    } else if (x < w) {
+        const int from = columnOnLine(x + 1, f.column);
+        const int to = std::min(a, t);
+        if (from == to)
+            collapseShiftSelection(f);
+        else
+            shiftSelect(f, from, to, "Left");
+    }
+}
+
+void CanvasField::shiftToLineEnd(const ShiftKeyFrame& f)
+{
+    // Where End puts the caret: a paragraph's break stays out of the selection, so that typing over
+    // it replaces the line's text and keeps the paragraphs below where they were.
+    const int endLine = currentline < f.w ? f.w : currentline;
+    const QString endText = getTextOnLine(endLine);
+    const int lineEnd = nLines.value(endLine, 1) + static_cast<int>(endText.size()) -
+                        (endText.endsWith(paragraphBreak) ? 1 : 0);
+    const int end = std::min(lineEnd, f.t);
+    if (f.command)
+        shiftSelect(f, f.a, f.t, "Right");
+    else if (end > f.a)
+        shiftSelect(f, f.a, end, "Right");
+    else if (f.l > 0)
+        collapseShiftSelection(f);
+}
+
+void CanvasField::shiftPageUp(const ShiftKeyFrame& f)
+{
+    const int a = f.a, s = f.s, x = f.x, w = f.w, screen = f.screen;
+    if (s < a || (s == a && x == w)) {
+        shiftSelect(f, x == 1 ? 1 : columnOnLine(std::max(x - screen, 1), f.column), a, "Left");
+    } else if (s == a) {
+        const int u = std::max(w - screen, 1);
+        const int v = x - screen < 1 ? 1 : columnOnLine(x - screen, f.column);
+        if (u < x || a == columnOnLine(u, f.column))
+            shiftSelect(f, v, a, "Left");
+        else
+            shiftSelect(f, a, columnOnLine(u, f.column), "Right");
+    }
+}
+
+void CanvasField::shiftPageDown(const ShiftKeyFrame& f)
+{
+    const int a = f.a, s = f.s, x = f.x, w = f.w, t = f.t, screen = f.screen;
+    if (a <= s || (s < a && x == w)) {
+        const int target = lastline + screen;
+        shiftSelect(f, a, std::min(target > lines ? f.length + 1 : columnOnLine(target, f.column), t),
+                    "Right");
+    } else if (x < w) {
+        const int first = std::min(startline + screen, lines);
+        const int g = endline + screen > lines ? f.length + 1 : columnOnLine(endline + screen, f.column);
+        int from = a;
+        int to = std::min(g, t);
+        const char* direction = "Right";
+        if (endline >= first) {
+            from = columnOnLine(first, f.column);
+            to = std::min(a, t);
+            direction = "Left";
+        }
+        if (from == to) {
+            from = a;
+            to = std::min(g, t);
+            direction = "Right";
+        }
+        shiftSelect(f, from, to, direction);
+    }
+}
+
 bool CanvasField::shiftKeys(const QString& key)
 {
     return withTrail("CanvasField.shiftKeys", [&] {
@@ -39,163 +222,32 @@ bool CanvasField::shiftKeys(const QString& key)
         const bool command = keyboard.command();
         if (!keyboard.shift() || !AllowSelection)
             return false;
-        int x = currentline;
-        int w = currentline;
-        if (TextSelected) {
-            x = startline;
-            w = endline;
-            if (dragSelected == QLatin1String("LeftToRight")) {
-                currentline = startline;
-                charPos = SelStart - nLines.value(startline, 1) + 1;
-            } else if (dragSelected == QLatin1String("RightToLeft")) {
-                currentline = endline;
-                charPos = SelStart + SelLength - nLines.value(endline, 1) + 1;
-            }
-        }
-        const int a = nLines.value(currentline, 1) + charPos - 1;
-        const int column = charPos;
-        const int line = currentline;
-        const int s = SelStart;
-        const int l = TextSelected ? SelLength : 0;
-        const int e = s + l;
-        const int length = textLength();
-        const int t = FullContentMode ? length : length + 1;
-        const auto p = [&](int k) { return columnOnLine(k, column); };
-        const auto select = [&](int from, int to, const char* direction) {
-            updateSelection(from, to - from, true, column, line, QLatin1String(direction));
-        };
-        const auto collapse = [&] {
-            SelStart = a;
-            originalselstart = a;
-            setCharPos();
-            setCaret();
-            DeselectText();
-        };
-        const int screen = linesperscreen;
-
+        const ShiftKeyFrame f = shiftKeyFrame(command);
         switch (codeOf(key)) {
         case LeftKey:
-        case UpKey: {
-            const bool paragraphs = codeOf(key) == UpKey;
-            if (command) {
-                const bool forward = s == a && l > 0;
-                int from = forward ? s : backwardBoundary(s, paragraphs);
-                int to = forward ? backwardBoundary(e, paragraphs) : a;
-                if (l > 0 && to - from <= 0) {
-                    from = backwardBoundary(a, paragraphs);
-                    to = a;
-                }
-                select(from, to, forward ? "Right" : "Left");
-            } else if (!paragraphs) {
-                if (s == a && l >= 2)
-                    select(s, e - 1, "Right");
-                else if (s == a && l == 1)
-                    DeselectText();
-                else if (s - 1 < a && s >= 2)
-                    select(s - 1, e, "Left");
-            } else if (s < a || (s == a && x == w)) {
-                select(x == 1 ? 1 : p(x - 1), a, "Left");
-            } else if (s == a && w >= 2) {
-                const int end = p(w - 1);
-                if (end == s)
-                    collapse();
-                else
-                    select(s, end, "Right");
-            }
+        case UpKey:
+            shiftBackward(f, codeOf(key) == UpKey);
             return true;
-        }
         case RightKey:
-        case DownKey: {
-            const bool paragraphs = codeOf(key) == DownKey;
-            if (command) {
-                const bool forward = s == a;
-                int from = forward ? s : forwardBoundary(s, paragraphs);
-                int to = std::min(forward ? forwardBoundary(e, paragraphs) : a, t);
-                if (l > 0 && to - from <= 0) {
-                    from = a;
-                    to = forwardBoundary(a, paragraphs);
-                }
-                select(from, to, forward ? "Right" : "Left");
-            } else if (!paragraphs) {
-                if (s + 1 < a)
-                    select(s + 1, e, "Left");
-                else if (s + 1 == a)
-                    collapse();
-                else if (s == a && e < t)
-                    select(s, e + 1, "Right");
-            } else if (a <= s || (s < a && x == w)) {
-                int end = std::min(w == lines ? length + 1 : p(w + 1), t);
-                if (end - a == l && a + l < t)
-                    end = a + l + 1;
-                select(a, end, "Right");
-            } else if (x < w) {
-                const int from = p(x + 1);
-                const int to = std::min(a, t);
-                if (from == to)
-                    collapse();
-                else
-                    select(from, to, "Left");
-            }
+        case DownKey:
+            shiftForward(f, codeOf(key) == DownKey);
             return true;
-        }
         case HomeKey:
             if (command)
-                select(1, a, "Left");
-            else if (x < currentline)
-                select(nLines.value(x, 1), e, "Left");
+                shiftSelect(f, 1, f.a, "Left");
+            else if (f.x < currentline)
+                shiftSelect(f, nLines.value(f.x, 1), f.e, "Left");
             else if (charPos > 1)
-                select(a - charPos + 1, a, "Left");
+                shiftSelect(f, f.a - charPos + 1, f.a, "Left");
             return true;
-        case EndKey: {
-            // Where End puts the caret: a paragraph's break stays out of the selection, so that typing over
-            // it replaces the line's text and keeps the paragraphs below where they were.
-            const int endLine = currentline < w ? w : currentline;
-            const QString endText = getTextOnLine(endLine);
-            const int lineEnd = nLines.value(endLine, 1) + static_cast<int>(endText.size()) -
-                                (endText.endsWith(paragraphBreak) ? 1 : 0);
-            const int end = std::min(lineEnd, t);
-            if (command)
-                select(a, t, "Right");
-            else if (end > a)
-                select(a, end, "Right");
-            else if (l > 0)
-                collapse();
+        case EndKey:
+            shiftToLineEnd(f);
             return true;
-        }
         case PageUpKey:
-            if (s < a || (s == a && x == w)) {
-                select(x == 1 ? 1 : p(std::max(x - screen, 1)), a, "Left");
-            } else if (s == a) {
-                const int u = std::max(w - screen, 1);
-                const int v = x - screen < 1 ? 1 : p(x - screen);
-                if (u < x || a == p(u))
-                    select(v, a, "Left");
-                else
-                    select(a, p(u), "Right");
-            }
+            shiftPageUp(f);
             return true;
         case PageDownKey:
-            if (a <= s || (s < a && x == w)) {
-                const int target = lastline + screen;
-                select(a, std::min(target > lines ? length + 1 : p(target), t), "Right");
-            } else if (x < w) {
-                const int f = std::min(startline + screen, lines);
-                const int g = endline + screen > lines ? length + 1 : p(endline + screen);
-                int from = a;
-                int to = std::min(g, t);
-                const char* direction = "Right";
-                if (endline >= f) {
-                    from = p(f);
-                    to = std::min(a, t);
-                    direction = "Left";
-                }
-                if (from == to) {
-                    from = a;
-                    to = std::min(g, t);
-                    direction = "Right";
-                }
-                select(from, to, direction);
-            }
+            shiftPageDown(f);
             return true;
         default:
             return false;
