@@ -871,6 +871,13 @@ private:
     void insertPlain(const QString& text, const QString& actionName, int entry);
     // Helpers of the clipboard.
     void copySelection();
+    // The steps of copySelection: what a screenplay copy adds around the selection, and the records.
+    struct CopyAddition;
+    CopyAddition copyAddition(const QString& selected, int selectionEnd);
+    int cueBreakBefore(int firstBreak) const;
+    void addCue(CopyAddition& added, bool beginsWithBreak) const;
+    void appendAddedRecords(const CopyAddition& added) const;
+    void appendSelectedRecords(const CopyAddition& added, int selectionEnd) const;
     QString cleanedPaste(QString text) const;
     // The cleaning every paste shares: encoding, no LF, hyphens for en dashes, spaces for Tabs, no
     // control characters but CR.
@@ -1095,6 +1102,29 @@ private:
     void insertPaste(PasteState& state);
     void applyPastedFormats(PasteState& state);
     void finishPaste(PasteState& state);
+    // The steps of the paste phases.
+    const charProps& clampedRecord(int position) const;
+    void resetSelectionLines();
+    void movePasteCaret(int position);
+    void trimSelectionBreak(PasteState& state);
+    void takeInBreakBefore(const PasteState& state);
+    void fitPasteEnds(PasteState& state);
+    void takeInBreakAfter(PasteState& state);
+    bool breakRecordAt(int position) const;
+    void takePastedCharacterBefore(PasteState& state, const QString& character);
+    void fitPasteEndBreak(PasteState& state, int length);
+    bool selectionCutsAddedText();
+    void cutAddedSpeech(PasteState& state, bool insideParenthetical, bool selectionStartsWithBreak);
+    void fitPastedLeadingBreak(PasteState& state, bool selectionStartsWithBreak);
+    void dropDoubledBrackets(PasteState& state, int length, bool insideParenthetical);
+    void fitBreakAfterSpeech(PasteState& state, int length);
+    void fitPasteToScript(PasteState& state);
+    void widenForSmartReplace();
+    void beginPasteUndo(PasteState& state);
+    void findClipBreak(PasteState& state);
+    void countPastedRange(PasteState& state);
+    void addPastedText(const QString& text);
+    void settlePastedSpaces(PasteState& state);
     std::unique_ptr<Picture> hfPic;
     bool fixedPitchFont = false;
     int getXOffset(int pos);

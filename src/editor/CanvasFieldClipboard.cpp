@@ -19,8 +19,10 @@ bool isSpeechElement(int element)
     return element == parentheticalElement || element == dialogueElement;
 }
 
+} // namespace
+
 // What a screenplay copy puts in front of the selection and where its parts come from.
-struct CopyAddition
+struct CanvasField::CopyAddition
 {
     QString text;
     int firstBreak = 1;
@@ -30,8 +32,6 @@ struct CopyAddition
     bool droppedLeadingSpace = false;
     bool droppedTrailingSpace = false;
 };
-
-} // namespace
 
 QString CanvasField::capitalsKeepingLength(const QString& text)
 {
@@ -68,63 +68,7 @@ void CanvasField::copySelection()
 
     CopyAddition added;
     if (ScriptFormat && App::instance().prefs().GetBoolean(QStringLiteral("retainFormat"))) {
-        const bool beginsWithBreak = selected.startsWith(paragraphEnd);
-        const bool endsWithBreak = selected.endsWith(paragraphEnd);
-        added.firstBreak = beginsWithBreak ? SelStart : getLastBreak(SelStart - 1);
-        const int lastBreak =
-            endsWithBreak && SelLength >= 2 ? getLastBreak(selectionEnd - 1) : getLastBreak(selectionEnd);
-        const int firstElement = props[added.firstBreak].element();
-        const int lastElement = props[lastBreak].element();
-        const QString open = UtilityModule::convertText(QStringLiteral("("));
-        const QString close = UtilityModule::convertText(QStringLiteral(")"));
-
-        if (isSpeechElement(firstElement) && added.firstBreak > 1 && selected != QString(paragraphEnd)) {
-            // Walk back over the speech to its cue; any other paragraph, or the text's first, ends it.
-            int current = added.firstBreak;
-            while (current > 1) {
-                const int previous = getLastBreak(current - 1);
-                const int element = props[previous].element();
-                if (element == characterElement) {
-                    added.cueBreak = previous;
-                    break;
-                }
-                if (!isSpeechElement(element) || previous == 1)
-                    break;
-                current = previous;
-            }
-            if (added.cueBreak > 0) {
-                added.cueStart = (added.cueBreak == 1 && charAt(1) != paragraphEnd) ? 1 : added.cueBreak + 1;
-                const qsizetype next = mText.indexOf(paragraphEnd, added.cueStart - 1);
-                const int cueEnd = next < 0 ? textLength() : static_cast<int>(next);
-                added.cueLength = std::max(0, cueEnd - added.cueStart + 1);
-                added.text = paragraphEnd + mText.mid(added.cueStart - 1, added.cueLength);
-                if (!beginsWithBreak)
-                    added.text += paragraphEnd;
-                clipAddedCharacter = true;
-            } else if (firstElement == parentheticalElement && selected.startsWith(open)) {
-                added.text = paragraphEnd;
-            }
-        } else if (!beginsWithBreak) {
-            added.text = paragraphEnd;
-        }
-
-        if (firstElement == parentheticalElement && !selected.startsWith(open) && !beginsWithBreak) {
-            added.text += added.text.isEmpty() ? paragraphEnd + open : open;
-            clipAddedLeftBracket = true;
-            if (clipText.startsWith(QLatin1Char(' ')) && clipText.size() > 1) {
-                clipText.remove(0, 1);
-                added.droppedLeadingSpace = true;
-            }
-        }
-        clipText.prepend(added.text);
-        if (lastElement == parentheticalElement && !selected.endsWith(close) && !endsWithBreak) {
-            if (clipText.endsWith(QLatin1Char(' ')) && clipText.size() > 1) {
-                clipText.chop(1);
-                added.droppedTrailingSpace = true;
-            }
-            clipText += close;
-            clipAddedRightBracket = true;
-        }
+        added = copyAddition(selected, selectionEnd);
         clipAddedText = added.text;
     }
 
@@ -133,8 +77,93 @@ void CanvasField::copySelection()
         selectionEnd + 1 > textLength() || isBreak(charAt(selectionEnd)) || isBreak(charAt(selectionEnd + 1));
 
     SystemClipboard::setText(clipText);
+    appendAddedRecords(added);
+    appendSelectedRecords(added, selectionEnd);
+    if (clipAddedRightBracket) {
+        charProps bracket;
+        bracket.setElement(parentheticalElement);
+        clipProps.append(bracket);
+    }
+}
 
-    // The records of the added text: its breaks carry the paragraph formats, the cue its own styles.
+// The cue, breaks and brackets a screenplay copy adds around the selection, written into clipText.
+CanvasField::CopyAddition CanvasField::copyAddition(const QString& selected, int selectionEnd)
+{
+    using namespace CanvasFieldGlobals;
+    CopyAddition added;
+    const bool beginsWithBreak = selected.startsWith(paragraphEnd);
+    const bool endsWithBreak = selected.endsWith(paragraphEnd);
+    added.firstBreak = beginsWithBreak ? SelStart : getLastBreak(SelStart - 1);
+    const int lastBreak =
+        endsWithBreak && SelLength >= 2 ? getLastBreak(selectionEnd - 1) : getLastBreak(selectionEnd);
+    const int firstElement = props[added.firstBreak].element();
+    const int lastElement = props[lastBreak].element();
+    const QString open = UtilityModule::convertText(QStringLiteral("("));
+    const QString close = UtilityModule::convertText(QStringLiteral(")"));
+
+    if (isSpeechElement(firstElement) && added.firstBreak > 1 && selected != QString(paragraphEnd)) {
+        added.cueBreak = cueBreakBefore(added.firstBreak);
+        if (added.cueBreak > 0) {
+            addCue(added, beginsWithBreak);
+        } else if (firstElement == parentheticalElement && selected.startsWith(open)) {
+            added.text = paragraphEnd;
+        }
+    } else if (!beginsWithBreak) {
+        added.text = paragraphEnd;
+    }
+
+    if (firstElement == parentheticalElement && !selected.startsWith(open) && !beginsWithBreak) {
+        added.text += added.text.isEmpty() ? paragraphEnd + open : open;
+        clipAddedLeftBracket = true;
+        if (clipText.startsWith(QLatin1Char(' ')) && clipText.size() > 1) {
+            clipText.remove(0, 1);
+            added.droppedLeadingSpace = true;
+        }
+    }
+    clipText.prepend(added.text);
+    if (lastElement == parentheticalElement && !selected.endsWith(close) && !endsWithBreak) {
+        if (clipText.endsWith(QLatin1Char(' ')) && clipText.size() > 1) {
+            clipText.chop(1);
+            added.droppedTrailingSpace = true;
+        }
+        clipText += close;
+        clipAddedRightBracket = true;
+    }
+    return added;
+}
+
+// Walks back over the speech to its cue; any other paragraph, or the text's first, ends it (0: no cue).
+int CanvasField::cueBreakBefore(int firstBreak) const
+{
+    int current = firstBreak;
+    while (current > 1) {
+        const int previous = getLastBreak(current - 1);
+        const int element = props[previous].element();
+        if (element == characterElement)
+            return previous;
+        if (!isSpeechElement(element) || previous == 1)
+            break;
+        current = previous;
+    }
+    return 0;
+}
+
+void CanvasField::addCue(CopyAddition& added, bool beginsWithBreak) const
+{
+    added.cueStart = (added.cueBreak == 1 && charAt(1) != paragraphEnd) ? 1 : added.cueBreak + 1;
+    const qsizetype next = mText.indexOf(paragraphEnd, added.cueStart - 1);
+    const int cueEnd = next < 0 ? textLength() : static_cast<int>(next);
+    added.cueLength = std::max(0, cueEnd - added.cueStart + 1);
+    added.text = paragraphEnd + mText.mid(added.cueStart - 1, added.cueLength);
+    if (!beginsWithBreak)
+        added.text += paragraphEnd;
+    CanvasFieldGlobals::clipAddedCharacter = true;
+}
+
+// The records of the added text: its breaks carry the paragraph formats, the cue its own styles.
+void CanvasField::appendAddedRecords(const CopyAddition& added) const
+{
+    using namespace CanvasFieldGlobals;
     const QString& addition = added.text;
     for (qsizetype k = 0; k < addition.size(); ++k) {
         charProps record;
@@ -162,7 +191,12 @@ void CanvasField::copySelection()
         }
         clipProps.append(record);
     }
+}
 
+// The selection's own records, less a space the copy dropped at either end.
+void CanvasField::appendSelectedRecords(const CopyAddition& added, int selectionEnd) const
+{
+    using namespace CanvasFieldGlobals;
     const int from = SelStart + (added.droppedLeadingSpace ? 1 : 0);
     const int through = std::min(selectionEnd - (added.droppedTrailingSpace ? 1 : 0), propsBound());
     clipProps.reserve(clipProps.size() + std::max(0, through - from + 1) + 1);
@@ -179,10 +213,5 @@ void CanvasField::copySelection()
             record.setSpacebefore(source.spacebefore());
             record.setLinespacing(source.linespacing());
         }
-    }
-    if (clipAddedRightBracket) {
-        charProps bracket;
-        bracket.setElement(parentheticalElement);
-        clipProps.append(bracket);
     }
 }

@@ -29,135 +29,161 @@ QString withoutLeadingWhiteSpace(const QString& text)
 
 } // namespace
 
+bool CanvasField::breakRecordAt(int position) const
+{
+    return position >= 1 && position <= propsBound() && props[position].isLineBreak;
+}
+
+void CanvasField::movePasteCaret(int position)
+{
+    SelStart = position;
+    currentline = getLine(SelStart);
+    setCharPos();
+}
+
+void CanvasField::takePastedCharacterBefore(PasteState& state, const QString& character)
+{
+    movePasteCaret(SelStart - 1);
+    SelLength = 1;
+    SelText = character;
+    state.charBeforeSelected = true;
+    TextSelected = true;
+}
+
 // Fits the copy's cue, breaks and brackets to the dialogue block and the Parenthetical it lands in.
 void CanvasField::fitPasteParentheses(PasteState& state)
 {
-    using namespace CanvasFieldGlobals;
     const int length = EditableTextLength();
-    const int added = static_cast<int>(clipAddedText.size());
-    const int dropped = state.leadingBreakDropped ? 1 : 0;
     const int startElement = state.start.element;
-    QString& text = state.pasteText;
-    const auto breakRecordAt = [&](int position) {
-        return position >= 1 && position <= propsBound() && props[position].isLineBreak;
-    };
-    const auto moveCaret = [&](int position) {
-        SelStart = position;
-        currentline = getLine(SelStart);
-        setCharPos();
-    };
-    const auto widenLeft = [&] {
-        moveCaret(SelStart - 1);
+    const QString& text = state.pasteText;
+    const bool selectionStartsWithBreak = TextSelected && SelText.startsWith(paragraphEnd);
+    fitPasteEndBreak(state, length);
+
+    const bool insideParenthetical =
+        startElement == parentheticalElement && SelStart <= length && charAt(SelStart) != paragraphEnd;
+    if (inDialogueBlock(startElement) && CanvasFieldGlobals::clipAddedCharacter)
+        cutAddedSpeech(state, insideParenthetical, selectionStartsWithBreak);
+    else if (text.startsWith(paragraphEnd) && !state.leadingBreakDropped)
+        fitPastedLeadingBreak(state, selectionStartsWithBreak);
+    dropDoubledBrackets(state, length, insideParenthetical);
+    fitBreakAfterSpeech(state, length);
+
+    // A Parenthetical fragment pasted right behind a ")" takes that bracket's place.
+    if (!TextSelected && startElement == parentheticalElement &&
+        state.pasteFirstElement == parentheticalElement && !text.startsWith(paragraphEnd) &&
+        SelStart - 1 > 0 && charAt(SelStart - 1) == QLatin1Char(')'))
+        takePastedCharacterBefore(state, state.closeParen);
+}
+
+// The break after the pasted text, when it ends inside a paragraph of another element.
+void CanvasField::fitPasteEndBreak(PasteState& state, int length)
+{
+    if (state.pasteText.endsWith(paragraphEnd))
+        return;
+    if (!TextSelected) {
+        if (state.pasteLastElement != state.start.element && SelStart < length &&
+            charAt(SelStart) != paragraphEnd)
+            state.appendBreak = true;
+    } else if (state.pasteLastElement != state.end.element && SelStart + SelLength < length) {
+        if (!SelText.endsWith(paragraphEnd) && charAt(SelStart + SelLength) == paragraphEnd) {
+            ++SelLength;
+            SelText += paragraphEnd;
+            state.endBreak = getLastBreak(SelStart + SelLength - 1);
+            state.end = ParagraphFormat::of(props[state.endBreak]);
+            state.appendBreak = state.pasteLastElement != state.end.element;
+        } else {
+            state.appendBreak = true;
+        }
+    }
+}
+
+// Whether the added text is cut for this selection; a selection right after a cue's break takes
+// that break in and keeps the added text whole.
+bool CanvasField::selectionCutsAddedText()
+{
+    if (!TextSelected)
+        return true;
+    if (SelText.startsWith(paragraphEnd))
+        return props[SelStart].element() != characterElement;
+    if (SelStart - 1 <= 0)
+        return false;
+    if (breakRecordAt(SelStart - 1) && props[SelStart - 1].element() == characterElement) {
+        movePasteCaret(SelStart - 1);
         SelText.prepend(paragraphEnd);
         ++SelLength;
         startline = getLine(SelStart);
         endline = getLine(SelStart + SelLength - 1);
-    };
-    const auto takeCharacterBefore = [&](const QString& character) {
-        moveCaret(SelStart - 1);
-        SelLength = 1;
-        SelText = character;
-        state.charBeforeSelected = true;
-        TextSelected = true;
-    };
-    const auto cut = [&](int count) {
-        count = std::clamp(count, 0, static_cast<int>(text.size()));
-        text.remove(0, count);
-        state.clipStart += count;
-    };
-    const auto dropLeadingBreak = [&] {
-        state.leadingBreakDropped = true;
-        text.remove(0, 1);
-        state.clipStart = 1;
-    };
-    const bool selectionStartsWithBreak = TextSelected && SelText.startsWith(paragraphEnd);
-    // Whether the added text is cut for this selection; a selection right after a cue's break takes
-    // that break in and keeps the added text whole.
-    const auto selectionTestCuts = [&] {
-        if (!TextSelected)
-            return true;
-        if (SelText.startsWith(paragraphEnd))
-            return props[SelStart].element() != characterElement;
-        if (SelStart - 1 <= 0)
-            return false;
-        if (breakRecordAt(SelStart - 1) && props[SelStart - 1].element() == characterElement) {
-            widenLeft();
-            return false;
-        }
-        return true;
-    };
-
-    // The break after the pasted text, when it ends inside a paragraph of another element.
-    if (!text.endsWith(paragraphEnd)) {
-        if (!TextSelected) {
-            if (state.pasteLastElement != startElement && SelStart < length &&
-                charAt(SelStart) != paragraphEnd)
-                state.appendBreak = true;
-        } else if (state.pasteLastElement != state.end.element && SelStart + SelLength < length) {
-            if (!SelText.endsWith(paragraphEnd) && charAt(SelStart + SelLength) == paragraphEnd) {
-                ++SelLength;
-                SelText += paragraphEnd;
-                state.endBreak = getLastBreak(SelStart + SelLength - 1);
-                state.end = ParagraphFormat::of(props[state.endBreak]);
-                state.appendBreak = state.pasteLastElement != state.end.element;
-            } else {
-                state.appendBreak = true;
-            }
-        }
+        return false;
     }
+    return true;
+}
 
+// The copy's added cue and brackets, cut where the dialogue block the paste lands in supplies them.
+void CanvasField::cutAddedSpeech(PasteState& state, bool insideParenthetical, bool selectionStartsWithBreak)
+{
+    using namespace CanvasFieldGlobals;
+    const int added = static_cast<int>(clipAddedText.size());
+    const int dropped = state.leadingBreakDropped ? 1 : 0;
+    const int startElement = state.start.element;
     const int first = state.pasteFirstElement;
-    const bool insideParenthetical =
-        startElement == parentheticalElement && SelStart <= length && charAt(SelStart) != paragraphEnd;
-    if (inDialogueBlock(startElement) && clipAddedCharacter) {
-        const bool addedEndsWithBreak = clipAddedText.endsWith(paragraphEnd);
-        if (clipAddedLeftBracket) {
-            if (insideParenthetical) {
-                if (first == parentheticalElement && SelStart - 1 > 1 && !props[SelStart - 1].isLineBreak)
-                    cut(added);
-                else
-                    cut(state.clipStart == 1 ? added - 2 : added - 1);
-            } else if (selectionTestCuts()) {
-                cut(added - 2);
-            }
-        } else if (first == parentheticalElement ||
-                   (first == dialogueElement && startElement != dialogueElement)) {
-            if (insideParenthetical && first == parentheticalElement) {
-                cut((addedEndsWithBreak ? added : added + 1) - dropped);
-            } else if (!addedEndsWithBreak) {
-                cut(added);
-            } else if (selectionTestCuts()) {
-                if (selectionStartsWithBreak && SelStart - 1 > 0 &&
-                    props[getLastBreak(SelStart - 1)].element() == first)
-                    cut(added);
-                else if (!TextSelected && first == dialogueElement && breakRecordAt(SelStart - 1))
-                    cut(added - dropped);
-                else
-                    cut(added - 1);
-            }
-        } else if (first == dialogueElement) {
-            if (!addedEndsWithBreak)
-                cut(added + 1 - dropped);
-            else if (selectionStartsWithBreak)
-                cut(added - 1);
+    const bool addedEndsWithBreak = clipAddedText.endsWith(paragraphEnd);
+    if (clipAddedLeftBracket) {
+        if (insideParenthetical) {
+            if (first == parentheticalElement && SelStart - 1 > 1 && !props[SelStart - 1].isLineBreak)
+                state.cutFront(added);
             else
-                cut(added - dropped);
+                state.cutFront(state.clipStart == 1 ? added - 2 : added - 1);
+        } else if (selectionCutsAddedText()) {
+            state.cutFront(added - 2);
         }
-    } else if (text.startsWith(paragraphEnd) && !state.leadingBreakDropped) {
-        // The leading break: dropped where the destination supplies it, or put in place of the break
-        // before the caret.
-        if (first == startElement) {
-            if (!selectionStartsWithBreak)
-                dropLeadingBreak();
-        } else if (!TextSelected && SelStart - 1 > 0 && charAt(SelStart - 1) == paragraphEnd &&
-                   !(FullContentMode && isStepEnd(SelStart - 1))) {
-            takeCharacterBefore(QString(paragraphEnd));
-        } else if (selectionStartsWithBreak && SelStart - 1 >= 1 &&
-                   props[getLastBreak(SelStart - 1)].element() == first) {
-            dropLeadingBreak();
+    } else if (first == parentheticalElement ||
+               (first == dialogueElement && startElement != dialogueElement)) {
+        if (insideParenthetical && first == parentheticalElement) {
+            state.cutFront((addedEndsWithBreak ? added : added + 1) - dropped);
+        } else if (!addedEndsWithBreak) {
+            state.cutFront(added);
+        } else if (selectionCutsAddedText()) {
+            if (selectionStartsWithBreak && SelStart - 1 > 0 &&
+                props[getLastBreak(SelStart - 1)].element() == first)
+                state.cutFront(added);
+            else if (!TextSelected && first == dialogueElement && breakRecordAt(SelStart - 1))
+                state.cutFront(added - dropped);
+            else
+                state.cutFront(added - 1);
         }
+    } else if (first == dialogueElement) {
+        if (!addedEndsWithBreak)
+            state.cutFront(added + 1 - dropped);
+        else if (selectionStartsWithBreak)
+            state.cutFront(added - 1);
+        else
+            state.cutFront(added - dropped);
     }
+}
 
+// The leading break: dropped where the destination supplies it, or put in place of the break
+// before the caret.
+void CanvasField::fitPastedLeadingBreak(PasteState& state, bool selectionStartsWithBreak)
+{
+    const int first = state.pasteFirstElement;
+    if (first == state.start.element) {
+        if (!selectionStartsWithBreak)
+            state.dropLeadingBreak();
+    } else if (!TextSelected && SelStart - 1 > 0 && charAt(SelStart - 1) == paragraphEnd &&
+               !(FullContentMode && isStepEnd(SelStart - 1))) {
+        takePastedCharacterBefore(state, QString(paragraphEnd));
+    } else if (selectionStartsWithBreak && SelStart - 1 >= 1 &&
+               props[getLastBreak(SelStart - 1)].element() == first) {
+        state.dropLeadingBreak();
+    }
+}
+
+// Brackets that would double those of the Parenthetical the paste lands in.
+void CanvasField::dropDoubledBrackets(PasteState& state, int length, bool insideParenthetical)
+{
+    using namespace CanvasFieldGlobals;
+    QString& text = state.pasteText;
+    const int startElement = state.start.element;
     // A "(" behind a selection that ends with a break joins the selection.
     if (SelText.endsWith(paragraphEnd) && state.end.element == parentheticalElement &&
         state.pasteLastElement == parentheticalElement && SelStart + SelLength <= length &&
@@ -167,7 +193,6 @@ void CanvasField::fitPasteParentheses(PasteState& state)
         endline = getLine(SelStart + SelLength - 1);
     }
 
-    // Brackets that would double those of the Parenthetical the paste lands in.
     const bool oneStep = !multiStepSelection() || state.end.element != parentheticalElement;
     const bool lineGoesOn =
         TextSelected || SelStart == 2 || (SelStart > 2 && !props[SelStart - 1].isLineBreak);
@@ -180,9 +205,9 @@ void CanvasField::fitPasteParentheses(PasteState& state)
         if (inParenthetical && notAtLineStart && oneStep)
             text.chop(1);
     }
-    if (startElement == parentheticalElement && first == parentheticalElement &&
+    if (startElement == parentheticalElement && state.pasteFirstElement == parentheticalElement &&
         text.startsWith(QLatin1Char('(')) && !(clipAddedLeftBracket && clipAddedCharacter) && lineGoesOn)
-        cut(1);
+        state.cutFront(1);
     if (state.pasteLastElement == parentheticalElement && !clipAddedRightBracket &&
         text.endsWith(QLatin1Char(')')) && SelStart <= length && charAt(SelStart) != paragraphEnd) {
         const bool inParenthetical =
@@ -190,24 +215,23 @@ void CanvasField::fitPasteParentheses(PasteState& state)
         if (inParenthetical && lineGoesOn && oneStep)
             text.chop(1);
     }
+}
 
-    // The break after the pasted text, second rule.
-    if (!TextSelected && !text.endsWith(paragraphEnd)) {
-        if (startElement == parentheticalElement && first == parentheticalElement &&
-            (SelStart == 1 || charAt(SelStart - 1) == paragraphEnd)) {
-            state.appendBreak = true;
-        } else if (SelStart <= length && breakRecordAt(SelStart) &&
-                   props[SelStart].element() != state.pasteLastElement && inDialogueBlock(startElement) &&
-                   !inDialogueBlock(state.pasteLastElement)) {
-            state.appendBreak = true;
-            state.dialogueBlockBreak = true;
-        }
+// The break after the pasted text, second rule.
+void CanvasField::fitBreakAfterSpeech(PasteState& state, int length)
+{
+    if (TextSelected || state.pasteText.endsWith(paragraphEnd))
+        return;
+    const int startElement = state.start.element;
+    if (startElement == parentheticalElement && state.pasteFirstElement == parentheticalElement &&
+        (SelStart == 1 || charAt(SelStart - 1) == paragraphEnd)) {
+        state.appendBreak = true;
+    } else if (SelStart <= length && breakRecordAt(SelStart) &&
+               props[SelStart].element() != state.pasteLastElement && inDialogueBlock(startElement) &&
+               !inDialogueBlock(state.pasteLastElement)) {
+        state.appendBreak = true;
+        state.dialogueBlockBreak = true;
     }
-
-    // A Parenthetical fragment pasted right behind a ")" takes that bracket's place.
-    if (!TextSelected && startElement == parentheticalElement && first == parentheticalElement &&
-        !text.startsWith(paragraphEnd) && SelStart - 1 > 0 && charAt(SelStart - 1) == QLatin1Char(')'))
-        takeCharacterBefore(state.closeParen);
 }
 
 // Repeats the speaker's cue behind a paste that splits a dialogue block, and closes and reopens a

@@ -67,22 +67,20 @@ void CanvasField::PasteStyled(const QString& text)
     });
 }
 
+const charProps& CanvasField::clampedRecord(int position) const
+{
+    return props[std::clamp(position, 0, propsBound())];
+}
+
+void CanvasField::resetSelectionLines()
+{
+    startline = getLine(SelStart);
+    endline = getLine(SelStart + SelLength - 1);
+}
+
 void CanvasField::fitPasteToParagraphs(PasteState& state)
 {
     using namespace CanvasFieldGlobals;
-    const auto recordAt = [&](int position) -> const charProps& {
-        return props[std::clamp(position, 0, propsBound())];
-    };
-    const auto moveCaret = [&](int position) {
-        SelStart = position;
-        currentline = getLine(SelStart);
-        setCharPos();
-    };
-    const auto resetSelectionLines = [&] {
-        startline = getLine(SelStart);
-        endline = getLine(SelStart + SelLength - 1);
-    };
-
     // Step 0: the elements of the copied text proper.
     const int firstIndex = clipAddedCharacter ? static_cast<int>(clipAddedText.size()) : 0;
     if (!clipProps.isEmpty()) {
@@ -91,54 +89,78 @@ void CanvasField::fitPasteToParagraphs(PasteState& state)
         state.pasteLastElement = clipProps.last().element();
     }
 
-    // Step 1: a selection that begins with a break.
-    if (state.retainFormat && TextSelected && SelText.startsWith(paragraphEnd)) {
-        if (SelLength == 1) {
-            SelText.clear();
-            SelLength = 0;
-            TextSelected = false;
-            state.savedTextSelected = false;
-        } else if (state.pasteFirstElement == dialogueElement) {
-            const int lastBreak = getLastBreak(SelStart + SelLength - 1);
-            const int lastElement = props[lastBreak].element();
-            if (lastElement == parentheticalElement ||
-                (lastElement == dialogueElement && recordAt(SelStart).element() == dialogueElement)) {
-                const auto giveUpFirst = [&] {
-                    --SelLength;
-                    ++SelStart;
-                    SelText.remove(0, 1);
-                };
-                giveUpFirst();
-                if (lastElement == parentheticalElement && SelText.startsWith(QLatin1Char('(')) &&
-                    SelLength > 1)
-                    giveUpFirst();
-                resetSelectionLines();
-                moveCaret(SelStart);
-                state.selectionTrimmed = true;
-            }
+    trimSelectionBreak(state);
+    takeInBreakBefore(state);
+    fitPasteEnds(state);
+    takeInBreakAfter(state);
+
+    // Step 7: the paragraph formats at both ends.
+    state.startBreak = (TextSelected && SelText.startsWith(paragraphEnd)) ? getLastBreak(SelStart)
+                                                                          : getLastBreak(SelStart - 1);
+    state.start = ParagraphFormat::of(props[state.startBreak]);
+    if (TextSelected) {
+        state.endBreak = getLastBreak(SelStart + SelLength - 1);
+        state.end = ParagraphFormat::of(props[state.endBreak]);
+    }
+}
+
+// Step 1: a selection that begins with a break.
+void CanvasField::trimSelectionBreak(PasteState& state)
+{
+    if (!state.retainFormat || !TextSelected || !SelText.startsWith(paragraphEnd))
+        return;
+    if (SelLength == 1) {
+        SelText.clear();
+        SelLength = 0;
+        TextSelected = false;
+        state.savedTextSelected = false;
+        return;
+    }
+    if (state.pasteFirstElement != dialogueElement)
+        return;
+    const int lastBreak = getLastBreak(SelStart + SelLength - 1);
+    const int lastElement = props[lastBreak].element();
+    if (lastElement == parentheticalElement ||
+        (lastElement == dialogueElement && clampedRecord(SelStart).element() == dialogueElement)) {
+        const auto giveUpFirst = [&] {
+            --SelLength;
+            ++SelStart;
+            SelText.remove(0, 1);
+        };
+        giveUpFirst();
+        if (lastElement == parentheticalElement && SelText.startsWith(QLatin1Char('(')) && SelLength > 1)
+            giveUpFirst();
+        resetSelectionLines();
+        movePasteCaret(SelStart);
+        state.selectionTrimmed = true;
+    }
+}
+
+// Step 2: taking in the break before the insertion point.
+void CanvasField::takeInBreakBefore(const PasteState& state)
+{
+    if (state.selectionTrimmed || !state.retainFormat || SelStart - 1 <= 1 ||
+        SelStart > EditableTextLength() || !clampedRecord(SelStart - 1).isLineBreak ||
+        state.pasteText.size() < 2)
+        return;
+    const int previous = props[getLastBreak(SelStart - 2)].element();
+    const int current = props[SelStart - 1].element();
+    const bool takeIn = previous == state.pasteFirstElement || current != state.pasteFirstElement ||
+                        ((previous == 3 || previous == dialogueElement) && current == parentheticalElement &&
+                         state.pasteFirstElement == parentheticalElement);
+    if (takeIn && !(FullContentMode && isStepEnd(SelStart - 1))) {
+        movePasteCaret(SelStart - 1);
+        if (TextSelected) {
+            SelText.prepend(paragraphEnd);
+            ++SelLength;
+            resetSelectionLines();
         }
     }
+}
 
-    // Step 2: taking in the break before the insertion point.
-    if (!state.selectionTrimmed && state.retainFormat && SelStart - 1 > 1 &&
-        SelStart <= EditableTextLength() && recordAt(SelStart - 1).isLineBreak &&
-        state.pasteText.size() >= 2) {
-        const int previous = props[getLastBreak(SelStart - 2)].element();
-        const int current = props[SelStart - 1].element();
-        const bool takeIn =
-            previous == state.pasteFirstElement || current != state.pasteFirstElement ||
-            ((previous == 3 || previous == dialogueElement) && current == parentheticalElement &&
-             state.pasteFirstElement == parentheticalElement);
-        if (takeIn && !(FullContentMode && isStepEnd(SelStart - 1))) {
-            moveCaret(SelStart - 1);
-            if (TextSelected) {
-                SelText.prepend(paragraphEnd);
-                ++SelLength;
-                resetSelectionLines();
-            }
-        }
-    }
-
+void CanvasField::fitPasteEnds(PasteState& state)
+{
+    using namespace CanvasFieldGlobals;
     // Step 3: whether an existing break stands in for the text's leading break.
     if (state.pasteText.startsWith(paragraphEnd) && state.pasteText.size() >= 2) {
         if (SelStart == 1) {
@@ -163,102 +185,116 @@ void CanvasField::fitPasteToParagraphs(PasteState& state)
         state.pasteText.remove(0, 1);
         state.clipStart = 1;
     }
+}
 
-    // Step 6: the break just after the insertion point. While an existing break stands in for the
-    // leading one the insertion point stays, or undo would restore that break's format elsewhere.
-    if (!TextSelected && state.retainFormat && state.leadingBreakPos == 0) {
-        const bool nextParagraphFits =
-            props[getLastBreak(SelStart - 1)].element() != state.pasteFirstElement &&
-            SelStart + 1 <= EditableTextLength() && charAt(SelStart) == paragraphEnd &&
-            props[SelStart].element() == state.pasteFirstElement;
-        if (nextParagraphFits) {
-            if (!(FullContentMode && isStepEnd(SelStart)))
-                moveCaret(SelStart + 1);
-        } else if (SelStart <= EditableTextLength() && charAt(SelStart) == paragraphEnd &&
-                   props[SelStart].element() == state.pasteLastElement) {
-            SelLength = 1;
-            SelText = QString(paragraphEnd);
-            TextSelected = true;
-            state.breakAfterSelected = true;
-        }
-    }
-
-    // Step 7: the paragraph formats at both ends.
-    state.startBreak = (TextSelected && SelText.startsWith(paragraphEnd)) ? getLastBreak(SelStart)
-                                                                          : getLastBreak(SelStart - 1);
-    state.start = ParagraphFormat::of(props[state.startBreak]);
-    if (TextSelected) {
-        state.endBreak = getLastBreak(SelStart + SelLength - 1);
-        state.end = ParagraphFormat::of(props[state.endBreak]);
+// Step 6: the break just after the insertion point. While an existing break stands in for the
+// leading one the insertion point stays, or undo would restore that break's format elsewhere.
+void CanvasField::takeInBreakAfter(PasteState& state)
+{
+    if (TextSelected || !state.retainFormat || state.leadingBreakPos != 0)
+        return;
+    const bool nextParagraphFits = props[getLastBreak(SelStart - 1)].element() != state.pasteFirstElement &&
+                                   SelStart + 1 <= EditableTextLength() && charAt(SelStart) == paragraphEnd &&
+                                   props[SelStart].element() == state.pasteFirstElement;
+    if (nextParagraphFits) {
+        if (!(FullContentMode && isStepEnd(SelStart)))
+            movePasteCaret(SelStart + 1);
+    } else if (SelStart <= EditableTextLength() && charAt(SelStart) == paragraphEnd &&
+               props[SelStart].element() == state.pasteLastElement) {
+        SelLength = 1;
+        SelText = QString(paragraphEnd);
+        TextSelected = true;
+        state.breakAfterSelected = true;
     }
 }
 
 void CanvasField::insertPaste(PasteState& state)
 {
-    using namespace CanvasFieldGlobals;
-    if (ScriptFormat) {
-        if (state.appendBreak)
-            state.pasteText += paragraphEnd;
-        state.multiStep = multiStepSelection();
-        if (state.retainFormat) {
-            repeatCueAndSplitParenthetical(state);
-        } else {
-            // What the copy put around the copied text stays behind.
-            if (!clipAddedText.isEmpty()) {
-                const int added =
-                    static_cast<int>(clipAddedText.size()) - (state.leadingBreakDropped ? 1 : 0);
-                state.pasteText.remove(0, added);
-                state.clipStart += added;
-            }
-            if (clipAddedRightBracket)
-                state.pasteText.chop(1);
-        }
-    }
-
-    // Smart replace takes one space on each side of the selection along.
-    if (TextSelected && SmartReplace) {
-        if (SelStart + SelLength <= EditableTextLength() &&
-            charAt(SelStart + SelLength) == QLatin1Char(' ')) {
-            ++SelLength;
-            SelText += QLatin1Char(' ');
-        }
-        if (SelStart - 1 >= 1 && charAt(SelStart - 1) == QLatin1Char(' ')) {
-            --SelStart;
-            ++SelLength;
-            SelText.prepend(QLatin1Char(' '));
-        }
-    }
+    if (ScriptFormat)
+        fitPasteToScript(state);
+    widenForSmartReplace();
 
     saveStepMarkers(state.speakerProps ? &*state.speakerProps : nullptr);
     if (hasStepEndMarkers())
         takeStepTail(state);
 
     state.savedSelStart = SelStart;
-    if (Undoable) {
-        state.undoAction = std::make_shared<ChangeAction>(this, SelStart, TextSelected ? SelText : QString(),
-                                                          state.pasteText);
-        // A copying drag drops through the paste, but the writer did a copy.
-        state.undoAction->menuText = dragCopying ? QStringLiteral("Copy") : QStringLiteral("Paste");
-        state.undoAction->isSelected =
-            (state.charBeforeSelected || state.breakAfterSelected) ? false : TextSelected;
-        if (TextSelected)
-            appendFormatCopies(state.undoAction->oldStyle, *this, SelStart, SelLength);
-    }
+    if (Undoable)
+        beginPasteUndo(state);
+    if (state.leadingBreakPos > 0)
+        findClipBreak(state);
+    countPastedRange(state);
+    addPastedText(state.pasteText);
+    settlePastedSpaces(state);
+    state.firstClipIndex += state.clipStart;
+}
 
-    if (state.leadingBreakPos > 0) {
-        int clipBreakIndex = 0;
-        if (state.clipStart >= 2) {
-            for (int k = 0; k < clipProps.size(); ++k) {
-                if (clipProps[k].isLineBreak && (k > 0 || state.savedSelStart == 1)) {
-                    clipBreakIndex = k;
-                    break;
-                }
+void CanvasField::fitPasteToScript(PasteState& state)
+{
+    using namespace CanvasFieldGlobals;
+    if (state.appendBreak)
+        state.pasteText += paragraphEnd;
+    state.multiStep = multiStepSelection();
+    if (state.retainFormat) {
+        repeatCueAndSplitParenthetical(state);
+        return;
+    }
+    // What the copy put around the copied text stays behind.
+    if (!clipAddedText.isEmpty()) {
+        const int added = static_cast<int>(clipAddedText.size()) - (state.leadingBreakDropped ? 1 : 0);
+        state.pasteText.remove(0, added);
+        state.clipStart += added;
+    }
+    if (clipAddedRightBracket)
+        state.pasteText.chop(1);
+}
+
+// Smart replace takes one space on each side of the selection along.
+void CanvasField::widenForSmartReplace()
+{
+    if (!TextSelected || !SmartReplace)
+        return;
+    if (SelStart + SelLength <= EditableTextLength() && charAt(SelStart + SelLength) == QLatin1Char(' ')) {
+        ++SelLength;
+        SelText += QLatin1Char(' ');
+    }
+    if (SelStart - 1 >= 1 && charAt(SelStart - 1) == QLatin1Char(' ')) {
+        --SelStart;
+        ++SelLength;
+        SelText.prepend(QLatin1Char(' '));
+    }
+}
+
+void CanvasField::beginPasteUndo(PasteState& state)
+{
+    state.undoAction =
+        std::make_shared<ChangeAction>(this, SelStart, TextSelected ? SelText : QString(), state.pasteText);
+    // A copying drag drops through the paste, but the writer did a copy.
+    state.undoAction->menuText = dragCopying ? QStringLiteral("Copy") : QStringLiteral("Paste");
+    state.undoAction->isSelected =
+        (state.charBeforeSelected || state.breakAfterSelected) ? false : TextSelected;
+    if (TextSelected)
+        appendFormatCopies(state.undoAction->oldStyle, *this, SelStart, SelLength);
+}
+
+void CanvasField::findClipBreak(PasteState& state)
+{
+    using namespace CanvasFieldGlobals;
+    int clipBreakIndex = 0;
+    if (state.clipStart >= 2) {
+        for (int k = 0; k < clipProps.size(); ++k) {
+            if (clipProps[k].isLineBreak && (k > 0 || state.savedSelStart == 1)) {
+                clipBreakIndex = k;
+                break;
             }
         }
-        if (clipBreakIndex < clipProps.size())
-            state.clipBreak = ParagraphFormat::of(clipProps[clipBreakIndex]);
     }
+    if (clipBreakIndex < clipProps.size())
+        state.clipBreak = ParagraphFormat::of(clipProps[clipBreakIndex]);
+}
 
+void CanvasField::countPastedRange(PasteState& state)
+{
     state.lastClipIndex = static_cast<int>(state.pasteText.size()) + state.clipStart - 1;
     if (!hasStepEndMarkers()) {
         if (state.appendBreak)
@@ -274,15 +310,19 @@ void CanvasField::insertPaste(PasteState& state)
     }
     if (state.openParenAppended || hasStepEndMarkers())
         NoSpaceAfter = true;
+}
+
+void CanvasField::addPastedText(const QString& text)
+{
     if (hasStepEndMarkers()) {
         noRenderAction = true;
-        addText(state.pasteText);
+        addText(text);
         DeselectText();
     } else {
         // The paste ends by laying out and drawing the field with the pasted formats in place: a layout
         // or a picture of the text before them would only be made again, so only the caret's state
         // follows the deselection.
-        addTextUnlaid(state.pasteText);
+        addTextUnlaid(text);
         dropSelectionQuietly();
         if (!dataChange) {
             cursorOn = ForceDraw && !ReadOnly;
@@ -292,7 +332,11 @@ void CanvasField::insertPaste(PasteState& state)
             }
         }
     }
+}
 
+// The spaces smart spacing added or removed at the paste's ends, in its undo record and range.
+void CanvasField::settlePastedSpaces(PasteState& state)
+{
     if (addbefore) {
         if (state.undoAction)
             state.undoAction->newContents =
@@ -311,7 +355,6 @@ void CanvasField::insertPaste(PasteState& state)
         removeafter = false;
         --state.lastClipIndex;
     }
-    state.firstClipIndex += state.clipStart;
 }
 
 // The end of the pasted text that follows the step markers put back behind it: the repeated cue and

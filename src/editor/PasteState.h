@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,20 @@ struct PasteState
         format.setLM(source.LM());
         format.setRM(source.RM());
         return format;
+    }
+
+    // Cuts characters (as many as there are at most) from the front of the pasted text.
+    void cutFront(int count)
+    {
+        count = std::clamp(count, 0, static_cast<int>(pasteText.size()));
+        pasteText.remove(0, count);
+        clipStart += count;
+    }
+    void dropLeadingBreak()
+    {
+        leadingBreakDropped = true;
+        pasteText.remove(0, 1);
+        clipStart = 1;
     }
 
     QString pasteText;
