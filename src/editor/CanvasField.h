@@ -950,6 +950,18 @@ private:
                              int oldSelectionEnd);
     // Focus and caret back, the completion list closed, the scene list told.
     void leaveElementChange();
+    // The steps of setElement and changeElement.
+    int elementBreakBefore() const;
+    bool writesElementAt(int j, int last) const;
+    bool elementChangeHandled(int element, int first, int last);
+    void writeElementFormats(int element, int first, int last);
+    void showElementChange(int element);
+    void setEmptyFieldElement(int element, int alignment);
+    bool parentheticalKeyHandled(const QString& lineText);
+    int elementAfterKey(const QString& key, int cur, bool atLineStart, bool inside, QString& undoText) const;
+    void moveCaretToParagraphEnd(bool isReturn);
+    void insertElementBreak(int newElement, const QString& undoText, bool parentheses);
+    void showNewElement(int newElement, bool parentheses);
     void takeRange(int start, int length);
     void closeIdleAutoComplete();
     bool caretParagraphEmpty() const;

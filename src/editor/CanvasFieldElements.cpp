@@ -134,134 +134,163 @@ void CanvasField::setElement(int element)
             addParenthetical(1, 1);
             return;
         }
-        const int first = [&] {
-            for (int k = std::min(SelStart == 1 ? 1 : SelStart - 1, propsBound()); k >= 1; --k)
-                if (props[k].isLineBreak)
-                    return k;
-            return 0;
-        }();
+        const int first = elementBreakBefore();
         const int last = TextSelected ? SelStart + SelLength - 1 : first;
-        const auto written = [&](int j) { return props[j].isLineBreak && (!TextSelected || j < last); };
-        if (!mText.isEmpty()) {
-            const int cur = getCurrentElement();
-            if (element != Parenthetical) {
-                // A selection changes nothing only when every paragraph it touches has the element already.
-                bool unchanged = cur == element;
-                for (int j = std::max(first, 1); TextSelected && unchanged && j <= last; ++j)
-                    unchanged = !written(j) || props[j].element() == element;
-                if (unchanged) {
-                    setFocus();
-                    return;
-                }
-            }
-            const bool startsInParenthetical = TextSelected && getPreviousElement() == Parenthetical;
-            if (cur == Parenthetical || element == Parenthetical || startsInParenthetical) {
-                const int startBreak = SelStart == 1 ? 1 : getLastBreak(SelStart - 1);
-                const int endBreak = getNextBreak(startBreak);
-                const QString para = trimControls(mText.mid(startBreak - 1, endBreak - startBreak));
-                const bool opens = para.startsWith(QLatin1Char('('));
-                const bool closes = para.endsWith(QLatin1Char(')'));
-                if (cur == Parenthetical && element == Parenthetical && opens && closes) {
-                    setFocus();
-                    return;
-                }
-                if (cur == Parenthetical && element == Parenthetical && (opens || closes)) {
-                    addParenthetical(startBreak, endBreak);
-                    return;
-                }
-                if ((cur == Parenthetical || startsInParenthetical) && (opens || closes)) {
-                    removeParenthetical(element, startBreak, endBreak);
-                    return;
-                }
-                if (element == Parenthetical) {
-                    addParenthetical(startBreak, endBreak);
-                    return;
-                }
-            }
-        }
-
-        std::shared_ptr<FormatAction> action;
-        if (Undoable) {
-            EndCurrentAction();
-            action = std::make_shared<FormatAction>(this, SelStart, SelLength);
-            action->menuText = QStringLiteral("Element Change");
-        }
-        // The dictionary does not change within the call: the format is read once for every break.
-        const charProps format = elementFormat(element);
-        int markedStep = 0;
-        for (int j = std::max(first, 1); j <= last; ++j) {
-            if (!written(j))
-                continue;
-            if (FullContentMode && props[j].stepNumber != markedStep) {
-                markedStep = props[j].stepNumber;
-                saveStepChanges(j);
-            }
-            if (action)
-                action->oldStyle.append(formatCopy(j));
-            copyParagraphFormat(props[j], format);
-            if (action)
-                action->newStyle.append(formatCopy(j));
-        }
-        if (action) {
-            action->firstBreak = first;
-            if (UndoStack* stack = undoStack())
-                stack->Record(action, QString());
-        }
-
-        if (!mText.isEmpty()) {
-            // A selection's paragraphs all change width, so the wrap runs at least to its end.
-            wrapText(QString(), false, TextSelected ? SelStart + SelLength - 1 : 0);
-            currentline = getLine(SelStart);
-            setCharPos();
-            if (TextSelected) {
-                startline = currentline;
-                endline = getLine(SelStart + SelLength - 1);
-            }
-            if (sceneNumberLeft || sceneNumberRight)
-                updateSceneNumbers = true;
-            const bool scrolled = scrollBeforePicture();
-            if (CanvasFieldGlobals::ACGuessCharacter && element == Character &&
-                trimControls(caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
-                setCharacterAC();
-            else
-                CanvasFieldGlobals::ACOff();
-            renderText(true);
-            setCaret();
-            if (scrolled)
-                keepACAtCaret();
-            Q_EMIT FieldModified();
-            SetPic();
-            if (FullContentMode)
-                postSceneListUpdate();
-        } else {
-            // An empty field: the first character typed starts a paragraph of the element.
-            const int held = propsBound() >= 1 ? props[1].alignment() : 0;
-            const int width = getWidth();
-            if (held == 0 || held == 3)
-                XPos = NumberText::toInt32(val(getElementLM(element)) * CanvasFieldGlobals::screenDPI *
-                                           static_cast<double>(zoomratio));
-            else if (held == 1 && PageView)
-                XPos = (width - getLM(1) - getRM(1)) / 2 + getLM(1);
-            else if (held == 1 && PrintWrap)
-                XPos = (width - getLM(1) - getRM(1)) / 2 + Padding;
-            else if (held == 1)
-                XPos = width / 2;
-            else if (held == 2)
-                XPos = width - getRM(1);
-            XScrollCheck();
-            SelElement = element;
-            SelAlignment = alignment;
-            SelSpaceBefore = getSpaceBefore(element);
-            SelLineSpacing = getLineSpacing(element);
-            SelLM = getElementLM(element);
-            SelRM = getElementRM(element);
-            updateRuler(1);
-            if (sceneNumberLeft || sceneNumberRight || FullContentMode)
-                updateTyping = true;
-        }
+        if (!mText.isEmpty() && elementChangeHandled(element, first, last))
+            return;
+        writeElementFormats(element, first, last);
+        if (!mText.isEmpty())
+            showElementChange(element);
+        else
+            setEmptyFieldElement(element, alignment);
         closeIdleAutoComplete();
         setFocus();
     });
+}
+
+// The break before the caret or the selection's start; 0 when there is none.
+int CanvasField::elementBreakBefore() const
+{
+    for (int k = std::min(SelStart == 1 ? 1 : SelStart - 1, propsBound()); k >= 1; --k)
+        if (props[k].isLineBreak)
+            return k;
+    return 0;
+}
+
+// Whether setElement writes the element into the break record at j, the selection's last one aside.
+bool CanvasField::writesElementAt(int j, int last) const
+{
+    return props[j].isLineBreak && (!TextSelected || j < last);
+}
+
+// True when the element is there already or the change is a Parenthetical's brackets, which
+// addParenthetical and removeParenthetical make.
+bool CanvasField::elementChangeHandled(int element, int first, int last)
+{
+    const int cur = getCurrentElement();
+    if (element != Parenthetical) {
+        // A selection changes nothing only when every paragraph it touches has the element already.
+        bool unchanged = cur == element;
+        for (int j = std::max(first, 1); TextSelected && unchanged && j <= last; ++j)
+            unchanged = !writesElementAt(j, last) || props[j].element() == element;
+        if (unchanged) {
+            setFocus();
+            return true;
+        }
+    }
+    const bool startsInParenthetical = TextSelected && getPreviousElement() == Parenthetical;
+    if (cur != Parenthetical && element != Parenthetical && !startsInParenthetical)
+        return false;
+    const int startBreak = SelStart == 1 ? 1 : getLastBreak(SelStart - 1);
+    const int endBreak = getNextBreak(startBreak);
+    const QString para = trimControls(mText.mid(startBreak - 1, endBreak - startBreak));
+    const bool opens = para.startsWith(QLatin1Char('('));
+    const bool closes = para.endsWith(QLatin1Char(')'));
+    if (cur == Parenthetical && element == Parenthetical && opens && closes) {
+        setFocus();
+        return true;
+    }
+    if (cur == Parenthetical && element == Parenthetical && (opens || closes)) {
+        addParenthetical(startBreak, endBreak);
+        return true;
+    }
+    if ((cur == Parenthetical || startsInParenthetical) && (opens || closes)) {
+        removeParenthetical(element, startBreak, endBreak);
+        return true;
+    }
+    if (element == Parenthetical) {
+        addParenthetical(startBreak, endBreak);
+        return true;
+    }
+    return false;
+}
+
+// The element's paragraph format on every break from first through last, as one undo entry.
+void CanvasField::writeElementFormats(int element, int first, int last)
+{
+    std::shared_ptr<FormatAction> action;
+    if (Undoable) {
+        EndCurrentAction();
+        action = std::make_shared<FormatAction>(this, SelStart, SelLength);
+        action->menuText = QStringLiteral("Element Change");
+    }
+    // The dictionary does not change within the call: the format is read once for every break.
+    const charProps format = elementFormat(element);
+    int markedStep = 0;
+    for (int j = std::max(first, 1); j <= last; ++j) {
+        if (!writesElementAt(j, last))
+            continue;
+        if (FullContentMode && props[j].stepNumber != markedStep) {
+            markedStep = props[j].stepNumber;
+            saveStepChanges(j);
+        }
+        if (action)
+            action->oldStyle.append(formatCopy(j));
+        copyParagraphFormat(props[j], format);
+        if (action)
+            action->newStyle.append(formatCopy(j));
+    }
+    if (action) {
+        action->firstBreak = first;
+        if (UndoStack* stack = undoStack())
+            stack->Record(action, QString());
+    }
+}
+
+void CanvasField::showElementChange(int element)
+{
+    // A selection's paragraphs all change width, so the wrap runs at least to its end.
+    wrapText(QString(), false, TextSelected ? SelStart + SelLength - 1 : 0);
+    currentline = getLine(SelStart);
+    setCharPos();
+    if (TextSelected) {
+        startline = currentline;
+        endline = getLine(SelStart + SelLength - 1);
+    }
+    if (sceneNumberLeft || sceneNumberRight)
+        updateSceneNumbers = true;
+    const bool scrolled = scrollBeforePicture();
+    if (CanvasFieldGlobals::ACGuessCharacter && element == Character &&
+        trimControls(caretLineText()).isEmpty() && !CanvasFieldGlobals::ACElements)
+        setCharacterAC();
+    else
+        CanvasFieldGlobals::ACOff();
+    renderText(true);
+    setCaret();
+    if (scrolled)
+        keepACAtCaret();
+    Q_EMIT FieldModified();
+    SetPic();
+    if (FullContentMode)
+        postSceneListUpdate();
+}
+
+// An empty field: the first character typed starts a paragraph of the element.
+void CanvasField::setEmptyFieldElement(int element, int alignment)
+{
+    const int held = propsBound() >= 1 ? props[1].alignment() : 0;
+    const int width = getWidth();
+    if (held == 0 || held == 3)
+        XPos = NumberText::toInt32(val(getElementLM(element)) * CanvasFieldGlobals::screenDPI *
+                                   static_cast<double>(zoomratio));
+    else if (held == 1 && PageView)
+        XPos = (width - getLM(1) - getRM(1)) / 2 + getLM(1);
+    else if (held == 1 && PrintWrap)
+        XPos = (width - getLM(1) - getRM(1)) / 2 + Padding;
+    else if (held == 1)
+        XPos = width / 2;
+    else if (held == 2)
+        XPos = width - getRM(1);
+    XScrollCheck();
+    SelElement = element;
+    SelAlignment = alignment;
+    SelSpaceBefore = getSpaceBefore(element);
+    SelLineSpacing = getLineSpacing(element);
+    SelLM = getElementLM(element);
+    SelRM = getElementRM(element);
+    updateRuler(1);
+    if (sceneNumberLeft || sceneNumberRight || FullContentMode)
+        updateTyping = true;
 }
 
 void CanvasField::changeElement(const QString& key)
@@ -279,137 +308,165 @@ void CanvasField::changeElement(const QString& key)
                 offerElementChooser();
             return;
         }
-        QString undoText = QStringLiteral("Element Change");
         const int cur = getCurrentElement();
-        if (cur == Parenthetical) {
-            const int startBreak = SelStart == 1 ? getLastBreak(SelStart) : getLastBreak(SelStart - 1);
-            const int endBreak = getNextBreak(startBreak);
-            const QString p = trimControls(mText.mid(startBreak - 1, endBreak - startBreak));
-            if (TextSelected && p == QLatin1String("()")) {
-                removeParenthetical(Dialogue, startBreak, endBreak);
-                return;
-            }
-            if (TextSelected && (p.startsWith(QLatin1Char('(')) || p.endsWith(QLatin1Char(')')))) {
-                if (startline == endline && endBreak - startBreak == 2) {
-                    addParenthetical(startBreak, endBreak);
-                    return;
-                }
-                if (p.endsWith(QLatin1String("()")))
-                    return;
-            }
-            if (!TextSelected && isEmptyPair(lineText)) {
-                if (showACWindow)
-                    offerElementChooser();
-                return;
-            }
-        }
+        if (cur == Parenthetical && parentheticalKeyHandled(lineText))
+            return;
 
         const bool isReturn = key == returnText;
         const bool atLineStart = charPos == 1;
         const bool inside = SelStart >= 1 && SelStart <= propsBound() && !props[SelStart].isLineBreak;
-        int newElement = 0;
-        if (isReturn) {
-            if (!TextSelected && (atLineStart || (inside && splitsOnReturn(cur)))) {
-                newElement = cur;
-                undoText = QStringLiteral("Typing");
-            } else if (isElement(cur)) {
-                newElement = elementDict.Value(keyName(cur) + QLatin1String("Return")).toInt();
-            }
-        } else if (key == tabText) {
-            newElement = tabAfter(cur);
-        } else {
-            newElement = key.toInt();
-        }
-        if (!isElement(cur))
-            newElement = General;
+        QString undoText = QStringLiteral("Element Change");
+        const int newElement = elementAfterKey(key, cur, atLineStart, inside, undoText);
 
         // Where the break goes: at the caret for a split, else after the end of the caret's paragraph.
         const bool moveToEnd =
             TextSelected || ((inside || (SelStart == 1 && !isReturn)) && (!atLineStart || !isReturn) &&
                              (!isReturn || !splitsOnReturn(cur)));
-        if (moveToEnd) {
-            int start = SelStart;
-            if (TextSelected)
-                start = SelStart + SelLength - 1 == 1 && SelLength == 1 ? 2 : SelStart + SelLength - 1;
-            else if (!isReturn && SelStart == 1)
-                start = 2;
-            SelStart = textLength() + 1;
-            for (int k = std::max(start, 1); k <= std::min(textLength(), propsBound()); ++k) {
-                if (charAt(k) == paragraphBreak) {
-                    SelStart = k;
-                    break;
-                }
-            }
-            currentline = getLine(SelStart);
-            setCharPos();
-            if (TextSelected)
-                DeselectText();
-        }
+        if (moveToEnd)
+            moveCaretToParagraphEnd(isReturn);
 
         const bool parentheses = newElement == Parenthetical && charPos > 1;
-        const QString inserted =
-            returnText + (parentheses ? UtilityModule::convertText(QStringLiteral("()")) : QString());
-        std::shared_ptr<ElementAction> action;
-        if (Undoable) {
-            EndCurrentAction();
-            action = std::make_shared<ElementAction>(this, SelStart, QString(), inserted);
-            action->menuText = undoText;
-        }
-        // Forced smart breaks outlive the layout that placed them, so with smart breaks the new paragraph is
-        // laid out in the element it was typed in before its own, as pages have always been made. Plain
-        // breaks come out the same from one layout in its own element, from the page of the line above
-        // it; the scroll check is left the new page count, as the first of the two layouts left it.
-        const bool laidOutTwice = ScriptFormat && SmartBreaks;
-        if (laidOutTwice) {
-            noRenderAction = true;
-            addText(inserted);
-        } else {
-            addTextUnlaid(inserted);
-        }
-        const int bp = SelStart - static_cast<int>(inserted.size());
-        if (action && parentheses)
-            action->newPos = SelStart - 1;
-        if (bp >= 1 && bp <= propsBound())
-            giveElementFormat(props[bp], newElement);
-        if (action) {
-            for (int k = 0; k < inserted.size(); ++k)
-                action->newStyle.append(formatCopy(bp + k));
-            if (UndoStack* stack = undoStack())
-                stack->Record(action, QString());
-        }
-
-        if (laidOutTwice) {
-            currentline = getLine(bp);
-            wrapText(QString(), false, 0);
-        } else {
-            wrapAfterLine(getLine(bp - 1));
-            lastPageCount = Pages;
-        }
-        if (parentheses)
-            --SelStart;
-        currentline = getLine(SelStart);
-        setCharPos();
-        if (ScriptFormat && (sceneNumberLeft || sceneNumberRight))
-            updateSceneNumbers = true;
-        const bool scrolled = scrollBeforePicture();
-        if (CanvasFieldGlobals::ACGuessCharacter && newElement == Character)
-            setCharacterAC();
-        else
-            CanvasFieldGlobals::ACOff();
-        renderEditForWholeRedraw();
-        if (App::instance().prefs().GetBoolean(QStringLiteral("ResetElementStyle")))
-            resetStyle = true;
-        if (FullContentMode && isStepEnd(SelStart))
-            Methods::noSceneChange = true;
-        ForcesetStyle = true;
-        setCaret();
-        if (scrolled)
-            keepACAtCaret();
-        SetPic();
-        addAC();
-        if (FullContentMode)
-            postSceneListUpdate();
+        insertElementBreak(newElement, undoText, parentheses);
+        showNewElement(newElement, parentheses);
     });
+}
+
+// A key in a Parenthetical that its brackets answer: true when nothing else is to happen.
+bool CanvasField::parentheticalKeyHandled(const QString& lineText)
+{
+    const int startBreak = SelStart == 1 ? getLastBreak(SelStart) : getLastBreak(SelStart - 1);
+    const int endBreak = getNextBreak(startBreak);
+    const QString p = trimControls(mText.mid(startBreak - 1, endBreak - startBreak));
+    if (TextSelected && p == QLatin1String("()")) {
+        removeParenthetical(Dialogue, startBreak, endBreak);
+        return true;
+    }
+    if (TextSelected && (p.startsWith(QLatin1Char('(')) || p.endsWith(QLatin1Char(')')))) {
+        if (startline == endline && endBreak - startBreak == 2) {
+            addParenthetical(startBreak, endBreak);
+            return true;
+        }
+        if (p.endsWith(QLatin1String("()")))
+            return true;
+    }
+    if (!TextSelected && isEmptyPair(lineText)) {
+        if (showACWindow)
+            offerElementChooser();
+        return true;
+    }
+    return false;
+}
+
+// The element the key gives the new paragraph; a Return that splits the paragraph is typing.
+int CanvasField::elementAfterKey(const QString& key, int cur, bool atLineStart, bool inside,
+                                 QString& undoText) const
+{
+    int element = 0;
+    if (key == returnText) {
+        if (!TextSelected && (atLineStart || (inside && splitsOnReturn(cur)))) {
+            element = cur;
+            undoText = QStringLiteral("Typing");
+        } else if (isElement(cur)) {
+            element = elementDict.Value(keyName(cur) + QLatin1String("Return")).toInt();
+        }
+    } else if (key == tabText) {
+        element = tabAfter(cur);
+    } else {
+        element = key.toInt();
+    }
+    return isElement(cur) ? element : General;
+}
+
+void CanvasField::moveCaretToParagraphEnd(bool isReturn)
+{
+    int start = SelStart;
+    if (TextSelected)
+        start = SelStart + SelLength - 1 == 1 && SelLength == 1 ? 2 : SelStart + SelLength - 1;
+    else if (!isReturn && SelStart == 1)
+        start = 2;
+    SelStart = textLength() + 1;
+    for (int k = std::max(start, 1); k <= std::min(textLength(), propsBound()); ++k) {
+        if (charAt(k) == paragraphBreak) {
+            SelStart = k;
+            break;
+        }
+    }
+    currentline = getLine(SelStart);
+    setCharPos();
+    if (TextSelected)
+        DeselectText();
+}
+
+// The new paragraph's break (with "()" for a Parenthetical inside a line) at the caret, recorded and
+// laid out.
+void CanvasField::insertElementBreak(int newElement, const QString& undoText, bool parentheses)
+{
+    const QString inserted =
+        returnText + (parentheses ? UtilityModule::convertText(QStringLiteral("()")) : QString());
+    std::shared_ptr<ElementAction> action;
+    if (Undoable) {
+        EndCurrentAction();
+        action = std::make_shared<ElementAction>(this, SelStart, QString(), inserted);
+        action->menuText = undoText;
+    }
+    // Forced smart breaks outlive the layout that placed them, so with smart breaks the new paragraph is
+    // laid out in the element it was typed in before its own, as pages have always been made. Plain
+    // breaks come out the same from one layout in its own element, from the page of the line above
+    // it; the scroll check is left the new page count, as the first of the two layouts left it.
+    const bool laidOutTwice = ScriptFormat && SmartBreaks;
+    if (laidOutTwice) {
+        noRenderAction = true;
+        addText(inserted);
+    } else {
+        addTextUnlaid(inserted);
+    }
+    const int bp = SelStart - static_cast<int>(inserted.size());
+    if (action && parentheses)
+        action->newPos = SelStart - 1;
+    if (bp >= 1 && bp <= propsBound())
+        giveElementFormat(props[bp], newElement);
+    if (action) {
+        for (int k = 0; k < inserted.size(); ++k)
+            action->newStyle.append(formatCopy(bp + k));
+        if (UndoStack* stack = undoStack())
+            stack->Record(action, QString());
+    }
+
+    if (laidOutTwice) {
+        currentline = getLine(bp);
+        wrapText(QString(), false, 0);
+    } else {
+        wrapAfterLine(getLine(bp - 1));
+        lastPageCount = Pages;
+    }
+}
+
+void CanvasField::showNewElement(int newElement, bool parentheses)
+{
+    if (parentheses)
+        --SelStart;
+    currentline = getLine(SelStart);
+    setCharPos();
+    if (ScriptFormat && (sceneNumberLeft || sceneNumberRight))
+        updateSceneNumbers = true;
+    const bool scrolled = scrollBeforePicture();
+    if (CanvasFieldGlobals::ACGuessCharacter && newElement == Character)
+        setCharacterAC();
+    else
+        CanvasFieldGlobals::ACOff();
+    renderEditForWholeRedraw();
+    if (App::instance().prefs().GetBoolean(QStringLiteral("ResetElementStyle")))
+        resetStyle = true;
+    if (FullContentMode && isStepEnd(SelStart))
+        Methods::noSceneChange = true;
+    ForcesetStyle = true;
+    setCaret();
+    if (scrolled)
+        keepACAtCaret();
+    SetPic();
+    addAC();
+    if (FullContentMode)
+        postSceneListUpdate();
 }
 
 void CanvasField::offerElementChooser()
