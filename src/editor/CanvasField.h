@@ -1249,4 +1249,10 @@ private:
                 const std::function<CaseMapping(const QString&)>& rule);
     // A re-cased range of the same length written over the old one in place.
     void recaseInPlace(int start, const QString& text);
+    // The steps of replaceAll once the text is replaced.
+    void recordReplaceAll(const QString& oldText, const QString& newText, const QList<charProps>& oldStyle,
+                          int caretBefore);
+    void showReplacedText();
+    void reportReplaceAll(const QString& findText, const QString& replacement, const QString& source,
+                          int count);
 };

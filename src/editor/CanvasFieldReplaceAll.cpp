@@ -108,6 +108,21 @@ void takeTemplate(charProps& record, const charProps& t)
     record.stepNumber = t.stepNumber;
 }
 
+// The records of a match at position at (F characters) made the replacement's (R characters), each
+// taking the format of the match's first character.
+void replaceMatchRecords(CharPropsStore& props, int at, qsizetype F, qsizetype R)
+{
+    const qsizetype bound = props.size() - 1;
+    const charProps t = at <= bound ? replacementTemplate(props[at]) : charProps();
+    const qsizetype reused = std::min(F, R);
+    for (qsizetype k = 0; k < reused && at + k <= bound; ++k)
+        takeTemplate(props[at + k], t);
+    if (R > F)
+        props.insert(std::min<qsizetype>(at + F, props.size()), QList<charProps>(R - F, t));
+    else if (R < F && at + R < props.size())
+        props.remove(at + R, std::min<qsizetype>(F - R, props.size() - (at + R)));
+}
+
 // The first paragraph's record rebuilt after an empty replacement removed the text's first record.
 charProps firstParagraphRecord(const charProps& format)
 {
@@ -244,14 +259,7 @@ void CanvasField::replaceAll(const QString& findText, const QString& replacement
                 copiedUpTo = i + F;
 
                 const int at = static_cast<int>(i + 1 + growth);
-                const charProps t = at <= propsBound() ? replacementTemplate(props[at]) : charProps();
-                const qsizetype reused = std::min(F, R);
-                for (qsizetype k = 0; k < reused && at + k <= propsBound(); ++k)
-                    takeTemplate(props[at + k], t);
-                if (R > F)
-                    props.insert(std::min<qsizetype>(at + F, props.size()), QList<charProps>(R - F, t));
-                else if (R < F && at + R < props.size())
-                    props.remove(at + R, std::min<qsizetype>(F - R, props.size() - (at + R)));
+                replaceMatchRecords(props, at, F, R);
                 if (i == 0 && R == 0)
                     firstRecordRemoved = true;
                 growth += R - F;
@@ -266,38 +274,56 @@ void CanvasField::replaceAll(const QString& findText, const QString& replacement
                 else if (!newText.isEmpty() && firstRecordRemoved)
                     props[1] = firstParagraphRecord(firstFormat);
                 SelStart = caretAfter;
-                if (UndoStack* stack = Undoable ? undoStack() : nullptr) {
-                    auto action = std::make_shared<ChangeAction>(this, 1, oldText, newText);
-                    action->menuText = QStringLiteral("Replace All");
-                    action->oldStyle = oldStyle;
-                    action->newStyle = formatCopies(props);
-                    action->newStartPos = caretBefore;
-                    action->oldStartPos = SelStart;
-                    stack->Record(action, QString());
-                }
-                oldLineProps.clear();
-                wrapText(QString(), false, textLength());
-                currentline = getLine(SelStart);
-                setCharPos();
-                scrollCheck(0);
-                renderText(true);
-                setCaret();
-                SetPic();
-                Methods::ProjectModified = true;
-                Methods::FoundWord = false;
-                saveAllSteps = true;
+                recordReplaceAll(oldText, newText, oldStyle, caretBefore);
+                showReplacedText();
             }
         }
-        if (count > 0) {
-            report(window(), source, QStringLiteral("Replace All Complete."),
-                   QLatin1Char('"') + findText + QStringLiteral("\" was replaced by \"") + replacement +
-                       QStringLiteral("\" ") + timesText(count));
-            if (FullContentMode)
-                FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
-        } else {
-            report(window(), source, QStringLiteral("Replace All Failed."),
-                   QStringLiteral("The text \"") + findText + QStringLiteral("\" could not be found."));
-        }
+        reportReplaceAll(findText, replacement, source, count);
         setFocus();
     });
+}
+
+void CanvasField::recordReplaceAll(const QString& oldText, const QString& newText,
+                                   const QList<charProps>& oldStyle, int caretBefore)
+{
+    UndoStack* stack = Undoable ? undoStack() : nullptr;
+    if (!stack)
+        return;
+    auto action = std::make_shared<ChangeAction>(this, 1, oldText, newText);
+    action->menuText = QStringLiteral("Replace All");
+    action->oldStyle = oldStyle;
+    action->newStyle = formatCopies(props);
+    action->newStartPos = caretBefore;
+    action->oldStartPos = SelStart;
+    stack->Record(action, QString());
+}
+
+void CanvasField::showReplacedText()
+{
+    oldLineProps.clear();
+    wrapText(QString(), false, textLength());
+    currentline = getLine(SelStart);
+    setCharPos();
+    scrollCheck(0);
+    renderText(true);
+    setCaret();
+    SetPic();
+    Methods::ProjectModified = true;
+    Methods::FoundWord = false;
+    saveAllSteps = true;
+}
+
+void CanvasField::reportReplaceAll(const QString& findText, const QString& replacement, const QString& source,
+                                   int count)
+{
+    if (count > 0) {
+        report(window(), source, QStringLiteral("Replace All Complete."),
+               QLatin1Char('"') + findText + QStringLiteral("\" was replaced by \"") + replacement +
+                   QStringLiteral("\" ") + timesText(count));
+        if (FullContentMode)
+            FieldWindowHost::current().postDeferredAction(QStringLiteral("updateSceneList"));
+    } else {
+        report(window(), source, QStringLiteral("Replace All Failed."),
+               QStringLiteral("The text \"") + findText + QStringLiteral("\" could not be found."));
+    }
 }
