@@ -130,149 +130,22 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         else if (deleting || DragInsert)
             insertionPoint = SelStart;
 
-        // The governing break: Return in an ordinary field passes over the record at the caret, so the
-        // new break takes the format of the paragraph the caret stood in.
-        ParagraphFormat format;
-        const bool returnTyped = SelStart != 2 && charAt(SelStart - 1) == paragraphBreak;
-        for (int i = std::min(insertionPoint, entryBound); i >= 1; --i) {
-            if (returnTyped && i >= SelStart - 1 && !(ScriptFormat && i == SelStart - 1))
-                continue;
-            // A walk of the paragraph reads the break marks alone, which no owed line shift touches.
-            if (!props.owingShift(i).isLineBreak)
-                continue;
-            format.alignment = props[i].alignment();
-            format.element = props[i].element();
-            format.spaceBefore = getSpaceBefore(format.element);
-            format.lineSpacing = getLineSpacing(format.element);
-            format.LM = TextSelected ? noIndent : inheritedIndent(props[i].LM());
-            format.RM = TextSelected ? noIndent : inheritedIndent(props[i].RM());
-            break;
-        }
-
+        ParagraphFormat format = governingFormat(insertionPoint, entryBound);
         const int step =
             insertionPoint >= 1 && insertionPoint <= entryBound ? props[insertionPoint].stepNumber : 1;
-
         if (ScriptFormat && deleting && SelStart == 1 && charAt(1) == paragraphBreak && textLength() > 1 &&
-            entryBound >= 2 && props[1].element() != props[2].element()) {
-            format.element = props[2].element();
-            format.spaceBefore = getSpaceBefore(format.element);
-            format.lineSpacing = getLineSpacing(format.element);
-            format.LM = inheritedIndent(props[2].LM());
-            format.RM = inheritedIndent(props[2].RM());
-            ForcesetStyle = true;
-        }
+            entryBound >= 2 && props[1].element() != props[2].element())
+            takeSecondParagraphFormat(format);
 
-        const bool typingStyled =
-            SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor != TextColor;
-
-        if (TextSelected) {
-            if (insertionPoint == 1 && SelLength == entryBound) {
-                props.resize(2);
-                saveAllSteps = true;
-            } else if (insertionPoint >= 1) {
-                const int count = std::clamp(SelLength, 0, std::max(propsBound() - insertionPoint + 1, 0));
-                if (FullContentMode) {
-                    // Each step the removed records belong to is marked once, in text order.
-                    int lastStep = -1;
-                    for (int k = 0; k < count; ++k) {
-                        if (props[insertionPoint + k].stepNumber != lastStep) {
-                            lastStep = props[insertionPoint + k].stepNumber;
-                            saveStepChanges(insertionPoint + k);
-                        }
-                    }
-                }
-                props.remove(insertionPoint, count);
-            }
-        } else if (FullContentMode) {
+        if (TextSelected)
+            removeSelectedRecords(insertionPoint, entryBound);
+        else if (FullContentMode)
             saveStepChanges(insertionPoint);
-        }
 
-        if (mode == QLatin1String("add")) {
-            // The three records a new character can get, made once: a paste makes a whole script's
-            // records here.
-            charProps breakRecord;
-            format.applyTo(breakRecord);
-            applyPlainStyle(breakRecord);
-            breakRecord.stepNumber = step;
-            breakRecord.isLineBreak = true;
-            charProps textRecord;
-            textRecord.setAlignment(format.alignment);
-            textRecord.setElement(format.element);
-            textRecord.setLM(noIndent);
-            textRecord.setRM(noIndent);
-            textRecord.stepNumber = step;
-            if (DragInsert || noNewProps) {
-                applyPlainStyle(textRecord);
-            } else {
-                applyTypingStyle(textRecord);
-                textRecord.hasStyle = typingStyled;
-            }
-            // The first record always holds a paragraph format: a styled first character keeps its style.
-            charProps firstRecord = textRecord;
-            firstRecord.setSharedFormats(breakRecord.sharedFormats());
-            firstRecord.isLineBreak = true;
-            const auto makeRecord = [&](int j) {
-                if (charAt(j) == paragraphBreak || (j == 1 && !typingStyled)) {
-                    if (j == insertionPoint + insertedLength - 1)
-                        linebreak = true;
-                    return breakRecord;
-                }
-                return j == 1 ? firstRecord : textRecord;
-            };
-
-            const bool replaceOrAppend =
-                (OverType && !pasting && !TextSelected && inserted != QString(paragraphBreak)) ||
-                SelStart == textLength() + 1;
-            const auto madeAt = [&](qsizetype k) { return makeRecord(insertionPoint + static_cast<int>(k)); };
-            if (Undoable && typingAction && !noNewProps) {
-                for (int k = 0; k < insertedLength; ++k)
-                    typingAction->newStyle.append(madeAt(k));
-            }
-
-            if (replaceOrAppend && insertionPoint >= 1) {
-                // The records that stand over existing ones replace them; the rest go on the end in one
-                // block.
-                const int replaced = std::clamp(propsBound() - insertionPoint + 1, 0, insertedLength);
-                for (int k = 0; k < replaced; ++k)
-                    props[insertionPoint + k] = madeAt(k);
-                props.insertMade(props.size(), insertedLength - replaced,
-                                 [&](qsizetype k) { return madeAt(replaced + k); });
-            } else if (replaceOrAppend) {
-                for (int k = 0; k < insertedLength; ++k) {
-                    const int j = insertionPoint + k;
-                    if (j >= 1 && j <= propsBound())
-                        props[j] = madeAt(k);
-                    else
-                        props.append(madeAt(k));
-                }
-            } else if (insertedLength > 0) {
-                // One block insertion instead of one per character; the old first record loses its holder
-                // role exactly as if the characters had been inserted one by one.
-                const int at = std::clamp(insertionPoint, 1, propsBound() + 1);
-                props.insertMade(at, insertedLength, madeAt);
-                if (at == 1 && charAt(2) != paragraphBreak && insertedLength + 1 <= propsBound())
-                    props[insertedLength + 1].isLineBreak = false;
-            }
-
-            const int last = insertionPoint + insertedLength - 1;
-            if (insertedLength > 0 && textLength() >= last + 1 && charAt(last + 1) == paragraphBreak &&
-                last + 1 <= propsBound() && !props[last + 1].isLineBreak) {
-                props[last + 1].isLineBreak = true;
-            }
-        }
-
-        if (deleting && !TextSelected) {
-            if (insertionPoint >= 1 && insertionPoint <= propsBound())
-                props.removeAt(insertionPoint);
-            if (propsBound() >= 1 && insertionPoint == 1) {
-                format.applyTo(props[1]);
-            }
-            if (!mText.isEmpty() && propsBound() >= 1) {
-                props[1].isLineBreak = true;
-                if (props[1].stepNumber == 0)
-                    props[1].stepNumber = 1;
-            }
-        }
+        if (mode == QLatin1String("add"))
+            addInsertedRecords(inserted, insertionPoint, format, step);
+        if (deleting && !TextSelected)
+            removeDeletedRecord(insertionPoint, format);
 
         if (propsBound() <= 0)
             createProps(1);
@@ -283,6 +156,158 @@ void CanvasFieldModel::buildCharProps(const QString& inserted, const QString& mo
         }
         props[1].isLineBreak = true;
     });
+}
+
+// The governing break: Return in an ordinary field passes over the record at the caret, so the new
+// break takes the format of the paragraph the caret stood in.
+ParagraphFormat CanvasFieldModel::governingFormat(int insertionPoint, int entryBound) const
+{
+    ParagraphFormat format;
+    const bool returnTyped = SelStart != 2 && charAt(SelStart - 1) == paragraphBreak;
+    for (int i = std::min(insertionPoint, entryBound); i >= 1; --i) {
+        if (returnTyped && i >= SelStart - 1 && !(ScriptFormat && i == SelStart - 1))
+            continue;
+        // A walk of the paragraph reads the break marks alone, which no owed line shift touches.
+        if (!props.owingShift(i).isLineBreak)
+            continue;
+        format.alignment = props[i].alignment();
+        format.element = props[i].element();
+        format.spaceBefore = getSpaceBefore(format.element);
+        format.lineSpacing = getLineSpacing(format.element);
+        format.LM = TextSelected ? noIndent : inheritedIndent(props[i].LM());
+        format.RM = TextSelected ? noIndent : inheritedIndent(props[i].RM());
+        break;
+    }
+    return format;
+}
+
+void CanvasFieldModel::takeSecondParagraphFormat(ParagraphFormat& format)
+{
+    format.element = props[2].element();
+    format.spaceBefore = getSpaceBefore(format.element);
+    format.lineSpacing = getLineSpacing(format.element);
+    format.LM = inheritedIndent(props[2].LM());
+    format.RM = inheritedIndent(props[2].RM());
+    ForcesetStyle = true;
+}
+
+void CanvasFieldModel::removeSelectedRecords(int insertionPoint, int entryBound)
+{
+    if (insertionPoint == 1 && SelLength == entryBound) {
+        props.resize(2);
+        saveAllSteps = true;
+        return;
+    }
+    if (insertionPoint < 1)
+        return;
+    const int count = std::clamp(SelLength, 0, std::max(propsBound() - insertionPoint + 1, 0));
+    if (FullContentMode) {
+        // Each step the removed records belong to is marked once, in text order.
+        int lastStep = -1;
+        for (int k = 0; k < count; ++k) {
+            if (props[insertionPoint + k].stepNumber != lastStep) {
+                lastStep = props[insertionPoint + k].stepNumber;
+                saveStepChanges(insertionPoint + k);
+            }
+        }
+    }
+    props.remove(insertionPoint, count);
+}
+
+template <typename MadeAt>
+void CanvasFieldModel::placeMadeRecords(int insertionPoint, int insertedLength, bool replaceOrAppend,
+                                        const MadeAt& madeAt)
+{
+    if (replaceOrAppend && insertionPoint >= 1) {
+        // The records that stand over existing ones replace them; the rest go on the end in one block.
+        const int replaced = std::clamp(propsBound() - insertionPoint + 1, 0, insertedLength);
+        for (int k = 0; k < replaced; ++k)
+            props[insertionPoint + k] = madeAt(k);
+        props.insertMade(props.size(), insertedLength - replaced,
+                         [&](qsizetype k) { return madeAt(replaced + k); });
+    } else if (replaceOrAppend) {
+        for (int k = 0; k < insertedLength; ++k) {
+            const int j = insertionPoint + k;
+            if (j >= 1 && j <= propsBound())
+                props[j] = madeAt(k);
+            else
+                props.append(madeAt(k));
+        }
+    } else if (insertedLength > 0) {
+        // One block insertion instead of one per character; the old first record loses its holder role
+        // exactly as if the characters had been inserted one by one.
+        const int at = std::clamp(insertionPoint, 1, propsBound() + 1);
+        props.insertMade(at, insertedLength, madeAt);
+        if (at == 1 && charAt(2) != paragraphBreak && insertedLength + 1 <= propsBound())
+            props[insertedLength + 1].isLineBreak = false;
+    }
+}
+
+void CanvasFieldModel::addInsertedRecords(const QString& inserted, int insertionPoint,
+                                          const ParagraphFormat& format, int step)
+{
+    const int insertedLength = static_cast<int>(inserted.size());
+    const bool typingStyled = SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor != TextColor;
+    // The three records a new character can get, made once: a paste makes a whole script's records here.
+    charProps breakRecord;
+    format.applyTo(breakRecord);
+    applyPlainStyle(breakRecord);
+    breakRecord.stepNumber = step;
+    breakRecord.isLineBreak = true;
+    charProps textRecord;
+    textRecord.setAlignment(format.alignment);
+    textRecord.setElement(format.element);
+    textRecord.setLM(noIndent);
+    textRecord.setRM(noIndent);
+    textRecord.stepNumber = step;
+    if (DragInsert || noNewProps) {
+        applyPlainStyle(textRecord);
+    } else {
+        applyTypingStyle(textRecord);
+        textRecord.hasStyle = typingStyled;
+    }
+    // The first record always holds a paragraph format: a styled first character keeps its style.
+    charProps firstRecord = textRecord;
+    firstRecord.setSharedFormats(breakRecord.sharedFormats());
+    firstRecord.isLineBreak = true;
+    const auto madeAt = [&](qsizetype k) {
+        const int j = insertionPoint + static_cast<int>(k);
+        if (charAt(j) == paragraphBreak || (j == 1 && !typingStyled)) {
+            if (j == insertionPoint + insertedLength - 1)
+                linebreak = true;
+            return breakRecord;
+        }
+        return j == 1 ? firstRecord : textRecord;
+    };
+
+    const bool replaceOrAppend =
+        (OverType && !pasting && !TextSelected && inserted != QString(paragraphBreak)) ||
+        SelStart == textLength() + 1;
+    if (Undoable && typingAction && !noNewProps) {
+        for (int k = 0; k < insertedLength; ++k)
+            typingAction->newStyle.append(madeAt(k));
+    }
+    placeMadeRecords(insertionPoint, insertedLength, replaceOrAppend, madeAt);
+
+    const int last = insertionPoint + insertedLength - 1;
+    if (insertedLength > 0 && textLength() >= last + 1 && charAt(last + 1) == paragraphBreak &&
+        last + 1 <= propsBound() && !props[last + 1].isLineBreak) {
+        props[last + 1].isLineBreak = true;
+    }
+}
+
+void CanvasFieldModel::removeDeletedRecord(int insertionPoint, const ParagraphFormat& format)
+{
+    if (insertionPoint >= 1 && insertionPoint <= propsBound())
+        props.removeAt(insertionPoint);
+    if (propsBound() >= 1 && insertionPoint == 1) {
+        format.applyTo(props[1]);
+    }
+    if (!mText.isEmpty() && propsBound() >= 1) {
+        props[1].isLineBreak = true;
+        if (props[1].stepNumber == 0)
+            props[1].stepNumber = 1;
+    }
 }
 
 int CanvasFieldModel::getLastBreak(int position) const

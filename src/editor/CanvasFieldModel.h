@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+struct ParagraphFormat;
+
 // The window-free part of a text field: the text with one format record per character, the element
 // table, the field's settings and the layout tables the wrapper writes. Everything here runs and is
 // tested without a widget; CanvasField adds the control, its pictures and its timers.
@@ -238,6 +240,15 @@ private:
     // One pass of the line breaker (from getStartWrap's line when firstLine is 0), laid out anew in full
     // when it stopped early on a tail that does not add up.
     void layOut(int editPosition, int firstLine);
+    // The steps of buildCharProps.
+    ParagraphFormat governingFormat(int insertionPoint, int entryBound) const;
+    void takeSecondParagraphFormat(ParagraphFormat& format);
+    void removeSelectedRecords(int insertionPoint, int entryBound);
+    void addInsertedRecords(const QString& inserted, int insertionPoint, const ParagraphFormat& format,
+                            int step);
+    template <typename MadeAt>
+    void placeMadeRecords(int insertionPoint, int insertedLength, bool replaceOrAppend, const MadeAt& madeAt);
+    void removeDeletedRecord(int insertionPoint, const ParagraphFormat& format);
 
     QHash<quint64, double> wideWidths;
 
