@@ -37,7 +37,7 @@ QString characterKey(int row)
 // characters, 78 answers of 5,000 and 299 relationships of 1,000.
 void fillProject(OutlineWindow& window)
 {
-    UndoableListbox& list = *window.CharacterList;
+    UndoableListbox& list = *window.characterPanel().CharacterList;
     list.DeleteAllRows();
     ProfileRecord::Profile full;
     full.texts << QStringLiteral("Zed") << filler(100, 'l') << QStringLiteral("123") << QStringLiteral("1");
@@ -58,7 +58,7 @@ CharacterWindow& openFull()
     OutlineWindow& window = OutlineFixture::mainWindow();
     DialogBench::installLayers();
     Methods::setModalShow([](QWidget& shown) { shown.show(); });
-    if (window.CharacterList->ListCount() != 300)
+    if (window.characterPanel().CharacterList->ListCount() != 300)
         fillProject(window);
     window.WizardIndex = 0;
     return CharacterWindow::instance();

@@ -64,7 +64,7 @@ inline OutlineWindow& outlineWindow()
         MsgWindow::setModalRunner([](MsgWindow& box) { box.hide(); });
     }
     const FlagGuard building(Methods::ProcessingData, true);
-    for (UndoableListbox* list : {window.CharacterList, window.STList})
+    for (UndoableListbox* list : {window.characterPanel().CharacterList, window.STList})
         if (list->ListCount() > 0)
             list->DeleteAllRows();
     return window;

@@ -100,7 +100,8 @@ void chooseExport(const KindFormat& e, const QString& folder)
 void tickEverything(const OutlineWindow& window)
 {
     ExportModule::exportSteps = QList<bool>(window.OutlineList->ListCount(), true);
-    ExportModule::exportCharacterTicks = QList<bool>(window.CharacterList->ListCount(), true);
+    ExportModule::exportCharacterTicks =
+        QList<bool>(window.characterPanel().CharacterList->ListCount(), true);
     ExportModule::exportTaskTicks = QList<bool>(window.STList->ListCount(), true);
     ExportModule::exportFactors.fill(true);
 }

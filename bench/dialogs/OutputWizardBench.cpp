@@ -15,10 +15,11 @@ namespace {
 OutlineWindow& fullProject()
 {
     OutlineWindow& window = DialogBench::outlineWindow();
-    if (window.CharacterList->ListCount() == 0) {
+    if (window.characterPanel().CharacterList->ListCount() == 0) {
         for (int row = 0; row < 200; ++row)
-            window.CharacterList->AddRow({QStringLiteral("Character %1").arg(row), QString(),
-                                          QStringLiteral("KEY%1").arg(row, 7, 10, QChar(u'0'))});
+            window.characterPanel().CharacterList->AddRow(
+                {QStringLiteral("Character %1").arg(row), QString(),
+                 QStringLiteral("KEY%1").arg(row, 7, 10, QChar(u'0'))});
         window.STList->DeleteAllRows();
         for (int row = 0; row < 300; ++row)
             window.STList->AddRow({QString(), QStringLiteral("Task number %1 of the story").arg(row)});

@@ -49,7 +49,7 @@ public:
     void addScriptCharacters() const
     {
         OutlineWindow& window = **this;
-        window.CharacterList->DeleteAllRows();
+        window.characterPanel().CharacterList->DeleteAllRows();
         Methods::charDict.Clear();
         window.characterPanel().addScriptCharacters();
     }
@@ -60,7 +60,7 @@ void addTheScriptsSpeakers(benchmark::State& state)
     const CharactersMain main;
     for (auto _ : state)
         main.addScriptCharacters();
-    state.counters["characters"] = (*main).CharacterList->ListCount();
+    state.counters["characters"] = (*main).characterPanel().CharacterList->ListCount();
 }
 BENCHMARK(addTheScriptsSpeakers)->Unit(benchmark::kMillisecond);
 

@@ -48,9 +48,9 @@ void fillProject(OutlineWindow& window, const ScriptFixture::Script& script)
     for (int i = 0; i < 100; ++i)
         window.STList->AddRow(QStringList{QString(), QStringLiteral("Task %1").arg(i + 1), QString(), QString(),
                                           QString(), QString()});
-    window.CharacterList->DeleteAllRows();
+    window.characterPanel().CharacterList->DeleteAllRows();
     for (int i = 0; i < 50; ++i)
-        window.CharacterList->AddRow(
+        window.characterPanel().CharacterList->AddRow(
             QStringList{QStringLiteral("CHARACTER %1").arg(i + 1), QString(), QString::number(i + 1)});
     window.ScriptField->setTextAndStyle(window.OutlineList->Cell(0, 6), window.OutlineList->Cell(0, 7));
     Methods::ProjectModified = true;

@@ -86,7 +86,7 @@ private:
 
     static void fillCharacters(OutlineWindow& window)
     {
-        UndoableListbox& characters = *window.CharacterList;
+        UndoableListbox& characters = *window.characterPanel().CharacterList;
         characters.DeleteAllRows();
         for (int character = 0; character < 50; ++character) {
             const QString name = QStringLiteral("CHARACTER %1").arg(character);

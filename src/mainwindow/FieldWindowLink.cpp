@@ -22,7 +22,7 @@ void FieldWindowLink::postDeferredAction(const QString& action)
 CanvasField* FieldWindowLink::characterFieldOne()
 {
     const OutlineWindow* window = attached();
-    return window ? window->CharacterField1 : nullptr;
+    return window ? window->characterPanel().CharacterField1 : nullptr;
 }
 
 OutlineWindow*& FieldWindowLink::attached()

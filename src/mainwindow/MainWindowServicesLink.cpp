@@ -29,7 +29,7 @@ bool MainWindowServicesLink::isMainWindow(const QWidget* window) const
 UndoableListbox* MainWindowServicesLink::CharacterList() const
 {
     const OutlineWindow* window = attached();
-    return window ? window->CharacterList : nullptr;
+    return window ? window->characterPanel().CharacterList : nullptr;
 }
 
 QString MainWindowServicesLink::userStructure() const
@@ -47,7 +47,7 @@ void MainWindowServicesLink::setActiveField(int field)
 void MainWindowServicesLink::focusCharacterField1()
 {
     if (OutlineWindow* window = attached())
-        window->CharacterField1->setFocus();
+        window->characterPanel().CharacterField1->setFocus();
 }
 
 void MainWindowServicesLink::refreshMenus()

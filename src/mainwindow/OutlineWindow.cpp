@@ -17,11 +17,12 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     // A window that fails while it is being made is never reached again.
     auto detachOnFailure = qScopeGuard([this] { MainWindowServicesLink::detach(this); });
     Layout();
+    mCharacterPanel = new CharacterPanel(*this);
     CreateControls();
     setUpShell();
     setUpOutline();
     installStepFields();
-    mCharacterPanel = &CharacterPanel::install(*this);
+    mCharacterPanel->install();
     setUpScriptView();
     bindStepFrame();
     bindCommandSurface();
@@ -29,7 +30,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     installPowerView();
     mSymbolPalette = std::make_unique<SymbolPaletteLink>(*this);
     installZuzodIvud();
-    openControls();
+    mControls->openControls();
     mUpperLayers = std::make_unique<UpperLayers>(*this);
     // What the fields post while the window is still being made goes nowhere, as before it exists.
     FieldWindowLink::attach(this);
@@ -43,14 +44,14 @@ OutlineWindow::~OutlineWindow()
     // would otherwise post its deferred action to a window already taken apart.
     FieldWindowLink::detach(this);
     MainWindowServicesLink::detach(this);
-    mContent->removeEventFilter(this);
+    contentArea()->removeEventFilter(this);
     // The window's handlers are connected in its own name or in that of a part acting for it (the
     // character panel), and some come through the control's ControlEvents rather than the control itself.
     QList<QObject*> receivers{this};
     for (QObject* child : children())
         if (!child->isWidgetType())
             receivers << child;
-    for (QWidget* control : mControls) {
+    for (QWidget* control : controls()) {
         auto* events = control->findChild<ControlEvents*>(QString(), Qt::FindDirectChildrenOnly);
         for (QObject* receiver : receivers) {
             control->disconnect(receiver);

@@ -4,8 +4,10 @@
 #include "app/charProps.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
+#include "mainwindow/OutlineControls.h"
 #include "mainwindow/OutlineWindowMenuItems.h"
 #include "mainwindow/UpperLayers.h"
+#include "mainwindow/characters/CharacterPanel.h"
 #include "output/ZeruDezeri.h"
 #include "platform/ControlAnchors.h"
 #include "platform/Dictionary.h"
@@ -32,7 +34,6 @@
 class Canvas;
 struct FieldSettings;
 class CanvasField;
-class CharacterPanel;
 class CustomBevelButton;
 class CustomSlider;
 class HPSocket;
@@ -57,8 +58,9 @@ class picCanvas;
 
 // The main window: the hub that holds the open project in its lists and fields, with the undo history
 // its fields and lists record on. Its controls sit at exact rectangles of a 780 x 525 content area and
-// follow its edges by their locks. Sources by concern: OutlineWindowCreate.cpp (the creation procedure,
-// the open phase), OutlineWindowFrame.cpp and one source per group of pages (the controls), and
+// follow its edges by their locks; OutlineControls makes and opens them. Sources by concern:
+// OutlineWindowCreate.cpp (the creation steps), OutlineWindowFrame.cpp and one source per group of pages
+// (the controls), and
 // OutlineWindowShell.cpp (start-up, deferred actions, shut-down).
 class OutlineWindow : public UndoWindow
 {
@@ -74,20 +76,18 @@ public:
     // --- the window's frame (its content area) and the creation of its controls ---
     static constexpr int designWidth = 780;
     static constexpr int designHeight = 525;
-    QWidget* contentArea() const { return mContent; }
-    // The window's controls in creation order, each registered under its name (the ControlName property).
-    const std::vector<QWidget*>& controls() const { return mControls; }
-    QWidget* control(const QString& name) const;
+    QWidget* contentArea() const { return mControls->content(); }
+    // The window's controls in creation order, each registered under its name (the ControlName property);
+    // the pages make theirs through it.
+    OutlineControls& outlineControls() { return *mControls; }
+    const std::vector<QWidget*>& controls() const { return mControls->all(); }
+    QWidget* control(const QString& name) const { return mControls->control(name); }
     // The events bound on a control, in binding order ("LostFocus", ...).
-    QStringList boundEvents(const QWidget* control) const;
-    Locks locks(const QWidget* control) const { return mAnchors.locks(control); }
+    QStringList boundEvents(const QWidget* control) const { return mControls->boundEvents(control); }
+    Locks locks(const QWidget* control) const { return mControls->anchors().locks(control); }
 
-    // Runs each control's opening, in creation order, once.
-    void openControls();
     // The one-time set-up of sizes and locks that the start-up runs.
     void setControls();
-    // Lays the characters page out for the present height of its middle strip.
-    void setCharFields();
     // Lays every control out for the present size of the content area.
     void layoutControls();
 
@@ -116,26 +116,6 @@ public:
     CanvasField* NotesField = nullptr;
     Canvas* EdgeCanvas = nullptr;
     VerticalScrollbar* NotesScrollbar = nullptr;
-
-    // --- characters page ---
-    UndoableListbox* CharacterList = nullptr;
-    KillerToolBar* characterToolbar = nullptr;
-    UndoableListbox* StepCharacterList = nullptr;
-    CanvasField* CharacterField1 = nullptr;
-    CanvasField* CharacterField2 = nullptr;
-    CanvasField* CharacterField3 = nullptr;
-    CanvasField* CharacterField4 = nullptr;
-    VerticalScrollbar* C1Scrollbar = nullptr;
-    VerticalScrollbar* C2Scrollbar = nullptr;
-    VerticalScrollbar* C3Scrollbar = nullptr;
-    VerticalScrollbar* C4Scrollbar = nullptr;
-    picCanvas* CharCanvas1 = nullptr;
-    picCanvas* charCanvas7 = nullptr;
-    picCanvas* CharCanvas2 = nullptr;
-    picCanvas* CharCanvas3 = nullptr;
-    picCanvas* CharCanvas4 = nullptr;
-    picCanvas* CharCanvas5 = nullptr;
-    picCanvas* charCanvas6 = nullptr;
 
     // --- ZeruDezeri page: the thirteen factors in their order ---
     CustomSlider* FactorSlider = nullptr;
@@ -280,6 +260,7 @@ public:
 
     // The Characters page's own part: the project's and the steps' characters and their answers.
     CharacterPanel& characterPanel() { return *mCharacterPanel; }
+    const CharacterPanel& characterPanel() const { return *mCharacterPanel; }
 
     // Whether Ctrl is held at start-up's open step, read from the platform's modifier state (no key
     // event exists yet); tests replace it.
@@ -490,13 +471,11 @@ public:
     bool noPVExecute = false;
     QString lastZoom;
     bool dockSplitterLeft = false;
-    bool draggingCharacter = false;
     // The drawing style each toolbar's Open handler makes and hands to its toolbar.
     std::shared_ptr<KTBStyle> toolbarStyle;
     std::shared_ptr<QMenu> highlightMenu;
     int lastHelpX = 0, lastHelpY = 0;
     bool loadingDictionary = false;
-    std::shared_ptr<QMenu> addMenu, editMenu, deleteMenu;
     bool settingZoom = false;
     bool askAutoSave = false;
     int scriptScenes = 0;
@@ -695,35 +674,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The creation procedure of every control: made under its page (0 for none), registered under its
-    // name, placed at its design rectangle (content-area coordinates) with its locks and keyboard order.
-    // Defined in OutlineWindowCreate.h.
-    template <class T> T* make(const char* name, const QRect& rect, Locks locks, int page, int tabIndex);
-    QWidget* pageParent(int page) const;
-    void registerControl(QWidget* control, const QRect& rect, Locks locks, int page, int tabIndex);
-    // An Open event that the control class does not raise itself: the open phase raises it on the
-    // control's ControlEvents.
-    void bindOpen(QWidget* control);
-    // An event whose raising comes with the control class's own handling of it (list drags, sorting,
-    // cell painting); the binding is recorded now under its final name.
-    void bindPending(QWidget* control, const char* event);
-    // The five Edit commands each text field carries out itself.
-    void bindEditCommands(CanvasField* field);
-    Ruler* makeRuler(const char* name, const QRect& rect, Locks locks, int page, int tabIndex,
-                     float defaultIndent);
-    void bindFieldEvents(CanvasField* field, std::initializer_list<const char*> events);
-    CanvasField* makeField(const char* name, const QRect& rect, Locks locks, int page, int tabIndex,
-                           const FieldSettings& settings, std::initializer_list<const char*> events);
-    Canvas* makeCanvas(const char* name, const QRect& rect, Locks locks, int page, int tabIndex,
-                       std::initializer_list<const char*> events);
-    // A scroll bar at 0 of 0 to 100 that scrolls live and takes the focus.
-    template <class Bar>
-    Bar* makeScrollbar(const char* name, const QRect& rect, Locks locks, int page, int tabIndex, int lineStep,
-                       int pageStep);
-    // Records an event the window takes from a control; the code that handles it connects to the
-    // control's signal itself.
-    void recordBinding(QWidget* control, const char* event);
-
     void Layout();
     void CreateControls();
     void _CreateControls0();
@@ -732,8 +682,6 @@ private:
     void _CreateControls3();
     void createFrame();
     void createStepPages();
-    void createCharacterPage();
-    void createCharacterStrips();
     void createFactorControls();
     void createFactorKeys(int first, int last);
     void createFactorGraph();
@@ -794,12 +742,7 @@ private:
     void handOverZoom(CanvasField& source);
     void applyZoom(float zoom, bool withReference);
     void finishSceneList(class SceneListJob& job);
-    QWidget* mContent = nullptr;
-    ControlAnchors mAnchors;
-    std::vector<QWidget*> mControls;
-    QHash<const QWidget*, QStringList> mBindings;
-    QSet<const QWidget*> mRaisesOpen;
-    bool mControlsOpened = false;
+    std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.
     int mSplitterPosBeforeTitle = 0;

@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindowCreate.h"
+#include "mainwindow/OutlineWindow.h"
 
 #include "editor/CanvasField.h"
 #include "editor/HorizontalScrollBar.h"
@@ -64,42 +64,46 @@ FieldSettings titlePageField()
 
 void OutlineWindow::createBoardPages()
 {
-    PVCanvas = make<ListCanvas>("PVCanvas", {0, 79, 535, 421}, leftTopRight, powerViewPage, 69);
+    PVCanvas = mControls->make<ListCanvas>("PVCanvas", {0, 79, 535, 421}, leftTopRight, powerViewPage, 69);
     PVCanvas->Hierarchical = true;
     PVCanvas->setFocusPolicy(Qt::ClickFocus);
-    recordBinding(PVCanvas, "MouseEnter");
-    recordBinding(PVCanvas, "MouseDown");
-    recordBinding(PVCanvas, "GotFocus");
-    recordBinding(PVCanvas, "setControls");
-    PVScrollbar =
-        makeScrollbar<ListScrollbar>("PVScrollbar", {535, 79, 16, 421}, topRight, powerViewPage, 70, 1, 20);
+    mControls->recordBinding(PVCanvas, "MouseEnter");
+    mControls->recordBinding(PVCanvas, "MouseDown");
+    mControls->recordBinding(PVCanvas, "GotFocus");
+    mControls->recordBinding(PVCanvas, "setControls");
+    PVScrollbar = mControls->makeScrollbar<ListScrollbar>("PVScrollbar", {535, 79, 16, 421}, topRight,
+                                                          powerViewPage, 70, 1, 20);
 
-    CardCanvas = make<DragCanvas>("CardCanvas", {0, 79, 535, 421}, leftTopRight, cardsPage, 71);
+    CardCanvas = mControls->make<DragCanvas>("CardCanvas", {0, 79, 535, 421}, leftTopRight, cardsPage, 71);
     CardCanvas->setFocusPolicy(Qt::ClickFocus);
-    recordBinding(CardCanvas, "cardClick");
-    recordBinding(CardCanvas, "dragInfo");
-    recordBinding(CardCanvas, "GotFocus");
-    recordBinding(CardCanvas, "setControls");
-    recordBinding(CardCanvas, "dropCard");
-    cardScrollbar =
-        makeScrollbar<dragScrollbar>("cardScrollbar", {535, 79, 16, 421}, topRight, cardsPage, 72, 1, 20);
+    mControls->recordBinding(CardCanvas, "cardClick");
+    mControls->recordBinding(CardCanvas, "dragInfo");
+    mControls->recordBinding(CardCanvas, "GotFocus");
+    mControls->recordBinding(CardCanvas, "setControls");
+    mControls->recordBinding(CardCanvas, "dropCard");
+    cardScrollbar = mControls->makeScrollbar<dragScrollbar>("cardScrollbar", {535, 79, 16, 421}, topRight,
+                                                            cardsPage, 72, 1, 20);
 
-    STTitleField =
-        makeField("STTitleField", {50, 79, 485, 40}, leftTopRight, storyTaskPage, 73, taskTitleField(),
-                  {"FieldModified", "MenuAction", "Open", "TextChange", "SelChange", "MouseDown", "LostFocus",
-                   "KeyDown", "GotFocus", "SetControls"});
-    STInfoField =
-        makeField("STInfoField", {50, 135, 485, 365}, leftTopRight, storyTaskPage, 74, taskInfoField(),
-                  {"FieldModified", "MenuAction", "KeyDown", "TextChange", "SelChange", "MouseDown",
-                   "LostFocus", "GotFocus", "SetControls", "Open"});
-    STScrollbar = makeScrollbar<VerticalScrollbar>("STScrollbar", {535, 79, 16, 421}, topRight, storyTaskPage,
-                                                   75, 1, 20);
-    STArrowCanvas = makeCanvas("STArrowCanvas", {0, 79, 50, 40}, Lock::None, storyTaskPage, 76, {"Paint"});
-    STLineCanvas = makeCanvas("STLineCanvas", {0, 119, 535, 16}, leftTopRight, storyTaskPage, 77, {"Paint"});
-    STHolesCanvas = makeCanvas("STHolesCanvas", {0, 135, 50, 365}, Lock::Top, storyTaskPage, 78, {"Paint"});
+    STTitleField = mControls->makeField("STTitleField", {50, 79, 485, 40}, leftTopRight, storyTaskPage, 73,
+                                        taskTitleField(),
+                                        {"FieldModified", "MenuAction", "Open", "TextChange", "SelChange",
+                                         "MouseDown", "LostFocus", "KeyDown", "GotFocus", "SetControls"});
+    STInfoField = mControls->makeField("STInfoField", {50, 135, 485, 365}, leftTopRight, storyTaskPage, 74,
+                                       taskInfoField(),
+                                       {"FieldModified", "MenuAction", "KeyDown", "TextChange", "SelChange",
+                                        "MouseDown", "LostFocus", "GotFocus", "SetControls", "Open"});
+    STScrollbar = mControls->makeScrollbar<VerticalScrollbar>("STScrollbar", {535, 79, 16, 421}, topRight,
+                                                              storyTaskPage, 75, 1, 20);
+    STArrowCanvas =
+        mControls->makeCanvas("STArrowCanvas", {0, 79, 50, 40}, Lock::None, storyTaskPage, 76, {"Paint"});
+    STLineCanvas =
+        mControls->makeCanvas("STLineCanvas", {0, 119, 535, 16}, leftTopRight, storyTaskPage, 77, {"Paint"});
+    STHolesCanvas =
+        mControls->makeCanvas("STHolesCanvas", {0, 135, 50, 365}, Lock::Top, storyTaskPage, 78, {"Paint"});
 
-    TPRuler = makeRuler("TPRuler", {0, 79, 535, 16}, leftTopRight, titlePage, 79, 0.5F);
-    TPField = makeField("TPField", {0, 95, 535, 389}, leftTopRight, titlePage, 80, titlePageField(),
-                        {"MouseDown", "FieldModified", "UpdateStatusBar", "MenuAction", "UpdateField",
-                         "LostFocus", "SelChange", "TextChange", "GotFocus", "Open", "SetControls"});
+    TPRuler = mControls->makeRuler("TPRuler", {0, 79, 535, 16}, leftTopRight, titlePage, 79, 0.5F);
+    TPField =
+        mControls->makeField("TPField", {0, 95, 535, 389}, leftTopRight, titlePage, 80, titlePageField(),
+                             {"MouseDown", "FieldModified", "UpdateStatusBar", "MenuAction", "UpdateField",
+                              "LostFocus", "SelChange", "TextChange", "GotFocus", "Open", "SetControls"});
 }

@@ -53,7 +53,7 @@ struct Character
 Character selectedCharacter(const OutlineWindow& w, const CanvasField& field)
 {
     const QString name = field.SelText.trimmed();
-    const UndoableListbox& characters = *w.CharacterList;
+    const UndoableListbox& characters = *w.characterPanel().CharacterList;
     for (int row = 0; row < characters.ListCount(); ++row)
         if (characters.Cell(row, 0).compare(name, Qt::CaseInsensitive) == 0)
             return {row, characters.Cell(row, 2)};

@@ -38,21 +38,27 @@ void OutlineWindow::handCompanions()
 
 void OutlineWindow::setControls()
 {
-    mAnchors.place(TabsPanel, QRect(TabsPanel->pos(), QSize(TabsPanel->width(), 421)));
-    mAnchors.place(ListPanel, QRect(ListPanel->pos(), QSize(ListPanel->width(), 421)));
-    mAnchors.place(StatusBar, QRect(0, 500, 780, 25));
-    mAnchors.addLocks(StatusBar, Lock::Left | Lock::Bottom);
+    ControlAnchors& anchors = mControls->anchors();
+    anchors.place(TabsPanel, QRect(TabsPanel->pos(), QSize(TabsPanel->width(), 421)));
+    anchors.place(ListPanel, QRect(ListPanel->pos(), QSize(ListPanel->width(), 421)));
+    anchors.place(StatusBar, QRect(0, 500, 780, 25));
+    anchors.addLocks(StatusBar, Lock::Left | Lock::Bottom);
     // The pages take the panels' new height before their controls measure their distances.
-    mAnchors.apply(mContent);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             SceneField,     OutlineScrollbar, ScriptField,   ScripthScrollbar, ScriptvScrollbar,
-             SpiralCanvas,   NotesField,       EdgeCanvas,    NotesScrollbar,   StepCharacterList,
-             CharCanvas1,    charCanvas6,      charCanvas7,   FactorCanvas,     RefCanvasLeft,
-             RefCanvasRight, RefSceneField,    RefhScrollbar, RefvScrollbar,    LibraryList,
-             PVCanvas,       PVScrollbar,      CardCanvas,    cardScrollbar,    STHolesCanvas,
-             STInfoField,    STScrollbar,      TPField,       TPhScrollbar,     TPvScrollbar,
-             OutlineList,    ReferenceList,    PVListbox,     STList,           SceneList})
-        mAnchors.lockBottom(control);
+    anchors.apply(contentArea());
+    const auto lockBottoms = [&anchors](std::initializer_list<QWidget*> controls) {
+        for (QWidget* control : controls)
+            anchors.lockBottom(control);
+    };
+    lockBottoms({SceneField,    OutlineScrollbar, ScriptField,   ScripthScrollbar, ScriptvScrollbar,
+                 SpiralCanvas,  NotesField,       EdgeCanvas,    NotesScrollbar,   FactorCanvas,
+                 RefCanvasLeft, RefCanvasRight,   RefSceneField, RefhScrollbar,    RefvScrollbar,
+                 LibraryList,   PVCanvas,         PVScrollbar,   CardCanvas,       cardScrollbar,
+                 STHolesCanvas, STInfoField,      STScrollbar,   TPField,          TPhScrollbar,
+                 TPvScrollbar,  OutlineList,      ReferenceList, PVListbox,        STList,
+                 SceneList});
+    const CharacterPanel& characters = *mCharacterPanel;
+    lockBottoms({characters.StepCharacterList, characters.CharCanvas1, characters.charCanvas6,
+                 characters.charCanvas7});
     mControlsSet = true;
-    setCharFields();
+    mCharacterPanel->setCharFields();
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindowCreate.h"
+#include "mainwindow/OutlineWindow.h"
 
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
@@ -30,7 +30,8 @@ QByteArray factorControlName(int factor, const char* kind)
 // The slider, the thirteen factor buttons and the first keys, the second creation step's share.
 void OutlineWindow::createFactorControls()
 {
-    FactorSlider = make<CustomSlider>("FactorSlider", {140, 118, 403, 23},
+    FactorSlider =
+        mControls->make<CustomSlider>("FactorSlider", {140, 118, 403, 23},
                                       Lock::Left | Lock::Top | Lock::Right, factorPage, firstFactorTab);
     FactorSlider->setOrientation(Qt::Horizontal);
     FactorSlider->setRange(0, 10);
@@ -39,24 +40,24 @@ void OutlineWindow::createFactorControls()
     FactorSlider->setPageStep(1);
     FactorSlider->setTracking(true);
     FactorSlider->setTickPosition(QSlider::NoTicks);
-    recordBinding(FactorSlider, "MouseEnter");
-    recordBinding(FactorSlider, "MouseUp");
-    recordBinding(FactorSlider, "ValueChanged");
+    mControls->recordBinding(FactorSlider, "MouseEnter");
+    mControls->recordBinding(FactorSlider, "MouseUp");
+    mControls->recordBinding(FactorSlider, "ValueChanged");
 
     // One group: selecting a factor clears the one selected before.
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     for (int factor = 0; factor < factorCount; ++factor) {
         const QByteArray name = factorControlName(factor, "Button");
-        auto* button = make<QRadioButton>(name.constData(), {23, 101 + 27 * factor, 78, 20}, Lock::None,
-                                          factorPage, firstFactorTab + 1 + factor);
+        auto* button = mControls->make<QRadioButton>(name.constData(), {23, 101 + 27 * factor, 78, 20},
+                                                     Lock::None, factorPage, firstFactorTab + 1 + factor);
         QFont font = button->font();
         font.setPixelSize(12);
         button->setFont(font);
         button->setText(QLatin1String(factorNames[factor]));
         button->setChecked(factor == 0);
         group->addButton(button, factor);
-        recordBinding(button, "Action");
+        mControls->recordBinding(button, "Action");
         factorButtons.push_back(button);
     }
     createFactorKeys(0, keysInSecondStep);
@@ -66,8 +67,8 @@ void OutlineWindow::createFactorKeys(int first, int last)
 {
     for (int factor = first; factor < last; ++factor) {
         const QByteArray name = factorControlName(factor, "Key");
-        auto* key = make<picCanvas>(name.constData(), {105, 103 + 27 * factor, 16, 16}, Lock::None,
-                                    factorPage, firstFactorTab + 1 + factorCount + factor);
+        auto* key = mControls->make<picCanvas>(name.constData(), {105, 103 + 27 * factor, 16, 16}, Lock::None,
+                                               factorPage, firstFactorTab + 1 + factorCount + factor);
         key->setFocusPolicy(Qt::NoFocus);
         factorKeys.push_back(key);
     }
@@ -78,20 +79,21 @@ void OutlineWindow::createFactorGraph()
 {
     createFactorKeys(keysInSecondStep, factorCount);
     const int nextTab = firstFactorTab + 1 + 2 * factorCount;
-    FactorButton =
-        make<CustomBevelButton>("FactorButton", {20, 452, 82, 25}, Lock::None, factorPage, nextTab);
+    FactorButton = mControls->make<CustomBevelButton>("FactorButton", {20, 452, 82, 25}, Lock::None,
+                                                      factorPage, nextTab);
     QFont font = FactorButton->font();
     font.setPixelSize(12);
     FactorButton->setFont(font);
     FactorButton->setText(QStringLiteral("Options"));
     FactorButton->setFocusPolicy(Qt::NoFocus);
-    recordBinding(FactorButton, "Open");
-    recordBinding(FactorButton, "Action");
+    mControls->recordBinding(FactorButton, "Open");
+    mControls->recordBinding(FactorButton, "Action");
 
-    Canvas1 = make<picCanvas>("Canvas1", {140, 92, 403, 22}, Lock::Left | Lock::Top | Lock::Right, factorPage,
-                              nextTab + 1);
+    Canvas1 = mControls->make<picCanvas>("Canvas1", {140, 92, 403, 22}, Lock::Left | Lock::Top | Lock::Right,
+                                         factorPage, nextTab + 1);
     Canvas1->setFocusPolicy(Qt::NoFocus);
-    recordBinding(Canvas1, "Paint");
-    FactorCanvas = makeCanvas("FactorCanvas", {140, 144, 403, 339}, Lock::Left | Lock::Top | Lock::Right,
+    mControls->recordBinding(Canvas1, "Paint");
+    FactorCanvas =
+        mControls->makeCanvas("FactorCanvas", {140, 144, 403, 339}, Lock::Left | Lock::Top | Lock::Right,
                               factorPage, nextTab + 2, {"Open", "Paint"});
 }

@@ -29,10 +29,10 @@ void OutlineWindow::resetFieldsData()
 
 QWidget* OutlineWindow::focusControl(int code) const
 {
-    QWidget* const controls[] = {TitleField,      SceneField,      ScriptField,     NotesField,
-                                 RefTitleField,   RefSceneField,   TPField,         STTitleField,
-                                 STInfoField,     CharacterField1, CharacterField2, CharacterField3,
-                                 CharacterField4, CardCanvas,      PVCanvas};
+    const auto answers = mCharacterPanel->answerFields();
+    QWidget* const controls[] = {TitleField,    SceneField, ScriptField,  NotesField,  RefTitleField,
+                                 RefSceneField, TPField,    STTitleField, STInfoField, answers[0],
+                                 answers[1],    answers[2], answers[3],   CardCanvas,  PVCanvas};
     return code >= 1 && code <= int(std::size(controls)) ? controls[code - 1] : nullptr;
 }
 

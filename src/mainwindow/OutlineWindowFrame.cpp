@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindowCreate.h"
+#include "mainwindow/OutlineWindow.h"
 
 #include "controls/KillerToolBar.h"
 #include "controls/PanelTabClass.h"
@@ -26,25 +26,25 @@ void setMenuFont(QWidget& menu, int pixels)
 // The controls that lie on no page: toolbars, menus, the tab strip, the status bar and the page panel.
 void OutlineWindow::createFrame()
 {
-    topToolbar =
-        make<KillerToolBar>("topToolbar", {0, 0, 785, 29}, Lock::Left | Lock::Top | Lock::Right, 0, 0);
+    topToolbar = mControls->make<KillerToolBar>("topToolbar", {0, 0, 785, 29},
+                                                Lock::Left | Lock::Top | Lock::Right, 0, 0);
     topToolbar->setFocusPolicy(Qt::NoFocus);
-    bindOpen(topToolbar);
-    recordBinding(topToolbar, "HelpTagText");
-    recordBinding(topToolbar, "Action");
-    recordBinding(topToolbar, "MouseEnter");
-    recordBinding(topToolbar, "MouseExit");
+    mControls->bindOpen(topToolbar);
+    mControls->recordBinding(topToolbar, "HelpTagText");
+    mControls->recordBinding(topToolbar, "Action");
+    mControls->recordBinding(topToolbar, "MouseEnter");
+    mControls->recordBinding(topToolbar, "MouseExit");
 
-    FontMenu = make<UndoablePopupMenu>("FontMenu", {7, 35, 116, 20}, Lock::None, 0, 1);
+    FontMenu = mControls->make<UndoablePopupMenu>("FontMenu", {7, 35, 116, 20}, Lock::None, 0, 1);
     setMenuFont(*FontMenu, 12);
     FontMenu->setToolTip(QStringLiteral("Font"));
-    recordBinding(FontMenu, "GotFocus");
-    recordBinding(FontMenu, "modified");
-    recordBinding(FontMenu, "MouseEnter");
-    bindOpen(FontMenu);
-    recordBinding(FontMenu, "Change");
+    mControls->recordBinding(FontMenu, "GotFocus");
+    mControls->recordBinding(FontMenu, "modified");
+    mControls->recordBinding(FontMenu, "MouseEnter");
+    mControls->bindOpen(FontMenu);
+    mControls->recordBinding(FontMenu, "Change");
 
-    SizeMenu = make<UndoablePopupMenu>("SizeMenu", {137, 35, 51, 20}, Lock::None, 0, 2);
+    SizeMenu = mControls->make<UndoablePopupMenu>("SizeMenu", {137, 35, 51, 20}, Lock::None, 0, 2);
     setMenuFont(*SizeMenu, 12);
     {
         const QSignalBlocker quiet(SizeMenu);
@@ -54,13 +54,13 @@ void OutlineWindow::createFrame()
                             QStringLiteral("22"), QStringLiteral("24")});
         SizeMenu->setCurrentIndex(4);
     }
-    recordBinding(SizeMenu, "MouseEnter");
-    recordBinding(SizeMenu, "modified");
-    recordBinding(SizeMenu, "GotFocus");
-    bindOpen(SizeMenu);
-    recordBinding(SizeMenu, "Change");
+    mControls->recordBinding(SizeMenu, "MouseEnter");
+    mControls->recordBinding(SizeMenu, "modified");
+    mControls->recordBinding(SizeMenu, "GotFocus");
+    mControls->bindOpen(SizeMenu);
+    mControls->recordBinding(SizeMenu, "Change");
 
-    ElementMenu = make<QComboBox>("ElementMenu", {203, 35, 120, 20}, Lock::None, 0, 3);
+    ElementMenu = mControls->make<QComboBox>("ElementMenu", {203, 35, 120, 20}, Lock::None, 0, 3);
     setMenuFont(*ElementMenu, 12);
     // An item's index is its element code.
     ElementMenu->addItems({QStringLiteral("General"), QStringLiteral("Scene Heading"),
@@ -70,10 +70,10 @@ void OutlineWindow::createFrame()
     ElementMenu->setCurrentIndex(1);
     ElementMenu->setEnabled(false);
     ElementMenu->setToolTip(QStringLiteral("Change Element"));
-    recordBinding(ElementMenu, "MouseEnter");
-    recordBinding(ElementMenu, "Change");
+    mControls->recordBinding(ElementMenu, "MouseEnter");
+    mControls->recordBinding(ElementMenu, "Change");
 
-    ZoomMenu = make<QComboBox>("ZoomMenu", {338, 34, 70, 20}, Lock::None, 0, 4);
+    ZoomMenu = mControls->make<QComboBox>("ZoomMenu", {338, 34, 70, 20}, Lock::None, 0, 4);
     ZoomMenu->setEditable(true);
     ZoomMenu->setCompleter(nullptr);
     ZoomMenu->addItems({QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("125%"),
@@ -81,40 +81,43 @@ void OutlineWindow::createFrame()
     ZoomMenu->setCurrentIndex(0);
     ZoomMenu->setEnabled(false);
     ZoomMenu->setToolTip(QStringLiteral("Zoom"));
-    recordBinding(ZoomMenu, "Change");
-    recordBinding(ZoomMenu, "KeyDown");
+    mControls->recordBinding(ZoomMenu, "Change");
+    mControls->recordBinding(ZoomMenu, "KeyDown");
 
-    bottomToolbar = make<KillerToolBar>("bottomToolbar", {414, 29, 371, 29}, Lock::Left | Lock::Right, 0, 5);
+    bottomToolbar =
+        mControls->make<KillerToolBar>("bottomToolbar", {414, 29, 371, 29}, Lock::Left | Lock::Right, 0, 5);
     bottomToolbar->setFocusPolicy(Qt::NoFocus);
-    bindOpen(bottomToolbar);
-    recordBinding(bottomToolbar, "HelpTagText");
-    recordBinding(bottomToolbar, "MouseExit");
-    recordBinding(bottomToolbar, "Action");
+    mControls->bindOpen(bottomToolbar);
+    mControls->recordBinding(bottomToolbar, "HelpTagText");
+    mControls->recordBinding(bottomToolbar, "MouseExit");
+    mControls->recordBinding(bottomToolbar, "Action");
 
-    panelToolbar = make<PanelTabClass>("panelToolbar", {0, 58, 780, 21}, Lock::Left | Lock::Right, 0, 6);
+    panelToolbar =
+        mControls->make<PanelTabClass>("panelToolbar", {0, 58, 780, 21}, Lock::Left | Lock::Right, 0, 6);
     panelToolbar->setFocusPolicy(Qt::NoFocus);
-    recordBinding(panelToolbar, "MouseDown");
-    recordBinding(panelToolbar, "Open");
+    mControls->recordBinding(panelToolbar, "MouseDown");
+    mControls->recordBinding(panelToolbar, "Open");
 
     // Its design place lies below the content area; the start-up's control set-up moves it in.
     const QRect statusDesign(339, 642, 404, 15);
-    StatusBar = make<StatusBarClass>("StatusBar", statusDesign, Lock::Right, 0, 7);
+    StatusBar = mControls->make<StatusBarClass>("StatusBar", statusDesign, Lock::Right, 0, 7);
     // The bar's own fixed height gives way to the heights this window sets.
     StatusBar->setMinimumSize(0, 0);
     StatusBar->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    mAnchors.place(StatusBar, statusDesign);
+    mControls->anchors().place(StatusBar, statusDesign);
     StatusBar->setFocusPolicy(Qt::NoFocus);
     StatusBar->setMaximum(0);
     StatusBar->ProgressActive = false;
-    recordBinding(StatusBar, "MouseClick");
+    mControls->recordBinding(StatusBar, "MouseClick");
 
-    TabsPanel = make<QStackedWidget>("TabsPanel", {0, 79, 551, 435},
-                                     Lock::Left | Lock::Top | Lock::Right | Lock::Bottom, 0, 8);
+    TabsPanel = mControls->make<QStackedWidget>("TabsPanel", {0, 79, 551, 435},
+                                                Lock::Left | Lock::Top | Lock::Right | Lock::Bottom, 0, 8);
     for (int i = 0; i < tabsPanelPages; ++i) {
         auto* page = new QWidget(TabsPanel);
         page->setGeometry(0, 0, TabsPanel->width(), TabsPanel->height());
         TabsPanel->addWidget(page);
     }
     TabsPanel->setCurrentIndex(0);
-    recordBinding(TabsPanel, "Change");
+    mControls->recordBinding(TabsPanel, "Change");
+    mControls->setPages(TabsPanel);
 }

@@ -64,15 +64,15 @@ void OutlineWindowHost::createCharacterMenus()
 }
 QMenu* OutlineWindowHost::addMenu()
 {
-    return main().addMenu.get();
+    return main().characterPanel().addMenu.get();
 }
 QMenu* OutlineWindowHost::editMenu()
 {
-    return main().editMenu.get();
+    return main().characterPanel().editMenu.get();
 }
 QMenu* OutlineWindowHost::deleteMenu()
 {
-    return main().deleteMenu.get();
+    return main().characterPanel().deleteMenu.get();
 }
 
 void OutlineWindowHost::updateToolbarsFromTitle()
@@ -117,7 +117,7 @@ Listbox& OutlineWindowHost::referenceList()
 }
 Listbox& OutlineWindowHost::characterList()
 {
-    return *main().CharacterList;
+    return *main().characterPanel().CharacterList;
 }
 Listbox& OutlineWindowHost::libraryList()
 {

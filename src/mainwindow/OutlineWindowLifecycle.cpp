@@ -379,7 +379,7 @@ void OutlineWindow::paintEvent(QPaintEvent* event)
 {
     UndoWindow::paintEvent(event);
     // A status bar tick repaints only its own strip; building the band for it would be thrown away.
-    const QRect band(mContent->mapTo(this, QPoint(0, 29)), QSize(bandWidth, bandHeight));
+    const QRect band(contentArea()->mapTo(this, QPoint(0, 29)), QSize(bandWidth, bandHeight));
     if (!event->region().intersects(band))
         return;
     QPainter g(this);

@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindowCreate.h"
+#include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
 #include "app/HPSocket.h"
@@ -52,11 +52,12 @@ QString userListFont()
 // splitter and update socket.
 void OutlineWindow::createListPanel()
 {
-    TPvScrollbar =
-        makeScrollbar<VerticalScrollbar>("TPvScrollbar", {535, 79, 16, 421}, topRight, titlePage, 81, 1, 20);
-    TPhScrollbar = makeScrollbar<HorizontalScrollBar>("TPhScrollbar", {0, 484, 535, 16},
-                                                      Lock::Left | Lock::Right, titlePage, 82, 20, 100);
-    ListPanel = make<QStackedWidget>("ListPanel", {560, 79, 220, 435}, topRight | Lock::Bottom, 0, 9);
+    TPvScrollbar = mControls->makeScrollbar<VerticalScrollbar>("TPvScrollbar", {535, 79, 16, 421}, topRight,
+                                                               titlePage, 81, 1, 20);
+    TPhScrollbar = mControls->makeScrollbar<HorizontalScrollBar>(
+        "TPhScrollbar", {0, 484, 535, 16}, Lock::Left | Lock::Right, titlePage, 82, 20, 100);
+    ListPanel =
+        mControls->make<QStackedWidget>("ListPanel", {560, 79, 220, 435}, topRight | Lock::Bottom, 0, 9);
     for (int i = 0; i < listPages; ++i) {
         auto* page = new QWidget(ListPanel);
         page->setGeometry(0, 0, ListPanel->width(), ListPanel->height());
@@ -76,7 +77,8 @@ void OutlineWindow::createListPanel()
         control->setSelectionMode(QAbstractItemView::SingleSelection);
         control->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         control->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        registerControl(control, {560, 79, 220, 421}, Lock::Left | Lock::Top | Lock::Right, 0, tabIndex);
+        mControls->registerControl(control, {560, 79, 220, 421}, Lock::Left | Lock::Top | Lock::Right, 0,
+                                   tabIndex);
         return control;
     };
     OutlineList = list.template operator()<UndoableListbox>(outlineList, 0);
@@ -93,26 +95,26 @@ void OutlineWindow::createListPanel()
 
 void OutlineWindow::bindListEvents()
 {
-    recordBinding(ListPanel, "Change");
-    bindOpen(OutlineList);
-    recordBinding(OutlineList, "Change");
-    recordBinding(OutlineList, "DoubleClick");
-    recordBinding(OutlineList, "MouseDown");
-    bindOpen(ReferenceList);
-    recordBinding(ReferenceList, "Change");
-    recordBinding(ReferenceList, "MouseDown");
-    recordBinding(STList, "MouseDown");
-    recordBinding(STList, "CellAction");
-    bindOpen(STList);
-    recordBinding(STList, "Change");
-    recordBinding(PVListbox, "ExpandRow");
-    recordBinding(PVListbox, "CollapseRow");
-    recordBinding(PVListbox, "DoubleClick");
-    bindOpen(PVListbox);
-    bindOpen(SceneList);
-    recordBinding(SceneList, "Change");
-    recordBinding(SceneList, "DoubleClick");
-    recordBinding(SceneList, "MouseDown");
+    mControls->recordBinding(ListPanel, "Change");
+    mControls->bindOpen(OutlineList);
+    mControls->recordBinding(OutlineList, "Change");
+    mControls->recordBinding(OutlineList, "DoubleClick");
+    mControls->recordBinding(OutlineList, "MouseDown");
+    mControls->bindOpen(ReferenceList);
+    mControls->recordBinding(ReferenceList, "Change");
+    mControls->recordBinding(ReferenceList, "MouseDown");
+    mControls->recordBinding(STList, "MouseDown");
+    mControls->recordBinding(STList, "CellAction");
+    mControls->bindOpen(STList);
+    mControls->recordBinding(STList, "Change");
+    mControls->recordBinding(PVListbox, "ExpandRow");
+    mControls->recordBinding(PVListbox, "CollapseRow");
+    mControls->recordBinding(PVListbox, "DoubleClick");
+    mControls->bindOpen(PVListbox);
+    mControls->bindOpen(SceneList);
+    mControls->recordBinding(SceneList, "Change");
+    mControls->recordBinding(SceneList, "DoubleClick");
+    mControls->recordBinding(SceneList, "MouseDown");
 }
 
 void OutlineWindow::createTimersAndThreads()
@@ -126,8 +128,8 @@ void OutlineWindow::createTimersAndThreads()
     AutoSaveTimer = named(new WindowTimer(this, Mode::Off, 600000), "AutoSaveTimer");
     GlitchTimer = named(new WindowTimer(this, Mode::Off, 1), "GlitchTimer");
     startUpThread = named(new GuiThread(this), "startUpThread");
-    WindowSplitter1 = make<WindowSplitter>("WindowSplitter1", {551, 79, 9, 421},
-                                           Lock::Top | Lock::Right | Lock::Bottom, 0, 14);
+    WindowSplitter1 = mControls->make<WindowSplitter>("WindowSplitter1", {551, 79, 9, 421},
+                                                      Lock::Top | Lock::Right | Lock::Bottom, 0, 14);
     bindSplitter();
     spellThread = named(new GuiThread(this), "spellThread");
     HPSocket1 = named(new HPSocket(this), "HPSocket1");

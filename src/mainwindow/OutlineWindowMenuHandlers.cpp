@@ -87,7 +87,8 @@ void OutlineWindow::bindFieldMenuCommands()
         });
     };
     for (CanvasField* field :
-         {CharacterField1, CharacterField2, CharacterField3, CharacterField4, RefTitleField, RefSceneField})
+         {mCharacterPanel->CharacterField1, mCharacterPanel->CharacterField2,
+          mCharacterPanel->CharacterField3, mCharacterPanel->CharacterField4, RefTitleField, RefSceneField})
         onMenuAction(field, false);
     for (CanvasField* field : {STTitleField, STInfoField})
         onMenuAction(field, true);

@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindowCreate.h"
+#include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
@@ -113,36 +113,42 @@ void loadScriptBands(CanvasField& field)
 // The outline, script and notes pages: the current step's title, content, script and notes.
 void OutlineWindow::createStepPages()
 {
-    StepCanvas = makeCanvas("StepCanvas", {0, 79, 40, 40}, Lock::Left | Lock::Top, outlinePage, 0, {"Paint"});
-    TitleField = makeField("TitleField", {40, 79, 475, 40}, leftTopRight, outlinePage, 1, titleField(),
-                           {"FieldModified", "ChangeField", "MenuAction", "Open", "TextChange", "SelChange",
-                            "MouseDown", "LostFocus", "GotFocus", "SetControls"});
-    ACIcon = makeCanvas("ACIcon", {515, 79, 20, 40}, topRight, outlinePage, 2,
-                        {"MouseDown", "MouseEnter", "Paint"});
-    SceneField = makeField("SceneField", {0, 119, 535, 381}, leftTopRight, outlinePage, 3, sceneField(),
-                           {"FieldModified", "MenuAction", "KeyDown", "TextChange", "SelChange", "MouseDown",
-                            "LostFocus", "GotFocus", "SetControls", "Open"});
-    OutlineScrollbar = makeScrollbar<VerticalScrollbar>("OutlineScrollbar", {535, 79, 16, 421}, topRight,
-                                                        outlinePage, 4, 1, 20);
+    StepCanvas = mControls->makeCanvas("StepCanvas", {0, 79, 40, 40}, Lock::Left | Lock::Top, outlinePage, 0,
+                                       {"Paint"});
+    TitleField =
+        mControls->makeField("TitleField", {40, 79, 475, 40}, leftTopRight, outlinePage, 1, titleField(),
+                             {"FieldModified", "ChangeField", "MenuAction", "Open", "TextChange", "SelChange",
+                              "MouseDown", "LostFocus", "GotFocus", "SetControls"});
+    ACIcon = mControls->makeCanvas("ACIcon", {515, 79, 20, 40}, topRight, outlinePage, 2,
+                                   {"MouseDown", "MouseEnter", "Paint"});
+    SceneField =
+        mControls->makeField("SceneField", {0, 119, 535, 381}, leftTopRight, outlinePage, 3, sceneField(),
+                             {"FieldModified", "MenuAction", "KeyDown", "TextChange", "SelChange",
+                              "MouseDown", "LostFocus", "GotFocus", "SetControls", "Open"});
+    OutlineScrollbar = mControls->makeScrollbar<VerticalScrollbar>("OutlineScrollbar", {535, 79, 16, 421},
+                                                                   topRight, outlinePage, 4, 1, 20);
 
-    ScriptRuler = makeRuler("ScriptRuler", {0, 79, 535, 16}, leftTopRight, scriptPage, 5, 0.25F);
-    ScriptField = makeField("ScriptField", {0, 95, 535, 389}, leftTopRight, scriptPage, 6, scriptField(),
-                            {"MouseDown", "MenuAction", "GotFocus", "Open", "SetControls", "FieldModified",
-                             "SelChange", "TextChange", "UpdateField", "UpdateStatusBar", "LostFocus"});
+    ScriptRuler = mControls->makeRuler("ScriptRuler", {0, 79, 535, 16}, leftTopRight, scriptPage, 5, 0.25F);
+    ScriptField =
+        mControls->makeField("ScriptField", {0, 95, 535, 389}, leftTopRight, scriptPage, 6, scriptField(),
+                             {"MouseDown", "MenuAction", "GotFocus", "Open", "SetControls", "FieldModified",
+                              "SelChange", "TextChange", "UpdateField", "UpdateStatusBar", "LostFocus"});
     QObject::connect(ScriptField, &CanvasField::Open, ScriptField,
                      [field = ScriptField] { loadScriptBands(*field); });
     makeScriptField();
-    ScriptvScrollbar = makeScrollbar<VerticalScrollbar>("ScriptvScrollbar", {535, 79, 16, 421}, topRight,
-                                                        scriptPage, 7, 1, 20);
-    recordBinding(ScriptvScrollbar, "ValueChanged");
-    ScripthScrollbar = makeScrollbar<HorizontalScrollBar>("ScripthScrollbar", {0, 484, 535, 16},
-                                                          Lock::Left | Lock::Right, scriptPage, 8, 20, 100);
+    ScriptvScrollbar = mControls->makeScrollbar<VerticalScrollbar>("ScriptvScrollbar", {535, 79, 16, 421},
+                                                                   topRight, scriptPage, 7, 1, 20);
+    mControls->recordBinding(ScriptvScrollbar, "ValueChanged");
+    ScripthScrollbar = mControls->makeScrollbar<HorizontalScrollBar>(
+        "ScripthScrollbar", {0, 484, 535, 16}, Lock::Left | Lock::Right, scriptPage, 8, 20, 100);
 
-    SpiralCanvas = makeCanvas("SpiralCanvas", {0, 79, 51, 421}, Lock::Top, notesPage, 9, {"Paint"});
-    NotesField = makeField("NotesField", {51, 79, 473, 421}, leftTopRight, notesPage, 10, notesField(),
-                           {"MouseDown", "FieldModified", "MenuAction", "Paint", "SelChange", "TextChange",
-                            "LostFocus", "GotFocus", "SetControls", "Open"});
-    EdgeCanvas = makeCanvas("EdgeCanvas", {524, 79, 11, 421}, topRight, notesPage, 11, {"Paint"});
-    NotesScrollbar = makeScrollbar<VerticalScrollbar>("NotesScrollbar", {535, 79, 16, 421}, topRight,
-                                                      notesPage, 12, 1, 20);
+    SpiralCanvas =
+        mControls->makeCanvas("SpiralCanvas", {0, 79, 51, 421}, Lock::Top, notesPage, 9, {"Paint"});
+    NotesField =
+        mControls->makeField("NotesField", {51, 79, 473, 421}, leftTopRight, notesPage, 10, notesField(),
+                             {"MouseDown", "FieldModified", "MenuAction", "Paint", "SelChange", "TextChange",
+                              "LostFocus", "GotFocus", "SetControls", "Open"});
+    EdgeCanvas = mControls->makeCanvas("EdgeCanvas", {524, 79, 11, 421}, topRight, notesPage, 11, {"Paint"});
+    NotesScrollbar = mControls->makeScrollbar<VerticalScrollbar>("NotesScrollbar", {535, 79, 16, 421},
+                                                                 topRight, notesPage, 12, 1, 20);
 }

@@ -313,8 +313,8 @@ void OutlineWindow::setPageFocus(int page)
             ->setFocus();
         break;
     case OutlinePages::characters: {
-        CanvasField* const fields[] = {CharacterField1, CharacterField2, CharacterField3, CharacterField4};
-        CanvasField* chosen = CharacterField1;
+        const auto fields = mCharacterPanel->answerFields();
+        CanvasField* chosen = mCharacterPanel->CharacterField1;
         for (int i = 0; i < 4; ++i) {
             bool othersQuiet = true;
             for (int j = 0; j < 4; ++j)

@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindowCreate.h"
+#include "mainwindow/OutlineWindow.h"
 
 #include "editor/CanvasField.h"
 #include "editor/HorizontalScrollBar.h"
@@ -52,24 +52,26 @@ void OutlineWindow::createReferencePages()
 {
     const Locks topRight = Lock::Top | Lock::Right;
     const Locks leftTopRight = Lock::Left | topRight;
-    RefCanvasLeft = makeCanvas("RefCanvasLeft", {0, 79, 31, 405}, Lock::Top, referencePage, 61, {"Paint"});
-    RefTitleField =
-        makeField("RefTitleField", {30, 79, 442, 40}, leftTopRight, referencePage, 62, refTitleField(),
-                  {"MenuAction", "Open", "SelChange", "MouseDown", "LostFocus", "GotFocus", "SetControls"});
-    RefIcon = makeCanvas("RefIcon", {472, 79, 32, 40}, topRight, referencePage, 63,
-                         {"MouseDown", "MouseEnter", "Paint"});
+    RefCanvasLeft =
+        mControls->makeCanvas("RefCanvasLeft", {0, 79, 31, 405}, Lock::Top, referencePage, 61, {"Paint"});
+    RefTitleField = mControls->makeField(
+        "RefTitleField", {30, 79, 442, 40}, leftTopRight, referencePage, 62, refTitleField(),
+        {"MenuAction", "Open", "SelChange", "MouseDown", "LostFocus", "GotFocus", "SetControls"});
+    RefIcon = mControls->makeCanvas("RefIcon", {472, 79, 32, 40}, topRight, referencePage, 63,
+                                    {"MouseDown", "MouseEnter", "Paint"});
     RefIcon->setToolTip(QStringLiteral("Show Step Title List"));
-    RefSceneField =
-        makeField("RefSceneField", {30, 119, 474, 365}, leftTopRight, referencePage, 64, refSceneField(),
-                  {"UpdateStatusBar", "MenuAction", "SelChange", "MouseDown", "LostFocus", "GotFocus",
-                   "SetControls", "Open"});
-    RefCanvasRight = makeCanvas("RefCanvasRight", {504, 79, 31, 405}, topRight, referencePage, 65, {"Paint"});
-    RefvScrollbar = makeScrollbar<VerticalScrollbar>("RefvScrollbar", {535, 79, 16, 421}, topRight,
-                                                     referencePage, 66, 1, 20);
-    RefhScrollbar = makeScrollbar<HorizontalScrollBar>("RefhScrollbar", {0, 484, 535, 16},
-                                                       Lock::Left | Lock::Right, referencePage, 67, 20, 100);
+    RefSceneField = mControls->makeField("RefSceneField", {30, 119, 474, 365}, leftTopRight, referencePage,
+                                         64, refSceneField(),
+                                         {"UpdateStatusBar", "MenuAction", "SelChange", "MouseDown",
+                                          "LostFocus", "GotFocus", "SetControls", "Open"});
+    RefCanvasRight =
+        mControls->makeCanvas("RefCanvasRight", {504, 79, 31, 405}, topRight, referencePage, 65, {"Paint"});
+    RefvScrollbar = mControls->makeScrollbar<VerticalScrollbar>("RefvScrollbar", {535, 79, 16, 421}, topRight,
+                                                                referencePage, 66, 1, 20);
+    RefhScrollbar = mControls->makeScrollbar<HorizontalScrollBar>(
+        "RefhScrollbar", {0, 484, 535, 16}, Lock::Left | Lock::Right, referencePage, 67, 20, 100);
 
-    LibraryList = make<Listbox>("LibraryList", {0, 79, 551, 421}, leftTopRight, libraryPage, 68);
+    LibraryList = mControls->make<Listbox>("LibraryList", {0, 79, 551, 421}, leftTopRight, libraryPage, 68);
     LibraryList->setTextSize(12);
     // Columns 4 to 6 hold the date in seconds, the origin and the file's path; a cell 7 beyond them
     // marks the loaded outline.
@@ -80,10 +82,10 @@ void OutlineWindow::createReferencePages()
     LibraryList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LibraryList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LibraryList->setToolTip(QStringLiteral("Double-Click to load selected Reference File"));
-    recordBinding(LibraryList, "DoubleClick");
-    bindPending(LibraryList, "CompareRows");
-    recordBinding(LibraryList, "CellBackgroundPaint");
-    recordBinding(LibraryList, "Open");
-    recordBinding(LibraryList, "Change");
-    bindPending(LibraryList, "CellTextPaint");
+    mControls->recordBinding(LibraryList, "DoubleClick");
+    mControls->bindPending(LibraryList, "CompareRows");
+    mControls->recordBinding(LibraryList, "CellBackgroundPaint");
+    mControls->recordBinding(LibraryList, "Open");
+    mControls->recordBinding(LibraryList, "Change");
+    mControls->bindPending(LibraryList, "CellTextPaint");
 }

@@ -75,7 +75,7 @@ void OutlineWindow::resizeEvent(QResizeEvent* event)
 
 void OutlineWindow::Event_Resizing()
 {
-    setCharFields();
+    mCharacterPanel->setCharFields();
     resizeFields();
     setFocus();
     setListBoxes();
@@ -91,7 +91,7 @@ void OutlineWindow::Event_Resized()
     if (WindowSplitter1->Position() < 1 || dockSplitterLeft)
         WindowSplitter1->setPosition(1);
     dockSplitterLeft = false;
-    setCharFields();
+    mCharacterPanel->setCharFields();
     resizeFields();
     setFieldFocus();
     setListBoxes();
@@ -129,7 +129,8 @@ void OutlineWindow::relayPage(int page)
         fields({NotesField});
         break;
     case 3:
-        fields({CharacterField1, CharacterField2, CharacterField3, CharacterField4});
+        for (CanvasField* field : mCharacterPanel->answerFields())
+            field->Resize();
         characterPanel().setCharCanvas();
         break;
     case 4:
@@ -194,22 +195,24 @@ void OutlineWindow::checkControls() {}
 void OutlineWindow::bindSplitter()
 {
     WindowSplitter* splitter = WindowSplitter1;
-    splitter->placer = [this](QWidget* control, const QRect& rect) { mAnchors.place(control, rect); };
-    bindOpen(splitter);
-    recordBinding(splitter, "InitialPosition");
+    splitter->placer = [this](QWidget* control, const QRect& rect) {
+        mControls->anchors().place(control, rect);
+    };
+    mControls->bindOpen(splitter);
+    mControls->recordBinding(splitter, "InitialPosition");
     connect(splitter, &WindowSplitter::InitialPosition, this,
             &OutlineWindow::WindowSplitter1_InitialPosition);
-    recordBinding(splitter, "MouseDown");
+    mControls->recordBinding(splitter, "MouseDown");
     splitter->MouseDownHandler = [this](int x, int y) { return WindowSplitter1_MouseDown(x, y); };
-    recordBinding(splitter, "SplitterMoved");
+    mControls->recordBinding(splitter, "SplitterMoved");
     connect(splitter, &WindowSplitter::SplitterMoved, this,
             FailureBoundary::slot([this] { WindowSplitter1_SplitterMoved(); }));
-    recordBinding(splitter, "Paint");
+    mControls->recordBinding(splitter, "Paint");
     connect(splitter, &WindowSplitter::Paint, this, [this](QPainter& g, bool) { WindowSplitter1_Paint(g); });
-    recordBinding(splitter, "MouseEnter");
+    mControls->recordBinding(splitter, "MouseEnter");
     connect(splitter, &WindowSplitter::MouseEnter, this,
             FailureBoundary::slot(this, &OutlineWindow::WindowSplitter1_MouseEnter));
-    recordBinding(splitter, "MouseExit");
+    mControls->recordBinding(splitter, "MouseExit");
     connect(splitter, &WindowSplitter::MouseExit, this,
             FailureBoundary::slot(this, &OutlineWindow::WindowSplitter1_MouseExit));
 }

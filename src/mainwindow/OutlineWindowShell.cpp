@@ -206,7 +206,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
             if (CardCanvas->cardsAcross != 3)
                 CardCanvas->refreshCanvas();
         }),
-        step([this] { setCharFields(); }),
+        step([this] { mCharacterPanel->setCharFields(); }),
         step([this] { setFieldPrefs(); }),
         step([this] { spellThread_Run(); }),
         step([this] { loadTips(); }),
@@ -482,7 +482,7 @@ void OutlineWindow::showLastZoom()
 
 void OutlineWindow::updateCharacterToolbar()
 {
-    if (auto* bar = characterToolbar)
+    if (auto* bar = mCharacterPanel->characterToolbar)
         bar->Update();
 }
 

@@ -103,8 +103,8 @@ void OutlineWindow::deleteStep()
                                     zeroLevels};
             for (int column = 1; column <= 11; ++column)
                 OutlineList->setCell(selected, column, cells[column - 1]);
-            StepCharacterList->DeleteAllRows();
-            for (CanvasField* field : {CharacterField1, CharacterField2, CharacterField3, CharacterField4}) {
+            mCharacterPanel->StepCharacterList->DeleteAllRows();
+            for (CanvasField* field : mCharacterPanel->answerFields()) {
                 field->reset();
                 field->ReadOnly = true;
                 field->showWaterMark(noCharacterText, QStringLiteral("Arial"));

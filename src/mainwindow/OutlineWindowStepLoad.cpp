@@ -120,21 +120,21 @@ void OutlineWindow::rebuildStaleFullScript()
 void OutlineWindow::loadCharactersPage()
 {
     ChangeSignal = false;
-    StepCharacterList->DeleteAllRows();
+    mCharacterPanel->StepCharacterList->DeleteAllRows();
     const QList<StepRow::StepCharacter> characters = StepRow::readCharacters(
         OutlineList->Cell(OutlineList->ListIndex(), StepRow::Characters), Methods::charDict);
     int selected = 0;
     for (const StepRow::StepCharacter& character : characters) {
-        StepCharacterList->AddRow({character.name, character.answers[0], character.answers[1],
-                                   character.answers[2], character.answers[3], character.key,
-                                   QLatin1String(character.selected ? "1" : "0")});
+        mCharacterPanel->StepCharacterList->AddRow(
+            {character.name, character.answers[0], character.answers[1], character.answers[2],
+             character.answers[3], character.key, QLatin1String(character.selected ? "1" : "0")});
         if (character.selected)
-            selected = StepCharacterList->ListCount() - 1;
+            selected = mCharacterPanel->StepCharacterList->ListCount() - 1;
     }
-    if (StepCharacterList->ListCount() > 0)
-        StepCharacterList->setListIndex(selected);
-    CurrentStepCharacterIndex = StepCharacterList->ListIndex();
-    CurrentCharacterIndex = CharacterList->ListIndex();
+    if (mCharacterPanel->StepCharacterList->ListCount() > 0)
+        mCharacterPanel->StepCharacterList->setListIndex(selected);
+    CurrentStepCharacterIndex = mCharacterPanel->StepCharacterList->ListIndex();
+    CurrentCharacterIndex = mCharacterPanel->CharacterList->ListIndex();
     characterPanel().setCharData();
 }
 

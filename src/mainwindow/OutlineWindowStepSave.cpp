@@ -75,17 +75,18 @@ void OutlineWindow::SaveData()
 
 void OutlineWindow::saveCharactersPage()
 {
-    const int selected = selectedRow(*StepCharacterList);
-    CanvasField* const answers[] = {CharacterField1, CharacterField2, CharacterField3, CharacterField4};
+    const int selected = selectedRow(*mCharacterPanel->StepCharacterList);
+    CanvasField* const answers[] = {mCharacterPanel->CharacterField1, mCharacterPanel->CharacterField2,
+                                    mCharacterPanel->CharacterField3, mCharacterPanel->CharacterField4};
     if (selected >= 0 && !Methods::noSaveFields)
         for (int i = 0; i < 4; ++i)
-            StepCharacterList->setCell(selected, 1 + i, answers[i]->Text());
+            mCharacterPanel->StepCharacterList->setCell(selected, 1 + i, answers[i]->Text());
     QList<StepRow::StepCharacter> characters;
-    for (int i = 0; i < StepCharacterList->ListCount(); ++i) {
+    for (int i = 0; i < mCharacterPanel->StepCharacterList->ListCount(); ++i) {
         StepRow::StepCharacter character;
         for (int a = 0; a < 4; ++a)
-            character.answers[a] = StepCharacterList->Cell(i, 1 + a);
-        character.key = StepCharacterList->Cell(i, 5);
+            character.answers[a] = mCharacterPanel->StepCharacterList->Cell(i, 1 + a);
+        character.key = mCharacterPanel->StepCharacterList->Cell(i, 5);
         character.selected = i == selected;
         characters << character;
     }

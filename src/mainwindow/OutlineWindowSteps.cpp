@@ -460,10 +460,10 @@ std::unique_ptr<Picture> OutlineWindow::getRowPicture(int row, const QString& ki
                                 !OutlineList->Cell(row, 8).isEmpty());
             return name.isEmpty() ? std::move(blank) : contentPicture(name);
         }
-        const int character = CharacterList->ListIndex();
+        const int character = mCharacterPanel->CharacterList->ListIndex();
         if (character < 0)
             return blank;
-        const QString key = CharacterList->Cell(character, 2);
+        const QString key = mCharacterPanel->CharacterList->Cell(character, 2);
         if (key.isEmpty() || !Methods::charDict.HasKey(key))
             return blank;
         const int count = characterPanel().getSpeechCount(Methods::charDict.Value(key), row);

@@ -158,8 +158,9 @@ void OutlineWindow::ToggleRuler()
         const bool shown = ScriptRuler->height() == rulerHeight;
         const int shift = shown ? -rulerHeight : rulerHeight;
         for (const auto& [ruler, field] : {std::pair{ScriptRuler, ScriptField}, {TPRuler, TPField}}) {
-            mAnchors.place(ruler, QRect(ruler->pos(), QSize(ruler->width(), shown ? 0 : rulerHeight)));
-            mAnchors.place(field, field->geometry().adjusted(0, shift, 0, 0));
+            mControls->anchors().place(ruler,
+                                       QRect(ruler->pos(), QSize(ruler->width(), shown ? 0 : rulerHeight)));
+            mControls->anchors().place(field, field->geometry().adjusted(0, shift, 0, 0));
         }
         prefs().PutBoolean(QStringLiteral("ShowRuler"), !shown);
         ScriptField->refreshField(false);

@@ -123,13 +123,13 @@ void OutlineWindow::getInfo()
 // Visibility and the enabled state play no part: a hidden control on a page shown is explained too.
 QString OutlineWindow::helpKeyAt(QPoint at) const
 {
-    for (const QWidget* control : mControls) {
+    for (const QWidget* control : controls()) {
         if (control == TabsPanel || control == ListPanel)
             continue;
         const QStackedWidget* panel = pagePanelOf(*this, control);
         if (panel && panel->indexOf(control->parentWidget()) != panel->currentIndex())
             continue;
-        if (!covers(mContent, control, at))
+        if (!covers(contentArea(), control, at))
             continue;
         if (panel == ListPanel)
             return control->objectName();

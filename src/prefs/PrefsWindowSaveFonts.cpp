@@ -30,12 +30,13 @@ void applyDisplayFontGroup(OutlineWindow& window, const QString& listFont, const
     for (Listbox* list : std::initializer_list<Listbox*>{window.OutlineList, window.SceneList, window.STList,
                                                          window.ReferenceList})
         list->setTextFont(listFont);
-    for (Listbox* list : std::initializer_list<Listbox*>{window.OutlineList, window.SceneList, window.STList,
-                                                         window.CharacterList, window.StepCharacterList,
-                                                         window.ReferenceList, window.LibraryList})
+    for (Listbox* list : std::initializer_list<Listbox*>{
+             window.OutlineList, window.SceneList, window.STList, window.characterPanel().CharacterList,
+             window.characterPanel().StepCharacterList, window.ReferenceList, window.LibraryList})
         list->InvalidateCell(-1, -1);
     for (CanvasField* field :
-         {window.CharacterField1, window.CharacterField2, window.CharacterField3, window.CharacterField4})
+         {window.characterPanel().CharacterField1, window.characterPanel().CharacterField2,
+          window.characterPanel().CharacterField3, window.characterPanel().CharacterField4})
         field->updateFont(answerFont);
     window.RefTitleField->useCustomFont = customFont;
     window.RefTitleField->refreshField(true);

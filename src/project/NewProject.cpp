@@ -33,8 +33,12 @@ PrefContainer& prefs()
 
 void emptyLists(OutlineWindow& window)
 {
-    Listbox* const lists[] = {window.OutlineList, window.CharacterList, window.StepCharacterList,
-                              window.PVListbox,   window.STList,        window.SceneList};
+    Listbox* const lists[] = {window.OutlineList,
+                              window.characterPanel().CharacterList,
+                              window.characterPanel().StepCharacterList,
+                              window.PVListbox,
+                              window.STList,
+                              window.SceneList};
     for (Listbox* list : lists)
         list->DeleteAllRows();
     for (Listbox* list : lists) {
@@ -77,8 +81,8 @@ void resetProjectFields(OutlineWindow& window)
 
 void resetCharacters(OutlineWindow& window)
 {
-    window.CharacterList->DeleteAllRows();
-    window.StepCharacterList->DeleteAllRows();
+    window.characterPanel().CharacterList->DeleteAllRows();
+    window.characterPanel().StepCharacterList->DeleteAllRows();
     ProjectReset::resetCharacterState(window);
 }
 

@@ -111,8 +111,12 @@ void ProjectReader::takeLegacyFields()
 void ProjectReader::emptyWindow()
 {
     OutlineWindow& w = mWindow;
-    Listbox* const lists[] = {w.OutlineList, w.CharacterList, w.StepCharacterList,
-                              w.PVListbox,   w.STList,        w.SceneList};
+    Listbox* const lists[] = {w.OutlineList,
+                              w.characterPanel().CharacterList,
+                              w.characterPanel().StepCharacterList,
+                              w.PVListbox,
+                              w.STList,
+                              w.SceneList};
     for (Listbox* list : lists)
         list->DeleteAllRows();
     for (Listbox* list : lists)
@@ -122,8 +126,9 @@ void ProjectReader::emptyWindow()
     w.CurrentCharacterIndex = 0;
     w.CurrentStepCharacterIndex = 0;
     for (CanvasField* field :
-         {w.TitleField, w.SceneField, w.ScriptField, w.NotesField, w.CharacterField1, w.CharacterField2,
-          w.CharacterField3, w.CharacterField4, w.STTitleField, w.STInfoField})
+         {w.TitleField, w.SceneField, w.ScriptField, w.NotesField, w.characterPanel().CharacterField1,
+          w.characterPanel().CharacterField2, w.characterPanel().CharacterField3,
+          w.characterPanel().CharacterField4, w.STTitleField, w.STInfoField})
         field->reset();
 }
 

@@ -139,8 +139,8 @@ void ProjectReader::resetLegacySettings()
     Methods::newCharDict = {};
     w.CurrentStepCharacterIndex = 0;
     w.CurrentCharacterIndex = 0;
-    w.characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
-    w.characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
+    w.characterPanel().characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
+    w.characterPanel().characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
     CanvasFieldGlobals::resetAC();
     w.TitleField->SlugFormat = false;
     w.ACIcon->update();

@@ -53,7 +53,7 @@ void ProjectReader::readLists()
     mWindow.CurrentTaskIndex = mWindow.STList->ListIndex();
     resetPowerView();
     mWindow.setPVStructure(field(mFields, 10));
-    Methods::fillListbox(*mWindow.CharacterList, field(mFields, 11));
+    Methods::fillListbox(*mWindow.characterPanel().CharacterList, field(mFields, 11));
     Methods::charDict = {};
     Methods::newCharDict = {};
     mWindow.CurrentStepCharacterIndex = 0;
@@ -90,8 +90,8 @@ void ProjectReader::resetPowerView()
 
 void ProjectReader::readCharacters()
 {
-    UndoableListbox& characters = *mWindow.CharacterList;
-    KillerToolBar& toolbar = *mWindow.characterToolbar;
+    UndoableListbox& characters = *mWindow.characterPanel().CharacterList;
+    KillerToolBar& toolbar = *mWindow.characterPanel().characterToolbar;
     const bool any = characters.ListCount() >= 1;
     if (any)
         characters.setListIndex(0);

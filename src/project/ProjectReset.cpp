@@ -28,9 +28,11 @@ void closeSearchWindows(OutlineWindow& window)
 
 void emptyFields(OutlineWindow& window)
 {
-    for (CanvasField* field : {window.TitleField, window.SceneField, window.ScriptField, window.NotesField,
-                               window.CharacterField1, window.CharacterField2, window.CharacterField3,
-                               window.CharacterField4, window.STTitleField, window.STInfoField})
+    for (CanvasField* field :
+         {window.TitleField, window.SceneField, window.ScriptField, window.NotesField,
+          window.characterPanel().CharacterField1, window.characterPanel().CharacterField2,
+          window.characterPanel().CharacterField3, window.characterPanel().CharacterField4,
+          window.STTitleField, window.STInfoField})
         field->reset();
 }
 
@@ -60,8 +62,8 @@ void resetCharacterState(OutlineWindow& window)
     Methods::newCharDict.Clear();
     window.CurrentStepCharacterIndex = 0;
     window.CurrentCharacterIndex = 0;
-    window.characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
-    window.characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
+    window.characterPanel().characterToolbar->EnableButton(QStringLiteral("editChar"), false, true);
+    window.characterPanel().characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, true);
 }
 
 } // namespace ProjectReset

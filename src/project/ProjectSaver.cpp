@@ -139,7 +139,7 @@ QStringList ProjectSaver::bodySections() const
         getListboxData(*w.OutlineList, true),
         getListboxData(*w.STList, false),
         w.projectStructure(),
-        getListboxData(*w.CharacterList, false),
+        getListboxData(*w.characterPanel().CharacterList, false),
         Methods::getTPData(),
         Methods::getElementData(),
         Methods::getHFData(),

@@ -155,7 +155,7 @@ void fillProject(OutlineWindow& window)
     tasks.setCellCheck(1, 0, true);
     tasks.setListIndex(0);
 
-    UndoableListbox& characters = *window.CharacterList;
+    UndoableListbox& characters = *window.characterPanel().CharacterList;
     characters.DeleteAllRows();
     characters.AddRow({QStringLiteral("MARA"), QStringLiteral("MARA") + Methods::getEmptyCharacterData(),
                        QStringLiteral("QWERTYUIOP")});

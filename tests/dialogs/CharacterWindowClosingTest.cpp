@@ -39,7 +39,7 @@ TEST_F(CharacterWindowClosing, oneLetterAsksAndEachAnswerDoesItsPart)
     settle();
     EXPECT_EQ(prompts, QStringList{saveQuestion});
     EXPECT_TRUE(gone());
-    EXPECT_EQ(window->CharacterList->ListCount(), 1);
+    EXPECT_EQ(window->characterPanel().CharacterList->ListCount(), 1);
     EXPECT_EQ(window->WizardIndex, -1);
     settle();
 
@@ -58,7 +58,8 @@ TEST_F(CharacterWindowClosing, oneLetterAsksAndEachAnswerDoesItsPart)
     EXPECT_TRUE(gone());
     EXPECT_EQ(added(), 1);
     EXPECT_EQ(window->WizardIndex, -1);
-    EXPECT_EQ(ProfileRecord::fields(window->CharacterList->Cell(0, 1))[16], QStringLiteral("7"));
+    EXPECT_EQ(ProfileRecord::fields(window->characterPanel().CharacterList->Cell(0, 1))[16],
+              QStringLiteral("7"));
 }
 
 TEST_F(CharacterWindowClosing, saveFromThePromptAddsAKeyedRowAndLeavesNoWizard)
@@ -69,9 +70,9 @@ TEST_F(CharacterWindowClosing, saveFromThePromptAddsAKeyedRowAndLeavesNoWizard)
     w.CancelButton->click();
     settle();
     EXPECT_TRUE(gone());
-    ASSERT_EQ(window->CharacterList->ListCount(), 1);
-    EXPECT_EQ(window->CharacterList->Cell(0, 0), QStringLiteral("Anna"));
-    const QString key = window->CharacterList->Cell(0, 2);
+    ASSERT_EQ(window->characterPanel().CharacterList->ListCount(), 1);
+    EXPECT_EQ(window->characterPanel().CharacterList->Cell(0, 0), QStringLiteral("Anna"));
+    const QString key = window->characterPanel().CharacterList->Cell(0, 2);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{10}$")).match(key).hasMatch()) << key.toStdString();
     EXPECT_EQ(Methods::charDict.Value(key), QStringLiteral("Anna"));
     EXPECT_EQ(window->WizardIndex, -1);
@@ -84,9 +85,9 @@ TEST_F(CharacterWindowClosing, anExistingProfileAsksOnlyForARealEdit)
     const QString bio = QStringLiteral("met the others");
     addCharacter(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"));
     addCharacter(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"));
-    QStringList fields = ProfileRecord::fields(window->CharacterList->Cell(0, 1));
+    QStringList fields = ProfileRecord::fields(window->characterPanel().CharacterList->Cell(0, 1));
     fields[16] = bio;
-    window->CharacterList->setCell(0, 1, fields.join(ProfileRecord::fieldSeparator()));
+    window->characterPanel().CharacterList->setCell(0, 1, fields.join(ProfileRecord::fieldSeparator()));
 
     struct Case
     {
@@ -148,7 +149,7 @@ TEST_F(CharacterWindowClosing, twoQueuedOksAddOneCharacter)
     w.OKButton->click();
     settle();
     EXPECT_EQ(added(), 1);
-    EXPECT_EQ(window->CharacterList->ListCount(), 1);
+    EXPECT_EQ(window->characterPanel().CharacterList->ListCount(), 1);
     EXPECT_EQ(window->WizardIndex, -1);
     EXPECT_TRUE(gone());
 }
@@ -162,8 +163,9 @@ TEST_F(CharacterWindowClosing, okOnAnExistingCharacterKeepingItsNameSaves)
     settle();
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(added(), 1);
-    EXPECT_EQ(window->CharacterList->ListCount(), 1);
-    EXPECT_EQ(ProfileRecord::fields(window->CharacterList->Cell(0, 1))[17], QStringLiteral("Grows up"));
+    EXPECT_EQ(window->characterPanel().CharacterList->ListCount(), 1);
+    EXPECT_EQ(ProfileRecord::fields(window->characterPanel().CharacterList->Cell(0, 1))[17],
+              QStringLiteral("Grows up"));
 }
 
 TEST_F(CharacterWindowClosing, theMainWindowsDeferredActionOpensAFreshWizardEachTime)

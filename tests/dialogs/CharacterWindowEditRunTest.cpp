@@ -88,8 +88,8 @@ TEST_F(CharacterWindowEditRun, randomEditsEndInTheRecordBuiltFromTheInputs)
         expected.answers = model.answers;
         for (int other = 0; other < keys.size(); ++other)
             expected.relationships.push_back({keys[other], model.relationships[other]});
-        const int row = window->CharacterList->ListCount() - 1;
-        const QString stored = window->CharacterList->Cell(row, 1);
+        const int row = window->characterPanel().CharacterList->ListCount() - 1;
+        const QString stored = window->characterPanel().CharacterList->Cell(row, 1);
         EXPECT_EQ(stored, ProfileRecord::build(expected));
         settle();
 
@@ -97,7 +97,7 @@ TEST_F(CharacterWindowEditRun, randomEditsEndInTheRecordBuiltFromTheInputs)
         EXPECT_EQ(again.getData(), stored);
         again.endWindow();
         settle();
-        window->CharacterList->RemoveRow(row);
+        window->characterPanel().CharacterList->RemoveRow(row);
     }
 }
 
@@ -107,13 +107,13 @@ TEST_F(CharacterWindowEditRun, loadingTakesWhatTheProjectStillHas)
     const QString K = ProfileRecord::keySeparator();
     addCharacter(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"));
     addCharacter(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"));
-    QStringList fields = ProfileRecord::fields(window->CharacterList->Cell(0, 1));
+    QStringList fields = ProfileRecord::fields(window->characterPanel().CharacterList->Cell(0, 1));
     EXPECT_EQ(ProfileRecord::answers(fields[19]).size(), 79);
     fields[3] = QStringLiteral("1");
     fields[20] = QStringLiteral("GONEGONEGO") + K + QStringLiteral("old friend") + E +
                  QStringLiteral("BBBBBBBBBB") + K + QStringLiteral("Brother") + QChar(0) +
                  QStringLiteral("x") + E;
-    window->CharacterList->setCell(0, 1, fields.join(ProfileRecord::fieldSeparator()));
+    window->characterPanel().CharacterList->setCell(0, 1, fields.join(ProfileRecord::fieldSeparator()));
 
     CharacterWindow& w = open(0);
     EXPECT_EQ(w.GenderMenu->currentText(), QStringLiteral("Female"));

@@ -148,7 +148,7 @@ TEST_F(CharacterWindowPages, relationshipsListTheOtherCharactersByKey)
     settle();
 
     // The namesake would make the name taken, so the page walk goes without it.
-    window->CharacterList->setCell(2, 0, QStringLiteral("Cid"));
+    window->characterPanel().CharacterList->setCell(2, 0, QStringLiteral("Cid"));
     CharacterWindow& w = open(0);
     WizardListbox& list = *w.RelationshipListbox;
     clickTab(5);
@@ -166,8 +166,8 @@ TEST_F(CharacterWindowPages, relationshipsListTheOtherCharactersByKey)
 
     w.OKButton->click();
     settle();
-    const auto stored = ProfileRecord::relationships(
-        ProfileRecord::fields(window->CharacterList->Cell(0, 1))[ProfileRecord::relationshipsField - 1]);
+    const auto stored = ProfileRecord::relationships(ProfileRecord::fields(
+        window->characterPanel().CharacterList->Cell(0, 1))[ProfileRecord::relationshipsField - 1]);
     EXPECT_EQ(stored.front(),
               (ProfileRecord::Relationship{QStringLiteral("BBBBBBBBBB"), QStringLiteral("Brother")}));
 }
@@ -181,7 +181,7 @@ TEST_F(CharacterWindowPages, withoutOtherCharactersTheRelationshipFieldIsReadOnl
     w->endWindow();
     settle();
 
-    window->CharacterList->RemoveRow(1);
+    window->characterPanel().CharacterList->RemoveRow(1);
     w = &open(0);
     clickTab(5);
     EXPECT_TRUE(w->RelationshipField->ReadOnly);
@@ -266,8 +266,8 @@ TEST_F(CharacterWindowPages, aProfileEditedOnEveryPageRoundTrips)
     expected.answers[2] = QStringLiteral("Two");
     expected.relationships = {{QStringLiteral("BBBBBBBBBB"), QString()},
                               {QStringLiteral("CCCCCCCCCC"), QStringLiteral("Met at 10:30")}};
-    ASSERT_EQ(window->CharacterList->ListCount(), 3);
-    const QString stored = window->CharacterList->Cell(2, 1);
+    ASSERT_EQ(window->characterPanel().CharacterList->ListCount(), 3);
+    const QString stored = window->characterPanel().CharacterList->Cell(2, 1);
     EXPECT_EQ(stored, ProfileRecord::build(expected));
 
     w = &open(2);

@@ -98,7 +98,7 @@ protected:
     void addCharacter(const QString& name = QStringLiteral("ANNA"),
                       const QString& key = QStringLiteral("AAAAAAAAAA"))
     {
-        window->CharacterList->AddRow(QStringList{name, QString(), key});
+        window->characterPanel().CharacterList->AddRow(QStringList{name, QString(), key});
     }
 
     static QStringList factorNames(const Listbox& list)

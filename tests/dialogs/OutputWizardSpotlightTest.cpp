@@ -48,7 +48,8 @@ protected:
             box.hide();
         });
         for (const char* name : {"John", "Mary"})
-            window->CharacterList->AddRow({QLatin1String(name), QString(), QLatin1String(name)});
+            window->characterPanel().CharacterList->AddRow(
+                {QLatin1String(name), QString(), QLatin1String(name)});
         QList<Paragraph> script;
         for (int i = 0; i < 30; ++i)
             script << Paragraph{Cue, "JOHN"} << Paragraph{Speech, QStringLiteral("Line %1.").arg(i)};
@@ -239,7 +240,7 @@ TEST_F(OutputWizardSpotlight, TheMenusShowTheirRowsWholeAndStayOnThePage)
     // wraps the talking-to menu below, the preview drawn anew under it.
     const QString longName =
         QStringLiteral("Mary Winterbottom-Fotheringay of Much Wenlock and Upper Slaughter");
-    window->CharacterList->AddRow({longName, QString(), longName});
+    window->characterPanel().CharacterList->AddRow({longName, QString(), longName});
     setSpotlightSteps(
         *window, {step(QStringLiteral("Hall"),
                        {{Cue, "JOHN"}, {Speech, "Hello."}, {Cue, longName.toUpper()}, {Speech, "Hi."}})});

@@ -50,7 +50,8 @@ protected:
         script.PageHeight = 792;
         script.LeftMargin = script.RightMargin = script.TopMargin = script.BottomMargin = 72;
         for (const char* name : {"Ann", "Bob"})
-            window->CharacterList->AddRow({QLatin1String(name), QString(), QLatin1String(name)});
+            window->characterPanel().CharacterList->AddRow(
+                {QLatin1String(name), QString(), QLatin1String(name)});
         window->STList->AddRow({QStringLiteral("0"), QStringLiteral("Fix the ending")});
     }
 

@@ -40,7 +40,8 @@ protected:
             box.hide();
         });
         for (const char* name : {"John", "Mary"})
-            window->CharacterList->AddRow({QLatin1String(name), QString(), QLatin1String(name)});
+            window->characterPanel().CharacterList->AddRow(
+                {QLatin1String(name), QString(), QLatin1String(name)});
         QList<Paragraph> talk;
         for (int i = 0; i < 40; ++i)
             talk << Paragraph{Cue, "JOHN"} << Paragraph{Speech, QStringLiteral("Line %1.").arg(i)};

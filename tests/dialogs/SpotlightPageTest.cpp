@@ -45,7 +45,8 @@ protected:
     {
         ShellFixture::SetUp();
         for (const char* name : {"John", "Mary"})
-            window->CharacterList->AddRow({QLatin1String(name), QString(), QLatin1String(name)});
+            window->characterPanel().CharacterList->AddRow(
+                {QLatin1String(name), QString(), QLatin1String(name)});
         exportPage = std::make_unique<FailingPage>(SpotlightPage::Wizard::Export, &exportHost);
         printPage = std::make_unique<FailingPage>(SpotlightPage::Wizard::Print, &printHost);
         for (auto* page : {exportPage.get(), printPage.get()}) {

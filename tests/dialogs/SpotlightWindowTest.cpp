@@ -36,7 +36,8 @@ protected:
         ShellFixture::SetUp();
         UpperLayers::requireAll();
         for (const char* name : {"John", "Mary", "Pete"})
-            window->CharacterList->AddRow({QLatin1String(name), QString(), QLatin1String(name)});
+            window->characterPanel().CharacterList->AddRow(
+                {QLatin1String(name), QString(), QLatin1String(name)});
     }
 
     void TearDown() override
@@ -145,7 +146,7 @@ void expectMenusWholeInTheWindow(const SpotlightWindow& spotlight)
 TEST_F(SpotlightWindowTest, EveryMenuShowsItsRowsWholeAndTheWindowHoldsThem)
 {
     const QString longName = QStringLiteral("Mary Winterbottom-Fotheringay");
-    window->CharacterList->AddRow({longName, QString(), longName});
+    window->characterPanel().CharacterList->AddRow({longName, QString(), longName});
     setSteps(
         {step(QStringLiteral("Hall"),
               {{Cue, "JOHN"}, {Speech, "Hello."}, {Cue, "MARY WINTERBOTTOM-FOTHERINGAY"}, {Speech, "Hi."}})});

@@ -48,7 +48,7 @@ protected:
             box.ButtonPressed = 0;
             box.hide();
         });
-        window->CharacterList->DeleteAllRows();
+        window->characterPanel().CharacterList->DeleteAllRows();
     }
 
     void TearDown() override
@@ -62,7 +62,7 @@ protected:
 
     void addCharacter(const QString& name, const QString& key, const QString& record = {})
     {
-        window->CharacterList->AddRow(
+        window->characterPanel().CharacterList->AddRow(
             {name, record.isEmpty() ? name + Methods::getEmptyCharacterData() : record, key});
     }
 

@@ -479,7 +479,7 @@ CanvasField* CommandWalk::pageField(const Stage& stage) const
     case notes:
         return w.NotesField;
     case characters:
-        return w.CharacterField1;
+        return w.characterPanel().CharacterField1;
     case reference:
         return w.RefSceneField;
     case storyTasks:

@@ -99,7 +99,7 @@ WRITER_SCENARIO(DesktopLook, theCharacterButtonsShowTheirWholeCaptions)
     OutlineWindow& w = window();
     showPage(OutlinePages::characters);
     settle();
-    KillerToolBar& bar = *w.characterToolbar;
+    KillerToolBar& bar = *w.characterPanel().characterToolbar;
     const QImage shown = bar.grab().toImage();
     ASSERT_EQ(bar.ButtonsUsed.size(), 3U);
     constexpr int gap = 8;

@@ -273,18 +273,20 @@ protected:
         OutlineWindow& w = window();
         showPage(OutlinePages::characters);
         clickRow(*w.OutlineList, 0);
-        for (int row = 0; row < w.CharacterList->ListCount(); ++row) {
-            const QString name = w.CharacterList->Cell(row, 0);
-            clickRow(*w.CharacterList, row);
-            clickButton(*w.characterToolbar, QStringLiteral("addChar"));
+        for (int row = 0; row < w.characterPanel().CharacterList->ListCount(); ++row) {
+            const QString name = w.characterPanel().CharacterList->Cell(row, 0);
+            clickRow(*w.characterPanel().CharacterList, row);
+            clickButton(*w.characterPanel().characterToolbar, QStringLiteral("addChar"));
             ASSERT_TRUE(choosePopUpItem({name + QStringLiteral(" to Current Step")}));
             settle();
-            ASSERT_EQ(w.StepCharacterList->Cell(w.StepCharacterList->ListIndex(), 0), name);
-            click(*w.CharacterField1);
+            ASSERT_EQ(w.characterPanel().StepCharacterList->Cell(
+                          w.characterPanel().StepCharacterList->ListIndex(), 0),
+                      name);
+            click(*w.characterPanel().CharacterField1);
             type(arcAnswer(name));
             settle();
         }
-        click(*w.CharacterList->viewport());
+        click(*w.characterPanel().CharacterList->viewport());
         settle();
     }
 
@@ -297,7 +299,7 @@ protected:
     // every answer the writer gave.
     void expectReportHolds(const Export& e, const QString& text) const
     {
-        const Listbox& characters = *window().CharacterList;
+        const Listbox& characters = *window().characterPanel().CharacterList;
         for (int row = 0; row < characters.ListCount(); ++row) {
             const QString name = characters.Cell(row, 0);
             const QString held = isKind(e, "Arc") ? arcAnswer(name) : isKind(e, "Profile") ? name : QString();

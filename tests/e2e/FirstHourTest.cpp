@@ -151,8 +151,8 @@ WRITER_SCENARIO(FirstHour, aNewProjectIsWrittenSavedAndFoundAgainFromTheRecentFi
     EXPECT_FALSE(CharacterWindow::isOpen()) << "OK closes the wizard";
     // The new character stands on the characters page, which comes to the front; back to the script.
     EXPECT_EQ(w.TabsPanel->currentIndex(), OutlinePages::characters);
-    ASSERT_EQ(w.CharacterList->ListCount(), 1);
-    EXPECT_EQ(w.CharacterList->Cell(0, 0), QStringLiteral("Anna"));
+    ASSERT_EQ(w.characterPanel().CharacterList->ListCount(), 1);
+    EXPECT_EQ(w.characterPanel().CharacterList->Cell(0, 0), QStringLiteral("Anna"));
     showPage(OutlinePages::script);
 
     saveAs(project);

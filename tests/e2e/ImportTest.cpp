@@ -66,7 +66,7 @@ WRITER_SCENARIO(Import, aLinuxTextScreenplayBecomesANewScript)
     EXPECT_EQ(steps.Cell(2, 1), QStringLiteral("EXT. GARDEN - NIGHT"));
     EXPECT_EQ(windowTitle(), QStringLiteral("Storyloom - Pilot"));
     EXPECT_EQ(window().TabsPanel->currentIndex(), OutlinePages::script);
-    EXPECT_EQ(window().CharacterList->ListCount(), 1);
-    EXPECT_EQ(window().CharacterList->Cell(0, 0), QStringLiteral("John"));
+    EXPECT_EQ(window().characterPanel().CharacterList->ListCount(), 1);
+    EXPECT_EQ(window().characterPanel().CharacterList->Cell(0, 0), QStringLiteral("John"));
     ImportFileChooser::setCurrent(nullptr);
 }

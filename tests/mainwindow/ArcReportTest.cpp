@@ -71,7 +71,7 @@ protected:
     {
         ShellFixture::SetUp();
         window->OutlineList->DeleteAllRows();
-        window->CharacterList->DeleteAllRows();
+        window->characterPanel().CharacterList->DeleteAllRows();
         window->TitleField->SlugFormat = false;
         Methods::charDict.Clear();
         Methods::ProjectTitle = QStringLiteral("Red Door");
@@ -106,7 +106,7 @@ protected:
 
     void addCharacter(const QString& key, const QString& name, bool chosen = true)
     {
-        window->CharacterList->AddRow(QStringList{name, QString(), key});
+        window->characterPanel().CharacterList->AddRow(QStringList{name, QString(), key});
         Methods::charDict.setValue(key, name);
         for (const Copy& copy : copies())
             copy.characters.append(chosen);

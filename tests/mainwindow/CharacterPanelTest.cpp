@@ -39,8 +39,8 @@ protected:
         StepFieldsFixture::SetUp();
         oldDraw = CharacterPanel::drawLetter;
         CharacterPanel::drawLetter = [this] { return letters.isEmpty() ? 0 : letters.takeFirst(); };
-        window->CharacterList->DeleteAllRows();
-        window->StepCharacterList->DeleteAllRows();
+        window->characterPanel().CharacterList->DeleteAllRows();
+        window->characterPanel().StepCharacterList->DeleteAllRows();
         makeSteps(3);
         showQuietly(3);
         window->uMgr->Reset();
@@ -72,16 +72,16 @@ protected:
     QStringList projectNames() const
     {
         QStringList names;
-        for (int r = 0; r < window->CharacterList->ListCount(); ++r)
-            names << window->CharacterList->Cell(r, 0);
+        for (int r = 0; r < window->characterPanel().CharacterList->ListCount(); ++r)
+            names << window->characterPanel().CharacterList->Cell(r, 0);
         return names;
     }
 
     QStringList stepNames() const
     {
         QStringList names;
-        for (int r = 0; r < window->StepCharacterList->ListCount(); ++r)
-            names << window->StepCharacterList->Cell(r, 0);
+        for (int r = 0; r < window->characterPanel().StepCharacterList->ListCount(); ++r)
+            names << window->characterPanel().StepCharacterList->Cell(r, 0);
         return names;
     }
 
@@ -107,10 +107,10 @@ TEST_F(CharacterPanelTest, aNewCharacterGetsAFreshKeyAndIsSelected)
     window->WizardIndex = -1;
     window->characterPanel().addCharacter(QStringLiteral("Anna"), profile(QStringLiteral("Anna")));
     ASSERT_EQ(projectNames(), QStringList{QStringLiteral("Anna")});
-    EXPECT_EQ(window->CharacterList->Cell(0, 1), profile(QStringLiteral("Anna")));
-    EXPECT_EQ(window->CharacterList->Cell(0, 2), QStringLiteral("BBBBBBBBBB"));
+    EXPECT_EQ(window->characterPanel().CharacterList->Cell(0, 1), profile(QStringLiteral("Anna")));
+    EXPECT_EQ(window->characterPanel().CharacterList->Cell(0, 2), QStringLiteral("BBBBBBBBBB"));
     EXPECT_EQ(Methods::charDict.Lookup(QStringLiteral("BBBBBBBBBB"), QString()), QStringLiteral("Anna"));
-    EXPECT_EQ(window->CharacterList->ListIndex(), 0);
+    EXPECT_EQ(window->characterPanel().CharacterList->ListIndex(), 0);
     EXPECT_EQ(window->TabsPanel->currentIndex(), 3);
     EXPECT_EQ(menuTexts(), QStringList{QStringLiteral("Add Character to Project")});
     EXPECT_TRUE(Methods::ProjectModified);
@@ -133,7 +133,7 @@ TEST_F(CharacterPanelTest, savingAProfileChangesTheRowOnlyWhenTheRecordDiffers)
     window->characterPanel().addCharacter(QStringLiteral("ANNA"), profile(QStringLiteral("ANNA")));
     EXPECT_EQ(menuTexts(), QStringList{QStringLiteral("Modify Character")});
     EXPECT_EQ(projectNames(), QStringList{QStringLiteral("ANNA")});
-    EXPECT_EQ(window->CharacterList->Cell(0, 2), QStringLiteral("AAAAAAAAAA"));
+    EXPECT_EQ(window->characterPanel().CharacterList->Cell(0, 2), QStringLiteral("AAAAAAAAAA"));
     EXPECT_EQ(stepNames(), QStringList{QStringLiteral("ANNA")});
     EXPECT_EQ(Methods::charDict.Value(QStringLiteral("AAAAAAAAAA")), QStringLiteral("ANNA"));
 }
@@ -151,8 +151,8 @@ TEST_F(CharacterPanelTest, addingToAStepWritesOneRecordAndMovesTheFlag)
               stepRecord(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"), QStringLiteral("0")) +
                   stepRecord(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"), QStringLiteral("1")));
     EXPECT_EQ(stepNames(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bob")}));
-    EXPECT_EQ(window->StepCharacterList->ListIndex(), 1);
-    EXPECT_FALSE(window->CharacterField1->ReadOnly);
+    EXPECT_EQ(window->characterPanel().StepCharacterList->ListIndex(), 1);
+    EXPECT_FALSE(window->characterPanel().CharacterField1->ReadOnly);
     EXPECT_EQ(menuTexts(), QStringList(2, QStringLiteral("Add Character to Step")));
 
     // A name already in the step (any case), an unknown name and the empty name change nothing.
@@ -173,20 +173,20 @@ TEST_F(CharacterPanelTest, droppingOnTheStepListAddsAndOnTheProjectListTakesOut)
 {
     addProjectCharacter(QStringLiteral("Anna"), 0);
     DragItem drag;
-    ASSERT_TRUE(window->CharacterList->DragRowHandler(drag, 0));
+    ASSERT_TRUE(window->characterPanel().CharacterList->DragRowHandler(drag, 0));
     EXPECT_EQ(drag.Text, QStringLiteral("Anna"));
-    EXPECT_TRUE(window->draggingCharacter);
-    window->StepCharacterList->DropObjectHandler(drag, 0);
+    EXPECT_TRUE(window->characterPanel().draggingCharacter);
+    window->characterPanel().StepCharacterList->DropObjectHandler(drag, 0);
     EXPECT_EQ(stepNames(), QStringList{QStringLiteral("Anna")});
 
     // A row dragged from the project list back onto it takes nothing out.
-    window->CharacterList->DropObjectHandler(drag, 0);
+    window->characterPanel().CharacterList->DropObjectHandler(drag, 0);
     EXPECT_EQ(stepNames(), QStringList{QStringLiteral("Anna")});
-    EXPECT_FALSE(window->draggingCharacter);
+    EXPECT_FALSE(window->characterPanel().draggingCharacter);
 
     DragItem back;
-    ASSERT_TRUE(window->StepCharacterList->DragRowHandler(back, 0));
-    window->CharacterList->DropObjectHandler(back, 0);
+    ASSERT_TRUE(window->characterPanel().StepCharacterList->DragRowHandler(back, 0));
+    window->characterPanel().CharacterList->DropObjectHandler(back, 0);
     EXPECT_TRUE(stepNames().isEmpty());
     EXPECT_EQ(column10(0), QString());
     EXPECT_EQ(menuTexts().last(), QStringLiteral("Delete Character From Step"));
@@ -210,38 +210,39 @@ TEST_F(CharacterPanelTest, deletingFromTheProjectStripsEveryStepAndUndoBringsAll
                       stepRecord(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"), QStringLiteral("1")));
     list->setCell(2, StepRow::Characters, stranger);
     window->setFieldsData(true, true);
-    const QStringList rowsBefore = {window->CharacterList->Row2String(0),
-                                    window->CharacterList->Row2String(1),
-                                    window->CharacterList->Row2String(2)};
+    const QStringList rowsBefore = {window->characterPanel().CharacterList->Row2String(0),
+                                    window->characterPanel().CharacterList->Row2String(1),
+                                    window->characterPanel().CharacterList->Row2String(2)};
     const QStringList column10Before = {column10(0), column10(1), column10(2)};
     window->uMgr->Reset();
 
-    window->CharacterList->setListIndex(1);
+    window->characterPanel().CharacterList->setListIndex(1);
     window->characterPanel().deleteCharacter(QStringLiteral("Project"));
     EXPECT_EQ(projectNames(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Cy")}));
-    EXPECT_EQ(window->CharacterList->ListIndex(), 1);
+    EXPECT_EQ(window->characterPanel().CharacterList->ListIndex(), 1);
     EXPECT_FALSE(Methods::charDict.HasKey(QStringLiteral("BBBBBBBBBB")));
     // Bob was selected in step 1: his neighbour below takes the flag.
     EXPECT_EQ(column10(0),
               stepRecord(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"), QStringLiteral("0")) +
                   stepRecord(QStringLiteral("Cy"), QStringLiteral("CCCCCCCCCC"), QStringLiteral("1")));
     EXPECT_EQ(stepNames(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Cy")}));
-    EXPECT_EQ(window->StepCharacterList->ListIndex(), 1);
+    EXPECT_EQ(window->characterPanel().StepCharacterList->ListIndex(), 1);
     EXPECT_EQ(column10(1), stranger);
     EXPECT_EQ(column10(2), stranger);
     EXPECT_EQ(menuTexts(), QStringList{QStringLiteral("Delete Character From Project")});
 
     window->uMgr->Undo();
-    EXPECT_EQ((QStringList{window->CharacterList->Row2String(0), window->CharacterList->Row2String(1),
-                           window->CharacterList->Row2String(2)}),
+    EXPECT_EQ((QStringList{window->characterPanel().CharacterList->Row2String(0),
+                           window->characterPanel().CharacterList->Row2String(1),
+                           window->characterPanel().CharacterList->Row2String(2)}),
               rowsBefore);
     EXPECT_EQ((QStringList{column10(0), column10(1), column10(2)}), column10Before);
     EXPECT_EQ(Methods::charDict.Lookup(QStringLiteral("BBBBBBBBBB"), QString()), QStringLiteral("Bob"));
 
     // Deleting the last row selects the new last row; the only row leaves none.
-    window->CharacterList->setListIndex(2);
+    window->characterPanel().CharacterList->setListIndex(2);
     window->characterPanel().deleteCharacter(QStringLiteral("Project"));
-    EXPECT_EQ(window->CharacterList->ListIndex(), 1);
+    EXPECT_EQ(window->characterPanel().CharacterList->ListIndex(), 1);
 }
 
 TEST_F(CharacterPanelTest, takingACharacterOutOfTheStepSelectsTheOneThatFollowedOrTheNewLast)
@@ -266,10 +267,10 @@ TEST_F(CharacterPanelTest, takingACharacterOutOfTheStepSelectsTheOneThatFollowed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.removed);
-        window->StepCharacterList->setListIndex(c.removed);
+        window->characterPanel().StepCharacterList->setListIndex(c.removed);
         window->characterPanel().deleteCharacter(QStringLiteral("Step"));
         EXPECT_EQ(stepNames(), c.left);
-        EXPECT_EQ(window->StepCharacterList->ListIndex(), c.selected);
+        EXPECT_EQ(window->characterPanel().StepCharacterList->ListIndex(), c.selected);
     }
 }
 
@@ -298,7 +299,7 @@ TEST_F(CharacterPanelTest, setStepCharFlagsANeighbourOfTheDepartedCharacter)
             stepRecord(QStringLiteral("Cy"), QStringLiteral("CCCCCCCCCC"), QStringLiteral("0"));
         list->setCell(0, StepRow::Characters, all);
         window->setFieldsData(true, true);
-        window->StepCharacterList->setListIndex(c.selected);
+        window->characterPanel().StepCharacterList->setListIndex(c.selected);
         const QString name = Methods::charDict.Value(c.departed);
         Methods::charDict.Remove(c.departed);
         window->characterPanel().setStepChar(c.departed);
@@ -313,11 +314,11 @@ TEST_F(CharacterPanelTest, anAnswerReachesItsColumnWhenTheFieldLosesTheFocus)
     addProjectCharacter(QStringLiteral("Anna"), 0);
     addToStep(QStringLiteral("Anna"));
     window->uMgr->Reset();
-    window->CharacterField2->setFocus();
-    window->CharacterField2->setText(QStringLiteral("She wants the key"), true);
-    window->CharacterField1->setFocus();
-    EXPECT_EQ(window->StepCharacterList->Cell(0, 2), QStringLiteral("She wants the key"));
-    EXPECT_EQ(window->StepCharacterList->Cell(0, 1), QString());
+    window->characterPanel().CharacterField2->setFocus();
+    window->characterPanel().CharacterField2->setText(QStringLiteral("She wants the key"), true);
+    window->characterPanel().CharacterField1->setFocus();
+    EXPECT_EQ(window->characterPanel().StepCharacterList->Cell(0, 2), QStringLiteral("She wants the key"));
+    EXPECT_EQ(window->characterPanel().StepCharacterList->Cell(0, 1), QString());
     EXPECT_EQ(static_cast<int>(window->uMgr->actions.size()), 0);
     EXPECT_EQ(window->ActiveField, 10);
 
@@ -325,23 +326,23 @@ TEST_F(CharacterPanelTest, anAnswerReachesItsColumnWhenTheFieldLosesTheFocus)
     window->SaveData();
     list->setListIndex(1);
     window->setFieldsData(true, true);
-    EXPECT_TRUE(window->CharacterField1->ReadOnly);
+    EXPECT_TRUE(window->characterPanel().CharacterField1->ReadOnly);
     list->setListIndex(0);
     Methods::ProjectModified = false;
     window->setFieldsData(true, true);
-    EXPECT_EQ(window->CharacterField2->Text(), QStringLiteral("She wants the key"));
+    EXPECT_EQ(window->characterPanel().CharacterField2->Text(), QStringLiteral("She wants the key"));
     EXPECT_FALSE(Methods::ProjectModified);
 }
 
 TEST_F(CharacterPanelTest, tabInTheLastAnswerCyclesToTheFirst)
 {
     activate();
-    window->CharacterField4->setFocus();
-    QTest::keyClick(window->CharacterField4, Qt::Key_Tab);
-    EXPECT_TRUE(window->CharacterField1->hasFocus());
-    window->CharacterField4->setFocus();
-    QTest::keyClick(window->CharacterField4, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(window->CharacterField3->hasFocus());
+    window->characterPanel().CharacterField4->setFocus();
+    QTest::keyClick(window->characterPanel().CharacterField4, Qt::Key_Tab);
+    EXPECT_TRUE(window->characterPanel().CharacterField1->hasFocus());
+    window->characterPanel().CharacterField4->setFocus();
+    QTest::keyClick(window->characterPanel().CharacterField4, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(window->characterPanel().CharacterField3->hasFocus());
 }
 
 } // namespace
@@ -375,9 +376,9 @@ int outlinePixels(const picCanvas& question)
 
 TEST_F(CharacterPanelTest, theBallStandsBesideTheQuestionAnsweredLast)
 {
-    const int F1 = window->CharacterField1->height();
-    const int F2 = window->CharacterField2->height();
-    const int F3 = window->CharacterField3->height();
+    const int F1 = window->characterPanel().CharacterField1->height();
+    const int F2 = window->characterPanel().CharacterField2->height();
+    const int F3 = window->characterPanel().CharacterField3->height();
     const std::pair<int, int> cases[] = {{10, static_cast<int>(13 - 13 / 2.0)},
                                          {11, F1 + 27},
                                          {12, F1 + F2 + 50},
@@ -386,7 +387,7 @@ TEST_F(CharacterPanelTest, theBallStandsBesideTheQuestionAnsweredLast)
     for (const auto& [field, top] : cases) {
         window->ActiveField = field;
         window->characterPanel().setCharCanvas();
-        EXPECT_EQ(ballTop(*window->CharCanvas1), top) << field;
+        EXPECT_EQ(ballTop(*window->characterPanel().CharCanvas1), top) << field;
     }
 }
 
@@ -395,14 +396,15 @@ TEST_F(CharacterPanelTest, onlyTheQuestionOfTheFocusedAnswerIsOutlined)
     activate();
     addProjectCharacter(QStringLiteral("MARCUS"), 0);
     addToStep(QStringLiteral("MARCUS"));
-    window->CharacterField3->setFocus();
-    EXPECT_EQ(outlinePixels(*window->CharCanvas2), 0);
-    EXPECT_GT(outlinePixels(*window->CharCanvas4), 0);
+    window->characterPanel().CharacterField3->setFocus();
+    EXPECT_EQ(outlinePixels(*window->characterPanel().CharCanvas2), 0);
+    EXPECT_GT(outlinePixels(*window->characterPanel().CharCanvas4), 0);
     // Leaving for a control that is no answer draws the question plain; the ball stays.
-    window->CharacterList->setFocus();
-    EXPECT_EQ(outlinePixels(*window->CharCanvas4), 0);
-    EXPECT_EQ(ballTop(*window->CharCanvas1),
-              window->CharacterField1->height() + window->CharacterField2->height() + 50);
+    window->characterPanel().CharacterList->setFocus();
+    EXPECT_EQ(outlinePixels(*window->characterPanel().CharCanvas4), 0);
+    EXPECT_EQ(ballTop(*window->characterPanel().CharCanvas1),
+              window->characterPanel().CharacterField1->height() +
+                  window->characterPanel().CharacterField2->height() + 50);
 }
 
 } // namespace
@@ -421,7 +423,9 @@ TEST_F(CharacterPanelTest, theButtonsMenusFollowTheTwoSelections)
 {
     const auto menus = [this] {
         App::instance().mainWindowHost().createCharacterMenus();
-        return QList<QStringList>{items(window->addMenu), items(window->editMenu), items(window->deleteMenu)};
+        return QList<QStringList>{items(window->characterPanel().addMenu),
+                                  items(window->characterPanel().editMenu),
+                                  items(window->characterPanel().deleteMenu)};
     };
     EXPECT_EQ(menus(),
               (QList<QStringList>{{QStringLiteral("New Character to Project=AddProjectCharacter")}, {}, {}}));
@@ -429,7 +433,7 @@ TEST_F(CharacterPanelTest, theButtonsMenusFollowTheTwoSelections)
     addProjectCharacter(QStringLiteral("Anna"), 0);
     addProjectCharacter(QStringLiteral("MARCUS"), 1);
     addToStep(QStringLiteral("MARCUS"));
-    window->CharacterList->setListIndex(0);
+    window->characterPanel().CharacterList->setListIndex(0);
     EXPECT_EQ(menus(), (QList<QStringList>{{QStringLiteral("New Character to Project=AddProjectCharacter"),
                                             QStringLiteral("Anna to Current Step=AddStepCharacter")},
                                            {QStringLiteral("Anna's Profile=EditProjectCharacter"),
@@ -438,8 +442,8 @@ TEST_F(CharacterPanelTest, theButtonsMenusFollowTheTwoSelections)
                                             QStringLiteral("MARCUS From Step=DeleteStepCharacter")}}));
 
     // The same character selected in both lists, in another case, is offered once.
-    window->CharacterList->setListIndex(1);
-    window->StepCharacterList->setCell(0, 0, QStringLiteral("Marcus"));
+    window->characterPanel().CharacterList->setListIndex(1);
+    window->characterPanel().StepCharacterList->setCell(0, 0, QStringLiteral("Marcus"));
     EXPECT_EQ(menus(), (QList<QStringList>{{QStringLiteral("New Character to Project=AddProjectCharacter")},
                                            {QStringLiteral("MARCUS' Profile=EditProjectCharacter")},
                                            {QStringLiteral("MARCUS From Project=DeleteProjectCharacter"),
@@ -451,9 +455,9 @@ TEST_F(CharacterPanelTest, menuItemsOpenTheWizardOrEditTheLists)
     addProjectCharacter(QStringLiteral("Anna"), 0);
     addProjectCharacter(QStringLiteral("Bob"), 1);
     const auto choose = [this](const char* item) {
-        Q_EMIT window->characterToolbar->Action(QLatin1String(item), QString());
+        Q_EMIT window->characterPanel().characterToolbar->Action(QLatin1String(item), QString());
     };
-    window->CharacterList->setListIndex(1);
+    window->characterPanel().CharacterList->setListIndex(1);
     choose("AddProjectCharacter");
     EXPECT_EQ(window->WizardIndex, -1);
     EXPECT_EQ(window->GlitchAction, QStringLiteral("CharacterWizard"));
@@ -461,7 +465,7 @@ TEST_F(CharacterPanelTest, menuItemsOpenTheWizardOrEditTheLists)
     EXPECT_EQ(window->WizardIndex, 1);
     choose("AddStepCharacter");
     EXPECT_EQ(stepNames(), QStringList{QStringLiteral("Bob")});
-    window->CharacterList->setListIndex(0);
+    window->characterPanel().CharacterList->setListIndex(0);
     choose("EditStepCharacter");
     EXPECT_EQ(window->WizardIndex, 1);
     choose("DeleteStepCharacter");
@@ -484,15 +488,15 @@ TEST_F(CharacterPanelTest, undoingEveryRandomEditRestoresTheListsExactly)
                               QStringLiteral("Dee")};
     const auto snapshot = [this] {
         QStringList state;
-        for (int r = 0; r < window->CharacterList->ListCount(); ++r)
-            state << window->CharacterList->Row2String(r);
+        for (int r = 0; r < window->characterPanel().CharacterList->ListCount(); ++r)
+            state << window->characterPanel().CharacterList->Row2String(r);
         for (int s = 0; s < list->ListCount(); ++s)
             state << column10(s);
         return state;
     };
     const QStringList before = snapshot();
     for (int round = 0; round < 40; ++round) {
-        UndoableListbox& characters = *window->CharacterList;
+        UndoableListbox& characters = *window->characterPanel().CharacterList;
         switch (random() % 5) {
         case 0:
             window->WizardIndex = -1;

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         StepFieldsFixture::SetUp();
-        window->CharacterList->DeleteAllRows();
+        window->characterPanel().CharacterList->DeleteAllRows();
         MsgWindow::setModalRunner([this](MsgWindow& box) {
             reports << box.ExplanationText->text();
             box.Button1->click();
@@ -54,7 +54,7 @@ protected:
 
     void addProjectRow(const QString& name, const QString& key)
     {
-        window->CharacterList->AddRow({name, name, key});
+        window->characterPanel().CharacterList->AddRow({name, name, key});
         Methods::charDict.setValue(key, name);
     }
 
@@ -66,8 +66,8 @@ protected:
     QStringList names() const
     {
         QStringList result;
-        for (int r = 0; r < window->CharacterList->ListCount(); ++r)
-            result << window->CharacterList->Cell(r, 0);
+        for (int r = 0; r < window->characterPanel().CharacterList->ListCount(); ++r)
+            result << window->characterPanel().CharacterList->Cell(r, 0);
         return result;
     }
 
@@ -116,14 +116,14 @@ TEST_F(CharacterSpeeches, theSpeechSortCountsTheWholeScriptAndGivesTheNamesBack)
     addProjectRow(QStringLiteral("Bob"), QStringLiteral("BBBBBBBBBB"));
     addProjectRow(QStringLiteral("john"), QStringLiteral("JJJJJJJJJJ"));
     addProjectRow(QStringLiteral("Anna"), QStringLiteral("AAAAAAAAAA"));
-    window->CharacterList->setListIndex(0);
+    window->characterPanel().CharacterList->setListIndex(0);
     window->uMgr->Reset();
     showQuietly(0);
 
     window->characterPanel().sortCharacters(QStringLiteral("SortSpeechCount"));
     // A cue with no carriage return after it takes the rest of its step: "JOHN (V.O.)" there is not John.
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Anna"), QStringLiteral("john"), QStringLiteral("Bob")}));
-    EXPECT_EQ(window->CharacterList->ListIndex(), 2);
+    EXPECT_EQ(window->characterPanel().CharacterList->ListIndex(), 2);
     EXPECT_EQ(window->TabsPanel->currentIndex(), 3);
     EXPECT_TRUE(window->uMgr->actions.empty());
     EXPECT_FALSE(Methods::ProjectModified);
@@ -166,9 +166,11 @@ TEST_F(CharacterSpeeches, theScriptsSpeakersJoinTheProjectOnceAsOneChange)
     EXPECT_EQ(reports, QStringList{QStringLiteral("2 characters were added to the project.")});
     EXPECT_EQ(names(), (QStringList{QStringLiteral("John"), QStringLiteral("Mary-Jane O'Neil"),
                                     QStringLiteral("ZED")}));
-    EXPECT_EQ(window->CharacterList->ListIndex(), 0);
+    EXPECT_EQ(window->characterPanel().CharacterList->ListIndex(), 0);
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(Methods::charDict.Lookup(window->CharacterList->Cell(r, 2), QString()), names().at(r)) << r;
+        EXPECT_EQ(Methods::charDict.Lookup(window->characterPanel().CharacterList->Cell(r, 2), QString()),
+                  names().at(r))
+            << r;
     EXPECT_TRUE(Methods::ProjectModified);
     EXPECT_EQ(window->TabsPanel->currentIndex(), 3);
     ASSERT_EQ(window->uMgr->actions.size(), 1u);

@@ -66,7 +66,7 @@ protected:
     {
         ShellFixture::SetUp();
         window->OutlineList->DeleteAllRows();
-        window->CharacterList->DeleteAllRows();
+        window->characterPanel().CharacterList->DeleteAllRows();
         Methods::ProjectTitle = QStringLiteral("T");
         Methods::Author = QStringLiteral("A");
         Methods::CurrentDate = QStringLiteral("3/14/12");
@@ -119,7 +119,7 @@ protected:
         texts.resize(ProfileRecord::textFieldCount);
         const QString profile =
             (texts + QStringList{QString(), QString()}).join(ProfileRecord::fieldSeparator());
-        window->CharacterList->AddRow(
+        window->characterPanel().CharacterList->AddRow(
             QStringList{QStringLiteral("Anna"), profile, QStringLiteral("AAAAAAAAAA")});
         Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Anna"));
         ExportModule::exportCharacterTicks = {true};

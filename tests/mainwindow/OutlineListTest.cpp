@@ -168,7 +168,7 @@ TEST_F(OutlineList, deletingTheMiddleTheLastAndTheOnlyStep)
     EXPECT_EQ(list->Cell(0, 1), QString());
     EXPECT_EQ(list->Cell(0, 5), QString());
     EXPECT_EQ(list->Cell(0, 11), QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0"));
-    EXPECT_TRUE(window->CharacterField1->ReadOnly);
+    EXPECT_TRUE(window->characterPanel().CharacterField1->ReadOnly);
     EXPECT_FALSE(Methods::ProcessingData);
     window->uMgr->Undo();
     EXPECT_EQ(list->Cell(0, 1), QStringLiteral("Step 1"));
@@ -331,9 +331,9 @@ TEST_F(OutlineList, markersOfScenesAndCharacters)
 
     // A character with three speeches, not listed: black digits on the current step, see-through elsewhere.
     makeSteps(2, 0);
-    window->CharacterList->AddRow(
+    window->characterPanel().CharacterList->AddRow(
         QStringList{QStringLiteral("Ann"), QString(), QStringLiteral("AAAAAAAAAA")});
-    window->CharacterList->setListIndex(0);
+    window->characterPanel().CharacterList->setListIndex(0);
     Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Ann"));
     CanvasFieldGlobals::screenDPI = 72;
     CanvasFieldModel script;

@@ -56,12 +56,12 @@ protected:
             Methods::Steps = count;
             list.setListIndex(selected);
             list.lastSetIndex = selected;
-            window->CharacterList->DeleteAllRows();
-            window->CharacterList->AddRow(
+            window->characterPanel().CharacterList->DeleteAllRows();
+            window->characterPanel().CharacterList->AddRow(
                 QStringList{QStringLiteral("Bob"), QString(), QStringLiteral("BBBBBBBBBB")});
-            window->CharacterList->AddRow(
+            window->characterPanel().CharacterList->AddRow(
                 QStringList{QStringLiteral("Ann"), QString(), QStringLiteral("AAAAAAAAAA")});
-            window->CharacterList->AddRow(
+            window->characterPanel().CharacterList->AddRow(
                 QStringList{QStringLiteral("ann"), QString(), QStringLiteral("CCCCCCCCCC")});
         }
         window->setFieldsData(true, true);

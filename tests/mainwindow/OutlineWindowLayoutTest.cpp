@@ -214,7 +214,7 @@ TEST_F(MainWindowLayout, controlsStandAtTheirDesignPlacesInCreationOrder)
     EXPECT_EQ(&OutlineWindow::instance(), window);
     // The undoable lists reach this window through its services.
     EXPECT_TRUE(MainWindowServices::current().isMainWindow(window));
-    EXPECT_EQ(MainWindowServices::current().CharacterList(), window->CharacterList);
+    EXPECT_EQ(MainWindowServices::current().CharacterList(), window->characterPanel().CharacterList);
 }
 
 // The script field's caret sets the menu as soon as it moves; until then the menu shows Scene Heading.
@@ -243,10 +243,12 @@ TEST_F(MainWindowLayout, menusAndListsHoldTheirItems)
     EXPECT_EQ(window->ZoomMenu->itemText(0), QStringLiteral("75%"));
     EXPECT_FALSE(window->ZoomMenu->isEnabled());
 
-    EXPECT_EQ(window->CharacterList->headerItem()->text(0), QStringLiteral("Characters in Project"));
-    EXPECT_EQ(window->StepCharacterList->headerItem()->text(0), QStringLiteral("Characters in Step"));
+    EXPECT_EQ(window->characterPanel().CharacterList->headerItem()->text(0),
+              QStringLiteral("Characters in Project"));
+    EXPECT_EQ(window->characterPanel().StepCharacterList->headerItem()->text(0),
+              QStringLiteral("Characters in Step"));
     for (int column = 1; column < 7; ++column)
-        EXPECT_TRUE(window->StepCharacterList->isColumnHidden(column)) << column;
+        EXPECT_TRUE(window->characterPanel().StepCharacterList->isColumnHidden(column)) << column;
 
     Listbox& library = *window->LibraryList;
     EXPECT_EQ(library.ColumnCount(), 7);
@@ -271,8 +273,9 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     EXPECT_TRUE(title.isOpen());
     EXPECT_EQ(title.Padding, 5);
     EXPECT_EQ(title.Limit, 300);
-    for (CanvasField* field : {window->CharacterField1, window->CharacterField2, window->CharacterField3,
-                               window->CharacterField4}) {
+    for (CanvasField* field :
+         {window->characterPanel().CharacterField1, window->characterPanel().CharacterField2,
+          window->characterPanel().CharacterField3, window->characterPanel().CharacterField4}) {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_TRUE(field->isOpen());
         EXPECT_TRUE(field->ReadOnly);
@@ -283,7 +286,8 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     EXPECT_EQ(window->SceneField->myVerticalScrollbar, window->OutlineScrollbar);
     EXPECT_EQ(window->ScriptField->myHorizontalScrollbar, window->ScripthScrollbar);
     EXPECT_EQ(window->TPField->myVerticalScrollbar, window->TPvScrollbar);
-    EXPECT_EQ(window->CharacterField3->myVerticalScrollbar, window->C3Scrollbar);
+    EXPECT_EQ(window->characterPanel().CharacterField3->myVerticalScrollbar,
+              window->characterPanel().C3Scrollbar);
     EXPECT_EQ(window->RefSceneField->CustomMenu, QStringList{QStringLiteral("SmartSearch")});
     // Each ruler opened with its own defaults (inches; the travel limits turned into points at 72 dpi)
     // before its field bound it and moved the markers to the caret's paragraph.
@@ -315,7 +319,7 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
 
     // A second open phase opens nothing again.
     const QSignalSpy opened(window->TitleField, &CanvasField::Open);
-    window->openControls();
+    window->outlineControls().openControls();
     EXPECT_EQ(opened.count(), 0);
 }
 
@@ -324,7 +328,7 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
     EXPECT_EQ(window->boundEvents(window->TitleField),
               (QStringList{"FieldModified", "ChangeField", "MenuAction", "Open", "TextChange", "SelChange",
                            "MouseDown", "LostFocus", "GotFocus", "SetControls"}));
-    EXPECT_EQ(window->boundEvents(window->CharacterField4),
+    EXPECT_EQ(window->boundEvents(window->characterPanel().CharacterField4),
               (QStringList{"MenuAction", "SelChange", "TextChange", "MouseDown", "LostFocus", "KeyDown",
                            "GotFocus", "SetControls", "Open"}));
     EXPECT_EQ(window->boundEvents(window->FontMenu),
@@ -364,13 +368,13 @@ TEST_F(MainWindowLayout, tabKeysFollowEachFieldsAcceptTabs)
 
     // The last answer field takes Tab itself and sends it round to the first.
     window->TabsPanel->setCurrentIndex(3);
-    window->CharacterField3->setFocus();
-    QTest::keyClick(window->CharacterField3, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window->CharacterField4);
-    const QSignalSpy keys(window->CharacterField4, &CanvasField::KeyDown);
-    QTest::keyClick(window->CharacterField4, Qt::Key_Tab);
+    window->characterPanel().CharacterField3->setFocus();
+    QTest::keyClick(window->characterPanel().CharacterField3, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->characterPanel().CharacterField4);
+    const QSignalSpy keys(window->characterPanel().CharacterField4, &CanvasField::KeyDown);
+    QTest::keyClick(window->characterPanel().CharacterField4, Qt::Key_Tab);
     EXPECT_EQ(keys.count(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), window->CharacterField1);
+    EXPECT_EQ(QApplication::focusWidget(), window->characterPanel().CharacterField1);
 
     // The task fields hand Tab to each other, never out of the page.
     window->TabsPanel->setCurrentIndex(9);
@@ -469,14 +473,15 @@ TEST_F(MainWindowLayout, afterStartUpControlsFollowTheWindowByTheirLocks)
         EXPECT_EQ(now, QRect(was.x() + c.dx, was.y() + c.dy, was.width() + c.dw, was.height() + c.dh));
     }
     // The characters page is laid out from its middle strip's height.
-    const int H = window->CharCanvas1->height();
+    const int H = window->characterPanel().CharCanvas1->height();
     EXPECT_EQ(H, 521);
     const int f = static_cast<int>((H - 115) / 100.0 * 25);
-    EXPECT_EQ(window->CharacterField1->height(), f);
-    EXPECT_EQ(window->CharacterList->height(), static_cast<int>(H / 100.0 * 54));
-    EXPECT_EQ(contentRect(window->CharacterField4).bottom() + 1, 600 - 23);
-    EXPECT_EQ(contentRect(window->StepCharacterList).bottom() + 1, 600);
-    EXPECT_TRUE(window->CharacterField2->watermark.startsWith(QStringLiteral("To enable these fields")));
+    EXPECT_EQ(window->characterPanel().CharacterField1->height(), f);
+    EXPECT_EQ(window->characterPanel().CharacterList->height(), static_cast<int>(H / 100.0 * 54));
+    EXPECT_EQ(contentRect(window->characterPanel().CharacterField4).bottom() + 1, 600 - 23);
+    EXPECT_EQ(contentRect(window->characterPanel().StepCharacterList).bottom() + 1, 600);
+    EXPECT_TRUE(window->characterPanel().CharacterField2->watermark.startsWith(
+        QStringLiteral("To enable these fields")));
 }
 
 } // namespace

@@ -69,7 +69,7 @@ protected:
     {
         ShellFixture::SetUp();
         window->STList->DeleteAllRows();
-        window->CharacterList->DeleteAllRows();
+        window->characterPanel().CharacterList->DeleteAllRows();
         Methods::charDict.Clear();
         for (const Copy& copy : copies()) {
             copy.gathered.clear();
@@ -90,7 +90,7 @@ protected:
 
     void addCharacter(const QString& key, const QString& name, const QString& record, bool ticked = true)
     {
-        window->CharacterList->AddRow(QStringList{name, record, key});
+        window->characterPanel().CharacterList->AddRow(QStringList{name, record, key});
         Methods::charDict.setValue(key, name);
         for (const Copy& copy : copies())
             copy.characterTicks.append(ticked);
@@ -339,7 +339,7 @@ TEST_F(ReportGather, interviewPlaceholdersAreFilledInTheWizardsOrder)
     answers[6] = QStringLiteral("Snow");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstName);
-        window->CharacterList->DeleteAllRows();
+        window->characterPanel().CharacterList->DeleteAllRows();
         Methods::charDict.Clear();
         for (const Copy& copy : copies())
             copy.characterTicks.clear();

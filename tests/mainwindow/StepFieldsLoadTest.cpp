@@ -135,12 +135,23 @@ TEST_F(StepLoad, textChangesMakeThePowerViewAndCardsStaleAndTheTitleTheUnformatt
 TEST_F(StepLoad, theFocusGoesToTheRecordedControlWhateverPageIsShown)
 {
     makeSteps(1);
-    QWidget* const expected[] = {window->TitleField,      window->TitleField,      window->SceneField,
-                                 window->ScriptField,     window->NotesField,      window->RefTitleField,
-                                 window->RefSceneField,   window->TPField,         window->STTitleField,
-                                 window->STInfoField,     window->CharacterField1, window->CharacterField2,
-                                 window->CharacterField3, window->CharacterField4, window->CardCanvas,
-                                 window->PVCanvas,        window->TitleField};
+    QWidget* const expected[] = {window->TitleField,
+                                 window->TitleField,
+                                 window->SceneField,
+                                 window->ScriptField,
+                                 window->NotesField,
+                                 window->RefTitleField,
+                                 window->RefSceneField,
+                                 window->TPField,
+                                 window->STTitleField,
+                                 window->STInfoField,
+                                 window->characterPanel().CharacterField1,
+                                 window->characterPanel().CharacterField2,
+                                 window->characterPanel().CharacterField3,
+                                 window->characterPanel().CharacterField4,
+                                 window->CardCanvas,
+                                 window->PVCanvas,
+                                 window->TitleField};
     for (int code = 0; code <= 16; ++code) {
         window->ActiveField = code;
         window->setFieldFocus();
@@ -182,15 +193,15 @@ TEST_F(StepLoad, theCharactersPageListsKnownCharactersAndSelectsTheLastFlaggedOn
         Methods::setViews.clear();
         window->setFieldsData(true, true);
         QStringList names;
-        for (int r = 0; r < window->StepCharacterList->ListCount(); ++r)
-            names << window->StepCharacterList->Cell(r, 0);
+        for (int r = 0; r < window->characterPanel().StepCharacterList->ListCount(); ++r)
+            names << window->characterPanel().StepCharacterList->Cell(r, 0);
         EXPECT_EQ(names, c.names);
-        EXPECT_EQ(window->StepCharacterList->ListIndex(), c.selected);
+        EXPECT_EQ(window->characterPanel().StepCharacterList->ListIndex(), c.selected);
         EXPECT_EQ(window->CurrentStepCharacterIndex, c.selected);
         EXPECT_TRUE(Methods::setViews.value(3));
         EXPECT_EQ(window->ActiveField, 2);
     }
-    EXPECT_EQ(window->StepCharacterList->ColumnCount(), 7);
+    EXPECT_EQ(window->characterPanel().StepCharacterList->ColumnCount(), 7);
 }
 
 TEST_F(StepLoad, thePowerViewRowsComeFromTheUserOrTheReferenceOutline)

@@ -84,7 +84,7 @@ TEST_F(StepSave, theCharactersPageRebuildsTheStepsCharactersFromTheList)
     makeSteps(2, 1);
     Methods::charDict.setValue(QStringLiteral("AAAAAAAAAA"), QStringLiteral("Anna"));
     Methods::charDict.setValue(QStringLiteral("BBBBBBBBBB"), QStringLiteral("Bob"));
-    UndoableListbox& characters = *window->StepCharacterList;
+    UndoableListbox& characters = *window->characterPanel().StepCharacterList;
     const auto addCharacter = [&](const char* name, const char* key) {
         characters.AddRow({QLatin1String(name), QString(), QString(), QString(), QString(),
                            QLatin1String(key), QStringLiteral("0")});
@@ -96,8 +96,9 @@ TEST_F(StepSave, theCharactersPageRebuildsTheStepsCharactersFromTheList)
         addCharacter("Bob", "BBBBBBBBBB");
         characters.setListIndex(2);
     }
-    CanvasField* const answers[] = {window->CharacterField1, window->CharacterField2, window->CharacterField3,
-                                    window->CharacterField4};
+    CanvasField* const answers[] = {
+        window->characterPanel().CharacterField1, window->characterPanel().CharacterField2,
+        window->characterPanel().CharacterField3, window->characterPanel().CharacterField4};
     for (int i = 0; i < 4; ++i)
         answers[i]->setTextAndStyle(QStringLiteral("answer %1").arg(i + 1), QString());
     showQuietly(3);

@@ -295,7 +295,8 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
         for (Listbox* list : std::initializer_list<Listbox*>{window().OutlineList, window().SceneList,
                                                              window().STList, window().ReferenceList})
             list->setTextFont(QString::fromUtf8(c.shown));
-        for (CanvasField* field : {window().CharacterField1, window().CharacterField4})
+        for (CanvasField* field :
+             {window().characterPanel().CharacterField1, window().characterPanel().CharacterField4})
             field->TextFont = startsCustom ? QString::fromUtf8(c.shown) : QStringLiteral("Arial");
 
         const auto dialog = openDialog();
@@ -307,7 +308,8 @@ TEST_F(PrefsDialog, theDisplayFontIsAppliedOnlyWhenTheStepListShowsAnother)
         for (const Listbox* list : std::initializer_list<Listbox*>{window().OutlineList, window().SceneList,
                                                                    window().STList, window().ReferenceList})
             EXPECT_EQ(list->TextFont(), QString::fromUtf8(c.listFont));
-        EXPECT_EQ(window().CharacterField4->TextFont, QString::fromUtf8(c.rebuilds ? c.answerFont : "Arial"));
+        EXPECT_EQ(window().characterPanel().CharacterField4->TextFont,
+                  QString::fromUtf8(c.rebuilds ? c.answerFont : "Arial"));
         EXPECT_EQ(window().RefTitleField->useCustomFont, c.customFlag);
         EXPECT_EQ(cards->calls, c.rebuilds);
         EXPECT_EQ(prefs().GetString(QStringLiteral("DSFont")), QString::fromUtf8(c.customFont));

@@ -41,7 +41,7 @@ TEST_F(fillListbox, cutsTheCellsIntoRowsByTheColumnCount)
         {QStringLiteral("a\tb\tc\td\te\tf\tg\tignored"), {{"a", "b", "c"}, {"d", "e", "f"}, {"g", "", ""}}},
         {QStringLiteral("TRUE\tx\t\t"), {{"TRUE", "x", ""}}},
     };
-    UndoableListbox& list = *window->CharacterList;
+    UndoableListbox& list = *window->characterPanel().CharacterList;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section.toStdString());
         list.DeleteAllRows();

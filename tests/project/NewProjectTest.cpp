@@ -34,7 +34,8 @@ protected:
     {
         window->OutlineList->AddRow(QStringLiteral("2."));
         window->STList->AddRow(QStringList(window->STList->ColumnCount()));
-        window->CharacterList->AddRow(QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("1")});
+        window->characterPanel().CharacterList->AddRow(
+            QStringList{QStringLiteral("ANNA"), QString(), QStringLiteral("1")});
         window->SceneList->AddRow(QStringLiteral("INT. HOUSE"));
         window->ScriptField->setText(QStringLiteral("INT. HOUSE - DAY"), true);
         window->TitleField->setText(QStringLiteral("A title"), true);
@@ -65,7 +66,7 @@ protected:
         ASSERT_EQ(window->STList->ListCount(), 1);
         EXPECT_EQ(window->STList->Cell(0, 1), QString());
         EXPECT_EQ(window->STList->ListIndex(), 0);
-        EXPECT_EQ(window->CharacterList->ListCount(), 0);
+        EXPECT_EQ(window->characterPanel().CharacterList->ListCount(), 0);
         EXPECT_EQ(window->SceneList->ListCount(), 0);
         EXPECT_EQ(Methods::Steps, 1);
         EXPECT_EQ(Methods::CurrentStep, 1);

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(CurrentLayout, readsTheProjectFieldsAndStopsTheStepsAtTheFirstLabelOutOfStep)
 {
-    window->CharacterList->AddRow(QStringLiteral("OLD"));
+    window->characterPanel().CharacterList->AddRow(QStringLiteral("OLD"));
     Methods::Copyright = QStringLiteral("old");
     read(body({{1, QStringLiteral("Title\tAuthor\t1/2/2026\tCopy\tGenre\tTheme\tLogline\t")},
                {2, QStringLiteral("3")},
@@ -39,7 +39,7 @@ TEST_F(CurrentLayout, readsTheProjectFieldsAndStopsTheStepsAtTheFirstLabelOutOfS
     EXPECT_EQ(window->OutlineList->Cell(0, 1), QStringLiteral("One"));
     EXPECT_EQ(window->OutlineList->Cell(1, 0), QStringLiteral("2."));
     EXPECT_EQ(window->OutlineList->Cell(1, 11), QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:0:0"));
-    EXPECT_EQ(window->CharacterList->ListCount(), 0);
+    EXPECT_EQ(window->characterPanel().CharacterList->ListCount(), 0);
 }
 
 TEST_F(CurrentLayout, aFileWithoutStepsOrTasksGetsTheEmptyOnesOfANewProject)
@@ -85,14 +85,14 @@ TEST_F(CurrentLayout, fillsTasksAndCharactersAndSelectsFromTheSavedRows)
     EXPECT_TRUE(window->STList->CellCheck(0, 0));
     EXPECT_FALSE(window->STList->CellCheck(1, 0));
     EXPECT_EQ(window->STList->Cell(1, 3), QStringLiteral("Info"));
-    ASSERT_EQ(window->CharacterList->ListCount(), 3);
-    EXPECT_EQ(window->CharacterList->ListIndex(), 0);
+    ASSERT_EQ(window->characterPanel().CharacterList->ListCount(), 3);
+    EXPECT_EQ(window->characterPanel().CharacterList->ListIndex(), 0);
     EXPECT_EQ(Methods::charDict.Value(QStringLiteral("KEYA")), QStringLiteral("ANN"));
     // Of two rows with one key the later name wins.
     EXPECT_EQ(Methods::charDict.Value(QStringLiteral("KEYB")), QStringLiteral("BEN"));
 
     read(body({}));
-    EXPECT_EQ(window->CharacterList->ListIndex(), -1);
+    EXPECT_EQ(window->characterPanel().CharacterList->ListIndex(), -1);
 }
 
 TEST_F(CurrentLayout, handsEachSectionToItsOwner)

@@ -91,9 +91,9 @@ protected:
             w.STList->AddRow(cells);
             w.STList->setCellCheck(task, 0, random() % 2);
         }
-        w.CharacterList->DeleteAllRows();
+        w.characterPanel().CharacterList->DeleteAllRows();
         for (int character = 0; character < static_cast<int>(random() % 4); ++character)
-            w.CharacterList->AddRow(
+            w.characterPanel().CharacterList->AddRow(
                 {QStringLiteral("NAME %1").arg(character), text(5), QStringLiteral("KEY%1").arg(character)});
         w.OutlineList->setListIndex(static_cast<int>(random() % steps));
         w.STList->setListIndex(static_cast<int>(random() % tasks));
@@ -136,7 +136,7 @@ TEST_F(ProjectRoundTrip, aSavedProjectOpensWithItsRowsSettingsAndCarets)
         const int caret = w.TitleField->SelStart;
         const QList<QStringList> steps = held(rowsOf(*w.OutlineList, false));
         const QList<QStringList> tasks = held(rowsOf(*w.STList, true));
-        const QList<QStringList> characters = held(rowsOf(*w.CharacterList, false));
+        const QList<QStringList> characters = held(rowsOf(*w.characterPanel().CharacterList, false));
         const QString title = QString(Methods::ProjectTitle).replace(QChar(9), QChar(32));
         const int task = w.STList->ListIndex();
         const int across = w.CardCanvas->cardsAcross;
@@ -149,7 +149,7 @@ TEST_F(ProjectRoundTrip, aSavedProjectOpensWithItsRowsSettingsAndCarets)
         Methods::OpenOutline(file, QStringLiteral("Menu"));
         EXPECT_EQ(rowsOf(*w.OutlineList, false), steps);
         EXPECT_EQ(rowsOf(*w.STList, true), tasks);
-        EXPECT_EQ(rowsOf(*w.CharacterList, false), characters);
+        EXPECT_EQ(rowsOf(*w.characterPanel().CharacterList, false), characters);
         EXPECT_EQ(Methods::ProjectTitle, title);
         EXPECT_EQ(w.OutlineList->ListIndex(), step);
         EXPECT_EQ(w.STList->ListIndex(), task);

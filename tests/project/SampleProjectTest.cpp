@@ -34,7 +34,7 @@ TEST_F(SampleProject, theFileTheBuildWritesOpensWithItsStory)
     EXPECT_EQ(window->OutlineList->Cell(4, 1), QStringLiteral("Light Again"));
     EXPECT_TRUE(window->OutlineList->Cell(2, 6).startsWith(QStringLiteral("INT. FERRY - WHEELHOUSE - DAY")));
     EXPECT_EQ(window->STList->ListCount(), 2);
-    EXPECT_EQ(window->CharacterList->ListCount(), 2);
+    EXPECT_EQ(window->characterPanel().CharacterList->ListCount(), 2);
 }
 
 namespace {
@@ -58,7 +58,8 @@ protected:
 
     QList<QList<QStringList>> lists() const
     {
-        return {cellsOf(*window->OutlineList), cellsOf(*window->STList), cellsOf(*window->CharacterList)};
+        return {cellsOf(*window->OutlineList), cellsOf(*window->STList),
+                cellsOf(*window->characterPanel().CharacterList)};
     }
 
     static QStringList information()

@@ -105,7 +105,7 @@ void OutputWizard::fillListboxes()
         const OutlineWindow& w = OutlineWindow::instance();
         fillFrom(*StepListbox, {*w.OutlineList, 0, 1, 2});
         fillFrom(*TaskListbox, {*w.STList, 1, -1, 1});
-        fillFrom(*CharacterListbox, {*w.CharacterList, 0, 2, 1});
+        fillFrom(*CharacterListbox, {*w.characterPanel().CharacterList, 0, 2, 1});
         FactorListbox->DeleteAllRows();
         for (int f = 1; f <= ZeruDezeri::factorCount; ++f)
             FactorListbox->AddRow({QString(), ZeruDezeri::factorName(f)});

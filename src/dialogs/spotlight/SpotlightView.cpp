@@ -104,7 +104,7 @@ void SpotlightView::CharacterMenu_Open()
 {
     // The first row's Change shows the empty picture.
     CharacterMenu->addItem(QStringLiteral("Select Character"));
-    const UndoableListbox& characters = *OutlineWindow::instance().CharacterList;
+    const UndoableListbox& characters = *OutlineWindow::instance().characterPanel().CharacterList;
     for (int i = 0; i < characters.ListCount(); ++i)
         CharacterMenu->addItem(characters.Cell(i, 0));
     CharacterMenu->setCurrentIndex(0);

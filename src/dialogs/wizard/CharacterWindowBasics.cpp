@@ -21,9 +21,9 @@ bool CharacterWindow::nameInvalid(const QString& name)
     return withTrail("CharacterWindow.nameInvalid", [&] {
         const OutlineWindow& outline = OutlineWindow::instance();
         const QString wanted = name.trimmed();
-        for (int row = 0; row < outline.CharacterList->ListCount(); ++row)
-            if (row != outline.WizardIndex &&
-                outline.CharacterList->Cell(row, 0).compare(wanted, Qt::CaseInsensitive) == 0)
+        for (int row = 0; row < outline.characterPanel().CharacterList->ListCount(); ++row)
+            if (row != outline.WizardIndex && outline.characterPanel().CharacterList->Cell(row, 0).compare(
+                                                  wanted, Qt::CaseInsensitive) == 0)
                 return true;
         return false;
     });

@@ -60,8 +60,9 @@ void CharacterWindow::setValues()
 {
     if (setCharacter) {
         const OutlineWindow& outline = OutlineWindow::instance();
-        CurrentCharacter =
-            outline.WizardIndex >= 0 ? outline.CharacterList->Cell(outline.WizardIndex, 0) : QString();
+        CurrentCharacter = outline.WizardIndex >= 0
+                               ? outline.characterPanel().CharacterList->Cell(outline.WizardIndex, 0)
+                               : QString();
     }
     const ProfileTexts::Values v = ProfileTexts::values(CurrentCharacter, Gender, useName());
     Apostrophe = v.apostrophe;

@@ -35,7 +35,8 @@ QString CharacterWindow::getData()
 void CharacterWindow::loadData()
 {
     const OutlineWindow& outline = OutlineWindow::instance();
-    const QStringList fields = ProfileRecord::fields(outline.CharacterList->Cell(outline.WizardIndex, 1));
+    const QStringList fields =
+        ProfileRecord::fields(outline.characterPanel().CharacterList->Cell(outline.WizardIndex, 1));
     std::vector<CanvasField*> textFields = basicsFields();
     textFields.insert(textFields.end(), {BioField, ArcField, NotesField});
     int field = 0;

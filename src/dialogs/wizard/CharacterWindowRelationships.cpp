@@ -16,7 +16,7 @@ void CharacterWindow::fillCharacters()
 {
     withTrail("CharacterWindow.fillCharacters", [&] {
         const OutlineWindow& outline = OutlineWindow::instance();
-        const UndoableListbox& characters = *outline.CharacterList;
+        const UndoableListbox& characters = *outline.characterPanel().CharacterList;
         const QString editedKey =
             outline.WizardIndex >= 0 ? characters.Cell(outline.WizardIndex, 2) : QString();
         for (int row = 0; row < characters.ListCount(); ++row)

@@ -251,7 +251,7 @@ bool acceptText(const FileText& read)
 
 void rebuildCharacters(OutlineWindow& window)
 {
-    UndoableListbox& characters = *window.CharacterList;
+    UndoableListbox& characters = *window.characterPanel().CharacterList;
     if (characters.ListCount() == 0)
         return;
     if (ImportState::shared().sortCharacters) {
@@ -259,8 +259,8 @@ void rebuildCharacters(OutlineWindow& window)
         characters.Sort();
     }
     characters.setListIndex(0);
-    window.characterToolbar->EnableButton(QStringLiteral("editChar"), true, true);
-    window.characterToolbar->EnableButton(QStringLiteral("deleteChar"), true, true);
+    window.characterPanel().characterToolbar->EnableButton(QStringLiteral("editChar"), true, true);
+    window.characterPanel().characterToolbar->EnableButton(QStringLiteral("deleteChar"), true, true);
 }
 
 // "Pilot.rev.txt" gives "Pilot"; a name without a "." gives "Imported File".

@@ -33,13 +33,14 @@ bool isFdx()
 
 void emptyLists(OutlineWindow& window)
 {
-    UndoableListbox* const emptied[] = {window.OutlineList, window.CharacterList, window.StepCharacterList,
-                                        window.PVListbox, window.STList};
+    UndoableListbox* const emptied[] = {window.OutlineList, window.characterPanel().CharacterList,
+                                        window.characterPanel().StepCharacterList, window.PVListbox,
+                                        window.STList};
     for (UndoableListbox* list : emptied)
         list->DeleteAllRows();
     window.STList->AddRow(QStringList(window.STList->ColumnCount()));
-    for (UndoableListbox* list : {window.OutlineList, window.STList, window.CharacterList,
-                                  window.StepCharacterList, window.PVListbox})
+    for (UndoableListbox* list : {window.OutlineList, window.STList, window.characterPanel().CharacterList,
+                                  window.characterPanel().StepCharacterList, window.PVListbox})
         list->InvalidateCell(-1, -1);
     for (UndoableListbox* list : emptied)
         list->Refresh();

@@ -34,7 +34,7 @@ QString WindowImportTarget::newCharacterKey()
 
 void WindowImportTarget::addCharacterRow(const QString& name, const QString& record, const QString& key)
 {
-    UndoableListbox& characters = *window.CharacterList;
+    UndoableListbox& characters = *window.characterPanel().CharacterList;
     characters.AddRow(name);
     const int row = characters.ListCount() - 1;
     characters.setCell(row, 1, record);

@@ -78,7 +78,7 @@ void drawText(Graphics& g, const QString& text, int x, int y, bool highlighted)
 void CharacterPanel::setCharCanvas()
 {
     withTrail("OutlineWindow.setCharCanvas", [&] {
-        const UndoableListbox& step = *w.StepCharacterList;
+        const UndoableListbox& step = *StepCharacterList;
         const int selected = step.ListIndex();
         const QString name = selected >= 0 ? step.Cell(selected, 0) : QStringLiteral("your Character");
         const bool endsInS = name.endsWith(QLatin1Char('s'), Qt::CaseInsensitive);
@@ -88,18 +88,16 @@ void CharacterPanel::setCharCanvas()
         const bool systemFont = prefs.GetBoolean(QStringLiteral("UseDefaultSystemFont"));
         const QString font = Methods::ArialIndex >= 0 ? Methods::DisplayTextFont : QStringLiteral("System");
         const int size = Methods::ArialIndex >= 0 ? Methods::DisplayTextSize : 12;
-        const std::array<CanvasField*, 4> fields = {w.CharacterField1, w.CharacterField2, w.CharacterField3,
-                                                    w.CharacterField4};
-        const std::array<picCanvas*, 4> questions = {w.CharCanvas2, w.CharCanvas3, w.CharCanvas4,
-                                                     w.CharCanvas5};
+        const std::array<CanvasField*, 4> fields = answerFields();
+        const std::array<picCanvas*, 4> questions = {CharCanvas2, CharCanvas3, CharCanvas4, CharCanvas5};
         const auto F = [&](int k) { return fields[k - 1]->height(); };
         const auto B = [&](int k) {
-            return questions[k - 1]->y() + questions[k - 1]->height() - w.CharCanvas2->y();
+            return questions[k - 1]->y() + questions[k - 1]->height() - CharCanvas2->y();
         };
 
         // The left strip.
         {
-            auto pic = newPicture(*w.CharCanvas1);
+            auto pic = newPicture(*CharCanvas1);
             Graphics& g = pic->graphics();
             const int W = pic->Width();
             const int H = pic->Height();
@@ -124,14 +122,14 @@ void CharacterPanel::setCharCanvas()
                                     F(1) + F(2) + F(3) + 73};
                 g.DrawPicture(ball, static_cast<int>(W / 2.0 - ball.Width() / 2.0 + 1), tops[focused - 1]);
             }
-            show(*w.CharCanvas1, pic);
+            show(*CharCanvas1, pic);
         }
 
         // The bottom bar.
         {
-            auto pic = newPicture(*w.charCanvas6);
+            auto pic = newPicture(*charCanvas6);
             drawTopAndBottom(pic->graphics());
-            show(*w.charCanvas6, pic);
+            show(*charCanvas6, pic);
         }
 
         // The questions.
@@ -145,7 +143,7 @@ void CharacterPanel::setCharCanvas()
                                   QStringLiteral(" forward?")},
         };
         for (int k = 1; k <= 4; ++k) {
-            auto pic = newPicture(*w.CharCanvas2);
+            auto pic = newPicture(*CharCanvas2);
             Graphics& g = pic->graphics();
             const int W = pic->Width();
             const int H = pic->Height();
@@ -177,7 +175,7 @@ void CharacterPanel::setCharCanvas()
 
         // The right strip.
         {
-            auto pic = newPicture(*w.charCanvas7);
+            auto pic = newPicture(*charCanvas7);
             Graphics& g = pic->graphics();
             const int W = pic->Width();
             const int H = pic->Height();
@@ -185,7 +183,7 @@ void CharacterPanel::setCharCanvas()
             g.DrawLine(W - 1, 0, W - 1, H);
             for (int k = 1; k <= 4; ++k)
                 g.DrawLine(0, B(k) - 1, 0, B(k) + F(k) - (k == 1 ? 1 : 0));
-            show(*w.charCanvas7, pic);
+            show(*charCanvas7, pic);
         }
     });
 }

@@ -44,18 +44,16 @@ QString helpTag(const Listbox& list, const char* selected, const char* empty)
 
 CharacterPanel::CharacterPanel(OutlineWindow& window) : QObject(&window), w(window) {}
 
-CharacterPanel& CharacterPanel::install(OutlineWindow& window)
+void CharacterPanel::install()
 {
-    auto* panel = new CharacterPanel(window);
-    panel->registerListHandlers();
-    panel->registerAnswerHandlers();
-    return *panel;
+    registerListHandlers();
+    registerAnswerHandlers();
 }
 
 void CharacterPanel::registerListHandlers()
 {
-    UndoableListbox& project = *w.CharacterList;
-    UndoableListbox& step = *w.StepCharacterList;
+    UndoableListbox& project = *CharacterList;
+    UndoableListbox& step = *StepCharacterList;
     const auto on = [this](auto* sender, auto signal, void (CharacterPanel::*handler)()) {
         connect(sender, signal, this, handler);
     };
@@ -64,11 +62,11 @@ void CharacterPanel::registerListHandlers()
     on(&project, &Listbox::DoubleClick, &CharacterPanel::CharacterList_DoubleClick);
     on(&ControlEvents::of(&project), &ControlEvents::MouseEnter, &CharacterPanel::CharacterList_MouseEnter);
     on(&step, &Listbox::Open, &CharacterPanel::StepCharacterList_Open);
-    on(&ControlEvents::of(w.characterToolbar), &ControlEvents::Open, &CharacterPanel::characterToolbar_Open);
-    connect(w.characterToolbar, &KillerToolBar::Action, this,
+    on(&ControlEvents::of(characterToolbar), &ControlEvents::Open, &CharacterPanel::characterToolbar_Open);
+    connect(characterToolbar, &KillerToolBar::Action, this,
             [this](const QString& item) { characterToolbar_Action(item); });
-    connect(w.characterToolbar, &KillerToolBar::HelpTagText, this,
-            [this](const QString& text) { w.characterToolbar->setToolTip(text); });
+    connect(characterToolbar, &KillerToolBar::HelpTagText, this,
+            [this](const QString& text) { characterToolbar->setToolTip(text); });
     on(&step, &Listbox::Change, &CharacterPanel::StepCharacterList_Change);
     on(&step, &Listbox::DoubleClick, &CharacterPanel::StepCharacterList_DoubleClick);
     on(&ControlEvents::of(&step), &ControlEvents::MouseEnter, &CharacterPanel::StepCharacterList_MouseEnter);
@@ -112,16 +110,16 @@ void CharacterPanel::CharacterList_Change()
     withTrail("OutlineWindow.CharacterList.Change", [&] {
         if (Methods::ProcessingData)
             return;
-        UndoableListbox& list = *w.CharacterList;
+        UndoableListbox& list = *CharacterList;
         const int selected = list.ListIndex();
         if (selected < 0 && w.CurrentCharacterIndex >= 0 && w.CurrentCharacterIndex < list.ListCount())
             list.setListIndex(w.CurrentCharacterIndex);
         else if (selected >= 0)
             w.CurrentCharacterIndex = selected;
         const bool chosen = list.ListIndex() >= 0;
-        w.characterToolbar->EnableButton(QStringLiteral("editChar"), chosen, false);
-        w.characterToolbar->EnableButton(QStringLiteral("deleteChar"), chosen, false);
-        w.characterToolbar->Update();
+        characterToolbar->EnableButton(QStringLiteral("editChar"), chosen, false);
+        characterToolbar->EnableButton(QStringLiteral("deleteChar"), chosen, false);
+        characterToolbar->Update();
         w.UpdateListbox();
         Methods::ShowStatusBar(true);
     });
@@ -129,14 +127,14 @@ void CharacterPanel::CharacterList_Change()
 
 void CharacterPanel::CharacterList_DoubleClick()
 {
-    w.WizardIndex = w.CharacterList->ListIndex();
+    w.WizardIndex = CharacterList->ListIndex();
     w.runGlitchTimer(QStringLiteral("CharacterWizard"));
 }
 
 void CharacterPanel::CharacterList_MouseEnter()
 {
-    w.CharacterList->setToolTip(
-        helpTag(*w.CharacterList,
+    CharacterList->setToolTip(
+        helpTag(*CharacterList,
                 "Double-Click to Edit Selected Character\nDrag into listbox below to add "
                 "to Current Step",
                 "Add a Character to the project then Drag\ninto the listbox below to add "
@@ -145,34 +143,34 @@ void CharacterPanel::CharacterList_MouseEnter()
 
 bool CharacterPanel::CharacterList_MouseDown(int, int)
 {
-    w.draggingCharacter = false;
+    draggingCharacter = false;
     return false;
 }
 
 bool CharacterPanel::CharacterList_DragRow(DragItem& drag, int row)
 {
-    drag.Text = w.CharacterList->Cell(row, 0);
+    drag.Text = CharacterList->Cell(row, 0);
     drag.TextAvailable = true;
-    w.draggingCharacter = true;
+    draggingCharacter = true;
     return true;
 }
 
 void CharacterPanel::CharacterList_DropObject(const DragItem& drop, int)
 {
-    UndoableListbox& step = *w.StepCharacterList;
+    UndoableListbox& step = *StepCharacterList;
     const int selected = step.ListIndex();
-    if (!w.draggingCharacter && drop.TextAvailable && selected >= 0 &&
+    if (!draggingCharacter && drop.TextAvailable && selected >= 0 &&
         step.Cell(selected, 0).compare(drop.Text, Qt::CaseInsensitive) == 0) {
         w.ChangeSignal = true;
         step.setListIndex(selected);
         deleteCharacter(QStringLiteral("Step"));
     }
-    w.draggingCharacter = false;
+    draggingCharacter = false;
 }
 
 bool CharacterPanel::CharacterList_CellBackgroundPaint(QPainter& g, int row, int)
 {
-    const UndoableListbox& list = *w.CharacterList;
+    const UndoableListbox& list = *CharacterList;
     if (row < 0 || row >= list.ListCount())
         return true;
     if (row % 2 == 0)
@@ -184,7 +182,7 @@ bool CharacterPanel::CharacterList_CellBackgroundPaint(QPainter& g, int row, int
 
 bool CharacterPanel::CharacterList_CellTextPaint(QPainter& g, int row, int)
 {
-    paintRowText(g, *w.CharacterList, row);
+    paintRowText(g, *CharacterList, row);
     return false;
 }
 
@@ -192,7 +190,7 @@ bool CharacterPanel::CharacterList_CompareRows(int row1, int row2, int, int& res
 {
     return withTrail("OutlineWindow.CharacterList.CompareRows", [&] {
         // The speech-count sort puts the higher counts first; names sort ignoring letter case.
-        const UndoableListbox& list = *w.CharacterList;
+        const UndoableListbox& list = *CharacterList;
         if (speechCounts.size() == list.ListCount())
             result = speechCounts.value(row1) < speechCounts.value(row2) ? 1 : -1;
         else
@@ -226,9 +224,9 @@ void CharacterPanel::StepCharacterList_Open()
 void CharacterPanel::StepCharacterList_Change()
 {
     withTrail("OutlineWindow.StepCharacterList.Change", [&] {
-        UndoableListbox& list = *w.StepCharacterList;
+        UndoableListbox& list = *StepCharacterList;
         if (Methods::ProcessingData || list.ListCount() == 0) {
-            w.CharacterField1->setFocus();
+            CharacterField1->setFocus();
         } else {
             if (list.ListIndex() < 0 && w.CurrentStepCharacterIndex >= 0 &&
                 w.CurrentStepCharacterIndex < list.ListCount())
@@ -239,20 +237,20 @@ void CharacterPanel::StepCharacterList_Change()
                 if (moved && w.ChangeSignal && !list.Dragged)
                     list.uChangeRow(QStringLiteral("Change Character"));
                 w.CurrentStepCharacterIndex = selected;
-                w.characterToolbar->EnableButton(QStringLiteral("editChar"), true, false);
-                w.characterToolbar->EnableButton(QStringLiteral("deleteChar"), true, false);
+                characterToolbar->EnableButton(QStringLiteral("editChar"), true, false);
+                characterToolbar->EnableButton(QStringLiteral("deleteChar"), true, false);
                 unlockAnswerFields();
             } else {
-                if (w.CharacterList->ListIndex() < 0) {
-                    w.characterToolbar->EnableButton(QStringLiteral("editChar"), false, false);
-                    w.characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, false);
+                if (CharacterList->ListIndex() < 0) {
+                    characterToolbar->EnableButton(QStringLiteral("editChar"), false, false);
+                    characterToolbar->EnableButton(QStringLiteral("deleteChar"), false, false);
                 }
                 lockAnswerFields(false);
             }
-            w.characterToolbar->Update();
+            characterToolbar->Update();
             if (selected >= 0 && (moved || list.Dragged))
                 setCharData();
-            w.CharacterField1->setFocus();
+            CharacterField1->setFocus();
         }
         setCharCanvas();
         w.ChangeSignal = false;
@@ -261,11 +259,11 @@ void CharacterPanel::StepCharacterList_Change()
 
 void CharacterPanel::StepCharacterList_DoubleClick()
 {
-    const int selected = w.StepCharacterList->ListIndex();
+    const int selected = StepCharacterList->ListIndex();
     if (selected < 0)
         return;
-    const QString name = w.StepCharacterList->Cell(selected, 0);
-    const UndoableListbox& characters = *w.CharacterList;
+    const QString name = StepCharacterList->Cell(selected, 0);
+    const UndoableListbox& characters = *CharacterList;
     for (int r = 0; r < characters.ListCount(); ++r) {
         if (characters.Cell(r, 0).compare(name, Qt::CaseInsensitive) == 0) {
             w.WizardIndex = r;
@@ -277,8 +275,8 @@ void CharacterPanel::StepCharacterList_DoubleClick()
 
 void CharacterPanel::StepCharacterList_MouseEnter()
 {
-    w.StepCharacterList->setToolTip(
-        helpTag(*w.StepCharacterList,
+    StepCharacterList->setToolTip(
+        helpTag(*StepCharacterList,
                 "Double-Click to Edit Selected Character\nDrag into listbox above to "
                 "delete from step",
                 "Drag Characters from listbox\nabove to add to Current Step"));
@@ -287,15 +285,15 @@ void CharacterPanel::StepCharacterList_MouseEnter()
 bool CharacterPanel::StepCharacterList_MouseDown(int, int)
 {
     w.ChangeSignal = true;
-    w.draggingCharacter = false;
+    draggingCharacter = false;
     return false;
 }
 
 bool CharacterPanel::StepCharacterList_DragRow(DragItem& drag, int row)
 {
-    drag.Text = w.StepCharacterList->Cell(row, 0);
+    drag.Text = StepCharacterList->Cell(row, 0);
     drag.TextAvailable = true;
-    w.draggingCharacter = false;
+    draggingCharacter = false;
     return true;
 }
 
@@ -307,7 +305,7 @@ void CharacterPanel::StepCharacterList_DropObject(const DragItem& drop, int)
 
 bool CharacterPanel::StepCharacterList_CellBackgroundPaint(QPainter& g, int row, int)
 {
-    const UndoableListbox& list = *w.StepCharacterList;
+    const UndoableListbox& list = *StepCharacterList;
     if (row >= 0 && row < list.ListCount() && row == list.ListIndex())
         paintSelectedBand(g, list.rowheight, QColor(80, 171, 233), QColor(0, 117, 215), QColor(15, 145, 224));
     return true;
@@ -315,6 +313,6 @@ bool CharacterPanel::StepCharacterList_CellBackgroundPaint(QPainter& g, int row,
 
 bool CharacterPanel::StepCharacterList_CellTextPaint(QPainter& g, int row, int)
 {
-    paintRowText(g, *w.StepCharacterList, row);
+    paintRowText(g, *StepCharacterList, row);
     return false;
 }

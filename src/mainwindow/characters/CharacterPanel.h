@@ -3,16 +3,24 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <memory>
 
+class CanvasField;
+class KillerToolBar;
 class OutlineWindow;
+class QMenu;
 class QPainter;
 class UndoableListbox;
+class VerticalScrollbar;
+class picCanvas;
 struct DragItem;
 
-// The Characters page's behaviour: the project's characters (name, profile record, key), each step's
-// own characters with their four answers, and the handlers of the two lists and the answer fields. One
-// panel per main window, a child of it; the window calls its operations through
+// The Characters page: its lists, answer fields and frame pictures, the project's characters (name,
+// profile record, key), each step's own characters with their four answers, and the handlers of the two
+// lists and the answer fields. One panel per main window, a child of it, made before the window's
+// controls so that it makes its own among them; the window calls its operations through
 // OutlineWindow::characterPanel(), and the panel takes its lists' and fields' events itself.
 class CharacterPanel : public QObject
 {
@@ -21,8 +29,49 @@ class CharacterPanel : public QObject
 public:
     explicit CharacterPanel(OutlineWindow& window);
 
-    // Makes the panel of a window and connects its handlers.
-    static CharacterPanel& install(OutlineWindow& window);
+    // The page's controls, made in the window's creation order: the lists, the first three answer fields
+    // and the first scroll bar in the first creation step, the rest in the second.
+    void createCharacterPage();
+    void createCharacterStrips();
+    // Connects the handlers of the page's controls; the window's set-up runs it after the step fields'.
+    void install();
+    // Lays the page out for the present height of its middle strip.
+    void setCharFields();
+
+    // The text the empty, locked answer fields show.
+    static inline const QString answerHint = QStringLiteral(
+        "To enable these fields, add a character to the project then add (or drag) it to the step list "
+        "below the character list.");
+
+    // --- the page's controls ---
+    UndoableListbox* CharacterList = nullptr;
+    KillerToolBar* characterToolbar = nullptr;
+    UndoableListbox* StepCharacterList = nullptr;
+    CanvasField* CharacterField1 = nullptr;
+    CanvasField* CharacterField2 = nullptr;
+    CanvasField* CharacterField3 = nullptr;
+    CanvasField* CharacterField4 = nullptr;
+    VerticalScrollbar* C1Scrollbar = nullptr;
+    VerticalScrollbar* C2Scrollbar = nullptr;
+    VerticalScrollbar* C3Scrollbar = nullptr;
+    VerticalScrollbar* C4Scrollbar = nullptr;
+    picCanvas* CharCanvas1 = nullptr;
+    picCanvas* charCanvas7 = nullptr;
+    picCanvas* CharCanvas2 = nullptr;
+    picCanvas* CharCanvas3 = nullptr;
+    picCanvas* CharCanvas4 = nullptr;
+    picCanvas* CharCanvas5 = nullptr;
+    picCanvas* charCanvas6 = nullptr;
+    // The four answer fields, in question order.
+    std::array<CanvasField*, 4> answerFields() const
+    {
+        return {CharacterField1, CharacterField2, CharacterField3, CharacterField4};
+    }
+    // The Add, Edit and Delete buttons' menus, rebuilt by createCharacterMenus.
+    std::shared_ptr<QMenu> addMenu, editMenu, deleteMenu;
+    // Set while a row of the project list is dragged: dropped back on that list, it takes no character
+    // out of the step.
+    bool draggingCharacter = false;
 
     // The letter source of new keys: a uniform draw from 0 to 25. Tests seed their own.
     static std::function<int()> drawLetter;

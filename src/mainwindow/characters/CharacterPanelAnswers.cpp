@@ -16,15 +16,6 @@
 
 namespace {
 
-const QString hint = QStringLiteral(
-    "To enable these fields, add a character to the project then add (or drag) it to the step list below the "
-    "character list.");
-
-std::array<CanvasField*, 4> answerFields(const OutlineWindow& w)
-{
-    return {w.CharacterField1, w.CharacterField2, w.CharacterField3, w.CharacterField4};
-}
-
 QString preferredFont()
 {
     const PrefContainer& prefs = App::instance().prefs();
@@ -37,9 +28,8 @@ QString preferredFont()
 
 void CharacterPanel::registerAnswerHandlers()
 {
-    const std::array<VerticalScrollbar*, 4> bars = {w.C1Scrollbar, w.C2Scrollbar, w.C3Scrollbar,
-                                                    w.C4Scrollbar};
-    const auto fields = answerFields(w);
+    const std::array<VerticalScrollbar*, 4> bars = {C1Scrollbar, C2Scrollbar, C3Scrollbar, C4Scrollbar};
+    const auto fields = answerFields();
     for (int n = 1; n <= 4; ++n) {
         CanvasField* field = fields[n - 1];
         const auto on = [this, field](auto signal, auto handler) {
@@ -60,7 +50,7 @@ void CharacterPanel::registerAnswerHandlers()
         });
         on(&CanvasField::GotFocus, [this, field, n] {
             w.ActiveField = 9 + n;
-            for (CanvasField* other : answerFields(w)) {
+            for (CanvasField* other : answerFields()) {
                 if (other != field && other->TextSelected) {
                     other->DeselectText();
                     other->drawTextPic();
@@ -73,7 +63,7 @@ void CharacterPanel::registerAnswerHandlers()
         on(&CanvasField::LostFocus, [this, field, n] {
             if (w.SelectedText)
                 w.setCutCopy(false);
-            UndoableListbox& step = *w.StepCharacterList;
+            UndoableListbox& step = *StepCharacterList;
             if (!Methods::ProcessingData && step.ListIndex() >= 0)
                 step.setCell(step.ListIndex(), n, field->Text());
             field->TextColor = 0xA0A0A0;
@@ -84,18 +74,18 @@ void CharacterPanel::registerAnswerHandlers()
         on(&CanvasField::MouseDown, [this, n] { w.ActiveField = 9 + n; });
     }
     // The last answer sends Tab round to the first and Shift+Tab back to the third.
-    connect(w.CharacterField4, &CanvasField::KeyDown, this, [this](const QString& key) {
+    connect(CharacterField4, &CanvasField::KeyDown, this, [this](const QString& key) {
         if (key != QChar(9))
             return;
         const bool shift = KeyboardState::instance().shift();
-        (shift ? w.CharacterField3 : w.CharacterField1)->setFocus(Qt::TabFocusReason);
+        (shift ? CharacterField3 : CharacterField1)->setFocus(Qt::TabFocusReason);
     });
 }
 
 void CharacterPanel::setCharData()
 {
     withTrail("OutlineWindow.setCharData", [&] {
-        const UndoableListbox& step = *w.StepCharacterList;
+        const UndoableListbox& step = *StepCharacterList;
         const int selected = step.ListIndex();
         if (selected < 0) {
             lockAnswerFields(true);
@@ -103,7 +93,7 @@ void CharacterPanel::setCharData()
         }
         // Showing a step character's answers is no edit of the project.
         const FlagGuard loading(Methods::ProjectModified, Methods::ProjectModified);
-        const auto fields = answerFields(w);
+        const auto fields = answerFields();
         for (int n = 1; n <= 4; ++n)
             fields[n - 1]->setText(step.Cell(selected, n), true);
         unlockAnswerFields();
@@ -112,17 +102,17 @@ void CharacterPanel::setCharData()
 
 void CharacterPanel::lockAnswerFields(bool emptyThem)
 {
-    for (CanvasField* field : answerFields(w)) {
+    for (CanvasField* field : answerFields()) {
         if (emptyThem)
             field->reset();
         field->ReadOnly = true;
-        field->showWaterMark(hint, QStringLiteral("Arial"));
+        field->showWaterMark(answerHint, QStringLiteral("Arial"));
     }
 }
 
 void CharacterPanel::unlockAnswerFields()
 {
-    const auto fields = answerFields(w);
+    const auto fields = answerFields();
     const QString font = preferredFont();
     const QString chosen = fields[0]->TextFont != font ? font : QString();
     for (CanvasField* field : fields) {

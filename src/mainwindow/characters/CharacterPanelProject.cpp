@@ -49,7 +49,7 @@ QString CharacterPanel::makeKey() const
 void CharacterPanel::addCharacter(const QString& name, const QString& record)
 {
     withTrail("OutlineWindow.addCharacter", [&] {
-        UndoableListbox& characters = *w.CharacterList;
+        UndoableListbox& characters = *CharacterList;
         w.upperLayers().dialogs().closeSavedCharacterWindow();
         w.SaveData();
         const FlagGuard processing(Methods::ProcessingData, true);
@@ -74,7 +74,7 @@ void CharacterPanel::addCharacter(const QString& name, const QString& record)
             characters.setListIndex(row);
             const QString key = characters.Cell(row, 2);
             Methods::charDict.setValue(key, name);
-            UndoableListbox& step = *w.StepCharacterList;
+            UndoableListbox& step = *StepCharacterList;
             for (int r = 0; r < step.ListCount(); ++r) {
                 if (step.Cell(r, 5).compare(key, Qt::CaseInsensitive) == 0) {
                     step.setCell(r, 0, Methods::charDict.Value(key));
@@ -97,8 +97,8 @@ void CharacterPanel::deleteCharacter(const QString& kind)
         {
             const FlagGuard processing(Methods::ProcessingData, true);
             w.ChangeSignal = false;
-            UndoableListbox& characters = *w.CharacterList;
-            UndoableListbox& step = *w.StepCharacterList;
+            UndoableListbox& characters = *CharacterList;
+            UndoableListbox& step = *StepCharacterList;
             const int projectRow = characters.ListIndex();
             const int stepRow = step.ListIndex();
             if (kind.compare(QLatin1String("Project"), Qt::CaseInsensitive) == 0 && projectRow >= 0) {
@@ -135,7 +135,7 @@ void CharacterPanel::deleteCharacter(const QString& kind)
             w.UpdateListbox();
         }
         w.ActiveField = 10;
-        w.CharacterField1->setFocus();
+        CharacterField1->setFocus();
         setCharCanvas();
     });
 }

@@ -14,7 +14,7 @@
 bool CharacterPanel::newStepChar(const QString& name) const
 {
     return withTrail("OutlineWindow.newStepChar", [&] {
-        const UndoableListbox& step = *w.StepCharacterList;
+        const UndoableListbox& step = *StepCharacterList;
         for (int r = 0; r < step.ListCount(); ++r)
             if (step.Cell(r, 0).compare(name, Qt::CaseInsensitive) == 0)
                 return false;
@@ -27,7 +27,7 @@ void CharacterPanel::addStepChar(const QString& name)
     withTrail("OutlineWindow.addStepChar", [&] {
         if (name.isEmpty() || !newStepChar(name))
             return;
-        const UndoableListbox& characters = *w.CharacterList;
+        const UndoableListbox& characters = *CharacterList;
         QString key;
         for (int r = 0; r < characters.ListCount() && key.isEmpty(); ++r)
             if (characters.Cell(r, 0).compare(name, Qt::CaseInsensitive) == 0)
@@ -49,7 +49,7 @@ void CharacterPanel::addStepChar(const QString& name)
             outline.setCell(step, StepRow::Characters, added);
             w.setFieldsData(true, true);
             w.UpdateListbox();
-            CanvasField& first = *w.CharacterField1;
+            CanvasField& first = *CharacterField1;
             first.setFocus();
             if (!first.ReadOnly)
                 first.SetPic();
@@ -61,7 +61,7 @@ void CharacterPanel::addStepChar(const QString& name)
 void CharacterPanel::setStepChar(const QString& key)
 {
     withTrail("OutlineWindow.setStepChar", [&] {
-        const UndoableListbox& step = *w.StepCharacterList;
+        const UndoableListbox& step = *StepCharacterList;
         const int selected = step.ListIndex();
         if (selected < 0 || step.Cell(selected, 5).compare(key, Qt::CaseInsensitive) != 0)
             return;

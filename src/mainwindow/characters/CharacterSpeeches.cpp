@@ -71,7 +71,7 @@ int CharacterPanel::getSpeechCount(const QString& name, int row)
 void CharacterPanel::sortCharacters(const QString& kind)
 {
     withTrail("OutlineWindow.sortCharacters", [&] {
-        UndoableListbox& list = *w.CharacterList;
+        UndoableListbox& list = *CharacterList;
         const bool bySpeech = kind.compare(QLatin1String("SortSpeechCount"), Qt::CaseInsensitive) == 0;
         if (bySpeech)
             speechCounts = countSpeeches();
@@ -91,7 +91,7 @@ void CharacterPanel::sortCharacters(const QString& kind)
 // a cue at the end of one step is answered by Dialogue at the start of the next.
 QList<int> CharacterPanel::countSpeeches()
 {
-    const UndoableListbox& list = *w.CharacterList;
+    const UndoableListbox& list = *CharacterList;
     QHash<QString, int> rowOfName;
     for (int r = 0; r < list.ListCount(); ++r)
         rowOfName.insert(CaseRules::upper(list.Cell(r, 0)).text, r);

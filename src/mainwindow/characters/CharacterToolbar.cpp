@@ -36,7 +36,7 @@ void addItem(QMenu& menu, const QString& text, const char* tag)
 void CharacterPanel::characterToolbar_Open()
 {
     withTrail("OutlineWindow.openCharacterToolbar", [&] {
-        KillerToolBar& bar = *w.characterToolbar;
+        KillerToolBar& bar = *characterToolbar;
         const QRect place = bar.geometry();
         w.toolbarStyle = std::make_shared<KTBStyleFudge>();
         bar.Setup(QStringLiteral("Character Toolbar"), 0, 306, bar.width(), 0, false, w.toolbarStyle, 4, true,
@@ -53,10 +53,10 @@ void CharacterPanel::characterToolbar_Open()
             bool enabled;
             QMenu* menu;
         } buttons[] = {
-            {"addChar", "Add", "Add Character to Project or Step", "add.gif", true, w.addMenu.get()},
-            {"editChar", "Edit", "Edit Character's Profile", "forward.gif", false, w.editMenu.get()},
+            {"addChar", "Add", "Add Character to Project or Step", "add.gif", true, addMenu.get()},
+            {"editChar", "Edit", "Edit Character's Profile", "forward.gif", false, editMenu.get()},
             {"deleteChar", "Delete", "Delete Character from Project or Step", "delete.gif", false,
-             w.deleteMenu.get()},
+             deleteMenu.get()},
         };
         for (const auto& b : buttons) {
             const std::shared_ptr<Picture> icon = ToolbarPictures::named(QLatin1String(b.picture));
@@ -71,31 +71,31 @@ void CharacterPanel::characterToolbar_Open()
 void CharacterPanel::createCharacterMenus()
 {
     withTrail("OutlineWindow.createCharacterMenus", [&] {
-        const QString project = selectedName(*w.CharacterList);
-        const QString step = selectedName(*w.StepCharacterList);
-        w.addMenu = std::make_shared<QMenu>();
-        addItem(*w.addMenu, QStringLiteral("New Character to Project"), "AddProjectCharacter");
+        const QString project = selectedName(*CharacterList);
+        const QString step = selectedName(*StepCharacterList);
+        addMenu = std::make_shared<QMenu>();
+        addItem(*addMenu, QStringLiteral("New Character to Project"), "AddProjectCharacter");
         if (!project.isEmpty() && newStepChar(project))
-            addItem(*w.addMenu, project + QStringLiteral(" to Current Step"), "AddStepCharacter");
-        w.editMenu = std::make_shared<QMenu>();
+            addItem(*addMenu, project + QStringLiteral(" to Current Step"), "AddStepCharacter");
+        editMenu = std::make_shared<QMenu>();
         if (!project.isEmpty())
-            addItem(*w.editMenu, project + possessive(project) + QStringLiteral(" Profile"),
+            addItem(*editMenu, project + possessive(project) + QStringLiteral(" Profile"),
                     "EditProjectCharacter");
         if (!step.isEmpty() && step.compare(project, Qt::CaseInsensitive) != 0)
-            addItem(*w.editMenu, step + possessive(step) + QStringLiteral(" Profile"), "EditStepCharacter");
-        w.deleteMenu = std::make_shared<QMenu>();
+            addItem(*editMenu, step + possessive(step) + QStringLiteral(" Profile"), "EditStepCharacter");
+        deleteMenu = std::make_shared<QMenu>();
         if (!project.isEmpty())
-            addItem(*w.deleteMenu, project + QStringLiteral(" From Project"), "DeleteProjectCharacter");
+            addItem(*deleteMenu, project + QStringLiteral(" From Project"), "DeleteProjectCharacter");
         if (!step.isEmpty())
-            addItem(*w.deleteMenu, step + QStringLiteral(" From Step"), "DeleteStepCharacter");
+            addItem(*deleteMenu, step + QStringLiteral(" From Step"), "DeleteStepCharacter");
     });
 }
 
 void CharacterPanel::characterToolbar_Action(const QString& item)
 {
     withTrail("OutlineWindow.CharacterToolbar.Action", [&] {
-        const UndoableListbox& project = *w.CharacterList;
-        const UndoableListbox& step = *w.StepCharacterList;
+        const UndoableListbox& project = *CharacterList;
+        const UndoableListbox& step = *StepCharacterList;
         const auto openWizard = [this](int row) {
             w.WizardIndex = row;
             w.runGlitchTimer(QStringLiteral("CharacterWizard"));

@@ -67,7 +67,7 @@ void CharacterPanel::addScriptCharacters()
             const FlagGuard processing(Methods::ProcessingData, true);
             Methods::newCharDict.Clear();
             Methods::ShowStatusBar(false);
-            UndoableListbox& list = *w.CharacterList;
+            UndoableListbox& list = *CharacterList;
             QList<CharacterRow> rows;
             for (int r = 0; r < list.ListCount(); ++r) {
                 rows.append({list.Cell(r, 0), list.Cell(r, 1), list.Cell(r, 2)});
@@ -106,8 +106,8 @@ void CharacterPanel::addScriptCharacters()
                 w.CurrentCharacterIndex = 0;
                 if (w.IconsVisible && w.TabsPanel->currentIndex() == OutlinePages::characters)
                     w.OutlineList->InvalidateCell(-1, -1);
-                w.characterToolbar->EnableButton(QStringLiteral("editChar"), true, true);
-                w.characterToolbar->EnableButton(QStringLiteral("deleteChar"), true, true);
+                characterToolbar->EnableButton(QStringLiteral("editChar"), true, true);
+                characterToolbar->EnableButton(QStringLiteral("deleteChar"), true, true);
             }
             Methods::ShowStatusBar(true);
         }

@@ -444,7 +444,7 @@ TEST_F(FinalDraftImportTest, addsEachSpeakerOnce)
                          paragraph("Character", run("MARY JANE")) + paragraph("Character", run("(V.O.)")) +
                          paragraph("Character", run("(O.S.)"));
     ASSERT_EQ(read(fdx(content(cues))), QStringLiteral("<SUCCESS>"));
-    UndoableListbox& characters = *window->CharacterList;
+    UndoableListbox& characters = *window->characterPanel().CharacterList;
     ASSERT_EQ(characters.ListCount(), 3);
     EXPECT_EQ(characters.Cell(0, 0), QStringLiteral("John"));
     EXPECT_EQ(characters.Cell(1, 0), QStringLiteral("Mary Jane"));
@@ -585,7 +585,7 @@ TEST_F(FinalDraftImportTest, readsBothSpeakersOfADualDialogueInTurn)
     reader.setProps(text, cell(0, 7));
     EXPECT_TRUE(reader.props[static_cast<int>(text.indexOf(QStringLiteral("Never"))) + 1].bold);
     EXPECT_FALSE(reader.props[static_cast<int>(text.indexOf(QStringLiteral("Now"))) + 1].bold);
-    const UndoableListbox& characters = *window->CharacterList;
+    const UndoableListbox& characters = *window->characterPanel().CharacterList;
     ASSERT_EQ(characters.ListCount(), 2);
     EXPECT_EQ(characters.Cell(0, 0), QStringLiteral("Anna"));
     EXPECT_EQ(characters.Cell(1, 0), QStringLiteral("Bob"));

@@ -226,9 +226,9 @@ TEST_F(ImportRunTest, buildsANewScriptFromALinuxTextFile)
     EXPECT_EQ(Methods::Steps, 2);
     EXPECT_EQ(Methods::CurrentStep, 1);
     EXPECT_EQ(steps.ListIndex(), 0);
-    ASSERT_EQ(window->CharacterList->ListCount(), 1);
-    EXPECT_EQ(window->CharacterList->Cell(0, 0), QStringLiteral("John"));
-    const QString key = window->CharacterList->Cell(0, 2);
+    ASSERT_EQ(window->characterPanel().CharacterList->ListCount(), 1);
+    EXPECT_EQ(window->characterPanel().CharacterList->Cell(0, 0), QStringLiteral("John"));
+    const QString key = window->characterPanel().CharacterList->Cell(0, 2);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{10}$")).match(key).hasMatch()) << key.toStdString();
     EXPECT_EQ(Methods::charDict.Value(key), QStringLiteral("John"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Storyloom - Pilot[*]"));
@@ -260,8 +260,8 @@ TEST_F(ImportRunTest, buildsANewScriptFromAPdf)
               QStringLiteral("INT. HOUSE - DAY\rJohn enters the room.\rJOHN\rHello there."));
     EXPECT_EQ(steps.Cell(1, 1), QStringLiteral("EXT. GARDEN - NIGHT"));
     EXPECT_EQ(steps.Cell(1, 6), QStringLiteral("EXT. GARDEN - NIGHT\rBirds sing."));
-    ASSERT_EQ(window->CharacterList->ListCount(), 1);
-    EXPECT_EQ(window->CharacterList->Cell(0, 0), QStringLiteral("John"));
+    ASSERT_EQ(window->characterPanel().CharacterList->ListCount(), 1);
+    EXPECT_EQ(window->characterPanel().CharacterList->Cell(0, 0), QStringLiteral("John"));
 }
 
 // Random scenes laid out as a printed screenplay (two to a page) come back as steps with their headings
@@ -393,7 +393,7 @@ TEST_F(ImportRunTest, keepsANamelessCharacterThroughSaveAndOpen)
     import(file(QStringLiteral("Voices.txt"), QByteArray("INT. HOUSE - DAY\n\n(V.O.)\nWho is there?\n\n"
                                                          "JOHN\nMe.\n\n(V.O.)\nAgain.\n")),
            "TXT");
-    UndoableListbox& characters = *window->CharacterList;
+    UndoableListbox& characters = *window->characterPanel().CharacterList;
     ASSERT_EQ(characters.ListCount(), 2);
     EXPECT_EQ(characters.Cell(0, 0), QString());
     EXPECT_EQ(characters.Cell(1, 0), QStringLiteral("John"));
@@ -413,7 +413,7 @@ TEST_F(ImportRunTest, keepsANamelessCharacterThroughSaveAndOpen)
 
 TEST_F(ImportRunTest, namesASpeakerOnceWhateverTheCapitalsOfItsCues)
 {
-    window->CharacterList->AddRow(
+    window->characterPanel().CharacterList->AddRow(
         {QStringLiteral("A Girl'S Voice"), QStringLiteral("A Girl'S Voice"), QStringLiteral("GGGGGGGGGG")});
     Methods::charDict.setValue(QStringLiteral("GGGGGGGGGG"), QStringLiteral("A Girl'S Voice"));
     import(
@@ -421,7 +421,7 @@ TEST_F(ImportRunTest, namesASpeakerOnceWhateverTheCapitalsOfItsCues)
                                                       "A GIRL'S VOICE (V.O.)\nAgain.\n\n"
                                                       "WILL'S DATE\nMe.\n")),
         "TXT");
-    UndoableListbox& characters = *window->CharacterList;
+    UndoableListbox& characters = *window->characterPanel().CharacterList;
     ASSERT_EQ(characters.ListCount(), 2);
     EXPECT_EQ(characters.Cell(0, 0), QStringLiteral("A Girl's Voice"));
     EXPECT_EQ(characters.Cell(1, 0), QStringLiteral("Will's Date"));

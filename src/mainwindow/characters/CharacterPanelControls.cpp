@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindowCreate.h"
+#include "mainwindow/characters/CharacterPanel.h"
 
 #include "controls/KillerToolBar.h"
 #include "controls/StatusBarClass.h"
@@ -6,15 +6,12 @@
 #include "editor/CanvasField.h"
 #include "editor/VerticalScrollbar.h"
 #include "mainwindow/FieldSettings.h"
+#include "mainwindow/OutlineWindow.h"
 #include "undo/UndoableListbox.h"
 
 namespace {
 
 constexpr int charactersPage = 4;
-
-const QString characterHint = QStringLiteral(
-    "To enable these fields, add a character to the project then add (or drag) it to the step list below the "
-    "character list.");
 
 // The four answer fields: plain multi-line text of at most 5000 characters, read-only until a step
 // character is chosen.
@@ -55,73 +52,77 @@ void setUpCharacterList(UndoableListbox& list, const QString& widths, const QStr
 
 } // namespace
 
-void OutlineWindow::createCharacterPage()
+void CharacterPanel::createCharacterPage()
 {
-    CharacterList = make<UndoableListbox>("CharacterList", {0, 79, 165, 227}, Lock::Top, charactersPage, 13);
+    OutlineControls& controls = w.outlineControls();
+    CharacterList =
+        controls.make<UndoableListbox>("CharacterList", {0, 79, 165, 227}, Lock::Top, charactersPage, 13);
     CharacterList->setColumnCount(3);
     setUpCharacterList(*CharacterList, QStringLiteral("165,0,0"), QStringLiteral("Characters in Project"));
-    recordBinding(CharacterList, "DoubleClick");
-    recordBinding(CharacterList, "MouseEnter");
-    bindPending(CharacterList, "DropObject");
-    bindPending(CharacterList, "DragRow");
-    recordBinding(CharacterList, "Open");
-    recordBinding(CharacterList, "CellBackgroundPaint");
-    recordBinding(CharacterList, "Change");
-    recordBinding(CharacterList, "MouseDown");
-    bindPending(CharacterList, "SortColumn");
-    bindPending(CharacterList, "CompareRows");
-    bindPending(CharacterList, "CellTextPaint");
+    controls.recordBinding(CharacterList, "DoubleClick");
+    controls.recordBinding(CharacterList, "MouseEnter");
+    controls.bindPending(CharacterList, "DropObject");
+    controls.bindPending(CharacterList, "DragRow");
+    controls.recordBinding(CharacterList, "Open");
+    controls.recordBinding(CharacterList, "CellBackgroundPaint");
+    controls.recordBinding(CharacterList, "Change");
+    controls.recordBinding(CharacterList, "MouseDown");
+    controls.bindPending(CharacterList, "SortColumn");
+    controls.bindPending(CharacterList, "CompareRows");
+    controls.bindPending(CharacterList, "CellTextPaint");
 
     characterToolbar =
-        make<KillerToolBar>("characterToolbar", {0, 306, 165, 30}, Lock::None, charactersPage, 14);
+        controls.make<KillerToolBar>("characterToolbar", {0, 306, 165, 30}, Lock::None, charactersPage, 14);
     characterToolbar->setFocusPolicy(Qt::NoFocus);
-    recordBinding(characterToolbar, "Action");
-    bindOpen(characterToolbar);
-    recordBinding(characterToolbar, "HelpTagText");
+    controls.recordBinding(characterToolbar, "Action");
+    controls.bindOpen(characterToolbar);
+    controls.recordBinding(characterToolbar, "HelpTagText");
 
-    StepCharacterList =
-        make<UndoableListbox>("StepCharacterList", {0, 336, 165, 164}, Lock::None, charactersPage, 15);
+    StepCharacterList = controls.make<UndoableListbox>("StepCharacterList", {0, 336, 165, 164}, Lock::None,
+                                                       charactersPage, 15);
     StepCharacterList->setColumnCount(7);
     setUpCharacterList(*StepCharacterList, QStringLiteral("165,0,0,0,0,0,0"),
                        QStringLiteral("Characters in Step"));
-    recordBinding(StepCharacterList, "DoubleClick");
-    recordBinding(StepCharacterList, "MouseDown");
-    recordBinding(StepCharacterList, "MouseEnter");
-    bindPending(StepCharacterList, "DropObject");
-    bindPending(StepCharacterList, "DragRow");
-    recordBinding(StepCharacterList, "Open");
-    recordBinding(StepCharacterList, "CellBackgroundPaint");
-    bindPending(StepCharacterList, "SortColumn");
-    bindPending(StepCharacterList, "CellTextPaint");
-    recordBinding(StepCharacterList, "Change");
+    controls.recordBinding(StepCharacterList, "DoubleClick");
+    controls.recordBinding(StepCharacterList, "MouseDown");
+    controls.recordBinding(StepCharacterList, "MouseEnter");
+    controls.bindPending(StepCharacterList, "DropObject");
+    controls.bindPending(StepCharacterList, "DragRow");
+    controls.recordBinding(StepCharacterList, "Open");
+    controls.recordBinding(StepCharacterList, "CellBackgroundPaint");
+    controls.bindPending(StepCharacterList, "SortColumn");
+    controls.bindPending(StepCharacterList, "CellTextPaint");
+    controls.recordBinding(StepCharacterList, "Change");
 
     const std::initializer_list<const char*> answerEvents = {
         "MenuAction", "SelChange", "TextChange", "MouseDown", "LostFocus", "GotFocus", "SetControls", "Open"};
-    CharacterField1 = makeField("CharacterField1", {190, 101, 318, 82}, Lock::Left | Lock::Top | Lock::Right,
-                                charactersPage, 16, answerField(false), answerEvents);
-    CharacterField2 = makeField("CharacterField2", {190, 206, 318, 82}, Lock::Left | Lock::Right,
-                                charactersPage, 17, answerField(false), answerEvents);
-    CharacterField3 = makeField("CharacterField3", {191, 311, 318, 82}, Lock::Left | Lock::Right,
-                                charactersPage, 18, answerField(false), answerEvents);
-    CharacterField4 = makeField("CharacterField4", {190, 416, 318, 61}, Lock::Left | Lock::Right,
-                                charactersPage, 19, answerField(true),
-                                {"MenuAction", "SelChange", "TextChange", "MouseDown", "LostFocus", "KeyDown",
-                                 "GotFocus", "SetControls", "Open"});
-    C1Scrollbar = makeScrollbar<VerticalScrollbar>("C1Scrollbar", {508, 102, 16, 80}, Lock::Top | Lock::Right,
-                                                   charactersPage, 20, 1, 20);
+    CharacterField1 =
+        controls.makeField("CharacterField1", {190, 101, 318, 82}, Lock::Left | Lock::Top | Lock::Right,
+                           charactersPage, 16, answerField(false), answerEvents);
+    CharacterField2 = controls.makeField("CharacterField2", {190, 206, 318, 82}, Lock::Left | Lock::Right,
+                                         charactersPage, 17, answerField(false), answerEvents);
+    CharacterField3 = controls.makeField("CharacterField3", {191, 311, 318, 82}, Lock::Left | Lock::Right,
+                                         charactersPage, 18, answerField(false), answerEvents);
+    CharacterField4 = controls.makeField("CharacterField4", {190, 416, 318, 61}, Lock::Left | Lock::Right,
+                                         charactersPage, 19, answerField(true),
+                                         {"MenuAction", "SelChange", "TextChange", "MouseDown", "LostFocus",
+                                          "KeyDown", "GotFocus", "SetControls", "Open"});
+    C1Scrollbar = controls.makeScrollbar<VerticalScrollbar>(
+        "C1Scrollbar", {508, 102, 16, 80}, Lock::Top | Lock::Right, charactersPage, 20, 1, 20);
 }
 
 // The rest of the characters page, the second creation step's share.
-void OutlineWindow::createCharacterStrips()
+void CharacterPanel::createCharacterStrips()
 {
-    C2Scrollbar = makeScrollbar<VerticalScrollbar>("C2Scrollbar", {508, 207, 16, 81}, Lock::Right,
-                                                   charactersPage, 21, 1, 20);
-    C3Scrollbar = makeScrollbar<VerticalScrollbar>("C3Scrollbar", {508, 313, 16, 81}, Lock::Right,
-                                                   charactersPage, 22, 1, 20);
-    C4Scrollbar = makeScrollbar<VerticalScrollbar>("C4Scrollbar", {508, 417, 16, 61}, Lock::Right,
-                                                   charactersPage, 23, 1, 20);
-    const auto strip = [this](const char* name, const QRect& rect, Locks locks, int tabIndex) {
-        auto* canvas = make<picCanvas>(name, rect, locks, charactersPage, tabIndex);
+    OutlineControls& controls = w.outlineControls();
+    C2Scrollbar = controls.makeScrollbar<VerticalScrollbar>("C2Scrollbar", {508, 207, 16, 81}, Lock::Right,
+                                                            charactersPage, 21, 1, 20);
+    C3Scrollbar = controls.makeScrollbar<VerticalScrollbar>("C3Scrollbar", {508, 313, 16, 81}, Lock::Right,
+                                                            charactersPage, 22, 1, 20);
+    C4Scrollbar = controls.makeScrollbar<VerticalScrollbar>("C4Scrollbar", {508, 417, 16, 61}, Lock::Right,
+                                                            charactersPage, 23, 1, 20);
+    const auto strip = [&controls](const char* name, const QRect& rect, Locks locks, int tabIndex) {
+        auto* canvas = controls.make<picCanvas>(name, rect, locks, charactersPage, tabIndex);
         canvas->setFocusPolicy(Qt::NoFocus);
         return canvas;
     };
@@ -134,24 +135,25 @@ void OutlineWindow::createCharacterStrips()
     charCanvas6 = strip("charCanvas6", {190, 477, 335, 23}, Lock::Left | Lock::Right, 30);
 }
 
-void OutlineWindow::setCharFields()
+void CharacterPanel::setCharFields()
 {
     // A read-only page has no step character to answer for: the fields say how to get one.
     if (CharacterField1->ReadOnly) {
-        for (CanvasField* field : {CharacterField1, CharacterField2, CharacterField3, CharacterField4})
-            if (field->watermark != characterHint)
-                field->showWaterMark(characterHint, QStringLiteral("Arial"));
+        for (CanvasField* field : answerFields())
+            if (field->watermark != answerHint)
+                field->showWaterMark(answerHint, QStringLiteral("Arial"));
     }
     // Before the page's strips are made there is nothing to lay out yet.
     if (!charCanvas7)
         return;
     // In the window's coordinates, the status bar's top; the page's controls sit in the page's.
-    const int pageTop = TabsPanel->y();
-    const int statusTop = StatusBar->y() - pageTop;
+    const int pageTop = w.TabsPanel->y();
+    const int statusTop = w.StatusBar->y() - pageTop;
     const int H = CharCanvas1->height();
     const int f = static_cast<int>((H - 115) / 100.0 * 25);
-    const auto setTopHeight = [this](QWidget* control, int top, int height) {
-        mAnchors.place(control, QRect(control->x(), top, control->width(), height));
+    ControlAnchors& anchors = w.outlineControls().anchors();
+    const auto setTopHeight = [&anchors](QWidget* control, int top, int height) {
+        anchors.place(control, QRect(control->x(), top, control->width(), height));
     };
     for (CanvasField* field : {CharacterField1, CharacterField2, CharacterField3})
         setTopHeight(field, field->y(), f);
