@@ -703,11 +703,20 @@ private:
     // Makes the script page's field a screenplay field; the window's full set-up takes this over.
     void makeScriptField();
     std::vector<GuiThread::Step> startUpSteps();
+    std::vector<GuiThread::Step> startUpStateSteps();
+    std::vector<GuiThread::Step> startUpPageSteps();
+    std::vector<GuiThread::Step> startUpOpenSteps();
     void createTimersAndThreads();
     void bindListEvents();
     void bindShellHandlers();
     void bindSplitter();
     void relayPage(int page);
+    // The steps of the page switch (TabsPanel_Change).
+    void followToolWindows();
+    void refreshShownPage();
+    void followTitlePage();
+    void followListPanel();
+    void enableFormatMenus();
     void showListPage(int list);
     void updatePanelToolbars(int page);
     void setPageFocus(int page);
@@ -742,6 +751,11 @@ private:
     void handOverZoom(CanvasField& source);
     void applyZoom(float zoom, bool withReference);
     void finishSceneList(class SceneListJob& job);
+    // The steps of setScriptMode.
+    bool toStepMode(bool userSwitch, bool leaveFullScript, int sourcePage);
+    void toFullScript(bool userSwitch, bool showView, bool joinSteps, bool resetCaret, bool caretInStep,
+                      int sourcePage);
+    int joinStepsIntoScript(int caret, bool caretInStep);
     std::unique_ptr<OutlineControls> mControls;
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.

@@ -32,6 +32,12 @@ bool oneOf(int value, std::initializer_list<int> values)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
+// The page the tab panel shows now.
+int shownPage(const OutlineWindow& w)
+{
+    return w.TabsPanel->currentIndex();
+}
+
 QString tabCaption(int page)
 {
     const bool fullScript = App::instance().prefs().GetBoolean(QStringLiteral("FullScriptMode"));
@@ -96,80 +102,12 @@ void OutlineWindow::showListPage(int list)
 // anew, since a list change can switch the page again inside this one.
 void OutlineWindow::TabsPanel_Change()
 {
-    const auto page = [this] { return TabsPanel->currentIndex(); };
-    if (CanvasFieldGlobals::ACOpen && page() != lastTabIndex)
-        CanvasFieldGlobals::ACOff();
-    if (!Methods::noWindowUpdate) {
-        if (Methods::FindOpen)
-            upperLayers().find().updateControls(page());
-        if (Methods::SpellOpen)
-            upperLayers().spelling().updateSpellControls(page());
-        if (Methods::symbolOpen)
-            SymbolPaletteLink::updateControls(page());
-    }
-    Methods::noWindowUpdate = false;
-
-    const bool stale =
-        Methods::setViews.contains(page()) && !Methods::setViews.value(page()) && page() != lastTabIndex;
-    if (stale) {
-        if (page() != OutlinePages::powerView || Methods::PVUserView)
-            setFieldsData(true, true);
-    } else if (page() == OutlinePages::storyTasks) {
-        setFieldsData(true, true);
-    } else if (page() == OutlinePages::cards && ScriptField->FullContentMode) {
-        CardCanvas->drawPic();
-    }
-    if (page() == OutlinePages::powerView && !Methods::PVUserView && forceRefUpdate) {
-        setFieldsData(Methods::setViews.value(OutlinePages::powerView), true);
-        forceRefUpdate = false;
-    }
-    lastTabIndex = page();
-
-    if (page() == OutlinePages::titlePage && !TitlePage) {
-        showTitlePage();
-    } else if (TitlePage && page() != OutlinePages::titlePage) {
-        TitlePage = false;
-        setWindowTitle(QStringLiteral("Storyloom - ") + Methods::CurrentProject + QStringLiteral("[*]"));
-        WindowSplitter1->setEnabled(true);
-        WindowSplitter1->WinStyle = 0;
-        WindowSplitter1->DoubleClickAction = 2;
-        if (!splitterDocked)
-            WindowSplitter1->Undock();
-    }
-
-    const bool fullScript = ScriptField->FullContentMode;
-    const int list = ListPanel->currentIndex();
-    if (page() == OutlinePages::storyTasks && list != OutlinePages::storyTaskList)
-        showListPage(OutlinePages::storyTaskList);
-    else if (page() == OutlinePages::powerView && list != OutlinePages::powerViewList)
-        showListPage(OutlinePages::powerViewList);
-    else if (oneOf(page(), {OutlinePages::script, OutlinePages::cards}) && fullScript &&
-             list != OutlinePages::sceneList)
-        showListPage(OutlinePages::sceneList);
-    else if (oneOf(page(), {OutlinePages::script, OutlinePages::cards}) && !fullScript &&
-             list == OutlinePages::sceneList)
-        showListPage(OutlinePages::stepList);
-    else if (!oneOf(page(), {OutlinePages::script, OutlinePages::powerView, OutlinePages::cards,
-                             OutlinePages::storyTasks}) &&
-             list == OutlinePages::sceneList)
-        showListPage(OutlinePages::stepList);
-    if (ListPanel->currentIndex() == OutlinePages::storyTaskList && page() != OutlinePages::storyTasks)
-        showListPage(LastPanel);
-    else if (ListPanel->currentIndex() == OutlinePages::powerViewList && page() != OutlinePages::powerView)
-        showListPage(LastPanel);
-
-    ElementMenu->setEnabled(page() == OutlinePages::script && ScriptField->ScriptFormat);
-    ZoomMenu->setEnabled(oneOf(page(), {OutlinePages::script, OutlinePages::titlePage}) ||
-                         (page() == OutlinePages::reference && RefScriptView));
-    updatePanelToolbars(page());
-    if (!oneOf(page(), {OutlinePages::outline, OutlinePages::script, OutlinePages::reference,
-                        OutlinePages::storyTasks, OutlinePages::titlePage, OutlinePages::notes})) {
-        FontMenu->setEnabled(false);
-        SizeMenu->setEnabled(page() == OutlinePages::powerView);
-    } else {
-        FontMenu->setEnabled(true);
-        SizeMenu->setEnabled(true);
-    }
+    followToolWindows();
+    refreshShownPage();
+    followTitlePage();
+    followListPanel();
+    enableFormatMenus();
+    const auto page = [this] { return shownPage(*this); };
     panelToolbar->setTab(page());
     ZoomMenu->setCurrentText(lastZoom);
     if (auto* console = bottomToolbar)
@@ -199,6 +137,107 @@ void OutlineWindow::TabsPanel_Change()
     UpdateListbox();
     checkResize();
     Methods::ShowStatusBar(true);
+}
+
+// The completion list closes on a page switch; the find, spelling and symbol windows show the new
+// page's choices unless the switch asked them not to.
+void OutlineWindow::followToolWindows()
+{
+    const int page = shownPage(*this);
+    if (CanvasFieldGlobals::ACOpen && page != lastTabIndex)
+        CanvasFieldGlobals::ACOff();
+    if (!Methods::noWindowUpdate) {
+        if (Methods::FindOpen)
+            upperLayers().find().updateControls(page);
+        if (Methods::SpellOpen)
+            upperLayers().spelling().updateSpellControls(page);
+        if (Methods::symbolOpen)
+            SymbolPaletteLink::updateControls(page);
+    }
+    Methods::noWindowUpdate = false;
+}
+
+// A stale page takes the current step's data again; the story tasks always do.
+void OutlineWindow::refreshShownPage()
+{
+    const auto page = [this] { return shownPage(*this); };
+    const bool stale =
+        Methods::setViews.contains(page()) && !Methods::setViews.value(page()) && page() != lastTabIndex;
+    if (stale) {
+        if (page() != OutlinePages::powerView || Methods::PVUserView)
+            setFieldsData(true, true);
+    } else if (page() == OutlinePages::storyTasks) {
+        setFieldsData(true, true);
+    } else if (page() == OutlinePages::cards && ScriptField->FullContentMode) {
+        CardCanvas->drawPic();
+    }
+    if (page() == OutlinePages::powerView && !Methods::PVUserView && forceRefUpdate) {
+        setFieldsData(Methods::setViews.value(OutlinePages::powerView), true);
+        forceRefUpdate = false;
+    }
+    lastTabIndex = page();
+}
+
+// The title page docks the splitter and names the window; leaving it gives both back.
+void OutlineWindow::followTitlePage()
+{
+    const int page = shownPage(*this);
+    if (page == OutlinePages::titlePage && !TitlePage) {
+        showTitlePage();
+    } else if (TitlePage && page != OutlinePages::titlePage) {
+        TitlePage = false;
+        setWindowTitle(QStringLiteral("Storyloom - ") + Methods::CurrentProject + QStringLiteral("[*]"));
+        WindowSplitter1->setEnabled(true);
+        WindowSplitter1->WinStyle = 0;
+        WindowSplitter1->DoubleClickAction = 2;
+        if (!splitterDocked)
+            WindowSplitter1->Undock();
+    }
+}
+
+// The list panel shows the list that goes with the page: the tasks, the PowerView sections, the scenes
+// of the full script, or back to the steps.
+void OutlineWindow::followListPanel()
+{
+    const auto page = [this] { return shownPage(*this); };
+    const bool fullScript = ScriptField->FullContentMode;
+    const int list = ListPanel->currentIndex();
+    if (page() == OutlinePages::storyTasks && list != OutlinePages::storyTaskList)
+        showListPage(OutlinePages::storyTaskList);
+    else if (page() == OutlinePages::powerView && list != OutlinePages::powerViewList)
+        showListPage(OutlinePages::powerViewList);
+    else if (oneOf(page(), {OutlinePages::script, OutlinePages::cards}) && fullScript &&
+             list != OutlinePages::sceneList)
+        showListPage(OutlinePages::sceneList);
+    else if (oneOf(page(), {OutlinePages::script, OutlinePages::cards}) && !fullScript &&
+             list == OutlinePages::sceneList)
+        showListPage(OutlinePages::stepList);
+    else if (!oneOf(page(), {OutlinePages::script, OutlinePages::powerView, OutlinePages::cards,
+                             OutlinePages::storyTasks}) &&
+             list == OutlinePages::sceneList)
+        showListPage(OutlinePages::stepList);
+    if (ListPanel->currentIndex() == OutlinePages::storyTaskList && page() != OutlinePages::storyTasks)
+        showListPage(LastPanel);
+    else if (ListPanel->currentIndex() == OutlinePages::powerViewList && page() != OutlinePages::powerView)
+        showListPage(LastPanel);
+}
+
+// The format menus and the panel's toolbars as far as the page's text takes them.
+void OutlineWindow::enableFormatMenus()
+{
+    const int page = shownPage(*this);
+    ElementMenu->setEnabled(page == OutlinePages::script && ScriptField->ScriptFormat);
+    ZoomMenu->setEnabled(oneOf(page, {OutlinePages::script, OutlinePages::titlePage}) ||
+                         (page == OutlinePages::reference && RefScriptView));
+    updatePanelToolbars(page);
+    if (!oneOf(page, {OutlinePages::outline, OutlinePages::script, OutlinePages::reference,
+                      OutlinePages::storyTasks, OutlinePages::titlePage, OutlinePages::notes})) {
+        FontMenu->setEnabled(false);
+        SizeMenu->setEnabled(page == OutlinePages::powerView);
+    } else {
+        FontMenu->setEnabled(true);
+        SizeMenu->setEnabled(true);
+    }
 }
 
 void OutlineWindow::showTitlePage()

@@ -104,106 +104,11 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
         const FlagGuard switching(settingScriptMode, true);
         CanvasFieldGlobals::ACOff();
         CanvasField& field = *ScriptField;
-        const int count = OutlineList->ListCount();
-        // With no selected step the first one stands in for the current step.
-        const int currentRow = std::max(OutlineList->ListIndex(), 0);
         bool movedStep = false;
-
-        if (!field.FullContentMode || leaveFullScript) {
-            panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Script"));
-            panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
-            CardCanvas->SceneMode = false;
-            if (leaveFullScript)
-                saveStepData();
-            field.FullContentMode = false;
-            if (userSwitch) {
-                const int caret = field.SelStart;
-                const int caretStep = field.getStepNumber(caret);
-                const bool caretStepExists = caretStep >= 1 && caretStep <= count;
-                const bool noSelection = OutlineList->ListIndex() < 0;
-                // Without a selected step the caret's step is loaded and then selected quietly.
-                const int step = noSelection ? (caretStepExists ? caretStep : 1) : currentRow + 1;
-                const int caretInStepPos = caretStep == step ? caret - firstOfStep(field, caretStep) + 1 : 1;
-                field.restoreStepMode(OutlineList->Cell(step - 1, scriptColumn),
-                                      OutlineList->Cell(step - 1, styleColumn), caretInStepPos, sourcePage);
-                if (noSelection && count > 0) {
-                    const FlagGuard quiet(Methods::ProcessingData, true);
-                    OutlineList->setListIndex(step - 1);
-                    OutlineList->lastSetIndex = step - 1;
-                    Methods::CurrentStep = step;
-                } else if (caretStep != step && caretStepExists) {
-                    Methods::setViews[OutlinePages::script] = false;
-                    ChangeSignal = true;
-                    OutlineList->setListIndex(caretStep - 1);
-                    movedStep = true;
-                }
-                field.updateCharPos(caretInStepPos, false);
-            }
-        } else {
-            panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Full Script"));
-            panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Scene Cards"));
-            CardCanvas->SceneMode = true;
-            if (sourcePage == OutlinePages::cards && userSwitch &&
-                !Methods::setViews.value(OutlinePages::script)) {
-                field.setTextAndStyle(OutlineList->Cell(currentRow, scriptColumn),
-                                      OutlineList->Cell(currentRow, styleColumn));
-                Methods::setViews[OutlinePages::script] = true;
-            }
-            field.FullContentMode = true;
-            if (resetCaret)
-                field.SelStart = 1;
-            const int caret = field.SelStart;
-            std::shared_ptr<ChangeAction> action;
-            if (userSwitch && field.Undoable) {
-                field.EndCurrentAction();
-                action = std::make_shared<ChangeAction>(&field, 1, field.Text(), QString());
-                action->menuText = modeName(sourcePage);
-                action->newStartPos = caret;
-                copyRecords(field, action->oldStyle);
-            }
-            int target = 0;
-            if (joinSteps && count > 0) {
-                QList<FullScriptJoin::StoredStep> steps;
-                steps.reserve(count);
-                for (int row = 0; row < count; ++row)
-                    steps.append({OutlineList->Cell(row, scriptColumn), OutlineList->Cell(row, styleColumn)});
-                const FullScriptJoin::HeadingFormat heading{field.getAlignment(ElementTable::SceneHeading),
-                                                            field.getSpaceBefore(ElementTable::SceneHeading),
-                                                            field.getLineSpacing(ElementTable::SceneHeading)};
-                const QList<FullScriptJoin::StepLoad> loads = FullScriptJoin::join(steps, heading);
-                Methods::ShowStatusBar(false);
-                StatusBar->setMaximum(count - 1);
-                // The progress display repaints at every step; the pages, emptied at the first step and
-                // filled at the last, would be painted in between for nothing.
-                const PaintingHeld pages({TabsPanel, ListPanel});
-                int offset = 0;
-                for (int j = 0; j < count; ++j) {
-                    if (!StatusBar->ProgressActive)
-                        StatusBar->setProgressActive(true);
-                    Methods::updateProgressBar(1);
-                    if (j == currentRow)
-                        target = caretInStep ? caret + offset : caret;
-                    const FullScriptJoin::StepLoad& load = loads[j];
-                    offset += static_cast<int>(load.text.size());
-                    field.setStepTextAndStyle(load.text, load.style, j + 1, count, target);
-                }
-            } else if (!joinSteps) {
-                target = !userSwitch && caret >= 1 && caret <= field.textLength() ? caret : 0;
-            }
-            if (action) {
-                copyRecords(field, action->newStyle);
-                action->newContents = field.Text();
-                action->oldStartPos = field.SelStart;
-                if (UndoStack* stack = field.undoStack())
-                    stack->Record(action, QString());
-            }
-            updateSceneList(target, false);
-            if (const int selected = SceneList->ListIndex(); selected >= 0)
-                lastStepNum = SceneList->Cell(selected, 3).toInt();
-            if (showView && !IconsVisible)
-                ToggleListbox();
-        }
-
+        if (!field.FullContentMode || leaveFullScript)
+            movedStep = toStepMode(userSwitch, leaveFullScript, sourcePage);
+        else
+            toFullScript(userSwitch, showView, joinSteps, resetCaret, caretInStep, sourcePage);
         Methods::setViews[OutlinePages::script] = !movedStep;
         Methods::setViews[OutlinePages::cards] = false;
         UpdateListbox();
@@ -229,6 +134,129 @@ void OutlineWindow::setScriptMode(bool userSwitch, bool showView, bool joinSteps
         doubleClickModeChange = false;
         lastModeChangeTicks = tickCount();
     });
+}
+
+// Back to one step's script: the step of the caret (or the selected one) is loaded; true when the
+// caret's step became the selected step.
+bool OutlineWindow::toStepMode(bool userSwitch, bool leaveFullScript, int sourcePage)
+{
+    CanvasField& field = *ScriptField;
+    const int count = OutlineList->ListCount();
+    // With no selected step the first one stands in for the current step.
+    const int currentRow = std::max(OutlineList->ListIndex(), 0);
+    bool movedStep = false;
+    panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Script"));
+    panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
+    CardCanvas->SceneMode = false;
+    if (leaveFullScript)
+        saveStepData();
+    field.FullContentMode = false;
+    if (userSwitch) {
+        const int caret = field.SelStart;
+        const int caretStep = field.getStepNumber(caret);
+        const bool caretStepExists = caretStep >= 1 && caretStep <= count;
+        const bool noSelection = OutlineList->ListIndex() < 0;
+        // Without a selected step the caret's step is loaded and then selected quietly.
+        const int step = noSelection ? (caretStepExists ? caretStep : 1) : currentRow + 1;
+        const int caretInStepPos = caretStep == step ? caret - firstOfStep(field, caretStep) + 1 : 1;
+        field.restoreStepMode(OutlineList->Cell(step - 1, scriptColumn),
+                              OutlineList->Cell(step - 1, styleColumn), caretInStepPos, sourcePage);
+        if (noSelection && count > 0) {
+            const FlagGuard quiet(Methods::ProcessingData, true);
+            OutlineList->setListIndex(step - 1);
+            OutlineList->lastSetIndex = step - 1;
+            Methods::CurrentStep = step;
+        } else if (caretStep != step && caretStepExists) {
+            Methods::setViews[OutlinePages::script] = false;
+            ChangeSignal = true;
+            OutlineList->setListIndex(caretStep - 1);
+            movedStep = true;
+        }
+        field.updateCharPos(caretInStepPos, false);
+    }
+    return movedStep;
+}
+
+// Every step's script joined into the full script, as one undoable entry when the user switched.
+void OutlineWindow::toFullScript(bool userSwitch, bool showView, bool joinSteps, bool resetCaret,
+                                 bool caretInStep, int sourcePage)
+{
+    CanvasField& field = *ScriptField;
+    const int count = OutlineList->ListCount();
+    const int currentRow = std::max(OutlineList->ListIndex(), 0);
+    panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Full Script"));
+    panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Scene Cards"));
+    CardCanvas->SceneMode = true;
+    if (sourcePage == OutlinePages::cards && userSwitch && !Methods::setViews.value(OutlinePages::script)) {
+        field.setTextAndStyle(OutlineList->Cell(currentRow, scriptColumn),
+                              OutlineList->Cell(currentRow, styleColumn));
+        Methods::setViews[OutlinePages::script] = true;
+    }
+    field.FullContentMode = true;
+    if (resetCaret)
+        field.SelStart = 1;
+    const int caret = field.SelStart;
+    std::shared_ptr<ChangeAction> action;
+    if (userSwitch && field.Undoable) {
+        field.EndCurrentAction();
+        action = std::make_shared<ChangeAction>(&field, 1, field.Text(), QString());
+        action->menuText = modeName(sourcePage);
+        action->newStartPos = caret;
+        copyRecords(field, action->oldStyle);
+    }
+    int target = 0;
+    if (joinSteps && count > 0) {
+        target = joinStepsIntoScript(caret, caretInStep);
+    } else if (!joinSteps) {
+        target = !userSwitch && caret >= 1 && caret <= field.textLength() ? caret : 0;
+    }
+    if (action) {
+        copyRecords(field, action->newStyle);
+        action->newContents = field.Text();
+        action->oldStartPos = field.SelStart;
+        if (UndoStack* stack = field.undoStack())
+            stack->Record(action, QString());
+    }
+    updateSceneList(target, false);
+    if (const int selected = SceneList->ListIndex(); selected >= 0)
+        lastStepNum = SceneList->Cell(selected, 3).toInt();
+    if (showView && !IconsVisible)
+        ToggleListbox();
+}
+
+// Loads every step's script into the field behind the others, with the progress bar; the caret's
+// position in the joined script.
+int OutlineWindow::joinStepsIntoScript(int caret, bool caretInStep)
+{
+    CanvasField& field = *ScriptField;
+    const int count = OutlineList->ListCount();
+    const int currentRow = std::max(OutlineList->ListIndex(), 0);
+    int target = 0;
+    QList<FullScriptJoin::StoredStep> steps;
+    steps.reserve(count);
+    for (int row = 0; row < count; ++row)
+        steps.append({OutlineList->Cell(row, scriptColumn), OutlineList->Cell(row, styleColumn)});
+    const FullScriptJoin::HeadingFormat heading{field.getAlignment(ElementTable::SceneHeading),
+                                                field.getSpaceBefore(ElementTable::SceneHeading),
+                                                field.getLineSpacing(ElementTable::SceneHeading)};
+    const QList<FullScriptJoin::StepLoad> loads = FullScriptJoin::join(steps, heading);
+    Methods::ShowStatusBar(false);
+    StatusBar->setMaximum(count - 1);
+    // The progress display repaints at every step; the pages, emptied at the first step and
+    // filled at the last, would be painted in between for nothing.
+    const PaintingHeld pages({TabsPanel, ListPanel});
+    int offset = 0;
+    for (int j = 0; j < count; ++j) {
+        if (!StatusBar->ProgressActive)
+            StatusBar->setProgressActive(true);
+        Methods::updateProgressBar(1);
+        if (j == currentRow)
+            target = caretInStep ? caret + offset : caret;
+        const FullScriptJoin::StepLoad& load = loads[j];
+        offset += static_cast<int>(load.text.size());
+        field.setStepTextAndStyle(load.text, load.style, j + 1, count, target);
+    }
+    return target;
 }
 
 void OutlineWindow::setMode()

@@ -48,9 +48,16 @@
 #include <QScreen>
 #include <QStackedWidget>
 
+#include <iterator>
 #include <memory>
 
 namespace {
+
+// One step of the start-up, its failures carrying the start-up's trail.
+template <typename Body> GuiThread::Step startUpStep(Body body)
+{
+    return [body = std::move(body)] { withTrail("OutlineWindow.startUpThread", [&] { body(); }); };
+}
 
 PrefContainer& prefs()
 {
@@ -122,40 +129,46 @@ void OutlineWindow::startUpThread_Run()
 // The start-up in its order, one step per event-loop pass so the splash keeps animating.
 std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
 {
-    const auto step = [this](auto&& body) -> GuiThread::Step {
-        return [this, body] { withTrail("OutlineWindow.startUpThread", [&] { body(); }); };
-    };
+    std::vector<GuiThread::Step> steps;
+    for (std::vector<GuiThread::Step> part : {startUpStateSteps(), startUpPageSteps(), startUpOpenSteps()})
+        std::move(part.begin(), part.end(), std::back_inserter(steps));
+    return steps;
+}
+
+// The program-wide state, the folders, the controls' sizes and the title field's typing style.
+std::vector<GuiThread::Step> OutlineWindow::startUpStateSteps()
+{
     return {
-        step([] { Methods::startingUp = true; }),
-        step([] {
+        startUpStep([] { Methods::startingUp = true; }),
+        startUpStep([] {
             Methods::Steps = 1;
             Methods::TipsDone = false;
             Methods::Controls = true;
         }),
-        step([this] {
+        startUpStep([this] {
             setWindowTitle(QStringLiteral("Storyloom - Untitled Project[*]"));
             Methods::CurrentProject = QStringLiteral("Untitled Project");
         }),
-        step([this] {
+        startUpStep([this] {
             // Without its folders the program is ending: nothing more may run.
             if (!Methods::setFolders())
                 startUpThread->Stop();
         }),
-        step([this] { withTrail("OutlineWindow.setControls", [&] { setControls(); }); }),
-        step([this] { consoleEnabled = true; }),
-        step([] { CanvasFieldGlobals::screenDPI = 72; }),
-        step([] {
+        startUpStep([this] { withTrail("OutlineWindow.setControls", [&] { setControls(); }); }),
+        startUpStep([this] { consoleEnabled = true; }),
+        startUpStep([] { CanvasFieldGlobals::screenDPI = 72; }),
+        startUpStep([] {
             Methods::CurrentDate = Methods::shortDateText(QDate::currentDate());
             Methods::CreationDate = Methods::CurrentDate;
         }),
-        step([] { Methods::charDict.Clear(); }),
-        step([this] { setFonts(QString()); }),
-        step([this] {
+        startUpStep([] { Methods::charDict.Clear(); }),
+        startUpStep([this] { setFonts(QString()); }),
+        startUpStep([this] {
             TitleField->AutoCompletable = prefs().GetBoolean(QStringLiteral("TitleAC"));
             TitleField->showACWindow = prefs().GetBoolean(QStringLiteral("TitleACWindow"));
         }),
-        step([this] { TitleField->setFocus(); }),
-        step([this] {
+        startUpStep([this] { TitleField->setFocus(); }),
+        startUpStep([this] {
             StyleBold = TitleField->SelBold;
             StyleItalic = TitleField->SelItalic;
             StyleUnderline = TitleField->SelUnderline;
@@ -165,40 +178,47 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
             STStyleUnderline = STTitleField->SelUnderline;
             STStyleColor = QColor::fromRgb(STTitleField->SelColor);
         }),
-        step([] { Methods::createRecentMenu(); }),
-        step([] {
+        startUpStep([] { Methods::createRecentMenu(); }),
+        startUpStep([] {
             Methods::setViews = {{0, true}, {1, true}, {2, true}, {7, false}, {8, false}};
         }),
-        step([this, step] {
+    };
+}
+
+// The library, the console and the PowerView and card pages.
+std::vector<GuiThread::Step> OutlineWindow::startUpPageSteps()
+{
+    return {
+        startUpStep([this] {
             // The library fills one folder item per step; a double-click on it opens nothing until the
             // last of them has run, also when a failure ends the start-up in between.
             auto justOpened = std::make_shared<std::unique_ptr<FlagGuard<bool>>>(
                 std::make_unique<FlagGuard<bool>>(Methods::JustOpenedRef, true));
             std::vector<GuiThread::Step> fill;
             for (GuiThread::Step& body : upperLayers().projectFile().fillLibrary())
-                fill.push_back(step([justOpened, body = std::move(body)] { body(); }));
+                fill.push_back(startUpStep([justOpened, body = std::move(body)] { body(); }));
             fill.push_back([justOpened] { justOpened->reset(); });
             startUpThread->insertNext(std::move(fill));
         }),
-        step([this] {
+        startUpStep([this] {
             if (!Methods::refAvailable)
                 if (auto* bar = bottomToolbar)
                     bar->EnableButton(QStringLiteral("list"), false, true);
         }),
-        step([this] {
+        startUpStep([this] {
             ColorTBColor = Qt::black;
             if (auto* bar = bottomToolbar)
                 bar->setButtonColor(QStringLiteral("highlight"),
                                     prefs().GetColor(QStringLiteral("HighlightColor")), true);
         }),
-        step([this] { ShowHighlights = true; }),
-        step([this] { setStepCanvas(1); }),
-        step([this] {
+        startUpStep([this] { ShowHighlights = true; }),
+        startUpStep([this] { setStepCanvas(1); }),
+        startUpStep([this] {
             Methods::PVUserView = true;
             PVCanvas->setTextSize(prefs().GetInteger(QStringLiteral("PVFontSize")), true);
         }),
-        step([this] { setPVStructure(QStringLiteral("default")); }),
-        step([this] {
+        startUpStep([this] { setPVStructure(QStringLiteral("default")); }),
+        startUpStep([this] {
             CardCanvas->showPVColor = prefs().GetBoolean(QStringLiteral("showPvColors"));
             const int across = prefs().GetInteger(QStringLiteral("cardsAcross"));
             if (across >= 1 && across <= 10)
@@ -206,17 +226,24 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
             if (CardCanvas->cardsAcross != 3)
                 CardCanvas->refreshCanvas();
         }),
-        step([this] { mCharacterPanel->setCharFields(); }),
-        step([this] { setFieldPrefs(); }),
-        step([this] { spellThread_Run(); }),
-        step([this] { loadTips(); }),
-        step([this] { upperLayers().projectFile().setScriptField(); }),
-        step([this] { setTitlePage(QString()); }),
-        step([this] {
+    };
+}
+
+// The remaining pages and preferences, then the project to open.
+std::vector<GuiThread::Step> OutlineWindow::startUpOpenSteps()
+{
+    return {
+        startUpStep([this] { mCharacterPanel->setCharFields(); }),
+        startUpStep([this] { setFieldPrefs(); }),
+        startUpStep([this] { spellThread_Run(); }),
+        startUpStep([this] { loadTips(); }),
+        startUpStep([this] { upperLayers().projectFile().setScriptField(); }),
+        startUpStep([this] { setTitlePage(QString()); }),
+        startUpStep([this] {
             if (prefs().GetBoolean(QStringLiteral("ResetHeaders")))
                 upperLayers().projectFile().setHFPrefs(false);
         }),
-        step([this] {
+        startUpStep([this] {
             if (!prefs().GetBoolean(QStringLiteral("contentIcons")))
                 return;
             ToggleListbox();
@@ -224,24 +251,24 @@ std::vector<GuiThread::Step> OutlineWindow::startUpSteps()
                 if (auto* bar = bottomToolbar)
                     bar->SelectButton(QStringLiteral("content"), true, true);
         }),
-        step([this] {
+        startUpStep([this] {
             if (prefs().GetBoolean(QStringLiteral("titleSlug")))
                 TitleField->setFormat(true);
         }),
-        step([this] {
+        startUpStep([this] {
             CanvasFieldGlobals::WorkingCanvasField = TitleField;
             updateFontMenu();
         }),
-        step([this] { ResetUndo(); }),
-        step([this] {
+        startUpStep([this] { ResetUndo(); }),
+        startUpStep([this] {
             if (Methods::ClickedFile)
                 runGlitchTimer(QStringLiteral("OpenClickedFile"));
             else if (prefs().GetBoolean(QStringLiteral("OpenLastProject")) && !controlKeyDown())
                 runGlitchTimer(QStringLiteral("OpenLastProject"));
         }),
-        step([] { prefs().PutString(QStringLiteral("Version"), QStringLiteral(STORYLOOM_VERSION)); }),
-        step([this] { setAutoSave(); }),
-        step([] { Methods::startingUp = false; }),
+        startUpStep([] { prefs().PutString(QStringLiteral("Version"), QStringLiteral(STORYLOOM_VERSION)); }),
+        startUpStep([this] { setAutoSave(); }),
+        startUpStep([] { Methods::startingUp = false; }),
     };
 }
 
