@@ -46,8 +46,8 @@ public:
             window.OutlineList->setCell(row, ZeruDezeri::userLevelsColumn, levels.join(QLatin1Char(':')));
         }
         window.OutlineList->setListIndex(150);
-        window.FactorButton_Open();
-        window.FactorCanvas->resize(1000, 700);
+        window.zeruDezeriPanel().FactorButton_Open();
+        window.zeruDezeriPanel().FactorCanvas->resize(1000, 700);
         window.PVCanvas->resize(800, 600);
     }
     ~FactorMain() { ImplicitInstance<OutlineWindow>::release(); }
@@ -70,8 +70,8 @@ void liveChange(benchmark::State& state, int view)
 {
     const FactorMain main;
     OutlineWindow& window = *main;
-    window.FactorButton->CheckedMenu = view;
-    CustomSlider& slider = *window.FactorSlider;
+    window.zeruDezeriPanel().FactorButton->CheckedMenu = view;
+    CustomSlider& slider = *window.zeruDezeriPanel().FactorSlider;
     slider.InitialValue = slider.value();
     std::vector<double> samples;
     int value = 0;
@@ -102,7 +102,7 @@ void BM_FactorSliderMouseUp(benchmark::State& state)
 {
     const FactorMain main;
     OutlineWindow& window = *main;
-    CustomSlider& slider = *window.FactorSlider;
+    CustomSlider& slider = *window.zeruDezeriPanel().FactorSlider;
     std::vector<double> samples;
     for (auto _ : state) {
         slider.InitialValue = slider.value();

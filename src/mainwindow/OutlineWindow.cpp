@@ -18,6 +18,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     auto detachOnFailure = qScopeGuard([this] { MainWindowServicesLink::detach(this); });
     Layout();
     mCharacterPanel = new CharacterPanel(*this);
+    mZeruDezeriPanel = new ZeruDezeriPanel(*this);
     CreateControls();
     setUpShell();
     setUpOutline();
@@ -26,7 +27,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     setUpScriptView();
     bindStepFrame();
     bindCommandSurface();
-    installZeruDezeri();
+    mZeruDezeriPanel->install();
     installPowerView();
     mSymbolPalette = std::make_unique<SymbolPaletteLink>(*this);
     installZuzodIvud();

@@ -8,6 +8,7 @@
 #include "mainwindow/OutlineWindowMenuItems.h"
 #include "mainwindow/UpperLayers.h"
 #include "mainwindow/characters/CharacterPanel.h"
+#include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 #include "output/ZeruDezeri.h"
 #include "platform/ControlAnchors.h"
 #include "platform/Dictionary.h"
@@ -117,14 +118,6 @@ public:
     Canvas* EdgeCanvas = nullptr;
     VerticalScrollbar* NotesScrollbar = nullptr;
 
-    // --- ZeruDezeri page: the thirteen factors in their order ---
-    CustomSlider* FactorSlider = nullptr;
-    std::vector<QRadioButton*> factorButtons;
-    std::vector<picCanvas*> factorKeys;
-    CustomBevelButton* FactorButton = nullptr;
-    picCanvas* Canvas1 = nullptr;
-    Canvas* FactorCanvas = nullptr;
-
     // --- reference and library pages ---
     Canvas* RefCanvasLeft = nullptr;
     CanvasField* RefTitleField = nullptr;
@@ -183,7 +176,7 @@ public:
     void setAutoSave();
     void setFonts(const QString& fontsSection);
     void setFieldPrefs();
-    void generateFactorGraph();
+    void generateFactorGraph() { mZeruDezeriPanel->generateFactorGraph(); }
 
     // Start-up, window bounds, deferred actions, the second-copy signal and shut-down.
     void startUpThread_Run();
@@ -454,11 +447,6 @@ public:
     bool PanelChange = false;
     bool SKDisplayed = false;
     int WizardIndex = 0;
-    bool IsolateFactor = false;
-    std::shared_ptr<Picture> factorGraph;
-    bool updatingSlider = false;
-    bool StepMarkerVisible = false;
-    bool settingSlider = false;
     int CurrentCharacterIndex = 0;
     int CurrentStepCharacterIndex = 0;
     bool setGraph = false;
@@ -599,33 +587,13 @@ public:
     // Hands a web page to the desktop's browser; tests replace it.
     static inline std::function<void(const QUrl&)> openWebPage = Methods::openWebAddress;
 
-    // --- the ZeruDezeri page: levels, swatches, slider, options and graph (OutlineWindowZeruDezeri.cpp),
-    //     and the PowerView list's services (OutlineWindowPowerView.cpp) ---
-    // The factor whose button is on (1 to 13), 0 for none.
-    int chosenFactor() const;
-    // Reference levels count only while reference outlines are available, listed and one is selected.
-    bool hasReferenceData() const;
-    QString currentLevels(bool reference) const;
-    QColor getFactorColor(int n) const;
-    std::unique_ptr<LSLineGraph> createGraph(int width, int height, const QString& xTitle,
-                                             const QString& yTitle) const;
-    // The text key swatch k shows: the stored level for all keys (n 0), the slider's for one key.
-    QString factorKeyText(int k, int n) const;
-    void setFactorKey(int n);
-    // One graph of the panel, configured and filled but not drawn yet.
-    std::unique_ptr<LSLineGraph> panelGraph(bool reference, int width, int height, int steps) const;
-    void updateSlider();
-    void FactorSlider_ValueChanged();
-    void FactorSlider_MouseUp();
-    void FactorButton_Open();
-    void FactorButton_Action();
-    void resetFactors(int factor, const QString& undoText);
-    void Canvas1_Paint(QPainter& painter);
-    ZeruDezeri::LineRule panelLines(const QString& label, int factor, bool reference) const;
-    void installZeruDezeri();
-    // The factor graph of the steps, and of the reference outline when one is available, to the export's
-    // chosen file.
-    void exportZeruDezeri();
+    // --- the ZeruDezeri page's services others call, and the PowerView list's services
+    //     (OutlineWindowPowerView.cpp) ---
+    ZeruDezeriPanel& zeruDezeriPanel() { return *mZeruDezeriPanel; }
+    const ZeruDezeriPanel& zeruDezeriPanel() const { return *mZeruDezeriPanel; }
+    void setFactorKey(int n) { mZeruDezeriPanel->setFactorKey(n); }
+    void updateSlider() { mZeruDezeriPanel->updateSlider(); }
+    void exportZeruDezeri() { mZeruDezeriPanel->exportZeruDezeri(); }
     void installPowerView();
     // The PowerView page's section list filled from a structure text, "default" for the preferred template
     // (powerview/PowerViewStructureStore.cpp).
@@ -682,9 +650,6 @@ private:
     void _CreateControls3();
     void createFrame();
     void createStepPages();
-    void createFactorControls();
-    void createFactorKeys(int first, int last);
-    void createFactorGraph();
     void createReferencePages();
     void createBoardPages();
     void createListPanel();
@@ -733,6 +698,7 @@ private:
     std::unique_ptr<UpperLayers> mUpperLayers;
     std::unique_ptr<class SymbolPaletteLink> mSymbolPalette;
     CharacterPanel* mCharacterPanel = nullptr;
+    ZeruDezeriPanel* mZeruDezeriPanel = nullptr;
     // The scene list's rebuild under way on the scene-list thread, and the text whose rebuild failed last.
     std::shared_ptr<class SceneListJob> mSceneJob;
     std::optional<QString> mFailedSceneText;

@@ -49,13 +49,14 @@ void OutlineWindow::setControls()
         for (QWidget* control : controls)
             anchors.lockBottom(control);
     };
-    lockBottoms({SceneField,    OutlineScrollbar, ScriptField,   ScripthScrollbar, ScriptvScrollbar,
-                 SpiralCanvas,  NotesField,       EdgeCanvas,    NotesScrollbar,   FactorCanvas,
-                 RefCanvasLeft, RefCanvasRight,   RefSceneField, RefhScrollbar,    RefvScrollbar,
-                 LibraryList,   PVCanvas,         PVScrollbar,   CardCanvas,       cardScrollbar,
-                 STHolesCanvas, STInfoField,      STScrollbar,   TPField,          TPhScrollbar,
-                 TPvScrollbar,  OutlineList,      ReferenceList, PVListbox,        STList,
-                 SceneList});
+    lockBottoms(
+        {SceneField,    OutlineScrollbar, ScriptField,   ScripthScrollbar, ScriptvScrollbar,
+         SpiralCanvas,  NotesField,       EdgeCanvas,    NotesScrollbar,   mZeruDezeriPanel->FactorCanvas,
+         RefCanvasLeft, RefCanvasRight,   RefSceneField, RefhScrollbar,    RefvScrollbar,
+         LibraryList,   PVCanvas,         PVScrollbar,   CardCanvas,       cardScrollbar,
+         STHolesCanvas, STInfoField,      STScrollbar,   TPField,          TPhScrollbar,
+         TPvScrollbar,  OutlineList,      ReferenceList, PVListbox,        STList,
+         SceneList});
     const CharacterPanel& characters = *mCharacterPanel;
     lockBottoms({characters.StepCharacterList, characters.CharCanvas1, characters.charCanvas6,
                  characters.charCanvas7});

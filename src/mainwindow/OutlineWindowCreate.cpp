@@ -36,12 +36,12 @@ void OutlineWindow::_CreateControls0()
 void OutlineWindow::_CreateControls1()
 {
     mCharacterPanel->createCharacterStrips();
-    createFactorControls();
+    mZeruDezeriPanel->createFactorControls();
 }
 
 void OutlineWindow::_CreateControls2()
 {
-    createFactorGraph();
+    mZeruDezeriPanel->createFactorGraph();
     createReferencePages();
     createBoardPages();
 }

@@ -133,7 +133,7 @@ bool OutlineWindowHost::scriptFullContentMode() const
 }
 bool OutlineWindowHost::isolateFactor() const
 {
-    return main().IsolateFactor;
+    return main().zeruDezeriPanel().IsolateFactor;
 }
 QString OutlineWindowHost::refTitle() const
 {

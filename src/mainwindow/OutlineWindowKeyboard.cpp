@@ -108,8 +108,9 @@ void OutlineWindow::commandDisplays()
         } else if (working == TPField && (keypadDown(Qt::Key_Plus) || keypadDown(Qt::Key_Minus))) {
             TPField->controlKey = true;
         }
-    } else if (command && !SKDisplayed && TabsPanel->currentIndex() == 4 && !IsolateFactor) {
-        IsolateFactor = true;
+    } else if (command && !SKDisplayed && TabsPanel->currentIndex() == 4 &&
+               !mZeruDezeriPanel->IsolateFactor) {
+        mZeruDezeriPanel->IsolateFactor = true;
         generateFactorGraph();
         setGraph = true;
         SKDisplayed = true;
@@ -126,7 +127,7 @@ void OutlineWindow::commandDisplays()
     const bool shortcutListStale = !setGraph && working != ScriptField;
     if (SKDisplayed && (!command || shortcutListStale)) {
         if (std::exchange(setGraph, false)) {
-            IsolateFactor = false;
+            mZeruDezeriPanel->IsolateFactor = false;
             generateFactorGraph();
         }
         SKDisplayed = false;

@@ -269,10 +269,14 @@ bool OutlineWindow::Event_KeyDown(const QString& key)
 {
     if (key != QString(QChar(9)) || TabsPanel->currentIndex() != 4)
         return false;
-    const auto on = std::find_if(factorButtons.begin(), factorButtons.end(),
-                                 [](const QRadioButton* button) { return button->isChecked(); });
-    if (on != factorButtons.end())
-        factorButtons[(on - factorButtons.begin() + 1) % factorButtons.size()]->setChecked(true);
+    const auto on =
+        std::find_if(mZeruDezeriPanel->factorButtons.begin(), mZeruDezeriPanel->factorButtons.end(),
+                     [](const QRadioButton* button) { return button->isChecked(); });
+    if (on != mZeruDezeriPanel->factorButtons.end())
+        mZeruDezeriPanel
+            ->factorButtons[(on - mZeruDezeriPanel->factorButtons.begin() + 1) %
+                            mZeruDezeriPanel->factorButtons.size()]
+            ->setChecked(true);
     return false;
 }
 

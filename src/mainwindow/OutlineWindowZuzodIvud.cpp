@@ -85,7 +85,7 @@ QString nameOrButton(const QWidget* control)
 QString factorPageKey(const OutlineWindow& w, const QWidget* control)
 {
     const QString name = control->objectName();
-    if (control == w.FactorButton)
+    if (control == w.zeruDezeriPanel().FactorButton)
         return name;
     if (name.endsWith(QLatin1String("Button"), Qt::CaseInsensitive))
         return QStringLiteral("ZeruDezeris");

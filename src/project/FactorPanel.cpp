@@ -20,22 +20,22 @@ namespace FactorPanel {
 
 void reset(OutlineWindow& window)
 {
-    CustomBevelButton& button = *window.FactorButton;
-    window.IsolateFactor = false;
+    CustomBevelButton& button = *window.zeruDezeriPanel().FactorButton;
+    window.zeruDezeriPanel().IsolateFactor = false;
     button.SelectedMenu = isolateFactorRow;
     button.setMenuText(1);
-    window.StepMarkerVisible = true;
+    window.zeruDezeriPanel().StepMarkerVisible = true;
     button.SelectedMenu = stepMarkerRow;
     button.setMenuText(1);
     {
         // The slider stays at 0 instead of taking the current step's level.
-        const FlagGuard setting(window.settingSlider, true);
-        window.FactorSlider->setValue(0);
-        window.factorButtons.front()->setChecked(true);
+        const FlagGuard setting(window.zeruDezeriPanel().settingSlider, true);
+        window.zeruDezeriPanel().FactorSlider->setValue(0);
+        window.zeruDezeriPanel().factorButtons.front()->setChecked(true);
     }
     button.CheckedMenu = userViewRow;
     button.setMenuValue(userViewRow);
-    window.FactorSlider->setEnabled(true);
+    window.zeruDezeriPanel().FactorSlider->setEnabled(true);
     window.generateFactorGraph();
     window.setFactorKey(0);
 }

@@ -337,7 +337,7 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
               (QStringList{"DoubleClick", "CompareRows", "CellBackgroundPaint", "Open", "Change",
                            "CellTextPaint"}));
     EXPECT_TRUE(window->boundEvents(window->OutlineScrollbar).isEmpty());
-    EXPECT_TRUE(window->boundEvents(window->factorKeys.front()).isEmpty());
+    EXPECT_TRUE(window->boundEvents(window->zeruDezeriPanel().factorKeys.front()).isEmpty());
 
     // A key typed into the zoom menu reaches its handler, which takes the keys no percentage has.
     window->ZoomMenu->setEnabled(true);
@@ -346,10 +346,10 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
     EXPECT_EQ(window->ZoomMenu->lineEdit()->text(), QStringLiteral("9"));
 
     // The factor buttons stay one group.
-    EXPECT_TRUE(window->factorButtons.front()->isChecked());
-    window->factorButtons.back()->click();
-    EXPECT_FALSE(window->factorButtons.front()->isChecked());
-    EXPECT_TRUE(window->factorButtons.back()->isChecked());
+    EXPECT_TRUE(window->zeruDezeriPanel().factorButtons.front()->isChecked());
+    window->zeruDezeriPanel().factorButtons.back()->click();
+    EXPECT_FALSE(window->zeruDezeriPanel().factorButtons.front()->isChecked());
+    EXPECT_TRUE(window->zeruDezeriPanel().factorButtons.back()->isChecked());
 }
 
 TEST_F(MainWindowLayout, tabKeysFollowEachFieldsAcceptTabs)

@@ -159,13 +159,13 @@ TEST_F(Closing, maximisingNearTheLeftEdgeMarksTheSplitter)
 
 TEST_F(Closing, tabOnTheFactorPageChoosesTheNextFactor)
 {
-    window->factorButtons.back()->setChecked(true);
+    window->zeruDezeriPanel().factorButtons.back()->setChecked(true);
     window->TabsPanel->setCurrentIndex(4);
     EXPECT_FALSE(window->Event_KeyDown(QString(QChar(9))));
-    EXPECT_TRUE(window->factorButtons.front()->isChecked());
+    EXPECT_TRUE(window->zeruDezeriPanel().factorButtons.front()->isChecked());
     window->TabsPanel->setCurrentIndex(0);
     EXPECT_FALSE(window->Event_KeyDown(QString(QChar(9))));
-    EXPECT_TRUE(window->factorButtons.front()->isChecked());
+    EXPECT_TRUE(window->zeruDezeriPanel().factorButtons.front()->isChecked());
 }
 
 TEST_F(Closing, theWheelGoesToTheActiveFieldOrThePagesCanvas)

@@ -372,7 +372,7 @@ TEST_F(ZuzodIvud, theZeruDezeriPageGroupsItsButtonsAndKeys)
         Methods::zuzodIvudText.clear();
         EXPECT_EQ(explainedAt(inside(control, {2, 2})), window->getText(QLatin1String(c.key)));
     }
-    EXPECT_EQ(window->control(QStringLiteral("FactorButton")), window->FactorButton);
+    EXPECT_EQ(window->control(QStringLiteral("FactorButton")), window->zeruDezeriPanel().FactorButton);
 }
 
 TEST_F(ZuzodIvud, aPlaceWithoutExplanationKeepsThePanel)

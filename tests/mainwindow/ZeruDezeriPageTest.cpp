@@ -74,7 +74,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        window->FactorButton_Open();
+        window->zeruDezeriPanel().FactorButton_Open();
         Methods::ProjectTitle.clear();
         Methods::refAvailable = false;
     }
@@ -106,12 +106,12 @@ protected:
         window->ReferenceList->setListIndex(stepLevels.isEmpty() ? -1 : 0);
     }
 
-    void choose(int factor) { window->factorButtons[size_t(factor) - 1]->setChecked(true); }
+    void choose(int factor) { window->zeruDezeriPanel().factorButtons[size_t(factor) - 1]->setChecked(true); }
 
     // A press, moves through the values, and the release.
     void drag(std::initializer_list<int> values)
     {
-        CustomSlider& slider = *window->FactorSlider;
+        CustomSlider& slider = *window->zeruDezeriPanel().FactorSlider;
         slider.InitialValue = slider.value();
         for (const int value : values)
             slider.setValue(value);
@@ -120,12 +120,12 @@ protected:
 
     void pick(int row)
     {
-        window->FactorButton->SelectedMenu = row;
+        window->zeruDezeriPanel().FactorButton->SelectedMenu = row;
         if (row >= 2 && row <= 4) {
-            window->FactorButton->CheckedMenu = row;
-            window->FactorButton->setMenuValue(row);
+            window->zeruDezeriPanel().FactorButton->CheckedMenu = row;
+            window->zeruDezeriPanel().FactorButton->setMenuValue(row);
         }
-        window->FactorButton_Action();
+        window->zeruDezeriPanel().FactorButton_Action();
     }
 
     QStringList menuTexts() const
@@ -144,23 +144,23 @@ TEST_F(ZeruDezeriPage, ADragStoresOnceAtReleaseAndUndoes)
     setSteps({ZeruDezeri::emptyLevels, QStringLiteral("0:3:0:0:0:0:0:0:0:0:0:0:0"), ZeruDezeri::emptyLevels},
              1);
     choose(2);
-    EXPECT_EQ(window->FactorSlider->value(), 3);
-    CustomSlider& slider = *window->FactorSlider;
+    EXPECT_EQ(window->zeruDezeriPanel().FactorSlider->value(), 3);
+    CustomSlider& slider = *window->zeruDezeriPanel().FactorSlider;
     slider.InitialValue = 3;
     slider.setValue(5);
     slider.setValue(7);
     EXPECT_EQ(stored(1), QStringLiteral("0:3:0:0:0:0:0:0:0:0:0:0:0")) << "nothing written while dragging";
-    EXPECT_TRUE(window->updatingSlider);
-    EXPECT_EQ(window->factorKeyText(2, 2), QStringLiteral("7"));
+    EXPECT_TRUE(window->zeruDezeriPanel().updatingSlider);
+    EXPECT_EQ(window->zeruDezeriPanel().factorKeyText(2, 2), QStringLiteral("7"));
     Q_EMIT slider.MouseUp(0, 0, true);
-    EXPECT_FALSE(window->updatingSlider);
+    EXPECT_FALSE(window->zeruDezeriPanel().updatingSlider);
     EXPECT_EQ(stored(1), QStringLiteral("0:7:0:0:0:0:0:0:0:0:0:0:0:"));
     EXPECT_EQ(menuTexts(), QStringList{QStringLiteral("Comedy Factor")});
     EXPECT_TRUE(Methods::ProjectModified);
 
     window->uMgr->Undo();
     EXPECT_EQ(stored(1), QStringLiteral("0:3:0:0:0:0:0:0:0:0:0:0:0"));
-    EXPECT_EQ(window->FactorSlider->value(), 3);
+    EXPECT_EQ(window->zeruDezeriPanel().FactorSlider->value(), 3);
 }
 
 TEST_F(ZeruDezeriPage, ADragBackOrAWheelStoresNothingAndATrackClickStores)
@@ -172,10 +172,10 @@ TEST_F(ZeruDezeriPage, ADragBackOrAWheelStoresNothingAndATrackClickStores)
     EXPECT_TRUE(menuTexts().isEmpty());
     EXPECT_FALSE(Methods::ProjectModified);
 
-    QWheelEvent wheel(QPointF(5, 5), window->FactorSlider->mapToGlobal(QPointF(5, 5)), QPoint(),
-                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(window->FactorSlider, &wheel);
-    EXPECT_EQ(window->FactorSlider->value(), 2);
+    QWheelEvent wheel(QPointF(5, 5), window->zeruDezeriPanel().FactorSlider->mapToGlobal(QPointF(5, 5)),
+                      QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window->zeruDezeriPanel().FactorSlider, &wheel);
+    EXPECT_EQ(window->zeruDezeriPanel().FactorSlider->value(), 2);
 
     drag({3});
     EXPECT_EQ(stored(0), QStringLiteral("3:0:0:0:0:0:0:0:0:0:0:0:0:"));
@@ -206,26 +206,26 @@ TEST_F(ZeruDezeriPage, TheSliderIsDisabledExactlyWhileTheReferenceViewIsChecked)
 {
     setSteps({QStringLiteral("6")}, 0);
     pick(3);
-    EXPECT_FALSE(window->FactorSlider->isEnabled());
-    EXPECT_EQ(window->FactorSlider->value(), 0) << "no reference outline";
+    EXPECT_FALSE(window->zeruDezeriPanel().FactorSlider->isEnabled());
+    EXPECT_EQ(window->zeruDezeriPanel().FactorSlider->value(), 0) << "no reference outline";
     pick(8);
-    EXPECT_FALSE(window->FactorSlider->isEnabled());
+    EXPECT_FALSE(window->zeruDezeriPanel().FactorSlider->isEnabled());
     pick(4);
-    EXPECT_TRUE(window->FactorSlider->isEnabled());
-    EXPECT_EQ(window->FactorSlider->value(), 0) << "the reset stood";
+    EXPECT_TRUE(window->zeruDezeriPanel().FactorSlider->isEnabled());
+    EXPECT_EQ(window->zeruDezeriPanel().FactorSlider->value(), 0) << "the reset stood";
 
     // An empty reference list under refAvailable reads as no reference at all.
     Methods::refAvailable = true;
     setReference({});
     pick(3);
-    EXPECT_EQ(window->FactorSlider->value(), 0);
-    EXPECT_EQ(window->factorKeyText(1, 0), QStringLiteral("0"));
-    EXPECT_EQ(window->panelGraph(true, 400, 300, 0)->GetTitle(),
+    EXPECT_EQ(window->zeruDezeriPanel().FactorSlider->value(), 0);
+    EXPECT_EQ(window->zeruDezeriPanel().factorKeyText(1, 0), QStringLiteral("0"));
+    EXPECT_EQ(window->zeruDezeriPanel().panelGraph(true, 400, 300, 0)->GetTitle(),
               QStringLiteral("No Reference Data Available"));
     setReference({QStringLiteral("9:4")});
     window->updateSlider();
-    EXPECT_EQ(window->FactorSlider->value(), 9);
-    EXPECT_EQ(window->factorKeyText(2, 0), QStringLiteral("4"));
+    EXPECT_EQ(window->zeruDezeriPanel().FactorSlider->value(), 9);
+    EXPECT_EQ(window->zeruDezeriPanel().factorKeyText(2, 0), QStringLiteral("4"));
 }
 
 TEST_F(ZeruDezeriPage, KeysShowTheStoredFieldOrZero)
@@ -234,7 +234,7 @@ TEST_F(ZeruDezeriPage, KeysShowTheStoredFieldOrZero)
     const auto keys = [&] {
         QStringList texts;
         for (int k = 1; k <= 13; ++k)
-            texts << window->factorKeyText(k, 0);
+            texts << window->zeruDezeriPanel().factorKeyText(k, 0);
         return texts.join(QLatin1Char(' '));
     };
     EXPECT_EQ(keys(), QStringLiteral("0 3 10 0 0 0 0 0 0 0 0 0 7"));
@@ -247,7 +247,7 @@ TEST_F(ZeruDezeriPage, ThePanelGraphDrawsOneLinePerFactorAndIsolatesTheChosenOne
     const QString zero = QStringLiteral(":0:0:0:0:0:0:0:0:0:0:0");
     setSteps({QStringLiteral("0:2") + zero, QStringLiteral("0:5") + zero, QStringLiteral("0:8") + zero}, 1);
     choose(2);
-    auto graph = window->panelGraph(false, 400, 300, 3);
+    auto graph = window->zeruDezeriPanel().panelGraph(false, 400, 300, 3);
     ASSERT_EQ(graph->lines().size(), 13u);
     EXPECT_EQ(graph->GetTitle(), QStringLiteral("ZeruDezeri Graph for Untitled Project"));
     const auto& comedy = graph->lines()[1]->points();
@@ -257,26 +257,26 @@ TEST_F(ZeruDezeriPage, ThePanelGraphDrawsOneLinePerFactorAndIsolatesTheChosenOne
     EXPECT_FALSE(comedy[1].showNode);
     EXPECT_EQ(graph->lines()[1]->GetColor(), ZeruDezeri::factorColor(2));
 
-    window->IsolateFactor = true;
-    graph = window->panelGraph(false, 400, 300, 3);
+    window->zeruDezeriPanel().IsolateFactor = true;
+    graph = window->zeruDezeriPanel().panelGraph(false, 400, 300, 3);
     EXPECT_EQ(graph->GetTitle(), QStringLiteral("Comedy Factor Graph for Untitled Project"));
     for (size_t i = 0; i < 13; ++i) {
         EXPECT_EQ(graph->lines()[i]->points().empty(), i != 1);
         EXPECT_EQ(graph->lines()[i]->GetColor(), ZeruDezeri::factorColor(2));
     }
-    window->IsolateFactor = false;
+    window->zeruDezeriPanel().IsolateFactor = false;
 
     // While the slider moves, the current step's point takes its value and a node.
-    window->FactorSlider->InitialValue = 5;
-    window->FactorSlider->setValue(9);
-    graph = window->panelGraph(false, 400, 300, 3);
+    window->zeruDezeriPanel().FactorSlider->InitialValue = 5;
+    window->zeruDezeriPanel().FactorSlider->setValue(9);
+    graph = window->zeruDezeriPanel().panelGraph(false, 400, 300, 3);
     EXPECT_EQ(graph->lines()[1]->points()[1].y, 9);
     EXPECT_TRUE(graph->lines()[1]->points()[1].showNode);
     EXPECT_FALSE(graph->lines()[0]->points()[1].showNode);
 
     setSteps({QStringLiteral("0:12")}, 0);
-    window->updatingSlider = false;
-    graph = window->panelGraph(false, 400, 300, 1);
+    window->zeruDezeriPanel().updatingSlider = false;
+    graph = window->zeruDezeriPanel().panelGraph(false, 400, 300, 1);
     EXPECT_TRUE(graph->lines()[1]->points()[0].showNode) << "one step shows its chosen point";
     EXPECT_EQ(graph->frame().yMax, 12);
 }
@@ -288,17 +288,17 @@ TEST_F(ZeruDezeriPage, TheSplitViewSharesOneStepRangeOverTwoHalves)
     setSteps(user, 0);
     Methods::refAvailable = true;
     setReference(reference);
-    window->FactorCanvas->resize(403, 339);
+    window->zeruDezeriPanel().FactorCanvas->resize(403, 339);
     pick(4);
-    ASSERT_TRUE(window->factorGraph);
-    EXPECT_EQ(window->factorGraph->Height(), 339);
-    const QImage image = window->factorGraph->image();
+    ASSERT_TRUE(window->zeruDezeriPanel().factorGraph);
+    EXPECT_EQ(window->zeruDezeriPanel().factorGraph->Height(), 339);
+    const QImage image = window->zeruDezeriPanel().factorGraph->image();
     // The lower half's 24-pixel title band runs from row 169 to row 192.
     const QColor band(100, 100, 100);
     EXPECT_NE(image.pixelColor(200, 167), band);
     EXPECT_EQ(image.pixelColor(200, 192), band);
     EXPECT_NE(image.pixelColor(200, 193), band);
-    EXPECT_EQ(window->panelGraph(false, 403, 169, 20)->frame().xMax, 20);
+    EXPECT_EQ(window->zeruDezeriPanel().panelGraph(false, 403, 169, 20)->frame().xMax, 20);
 }
 
 TEST_F(ZeruDezeriPage, RandomDragsAndResetsUndoToTheSameColumn)
@@ -316,7 +316,7 @@ TEST_F(ZeruDezeriPage, RandomDragsAndResetsUndoToTheSameColumn)
             pick(random() % 2 ? 8 : 9);
             ++actions;
         } else {
-            const int before = window->FactorSlider->value();
+            const int before = window->zeruDezeriPanel().FactorSlider->value();
             const int target = int(random() % 11);
             drag({target});
             actions += target != before;

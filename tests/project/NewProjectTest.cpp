@@ -46,7 +46,7 @@ protected:
         window->CardCanvas->cardsAcross = 5;
         window->CardCanvas->showPVColor = true;
         window->ElementMenu->setCurrentIndex(3);
-        window->IsolateFactor = true;
+        window->zeruDezeriPanel().IsolateFactor = true;
         window->StyleBold = false;
         prefs().PutColor(QStringLiteral("ACColor"), QColor(1, 2, 3));
         Methods::ProjectModified = true;
@@ -82,11 +82,11 @@ protected:
         EXPECT_FALSE(window->CardCanvas->showPVColor);
         EXPECT_EQ(window->ElementMenu->currentIndex(), 1);
         EXPECT_EQ(CanvasFieldGlobals::ACColor, QColor(128, 128, 128));
-        EXPECT_FALSE(window->IsolateFactor);
-        EXPECT_TRUE(window->StepMarkerVisible);
-        EXPECT_FALSE(window->settingSlider);
-        EXPECT_EQ(window->FactorButton->CheckedMenu, 2);
-        EXPECT_TRUE(window->factorButtons.front()->isChecked());
+        EXPECT_FALSE(window->zeruDezeriPanel().IsolateFactor);
+        EXPECT_TRUE(window->zeruDezeriPanel().StepMarkerVisible);
+        EXPECT_FALSE(window->zeruDezeriPanel().settingSlider);
+        EXPECT_EQ(window->zeruDezeriPanel().FactorButton->CheckedMenu, 2);
+        EXPECT_TRUE(window->zeruDezeriPanel().factorButtons.front()->isChecked());
         EXPECT_TRUE(window->StyleBold);
         EXPECT_FALSE(Methods::ProcessingData);
         EXPECT_FALSE(Methods::ProjectModified);

@@ -110,19 +110,19 @@ TEST_F(RestoreAfterLoad, rebuildsTheFullScriptOrSetsStepMode)
 
 TEST_F(RestoreAfterLoad, returnsTheFactorPanelToItsStart)
 {
-    window->IsolateFactor = true;
-    window->StepMarkerVisible = false;
-    window->FactorButton->CheckedMenu = 4;
-    window->FactorSlider->setValue(7);
-    window->factorButtons.back()->setChecked(true);
-    window->FactorSlider->setEnabled(false);
+    window->zeruDezeriPanel().IsolateFactor = true;
+    window->zeruDezeriPanel().StepMarkerVisible = false;
+    window->zeruDezeriPanel().FactorButton->CheckedMenu = 4;
+    window->zeruDezeriPanel().FactorSlider->setValue(7);
+    window->zeruDezeriPanel().factorButtons.back()->setChecked(true);
+    window->zeruDezeriPanel().FactorSlider->setEnabled(false);
     read(body({}));
-    EXPECT_FALSE(window->IsolateFactor);
-    EXPECT_TRUE(window->StepMarkerVisible);
-    EXPECT_FALSE(window->settingSlider);
-    EXPECT_EQ(window->FactorButton->CheckedMenu, 2);
-    EXPECT_EQ(window->FactorButton->MenuValue(), 2);
-    EXPECT_EQ(window->FactorSlider->value(), 0);
-    EXPECT_TRUE(window->FactorSlider->isEnabled());
-    EXPECT_TRUE(window->factorButtons.front()->isChecked());
+    EXPECT_FALSE(window->zeruDezeriPanel().IsolateFactor);
+    EXPECT_TRUE(window->zeruDezeriPanel().StepMarkerVisible);
+    EXPECT_FALSE(window->zeruDezeriPanel().settingSlider);
+    EXPECT_EQ(window->zeruDezeriPanel().FactorButton->CheckedMenu, 2);
+    EXPECT_EQ(window->zeruDezeriPanel().FactorButton->MenuValue(), 2);
+    EXPECT_EQ(window->zeruDezeriPanel().FactorSlider->value(), 0);
+    EXPECT_TRUE(window->zeruDezeriPanel().FactorSlider->isEnabled());
+    EXPECT_TRUE(window->zeruDezeriPanel().factorButtons.front()->isChecked());
 }

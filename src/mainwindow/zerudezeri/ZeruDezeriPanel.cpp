@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 
 #include "app/Methods.h"
 #include "app/MethodsSounds.h"
@@ -7,6 +7,7 @@
 #include "controls/CustomBevelButton.h"
 #include "controls/CustomSlider.h"
 #include "controls/picCanvas.h"
+#include "mainwindow/OutlineWindow.h"
 #include "output/ExportModule.h"
 #include "output/LSLineGraph.h"
 #include "output/ZeruDezeri.h"
@@ -48,7 +49,9 @@ protected:
 
 } // namespace
 
-int OutlineWindow::chosenFactor() const
+ZeruDezeriPanel::ZeruDezeriPanel(OutlineWindow& window) : QObject(&window), mWindow(window) {}
+
+int ZeruDezeriPanel::chosenFactor() const
 {
     for (size_t i = 0; i < factorButtons.size(); ++i)
         if (factorButtons[i]->isChecked())
@@ -56,35 +59,37 @@ int OutlineWindow::chosenFactor() const
     return 0;
 }
 
-bool OutlineWindow::hasReferenceData() const
+bool ZeruDezeriPanel::hasReferenceData() const
 {
-    return Methods::refAvailable && ReferenceList->ListCount() > 0 && ReferenceList->ListIndex() >= 0;
+    return Methods::refAvailable && mWindow.ReferenceList->ListCount() > 0 &&
+           mWindow.ReferenceList->ListIndex() >= 0;
 }
 
 // While a list is being refilled it can have no selected row: its levels then read as none.
-QString OutlineWindow::currentLevels(bool reference) const
+QString ZeruDezeriPanel::currentLevels(bool reference) const
 {
-    const Listbox& list = reference ? static_cast<const Listbox&>(*ReferenceList) : *OutlineList;
+    const Listbox& list =
+        reference ? static_cast<const Listbox&>(*mWindow.ReferenceList) : *mWindow.OutlineList;
     const int row = list.ListIndex();
     if (row < 0 || row >= list.ListCount())
         return {};
     return list.Cell(row, reference ? ZeruDezeri::referenceLevelsColumn : ZeruDezeri::userLevelsColumn);
 }
 
-QColor OutlineWindow::getFactorColor(int n) const
+QColor ZeruDezeriPanel::getFactorColor(int n) const
 {
     return ZeruDezeri::factorColor(n);
 }
 
-std::unique_ptr<LSLineGraph> OutlineWindow::createGraph(int width, int height, const QString& xTitle,
-                                                        const QString& yTitle) const
+std::unique_ptr<LSLineGraph> ZeruDezeriPanel::createGraph(int width, int height, const QString& xTitle,
+                                                          const QString& yTitle) const
 {
     Q_UNUSED(width);
     Q_UNUSED(height);
     return ZeruDezeri::createGraph(xTitle, yTitle);
 }
 
-QString OutlineWindow::factorKeyText(int k, int n) const
+QString ZeruDezeriPanel::factorKeyText(int k, int n) const
 {
     QString text;
     if (FactorButton->CheckedMenu == referenceView)
@@ -95,7 +100,7 @@ QString OutlineWindow::factorKeyText(int k, int n) const
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-void OutlineWindow::setFactorKey(int n)
+void ZeruDezeriPanel::setFactorKey(int n)
 {
     withTrail("OutlineWindow.setFactorKey", [&] {
         const int first = n == 0 ? 1 : n;
@@ -122,7 +127,7 @@ void OutlineWindow::setFactorKey(int n)
     });
 }
 
-void OutlineWindow::updateSlider()
+void ZeruDezeriPanel::updateSlider()
 {
     if (settingSlider)
         return;
@@ -139,7 +144,7 @@ void OutlineWindow::updateSlider()
     });
 }
 
-void OutlineWindow::FactorSlider_ValueChanged()
+void ZeruDezeriPanel::FactorSlider_ValueChanged()
 {
     if (settingSlider)
         return;
@@ -152,7 +157,7 @@ void OutlineWindow::FactorSlider_ValueChanged()
     FactorSlider->setToolTip(QString::number(FactorSlider->value()));
 }
 
-void OutlineWindow::FactorSlider_MouseUp()
+void ZeruDezeriPanel::FactorSlider_MouseUp()
 {
     withTrail("OutlineWindow.FactorSlider.MouseUp", [&] {
         updatingSlider = false;
@@ -160,19 +165,19 @@ void OutlineWindow::FactorSlider_MouseUp()
         if (value == FactorSlider->InitialValue)
             return;
         const int factor = chosenFactor();
-        const int row = OutlineList->ListIndex();
-        if (factor == 0 || row < 0 || row >= OutlineList->ListCount())
+        const int row = mWindow.OutlineList->ListIndex();
+        if (factor == 0 || row < 0 || row >= mWindow.OutlineList->ListCount())
             return;
-        OutlineList->uModifyCell(row, ZeruDezeri::userLevelsColumn, ZeruDezeri::factorLabel(factor));
-        const QString old = OutlineList->Cell(row, ZeruDezeri::userLevelsColumn);
-        OutlineList->setCell(row, ZeruDezeri::userLevelsColumn,
-                             ZeruDezeri::withLevel(old, factor, QString::number(value)));
+        mWindow.OutlineList->uModifyCell(row, ZeruDezeri::userLevelsColumn, ZeruDezeri::factorLabel(factor));
+        const QString old = mWindow.OutlineList->Cell(row, ZeruDezeri::userLevelsColumn);
+        mWindow.OutlineList->setCell(row, ZeruDezeri::userLevelsColumn,
+                                     ZeruDezeri::withLevel(old, factor, QString::number(value)));
         Methods::ProjectModified = true;
         generateFactorGraph();
     });
 }
 
-void OutlineWindow::FactorButton_Open()
+void ZeruDezeriPanel::FactorButton_Open()
 {
     const struct
     {
@@ -197,7 +202,7 @@ void OutlineWindow::FactorButton_Open()
     StepMarkerVisible = true;
 }
 
-void OutlineWindow::FactorButton_Action()
+void ZeruDezeriPanel::FactorButton_Action()
 {
     withTrail("OutlineWindow.FactorButton.Action", [&] {
         const int factor = chosenFactor();
@@ -230,20 +235,20 @@ void OutlineWindow::FactorButton_Action()
 }
 
 // Factor 0 resets every factor, written in the form of a step without levels.
-void OutlineWindow::resetFactors(int factor, const QString& undoText)
+void ZeruDezeriPanel::resetFactors(int factor, const QString& undoText)
 {
-    OutlineList->uModifyColumn(ZeruDezeri::userLevelsColumn, undoText);
-    const int rows = OutlineList->ListCount();
+    mWindow.OutlineList->uModifyColumn(ZeruDezeri::userLevelsColumn, undoText);
+    const int rows = mWindow.OutlineList->ListCount();
     for (int row = 0; row < rows; ++row) {
-        const QString old = OutlineList->Cell(row, ZeruDezeri::userLevelsColumn);
-        OutlineList->setCell(row, ZeruDezeri::userLevelsColumn,
-                             factor == 0 ? ZeruDezeri::emptyLevels
-                                         : ZeruDezeri::withLevel(old, factor, QStringLiteral("0")));
+        const QString old = mWindow.OutlineList->Cell(row, ZeruDezeri::userLevelsColumn);
+        mWindow.OutlineList->setCell(row, ZeruDezeri::userLevelsColumn,
+                                     factor == 0 ? ZeruDezeri::emptyLevels
+                                                 : ZeruDezeri::withLevel(old, factor, QStringLiteral("0")));
     }
     Methods::ProjectModified = true;
 }
 
-void OutlineWindow::Canvas1_Paint(QPainter& painter)
+void ZeruDezeriPanel::Canvas1_Paint(QPainter& painter)
 {
     const int w = std::max(Canvas1->width(), 1);
     const int h = std::max(Canvas1->height(), 1);
@@ -268,7 +273,8 @@ void OutlineWindow::Canvas1_Paint(QPainter& painter)
     painter.drawImage(0, 0, picture->image());
 }
 
-std::unique_ptr<LSLineGraph> OutlineWindow::panelGraph(bool reference, int width, int height, int steps) const
+std::unique_ptr<LSLineGraph> ZeruDezeriPanel::panelGraph(bool reference, int width, int height,
+                                                         int steps) const
 {
     auto graph = createGraph(width, height, QStringLiteral("Steps"), QStringLiteral("Factor Level"));
     if (reference && !hasReferenceData()) {
@@ -277,24 +283,25 @@ std::unique_ptr<LSLineGraph> OutlineWindow::panelGraph(bool reference, int width
     }
     const int factor = chosenFactor();
     const QString label = IsolateFactor ? ZeruDezeri::factorLabel(factor) : QStringLiteral("ZeruDezeri");
-    const Listbox& list = reference ? static_cast<const Listbox&>(*ReferenceList) : *OutlineList;
+    const Listbox& list =
+        reference ? static_cast<const Listbox&>(*mWindow.ReferenceList) : *mWindow.OutlineList;
     ZeruDezeri::addLines(*graph, list,
                          reference ? ZeruDezeri::referenceLevelsColumn : ZeruDezeri::userLevelsColumn,
                          panelLines(label, factor, reference));
     graph->SetXRange(1, steps);
     graph->SetXMarks(steps);
-    graph->setTitle(ZeruDezeri::graphTitle(label, reference ? RefTitle : ZeruDezeri::projectTitle()));
+    graph->setTitle(ZeruDezeri::graphTitle(label, reference ? mWindow.RefTitle : ZeruDezeri::projectTitle()));
     graph->setStepLine(list.ListIndex(), StepMarkerVisible);
     return graph;
 }
 
-void OutlineWindow::generateFactorGraph()
+void ZeruDezeriPanel::generateFactorGraph()
 {
     withTrail("OutlineWindow.generateFactorGraph", [&] {
         const int w = FactorCanvas->width() > 0 ? FactorCanvas->width() : 1;
         const int h = FactorCanvas->height() > 0 ? FactorCanvas->height() : 1;
-        const int userSteps = OutlineList->ListCount();
-        const int referenceSteps = hasReferenceData() ? ReferenceList->ListCount() : 0;
+        const int userSteps = mWindow.OutlineList->ListCount();
+        const int referenceSteps = hasReferenceData() ? mWindow.ReferenceList->ListCount() : 0;
         // A single graph covers the canvas with its opaque background: it is the picture itself.
         switch (FactorButton->CheckedMenu) {
         case userView:
@@ -322,7 +329,7 @@ void OutlineWindow::generateFactorGraph()
     });
 }
 
-ZeruDezeri::LineRule OutlineWindow::panelLines(const QString& label, int factor, bool reference) const
+ZeruDezeri::LineRule ZeruDezeriPanel::panelLines(const QString& label, int factor, bool reference) const
 {
     ZeruDezeri::LineRule rule;
     rule.label = label;
@@ -332,7 +339,8 @@ ZeruDezeri::LineRule OutlineWindow::panelLines(const QString& label, int factor,
         else
             rule.lines.emplace_back(i, i);
     }
-    const Listbox& list = reference ? static_cast<const Listbox&>(*ReferenceList) : *OutlineList;
+    const Listbox& list =
+        reference ? static_cast<const Listbox&>(*mWindow.ReferenceList) : *mWindow.OutlineList;
     const int rows = list.ListCount();
     const int selected = list.ListIndex();
     const bool dragging = updatingSlider && !reference;
@@ -348,19 +356,20 @@ ZeruDezeri::LineRule OutlineWindow::panelLines(const QString& label, int factor,
     return rule;
 }
 
-void OutlineWindow::exportZeruDezeri()
+void ZeruDezeriPanel::exportZeruDezeri()
 {
-    ExportModule::exportZeruDezeri({*OutlineList, *ReferenceList, RefTitle, Methods::refAvailable});
+    ExportModule::exportZeruDezeri(
+        {*mWindow.OutlineList, *mWindow.ReferenceList, mWindow.RefTitle, Methods::refAvailable});
 }
 
-void OutlineWindow::installZeruDezeri()
+void ZeruDezeriPanel::install()
 {
     FactorSlider->setFocusPolicy(Qt::NoFocus);
     FactorSlider->installEventFilter(new WheelBlocker(FactorSlider));
     connect(&ControlEvents::of(FactorSlider), &ControlEvents::MouseEnter, this,
             [this] { FactorSlider->setToolTip(QString::number(FactorSlider->value())); });
-    connect(FactorSlider, &CustomSlider::ValueChanged, this, &OutlineWindow::FactorSlider_ValueChanged);
-    connect(FactorSlider, &CustomSlider::MouseUp, this, &OutlineWindow::FactorSlider_MouseUp);
+    connect(FactorSlider, &CustomSlider::ValueChanged, this, &ZeruDezeriPanel::FactorSlider_ValueChanged);
+    connect(FactorSlider, &CustomSlider::MouseUp, this, &ZeruDezeriPanel::FactorSlider_MouseUp);
     // A factor's Action runs when its button comes on, by a click, the Tab key or a reset.
     for (QRadioButton* button : factorButtons) {
         connect(button, &QRadioButton::toggled, this, FailureBoundary::slot([this](bool on) {
@@ -370,10 +379,10 @@ void OutlineWindow::installZeruDezeri()
                     generateFactorGraph();
                 }));
     }
-    connect(Canvas1, &picCanvas::Paint, this, &OutlineWindow::Canvas1_Paint);
-    connect(FactorButton, &CustomBevelButton::Open, this, &OutlineWindow::FactorButton_Open);
-    connect(FactorButton, &CustomBevelButton::Action, this, &OutlineWindow::FactorButton_Action);
-    connect(FactorCanvas, &Canvas::Open, this, &OutlineWindow::generateFactorGraph);
+    connect(Canvas1, &picCanvas::Paint, this, &ZeruDezeriPanel::Canvas1_Paint);
+    connect(FactorButton, &CustomBevelButton::Open, this, &ZeruDezeriPanel::FactorButton_Open);
+    connect(FactorButton, &CustomBevelButton::Action, this, &ZeruDezeriPanel::FactorButton_Action);
+    connect(FactorCanvas, &Canvas::Open, this, &ZeruDezeriPanel::generateFactorGraph);
     connect(FactorCanvas, &Canvas::Paint, this, [this](QPainter& g) {
         if (factorGraph)
             g.drawImage(0, 0, factorGraph->image());
