@@ -67,6 +67,11 @@ public:
     {
         return {CharacterField1, CharacterField2, CharacterField3, CharacterField4};
     }
+    // The strips of the four questions, in order.
+    std::array<picCanvas*, 4> questionStrips() const
+    {
+        return {CharCanvas2, CharCanvas3, CharCanvas4, CharCanvas5};
+    }
     // The Add, Edit and Delete buttons' menus, rebuilt by createCharacterMenus.
     std::shared_ptr<QMenu> addMenu, editMenu, deleteMenu;
     // Set while a row of the project list is dragged: dropped back on that list, it takes no character
@@ -153,6 +158,7 @@ private:
     void lockAnswerFields(bool emptyThem);
     void unlockAnswerFields();
     void paintRowText(QPainter& g, const UndoableListbox& list, int row) const;
+    void drawQuestions(int focused);
     QList<int> countSpeeches();
 
     OutlineWindow& w;
