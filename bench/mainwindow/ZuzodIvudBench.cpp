@@ -67,7 +67,7 @@ void BM_ZuzodIvudLookup(benchmark::State& state)
         const QPoint at = main.next();
         QElapsedTimer clock;
         clock.start();
-        const QString text = window.getText(window.helpKeyAt(at));
+        const QString text = window.zuzodIvudPanel().getText(window.zuzodIvudPanel().helpKeyAt(at));
         samples.push_back(clock.nsecsElapsed() / 1e3);
         benchmark::DoNotOptimize(text);
     }

@@ -19,6 +19,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     Layout();
     mCharacterPanel = new CharacterPanel(*this);
     mZeruDezeriPanel = new ZeruDezeriPanel(*this);
+    mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();
     setUpOutline();
@@ -30,7 +31,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mZeruDezeriPanel->install();
     installPowerView();
     mSymbolPalette = std::make_unique<SymbolPaletteLink>(*this);
-    installZuzodIvud();
+    mZuzodIvudPanel->install();
     mControls->openControls();
     mUpperLayers = std::make_unique<UpperLayers>(*this);
     // What the fields post while the window is still being made goes nowhere, as before it exists.

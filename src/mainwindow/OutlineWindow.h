@@ -9,6 +9,7 @@
 #include "mainwindow/UpperLayers.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
+#include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
 #include "output/ZeruDezeri.h"
 #include "platform/ControlAnchors.h"
 #include "platform/Dictionary.h"
@@ -462,7 +463,6 @@ public:
     // The drawing style each toolbar's Open handler makes and hands to its toolbar.
     std::shared_ptr<KTBStyle> toolbarStyle;
     std::shared_ptr<QMenu> highlightMenu;
-    int lastHelpX = 0, lastHelpY = 0;
     bool loadingDictionary = false;
     bool settingZoom = false;
     bool askAutoSave = false;
@@ -612,21 +612,11 @@ public:
     void showThesaurus();
     void loadTips();
 
-    // --- ZuzodIvud: the control under the mouse explained in the status bar (OutlineWindowZuzodIvud.cpp,
+    // --- ZuzodIvud: the control under the mouse explained in the status bar (zuzodivud/ZuzodIvudPanel.cpp,
     //     texts in ZuzodIvudTexts.cpp) ---
-    // A mouse move to (x, y) in content-area coordinates; looks up only while ZuzodIvud is on and the
-    // position changed (lastHelpX, lastHelpY).
-    void Event_MouseMove(int x, int y);
-    // Explains the first control, in creation order, under the position lastHelpX, lastHelpY.
-    void getInfo();
-    // The key getInfo explains at a point: the name of the first control in creation order under it
-    // (on the window or on a page shown), a toolbar's last button or a ZeruDezeri group; "" for none.
-    QString helpKeyAt(QPoint at) const;
-    // The explanation for a control's name, a toolbar button's name or a group key; "" for none.
-    QString getText(const QString& key) const;
-    void installZuzodIvud();
-    // Feeds every mouse move over the content area to Event_MouseMove; gone before the controls are.
-    std::unique_ptr<QObject> zuzodIvudFeed;
+    ZuzodIvudPanel& zuzodIvudPanel() { return *mZuzodIvudPanel; }
+    const ZuzodIvudPanel& zuzodIvudPanel() const { return *mZuzodIvudPanel; }
+    void Event_MouseMove(int x, int y) { mZuzodIvudPanel->Event_MouseMove(x, y); }
 
     // Closing: True keeps the window open.
     bool CancelClose(bool appQuitting) override;
@@ -729,4 +719,6 @@ private:
     // The menu commands by item name, and the routing of the fields' context menus and toolbar state.
     QHash<QString, std::function<bool()>> mMenuHandlers;
     void bindFieldMenuCommands();
+    // Last, so that its feed of mouse moves goes before anything it reads.
+    std::unique_ptr<ZuzodIvudPanel> mZuzodIvudPanel;
 };

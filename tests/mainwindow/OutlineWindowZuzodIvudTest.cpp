@@ -169,7 +169,7 @@ TEST_F(ZuzodIvud, eachKeyGivesOneLineWithOneSeparatorAfterItsTitleInEveryState)
                 setState({page, list, flag, flag, !flag});
                 for (const char* key : allKeys) {
                     SCOPED_TRACE(key);
-                    const QString text = window->getText(QLatin1String(key));
+                    const QString text = window->zuzodIvudPanel().getText(QLatin1String(key));
                     ASSERT_EQ(text.count(QLatin1Char('|')), 1);
                     EXPECT_TRUE(title(text).endsWith(QLatin1String(" - "))) << text.toStdString();
                     EXPECT_GT(text.section(QLatin1Char('|'), 1).size(), 20);
@@ -281,16 +281,16 @@ TEST_F(ZuzodIvud, theWindowStateChoosesBetweenVariants)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " page " + std::to_string(c.state.page));
         setState(c.state);
-        EXPECT_EQ(window->getText(QLatin1String(c.key)), QLatin1String(c.expected));
+        EXPECT_EQ(window->zuzodIvudPanel().getText(QLatin1String(c.key)), QLatin1String(c.expected));
     }
 }
 
 TEST_F(ZuzodIvud, theFourCharacterFieldsShareOneText)
 {
-    const QString first = window->getText(QStringLiteral("CharacterField1"));
+    const QString first = window->zuzodIvudPanel().getText(QStringLiteral("CharacterField1"));
     EXPECT_TRUE(first.startsWith(QLatin1String("Character Info Field - |")));
     for (const char* key : {"CharacterField2", "CharacterField3", "CharacterField4"})
-        EXPECT_EQ(window->getText(QLatin1String(key)), first) << key;
+        EXPECT_EQ(window->zuzodIvudPanel().getText(QLatin1String(key)), first) << key;
 }
 
 TEST_F(ZuzodIvud, movesLookUpOnlyWhileOnAndOnlyAtANewPosition)
@@ -298,11 +298,11 @@ TEST_F(ZuzodIvud, movesLookUpOnlyWhileOnAndOnlyAtANewPosition)
     const QPoint list = inside(window->OutlineList);
     window->Event_MouseMove(list.x(), list.y());
     EXPECT_EQ(Methods::zuzodIvudText, QString());
-    EXPECT_EQ(QPoint(window->lastHelpX, window->lastHelpY), QPoint(0, 0));
+    EXPECT_EQ(QPoint(window->zuzodIvudPanel().lastHelpX, window->zuzodIvudPanel().lastHelpY), QPoint(0, 0));
 
     Methods::HelpOpen = true;
     EXPECT_TRUE(explainedAt(list).startsWith(QLatin1String("Outline List - |")));
-    EXPECT_EQ(QPoint(window->lastHelpX, window->lastHelpY), list);
+    EXPECT_EQ(QPoint(window->zuzodIvudPanel().lastHelpX, window->zuzodIvudPanel().lastHelpY), list);
 
     // The same position again looks nothing up, even where the answer would now differ.
     Methods::zuzodIvudText.clear();
@@ -316,7 +316,7 @@ TEST_F(ZuzodIvud, aFirstMoveToTheCornerLooksNothingUp)
     Methods::HelpOpen = true;
     Methods::toolbarButton = QStringLiteral("undo");
     EXPECT_EQ(explainedAt({0, 0}), QString());
-    EXPECT_EQ(explainedAt({1, 0}), window->getText(QStringLiteral("undo")));
+    EXPECT_EQ(explainedAt({1, 0}), window->zuzodIvudPanel().getText(QStringLiteral("undo")));
 }
 
 TEST_F(ZuzodIvud, aSharedEdgeBelongsToTheEarlierControl)
@@ -349,7 +349,8 @@ TEST_F(ZuzodIvud, onlyThePagesShownCountWhateverTheirControlsShow)
 
     setState({OutlinePages::titlePage, OutlinePages::sceneList});
     EXPECT_FALSE(explainedAt(title + QPoint(1, 0)).startsWith(QLatin1String("Title Field")));
-    EXPECT_EQ(explainedAt(list + QPoint(1, 0)), window->getText(QStringLiteral("SceneList")));
+    EXPECT_EQ(explainedAt(list + QPoint(1, 0)),
+              window->zuzodIvudPanel().getText(QStringLiteral("SceneList")));
 }
 
 TEST_F(ZuzodIvud, theZeruDezeriPageGroupsItsButtonsAndKeys)
@@ -370,7 +371,8 @@ TEST_F(ZuzodIvud, theZeruDezeriPageGroupsItsButtonsAndKeys)
         const QWidget* control = window->control(QLatin1String(c.control));
         ASSERT_NE(control, nullptr);
         Methods::zuzodIvudText.clear();
-        EXPECT_EQ(explainedAt(inside(control, {2, 2})), window->getText(QLatin1String(c.key)));
+        EXPECT_EQ(explainedAt(inside(control, {2, 2})),
+                  window->zuzodIvudPanel().getText(QLatin1String(c.key)));
     }
     EXPECT_EQ(window->control(QStringLiteral("FactorButton")), window->zeruDezeriPanel().FactorButton);
 }
@@ -393,20 +395,22 @@ TEST_F(ZuzodIvud, realMovesOverAToolbarExplainTheButtonEnteredLastAlsoOverItsGap
     QWidget* toolbar = window->topToolbar;
     // The undo button sits in the toolbar's first half; its far right end holds no button.
     QString found;
-    for (int x = 2; x < toolbar->width() / 2 && found != window->getText(QStringLiteral("undo")); x += 3) {
+    for (int x = 2;
+         x < toolbar->width() / 2 && found != window->zuzodIvudPanel().getText(QStringLiteral("undo"));
+         x += 3) {
         hover(toolbar, {x, toolbar->height() / 2});
         found = Methods::zuzodIvudText;
     }
-    ASSERT_EQ(found, window->getText(QStringLiteral("undo")));
+    ASSERT_EQ(found, window->zuzodIvudPanel().getText(QStringLiteral("undo")));
     ASSERT_EQ(Methods::toolbarButton, QStringLiteral("undo"));
 
     hover(toolbar, {toolbar->width() - 3, toolbar->height() / 2});
-    EXPECT_EQ(Methods::zuzodIvudText, window->getText(QStringLiteral("undo")));
+    EXPECT_EQ(Methods::zuzodIvudText, window->zuzodIvudPanel().getText(QStringLiteral("undo")));
 
     // A move over a field reaches the window too, in the content area's coordinates.
     hover(window->OutlineList->viewport(), {10, 10});
     EXPECT_TRUE(Methods::zuzodIvudText.startsWith(QLatin1String("Outline List - |")));
-    EXPECT_EQ(QPoint(window->lastHelpX, window->lastHelpY),
+    EXPECT_EQ(QPoint(window->zuzodIvudPanel().lastHelpX, window->zuzodIvudPanel().lastHelpY),
               window->OutlineList->viewport()->mapTo(window->contentArea(), QPoint(10, 10)));
 
     // A drag is no hover.

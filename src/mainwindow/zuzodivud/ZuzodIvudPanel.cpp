@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
 
 #include "app/Methods.h"
 #include "app/MethodsHelp.h"
@@ -8,6 +8,7 @@
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlinePages.h"
+#include "mainwindow/OutlineWindow.h"
 #include "mainwindow/ZuzodIvudTexts.h"
 #include "platform/FailureGuarded.h"
 #include "platform/FailureTrail.h"
@@ -96,14 +97,18 @@ QString factorPageKey(const OutlineWindow& w, const QWidget* control)
 
 } // namespace
 
-void OutlineWindow::installZuzodIvud()
+ZuzodIvudPanel::ZuzodIvudPanel(OutlineWindow& window) : mWindow(window) {}
+
+ZuzodIvudPanel::~ZuzodIvudPanel() = default;
+
+void ZuzodIvudPanel::install()
 {
     // Moves over the bare window, outside every control, come too.
-    contentArea()->setMouseTracking(true);
-    zuzodIvudFeed = std::make_unique<MouseMoveFeed>(*this);
+    mWindow.contentArea()->setMouseTracking(true);
+    mFeed = std::make_unique<MouseMoveFeed>(mWindow);
 }
 
-void OutlineWindow::Event_MouseMove(int x, int y)
+void ZuzodIvudPanel::Event_MouseMove(int x, int y)
 {
     if (!Methods::HelpOpen || (x == lastHelpX && y == lastHelpY))
         return;
@@ -114,33 +119,33 @@ void OutlineWindow::Event_MouseMove(int x, int y)
 
 // Nothing yields here: a yield inside the mouse handler would let events change the controls and pages
 // under the walk.
-void OutlineWindow::getInfo()
+void ZuzodIvudPanel::getInfo()
 {
     withTrail("OutlineWindow.getInfo",
               [&] { Methods::showHelp(getText(helpKeyAt(QPoint(lastHelpX, lastHelpY)))); });
 }
 
 // Visibility and the enabled state play no part: a hidden control on a page shown is explained too.
-QString OutlineWindow::helpKeyAt(QPoint at) const
+QString ZuzodIvudPanel::helpKeyAt(QPoint at) const
 {
-    for (const QWidget* control : controls()) {
-        if (control == TabsPanel || control == ListPanel)
+    for (const QWidget* control : mWindow.controls()) {
+        if (control == mWindow.TabsPanel || control == mWindow.ListPanel)
             continue;
-        const QStackedWidget* panel = pagePanelOf(*this, control);
+        const QStackedWidget* panel = pagePanelOf(mWindow, control);
         if (panel && panel->indexOf(control->parentWidget()) != panel->currentIndex())
             continue;
-        if (!covers(contentArea(), control, at))
+        if (!covers(mWindow.contentArea(), control, at))
             continue;
-        if (panel == ListPanel)
+        if (panel == mWindow.ListPanel)
             return control->objectName();
-        if (panel == TabsPanel && TabsPanel->currentIndex() == OutlinePages::factors)
-            return factorPageKey(*this, control);
+        if (panel == mWindow.TabsPanel && mWindow.TabsPanel->currentIndex() == OutlinePages::factors)
+            return factorPageKey(mWindow, control);
         return nameOrButton(control);
     }
     return {};
 }
 
-QString OutlineWindow::getText(const QString& key) const
+QString ZuzodIvudPanel::getText(const QString& key) const
 {
     using ZuzodIvudTexts::Condition;
     const ZuzodIvudTexts::Row* row = ZuzodIvudTexts::find(key);
@@ -152,11 +157,11 @@ QString OutlineWindow::getText(const QString& key) const
     case Condition::None:
         return row->texts.at(0);
     case Condition::ScriptPage:
-        return pick(TabsPanel->currentIndex() == OutlinePages::script);
+        return pick(mWindow.TabsPanel->currentIndex() == OutlinePages::script);
     case Condition::FullScript:
-        return pick(ScriptField->FullContentMode);
+        return pick(mWindow.ScriptField->FullContentMode);
     case Condition::SceneList:
-        return pick(ListPanel->currentIndex() == OutlinePages::sceneList);
+        return pick(mWindow.ListPanel->currentIndex() == OutlinePages::sceneList);
     case Condition::UserView:
         return pick(Methods::PVUserView);
     case Condition::UserViewAndReference:
