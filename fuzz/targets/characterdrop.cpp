@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     for (const QString& name :
          {QStringLiteral("John"), QStringLiteral("Mary Ann (V.O.)"), QStringLiteral("Jos\u00e9")}) {
         const QString key = window.characterPanel().makeKey();
-        window.CharacterList->AddRow({name, Methods::getEmptyCharacterData(), key});
+        window.characterPanel().CharacterList->AddRow({name, Methods::getEmptyCharacterData(), key});
         Methods::charDict.setValue(key, name);
     }
     window.OutlineList->setListIndex(0);
@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QString::fromUtf8(fuzzInput(data + 1, static_cast<std::size_t>(size - 1))).left(longestText);
     OutlineWindow& window = FuzzProgram::window();
     if ((data[0] & 1) != 0)
-        drop(*window.StepCharacterList, text);
-    drop(*window.CharacterList, text);
+        drop(*window.characterPanel().StepCharacterList, text);
+    drop(*window.characterPanel().CharacterList, text);
     FuzzProgram::settle();
     return 0;
 }
