@@ -14,6 +14,9 @@
 // The long outline in the main window the output benchmarks gather from.
 namespace GatheredOutline {
 
+// The run the print wizard would start, with the steps GatherMain ticks.
+inline const std::shared_ptr<PrintRun> printRun = std::make_shared<PrintRun>();
+
 // The outline of the script of that many pages (150 unless told) in the step list, every row ticked for
 // print and export, a structure of five acts with two points each, the acts spread over the steps.
 class GatherMain
@@ -25,8 +28,8 @@ public:
         const auto steps = static_cast<int>(outline.rows.size());
         for (const QStringList& row : outline.rows)
             window->outline->AddRow(row);
-        PrintModule::printSteps = QList<bool>(outline.rows.size(), true);
-        ExportModule::exportSteps = PrintModule::printSteps;
+        printRun->printSteps = QList<bool>(outline.rows.size(), true);
+        ExportModule::exportSteps = printRun->printSteps;
         const QString points =
             QStringLiteral("Turn\t000000255\t10\t5\t\t<||>\t<||>Push\t000255000\t30\t5\t\t<||>\t<||>");
         for (int act = 0; act < 5; ++act) {
@@ -61,7 +64,7 @@ inline void gather(const char* action, const QStringList& on, int column)
     PrintModule::printDictionary.setValue(QStringLiteral("color"), QColor(Qt::black));
     for (const QString& key : on)
         PrintModule::printDictionary.setValue(key, true);
-    PrintModule::buildOutlineData(column, 1);
+    PrintModule::buildOutlineData(*printRun, column, 1);
 }
 
 inline void report(benchmark::State& state, std::vector<double> samples)

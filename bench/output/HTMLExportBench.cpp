@@ -30,7 +30,8 @@ public:
         window->statusBarOverride = &bar;
         for (int step = 0; step < outline.rows.size(); step += 3)
             window->stepColours.insert(step, QColor(200, 120, 40));
-        PrintModule::printSteps = QList<bool>(outline.rows.size(), true);
+        PrintRun run;
+        run.printSteps = QList<bool>(outline.rows.size(), true);
         PrintModule::gathered.clear();
         PrintModule::printAction = QStringLiteral("Script");
         PrintModule::printDictionary = {};
@@ -39,7 +40,7 @@ public:
                                   QStringLiteral("html")};
         for (const QString& key : options)
             PrintModule::printDictionary.setValue(key, true);
-        PrintModule::buildOutlineData(6, 1);
+        PrintModule::buildOutlineData(run, 6, 1);
         ExportModule::gathered = PrintModule::gathered;
         ExportModule::gathered.propsCount = ExportModule::gathered.upperBound();
         ExportModule::exportFont = QStringLiteral("Courier");

@@ -40,7 +40,7 @@ public:
         PrintModule::setUpPrinter();
         PrintModule::resetPrint();
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
-        PrintModule::showPreview();
+        PrintModule::showPreview(printRun);
     }
 
     static void close()

@@ -30,13 +30,14 @@ public:
             window.outline->AddRow(QString::number(row + 1));
             window.outline->setCell(row, ZeruDezeri::userLevelsColumn, levels.join(QLatin1Char(':')));
         }
-        PrintModule::printFactors.fill(true);
         PrintModule::printAction = QStringLiteral("ZeruDezeri");
         PrintModule::printDictionary = {};
         PrintModule::printDictionary.setValue(QStringLiteral("user"), true);
         standInPageSetup().page = {};
         PrintModule::printPreview = true;
-        PrintModule::printZeruDezeri();
+        auto run = std::make_shared<PrintRun>();
+        run->printFactors.fill(true);
+        PrintModule::printZeruDezeri(run);
     }
     ~PreviewMain()
     {

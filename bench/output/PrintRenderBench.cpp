@@ -112,7 +112,7 @@ void BM_ScriptJobPrintedToPdf(benchmark::State& state)
         return std::make_unique<PrinterPage>(std::move(printer));
     };
     PrintModule::printPreview = false;
-    timeEach(state, [] { PrintModule::printOutline(); });
+    timeEach(state, [] { PrintModule::printOutline(printRun); });
     PrintModule::runPrintDialog = nullptr;
     state.counters["pages"] = PrintModule::Pages;
 }

@@ -104,7 +104,7 @@ void BM_TaskReportOf500StyledTasks(benchmark::State& state)
         tasks.setCellCheck(row, 0, row % 3 == 0);
     }
     timeEach(
-        state, [] { PrintModule::buildTaskData(1); },
+        state, [] { PrintModule::buildTaskData(PrintRun{}, 1); },
         [] {
             resetPrintJob({"color", "all", "group", "label", "default"});
         });
@@ -130,9 +130,10 @@ void BM_ProfileReportOf100Characters(benchmark::State& state)
         characters.AddRow(QStringList{QStringLiteral("Name %1").arg(c), ProfileRecord::build(profile), key});
         Methods::charDict.setValue(key, QStringLiteral("Name %1").arg(c));
     }
-    PrintModule::printCharacterTicks = QList<bool>(100, true);
+    PrintRun run;
+    run.printCharacterTicks = QList<bool>(100, true);
     timeEach(
-        state, [] { PrintModule::buildProfileData(); },
+        state, [&run] { PrintModule::buildProfileData(run); },
         [] {
             resetPrintJob({"color", "basic", "bio", "arc", "notes", "interview", "relationships"});
         });

@@ -211,7 +211,7 @@ void PreviewWindow::Update()
     const FlagGuard updating(mUpdating, true);
     withTrail("PreviewWindow.update", [&] {
         if (showsGraph()) {
-            PrintModule::updateGraph();
+            PrintModule::updateGraph(*run);
         } else {
             // Two pages always fit the canvas, whatever the bounds of a chosen zoom.
             if (pagesViewed == 2)

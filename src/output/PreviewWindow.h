@@ -12,6 +12,7 @@ class CanvasField;
 class KillerToolBar;
 class KTBStyle;
 class PreviewScrollGeometry;
+struct PrintRun;
 class QComboBox;
 class QLabel;
 class QScrollBar;
@@ -38,6 +39,8 @@ public:
     static constexpr int designHeight = 525;
 
     std::shared_ptr<KTBStyle> toolbarStyle;
+    // The run the preview shows; it renders its pages again from it.
+    std::shared_ptr<const PrintRun> run;
     double zoomRatio = 1.0;
     int currentPage = 1;
     int pagesViewed = 1;

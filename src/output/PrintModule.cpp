@@ -116,14 +116,15 @@ void finalizePrint()
     Methods::ProcessingData = false;
 }
 
-void showPreview()
+void showPreview(std::shared_ptr<const PrintRun> run)
 {
-    withTrail("PrintModule.showPreview", [] {
+    withTrail("PrintModule.showPreview", [&] {
         PreviewWindow* preview = nullptr;
         {
             // Placing and sizing the new window raise events that must render nothing yet.
             const FlagGuard opening(openingPreview, true);
             preview = &PreviewWindow::instance();
+            preview->run = std::move(run);
             preview->open();
         }
         preview->Update();

@@ -4,6 +4,7 @@
 #include "output/GatheredText.h"
 #include "output/HeaderFooterBand.h"
 #include "output/PrintPage.h"
+#include "output/PrintRun.h"
 #include "output/TitlePageLayout.h"
 #include "output/WidthTables.h"
 #include "platform/Dictionary.h"
@@ -13,7 +14,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -103,9 +103,8 @@ inline QString& printHText = gathered.headerText;
 inline QString& printHStyle = gathered.headerStyle;
 inline QString& printFText = gathered.footerText;
 inline QString& printFStyle = gathered.footerStyle;
-// The graph of the current job, and the factors ticked in the wizard's list, Action first.
+// The graph of the current job.
 inline std::shared_ptr<Picture> factorGraph;
-inline std::array<bool, 13> printFactors{};
 // The print wizard, parent of the job's message boxes; hidden while the preview is open.
 inline QPointer<QWidget> printWizard;
 
@@ -198,8 +197,6 @@ void runPrint(int currentPage, int pagesViewed);
 // Sends the drawing to the preview's second page, in the body font.
 void useSecondPreviewPage();
 
-// Steps ticked in the print wizard's step list, by row; the wizard sets them before every run.
-inline QList<bool> printSteps;
 // True when the print font is not the system font: a step number's period is then drawn in the system font.
 inline bool useCustomFont = false;
 
@@ -208,16 +205,12 @@ void setProps(const QString& text, const QString& style);
 void chopPropsBreak();
 void addStepEnd(int pos);
 
-// The story tasks and the characters ticked in the print wizard's lists, by row; the wizard sets them
-// before every run.
-inline QList<bool> printTaskTicks;
-inline QList<bool> printCharacterTicks;
-// The story task and character profile reports (TaskReport.h, ProfileReport.h); shares is the number of
-// progress shares the whole job spends.
-void buildTaskData(int shares);
-void buildProfileData();
+// The story task and character profile reports of the run's ticked tasks and characters (TaskReport.h,
+// ProfileReport.h); shares is the number of progress shares the whole job spends.
+void buildTaskData(const PrintRun& run, int shares);
+void buildProfileData(const PrintRun& run);
 // The character arc report of the ticked characters and steps (ArcReport.h).
-void buildArcData();
+void buildArcData(const PrintRun& run);
 
 // A row's title style from the options and, when own, the title's first run (PrintModuleRowStyle.cpp).
 void resetStyle(const Listbox& list, int row, int column, bool own);
@@ -229,8 +222,8 @@ int buildHFData();
 // last (PrintModuleBreaks.cpp).
 void resetBreakProps();
 void setBreakProps(int first, int column, int last);
-// Gathers the ticked steps of the Outline, Script or Notes report (PrintModuleOutline.cpp).
-void buildOutlineData(int column, int passes);
+// Gathers the run's ticked steps of the Outline, Script or Notes report (PrintModuleOutline.cpp).
+void buildOutlineData(const PrintRun& run, int column, int passes);
 
 // Layout lookups on the gathered text (PrintModuleMetrics.cpp). Margins are in pixels at the print zoom.
 int getLastBreak(int position);
@@ -249,8 +242,8 @@ void finalizePrint();
 void savePrefs();
 // "1" when the print options hold the key as True, "0" otherwise.
 QString getPrintValue(const QString& key);
-// Opens the preview window at the zoom that fits the turned page, and renders it.
-void showPreview();
+// Opens the preview window on the run at the zoom that fits the turned page, and renders it.
+void showPreview(std::shared_ptr<const PrintRun> run);
 // Renders the preview's pages again where its page, view or zoom changed, then fits the bars and composes
 // the canvas (PrintModulePreview.cpp).
 void updatePreview();
@@ -258,24 +251,21 @@ void setScrollbars();
 void refreshPreview();
 
 // The entries of the report kinds (PrintModuleJobs.cpp): "Outline", "Script" and "Notes", "Tasks", "Arc",
-// "Profile", "Spotlight". Each prints or previews one job and stores its options when it ran.
-void printOutline();
-void printTasks();
-void printArc();
-void printProfile();
-void printSpotlight();
+// "Profile", "Spotlight". Each prints or previews one job of the run and stores its options when it ran.
+void printOutline(const std::shared_ptr<const PrintRun>& run);
+void printTasks(const std::shared_ptr<const PrintRun>& run);
+void printArc(const std::shared_ptr<const PrintRun>& run);
+void printProfile(const std::shared_ptr<const PrintRun>& run);
+void printSpotlight(const std::shared_ptr<const PrintRun>& run);
 // Ends a job that failed once started: no printer left open, the main window no longer busy.
 void abandonJob();
 
-// The dialogue spotlight's character and the one spoken to ("" for nobody in particular), as the print
-// wizard chose them; the report of its lines (PrintModuleSpotlight.cpp).
-inline QString spotlightCharacter;
-inline QString spotlightTalkingTo;
-void buildSpotlightData();
+// The report of the lines of the run's spotlight character (PrintModuleSpotlight.cpp).
+void buildSpotlightData(const PrintRun& run);
 
 // The ZeruDezeri graph: printed turned onto the portrait page, or previewed landscape.
-void printZeruDezeri();
-void createGraph();
-void updateGraph();
+void printZeruDezeri(const std::shared_ptr<const PrintRun>& run);
+void createGraph(const PrintRun& run);
+void updateGraph(const PrintRun& run);
 
 } // namespace PrintModule

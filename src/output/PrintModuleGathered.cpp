@@ -23,19 +23,19 @@ void addStepEnd(int pos)
     withTrail("PrintModule.addStepEnd", [&] { gathered.addStepEnd(pos); });
 }
 
-void buildTaskData(int shares)
+void buildTaskData(const PrintRun& run, int shares)
 {
-    withTrail("PrintModule.buildTaskData", [&] { TaskReport::build(ReportJob::print(), shares); });
+    withTrail("PrintModule.buildTaskData", [&] { TaskReport::build(ReportJob::print(run), shares); });
 }
 
-void buildProfileData()
+void buildProfileData(const PrintRun& run)
 {
-    withTrail("PrintModule.buildProfileData", [&] { ProfileReport::build(ReportJob::print()); });
+    withTrail("PrintModule.buildProfileData", [&] { ProfileReport::build(ReportJob::print(run)); });
 }
 
-void buildArcData()
+void buildArcData(const PrintRun& run)
 {
-    withTrail("PrintModule.buildArcData", [&] { ArcReport::build(ReportJob::print()); });
+    withTrail("PrintModule.buildArcData", [&] { ArcReport::build(ReportJob::print(run)); });
 }
 
 } // namespace PrintModule

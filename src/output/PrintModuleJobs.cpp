@@ -16,7 +16,8 @@ const QString taskHeaderStyle = QStringLiteral("1|10100000000000110000.000.00\u0
 // Every entry's spine: the target, the reset, the kind's gathering, then the page loop or the preview,
 // and the end step. A job that cannot start (a cancelled dialog, no preview picture) leaves everything as
 // it was; one that fails once started is abandoned, so the main window is never left busy.
-void runJob(const char* trail, const std::function<void()>& gather)
+void runJob(const char* trail, const std::shared_ptr<const PrintRun>& run,
+            const std::function<void(const PrintRun&)>& gather)
 {
     withTrail(trail, [&] {
         setUpPrinter();
@@ -24,9 +25,9 @@ void runJob(const char* trail, const std::function<void()>& gather)
             return;
         try {
             resetPrint();
-            gather();
+            gather(*run);
             if (printPreview)
-                showPreview();
+                showPreview(run);
             else
                 runPrint(0, 0);
             finalizePrint();
@@ -47,34 +48,34 @@ void abandonJob()
         Methods::ShowStatusBar(true);
 }
 
-void printOutline()
+void printOutline(const std::shared_ptr<const PrintRun>& run)
 {
-    runJob("Print Failed: PrintModule.printOutline",
-           [] { buildOutlineData(buildHFData(), printPreview ? 1 : 2); });
+    runJob("Print Failed: PrintModule.printOutline", run,
+           [](const PrintRun& job) { buildOutlineData(job, buildHFData(), printPreview ? 1 : 2); });
 }
 
-void printTasks()
+void printTasks(const std::shared_ptr<const PrintRun>& run)
 {
-    runJob("Print Failed: PrintModule.printTasks", [] {
+    runJob("Print Failed: PrintModule.printTasks", run, [](const PrintRun& job) {
         printHText = ExportRun::tasksTitle();
         printHStyle = taskHeaderStyle;
-        buildTaskData(1);
+        buildTaskData(job, 1);
     });
 }
 
-void printArc()
+void printArc(const std::shared_ptr<const PrintRun>& run)
 {
-    runJob("Print Failed: PrintModule.printArc", buildArcData);
+    runJob("Print Failed: PrintModule.printArc", run, buildArcData);
 }
 
-void printProfile()
+void printProfile(const std::shared_ptr<const PrintRun>& run)
 {
-    runJob("Print Failed: PrintModule.printProfile", buildProfileData);
+    runJob("Print Failed: PrintModule.printProfile", run, buildProfileData);
 }
 
-void printSpotlight()
+void printSpotlight(const std::shared_ptr<const PrintRun>& run)
 {
-    runJob("Print Failed: PrintModule.printSpotlight", buildSpotlightData);
+    runJob("Print Failed: PrintModule.printSpotlight", run, buildSpotlightData);
 }
 
 } // namespace PrintModule

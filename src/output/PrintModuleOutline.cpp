@@ -6,6 +6,7 @@
 #include "editor/CanvasField.h"
 #include "output/ExportModule.h"
 #include "output/OutputHost.h"
+#include "output/ReportJob.h"
 #include "platform/FailureTrail.h"
 #include "platform/Listbox.h"
 
@@ -16,11 +17,6 @@ namespace {
 const QChar B(13);
 constexpr int titleColumn = 1;
 constexpr int titleStyleColumn = 2;
-
-bool ticked(int row)
-{
-    return row < printSteps.size() && printSteps.at(row);
-}
 
 bool titles()
 {
@@ -47,11 +43,11 @@ int countedLength(const QString& text)
     return static_cast<int>(text.size() - text.count(B));
 }
 
-void sizeProgress(const Listbox& steps, int column, int passes)
+void sizeProgress(const Listbox& steps, const QList<bool>& ticks, int column, int passes)
 {
     int total = 0;
     for (int row = 0; row < steps.ListCount(); ++row) {
-        if (!ticked(row))
+        if (!ReportJob::ticked(ticks, row))
             continue;
         if (titles())
             total += countedLength(steps.Cell(row, titleColumn));
@@ -176,15 +172,15 @@ void appendStep(const Listbox& steps, int row, int column, int last)
 
 } // namespace
 
-void buildOutlineData(int column, int passes)
+void buildOutlineData(const PrintRun& run, int column, int passes)
 {
     withTrail("PrintModule.buildOutlineData", [&] {
         const Listbox& steps = OutputHost::outlineList();
         const int last = steps.ListCount() - 1;
-        sizeProgress(steps, column, passes);
+        sizeProgress(steps, run.printSteps, column, passes);
         for (int row = 0; row <= last; ++row) {
             resetBreakProps();
-            if (ticked(row))
+            if (ReportJob::ticked(run.printSteps, row))
                 appendStep(steps, row, column, last);
         }
         chopPropsBreak();

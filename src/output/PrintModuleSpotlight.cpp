@@ -31,15 +31,15 @@ void appendLine(const QString& line)
 
 } // namespace
 
-void buildSpotlightData()
+void buildSpotlightData(const PrintRun& run)
 {
-    withTrail("PrintModule.buildSpotlightData", [] {
+    withTrail("PrintModule.buildSpotlightData", [&] {
         const QStringList& lines = ExportModule::spotlightLines;
         if (lines.isEmpty())
             return;
-        printHText = QStringLiteral("Dialogue Spotlight: ") + spotlightCharacter;
-        if (!spotlightTalkingTo.isEmpty())
-            printHText += QStringLiteral(" Talking To ") + spotlightTalkingTo;
+        printHText = QStringLiteral("Dialogue Spotlight: ") + run.spotlightCharacter;
+        if (!run.spotlightTalkingTo.isEmpty())
+            printHText += QStringLiteral(" Talking To ") + run.spotlightTalkingTo;
         printHStyle = headerStyle;
         for (const QString& line : lines)
             appendLine(line);

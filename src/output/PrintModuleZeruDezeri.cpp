@@ -30,9 +30,9 @@ void loadPage()
     bottomMargin = page.bottomMargin;
 }
 
-void printGraph()
+void printGraph(const PrintRun& run)
 {
-    createGraph();
+    createGraph(run);
     factorGraph = RotateEffect().Apply(*factorGraph, 90.0, QColor(255, 255, 255), 1);
     requireObject(factorGraph.get(), "turned graph");
     g->drawPicture(*factorGraph, leftMargin, topMargin);
@@ -42,9 +42,9 @@ void printGraph()
 
 } // namespace
 
-void printZeruDezeri()
+void printZeruDezeri(const std::shared_ptr<const PrintRun>& run)
 {
-    withTrail("Print Failed: PrintModule.printZeruDezeri", [] {
+    withTrail("Print Failed: PrintModule.printZeruDezeri", [&] {
         setUpPrinter();
         if (!g)
             return;
@@ -56,9 +56,9 @@ void printZeruDezeri()
             Methods::ShowStatusBar(false);
         try {
             if (printPreview)
-                showPreview();
+                showPreview(run);
             else
-                printGraph();
+                printGraph(*run);
             finalizePrint();
         } catch (...) {
             // A failed job still leaves the window usable; only its options are not kept.
@@ -68,22 +68,22 @@ void printZeruDezeri()
     });
 }
 
-void createGraph()
+void createGraph(const PrintRun& run)
 {
-    withTrail("PrintModule.createGraph", [] {
+    withTrail("PrintModule.createGraph", [&] {
         const int width = int((pageHeight - leftMargin - rightMargin) * zoomRatio);
         const int height = int((pageWidth - topMargin - bottomMargin) * zoomRatio);
         factorGraph = std::make_shared<Picture>(width, height);
         MainWindowHost& host = App::instance().mainWindowHost();
         const ExportModule::ZeruDezeriSources sources{host.outlineList(), host.referenceList(),
                                                       host.refTitle(), Methods::refAvailable};
-        ExportModule::drawViews(*factorGraph, sources, printFactors, printDictionary);
+        ExportModule::drawViews(*factorGraph, sources, run.printFactors, printDictionary);
     });
 }
 
-void updateGraph()
+void updateGraph(const PrintRun& run)
 {
-    withTrail("PrintModule.updateGraph", [] {
+    withTrail("PrintModule.updateGraph", [&] {
         if (openingPreview)
             return;
         loadPage();
@@ -94,7 +94,7 @@ void updateGraph()
         if (!previewPic || rebuild)
             previewPic = std::make_shared<Picture>(int(pageHeight * zoomRatio), int(pageWidth * zoomRatio));
         if (rebuild) {
-            createGraph();
+            createGraph(run);
             previewPic->graphics().DrawPicture(*factorGraph, int(leftMargin * zoomRatio),
                                                int(topMargin * zoomRatio));
             previewPic->graphics().flush();

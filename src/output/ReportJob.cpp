@@ -4,12 +4,12 @@
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
 
-ReportJob ReportJob::print()
+ReportJob ReportJob::print(const PrintRun& run)
 {
     return {PrintModule::gathered,
-            PrintModule::printTaskTicks,
-            PrintModule::printCharacterTicks,
-            PrintModule::printSteps,
+            run.printTaskTicks,
+            run.printCharacterTicks,
+            run.printSteps,
             false,
             PrintModule::setProps,
             PrintModule::chopPropsBreak,

@@ -6,6 +6,7 @@
 #include <QString>
 
 class Listbox;
+struct PrintRun;
 
 // The job a report gathers into: the print job or the export job, each with its own gathered text,
 // options, wizard ticks and module operations (so failures carry that module's trail). The reports are
@@ -24,7 +25,8 @@ struct ReportJob
     void (*resetStyle)(const Listbox& list, int row, int column, bool own);
     QString (*parseStyle)(const QString& style, bool forceBold, bool forceUnderline, bool forceColor);
 
-    static ReportJob print();
+    // The print job gathers for the run's ticks.
+    static ReportJob print(const PrintRun& run);
     static ReportJob exportJob();
 
     // A word of the program's own, as this job writes it.

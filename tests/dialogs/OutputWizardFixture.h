@@ -118,23 +118,23 @@ protected:
         return keys;
     }
 
-    // Stale copies of the print ticks, so that a run that leaves one list uncopied shows.
-    static void forgetPrintTicks()
+    // Stale copies of the print ticks on the wizard's job, so that a run that leaves one list uncopied shows.
+    static void forgetPrintTicks(PrintWindow& print)
     {
-        PrintModule::printSteps = {};
-        PrintModule::printCharacterTicks = {};
-        PrintModule::printTaskTicks = {};
-        PrintModule::printFactors.fill(true);
+        auto stale = std::make_shared<PrintRun>();
+        stale->printFactors.fill(true);
+        print.job = stale;
     }
 
-    // Whether the print module's copies of the four lists' checks equal the lists.
-    static ::testing::AssertionResult printTicksCopied(const OutputWizard& print)
+    // Whether the copies of the four lists' checks on the wizard's job equal the lists.
+    static ::testing::AssertionResult printTicksCopied(const PrintWindow& print)
     {
-        const QList<bool> factors(PrintModule::printFactors.begin(), PrintModule::printFactors.end());
+        const PrintRun& run = *print.job;
+        const QList<bool> factors(run.printFactors.begin(), run.printFactors.end());
         const std::pair<const QList<bool>&, const Listbox*> copies[] = {
-            {PrintModule::printSteps, print.StepListbox},
-            {PrintModule::printCharacterTicks, print.CharacterListbox},
-            {PrintModule::printTaskTicks, print.TaskListbox},
+            {run.printSteps, print.StepListbox},
+            {run.printCharacterTicks, print.CharacterListbox},
+            {run.printTaskTicks, print.TaskListbox},
             {factors, print.FactorListbox},
         };
         for (const auto& [copy, list] : copies)

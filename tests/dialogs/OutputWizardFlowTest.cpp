@@ -258,7 +258,7 @@ TEST_F(OutputWizards, printAndPreviewReachTheSameRoutineWithTheChecks)
     print.StepListbox->setCellCheck(0, 0, false);
     print.CharacterListbox->setCellCheck(0, 0, true);
     print.TaskListbox->setCellCheck(0, 0, false);
-    forgetPrintTicks();
+    forgetPrintTicks(print);
     print.print();
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(PrintModule::printPreview);
@@ -266,7 +266,7 @@ TEST_F(OutputWizards, printAndPreviewReachTheSameRoutineWithTheChecks)
 
     print.StepListbox->setCellCheck(0, 0, true);
     print.CharacterListbox->setCellCheck(0, 0, false);
-    forgetPrintTicks();
+    forgetPrintTicks(print);
     print.printPreview();
     EXPECT_TRUE(PrintModule::printPreview);
     EXPECT_TRUE(printTicksCopied(print));
@@ -316,7 +316,7 @@ TEST_F(OutputWizards, previewShowsEvenAnEmptyChoice)
     ASSERT_TRUE(PreviewWindow::exists());
     EXPECT_GE(PreviewWindow::instance().pageCount, 1);
     EXPECT_FALSE(PrintModule::printText.contains(QStringLiteral("Find the map")));
-    EXPECT_EQ(PrintModule::printTaskTicks, QList<bool>{false});
+    EXPECT_EQ(print.job->printTaskTicks, QList<bool>{false});
     ImplicitInstance<PreviewWindow>::release();
 
     print.FactorRadioButton->click();
@@ -325,7 +325,7 @@ TEST_F(OutputWizards, previewShowsEvenAnEmptyChoice)
     print.PreviewButton->click();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
     ASSERT_TRUE(PreviewWindow::exists());
-    EXPECT_EQ(PrintModule::printFactors, (std::array<bool, 13>{}));
+    EXPECT_EQ(print.job->printFactors, (std::array<bool, 13>{}));
     ImplicitInstance<PreviewWindow>::release();
     EXPECT_EQ(printed, 0);
 }

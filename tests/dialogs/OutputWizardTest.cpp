@@ -60,8 +60,8 @@ TEST_F(OutputWizards, PrintingTheFactorsNeedsOneTickedAndPrintsAtOnceWithoutRefe
     print.FactorListbox->setCellCheck(11, 0, true);
     print.NextButton->click();
     EXPECT_EQ(printed, 1);
-    EXPECT_EQ(PrintModule::printFactors[11], true);
-    EXPECT_EQ(std::count(PrintModule::printFactors.begin(), PrintModule::printFactors.end(), true), 1);
+    EXPECT_EQ(print.job->printFactors[11], true);
+    EXPECT_EQ(std::count(print.job->printFactors.begin(), print.job->printFactors.end(), true), 1);
 }
 
 TEST_F(OutputWizards, ThePrintViewsFollowTheStoredChoiceAndAreKeptOnSuccess)
@@ -103,13 +103,13 @@ TEST_F(OutputWizards, ThePreviewsPrintRunsOnceWhenTheWizardIsBack)
 
     preview.PreviewToolbar_Action(QStringLiteral("Print"));
     EXPECT_EQ(window->GlitchAction, QStringLiteral("PrintPreview"));
-    forgetPrintTicks();
+    forgetPrintTicks(print);
     print.Event_Activate();
     print.Event_Activate();
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(PrintModule::doPrint);
     EXPECT_TRUE(printTicksCopied(print)) << "the preview's Print copies the checks";
-    EXPECT_FALSE(PrintModule::printFactors[2]);
+    EXPECT_FALSE(print.job->printFactors[2]);
     ImplicitInstance<PreviewWindow>::release();
 }
 

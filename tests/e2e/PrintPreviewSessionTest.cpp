@@ -68,10 +68,18 @@ void prepareScriptJob(int lines)
     gathered.propsCount = gathered.upperBound();
 }
 
+// A run with every factor ticked, as the print wizard would start it.
+std::shared_ptr<const PrintRun> everyFactor()
+{
+    auto run = std::make_shared<PrintRun>();
+    run->printFactors.fill(true);
+    return run;
+}
+
 void openScriptPreview(int lines)
 {
     prepareScriptJob(lines);
-    PrintModule::showPreview();
+    PrintModule::showPreview(std::make_shared<PrintRun>());
     PrintModule::finalizePrint();
 }
 
@@ -163,10 +171,9 @@ WRITER_SCENARIO(PrintPreviewSession, opensOnePageFittedWithItsToolbar)
 WRITER_SCENARIO(PrintPreviewSession, theGraphsToolbarHasNoPagesOrViews)
 {
     PrintModule::printAction = QStringLiteral("ZeruDezeri");
-    PrintModule::printFactors.fill(true);
     PrintModule::printDictionary = {};
     PrintModule::printPreview = true;
-    PrintModule::printZeruDezeri();
+    PrintModule::printZeruDezeri(everyFactor());
     PreviewWindow& window = preview();
     EXPECT_EQ(catalogueNames(*window.PreviewToolbar),
               (QStringList{"Print", "Setup", "|", "FitPage", "FitWidth", "|", "ZoomMenu", "ZoomIn", "ZoomOut",
@@ -376,9 +383,8 @@ WRITER_SCENARIO(PrintPreviewSession, aReopenedPreviewIsANewWindowWithItsOwnToolb
     preview().close();
 
     PrintModule::printAction = QStringLiteral("ZeruDezeri");
-    PrintModule::printFactors.fill(true);
     PrintModule::printDictionary = {};
-    PrintModule::printZeruDezeri();
+    PrintModule::printZeruDezeri(everyFactor());
     EXPECT_EQ(catalogueNames(*preview().PreviewToolbar).size(), 12)
         << "the graph's toolbar after a Script one";
     preview().close();

@@ -46,6 +46,9 @@ QString paragraphs(const QString& text)
     return text.split(CR).join(u'/');
 }
 
+// The print copy's run, as the print wizard would make it.
+const std::shared_ptr<PrintRun> printRun = std::make_shared<PrintRun>();
+
 struct Copy
 {
     const char* name;
@@ -57,8 +60,8 @@ struct Copy
 
 std::vector<Copy> copies()
 {
-    return {{"print", PrintModule::gathered, PrintModule::printSteps, PrintModule::printCharacterTicks,
-             PrintModule::buildArcData},
+    return {{"print", PrintModule::gathered, printRun->printSteps, printRun->printCharacterTicks,
+             [] { PrintModule::buildArcData(*printRun); }},
             {"export", ExportModule::gathered, ExportModule::exportSteps, ExportModule::exportCharacterTicks,
              ExportModule::buildArcData}};
 }

@@ -42,6 +42,9 @@ QString paragraphStyle(int alignment, int lineSpacing)
            QString::number(lineSpacing) + QStringLiteral("0.000.00\u00AC");
 }
 
+// The print copy's run, as the print wizard would make it.
+const std::shared_ptr<PrintRun> printRun = std::make_shared<PrintRun>();
+
 // The two copies of the reports, each on its own job state.
 struct Copy
 {
@@ -55,8 +58,9 @@ struct Copy
 
 std::vector<Copy> copies()
 {
-    return {{"print", PrintModule::gathered, PrintModule::printTaskTicks, PrintModule::printCharacterTicks,
-             PrintModule::buildTaskData, PrintModule::buildProfileData},
+    return {{"print", PrintModule::gathered, printRun->printTaskTicks, printRun->printCharacterTicks,
+             [](int shares) { PrintModule::buildTaskData(*printRun, shares); },
+             [] { PrintModule::buildProfileData(*printRun); }},
             {"export", ExportModule::gathered, ExportModule::exportTaskTicks,
              ExportModule::exportCharacterTicks, ExportModule::buildTaskData,
              ExportModule::buildProfileData}};
@@ -160,7 +164,7 @@ TEST_F(ReportGather, tasksAreChosenAndGroupedByTheOptions)
         }
     }
     PrintModule::gathered.options = options({"all"});
-    PrintModule::buildTaskData(2);
+    PrintModule::buildTaskData(*printRun, 2);
     EXPECT_EQ(bar().Maximum(), 16) << "a job that walks the text again spends two shares";
 }
 
@@ -171,7 +175,7 @@ TEST_F(ReportGather, headingsAndTitleBreaksCarryTheirFixedFormats)
     addTask(QStringLiteral("Two"), QString(CR) + QStringLiteral("x"), true);
     addTask(QString(), QStringLiteral("bare"), true);
     setOptions(copies().front(), {"all", "group", "bold"});
-    PrintModule::buildTaskData(1);
+    PrintModule::buildTaskData(*printRun, 1);
     const GatheredText& g = PrintModule::gathered;
     const QString expected = QStringLiteral("Tasks To Do:") + CR + CR + QStringLiteral("Ttl") + CR + CR +
                              QStringLiteral("info") + CR + CR + QStringLiteral("Tasks Complete:") + CR +
@@ -223,7 +227,7 @@ TEST_F(ReportGather, onlyAPdfExportBookmarksTheTaskHeadings)
     ExportModule::buildTaskData(1);
     EXPECT_TRUE(ExportModule::gathered.stepColorDict.isEmpty());
     PrintModule::gathered.options = options({"all", "group"});
-    PrintModule::buildTaskData(1);
+    PrintModule::buildTaskData(*printRun, 1);
     EXPECT_TRUE(PrintModule::gathered.stepColorDict.isEmpty() && PrintModule::gathered.stepEndPos.isEmpty());
 }
 
@@ -370,7 +374,7 @@ TEST_F(ReportGather, relationshipsNameTheOtherCharactersStillInTheProject)
     addCharacter(QStringLiteral("BBBBBBBBBB"), QStringLiteral("Bob"), profileRecord({"Bob"}), false);
     addCharacter(QStringLiteral("CCCCCCCCCC"), QStringLiteral("Cat"), profileRecord({"Cat"}), false);
     setOptions(copies().front(), {"relationships"});
-    PrintModule::buildProfileData();
+    PrintModule::buildProfileData(*printRun);
     EXPECT_EQ(PrintModule::gathered.text,
               QStringLiteral("Character Profile: Ann") + CR + CR + QStringLiteral("RELATIONSHIPS") + CR + CR +
                   QStringLiteral("Ann & Cat") + CR + CR + QStringLiteral("Sister") + CR + CR +
@@ -441,7 +445,7 @@ TEST_F(ReportGather, aPrintedProfileHoldsEveryValueAfterItsLabel)
     PrintModule::printAction = QStringLiteral("Profile");
     PrintModule::printDictionary = options({"basic"});
     PrintModule::printPreview = false;
-    PrintModule::printProfile();
+    PrintModule::printProfile(printRun);
     PrintModule::runPrintDialog = nullptr;
 
     const PdfText printed(pdf);

@@ -23,16 +23,19 @@ QString paragraph(const charProps& r)
         .arg(r.LM());
 }
 
+// The run the gathering reads its ticks from, as the print wizard would make it.
+PrintRun printRun;
+
 class PrintGather : public GatherFixture
 {
 protected:
-    PrintGather() : GatherFixture(PrintModule::printSteps) {}
+    PrintGather() : GatherFixture(printRun.printSteps) {}
 
     void SetUp() override
     {
         PrintModule::gathered.clear();
         PrintModule::resetBreakProps();
-        PrintModule::printSteps.clear();
+        printRun.printSteps.clear();
         PrintModule::useCustomFont = false;
         ExportModule::PVParentDict.clear();
         ExportModule::PVSubDict.clear();
@@ -43,7 +46,7 @@ protected:
         PrintModule::printAction = QLatin1String(action);
         PrintModule::printDictionary = gatherOptions(on);
         ExportModule::setPVDicts();
-        PrintModule::buildOutlineData(column, passes);
+        PrintModule::buildOutlineData(printRun, column, passes);
     }
 
     static const GatheredText& gathered() { return PrintModule::gathered; }

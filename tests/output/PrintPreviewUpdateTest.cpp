@@ -24,7 +24,7 @@ protected:
         previewPages();
         // Opened as the jobs open it, over a main window of the preview's design size.
         window->window().resize(PreviewWindow::designWidth, PreviewWindow::designHeight);
-        PrintModule::showPreview();
+        PrintModule::showPreview(std::make_shared<PrintRun>());
         preview().zoomRatio = 0.5;
     }
 
@@ -148,7 +148,7 @@ TEST_F(PreviewUpdate, opensOnItsFirstPageFittedToTheCanvasWithItsPagesCounted)
     window->script.PageWidth = 816;
     window->script.PageHeight = 1056;
     PrintModule::updateSettings(false);
-    PrintModule::showPreview();
+    PrintModule::showPreview(std::make_shared<PrintRun>());
     EXPECT_FALSE(PrintModule::openingPreview);
     EXPECT_EQ(preview().previewCanvas->height(), 462);
     EXPECT_DOUBLE_EQ(preview().zoomRatio, 462.0 / 1096);

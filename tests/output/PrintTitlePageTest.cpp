@@ -104,7 +104,7 @@ TEST_F(PrintTitlePage, thePreviewOfATitlePageWithoutBodyCountsItsPages)
     PrintModule::gathered.text.clear();
     previewPages();
     window->window().resize(PreviewWindow::designWidth, PreviewWindow::designHeight);
-    PrintModule::showPreview();
+    PrintModule::showPreview(std::make_shared<PrintRun>());
     PreviewWindow& preview = PreviewWindow::instance();
     EXPECT_EQ(preview.statusBar->label(), QStringLiteral("  Page 1 of 3"));
     preview.PreviewToolbar_Action(QStringLiteral("Last"));

@@ -61,8 +61,7 @@ protected:
             host->outline->setCell(row, ZeruDezeri::userLevelsColumn,
                                    QStringLiteral("0:0:0:0:0:0:0:0:0:0:0:7"));
         }
-        PrintModule::printFactors = {};
-        PrintModule::printFactors[11] = true;
+        run->printFactors[11] = true;
         PrintModule::printAction = QStringLiteral("ZeruDezeri");
         PrintModule::printDictionary = {};
         PrintModule::printDictionary.setValue(QStringLiteral("ref"), true);
@@ -95,12 +94,14 @@ protected:
     int ended = 0;
     bool cancel = false;
     bool fails = false;
+    // The run the print wizard would start, its factor ticked.
+    const std::shared_ptr<PrintRun> run = std::make_shared<PrintRun>();
 };
 
 TEST_F(ZeruDezeriPrint, PrintsTheGraphTurnedUprightInsideTheMargins)
 {
     PrintModule::printPreview = false;
-    PrintModule::printZeruDezeri();
+    PrintModule::printZeruDezeri(run);
     ASSERT_EQ(drawn.size(), 1u);
     // Letter with inch margins: a 648 x 468 landscape graph, turned to 468 x 648, filling the margins.
     EXPECT_EQ(drawn[0].image.size(), QSize(468, 648));
@@ -119,7 +120,7 @@ TEST_F(ZeruDezeriPrint, ACancelledDialogEndsTheJobUntouched)
 {
     cancel = true;
     PrintModule::printPreview = false;
-    PrintModule::printZeruDezeri();
+    PrintModule::printZeruDezeri(run);
     EXPECT_TRUE(drawn.empty());
     EXPECT_TRUE(host->bar.calls.isEmpty());
     EXPECT_EQ(prefs().GetString(QStringLiteral("PrintZeruDezeri")), QStringLiteral("100"));
@@ -131,7 +132,7 @@ TEST_F(ZeruDezeriPrint, AFailedJobFreesTheWindowButKeepsNoOptions)
     Methods::ProcessingData = false;
     PrintModule::printPreview = false;
     try {
-        PrintModule::printZeruDezeri();
+        PrintModule::printZeruDezeri(run);
         FAIL() << "the failure was swallowed";
     } catch (const RuntimeException& failure) {
         EXPECT_TRUE(failure.Message.endsWith(QStringLiteral("Print Failed: PrintModule.printZeruDezeri")))
@@ -146,7 +147,7 @@ TEST_F(ZeruDezeriPrint, AFailedJobFreesTheWindowButKeepsNoOptions)
 TEST_F(ZeruDezeriPrint, PreviewRendersTheLandscapePageAndReusesItAtTheSameZoom)
 {
     PrintModule::printPreview = true;
-    PrintModule::printZeruDezeri();
+    PrintModule::printZeruDezeri(run);
     ASSERT_TRUE(PreviewWindow::exists());
     PreviewWindow& preview = PreviewWindow::instance();
     EXPECT_FALSE(Methods::ProcessingData) << "the job finishes while the preview stays open";
@@ -182,7 +183,7 @@ TEST_F(ZeruDezeriPrint, PreviewRendersTheLandscapePageAndReusesItAtTheSameZoom)
 TEST_F(ZeruDezeriPrint, AResizeAtAChosenZoomRebuildsNothing)
 {
     PrintModule::printPreview = true;
-    PrintModule::printZeruDezeri();
+    PrintModule::printZeruDezeri(run);
     PreviewWindow& preview = PreviewWindow::instance();
     preview.fitPage = false;
     preview.setZoom(1.5);
@@ -199,7 +200,7 @@ TEST_F(ZeruDezeriPrint, AResizeAtAChosenZoomRebuildsNothing)
 TEST_F(ZeruDezeriPrint, PreviewZoomStaysWithinItsBounds)
 {
     PrintModule::printPreview = true;
-    PrintModule::printZeruDezeri();
+    PrintModule::printZeruDezeri(run);
     PreviewWindow& preview = PreviewWindow::instance();
     preview.setZoom(5.0);
     EXPECT_DOUBLE_EQ(preview.zoomRatio, 3.0);
@@ -217,7 +218,7 @@ TEST_F(ZeruDezeriPrint, PreviewZoomStaysWithinItsBounds)
 TEST_F(ZeruDezeriPrint, ClosingThePreviewAsksForTheWizardAgain)
 {
     PrintModule::printPreview = true;
-    PrintModule::printZeruDezeri();
+    PrintModule::printZeruDezeri(run);
     PreviewWindow::instance().PreviewToolbar_Action(QStringLiteral("Print"));
     EXPECT_TRUE(PrintModule::doPrint);
     EXPECT_TRUE(host->actions.contains(QStringLiteral("PrintPreview")));

@@ -38,7 +38,7 @@ int printPage(const QString& kind, int position)
 struct PrintJob
 {
     QStringList kinds;
-    void (*routine)();
+    void (*routine)(const std::shared_ptr<const PrintRun>& run);
 };
 
 // The print routine of each kind, tested in this order.
@@ -195,15 +195,15 @@ void PrintWindow::printPreview()
     run(true);
 }
 
-void PrintWindow::copyTicks() const
+void PrintWindow::copyTicks(PrintRun& run) const
 {
-    PrintModule::printSteps = rowChecks(*StepListbox);
-    PrintModule::printTaskTicks = rowChecks(*TaskListbox);
-    PrintModule::printCharacterTicks = rowChecks(*CharacterListbox);
-    PrintModule::printFactors = tickedFactors();
+    run.printSteps = rowChecks(*StepListbox);
+    run.printTaskTicks = rowChecks(*TaskListbox);
+    run.printCharacterTicks = rowChecks(*CharacterListbox);
+    run.printFactors = tickedFactors();
     const bool listener = spotlight->TalkingToMenu->currentIndex() > 0;
-    PrintModule::spotlightCharacter = spotlight->CharacterMenu->currentText();
-    PrintModule::spotlightTalkingTo = listener ? spotlight->TalkingToMenu->currentText() : QString();
+    run.spotlightCharacter = spotlight->CharacterMenu->currentText();
+    run.spotlightTalkingTo = listener ? spotlight->TalkingToMenu->currentText() : QString();
 }
 
 void PrintWindow::run(bool preview)
@@ -211,8 +211,10 @@ void PrintWindow::run(bool preview)
     withTrail(preview ? "PrintWindow.printPreview" : "PrintWindow.print", [&] {
         ExportModule::setPVDicts();
         PrintModule::printPreview = preview;
-        copyTicks();
-        if (const PrintJob* job = printJob(PrintModule::printAction))
-            job->routine();
+        auto started = std::make_shared<PrintRun>();
+        copyTicks(*started);
+        job = started;
+        if (const PrintJob* kindJob = printJob(PrintModule::printAction))
+            kindJob->routine(job);
     });
 }

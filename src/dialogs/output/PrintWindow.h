@@ -2,6 +2,10 @@
 
 #include "dialogs/output/OutputWizard.h"
 
+#include <memory>
+
+struct PrintRun;
+
 // The print wizard: the kind's pages, then a print or a preview.
 class PrintWindow : public OutputWizard
 {
@@ -16,6 +20,8 @@ public:
     static bool exists();
 
     QPushButton* PreviewButton = nullptr;
+    // The run the wizard started last, with the choices it set on it.
+    std::shared_ptr<const PrintRun> job;
 
     void PreviewButton_Action();
     // A print the preview asked for runs once the wizard is active again.
@@ -41,8 +47,8 @@ protected:
     bool guardedEvent(QEvent* event) override;
 
 private:
-    // The lists' checks as the print reads them, copied before every run, the preview's Print included.
-    void copyTicks() const;
+    // The lists' checks as the print reads them, copied into every run, the preview's Print included.
+    void copyTicks(PrintRun& run) const;
     void run(bool preview);
 
     bool mOpenRun = false;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+// One print or preview run's state: the print wizard makes it and sets its choices, the kind's entry
+// (PrintModule.h) hands it to every step, and the preview holds it while it renders the job again.
+struct PrintRun
+{
+    // Steps, story tasks and characters ticked in the print wizard's lists, by row; the factors ticked in
+    // its factor list, Action first.
+    QList<bool> printSteps;
+    QList<bool> printTaskTicks;
+    QList<bool> printCharacterTicks;
+    std::array<bool, 13> printFactors{};
+    // The dialogue spotlight's character and the one spoken to ("" for nobody in particular), as the print
+    // wizard chose them.
+    QString spotlightCharacter;
+    QString spotlightTalkingTo;
+};
