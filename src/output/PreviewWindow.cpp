@@ -323,7 +323,7 @@ void PreviewWindow::resetScroll()
             height() - PreviewToolbar->height() - statusBar->height() - PreviewScrollGeometry::pageMargin;
         if (available >= requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height())
             return;
-        const FlagGuard noRender(PrintModule::noRenderPreview, true);
+        const FlagGuard noRender(noRenderPreview, true);
         vScrollbar->setValue(vScrollbar->minimum());
     });
 }
@@ -371,7 +371,7 @@ void PreviewWindow::setScrollbars()
 // Setting the range moves a value past it, which the bar reports as a change: none of these turns a page.
 void PreviewWindow::placeVertical(const PreviewScrollGeometry& geometry)
 {
-    const FlagGuard noRender(PrintModule::noRenderPreview, true);
+    const FlagGuard noRender(noRenderPreview, true);
     vScrollbar->setMinimum(PreviewScrollGeometry::barMinimum);
     if (!geometry.vShown) {
         previewCanvas->resize(geometry.canvasWidth, previewCanvas->height());
@@ -427,7 +427,7 @@ void PreviewWindow::refreshPreview()
 void PreviewWindow::vScrollbar_ValueChanged()
 {
     withTrail("PreviewWindow.vScrollbarValueChanged", [&] {
-        if (PrintModule::noRenderPreview || !vScrollbar->isEnabled())
+        if (noRenderPreview || !vScrollbar->isEnabled())
             return;
         const int pictureHeight =
             requireObject(PrintModule::previewPic.get(), "PrintModule.previewPic").Height();

@@ -50,6 +50,8 @@ public:
     bool fitWidth = false;
     // The zoom in whole percent, as the status bar shows it.
     int zoomValue = 0;
+    // True while the window sets its own scroll bars: their changes then turn no page.
+    bool noRenderPreview = false;
 
     KillerToolBar* PreviewToolbar = nullptr;
     QComboBox* ZoomMenu = nullptr;

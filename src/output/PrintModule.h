@@ -94,7 +94,6 @@ inline int lastPagesViewed = 0;
 inline int titlePageCount = 0;
 inline int keyPageCount = 0;
 inline int pagesDisplayed = 0;
-inline bool noRenderPreview = false;
 // The gathered text as the job draws it, and its last valid position.
 inline QString& printText = gathered.text;
 inline QList<charProps>& printProps = gathered.props;

@@ -85,7 +85,7 @@ TEST_F(PreviewWindowTest, aFittingPageOfSeveralTurnsPagesWithTheBar)
     EXPECT_EQ(preview.currentPage, 2);
     EXPECT_EQ(preview.vScrollbar->maximum(), 5);
     EXPECT_EQ(preview.vScrollbar->value(), 2);
-    EXPECT_FALSE(PrintModule::noRenderPreview);
+    EXPECT_FALSE(preview.noRenderPreview);
     EXPECT_FALSE(preview.hScrollbar->isVisibleTo(&preview));
     EXPECT_EQ(preview.hScrollbar->y(), 600);
 
@@ -133,7 +133,7 @@ TEST_F(PreviewWindowTest, aFailedFitOrScrollCarriesItsTrailAndLeavesTheBarTurnin
             << failure.Message.toStdString();
     }
     EXPECT_THROW(preview.setScrollbars(), RuntimeException);
-    EXPECT_FALSE(PrintModule::noRenderPreview);
+    EXPECT_FALSE(preview.noRenderPreview);
 
     PrintModule::previewPic = page;
     preview.setScrollbars();
