@@ -37,7 +37,7 @@ public:
     {
         PrintModule::printPreview = true;
         PrintModule::printAction = QStringLiteral("Script");
-        PrintModule::setUpPrinter();
+        PrintModule::setUpPrinter(*printRun);
         PrintModule::resetPrint();
         gather("Script", {QStringLiteral("content"), QStringLiteral("scenenumbering")}, 6);
         PrintModule::showPreview(printRun);

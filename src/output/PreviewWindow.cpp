@@ -530,8 +530,8 @@ void PreviewWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     withTrail("PreviewWindow.Open", [&] {
-        if (PrintModule::printWizard)
-            PrintModule::printWizard->hide();
+        if (run && run->printWizard)
+            run->printWizard->hide();
         if (App::instance().hasMainWindowHost() && App::instance().mainWindowHost().exists())
             App::instance().mainWindowHost().window().hide();
     });

@@ -22,10 +22,10 @@ namespace PrintModule {
 
 namespace {
 
-std::unique_ptr<PrintPage> systemPrintDialog()
+std::unique_ptr<PrintPage> systemPrintDialog(QWidget* parent)
 {
     std::unique_ptr<QPrinter> printer = printerFor(PageSetupHost::current().readPageSetup());
-    QPrintDialog dialog(printer.get(), printWizard);
+    QPrintDialog dialog(printer.get(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<PrinterPage>(std::move(printer));
@@ -78,7 +78,7 @@ std::shared_ptr<Picture> previewPicture(int width, int height)
     return pagePicture(width, height, screenDepth());
 }
 
-void setUpPrinter()
+void setUpPrinter(const PrintRun& run)
 {
     // A print names depth 0 in its trail.
     const int depth = printPreview ? screenDepth() : 0;
@@ -97,13 +97,13 @@ void setUpPrinter()
                 Methods::showMsgBox(QStringLiteral("Error: Cannot Create Preview."),
                                     QStringLiteral("Error: Cannot Create Preview."),
                                     QStringLiteral("Please contact Storyloom Support."), 0,
-                                    QStringLiteral("&OK"), printWizard, false);
+                                    QStringLiteral("&OK"), run.printWizard, false);
             }
         } else {
-            g = runPrintDialog ? runPrintDialog() : systemPrintDialog();
+            g = runPrintDialog ? runPrintDialog() : systemPrintDialog(run.printWizard);
         }
-        if (printWizard)
-            printWizard->update();
+        if (run.printWizard)
+            run.printWizard->update();
     });
 }
 

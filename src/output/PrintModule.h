@@ -9,10 +9,8 @@
 #include "output/WidthTables.h"
 #include "platform/Dictionary.h"
 
-#include <QPointer>
 #include <QString>
 #include <QVariant>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -104,15 +102,12 @@ inline QString& printFText = gathered.footerText;
 inline QString& printFStyle = gathered.footerStyle;
 // The graph of the current job.
 inline std::shared_ptr<Picture> factorGraph;
-// The print wizard, parent of the job's message boxes; hidden while the preview is open.
-inline QPointer<QWidget> printWizard;
-
 // The system print dialog: the printer's page, or none when cancelled. Tests replace it.
 inline std::function<std::unique_ptr<PrintPage>()> runPrintDialog;
 
-// Prepares the page: the preview pictures for a preview, the printer's page through the print dialog
+// Prepares the run's page: the preview pictures for a preview, the printer's page through the print dialog
 // otherwise.
-void setUpPrinter();
+void setUpPrinter(const PrintRun& run);
 // The printer the print dialog opens on, its paper the script's: Letter for a US page, A4 for the other.
 std::unique_ptr<QPrinter> printerFor(const PageSetup& page);
 // A preview picture of the page at the screen's depth, else at 32 and then 16 bits; none when no picture

@@ -20,7 +20,7 @@ void runJob(const char* trail, const std::shared_ptr<const PrintRun>& run,
             const std::function<void(const PrintRun&)>& gather)
 {
     withTrail(trail, [&] {
-        setUpPrinter();
+        setUpPrinter(*run);
         if (!g)
             return;
         try {

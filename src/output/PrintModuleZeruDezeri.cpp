@@ -45,7 +45,7 @@ void printGraph(const PrintRun& run)
 void printZeruDezeri(const std::shared_ptr<const PrintRun>& run)
 {
     withTrail("Print Failed: PrintModule.printZeruDezeri", [&] {
-        setUpPrinter();
+        setUpPrinter(*run);
         if (!g)
             return;
         lastZoomRatio = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <array>
 
@@ -19,4 +21,6 @@ struct PrintRun
     // wizard chose them.
     QString spotlightCharacter;
     QString spotlightTalkingTo;
+    // The print wizard that started the run, parent of its message boxes; hidden while the preview is open.
+    QPointer<QWidget> printWizard;
 };

@@ -49,7 +49,7 @@ void prepareScriptJob(int lines)
     PrintModule::printAction = QStringLiteral("Script");
     PrintModule::printDictionary = {};
     PrintModule::printPreview = true;
-    PrintModule::setUpPrinter();
+    PrintModule::setUpPrinter(PrintRun{});
     PrintModule::resetPrint();
     GatheredText& gathered = PrintModule::gathered;
     QStringList paragraphs;

@@ -75,17 +75,13 @@ PrintWindow::PrintWindow() : OutputWizard(false)
 PrintWindow::~PrintWindow()
 {
     detachControls(*this);
-    if (PrintModule::printWizard == this)
-        PrintModule::printWizard = nullptr;
 }
 
 PrintWindow& PrintWindow::instance()
 {
     auto& window = openInstance<PrintWindow>();
-    if (!std::exchange(window.mOpenRun, true)) {
-        PrintModule::printWizard = &window;
+    if (!std::exchange(window.mOpenRun, true))
         window.Event_Open();
-    }
     return window;
 }
 
@@ -213,6 +209,7 @@ void PrintWindow::run(bool preview)
         PrintModule::printPreview = preview;
         auto started = std::make_shared<PrintRun>();
         copyTicks(*started);
+        started->printWizard = this;
         job = started;
         if (const PrintJob* kindJob = printJob(PrintModule::printAction))
             kindJob->routine(job);
