@@ -1,5 +1,5 @@
-#include "OutlineFixture.h"
 #include "../../tests/controls/PaintCounter.h"
+#include "OutlineFixture.h"
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
@@ -74,17 +74,17 @@ void BM_ToolbarStateOnCaretMove(benchmark::State& state)
 {
     OutlineWindow& window = scriptWindow();
     CanvasField* field = window.ScriptField;
-    window.updateStyleTB(field);
-    window.updateAlignmentTB(field);
-    window.setCutCopy(field->TextSelected);
-    window.checkClipBoard();
+    window.commandSurface().updateStyleTB(field);
+    window.commandSurface().updateAlignmentTB(field);
+    window.commandSurface().setCutCopy(field->TextSelected);
+    window.commandSurface().checkClipBoard();
     QApplication::processEvents();
-    PaintCounter paints(*window.topToolbar); // each relayout redraws it
+    PaintCounter paints(*window.commandSurface().topToolbar); // each relayout redraws it
     for (auto _ : state) {
-        window.checkClipBoard();
-        window.setCutCopy(field->TextSelected);
-        window.updateStyleTB(field);
-        window.updateAlignmentTB(field);
+        window.commandSurface().checkClipBoard();
+        window.commandSurface().setCutCopy(field->TextSelected);
+        window.commandSurface().updateStyleTB(field);
+        window.commandSurface().updateAlignmentTB(field);
     }
     QApplication::processEvents();
     state.counters["toolbar_paints"] = paints.paints;

@@ -53,7 +53,7 @@ void MainWindowServicesLink::focusCharacterField1()
 void MainWindowServicesLink::refreshMenus()
 {
     if (OutlineWindow* window = attached())
-        window->refreshMenus();
+        window->commandSurface().refreshMenus();
 }
 
 void MainWindowServicesLink::setCharCanvas()
@@ -164,7 +164,8 @@ void MainWindowServicesLink::setScriptMode(bool userSwitch, bool showView, bool 
                                            bool caretInStep, bool leaveFullScript, int page)
 {
     if (OutlineWindow* window = attached())
-        window->setScriptMode(userSwitch, showView, joinSteps, resetCaret, caretInStep, leaveFullScript, page);
+        window->setScriptMode(userSwitch, showView, joinSteps, resetCaret, caretInStep, leaveFullScript,
+                              page);
 }
 
 OutlineWindow*& MainWindowServicesLink::attached()

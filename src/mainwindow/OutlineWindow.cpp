@@ -19,6 +19,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     Layout();
     mCharacterPanel = new CharacterPanel(*this);
     mZeruDezeriPanel = new ZeruDezeriPanel(*this);
+    mCommandSurface = new CommandSurface(*this);
     mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();
@@ -27,7 +28,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mCharacterPanel->install();
     setUpScriptView();
     bindStepFrame();
-    bindCommandSurface();
+    mCommandSurface->install();
     mZeruDezeriPanel->install();
     installPowerView();
     mSymbolPalette = std::make_unique<SymbolPaletteLink>(*this);

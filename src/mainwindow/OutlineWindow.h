@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/MethodsHelp.h"
 #include "app/charProps.h"
 #include "controls/DragCanvas.h"
 #include "controls/ListCanvas.h"
@@ -8,6 +7,7 @@
 #include "mainwindow/OutlineWindowMenuItems.h"
 #include "mainwindow/UpperLayers.h"
 #include "mainwindow/characters/CharacterPanel.h"
+#include "mainwindow/commands/CommandSurface.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 #include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
 #include "output/ZeruDezeri.h"
@@ -26,7 +26,6 @@
 #include <QGuiApplication>
 #include <QSet>
 #include <QTimer>
-#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -44,7 +43,6 @@ class KillerToolBar;
 class LSLineGraph;
 class HorizontalScrollBar;
 class Listbox;
-class PanelTabClass;
 class Ruler;
 class Picture;
 class QComboBox;
@@ -52,7 +50,6 @@ class QMenu;
 class QRadioButton;
 class QStackedWidget;
 class StatusBarClass;
-class UndoablePopupMenu;
 class UndoableListbox;
 class QPainter;
 class VerticalScrollbar;
@@ -94,13 +91,8 @@ public:
     void layoutControls();
 
     // --- frame controls ---
-    KillerToolBar* topToolbar = nullptr;
-    UndoablePopupMenu* FontMenu = nullptr;
-    UndoablePopupMenu* SizeMenu = nullptr;
     QComboBox* ElementMenu = nullptr;
-    QComboBox* ZoomMenu = nullptr;
     KillerToolBar* bottomToolbar = nullptr;
-    PanelTabClass* panelToolbar = nullptr;
     StatusBarClass* StatusBar = nullptr;
     QStackedWidget* TabsPanel = nullptr;
 
@@ -384,9 +376,7 @@ public:
         return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
     };
 
-    // The page switch and the tab strip.
-    void panelToolbar_Open();
-    void panelToolbar_MouseDown();
+    // The page switch.
     void TabsPanel_Change();
     void showTitlePage();
 
@@ -430,7 +420,6 @@ public:
     bool StyleBold = false, StyleItalic = false, StyleUnderline = false;
     QColor StyleColor = Qt::black;
     bool ChangeSignal = false;
-    QColor ColorTBColor = Qt::black;
     bool ShowHighlights = false;
     QString GlitchAction;
     bool OutlineWindowActive = false;
@@ -458,13 +447,11 @@ public:
     bool consoleEnabled = false;
     std::vector<charProps> styleProps;
     bool noPVExecute = false;
-    QString lastZoom;
     bool dockSplitterLeft = false;
     // The drawing style each toolbar's Open handler makes and hands to its toolbar.
     std::shared_ptr<KTBStyle> toolbarStyle;
     std::shared_ptr<QMenu> highlightMenu;
     bool loadingDictionary = false;
-    bool settingZoom = false;
     bool askAutoSave = false;
     int scriptScenes = 0;
     bool settingScriptMode = false;
@@ -511,10 +498,9 @@ public:
     void deleteScene(bool locateCard);
     void setTitlePage(const QString& section);
     void updateZoom(bool applyToFields, bool ignoreFileZoom);
+    void applyZoom(float zoom, bool withReference);
     void ToggleRuler();
     void ElementMenu_Change();
-    void ZoomMenu_Change();
-    bool ZoomMenu_KeyDown(const QString& key);
     void ScriptField_TextChange();
     bool showsCaretStep() const;
     void ScriptField_FieldModified();
@@ -522,9 +508,6 @@ public:
     void ScriptField_GotFocus();
     void ScriptField_UpdateField(const QString& what);
     void TPField_UpdateField(const QString& what);
-    // The zoom box's key filter: whether the key is kept out of the text (the whole text, the selection
-    // from selStart, 0-based, and its length).
-    static bool zoomKeyRefused(const QString& text, int selStart, int selLength, QChar key);
     // The scene list's start positions as last filled, for mapping the caret without reading the cells.
     std::vector<int> sceneStarts;
     // The mode menu of the status bar: its items in, the chosen item out (none: dismissed), answered
@@ -536,56 +519,14 @@ public:
     // Runs before the scene list is filled; a failure raised there fails the rebuild (tests use it).
     std::function<void()> beforeSceneListFill;
 
-    // --- the top toolbar, the font and size menus and the menu items (OutlineWindowToolbar.cpp,
-    //     OutlineWindowFontMenus.cpp, OutlineWindowMenuItems.h) ---
-    // The items of the window's menu bar by name: menuItems().EditUndo() is Edit > Undo.
+    // --- the command surface: the toolbar, the format and zoom boxes, the tab strip and the menu commands
+    //     (commands/CommandSurface.h), and the items of the window's menu bar by name:
+    //     menuItems().EditUndo() is Edit > Undo ---
+    CommandSurface& commandSurface() { return *mCommandSurface; }
+    const CommandSurface& commandSurface() const { return *mCommandSurface; }
     OutlineWindowMenuItems menuItems() const { return OutlineWindowMenuItems(*this); }
-    void bindCommandSurface();
-    void topToolbar_Open();
-    void topToolbar_Action(const QString& name, const QString& caption);
-    void topToolbar_HelpTagText(const QString& text);
-    void topToolbar_MouseEnter();
-    void topToolbar_MouseExit();
-    void setColorTB(const QColor& colour);
-    void checkClipBoard();
-    void FontMenu_Open();
-    void SizeMenu_Open();
-    void FontMenu_GotFocus();
-    void SizeMenu_GotFocus();
-    void FontMenu_MouseEnter();
-    void SizeMenu_MouseEnter();
-    void FontMenu_modified(const UndoableActionPtr& action);
-    void SizeMenu_modified(const UndoableActionPtr& action);
-    void FontMenu_Change();
-    void SizeMenu_Change();
-
-    // --- the menu bar's commands and their enabling, Copy Step and Paste Step, the top toolbar's state,
-    //     the font and go-to lists and the fields' own commands (OutlineWindowMenuHandlers.cpp,
-    //     OutlineWindowMenuCommands.cpp, OutlineWindowMenuEnabling.cpp, OutlineWindowCopyStep.cpp,
-    //     OutlineWindowToolbarState.cpp, OutlineWindowGotoMenu.cpp, OutlineWindowContextCommands.cpp) ---
-    // Fills the window's table of menu commands, item name to handler; a chosen item runs its handler
-    // queued, after the key or mouse event that chose it.
-    void AddMenuHandlers();
-    bool hasMenuHandler(const QString& name) const { return mMenuHandlers.contains(name); }
-    // Runs the handler of the item now; false when the window has none for it.
-    bool runMenuHandler(const QString& name);
-    // The window's part of each menu update: enabled items, check marks and second captions.
-    void Event_EnableMenuItems();
-    // Redraws the font, size, element and zoom controls before a list of the window takes a click.
-    void refreshMenus();
-    void _EditCopyStep_Action();
-    void _EditPasteStep_Action();
-    void setCutCopy(bool selected);
-    void updateStyleTB(CanvasField* field);
-    void updateAlignmentTB(CanvasField* field);
-    void updateFontMenu();
-    void updateGotoMenu();
     // Swaps the step list and the reference list, bringing a docked splitter back.
     void switchListView();
-    // A command chosen in a field's context menu: SmartSearch and the selected character's commands.
-    void menuCall(CanvasField* field, const QString& command);
-    // Hands a web page to the desktop's browser; tests replace it.
-    static inline std::function<void(const QUrl&)> openWebPage = Methods::openWebAddress;
 
     // --- the ZeruDezeri page's services others call, and the PowerView list's services
     //     (OutlineWindowPowerView.cpp) ---
@@ -689,13 +630,14 @@ private:
     std::unique_ptr<class SymbolPaletteLink> mSymbolPalette;
     CharacterPanel* mCharacterPanel = nullptr;
     ZeruDezeriPanel* mZeruDezeriPanel = nullptr;
+    CommandSurface* mCommandSurface = nullptr;
     // The scene list's rebuild under way on the scene-list thread, and the text whose rebuild failed last.
     std::shared_ptr<class SceneListJob> mSceneJob;
     std::optional<QString> mFailedSceneText;
     void setUpScriptView();
     void bindScriptFieldEvents();
     void bindTitlePageEvents();
-    void bindZoomControls();
+    void bindElementMenu();
     // The twins of the script and title page fields' handlers.
     void bindFieldAndRuler(CanvasField* field, Ruler* ruler, VerticalScrollbar* vertical,
                            HorizontalScrollBar* horizontal, const QStringList& menuEntries);
@@ -705,7 +647,6 @@ private:
     void rulerIndent(CanvasField& field, bool left, float x);
     // A field's keyboard zoom handed to the other fields, the zoom box and the preference.
     void handOverZoom(CanvasField& source);
-    void applyZoom(float zoom, bool withReference);
     void finishSceneList(class SceneListJob& job);
     // The steps of setScriptMode.
     bool toStepMode(bool userSwitch, bool leaveFullScript, int sourcePage);
@@ -716,9 +657,6 @@ private:
     WindowTimer* mResizedTimer = nullptr;
     // The splitter's state before the title page docked it, kept for storing at close.
     int mSplitterPosBeforeTitle = 0;
-    // The menu commands by item name, and the routing of the fields' context menus and toolbar state.
-    QHash<QString, std::function<bool()>> mMenuHandlers;
-    void bindFieldMenuCommands();
     // Last, so that its feed of mouse moves goes before anything it reads.
     std::unique_ptr<ZuzodIvudPanel> mZuzodIvudPanel;
 };

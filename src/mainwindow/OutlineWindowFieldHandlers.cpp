@@ -115,8 +115,8 @@ void OutlineWindow::openOutlineField(CanvasField* field)
     // Setting a field up is no edit of the project.
     const FlagGuard setUp(Methods::ProjectModified, Methods::ProjectModified);
     field->BorderColor = frameColour;
-    field->TextFont = FontMenu->currentText();
-    field->setSize(SizeMenu->currentText().toInt());
+    field->TextFont = mCommandSurface->FontMenu->currentText();
+    field->setSize(mCommandSurface->SizeMenu->currentText().toInt());
 }
 
 void OutlineWindow::NotesField_Open()
@@ -166,16 +166,17 @@ void OutlineWindow::NotesField_TextChange()
 
 void OutlineWindow::selectionChanged(CanvasField* field)
 {
-    checkClipBoard();
-    setCutCopy(field->TextSelected);
-    updateStyleTB(field);
+    mCommandSurface->checkClipBoard();
+    mCommandSurface->setCutCopy(field->TextSelected);
+    mCommandSurface->updateStyleTB(field);
     if (field != TitleField && field != STTitleField) {
-        updateAlignmentTB(field);
-    } else if (topToolbar && !topToolbar->ButtonSelected(QStringLiteral("left"))) {
+        mCommandSurface->updateAlignmentTB(field);
+    } else if (mCommandSurface->topToolbar &&
+               !mCommandSurface->topToolbar->ButtonSelected(QStringLiteral("left"))) {
         // A step's or a task's title is always left-aligned.
-        topToolbar->SelectButton(QStringLiteral("left"), true, true);
+        mCommandSurface->topToolbar->SelectButton(QStringLiteral("left"), true, true);
         for (const char* other : {"center", "right", "justified"})
-            topToolbar->SelectButton(QLatin1String(other), false, true);
+            mCommandSurface->topToolbar->SelectButton(QLatin1String(other), false, true);
     }
     checkReplaceButton(field);
 }
@@ -280,7 +281,7 @@ void OutlineWindow::TitleField_GotFocus()
     takeTitleStyle();
     pauseSpellCheck();
     pointPaletteAt(TitleField);
-    updateFontMenu();
+    mCommandSurface->updateFontMenu();
 }
 
 void OutlineWindow::SceneField_GotFocus()
@@ -289,7 +290,7 @@ void OutlineWindow::SceneField_GotFocus()
     tidyOutlineField(TitleField);
     pauseSpellCheck();
     pointPaletteAt(SceneField);
-    updateFontMenu();
+    mCommandSurface->updateFontMenu();
 }
 
 void OutlineWindow::NotesField_GotFocus()
@@ -297,7 +298,7 @@ void OutlineWindow::NotesField_GotFocus()
     ActiveField = 4;
     pauseSpellCheck();
     pointPaletteAt(NotesField);
-    updateFontMenu();
+    mCommandSurface->updateFontMenu();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -307,7 +308,7 @@ void OutlineWindow::NotesField_GotFocus()
 bool OutlineWindow::writeBackField(CanvasField* field, int page, int textColumn, bool capitals)
 {
     if (SelectedText)
-        setCutCopy(false);
+        mCommandSurface->setCutCopy(false);
     const int row = OutlineList->ListIndex();
     if (Methods::ProcessingData || row < 0 || row >= OutlineList->ListCount() ||
         !Methods::setViews.value(page, false))
@@ -350,7 +351,7 @@ void OutlineWindow::SceneField_KeyDown(const QString& key)
 
 void OutlineWindow::stepField_MenuAction(CanvasField* field, const QString& item)
 {
-    menuCall(field, item);
+    mCommandSurface->menuCall(field, item);
 }
 
 void OutlineWindow::resetTitleStyles()

@@ -77,8 +77,8 @@ QMenu* OutlineWindowHost::deleteMenu()
 
 void OutlineWindowHost::updateToolbarsFromTitle()
 {
-    main().updateStyleTB(main().TitleField);
-    main().updateAlignmentTB(main().TitleField);
+    main().commandSurface().updateStyleTB(main().TitleField);
+    main().commandSurface().updateAlignmentTB(main().TitleField);
 }
 
 void OutlineWindowHost::focusTitleForNewProject()

@@ -222,7 +222,7 @@ void OutlineWindow::Event_Maximize()
 void OutlineWindow::Event_Activate()
 {
     OutlineWindowActive = true;
-    for (KillerToolBar* toolbar : {topToolbar, bottomToolbar})
+    for (KillerToolBar* toolbar : {mCommandSurface->topToolbar, bottomToolbar})
         toolbar->LostFocus(false);
     checkControls();
 }
@@ -230,7 +230,7 @@ void OutlineWindow::Event_Activate()
 void OutlineWindow::Event_Deactivate()
 {
     OutlineWindowActive = false;
-    for (KillerToolBar* toolbar : {topToolbar, bottomToolbar})
+    for (KillerToolBar* toolbar : {mCommandSurface->topToolbar, bottomToolbar})
         toolbar->LostFocus(true);
 }
 
@@ -242,13 +242,13 @@ void OutlineWindow::enterEvent(QEnterEvent* event)
 
 void OutlineWindow::Event_MouseEnter()
 {
-    checkClipBoard();
+    mCommandSurface->checkClipBoard();
 }
 
 void OutlineWindow::Event_Changed()
 {
     withTrail("OutlineWindow.Changed", [&] {
-        auto* top = topToolbar;
+        auto* top = mCommandSurface->topToolbar;
         if (!top)
             return;
         const std::pair<const char*, bool> buttons[] = {{"undo", uMgr->HasUndo()}, {"redo", uMgr->HasRedo()}};
@@ -370,8 +370,8 @@ QImage OutlineWindow::formatMenuBand() const
         fillBandRow(band, row, 0, bandWidth, qRgb(grey, grey, grey));
     }
     fillBandRow(band, 0, 0, std::min(width() + 1, bandWidth), qRgb(160, 160, 160));
-    for (const QWidget* menu :
-         std::initializer_list<const QWidget*>{ZoomMenu, FontMenu, SizeMenu, ElementMenu}) {
+    for (const QWidget* menu : std::initializer_list<const QWidget*>{
+             mCommandSurface->ZoomMenu, mCommandSurface->FontMenu, mCommandSurface->SizeMenu, ElementMenu}) {
         const QRect hole = QRect(menu->x(), 5, menu->width(), menu->height() + 2) & band.rect();
         for (int row = hole.top(); row <= hole.bottom(); ++row)
             fillBandRow(band, row, hole.left(), hole.right() + 1, 0);

@@ -6,13 +6,11 @@
 #include "mainwindow/SymbolPaletteLink.h"
 #include "mainwindow/powerview/PowerViewMenu.h"
 
-#include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
 #include "app/Methods.h"
 #include "app/MethodsShellState.h"
 #include "app/MethodsState.h"
 #include "app/MethodsStatus.h"
-#include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
 #include "controls/PanelTabClass.h"
 #include "editor/CanvasField.h"
@@ -38,33 +36,6 @@ int shownPage(const OutlineWindow& w)
     return w.TabsPanel->currentIndex();
 }
 
-QString tabCaption(int page)
-{
-    const bool fullScript = App::instance().prefs().GetBoolean(QStringLiteral("FullScriptMode"));
-    switch (page) {
-    case 0:
-        return QStringLiteral("Outline");
-    case 1:
-        return fullScript ? QStringLiteral("Full Script") : QStringLiteral("Script");
-    case 2:
-        return QStringLiteral("Notes");
-    case 3:
-        return QStringLiteral("Characters");
-    case 4:
-        return QStringLiteral("ZeruDezeri");
-    case 5:
-        return QStringLiteral("Reference");
-    case 6:
-        return QStringLiteral("Library");
-    case 7:
-        return QStringLiteral("PowerView");
-    case 8:
-        return fullScript ? QStringLiteral("Scene Cards") : QStringLiteral("Step Cards");
-    default:
-        return QStringLiteral("Story Tasks");
-    }
-}
-
 // A title field takes the focus when it is empty and its companion holds no selection, when it holds the
 // selection itself, or when it had the focus last.
 bool titleTakesFocus(const CanvasField& title, const CanvasField& companion, int activeField, int code)
@@ -73,22 +44,6 @@ bool titleTakesFocus(const CanvasField& title, const CanvasField& companion, int
 }
 
 } // namespace
-
-void OutlineWindow::panelToolbar_Open()
-{
-    panelToolbar->Tabs.clear();
-    for (int page = OutlinePages::outline; page <= OutlinePages::storyTasks; ++page) {
-        auto tab = std::make_unique<pTabClass>();
-        tab->NewTab(tabCaption(page), TabsPanel, page, 0);
-        panelToolbar->Tabs.push_back(std::move(tab));
-    }
-}
-
-void OutlineWindow::panelToolbar_MouseDown()
-{
-    if (TabsPanel->currentIndex() == OutlinePages::characters)
-        SaveData();
-}
 
 // Shows a list of the list column; the list panel's own handler must not take it for the user's choice.
 void OutlineWindow::showListPage(int list)
@@ -108,8 +63,8 @@ void OutlineWindow::TabsPanel_Change()
     followListPanel();
     enableFormatMenus();
     const auto page = [this] { return shownPage(*this); };
-    panelToolbar->setTab(page());
-    ZoomMenu->setCurrentText(lastZoom);
+    mCommandSurface->panelToolbar->setTab(page());
+    mCommandSurface->ZoomMenu->setCurrentText(mCommandSurface->lastZoom);
     if (auto* console = bottomToolbar)
         console->Update();
     if (!Methods::ProcessingData)
@@ -119,13 +74,13 @@ void OutlineWindow::TabsPanel_Change()
 
     CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
     if (working && working != RefTitleField && working != RefSceneField) {
-        updateFontMenu();
+        mCommandSurface->updateFontMenu();
     } else if (page() == OutlinePages::powerView) {
         // The size menu shows the PowerView text size; a plain walk, since input must not run here.
         const FlagGuard changing(Methods::IndexChange, true);
-        for (int row = 0; row < SizeMenu->count(); ++row) {
-            if (SizeMenu->itemText(row).toInt() == PVCanvas->TextSize) {
-                SizeMenu->setCurrentIndex(row);
+        for (int row = 0; row < mCommandSurface->SizeMenu->count(); ++row) {
+            if (mCommandSurface->SizeMenu->itemText(row).toInt() == PVCanvas->TextSize) {
+                mCommandSurface->SizeMenu->setCurrentIndex(row);
                 break;
             }
         }
@@ -227,16 +182,16 @@ void OutlineWindow::enableFormatMenus()
 {
     const int page = shownPage(*this);
     ElementMenu->setEnabled(page == OutlinePages::script && ScriptField->ScriptFormat);
-    ZoomMenu->setEnabled(oneOf(page, {OutlinePages::script, OutlinePages::titlePage}) ||
-                         (page == OutlinePages::reference && RefScriptView));
+    mCommandSurface->ZoomMenu->setEnabled(oneOf(page, {OutlinePages::script, OutlinePages::titlePage}) ||
+                                          (page == OutlinePages::reference && RefScriptView));
     updatePanelToolbars(page);
     if (!oneOf(page, {OutlinePages::outline, OutlinePages::script, OutlinePages::reference,
                       OutlinePages::storyTasks, OutlinePages::titlePage, OutlinePages::notes})) {
-        FontMenu->setEnabled(false);
-        SizeMenu->setEnabled(page == OutlinePages::powerView);
+        mCommandSurface->FontMenu->setEnabled(false);
+        mCommandSurface->SizeMenu->setEnabled(page == OutlinePages::powerView);
     } else {
-        FontMenu->setEnabled(true);
-        SizeMenu->setEnabled(true);
+        mCommandSurface->FontMenu->setEnabled(true);
+        mCommandSurface->SizeMenu->setEnabled(true);
     }
 }
 
@@ -258,7 +213,7 @@ void OutlineWindow::showTitlePage()
 // The toolbars' buttons and the step console for the page.
 void OutlineWindow::updatePanelToolbars(int page)
 {
-    auto* top = topToolbar;
+    auto* top = mCommandSurface->topToolbar;
     auto* console = bottomToolbar;
     const int list = ListPanel->currentIndex();
     if (top) {
@@ -275,8 +230,8 @@ void OutlineWindow::updatePanelToolbars(int page)
             for (const auto& [button, on] : styles)
                 if (on && !top->ButtonSelected(QLatin1String(button)))
                     top->SelectButton(QLatin1String(button), true, true);
-            if (QColor::fromRgb(working->SelColor) != ColorTBColor)
-                setColorTB(QColor::fromRgb(working->SelColor));
+            if (QColor::fromRgb(working->SelColor) != mCommandSurface->ColorTBColor)
+                mCommandSurface->setColorTB(QColor::fromRgb(working->SelColor));
         }
         for (const char* button :
              {"bold", "italic", "underline", "color", "strikeout", "left", "center", "right", "justified"})

@@ -269,7 +269,7 @@ void OutlineWindow::WindowSplitter1_SplitterMoved()
         setColumnWidth(*SceneList, 2, QStringLiteral("*"));
         updateZoom(false, false);
         resizeFields();
-        panelToolbar->setTab(TabsPanel->currentIndex());
+        mCommandSurface->panelToolbar->setTab(TabsPanel->currentIndex());
     });
 }
 

@@ -45,13 +45,13 @@ constexpr ColorValue fieldBorder = 0x7F9DB9; // RGB 127, 157, 185
 
 void OutlineWindow::followCaretTools(CanvasField& field)
 {
-    checkClipBoard();
-    setCutCopy(field.TextSelected);
-    updateStyleTB(&field);
-    updateAlignmentTB(&field);
+    mCommandSurface->checkClipBoard();
+    mCommandSurface->setCutCopy(field.TextSelected);
+    mCommandSurface->updateStyleTB(&field);
+    mCommandSurface->updateAlignmentTB(&field);
     // The field can take the focus without a page change (a project opened at start-up), and the font
     // box shows the focused field's font.
-    updateFontMenu();
+    mCommandSurface->updateFontMenu();
 }
 
 void OutlineWindow::checkFindReplace(CanvasField& field)
@@ -106,7 +106,7 @@ void OutlineWindow::ScriptField_FieldModified()
 void OutlineWindow::ScriptField_LostFocus()
 {
     if (SelectedText)
-        setCutCopy(false);
+        mCommandSurface->setCutCopy(false);
     const int row = OutlineList->ListIndex();
     // A mode switch stores the steps itself; until it ends the field may hold the other mode's text.
     if (Methods::ProcessingData || row < 0 || settingScriptMode)
@@ -205,7 +205,7 @@ void OutlineWindow::bindScriptFieldEvents()
             StatusBar->setLabel(text, pageInfoSection);
     });
     connect(ScriptField, &CanvasField::MenuAction, this,
-            [this](const QString& item) { menuCall(ScriptField, item); });
+            [this](const QString& item) { mCommandSurface->menuCall(ScriptField, item); });
     connect(ScriptField, &CanvasField::UpdateField, this, &OutlineWindow::ScriptField_UpdateField);
     connect(ScriptvScrollbar, &VerticalScrollbar::ValueChanged, this, [this] {
         CanvasField& field = *ScriptField;

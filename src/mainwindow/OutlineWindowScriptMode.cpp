@@ -145,8 +145,8 @@ bool OutlineWindow::toStepMode(bool userSwitch, bool leaveFullScript, int source
     // With no selected step the first one stands in for the current step.
     const int currentRow = std::max(OutlineList->ListIndex(), 0);
     bool movedStep = false;
-    panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Script"));
-    panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
+    mCommandSurface->panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Script"));
+    mCommandSurface->panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Step Cards"));
     CardCanvas->SceneMode = false;
     if (leaveFullScript)
         saveStepData();
@@ -184,8 +184,8 @@ void OutlineWindow::toFullScript(bool userSwitch, bool showView, bool joinSteps,
     CanvasField& field = *ScriptField;
     const int count = OutlineList->ListCount();
     const int currentRow = std::max(OutlineList->ListIndex(), 0);
-    panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Full Script"));
-    panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Scene Cards"));
+    mCommandSurface->panelToolbar->changeTitle(OutlinePages::script, QStringLiteral("Full Script"));
+    mCommandSurface->panelToolbar->changeTitle(OutlinePages::cards, QStringLiteral("Scene Cards"));
     CardCanvas->SceneMode = true;
     if (sourcePage == OutlinePages::cards && userSwitch && !Methods::setViews.value(OutlinePages::script)) {
         field.setTextAndStyle(OutlineList->Cell(currentRow, scriptColumn),

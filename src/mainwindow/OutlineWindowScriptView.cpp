@@ -53,5 +53,5 @@ void OutlineWindow::setUpScriptView()
             FailureBoundary::slot(this, &OutlineWindow::sluglineTimer_Action));
     bindScriptFieldEvents();
     bindTitlePageEvents();
-    bindZoomControls();
+    bindElementMenu();
 }

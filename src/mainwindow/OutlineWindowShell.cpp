@@ -20,7 +20,6 @@
 #include "controls/DragCanvas.h"
 #include "controls/KillerToolBar.h"
 #include "controls/ListCanvas.h"
-#include "controls/PanelTabClass.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
@@ -82,7 +81,7 @@ bool OutlineWindow::exists()
 void OutlineWindow::setUpShell()
 {
     setMenuBar(App::instance().takeMenuBar().release());
-    AddMenuHandlers();
+    mCommandSurface->AddMenuHandlers();
     bindShellHandlers();
     connect(StatusBar, &StatusBarClass::MouseClick, this, &OutlineWindow::StatusBar_MouseClick);
     connect(this, &UndoWindow::Changed, this, &OutlineWindow::Event_Changed);
@@ -105,8 +104,6 @@ void OutlineWindow::bindShellHandlers()
     const auto opened = [this](QWidget* control, void (OutlineWindow::*handler)()) {
         connect(&ControlEvents::of(control), &ControlEvents::Open, this, handler);
     };
-    connect(panelToolbar, &PanelTabClass::Open, this, &OutlineWindow::panelToolbar_Open);
-    connect(panelToolbar, &PanelTabClass::MouseDown, this, &OutlineWindow::panelToolbar_MouseDown);
     connect(TabsPanel, &QStackedWidget::currentChanged, this,
             FailureBoundary::slot(this, &OutlineWindow::TabsPanel_Change));
     connect(ListPanel, &QStackedWidget::currentChanged, this,
@@ -206,7 +203,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpPageSteps()
                     bar->EnableButton(QStringLiteral("list"), false, true);
         }),
         startUpStep([this] {
-            ColorTBColor = Qt::black;
+            mCommandSurface->ColorTBColor = Qt::black;
             if (auto* bar = bottomToolbar)
                 bar->setButtonColor(QStringLiteral("highlight"),
                                     prefs().GetColor(QStringLiteral("HighlightColor")), true);
@@ -257,7 +254,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpOpenSteps()
         }),
         startUpStep([this] {
             CanvasFieldGlobals::WorkingCanvasField = TitleField;
-            updateFontMenu();
+            mCommandSurface->updateFontMenu();
         }),
         startUpStep([this] { ResetUndo(); }),
         startUpStep([this] {
@@ -504,7 +501,7 @@ void OutlineWindow::highlightColourChanged()
 
 void OutlineWindow::showLastZoom()
 {
-    ZoomMenu->setCurrentText(lastZoom);
+    mCommandSurface->ZoomMenu->setCurrentText(mCommandSurface->lastZoom);
 }
 
 void OutlineWindow::updateCharacterToolbar()
@@ -632,5 +629,5 @@ void OutlineWindow::openLastProject()
 
 void OutlineWindow::EnableMenuItems()
 {
-    Event_EnableMenuItems();
+    mCommandSurface->Event_EnableMenuItems();
 }

@@ -225,7 +225,7 @@ void OutlineWindow::OutlineList_Change()
             if (page != outline &&
                 (ListPanel->currentIndex() == storyTaskList || page == storyTasks || page == titlePage))
                 TabsPanel->setCurrentIndex(outline);
-            updateGotoMenu();
+            mCommandSurface->updateGotoMenu();
         }
         ChangeSignal = false;
     });
@@ -368,7 +368,7 @@ void OutlineWindow::ListPanel_Change()
     if (list == stepList || list == referenceList)
         LastPanel = list;
     if (!handled) {
-        ZoomMenu->setCurrentText(lastZoom);
+        mCommandSurface->ZoomMenu->setCurrentText(mCommandSurface->lastZoom);
         if (console)
             console->Update();
     }

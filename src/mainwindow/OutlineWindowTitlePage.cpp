@@ -129,7 +129,7 @@ void OutlineWindow::bindTitlePageEvents()
     });
     on(&CanvasField::LostFocus, [this] {
         if (SelectedText)
-            setCutCopy(false);
+            mCommandSurface->setCutCopy(false);
     });
     on(&CanvasField::SelChange, [this] {
         followCaretTools(*TPField);
@@ -145,7 +145,7 @@ void OutlineWindow::bindTitlePageEvents()
         if (item != QLatin1String("SmartSearch"))
             return;
         noPVExecute = true;
-        menuCall(TPField, item);
+        mCommandSurface->menuCall(TPField, item);
     });
     on(&CanvasField::UpdateField, [this](const QString& what) { TPField_UpdateField(what); });
 }

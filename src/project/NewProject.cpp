@@ -132,7 +132,7 @@ void NewFile(OutlineWindow& window)
         window.setFonts(QString());
         window.TabsPanel->setCurrentIndex(0);
         window.ListPanel->setCurrentIndex(0);
-        window.updateStyleTB(window.TitleField);
+        window.commandSurface().updateStyleTB(window.TitleField);
         window.resetFieldsData();
         Methods::ProjectModified = false;
         window.ResetUndo();

@@ -102,7 +102,7 @@ void ProjectReader::finish(const FolderItem& file, const ProjectCodec::Version& 
         }
     }
     w.setListBoxes();
-    w.updateFontMenu();
+    w.commandSurface().updateFontMenu();
 }
 
 void Methods::OpenOutline(const FolderItem& file, const QString& source)

@@ -72,8 +72,8 @@ void ProjectReader::restoreScriptView()
     }
     field.resetSlugTimer();
     w.setFieldsData(true, true);
-    w.panelToolbar->changeTitle(script, QStringLiteral("Script"));
-    w.panelToolbar->changeTitle(cards, QStringLiteral("Step Cards"));
+    w.commandSurface().panelToolbar->changeTitle(script, QStringLiteral("Script"));
+    w.commandSurface().panelToolbar->changeTitle(cards, QStringLiteral("Step Cards"));
     w.CardCanvas->SceneMode = false;
     if (w.ListPanel->currentIndex() == sceneList &&
         !oneOf(w.TabsPanel->currentIndex(), {powerView, cards, storyTasks, titlePage}))

@@ -124,7 +124,7 @@ void ProjectReader::applyZoom(const QString& zoom)
     // The zoom menu's own change handling stores "Zoom" and marks the project modified only for a user's
     // choice, never for the file's.
     const FlagGuard loading(Methods::loadingFile, true);
-    QComboBox& menu = *mWindow.ZoomMenu;
+    QComboBox& menu = *mWindow.commandSurface().ZoomMenu;
     if (zoom.compare(QLatin1String("Page Width"), Qt::CaseInsensitive) == 0) {
         menu.setCurrentIndex(pageWidthEntry);
         Methods::fileZoom = QStringLiteral("Page Width");
@@ -140,7 +140,7 @@ void ProjectReader::applyZoom(const QString& zoom)
     };
     mWindow.ScriptField->setZoom(factor());
     mWindow.TPField->setZoom(factor());
-    mWindow.lastZoom = menu.currentText();
+    mWindow.commandSurface().lastZoom = menu.currentText();
     Methods::fileZoom.clear();
 }
 

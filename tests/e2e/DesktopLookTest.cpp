@@ -58,7 +58,7 @@ void turnWheel(QWidget& over, int notchesDown)
 WRITER_SCENARIO(DesktopLook, theFontBoxListsEachFamilyOnceAndShowsTheFontAtTheCaret)
 {
     OutlineWindow& w = window();
-    const QStringList listed = rows(*w.FontMenu);
+    const QStringList listed = rows(*w.commandSurface().FontMenu);
     for (const QString& name : {QStringLiteral("Arial"), QStringLiteral("Courier")})
         EXPECT_EQ(listed.count(name), 1) << name.toStdString();
     for (const QString& name : listed)
@@ -68,10 +68,10 @@ WRITER_SCENARIO(DesktopLook, theFontBoxListsEachFamilyOnceAndShowsTheFontAtTheCa
 
     showPage(OutlinePages::script);
     type(QStringLiteral("INT. HOUSE - DAY"));
-    EXPECT_EQ(w.FontMenu->currentText(), QStringLiteral("Courier"));
+    EXPECT_EQ(w.commandSurface().FontMenu->currentText(), QStringLiteral("Courier"));
     showPage(OutlinePages::outline);
     clickToEnd(*w.TitleField);
-    EXPECT_EQ(w.FontMenu->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(w.commandSurface().FontMenu->currentText(), QStringLiteral("Arial"));
 }
 
 // A notch of the wheel over the script moves it by the desktop's lines per notch, as every scrolling

@@ -90,7 +90,7 @@ WRITER_SCENARIO(FirstHour, aNewProjectIsWrittenSavedAndFoundAgainFromTheRecentFi
     type(QStringLiteral("Anna meets a stranger"));
     EXPECT_TRUE(modifiedMark());
     press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
-    clickButton(*w.topToolbar, QStringLiteral("bold"));
+    clickButton(*w.commandSurface().topToolbar, QStringLiteral("bold"));
     EXPECT_TRUE(boldFrom(*w.SceneField, 14, 8));
     EXPECT_FALSE(w.SceneField->props[1].bold);
 

@@ -163,7 +163,7 @@ protected:
         if (pick(4) == 0) {
             const QColor colour = colours[pick(int(std::size(colours)))];
             OutlineWindow::chooseColor = [colour](const QString&, const QColor&) { return colour; };
-            clickButton(*window().topToolbar, QStringLiteral("color"));
+            clickButton(*window().commandSurface().topToolbar, QStringLiteral("color"));
         }
     }
 

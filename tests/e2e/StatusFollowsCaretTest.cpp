@@ -128,7 +128,7 @@ WRITER_SCENARIO(StatusFollowsCaret, fullScriptNamesTheStepAndFontAtTheCaret)
             press(m.key, m.modifiers);
         EXPECT_EQ(mainLabel(w),
                   QStringLiteral("Step %1:  ").arg(m.step) + w.OutlineList->Cell(m.step - 1, 1));
-        EXPECT_EQ(w.FontMenu->currentText(), QStringLiteral("Courier"));
+        EXPECT_EQ(w.commandSurface().FontMenu->currentText(), QStringLiteral("Courier"));
     }
 }
 

@@ -34,7 +34,7 @@ WRITER_SCENARIO(UndoAcross, everyActionGoesBackAndComesAgainThroughTheEditMenu)
     type(QStringLiteral("BEN"));
     // The name made italic, copied, and pasted with its style into the next paragraph.
     press(Qt::Key_Home, Qt::ShiftModifier);
-    clickButton(*w.topToolbar, QStringLiteral("italic"));
+    clickButton(*w.commandSurface().topToolbar, QStringLiteral("italic"));
     press(Qt::Key_C, Qt::ControlModifier);
     press(Qt::Key_End);
     press(Qt::Key_Return);

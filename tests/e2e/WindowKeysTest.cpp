@@ -125,8 +125,8 @@ WRITER_SCENARIO(WindowKeys, fontMenusShowTheFieldTyping)
     type(QStringLiteral("Arrival"));
     ASSERT_EQ(focused(), w.TitleField);
     ASSERT_NE(w.TitleField->TextFont, w.ScriptField->TextFont);
-    EXPECT_EQ(w.FontMenu->currentText(), w.TitleField->TextFont);
-    EXPECT_EQ(w.SizeMenu->currentText().toInt(), w.TitleField->TextSize);
+    EXPECT_EQ(w.commandSurface().FontMenu->currentText(), w.TitleField->TextFont);
+    EXPECT_EQ(w.commandSurface().SizeMenu->currentText().toInt(), w.TitleField->TextSize);
 }
 
 // The Go To box keeps digits only, whatever the writer types into it.

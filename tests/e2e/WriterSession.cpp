@@ -97,7 +97,8 @@ FolderItem ScriptedChoosers::chooseSaveFile(QWidget* parent, const FolderItem&, 
         if (cancelUnexpected)
             cancelled << QStringLiteral("save dialog suggesting \"%1\"").arg(suggestedName);
         else
-            ADD_FAILURE() << "a save dialog nobody expected opened, suggesting " << suggestedName.toStdString();
+            ADD_FAILURE() << "a save dialog nobody expected opened, suggesting "
+                          << suggestedName.toStdString();
         return {};
     }
     FolderItem answer = saveAnswers.front();
@@ -450,7 +451,8 @@ bool WriterSession::choosePopUpItem(const QStringList& path)
         QTest::mouseMove(menu, at);
         QTest::mouseClick(menu, Qt::LeftButton, {}, at);
         if (!clicked) {
-            ADD_FAILURE() << "the menu was deleted inside its own handler of the click on " << text.toStdString();
+            ADD_FAILURE() << "the menu was deleted inside its own handler of the click on "
+                          << text.toStdString();
             return false;
         }
         if (submenu && !waitUntil([submenu] { return QApplication::activePopupWidget() == submenu; })) {
@@ -545,7 +547,7 @@ void WriterSession::clickRow(Listbox& list, int row)
 
 void WriterSession::showPage(int page)
 {
-    PanelTabClass& strip = *window().panelToolbar;
+    PanelTabClass& strip = *window().commandSurface().panelToolbar;
     ASSERT_LT(static_cast<size_t>(page), strip.Tabs.size());
     const pTabClass& tab = *strip.Tabs.at(page);
     ASSERT_TRUE(tab.ImageSelected) << "the tab has no face to click";

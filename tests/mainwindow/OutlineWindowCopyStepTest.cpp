@@ -77,7 +77,7 @@ protected:
 TEST_F(CopyStep, theBufferHoldsEveryCellFollowedByATab)
 {
     makeSteps(3, 1);
-    window->_EditCopyStep_Action();
+    window->commandSurface()._EditCopyStep_Action();
     QString expected;
     for (int c = 0; c < 12; ++c)
         expected += window->OutlineList->Cell(1, c) + QLatin1Char('\t');
@@ -91,10 +91,10 @@ TEST_F(CopyStep, theBufferHoldsEveryCellFollowedByATab)
 TEST_F(CopyStep, pastesGoRightAfterTheSelectedRowAndRenumber)
 {
     makeSteps(3, 1);
-    window->_EditCopyStep_Action();
+    window->commandSurface()._EditCopyStep_Action();
     window->OutlineList->setListIndex(2); // the last row
-    window->_EditPasteStep_Action();
-    window->_EditPasteStep_Action();
+    window->commandSurface()._EditPasteStep_Action();
+    window->commandSurface()._EditPasteStep_Action();
     EXPECT_EQ(column(0), (QStringList{"1.", "2.", "3.", "4.", "5."}));
     EXPECT_EQ(column(1), (QStringList{"Step 1", "Step 2", "Step 3", "Step 2", "Step 2"}));
     EXPECT_EQ(window->OutlineList->Cell(4, 10), window->OutlineList->Cell(1, 10));
@@ -112,7 +112,7 @@ TEST_F(CopyStep, pastesGoRightAfterTheSelectedRowAndRenumber)
 TEST_F(CopyStep, theCopyOutlivesTheProjectAndTheTipShowsOnce)
 {
     makeSteps(2, 0);
-    window->_EditCopyStep_Action();
+    window->commandSurface()._EditCopyStep_Action();
     const QString copied = Methods::stepCopyData;
     makeSteps(1, 0); // another project
     EXPECT_EQ(Methods::stepCopyData, copied);
@@ -120,8 +120,8 @@ TEST_F(CopyStep, theCopyOutlivesTheProjectAndTheTipShowsOnce)
     takeCalls();
     prefs().PutBoolean(QStringLiteral("Tips"), true);
     Methods::tipArray = {QStringLiteral("A tip")};
-    window->_EditPasteStep_Action();
-    window->_EditPasteStep_Action();
+    window->commandSurface()._EditPasteStep_Action();
+    window->commandSurface()._EditPasteStep_Action();
     EXPECT_EQ(takeCalls().count(QStringLiteral("OutlineWindow.showTipWindow")), 1);
     EXPECT_TRUE(Methods::TipsDone);
     EXPECT_EQ(column(1), (QStringList{"Step 1", "Step 1", "Step 1"}));
@@ -130,7 +130,7 @@ TEST_F(CopyStep, theCopyOutlivesTheProjectAndTheTipShowsOnce)
 TEST_F(CopyStep, nothingHappensWithoutACopyOrASelection)
 {
     makeSteps(2, 0);
-    window->_EditPasteStep_Action();
+    window->commandSurface()._EditPasteStep_Action();
     EXPECT_EQ(window->OutlineList->ListCount(), 2);
     window->TabsPanel->setCurrentIndex(9);
     Methods::taskCopyData = QStringLiteral("FALSE\tCopied\t");
@@ -139,8 +139,8 @@ TEST_F(CopyStep, nothingHappensWithoutACopyOrASelection)
         const FlagGuard byCode(Methods::ProcessingData, true);
         window->STList->setListIndex(-1);
     }
-    window->_EditPasteStep_Action();
-    window->_EditCopyStep_Action();
+    window->commandSurface()._EditPasteStep_Action();
+    window->commandSurface()._EditCopyStep_Action();
     EXPECT_EQ(window->STList->ListCount(), 1);
     EXPECT_EQ(Methods::taskCopyData, QStringLiteral("FALSE\tCopied\t"));
     EXPECT_FALSE(Methods::ProjectModified);
@@ -150,13 +150,13 @@ TEST_F(CopyStep, nothingHappensWithoutACopyOrASelection)
 TEST_F(CopyStep, aFailedPasteLeavesTheCountAndTheFlagsAsTheListIs)
 {
     makeSteps(2, 0);
-    window->_EditCopyStep_Action();
+    window->commandSurface()._EditCopyStep_Action();
     // Loading the pasted step into the reference page fails in the project layer.
     window->TabsPanel->setCurrentIndex(OutlinePages::reference);
     UpperLayerStandIns::standInProjectFile(*window).settingReference = [] {
         throw RuntimeException(QStringLiteral("no memory"));
     };
-    EXPECT_THROW(window->_EditPasteStep_Action(), RuntimeException);
+    EXPECT_THROW(window->commandSurface()._EditPasteStep_Action(), RuntimeException);
     EXPECT_EQ(Methods::Steps, window->OutlineList->ListCount());
     EXPECT_FALSE(Methods::ProcessingData);
 }
@@ -179,7 +179,7 @@ TEST_F(CopyStep, tasksCopyAndPasteWithTheirDoneMark)
     window->setFieldsData(true, true);
     window->uMgr->Reset();
     const QString steps = Methods::stepCopyData = QStringLiteral("1.\tStep\t");
-    window->_EditCopyStep_Action();
+    window->commandSurface()._EditCopyStep_Action();
     const QStringList cells = Methods::taskCopyData.split(QLatin1Char('\t'));
     ASSERT_EQ(cells.size(), 7) << "six cells, each followed by a TAB";
     EXPECT_EQ(cells[0], QStringLiteral("TRUE"));
@@ -188,7 +188,7 @@ TEST_F(CopyStep, tasksCopyAndPasteWithTheirDoneMark)
     EXPECT_EQ(cells[6], QString());
     EXPECT_EQ(Methods::stepCopyData, steps);
     tasks.setListIndex(1);
-    window->_EditPasteStep_Action();
+    window->commandSurface()._EditPasteStep_Action();
     ASSERT_EQ(tasks.ListCount(), 3);
     EXPECT_EQ(tasks.Cell(2, 1), QStringLiteral("Call agent"));
     EXPECT_TRUE(tasks.CellCheck(2, 0));

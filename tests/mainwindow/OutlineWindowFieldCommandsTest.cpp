@@ -115,7 +115,7 @@ TEST_F(FieldCommands, smartSearchTakesTheFirstLineOfTheTrimmedSelection)
         Methods::smartWholeWord = false;
         Methods::smartMatchCase = true;
         takeCalls();
-        window->menuCall(&field, QStringLiteral("smartsearch"));
+        window->commandSurface().menuCall(&field, QStringLiteral("smartsearch"));
         QStringList expected{QStringLiteral("OutlineWindow.showFind 2")};
         if (c.searched)
             expected.prepend(QString::fromUtf8(c.searched));
@@ -135,14 +135,14 @@ TEST_F(FieldCommands, characterCommandsFindTheFirstCharacterOfThatName)
     CanvasField& field = *window->SceneField;
     select(field, QStringLiteral(" ANN "), 1, 5);
 
-    window->menuCall(&field, QStringLiteral("Edit Ann's Profile"));
+    window->commandSurface().menuCall(&field, QStringLiteral("Edit Ann's Profile"));
     EXPECT_EQ(window->WizardIndex, 1) << "the first of two in list order, any letter case";
     EXPECT_EQ(window->GlitchAction, QStringLiteral("CharacterWizard"));
 
     // The jump loads the new step into the field: the name is selected anew each time.
     const auto gotoStep = [&](const char* command) {
         select(field, QStringLiteral("Ann"), 1, 3);
-        window->menuCall(&field, QLatin1String(command));
+        window->commandSurface().menuCall(&field, QLatin1String(command));
         return window->OutlineList->ListIndex();
     };
     EXPECT_EQ(gotoStep("Goto Next Step with Ann"), 4);
@@ -160,7 +160,7 @@ TEST_F(FieldCommands, otherTextsAndUnknownNamesChangeNothing)
     select(field, QStringLiteral("Nobody"), 1, 6);
     window->WizardIndex = 7;
     for (const char* text : {"Cut", "Bold", "Edit Nobody's Profile", "Goto Next Step with Nobody"})
-        window->menuCall(&field, QLatin1String(text));
+        window->commandSurface().menuCall(&field, QLatin1String(text));
     EXPECT_EQ(window->WizardIndex, 7);
     EXPECT_EQ(window->OutlineList->ListIndex(), 0);
     EXPECT_EQ(window->GlitchAction, QString());
@@ -190,8 +190,8 @@ TEST_F(FieldCommands, theFontMenuFollowsTheFieldWithoutApplyingAnything)
 {
     Methods::FontsArray = {QStringLiteral("Courier Prime"), QStringLiteral("DejaVu Sans"),
                            QStringLiteral("Liberation Serif")};
-    window->FontMenu->clear();
-    window->FontMenu->addItems(Methods::FontsArray);
+    window->commandSurface().FontMenu->clear();
+    window->commandSurface().FontMenu->addItems(Methods::FontsArray);
     CanvasField& field = *window->TitleField;
     CanvasFieldGlobals::WorkingCanvasField = &field;
     window->uMgr->Reset();
@@ -216,26 +216,26 @@ TEST_F(FieldCommands, theFontMenuFollowsTheFieldWithoutApplyingAnything)
         Methods::TimesIndex = c.times;
         Methods::SystemIndex = c.system;
         field.TextFont = QLatin1String(c.font);
-        window->updateFontMenu();
-        EXPECT_EQ(window->FontMenu->currentIndex(), c.expected);
+        window->commandSurface().updateFontMenu();
+        EXPECT_EQ(window->commandSurface().FontMenu->currentIndex(), c.expected);
         EXPECT_FALSE(Methods::IndexChange);
     }
     EXPECT_FALSE(window->uMgr->HasUndo()) << "no Font Change";
 
     field.TextSize = 14;
-    window->updateFontMenu();
-    EXPECT_EQ(window->SizeMenu->currentText(), QStringLiteral("14"));
+    window->commandSurface().updateFontMenu();
+    EXPECT_EQ(window->commandSurface().SizeMenu->currentText(), QStringLiteral("14"));
     field.TextSize = 13;
-    window->updateFontMenu();
-    EXPECT_EQ(window->SizeMenu->currentText(), QStringLiteral("14"))
+    window->commandSurface().updateFontMenu();
+    EXPECT_EQ(window->commandSurface().SizeMenu->currentText(), QStringLiteral("14"))
         << "a size outside the list keeps the row";
     EXPECT_FALSE(window->uMgr->HasUndo());
 
     CanvasFieldGlobals::WorkingCanvasField = nullptr;
     Methods::IndexChange = false;
-    window->FontMenu->setCurrentIndex(0);
-    window->updateFontMenu();
-    EXPECT_EQ(window->FontMenu->currentIndex(), 0);
+    window->commandSurface().FontMenu->setCurrentIndex(0);
+    window->commandSurface().updateFontMenu();
+    EXPECT_EQ(window->commandSurface().FontMenu->currentIndex(), 0);
     field.TextFont = ownFont;
     Methods::ArialIndex = Methods::TimesIndex = Methods::SystemIndex = -1;
 }
@@ -246,13 +246,13 @@ TEST_F(FieldCommands, theGotoListRefillsOnlyWhileItsTabIsShown)
     find.shownPanel = 1;
     find.gotoSteps = true;
     Methods::FindOpen = false;
-    window->updateGotoMenu();
+    window->commandSurface().updateGotoMenu();
     Methods::FindOpen = true;
-    window->updateGotoMenu();
+    window->commandSurface().updateGotoMenu();
     find.gotoSteps = false;
-    window->updateGotoMenu();
+    window->commandSurface().updateGotoMenu();
     find.shownPanel = 2;
-    window->updateGotoMenu();
+    window->commandSurface().updateGotoMenu();
     Methods::FindOpen = false;
     EXPECT_EQ(takeCalls(),
               (QStringList{QStringLiteral("FindWindow.fillSteps"), QStringLiteral("FindWindow.fillPages")}));

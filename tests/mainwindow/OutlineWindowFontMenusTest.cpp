@@ -28,21 +28,22 @@ protected:
     // Chooses a row as the user does: the popup reports and applies it.
     void chooseSize(const char* size)
     {
-        window->SizeMenu->setCurrentIndex(window->SizeMenu->findText(QLatin1String(size)));
+        window->commandSurface().SizeMenu->setCurrentIndex(
+            window->commandSurface().SizeMenu->findText(QLatin1String(size)));
     }
 
     void chooseFont(const QString& font)
     {
-        const int row = window->FontMenu->findText(font);
+        const int row = window->commandSurface().FontMenu->findText(font);
         ASSERT_GE(row, 0);
-        window->FontMenu->setCurrentIndex(row);
+        window->commandSurface().FontMenu->setCurrentIndex(row);
     }
 
     // A font that is neither the field's nor the menu's choice now, so choosing it is a change.
     QString otherFont(const CanvasField& field) const
     {
         for (const QString& font : Methods::FontsArray)
-            if (font != field.TextFont && font != window->FontMenu->currentText())
+            if (font != field.TextFont && font != window->commandSurface().FontMenu->currentText())
                 return font;
         return {};
     }
@@ -52,12 +53,12 @@ protected:
 
 TEST_F(OutlineWindowFontMenusTest, theMenusAreFilledOnceWithFontsAndTaggedSizes)
 {
-    EXPECT_EQ(window->FontMenu->count(), Methods::FontsArray.size());
-    EXPECT_EQ(window->FontMenu->myPanel, window->TabsPanel);
-    ASSERT_EQ(window->SizeMenu->count(), 11);
-    EXPECT_EQ(window->SizeMenu->itemData(5).toString(), QStringLiteral("14"));
-    EXPECT_EQ(window->SizeMenu->itemData(10).toString(), QStringLiteral("24"));
-    EXPECT_EQ(window->SizeMenu->myPanel, window->TabsPanel);
+    EXPECT_EQ(window->commandSurface().FontMenu->count(), Methods::FontsArray.size());
+    EXPECT_EQ(window->commandSurface().FontMenu->myPanel, window->TabsPanel);
+    ASSERT_EQ(window->commandSurface().SizeMenu->count(), 11);
+    EXPECT_EQ(window->commandSurface().SizeMenu->itemData(5).toString(), QStringLiteral("14"));
+    EXPECT_EQ(window->commandSurface().SizeMenu->itemData(10).toString(), QStringLiteral("24"));
+    EXPECT_EQ(window->commandSurface().SizeMenu->myPanel, window->TabsPanel);
     EXPECT_FALSE(window->uMgr->HasUndo()) << "filling is no choice";
 }
 
@@ -85,7 +86,7 @@ TEST_F(OutlineWindowFontMenusTest, aSizeForTheStepTitleSetsTitleAndContentUndoab
     EXPECT_TRUE(Methods::setViews.value(7, true)) << "a size change rebuilds no other page";
 
     window->uMgr->Undo();
-    EXPECT_EQ(window->SizeMenu->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(window->commandSurface().SizeMenu->currentText(), QStringLiteral("12"));
     EXPECT_EQ(window->TitleField->TextSize, 12);
     EXPECT_EQ(window->SceneField->TextSize, 12);
 }
@@ -183,12 +184,12 @@ TEST_F(OutlineWindowFontMenusTest, tabbingIntoAMenuGoesOnToThePagesField)
     };
     OutlineWindow& w = *window;
     const Case cases[] = {
-        {w.FontMenu, 1, Qt::TabFocusReason, w.ScriptField},
-        {w.SizeMenu, 1, Qt::BacktabFocusReason, w.ScriptField},
-        {w.FontMenu, 9, Qt::TabFocusReason, w.STTitleField},
-        {w.SizeMenu, 1, Qt::MouseFocusReason, nullptr},
+        {w.commandSurface().FontMenu, 1, Qt::TabFocusReason, w.ScriptField},
+        {w.commandSurface().SizeMenu, 1, Qt::BacktabFocusReason, w.ScriptField},
+        {w.commandSurface().FontMenu, 9, Qt::TabFocusReason, w.STTitleField},
+        {w.commandSurface().SizeMenu, 1, Qt::MouseFocusReason, nullptr},
         // The PowerView page has no field to go on to (only the size menu is enabled there).
-        {w.SizeMenu, 7, Qt::TabFocusReason, nullptr},
+        {w.commandSurface().SizeMenu, 7, Qt::TabFocusReason, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -229,19 +229,19 @@ TEST_F(MainWindowLayout, theElementMenuStartsOnSceneHeading)
 
 TEST_F(MainWindowLayout, menusAndListsHoldTheirItems)
 {
-    EXPECT_EQ(window->SizeMenu->currentIndex(), 4);
-    EXPECT_EQ(window->SizeMenu->currentText(), QStringLiteral("12"));
-    EXPECT_EQ(window->SizeMenu->count(), 11);
+    EXPECT_EQ(window->commandSurface().SizeMenu->currentIndex(), 4);
+    EXPECT_EQ(window->commandSurface().SizeMenu->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(window->commandSurface().SizeMenu->count(), 11);
     const QStringList elements = {"General",       "Scene Heading", "Action",     "Character",
                                   "Parenthetical", "Dialogue",      "Transition", "Shot"};
     for (int code = 0; code < elements.size(); ++code)
         EXPECT_EQ(window->ElementMenu->itemText(code), elements[code]);
     EXPECT_EQ(window->ElementMenu->currentIndex(), 1);
     EXPECT_FALSE(window->ElementMenu->isEnabled());
-    EXPECT_TRUE(window->ZoomMenu->isEditable());
-    EXPECT_EQ(window->ZoomMenu->completer(), nullptr);
-    EXPECT_EQ(window->ZoomMenu->itemText(0), QStringLiteral("75%"));
-    EXPECT_FALSE(window->ZoomMenu->isEnabled());
+    EXPECT_TRUE(window->commandSurface().ZoomMenu->isEditable());
+    EXPECT_EQ(window->commandSurface().ZoomMenu->completer(), nullptr);
+    EXPECT_EQ(window->commandSurface().ZoomMenu->itemText(0), QStringLiteral("75%"));
+    EXPECT_FALSE(window->commandSurface().ZoomMenu->isEnabled());
 
     EXPECT_EQ(window->characterPanel().CharacterList->headerItem()->text(0),
               QStringLiteral("Characters in Project"));
@@ -311,9 +311,9 @@ TEST_F(MainWindowLayout, theOpenPhaseCompletesEveryControl)
     EXPECT_EQ(cards.myScrollbar, window->cardScrollbar);
 
     // The toolbars draw their grey background in the window's style: a dark top line over a light band.
-    window->topToolbar->refreshToolbar();
-    ASSERT_NE(window->topToolbar->buffer(), nullptr);
-    const QImage bar = window->topToolbar->buffer()->image();
+    window->commandSurface().topToolbar->refreshToolbar();
+    ASSERT_NE(window->commandSurface().topToolbar->buffer(), nullptr);
+    const QImage bar = window->commandSurface().topToolbar->buffer()->image();
     EXPECT_EQ(bar.pixelColor(5, 0), QColor(160, 160, 160));
     EXPECT_EQ(bar.pixelColor(5, 5), QColor(246, 246, 246)); // 29 high: split row 11, t = 5/11
 
@@ -331,7 +331,7 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
     EXPECT_EQ(window->boundEvents(window->characterPanel().CharacterField4),
               (QStringList{"MenuAction", "SelChange", "TextChange", "MouseDown", "LostFocus", "KeyDown",
                            "GotFocus", "SetControls", "Open"}));
-    EXPECT_EQ(window->boundEvents(window->FontMenu),
+    EXPECT_EQ(window->boundEvents(window->commandSurface().FontMenu),
               (QStringList{"GotFocus", "modified", "MouseEnter", "Open", "Change"}));
     EXPECT_EQ(window->boundEvents(window->LibraryList),
               (QStringList{"DoubleClick", "CompareRows", "CellBackgroundPaint", "Open", "Change",
@@ -340,10 +340,10 @@ TEST_F(MainWindowLayout, eventsAreBoundInTheirOrder)
     EXPECT_TRUE(window->boundEvents(window->zeruDezeriPanel().factorKeys.front()).isEmpty());
 
     // A key typed into the zoom menu reaches its handler, which takes the keys no percentage has.
-    window->ZoomMenu->setEnabled(true);
-    window->ZoomMenu->lineEdit()->clear();
-    QTest::keyClicks(window->ZoomMenu->lineEdit(), QStringLiteral("9x"));
-    EXPECT_EQ(window->ZoomMenu->lineEdit()->text(), QStringLiteral("9"));
+    window->commandSurface().ZoomMenu->setEnabled(true);
+    window->commandSurface().ZoomMenu->lineEdit()->clear();
+    QTest::keyClicks(window->commandSurface().ZoomMenu->lineEdit(), QStringLiteral("9x"));
+    EXPECT_EQ(window->commandSurface().ZoomMenu->lineEdit()->text(), QStringLiteral("9"));
 
     // The factor buttons stay one group.
     EXPECT_TRUE(window->zeruDezeriPanel().factorButtons.front()->isChecked());

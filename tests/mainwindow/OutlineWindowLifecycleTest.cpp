@@ -194,7 +194,8 @@ TEST_F(Closing, theBandBehindTheMenusShadesFromLightToGrey)
     ASSERT_EQ(band.size(), QSize(414, 30));
     for (const auto& [row, grey] : {std::pair{0, 160}, std::pair{12, 224}, std::pair{29, 240}})
         EXPECT_EQ(qRed(band.pixel(412, row)), grey) << row;
-    EXPECT_EQ(qAlpha(band.pixel(window->FontMenu->x() + 5, 10)), 0) << "the menus show through";
+    EXPECT_EQ(qAlpha(band.pixel(window->commandSurface().FontMenu->x() + 5, 10)), 0)
+        << "the menus show through";
 }
 
 // The band as a painter draws it, line by line, with the menus cleared out.
@@ -211,8 +212,9 @@ QImage paintedFormatBand(const OutlineWindow& window)
     g.setPen(QColor(160, 160, 160));
     g.drawLine(0, 0, window.width(), 0);
     g.setCompositionMode(QPainter::CompositionMode_Clear);
-    for (const QWidget* menu : std::initializer_list<const QWidget*>{window.ZoomMenu, window.FontMenu,
-                                                                     window.SizeMenu, window.ElementMenu})
+    for (const QWidget* menu : std::initializer_list<const QWidget*>{
+             window.commandSurface().ZoomMenu, window.commandSurface().FontMenu,
+             window.commandSurface().SizeMenu, window.ElementMenu})
         g.fillRect(QRect(menu->x(), 5, menu->width(), menu->height() + 2), Qt::transparent);
     return band;
 }

@@ -7,7 +7,7 @@
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "mainwindow/OutlineWindowMenuCommands.h"
+#include "mainwindow/commands/OutlineWindowMenuCommands.h"
 #include "platform/WindowSplitter.h"
 #include "undo/UndoableListbox.h"
 
@@ -22,7 +22,7 @@ protected:
     {
         ShellFixture::SetUp();
         window->GlitchAction.clear();
-        OutlineWindow::openWebPage = [this](const QUrl& page) {
+        CommandSurface::openWebPage = [this](const QUrl& page) {
             calls << QStringLiteral("open ") + page.toString();
         };
         Methods::setModalShow([this](QWidget& shown) {
@@ -42,12 +42,15 @@ protected:
         CanvasFieldGlobals::WorkingCanvasField = nullptr;
         Methods::gotDictionary = false;
         Methods::HelpOpen = false;
-        OutlineWindow::openWebPage = [](const QUrl&) {};
+        CommandSurface::openWebPage = [](const QUrl&) {};
         MsgWindow::setModalRunner({});
         ShellFixture::TearDown();
     }
 
-    void run(const char* item) { EXPECT_TRUE(window->runMenuHandler(QLatin1String(item))) << item; }
+    void run(const char* item)
+    {
+        EXPECT_TRUE(window->commandSurface().runMenuHandler(QLatin1String(item))) << item;
+    }
 
     int promptAnswer = SavePrompt::Cancel;
 };
@@ -77,15 +80,15 @@ TEST_F(MenuCommands, everyItemOfTheTableHasItsHandlerAndTheFieldCommandsHaveNone
 {
     int entries = 0;
     for (const auto& command : OutlineWindowMenuCommands::table()) {
-        EXPECT_TRUE(window->hasMenuHandler(QLatin1String(command.item))) << command.item;
+        EXPECT_TRUE(window->commandSurface().hasMenuHandler(QLatin1String(command.item))) << command.item;
         ++entries;
     }
     EXPECT_EQ(entries + 2, 63) << "with Undo and Redo";
     for (const char* name : {"EditUndo", "EditRedo"})
-        EXPECT_TRUE(window->hasMenuHandler(QLatin1String(name)));
+        EXPECT_TRUE(window->commandSurface().hasMenuHandler(QLatin1String(name)));
     for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll", "FileQuit",
                              "FormatSceneNumbering", "FormatLineSpacing"})
-        EXPECT_FALSE(window->hasMenuHandler(QLatin1String(name))) << name;
+        EXPECT_FALSE(window->commandSurface().hasMenuHandler(QLatin1String(name))) << name;
     for (const auto& command : OutlineWindowMenuCommands::table())
         EXPECT_EQ(command.gate == OutlineWindowMenuCommands::Gate::Always, isUngated(command.item))
             << command.item;
@@ -141,10 +144,10 @@ TEST_F(MenuCommands, theUngatedCommandsActWithTheGateClosed)
     EXPECT_NE(window->ListPanel->currentIndex(), list);
     run("HelpZuzodIvud");
     EXPECT_TRUE(Methods::HelpOpen);
-    EXPECT_TRUE(window->topToolbar->ButtonSelected(QStringLiteral("zuzodivud")));
+    EXPECT_TRUE(window->commandSurface().topToolbar->ButtonSelected(QStringLiteral("zuzodivud")));
     run("HelpZuzodIvud");
     EXPECT_FALSE(Methods::HelpOpen) << "twice returns to the state before";
-    EXPECT_FALSE(window->topToolbar->ButtonSelected(QStringLiteral("zuzodivud")));
+    EXPECT_FALSE(window->commandSurface().topToolbar->ButtonSelected(QStringLiteral("zuzodivud")));
     run("OptionsTitlePage");
     EXPECT_EQ(window->TabsPanel->currentIndex(), 10);
     Methods::Controls = true;

@@ -167,10 +167,10 @@ TEST_F(MenuEnabling, theAutomaticItemsWithoutAutoEnableComeOnlyFromARoutine)
 
 TEST_F(MenuEnabling, clickingAListKeepsTheZoomBoxState)
 {
-    window->ZoomMenu->setEnabled(false);
-    window->refreshMenus();
-    EXPECT_FALSE(window->ZoomMenu->isEnabled());
-    window->ZoomMenu->setEnabled(true);
-    window->refreshMenus();
-    EXPECT_TRUE(window->ZoomMenu->isEnabled());
+    window->commandSurface().ZoomMenu->setEnabled(false);
+    window->commandSurface().refreshMenus();
+    EXPECT_FALSE(window->commandSurface().ZoomMenu->isEnabled());
+    window->commandSurface().ZoomMenu->setEnabled(true);
+    window->commandSurface().refreshMenus();
+    EXPECT_TRUE(window->commandSurface().ZoomMenu->isEnabled());
 }

@@ -98,8 +98,9 @@ TEST_F(OutlineWindowMenuItemsTest, aRemovedItemIsNullAndItsCallerFails)
     edit->removeAction(paste);
     EXPECT_EQ(window->menuItems().EditPaste(), nullptr);
     QGuiApplication::clipboard()->setText(QStringLiteral("words"));
-    window->topToolbar->EnableButton(QStringLiteral("paste"), false, false);
-    EXPECT_EQ(failureKind([&] { window->checkClipBoard(); }), RuntimeException::Kind::NilObject);
+    window->commandSurface().topToolbar->EnableButton(QStringLiteral("paste"), false, false);
+    EXPECT_EQ(failureKind([&] { window->commandSurface().checkClipBoard(); }),
+              RuntimeException::Kind::NilObject);
     edit->insertAction(edit->actions().at(position), paste);
     EXPECT_EQ(window->menuItems().EditPaste(), paste);
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindowMenuRules.h"
+#include "mainwindow/commands/OutlineWindowMenuRules.h"
 
 #include <gtest/gtest.h>
 

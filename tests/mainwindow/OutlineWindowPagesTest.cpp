@@ -121,8 +121,8 @@ TEST_F(PageSwitch, eachPageBringsItsListFocusAndMenus)
             EXPECT_EQ(window->focusWidget(), window->*c.focus);
         }
         EXPECT_EQ(window->ElementMenu->isEnabled(), c.page == 1 && window->ScriptField->ScriptFormat);
-        EXPECT_EQ(window->FontMenu->isEnabled(), c.page != 7 && c.page != 8);
-        EXPECT_EQ(window->SizeMenu->isEnabled(), c.page != 8);
+        EXPECT_EQ(window->commandSurface().FontMenu->isEnabled(), c.page != 7 && c.page != 8);
+        EXPECT_EQ(window->commandSurface().SizeMenu->isEnabled(), c.page != 8);
         EXPECT_EQ(Methods::PVOpen, c.page == 7) << "the PowerView menu stands only with its page";
         takeCalls();
     }
@@ -168,8 +168,9 @@ TEST_F(PageSwitch, theTitlePageDocksTheSplitterAndGivesItBackAsItWas)
         EXPECT_TRUE(window->TitlePage);
         EXPECT_TRUE(window->WindowSplitter1->IsDocked());
         EXPECT_FALSE(window->WindowSplitter1->isEnabled());
-        EXPECT_EQ(window->panelToolbar->Tabs.size(), 10u);
-        EXPECT_TRUE(std::none_of(window->panelToolbar->Tabs.begin(), window->panelToolbar->Tabs.end(),
+        EXPECT_EQ(window->commandSurface().panelToolbar->Tabs.size(), 10u);
+        EXPECT_TRUE(std::none_of(window->commandSurface().panelToolbar->Tabs.begin(),
+                                 window->commandSurface().panelToolbar->Tabs.end(),
                                  [](const auto& tab) { return tab->Selected; }));
         go(3);
         EXPECT_FALSE(window->TitlePage);
@@ -196,13 +197,13 @@ TEST_F(PageSwitch, theTabsFollowTheFullScriptPreference)
 {
     for (const bool fullScript : {true, false}) {
         prefs().PutBoolean(QStringLiteral("FullScriptMode"), fullScript);
-        window->panelToolbar_Open();
-        ASSERT_EQ(window->panelToolbar->Tabs.size(), 10u);
-        EXPECT_EQ(window->panelToolbar->Tabs[1]->Text,
+        window->commandSurface().panelToolbar_Open();
+        ASSERT_EQ(window->commandSurface().panelToolbar->Tabs.size(), 10u);
+        EXPECT_EQ(window->commandSurface().panelToolbar->Tabs[1]->Text,
                   fullScript ? QStringLiteral("Full Script") : QStringLiteral("Script"));
-        EXPECT_EQ(window->panelToolbar->Tabs[8]->Text,
+        EXPECT_EQ(window->commandSurface().panelToolbar->Tabs[8]->Text,
                   fullScript ? QStringLiteral("Scene Cards") : QStringLiteral("Step Cards"));
-        EXPECT_EQ(window->panelToolbar->Tabs[9]->Index, 9);
+        EXPECT_EQ(window->commandSurface().panelToolbar->Tabs[9]->Index, 9);
     }
 }
 
@@ -219,8 +220,8 @@ TEST_F(PageSwitch, theListColumnAndTheTabsStayInStepWithThePage)
         window->ScriptField->FullContentMode = i >= 200;
         switch (random.bounded(4)) {
         case 0: {
-            const int x = random.bounded(window->panelToolbar->width());
-            QTest::mouseClick(window->panelToolbar, Qt::LeftButton, {}, QPoint(x, 10));
+            const int x = random.bounded(window->commandSurface().panelToolbar->width());
+            QTest::mouseClick(window->commandSurface().panelToolbar, Qt::LeftButton, {}, QPoint(x, 10));
             break;
         }
         case 1:
@@ -253,9 +254,9 @@ TEST_F(PageSwitch, theListColumnAndTheTabsStayInStepWithThePage)
             ASSERT_EQ(shown, 4);
         else
             ASSERT_TRUE(shown == 0 || shown == 1);
-        const auto selected =
-            std::count_if(window->panelToolbar->Tabs.begin(), window->panelToolbar->Tabs.end(),
-                          [](const auto& tab) { return tab->Selected; });
+        const auto selected = std::count_if(window->commandSurface().panelToolbar->Tabs.begin(),
+                                            window->commandSurface().panelToolbar->Tabs.end(),
+                                            [](const auto& tab) { return tab->Selected; });
         if (page != 10)
             ASSERT_LE(selected, 1);
         else

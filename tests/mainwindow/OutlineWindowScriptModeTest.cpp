@@ -15,7 +15,7 @@ class ScriptModes : public ScriptViewFixture
 protected:
     QString tabTitle(int index) const
     {
-        return window->panelToolbar->Tabs[static_cast<std::size_t>(index)]->Text;
+        return window->commandSurface().panelToolbar->Tabs[static_cast<std::size_t>(index)]->Text;
     }
 };
 

@@ -78,7 +78,8 @@ protected:
                 {QStringLiteral("font menu follows the title"),
                  [&w] {
                      return CanvasFieldGlobals::WorkingCanvasField == w.TitleField &&
-                            w.SizeMenu->currentData().toString().toInt() == w.TitleField->TextSize;
+                            w.commandSurface().SizeMenu->currentData().toString().toInt() ==
+                                w.TitleField->TextSize;
                  }},
             });
     }

@@ -136,7 +136,7 @@ TEST_F(TitlePage, editsMarkTheProjectAndStatusReachesItsSection)
 TEST_F(TitlePage, typingOverTheTitleSelectedToItsLineEndKeepsTheLinesBelow)
 {
     window->setTitlePage(QString());
-    ASSERT_TRUE(window->runMenuHandler(QStringLiteral("OptionsTitlePage")));
+    ASSERT_TRUE(window->commandSurface().runMenuHandler(QStringLiteral("OptionsTitlePage")));
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));

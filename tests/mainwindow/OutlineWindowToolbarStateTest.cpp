@@ -19,7 +19,7 @@ protected:
         ShellFixture::SetUp();
         window->show();
         QApplication::processEvents();
-        bar = window->topToolbar;
+        bar = window->commandSurface().topToolbar;
         field = window->SceneField;
     }
 
@@ -54,19 +54,19 @@ protected:
 
 TEST_F(ToolbarState, aSelectionEnablesCutAndCopyButNotCutOnTheReferencePage)
 {
-    window->setCutCopy(false);
-    window->setCutCopy(true);
+    window->commandSurface().setCutCopy(false);
+    window->commandSurface().setCutCopy(true);
     EXPECT_TRUE(enabled("cut"));
     EXPECT_TRUE(enabled("copy"));
     EXPECT_TRUE(item("EditCut") && item("EditCopy") && item("EditClear"));
     EXPECT_TRUE(window->SelectedText);
 
-    window->setCutCopy(false);
+    window->commandSurface().setCutCopy(false);
     EXPECT_FALSE(enabled("cut") || enabled("copy"));
     EXPECT_FALSE(item("EditCut") || item("EditCopy") || item("EditClear"));
 
     window->TabsPanel->setCurrentIndex(5);
-    window->setCutCopy(true);
+    window->commandSurface().setCutCopy(true);
     EXPECT_FALSE(enabled("cut"));
     EXPECT_TRUE(enabled("copy"));
     EXPECT_FALSE(item("EditCut") || item("EditClear"));
@@ -79,17 +79,18 @@ TEST_F(ToolbarState, stylesFollowTheFieldAndOnlyChangesLayTheToolbarOut)
     field->SelUnderline = true;
     field->SelColor = 0xCC0000;
     field->TextSelected = true;
-    EXPECT_GT(paintsAfter([&] { window->updateStyleTB(field); }), 0);
+    EXPECT_GT(paintsAfter([&] { window->commandSurface().updateStyleTB(field); }), 0);
     EXPECT_TRUE(pressed("bold"));
     EXPECT_FALSE(pressed("italic"));
     EXPECT_TRUE(pressed("underline"));
-    EXPECT_EQ(window->ColorTBColor, QColor(0xCC, 0, 0));
+    EXPECT_EQ(window->commandSurface().ColorTBColor, QColor(0xCC, 0, 0));
     EXPECT_TRUE(enabled("case"));
 
-    EXPECT_EQ(paintsAfter([&] { window->updateStyleTB(field); }), 0) << "same style: no toolbar work";
+    EXPECT_EQ(paintsAfter([&] { window->commandSurface().updateStyleTB(field); }), 0)
+        << "same style: no toolbar work";
 
     field->SelBold = false;
-    window->updateStyleTB(field);
+    window->commandSurface().updateStyleTB(field);
     EXPECT_FALSE(pressed("bold"));
     EXPECT_TRUE(pressed("underline")) << "the others stay as they are";
 }
@@ -99,13 +100,13 @@ TEST_F(ToolbarState, exactlyOneAlignmentIsPressed)
     for (const auto& [alignment, button] :
          {std::pair{1, "center"}, std::pair{3, "justified"}, std::pair{0, "left"}, std::pair{2, "right"}}) {
         field->SelAlignment = alignment;
-        window->updateAlignmentTB(field);
+        window->commandSurface().updateAlignmentTB(field);
         for (const char* each : {"left", "center", "right", "justified"})
             EXPECT_EQ(pressed(each), qstrcmp(each, button) == 0) << alignment << each;
     }
-    EXPECT_EQ(paintsAfter([&] { window->updateAlignmentTB(field); }), 0);
+    EXPECT_EQ(paintsAfter([&] { window->commandSurface().updateAlignmentTB(field); }), 0);
     field->SelAlignment = 7;
-    window->updateAlignmentTB(field);
+    window->commandSurface().updateAlignmentTB(field);
     EXPECT_TRUE(pressed("right"));
 }
 
@@ -116,8 +117,8 @@ TEST_F(ToolbarState, noUpdatesWhileTheWindowIsFirstShown)
     Methods::noToolbarUpdate = true;
     const bool bold = pressed("bold");
     const bool center = pressed("center");
-    window->updateStyleTB(field);
-    window->updateAlignmentTB(field);
+    window->commandSurface().updateStyleTB(field);
+    window->commandSurface().updateAlignmentTB(field);
     EXPECT_EQ(pressed("bold"), bold);
     EXPECT_EQ(pressed("center"), center);
 }
@@ -125,16 +126,16 @@ TEST_F(ToolbarState, noUpdatesWhileTheWindowIsFirstShown)
 TEST_F(ToolbarState, pasteFollowsTheClipboardOutsideTheReferencePage)
 {
     QApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
-    window->checkClipBoard();
+    window->commandSurface().checkClipBoard();
     EXPECT_TRUE(enabled("paste"));
     EXPECT_TRUE(item("EditPaste"));
     auto* picture = new QMimeData;
     picture->setImageData(QImage(2, 2, QImage::Format_RGB32));
     QApplication::clipboard()->setMimeData(picture);
-    window->checkClipBoard();
+    window->commandSurface().checkClipBoard();
     EXPECT_FALSE(enabled("paste")) << "only text counts";
     QApplication::clipboard()->setText(QStringLiteral("again"));
     window->TabsPanel->setCurrentIndex(5);
-    window->checkClipBoard();
+    window->commandSurface().checkClipBoard();
     EXPECT_FALSE(enabled("paste"));
 }

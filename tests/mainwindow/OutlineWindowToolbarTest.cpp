@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        bar = window->topToolbar;
+        bar = window->commandSurface().topToolbar;
     }
 
     void TearDown() override
@@ -150,8 +150,9 @@ TEST_F(OutlineWindowToolbarTest, pasteStartsEnabledOnlyWithTextOnTheClipboard)
         else
             QGuiApplication::clipboard()->clear();
         window = &OutlineWindow::instance();
-        EXPECT_EQ(window->topToolbar->ButtonEnabled(QStringLiteral("paste")), text);
-        EXPECT_EQ(window->topToolbar->ButtonEnabled(QStringLiteral("cut")), window->SelectedText);
+        EXPECT_EQ(window->commandSurface().topToolbar->ButtonEnabled(QStringLiteral("paste")), text);
+        EXPECT_EQ(window->commandSurface().topToolbar->ButtonEnabled(QStringLiteral("cut")),
+                  window->SelectedText);
     }
 }
 
@@ -195,13 +196,13 @@ TEST_F(OutlineWindowToolbarTest, nothingHappensWhileControlsAreOff)
     CanvasField* field = workOn(window->NotesField);
     holdSelected(*field, QStringLiteral("quiet"), 1, 5);
     Methods::Controls = false;
-    window->topToolbar_Action(QStringLiteral("find"), QString());
-    window->topToolbar_Action(QStringLiteral("case"), QString());
+    window->commandSurface().topToolbar_Action(QStringLiteral("find"), QString());
+    window->commandSurface().topToolbar_Action(QStringLiteral("case"), QString());
     EXPECT_EQ(takeCalls(), QStringList());
     EXPECT_EQ(field->Text(), QStringLiteral("quiet"));
     Methods::Controls = true;
-    window->topToolbar_Action(QStringLiteral("find"), QString());
-    window->topToolbar_Action(QStringLiteral("case"), QString());
+    window->commandSurface().topToolbar_Action(QStringLiteral("find"), QString());
+    window->commandSurface().topToolbar_Action(QStringLiteral("case"), QString());
     EXPECT_EQ(takeCalls(), QStringList{QStringLiteral("OutlineWindow.showFind 0")});
     EXPECT_EQ(field->Text(), QStringLiteral("QUIET"));
 }
@@ -212,13 +213,13 @@ TEST_F(OutlineWindowToolbarTest, cutAndCopyNeedASelection)
     holdSelected(*field, QStringLiteral("some words"), 6, 5);
     QGuiApplication::clipboard()->clear();
     window->SelectedText = false;
-    window->topToolbar_Action(QStringLiteral("cut"), QString());
-    window->topToolbar_Action(QStringLiteral("copy"), QString());
+    window->commandSurface().topToolbar_Action(QStringLiteral("cut"), QString());
+    window->commandSurface().topToolbar_Action(QStringLiteral("copy"), QString());
     EXPECT_EQ(field->Text(), QStringLiteral("some words"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
     window->SelectedText = true;
     bar->EnableButton(QStringLiteral("paste"), false, false);
-    window->topToolbar_Action(QStringLiteral("copy"), QString());
+    window->commandSurface().topToolbar_Action(QStringLiteral("copy"), QString());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("words"));
     EXPECT_EQ(field->Text(), QStringLiteral("some words"));
     EXPECT_TRUE(bar->ButtonEnabled(QStringLiteral("paste"))) << "the clipboard was checked again";
@@ -250,7 +251,7 @@ TEST_F(OutlineWindowToolbarTest, thePasteChoice)
         field->setText(QString(), false);
         field->ScriptFormat = c.scriptFormat;
         prefs().PutBoolean(QStringLiteral("scriptPaste"), c.scriptPaste);
-        window->topToolbar_Action(QStringLiteral("paste"), QString());
+        window->commandSurface().topToolbar_Action(QStringLiteral("paste"), QString());
         const bool asScript = !c.pasted;
         // The field's own paste as script rebuilds the editor's clipboard from the classified lines.
         EXPECT_EQ(CanvasFieldGlobals::clipText != QLatin1String(c.ownCopy), asScript);
@@ -300,7 +301,7 @@ TEST_F(OutlineWindowToolbarTest, newPostsOnlyWhenNothingIsLeftUnsaved)
         window->GlitchTimer->stop();
         window->Document = FolderItem();
         Methods::ProjectModified = c.modified;
-        window->topToolbar_Action(QStringLiteral("new"), QString());
+        window->commandSurface().topToolbar_Action(QStringLiteral("new"), QString());
         EXPECT_EQ(window->GlitchAction == QStringLiteral("NewFile"), c.posted);
         EXPECT_EQ(asked, c.modified ? QStringList{QStringLiteral("Do you want to save changes first?")}
                                     : QStringList());
@@ -323,16 +324,16 @@ TEST_F(OutlineWindowToolbarTest, theColourChoiceAppliesTheButtonsColourEvenWhenC
     QList<QColor> applied;
     const auto chooseOnce = [&] {
         field->SetSelColor(0x000000);
-        window->topToolbar_Action(QStringLiteral("color"), QString());
+        window->commandSurface().topToolbar_Action(QStringLiteral("color"), QString());
         applied << QColor::fromRgb(field->SelColor);
     };
-    window->setColorTB(Qt::black);
+    window->commandSurface().setColorTB(Qt::black);
     chooseOnce();
     answer.reset();
     chooseOnce();
     EXPECT_EQ(offered, (QList<QColor>{Qt::black, QColor(200, 0, 0)}));
     EXPECT_EQ(applied, (QList<QColor>{QColor(200, 0, 0), QColor(200, 0, 0)}));
-    EXPECT_EQ(window->ColorTBColor, QColor(200, 0, 0));
+    EXPECT_EQ(window->commandSurface().ColorTBColor, QColor(200, 0, 0));
 }
 
 TEST_F(OutlineWindowToolbarTest, smartSearchSeedsOnlyATrimmedSelection)
@@ -343,12 +344,12 @@ TEST_F(OutlineWindowToolbarTest, smartSearchSeedsOnlyATrimmedSelection)
     for (const char* selected : {"   ", ""}) {
         field->TextSelected = *selected != '\0';
         field->SelText = QLatin1String(selected);
-        window->topToolbar_Action(QStringLiteral("smartsearch"), QString());
+        window->commandSurface().topToolbar_Action(QStringLiteral("smartsearch"), QString());
         EXPECT_EQ(search->Text(), QStringLiteral("old search"));
     }
     field->TextSelected = true;
     field->SelText = QStringLiteral("  the mill \r");
-    window->topToolbar_Action(QStringLiteral("smartsearch"), QString());
+    window->commandSurface().topToolbar_Action(QStringLiteral("smartsearch"), QString());
     EXPECT_EQ(search->Text(), QStringLiteral("the mill"));
     EXPECT_EQ(search->SelText, QStringLiteral("the mill"));
     EXPECT_EQ(takeCalls(), QStringList(3, QStringLiteral("OutlineWindow.showFind 2")));
@@ -357,15 +358,15 @@ TEST_F(OutlineWindowToolbarTest, smartSearchSeedsOnlyATrimmedSelection)
 TEST_F(OutlineWindowToolbarTest, theUndoTagNamesTheEntryAsTheEditMenuDoes)
 {
     window->ResetUndo();
-    window->topToolbar_HelpTagText(QStringLiteral("Undo"));
+    window->commandSurface().topToolbar_HelpTagText(QStringLiteral("Undo"));
     EXPECT_EQ(helpTag(), QStringLiteral("Undo"));
     window->uMgr->Record(std::make_shared<UndoableAction>(window), QStringLiteral("Drag Step"));
-    window->topToolbar_HelpTagText(QStringLiteral("Undo"));
+    window->commandSurface().topToolbar_HelpTagText(QStringLiteral("Undo"));
     EXPECT_EQ(helpTag(), QStringLiteral("Undo Drag Step"));
     EXPECT_EQ(window->menuItems().EditUndo()->text(), QStringLiteral("Undo Drag Step"));
-    window->topToolbar_HelpTagText(QStringLiteral("Redo"));
+    window->commandSurface().topToolbar_HelpTagText(QStringLiteral("Redo"));
     EXPECT_EQ(helpTag(), QStringLiteral("Redo"));
-    window->topToolbar_HelpTagText(QString());
+    window->commandSurface().topToolbar_HelpTagText(QString());
     EXPECT_EQ(helpTag(), QStringLiteral("Redo")) << "leaving a button shows no new tag";
 }
 
@@ -376,11 +377,11 @@ TEST_F(OutlineWindowToolbarTest, titleFieldsReachOnlyLeftAlignmentFromTheToolbar
         SCOPED_TRACE(field->objectName().toStdString());
         workOn(field);
         const bool title = field != window->NotesField;
-        window->topToolbar_MouseEnter();
+        window->commandSurface().topToolbar_MouseEnter();
         for (const char* name : others)
             EXPECT_EQ(bar->ButtonEnabled(QLatin1String(name)), !title);
-        window->topToolbar_HelpTagText(QStringLiteral("Bold"));
-        window->topToolbar_MouseExit();
+        window->commandSurface().topToolbar_HelpTagText(QStringLiteral("Bold"));
+        window->commandSurface().topToolbar_MouseExit();
         for (const char* name : others)
             EXPECT_TRUE(bar->ButtonEnabled(QLatin1String(name)));
         EXPECT_EQ(helpTag(), QStringLiteral("(hidden)")) << "leaving the toolbar takes its tag away";

@@ -20,14 +20,14 @@ protected:
             page->Event_Open();
         page->PageView = true;
         window->TabsPanel->setCurrentIndex(1);
-        window->ZoomMenu->setEnabled(true);
+        window->commandSurface().ZoomMenu->setEnabled(true);
     }
 
     // Types the text into the zoom box and presses Return.
     void typeZoom(const QString& text)
     {
-        window->ZoomMenu->setCurrentText(text);
-        EXPECT_TRUE(window->ZoomMenu_KeyDown(QString(QChar(13))));
+        window->commandSurface().ZoomMenu->setCurrentText(text);
+        EXPECT_TRUE(window->commandSurface().ZoomMenu_KeyDown(QString(QChar(13))));
     }
 
     CanvasField* page = nullptr;
@@ -61,7 +61,7 @@ TEST_F(Zoom, theKeyFilterKeepsTheTextAPercentage)
         {"100%", 1, 1, u'7', false},   // a digit inside the number
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OutlineWindow::zoomKeyRefused(QLatin1String(c.text), c.selStart, c.selLength, c.key),
+        EXPECT_EQ(CommandSurface::zoomKeyRefused(QLatin1String(c.text), c.selStart, c.selLength, c.key),
                   c.refused)
             << c.text << " at " << c.selStart << "+" << c.selLength << " key " << int(c.key.unicode());
 }
@@ -72,16 +72,16 @@ TEST_F(Zoom, returnAppliesTheTypedZoomWithinItsLimits)
     typeZoom(QStringLiteral("250"));
     EXPECT_FLOAT_EQ(script->Zoom, 2.5F);
     EXPECT_FLOAT_EQ(page->Zoom, 2.5F);
-    EXPECT_EQ(window->ZoomMenu->currentText(), "250%");
+    EXPECT_EQ(window->commandSurface().ZoomMenu->currentText(), "250%");
     EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), "250%");
-    EXPECT_EQ(window->lastZoom, "250%");
+    EXPECT_EQ(window->commandSurface().lastZoom, "250%");
     EXPECT_TRUE(Methods::fileZoom.isEmpty());
     EXPECT_FALSE(Methods::ProjectModified);
 
     typeZoom(QStringLiteral("500"));
-    EXPECT_EQ(window->ZoomMenu->currentText(), "300%");
+    EXPECT_EQ(window->commandSurface().ZoomMenu->currentText(), "300%");
     typeZoom(QStringLiteral("10"));
-    EXPECT_EQ(window->ZoomMenu->currentText(), "25%");
+    EXPECT_EQ(window->commandSurface().ZoomMenu->currentText(), "25%");
 }
 
 TEST_F(Zoom, pageWidthFitsTheFieldAndFollowsItsWidth)
@@ -91,8 +91,8 @@ TEST_F(Zoom, pageWidthFitsTheFieldAndFollowsItsWidth)
     script->resize(600, script->height());
     prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("Page Width"));
     window->updateZoom(true, false);
-    EXPECT_EQ(window->lastZoom, "94%");
-    EXPECT_EQ(window->ZoomMenu->currentText(), "94%");
+    EXPECT_EQ(window->commandSurface().lastZoom, "94%");
+    EXPECT_EQ(window->commandSurface().ZoomMenu->currentText(), "94%");
     EXPECT_FLOAT_EQ(script->Zoom, 0.94F);
     EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), "Page Width");
     EXPECT_FALSE(Methods::ProjectModified);
@@ -100,7 +100,7 @@ TEST_F(Zoom, pageWidthFitsTheFieldAndFollowsItsWidth)
     // A resize refits the page width ...
     script->resize(700, script->height());
     window->updateZoom(false, false);
-    EXPECT_EQ(window->lastZoom, "109%");
+    EXPECT_EQ(window->commandSurface().lastZoom, "109%");
     // ... and leaves a percentage alone.
     prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("125%"));
     window->updateZoom(true, false);
@@ -108,7 +108,7 @@ TEST_F(Zoom, pageWidthFitsTheFieldAndFollowsItsWidth)
     script->resize(500, script->height());
     window->updateZoom(false, false);
     EXPECT_FLOAT_EQ(script->Zoom, 1.25F);
-    EXPECT_EQ(window->ZoomMenu->currentText(), "125%");
+    EXPECT_EQ(window->commandSurface().ZoomMenu->currentText(), "125%");
 }
 
 TEST_F(Zoom, choosingPageWidthStoresItAndShowsThePercentageLater)
@@ -116,13 +116,13 @@ TEST_F(Zoom, choosingPageWidthStoresItAndShowsThePercentageLater)
     script->PageWidth = 612;
     script->BorderOffset = 10;
     script->resize(600, script->height());
-    window->ZoomMenu->setCurrentIndex(4);
-    window->ZoomMenu_Change();
+    window->commandSurface().ZoomMenu->setCurrentIndex(4);
+    window->commandSurface().ZoomMenu_Change();
     EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), "Page Width");
     EXPECT_TRUE(Methods::ProjectModified);
     EXPECT_EQ(window->GlitchAction, "Zoom");
     window->GlitchTimer_Action();
-    EXPECT_EQ(window->ZoomMenu->currentText(), "94%");
+    EXPECT_EQ(window->commandSurface().ZoomMenu->currentText(), "94%");
 }
 
 TEST_F(Zoom, aKeyboardZoomIsHandedOver)
@@ -130,13 +130,13 @@ TEST_F(Zoom, aKeyboardZoomIsHandedOver)
     script->setZoom(0.75F);
     Q_EMIT script->UpdateField(QStringLiteral("Zoom"));
     EXPECT_FLOAT_EQ(page->Zoom, 0.75F);
-    EXPECT_EQ(window->ZoomMenu->currentText(), "75%");
+    EXPECT_EQ(window->commandSurface().ZoomMenu->currentText(), "75%");
     EXPECT_EQ(prefs().GetString(QStringLiteral("Zoom")), "75%");
 
     page->setZoom(1.25F);
     Q_EMIT page->UpdateField(QStringLiteral("Zoom"));
     EXPECT_FLOAT_EQ(script->Zoom, 1.25F);
-    EXPECT_EQ(window->lastZoom, "125%");
+    EXPECT_EQ(window->commandSurface().lastZoom, "125%");
 }
 
 TEST_F(Zoom, rulersToggledTwiceComeBackAsTheyWere)

@@ -325,7 +325,8 @@ TEST_F(ZuzodIvud, aSharedEdgeBelongsToTheEarlierControl)
     setState({OutlinePages::outline});
     // The feature toolbar's lower edge is the top edge of the outline page's controls.
     const QWidget* below = window->StepCanvas;
-    const int edge = window->panelToolbar->y() + window->panelToolbar->height();
+    const int edge =
+        window->commandSurface().panelToolbar->y() + window->commandSurface().panelToolbar->height();
     const QPoint onEdge = below->mapTo(window->contentArea(), QPoint(4, 0));
     ASSERT_EQ(onEdge.y(), edge);
     EXPECT_TRUE(explainedAt(onEdge).startsWith(QLatin1String("Feature Toolbar - |")));
@@ -382,7 +383,7 @@ TEST_F(ZuzodIvud, aPlaceWithoutExplanationKeepsThePanel)
     Methods::HelpOpen = true;
     const QString list = explainedAt(inside(window->OutlineList));
     // The font menu has no explanation of its own.
-    EXPECT_EQ(explainedAt(inside(window->FontMenu)), list);
+    EXPECT_EQ(explainedAt(inside(window->commandSurface().FontMenu)), list);
     // Nor has a toolbar before any button was entered.
     EXPECT_EQ(explainedAt(inside(window->bottomToolbar)), list);
 }
@@ -392,7 +393,7 @@ TEST_F(ZuzodIvud, realMovesOverAToolbarExplainTheButtonEnteredLastAlsoOverItsGap
     Methods::HelpOpen = true;
     // Only a shown toolbar takes moves.
     window->show();
-    QWidget* toolbar = window->topToolbar;
+    QWidget* toolbar = window->commandSurface().topToolbar;
     // The undo button sits in the toolbar's first half; its far right end holds no button.
     QString found;
     for (int x = 2;

@@ -156,7 +156,7 @@ TEST_F(StepFieldHandlers, selectingInTheTitleShowsLeftAlignment)
 {
     makeSteps(1);
     window->TabsPanel->setCurrentIndex(0);
-    KillerToolBar* bar = window->topToolbar;
+    KillerToolBar* bar = window->commandSurface().topToolbar;
     for (const char* name : {"left", "center", "right", "justified"}) {
         const auto icon = std::make_shared<Picture>(16, 16);
         bar->CreateButton(QLatin1String(name), QLatin1String(name), QString(), icon, icon, icon, icon, true,

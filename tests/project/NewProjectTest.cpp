@@ -200,7 +200,7 @@ TEST_F(NewProjectTest, fileNewAndTheToolbarPostNewFileOnlyWhenTheSaveOfferLetsIt
              fileNew->trigger();
              QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
          }},
-        {"toolbar", [this] { window->topToolbar_Action(QStringLiteral("new"), QString()); }},
+        {"toolbar", [this] { window->commandSurface().topToolbar_Action(QStringLiteral("new"), QString()); }},
     };
     const OfferCase cases[] = {
         {false, SavePrompt::Cancel, false, true}, {true, SavePrompt::DontSave, false, true},

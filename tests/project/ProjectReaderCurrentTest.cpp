@@ -125,7 +125,7 @@ TEST_F(CurrentLayout, appliesTheViewSettings)
     read(body({{18, QStringLiteral("150%\t1\t1\t010020030\t0\t1\t1\t1\t0\t1\t0\t1\t1.25\t0.00\t")}}));
     EXPECT_FLOAT_EQ(window->ScriptField->Zoom, 1.5F);
     EXPECT_FLOAT_EQ(window->TPField->Zoom, 1.5F);
-    EXPECT_EQ(window->lastZoom, QStringLiteral("150%"));
+    EXPECT_EQ(window->commandSurface().lastZoom, QStringLiteral("150%"));
     EXPECT_TRUE(Methods::fileZoom.isEmpty());
     EXPECT_FALSE(Methods::loadingFile);
     EXPECT_TRUE(window->ScriptField->PageView);
@@ -147,7 +147,7 @@ TEST_F(CurrentLayout, pageWidthSelectsItsEntryWithoutZoomingTheFields)
     const float before = window->ScriptField->Zoom;
     prefs().PutString(QStringLiteral("Zoom"), QStringLiteral("125%"));
     read(body({{18, QStringLiteral("Page Width\t1\t1\t253227192\t4\t0\t1\t0\t0\t0\t0\t0\t0.75\t0.75\t")}}));
-    EXPECT_EQ(window->ZoomMenu->currentIndex(), 4);
+    EXPECT_EQ(window->commandSurface().ZoomMenu->currentIndex(), 4);
     EXPECT_EQ(Methods::fileZoom, QStringLiteral("Page Width"));
     EXPECT_FLOAT_EQ(window->ScriptField->Zoom, before);
     EXPECT_EQ(window->CardCanvas->cardsAcross, 4);

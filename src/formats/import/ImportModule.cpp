@@ -334,7 +334,7 @@ bool rebuildWindow(OutlineWindow& window)
     showImportedPages(window);
     if (prefs().GetBoolean(QStringLiteral("ResetHeaders")))
         Methods::setHFPrefs(window, isType("FDX"));
-    window.updateFontMenu();
+    window.commandSurface().updateFontMenu();
     Methods::ProjectModified = true;
     window.ResetUndo();
     window.ACIcon->update();

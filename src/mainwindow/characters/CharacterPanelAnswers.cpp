@@ -45,8 +45,8 @@ void CharacterPanel::registerAnswerHandlers()
             field->TextFont = preferredFont();
         });
         on(&CanvasField::SelChange, [this, field] {
-            w.checkClipBoard();
-            w.setCutCopy(field->TextSelected);
+            w.commandSurface().checkClipBoard();
+            w.commandSurface().setCutCopy(field->TextSelected);
         });
         on(&CanvasField::GotFocus, [this, field, n] {
             w.ActiveField = 9 + n;
@@ -62,7 +62,7 @@ void CharacterPanel::registerAnswerHandlers()
         });
         on(&CanvasField::LostFocus, [this, field, n] {
             if (w.SelectedText)
-                w.setCutCopy(false);
+                w.commandSurface().setCutCopy(false);
             UndoableListbox& step = *StepCharacterList;
             if (!Methods::ProcessingData && step.ListIndex() >= 0)
                 step.setCell(step.ListIndex(), n, field->Text());

@@ -114,7 +114,7 @@ void toUserView(OutlineWindow& window, bool fromMenu)
     window.setFieldsData(pageLoaded(), true);
     Methods::restoreExpanded(*window.PVCanvas, QStringLiteral("User"), pageLoaded());
     if (fromMenu)
-        window.updateGotoMenu();
+        window.commandSurface().updateGotoMenu();
     Methods::ShowStatusBar(true);
 }
 
@@ -131,7 +131,7 @@ void toReferenceView(OutlineWindow& window)
     Methods::noPVUpdate = true;
     window.setFieldsData(true, true);
     Methods::restoreExpanded(canvas, QStringLiteral("Reference"), pageLoaded());
-    window.updateGotoMenu();
+    window.commandSurface().updateGotoMenu();
     Methods::ShowStatusBar(true);
 }
 

@@ -163,7 +163,7 @@ void switchView(OutlineWindow& window)
         window.setFieldsData(pageLoaded(), true);
         Methods::restoreExpanded(canvas, QStringLiteral("User"), pageLoaded());
     }
-    window.updateGotoMenu();
+    window.commandSurface().updateGotoMenu();
     Methods::ShowStatusBar(true);
 }
 

@@ -84,7 +84,7 @@ void showSearchedOutline(OutlineWindow& window, bool userView)
         Methods::smartView = userView ? QStringLiteral("User") : QStringLiteral("Reference");
         return;
     }
-    window.updateGotoMenu();
+    window.commandSurface().updateGotoMenu();
     Methods::ShowStatusBar(true);
 }
 

@@ -94,7 +94,7 @@ void gotFocus(OutlineWindow& window, const TaskField& task)
 void writeBack(OutlineWindow& window, const TaskField& task)
 {
     if (window.SelectedText)
-        window.setCutCopy(false);
+        window.commandSurface().setCutCopy(false);
     const int row = selectedTask(window);
     if (Methods::ProcessingData || row < 0)
         return;

@@ -144,7 +144,7 @@ void referenceField_GotFocus(OutlineWindow& w, CanvasField& other, int code)
         other.DeselectText();
         other.drawTextPic();
     }
-    w.updateFontMenu();
+    w.commandSurface().updateFontMenu();
 }
 
 void referenceField_MouseDown(OutlineWindow& w, CanvasField& field, int code)
@@ -178,7 +178,7 @@ void ReferenceOutlines::ToggleReference(OutlineWindow& w)
     CanvasField& content = *w.RefSceneField;
     if (w.RefScriptView) {
         w.RefScriptView = false;
-        w.ZoomMenu->setEnabled(false);
+        w.commandSurface().ZoomMenu->setEnabled(false);
         content.ScriptFormat = false;
         content.LeftMargin = content.RightMargin = content.TopMargin = content.BottomMargin = 0;
         content.TextFont = w.RefOFont;
@@ -190,7 +190,7 @@ void ReferenceOutlines::ToggleReference(OutlineWindow& w)
         UpdateRefIcon(w);
     } else if (selectedStepHasScript(w)) {
         w.RefScriptView = true;
-        w.ZoomMenu->setEnabled(true);
+        w.commandSurface().ZoomMenu->setEnabled(true);
         content.ScriptFormat = true;
         content.LeftMargin = w.RefLM;
         content.RightMargin = w.RefRM;
@@ -268,12 +268,13 @@ bool ReferenceOutlines::ReferenceList_CellTextPaint(OutlineWindow& w, QPainter& 
 
 bool ReferenceOutlines::ReferenceList_MouseDown(OutlineWindow& w)
 {
-    const bool zoomEnabled = w.ZoomMenu->isEnabled();
-    for (QWidget* menu : std::initializer_list<QWidget*>{w.FontMenu, w.SizeMenu, w.ElementMenu})
+    const bool zoomEnabled = w.commandSurface().ZoomMenu->isEnabled();
+    for (QWidget* menu : std::initializer_list<QWidget*>{w.commandSurface().FontMenu,
+                                                         w.commandSurface().SizeMenu, w.ElementMenu})
         if (menu)
             menu->repaint();
-    w.ZoomMenu->setEnabled(true);
-    w.ZoomMenu->setEnabled(zoomEnabled);
+    w.commandSurface().ZoomMenu->setEnabled(true);
+    w.commandSurface().ZoomMenu->setEnabled(zoomEnabled);
     return false;
 }
 
@@ -336,10 +337,10 @@ void ReferenceOutlines::install(OutlineWindow& w)
             QObject::connect(field, signal, &w, std::move(handler));
         };
         on(&CanvasField::Open, [field] { field->BorderColor = 0x7F9DB9; });
-        on(&CanvasField::SelChange, [&w, field] { w.setCutCopy(field->TextSelected); });
+        on(&CanvasField::SelChange, [&w, field] { w.commandSurface().setCutCopy(field->TextSelected); });
         on(&CanvasField::LostFocus, [&w] {
             if (w.SelectedText)
-                w.setCutCopy(false);
+                w.commandSurface().setCutCopy(false);
         });
         on(&CanvasField::GotFocus, [&w, other, code] { referenceField_GotFocus(w, *other, code); });
         on(&CanvasField::MouseDown, [&w, field, code] { referenceField_MouseDown(w, *field, code); });

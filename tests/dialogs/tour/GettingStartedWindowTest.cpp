@@ -197,7 +197,7 @@ TEST_F(GettingStartedTour, askedAgainTheOpenTourComesToTheFrontAsItWasAndAClosed
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
-    ASSERT_TRUE(window->runMenuHandler(QStringLiteral("HelpGettingStarted")));
+    ASSERT_TRUE(window->commandSurface().runMenuHandler(QStringLiteral("HelpGettingStarted")));
     EXPECT_EQ(&GettingStartedWindow::instance(), tour);
     expectTopic(*tour, 3);
     EXPECT_NE(tour->geometry().topLeft(), QPoint(0, 0));
@@ -214,7 +214,7 @@ TEST_F(GettingStartedTour, askedAgainTheOpenTourComesToTheFrontAsItWasAndAClosed
 TEST_F(GettingStartedTour, theMenuOpensNothingWhileTheControlsAreOff)
 {
     Methods::Controls = false;
-    window->runMenuHandler(QStringLiteral("HelpGettingStarted"));
+    window->commandSurface().runMenuHandler(QStringLiteral("HelpGettingStarted"));
     EXPECT_FALSE(GettingStartedWindow::isOpen());
 }
 

@@ -49,14 +49,15 @@ protected:
     {
         for (const char* name : {"left", "center", "right", "justified"}) {
             const auto icon = std::make_shared<Picture>(16, 16);
-            window->topToolbar->CreateButton(QLatin1String(name), QLatin1String(name), QString(), icon, icon,
-                                             icon, icon, true, true, nullptr, true);
+            window->commandSurface().topToolbar->CreateButton(QLatin1String(name), QLatin1String(name),
+                                                              QString(), icon, icon, icon, icon, true, true,
+                                                              nullptr, true);
         }
     }
     QString selectedAlignment() const
     {
         for (const char* name : {"left", "center", "right", "justified"})
-            if (window->topToolbar->ButtonSelected(QLatin1String(name)))
+            if (window->commandSurface().topToolbar->ButtonSelected(QLatin1String(name)))
                 return QLatin1String(name);
         return {};
     }
@@ -136,7 +137,7 @@ TEST_F(StoryTaskFields, smartSearchIsOfferedOverASelectionAndSearchesTheUsersOut
 TEST_F(StoryTaskFields, aSelectionShowsTheTitleLeftAlignedAndTheInformationItsOwnAlignment)
 {
     alignmentButtons();
-    window->topToolbar->SelectButton(QStringLiteral("right"), true, false);
+    window->commandSurface().topToolbar->SelectButton(QStringLiteral("right"), true, false);
     title()->setText(QStringLiteral("A task"), false);
     title()->setFocus();
     title()->setSelection(1, 6, false);

@@ -36,7 +36,7 @@ TEST_F(ReferencePageTest, TheToggleSwitchesBetweenOutlineAndScriptSettings)
     EXPECT_TRUE(content.PrintWrap);
     EXPECT_FALSE(content.PageView);
     EXPECT_TRUE(content.hasHeader && content.hasFooter);
-    EXPECT_TRUE(window->ZoomMenu->isEnabled());
+    EXPECT_TRUE(window->commandSurface().ZoomMenu->isEnabled());
 
     ReferenceOutlines::ToggleReference(*window);
     EXPECT_FALSE(window->RefScriptView);
@@ -49,7 +49,7 @@ TEST_F(ReferencePageTest, TheToggleSwitchesBetweenOutlineAndScriptSettings)
     EXPECT_FLOAT_EQ(content.Zoom, 1.0F);
     EXPECT_FALSE(content.PrintWrap || content.PageView);
     EXPECT_FALSE(content.hasHeader || content.hasFooter);
-    EXPECT_FALSE(window->ZoomMenu->isEnabled());
+    EXPECT_FALSE(window->commandSurface().ZoomMenu->isEnabled());
 }
 
 TEST_F(ReferencePageTest, NoToggleWithoutAScriptOrAnOutline)

@@ -1,3 +1,5 @@
+#include "mainwindow/commands/CommandSurface.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
@@ -9,7 +11,7 @@
 #include "controls/ListCanvas.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "mainwindow/OutlineWindowMenuRules.h"
+#include "mainwindow/commands/OutlineWindowMenuRules.h"
 #include "platform/FailureTrail.h"
 #include "platform/SystemClipboard.h"
 #include "undo/UndoableListbox.h"
@@ -54,24 +56,24 @@ void apply(const Item& decision, QAction& item)
 
 } // namespace
 
-void OutlineWindow::Event_EnableMenuItems()
+void CommandSurface::Event_EnableMenuItems()
 {
     withTrail("OutlineWindow.EnableMenuItems", [&] {
         MenuBar1& bar = App::instance().menuBar();
         State state;
-        state.page = TabsPanel->currentIndex();
-        state.listPage = ListPanel->currentIndex();
-        state.stepRow = OutlineList->ListIndex();
-        state.stepCount = OutlineList->ListCount();
-        state.taskRow = STList->ListIndex();
-        state.pageView = ScriptField->PageView;
-        state.scriptFormat = ScriptField->ScriptFormat;
-        state.fullContent = ScriptField->FullContentMode;
-        state.sceneNumberLeft = ScriptField->sceneNumberLeft;
-        state.sceneNumberRight = ScriptField->sceneNumberRight;
+        state.page = mWindow.TabsPanel->currentIndex();
+        state.listPage = mWindow.ListPanel->currentIndex();
+        state.stepRow = mWindow.OutlineList->ListIndex();
+        state.stepCount = mWindow.OutlineList->ListCount();
+        state.taskRow = mWindow.STList->ListIndex();
+        state.pageView = mWindow.ScriptField->PageView;
+        state.scriptFormat = mWindow.ScriptField->ScriptFormat;
+        state.fullContent = mWindow.ScriptField->FullContentMode;
+        state.sceneNumberLeft = mWindow.ScriptField->sceneNumberLeft;
+        state.sceneNumberRight = mWindow.ScriptField->sceneNumberRight;
         state.working = workingField();
-        state.iconsVisible = IconsVisible;
-        state.refScriptView = RefScriptView;
+        state.iconsVisible = mWindow.IconsVisible;
+        state.refScriptView = mWindow.RefScriptView;
         state.stepCopied = !Methods::stepCopyData.isEmpty();
         state.taskCopied = !Methods::taskCopyData.isEmpty();
         state.refAvailable = Methods::refAvailable;
@@ -83,7 +85,7 @@ void OutlineWindow::Event_EnableMenuItems()
         if (powerView) {
             state.powerViewMenu = true;
             state.pvUserView = Methods::PVUserView;
-            state.viewIndex = PVCanvas->viewIndex;
+            state.viewIndex = mWindow.PVCanvas->viewIndex;
             state.showSmartSearch = Methods::showSmartSearch;
             state.lastSmartValue = Methods::lastSmartValue;
             state.smartView = Methods::smartView;
@@ -101,11 +103,11 @@ void OutlineWindow::Event_EnableMenuItems()
     });
 }
 
-void OutlineWindow::refreshMenus()
+void CommandSurface::refreshMenus()
 {
     withTrail("OutlineWindow.refreshMenus", [&] {
         const bool zoomEnabled = ZoomMenu->isEnabled();
-        for (QWidget* control : std::initializer_list<QWidget*>{FontMenu, SizeMenu, ElementMenu})
+        for (QWidget* control : std::initializer_list<QWidget*>{FontMenu, SizeMenu, mWindow.ElementMenu})
             control->update();
         ZoomMenu->setEnabled(true);
         ZoomMenu->setEnabled(zoomEnabled);

@@ -1,3 +1,5 @@
+#include "mainwindow/commands/CommandSurface.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/MethodsState.h"
@@ -20,35 +22,35 @@ void enableItem(QAction* item, bool enabled, const char* what)
 
 } // namespace
 
-void OutlineWindow::setCutCopy(bool selected)
+void CommandSurface::setCutCopy(bool selected)
 {
     withTrail("OutlineWindow.setCutCopy", [&] {
-        SelectedText = selected;
+        mWindow.SelectedText = selected;
         KillerToolBar& bar = *topToolbar;
         const bool cut = bar.ButtonEnabled(QStringLiteral("cut"));
         const bool copy = bar.ButtonEnabled(QStringLiteral("copy"));
         if (selected && !(cut && copy)) {
             // The reference page's fields cannot be edited: nothing there may be cut.
-            if (!cut && TabsPanel->currentIndex() != OutlinePages::reference) {
+            if (!cut && mWindow.TabsPanel->currentIndex() != OutlinePages::reference) {
                 bar.EnableButton(QStringLiteral("cut"), true, true);
-                enableItem(menuItems().EditCut(), true, "Edit > Cut");
-                enableItem(menuItems().EditClear(), true, "Edit > Clear");
+                enableItem(mWindow.menuItems().EditCut(), true, "Edit > Cut");
+                enableItem(mWindow.menuItems().EditClear(), true, "Edit > Clear");
             }
             if (!copy) {
                 bar.EnableButton(QStringLiteral("copy"), true, true);
-                enableItem(menuItems().EditCopy(), true, "Edit > Copy");
+                enableItem(mWindow.menuItems().EditCopy(), true, "Edit > Copy");
             }
         } else if (!selected && (cut || copy)) {
             bar.EnableButton(QStringLiteral("cut"), false, true);
             bar.EnableButton(QStringLiteral("copy"), false, true);
-            enableItem(menuItems().EditCopy(), false, "Edit > Copy");
-            enableItem(menuItems().EditCut(), false, "Edit > Cut");
-            enableItem(menuItems().EditClear(), false, "Edit > Clear");
+            enableItem(mWindow.menuItems().EditCopy(), false, "Edit > Copy");
+            enableItem(mWindow.menuItems().EditCut(), false, "Edit > Cut");
+            enableItem(mWindow.menuItems().EditClear(), false, "Edit > Clear");
         }
     });
 }
 
-void OutlineWindow::updateAlignmentTB(CanvasField* field)
+void CommandSurface::updateAlignmentTB(CanvasField* field)
 {
     withTrail("OutlineWindow.updateAlignment", [&] {
         if (Methods::noToolbarUpdate)
@@ -65,7 +67,7 @@ void OutlineWindow::updateAlignmentTB(CanvasField* field)
     });
 }
 
-void OutlineWindow::updateStyleTB(CanvasField* field)
+void CommandSurface::updateStyleTB(CanvasField* field)
 {
     withTrail("OutlineWindow.updateStyleTB", [&] {
         if (Methods::noToolbarUpdate)

@@ -1,3 +1,5 @@
+#include "mainwindow/commands/CommandSurface.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/Methods.h"
@@ -11,7 +13,7 @@
 
 // The font and size popups only follow the focused field here: their change handlers see IndexChange and
 // neither apply anything nor record an undo entry.
-void OutlineWindow::updateFontMenu()
+void CommandSurface::updateFontMenu()
 {
     withTrail("OutlineWindow.updateFontMenu", [&] {
         const CanvasField* field = CanvasFieldGlobals::WorkingCanvasField;
@@ -36,14 +38,14 @@ void OutlineWindow::updateFontMenu()
     });
 }
 
-void OutlineWindow::updateGotoMenu()
+void CommandSurface::updateGotoMenu()
 {
     withTrail("OutlineWindow.updateGotoMenu", [&] {
-        if (!Methods::FindOpen || upperLayers().find().findPanel() != 1)
+        if (!Methods::FindOpen || mWindow.upperLayers().find().findPanel() != 1)
             return;
-        if (upperLayers().find().gotoStepChosen())
-            upperLayers().find().fillSteps();
+        if (mWindow.upperLayers().find().gotoStepChosen())
+            mWindow.upperLayers().find().fillSteps();
         else
-            upperLayers().find().fillPages();
+            mWindow.upperLayers().find().fillPages();
     });
 }

@@ -1,3 +1,5 @@
+#include "mainwindow/commands/CommandSurface.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
@@ -123,16 +125,16 @@ void smartSearch(OutlineWindow& window, CanvasField* working)
 // Cancelling the picker still applies the colour the button shows.
 void chooseTextColor(OutlineWindow& window, CanvasField* field)
 {
-    if (const std::optional<QColor> chosen =
-            OutlineWindow::chooseColor(QStringLiteral("Select a Text Color"), window.ColorTBColor))
-        window.setColorTB(*chosen);
-    field->SetSelColor(window.ColorTBColor.rgb() & 0xFFFFFF);
+    if (const std::optional<QColor> chosen = OutlineWindow::chooseColor(QStringLiteral("Select a Text Color"),
+                                                                        window.commandSurface().ColorTBColor))
+        window.commandSurface().setColorTB(*chosen);
+    field->SetSelColor(window.commandSurface().ColorTBColor.rgb() & 0xFFFFFF);
 }
 
 // One alignment button is selected at a time; switching off center, right or justified means left.
 void align(OutlineWindow& window, CanvasField* field, int clicked)
 {
-    KillerToolBar& bar = *window.topToolbar;
+    KillerToolBar& bar = *window.commandSurface().topToolbar;
     const int alignment =
         clicked == 0 || bar.ButtonSelected(QLatin1String(alignmentButtons[clicked])) ? clicked : 0;
     field->setAlignment(alignment);
@@ -157,12 +159,12 @@ const CommandRow commands[] = {
     {"cut", true, true,
      [](OutlineWindow& w, CanvasField* f) {
          f->Cut();
-         w.checkClipBoard();
+         w.commandSurface().checkClipBoard();
      }},
     {"copy", true, true,
      [](OutlineWindow& w, CanvasField* f) {
          f->Copy();
-         w.checkClipBoard();
+         w.commandSurface().checkClipBoard();
      }},
     {"paste", true, false, paste},
     {"spellcheck", false, false, [](OutlineWindow& w, CanvasField*) { w.showSpell(); }},
@@ -189,44 +191,45 @@ const CommandRow commands[] = {
 // ---------------------------------------------------------------------------------------------------
 // Binding
 
-void OutlineWindow::bindCommandSurface()
+void CommandSurface::bindToolbarAndMenus()
 {
     const auto on = [this](auto* sender, auto signal, auto handler) {
         connect(sender, signal, this, handler);
     };
     const auto events = [](QWidget* control) { return &ControlEvents::of(control); };
-    on(events(topToolbar), &ControlEvents::Open, &OutlineWindow::topToolbar_Open);
-    on(events(topToolbar), &ControlEvents::MouseEnter, &OutlineWindow::topToolbar_MouseEnter);
-    on(topToolbar, &KillerToolBar::MouseExit, &OutlineWindow::topToolbar_MouseExit);
-    on(topToolbar, &KillerToolBar::HelpTagText, &OutlineWindow::topToolbar_HelpTagText);
+    on(events(topToolbar), &ControlEvents::Open, &CommandSurface::topToolbar_Open);
+    on(events(topToolbar), &ControlEvents::MouseEnter, &CommandSurface::topToolbar_MouseEnter);
+    on(topToolbar, &KillerToolBar::MouseExit, &CommandSurface::topToolbar_MouseExit);
+    on(topToolbar, &KillerToolBar::HelpTagText, &CommandSurface::topToolbar_HelpTagText);
     // Queued: the commands open windows and prompts, which must not run inside the mouse handler.
     connect(topToolbar, &KillerToolBar::Action, this, [this](const QString& name, const QString& caption) {
         QMetaObject::invokeMethod(
             this, [this, name, caption] { topToolbar_Action(name, caption); }, Qt::QueuedConnection);
     });
-    on(events(FontMenu), &ControlEvents::Open, &OutlineWindow::FontMenu_Open);
-    on(events(SizeMenu), &ControlEvents::Open, &OutlineWindow::SizeMenu_Open);
-    on(events(FontMenu), &ControlEvents::GotFocus, &OutlineWindow::FontMenu_GotFocus);
-    on(events(SizeMenu), &ControlEvents::GotFocus, &OutlineWindow::SizeMenu_GotFocus);
-    on(events(FontMenu), &ControlEvents::MouseEnter, &OutlineWindow::FontMenu_MouseEnter);
-    on(events(SizeMenu), &ControlEvents::MouseEnter, &OutlineWindow::SizeMenu_MouseEnter);
-    on(FontMenu, &UndoablePopupMenu::Change, &OutlineWindow::FontMenu_Change);
-    on(SizeMenu, &UndoablePopupMenu::Change, &OutlineWindow::SizeMenu_Change);
-    on(FontMenu, &UndoablePopupMenu::Modified, &OutlineWindow::FontMenu_modified);
-    on(SizeMenu, &UndoablePopupMenu::Modified, &OutlineWindow::SizeMenu_modified);
+    on(events(FontMenu), &ControlEvents::Open, &CommandSurface::FontMenu_Open);
+    on(events(SizeMenu), &ControlEvents::Open, &CommandSurface::SizeMenu_Open);
+    on(events(FontMenu), &ControlEvents::GotFocus, &CommandSurface::FontMenu_GotFocus);
+    on(events(SizeMenu), &ControlEvents::GotFocus, &CommandSurface::SizeMenu_GotFocus);
+    on(events(FontMenu), &ControlEvents::MouseEnter, &CommandSurface::FontMenu_MouseEnter);
+    on(events(SizeMenu), &ControlEvents::MouseEnter, &CommandSurface::SizeMenu_MouseEnter);
+    on(FontMenu, &UndoablePopupMenu::Change, &CommandSurface::FontMenu_Change);
+    on(SizeMenu, &UndoablePopupMenu::Change, &CommandSurface::SizeMenu_Change);
+    on(FontMenu, &UndoablePopupMenu::Modified, &CommandSurface::FontMenu_modified);
+    on(SizeMenu, &UndoablePopupMenu::Modified, &CommandSurface::SizeMenu_modified);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // The top toolbar
 
-void OutlineWindow::topToolbar_Open()
+void CommandSurface::topToolbar_Open()
 {
     withTrail("OutlineWindow.openTopToolbar", [&] {
         KillerToolBar& bar = *topToolbar;
         const QRect place = bar.geometry();
         const std::shared_ptr<Picture> placeholder = ToolbarPictures::swatch(Qt::black);
-        toolbarStyle = std::make_shared<KTBStyleFudge>();
-        bar.Setup(QStringLiteral("Top Toolbar"), 0, 0, bar.width(), 0, false, toolbarStyle, 2, true, 16);
+        mWindow.toolbarStyle = std::make_shared<KTBStyleFudge>();
+        bar.Setup(QStringLiteral("Top Toolbar"), 0, 0, bar.width(), 0, false, mWindow.toolbarStyle, 2, true,
+                  16);
         // The window knows its controls by their own names, and its layout keeps the bar at its rectangle.
         bar.setObjectName(QStringLiteral("topToolbar"));
         bar.setGeometry(place);
@@ -242,39 +245,39 @@ void OutlineWindow::topToolbar_Open()
                              true, true, nullptr, entry.sticky);
         }
         bar.EnableButton(QStringLiteral("paste"), SystemClipboard::hasText(), true);
-        setColorTB(QColor::fromRgb(TitleField->SelColor));
+        setColorTB(QColor::fromRgb(mWindow.TitleField->SelColor));
         bar.Update();
     });
 }
 
-void OutlineWindow::topToolbar_Action(const QString& name, const QString& /*caption*/)
+void CommandSurface::topToolbar_Action(const QString& name, const QString& /*caption*/)
 {
     withTrail("OutlineWindow.topToolbarAction", [&] {
         if (!Methods::Controls)
             return;
-        SaveData();
+        mWindow.SaveData();
         CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
         for (const CommandRow& command : commands) {
             if (!sameText(name, command.name))
                 continue;
-            if ((command.needsField && !working) || (command.needsSelection && !SelectedText))
+            if ((command.needsField && !working) || (command.needsSelection && !mWindow.SelectedText))
                 return;
-            command.run(*this, working);
+            command.run(mWindow, working);
             return;
         }
     });
 }
 
-void OutlineWindow::topToolbar_HelpTagText(const QString& text)
+void CommandSurface::topToolbar_HelpTagText(const QString& text)
 {
     QString tag = text;
     // The history's own words: "Undo Typing" rather than "Undo".
-    if (sameText(text, "Undo") && uMgr->HasUndo())
-        tag = requireObject(menuItems().EditUndo(), "Edit > Undo").text();
-    else if (sameText(text, "Redo") && uMgr->HasRedo())
-        tag = requireObject(menuItems().EditRedo(), "Edit > Redo").text();
+    if (sameText(text, "Undo") && mWindow.uMgr->HasUndo())
+        tag = requireObject(mWindow.menuItems().EditUndo(), "Edit > Undo").text();
+    else if (sameText(text, "Redo") && mWindow.uMgr->HasRedo())
+        tag = requireObject(mWindow.menuItems().EditRedo(), "Edit > Redo").text();
     const QPoint at = QCursor::pos();
-    HelpTags::ShowTag(*this, at.x(), at.y(), tag);
+    HelpTags::ShowTag(mWindow, at.x(), at.y(), tag);
 }
 
 namespace {
@@ -295,32 +298,32 @@ void enableOtherAlignments(KillerToolBar& bar, bool enabled)
 
 } // namespace
 
-void OutlineWindow::topToolbar_MouseEnter()
+void CommandSurface::topToolbar_MouseEnter()
 {
-    if (editingTitle(*this))
+    if (editingTitle(mWindow))
         enableOtherAlignments(*topToolbar, false);
 }
 
-void OutlineWindow::topToolbar_MouseExit()
+void CommandSurface::topToolbar_MouseExit()
 {
-    if (editingTitle(*this))
+    if (editingTitle(mWindow))
         enableOtherAlignments(*topToolbar, true);
     HelpTags::HideTag();
 }
 
-void OutlineWindow::setColorTB(const QColor& colour)
+void CommandSurface::setColorTB(const QColor& colour)
 {
     ColorTBColor = colour;
     topToolbar->setButtonColor(QStringLiteral("color"), colour, true);
 }
 
-void OutlineWindow::checkClipBoard()
+void CommandSurface::checkClipBoard()
 {
-    if (TabsPanel->currentIndex() == reference)
+    if (mWindow.TabsPanel->currentIndex() == reference)
         return;
     const bool text = SystemClipboard::hasText();
     if (topToolbar->ButtonEnabled(QStringLiteral("paste")) == text)
         return;
     topToolbar->EnableButton(QStringLiteral("paste"), text, true);
-    requireObject(menuItems().EditPaste(), "Edit > Paste").setEnabled(text);
+    requireObject(mWindow.menuItems().EditPaste(), "Edit > Paste").setEnabled(text);
 }

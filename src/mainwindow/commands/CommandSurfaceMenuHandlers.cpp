@@ -1,3 +1,5 @@
+#include "mainwindow/commands/CommandSurface.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
@@ -5,7 +7,7 @@
 #include "app/MethodsState.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobalsEditor.h"
-#include "mainwindow/OutlineWindowMenuCommands.h"
+#include "mainwindow/commands/OutlineWindowMenuCommands.h"
 #include "platform/CommandRouter.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoMenuItems.h"
@@ -37,7 +39,7 @@ bool isSmartSearch(const QString& command)
 
 } // namespace
 
-void OutlineWindow::AddMenuHandlers()
+void CommandSurface::AddMenuHandlers()
 {
     MenuBar1& bar = App::instance().menuBar();
     UndoMenuItems::EditUndo = bar.findItem(QStringLiteral("EditUndo"));
@@ -45,17 +47,17 @@ void OutlineWindow::AddMenuHandlers()
     UndoMenuItems::FileSave = bar.findItem(QStringLiteral("FileSave"));
     mMenuHandlers.clear();
     mMenuHandlers.insert(QStringLiteral("EditUndo"), [this] {
-        EditUndo();
+        mWindow.EditUndo();
         return false;
     });
     mMenuHandlers.insert(QStringLiteral("EditRedo"), [this] {
-        EditRedo();
+        mWindow.EditRedo();
         return false;
     });
     for (const OutlineWindowMenuCommands::Command& command : OutlineWindowMenuCommands::table())
         mMenuHandlers.insert(QLatin1String(command.item), [this, &command] {
             if (gateOpen(command.gate))
-                command.run(*this);
+                command.run(mWindow);
             return false;
         });
     // Queued: the windows and prompts a command opens must not run inside the key or mouse handler that
@@ -76,25 +78,26 @@ void OutlineWindow::AddMenuHandlers()
 
 // The fields whose context menus hand only SmartSearch on (the story task fields also keep the PowerView
 // panel from taking the menu's closing click); the step, script and title page fields route their own.
-void OutlineWindow::bindFieldMenuCommands()
+void CommandSurface::bindFieldMenuCommands()
 {
     const auto onMenuAction = [this](CanvasField* field, bool taskField) {
         connect(field, &CanvasField::MenuAction, this, [this, field, taskField](const QString& command) {
             if (taskField)
-                noPVExecute = true;
+                mWindow.noPVExecute = true;
             if (isSmartSearch(command))
                 menuCall(field, command);
         });
     };
     for (CanvasField* field :
-         {mCharacterPanel->CharacterField1, mCharacterPanel->CharacterField2,
-          mCharacterPanel->CharacterField3, mCharacterPanel->CharacterField4, RefTitleField, RefSceneField})
+         {mWindow.characterPanel().CharacterField1, mWindow.characterPanel().CharacterField2,
+          mWindow.characterPanel().CharacterField3, mWindow.characterPanel().CharacterField4,
+          mWindow.RefTitleField, mWindow.RefSceneField})
         onMenuAction(field, false);
-    for (CanvasField* field : {STTitleField, STInfoField})
+    for (CanvasField* field : {mWindow.STTitleField, mWindow.STInfoField})
         onMenuAction(field, true);
 }
 
-bool OutlineWindow::runMenuHandler(const QString& name)
+bool CommandSurface::runMenuHandler(const QString& name)
 {
     const auto handler = mMenuHandlers.constFind(name);
     if (handler == mMenuHandlers.cend())

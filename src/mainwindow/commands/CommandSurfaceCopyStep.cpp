@@ -1,3 +1,5 @@
+#include "mainwindow/commands/CommandSurface.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/App.h"
@@ -45,13 +47,13 @@ void insertCopy(UndoableListbox& list, int selected, const QString& copy, const 
 
 } // namespace
 
-void OutlineWindow::_EditCopyStep_Action()
+void CommandSurface::_EditCopyStep_Action()
 {
     withTrail("OutlineWindow.EditCopyStep", [&] {
-        SaveData();
+        mWindow.SaveData();
         CanvasFieldGlobals::ACOff();
-        const bool tasks = TabsPanel->currentIndex() == OutlinePages::storyTasks;
-        const UndoableListbox& list = tasks ? *STList : *OutlineList;
+        const bool tasks = mWindow.TabsPanel->currentIndex() == OutlinePages::storyTasks;
+        const UndoableListbox& list = tasks ? *mWindow.STList : *mWindow.OutlineList;
         const int row = list.ListIndex();
         if (row < 0)
             return;
@@ -59,41 +61,41 @@ void OutlineWindow::_EditCopyStep_Action()
     });
 }
 
-void OutlineWindow::_EditPasteStep_Action()
+void CommandSurface::_EditPasteStep_Action()
 {
     withTrail("OutlineWindow.EditPasteStep", [&] {
-        SaveData();
+        mWindow.SaveData();
         CanvasFieldGlobals::ACOff();
-        if (TabsPanel->currentIndex() == OutlinePages::storyTasks) {
-            const int row = STList->ListIndex();
+        if (mWindow.TabsPanel->currentIndex() == OutlinePages::storyTasks) {
+            const int row = mWindow.STList->ListIndex();
             if (Methods::taskCopyData.isEmpty() || row < 0)
                 return;
-            ChangeSignal = false;
+            mWindow.ChangeSignal = false;
             Methods::Play(QStringLiteral("click"));
-            insertCopy(*STList, row, Methods::taskCopyData, QStringLiteral("Paste Task"));
-            SaveData();
+            insertCopy(*mWindow.STList, row, Methods::taskCopyData, QStringLiteral("Paste Task"));
+            mWindow.SaveData();
             Methods::ProjectModified = true;
             return;
         }
-        const int row = OutlineList->ListIndex();
+        const int row = mWindow.OutlineList->ListIndex();
         if (Methods::stepCopyData.isEmpty() || row < 0)
             return;
-        ChangeSignal = false;
+        mWindow.ChangeSignal = false;
         Methods::Play(QStringLiteral("click"));
         // The renumbering counts rows by the step count, so it grows before the insert; a failure on the
         // way leaves it at what the list really holds.
         ++Methods::Steps;
         try {
-            insertCopy(*OutlineList, row, Methods::stepCopyData, QStringLiteral("Paste Step"));
-            OutlineList->reNumberRows();
+            insertCopy(*mWindow.OutlineList, row, Methods::stepCopyData, QStringLiteral("Paste Step"));
+            mWindow.OutlineList->reNumberRows();
         } catch (...) {
-            Methods::Steps = OutlineList->ListCount();
+            Methods::Steps = mWindow.OutlineList->ListCount();
             throw;
         }
-        SaveData();
+        mWindow.SaveData();
         if (App::instance().prefs().GetBoolean(QStringLiteral("Tips")) && !Methods::TipsDone &&
             !Methods::tipArray.isEmpty()) {
-            upperLayers().dialogs().showTipWindow();
+            mWindow.upperLayers().dialogs().showTipWindow();
             Methods::TipsDone = true;
         }
         Methods::ProjectModified = true;

@@ -1,3 +1,5 @@
+#include "mainwindow/commands/CommandSurface.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "editor/CanvasField.h"
@@ -79,12 +81,12 @@ void gotoStepWith(OutlineWindow& w, const QString& key, int direction)
 
 } // namespace
 
-void OutlineWindow::menuCall(CanvasField* field, const QString& command)
+void CommandSurface::menuCall(CanvasField* field, const QString& command)
 {
     withTrail("OutlineWindow.menuCall", [&] {
         const CanvasField& source = requireObject(field, "CanvasField");
         if (command.compare(QLatin1String("SmartSearch"), Qt::CaseInsensitive) == 0) {
-            smartSearch(*this, source);
+            smartSearch(mWindow, source);
             return;
         }
         const bool edit = startsWith(command, "Edit");
@@ -93,14 +95,14 @@ void OutlineWindow::menuCall(CanvasField* field, const QString& command)
         if (!edit && !last && !next)
             return;
         // A selection that names no character leaves everything as it is.
-        const Character character = selectedCharacter(*this, source);
+        const Character character = selectedCharacter(mWindow, source);
         if (character.row < 0)
             return;
         if (edit) {
-            WizardIndex = character.row;
-            runGlitchTimer(QStringLiteral("CharacterWizard"));
+            mWindow.WizardIndex = character.row;
+            mWindow.runGlitchTimer(QStringLiteral("CharacterWizard"));
         } else {
-            gotoStepWith(*this, character.key, last ? -1 : 1);
+            gotoStepWith(mWindow, character.key, last ? -1 : 1);
         }
     });
 }

@@ -1,3 +1,5 @@
+#include "mainwindow/commands/CommandSurface.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/Methods.h"
@@ -141,74 +143,74 @@ void watchFocusReason(QWidget& menu)
 
 } // namespace
 
-void OutlineWindow::FontMenu_Open()
+void CommandSurface::FontMenu_Open()
 {
-    FontMenu->myPanel = TabsPanel;
+    FontMenu->myPanel = mWindow.TabsPanel;
     watchFocusReason(*FontMenu);
     // Filling is not a choice: nothing is recorded or applied.
     const QSignalBlocker quiet(FontMenu);
     FontMenu->addItems(Methods::FontsArray);
 }
 
-void OutlineWindow::SizeMenu_Open()
+void CommandSurface::SizeMenu_Open()
 {
-    SizeMenu->myPanel = TabsPanel;
+    SizeMenu->myPanel = mWindow.TabsPanel;
     watchFocusReason(*SizeMenu);
     for (int row = 0; row < SizeMenu->count() && row < static_cast<int>(std::size(sizeRows)); ++row)
         SizeMenu->setItemData(row, QLatin1String(sizeRows[row]));
 }
 
-void OutlineWindow::FontMenu_GotFocus()
+void CommandSurface::FontMenu_GotFocus()
 {
-    passFocusOn(*this, *FontMenu);
+    passFocusOn(mWindow, *FontMenu);
 }
 
-void OutlineWindow::SizeMenu_GotFocus()
+void CommandSurface::SizeMenu_GotFocus()
 {
-    passFocusOn(*this, *SizeMenu);
+    passFocusOn(mWindow, *SizeMenu);
 }
 
-void OutlineWindow::FontMenu_MouseEnter()
+void CommandSurface::FontMenu_MouseEnter()
 {
     FontMenu->setToolTip(QStringLiteral("Font"));
 }
 
-void OutlineWindow::SizeMenu_MouseEnter()
+void CommandSurface::SizeMenu_MouseEnter()
 {
     SizeMenu->setToolTip(QStringLiteral("Font Size"));
 }
 
-void OutlineWindow::FontMenu_modified(const UndoableActionPtr& action)
+void CommandSurface::FontMenu_modified(const UndoableActionPtr& action)
 {
-    if (!Methods::IndexChange && pageOf(*this) != reference)
-        uMgr->Record(action, QStringLiteral("Font Change"));
+    if (!Methods::IndexChange && pageOf(mWindow) != reference)
+        mWindow.uMgr->Record(action, QStringLiteral("Font Change"));
 }
 
-void OutlineWindow::SizeMenu_modified(const UndoableActionPtr& action)
+void CommandSurface::SizeMenu_modified(const UndoableActionPtr& action)
 {
-    if (!Methods::IndexChange && !oneOf(pageOf(*this), {reference, powerView}))
-        uMgr->Record(action, QStringLiteral("Font Size Change"));
+    if (!Methods::IndexChange && !oneOf(pageOf(mWindow), {reference, powerView}))
+        mWindow.uMgr->Record(action, QStringLiteral("Font Size Change"));
 }
 
-void OutlineWindow::FontMenu_Change()
+void CommandSurface::FontMenu_Change()
 {
     if (!Methods::Controls || Methods::IndexChange)
         return;
     const QString font = FontMenu->currentText();
-    applyToFields(*this, true, [&](CanvasField& field) { field.setFont(font); });
-    if (oneOf(ActiveField, {1, 2, 3})) {
+    applyToFields(mWindow, true, [&](CanvasField& field) { field.setFont(font); });
+    if (oneOf(mWindow.ActiveField, {1, 2, 3})) {
         // The PowerView and card pages show these fields' fonts: rebuilt when next shown.
         Methods::setViews[powerView] = false;
         Methods::setViews[cards] = false;
     }
 }
 
-void OutlineWindow::SizeMenu_Change()
+void CommandSurface::SizeMenu_Change()
 {
     if (!Methods::Controls || Methods::IndexChange)
         return;
     const int size = NumberText::toInt32(NumberText::val(SizeMenu->currentText()));
-    applyToFields(*this, false, [&](CanvasField& field) { field.setSize(size); });
-    if (ActiveField == 15)
-        PVCanvas->setTextSize(size, true);
+    applyToFields(mWindow, false, [&](CanvasField& field) { field.setSize(size); });
+    if (mWindow.ActiveField == 15)
+        mWindow.PVCanvas->setTextSize(size, true);
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindowMenuCommands.h"
+#include "mainwindow/commands/OutlineWindowMenuCommands.h"
 
 #include "app/App.h"
 #include "app/CanvasFieldGlobals.h"
@@ -87,7 +87,7 @@ void openWebPage(const QString& what, const char* hostSetting, const char* page)
                        QLatin1String(page));
     if (address.isValid() &&
         (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https")))
-        OutlineWindow::openWebPage(address);
+        CommandSurface::openWebPage(address);
 }
 
 // --- File ---
@@ -173,7 +173,7 @@ void zuzodIvud(OutlineWindow& w)
     Methods::HelpOpen = !Methods::HelpOpen;
     if (!Methods::HelpOpen)
         Methods::ShowStatusBar(true);
-    w.topToolbar->SelectButton(QStringLiteral("zuzodivud"), Methods::HelpOpen, true);
+    w.commandSurface().topToolbar->SelectButton(QStringLiteral("zuzodivud"), Methods::HelpOpen, true);
 }
 
 void tipOfTheDay(OutlineWindow& w)
@@ -272,8 +272,8 @@ const Command commands[] = {
          w.SaveData();
          SymbolPaletteLink::Show();
      }},
-    {"EditCopyStep", Gate::Controls, [](OutlineWindow& w) { w._EditCopyStep_Action(); }},
-    {"EditPasteStep", Gate::Controls, [](OutlineWindow& w) { w._EditPasteStep_Action(); }},
+    {"EditCopyStep", Gate::Controls, [](OutlineWindow& w) { w.commandSurface()._EditCopyStep_Action(); }},
+    {"EditPasteStep", Gate::Controls, [](OutlineWindow& w) { w.commandSurface()._EditPasteStep_Action(); }},
     {"EditMergeSteps", Gate::Controls, [](OutlineWindow& w) { w.EditMergeSteps_Action(); }},
     // Format
     {"ScriptViewPageView", Gate::Controls, [](OutlineWindow& w) { setView(w, true); }},
