@@ -59,7 +59,7 @@ void FindNextWithoutAHit(benchmark::State& state)
         Methods::SearchStartIndex = 0;
         Methods::NewSearch = true;
         Methods::FoundWord = false;
-        window.Find(QStringLiteral("zebrafish"), true, false);
+        window.projectFind().Find(QStringLiteral("zebrafish"), true, false);
     }
 }
 BENCHMARK(FindNextWithoutAHit)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -72,7 +72,8 @@ void ReplaceAllThenUndo(benchmark::State& state)
     double undoMs = 0;
     for (auto _ : state) {
         Methods::SearchField = window.ScriptField;
-        window.ReplaceAll(QStringLiteral("th"), QStringLiteral("tj"), false, false, QStringLiteral("Find"));
+        window.projectFind().ReplaceAll(QStringLiteral("th"), QStringLiteral("tj"), false, false,
+                                        QStringLiteral("Find"));
         state.PauseTiming();
         QElapsedTimer undoTimer;
         undoTimer.start();

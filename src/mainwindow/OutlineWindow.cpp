@@ -20,6 +20,7 @@ OutlineWindow::OutlineWindow(QWidget* parent) : UndoWindow(0, parent)
     mCharacterPanel = new CharacterPanel(*this);
     mZeruDezeriPanel = new ZeruDezeriPanel(*this);
     mCommandSurface = new CommandSurface(*this);
+    mProjectFind = std::make_unique<ProjectFind>(*this);
     mZuzodIvudPanel = std::make_unique<ZuzodIvudPanel>(*this);
     CreateControls();
     setUpShell();

@@ -8,6 +8,7 @@
 #include "mainwindow/UpperLayers.h"
 #include "mainwindow/characters/CharacterPanel.h"
 #include "mainwindow/commands/CommandSurface.h"
+#include "mainwindow/find/ProjectFind.h"
 #include "mainwindow/zerudezeri/ZeruDezeriPanel.h"
 #include "mainwindow/zuzodivud/ZuzodIvudPanel.h"
 #include "output/ZeruDezeri.h"
@@ -542,16 +543,10 @@ public:
     // What a project save writes: the user's structure even while the list holds a reference outline's.
     QString projectStructure() const;
 
-    // --- find next and replace all across the project (OutlineWindowFind.cpp, OutlineWindowReplaceAll.cpp),
-    //     the spelling and thesaurus commands and the tips (OutlineWindowSpellingCommands.cpp) ---
-    // The next occurrence after the searched field's selection, from row Methods::SearchStartIndex on.
-    void Find(const QString& findText, bool wholeWord, bool matchCase);
-    // Every occurrence in the searched part of the project, as one "Replace All" step.
-    void ReplaceAll(const QString& findText, const QString& replaceText, bool wholeWord, bool matchCase,
-                    const QString& caller);
-    void showSpell();
-    void showThesaurus();
-    void loadTips();
+    // --- find next and replace all across the project, the spelling and thesaurus commands and the tips
+    //     (find/ProjectFind.h) ---
+    ProjectFind& projectFind() { return *mProjectFind; }
+    const ProjectFind& projectFind() const { return *mProjectFind; }
 
     // --- ZuzodIvud: the control under the mouse explained in the status bar (zuzodivud/ZuzodIvudPanel.cpp,
     //     texts in ZuzodIvudTexts.cpp) ---
@@ -631,6 +626,7 @@ private:
     CharacterPanel* mCharacterPanel = nullptr;
     ZeruDezeriPanel* mZeruDezeriPanel = nullptr;
     CommandSurface* mCommandSurface = nullptr;
+    std::unique_ptr<ProjectFind> mProjectFind;
     // The scene list's rebuild under way on the scene-list thread, and the text whose rebuild failed last.
     std::shared_ptr<class SceneListJob> mSceneJob;
     std::optional<QString> mFailedSceneText;

@@ -233,7 +233,7 @@ std::vector<GuiThread::Step> OutlineWindow::startUpOpenSteps()
         startUpStep([this] { mCharacterPanel->setCharFields(); }),
         startUpStep([this] { setFieldPrefs(); }),
         startUpStep([this] { spellThread_Run(); }),
-        startUpStep([this] { loadTips(); }),
+        startUpStep([this] { mProjectFind->loadTips(); }),
         startUpStep([this] { upperLayers().projectFile().setScriptField(); }),
         startUpStep([this] { setTitlePage(QString()); }),
         startUpStep([this] {

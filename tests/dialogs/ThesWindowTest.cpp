@@ -203,7 +203,7 @@ TEST_F(ThesWindowTest, theThesaurusCommandOpensTheWindowThenLooksUpTheNextWord)
     CanvasField& title = *window->TitleField;
     Methods::SearchField = &title;
     title.updateCharPos(6, false);
-    window->showThesaurus();
+    window->projectFind().showThesaurus();
     ASSERT_TRUE(ThesWindow::isOpen()) << "the command opened nothing";
     thes = &ThesWindow::instance();
     EXPECT_EQ(thes->findField->Text(), "dog");
@@ -211,7 +211,7 @@ TEST_F(ThesWindowTest, theThesaurusCommandOpensTheWindowThenLooksUpTheNextWord)
 
     Methods::SearchField = &title;
     title.updateCharPos(2, false);
-    window->showThesaurus();
+    window->projectFind().showThesaurus();
     EXPECT_EQ(&ThesWindow::instance(), thes) << "the open window serves again";
     EXPECT_EQ(thes->findField->Text(), "Big");
     EXPECT_EQ(synonyms(), (QStringList{"large", "great"}));
@@ -226,7 +226,7 @@ TEST_F(ThesWindowTest, theThesaurusCommandShowsTheThesaurusWhileSpellCheckIsOpen
     CanvasField& title = *window->TitleField;
     Methods::SearchField = &title;
     title.updateCharPos(6, false);
-    window->showThesaurus();
+    window->projectFind().showThesaurus();
     ASSERT_TRUE(ThesWindow::isOpen());
     thes = &ThesWindow::instance();
     EXPECT_TRUE(thes->isVisible());

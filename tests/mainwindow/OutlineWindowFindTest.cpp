@@ -53,7 +53,7 @@ protected:
 
 TEST_F(FindNext, walksTitlesAndContentsStepByStepAndThenSaysSo)
 {
-    window->Find(QStringLiteral("door"), true, false);
+    window->projectFind().Find(QStringLiteral("door"), true, false);
     EXPECT_EQ(Methods::SearchField, window->SceneField);
     EXPECT_EQ(window->SceneField->SelText, QStringLiteral("door"));
     EXPECT_EQ(window->SceneField->SelStart, 5);
@@ -61,7 +61,7 @@ TEST_F(FindNext, walksTitlesAndContentsStepByStepAndThenSaysSo)
     EXPECT_EQ(window->uMgr->index, -1);
     EXPECT_TRUE(Methods::FoundWord);
 
-    window->Find(QStringLiteral("door"), true, false);
+    window->projectFind().Find(QStringLiteral("door"), true, false);
     EXPECT_EQ(list->ListIndex(), 2);
     EXPECT_EQ(Methods::SearchStartIndex, 2);
     EXPECT_EQ(Methods::SearchField, window->TitleField);
@@ -70,7 +70,7 @@ TEST_F(FindNext, walksTitlesAndContentsStepByStepAndThenSaysSo)
     EXPECT_TRUE(reports.isEmpty());
 
     for (int again = 0; again < 2; ++again)
-        window->Find(QStringLiteral("door"), true, false);
+        window->projectFind().Find(QStringLiteral("door"), true, false);
     const QString done =
         QStringLiteral("Search Complete. / Search Complete. / No more occurrences of \"door\" in the text.");
     EXPECT_EQ(reports, (QStringList{done, done}));
@@ -81,7 +81,7 @@ TEST_F(FindNext, walksTitlesAndContentsStepByStepAndThenSaysSo)
 TEST_F(FindNext, nothingBeforeTheStartRowIsFound)
 {
     Methods::SearchStartIndex = 3;
-    window->Find(QStringLiteral("door"), true, false);
+    window->projectFind().Find(QStringLiteral("door"), true, false);
     EXPECT_EQ(reports, QStringList{QStringLiteral(
                            "Search Complete. / Search Complete. / The text \"door\" could not be found.")});
     EXPECT_EQ(list->ListIndex(), 0);
@@ -95,7 +95,7 @@ TEST_F(FindNext, theScriptIsSearchedOnItsOwnPage)
     }
     Methods::SearchField = window->ScriptField;
     showQuietly(OutlinePages::notes);
-    window->Find(QStringLiteral("DOOR"), false, false);
+    window->projectFind().Find(QStringLiteral("DOOR"), false, false);
     EXPECT_EQ(window->TabsPanel->currentIndex(), int(OutlinePages::script));
     EXPECT_EQ(list->ListIndex(), 1);
     EXPECT_EQ(window->ScriptField->SelText, QStringLiteral("door"));
@@ -105,7 +105,7 @@ TEST_F(FindNext, aTitlePageHitLeavesTheListsAlone)
 {
     window->TPField->setText(QStringLiteral("A DOOR AJAR\rby someone"), false);
     Methods::SearchField = window->TPField;
-    window->Find(QStringLiteral("door"), true, false);
+    window->projectFind().Find(QStringLiteral("door"), true, false);
     EXPECT_EQ(window->TabsPanel->currentIndex(), int(OutlinePages::titlePage));
     EXPECT_EQ(Methods::SearchStartIndex, 1);
     EXPECT_EQ(window->TPField->SelStart, 3);
@@ -127,7 +127,8 @@ TEST_F(ReplaceEverywhere, replacesTitlesAndContentsAsOneUndoableStep)
     for (int r = 0; r < 4; ++r)
         before << row(r).join(QLatin1Char('|'));
     Methods::SearchField = window->SceneField;
-    window->ReplaceAll(QStringLiteral("door"), QStringLiteral("gate"), true, false, QStringLiteral("Find"));
+    window->projectFind().ReplaceAll(QStringLiteral("door"), QStringLiteral("gate"), true, false,
+                                     QStringLiteral("Find"));
     EXPECT_EQ(reports,
               QStringList{QStringLiteral(
                   "Replace All. / Replace All Complete. / \"door\" was replaced by \"gate\" 4 times.")});
@@ -148,10 +149,12 @@ TEST_F(ReplaceEverywhere, replacesTitlesAndContentsAsOneUndoableStep)
 
 TEST_F(ReplaceEverywhere, reportsOneTimeAndTheFailures)
 {
-    window->ReplaceAll(QStringLiteral("DOOR OPENS"), QStringLiteral("gate opens"), false, true,
-                       QStringLiteral("Spell"));
-    window->ReplaceAll(QStringLiteral("window"), QStringLiteral("gate"), true, false, QStringLiteral("Find"));
-    window->ReplaceAll(QStringLiteral("same"), QStringLiteral("same"), true, false, QStringLiteral("Find"));
+    window->projectFind().ReplaceAll(QStringLiteral("DOOR OPENS"), QStringLiteral("gate opens"), false, true,
+                                     QStringLiteral("Spell"));
+    window->projectFind().ReplaceAll(QStringLiteral("window"), QStringLiteral("gate"), true, false,
+                                     QStringLiteral("Find"));
+    window->projectFind().ReplaceAll(QStringLiteral("same"), QStringLiteral("same"), true, false,
+                                     QStringLiteral("Find"));
     EXPECT_EQ(
         reports,
         (QStringList{
@@ -164,7 +167,8 @@ TEST_F(ReplaceEverywhere, reportsOneTimeAndTheFailures)
 
 TEST_F(ReplaceEverywhere, nothingFoundLeavesHistoryAndTheModifiedMark)
 {
-    window->ReplaceAll(QStringLiteral("window"), QStringLiteral("gate"), true, false, QStringLiteral("Find"));
+    window->projectFind().ReplaceAll(QStringLiteral("window"), QStringLiteral("gate"), true, false,
+                                     QStringLiteral("Find"));
     EXPECT_EQ(window->uMgr->index, -1);
     EXPECT_TRUE(window->uMgr->actions.empty());
     EXPECT_FALSE(Methods::ProjectModified);
@@ -172,7 +176,8 @@ TEST_F(ReplaceEverywhere, nothingFoundLeavesHistoryAndTheModifiedMark)
 
 TEST_F(ReplaceEverywhere, caseOnlyChangesRun)
 {
-    window->ReplaceAll(QStringLiteral("door"), QStringLiteral("Door"), true, false, QStringLiteral("Find"));
+    window->projectFind().ReplaceAll(QStringLiteral("door"), QStringLiteral("Door"), true, false,
+                                     QStringLiteral("Find"));
     EXPECT_EQ(reports,
               QStringList{QStringLiteral(
                   "Replace All. / Replace All Complete. / \"door\" was replaced by \"Door\" 2 times.")});

@@ -37,8 +37,8 @@ TEST_F(SpellingCommands, sayWhetherTheDataIsLoadingOrUnavailable)
 {
     for (const bool loading : {true, false}) {
         window->loadingDictionary = loading;
-        window->showSpell();
-        window->showThesaurus();
+        window->projectFind().showSpell();
+        window->projectFind().showThesaurus();
     }
     window->loadingDictionary = false;
     EXPECT_EQ(takeCalls().filter(QStringLiteral("message")),
@@ -49,7 +49,7 @@ TEST_F(SpellingCommands, sayWhetherTheDataIsLoadingOrUnavailable)
                   QStringLiteral("message Thesaurus Unavailable. | Please contact Storyloom Support.")}));
 
     Methods::Controls = false;
-    window->showSpell();
+    window->projectFind().showSpell();
     EXPECT_TRUE(takeCalls().isEmpty());
 }
 
@@ -61,7 +61,7 @@ TEST_F(SpellingCommands, spellingStartsOnTheFocusedFieldWithItsSelection)
     window->NotesField->setSelection(1, 3, false);
     CanvasFieldGlobals::WorkingCanvasField = window->NotesField;
     takeCalls();
-    window->showSpell();
+    window->projectFind().showSpell();
     EXPECT_EQ(Methods::SearchField, window->NotesField);
     EXPECT_EQ(takeCalls(), (QStringList{QStringLiteral("SpellCheckWindow.Show"),
                                         QStringLiteral("SpellCheckWindow.setFieldMenu 2"),
@@ -89,7 +89,7 @@ TEST_F(SpellingCommands, theThesaurusTakesTheWordAtTheCaretWithoutOnePairOfQuote
         field.setText(QString::fromUtf8(c.text), false);
         field.SelStart = c.caret;
         field.SelLength = 0;
-        window->showThesaurus();
+        window->projectFind().showThesaurus();
         EXPECT_EQ(field.spelling().spellSelStart, c.start) << c.text;
         EXPECT_EQ(field.spelling().spellLength, c.length) << c.text;
         EXPECT_EQ(Methods::thesWord, QString::fromUtf8(c.word)) << c.text;
@@ -100,7 +100,7 @@ TEST_F(SpellingCommands, theThesaurusTakesTheWordAtTheCaretWithoutOnePairOfQuote
 TEST_F(SpellingCommands, theTipsAreAppendedWhole)
 {
     Methods::tipArray = {QStringLiteral("kept")};
-    window->loadTips();
+    window->projectFind().loadTips();
     ASSERT_EQ(Methods::tipArray.size(), 60);
     EXPECT_EQ(Methods::tipArray.first(), QStringLiteral("kept"));
     for (qsizetype i = 1; i < Methods::tipArray.size(); ++i) {

@@ -88,7 +88,8 @@ void FindWindow::findNext()
     const bool whole = wholeWordCheckbox->isChecked();
     const bool matchCase = caseCheckBox->isChecked();
     QMetaObject::invokeMethod(
-        this, [this, text, whole, matchCase] { main().Find(text, whole, matchCase); }, Qt::QueuedConnection);
+        this, [this, text, whole, matchCase] { main().projectFind().Find(text, whole, matchCase); },
+        Qt::QueuedConnection);
 }
 
 void FindWindow::FindButton_Action()
@@ -121,7 +122,7 @@ void FindWindow::ReplaceAllButton_Action()
     QMetaObject::invokeMethod(
         this,
         [this, findText, replaceText, whole, matchCase] {
-            main().ReplaceAll(findText, replaceText, whole, matchCase, QStringLiteral("Find"));
+            main().projectFind().ReplaceAll(findText, replaceText, whole, matchCase, QStringLiteral("Find"));
         },
         Qt::QueuedConnection);
 }

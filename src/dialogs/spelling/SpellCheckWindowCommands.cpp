@@ -154,7 +154,8 @@ void SpellCheckWindow::ReplaceAllButton_Action()
     if (field && field->TextSelected) {
         const QString found = field->SelText;
         const QString replacement = suggestionField->Text();
-        OutlineWindow::instance().ReplaceAll(found, replacement, true, false, QStringLiteral("Spell"));
+        OutlineWindow::instance().projectFind().ReplaceAll(found, replacement, true, false,
+                                                           QStringLiteral("Spell"));
         Methods::resumeCheck = false;
         checkReplace();
         spellCheck();

@@ -167,8 +167,8 @@ const CommandRow commands[] = {
          w.commandSurface().checkClipBoard();
      }},
     {"paste", true, false, paste},
-    {"spellcheck", false, false, [](OutlineWindow& w, CanvasField*) { w.showSpell(); }},
-    {"thesaurus", false, false, [](OutlineWindow& w, CanvasField*) { w.showThesaurus(); }},
+    {"spellcheck", false, false, [](OutlineWindow& w, CanvasField*) { w.projectFind().showSpell(); }},
+    {"thesaurus", false, false, [](OutlineWindow& w, CanvasField*) { w.projectFind().showThesaurus(); }},
     {"find", false, false, [](OutlineWindow& w, CanvasField*) { w.upperLayers().find().showFind(0); }},
     {"smartsearch", false, false, smartSearch},
     {"undo", false, false, [](OutlineWindow& w, CanvasField*) { w.uMgr->Undo(); }},

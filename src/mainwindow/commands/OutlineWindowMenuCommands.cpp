@@ -319,7 +319,7 @@ const Command commands[] = {
     {"ToolsThesaurus", Gate::Controls,
      [](OutlineWindow& w) {
          w.SaveData();
-         w.showThesaurus();
+         w.projectFind().showThesaurus();
      }},
     {"ToolsWordCount", Gate::Controls,
      [](OutlineWindow& w) {

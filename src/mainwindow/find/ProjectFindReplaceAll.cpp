@@ -1,3 +1,5 @@
+#include "mainwindow/find/ProjectFind.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/Methods.h"
@@ -10,7 +12,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
-#include "mainwindow/OutlineWindowFindScope.h"
+#include "mainwindow/find/FindScope.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "text/SpellingWindowsHost.h"
@@ -88,8 +90,8 @@ struct ReplacedCell
 
 } // namespace
 
-void OutlineWindow::ReplaceAll(const QString& findText, const QString& replaceText, bool wholeWord,
-                               bool matchCase, const QString& caller)
+void ProjectFind::ReplaceAll(const QString& findText, const QString& replaceText, bool wholeWord,
+                             bool matchCase, const QString& caller)
 {
     withTrail("OutlineWindow.ReplaceAll", [&] {
         if (findText == replaceText) {
@@ -100,18 +102,19 @@ void OutlineWindow::ReplaceAll(const QString& findText, const QString& replaceTe
         }
         if (findText.isEmpty())
             return;
-        SaveData();
+        mWindow.SaveData();
         Methods::FoundWord = false;
-        FindScope(*this).showSearchedPage(false);
+        FindScope(mWindow).showSearchedPage(false);
         CanvasField* field = Methods::SearchField;
-        if (field == TPField || (field == ScriptField && ScriptField->FullContentMode)) {
+        if (field == mWindow.TPField ||
+            (field == mWindow.ScriptField && mWindow.ScriptField->FullContentMode)) {
             field->replaceAll(findText, replaceText, wholeWord, matchCase, caller);
             return;
         }
 
         // Every new text is made before any cell changes, so a failure leaves the project as it was and
         // the undo entry is recorded only for a pass that replaced something.
-        const auto [list, textColumns] = columnsOf(*this, TabsPanel->currentIndex());
+        const auto [list, textColumns] = columnsOf(mWindow, mWindow.TabsPanel->currentIndex());
         int count = 0;
         std::vector<ReplacedCell> cells;
         {
@@ -122,7 +125,7 @@ void OutlineWindow::ReplaceAll(const QString& findText, const QString& replaceTe
             for (int row = 0; row < rows; ++row)
                 for (const int column : textColumns)
                     characters += list->Cell(row, column).size();
-            PassProgress progress(*StatusBar, characters);
+            PassProgress progress(*mWindow.StatusBar, characters);
             const TextSearch::Matcher matcher(findText, wholeWord, matchCase);
             for (int row = 0; row < rows; ++row) {
                 for (const int column : textColumns) {
@@ -130,9 +133,9 @@ void OutlineWindow::ReplaceAll(const QString& findText, const QString& replaceTe
                     progress.walked(text.size());
                     if (matcher.indexIn(text) < 0)
                         continue;
-                    setProps(text, list->Cell(row, column + 1));
-                    count += TextSearch::replaceIn(text, styleProps, matcher, replaceText);
-                    cells.push_back({row, column, text, getStyle()});
+                    mWindow.setProps(text, list->Cell(row, column + 1));
+                    count += TextSearch::replaceIn(text, mWindow.styleProps, matcher, replaceText);
+                    cells.push_back({row, column, text, mWindow.getStyle()});
                 }
             }
             progress.finish();
@@ -146,21 +149,21 @@ void OutlineWindow::ReplaceAll(const QString& findText, const QString& replaceTe
                     list->setCell(cell.row, cell.column + 1, cell.style);
                 }
             }
-            setFieldsData(true, true);
-            resetFieldsData();
-            setFieldFocus();
-            UpdateListbox();
+            mWindow.setFieldsData(true, true);
+            mWindow.resetFieldsData();
+            mWindow.setFieldFocus();
+            mWindow.UpdateListbox();
             Methods::ShowStatusBar(true);
         }
 
         if (count == 0) {
-            report(*this, caller, QStringLiteral("Replace All Failed."),
+            report(mWindow, caller, QStringLiteral("Replace All Failed."),
                    QStringLiteral("The text \"") + findText + QStringLiteral("\" could not be found."));
             return;
         }
         Methods::ProjectModified = true;
         Methods::FoundWord = false;
-        report(*this, caller, QStringLiteral("Replace All Complete."),
+        report(mWindow, caller, QStringLiteral("Replace All Complete."),
                QLatin1Char('"') + findText + QStringLiteral("\" was replaced by \"") + replaceText +
                    QStringLiteral("\" ") + QString::number(count) +
                    (count == 1 ? QStringLiteral(" time.") : QStringLiteral(" times.")));

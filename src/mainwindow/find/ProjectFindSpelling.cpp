@@ -1,3 +1,5 @@
+#include "mainwindow/find/ProjectFind.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/Methods.h"
@@ -32,34 +34,34 @@ void notReady(OutlineWindow& w, const char* what)
 
 } // namespace
 
-void OutlineWindow::showSpell()
+void ProjectFind::showSpell()
 {
     if (!Methods::Controls)
         return;
-    SaveData();
+    mWindow.SaveData();
     if (!Methods::gotDictionary) {
-        notReady(*this, "Dictionary");
+        notReady(mWindow, "Dictionary");
         return;
     }
-    const int page = TabsPanel->currentIndex();
+    const int page = mWindow.TabsPanel->currentIndex();
     CanvasField* chosen = page == reference ? nullptr : CanvasFieldGlobals::WorkingCanvasField.data();
     const bool selection = chosen && chosen->TextSelected;
-    SpellingHost& spelling = upperLayers().spelling();
+    SpellingHost& spelling = mWindow.upperLayers().spelling();
     spelling.showSpellCheckWindow();
     if (const int entry = spellFieldFor(page); entry >= 0)
         spelling.setSpellFieldMenu(entry);
-    Methods::SearchStartIndex = OutlineList->ListIndex();
+    Methods::SearchStartIndex = mWindow.OutlineList->ListIndex();
     if (chosen)
         Methods::SearchField = chosen;
     const QString word = selection && Methods::SearchField ? Methods::SearchField->SelText : QString();
     spelling.checkSelected(word);
 }
 
-void OutlineWindow::showThesaurus()
+void ProjectFind::showThesaurus()
 {
     Methods::thesWord.clear();
     if (!Methods::gotThesaurus) {
-        notReady(*this, "Thesaurus");
+        notReady(mWindow, "Thesaurus");
         return;
     }
     if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField)
@@ -83,12 +85,12 @@ void OutlineWindow::showThesaurus()
         }
     }
     if (!Methods::thesOpen) {
-        upperLayers().spelling().showThesWindow();
+        mWindow.upperLayers().spelling().showThesWindow();
         return;
     }
     if (Methods::thesWord.isEmpty())
         return;
-    SpellingHost& spelling = upperLayers().spelling();
+    SpellingHost& spelling = mWindow.upperLayers().spelling();
     if (CanvasField* lookup = spelling.thesFindField()) {
         lookup->setText(Methods::thesWord, false);
         lookup->setSelection(1, int(lookup->Text().size()), true);
@@ -96,7 +98,7 @@ void OutlineWindow::showThesaurus()
     }
 }
 
-void OutlineWindow::loadTips()
+void ProjectFind::loadTips()
 {
     withTrail("OutlineWindow.loadTips", [] {
         for (const QString& tip : QString::fromUtf8(BuiltInTips::text()).split(QChar(13)))

@@ -1,4 +1,4 @@
-#include "mainwindow/OutlineWindowFindScope.h"
+#include "mainwindow/find/FindScope.h"
 
 #include "app/MethodsScript.h"
 #include "app/MethodsState.h"

@@ -1,3 +1,5 @@
+#include "mainwindow/find/ProjectFind.h"
+
 #include "mainwindow/OutlineWindow.h"
 
 #include "app/Methods.h"
@@ -8,7 +10,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/FindHost.h"
 #include "mainwindow/OutlinePages.h"
-#include "mainwindow/OutlineWindowFindScope.h"
+#include "mainwindow/find/FindScope.h"
 #include "platform/FailureTrail.h"
 #include "platform/FlagGuard.h"
 #include "platform/NumberText.h"
@@ -71,24 +73,24 @@ Hit scanRows(const UndoableListbox& list, int startRow, int column, qsizetype fr
 
 } // namespace
 
-void OutlineWindow::Find(const QString& findText, bool wholeWord, bool matchCase)
+void ProjectFind::Find(const QString& findText, bool wholeWord, bool matchCase)
 {
     withTrail("OutlineWindow.Find", [&] {
         const FlagGuard searching(Methods::searching, true);
-        SaveData();
-        const FindScope scope(*this);
-        FindHost& find = upperLayers().find();
+        mWindow.SaveData();
+        const FindScope scope(mWindow);
+        FindHost& find = mWindow.upperLayers().find();
         // A field that no project text is searched in (the thesaurus's, a reference field) gives way to
         // the find window's choice.
         if (Methods::SearchField && scope.pageOf(Methods::SearchField) < 0)
             find.setSearchField(false);
         const int noted = scope.showSearchedPage(true);
         CanvasField* field = Methods::SearchField;
-        if (field == TitleField)
-            deselect(SceneField);
-        if (field == STTitleField)
-            deselect(STInfoField);
-        const bool fullScript = field == ScriptField && ScriptField->FullContentMode;
+        if (field == mWindow.TitleField)
+            deselect(mWindow.SceneField);
+        if (field == mWindow.STTitleField)
+            deselect(mWindow.STInfoField);
+        const bool fullScript = field == mWindow.ScriptField && mWindow.ScriptField->FullContentMode;
 
         qsizetype from = 0;
         if (field->TextSelected && !Methods::NewSearch) {
@@ -97,12 +99,12 @@ void OutlineWindow::Find(const QString& findText, bool wholeWord, bool matchCase
         } else {
             Methods::NewSearch = false;
             if (fullScript && find.fromCurrentStep())
-                from = firstSceneOf(*this, noted) - 1;
+                from = firstSceneOf(mWindow, noted) - 1;
         }
 
         const TextSearch::Matcher matcher(findText, wholeWord, matchCase);
         Hit hit;
-        if (fullScript || field == TPField) {
+        if (fullScript || field == mWindow.TPField) {
             if (const qsizetype at = matcher.indexIn(field->Text(), from); at >= 0)
                 hit = {1, 0, at};
         } else if (const auto [list, column] = scope.searchedColumn(field); list) {
@@ -129,18 +131,18 @@ void OutlineWindow::Find(const QString& findText, bool wholeWord, bool matchCase
 
         Methods::FoundWord = true;
         Methods::SearchStartIndex = hit.row;
-        if (field != TPField && !fullScript) {
+        if (field != mWindow.TPField && !fullScript) {
             UndoableListbox* list = scope.searchedColumn(field).first;
             if (hit.row != list->ListIndex()) {
-                ChangeSignal = true;
+                mWindow.ChangeSignal = true;
                 list->setListIndex(hit.row);
             }
             field = scope.fieldOf(list, hit.column);
             Methods::SearchField = field;
-            if (field == SceneField)
-                deselect(TitleField);
-            if (field == STInfoField)
-                deselect(STTitleField);
+            if (field == mWindow.SceneField)
+                deselect(mWindow.TitleField);
+            if (field == mWindow.STInfoField)
+                deselect(mWindow.STTitleField);
         }
         field->setSelection(int(hit.at) + 1, int(findText.size()), true);
         field->setFocus();

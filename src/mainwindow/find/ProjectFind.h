@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class OutlineWindow;
+
+// Find and replace across the project: the next occurrence in the searched part of the project and every
+// occurrence replaced as one undo step, with the spelling and thesaurus commands and the tips they
+// offer. One per main window; the window reaches it through OutlineWindow::projectFind().
+class ProjectFind
+{
+public:
+    explicit ProjectFind(OutlineWindow& window) : mWindow(window) {}
+
+    // The next occurrence after the searched field's selection, from row Methods::SearchStartIndex on.
+    void Find(const QString& findText, bool wholeWord, bool matchCase);
+    // Every occurrence in the searched part of the project, as one "Replace All" step
+    // (ProjectFindReplaceAll.cpp).
+    void ReplaceAll(const QString& findText, const QString& replaceText, bool wholeWord, bool matchCase,
+                    const QString& caller);
+    // The spelling and thesaurus commands and the tips (ProjectFindSpelling.cpp).
+    void showSpell();
+    void showThesaurus();
+    void loadTips();
+
+private:
+    OutlineWindow& mWindow;
+};
